@@ -1,0 +1,42 @@
+# Helpers shared by every library and test folder.
+#
+# vrim_library(<name> [DEPS <targets>...] [PUBLIC_LIBS <libs>...] [PCH <headers>...])
+#   builds src/<name>/*.cpp (non-recursive: a sub-folder that is a library of its own
+#   has its own CMakeLists) into the static library vrim_<name>.
+# vrim_tests(<name> [OWN_MAIN] [DEPS <targets>...])
+#   builds tests/<name>/*.cpp into one test program registered with CTest.
+
+set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
+
+function(vrim_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_LIBS;PCH;SOURCES" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c)
+  list(APPEND srcs ${ARG_SOURCES})
+  add_library(vrim_${name} STATIC ${srcs})
+  target_include_directories(vrim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(vrim_${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
+  target_precompile_headers(vrim_${name} PRIVATE ${VRIM_COMMON_PCH} ${ARG_PCH})
+endfunction()
+
+function(vrim_tests name)
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock vrim_testsupport)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRIM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+               TIMEOUT 120)
+endfunction()

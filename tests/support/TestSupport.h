@@ -1,0 +1,57 @@
+// Small fixtures shared by the test programs.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vrimtest {
+
+// A fresh folder under the system temporary folder, removed with its contents at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string Str() const { return m_path.string(); }
+    // Full path of a name inside the folder.
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Writes bytes to a file (creating parent folders); answers false on failure.
+bool WriteBytes(const std::string& path, const std::string& bytes);
+// Reads a whole file; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
+// Switches LC_ALL (and the C++ global locale) to a locale with a comma as the decimal
+// separator for its lifetime; Available() is false when no such locale is installed.
+class ScopedCommaLocale {
+public:
+    ScopedCommaLocale();
+    ~ScopedCommaLocale();
+    bool Available() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+    std::string m_old;
+};
+
+// Sets an environment variable for its lifetime, restoring the old value afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value);
+    ~ScopedEnv();
+
+private:
+    std::string m_name;
+    bool m_had = false;
+    std::string m_old;
+};
+
+}  // namespace vrimtest
