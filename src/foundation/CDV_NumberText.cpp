@@ -1,0 +1,208 @@
+#include "foundation/CDV_NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <vector>
+
+namespace
+{
+
+// The C locale object used by the *_l functions; made once, never freed.
+locale_t CLocale()
+{
+  static const locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return s_locale;
+}
+
+template <typename T>
+std::string ToCharsOrFormat(T value, std::chars_format format, int precision)
+{
+  char buffer[512];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, format, precision);
+  if (result.ec == std::errc())
+    return std::string(buffer, result.ptr);
+  // Not expected with this buffer size; printf in the C locale gives the same text.
+  if (format == std::chars_format::fixed)
+    return FormatCLocale("%.*f", precision, static_cast<double>(value));
+  return FormatCLocale("%.*g", precision, static_cast<double>(value));
+}
+
+template <typename T>
+std::string IntegerToText(T value)
+{
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Numbers to text
+// ---------------------------------------------------------------------------------------------
+
+std::string DoubleToText(double value)
+{
+  return DoubleToText(value, 6);
+}
+
+std::string DoubleToText(double value, int significantDigits)
+{
+  significantDigits = std::clamp(significantDigits, 1, 17);
+  return ToCharsOrFormat(value, std::chars_format::general, significantDigits);
+}
+
+std::string FloatToText(float value)
+{
+  return ToCharsOrFormat(value, std::chars_format::general, 6);
+}
+
+std::string DoubleToFixedText(double value, int decimals)
+{
+  decimals = std::clamp(decimals, 0, 40);
+  return ToCharsOrFormat(value, std::chars_format::fixed, decimals);
+}
+
+std::string Int64ToText(int64_t value)
+{
+  return IntegerToText(value);
+}
+
+std::string UInt64ToText(uint64_t value)
+{
+  return IntegerToText(value);
+}
+
+std::string FormatCLocale(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatCLocaleArgs(format, args);
+  va_end(args);
+  return text;
+}
+
+std::string FormatCLocaleArgs(const char* format, va_list args)
+{
+  if (!format)
+    return {};
+  CDV_ScopedCLocale cLocale;
+  char small[256];
+  va_list copy;
+  va_copy(copy, args);
+  const int needed = vsnprintf(small, sizeof(small), format, copy);
+  va_end(copy);
+  if (needed < 0)
+    return {};
+  if (static_cast<size_t>(needed) < sizeof(small))
+    return std::string(small, static_cast<size_t>(needed));
+  std::vector<char> big(static_cast<size_t>(needed) + 1);
+  va_copy(copy, args);
+  vsnprintf(big.data(), big.size(), format, copy);
+  va_end(copy);
+  return std::string(big.data(), static_cast<size_t>(needed));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text to numbers
+// ---------------------------------------------------------------------------------------------
+
+double CStringToDouble(const char* text, const char** end)
+{
+  if (!text)
+  {
+    if (end)
+      *end = nullptr;
+    return 0.0;
+  }
+  char* stop = nullptr;
+  const double value = strtod_l(text, &stop, CLocale());
+  if (end)
+    *end = stop;
+  return value;
+}
+
+int64_t CStringToInt64(const char* text, int base, const char** end)
+{
+  if (!text)
+  {
+    if (end)
+      *end = nullptr;
+    return 0;
+  }
+  char* stop = nullptr;
+  const long long value = strtoll_l(text, &stop, base, CLocale());
+  if (end)
+    *end = stop;
+  return static_cast<int64_t>(value);
+}
+
+uint64_t CStringToUInt64(const char* text, int base, const char** end)
+{
+  if (!text)
+  {
+    if (end)
+      *end = nullptr;
+    return 0;
+  }
+  char* stop = nullptr;
+  const unsigned long long value = strtoull_l(text, &stop, base, CLocale());
+  if (end)
+    *end = stop;
+  return static_cast<uint64_t>(value);
+}
+
+bool ParseDoubleText(const char* text, double& value)
+{
+  const char* end = nullptr;
+  const double parsed = CStringToDouble(text, &end);
+  if (!text || end == text)
+    return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseInt64Text(const char* text, int base, int64_t& value)
+{
+  const char* end = nullptr;
+  const int64_t parsed = CStringToInt64(text, base, &end);
+  if (!text || end == text)
+    return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseUInt64Text(const char* text, int base, uint64_t& value)
+{
+  const char* end = nullptr;
+  const uint64_t parsed = CStringToUInt64(text, base, &end);
+  if (!text || end == text)
+    return false;
+  value = parsed;
+  return true;
+}
+
+unsigned long StringToULong(const char* text)
+{
+  return static_cast<unsigned long>(CStringToUInt64(text, 10));
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_ScopedCLocale
+// ---------------------------------------------------------------------------------------------
+
+CDV_ScopedCLocale::CDV_ScopedCLocale()
+  : m_previous(nullptr)
+{
+  if (CLocale())
+    m_previous = uselocale(CLocale());
+}
+
+CDV_ScopedCLocale::~CDV_ScopedCLocale()
+{
+  if (m_previous)
+    uselocale(static_cast<locale_t>(m_previous));
+}

@@ -1,0 +1,73 @@
+// Numbers to text and back, always in the C locale.
+//
+// Every number written to or read from a file or a protocol goes through these helpers, so that
+// a process locale with a comma as the decimal separator (the window layer sets the user's
+// locale) never turns "0.5" into "0,5" or reads "0.5" as 0. Nothing here throws.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// ---------------------------------------------------------------------------------------------
+// Numbers to text
+// ---------------------------------------------------------------------------------------------
+
+// A double as printf "%g" writes it: general notation, six significant digits, an exponent only
+// when needed ("0.05", "0.333333", "1e-07", "1.23457e+06").
+std::string DoubleToText(double value);
+// The same with another number of significant digits ("%.*g"; 1 to 17, other values are
+// brought into that range).
+std::string DoubleToText(double value, int significantDigits);
+// A float as "%g" writes it (six significant digits).
+std::string FloatToText(float value);
+// A double with a fixed number of decimals, as "%.*f" writes it ("%.4f": "0.5000"). Decimals
+// are limited to 0 to 40.
+std::string DoubleToFixedText(double value, int decimals);
+
+// Integers in decimal ("-5", "18446744073709551615").
+std::string Int64ToText(int64_t value);
+std::string UInt64ToText(uint64_t value);
+
+// printf-style formatting in the C locale, whatever the process or thread locale is. The format
+// must be a literal of the program (never outside text).
+std::string FormatCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatCLocaleArgs(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+
+// ---------------------------------------------------------------------------------------------
+// Text to numbers
+// ---------------------------------------------------------------------------------------------
+
+// strtod, strtoll and strtoull in the C locale: leading white space is skipped, reading stops
+// at the first character that does not fit, `end` (when given) receives the first unread
+// character (the start of the text when nothing was read). A null text reads 0 and sets `end` to
+// null. Base 0 takes the base from the text ("0x" hexadecimal, a leading 0 octal, else decimal).
+// Values out of range are clamped as the C functions clamp them.
+double CStringToDouble(const char* text, const char** end = nullptr);
+int64_t CStringToInt64(const char* text, int base, const char** end = nullptr);
+uint64_t CStringToUInt64(const char* text, int base, const char** end = nullptr);
+
+// True (and the value) when the text begins with a number after optional white space: "12px"
+// reads 12; "abc", "" and null answer false and leave `value` unchanged.
+bool ParseDoubleText(const char* text, double& value);
+bool ParseInt64Text(const char* text, int base, int64_t& value);
+bool ParseUInt64Text(const char* text, int base, uint64_t& value);
+
+// strtoul with base 10 (C locale); a null text reads 0.
+unsigned long StringToULong(const char* text);
+
+// Switches the calling thread to the C locale for its lifetime (uselocale), for code that must
+// call a locale-dependent C function itself (sscanf, strftime with numbers). Other threads are
+// not affected.
+class CDV_ScopedCLocale
+{
+public:
+  CDV_ScopedCLocale();
+  ~CDV_ScopedCLocale();
+  CDV_ScopedCLocale(const CDV_ScopedCLocale&) = delete;
+  CDV_ScopedCLocale& operator=(const CDV_ScopedCLocale&) = delete;
+
+private:
+  void* m_previous;   // the thread's locale before (a locale_t)
+};

@@ -1,0 +1,789 @@
+#include "foundation/CDV_Path.h"
+
+#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Resources.h"
+#include "foundation/CDV_TempFolder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<CDV_Path::CloudFileDataFactory> g_cloudFileDataFactory{nullptr};
+
+// Splits a path text into its folder part and its last component. Trailing separators are not
+// part of the name; "/" alone has neither ("/b" has the folder "/", "b" has none).
+void SplitPath(const std::string& path, std::string& folder, std::string& name)
+{
+  folder.clear();
+  name.clear();
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] == '/')
+    --end;
+  if (end == 0 || (end == 1 && path[0] == '/'))
+    return;
+  size_t slash = path.find_last_of('/', end - 1);
+  if (slash == std::string::npos)
+  {
+    name = path.substr(0, end);
+    return;
+  }
+  name = path.substr(slash + 1, end - slash - 1);
+  size_t folderEnd = slash;
+  while (folderEnd > 0 && path[folderEnd - 1] == '/')
+    --folderEnd;
+  folder = folderEnd == 0 ? std::string("/") : path.substr(0, folderEnd);
+}
+
+// `name` inside `folder` with exactly one "/" between them.
+std::string JoinPath(const std::string& folder, const char* name)
+{
+  while (*name == '/')
+    ++name;
+  if (folder.empty())
+    return name;
+  if (folder.back() == '/')
+    return folder + name;
+  return folder + "/" + name;
+}
+
+std::string DropExtension(const std::string& name)
+{
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool IsUnreservedUrlByte(unsigned char c)
+{
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDV_CloudFileData
+// ---------------------------------------------------------------------------------------------
+
+CDV_CloudFileData::~CDV_CloudFileData() = default;
+
+CDV_CloudFileData* CDV_CloudFileData::Clone() const
+{
+  return new (std::nothrow) CDV_CloudFileData(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and copying
+// ---------------------------------------------------------------------------------------------
+
+CDV_Path::CDV_Path() = default;
+
+CDV_Path::CDV_Path(const char* path)
+{
+  SetPath(path);
+}
+
+CDV_Path::CDV_Path(const std::string& path) : m_path(path) {}
+
+CDV_Path::CDV_Path(const CDV_Path& other)
+{
+  *this = other;
+}
+
+CDV_Path& CDV_Path::operator=(const CDV_Path& other)
+{
+  if (this == &other)
+    return *this;
+  m_path = other.m_path;
+  m_cloudData.reset(other.m_cloudData ? other.m_cloudData->Clone() : nullptr);
+  m_cloudKind = m_cloudData ? other.m_cloudKind : kDV_CloudLocal;
+  m_cloudPath.reset(other.m_cloudPath ? new std::string(*other.m_cloudPath) : nullptr);
+  m_documentBlock.reset(
+      other.m_documentBlock ? new std::vector<unsigned char>(*other.m_documentBlock) : nullptr);
+  m_lastError = other.m_lastError;
+  m_lastStatus = other.m_lastStatus;
+  return *this;
+}
+
+CDV_Path::~CDV_Path() = default;
+
+bool CDV_Path::Fail(int error) const
+{
+  m_lastError = error ? error : EIO;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Setting the location
+// ---------------------------------------------------------------------------------------------
+
+void CDV_Path::SetPath(const char* path)
+{
+  if (path)
+    m_path.assign(path);
+  else
+    m_path.clear();
+}
+
+bool CDV_Path::SetPathFromCFString(const CDV_SystemString* text)
+{
+  if (!text)
+  {
+    m_path.clear();
+    return false;
+  }
+  m_path = *text;
+  return true;
+}
+
+bool CDV_Path::SetToBundleResource(const char* name)
+{
+  std::string folder = GetResourceFolderPath();
+  if (folder.empty() || !name || !name[0])
+  {
+    m_lastStatus = ENOENT;
+    return false;
+  }
+  m_path = JoinPath(folder, name);
+  m_lastStatus = Exists() ? 0 : ENOENT;
+  return m_lastStatus == 0;
+}
+
+bool CDV_Path::SetToResourceFolder()
+{
+  m_path = GetResourceFolderPath();
+  m_lastStatus = (!m_path.empty() && FolderExists()) ? 0 : ENOENT;
+  return m_lastStatus == 0;
+}
+
+bool CDV_Path::SetInTempFolder(const char* name, int inProgramFolder)
+{
+  m_path.clear();
+  if (!IsPlainFileName(name))
+  {
+    m_lastStatus = EINVAL;
+    return false;
+  }
+  std::string folder;
+  bool found = inProgramFolder ? GetProgramTempFolder(folder) : GetPrivateTempRoot(folder);
+  if (!found)
+  {
+    m_lastStatus = EACCES;
+    return false;
+  }
+  m_path = folder + "/" + name;
+  m_lastStatus = 0;
+  return true;
+}
+
+bool CDV_Path::SetChildPath(const char* name, const CDV_Path& folder, int /*flags*/)
+{
+  std::string joined = JoinPath(folder.m_path, name ? name : "");
+  if (!name || !name[0])
+    joined = folder.m_path;
+  m_path = joined;
+  return true;
+}
+
+bool CDV_Path::SetExtension(const char* extension)
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  if (name.empty())
+    return false;
+  std::string newName = DropExtension(name);
+  if (extension && extension[0] == '.')
+    ++extension;
+  if (extension && extension[0])
+  {
+    newName += '.';
+    newName += extension;
+  }
+  m_path = JoinPath(folder, newName.c_str());
+  return true;
+}
+
+bool CDV_Path::ReplaceFileName(const char* name)
+{
+  if (!name)
+    return false;
+  std::string folder, oldName;
+  SplitPath(m_path, folder, oldName);
+  if (oldName.empty() && !m_path.empty() && m_path[0] == '/')
+    folder = "/";
+  m_path = JoinPath(folder, name);
+  return true;
+}
+
+bool CDV_Path::GetParentFolder(CDV_Path& folder) const
+{
+  std::string parent = GetDirectoryString(0);
+  folder = CDV_Path(parent);
+  return !parent.empty() && folder.FolderExists();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading the location
+// ---------------------------------------------------------------------------------------------
+
+std::string CDV_Path::GetPathString(int /*pathStyle*/, int trailingSeparator) const
+{
+  std::string text = m_path;
+  if (trailingSeparator && !text.empty() && text.back() != '/')
+    text += '/';
+  return text;
+}
+
+std::string CDV_Path::GetDirectoryString(int flags) const
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  if ((flags & kDV_DirectoryTrailingSlash) && !folder.empty() && folder.back() != '/')
+    folder += '/';
+  return folder;
+}
+
+std::string CDV_Path::GetFileName(int flags) const
+{
+  std::string folder, name;
+  if (GetCloudKind() == kDV_CloudDocumentLink && m_cloudPath && !m_cloudPath->empty())
+    SplitPath(*m_cloudPath, folder, name);
+  else
+    SplitPath(m_path, folder, name);
+  if (flags & kDV_FileNameNoExtension)
+    name = DropExtension(name);
+  return name;
+}
+
+bool CDV_Path::CopyFileName(CDV_String& out, int flags) const
+{
+  std::string name = GetFileName(flags);
+  out.Assign(name.c_str());
+  return !GetFileName(0).empty();
+}
+
+std::string CDV_Path::GetExtension(int flags) const
+{
+  std::string name = GetFileName(0);
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos)
+    return std::string();
+  return name.substr((flags & kDV_ExtensionWithDot) ? dot : dot + 1);
+}
+
+bool CDV_Path::CopyExtension(CDV_String& out, int flags) const
+{
+  if (GetFileName(0).find('.') == std::string::npos)
+  {
+    out.Empty();
+    return false;
+  }
+  out.Assign(GetExtension(flags).c_str());
+  return true;
+}
+
+CDV_SystemString CDV_Path::CreateCFURL() const
+{
+  if (m_path.empty())
+    return CDV_SystemString();
+  std::string absolute = m_path;
+  if (absolute[0] != '/')
+  {
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof(cwd)))
+      return CDV_SystemString();
+    absolute = JoinPath(cwd, m_path.c_str());
+  }
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : absolute)
+  {
+    if (IsUnreservedUrlByte(c))
+    {
+      url += static_cast<char>(c);
+    }
+    else
+    {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+bool CDV_Path::GetFSRef(void* /*ref*/) const
+{
+  return false;
+}
+
+bool CDV_Path::IsEqual(const CDV_Path& other) const
+{
+  return m_path == other.m_path;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File system queries
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::FileExists() const
+{
+  struct stat st;
+  return !m_path.empty() && stat(m_path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool CDV_Path::FolderExists() const
+{
+  struct stat st;
+  return !m_path.empty() && stat(m_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CDV_Path::Exists() const
+{
+  struct stat st;
+  return !m_path.empty() && lstat(m_path.c_str(), &st) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::CreateFile(bool replace)
+{
+  if (m_path.empty())
+    return Fail(EINVAL);
+  struct stat st;
+  if (lstat(m_path.c_str(), &st) == 0)
+  {
+    if (S_ISDIR(st.st_mode))
+      return Fail(EISDIR);
+    if (!replace)
+    {
+      // An existing file stays as it is; a link to a folder or a dangling link is no file.
+      struct stat target;
+      if (stat(m_path.c_str(), &target) != 0)
+        return Fail(EEXIST);
+      if (S_ISDIR(target.st_mode))
+        return Fail(EISDIR);
+      m_lastError = 0;
+      return true;
+    }
+    CDV_FileReplacement replacement;
+    if (!replacement.Begin(m_path) || !replacement.Commit(true))
+      return Fail(replacement.GetError());
+    m_lastError = 0;
+    return true;
+  }
+  if (errno != ENOENT)
+    return Fail(errno);
+  int fd = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return Fail(errno);
+  close(fd);
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::WriteFile(const void* bytes, size_t length, bool replace)
+{
+  if (m_path.empty() || (!bytes && length > 0))
+    return Fail(EINVAL);
+  struct stat st;
+  if (lstat(m_path.c_str(), &st) == 0)
+  {
+    if (!replace)
+      return Fail(EEXIST);
+    if (S_ISDIR(st.st_mode))
+      return Fail(EISDIR);
+  }
+  CDV_FileReplacement replacement;
+  if (!replacement.Begin(m_path) || !replacement.Write(bytes, length) ||
+      !replacement.Commit(replace))
+    return Fail(replacement.GetError());
+  m_lastError = 0;
+  return true;
+}
+
+unsigned char* CDV_Path::ReadFile(size_t* size) const
+{
+  if (m_path.empty())
+  {
+    Fail(EINVAL);
+    return nullptr;
+  }
+  int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+  {
+    Fail(errno);
+    return nullptr;
+  }
+  struct stat st;
+  int error = 0;
+  if (fstat(fd, &st) != 0)
+    error = errno;
+  else if (S_ISDIR(st.st_mode))
+    error = EISDIR;
+  if (error)
+  {
+    close(fd);
+    Fail(error);
+    return nullptr;
+  }
+  // Regular files are read into a block of their size; files whose size is not known in
+  // advance (or that grow while being read) make the block grow.
+  size_t capacity = (S_ISREG(st.st_mode) && st.st_size > 0) ? static_cast<size_t>(st.st_size) : 0;
+  if (capacity == 0)
+    capacity = 65536;
+  unsigned char* data = new (std::nothrow) unsigned char[capacity];
+  size_t used = 0;
+  if (!data)
+    error = ENOMEM;
+  while (data)
+  {
+    if (used == capacity)
+    {
+      // Full: look for one more byte before growing, so that a file of the expected size is
+      // read without a larger block.
+      unsigned char extra;
+      ssize_t n = read(fd, &extra, 1);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+      {
+        if (n < 0)
+          error = errno;
+        break;
+      }
+      size_t bigger = capacity * 2;
+      unsigned char* grown = new (std::nothrow) unsigned char[bigger];
+      if (!grown)
+      {
+        error = ENOMEM;
+        break;
+      }
+      std::memcpy(grown, data, used);
+      delete[] data;
+      data = grown;
+      capacity = bigger;
+      data[used++] = extra;
+      continue;
+    }
+    ssize_t n = read(fd, data + used, capacity - used);
+    if (n < 0)
+    {
+      if (errno == EINTR)
+        continue;
+      error = errno;
+      break;
+    }
+    if (n == 0)
+      break;
+    used += static_cast<size_t>(n);
+  }
+  close(fd);
+  if (error)
+  {
+    delete[] data;
+    Fail(error);
+    return nullptr;
+  }
+  m_lastError = 0;
+  if (used == 0)
+  {
+    delete[] data;
+    if (size)
+      *size = 0;
+    return nullptr;
+  }
+  if (size)
+    *size = used;
+  return data;
+}
+
+FILE* CDV_Path::OpenFile(const char* mode) const
+{
+  if (m_path.empty() || !mode || !mode[0])
+  {
+    Fail(EINVAL);
+    return nullptr;
+  }
+  std::string fullMode = mode;
+  if (fullMode.find('e') == std::string::npos)
+    fullMode += 'e';
+  FILE* file = std::fopen(m_path.c_str(), fullMode.c_str());
+  if (!file)
+    Fail(errno);
+  else
+    m_lastError = 0;
+  return file;
+}
+
+bool CDV_Path::DeleteFile(int /*flags*/)
+{
+  struct stat st;
+  if (m_path.empty())
+    return Fail(ENOENT);
+  if (lstat(m_path.c_str(), &st) != 0)
+    return Fail(errno);
+  if (S_ISDIR(st.st_mode))
+    return Fail(EISDIR);
+  if (unlink(m_path.c_str()) != 0)
+    return Fail(errno);
+  m_lastError = 0;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::CreateFolderIfMissing()
+{
+  if (m_path.empty())
+    return Fail(EINVAL);
+  if (Exists())
+  {
+    m_lastError = 0;
+    return true;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(m_path, ec);
+  if (ec || !FolderExists())
+    return Fail(ec ? ec.value() : ENOTDIR);
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::DeleteFolder(bool force)
+{
+  struct stat st;
+  if (m_path.empty())
+    return Fail(ENOENT);
+  if (lstat(m_path.c_str(), &st) != 0)
+    return Fail(errno);
+  if (!S_ISDIR(st.st_mode))
+    return Fail(ENOTDIR);
+  if (!force)
+  {
+    if (rmdir(m_path.c_str()) != 0)
+      return Fail(errno);
+  }
+  else
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+    if (ec)
+      return Fail(ec.value());
+  }
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::DeleteFolderContents(bool recursive)
+{
+  if (!FolderExists())
+    return Fail(ENOTDIR);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(m_path, ec);
+  if (ec)
+    return Fail(ec.value());
+  int error = 0;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec))
+  {
+    const std::filesystem::directory_entry& entry = *it;
+    std::error_code entryError;
+    bool isFolder =
+        entry.symlink_status(entryError).type() == std::filesystem::file_type::directory;
+    if (entryError)
+    {
+      error = entryError.value();
+      continue;
+    }
+    if (isFolder)
+    {
+      if (recursive)
+        std::filesystem::remove_all(entry.path(), entryError);
+    }
+    else
+    {
+      std::filesystem::remove(entry.path(), entryError);
+    }
+    if (entryError)
+      error = entryError.value();
+  }
+  if (ec)
+    error = ec.value();
+  if (error)
+    return Fail(error);
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::GetChildPaths(std::vector<CDV_Path*>& children) const
+{
+  CDV_Path folder(*this);
+  CDV_Path target;
+  if (ResolveShortcut(target))
+    folder = target;
+  if (!folder.FolderExists())
+    return Fail(ENOENT);
+  std::vector<std::string> names;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder.m_path, ec);
+  if (ec)
+    return Fail(ec.value());
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec))
+    names.push_back(it->path().filename().string());
+  if (ec)
+    return Fail(ec.value());
+  std::sort(names.begin(), names.end());
+  children.reserve(children.size() + names.size());
+  for (const std::string& name : names)
+    children.push_back(new CDV_Path(JoinPath(folder.m_path, name.c_str())));
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::ResolveShortcut(CDV_Path& target) const
+{
+  std::string current = m_path;
+  int hops = 0;
+  for (;;)
+  {
+    struct stat st;
+    if (current.empty() || lstat(current.c_str(), &st) != 0)
+    {
+      m_lastStatus = current.empty() ? ENOENT : errno;
+      return false;
+    }
+    if (!S_ISLNK(st.st_mode))
+      break;
+    if (++hops > 40)
+    {
+      m_lastStatus = ELOOP;
+      return false;
+    }
+    std::vector<char> buffer(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    ssize_t n = readlink(current.c_str(), buffer.data(), buffer.size());
+    if (n < 0 || static_cast<size_t>(n) >= buffer.size())
+    {
+      m_lastStatus = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    std::string link(buffer.data(), static_cast<size_t>(n));
+    if (!link.empty() && link[0] != '/')
+    {
+      std::string folder, name;
+      SplitPath(current, folder, name);
+      link = JoinPath(folder, link.c_str());
+    }
+    current = link;
+  }
+  if (hops == 0)
+  {
+    m_lastStatus = EINVAL;  // not a link
+    return false;
+  }
+  m_lastStatus = 0;
+  target = CDV_Path(current);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cloud locations
+// ---------------------------------------------------------------------------------------------
+
+int CDV_Path::GetCloudKind() const
+{
+  if (m_documentBlock)
+    return kDV_CloudDocumentLink;
+  return m_cloudData ? m_cloudKind : kDV_CloudLocal;
+}
+
+bool CDV_Path::IsCloudDrivePath() const
+{
+  return m_cloudData && !m_documentBlock;
+}
+
+void CDV_Path::SetCloudKind(int kind, const char* cloudPath)
+{
+  if (kind == kDV_CloudDropbox || kind == kDV_CloudGoogleDrive || kind == kDV_CloudOneDrive)
+  {
+    if (!m_cloudData || m_cloudKind != kind)
+    {
+      CloudFileDataFactory factory = g_cloudFileDataFactory.load();
+      CDV_CloudFileData* data = factory ? factory(kind) : nullptr;
+      if (!data)
+        data = new (std::nothrow) CDV_CloudFileData();
+      m_cloudData.reset(data);
+      m_cloudKind = kind;
+    }
+  }
+  else
+  {
+    m_cloudData.reset();
+    m_cloudKind = kDV_CloudLocal;
+  }
+  if (kind == kDV_CloudLocal || !cloudPath)
+    m_cloudPath.reset();
+  else if (m_cloudPath)
+    m_cloudPath->assign(cloudPath);
+  else
+    m_cloudPath.reset(new std::string(cloudPath));
+}
+
+void CDV_Path::SetCloudFileData(int kind, CDV_CloudFileData* data)
+{
+  if (data &&
+      (kind == kDV_CloudDropbox || kind == kDV_CloudGoogleDrive || kind == kDV_CloudOneDrive))
+  {
+    m_cloudData.reset(data);
+    m_cloudKind = kind;
+  }
+  else
+  {
+    delete data;
+    m_cloudData.reset();
+    m_cloudKind = kDV_CloudLocal;
+  }
+}
+
+const std::string& CDV_Path::GetCloudPath() const
+{
+  static const std::string s_empty;
+  return m_cloudPath ? *m_cloudPath : s_empty;
+}
+
+std::vector<unsigned char>* CDV_Path::GetDocumentBlock(bool create)
+{
+  if (!m_documentBlock && create)
+    m_documentBlock.reset(new std::vector<unsigned char>());
+  return m_documentBlock.get();
+}
+
+void CDV_Path::SetCloudFileDataFactory(CloudFileDataFactory factory)
+{
+  g_cloudFileDataFactory.store(factory);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vectors of locations
+// ---------------------------------------------------------------------------------------------
+
+void ClearPathVector(std::vector<CDV_Path*>& paths)
+{
+  ClearPointerVector(paths);
+}
+
+void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path)
+{
+  paths.push_back(new CDV_Path(path));
+}

@@ -1,0 +1,242 @@
+// File locations.
+//
+// A `CDV_Path` holds a POSIX path text and, for files of the online services, what a location
+// on a cloud drive carries: the drive's file data (opaque here, filled by the cloud services),
+// the path inside the cloud, and a document block. File and folder operations work on the path
+// text with POSIX calls; letter case counts, as it does on Linux file systems.
+//
+// Every operation that touches the file system records the errno value of its last failure
+// (`GetLastError`); the status of the alias test and of the folder lookups is a separate
+// record (`GetLastStatus`). Nothing here throws.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CDV_String.h"
+
+// Path styles of `GetPathString`; Linux has only the POSIX style.
+constexpr int kDV_PosixPathStyle = 0;
+
+// Flags of `GetFileName` / `CopyFileName`: without the extension.
+constexpr int kDV_FileNameNoExtension = 2;
+// Flag of `GetExtension` / `CopyExtension`: keep the dot.
+constexpr int kDV_ExtensionWithDot = 4;
+// Flag of `GetDirectoryString`: end with "/".
+constexpr int kDV_DirectoryTrailingSlash = 1;
+
+// Kinds of `CDV_Path::GetCloudKind`.
+constexpr int kDV_CloudLocal = 0;
+constexpr int kDV_CloudDropbox = 1;
+constexpr int kDV_CloudGoogleDrive = 2;
+constexpr int kDV_CloudOneDrive = 4;
+constexpr int kDV_CloudDocumentLink = 6;
+
+// File data of a location on a cloud drive. The cloud services derive their records from it;
+// a location only carries, copies and deletes it.
+class CDV_CloudFileData
+{
+public:
+  virtual ~CDV_CloudFileData();
+  // A new copy of the same kind, owned by the caller.
+  virtual CDV_CloudFileData* Clone() const;
+};
+
+class CDV_Path
+{
+public:
+  // An empty location.
+  CDV_Path();
+  // A location on a path text; null or "" gives an empty location.
+  explicit CDV_Path(const char* path);
+  explicit CDV_Path(const std::string& path);
+  // Copies the location with everything it carries (cloud data, cloud path, document block).
+  CDV_Path(const CDV_Path& other);
+  CDV_Path& operator=(const CDV_Path& other);
+  ~CDV_Path();
+
+  // ------------------------------------------------------------------ setting the location
+
+  // Stores the text as the path; null or "" empties it.
+  void SetPath(const char* path);
+  void SetPath(const std::string& path) { SetPath(path.c_str()); }
+  // The path from a system string holding a POSIX path; a null string empties it. Answers
+  // whether a string was given.
+  bool SetPathFromCFString(const CDV_SystemString* text);
+  bool SetPathFromCFString(const CDV_SystemString& text) { return SetPathFromCFString(&text); }
+
+  // Points the location at a named resource (file or folder) of the program's resources
+  // folder; false when it is missing (the location still names it).
+  bool SetToBundleResource(const char* name);
+  // Points the location at the resources folder itself; false when none is found.
+  bool SetToResourceFolder();
+
+  // Points the location at `name` inside the private temporary root, or inside the running
+  // program's own sub-folder of it when `inProgramFolder` is non-zero; that folder is made when
+  // missing. The name must be one plain file name: a name with "/" or "..", or an empty one,
+  // is refused. False (and the location emptied) when the name is refused or the folder cannot
+  // be had.
+  bool SetInTempFolder(const char* name, int inProgramFolder);
+
+  // Points the location at `name` inside the folder `folder`, with exactly one "/" between
+  // them; an empty folder gives the name alone. The name may hold sub-folders ("a/b.png"). The
+  // flags are kept for callers that pass them (0).
+  bool SetChildPath(const char* name, const CDV_Path& folder, int flags = 0);
+  // Replaces the extension of the last component (its last dot and what follows) by
+  // `extension`, whose leading dot is optional; a name without a dot gains one. An empty or
+  // null extension removes it. False when the location has no last component.
+  bool SetExtension(const char* extension);
+  // Keeps the folder part and puts `name` as the last component.
+  bool ReplaceFileName(const char* name);
+
+  // Points `folder` at the folder that holds this location (an empty location when there is
+  // none); answers whether that folder exists.
+  bool GetParentFolder(CDV_Path& folder) const;
+  bool ForEachChild(CDV_Path& folder) const { return GetParentFolder(folder); }
+
+  // ------------------------------------------------------------------ reading the location
+
+  // The path text in the POSIX style; with `trailingSeparator` non-zero it ends with "/".
+  std::string GetPathString(int pathStyle = kDV_PosixPathStyle, int trailingSeparator = 0) const;
+  // The path without its last component ("/a/b" gives "/a", "/b" gives "/"); with flag 1 it
+  // ends with "/". Empty when there is no folder part.
+  std::string GetDirectoryString(int flags = 0) const;
+  // The last path component; flag 2 drops its extension. A location that links to a cloud
+  // document takes the name of its cloud path. Empty when there is none.
+  std::string GetFileName(int flags = 0) const;
+  // The same into a string; false when there is no last component.
+  bool CopyFileName(CDV_String& out, int flags = 0) const;
+  // The text after the last dot of the last component, with the dot when flag 4 is given;
+  // empty when the name has no dot.
+  std::string GetExtension(int flags = 0) const;
+  // The same into a string; false (and `out` emptied) when the name has no dot.
+  bool CopyExtension(CDV_String& out, int flags = 0) const;
+  bool IsEmpty() const { return m_path.empty(); }
+
+  // The location as a "file://" URL with the path percent-encoded (a relative path is taken
+  // from the current folder). Empty for an empty location.
+  CDV_SystemString CreateCFURL() const;
+  // There are no file-system references on Linux: always false.
+  bool GetFSRef(void* ref) const;
+
+  // True when both path texts are exactly equal (letter case counts).
+  bool IsEqual(const CDV_Path& other) const;
+
+  // ------------------------------------------------------------------ file system queries
+
+  // True when an entry that is not a folder exists at the location (links are followed).
+  bool FileExists() const;
+  // True when a folder exists at the location (links are followed).
+  bool FolderExists() const;
+  // True when anything exists at the location.
+  bool Exists() const;
+
+  // ------------------------------------------------------------------ files
+
+  // Creates an empty file (never through a link of the same name). An existing file stays as
+  // it is unless `replace` is set, when it is replaced by an empty one in one step. Missing
+  // folders are not made. False when the file cannot be created or a folder is in the way.
+  bool CreateFile(bool replace = false);
+  // Writes the bytes as the whole file. The data goes to a temporary file in the same folder
+  // that replaces the old file only once it is completely on the disk, so a failure leaves the
+  // old file as it was. With `replace` false an existing entry makes it fail.
+  bool WriteFile(const void* bytes, size_t length, bool replace);
+  // The whole file in a new[] array that the caller frees with delete[], its size in `size`.
+  // Null when the file cannot be read (size untouched) and for an empty file (size 0).
+  unsigned char* ReadFile(size_t* size) const;
+  // fopen of the location with a C-library mode ("rb", "wb", "a", ...); the stream is not
+  // inherited by child processes. Null when it cannot be opened.
+  FILE* OpenFile(const char* mode) const;
+  // Removes the entry at the location when it is not a folder (a link is removed, not its
+  // target). True when something was removed; false when nothing is there, it is a folder,
+  // or the removal fails. The flags are kept for callers that pass them (0).
+  bool DeleteFile(int flags = 0);
+
+  // ------------------------------------------------------------------ folders
+
+  // True when something exists at the location; otherwise makes the folder with its missing
+  // parents and answers whether that worked.
+  bool CreateFolderIfMissing();
+  // Removes the folder: without `force` only when it is empty, with it together with its
+  // contents (links inside are removed, never followed). False when the location is not a
+  // folder (a link to one is not removed) or the removal fails.
+  bool DeleteFolder(bool force);
+  // Deletes every entry directly inside the folder that is not a folder (links are removed,
+  // never followed) and, with `recursive`, every sub-folder with its contents; without it
+  // sub-folders stay. A link given as the folder is followed. False when the location is not a
+  // folder or any deletion failed.
+  bool DeleteFolderContents(bool recursive);
+  // Appends a new location for every entry of the folder (a link given as the folder is
+  // resolved first), sorted by name. False, with nothing appended, when there is no folder.
+  bool GetChildPaths(std::vector<CDV_Path*>& children) const;
+  // When the location is a symbolic link whose target exists, points `target` at the target
+  // (links in a chain followed, relative ones taken from the link's folder) and answers true.
+  bool ResolveShortcut(CDV_Path& target) const;
+
+  // ------------------------------------------------------------------ cloud locations
+
+  // 6 when the location carries a document block, else 1, 2 or 4 when it carries Dropbox,
+  // Google Drive or OneDrive file data, else 0 (a local file).
+  int GetCloudKind() const;
+  // True when the location carries cloud-drive file data and no document block.
+  bool IsCloudDrivePath() const;
+  // Gives the location file data of kind 1, 2 or 4 (made when it has none of that kind,
+  // replacing data of another kind); any other kind drops the file data. Kind 0 also drops the
+  // cloud path; for the other kinds a text sets the cloud path and null drops it. The document
+  // block is left alone.
+  void SetCloudKind(int kind, const char* cloudPath);
+  // The file data the location carries, or null.
+  CDV_CloudFileData* GetCloudFileData() const { return m_cloudData.get(); }
+  // Gives the location its file data (taken over) of kind 1, 2 or 4; null or another kind
+  // drops it.
+  void SetCloudFileData(int kind, CDV_CloudFileData* data);
+  // The path inside the cloud ("" when none).
+  const std::string& GetCloudPath() const;
+  bool HasDocumentBlock() const { return m_documentBlock != nullptr; }
+  // The document block the location carries; with `create` an empty one is made when there is
+  // none, otherwise null is answered.
+  std::vector<unsigned char>* GetDocumentBlock(bool create);
+
+  // ------------------------------------------------------------------ status
+
+  // The errno value of the last file operation (0 when it succeeded).
+  int GetLastError() const { return m_lastError; }
+  // The status of the last alias test or folder lookup (0 for success).
+  int GetLastStatus() const { return m_lastStatus; }
+
+  // Makes a factory of file data for `SetCloudKind` (the cloud services install theirs); null
+  // returns to plain `CDV_CloudFileData` records.
+  using CloudFileDataFactory = CDV_CloudFileData* (*)(int kind);
+  static void SetCloudFileDataFactory(CloudFileDataFactory factory);
+
+private:
+  bool Fail(int error) const;
+
+  std::string m_path;
+  int m_cloudKind = kDV_CloudLocal;  // 1, 2, 4 with m_cloudData, else 0
+  std::unique_ptr<CDV_CloudFileData> m_cloudData;
+  std::unique_ptr<std::string> m_cloudPath;
+  std::unique_ptr<std::vector<unsigned char>> m_documentBlock;
+  mutable int m_lastError = 0;
+  mutable int m_lastStatus = 0;
+};
+
+// ------------------------------------------------------------------ vectors of locations
+
+// Deletes every location of the vector and empties it.
+void ClearPathVector(std::vector<CDV_Path*>& paths);
+// Appends a new copy of `path`.
+void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path);
+
+// Deletes every element of a vector of owned heap records and empties it.
+template <class T>
+void ClearPointerVector(std::vector<T*>& items)
+{
+  for (T* item : items)
+    delete item;
+  items.clear();
+}

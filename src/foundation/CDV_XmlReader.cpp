@@ -1,0 +1,471 @@
+#include "foundation/CDV_XmlReader.h"
+
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_Crypto.h"
+#include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace
+{
+
+const char* AsChars(const xmlChar* text)
+{
+  return reinterpret_cast<const char*>(text);
+}
+
+void InitLibxml()
+{
+  static std::once_flag s_once;
+  std::call_once(s_once, [] { xmlInitParser(); });
+}
+
+// libxml2's messages never reach stderr: outside files are often damaged, and the callers
+// report failures themselves.
+void IgnoreStructuredError(void*, xmlErrorPtr)
+{
+}
+
+// The qualified name of an attribute or element ("prefix:name" or "name").
+std::string QualifiedName(const xmlChar* name, const xmlNs* ns)
+{
+  std::string text;
+  if (ns && ns->prefix)
+  {
+    text = AsChars(ns->prefix);
+    text += ':';
+  }
+  if (name)
+    text += AsChars(name);
+  return text;
+}
+
+// Reads a whole regular file of at most `limit` bytes.
+bool ReadWholeFile(const char* path, size_t limit, std::vector<char>& bytes)
+{
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+      static_cast<uint64_t>(st.st_size) > limit)
+  {
+    ::close(fd);
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < bytes.size())
+  {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      break;
+    done += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(done);   // a file that shrank while being read
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlNode
+// ---------------------------------------------------------------------------------------------
+
+CDV_XmlNode::CDV_XmlNode()
+  : m_pElement(nullptr), m_bHasValue(false)
+{
+}
+
+CDV_XmlNode::~CDV_XmlNode() = default;
+
+void CDV_XmlNode::SetElement(_xmlNode* element)
+{
+  m_pElement = element;
+  m_value.clear();
+  m_bHasValue = false;
+}
+
+void CDV_XmlNode::SetValue(const char* value)
+{
+  m_pElement = nullptr;
+  m_bHasValue = value != nullptr;
+  m_value = value ? value : "";
+}
+
+void CDV_XmlNode::Clear()
+{
+  m_pElement = nullptr;
+  m_value.clear();
+  m_bHasValue = false;
+}
+
+bool CDV_XmlNode::FetchValue(std::string& value) const
+{
+  if (m_pElement)
+  {
+    xmlChar* content = xmlNodeGetContent(m_pElement);
+    value = content ? AsChars(content) : "";
+    xmlFree(content);
+    return true;
+  }
+  if (m_bHasValue)
+  {
+    value = m_value;
+    return true;
+  }
+  return false;
+}
+
+bool CDV_XmlNode::GetName(CDV_String& name) const
+{
+  if (!m_pElement)
+    return false;
+  return name.Assign(QualifiedName(m_pElement->name, m_pElement->ns).c_str());
+}
+
+bool CDV_XmlNode::GetAttributes(CDV_XmlAttributeList& list) const
+{
+  list.SetElement(m_pElement);
+  return m_pElement != nullptr;
+}
+
+bool CDV_XmlNode::GetChildren(CDV_XmlNodeList& list) const
+{
+  list.SetParent(m_pElement);
+  return m_pElement != nullptr;
+}
+
+bool CDV_XmlNode::GetValue(CDV_String& value, const char* defaultValue) const
+{
+  std::string text;
+  if (!FetchValue(text))
+  {
+    value.Assign(defaultValue ? defaultValue : "");
+    return false;
+  }
+  value.Assign(text.data(), text.size());
+  return true;
+}
+
+std::string CDV_XmlNode::GetStdStringValue() const
+{
+  std::string text;
+  FetchValue(text);
+  return text;
+}
+
+int64_t CDV_XmlNode::GetIntValue(int64_t defaultValue) const
+{
+  std::string text;
+  int64_t value = defaultValue;
+  if (FetchValue(text))
+    ParseInt64Text(text.c_str(), 0, value);
+  return value;
+}
+
+uint64_t CDV_XmlNode::GetUIntValue(uint64_t defaultValue) const
+{
+  std::string text;
+  uint64_t value = defaultValue;
+  if (FetchValue(text))
+    ParseUInt64Text(text.c_str(), 0, value);
+  return value;
+}
+
+double CDV_XmlNode::GetDoubleValue(double defaultValue) const
+{
+  std::string text;
+  double value = defaultValue;
+  if (FetchValue(text))
+    ParseDoubleText(text.c_str(), value);
+  return value;
+}
+
+bool CDV_XmlNode::GetBoolValue(bool defaultValue) const
+{
+  std::string text;
+  if (!FetchValue(text))
+    return defaultValue;
+  return strcasecmp(text.c_str(), "true") == 0;
+}
+
+uint8_t* CDV_XmlNode::GetBinaryValue(size_t* length, bool addZero) const
+{
+  (void)addZero;   // the decoded block always ends with a NUL
+  if (length)
+    *length = 0;
+  std::string text;
+  if (!FetchValue(text))
+    return nullptr;
+  size_t decoded = 0;
+  uint8_t* bytes = Base64DecodeToBuffer(text.data(), text.size(), &decoded);
+  if (length)
+    *length = bytes ? decoded : 0;
+  return bytes;
+}
+
+bool CDV_XmlNode::GetColorValue(CDV_Color& colour) const
+{
+  std::string text;
+  if (!FetchValue(text))
+    return false;
+  int count;
+  bool cmyk;
+  const char* p = text.c_str();
+  if (strncmp(p, "rgb;", 4) == 0)
+  {
+    count = 3;
+    cmyk = false;
+    p += 4;
+  }
+  else if (strncmp(p, "cmyk;", 5) == 0)
+  {
+    count = 4;
+    cmyk = true;
+    p += 5;
+  }
+  else
+  {
+    return false;
+  }
+  double values[4] = {0, 0, 0, 0};
+  for (int i = 0; i < count; ++i)
+  {
+    const char* end = nullptr;
+    values[i] = CStringToDouble(p, &end);
+    if (end == p)
+      return false;
+    p = end;
+    if (i + 1 < count)
+    {
+      if (*p != ';')
+        return false;
+      ++p;
+    }
+  }
+  if (cmyk)
+  {
+    colour.SetCMYK(values[0], values[1], values[2], values[3]);
+    colour.SetModel(kDV_ColorModelCMYK);
+  }
+  else
+  {
+    colour.SetRGBComponents(values[0], values[1], values[2]);
+    colour.SetModel(kDV_ColorModelRGB);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlNodeList
+// ---------------------------------------------------------------------------------------------
+
+CDV_XmlNodeList::CDV_XmlNodeList()
+  : m_pFirst(nullptr), m_nCount(0), m_pCursor(nullptr), m_nCursorIndex(-1)
+{
+}
+
+CDV_XmlNodeList::~CDV_XmlNodeList() = default;
+
+void CDV_XmlNodeList::SetParent(_xmlNode* element)
+{
+  m_pFirst = nullptr;
+  m_nCount = 0;
+  m_pCursor = nullptr;
+  m_nCursorIndex = -1;
+  if (!element)
+    return;
+  for (xmlNode* child = element->children; child; child = child->next)
+  {
+    if (child->type != XML_ELEMENT_NODE)
+      continue;
+    if (!m_pFirst)
+      m_pFirst = child;
+    ++m_nCount;
+  }
+}
+
+bool CDV_XmlNodeList::GetItem(int index, CDV_XmlNode& node) const
+{
+  if (index < 0 || index >= m_nCount)
+  {
+    node.Clear();
+    return false;
+  }
+  xmlNode* current = m_pFirst;
+  int at = 0;
+  if (m_pCursor && m_nCursorIndex <= index)
+  {
+    current = m_pCursor;
+    at = m_nCursorIndex;
+  }
+  while (current && at < index)
+  {
+    current = current->next;
+    while (current && current->type != XML_ELEMENT_NODE)
+      current = current->next;
+    ++at;
+  }
+  if (!current)
+  {
+    node.Clear();
+    return false;
+  }
+  m_pCursor = current;
+  m_nCursorIndex = index;
+  node.SetElement(current);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlAttributeList
+// ---------------------------------------------------------------------------------------------
+
+CDV_XmlAttributeList::CDV_XmlAttributeList()
+  : m_pElement(nullptr)
+{
+}
+
+CDV_XmlAttributeList::~CDV_XmlAttributeList() = default;
+
+bool CDV_XmlAttributeList::GetAttribute(const char* name, CDV_XmlNode& node) const
+{
+  if (m_pElement && name)
+  {
+    for (xmlAttr* attribute = m_pElement->properties; attribute; attribute = attribute->next)
+    {
+      if (QualifiedName(attribute->name, attribute->ns) != name)
+        continue;
+      xmlChar* value = xmlNodeListGetString(m_pElement->doc, attribute->children, 1);
+      node.SetValue(value ? AsChars(value) : "");
+      xmlFree(value);
+      return true;
+    }
+  }
+  node.Clear();
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlReader
+// ---------------------------------------------------------------------------------------------
+
+CDV_XmlReader::CDV_XmlReader()
+  : m_pDocument(nullptr)
+{
+}
+
+CDV_XmlReader::~CDV_XmlReader()
+{
+  Close();
+}
+
+void CDV_XmlReader::Close()
+{
+  if (m_pDocument)
+  {
+    xmlFreeDoc(m_pDocument);
+    m_pDocument = nullptr;
+  }
+}
+
+bool CDV_XmlReader::OpenFile(const char* path)
+{
+  Close();
+  if (!path || !*path)
+    return false;
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, kDV_XmlReaderMaxFileSize, bytes))
+    return false;
+  return ParseBuffer(bytes.data(), bytes.size());
+}
+
+bool CDV_XmlReader::OpenFile(const CDV_Path& path)
+{
+  const std::string text = path.GetPathString();
+  return OpenFile(text.c_str());
+}
+
+namespace {
+
+// True unless the document is plainly in an ASCII-compatible encoding and has no document type
+// declaration (the only place where entities can be declared).
+bool CanDeclareEntities(const char* bytes, size_t length)
+{
+  size_t i = 0;
+  if (length >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+      static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
+    i = 3;
+  while (i < length && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+    ++i;
+  if (i >= length || bytes[i] != '<')
+    return true;  // UTF-16, EBCDIC or not XML at all: keep every limit
+  static const char kDoctype[] = "<!DOCTYPE";
+  return memmem(bytes, length, kDoctype, sizeof(kDoctype) - 1) != nullptr;
+}
+
+}  // namespace
+
+bool CDV_XmlReader::ParseBuffer(const char* bytes, size_t length)
+{
+  Close();
+  if (!bytes || length == 0 || length > kDV_XmlReaderMaxFileSize)
+    return false;
+  InitLibxml();
+  xmlParserCtxtPtr context = xmlNewParserCtxt();
+  if (!context)
+    return false;
+  // Messages of this parse go nowhere (the generic handlers stay untouched).
+  context->sax->serror = IgnoreStructuredError;
+  context->sax->error = nullptr;
+  context->sax->warning = nullptr;
+  // Deliberately absent: XML_PARSE_NOENT (no entity substitution), XML_PARSE_DTDLOAD / DTDATTR /
+  // DTDVALID (no external DTD), XML_PARSE_XINCLUDE. XML_PARSE_HUGE lifts libxml2's 10 MB limit
+  // on a single text or attribute value (projects keep images as Base64 attributes), but it
+  // also lifts the entity-expansion guard, so it is only used on documents that cannot declare
+  // entities at all.
+  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  if (!CanDeclareEntities(bytes, length))
+    options |= XML_PARSE_HUGE;
+  xmlDocPtr document =
+    xmlCtxtReadMemory(context, bytes, static_cast<int>(length), "memory.xml", nullptr, options);
+  const bool wellFormed = context->wellFormed != 0;
+  xmlFreeParserCtxt(context);
+  if (!document)
+    return false;
+  if (!wellFormed || !xmlDocGetRootElement(document))
+  {
+    xmlFreeDoc(document);
+    return false;
+  }
+  m_pDocument = document;
+  return true;
+}
+
+bool CDV_XmlReader::GetRootElement(CDV_XmlNode& node) const
+{
+  xmlNode* root = m_pDocument ? xmlDocGetRootElement(m_pDocument) : nullptr;
+  if (!root)
+  {
+    node.Clear();
+    return false;
+  }
+  node.SetElement(root);
+  return true;
+}

@@ -1,0 +1,159 @@
+// The XML document reader over libxml2, with its node, node-list and attribute-list handles.
+//
+// Outside files are parsed safely: no network access, no external DTD or entity is loaded,
+// entities are not substituted, libxml2's size limits stay on and its messages are silenced.
+// Files larger than kDV_XmlReaderMaxFileSize are refused.
+//
+// Handles point into the reader's document: they stay valid while the reader lives and holds
+// the same document. Nothing here throws.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CDV_Color;
+class CDV_Path;
+class CDV_String;
+class CDV_XmlAttributeList;
+class CDV_XmlNodeList;
+struct _xmlDoc;
+struct _xmlNode;
+
+// The largest XML file `CDV_XmlReader::OpenFile` reads (256 MiB).
+constexpr size_t kDV_XmlReaderMaxFileSize = 256u * 1024u * 1024u;
+
+// A handle of an element or of an attribute value (a text). Empty when made.
+class CDV_XmlNode
+{
+public:
+  CDV_XmlNode();
+  ~CDV_XmlNode();
+  CDV_XmlNode(const CDV_XmlNode& other) = default;
+  CDV_XmlNode& operator=(const CDV_XmlNode& other) = default;
+
+  // True when the handle holds neither an element nor a value.
+  bool IsEmpty() const { return !m_pElement && !m_bHasValue; }
+  // True when the handle holds an element.
+  bool IsElement() const { return m_pElement != nullptr; }
+
+  // The element's name (with its prefix, as written); false for a handle without an element.
+  bool GetName(CDV_String& name) const;
+  // The element's attribute list; true for any element, also one without attributes (lookups
+  // in it then answer false). False for a handle without an element.
+  bool GetAttributes(CDV_XmlAttributeList& list) const;
+  // The element's child elements in document order (text, comments and other nodes are not
+  // counted); true for any element, also one without children. False for a handle without an
+  // element.
+  bool GetChildren(CDV_XmlNodeList& list) const;
+
+  // The value: the stored text of an attribute handle, or the text content of an element.
+  // True when there is one; otherwise `value` receives `defaultValue` (empty for null) and the
+  // answer is false.
+  bool GetValue(CDV_String& value, const char* defaultValue = "") const;
+  // The value as a standard string; empty when there is none.
+  std::string GetStdStringValue() const;
+
+  // The value read as the C functions read it in the C locale (leading white space skipped,
+  // reading stops at the first character that does not fit: "12px" gives 12). The default when
+  // there is no value or the text does not begin with a number.
+  // Signed integer, base from the text ("0x1F" 31, "017" 15, "-5").
+  int64_t GetIntValue(int64_t defaultValue) const;
+  // Unsigned integer, base from the text ("0x10" 16); a leading minus sign wraps around as
+  // strtoul's does.
+  uint64_t GetUIntValue(uint64_t defaultValue) const;
+  // Double ("1e-3" 0.001).
+  double GetDoubleValue(double defaultValue) const;
+  double GetRealValue(double defaultValue) const { return GetDoubleValue(defaultValue); }
+  // True when the value equals "true" without regard to case ("1" is false); the default when
+  // there is no value.
+  bool GetBoolValue(bool defaultValue = false) const;
+  // The value decoded from Base64 (characters outside the alphabet skipped, decoding ends at
+  // "=") into a new[] block followed by one NUL byte that `length` does not count. Null (and
+  // length 0) when there is no value or nothing decodes. The caller frees it with delete[].
+  // The NUL is always added; the flag is kept for callers that pass it.
+  uint8_t* GetBinaryValue(size_t* length, bool addZero = true) const;
+  // A colour in the forms the XML writer writes: "rgb;r;g;b" (RGB model, CMYK recomputed) or
+  // "cmyk;c;m;y;k" (CMYK model, RGB recomputed); alpha is left as it is. False and the colour
+  // unchanged when there is no value or it is not one of these forms.
+  bool GetColorValue(CDV_Color& colour) const;
+
+  // Filling the handle (for the reader and the lists).
+  void SetElement(_xmlNode* element);
+  void SetValue(const char* value);
+  void Clear();
+  _xmlNode* GetElement() const { return m_pElement; }
+
+private:
+  // The value text into `value`; false when the handle holds none.
+  bool FetchValue(std::string& value) const;
+
+  _xmlNode* m_pElement;
+  std::string m_value;
+  bool m_bHasValue;
+};
+
+// The child elements of an element.
+class CDV_XmlNodeList
+{
+public:
+  CDV_XmlNodeList();
+  ~CDV_XmlNodeList();
+
+  // Fills the list from an element's children (null empties it).
+  void SetParent(_xmlNode* element);
+  // The number of child elements.
+  int GetCount() const { return m_nCount; }
+  // The child element at `index` (from 0); false (and `node` cleared) outside the list.
+  bool GetItem(int index, CDV_XmlNode& node) const;
+
+private:
+  _xmlNode* m_pFirst;
+  int m_nCount;
+  // The last element handed out, so that walking the list in order stays linear.
+  mutable _xmlNode* m_pCursor;
+  mutable int m_nCursorIndex;
+};
+
+// The attributes of an element.
+class CDV_XmlAttributeList
+{
+public:
+  CDV_XmlAttributeList();
+  ~CDV_XmlAttributeList();
+
+  void SetElement(_xmlNode* element) { m_pElement = element; }
+  // The value of the attribute with exactly that name (prefix included, letter case counts)
+  // into `node`. False when the element has no such attribute; `node` is then cleared, so that
+  // a caller that reads it anyway gets its default.
+  bool GetAttribute(const char* name, CDV_XmlNode& node) const;
+
+private:
+  _xmlNode* m_pElement;
+};
+
+class CDV_XmlReader
+{
+public:
+  CDV_XmlReader();
+  // Frees the document.
+  ~CDV_XmlReader();
+  CDV_XmlReader(const CDV_XmlReader&) = delete;
+  CDV_XmlReader& operator=(const CDV_XmlReader&) = delete;
+
+  // Parses the XML file; any document held before is freed first. False when the file cannot be
+  // read, is larger than kDV_XmlReaderMaxFileSize or is not well-formed XML.
+  bool OpenFile(const char* path);
+  bool OpenFile(const CDV_Path& path);
+
+  // The document's outermost element; false (and `node` cleared) when there is no document.
+  bool GetRootElement(CDV_XmlNode& node) const;
+
+  // Frees the document.
+  void Close();
+
+private:
+  bool ParseBuffer(const char* bytes, size_t length);
+
+  _xmlDoc* m_pDocument;
+};
