@@ -25,6 +25,7 @@ function(vrim_library name)
   target_include_directories(vrim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(vrim_${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
   target_precompile_headers(vrim_${name} PRIVATE ${VRIM_COMMON_PCH} ${ARG_PCH})
+  set_target_properties(vrim_${name} PROPERTIES UNITY_BUILD ${VRIM_UNITY})
 endfunction()
 
 function(vrim_tests name)

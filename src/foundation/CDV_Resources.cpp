@@ -1,6 +1,7 @@
 #include "foundation/CDV_Resources.h"
 
 #include "foundation/CDV_String.h"
+#include "foundation/CDV_TempFolder.h"
 
 #include <unistd.h>
 
@@ -77,15 +78,6 @@ std::string ResourceFolderLocked(const ResourceState& state)
   return exeFolder + "/resources";
 }
 
-// A plain file name: not empty, no folder separator, not "." or "..".
-bool IsPlainFileName(const char* name)
-{
-  if (name == nullptr || name[0] == 0)
-    return false;
-  if (std::strchr(name, '/') != nullptr)
-    return false;
-  return std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Strings file reader
