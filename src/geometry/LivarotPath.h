@@ -1,0 +1,311 @@
+// The path class of the polygon kernel: a list of drawing commands and, beside it, a buffer
+// of polyline points computed from them by the flattening operations.
+//
+// Shared formulas (QuadPointAt / QuadraticPoint, CubicDerivativeAt / CubicTangent,
+// ArcAngles / ArcEndAngles) and the LivarotPoint record live in LivarotCurveHelpers.h; the
+// balanced tree node of the sweep tree (LinkedAvlNode, also named BalancedNode) in
+// LinkedAvlNode.h. The Shape half may call the commands under the names it uses (Clear,
+// CubicTo, SplineTo, AddSplinePoint, EndSpline, AddForcedPoint, Close, KeepOrigins,
+// PointBefore, AddJoinRight, AddJoinLeft): they are listed at the end of the class.
+//
+// Every command returns the index of the command record it appended, or -1. Arrays grow to
+// 2 x count + 1 records; an allocation that fails appends nothing (the command answers -1).
+// Nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "geometry/LivarotCurveHelpers.h"
+
+class Shape;
+
+// Command kinds, in the low four bits of PathCommand::head.
+enum PathCommandKind : int
+{
+    kPathMoveTo = 0,
+    kPathLineTo = 1,
+    kPathCurveTo = 2, // cubic in Hermite form: end point, start and end derivatives
+    kPathQuadRun = 3, // head of a quadratic run
+    kPathArcTo = 4,
+    kPathCloseSubpath = 5,
+    kPathRunPoint = 6, // a control point of the open quadratic run
+    kPathCorner = 7,
+};
+
+constexpr int kPathKindMask = 0xF;
+constexpr int kPathWeightedBit = 16;
+
+// One command. Only the fields of its kind are meaningful.
+struct PathCommand
+{
+    int32_t head = 0;       // kind | kPathWeightedBit for a weighted variant
+    int32_t associated = -1; // index of its last polyline point after Flatten, or a source command
+    double tStart = 0.0;    // parameter range within the associated command
+    double tEnd = 1.0;
+
+    double x = 0.0; // end point (MoveTo, LineTo, CurveTo, QuadRun, ArcTo, RunPoint)
+    double y = 0.0;
+    int32_t count = 0; // MoveTo: commandsInSubpath; QuadRun: runPointCount
+    double startDx = 0.0; // CurveTo derivatives
+    double startDy = 0.0;
+    double endDx = 0.0;
+    double endDy = 0.0;
+    double rx = 0.0; // ArcTo
+    double ry = 0.0;
+    double angle = 0.0; // radians
+    bool largeArc = false;
+    bool sweep = false;
+    double weight = 1.0; // weighted variants
+
+    int Kind() const { return head & kPathKindMask; }
+    bool IsWeighted() const { return (head & kPathWeightedBit) != 0; }
+    LivarotPoint Point() const { return {x, y}; }
+    LivarotPoint StartDerivative() const { return {startDx, startDy}; }
+    LivarotPoint EndDerivative() const { return {endDx, endDy}; }
+    // MoveTo's count of commands in its subpath (0 until the subpath ends).
+    int CommandsInSubpath() const { return count; }
+    // QuadRun's count of run points.
+    int RunPointCount() const { return count; }
+};
+
+// Kinds of polyline points.
+enum PolyPointKind : int
+{
+    kPolyLinePoint = 0,
+    kPolyStartPoint = 1, // starts a subpath
+    kPolyCornerPoint = 2, // copy of the previous point that marks a corner to keep
+};
+
+// One polyline point. The weight is 1.0 unless the buffer is weighted; piece -1 and t 0.0
+// unless it carries origins.
+struct PolyPoint
+{
+    int32_t kind = kPolyLinePoint;
+    double x = 0.0;
+    double y = 0.0;
+    double weight = 1.0;
+    int32_t piece = -1; // index of the command the point came from
+    double t = 0.0;     // parameter within that command
+
+    LivarotPoint Point() const { return {x, y}; }
+};
+
+class LivarotPath
+{
+public:
+    // State bits.
+    enum : int
+    {
+        QuadRunOpen = 1,
+        SubpathOpen = 2,
+        QuadEndPending = 4,
+    };
+
+    // Join kinds (any other value is a bevel) and cap kinds (any other value is butt).
+    enum : int
+    {
+        kJoinBevel = 0,
+        kJoinRound = 1,
+        kJoinMiter = 2,
+    };
+    enum : int
+    {
+        kCapButt = 0,
+        kCapSquare = 1,
+        kCapRound = 2,
+        kCapPointed = 3,
+    };
+
+    LivarotPath();
+    ~LivarotPath();
+    LivarotPath(const LivarotPath&) = delete;
+    LivarotPath& operator=(const LivarotPath&) = delete;
+
+    // ---- commands ----
+
+    // Commands emptied, state idle; the point buffer and its flags are kept.
+    void Reset();
+    // Empties the point buffer and copies the other's commands and weighted flag.
+    void CopyFrom(const LivarotPath& other);
+
+    int MoveTo(double x, double y);
+    int LineTo(double x, double y);
+    int CurveTo(double x, double y, double startDx, double startDy, double endDx, double endDy);
+    int ArcTo(bool largeArc, bool sweep, double x, double y, double rx, double ry, double angle);
+    int CloseSubpath();
+    int AddCorner();
+    int BeginQuadRun(double x, double y);
+    int BeginQuadRun();
+    int AddRunPoint(double x, double y);
+    int EndQuadRun(double x, double y);
+    void CancelQuadRun();
+    int FinishQuadRun();
+
+    int MoveTo(double x, double y, double weight);
+    int LineTo(double x, double y, double weight);
+    int CurveTo(double x, double y, double startDx, double startDy, double endDx, double endDy,
+                double weight);
+    int ArcTo(bool largeArc, bool sweep, double x, double y, double rx, double ry, double angle,
+              double weight);
+    int BeginQuadRun(double x, double y, double weight);
+    int BeginQuadRun(double weight); // no end point (it comes with EndQuadRun)
+    int AddRunPoint(double x, double y, double weight);
+    int EndQuadRun(double x, double y, double weight);
+
+    // Counts the commands from the current subpath's MoveTo to the end, adds `extra`, stores
+    // the sum as that MoveTo's commandsInSubpath and leaves the subpath.
+    void EndSubpath(int extra);
+
+    // Prints the commands to `file`, or to standard output when it is null.
+    void Dump(FILE* file = nullptr) const;
+    // 1 when the polygon through all buffer points has a positive signed sum, else -1.
+    int Orientation() const;
+
+    int CommandCount() const { return m_commandCount; }
+    int CommandCapacity() const { return m_commandCapacity; }
+    const PathCommand& Command(int i) const { return m_commands[static_cast<size_t>(i)]; }
+    PathCommand& Command(int i) { return m_commands[static_cast<size_t>(i)]; }
+    int State() const { return m_state; }
+    int RunHead() const { return m_runHead; }
+    int LastMoveTo() const { return m_lastMoveTo; }
+
+    // ---- point buffer ----
+
+    void ResetPoints(int n);
+    void SetWeighted(bool on);
+    void SetOrigins(bool on);
+    bool IsWeighted() const { return m_weighted; }
+    bool HasOrigins() const { return m_origins; }
+    // Appends a point; a point that is not a subpath start and repeats the last point exactly
+    // is refused (-1). Values the buffer's layout does not carry are dropped.
+    int AddPoint(double x, double y, bool startsSubpath, int piece = -1, double t = 0.0,
+                 double weight = 1.0);
+    // Copies the last point as a corner point; -1 when empty or the last is not a line point.
+    int AddCornerPoint();
+
+    int PointCount() const { return m_pointCount; }
+    int PointCapacity() const { return m_pointCapacity; }
+    const PolyPoint& Point(int i) const { return m_points[static_cast<size_t>(m_windowStart + i)]; }
+
+    // ---- flattening ----
+
+    void FlattenWithOrigins(double tolerance);
+    void Flatten(double tolerance);
+    // As Flatten; no segment of a line or cubic is longer than 4 x tolerance.
+    void FlattenEvenly(double tolerance);
+    // Flattens commands that stand for stretches of `source` offset by `distance`.
+    void FlattenAlongSource(const LivarotPath& source, double tolerance, double distance);
+
+    // ---- evaluation ----
+
+    void EvalPoint(int i, double t, LivarotPoint& position) const;
+    void EvalPointAndTangent(int i, double t, LivarotPoint& position, LivarotPoint& tangent) const;
+    // Position, unit tangent, speed (length of the derivative) and signed radius of curvature;
+    // `endSide` reverses the tangent when t falls on a cusp.
+    void EvalFull(int i, double t, bool endSide, LivarotPoint& position, LivarotPoint& tangent,
+                  double& speed, double& radius) const;
+    // The point of the nearest command at or before i that carries one; false when none.
+    bool CommandStart(int i, double& x, double& y) const;
+
+    // ---- into a Shape ----
+
+    void AddToShape(Shape* shape, int pathId, bool append, bool closeSubpaths, bool prepareOnly);
+
+    // ---- refitting ----
+
+    void RefitCurves(double tolerance);
+    void RefitSubpath(double tolerance);
+    // Fits one cubic to the points of the current narrowing; `result` (a CurveTo record) is
+    // written only on success.
+    bool FitCubic(double tolerance, PathCommand& result);
+    void MergeCommands(double tolerance);
+
+    // ---- joins and caps ----
+
+    static int AddJoinPositiveSide(Shape* shape, int joinKind, int& startIndex, int& endIndex,
+                                   double width, const LivarotPoint& vertex, const LivarotPoint& a,
+                                   const LivarotPoint& b, double miterLimit);
+    static int AddJoinNegativeSide(Shape* shape, int joinKind, int& startIndex, int& endIndex,
+                                   double width, const LivarotPoint& vertex, const LivarotPoint& a,
+                                   const LivarotPoint& b, double miterLimit);
+    // Out indices: positive side start and end, negative side start and end.
+    static void AddStrokeJoin(Shape* shape, int joinKind, int& positiveStart, int& positiveEnd,
+                              int& negativeStart, int& negativeEnd, double halfWidth,
+                              const LivarotPoint& vertex, const LivarotPoint& a,
+                              const LivarotPoint& b, double miterLimit, double incomingLength,
+                              double outgoingLength);
+    static void AddStrokeCap(Shape* shape, int capKind, int& leftIndex, int& rightIndex,
+                             double halfWidth, const LivarotPoint& end, const LivarotPoint& d);
+    // Edges along a flattened quadratic arc from point fromIndex to point toIndex; returns the
+    // last edge added.
+    static int AddQuadArcEdges(Shape* shape, int fromIndex, int toIndex, int depth,
+                               const LivarotPoint& control, const LivarotPoint& from,
+                               const LivarotPoint& to, double threshold);
+
+    // ---- the same operations under the names the Shape half uses ----
+
+    void Clear() { Reset(); }
+    void KeepOrigins(bool on) { SetOrigins(on); }
+    int CubicTo(double x, double y, double startDx, double startDy, double endDx, double endDy)
+    {
+        return CurveTo(x, y, startDx, startDy, endDx, endDy);
+    }
+    int ArcTo(double x, double y, double rx, double ry, double angle, bool large, bool clockwise)
+    {
+        return ArcTo(large, clockwise, x, y, rx, ry, angle);
+    }
+    int SplineTo(double x, double y) { return BeginQuadRun(x, y); }
+    int AddSplinePoint(double x, double y) { return AddRunPoint(x, y); }
+    int EndSpline() { return FinishQuadRun(); }
+    int AddForcedPoint() { return AddCorner(); }
+    int Close() { return CloseSubpath(); }
+    void PointBefore(int index, double& x, double& y) const { CommandStart(index, x, y); }
+    static int AddJoinRight(Shape* shape, int joinKind, int& endOfIncoming, int& startOfOutgoing,
+                            double width, double vx, double vy, double ax, double ay, double bx,
+                            double by, double miterLimit)
+    {
+        return AddJoinPositiveSide(shape, joinKind, endOfIncoming, startOfOutgoing, width,
+                                   {vx, vy}, {ax, ay}, {bx, by}, miterLimit);
+    }
+    static int AddJoinLeft(Shape* shape, int joinKind, int& endOfIncoming, int& startOfOutgoing,
+                           double width, double vx, double vy, double ax, double ay, double bx,
+                           double by, double miterLimit)
+    {
+        return AddJoinNegativeSide(shape, joinKind, endOfIncoming, startOfOutgoing, width,
+                                   {vx, vy}, {ax, ay}, {bx, by}, miterLimit);
+    }
+
+private:
+    int AppendCommand(int kind, bool weighted, double weight);
+    int Prologue(double x, double y, bool weighted, double weight);
+    bool GrowPoints(int records);
+
+    void FlattenCommon(int mode, double tolerance, const LivarotPath* source, double distance);
+    void FlattenCubic(int mode, double tolerance, double step, int piece, LivarotPoint p0,
+                      LivarotPoint d0, LivarotPoint p1, LivarotPoint d1, double t0, double t1,
+                      double w0, double w1, int depth, const LivarotPath* source, double distance);
+    void FlattenQuad(double tolerance, double step, int piece, LivarotPoint p0, LivarotPoint c,
+                     LivarotPoint p2, double t0, double t1, double w0, double wc, double w2,
+                     int depth);
+    void FlattenArc(int piece, const PathCommand& cmd, LivarotPoint start, double w0, double w1);
+    void AddLineCuts(double step, LivarotPoint from, LivarotPoint to, double w0, double w1);
+    void EvalAt(int i, double t, bool endSide, int redirects, LivarotPoint& position,
+                LivarotPoint& derivative, LivarotPoint& second, LivarotPoint& third) const;
+
+    int m_state = 0;
+    int m_commandCapacity = 0;
+    int m_commandCount = 0;
+    std::vector<PathCommand> m_commands; // size is the capacity
+    int m_runHead = -1;
+    int m_lastMoveTo = -1;
+    bool m_weighted = false;
+    bool m_origins = false;
+    int m_pointCount = 0;
+    int m_pointCapacity = 0;         // in records
+    std::vector<PolyPoint> m_points; // size is the capacity
+    // Narrowing of the buffer to one subpath while refitting: Point(i) reads record
+    // m_windowStart + i and PointCount() answers the narrowed count.
+    int m_windowStart = 0;
+};

@@ -1,0 +1,365 @@
+// Refitting the polyline of a LivarotPath with lines and cubics.
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "geometry/LivarotPath.h"
+
+namespace {
+
+constexpr double kSamePoint = 0.00001;
+constexpr double kShortestRun = 0.00001;
+constexpr double kSingular = 0.000001;
+constexpr double kNewtonMin = 0.0000001;
+constexpr double kErrorSlack = 0.00001;
+
+// Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
+LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
+                    const LivarotPoint& c2, const LivarotPoint& p3)
+{
+    const double v = 1.0 - u;
+    return v * v * v * p0 + 3.0 * u * v * v * c1 + 3.0 * u * u * v * c2 + u * u * u * p3;
+}
+
+LivarotPoint BezierD1(double u, const LivarotPoint& p0, const LivarotPoint& c1,
+                      const LivarotPoint& c2, const LivarotPoint& p3)
+{
+    const double v = 1.0 - u;
+    return 3.0 * v * v * (c1 - p0) + 6.0 * u * v * (c2 - c1) + 3.0 * u * u * (p3 - c2);
+}
+
+LivarotPoint BezierD2(double u, const LivarotPoint& p0, const LivarotPoint& c1,
+                      const LivarotPoint& c2, const LivarotPoint& p3)
+{
+    const double v = 1.0 - u;
+    return 6.0 * v * (c2 - 2.0 * c1 + p0) + 6.0 * u * (p3 - 2.0 * c2 + c1);
+}
+
+// Least squares for the inner control points over the inner points; false when singular.
+bool SolveControls(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
+                   LivarotPoint& c1, LivarotPoint& c2)
+{
+    const size_t m = q.size();
+    const LivarotPoint& q0 = q.front();
+    const LivarotPoint& qn = q.back();
+    double a11 = 0.0;
+    double a12 = 0.0;
+    double a22 = 0.0;
+    LivarotPoint x1;
+    LivarotPoint x2;
+    for (size_t i = 1; i + 1 < m; i++) {
+        const double t = u[i];
+        const double v = 1.0 - t;
+        const double b1 = 3.0 * t * v * v;
+        const double b2 = 3.0 * t * t * v;
+        const LivarotPoint r = q[i] - (v * v * v) * q0 - (t * t * t) * qn;
+        a11 += b1 * b1;
+        a12 += b1 * b2;
+        a22 += b2 * b2;
+        x1 += b1 * r;
+        x2 += b2 * r;
+    }
+    const double det = a11 * a22 - a12 * a12;
+    if (std::fabs(det) < kSingular)
+        return false;
+    c1 = (x1 * a22 - x2 * a12) / det;
+    c2 = (x2 * a11 - x1 * a12) / det;
+    return true;
+}
+
+double FitError(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
+                const LivarotPoint& c1, const LivarotPoint& c2)
+{
+    double error = 0.0;
+    for (size_t i = 1; i + 1 < q.size(); i++) {
+        const LivarotPoint d = Bezier(u[i], q.front(), c1, c2, q.back()) - q[i];
+        error += Dot(d, d);
+    }
+    return error;
+}
+
+void SetCurve(PathCommand& result, const LivarotPoint& q0, const LivarotPoint& c1,
+              const LivarotPoint& c2, const LivarotPoint& qn)
+{
+    result.head = kPathCurveTo;
+    result.x = qn.x;
+    result.y = qn.y;
+    result.startDx = 3.0 * (c1.x - q0.x);
+    result.startDy = 3.0 * (c1.y - q0.y);
+    result.endDx = 3.0 * (qn.x - c2.x);
+    result.endDy = 3.0 * (qn.y - c2.y);
+}
+
+} // namespace
+
+bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
+{
+    const int m = m_pointCount;
+    if (m < 2)
+        return false;
+    if (m == 2)
+        return true;
+    if (m == 3) {
+        const LivarotPoint q0 = Point(0).Point();
+        const LivarotPoint q1 = Point(1).Point();
+        const LivarotPoint q2 = Point(2).Point();
+        result.head = kPathCurveTo;
+        result.x = q2.x;
+        result.y = q2.y;
+        result.startDx = q1.x - q0.x;
+        result.startDy = q1.y - q0.y;
+        result.endDx = q2.x - q1.x;
+        result.endDy = q2.y - q1.y;
+        return true;
+    }
+
+    std::vector<LivarotPoint> q;
+    std::vector<double> u;
+    try {
+        q.resize(static_cast<size_t>(m));
+        u.resize(static_cast<size_t>(m));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int i = 0; i < m; i++)
+        q[static_cast<size_t>(i)] = Point(i).Point();
+    u[0] = 0.0;
+    for (int i = 1; i < m; i++)
+        u[static_cast<size_t>(i)] =
+            u[static_cast<size_t>(i - 1)] + Length(q[static_cast<size_t>(i)] - q[static_cast<size_t>(i - 1)]);
+    const double total = u[static_cast<size_t>(m - 1)];
+    if (total < kShortestRun)
+        return false;
+    for (int i = 1; i < m - 1; i++)
+        u[static_cast<size_t>(i)] /= total;
+    u[static_cast<size_t>(m - 1)] = 1.0;
+
+    LivarotPoint c1;
+    LivarotPoint c2;
+    if (!SolveControls(q, u, c1, c2))
+        return false;
+    const double error = FitError(q, u, c1, c2);
+    if (!(error < tolerance * tolerance))
+        return false;
+    PathCommand first = result;
+    SetCurve(first, q.front(), c1, c2, q.back());
+
+    // One Newton step towards the nearest points, then keep the parameters non-decreasing.
+    for (int i = 1; i < m - 1; i++) {
+        double& t = u[static_cast<size_t>(i)];
+        const LivarotPoint diff = Bezier(t, q.front(), c1, c2, q.back()) - q[static_cast<size_t>(i)];
+        const LivarotPoint d1 = BezierD1(t, q.front(), c1, c2, q.back());
+        const LivarotPoint d2 = BezierD2(t, q.front(), c1, c2, q.back());
+        const double denominator = Dot(d1, d1) + Dot(diff, d2);
+        if (std::fabs(2.0 * denominator) <= kNewtonMin)
+            continue;
+        t -= Dot(diff, d1) / denominator;
+    }
+    for (int i = 1; i < m; i++) {
+        if (u[static_cast<size_t>(i)] < u[static_cast<size_t>(i - 1)])
+            u[static_cast<size_t>(i)] = u[static_cast<size_t>(i - 1)];
+    }
+
+    LivarotPoint n1;
+    LivarotPoint n2;
+    if (!SolveControls(q, u, n1, n2)) {
+        result = first;
+        return true;
+    }
+    const double newError = FitError(q, u, n1, n2);
+    if (newError < error + kErrorSlack) {
+        SetCurve(result, q.front(), n1, n2, q.back());
+        return true;
+    }
+    // The refined fit is worse: the run fails and the result keeps what it held.
+    return false;
+}
+
+void LivarotPath::RefitSubpath(double tolerance)
+{
+    const int n = m_pointCount;
+    if (n < 2)
+        return;
+    const int windowStart = m_windowStart;
+    const LivarotPoint p0 = Point(0).Point();
+    MoveTo(p0.x, p0.y);
+    LivarotPoint lastEnd = p0;
+    int s = 0;
+    while (s < n - 1) {
+        int j = s + 1;
+        PathCommand fit; // the fit of exactly the run s ... j
+        while (Point(j).kind != kPolyCornerPoint && j + 1 < n) {
+            PathCommand trial = fit;
+            m_windowStart = windowStart + s;
+            m_pointCount = j + 2 - s;
+            const bool ok = FitCubic(tolerance, trial);
+            m_windowStart = windowStart;
+            m_pointCount = n;
+            if (!ok)
+                break;
+            fit = trial;
+            j++;
+        }
+        const LivarotPoint end = Point(j).Point();
+        if (j == s + 1)
+            LineTo(end.x, end.y);
+        else
+            CurveTo(end.x, end.y, fit.startDx, fit.startDy, fit.endDx, fit.endDy);
+        lastEnd = end;
+        s = j;
+    }
+    if (std::fabs(lastEnd.x - p0.x) < kSamePoint && std::fabs(lastEnd.y - p0.y) < kSamePoint)
+        CloseSubpath();
+}
+
+void LivarotPath::RefitCurves(double tolerance)
+{
+    if (m_pointCount < 2)
+        return;
+    Reset();
+    const int total = m_pointCount;
+    int s = 0;
+    while (s < total) {
+        int e = s + 1;
+        while (e < total && m_points[static_cast<size_t>(e)].kind != kPolyStartPoint)
+            e++;
+        m_windowStart = s;
+        m_pointCount = e - s;
+        RefitSubpath(tolerance);
+        s = e;
+    }
+    m_windowStart = 0;
+    m_pointCount = total;
+}
+
+void LivarotPath::MergeCommands(double tolerance)
+{
+    if (m_state & QuadRunOpen)
+        CancelQuadRun();
+    if (m_state & SubpathOpen)
+        EndSubpath(0);
+    if (m_commandCount < 3)
+        return;
+    SetWeighted(false);
+    SetOrigins(false);
+    FlattenEvenly(tolerance);
+
+    const int total = m_pointCount;
+    // Fits the points first ... last into `result`; a range of two points is a straight cubic.
+    auto fitRange = [&](int first, int last, double tol, PathCommand& result) {
+        if (first < 0 || last <= first || last >= total)
+            return false;
+        PathCommand trial = result;
+        if (last - first == 1) {
+            const PolyPoint& a = m_points[static_cast<size_t>(first)];
+            const PolyPoint& b = m_points[static_cast<size_t>(last)];
+            trial.head = kPathCurveTo;
+            trial.x = b.x;
+            trial.y = b.y;
+            trial.startDx = trial.endDx = b.x - a.x;
+            trial.startDy = trial.endDy = b.y - a.y;
+        }
+        m_windowStart = first;
+        m_pointCount = last - first + 1;
+        const bool ok = FitCubic(tol, trial);
+        m_windowStart = 0;
+        m_pointCount = total;
+        if (ok) {
+            trial.head = kPathCurveTo;
+            result = trial;
+        }
+        return ok;
+    };
+
+    int written = 0;
+    bool hasPending = false;
+    PathCommand pending;
+    int start = 0;
+    auto write = [&](const PathCommand& cmd) { m_commands[static_cast<size_t>(written++)] = cmd; };
+    auto flush = [&]() {
+        if (hasPending)
+            write(pending);
+        hasPending = false;
+    };
+
+    const int count = m_commandCount;
+    // The merged list is written over the old one: keep each command's last point apart.
+    std::vector<int> lastPoint;
+    try {
+        lastPoint.resize(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (int i = 0; i < count; i++)
+        lastPoint[static_cast<size_t>(i)] = m_commands[static_cast<size_t>(i)].associated;
+    for (int i = 0; i < count; i++) {
+        const PathCommand cmd = m_commands[static_cast<size_t>(i)];
+        const int previousLast = (i > 0) ? lastPoint[static_cast<size_t>(i - 1)] : 0;
+        switch (cmd.Kind()) {
+        case kPathMoveTo:
+            flush();
+            write(cmd);
+            start = cmd.associated;
+            break;
+        case kPathQuadRun: {
+            flush();
+            int n = cmd.count;
+            if (n > count - 1 - i)
+                n = count - 1 - i;
+            if (n < 0)
+                n = 0;
+            for (int k = 0; k <= n; k++)
+                write(m_commands[static_cast<size_t>(i + k)]);
+            start = cmd.associated;
+            i += n;
+            break;
+        }
+        case kPathCloseSubpath:
+            if (hasPending) {
+                PathCommand merged = pending;
+                if (fitRange(start, cmd.associated, tolerance, merged))
+                    pending = merged;
+            }
+            flush();
+            write(cmd);
+            start = cmd.associated;
+            break;
+        case kPathCorner:
+            if (hasPending && cmd.associated >= 0) {
+                PathCommand merged = pending;
+                if (!fitRange(start, cmd.associated, tolerance / 10.0, merged)) {
+                    flush();
+                    start = cmd.associated;
+                }
+            }
+            break;
+        case kPathLineTo:
+        case kPathCurveTo:
+        case kPathArcTo:
+            if (!hasPending) {
+                pending = cmd;
+                hasPending = true;
+                start = previousLast;
+                break;
+            }
+            {
+                PathCommand merged = pending;
+                if (fitRange(start, cmd.associated, tolerance, merged)) {
+                    pending = merged;
+                } else {
+                    flush();
+                    pending = cmd;
+                    hasPending = true;
+                    start = previousLast;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    flush();
+    m_commandCount = written;
+    m_runHead = -1;
+    m_lastMoveTo = -1;
+}

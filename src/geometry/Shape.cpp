@@ -1,0 +1,944 @@
+// The shape graph: records, growth, editing, orderings, balance and the text dump.
+#include "geometry/Shape.h"
+
+#include "geometry/ShapeSweep.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int kTemporaryIndex = -2;
+
+ShapePoint FreshPoint(double x, double y)
+{
+    return ShapePoint{x, y, 0, 0, -1, -1, 0};
+}
+
+// Writes a double the way "%f" does in the C locale, whatever the process locale is.
+void PutFixed(FILE* stream, double value)
+{
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    if (result.ec != std::errc())
+        std::fputs("nan", stream);
+    else
+        std::fwrite(buffer, 1, static_cast<size_t>(result.ptr - buffer), stream);
+}
+
+template <typename T>
+void Grow(std::vector<T>& array, int capacity)
+{
+    if (static_cast<int>(array.size()) < capacity)
+        array.resize(static_cast<size_t>(capacity), T{});
+}
+
+} // namespace
+
+double SnapToGrid(double v)
+{
+    float f = static_cast<float>(v);
+    f *= 32.0f;
+    f = std::round(f); // halves away from zero
+    f /= 32.0f;
+    return static_cast<double>(f);
+}
+
+namespace {
+
+int DirectionClass(double x, double y)
+{
+    if (x == 0.0 && y == 0.0)
+        return -1;
+    if (x == 0.0)
+        return y < 0.0 ? 0 : 4;
+    if (x > 0.0)
+    {
+        if (y < 0.0)
+            return 1;
+        if (y == 0.0)
+            return 2;
+        return 3;
+    }
+    if (y > 0.0)
+        return 5;
+    if (y == 0.0)
+        return 6;
+    return 7;
+}
+
+} // namespace
+
+int CompareDirections(double ax, double ay, double bx, double by)
+{
+    int ca = DirectionClass(ax, ay);
+    int cb = DirectionClass(bx, by);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    double cross = ax * by - ay * bx;
+    if (cross > 0.0)
+        return -1;
+    if (cross < 0.0)
+        return 1;
+    return 0;
+}
+
+Shape::Shape() = default;
+
+Shape::~Shape() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Growth
+
+void Shape::GrowPoints(int capacity)
+{
+    if (capacity <= PointCapacity())
+        return;
+    Grow(m_points, capacity);
+    if (HasFlags(kHasPointWork))
+        Grow(m_pointWork, capacity);
+    if (HasFlags(kHasFaceData))
+        Grow(m_pointFaces, capacity);
+}
+
+void Shape::GrowEdges(int capacity)
+{
+    if (capacity <= EdgeCapacity())
+        return;
+    Grow(m_edges, capacity);
+    if (HasFlags(kHasEdgeWork))
+        Grow(m_edgeWork, capacity);
+    if (HasFlags(kHasSweepInput))
+        Grow(m_sweepInput, capacity);
+    if (HasFlags(kHasSweepOutput))
+        Grow(m_sweepOutput, capacity);
+    if (HasFlags(kHasRasterWork))
+        Grow(m_rasterWork, capacity);
+    if (HasFlags(kHasOrigins))
+        Grow(m_origins, capacity);
+    if (HasFlags(kHasFaceData))
+        Grow(m_edgeFaces, capacity);
+}
+
+void Shape::Clear(int capacity)
+{
+    Reset(capacity, capacity);
+}
+
+void Shape::Reset(int pointRoom, int edgeRoom)
+{
+    m_pointCount = 0;
+    m_edgeCount = 0;
+    m_kind = kShapeClean;
+    SetFlags(kPointsUnsorted | kEdgesUnsorted, false);
+    GrowPoints(pointRoom);
+    if (edgeRoom > EdgeCapacity())
+    {
+        GrowEdges(edgeRoom);
+        if (HasFlags(kHasQuickRaster))
+            Grow(m_quickList, edgeRoom);
+    }
+}
+
+void Shape::CopyFrom(const Shape* source)
+{
+    if (source == nullptr)
+    {
+        Clear(0);
+        return;
+    }
+    if (source == this)
+        return;
+    EnablePointWork(false);
+    EnableEdgeWork(false);
+    EnableSweepInput(false);
+    EnableSweepOutput(false);
+    EnableRasterWork(false);
+    EnableQuickRaster(false);
+    EnableOrigins(false);
+    EnableFaceData(false);
+    ReleaseSweepStructures();
+    GrowPoints(source->m_pointCount);
+    GrowEdges(source->m_edgeCount);
+    std::copy_n(source->m_points.begin(), source->m_pointCount, m_points.begin());
+    std::copy_n(source->m_edges.begin(), source->m_edgeCount, m_edges.begin());
+    m_pointCount = source->m_pointCount;
+    m_edgeCount = source->m_edgeCount;
+    m_kind = source->m_kind;
+    SetFlags(kPointsUnsorted | kEdgesUnsorted, false);
+    m_flags |= source->m_flags & (kPointsUnsorted | kEdgesUnsorted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Points and edges
+
+int Shape::NewPoint(double x, double y)
+{
+    if (m_pointCount >= PointCapacity())
+        GrowPoints(2 * m_pointCount + 1);
+    int index = m_pointCount++;
+    m_points[static_cast<size_t>(index)] = FreshPoint(x, y);
+    if (HasFlags(kHasPointWork))
+    {
+        PointWork& work = m_pointWork[static_cast<size_t>(index)];
+        work = PointWork{};
+        work.pending = 0;
+        work.nextWaiting = -1;
+        work.leftShape = nullptr;
+        work.leftEdge = -1;
+    }
+    if (HasFlags(kHasFaceData))
+        m_pointFaces[static_cast<size_t>(index)] = PointFaceData{0.0, -2};
+    SetFlags(kPointsUnsorted);
+    return index;
+}
+
+void Shape::DeletePoint(int point)
+{
+    if (point < 0 || point >= m_pointCount)
+        return;
+    SetFlags(kPointsUnsorted);
+    ShapePoint& p = Point(point);
+    int edge = p.firstEdge;
+    while (edge >= 0)
+    {
+        ShapeEdge& e = Edge(edge);
+        int next;
+        if (e.start == point)
+        {
+            next = e.nextAtStart;
+            e.start = -1;
+            e.nextAtStart = -1;
+            e.prevAtStart = -1;
+        }
+        else
+        {
+            next = e.nextAtEnd;
+            e.end = -1;
+            e.nextAtEnd = -1;
+            e.prevAtEnd = -1;
+        }
+        edge = next;
+    }
+    p.firstEdge = -1;
+    p.lastEdge = -1;
+    p.inDegree = 0;
+    p.outDegree = 0;
+    if (point < m_pointCount - 1)
+        ExchangePoints(point, m_pointCount - 1);
+    m_pointCount--;
+}
+
+int Shape::NewEdge(int from, int to)
+{
+    // Ends past the point count are refused as well: they would address missing records.
+    if (from == to || from < 0 || to < 0 || from >= m_pointCount || to >= m_pointCount)
+        return -1;
+    m_kind = kShapeRaw;
+    if (m_edgeCount >= EdgeCapacity())
+        GrowEdges(2 * m_edgeCount + 1);
+    int index = m_edgeCount++;
+    ShapeEdge& e = Edge(index);
+    e.dx = Point(to).x - Point(from).x;
+    e.dy = Point(to).y - Point(from).y;
+    e.start = -1;
+    e.end = -1;
+    e.nextAtStart = e.prevAtStart = e.nextAtEnd = e.prevAtEnd = -1;
+    AttachStart(index, from);
+    AttachEnd(index, to);
+    size_t i = static_cast<size_t>(index);
+    if (HasFlags(kHasEdgeWork))
+    {
+        m_edgeWork[i] = EdgeWork{};
+        m_edgeWork[i].weight = 1;
+        m_edgeWork[i].gridDx = e.dx;
+        m_edgeWork[i].gridDy = e.dy;
+    }
+    if (HasFlags(kHasSweepInput))
+    {
+        m_sweepInput[i] = SweepInput{};
+        m_sweepInput[i].node = nullptr;
+        m_sweepInput[i].firstWaiting = -1;
+    }
+    if (HasFlags(kHasSweepOutput))
+        m_sweepOutput[i] = SweepOutput{};
+    if (HasFlags(kHasRasterWork))
+        m_rasterWork[i] = RasterWork{};
+    if (HasFlags(kHasOrigins))
+        m_origins[i] = EdgeOrigin{-1, -1, 0.0, 0.0};
+    if (HasFlags(kHasFaceData))
+        m_edgeFaces[i] = EdgeFaceData{-1, -1, {0, 0}};
+    SetFlags(kEdgesUnsorted);
+    return index;
+}
+
+int Shape::NewEdgeOnce(int from, int to, int leftFace, int rightFace)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_pointCount || to >= m_pointCount)
+        return -1;
+    int edge = Point(from).firstEdge;
+    while (edge >= 0)
+    {
+        const ShapeEdge& e = Edge(edge);
+        if ((e.start == from && e.end == to) || (e.start == to && e.end == from))
+            return -1;
+        edge = e.start == from ? e.nextAtStart : e.nextAtEnd;
+    }
+    int index = NewEdge(from, to);
+    if (index >= 0 && HasFlags(kHasFaceData))
+    {
+        m_edgeFaces[static_cast<size_t>(index)].leftFace = leftFace;
+        m_edgeFaces[static_cast<size_t>(index)].rightFace = rightFace;
+    }
+    return index;
+}
+
+void Shape::DeleteEdge(int edge)
+{
+    if (edge < 0 || edge >= m_edgeCount)
+        return;
+    m_kind = kShapeRaw;
+    DetachStart(edge);
+    DetachEnd(edge);
+    if (edge < m_edgeCount - 1)
+        ExchangeEdges(edge, m_edgeCount - 1);
+    m_edgeCount--;
+    SetFlags(kEdgesUnsorted);
+}
+
+// The link of `edge` at `point` that runs towards the list's tail.
+static int& NextLinkAt(ShapeEdge& e, int point)
+{
+    return e.start == point ? e.nextAtStart : e.nextAtEnd;
+}
+
+static int& PrevLinkAt(ShapeEdge& e, int point)
+{
+    return e.start == point ? e.prevAtStart : e.prevAtEnd;
+}
+
+void Shape::AttachStart(int edge, int point)
+{
+    if (edge < 0 || edge >= m_edgeCount || point < 0 || point >= m_pointCount)
+        return;
+    ShapeEdge& e = Edge(edge);
+    if (e.start >= 0)
+        DetachStart(edge);
+    ShapePoint& p = Point(point);
+    e.start = point;
+    p.outDegree++;
+    e.nextAtStart = -1;
+    e.prevAtStart = p.lastEdge;
+    if (p.lastEdge >= 0)
+    {
+        ShapeEdge& last = Edge(p.lastEdge);
+        NextLinkAt(last, point) = edge;
+    }
+    p.lastEdge = edge;
+    if (p.firstEdge < 0)
+        p.firstEdge = edge;
+}
+
+void Shape::AttachEnd(int edge, int point)
+{
+    if (edge < 0 || edge >= m_edgeCount || point < 0 || point >= m_pointCount)
+        return;
+    ShapeEdge& e = Edge(edge);
+    if (e.end >= 0)
+        DetachEnd(edge);
+    ShapePoint& p = Point(point);
+    e.end = point;
+    p.inDegree++;
+    e.nextAtEnd = -1;
+    e.prevAtEnd = p.lastEdge;
+    if (p.lastEdge >= 0)
+    {
+        ShapeEdge& last = Edge(p.lastEdge);
+        NextLinkAt(last, point) = edge;
+    }
+    p.lastEdge = edge;
+    if (p.firstEdge < 0)
+        p.firstEdge = edge;
+}
+
+void Shape::DetachStart(int edge)
+{
+    if (edge < 0 || edge >= m_edgeCount)
+        return;
+    ShapeEdge& e = Edge(edge);
+    int point = e.start;
+    if (point < 0)
+        return;
+    ShapePoint& p = Point(point);
+    p.outDegree--;
+    int prev = e.prevAtStart;
+    int next = e.nextAtStart;
+    if (prev >= 0)
+        NextLinkAt(Edge(prev), point) = next;
+    else
+        p.firstEdge = next;
+    if (next >= 0)
+        PrevLinkAt(Edge(next), point) = prev;
+    else
+        p.lastEdge = prev;
+    e.start = -1;
+    e.nextAtStart = -1;
+    e.prevAtStart = -1;
+}
+
+void Shape::DetachEnd(int edge)
+{
+    if (edge < 0 || edge >= m_edgeCount)
+        return;
+    ShapeEdge& e = Edge(edge);
+    int point = e.end;
+    if (point < 0)
+        return;
+    ShapePoint& p = Point(point);
+    p.inDegree--;
+    int prev = e.prevAtEnd;
+    int next = e.nextAtEnd;
+    if (prev >= 0)
+        NextLinkAt(Edge(prev), point) = next;
+    else
+        p.firstEdge = next;
+    if (next >= 0)
+        PrevLinkAt(Edge(next), point) = prev;
+    else
+        p.lastEdge = prev;
+    e.end = -1;
+    e.nextAtEnd = -1;
+    e.prevAtEnd = -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exchanges
+
+void Shape::ExchangePoints(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || a >= PointCapacity() || b >= PointCapacity())
+        return;
+    // Rename a to a temporary index, b to a, then the temporary to b; the incidence lists are
+    // walked through the point records, which have not moved yet.
+    for (int edge = Point(a).firstEdge; edge >= 0;)
+    {
+        ShapeEdge& e = Edge(edge);
+        if (e.start == a)
+        {
+            e.start = kTemporaryIndex;
+            edge = e.nextAtStart;
+        }
+        else
+        {
+            e.end = kTemporaryIndex;
+            edge = e.nextAtEnd;
+        }
+    }
+    for (int edge = Point(b).firstEdge; edge >= 0;)
+    {
+        ShapeEdge& e = Edge(edge);
+        if (e.start == b)
+        {
+            e.start = a;
+            edge = e.nextAtStart;
+        }
+        else
+        {
+            e.end = a;
+            edge = e.nextAtEnd;
+        }
+    }
+    for (int edge = Point(a).firstEdge; edge >= 0;)
+    {
+        ShapeEdge& e = Edge(edge);
+        if (e.start == kTemporaryIndex)
+        {
+            e.start = b;
+            edge = e.nextAtStart;
+        }
+        else
+        {
+            e.end = b;
+            edge = e.nextAtEnd;
+        }
+    }
+    std::swap(m_points[static_cast<size_t>(a)], m_points[static_cast<size_t>(b)]);
+    if (HasFlags(kHasPointWork))
+        std::swap(m_pointWork[static_cast<size_t>(a)], m_pointWork[static_cast<size_t>(b)]);
+    if (HasFlags(kHasFaceData))
+        std::swap(m_pointFaces[static_cast<size_t>(a)], m_pointFaces[static_cast<size_t>(b)]);
+}
+
+void Shape::ExchangeEdges(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || a >= EdgeCapacity() || b >= EdgeCapacity())
+        return;
+    // Every slot that names a or b: the neighbours' links and the points' list ends. All are
+    // found first, then rewritten, then the records change places.
+    int* slotsA[4];
+    int* slotsB[4];
+    int countA = 0;
+    int countB = 0;
+    auto collect = [this](int edge, int** slots, int& count) {
+        ShapeEdge& e = Edge(edge);
+        if (e.start >= 0)
+        {
+            ShapePoint& p = Point(e.start);
+            slots[count++] = e.prevAtStart >= 0 ? &NextLinkAt(Edge(e.prevAtStart), e.start)
+                                                : &p.firstEdge;
+            slots[count++] = e.nextAtStart >= 0 ? &PrevLinkAt(Edge(e.nextAtStart), e.start)
+                                                : &p.lastEdge;
+        }
+        if (e.end >= 0)
+        {
+            ShapePoint& p = Point(e.end);
+            slots[count++] = e.prevAtEnd >= 0 ? &NextLinkAt(Edge(e.prevAtEnd), e.end)
+                                              : &p.firstEdge;
+            slots[count++] = e.nextAtEnd >= 0 ? &PrevLinkAt(Edge(e.nextAtEnd), e.end)
+                                              : &p.lastEdge;
+        }
+    };
+    collect(a, slotsA, countA);
+    collect(b, slotsB, countB);
+    for (int i = 0; i < countA; i++)
+        if (*slotsA[i] == a)
+            *slotsA[i] = b;
+    for (int i = 0; i < countB; i++)
+        if (*slotsB[i] == b)
+            *slotsB[i] = a;
+    size_t ia = static_cast<size_t>(a);
+    size_t ib = static_cast<size_t>(b);
+    std::swap(m_edges[ia], m_edges[ib]);
+    if (HasFlags(kHasEdgeWork))
+        std::swap(m_edgeWork[ia], m_edgeWork[ib]);
+    if (HasFlags(kHasSweepInput))
+        std::swap(m_sweepInput[ia], m_sweepInput[ib]);
+    if (HasFlags(kHasSweepOutput))
+        std::swap(m_sweepOutput[ia], m_sweepOutput[ib]);
+    if (HasFlags(kHasRasterWork))
+        std::swap(m_rasterWork[ia], m_rasterWork[ib]);
+    if (HasFlags(kHasOrigins))
+        std::swap(m_origins[ia], m_origins[ib]);
+    if (HasFlags(kHasFaceData))
+        std::swap(m_edgeFaces[ia], m_edgeFaces[ib]);
+}
+
+void Shape::RotatePoints(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    ExchangePoints(a, b);
+    ExchangePoints(b, c);
+}
+
+void Shape::RotateEdges(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    ExchangeEdges(a, b);
+    ExchangeEdges(b, c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orderings
+
+namespace {
+
+enum SortMode
+{
+    kSortPosition = 0,
+    kSortGrid = 1,
+    kSortPositionIndex = 2,
+};
+
+struct PointKey
+{
+    double first;
+    double second;
+    int index;
+};
+
+int CompareKeys(const PointKey& a, const PointKey& b, int mode)
+{
+    if (a.first < b.first)
+        return -1;
+    if (a.first > b.first)
+        return 1;
+    if (a.second < b.second)
+        return -1;
+    if (a.second > b.second)
+        return 1;
+    if (mode == kSortPositionIndex)
+    {
+        if (a.index < b.index)
+            return -1;
+        if (a.index > b.index)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Shape::ComparePoints(int a, int b, int mode) const
+{
+    auto key = [this, mode](int i) {
+        if (mode == kSortGrid)
+        {
+            const PointWork& w = m_pointWork[static_cast<size_t>(i)];
+            return PointKey{w.gridY, w.gridX, 0};
+        }
+        const ShapePoint& p = Point(i);
+        int original = mode == kSortPositionIndex ? m_pointWork[static_cast<size_t>(i)].originalIndex : 0;
+        return PointKey{p.y, p.x, original};
+    };
+    return CompareKeys(key(a), key(b), mode);
+}
+
+// In-place quicksort around the middle element with a three-way partition; records move
+// only through ExchangePoints so that the edges stay connected.
+void Shape::SortPoints(int first, int last, int mode)
+{
+    if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
+        return;
+    auto key = [this, mode](int i) {
+        if (mode == kSortGrid)
+        {
+            const PointWork& w = m_pointWork[static_cast<size_t>(i)];
+            return PointKey{w.gridY, w.gridX, 0};
+        }
+        const ShapePoint& p = Point(i);
+        int original = mode == kSortPositionIndex ? m_pointWork[static_cast<size_t>(i)].originalIndex : 0;
+        return PointKey{p.y, p.x, original};
+    };
+    while (first < last)
+    {
+        if (last == first + 1)
+        {
+            if (ComparePoints(first, last, mode) > 0)
+                ExchangePoints(first, last);
+            return;
+        }
+        PointKey pivot = key(first + (last - first) / 2);
+        int lt = first;
+        int i = first;
+        int gt = last;
+        while (i <= gt)
+        {
+            int c = CompareKeys(key(i), pivot, mode);
+            if (c < 0)
+            {
+                ExchangePoints(lt, i);
+                lt++;
+                i++;
+            }
+            else if (c > 0)
+            {
+                ExchangePoints(i, gt);
+                gt--;
+            }
+            else
+                i++;
+        }
+        // Recurse into the smaller side, loop on the larger one.
+        if (lt - first < last - gt)
+        {
+            SortPoints(first, lt - 1, mode);
+            first = gt + 1;
+        }
+        else
+        {
+            SortPoints(gt + 1, last, mode);
+            last = lt - 1;
+        }
+    }
+}
+
+void Shape::OrderPoints()
+{
+    if (!HasFlags(kPointsUnsorted))
+        return;
+    SortPoints(0, m_pointCount - 1, kSortPosition);
+    SetFlags(kPointsUnsorted, false);
+}
+
+void Shape::OrderPointRange(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_pointCount - 1);
+    SortPoints(first, last, kSortPosition);
+}
+
+void Shape::OrderPointsOnGrid()
+{
+    SortPoints(0, m_pointCount - 1, kSortGrid);
+}
+
+void Shape::OrderPointsWithIndex(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_pointCount - 1);
+    SortPoints(first, last, kSortPositionIndex);
+}
+
+void Shape::OrderEdgesAtPoints()
+{
+    if (!HasFlags(kEdgesUnsorted))
+        return;
+    struct Around
+    {
+        int edge;
+        double x;
+        double y;
+    };
+    std::vector<Around> around;
+    for (int point = 0; point < m_pointCount; point++)
+    {
+        ShapePoint& p = Point(point);
+        if (p.TotalDegree() <= 1)
+            continue;
+        around.clear();
+        for (int edge = p.firstEdge; edge >= 0;)
+        {
+            ShapeEdge& e = Edge(edge);
+            if (e.start == point)
+            {
+                around.push_back({edge, e.dx, e.dy});
+                edge = e.nextAtStart;
+            }
+            else
+            {
+                around.push_back({edge, -e.dx, -e.dy});
+                edge = e.nextAtEnd;
+            }
+            if (around.size() > static_cast<size_t>(m_edgeCount) * 2)
+                break; // a damaged list; never loop for ever
+        }
+        std::stable_sort(around.begin(), around.end(), [](const Around& a, const Around& b) {
+            return CompareDirections(a.x, a.y, b.x, b.y) < 0;
+        });
+        int count = static_cast<int>(around.size());
+        for (int i = 0; i < count; i++)
+        {
+            ShapeEdge& e = Edge(around[static_cast<size_t>(i)].edge);
+            int prev = i > 0 ? around[static_cast<size_t>(i - 1)].edge : -1;
+            int next = i + 1 < count ? around[static_cast<size_t>(i + 1)].edge : -1;
+            if (e.start == point)
+            {
+                e.prevAtStart = prev;
+                e.nextAtStart = next;
+            }
+            else
+            {
+                e.prevAtEnd = prev;
+                e.nextAtEnd = next;
+            }
+        }
+        p.firstEdge = around.front().edge;
+        p.lastEdge = around.back().edge;
+    }
+    SetFlags(kEdgesUnsorted, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Balance, reversal, bounds
+
+bool Shape::IsBalanced(bool directed) const
+{
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        const ShapePoint& p = Point(i);
+        if (directed)
+        {
+            if (p.inDegree != p.outDegree)
+                return false;
+        }
+        else if ((p.inDegree + p.outDegree) % 2 != 0)
+            return false;
+    }
+    return true;
+}
+
+void Shape::ReverseEdge(int edge)
+{
+    if (edge < 0 || edge >= m_edgeCount)
+        return;
+    ShapeEdge& e = Edge(edge);
+    std::swap(e.start, e.end);
+    std::swap(e.nextAtStart, e.nextAtEnd);
+    std::swap(e.prevAtStart, e.prevAtEnd);
+    e.dx = -e.dx;
+    e.dy = -e.dy;
+    if (e.start >= 0)
+    {
+        Point(e.start).outDegree++;
+        Point(e.start).inDegree--;
+    }
+    if (e.end >= 0)
+    {
+        Point(e.end).inDegree++;
+        Point(e.end).outDegree--;
+    }
+    size_t i = static_cast<size_t>(edge);
+    if (HasFlags(kHasEdgeWork))
+        m_edgeWork[i].weight = -m_edgeWork[i].weight;
+    if (HasFlags(kHasSweepOutput))
+        std::swap(m_sweepOutput[i].leftWinding, m_sweepOutput[i].rightWinding);
+    if (HasFlags(kHasOrigins))
+        std::swap(m_origins[i].startParameter, m_origins[i].endParameter);
+    if (HasFlags(kHasFaceData))
+        std::swap(m_edgeFaces[i].leftFace, m_edgeFaces[i].rightFace);
+}
+
+void Shape::ComputeBounds()
+{
+    if (m_pointCount <= 0)
+    {
+        m_left = m_top = m_right = m_bottom = 0.0;
+        return;
+    }
+    m_left = m_right = Point(0).x;
+    m_top = m_bottom = Point(0).y;
+    for (int i = 1; i < m_pointCount; i++)
+    {
+        const ShapePoint& p = Point(i);
+        m_left = std::min(m_left, p.x);
+        m_right = std::max(m_right, p.x);
+        m_top = std::min(m_top, p.y);
+        m_bottom = std::max(m_bottom, p.y);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Work arrays
+
+void Shape::EnablePointWork(bool on)
+{
+    if (on == HasFlags(kHasPointWork))
+        return;
+    if (on)
+        m_pointWork.assign(static_cast<size_t>(PointCapacity()), PointWork{});
+    else
+        std::vector<PointWork>().swap(m_pointWork);
+    SetFlags(kHasPointWork, on);
+}
+
+void Shape::EnableEdgeWork(bool on)
+{
+    if (on == HasFlags(kHasEdgeWork))
+        return;
+    if (on)
+        m_edgeWork.assign(static_cast<size_t>(EdgeCapacity()), EdgeWork{});
+    else
+        std::vector<EdgeWork>().swap(m_edgeWork);
+    SetFlags(kHasEdgeWork, on);
+}
+
+void Shape::EnableSweepInput(bool on)
+{
+    if (on == HasFlags(kHasSweepInput))
+        return;
+    if (on)
+        m_sweepInput.assign(static_cast<size_t>(EdgeCapacity()), SweepInput{});
+    else
+        std::vector<SweepInput>().swap(m_sweepInput);
+    SetFlags(kHasSweepInput, on);
+}
+
+void Shape::EnableSweepOutput(bool on)
+{
+    if (on == HasFlags(kHasSweepOutput))
+        return;
+    if (on)
+        m_sweepOutput.assign(static_cast<size_t>(EdgeCapacity()), SweepOutput{});
+    else
+        std::vector<SweepOutput>().swap(m_sweepOutput);
+    SetFlags(kHasSweepOutput, on);
+}
+
+void Shape::EnableRasterWork(bool on)
+{
+    if (on == HasFlags(kHasRasterWork))
+        return;
+    if (on)
+        m_rasterWork.assign(static_cast<size_t>(EdgeCapacity()), RasterWork{});
+    else
+        std::vector<RasterWork>().swap(m_rasterWork);
+    SetFlags(kHasRasterWork, on);
+}
+
+void Shape::EnableQuickRaster(bool on)
+{
+    if (on == HasFlags(kHasQuickRaster))
+        return;
+    if (on)
+        m_quickList.assign(static_cast<size_t>(EdgeCapacity()), QuickRasterEntry{});
+    else
+        std::vector<QuickRasterEntry>().swap(m_quickList);
+    m_quickCount = 0;
+    SetFlags(kHasQuickRaster, on);
+}
+
+void Shape::EnableOrigins(bool on)
+{
+    if (on == HasFlags(kHasOrigins))
+        return;
+    if (on)
+        m_origins.assign(static_cast<size_t>(EdgeCapacity()), EdgeOrigin{-1, -1, 0.0, 0.0});
+    else
+        std::vector<EdgeOrigin>().swap(m_origins);
+    SetFlags(kHasOrigins, on);
+}
+
+void Shape::EnableFaceData(bool on)
+{
+    if (on == HasFlags(kHasFaceData))
+        return;
+    if (on)
+    {
+        m_pointFaces.assign(static_cast<size_t>(PointCapacity()), PointFaceData{0.0, -2});
+        m_edgeFaces.assign(static_cast<size_t>(EdgeCapacity()), EdgeFaceData{-1, -1, {0, 0}});
+    }
+    else
+    {
+        std::vector<PointFaceData>().swap(m_pointFaces);
+        std::vector<EdgeFaceData>().swap(m_edgeFaces);
+    }
+    SetFlags(kHasFaceData, on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dump
+
+void Shape::Dump(FILE* stream) const
+{
+    FILE* out = stream != nullptr ? stream : stdout;
+    std::fputs("-- DUMP SHAPE --\n", out);
+    std::fprintf(out, "nbPt: %d\n", m_pointCount);
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        std::fprintf(out, "pts %d -> ", i);
+        PutFixed(out, Point(i).x);
+        std::fputs(", ", out);
+        PutFixed(out, Point(i).y);
+        std::fputs("\n", out);
+    }
+    std::fprintf(out, "nbAr: %d\n", m_edgeCount);
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        const ShapeEdge& e = Edge(i);
+        if (e.start < 0 || e.end < 0)
+            continue;
+        std::fprintf(out, "pts: %d -> ", i);
+        PutFixed(out, Point(e.start).x);
+        std::fputs(", ", out);
+        PutFixed(out, Point(e.start).y);
+        std::fputs("; ", out);
+        PutFixed(out, Point(e.end).x);
+        std::fputs(", ", out);
+        PutFixed(out, Point(e.end).y);
+        std::fputs("\n", out);
+    }
+}

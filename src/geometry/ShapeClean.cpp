@@ -1,0 +1,1520 @@
+// The sweep-line clean-up of a raw shape under a fill rule, and the sweep it shares with the
+// boolean operations: crossings become points, coincident points and duplicate edges merge,
+// every point lands on the 1/32 grid and every edge gets the windings of its two sides.
+#include "geometry/Shape.h"
+
+#include "geometry/ShapeSweep.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+// State of one running sweep, kept by the result shape.
+struct ShapeSweepRow
+{
+    Shape* first = nullptr;
+    Shape* second = nullptr; // the second source of a boolean, null for a clean-up
+    bool reverseSecond = false; // subtraction and exclusion turn the second source's edges
+    double rowY = 0.0;
+    int rowStart = 0; // first result point of the current row
+    int rowEnd = 0;   // one past its last point, while the row is finished
+    Shape* chainShape = nullptr; // edges touched in the current row
+    int chainEdge = -1;
+    // The source points taken together: every point at one grid position, the second
+    // source's first.
+    std::vector<std::pair<Shape*, int>> group;
+    std::vector<std::pair<Shape*, int>> upper;
+    std::vector<std::pair<Shape*, int>> lower;
+};
+
+namespace {
+
+constexpr double kGridStep = 1.0 / 32.0;
+constexpr double kOnEdgeHalfSide = 0.501 / 32.0;
+
+SweepInput& InputOf(Shape* shape, int edge)
+{
+    return shape->m_sweepInput[static_cast<size_t>(edge)];
+}
+
+PointWork& WorkOf(Shape* shape, int point)
+{
+    return shape->m_pointWork[static_cast<size_t>(point)];
+}
+
+bool Touched(const ShapeSweepRow& row, Shape* shape, int edge)
+{
+    return InputOf(shape, edge).leftRound >= row.rowStart;
+}
+
+// Prepares a sweep source: grid positions, grid vectors, sweep input, then point order.
+void PrepareSource(Shape* source)
+{
+    source->PrepareSweepSource();
+    for (int i = 0; i < source->m_pointCount; i++)
+    {
+        PointWork& w = WorkOf(source, i);
+        w.gridX = SnapToGrid(source->Point(i).x);
+        w.gridY = SnapToGrid(source->Point(i).y);
+        w.pending = 0;
+        w.nextWaiting = -1;
+    }
+    for (int i = 0; i < source->m_edgeCount; i++)
+    {
+        const ShapeEdge& e = source->Edge(i);
+        EdgeWork& w = source->m_edgeWork[static_cast<size_t>(i)];
+        w.gridDx = WorkOf(source, e.end).gridX - WorkOf(source, e.start).gridX;
+        w.gridDy = WorkOf(source, e.end).gridY - WorkOf(source, e.start).gridY;
+        w.squaredLength = w.gridDx * w.gridDx + w.gridDy * w.gridDy;
+        w.length = std::sqrt(w.squaredLength);
+        w.inverseSquaredLength = 1.0 / w.squaredLength;
+        w.inverseLength = 1.0 / w.length;
+        w.sine = w.gridDy / w.length;
+        w.cosine = w.gridDx / w.length;
+        if (w.sine < 0.0)
+        {
+            w.sine = -w.sine;
+            w.cosine = -w.cosine;
+        }
+        SweepInput& in = InputOf(source, i);
+        in.node = nullptr;
+        in.firstWaiting = -1;
+        in.startPoint = -1;
+        in.endPoint = -1;
+        in.leftRound = -1;
+        in.rightRound = -1;
+        in.nextShape = nullptr;
+        in.nextEdge = -1;
+        in.currentPoint = -1;
+        in.doneTo = -1;
+    }
+    source->OrderPointsOnGrid();
+}
+
+int EdgeWeight(const Shape* shape, int edge)
+{
+    return shape->HasFlags(kHasEdgeWork) ? shape->m_edgeWork[static_cast<size_t>(edge)].weight : 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Entry points
+
+int Shape::BuildClean(Shape* source, int fillRule, bool negative)
+{
+    if (source == nullptr || source == this)
+        return kShapeBadInput;
+    Clear(0);
+    if (source->m_pointCount < 2 || source->m_edgeCount < 2)
+        return kShapeOk;
+    if (!source->IsBalanced(true))
+        return kShapeBadInput;
+    return RunSweep(source, nullptr, fillRule, negative, -1);
+}
+
+void Shape::PrepareSweepSource()
+{
+    EnablePointWork(true);
+    EnableEdgeWork(true);
+    EnableSweepInput(true);
+}
+
+void Shape::ReleaseSweepSource()
+{
+    EnablePointWork(false);
+    EnableEdgeWork(false);
+    EnableSweepInput(false);
+}
+
+void Shape::CreateSweepStructures(int capacity)
+{
+    if (HasFlags(kHasSweepStructures))
+        return;
+    m_activeEdges = std::make_unique<ActiveEdgeTree>(capacity);
+    m_events = std::make_unique<CrossingEventHeap>(capacity);
+    SetFlags(kHasSweepStructures);
+}
+
+void Shape::ReleaseSweepStructures()
+{
+    m_activeEdges.reset();
+    m_events.reset();
+    SetFlags(kHasSweepStructures, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sweep
+
+int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
+{
+    ShapeSweepRow row;
+    row.first = a;
+    row.second = b;
+    row.reverseSecond = b != nullptr && (operation == kOpSubtract || operation == kOpExclude);
+
+    PrepareSource(a);
+    if (b != nullptr)
+        PrepareSource(b);
+    ReleaseSweepStructures();
+    CreateSweepStructures(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0));
+    EnablePointWork(true);
+    EnableEdgeWork(true);
+    EnableSweepInput(true);
+    EnableSweepOutput(true);
+    EnableOrigins(a->HasFlags(kHasOrigins) && (b == nullptr || b->HasFlags(kHasOrigins)));
+    m_changeCount = 0;
+    m_crossingCount = 0;
+    std::fill(m_crossingHeads.begin(), m_crossingHeads.end(), -1);
+
+    double firstY = WorkOf(a, 0).gridY;
+    if (b != nullptr)
+        firstY = std::min(firstY, WorkOf(b, 0).gridY);
+    row.rowY = firstY - 1.0;
+    row.rowStart = 0;
+
+    int nextA = 0;
+    int nextB = 0;
+    for (;;)
+    {
+        // The next grid position of either source; on equal positions b's points come first.
+        bool haveA = nextA < a->m_pointCount;
+        bool haveB = b != nullptr && nextB < b->m_pointCount;
+        double px = 0.0, py = 0.0;
+        if (haveA)
+        {
+            px = WorkOf(a, nextA).gridX;
+            py = WorkOf(a, nextA).gridY;
+        }
+        if (haveB)
+        {
+            const PointWork& wb = WorkOf(b, nextB);
+            if (!haveA || wb.gridY < py || (wb.gridY == py && wb.gridX <= px))
+            {
+                px = wb.gridX;
+                py = wb.gridY;
+            }
+        }
+        // Every source point at that position is taken at once, so that the edges ending
+        // there leave the tree before the edges starting there enter it.
+        row.group.clear();
+        bool pending = false;
+        auto gather = [&row, &pending, px, py](Shape* s, int from) {
+            for (int i = from; i < s->m_pointCount; i++)
+            {
+                const PointWork& w = WorkOf(s, i);
+                if (w.gridX != px || w.gridY != py)
+                    break;
+                row.group.emplace_back(s, i);
+                pending = pending || w.pending > 0;
+            }
+        };
+        if (haveB)
+            gather(b, nextB);
+        if (haveA)
+            gather(a, nextA);
+        ActiveEdgeNode* left = nullptr;
+        ActiveEdgeNode* right = nullptr;
+        double ex = 0.0, ey = 0.0, tl = 0.0, tr = 0.0;
+        bool haveEvent = m_events->Peek(left, right, ex, ey, tl, tr);
+        if (row.group.empty() && !haveEvent)
+            break;
+        bool takePoint = !row.group.empty() &&
+                         (!haveEvent || (!pending && (py < ey || (py == ey && px <= ex))));
+        if (takePoint)
+        {
+            bool anyEdge = false;
+            for (const auto& member : row.group)
+            {
+                if (member.first == a)
+                    nextA++;
+                else
+                    nextB++;
+                anyEdge = anyEdge || member.first->Point(member.second).TotalDegree() > 0;
+            }
+            if (!anyEdge)
+                continue;
+            int resultPoint = NewSweepPoint(row, px, py);
+            ProcessSourcePoint(row, resultPoint);
+        }
+        else
+        {
+            m_events->Pop(left, right, ex, ey, tl, tr);
+            if (left == nullptr || right == nullptr)
+                continue;
+            int resultPoint = NewSweepPoint(row, SnapToGrid(ex), SnapToGrid(ey));
+            ProcessCrossing(row, left, right, resultPoint);
+        }
+    }
+    FinishRow(row);
+
+    // After the sweep.
+    std::vector<SweepChange>().swap(m_changes);
+    m_changeCount = 0;
+    std::vector<EdgeCrossing>().swap(m_crossings);
+    m_crossingCount = 0;
+    std::vector<int>().swap(m_crossingHeads);
+    MergeDuplicateEdges();
+    for (int i = 0; i < m_pointCount; i++)
+        Point(i).savedDegree = Point(i).TotalDegree();
+    SetFlags(kEdgesUnsorted);
+    // The winding at the start of every trace comes from a ray: the edge found left of a
+    // point while the sweep ran can end in the point's own row, and its windings then
+    // describe another face.
+    ComputeWindings(true);
+    ApplyWindingRule(rule, negative, operation);
+
+    ReleaseSweepStructures();
+    EnablePointWork(false);
+    EnableEdgeWork(false);
+    EnableSweepInput(false);
+    EnableSweepOutput(false);
+    a->ReleaseSweepSource();
+    if (b != nullptr)
+        b->ReleaseSweepSource();
+    return FinishBuild();
+}
+
+int Shape::FinishBuild()
+{
+    if (IsBalanced(true))
+    {
+        m_kind = kShapeClean;
+        return kShapeOk;
+    }
+    m_pointCount = 0;
+    m_edgeCount = 0;
+    return kShapeNotClosed;
+}
+
+// Creates a result point; a point below the current row first finishes that row.
+int Shape::NewSweepPoint(ShapeSweepRow& row, double x, double y)
+{
+    if (y > row.rowY)
+    {
+        int merged = FinishRow(row);
+        m_pointCount = merged;
+        row.rowStart = merged;
+        row.rowY = y;
+        m_changeCount = 0;
+        row.chainShape = nullptr;
+        row.chainEdge = -1;
+    }
+    int point = NewPoint(x, y);
+    PointWork& w = WorkOf(this, point);
+    w.gridX = x;
+    w.gridY = y;
+    w.originalIndex = point;
+    w.newIndex = point;
+    return point;
+}
+
+void Shape::ProcessSourcePoint(ShapeSweepRow& row, int resultPoint)
+{
+    ActiveEdgeTree* tree = m_activeEdges.get();
+    CrossingEventHeap* heap = m_events.get();
+    if (row.group.empty())
+        return;
+    Shape* source = row.group.front().first;
+    int point = row.group.front().second;
+
+    // Upper edges end here (their other end comes earlier); lower edges start here.
+    auto& upper = row.upper;
+    auto& lower = row.lower;
+    upper.clear();
+    lower.clear();
+    for (const auto& member : row.group)
+    {
+        Shape* s = member.first;
+        int p = member.second;
+        int edge = s->Point(p).firstEdge;
+        int guard = 2 * s->m_edgeCount + 2;
+        while (edge >= 0 && guard-- > 0)
+        {
+            const ShapeEdge& e = s->Edge(edge);
+            int other = e.start == p ? e.end : e.start;
+            int next = e.start == p ? e.nextAtStart : e.nextAtEnd;
+            const EdgeWork& w = s->m_edgeWork[static_cast<size_t>(edge)];
+            // Edges whose ends snap together give no result edge and never enter the tree.
+            bool degenerate = w.gridDx == 0.0 && w.gridDy == 0.0;
+            if (other >= 0 && other != p && !degenerate)
+            {
+                if (other < p)
+                    upper.emplace_back(s, edge);
+                else
+                    lower.emplace_back(s, edge);
+            }
+            edge = next;
+        }
+    }
+    std::pair<Shape*, int> lastUpper = upper.empty() ? std::pair<Shape*, int>(nullptr, -1) : upper.back();
+    bool reuse = !lower.empty() && lastUpper.first != nullptr &&
+                 InputOf(lastUpper.first, lastUpper.second).node != nullptr;
+
+    // An active edge touches the position when one of its ends lies there.
+    const double px = WorkOf(source, point).gridX;
+    const double py = WorkOf(source, point).gridY;
+    auto touchesPoint = [px, py](const ActiveEdgeNode* node) {
+        const ShapeEdge& e = node->shape->Edge(node->edge);
+        const PointWork& s = WorkOf(node->shape, e.start);
+        const PointWork& t = WorkOf(node->shape, e.end);
+        return (s.gridX == px && s.gridY == py) || (t.gridX == px && t.gridY == py);
+    };
+
+    for (const auto& u : upper)
+    {
+        if (reuse && u == lastUpper)
+            continue;
+        ActiveEdgeNode* node = InputOf(u.first, u.second).node;
+        if (node == nullptr)
+            continue;
+        ActiveEdgeNode* left = node->LeftNode();
+        ActiveEdgeNode* right = node->RightNode();
+        RecordChange(row, kEdgeEnds, resultPoint, u.first, u.second, nullptr, -1, left, right);
+        // The neighbours by edge: removal may move a node into another pool slot.
+        Shape* leftShape = left != nullptr ? left->shape : nullptr;
+        int leftEdge = left != nullptr ? left->edge : -1;
+        Shape* rightShape = right != nullptr ? right->shape : nullptr;
+        int rightEdge = right != nullptr ? right->edge : -1;
+        bool queue = left != nullptr && right != nullptr && !touchesPoint(left) && !touchesPoint(right);
+        InputOf(u.first, u.second).node = nullptr;
+        tree->RemoveNode(node, heap, true);
+        if (queue)
+            QueueCrossing(InputOf(leftShape, leftEdge).node, InputOf(rightShape, rightEdge).node);
+    }
+
+    if (lower.empty())
+        return;
+
+    std::pair<Shape*, int> lastLower = lower.back();
+    ActiveEdgeNode* node = nullptr;
+    bool leftSet = false;
+    if (reuse)
+    {
+        node = InputOf(lastUpper.first, lastUpper.second).node;
+        RecordChange(row, kEdgeEnds, resultPoint, lastUpper.first, lastUpper.second, nullptr, -1,
+                     node->LeftNode(), node->RightNode());
+        node->DropEvents(heap);
+        InputOf(lastUpper.first, lastUpper.second).node = nullptr;
+        node->Init(lastLower.first, lastLower.second, resultPoint);
+        InputOf(lastLower.first, lastLower.second).node = node;
+    }
+    else
+    {
+        node = tree->NewNode(lastLower.first, lastLower.second, resultPoint);
+        if (node == nullptr)
+            return;
+        InputOf(lastLower.first, lastLower.second).node = node;
+        tree->InsertFromRoot(node, heap, this, resultPoint, true, true);
+        ActiveEdgeNode* left = node->LeftNode();
+        WorkOf(this, resultPoint).leftShape = left != nullptr ? left->shape : nullptr;
+        WorkOf(this, resultPoint).leftEdge = left != nullptr ? left->edge : -1;
+        leftSet = true;
+    }
+    QueueCrossing(node->LeftNode(), node);
+    QueueCrossing(node, node->RightNode());
+    InputOf(lastLower.first, lastLower.second).currentPoint = resultPoint;
+    RecordChange(row, kEdgeStarts, resultPoint, lastLower.first, lastLower.second, nullptr, -1,
+                 node->LeftNode(), node->RightNode());
+
+    for (const auto& f : lower)
+    {
+        if (f == lastLower)
+            continue;
+        ActiveEdgeNode* added = tree->NewNode(f.first, f.second, resultPoint);
+        if (added == nullptr)
+            continue;
+        InputOf(f.first, f.second).node = added;
+        const ShapeEdge& fe = f.first->Edge(f.second);
+        int fPoint = std::min(fe.start, fe.end);
+        tree->InsertBeside(added, heap, f.first, InputOf(lastLower.first, lastLower.second).node,
+                           fPoint, true, true);
+        if (!leftSet)
+        {
+            ActiveEdgeNode* left = added->LeftNode();
+            WorkOf(this, resultPoint).leftShape = left != nullptr ? left->shape : nullptr;
+            WorkOf(this, resultPoint).leftEdge = left != nullptr ? left->edge : -1;
+            leftSet = true;
+        }
+        QueueCrossing(added->LeftNode(), added);
+        QueueCrossing(added, added->RightNode());
+        InputOf(f.first, f.second).currentPoint = resultPoint;
+        RecordChange(row, kEdgeStarts, resultPoint, f.first, f.second, nullptr, -1, added->LeftNode(),
+                     added->RightNode());
+    }
+}
+
+void Shape::ProcessCrossing(ShapeSweepRow& row, ActiveEdgeNode* left, ActiveEdgeNode* right,
+                            int resultPoint)
+{
+    CrossingEventHeap* heap = m_events.get();
+    if (left->RightNode() != right)
+        return;
+    left->DropEvents(heap, 1);
+    right->DropEvents(heap, 2);
+    RecordChange(row, kEdgesCross, resultPoint, left->shape, left->edge, right->shape, right->edge,
+                 left->LeftNode(), right->RightNode());
+    left->SwapWithRight();
+    QueueCrossing(left->LeftNode(), left);
+    QueueCrossing(right, right->RightNode());
+}
+
+void Shape::QueueCrossing(ActiveEdgeNode* left, ActiveEdgeNode* right)
+{
+    if (left == nullptr || right == nullptr || left == right)
+        return;
+    double x, y, tLeft, tRight;
+    if (ActiveEdgeNode::FindCrossing(left, right, x, y, tLeft, tRight))
+        m_events->Push(left, right, x, y, tLeft, tRight);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Row bookkeeping
+
+void Shape::TouchEdge(ShapeSweepRow& row, Shape* shape, int edge, int point)
+{
+    if (shape == nullptr || edge < 0)
+        return;
+    SweepInput& in = InputOf(shape, edge);
+    if (in.leftRound < row.rowStart)
+    {
+        in.leftRound = point;
+        in.rightRound = point;
+        in.nextShape = row.chainShape;
+        in.nextEdge = row.chainEdge;
+        row.chainShape = shape;
+        row.chainEdge = edge;
+        return;
+    }
+    if (Point(point).x < Point(in.leftRound).x)
+        in.leftRound = point;
+    if (Point(point).x > Point(in.rightRound).x)
+        in.rightRound = point;
+}
+
+void Shape::RecordChange(ShapeSweepRow& row, int kind, int point, Shape* shape, int edge,
+                         Shape* otherShape, int otherEdge, ActiveEdgeNode* left,
+                         ActiveEdgeNode* right)
+{
+    if (m_changeCount >= static_cast<int>(m_changes.size()))
+        m_changes.resize(static_cast<size_t>(2 * m_changeCount + 1));
+    SweepChange& c = m_changes[static_cast<size_t>(m_changeCount++)];
+    c.kind = kind;
+    c.point = point;
+    c.shape = shape;
+    c.edge = edge;
+    c.otherShape = otherShape;
+    c.otherEdge = otherEdge;
+    c.leftShape = left != nullptr ? left->shape : nullptr;
+    c.leftEdge = left != nullptr ? left->edge : -1;
+    c.rightShape = right != nullptr ? right->shape : nullptr;
+    c.rightEdge = right != nullptr ? right->edge : -1;
+    TouchEdge(row, shape, edge, point);
+    TouchEdge(row, otherShape, otherEdge, point);
+}
+
+// Merges the row's points and emits its edge pieces; answers one past the last merged point.
+int Shape::FinishRow(ShapeSweepRow& row)
+{
+    int first = row.rowStart;
+    int last = m_pointCount - 1;
+    int mergedEnd = first;
+    if (last >= first)
+        mergedEnd = MergeCoincidentPoints(first, last);
+    auto renumber = [this, first, last](int point) {
+        if (point < first || point > last)
+            return point;
+        return WorkOf(this, point).newIndex;
+    };
+
+    // Merged points wait on the source edge left of them for a result edge.
+    for (int i = first; i < mergedEnd; i++)
+    {
+        PointWork& w = WorkOf(this, i);
+        w.nextWaiting = -1;
+        if (w.leftShape != nullptr && w.leftShape != this && w.leftEdge >= 0)
+        {
+            SweepInput& in = InputOf(w.leftShape, w.leftEdge);
+            w.nextWaiting = in.firstWaiting;
+            in.firstWaiting = i;
+        }
+    }
+
+    Shape* chainShape = row.chainShape;
+    int chainEdge = row.chainEdge;
+    while (chainShape != nullptr && chainEdge >= 0)
+    {
+        SweepInput& in = InputOf(chainShape, chainEdge);
+        in.leftRound = renumber(in.leftRound);
+        in.rightRound = renumber(in.rightRound);
+        chainShape = in.nextShape;
+        chainEdge = in.nextEdge;
+    }
+    for (int i = 0; i < m_changeCount; i++)
+    {
+        SweepChange& c = m_changes[static_cast<size_t>(i)];
+        c.point = renumber(c.point);
+        if (c.kind == kEdgeEnds || c.kind == kEdgeStarts)
+        {
+            const ShapeEdge& e = c.shape->Edge(c.edge);
+            bool forward = e.start < e.end;
+            SweepInput& in = InputOf(c.shape, c.edge);
+            if ((c.kind == kEdgeEnds) == forward)
+                in.endPoint = c.point;
+            else
+                in.startPoint = c.point;
+        }
+    }
+    m_pointCount = mergedEnd;
+    row.rowEnd = mergedEnd;
+    FindPointsOnEdges(row);
+    EmitRowEdges(row);
+    return mergedEnd;
+}
+
+int Shape::MergeCoincidentPoints(int first, int last)
+{
+    if (!HasFlags(kHasPointWork) || first > last || first < 0 || last >= m_pointCount)
+        return std::max(first, 0);
+    for (int i = first; i <= last; i++)
+        WorkOf(this, i).originalIndex = i;
+    OrderPointsWithIndex(first, last);
+    m_scratch.assign(static_cast<size_t>(last - first + 1), -1);
+    int kept = first - 1;
+    for (int i = first; i <= last; i++)
+    {
+        PointWork& w = WorkOf(this, i);
+        int original = w.originalIndex;
+        if (kept >= first && Point(i).x == Point(kept).x && Point(i).y == Point(kept).y)
+        {
+            PointWork& k = WorkOf(this, kept);
+            if (k.leftShape == nullptr && w.leftShape != nullptr)
+            {
+                k.leftShape = w.leftShape;
+                k.leftEdge = w.leftEdge;
+            }
+            // Edges of the duplicate move to the point it merges into.
+            while (Point(i).firstEdge >= 0)
+            {
+                int edge = Point(i).firstEdge;
+                if (Edge(edge).start == i)
+                    AttachStart(edge, kept);
+                else
+                    AttachEnd(edge, kept);
+            }
+        }
+        else
+        {
+            kept++;
+            if (kept != i)
+                ExchangePoints(kept, i);
+        }
+        if (original >= first && original <= last)
+            m_scratch[static_cast<size_t>(original - first)] = kept;
+    }
+    for (int i = first; i <= last; i++)
+        WorkOf(this, i).newIndex = m_scratch[static_cast<size_t>(i - first)];
+    return kept + 1;
+}
+
+void Shape::MergePointsAndRemap()
+{
+    if (!HasFlags(kHasPointWork) || m_pointCount <= 0)
+        return;
+    int oldCount = m_pointCount;
+    int merged = MergeCoincidentPoints(0, oldCount - 1);
+    auto renumber = [this, oldCount](int& point) {
+        if (point >= 0 && point < oldCount)
+            point = WorkOf(this, point).newIndex;
+    };
+    if (HasFlags(kHasSweepInput))
+    {
+        for (int i = 0; i < m_edgeCount; i++)
+        {
+            SweepInput& in = InputOf(this, i);
+            renumber(in.startPoint);
+            renumber(in.endPoint);
+            renumber(in.leftRound);
+            renumber(in.rightRound);
+            renumber(in.currentPoint);
+        }
+    }
+    for (int i = 0; i < m_crossingCount; i++)
+        renumber(m_crossings[static_cast<size_t>(i)].point);
+    m_pointCount = merged;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Points on edges and emission
+
+bool Shape::PointOnEdge(Shape* source, int edge, int point, bool record)
+{
+    const SweepInput& in = InputOf(source, edge);
+    if (point == in.startPoint || point == in.endPoint)
+        return false;
+    const ShapeEdge& e = source->Edge(edge);
+    const EdgeWork& w = source->m_edgeWork[static_cast<size_t>(edge)];
+    const PointWork& start = WorkOf(source, e.start);
+    double qx = Point(point).x;
+    double qy = Point(point).y;
+    double gx = qx - start.gridX;
+    double gy = qy - start.gridY;
+    double dx = w.gridDx;
+    double dy = w.gridDy;
+    if (!(std::fabs((gy * dx - gx * dy) / w.length) * 32.0 < 3.0))
+        return false;
+    auto side = [&](double px, double py) {
+        return (px - start.gridX) * dy - (py - start.gridY) * dx;
+    };
+    const double h = kOnEdgeHalfSide;
+    double s1 = side(qx + h, qy + h);
+    double s2 = side(qx - h, qy - h);
+    double s3 = side(qx + h, qy - h);
+    double s4 = side(qx - h, qy + h);
+    bool separates = (s1 < 0.0 && s2 > 0.0) || (s1 > 0.0 && s2 < 0.0) || (s3 < 0.0 && s4 > 0.0) ||
+                     (s3 > 0.0 && s4 < 0.0);
+    if (!separates)
+        return false;
+    double along = gx * dx + gy * dy;
+    if (!(along > 0.0 && along < w.squaredLength))
+        return false;
+    if (record && source == this)
+        AddEdgeCrossing(edge, point, along / w.squaredLength);
+    return true;
+}
+
+void Shape::FindPointsOnEdges(ShapeSweepRow& row)
+{
+    const int rowStart = row.rowStart;
+    const int rowEnd = row.rowEnd;
+    Shape* hitShape = nullptr;
+    int hitEdge = -1;
+    auto widen = [&row, &hitShape, &hitEdge](SweepInput& in, int point, bool& hit) {
+        if (!hit)
+        {
+            // The edge joins the row's chain, from which its pieces are emitted.
+            in.leftRound = point;
+            in.rightRound = point;
+            in.nextShape = row.chainShape;
+            in.nextEdge = row.chainEdge;
+            row.chainShape = hitShape;
+            row.chainEdge = hitEdge;
+            hit = true;
+            return;
+        }
+        in.leftRound = std::min(in.leftRound, point);
+        in.rightRound = std::max(in.rightRound, point);
+    };
+    for (int ci = 0; ci < m_changeCount; ci++)
+    {
+        const SweepChange c = m_changes[static_cast<size_t>(ci)];
+        Shape* shapes[2] = {c.shape, c.otherShape};
+        int edges[2] = {c.edge, c.otherEdge};
+        int d = c.point;
+        int e = c.point;
+        for (int k = 0; k < 2; k++)
+        {
+            if (shapes[k] == nullptr || edges[k] < 0 || !Touched(row, shapes[k], edges[k]))
+                continue;
+            const SweepInput& in = InputOf(shapes[k], edges[k]);
+            d = std::min(d, in.leftRound);
+            e = std::max(e, in.rightRound);
+        }
+        for (int k = 0; k < 2; k++)
+        {
+            if (shapes[k] == nullptr || edges[k] < 0 || !Touched(row, shapes[k], edges[k]))
+                continue;
+            SweepInput& in = InputOf(shapes[k], edges[k]);
+            while (in.leftRound - 1 >= rowStart && PointOnEdge(shapes[k], edges[k], in.leftRound - 1))
+                in.leftRound--;
+            while (in.rightRound + 1 < rowEnd && PointOnEdge(shapes[k], edges[k], in.rightRound + 1))
+                in.rightRound++;
+        }
+
+        // Untouched edges to the left, then to the right, up to the first without a hit.
+        for (int sideIndex = 0; sideIndex < 2; sideIndex++)
+        {
+            bool leftward = sideIndex == 0;
+            Shape* ws = leftward ? c.leftShape : c.rightShape;
+            int we = leftward ? c.leftEdge : c.rightEdge;
+            while (ws != nullptr && we >= 0 && !Touched(row, ws, we))
+            {
+                SweepInput& in = InputOf(ws, we);
+                bool hit = false;
+                hitShape = ws;
+                hitEdge = we;
+                if (leftward)
+                {
+                    for (int i = e; i >= d; i--)
+                        if (i >= rowStart && i < rowEnd && PointOnEdge(ws, we, i))
+                            widen(in, i, hit);
+                    for (int i = d - 1; i >= rowStart && PointOnEdge(ws, we, i); i--)
+                        widen(in, i, hit);
+                }
+                else
+                {
+                    for (int i = d; i <= e; i++)
+                        if (i >= rowStart && i < rowEnd && PointOnEdge(ws, we, i))
+                            widen(in, i, hit);
+                    for (int i = e + 1; i < rowEnd && PointOnEdge(ws, we, i); i++)
+                        widen(in, i, hit);
+                }
+                if (!hit)
+                    break;
+                ActiveEdgeNode* node = in.node;
+                ActiveEdgeNode* next = node == nullptr ? nullptr
+                                       : leftward      ? node->LeftNode()
+                                                       : node->RightNode();
+                ws = next != nullptr ? next->shape : nullptr;
+                we = next != nullptr ? next->edge : -1;
+            }
+        }
+    }
+}
+
+void Shape::EmitRowEdges(ShapeSweepRow& row)
+{
+    for (int ci = 0; ci < m_changeCount; ci++)
+    {
+        const SweepChange& c = m_changes[static_cast<size_t>(ci)];
+        if (c.kind == kEdgeStarts)
+            InputOf(c.shape, c.edge).currentPoint = c.point;
+    }
+    for (int ci = 0; ci < m_changeCount; ci++)
+    {
+        const SweepChange c = m_changes[static_cast<size_t>(ci)];
+        if (c.shape != nullptr && c.edge >= 0)
+            EmitEdgeUpTo(row, c.shape, c.edge);
+        if (c.otherShape != nullptr && c.otherEdge >= 0)
+            EmitEdgeUpTo(row, c.otherShape, c.otherEdge);
+    }
+    // Every other edge touched in this row: the neighbours found to pass through its points.
+    // They lie next to the changes in the tree, and the row's chain holds them all.
+    Shape* shape = row.chainShape;
+    int edge = row.chainEdge;
+    while (shape != nullptr && edge >= 0)
+    {
+        EmitEdgeUpTo(row, shape, edge);
+        const SweepInput& in = InputOf(shape, edge);
+        shape = in.nextShape;
+        edge = in.nextEdge;
+    }
+}
+
+void Shape::EmitEdgeUpTo(ShapeSweepRow& row, Shape* source, int edge)
+{
+    SweepInput& in = InputOf(source, edge);
+    if (in.doneTo >= row.rowStart)
+        return;
+    in.doneTo = row.rowEnd - 1;
+    int first = in.leftRound;
+    int last = in.rightRound;
+    if (first < row.rowStart || last < first)
+        return;
+    const EdgeWork& w = source->m_edgeWork[static_cast<size_t>(edge)];
+    if (w.gridDy == 0.0)
+    {
+        bool forward = w.gridDx >= 0.0;
+        for (int p = first; p <= last; p++)
+            EmitEdgePiece(row, source, edge, p, forward);
+        return;
+    }
+    bool downward = w.gridDy > 0.0;
+    bool rightward = downward ? w.gridDx >= 0.0 : w.gridDx < 0.0;
+    bool forward = downward;
+    int begin = rightward ? first : last;
+    int current = in.currentPoint;
+    if (current >= 0 && Point(current).y == row.rowY - kGridStep)
+    {
+        // A diagonal step: go through the row point right below the current point first.
+        double cx = Point(current).x;
+        int below = rightward ? begin - 1 : begin + 1;
+        double side = rightward ? kGridStep : -kGridStep;
+        if (Point(begin).x == cx + side && below >= row.rowStart && below < row.rowEnd &&
+            Point(below).x == cx && Point(below).y == row.rowY)
+            EmitEdgePiece(row, source, edge, below, forward);
+    }
+    if (rightward)
+    {
+        for (int p = first; p <= last; p++)
+            EmitEdgePiece(row, source, edge, p, forward);
+    }
+    else
+    {
+        for (int p = last; p >= first; p--)
+            EmitEdgePiece(row, source, edge, p, forward);
+    }
+}
+
+void Shape::EmitEdgePiece(ShapeSweepRow& row, Shape* source, int edge, int point, bool forward)
+{
+    SweepInput& in = InputOf(source, edge);
+    int current = in.currentPoint;
+    if (source == row.second && row.reverseSecond)
+        forward = !forward;
+    if (current < 0 || current == point)
+    {
+        in.currentPoint = point;
+        return;
+    }
+    int created = forward ? NewEdge(current, point) : NewEdge(point, current);
+    in.currentPoint = point;
+    if (created < 0)
+        return;
+    if (HasFlags(kHasOrigins) && source->HasFlags(kHasOrigins))
+    {
+        const EdgeOrigin& so = source->m_origins[static_cast<size_t>(edge)];
+        EdgeOrigin& o = m_origins[static_cast<size_t>(created)];
+        o.pathNumber = so.pathNumber;
+        o.pieceNumber = so.pieceNumber;
+        const EdgeWork& w = source->m_edgeWork[static_cast<size_t>(edge)];
+        if (w.squaredLength < 1e-5)
+        {
+            o.startParameter = so.startParameter;
+            o.endParameter = so.startParameter;
+        }
+        else
+        {
+            const PointWork& gs = WorkOf(source, source->Edge(edge).start);
+            auto parameter = [&](int p) {
+                double t = ((Point(p).x - gs.gridX) * w.gridDx + (Point(p).y - gs.gridY) * w.gridDy) /
+                           w.squaredLength;
+                return so.startParameter * (1.0 - t) + so.endParameter * t;
+            };
+            o.startParameter = parameter(Edge(created).start);
+            o.endParameter = parameter(Edge(created).end);
+        }
+    }
+    // Points waiting for an edge on their left get this piece.
+    SweepInput& out = InputOf(this, created);
+    out.firstWaiting = in.firstWaiting;
+    in.firstWaiting = -1;
+    for (int p = out.firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+    {
+        WorkOf(this, p).leftShape = this;
+        WorkOf(this, p).leftEdge = created;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// After the sweep
+
+int Shape::RemoveMergedEdge(int keep, int drop)
+{
+    // The dropped edge's waiting points now have the kept edge on their left.
+    if (HasFlags(kHasSweepInput))
+    {
+        SweepInput& dropped = InputOf(this, drop);
+        SweepInput& kept = InputOf(this, keep);
+        int tail = -1;
+        for (int p = dropped.firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+        {
+            WorkOf(this, p).leftShape = this;
+            WorkOf(this, p).leftEdge = keep;
+            tail = p;
+        }
+        if (tail >= 0)
+        {
+            WorkOf(this, tail).nextWaiting = kept.firstWaiting;
+            kept.firstWaiting = dropped.firstWaiting;
+            dropped.firstWaiting = -1;
+        }
+    }
+    DetachStart(drop);
+    DetachEnd(drop);
+    int last = m_edgeCount - 1;
+    if (drop != last)
+    {
+        ExchangeEdges(drop, last);
+        if (HasFlags(kHasSweepInput))
+        {
+            for (int p = InputOf(this, drop).firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+                WorkOf(this, p).leftEdge = drop;
+        }
+        if (keep == last)
+            keep = drop;
+    }
+    m_edgeCount--;
+    SetFlags(kEdgesUnsorted);
+    return keep;
+}
+
+void Shape::MergeDuplicateEdges()
+{
+    if (!HasFlags(kHasEdgeWork))
+        return;
+    auto farEnd = [this](int edge, int point) {
+        const ShapeEdge& e = Edge(edge);
+        return e.start == point ? e.end : e.start;
+    };
+    auto nextAt = [this](int edge, int point) {
+        const ShapeEdge& e = Edge(edge);
+        return e.start == point ? e.nextAtStart : e.nextAtEnd;
+    };
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        bool merged = true;
+        while (merged)
+        {
+            merged = false;
+            for (int a = Point(i).firstEdge; a >= 0 && !merged; a = nextAt(a, i))
+            {
+                for (int b = nextAt(a, i); b >= 0; b = nextAt(b, i))
+                {
+                    if (farEnd(a, i) != farEnd(b, i))
+                        continue;
+                    EdgeWork& wa = m_edgeWork[static_cast<size_t>(a)];
+                    const EdgeWork& wb = m_edgeWork[static_cast<size_t>(b)];
+                    if (Edge(a).start == Edge(b).start)
+                        wa.weight += wb.weight;
+                    else
+                        wa.weight -= wb.weight;
+                    RemoveMergedEdge(a, b);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < m_edgeCount; i++)
+        if (m_edgeWork[static_cast<size_t>(i)].weight < 0)
+            ReverseEdge(i);
+}
+
+void Shape::ApplyWindingRule(int rule, bool negative, int operation)
+{
+    for (int i = 0; i < m_edgeCount;)
+    {
+        SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
+        int le = o.leftWinding;
+        int ri = o.rightWinding;
+        bool keep = false;
+        bool reverse = false;
+        if (rule >= 0)
+        {
+            switch (rule)
+            {
+            case kFillParity:
+                le = ((le % 2) + 2) % 2;
+                ri = ((ri % 2) + 2) % 2;
+                keep = le == 1 && ri == 0;
+                reverse = le == 0 && ri == 1;
+                break;
+            case kFillWinding:
+                keep = le != 0 && ri == 0;
+                reverse = le == 0 && ri != 0;
+                break;
+            case kFillSigned:
+                if (negative)
+                {
+                    keep = le < 0 && ri >= 0;
+                    reverse = le >= 0 && ri < 0;
+                }
+                else
+                {
+                    keep = le > 0 && ri <= 0;
+                    reverse = le <= 0 && ri > 0;
+                }
+                break;
+            default:
+                keep = true;
+                break;
+            }
+        }
+        else
+        {
+            switch (operation)
+            {
+            case kOpIntersect:
+                keep = le >= 2 && ri < 2;
+                reverse = le < 2 && ri >= 2;
+                break;
+            case kOpExclude:
+                le &= 1;
+                ri = ri < 0 ? -ri : ri;
+                keep = le == 1 && ri == 0;
+                reverse = le == 0 && ri != 0;
+                break;
+            default: // unite, subtract and any other value
+                keep = le > 0 && ri <= 0;
+                reverse = le <= 0 && ri > 0;
+                break;
+            }
+        }
+        if (keep || reverse)
+        {
+            if (reverse)
+                ReverseEdge(i);
+            if (HasFlags(kHasEdgeWork))
+                m_edgeWork[static_cast<size_t>(i)].weight = 1;
+            i++;
+        }
+        else
+        {
+            if (HasFlags(kHasEdgeWork))
+                m_edgeWork[static_cast<size_t>(i)].weight = 0;
+            DeleteEdge(i);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windings
+
+int Shape::WindingLeftOf(int point) const
+{
+    if (!HasFlags(kHasPointWork) || !HasFlags(kHasSweepOutput))
+        return 0;
+    const PointWork& w = m_pointWork[static_cast<size_t>(point)];
+    if (w.leftShape != this || w.leftEdge < 0 || w.leftEdge >= m_edgeCount)
+        return 0;
+    const ShapeEdge& e = Edge(w.leftEdge);
+    const SweepOutput& o = m_sweepOutput[static_cast<size_t>(w.leftEdge)];
+    return e.start < e.end ? o.leftWinding : o.rightWinding;
+}
+
+namespace {
+
+// What edge `edge` adds, doubled, to the winding seen from (x, y) along a ray towards
+// smaller y: its weight when it runs towards smaller x, minus it when towards larger x, half
+// of that when the ray meets one of its ends, nothing unless the point is strictly below it.
+int RayContribution(const Shape& shape, int edge, double x, double y)
+{
+    const ShapeEdge& e = shape.Edge(edge);
+    if (e.start < 0 || e.end < 0)
+        return 0;
+    double x0 = shape.Point(e.start).x, y0 = shape.Point(e.start).y;
+    double x1 = shape.Point(e.end).x, y1 = shape.Point(e.end).y;
+    if (x0 == x1 || x < std::min(x0, x1) || x > std::max(x0, x1) || std::min(y0, y1) >= y)
+        return 0;
+    // The point strictly below the edge's line (y grows downwards).
+    double lx = x0, ly = y0, rx = x1, ry = y1;
+    if (lx > rx)
+    {
+        std::swap(lx, rx);
+        std::swap(ly, ry);
+    }
+    if (!((rx - lx) * (y - ly) - (ry - ly) * (x - lx) > 0.0))
+        return 0;
+    int weight = EdgeWeight(&shape, edge);
+    int contribution = x1 < x0 ? weight : -weight;
+    return (x == x0 || x == x1) ? contribution : 2 * contribution;
+}
+
+// Vertical strips of the shape's edges, so that a ray only meets the edges of its strip (and
+// the few edges wider than many strips).
+class RayStrips
+{
+public:
+    explicit RayStrips(const Shape& shape) : m_shape(shape)
+    {
+        int count = shape.EdgeCount();
+        double left = 0.0, right = 0.0;
+        bool first = true;
+        for (int i = 0; i < count; i++)
+        {
+            const ShapeEdge& e = shape.Edge(i);
+            if (e.start < 0 || e.end < 0)
+                continue;
+            for (int p : {e.start, e.end})
+            {
+                double x = shape.Point(p).x;
+                left = first ? x : std::min(left, x);
+                right = first ? x : std::max(right, x);
+                first = false;
+            }
+        }
+        m_left = left;
+        m_strips = std::max(1, std::min(4096, static_cast<int>(std::sqrt(static_cast<double>(count)))));
+        m_width = (right - left) / m_strips;
+        if (!(m_width > 0.0) || !std::isfinite(m_width))
+        {
+            m_strips = 1;
+            m_width = 1.0;
+        }
+        std::vector<int> counts(static_cast<size_t>(m_strips) + 1, 0);
+        auto range = [this, &shape](int edge, int& s0, int& s1) {
+            const ShapeEdge& e = shape.Edge(edge);
+            double a = shape.Point(e.start).x, b = shape.Point(e.end).x;
+            s0 = Strip(std::min(a, b));
+            s1 = Strip(std::max(a, b));
+        };
+        const int wideLimit = 32;
+        for (int i = 0; i < count; i++)
+        {
+            const ShapeEdge& e = shape.Edge(i);
+            if (e.start < 0 || e.end < 0)
+                continue;
+            int s0, s1;
+            range(i, s0, s1);
+            if (s1 - s0 > wideLimit)
+                m_wide.push_back(i);
+            else
+                for (int s = s0; s <= s1; s++)
+                    counts[static_cast<size_t>(s) + 1]++;
+        }
+        for (int s = 0; s < m_strips; s++)
+            counts[static_cast<size_t>(s) + 1] += counts[static_cast<size_t>(s)];
+        m_start = counts;
+        m_edges.assign(static_cast<size_t>(counts.back()), 0);
+        for (int i = 0; i < count; i++)
+        {
+            const ShapeEdge& e = shape.Edge(i);
+            if (e.start < 0 || e.end < 0)
+                continue;
+            int s0, s1;
+            range(i, s0, s1);
+            if (s1 - s0 > wideLimit)
+                continue;
+            for (int s = s0; s <= s1; s++)
+                m_edges[static_cast<size_t>(counts[static_cast<size_t>(s)]++)] = i;
+        }
+    }
+
+    int WindingAt(double x, double y) const
+    {
+        int doubled = 0;
+        int s = Strip(x);
+        for (int k = m_start[static_cast<size_t>(s)]; k < m_start[static_cast<size_t>(s) + 1]; k++)
+            doubled += RayContribution(m_shape, m_edges[static_cast<size_t>(k)], x, y);
+        for (int edge : m_wide)
+            doubled += RayContribution(m_shape, edge, x, y);
+        return doubled / 2;
+    }
+
+private:
+    int Strip(double x) const
+    {
+        double f = (x - m_left) / m_width;
+        if (!(f >= 0.0))
+            return 0;
+        if (f >= m_strips)
+            return m_strips - 1;
+        return static_cast<int>(f);
+    }
+
+    const Shape& m_shape;
+    double m_left = 0.0;
+    double m_width = 1.0;
+    int m_strips = 1;
+    std::vector<int> m_start;
+    std::vector<int> m_edges;
+    std::vector<int> m_wide;
+};
+
+} // namespace
+
+int Shape::WindingAt(double x, double y) const
+{
+    int doubled = 0;
+    for (int i = 0; i < m_edgeCount; i++)
+        doubled += RayContribution(*this, i, x, y);
+    return doubled / 2;
+}
+
+void Shape::ComputeWindings(bool ray)
+{
+    EnableSweepOutput(true);
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
+        o.visited = 0;
+        o.next = -1;
+        o.previous = -1;
+        o.leftWinding = 0;
+        o.rightWinding = 0;
+        o.contour = -1;
+    }
+    OrderEdgesAtPoints();
+
+    auto out = [this](int edge) -> SweepOutput& { return m_sweepOutput[static_cast<size_t>(edge)]; };
+    auto prevAt = [this](int edge, int point) {
+        const ShapeEdge& e = Edge(edge);
+        return e.start == point ? e.prevAtStart : e.prevAtEnd;
+    };
+    struct Frame
+    {
+        int arrived; // the edge the walk came in by
+        int point;   // its far end, where the walk rotates
+        int cursor;  // the last edge passed in the rotation
+    };
+    std::vector<Frame> stack;
+    int trace = 0;
+    std::unique_ptr<RayStrips> strips;
+    if (ray && m_edgeCount > 64)
+        strips = std::make_unique<RayStrips>(*this);
+    for (int point = 0; point < m_pointCount; point++)
+    {
+        int g = Point(point).firstEdge;
+        if (g < 0 || out(g).visited != 0)
+            continue;
+        int w = 0;
+        if (point != 0)
+        {
+            if (!ray)
+                w = WindingLeftOf(point);
+            else
+                w = strips ? strips->WindingAt(Point(point).x, Point(point).y)
+                           : WindingAt(Point(point).x, Point(point).y);
+        }
+        if (Point(point).TotalDegree() == 1 && Edge(g).end == point)
+        {
+            if (EdgeWeight(this, g) != 0)
+            {
+                if (HasFlags(kHasPointWork))
+                {
+                    PointWork& from = m_pointWork[static_cast<size_t>(point)];
+                    PointWork& to = m_pointWork[static_cast<size_t>(Edge(g).start)];
+                    to.leftShape = from.leftShape;
+                    to.leftEdge = from.leftEdge;
+                }
+            }
+            else
+                ReverseEdge(g);
+        }
+        int weight = EdgeWeight(this, g);
+        SweepOutput& og = out(g);
+        og.visited = 1;
+        og.contour = trace;
+        og.leftWinding = Edge(g).end == point ? w + weight : w;
+        og.rightWinding = og.leftWinding - weight;
+        int far = Edge(g).start == point ? Edge(g).end : Edge(g).start;
+        stack.clear();
+        // The start point is rotated around last, from g: edges left there (behind a dead
+        // end) belong to the same trace and get their windings from their neighbours.
+        stack.push_back({g, point, g});
+        stack.push_back({g, far, g});
+        while (!stack.empty())
+        {
+            Frame& frame = stack.back();
+            int p = frame.point;
+            int passed = frame.cursor;
+            int found = -1;
+            int guard = Point(p).TotalDegree() + 1;
+            while (guard-- > 0)
+            {
+                int candidate = prevAt(passed, p);
+                if (candidate < 0)
+                    candidate = Point(p).lastEdge;
+                if (candidate < 0 || candidate == frame.arrived)
+                    break;
+                if (out(candidate).visited == 0)
+                {
+                    found = candidate;
+                    break;
+                }
+                passed = candidate;
+            }
+            if (found < 0)
+            {
+                stack.pop_back();
+                continue;
+            }
+            const SweepOutput& op = out(passed);
+            int t = Edge(passed).end == p ? op.rightWinding : op.leftWinding;
+            SweepOutput& ou = out(found);
+            int wu = EdgeWeight(this, found);
+            ou.visited = 1;
+            ou.contour = trace;
+            ou.previous = frame.arrived;
+            out(frame.arrived).next = found;
+            if (Edge(found).start == p)
+            {
+                ou.leftWinding = t + wu;
+                ou.rightWinding = t;
+            }
+            else
+            {
+                ou.leftWinding = t;
+                ou.rightWinding = t - wu;
+            }
+            frame.cursor = found;
+            int next = Edge(found).start == p ? Edge(found).end : Edge(found).start;
+            stack.push_back({found, next, found});
+        }
+        trace++;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Other operations of the family
+
+int Shape::BuildParityFromClean(Shape* source)
+{
+    if (source == nullptr || source == this)
+        return kShapeBadInput;
+    Clear(0);
+    if (source->m_pointCount < 2 || source->m_edgeCount < 2)
+        return kShapeOk;
+    if (!source->IsBalanced(true))
+        return kShapeBadInput;
+    CopyFrom(source);
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        Point(i).x = SnapToGrid(Point(i).x);
+        Point(i).y = SnapToGrid(Point(i).y);
+    }
+    EnableEdgeWork(true);
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        ShapeEdge& e = Edge(i);
+        e.dx = Point(e.end).x - Point(e.start).x;
+        e.dy = Point(e.end).y - Point(e.start).y;
+        EdgeWork& w = m_edgeWork[static_cast<size_t>(i)];
+        w.weight = 1;
+        w.gridDx = e.dx;
+        w.gridDy = e.dy;
+    }
+    SetFlags(kPointsUnsorted | kEdgesUnsorted);
+    OrderPoints();
+    EnableSweepOutput(true);
+    ComputeWindings(true);
+    ApplyWindingRule(kFillParity, false, -1);
+    EnableEdgeWork(false);
+    EnableSweepOutput(false);
+    return FinishBuild();
+}
+
+bool Shape::SegmentsIntersect(int edgeA, Shape* other, int edgeB, double& x, double& y,
+                              double& tA, double& tB) const
+{
+    if (other == nullptr || edgeA < 0 || edgeA >= m_edgeCount || edgeB < 0 ||
+        edgeB >= other->m_edgeCount)
+        return false;
+    auto grid = [](const Shape* s, int point, double& px, double& py) {
+        if (s->HasFlags(kHasPointWork))
+        {
+            px = s->m_pointWork[static_cast<size_t>(point)].gridX;
+            py = s->m_pointWork[static_cast<size_t>(point)].gridY;
+        }
+        else
+        {
+            px = s->Point(point).x;
+            py = s->Point(point).y;
+        }
+    };
+    const ShapeEdge& ea = Edge(edgeA);
+    const ShapeEdge& eb = other->Edge(edgeB);
+    double a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y;
+    grid(this, ea.start, a0x, a0y);
+    grid(this, ea.end, a1x, a1y);
+    grid(other, eb.start, b0x, b0y);
+    grid(other, eb.end, b1x, b1y);
+    if (other == this && (ea.start == eb.start || ea.start == eb.end || ea.end == eb.start ||
+                          ea.end == eb.end))
+        return false;
+    auto same = [](double px, double py, double qx, double qy) { return px == qx && py == qy; };
+    if (same(a0x, a0y, b0x, b0y) || same(a0x, a0y, b1x, b1y) || same(a1x, a1y, b0x, b0y) ||
+        same(a1x, a1y, b1x, b1y))
+        return false;
+    if (std::max(a0x, a1x) < std::min(b0x, b1x) || std::max(b0x, b1x) < std::min(a0x, a1x) ||
+        std::max(a0y, a1y) < std::min(b0y, b1y) || std::max(b0y, b1y) < std::min(a0y, a1y))
+        return false;
+    double adx = a1x - a0x, ady = a1y - a0y;
+    double bdx = b1x - b0x, bdy = b1y - b0y;
+    // Sides of each edge's ends against the other's line.
+    double sa0 = (a0x - b0x) * bdy - (a0y - b0y) * bdx;
+    double sa1 = (a1x - b0x) * bdy - (a1y - b0y) * bdx;
+    double sb0 = (b0x - a0x) * ady - (b0y - a0y) * adx;
+    double sb1 = (b1x - a0x) * ady - (b1y - a0y) * adx;
+    bool aOpposite = (sa0 < 0.0 && sa1 > 0.0) || (sa0 > 0.0 && sa1 < 0.0);
+    bool bOpposite = (sb0 < 0.0 && sb1 > 0.0) || (sb0 > 0.0 && sb1 < 0.0);
+    if (!aOpposite || !bOpposite)
+        return false;
+    tA = sa0 / (sa0 - sa1);
+    tB = sb0 / (sb0 - sb1);
+    if (std::fabs(sa0 - sa1) >= std::fabs(sb0 - sb1))
+    {
+        x = a0x + adx * tA;
+        y = a0y + ady * tA;
+    }
+    else
+    {
+        x = b0x + bdx * tB;
+        y = b0y + bdy * tB;
+    }
+    return true;
+}
+
+namespace {
+
+void PutFixed(FILE* stream, double value)
+{
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    if (result.ec != std::errc())
+        std::fputs("nan", stream);
+    else
+        std::fwrite(buffer, 1, static_cast<size_t>(result.ptr - buffer), stream);
+}
+
+} // namespace
+
+void Shape::PrintSelfIntersections()
+{
+    bool hadPointWork = HasFlags(kHasPointWork);
+    bool hadEdgeWork = HasFlags(kHasEdgeWork);
+    EnablePointWork(true);
+    EnableEdgeWork(true);
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        m_pointWork[static_cast<size_t>(i)].gridX = Point(i).x;
+        m_pointWork[static_cast<size_t>(i)].gridY = Point(i).y;
+    }
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        m_edgeWork[static_cast<size_t>(i)].gridDx = Edge(i).dx;
+        m_edgeWork[static_cast<size_t>(i)].gridDy = Edge(i).dy;
+    }
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        for (int j = i + 1; j < m_edgeCount; j++)
+        {
+            double x, y, ti, tj;
+            if (!SegmentsIntersect(i, this, j, x, y, ti, tj))
+                continue;
+            std::fprintf(stdout, "%i %i  ", i, j);
+            PutFixed(stdout, x);
+            std::fputs(" ", stdout);
+            PutFixed(stdout, y);
+            std::fputs(" \n", stdout);
+        }
+    }
+    std::fflush(stdout);
+    if (!hadPointWork)
+        EnablePointWork(false);
+    if (!hadEdgeWork)
+        EnableEdgeWork(false);
+}
+
+int Shape::AddEdgeCrossing(int edge, int point, double t)
+{
+    if (t < 0.0 || t > 1.0 || edge < 0 || edge >= m_edgeCount)
+        return -1;
+    if (static_cast<int>(m_crossingHeads.size()) < EdgeCapacity())
+        m_crossingHeads.resize(static_cast<size_t>(EdgeCapacity()), -1);
+    if (m_crossingCount >= static_cast<int>(m_crossings.size()))
+        m_crossings.resize(static_cast<size_t>(2 * m_crossingCount + 1));
+    int index = m_crossingCount++;
+    EdgeCrossing& c = m_crossings[static_cast<size_t>(index)];
+    c.next = m_crossingHeads[static_cast<size_t>(edge)];
+    c.point = point;
+    c.parameter = t;
+    m_crossingHeads[static_cast<size_t>(edge)] = index;
+    return index;
+}
+
+int Shape::AddEdgeCrossingAt(int edge, int point)
+{
+    if (edge < 0 || edge >= m_edgeCount || point < 0 || point >= m_pointCount)
+        return -1;
+    const ShapeEdge& e = Edge(edge);
+    double squared = e.dx * e.dx + e.dy * e.dy;
+    if (!(squared > 0.0))
+        return -1;
+    double t = ((Point(point).x - Point(e.start).x) * e.dx + (Point(point).y - Point(e.start).y) * e.dy) /
+               squared;
+    return AddEdgeCrossing(edge, point, t);
+}

@@ -1,0 +1,121 @@
+#include "trace/image/CDV_ImageFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "trace/image/CDV_Image.h"
+
+CDV_ImageFilter::CDV_ImageFilter() = default;
+
+CDV_ImageFilter::~CDV_ImageFilter() = default;
+
+CDV_ImageFilter* CDV_ImageFilter::Clone() const
+{
+  return new CDV_ImageFilter;
+}
+
+bool CDV_ImageFilter::ApplyInPlace(CDV_Image&)
+{
+  return true;
+}
+
+void CDV_ImageFilter::SetName(const char* name)
+{
+  m_strName = name ? name : "";
+}
+
+namespace {
+
+// Convolves the first three bytes of every pixel with a k x k kernel (k odd), reading from an
+// unchanged copy; samples outside the picture repeat the nearest edge pixel. False (and nothing
+// changed) when k is even or the picture is smaller than k.
+bool ConvolvePixels(CDV_Image& image, int k, std::vector<double> weights)
+{
+  const int64_t width = image.m_nWidth;
+  const int64_t height = image.m_nHeight;
+  const int64_t bpp = image.m_nBitsPerPixel / 8;
+  if (k % 2 == 0 || width < k || height < k || bpp < 3 || !image.m_pPixels)
+    return false;
+  double sum = 0.0;
+  bool anyNonPositive = false;
+  for (double w : weights)
+    sum += w;
+  if (std::fabs(sum) <= 1e-12)
+    sum = 1.0;
+  for (double& w : weights)
+  {
+    w /= sum;
+    if (w <= 0.0)
+      anyNonPositive = true;
+  }
+  const std::vector<uint8_t> copy(image.m_pPixels, image.m_pPixels + width * height * bpp);
+  const int half = k / 2;
+  for (int64_t y = 0; y < height; ++y)
+  {
+    for (int64_t x = 0; x < width; ++x)
+    {
+      double acc[3] = {0.0, 0.0, 0.0};
+      for (int u = -half; u <= half; ++u)
+      {
+        const int64_t sy = std::clamp<int64_t>(y + u, 0, height - 1);
+        for (int v = -half; v <= half; ++v)
+        {
+          const int64_t sx = std::clamp<int64_t>(x + v, 0, width - 1);
+          const double w = weights[(u + half) * k + (v + half)];
+          const uint8_t* s = copy.data() + (sy * width + sx) * bpp;
+          acc[0] += w * s[0];
+          acc[1] += w * s[1];
+          acc[2] += w * s[2];
+        }
+      }
+      uint8_t* d = image.m_pPixels + (y * width + x) * bpp;
+      for (int c = 0; c < 3; ++c)
+      {
+        const double a = acc[c];
+        if (anyNonPositive && a < 0.0)
+          d[c] = 0;
+        else if (anyNonPositive && a > 255.0)
+          d[c] = 255;
+        else
+          d[c] = static_cast<uint8_t>(static_cast<int64_t>(a + 0.5) & 0xFF);
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+CDV_ImageFilterSharpen::CDV_ImageFilterSharpen()
+{
+  SetName("Sharpen");
+}
+
+CDV_ImageFilter* CDV_ImageFilterSharpen::Clone() const
+{
+  return new CDV_ImageFilterSharpen;
+}
+
+bool CDV_ImageFilterSharpen::ApplyInPlace(CDV_Image& image)
+{
+  if (image.m_nBitsPerPixel != 24 && image.m_nBitsPerPixel != 32)
+    return true;
+  const int k = static_cast<int>(std::min<int64_t>({5, image.m_nWidth, image.m_nHeight}));
+  if (k <= 0)
+    return true;
+  const int half = k / 2;
+  std::vector<double> weights(static_cast<size_t>(k) * k);
+  double sum = 0.0;
+  for (int u = -half; u <= half && u + half < k; ++u)
+    for (int v = -half; v <= half && v + half < k; ++v)
+    {
+      const double w = std::exp(-static_cast<double>(u * u + v * v));
+      weights[(u + half) * k + (v + half)] = w;
+      sum += w;
+    }
+  weights[half * k + half] = -2.0 * sum;
+  ConvolvePixels(image, k, weights);
+  return true;
+}

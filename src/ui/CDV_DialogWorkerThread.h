@@ -1,0 +1,78 @@
+// The dialog worker thread: a dialog runs one task on a thread of its own while a please-wait
+// window (the progress HUD, CDV_ProgressHUD.h) keeps the user informed.
+//
+// CDV_Dialog::StartWorker (task record) starts the thread. With a progress object in the record
+// the main thread shows its please-wait window modally; the thread pauses one second, waits until
+// the window is on screen (or has already gone: a Cancel, or a window that could not be shown),
+// runs the worker dialog's DoWork and closes the window. Once the window has gone the main thread
+// pauses one more second, waits (serving the main queue) until the task has returned, releases
+// the thread, deletes the progress object and calls the dialog's OnWorkDone. Without a progress
+// object the thread runs DoWork at once and nothing waits for it.
+//
+// The two one-second pauses only keep the window on screen long enough to be read; tests replace
+// the sleeper (SetDialogWorkerSleeper) so that they never sleep.
+#pragma once
+
+#include <pthread.h>
+
+#include <cstdint>
+#include <string>
+
+class CDV_Dialog;
+class CDV_ProgressHUD;
+
+// The task record: the only thing the main thread and the worker thread share. It is normally a
+// member of the dialog that runs the task.
+class CDV_DialogWorkerThreadParams
+{
+public:
+  // Every field zero or empty.
+  CDV_DialogWorkerThreadParams();
+  // Frees the texts only; the progress object is not deleted here.
+  virtual ~CDV_DialogWorkerThreadParams();
+  CDV_DialogWorkerThreadParams(const CDV_DialogWorkerThreadParams&) = delete;
+  CDV_DialogWorkerThreadParams& operator=(const CDV_DialogWorkerThreadParams&) = delete;
+
+  // Clears every field except the two texts.
+  virtual void Reset();
+
+  void* m_pContext;               // the object the task is about (often the dialog itself)
+  void* m_pResult;                // the task's product, written by DoWork
+  int64_t m_nValue1;              // task data, free for the dialog
+  int64_t m_nValue2;
+  uint8_t m_bFlag1;               // task flags, free for the dialog
+  uint8_t m_bFlag2;
+  std::string m_Text1;            // task texts (UTF-8), free for the dialog
+  std::string m_Text2;
+  int64_t m_nValue3;
+  CDV_Dialog* m_pWorker;          // whose DoWork runs on the thread; null runs nothing
+  int64_t m_nResultCode;          // a result code the dialog writes
+  int64_t m_nValue4;
+  int64_t m_nTaskKind;            // which task to run, for dialogs that run several
+  CDV_ProgressHUD* m_pProgress;   // shown while the task runs; deleted by StartWorker; or null
+  pthread_t m_hThread;            // the worker thread
+  int64_t m_nValue5;
+};
+
+// The pauses of the worker machinery.
+class CDV_DialogWorkerSleeper
+{
+public:
+  virtual ~CDV_DialogWorkerSleeper();
+  // Pauses the calling thread for the given number of microseconds.
+  virtual void Sleep(uint64_t microseconds) = 0;
+};
+
+// Length of each of the two pauses: one second.
+inline constexpr uint64_t kDV_WorkerPauseMicroseconds = 1000000;
+
+// The sleeper in force: the one installed, else one that really sleeps.
+CDV_DialogWorkerSleeper& GetDialogWorkerSleeper();
+// Installs a sleeper (kept alive by the caller while installed); null restores real sleeping.
+void SetDialogWorkerSleeper(CDV_DialogWorkerSleeper* sleeper);
+
+// How the worker thread is started: like pthread_create with default attributes (0 on success,
+// an error number otherwise). Tests install one that fails, to check that failure path.
+using CDV_WorkerThreadStarter = int (*)(pthread_t* thread, void* (*entry)(void*), void* argument);
+// Installs a starter; null restores pthread_create.
+void SetDialogWorkerThreadStarter(CDV_WorkerThreadStarter starter);

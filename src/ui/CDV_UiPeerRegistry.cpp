@@ -1,0 +1,105 @@
+#include "ui/CDV_UiPeerRegistry.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+struct Registry
+{
+  std::mutex mutex;
+  std::map<std::string, CDV_DialogPeerFactory> dialogPeers;
+  std::map<std::string, CDV_ControlPeerFactory> controlPeers;
+  std::map<std::string, CDV_ControllerKind> controllers;
+};
+
+Registry& GetRegistry()
+{
+  static Registry* registry = new Registry;  // never destroyed: peers may be made at exit
+  return *registry;
+}
+
+bool IsName(const char* name)
+{
+  return name != nullptr && name[0] != '\0';
+}
+
+template <typename Map, typename Value>
+bool Store(Map& map, const char* name, Value value, bool remove)
+{
+  if (!IsName(name))
+    return false;
+  Registry& registry = GetRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  if (remove)
+    map.erase(name);
+  else
+    map[name] = value;
+  return true;
+}
+
+}  // namespace
+
+bool RegisterDialogPeerClass(const char* className, CDV_DialogPeerFactory factory)
+{
+  return Store(GetRegistry().dialogPeers, className, factory, factory == nullptr);
+}
+
+bool RegisterControlPeerClass(const char* className, CDV_ControlPeerFactory factory)
+{
+  return Store(GetRegistry().controlPeers, className, factory, factory == nullptr);
+}
+
+CDVNS_Dialog_Impl* CreateDialogPeer(const char* className, CDV_Dialog* dialog)
+{
+  if (!IsName(className))
+    return nullptr;
+  CDV_DialogPeerFactory factory = nullptr;
+  {
+    Registry& registry = GetRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto it = registry.dialogPeers.find(className);
+    if (it != registry.dialogPeers.end())
+      factory = it->second;
+  }
+  return factory != nullptr ? factory(dialog) : nullptr;
+}
+
+CDVNS_Control_Impl* CreateControlPeer(const char* className, CDV_Control* control)
+{
+  if (!IsName(className))
+    return nullptr;
+  CDV_ControlPeerFactory factory = nullptr;
+  {
+    Registry& registry = GetRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    auto it = registry.controlPeers.find(className);
+    if (it != registry.controlPeers.end())
+      factory = it->second;
+  }
+  return factory != nullptr ? factory(control) : nullptr;
+}
+
+bool DeclareNativeControllerClass(const char* className, CDV_ControllerKind kind)
+{
+  return Store(GetRegistry().controllers, className, kind, false);
+}
+
+void ForgetNativeControllerClass(const char* className)
+{
+  Store(GetRegistry().controllers, className, CDV_ControllerKind::Window, true);
+}
+
+bool FindDeclaredControllerClass(const char* className, CDV_ControllerKind& kind)
+{
+  if (!IsName(className))
+    return false;
+  Registry& registry = GetRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  auto it = registry.controllers.find(className);
+  if (it == registry.controllers.end())
+    return false;
+  kind = it->second;
+  return true;
+}

@@ -1,0 +1,216 @@
+#include "ui/native/CDVNS_ControlPeers.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "ui/CDVNS_ControlEditBox_Impl.h"
+#include "ui/CDV_Control.h"
+#include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_NativeViews.h"
+
+namespace {
+
+QRect ToQRect(const DV_RECT& rect)
+{
+  return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(std::max<int64_t>(0, rect.Width())),
+               static_cast<int>(std::max<int64_t>(0, rect.Height())));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_ControlView_Impl
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_ControlView_Impl::CDVNS_ControlView_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+
+CDVNS_ControlView_Impl::~CDVNS_ControlView_Impl() = default;
+
+bool CDVNS_ControlView_Impl::AttachView(CDV_NativeView view)
+{
+  return BindView(view);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_ControlStaticText_Impl
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_ControlStaticText_Impl::CDVNS_ControlStaticText_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+
+CDVNS_ControlStaticText_Impl::~CDVNS_ControlStaticText_Impl() = default;
+
+bool CDVNS_ControlStaticText_Impl::AttachView(CDV_NativeView view)
+{
+  return BindView(view);
+}
+
+bool CDVNS_ControlStaticText_Impl::CreateControl(CDV_Control* control, CDV_Dialog* parent, int64_t id,
+                                                 const DV_RECT& frame, const char* text)
+{
+  auto* label = new QLabel();
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setFrameShape(QFrame::NoFrame);
+  label->setAutoFillBackground(false);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(ToQRect(frame));
+  label->setText(QString::fromUtf8(text != nullptr ? text : ""));
+  SetObjectTag(label, id);
+  if (control != nullptr)
+    m_pControl = control;
+  BindView(AsNativeView(label));
+  if (parent == nullptr || !parent->AddControlView(m_pControl)) {
+    DetachView();
+    delete label;
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_ControlButton_Impl
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_ControlButton_Impl::CDVNS_ControlButton_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+
+CDVNS_ControlButton_Impl::~CDVNS_ControlButton_Impl() = default;
+
+bool CDVNS_ControlButton_Impl::AttachView(CDV_NativeView view)
+{
+  if (qobject_cast<QAbstractButton*>(AsWidget(view)) == nullptr)
+    return false;
+  return BindView(view);
+}
+
+bool CDVNS_ControlButton_Impl::SetImageName(const char* name)
+{
+  auto* button = qobject_cast<QAbstractButton*>(AsWidget(GetView()));
+  if (button == nullptr)
+    return false;
+  CDVNS_Icon icon;
+  if (!icon.Load(name))
+    return false;
+  const QPixmap pixmap = QPixmap::fromImage(*icon.GetImage());
+  button->setIcon(QIcon(pixmap));
+  button->setIconSize(pixmap.size());
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_ControlEditBox_Impl
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_ControlEditBox_Impl::CDVNS_ControlEditBox_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+
+CDVNS_ControlEditBox_Impl::~CDVNS_ControlEditBox_Impl() = default;
+
+bool CDVNS_ControlEditBox_Impl::AttachView(CDV_NativeView view)
+{
+  if (qobject_cast<QLineEdit*>(AsWidget(view)) == nullptr)
+    return false;
+  return BindView(view);
+}
+
+bool CDVNS_ControlEditBox_Impl::CreateControl(CDV_Control* control, CDV_Dialog* parent, int64_t id,
+                                              const DV_RECT& frame, const char* text)
+{
+  auto* field = new CDVNS_NSTextField();
+  field->setGeometry(ToQRect(frame));
+  field->setText(QString::fromUtf8(text != nullptr ? text : ""));
+  SetObjectTag(field, id);
+  if (control != nullptr)
+    m_pControl = control;
+  field->SetCPPControl(m_pControl);
+  BindView(AsNativeView(field));
+  if (parent == nullptr || !parent->AddControlView(m_pControl)) {
+    DetachView();
+    delete field;
+    return false;
+  }
+  return true;
+}
+
+bool CDVNS_ControlEditBox_Impl::SetText(const char* text, bool flag)
+{
+  (void)flag;
+  auto* field = qobject_cast<QLineEdit*>(AsWidget(GetView()));
+  if (field == nullptr)
+    return false;
+  field->setText(QString::fromUtf8(text != nullptr ? text : ""));
+  return true;
+}
+
+bool CDVNS_ControlEditBox_Impl::GetText(std::string& text)
+{
+  auto* field = qobject_cast<QLineEdit*>(AsWidget(GetView()));
+  if (field == nullptr)
+    return false;
+  text = field->text().toStdString();
+  return true;
+}
+
+void CDVNS_ControlEditBox_Impl::SetDisplayOption(int64_t kind)
+{
+  auto* field = qobject_cast<QLineEdit*>(AsWidget(GetView()));
+  if (field == nullptr)
+    return;
+  const char* pattern = nullptr;
+  switch (kind) {
+    case 2: pattern = "\\p{L}*"; break;
+    case 3: pattern = "[0-9-]*"; break;
+    case 4: pattern = "[0-9]*"; break;
+    case 5: pattern = "[0-9.-]*"; break;
+    case 6: pattern = "[0-9.]*"; break;
+    case 7: pattern = "[\\p{L}0-9_]*"; break;
+    default: break;
+  }
+  const QValidator* old = field->validator();
+  if (pattern == nullptr) {
+    field->setValidator(nullptr);
+  } else {
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), field));
+  }
+  if (old != nullptr && old->parent() == field)
+    delete old;
+}
+
+CDV_NativeView CDVNS_ControlEditBox_Impl::CreateStepper(CDV_ControlLittleArrows* arrows)
+{
+  QWidget* field = AsWidget(GetView());
+  if (field == nullptr)
+    return nullptr;
+  auto* stepper = new CDVNS_EditNSStepper(field->parentWidget());
+  const QRect frame = field->geometry();
+  const QSize hint = stepper->sizeHint();
+  stepper->setGeometry(frame.right() + 3, frame.top() + (frame.height() - hint.height()) / 2, hint.width(),
+                       hint.height());
+  stepper->Init(arrows);
+  if (field->isVisibleTo(field->window()) && field->parentWidget() != nullptr)
+    stepper->show();
+  return AsNativeView(stepper);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+// ---------------------------------------------------------------------------------------------
+
+void RegisterBasicControlPeers()
+{
+  RegisterControlPeerClass(kDV_PeerClassStaticText,
+                           [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlStaticText_Impl(control); });
+  RegisterControlPeerClass(kDV_PeerClassButton,
+                           [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlButton_Impl(control); });
+  RegisterControlPeerClass(kDV_PeerClassEditBox,
+                           [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlEditBox_Impl(control); });
+  RegisterControlPeerClass(kDV_PeerClassLittleArrows,
+                           [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlView_Impl(control); });
+}

@@ -1,0 +1,656 @@
+#include "ui/native/CDVNS_Controllers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QEventLoop>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeySequence>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "ui/CDVNS_Dialog_Impl.h"
+#include "ui/CDV_Control.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_NativeViews.h"
+
+namespace {
+
+// An event filter calling a function (the pop-up panel capture watches the whole application
+// through one, apart from the window's own filter).
+class FunctionEventFilter : public QObject
+{
+public:
+  explicit FunctionEventFilter(std::function<void(QObject*, QEvent*)> function) : m_function(std::move(function)) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    m_function(watched, event);
+    return false;  // every event goes on unchanged
+  }
+
+private:
+  std::function<void(QObject*, QEvent*)> m_function;
+};
+
+std::vector<QPointer<CDVNS_WindowController>>& ModalStack()
+{
+  static auto* stack = new std::vector<QPointer<CDVNS_WindowController>>;
+  return *stack;
+}
+
+struct ControllerClass
+{
+  CDV_ControllerKind kind;
+  CDVNS_ControllerFactory factory;
+};
+
+std::mutex& ClassMutex()
+{
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<QString, ControllerClass>& ControllerClasses()
+{
+  static auto* classes = new std::map<QString, ControllerClass>;
+  return *classes;
+}
+
+// The factory of a class of that kind: a registered native class, else a declared one with the
+// base behaviour; null when there is none.
+CDVNS_ControllerFactory FindControllerFactory(const char* name, CDV_ControllerKind kind)
+{
+  if (name == nullptr || name[0] == '\0')
+    return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(ClassMutex());
+    auto it = ControllerClasses().find(QString::fromUtf8(name));
+    if (it != ControllerClasses().end())
+      return it->second.kind == kind ? it->second.factory : nullptr;
+  }
+  CDV_ControllerKind declared;
+  if (!FindDeclaredControllerClass(name, declared) || declared != kind)
+    return nullptr;
+  if (kind == CDV_ControllerKind::Window)
+    return [](const QString& className, QWidget* layout) -> CDVNS_ControllerBase* {
+      return new CDVNS_LayoutWindowController(className, layout);
+    };
+  return [](const QString& className, QWidget* layout) -> CDVNS_ControllerBase* {
+    return new CDVNS_LayoutViewController(className, layout);
+  };
+}
+
+}  // namespace
+
+void BringWindowToFront(QWidget* window)
+{
+  if (window == nullptr)
+    return;
+  // The offscreen platform has no stacking order (and says so on every call).
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    window->raise();
+  window->activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_ControllerBase
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_ControllerBase::CDVNS_ControllerBase(const QString& className) : QObject(nullptr), m_className(className) {}
+
+CDVNS_ControllerBase::~CDVNS_ControllerBase()
+{
+  if (m_pPeer != nullptr)
+    m_pPeer->ForgetController(this);
+  m_pPeer = nullptr;
+  m_pCPPDlg = nullptr;
+  DisposeRootView(false);
+}
+
+QWidget* CDVNS_ControllerBase::GetContentView()
+{
+  return m_root;
+}
+
+QWidget* CDVNS_ControllerBase::GetNativeControl(int64_t id)
+{
+  return FindWidgetByTag(GetContentView(), id);
+}
+
+void CDVNS_ControllerBase::OnCommand(QObject* sender)
+{
+  CDV_Dialog* dialog = m_pCPPDlg;
+  if (dialog == nullptr)
+    return;
+  int64_t result = 0;  // not read afterwards
+  dialog->OnCommand(ObjectTag(sender), &result);
+  // The dialog (and this controller's window) may be gone now: touch nothing.
+}
+
+void CDVNS_ControllerBase::OnStepperAction(CDVNS_NSStepper* sender)
+{
+  if (sender == nullptr)
+    return;
+  QPointer<CDVNS_NSStepper> guard(sender);
+  const int64_t tag = ObjectTag(sender);
+  const int64_t step = sender->intValue() > 0 ? 1 : -1;
+  if (CDV_Dialog* dialog = m_pCPPDlg)
+    dialog->OnStepper(tag, step);
+  if (guard)
+    guard->setIntValue(0);
+}
+
+void CDVNS_ControllerBase::controlTextDidEndEditing(QWidget* field)
+{
+  CDV_Dialog* dialog = m_pCPPDlg;
+  CDV_Control* control = ControlOfView(field);
+  if (dialog == nullptr || control == nullptr)
+    return;
+  dialog->OnEndEditing(nullptr, control->GetNativePeer());
+}
+
+void CDVNS_ControllerBase::ChangeControlTextColor(QWidget* view)
+{
+  (void)view;
+}
+
+void CDVNS_ControllerBase::ChangeBackgroundColor() {}
+
+void CDVNS_ControllerBase::ChangeControlColors()
+{
+  ChangeControlTextColor(GetContentView());
+}
+
+void CDVNS_ControllerBase::FlipViews()
+{
+  QWidget* content = GetContentView();
+  if (content == nullptr)
+    return;
+  // A window's content view starts at the top of the window; a pane's view at its own frame.
+  const int top = GetKind() == CDV_ControllerKind::Window ? 0 : content->geometry().y();
+  const int height = content->height();
+  for (QObject* child : content->children()) {
+    if (!child->isWidgetType())
+      continue;
+    auto* view = static_cast<QWidget*>(child);
+    if (view->isWindow())
+      continue;
+    view->move(view->x(), top + height - (view->y() + view->height()));
+  }
+}
+
+void CDVNS_ControllerBase::UpdateLayout()
+{
+  QWidget* content = GetContentView();
+  if (content == nullptr)
+    return;
+  if (QLayout* layout = content->layout())
+    layout->invalidate();
+  content->updateGeometry();
+  content->update();
+}
+
+void CDVNS_ControllerBase::StartTimer(int64_t timerId)
+{
+  (void)timerId;
+}
+
+void CDVNS_ControllerBase::KillTimer(int64_t timerId)
+{
+  (void)timerId;
+}
+
+void CDVNS_ControllerBase::DisposeRootView(bool immediately)
+{
+  QWidget* root = m_root;
+  m_root = nullptr;
+  if (root == nullptr)
+    return;
+  root->removeEventFilter(this);
+  root->hide();
+  if (immediately)
+    delete root;
+  else
+    root->deleteLater();
+}
+
+void CDVNS_ControllerBase::AdoptRootView(QWidget* root)
+{
+  m_root = root;
+  if (root != nullptr)
+    ConnectActions(root);
+}
+
+void CDVNS_ControllerBase::ConnectActions(QWidget* root)
+{
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets) {
+    if (qobject_cast<CDVNS_EditNSStepper*>(widget) != nullptr)
+      continue;  // the edit box's arrows are their own target
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+      connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+    int64_t tag = 0;
+    if (!GetObjectTag(widget, tag))
+      continue;
+    if (auto* stepper = qobject_cast<CDVNS_NSStepper*>(widget)) {
+      connect(stepper, &CDVNS_NSStepper::actionTriggered, this, [this, stepper] { OnStepperAction(stepper); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      connect(button, &QAbstractButton::clicked, this, [this, button] { OnCommand(button); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      connect(combo, &QComboBox::activated, this, [this, combo] { OnCommand(combo); });
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+      connect(slider, &QAbstractSlider::valueChanged, this, [this, slider] { OnCommand(slider); });
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_WindowController
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_WindowController::CDVNS_WindowController(const QString& className, QWidget* layout)
+    : CDVNS_ControllerBase(className),
+      m_pendingLayout(layout),
+      m_bLoaded(false),
+      m_pRun(nullptr),
+      m_bCapturing(false)
+{
+}
+
+CDVNS_WindowController::~CDVNS_WindowController()
+{
+  if (m_bCapturing) {
+    m_bCapturing = false;
+    QObject::disconnect(m_stateConnection);
+  }
+  if (!m_bLoaded && m_pendingLayout != nullptr)
+    delete m_pendingLayout;  // never adopted
+  m_pendingLayout = nullptr;
+  if (m_pRun != nullptr) {
+    m_pRun->stopRequested = true;
+    if (m_pRun->loop != nullptr)
+      m_pRun->loop->exit(0);
+    m_pRun = nullptr;
+  }
+}
+
+QWidget* CDVNS_WindowController::GetContentView()
+{
+  return ContentViewOf(m_root);
+}
+
+void CDVNS_WindowController::SetWindow(QWidget* window)
+{
+  if (m_bLoaded)
+    return;
+  if (m_pendingLayout != nullptr && m_pendingLayout != window)
+    delete m_pendingLayout;
+  m_pendingLayout = nullptr;
+  m_bLoaded = true;
+  AdoptRootView(window);
+  AddKeyEquivalents();
+  windowDidLoad();
+}
+
+QWidget* CDVNS_WindowController::window()
+{
+  if (!m_bLoaded) {
+    m_bLoaded = true;
+    QWidget* layout = m_pendingLayout;
+    m_pendingLayout = nullptr;
+    AdoptRootView(layout);
+    AddKeyEquivalents();
+    if (layout != nullptr)
+      windowDidLoad();
+  }
+  return m_root;
+}
+
+void CDVNS_WindowController::windowDidLoad()
+{
+  m_bWindowIsRunning = true;
+  if (m_root != nullptr)
+    m_root->installEventFilter(this);
+  CDV_Dialog* dialog = m_pCPPDlg;
+  if (dialog == nullptr)
+    return;
+  if (dialog->HasCustomBackground())
+    ChangeBackgroundColor();
+  if (dialog->HasCustomControlColors())
+    ChangeControlColors();
+}
+
+bool CDVNS_WindowController::windowShouldClose()
+{
+  CDV_Dialog* dialog = m_pCPPDlg;
+  if (dialog == nullptr)
+    return true;
+  return !dialog->OnClose();
+}
+
+void CDVNS_WindowController::OnWindowWillClose()
+{
+  if (m_bCapturing) {
+    m_bCapturing = false;
+    QObject::disconnect(m_stateConnection);
+  }
+}
+
+void CDVNS_WindowController::PrepareForEndModal()
+{
+  m_bWindowIsRunning = false;
+  m_pCPPDlg = nullptr;
+}
+
+void CDVNS_WindowController::Show(bool show)
+{
+  QWidget* root = window();
+  if (root == nullptr)
+    return;
+  if (show) {
+    root->show();
+    BringWindowToFront(root);
+  } else {
+    root->hide();
+  }
+}
+
+void CDVNS_WindowController::close()
+{
+  OnWindowWillClose();
+  if (m_root != nullptr)
+    m_root->hide();
+}
+
+int64_t CDVNS_WindowController::RunModalLoop()
+{
+  if (m_pRun != nullptr)
+    return kDV_EndNoClass;  // the window already runs modally
+  QPointer<CDVNS_WindowController> self(this);
+  ModalRun run;
+  run.code = kDV_EndClosed;
+  m_pRun = &run;
+  ModalStack().push_back(self);
+  QWidget* root = window();  // loading runs the dialog's OnInitDialog
+  if (root == nullptr && !run.stopRequested)
+    run.code = kDV_EndNoClass;
+  if (self != nullptr && root != nullptr && !run.stopRequested) {
+    root->setWindowModality(Qt::ApplicationModal);
+    root->show();
+    BringWindowToFront(root);
+    QEventLoop loop;
+    run.loop = &loop;
+    if (!run.stopRequested)
+      loop.exec(QEventLoop::DialogExec);
+    run.loop = nullptr;
+  }
+  auto& stack = ModalStack();
+  stack.erase(std::remove_if(stack.begin(), stack.end(),
+                             [&](const QPointer<CDVNS_WindowController>& entry) { return entry == nullptr || entry == self; }),
+              stack.end());
+  if (self != nullptr)
+    m_pRun = nullptr;
+  return run.code;
+}
+
+void CDVNS_WindowController::StopModal(int64_t code)
+{
+  if (m_pRun == nullptr || m_pRun->stopRequested)
+    return;
+  m_pRun->stopRequested = true;
+  m_pRun->code = code;
+  if (m_pRun->loop != nullptr)
+    m_pRun->loop->exit(0);
+}
+
+void CDVNS_WindowController::CaptureMouseEventsPopUpPanel()
+{
+  if (m_bCapturing)
+    return;
+  m_bCapturing = true;
+  QPointer<CDVNS_WindowController> self(this);
+  auto dismissLater = [self] {
+    if (self != nullptr)
+      QMetaObject::invokeMethod(self, [self] {
+        if (self != nullptr && self->m_bCapturing)
+          self->DismissPopupPanel();
+      }, Qt::QueuedConnection);
+  };
+  auto* filter = new FunctionEventFilter([this, dismissLater](QObject* watched, QEvent* event) {
+    if (!m_bCapturing)
+      return;
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->window() != m_root)
+        dismissLater();
+    } else if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr) {
+      dismissLater();
+    }
+  });
+  filter->setParent(this);
+  filter->setObjectName(QStringLiteral("popUpPanelCapture"));
+  qApp->installEventFilter(filter);
+  m_stateConnection = connect(qApp, &QGuiApplication::applicationStateChanged, this, [dismissLater](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive)
+      dismissLater();
+  });
+}
+
+void CDVNS_WindowController::ReleaseMouseEventsPopUpPanel()
+{
+  if (m_bCapturing) {
+    m_bCapturing = false;
+    QObject::disconnect(m_stateConnection);
+  }
+  if (QObject* filter = findChild<QObject*>(QStringLiteral("popUpPanelCapture"), Qt::FindDirectChildrenOnly)) {
+    qApp->removeEventFilter(filter);
+    filter->deleteLater();
+    filter->setObjectName(QString());
+  }
+  if (CDV_Dialog* dialog = m_pCPPDlg)
+    dialog->OnPopUpPanelClosed();
+}
+
+void CDVNS_WindowController::DismissPopupPanel()
+{
+  ReleaseMouseEventsPopUpPanel();
+}
+
+bool CDVNS_WindowController::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched != m_root || m_root == nullptr)
+    return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::Close) {
+    QPointer<CDVNS_WindowController> self(this);
+    const bool shouldClose = windowShouldClose();
+    if (self == nullptr)
+      return false;
+    if (!shouldClose) {
+      event->ignore();
+      return true;
+    }
+    OnWindowWillClose();
+    // A window that closes ends its modal run (no run may outlive its window).
+    StopModal(kDV_EndClosed);
+    return false;
+  }
+  if (event->type() == QEvent::Resize) {
+    if (CDV_Dialog* dialog = m_pCPPDlg) {
+      QWidget* content = GetContentView();
+      if (content != nullptr)
+        dialog->OnSize(content->width(), content->height());
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CDVNS_WindowController::AddKeyEquivalents()
+{
+  QWidget* root = m_root;
+  if (root == nullptr)
+    return;
+  auto bind = [root](int64_t tag, std::initializer_list<int> keys) {
+    auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(root, tag));
+    if (button == nullptr)
+      return;
+    QPointer<QAbstractButton> guard(button);
+    for (int key : keys) {
+      auto* shortcut = new QShortcut(QKeySequence(key), root);
+      shortcut->setContext(Qt::WindowShortcut);
+      QObject::connect(shortcut, &QShortcut::activated, root, [guard] {
+        if (guard != nullptr && guard->isEnabled() && guard->isVisibleTo(guard->window()))
+          guard->click();
+      });
+    }
+  };
+  bind(kDV_EndOK, {Qt::Key_Return, Qt::Key_Enter});
+  bind(kDV_EndCancel, {Qt::Key_Escape});
+}
+
+void CDVNS_LayoutWindowController::windowDidLoad()
+{
+  CDVNS_WindowController::windowDidLoad();
+  if (CDV_Dialog* dialog = m_pCPPDlg)
+    dialog->OnInitDialog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDVNS_DialogViewController
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_DialogViewController::CDVNS_DialogViewController(const QString& className, QWidget* layout)
+    : CDVNS_ControllerBase(className), m_pendingLayout(layout), m_bLoaded(false)
+{
+}
+
+CDVNS_DialogViewController::~CDVNS_DialogViewController()
+{
+  if (!m_bLoaded && m_pendingLayout != nullptr)
+    delete m_pendingLayout;
+  m_pendingLayout = nullptr;
+}
+
+QWidget* CDVNS_DialogViewController::view()
+{
+  if (!m_bLoaded) {
+    m_bLoaded = true;
+    loadView();
+  }
+  return m_root;
+}
+
+void CDVNS_DialogViewController::loadView()
+{
+  QWidget* layout = m_pendingLayout;
+  m_pendingLayout = nullptr;
+  AdoptRootView(layout);
+}
+
+void CDVNS_DialogViewController::SetAutoLayoutConstraints() {}
+
+bool CDVNS_DialogViewController::LoadContextMenu(CDV_Menu* menu, const char* name)
+{
+  (void)menu;
+  (void)name;
+  return false;
+}
+
+void CDVNS_DialogViewController::Enable(bool enable)
+{
+  QWidget* root = view();
+  if (root == nullptr)
+    return;
+  for (QWidget* widget : root->findChildren<QWidget*>())
+    widget->setEnabled(enable);
+}
+
+void CDVNS_LayoutViewController::loadView()
+{
+  CDVNS_DialogViewController::loadView();
+  if (CDV_Dialog* dialog = m_pCPPDlg)
+    dialog->OnInitDialog();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controller classes
+// ---------------------------------------------------------------------------------------------
+
+bool RegisterNativeControllerClass(const char* className, CDV_ControllerKind kind, CDVNS_ControllerFactory factory)
+{
+  if (className == nullptr || className[0] == '\0')
+    return false;
+  std::lock_guard<std::mutex> lock(ClassMutex());
+  if (factory == nullptr)
+    ControllerClasses().erase(QString::fromUtf8(className));
+  else
+    ControllerClasses()[QString::fromUtf8(className)] = ControllerClass{kind, factory};
+  return true;
+}
+
+CDVNS_WindowController* CreateWindowControllerFromNib(const char* name)
+{
+  CDVNS_ControllerFactory factory = FindControllerFactory(name, CDV_ControllerKind::Window);
+  if (factory == nullptr)
+    return nullptr;
+  QWidget* layout = LoadNibNamed(name, nullptr);
+  if (layout == nullptr)
+    return nullptr;
+  CDVNS_ControllerBase* controller = factory(QString::fromUtf8(name), layout);
+  if (controller == nullptr) {
+    delete layout;
+    return nullptr;
+  }
+  auto* windowController = qobject_cast<CDVNS_WindowController*>(controller);
+  if (windowController == nullptr) {
+    delete controller;
+    return nullptr;
+  }
+  return windowController;
+}
+
+CDVNS_DialogViewController* CreateViewControllerFromNib(const char* name)
+{
+  CDVNS_ControllerFactory factory = FindControllerFactory(name, CDV_ControllerKind::Pane);
+  if (factory == nullptr)
+    return nullptr;
+  QWidget* layout = LoadNibNamed(name, nullptr);
+  if (layout == nullptr)
+    return nullptr;
+  CDVNS_ControllerBase* controller = factory(QString::fromUtf8(name), layout);
+  if (controller == nullptr) {
+    delete layout;
+    return nullptr;
+  }
+  auto* viewController = qobject_cast<CDVNS_DialogViewController*>(controller);
+  if (viewController == nullptr) {
+    delete controller;
+    return nullptr;
+  }
+  return viewController;
+}
+
+CDVNS_WindowController* GetInnermostModalController()
+{
+  auto& stack = ModalStack();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if (*it != nullptr)
+      return *it;
+  }
+  return nullptr;
+}

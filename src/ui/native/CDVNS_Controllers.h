@@ -1,0 +1,222 @@
+// The native controllers of windows and panes over Qt, and the registry of controller classes.
+//
+// A controller holds the dialog it serves (m_pCPPDlg) and the window or view loaded from the
+// layout named like its class. It turns the user's actions into the dialog's operations through
+// one table of action signals:
+//   buttons (QAbstractButton::clicked), combo boxes (QComboBox::activated) and sliders
+//   (QAbstractSlider::valueChanged) with a tag       -> OnCommand(tag)
+//   steppers (CDVNS_NSStepper::actionTriggered) with a tag -> OnStepper(tag, +1 when the value is
+//                                                        positive else -1); the stepper is reset
+//   text fields (QLineEdit::editingFinished) bound to a toolkit control
+//                                                     -> OnEndEditing(null, the control's peer)
+// and, for windows, the close button (-> OnClose) and resizing (-> OnSize). In a window the
+// button tagged "ok  " answers Return and Enter, and the one tagged "not!" answers Escape.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/CDV_UiPeerRegistry.h"
+
+class QEventLoop;
+class CDV_Dialog;
+class CDV_Menu;
+class CDVNS_Dialog_Impl;
+class CDVNS_NSStepper;
+
+class CDVNS_ControllerBase : public QObject
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_ControllerBase(const QString& className);
+  ~CDVNS_ControllerBase() override;
+
+  // The dialog served (null once cut loose) and the peer holding the controller.
+  CDV_Dialog* m_pCPPDlg = nullptr;
+  CDVNS_Dialog_Impl* m_pPeer = nullptr;
+
+  const QString& GetClassName() const { return m_className; }
+  virtual CDV_ControllerKind GetKind() const = 0;
+  // The window (window controllers) or view (view controllers); loaded on the first request,
+  // which runs windowDidLoad or loadView.
+  virtual QWidget* GetRootView() = 0;
+  // The same without loading; null before.
+  QWidget* PeekRootView() const { return m_root; }
+  // The view whose subviews hold the controls (a window's content view).
+  virtual QWidget* GetContentView();
+
+  // The native control with that tag below the content view.
+  virtual QWidget* GetNativeControl(int64_t id);
+
+  // Actions.
+  void OnCommand(QObject* sender);
+  void OnStepperAction(CDVNS_NSStepper* sender);
+  void controlTextDidEndEditing(QWidget* field);
+
+  virtual void ChangeControlTextColor(QWidget* view);
+  virtual void ChangeBackgroundColor();
+  virtual void ChangeControlColors();
+  // Mirrors every direct subview of the content view vertically within it.
+  virtual void FlipViews();
+  virtual void UpdateLayout();
+  virtual void StartTimer(int64_t timerId);
+  virtual void KillTimer(int64_t timerId);
+
+  // Gives up the root view: hidden and deleted, at once or once the events in progress are done.
+  void DisposeRootView(bool immediately);
+
+protected:
+  // Keeps the loaded root view and wires its actions.
+  void AdoptRootView(QWidget* root);
+  void ConnectActions(QWidget* root);
+
+  QString m_className;
+  QPointer<QWidget> m_root;
+};
+
+class CDVNS_WindowController : public CDVNS_ControllerBase
+{
+  Q_OBJECT
+
+public:
+  // A controller of the class, loading `layout` (already loaded from the layout file) as its
+  // window when first asked; or, with a null layout, of a window set later with SetWindow.
+  CDVNS_WindowController(const QString& className, QWidget* layout);
+  ~CDVNS_WindowController() override;
+
+  CDV_ControllerKind GetKind() const override { return CDV_ControllerKind::Window; }
+  QWidget* GetRootView() override { return window(); }
+  QWidget* GetContentView() override;
+
+  // Wraps a window made in code (initWithWindow); windowDidLoad runs at once.
+  void SetWindow(QWidget* window);
+  // The window; the first request runs windowDidLoad.
+  QWidget* window();
+  bool IsWindowLoaded() const { return m_bLoaded; }
+
+  QString windowNibName() const { return m_className; }
+  // Marks the window running, watches its closing and resizing, applies the dialog's colours.
+  // A layout's own controller calls it first and then the dialog's OnInitDialog.
+  virtual void windowDidLoad();
+  // The negation of the dialog's OnClose (true when there is no dialog).
+  virtual bool windowShouldClose();
+  virtual void OnWindowWillClose();
+  // Cuts the controller loose from the dialog.
+  void PrepareForEndModal();
+  void Show(bool show);
+  // Closes the window (hides it; the close button's road is not taken).
+  void close();
+
+  // The application-modal run of the window: shows it and returns the code it was stopped with.
+  // A stop requested before the loop began ends the run at once.
+  int64_t RunModalLoop();
+  // Stops the window's modal run with the code (the first stop wins); nothing when the window
+  // does not run modally.
+  void StopModal(int64_t code);
+  bool IsRunningModal() const { return m_pRun != nullptr; }
+  bool IsStopRequested() const { return m_pRun != nullptr && m_pRun->stopRequested; }
+
+  void CaptureMouseEventsPopUpPanel();
+  void ReleaseMouseEventsPopUpPanel();
+  void DismissPopupPanel();
+  bool IsCapturingPopUpPanel() const { return m_bCapturing; }
+
+  bool m_bWindowIsRunning = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void AddKeyEquivalents();
+
+  // The state of a modal run; it lives on the stack of RunModalLoop, so that the run ends
+  // cleanly even when the controller is deleted during it.
+  struct ModalRun
+  {
+    bool stopRequested = false;
+    int64_t code = 0;
+    QEventLoop* loop = nullptr;
+  };
+
+  QWidget* m_pendingLayout;
+  bool m_bLoaded;
+  ModalRun* m_pRun;
+  bool m_bCapturing;
+  QMetaObject::Connection m_stateConnection;
+};
+
+// The controller of a layout whose class needs nothing beyond the base: after loading it calls
+// the dialog's OnInitDialog.
+class CDVNS_LayoutWindowController : public CDVNS_WindowController
+{
+  Q_OBJECT
+
+public:
+  using CDVNS_WindowController::CDVNS_WindowController;
+  void windowDidLoad() override;
+};
+
+class CDVNS_DialogViewController : public CDVNS_ControllerBase
+{
+  Q_OBJECT
+
+public:
+  CDVNS_DialogViewController(const QString& className, QWidget* layout);
+  ~CDVNS_DialogViewController() override;
+
+  CDV_ControllerKind GetKind() const override { return CDV_ControllerKind::Pane; }
+  QWidget* GetRootView() override { return view(); }
+
+  // The view; the first request runs loadView.
+  QWidget* view();
+  // Loads the view (a layout's own controller then calls the dialog's OnInitDialog).
+  virtual void loadView();
+  // Nothing in the base (derived controllers fit their view into its new parent).
+  virtual void SetAutoLayoutConstraints();
+  // Binds a toolkit menu to the layout's context menu of that name; false (none in the base).
+  virtual bool LoadContextMenu(CDV_Menu* menu, const char* name);
+  // Turns every control below the view on or off.
+  void Enable(bool enable);
+
+private:
+  QWidget* m_pendingLayout;
+  bool m_bLoaded;
+};
+
+class CDVNS_LayoutViewController : public CDVNS_DialogViewController
+{
+  Q_OBJECT
+
+public:
+  using CDVNS_DialogViewController::CDVNS_DialogViewController;
+  void loadView() override;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Controller classes
+// ---------------------------------------------------------------------------------------------
+
+// Makes a controller of a registered class around a loaded layout.
+using CDVNS_ControllerFactory = CDVNS_ControllerBase* (*)(const QString& className, QWidget* layout);
+
+// Registers (or, with a null factory, removes) a native controller class of the window layer.
+bool RegisterNativeControllerClass(const char* className, CDV_ControllerKind kind, CDVNS_ControllerFactory factory);
+
+// A window controller of the class named `name`, with its window loaded from the layout of the
+// same name (the override folder first); null when no class of that name is registered or
+// declared, or no layout of that name loads.
+CDVNS_WindowController* CreateWindowControllerFromNib(const char* name);
+// The same for a pane's view controller.
+CDVNS_DialogViewController* CreateViewControllerFromNib(const char* name);
+
+// Raises a window above the others and makes it the active one.
+void BringWindowToFront(QWidget* window);
+
+// The modal runs in progress, innermost last.
+CDVNS_WindowController* GetInnermostModalController();

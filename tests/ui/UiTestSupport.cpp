@@ -1,0 +1,145 @@
+#include "UiTestSupport.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
+
+#include <locale>
+#include <set>
+#include <sstream>
+
+#include "foundation/CDV_Resources.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/native/CDVNS_Controllers.h"
+
+namespace uitest {
+
+namespace {
+
+std::string Escape(const std::string& text)
+{
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c; break;
+    }
+  }
+  return out;
+}
+
+void WriteGeometry(std::ostringstream& out, int x, int y, int width, int height)
+{
+  out << "   <property name=\"geometry\"><rect><x>" << x << "</x><y>" << y << "</y><width>" << width
+      << "</width><height>" << height << "</height></rect></property>\n";
+}
+
+}  // namespace
+
+int64_t TagOf(const std::string& letters)
+{
+  int64_t tag = 0;
+  for (size_t i = 0; i < 4; ++i)
+    tag = (tag << 8) | (i < letters.size() ? static_cast<unsigned char>(letters[i]) : 0);
+  return tag;
+}
+
+std::string MakeLayout(const std::string& rootClass, const std::string& title, int width, int height,
+                       const std::vector<WidgetSpec>& widgets)
+{
+  std::ostringstream out;
+  out.imbue(std::locale::classic());  // numbers in files never follow the user's locale
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>Form</class>\n";
+  out << " <widget class=\"" << rootClass << "\" name=\"Form\">\n";
+  WriteGeometry(out, 0, 0, width, height);
+  out << "  <property name=\"windowTitle\"><string>" << Escape(title) << "</string></property>\n";
+  std::set<std::string> custom;
+  if (rootClass.rfind("CDVNS_", 0) == 0)
+    custom.insert(rootClass);
+  for (const WidgetSpec& widget : widgets) {
+    if (widget.className.rfind("CDVNS_", 0) == 0)
+      custom.insert(widget.className);
+    out << "  <widget class=\"" << widget.className << "\" name=\"" << widget.name << "\">\n";
+    WriteGeometry(out, widget.x, widget.y, widget.width, widget.height);
+    if (!widget.text.empty())
+      out << "   <property name=\"text\"><string>" << Escape(widget.text) << "</string></property>\n";
+    if (!widget.tag.empty())
+      out << "   <property name=\"tag\" stdset=\"0\"><number>" << TagOf(widget.tag) << "</number></property>\n";
+    out << "  </widget>\n";
+  }
+  out << " </widget>\n";
+  if (!custom.empty()) {
+    out << " <customwidgets>\n";
+    for (const std::string& name : custom)
+      out << "  <customwidget><class>" << name << "</class><extends>QWidget</extends><header>" << name
+          << ".h</header></customwidget>\n";
+    out << " </customwidgets>\n";
+  }
+  out << " <resources/>\n <connections/>\n</ui>\n";
+  return out.str();
+}
+
+LayoutFolder::LayoutFolder()
+{
+  InstallOverrideResourceModule(m_dir.Str().c_str());
+}
+
+LayoutFolder::~LayoutFolder()
+{
+  RemoveOverrideResourceModule();
+}
+
+void LayoutFolder::Write(const std::string& name, const std::string& text)
+{
+  vrimtest::WriteBytes(m_dir.File(name + ".ui"), text);
+}
+
+CDVNS_WindowController* ModalController()
+{
+  return GetInnermostModalController();
+}
+
+QWidget* ModalWindow()
+{
+  CDVNS_WindowController* controller = GetInnermostModalController();
+  return controller != nullptr ? controller->PeekRootView() : nullptr;
+}
+
+int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()>& action)
+{
+  QTimer starter;
+  starter.setSingleShot(true);
+  starter.setInterval(0);
+  QObject::connect(&starter, &QTimer::timeout, [&action] { action(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  guard.setInterval(30000);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (CDVNS_WindowController* controller = GetInnermostModalController())
+      controller->StopModal(-2);
+  });
+  starter.start();
+  guard.start();
+  const int64_t code = run();
+  starter.stop();
+  guard.stop();
+  return code;
+}
+
+int64_t RunDoModal(CDV_Dialog& dialog, const char* name, const std::function<void()>& action)
+{
+  return RunModal([&] { return dialog.DoModal(GetAppInstance(), name, nullptr, 7, nullptr); }, action);
+}
+
+void Flush()
+{
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace uitest

@@ -1,0 +1,65 @@
+// Helpers of the toolkit tests: layouts written by the tests, and modal runs driven from a timer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "ui/CDV_UiTypes.h"
+
+class QWidget;
+class CDV_Dialog;
+class CDVNS_WindowController;
+
+namespace uitest {
+
+// The four-character code of a text of four letters, packed big-endian.
+int64_t TagOf(const std::string& letters);
+
+// One widget of a test layout.
+struct WidgetSpec
+{
+  std::string className;  // "QPushButton", "QLabel", "QLineEdit", "CDVNS_NSStepper", ...
+  std::string name;       // object name
+  std::string tag;        // four letters, or empty for none
+  int x = 0, y = 0, width = 80, height = 24;
+  std::string text;       // "text" property, when not empty
+};
+
+// The text of a Designer layout: a top-level widget of `rootClass` with the title and size, and
+// the widgets inside it. Custom classes (names starting with "CDVNS_") are declared as promoted
+// widgets.
+std::string MakeLayout(const std::string& rootClass, const std::string& title, int width, int height,
+                       const std::vector<WidgetSpec>& widgets);
+
+// A folder of layouts installed as the override module for the fixture's life.
+class LayoutFolder
+{
+public:
+  LayoutFolder();
+  ~LayoutFolder();
+  // Writes "<name>.ui".
+  void Write(const std::string& name, const std::string& text);
+  std::string Path() const { return m_dir.Str(); }
+
+private:
+  vrimtest::TempDir m_dir;
+};
+
+// The window of the innermost modal run, or null.
+QWidget* ModalWindow();
+CDVNS_WindowController* ModalController();
+
+// Starts `run` (which enters a modal loop and returns its code) and, once the loop is running,
+// calls `action` from a zero timer. The action must end the loop; a guard ends it after a long
+// while with -2 if it did not (and the test then fails on the code).
+int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()>& action);
+
+// DoModal of the layout `name` with `action` run inside the loop.
+int64_t RunDoModal(CDV_Dialog& dialog, const char* name, const std::function<void()>& action);
+
+// Lets the window system deliver what is pending (posted events and deferred deletions).
+void Flush();
+
+}  // namespace uitest
