@@ -245,7 +245,7 @@ public:
 
     int NewPoint(double x, double y);
     void DeletePoint(int point);
-    // -1 when from == to or either is negative.
+    // -1 when from == to, or either end is negative or past the point count.
     int NewEdge(int from, int to);
     // As NewEdge, but -1 when an edge already joins the two points either way.
     int NewEdgeOnce(int from, int to, int leftFace, int rightFace);

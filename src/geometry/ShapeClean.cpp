@@ -65,8 +65,10 @@ void PrepareSource(Shape* source)
     {
         const ShapeEdge& e = source->Edge(i);
         EdgeWork& w = source->m_edgeWork[static_cast<size_t>(i)];
-        w.gridDx = WorkOf(source, e.end).gridX - WorkOf(source, e.start).gridX;
-        w.gridDy = WorkOf(source, e.end).gridY - WorkOf(source, e.start).gridY;
+        // An edge with a missing end counts as one whose ends snap together: it is skipped.
+        bool attached = e.start >= 0 && e.end >= 0;
+        w.gridDx = attached ? WorkOf(source, e.end).gridX - WorkOf(source, e.start).gridX : 0.0;
+        w.gridDy = attached ? WorkOf(source, e.end).gridY - WorkOf(source, e.start).gridY : 0.0;
         w.squaredLength = w.gridDx * w.gridDx + w.gridDy * w.gridDy;
         w.length = std::sqrt(w.squaredLength);
         w.inverseSquaredLength = 1.0 / w.squaredLength;

@@ -46,8 +46,12 @@ void Shape::StartScan(double& pos, int& curPoint, double step)
     {
         const ShapeEdge& e = Edge(i);
         EdgeWork& w = m_edgeWork[static_cast<size_t>(i)];
-        w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
-        w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
+        w.gridDx = w.gridDy = 0.0;
+        if (e.start >= 0 && e.end >= 0)
+        {
+            w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
+            w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
+        }
         RasterWork& r = m_rasterWork[static_cast<size_t>(i)];
         r = RasterWork{};
         r.node = nullptr;
@@ -92,8 +96,12 @@ void Shape::StartQuickScan(double& pos, int& curPoint, double step)
     {
         const ShapeEdge& e = Edge(i);
         EdgeWork& w = m_edgeWork[static_cast<size_t>(i)];
-        w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
-        w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
+        w.gridDx = w.gridDy = 0.0;
+        if (e.start >= 0 && e.end >= 0)
+        {
+            w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
+            w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
+        }
         RasterWork& r = m_rasterWork[static_cast<size_t>(i)];
         r = RasterWork{};
         r.node = nullptr;

@@ -9,7 +9,6 @@
 
 #include "foundation/CDV_String.h"
 #include "ui/CDV_FontInfo.h"
-#include "ui/CDV_VrimGradient.h"
 
 namespace {
 
@@ -61,48 +60,6 @@ cairo_surface_t* NewImageSurface(cairo_format_t format, int64_t width, int64_t h
     return nullptr;
   }
   return surface;
-}
-
-// Fills the current path with a gradient's pattern, as both gradient records share fields.
-template <class G>
-void FillWithGradient(CDV_DrawContext& dc, const G& gradient, int flags, double opacity)
-{
-  cairo_t* cr = dc.GetCairo();
-  if (!cr)
-    return;
-  const CDV_Point& start = gradient.m_ptDraw[0];
-  const CDV_Point& end = gradient.m_ptDraw[1];
-  cairo_pattern_t* pattern = nullptr;
-  if (gradient.m_nKind == 1)
-  {
-    const double r0 = std::hypot(gradient.m_ptDrawRadius[0].x - start.x,
-                                 gradient.m_ptDrawRadius[0].y - start.y);
-    const double r1 =
-        std::hypot(gradient.m_ptDrawRadius[1].x - end.x, gradient.m_ptDrawRadius[1].y - end.y);
-    pattern = cairo_pattern_create_radial(start.x, start.y, r0, end.x, end.y, r1);
-  }
-  else
-  {
-    pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
-  }
-  for (const CDV_VrimGradientStop* stop : gradient.m_vStops)
-  {
-    CDV_Color color;
-    color.Assign(stop->m_color);
-    const uint32_t argb = color.ToARGB();
-    double alpha = (flags & 2) ? color.GetLuminance() : static_cast<double>(stop->m_fOpacity);
-    alpha *= opacity;
-    cairo_pattern_add_color_stop_rgba(pattern, stop->m_fOffset, Byte(argb, 0), Byte(argb, 8),
-                                      Byte(argb, 16), alpha);
-  }
-  dc.Save();
-  cairo_set_source(cr, pattern);
-  if (flags & 1)
-    cairo_fill_preserve(cr);
-  else
-    cairo_fill(cr);
-  dc.Restore();
-  cairo_pattern_destroy(pattern);
 }
 
 }  // namespace
@@ -742,15 +699,44 @@ void CDV_DrawContext::DrawSunkenFrame(const DV_RECT& rect)
   polyline(kSunkenLight, l + 1.5, b - 1.5, r - 1.5, b - 1.5, r - 1.5, t + 1.5);
 }
 
-void CDV_DrawContext::FillGradient(const CDV_VrimGradient& gradient, int flags, double opacity)
+void CDV_DrawContext::FillGradientStops(int32_t kind, const CDV_Point drawn[2],
+                                        const CDV_Point drawnRadius[2],
+                                        const DV_GRADIENTSTOP* stops, size_t count, int flags,
+                                        double opacity)
 {
-  FillWithGradient(*this, gradient, flags, opacity);
-}
-
-void CDV_DrawContext::FillGradient(CDV_Gradient& gradient, int flags, double opacity)
-{
-  gradient.Update();
-  FillWithGradient(*this, gradient, flags, opacity);
+  if (!m_pCr || !drawn || !drawnRadius)
+    return;
+  const CDV_Point& start = drawn[0];
+  const CDV_Point& end = drawn[1];
+  cairo_pattern_t* pattern = nullptr;
+  if (kind == 1)
+  {
+    const double r0 = std::hypot(drawnRadius[0].x - start.x, drawnRadius[0].y - start.y);
+    const double r1 = std::hypot(drawnRadius[1].x - end.x, drawnRadius[1].y - end.y);
+    pattern = cairo_pattern_create_radial(start.x, start.y, r0, end.x, end.y, r1);
+  }
+  else
+  {
+    pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+  }
+  for (size_t i = 0; stops && i < count; ++i)
+  {
+    CDV_Color color;
+    color.Assign(stops[i].color);
+    const uint32_t argb = color.ToARGB();
+    double alpha = (flags & 2) ? color.GetLuminance() : static_cast<double>(stops[i].opacity);
+    alpha *= opacity;
+    cairo_pattern_add_color_stop_rgba(pattern, stops[i].offset, Byte(argb, 0), Byte(argb, 8),
+                                      Byte(argb, 16), alpha);
+  }
+  Save();
+  cairo_set_source(m_pCr, pattern);
+  if (flags & 1)
+    cairo_fill_preserve(m_pCr);
+  else
+    cairo_fill(m_pCr);
+  Restore();
+  cairo_pattern_destroy(pattern);
 }
 
 // ------------------------------------------------------------------------------ groups

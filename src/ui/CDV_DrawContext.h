@@ -22,10 +22,13 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_Color.h"
+#include "geometry/CDV_Point.h"
 #include "ui/CDV_BitmapCanvas.h"
 #include "ui/CDV_CGContext.h"
 #include "ui/CDV_UiTypes.h"
@@ -35,12 +38,10 @@ typedef struct _cairo cairo_t;
 typedef struct _cairo_pattern cairo_pattern_t;
 
 class CDV_FontInfo;
-class CDV_Gradient;
 class CDV_Icon;
 class CDV_Image;
 class CDV_Path;
 class CDV_String;
-class CDV_VrimGradient;
 
 // A rectangle of doubles: left, top, right, bottom.
 struct DV_REALRECT
@@ -66,6 +67,14 @@ struct DV_SURFACEPIXELS
 constexpr int32_t kDV_PixelsARGB32 = 1;
 constexpr int32_t kDV_PixelsRGB24 = 2;
 constexpr int32_t kDV_PixelsA8 = 3;
+
+// One colour stop of a gradient as the drawing context reads it.
+struct DV_GRADIENTSTOP
+{
+  float offset;      // 0 at the start, 1 at the end
+  CDV_Color color;
+  float opacity;     // 0 transparent to 1 opaque
+};
 
 class CDV_DrawContext : public CDV_BitmapCanvas
 {
@@ -177,15 +186,22 @@ public:
   void FillRoundRect(const DV_REALRECT& rect, const CDV_Color& color, double radius);
   // A two-tone sunken frame with line width 1.
   void DrawSunkenFrame(const DV_RECT& rect);
-  // Fills the current path with the gradient. Flag bit 0 keeps the path; bit 1 takes each
-  // stop's alpha from its colour's luminance instead of its opacity. Every alpha is multiplied
-  // by `opacity`.
-  void FillGradient(const CDV_VrimGradient& gradient, int flags, double opacity);
-  void FillGradient(CDV_Gradient& gradient, int flags, double opacity);
-  void FillGradientValue(CDV_Gradient& gradient, int flags, double opacity)
+  // Fills the current path with a gradient record (the object fill gradient or its lighter
+  // twin): its kind (1 radial from the circle at the drawn start point to the one at the drawn
+  // end point, each radius the distance to its drawn radius point; otherwise linear from start
+  // to end) and its stops in order. A record with an Update operation has it called first.
+  // Flag bit 0 keeps the path; bit 1 takes each stop's alpha from its colour's luminance
+  // instead of its opacity. Every alpha is multiplied by `opacity`.
+  template <class Gradient>
+  void FillGradient(Gradient& gradient, int flags, double opacity);
+  template <class Gradient>
+  void FillGradientValue(Gradient& gradient, int flags, double opacity)
   {
     FillGradient(gradient, flags, opacity);
   }
+  // The same from the record's fields.
+  void FillGradientStops(int32_t kind, const CDV_Point drawn[2], const CDV_Point drawnRadius[2],
+                         const DV_GRADIENTSTOP* stops, size_t count, int flags, double opacity);
 
   // ------------------------------------------------------------------ groups and masks
 
@@ -338,3 +354,16 @@ private:
   int32_t m_nKind = 0;
   int32_t m_nSurfaceKind = 0;  // the kind the current surface was made as (0 without one)
 };
+
+template <class Gradient>
+void CDV_DrawContext::FillGradient(Gradient& gradient, int flags, double opacity)
+{
+  if constexpr (requires { gradient.Update(); })
+    gradient.Update();
+  std::vector<DV_GRADIENTSTOP> stops;
+  stops.reserve(gradient.m_vStops.size());
+  for (const auto* stop : gradient.m_vStops)
+    stops.push_back(DV_GRADIENTSTOP{stop->m_fOffset, stop->m_color, stop->m_fOpacity});
+  FillGradientStops(gradient.m_nKind, gradient.m_ptDraw, gradient.m_ptDrawRadius, stops.data(),
+                    stops.size(), flags, opacity);
+}

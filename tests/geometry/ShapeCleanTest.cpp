@@ -82,7 +82,7 @@ TEST(ShapeClean, SquareComesOutWithInsideOnTheLeft)
         EXPECT_TRUE(clean.IsBalanced(true));
         EXPECT_TRUE(ListsConsistent(clean));
         // Work arrays are gone from both shapes; the source kept its geometry.
-        EXPECT_FALSE(clean.HasFlags(kHasPointWork | kHasEdgeWork));
+        EXPECT_EQ(clean.m_flags & (kHasPointWork | kHasEdgeWork | kHasSweepInput | kHasSweepOutput), 0u);
         EXPECT_FALSE(clean.HasFlags(kHasSweepStructures));
         EXPECT_FALSE(raw.HasFlags(kHasPointWork));
         EXPECT_EQ(raw.EdgeCount(), 4);
@@ -384,4 +384,21 @@ TEST(ShapeClean, RandomRingsMatchTheirWindings)
             failures++;
     }
     EXPECT_EQ(failures, 0);
+}
+
+TEST(ShapeClean, EdgesWithAMissingEndAreSkipped)
+{
+    // A square plus a spare edge whose start point was deleted.
+    Shape raw;
+    AddRing(raw, Rect(0, 0, 10, 10));
+    int a = raw.NewPoint(20, 20);
+    int b = raw.NewPoint(30, 30);
+    raw.NewEdge(a, b);
+    raw.NewEdge(b, a);
+    raw.DetachStart(4);
+    raw.DetachEnd(5);
+    Shape clean;
+    EXPECT_EQ(clean.BuildClean(&raw, kFillParity, false), kShapeOk);
+    EXPECT_DOUBLE_EQ(Area(clean), 100.0);
+    EXPECT_EQ(clean.EdgeCount(), 4);
 }

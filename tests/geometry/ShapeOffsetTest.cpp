@@ -65,7 +65,7 @@ TEST(ShapeOffset, SquareGrowsAndShrinksByTheDistance)
         EXPECT_EQ(bottom, c.right);
         // The source keeps its geometry and drops its scratch arrays.
         EXPECT_EQ(square.EdgeCount(), 4);
-        EXPECT_FALSE(square.HasFlags(kHasSweepInput | kHasSweepOutput));
+        EXPECT_EQ(square.m_flags & (kHasSweepInput | kHasSweepOutput), 0u);
     }
 }
 

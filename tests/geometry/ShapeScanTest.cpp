@@ -63,7 +63,7 @@ TEST(ShapeScan, TreeScanThroughATriangle)
     EXPECT_EQ(shape.ScanTo(pos, cur, 5.0, 1.0), 5.0);
     EXPECT_EQ(ActiveXs(shape), (std::vector<double>{0.0, 5.0}));
     shape.FinishScan();
-    EXPECT_FALSE(shape.HasFlags(kHasSweepStructures | kHasRasterWork));
+    EXPECT_EQ(shape.m_flags & (kHasSweepStructures | kHasRasterWork | kHasPointWork), 0u);
 }
 
 TEST(ShapeScan, QuickScanSortsItsListByX)

@@ -8,13 +8,14 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
+#include "geometry/CDV_Point.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
-#include "ui/CDV_VrimGradient.h"
 
 namespace {
 
@@ -37,6 +38,53 @@ int AlphaAt(CDV_DrawContext& dc, int x, int y)
 {
   return PixelAt(dc, x, y).a;
 }
+
+// A gradient record with the fields the drawing context reads.
+struct TestStop
+{
+  float m_fOffset;
+  CDV_Color m_color;
+  float m_fOpacity;
+};
+
+struct TestGradient
+{
+  TestGradient(uint32_t from, uint32_t to, float opacity)
+  {
+    for (int i = 0; i < 2; ++i)
+    {
+      auto* stop = new TestStop{static_cast<float>(i), CDV_Color(), opacity};
+      stop->m_color.SetFromRgbValue(i == 0 ? from : to);
+      m_vStops.push_back(stop);
+    }
+  }
+  TestGradient(const TestGradient&) = delete;
+  TestGradient& operator=(const TestGradient&) = delete;
+  ~TestGradient()
+  {
+    for (TestStop* stop : m_vStops)
+      delete stop;
+  }
+  std::vector<TestStop*> m_vStops;
+  int32_t m_nKind = 0;
+  CDV_Point m_ptDraw[2];
+  CDV_Point m_ptDrawRadius[2];
+};
+
+// The lighter record, whose Update runs before its points are read.
+struct TestUpdatingGradient : TestGradient
+{
+  using TestGradient::TestGradient;
+  void Update()
+  {
+    ++updates;
+    m_nKind = 1;
+    m_ptDraw[0] = m_ptDraw[1] = CDV_Point(20, 20);
+    m_ptDrawRadius[0] = CDV_Point(20, 20);
+    m_ptDrawRadius[1] = CDV_Point(40, 20);
+  }
+  int updates = 0;
+};
 
 }  // namespace
 
@@ -310,11 +358,8 @@ TEST(DrawContext, GradientStopAlphaFromLuminanceOrOpacity)
   {
     CDV_DrawContext dc;
     ASSERT_TRUE(dc.Create(20, 10, 1));
-    CDV_VrimGradient gradient;
-    CDV_Color white;
-    white.SetFromRgbValue(0x00FFFFFF);
-    gradient.InitTwoStops(white, white, 0.3f, 0.3f);
-    gradient.SetLinearPoints(0, 0, 20, 0);
+    TestGradient gradient(0xFFFFFF, 0xFFFFFF, 0.3f);
+    gradient.m_ptDraw[1] = CDV_Point(20, 0);
     dc.AddRect(0, 0, 20, 10);
     const int64_t depth = dc.GetSaveDepth();
     dc.FillGradient(gradient, c.flags, 0.5);
@@ -328,11 +373,10 @@ TEST(DrawContext, RadialGradientUsesDrawnRadiusPoints)
 {
   CDV_DrawContext dc;
   ASSERT_TRUE(dc.Create(40, 40, 1));
-  CDV_Gradient gradient;  // black at 0, white at 1
-  gradient.SetKind(kDV_GradientRadial);
-  gradient.SetRadialPoints(20, 20, 0, 20, 20, 20);
+  TestUpdatingGradient gradient(0x000000, 0xFFFFFF, 1.0f);  // radial once updated
   dc.AddRect(0, 0, 40, 40);
   dc.FillGradient(gradient, 0, 1.0);
+  EXPECT_EQ(gradient.updates, 1);
   EXPECT_LT(PixelAt(dc, 20, 20).r, 20);   // centre: black
   EXPECT_GT(PixelAt(dc, 39, 20).r, 235);  // on the end circle: white
   EXPECT_NEAR(PixelAt(dc, 30, 20).r, 128, 14);

@@ -17,21 +17,6 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_ViewBinding.h"
 
-namespace {
-
-int RoundToInt(double value)
-{
-  if (!std::isfinite(value))
-    return 0;
-  if (value > 1e9)
-    return 1000000000;
-  if (value < -1e9)
-    return -1000000000;
-  return static_cast<int>(std::lround(value));
-}
-
-}  // namespace
-
 CDVNS_Control_Impl::CDVNS_Control_Impl(CDV_Control* control)
     : m_pControl(control), m_pProxy(nullptr), m_pBinding(new ViewBinding)
 {

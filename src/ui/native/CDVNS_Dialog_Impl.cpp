@@ -16,13 +16,6 @@
 
 namespace {
 
-int RoundToInt(double value)
-{
-  if (!std::isfinite(value))
-    return 0;
-  return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
-}
-
 DV_FRAME ToFrame(const QRect& rect)
 {
   return DV_FRAME{static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),

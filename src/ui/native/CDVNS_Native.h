@@ -5,6 +5,8 @@
 #include <QtCore/QObject>
 #include <QtCore/Qt>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "ui/CDV_UiTypes.h"
@@ -14,6 +16,14 @@ class QWidget;
 class CDV_Control;
 
 // Native views pass through plain code as opaque handles.
+// A frame coordinate as whole pixels: rounded, limited to +-1e9, 0 for NaN and infinities.
+inline int RoundToInt(double value)
+{
+  if (!std::isfinite(value))
+    return 0;
+  return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
+}
+
 inline QWidget* AsWidget(CDV_NativeView view)
 {
   return reinterpret_cast<QWidget*>(view);

@@ -12,17 +12,6 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
-namespace {
-
-int RoundToInt(double value)
-{
-  if (!std::isfinite(value))
-    return 0;
-  return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // CDVNS_NSView_Impl
 // ---------------------------------------------------------------------------------------------
