@@ -41,9 +41,12 @@ function(vrim_tests name)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
+  set(test_env "QT_QPA_PLATFORM=offscreen;VRIM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  if(VRIM_SANITIZE)
+    list(APPEND test_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRIM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-               TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 120)
 endfunction()

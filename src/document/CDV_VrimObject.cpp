@@ -1,0 +1,654 @@
+// The object base class: construction and destruction, ids and names, the data-source binding,
+// attributes handed down to the subtree, the extension object and the cut material preset, and
+// the small operations of the base class.
+#include "document/CDV_VrimObject.h"
+
+#include <algorithm>
+
+#include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/CDV_VrimFillSettings.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPen.h"
+#include "geometry/CDV_Matrix3x3.h"
+
+namespace {
+
+template <class T>
+void DeleteAndClear(T*& p)
+{
+    delete p;
+    p = nullptr;
+}
+
+void AddId(std::vector<uint32_t>& list, uint32_t id, bool unique)
+{
+    if (id == 0)
+        return;
+    if (unique) {
+        if (std::find(list.begin(), list.end(), id) == list.end())
+            list.push_back(id);
+    } else {
+        list.clear();
+        list.push_back(id);
+    }
+}
+
+void RemoveId(std::vector<uint32_t>& list, uint32_t id)
+{
+    if (id == 0)
+        return;
+    auto it = std::find(list.begin(), list.end(), id);
+    if (it != list.end())
+        list.erase(it);
+}
+
+void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
+{
+    if (other.empty())
+        return;
+    list.insert(list.end(), other.begin(), other.end());
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
+{
+    SetIdentityMatrix(m_mtxTransform);
+    SetIdentityMatrix(m_mtxBase);
+    SetIdentityMatrix(m_mtxPre);
+    SetIdentityMatrix(m_mtxAux);
+    SetIdentityMatrix(m_mtxPost);
+    SetIdentityMatrix(m_mtxSaved);
+    SetIdentityMatrix(m_mtxExtent);
+    m_clrFill = g_clrDefaultObject;
+    m_clrStroke = g_clrDefaultObject;
+    m_clrLayer.SetFromRgbValue(0);
+    m_bKeepAspectRatio = g_bDefaultKeepAspect;
+    m_dShadowSize = g_dDefaultShadowSize;
+    m_nId = g_nNextObjectId++;
+}
+
+CDV_VrimObject::~CDV_VrimObject()
+{
+    // An object deleted while its parent still lists it leaves no dangling entry behind.
+    if (m_pParent) {
+        std::vector<CDV_VrimObject*>& siblings = m_pParent->m_vecChildren;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (m_pParent->m_pClippingChild == this)
+            m_pParent->m_pClippingChild = nullptr;
+        m_pParent = nullptr;
+    }
+    CDV_VrimObject::ReleaseContent();
+    m_nKind = 0;
+    DeleteAndClear(m_pExtension);
+    // The dash object belongs to the object although its content is kept by ReleaseContent.
+    DeleteAndClear(m_pDash);
+    for (auto& entry : m_mapCopies)
+        delete entry.second;
+    m_mapCopies.clear();
+    // Children that are still listed stay alive (containers delete theirs first) but lose
+    // their parent.
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child && child->m_pParent == this)
+            child->m_pParent = nullptr;
+    m_vecChildren.clear();
+}
+
+int CDV_VrimObject::GetAuxValue()
+{
+    return 0;
+}
+
+void CDV_VrimObject::ReleaseContent()
+{
+    m_vecIdListA.clear();
+    m_vecIdListB.clear();
+    m_pathList.Clear();
+    DeleteAndClear(m_pCutMaterialPreset);
+    DeleteAndClear(m_pStyleOutline);
+    DeleteAndClear(m_pPathObject);
+    DeleteAndClear(m_pRhinestoneObject);
+    DeleteAndClear(m_pRhinestoneSettings);
+    DeleteAndClear(m_pLatticeObject);
+    DeleteAndClear(m_pLatticeSettings);
+    DeleteAndClear(m_pLineFillObject);
+    DeleteAndClear(m_pLineFillSettings);
+    DeleteAndClear(m_pPierceObject);
+    DeleteAndClear(m_pPierceSettings);
+    DeleteAndClear(m_pPatternFill);
+    DeleteAndClear(m_pStrokePen);
+    DeleteAndClear(m_pGradient);
+    m_bKeepSubpathTypes = 0;
+    m_bSelected = 0;
+    SetIdentityMatrix(m_mtxTransform);
+    m_pClippingChild = nullptr;
+}
+
+void CDV_VrimObject::Invalidate()
+{
+    ++g_nChangeCount;
+    m_bPreviewDirty = 1;
+    if (m_pParent)
+        m_pParent->Invalidate();
+}
+
+void CDV_VrimObject::ClearPaths()
+{
+    m_pathList.Clear();
+    m_rcBounds = CDV_Box2d();
+    m_rcControlBounds = CDV_Box2d();
+    m_rcBoundsWithStroke = CDV_Box2d();
+    DeleteAndClear(m_pStyleOutline);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and id lists
+
+bool CDV_VrimObject::SetName(const char* name)
+{
+    return m_strName.Assign(name);
+}
+
+bool CDV_VrimObject::SetSourceName(const char* name)
+{
+    return m_strSourceName.Assign(name);
+}
+
+bool CDV_VrimObject::HasIdListA()
+{
+    if (!m_vecIdListA.empty())
+        return true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child->HasIdListA())
+            return true;
+    return false;
+}
+
+bool CDV_VrimObject::HasIdListB()
+{
+    if (!m_vecIdListB.empty())
+        return true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child->HasIdListB())
+            return true;
+    return false;
+}
+
+void CDV_VrimObject::AddIdA(uint32_t id, bool unique)
+{
+    AddId(m_vecIdListA, id, unique);
+}
+
+void CDV_VrimObject::AddIdB(uint32_t id, bool unique)
+{
+    AddId(m_vecIdListB, id, unique);
+}
+
+void CDV_VrimObject::RemoveIdA(uint32_t id)
+{
+    RemoveId(m_vecIdListA, id);
+}
+
+void CDV_VrimObject::RemoveIdB(uint32_t id)
+{
+    RemoveId(m_vecIdListB, id);
+}
+
+void CDV_VrimObject::CollectIdsA(std::vector<uint32_t>& out, bool recursive)
+{
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            child->CollectIdsA(out, true);
+    out.insert(out.end(), m_vecIdListA.begin(), m_vecIdListA.end());
+}
+
+void CDV_VrimObject::CollectIdsB(std::vector<uint32_t>& out, bool recursive)
+{
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            child->CollectIdsB(out, true);
+    out.insert(out.end(), m_vecIdListB.begin(), m_vecIdListB.end());
+}
+
+void CDV_VrimObject::MergeIdListA(const CDV_VrimObject* other)
+{
+    if (other)
+        MergeIds(m_vecIdListA, other->m_vecIdListA);
+}
+
+void CDV_VrimObject::MergeIdListB(const CDV_VrimObject* other)
+{
+    if (other)
+        MergeIds(m_vecIdListB, other->m_vecIdListB);
+}
+
+void CDV_VrimObject::CollectFonts(CDV_VrimFontCollector* collector, bool recursive)
+{
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            child->CollectFonts(collector, true);
+}
+
+int64_t CDV_VrimObject::CountSubpaths(bool recursive)
+{
+    const CDV_VrimPathList* list = GetPathList(0xFFFF);
+    int64_t n = list ? list->GetSubpathCount() : 0;
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            n += child->CountSubpaths(true);
+    return n;
+}
+
+int64_t CDV_VrimObject::CountPoints(bool recursive)
+{
+    const CDV_VrimPathList* list = GetPathList(0xFFFF);
+    int64_t n = list ? list->GetTotalPointCount() : 0;
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            n += child->CountPoints(true);
+    return n;
+}
+
+int64_t CDV_VrimObject::CountNodes(bool recursive)
+{
+    const CDV_VrimPathList* list = GetPathList(0xFFFF);
+    int64_t n = list ? list->GetNodeCount() : 0;
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            n += child->CountNodes(true);
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-source binding
+
+CDV_VrimTemplateDataSource* CDV_VrimObject::GetDataSourceAndUse(uint8_t* pUse)
+{
+    if (pUse)
+        *pUse = m_bDataSourceUse;
+    return m_pDataSource;
+}
+
+int CDV_VrimObject::GetDataSource(CDV_VrimTemplateDataSource*& out)
+{
+    out = m_pDataSource;
+    return 0;
+}
+
+bool CDV_VrimObject::SetDataSource(CDV_VrimTemplateDataSource* source)
+{
+    m_pDataSource = source;
+    return true;
+}
+
+int CDV_VrimObject::GetDataSourceUse(uint8_t& out)
+{
+    out = m_bDataSourceUse;
+    return 0;
+}
+
+void CDV_VrimObject::SetDataSourceUse(uint8_t use)
+{
+    m_bDataSourceUse = use;
+}
+
+int CDV_VrimObject::GetDataSourceUseSize(uint8_t& out)
+{
+    out = m_bDataSourceUseSize;
+    return 0;
+}
+
+void CDV_VrimObject::SetDataSourceUseSize(uint8_t use)
+{
+    m_bDataSourceUseSize = use;
+}
+
+int CDV_VrimObject::GetDataSourceWidthType(int& out)
+{
+    out = m_nDataSourceWidthType;
+    return 0;
+}
+
+bool CDV_VrimObject::SetDataSourceWidthType(int rule)
+{
+    m_nDataSourceWidthType = rule;
+    if (rule == 1) {
+        double w = 0.0, h = 0.0;
+        GetSize(&w, &h);
+        SetDataSourceWidth(w);
+    }
+    return true;
+}
+
+int CDV_VrimObject::GetDataSourceWidth(double& out)
+{
+    out = m_dDataSourceWidth;
+    return 0;
+}
+
+bool CDV_VrimObject::SetDataSourceWidth(double width)
+{
+    if (!(width > 0.0))
+        return false;
+    m_dDataSourceWidth = width;
+    return true;
+}
+
+int CDV_VrimObject::GetDataSourceHeightType(int& out)
+{
+    out = m_nDataSourceHeightType;
+    return 0;
+}
+
+bool CDV_VrimObject::SetDataSourceHeightType(int rule)
+{
+    m_nDataSourceHeightType = rule;
+    if (rule == 1) {
+        double w = 0.0, h = 0.0;
+        GetSize(&w, &h);
+        SetDataSourceHeight(h);
+    }
+    return true;
+}
+
+int CDV_VrimObject::GetDataSourceHeight(double& out)
+{
+    out = m_dDataSourceHeight;
+    return 0;
+}
+
+bool CDV_VrimObject::SetDataSourceHeight(double height)
+{
+    if (!(height > 0.0))
+        return false;
+    m_dDataSourceHeight = height;
+    return true;
+}
+
+int CDV_VrimObject::GetDataSourceWrapText(uint8_t& out)
+{
+    out = 0;
+    return 0;
+}
+
+void CDV_VrimObject::SetDataSourceWrapText(uint8_t /*wrap*/) {}
+
+void CDV_VrimObject::ApplySourceNameMap(const CDV_VrimSourceNameMap& map)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->ApplySourceNameMap(map);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attributes handed down to the subtree
+
+void CDV_VrimObject::SetLayerColorRecursive(const CDV_Color& color)
+{
+    if (m_clrLayer != color) {
+        m_clrLayer = color;
+        ++g_nChangeCount;
+    }
+    if (IsFolderKind())
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetLayerColorRecursive(color);
+}
+
+void CDV_VrimObject::SetMarkRecursive(bool expanded, bool recursive)
+{
+    m_bExpanded = (expanded && !IsText()) ? 1 : 0;
+    if (recursive)
+        for (CDV_VrimObject* child : m_vecChildren)
+            child->SetMarkRecursive(expanded, true);
+}
+
+void CDV_VrimObject::SetPageRecursive(CDV_VrimPage* page)
+{
+    m_pPage = page;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetPageRecursive(page);
+}
+
+void CDV_VrimObject::ReleaseExtensionRecursive()
+{
+    DeleteAndClear(m_pExtension);
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->ReleaseExtensionRecursive();
+}
+
+CDV_VrimObjectExtension* CDV_VrimObject::GetExtension()
+{
+    return m_pExtension;
+}
+
+void CDV_VrimObject::SetExtension(CDV_VrimObjectExtension* extension)
+{
+    if (extension == m_pExtension)
+        return;
+    delete m_pExtension;
+    m_pExtension = extension;
+}
+
+void CDV_VrimObject::SetUserValue(int value)
+{
+    m_nUserValue = value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cut material preset
+
+int CDV_VrimObject::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
+{
+    if (m_pCutMaterialPreset) {
+        record.CopyFrom(*m_pCutMaterialPreset);
+        return 0;
+    }
+    record.m_strName.Empty();
+    return 1;
+}
+
+CDV_VrimCutMaterialPreset* CDV_VrimObject::GetCutMaterialPreset()
+{
+    return m_pCutMaterialPreset;
+}
+
+bool CDV_VrimObject::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
+{
+    if (preset) {
+        if (!m_pCutMaterialPreset)
+            m_pCutMaterialPreset = new CDV_VrimCutMaterialPreset();
+        if (*m_pCutMaterialPreset != *preset)
+            Invalidate();
+        if (preset->m_nType == 0)
+            SwitchDrawToCut();
+        else if (preset->m_nType == 1)
+            SwitchToDraw();
+        m_pCutMaterialPreset->CopyFrom(*preset);
+    } else if (m_pCutMaterialPreset) {
+        DeleteAndClear(m_pCutMaterialPreset);
+        Invalidate();
+    }
+    return true;
+}
+
+void CDV_VrimObject::UpdateCutMaterialPresetRecursive(CDV_VrimObject* context, const CDV_VrimCutMaterialPreset* preset)
+{
+    if (!context || !preset)
+        return;
+    for (CDV_VrimObject* child : context->m_vecChildren)
+        UpdateCutMaterialPresetRecursive(child, preset);
+    if (context->m_pCutMaterialPreset && *context->m_pCutMaterialPreset == *preset)
+        context->m_pCutMaterialPreset->CopyFrom(*preset);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fill and stroke getters, cut action, style and flags of the base class
+
+int CDV_VrimObject::GetFillColor(CDV_Color& out)
+{
+    out = m_clrFill;
+    return 0;
+}
+
+int CDV_VrimObject::GetFillType(int& out)
+{
+    out = m_nFillType;
+    return 0;
+}
+
+int CDV_VrimObject::GetStrokeColor(CDV_Color& out)
+{
+    if (m_nStrokeType == 2 && m_pStrokePen)
+        out = m_pStrokePen->m_clrPen;
+    else
+        out = m_clrStroke;
+    return 0;
+}
+
+int CDV_VrimObject::GetStrokeType(int& out)
+{
+    out = m_nStrokeType;
+    return 0;
+}
+
+int CDV_VrimObject::GetStrokeWidth(double& out)
+{
+    out = m_dStrokeWidth;
+    return 0;
+}
+
+int CDV_VrimObject::GetCutDrawType(int& out)
+{
+    out = m_nCutDrawType;
+    return 0;
+}
+
+void CDV_VrimObject::SetCutDrawType(int action)
+{
+    if (action == 10)
+        return;
+    if (action != m_nCutDrawType) {
+        ++g_nChangeCount;
+        m_nCutDrawType = action;
+    }
+    if (m_pRhinestoneObject)
+        m_pRhinestoneObject->SetCutDrawType(action);
+    if (m_pLatticeObject)
+        m_pLatticeObject->SetCutDrawType(action);
+    if (m_pLineFillObject)
+        m_pLineFillObject->SetCutDrawType(action);
+}
+
+bool CDV_VrimObject::IsPrintCutGroup()
+{
+    return false;
+}
+
+void CDV_VrimObject::SetPrintCutGroup(bool /*value*/) {}
+
+void CDV_VrimObject::SwitchDrawToCut()
+{
+    if (m_nCutDrawType == 1)
+        SetCutDrawType(0);
+}
+
+void CDV_VrimObject::SwitchToDraw()
+{
+    if (m_nCutDrawType != 1)
+        SetCutDrawType(1);
+}
+
+int CDV_VrimObject::GetStyle(int& out)
+{
+    out = m_nStyle;
+    return 0;
+}
+
+bool CDV_VrimObject::IsVisible()
+{
+    return m_bVisible != 0;
+}
+
+void CDV_VrimObject::SetVisible(bool visible)
+{
+    const uint8_t value = visible ? 1 : 0;
+    if (value != m_bVisible) {
+        if (visible && !IsVisibleInTree())
+            return;
+        m_bVisible = value;
+        ++g_nChangeCount;
+    }
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetVisible(visible);
+}
+
+bool CDV_VrimObject::IsVisibleInTree()
+{
+    for (const CDV_VrimObject* a = m_pParent; a; a = a->m_pParent)
+        if (a->IsContainerKind() && a->m_bVisible != 1)
+            return false;
+    return true;
+}
+
+CDV_VrimLineStyle* CDV_VrimObject::GetCustomStroke()
+{
+    return m_pCustomStroke;
+}
+
+CDV_VrimObject* CDV_VrimObject::GetPatternFillObject()
+{
+    return m_pPatternFill;
+}
+
+CDV_VrimPathList* CDV_VrimObject::GetPathList(int flags)
+{
+    if ((flags & 0x1) && m_pRhinestoneObject)
+        return &m_pRhinestoneObject->GetOwnPathList();
+    if ((flags & 0x2) && m_pLatticeObject)
+        return &m_pLatticeObject->GetOwnPathList();
+    if ((flags & 0x8) && m_pLineFillObject)
+        return &m_pLineFillObject->GetOwnPathList();
+    if ((flags & 0x10) && m_pPierceObject)
+        return &m_pPierceObject->GetOwnPathList();
+    if ((m_nStyle == 1 || m_nStyle == 3) && (flags & 0x4) && m_pStyleOutline)
+        return &m_pStyleOutline->GetOwnPathList();
+    return &m_pathList;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small operations that do nothing or answer a constant in the base class
+
+void CDV_VrimObject::ResetUnitFactor()
+{
+    m_dUnitFactor = 1.0;
+}
+
+int CDV_VrimObject::GetAuxFlag()
+{
+    return 0;
+}
+
+void CDV_VrimObject::ReservedHookA() {}
+void CDV_VrimObject::ReservedHookB() {}
+void CDV_VrimObject::ReservedHookC() {}
+void CDV_VrimObject::ReservedHookD() {}
+void CDV_VrimObject::ReservedHookE() {}
+void CDV_VrimObject::ReservedHookF() {}
+void CDV_VrimObject::TransformHookA() {}
+void CDV_VrimObject::TransformHookB() {}
+void CDV_VrimObject::OnGroupResize(double /*sx*/, double /*sy*/) {}
+void CDV_VrimObject::ResizeChildren(double /*dx*/, double /*dy*/) {}
+void CDV_VrimObject::AccumulateChildBounds(const double /*M*/[9]) {}
+void CDV_VrimObject::OnTransformDistributed() {}
+void CDV_VrimObject::OnPointTransformed(double /*x*/, double /*y*/) {}
+
+CDV_VrimObject* CDV_VrimObject::MakeGroupCopy()
+{
+    return nullptr;
+}

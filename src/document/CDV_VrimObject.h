@@ -1,0 +1,632 @@
+// CDV_VrimObject: the base class of every object of a design.
+//
+// Every object carries its identity (a kind number and a unique id), names, two id lists, its
+// binding to a template data source, its geometry (an embedded path list, cached rectangles and
+// transform matrices), its appearance, cut attributes, flags, the records and objects attached
+// to it and its place in the object tree (a parent and owned children in z-order, index 0 the
+// bottom-most).
+//
+// Units: stored lengths and coordinates are internal units, g_dUnitsPerInch of them to a
+// document unit; operations that take or give document units say so. Rectangles are CDV_Box2d
+// records read as left = minX, top = minY, right = maxX, bottom = maxY (y grows downwards); a
+// cached rectangle counts as empty when all four values are 0. Matrices are nine doubles in rows
+// a b c / d e f / g h i; a point is a row vector, (x, y) maps to (x·a + y·d + g, x·b + y·e + h);
+// a product M·N applies M first.
+//
+// The virtual operations are declared in the order of the object's operation table; the
+// comments "(... come here)" mark the places of operations that other parts of the object model
+// add.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "geometry/CDV_Point.h"
+
+class CDV_DrawContext;
+class CDV_VrimCutMaterialPreset;
+class CDV_VrimFontCollector;
+class CDV_VrimGradient;
+class CDV_VrimLineStyle;
+class CDV_VrimOutputContext;
+class CDV_VrimPage;
+class CDV_VrimPen;
+class CDV_VrimSelection;
+class CDV_VrimSourceNameMap;
+class CDV_VrimTemplateDataSource;
+struct CDV_VrimLatticeSettings;
+struct CDV_VrimLineFillSettings;
+struct CDV_VrimPierceSettings;
+struct CDV_VrimRhinestoneSettings;
+
+// An object the application attaches to a document object; owned, deleted through its virtual
+// destructor.
+class CDV_VrimObjectExtension
+{
+public:
+    virtual ~CDV_VrimObjectExtension() = default;
+};
+
+// Object kinds.
+enum : int32_t
+{
+    kVrimKindGroup = 1,
+    kVrimKindShape = 2,
+    kVrimKindGlyph = 5,
+    kVrimKindHiliteBox = 6,
+    kVrimKindText = 8,
+    kVrimKindPath = 10,
+    kVrimKindRhinestone = 11,
+    kVrimKindImage = 13,
+    kVrimKindFolder = 16,
+    kVrimKindTextOnPath = 17,
+    kVrimKindRoot = 18,
+    kVrimKindClippingGroup = 19,
+    kVrimKindPierce = 20,
+    kVrimKindDash = 21,
+    kVrimKindCanvas = 22,
+};
+
+class CDV_VrimObject
+{
+public:
+    // A default object with the next unique id.
+    CDV_VrimObject();
+    CDV_VrimObject(const CDV_VrimObject&) = delete;
+    CDV_VrimObject& operator=(const CDV_VrimObject&) = delete;
+
+    // ================= Virtual operations, in table order =================
+
+    // Releases the content; the children are not deleted (containers delete theirs).
+    virtual ~CDV_VrimObject();
+    virtual int GetAuxValue();
+
+    // ---- Template data source binding (getters answer 0) ----
+    virtual CDV_VrimTemplateDataSource* GetDataSourceAndUse(uint8_t* pUse);
+    virtual int GetDataSource(CDV_VrimTemplateDataSource*& out);
+    virtual bool SetDataSource(CDV_VrimTemplateDataSource* source);
+    virtual int GetDataSourceUse(uint8_t& out);
+    virtual void SetDataSourceUse(uint8_t use);
+    virtual int GetDataSourceUseSize(uint8_t& out);
+    virtual void SetDataSourceUseSize(uint8_t use);
+    virtual int GetDataSourceWidthType(int& out);
+    // Rule 1 also takes the current width (document units) as the width limit.
+    virtual bool SetDataSourceWidthType(int rule);
+    virtual int GetDataSourceWidth(double& out);
+    // Stored only when greater than 0.
+    virtual bool SetDataSourceWidth(double width);
+    virtual int GetDataSourceHeightType(int& out);
+    virtual bool SetDataSourceHeightType(int rule);
+    virtual int GetDataSourceHeight(double& out);
+    virtual bool SetDataSourceHeight(double height);
+    virtual int GetDataSourceWrapText(uint8_t& out);
+    virtual void SetDataSourceWrapText(uint8_t wrap);
+    virtual void ApplySourceNameMap(const CDV_VrimSourceNameMap& map);
+
+    // ---- Id lists (0 is never stored) ----
+    virtual bool HasIdListA();
+    virtual bool HasIdListB();
+    // Unique: appended unless present; not unique: the list becomes the one id.
+    virtual void AddIdA(uint32_t id, bool unique);
+    virtual void AddIdB(uint32_t id, bool unique);
+    virtual void RemoveIdA(uint32_t id);
+    virtual void RemoveIdB(uint32_t id);
+    // Appends the own list, after the descendants' lists when recursive.
+    virtual void CollectIdsA(std::vector<uint32_t>& out, bool recursive);
+    virtual void CollectIdsB(std::vector<uint32_t>& out, bool recursive);
+    virtual void CollectFonts(CDV_VrimFontCollector* collector, bool recursive);
+    // Counts of the geometry with every attached path (optionally summed over the subtree).
+    virtual int64_t CountSubpaths(bool recursive);
+    virtual int64_t CountPoints(bool recursive);
+    virtual int64_t CountNodes(bool recursive);
+
+    // ---- Collecting (each appends the object itself when its test holds) ----
+    virtual void CollectCuttable(std::vector<CDV_VrimObject*>& out);
+    virtual void CollectPrintable(std::vector<CDV_VrimObject*>& out);
+    virtual void CollectStroked(std::vector<CDV_VrimObject*>& out);
+    virtual void CollectFilled(std::vector<CDV_VrimObject*>& out);
+    virtual void CollectVisibleImages(std::vector<CDV_VrimObject*>& out);
+
+    // ---- Cut material preset and extension object ----
+    // 0 and the attached preset copied into the record, or 1 (and the record's name emptied)
+    // when none is attached.
+    virtual int GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record);
+    virtual CDV_VrimCutMaterialPreset* GetCutMaterialPreset();
+    // Attaches a copy of the preset (switching the cut action between cut and draw), or removes
+    // the attached one for null; always true.
+    virtual bool SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset);
+    virtual void ReleaseExtensionRecursive();
+    virtual CDV_VrimObjectExtension* GetExtension();
+    // Deletes the previous extension, then stores the given one (null clears).
+    virtual void SetExtension(CDV_VrimObjectExtension* extension);
+    virtual void SetUserValue(int value);
+    // (NewShapeFromPaths comes here.)
+
+    // ---- Tree: named parts and z-order ----
+    virtual int HideNamedParts();
+    virtual void BringToFront();
+    virtual void BringForward();
+    virtual void SendBackward();
+    virtual void SendToBack();
+    // Empties the geometry and the cached rectangles and drops the style outline.
+    virtual void ClearPaths();
+    virtual void ReleaseContent();
+    // Records a change: the change counter grows, the preview is marked dirty, and the parent
+    // is told the same way.
+    virtual void Invalidate();
+
+    // ---- Kind tests ----
+    virtual bool IsGroup();
+    virtual bool IsVectorKind();
+    virtual bool CanBeCut();
+    virtual bool IsPrintable();
+    virtual bool HasStrokeToDraw();
+    virtual bool HasFillToDraw();
+    virtual bool IsRegionSelectable();
+    // (ReverseSubpaths, CloseOpenSubpaths, Clone, NewInstance, Reset, OnBeforeEdit, OnAfterEdit,
+    // CanBeCopied, AfterLoad, UpdateNameFromContent, ApplyObjectStyle, StoreObjectStyle and
+    // SwapFillAndStroke come here.)
+    // Fill becomes a colour stroke and stroke a colour fill, through the setters below.
+    virtual void SwapFillAndStroke();
+
+    // ---- Fill and stroke (the getters; the setters come beside them) ----
+    virtual int GetFillColor(CDV_Color& out);
+    // (SetFillColor comes here.)
+    // Nothing happens for an equal colour; otherwise Invalidate, store, and the lattice and
+    // rhinestone objects follow.
+    virtual void SetFillColor(const CDV_Color& color);
+    virtual int GetFillType(int& out);
+    // (SetFillType comes here.)
+    // Type 4 (mixed) is ignored; type 0 also deletes the gradient and the pattern fill.
+    virtual void SetFillType(int type);
+    // The pen's colour while the stroke type is 2 (pen) and a pen is set, else the stroke colour.
+    virtual int GetStrokeColor(CDV_Color& out);
+    // (SetStrokeColor comes here.)
+    virtual void SetStrokeColor(const CDV_Color& color);
+    virtual int GetStrokeType(int& out);
+    // (SetStrokeType, GetGradient, SetGradient, SetGradientPoints, GetStrokePen and SetStrokePen
+    // come here.)
+    // Type 3 (mixed) and an unchanged type are ignored; type 2 takes the nearest pen of the
+    // global pen sets.
+    virtual void SetStrokeType(int type);
+    virtual int GetGradient(CDV_VrimGradient*& out);
+    // A copy of the gradient (fitted to the rectangle when one is given; internal units), or
+    // none for null. Answers whether a gradient was given; the fill type is not changed.
+    virtual bool SetGradient(const CDV_VrimGradient* gradient, const CDV_Box2d* rect);
+    // Document units; false when no gradient is attached.
+    virtual bool SetGradientPoints(double x1, double y1, double x2, double y2);
+    virtual int GetStrokePen(CDV_VrimPen*& out);
+    // A copy of the pen (its colour becomes the stroke colour), or none for null.
+    virtual void SetStrokePen(const CDV_VrimPen* pen);
+    virtual int GetStrokeWidth(double& out);
+    // (SetStrokeWidth, MultiplyStrokeWidth and the alpha, cap, join and miter pairs come here.)
+    // Widths of 0 or less are refused (false).
+    virtual bool SetStrokeWidth(double width);
+    // Scales the width of the object and its subtree; nothing happens when the result is not
+    // greater than 0.
+    virtual void MultiplyStrokeWidth(double factor);
+    virtual int GetFillAlpha(double& out);
+    // Stores max(alpha, 0); answers alpha >= 0.
+    virtual bool SetFillAlpha(double alpha);
+    virtual int GetStrokeAlpha(double& out);
+    virtual bool SetStrokeAlpha(double alpha);
+    virtual int GetStrokeCap(int& out);
+    virtual void SetStrokeCap(int cap);
+    virtual int GetStrokeJoin(int& out);
+    virtual void SetStrokeJoin(int join);
+    virtual int GetStrokeMiter(double& out);
+    // Negative limits are refused (false).
+    virtual bool SetStrokeMiter(double miter);
+
+    // ---- Cut action ----
+    virtual int GetCutDrawType(int& out);
+    // Action 10 (the mixed value) is ignored; a change counts; the generated fill objects follow.
+    virtual void SetCutDrawType(int action);
+    virtual bool IsPrintCutGroup();
+    virtual void SetPrintCutGroup(bool value);
+    virtual void SwitchDrawToCut();
+    virtual void SwitchToDraw();
+
+    // ---- Mirroring (document units) ----
+    virtual void FlipHorizontal(int aboutAxis, double axisX, double axisY);
+    virtual void FlipVertical(int aboutAxis, double axisX, double axisY);
+    // (ConvertStyleToPaths and SetStyle come here.)
+    virtual int GetStyle(int& out);
+    // (The shadow size, miter limit and type operations come here.)
+
+    // ---- Parent ----
+    virtual void SetParent(CDV_VrimObject* parent);
+
+    // ---- Position and size (document units) ----
+    virtual void GetPosition(double* x, double* y);
+    virtual bool SetPosition(double x, double y);
+    virtual double GetLeft();
+    virtual bool SetLeft(double x);
+    virtual void GetCenter(double* x, double* y);
+    virtual double GetTop();
+    virtual bool SetTop(double y);
+    virtual const CDV_Box2d& GetBounds();
+    virtual const CDV_Box2d& GetControlBounds();
+    virtual const CDV_Box2d& GetBoundsWithStroke();
+    virtual double GetWidth();
+    virtual bool SetWidth(double w);
+    virtual double GetHeight();
+    virtual bool SetHeight(double h);
+    virtual void GetSize(double* w, double* h);
+    // Resizes by scaling about the origin of internal coordinates; negative values mirror.
+    virtual bool SetSize(double w, double h);
+    virtual int GetRotateType();
+    virtual void SetRotateType(int type);
+    virtual bool RotateAboutCenter(double angle);
+    virtual bool SkewAboutCenter(double angle1, double angle2);
+    virtual bool GetKeepAspectRatio();
+    virtual void SetKeepAspectRatio(bool value, bool recursive);
+    // (RemoveHoles comes here.)
+
+    // ---- Geometric hit tests ----
+    // (x, y) in document units, tolerances in internal units.
+    virtual bool HitTestBounds(double x, double y, double toleranceX, double toleranceY);
+    virtual CDV_VrimObject* FindHitObject(double x, double y, double toleranceX, double toleranceY);
+    virtual bool BoundsOverlap(CDV_VrimObject* other);
+    virtual bool BoundsContain(CDV_VrimObject* other);
+    virtual bool ContainsPaths(CDV_VrimObject* other);
+    // (ReadPathsPoints, WriteRecord, ReadRecord, WritePaths, ReadPaths, WriteTransform,
+    // ReadTransform and OnRecordRead come here.)
+    virtual void ResetUnitFactor();
+
+    // ---- Transforms ----
+    virtual void CommitTopLevelTransform(int flags);
+    virtual void CommitTransform(int flags);
+    // T := T·N. Flag 1 leaves the points; flag 2 bakes the result into the points and resets
+    // every matrix; flag 8 bakes the points first.
+    virtual void ApplyMatrix(const double N[9], int flags);
+    // Flag 4 stores N as the transform; flag 1 leaves the points.
+    virtual void SetMatrix(const double N[9], int flags);
+    virtual void Translate(int flags, double dx, double dy);
+    // About the rotation centre; equal angles rotate, different angles rotate and skew.
+    virtual void Rotate(int flags, double angleX, double angleY);
+    virtual void Scale(int flags, double sx, double sy);
+    // The points show T·N; flag 4 stores T·N as the transform; flag 0x20 leaves the ancestors'
+    // bounds alone.
+    virtual void Transform(const double N[9], int flags);
+    virtual void TranslateFull(int flags, double dx, double dy);
+    virtual void TransformHookA();
+    virtual void StretchFull(int flags, double sx, double sy);
+    virtual void TransformFull(const double N[9], int flags);
+    // Current positions := projective image of the base positions (flag 0x10 bakes them).
+    virtual void ApplyPerspective(const double H[9], int flags);
+    virtual void ReapplyTransform(int flags);
+    // (FlagIfOutsideArea comes here.)
+    // The path list that stands for the geometry: bit 0 the rhinestone object's, bit 1 the
+    // lattice object's, bit 3 the line-fill object's, bit 4 the pierce object's, bit 2 the
+    // shadow outline's (shadow styles), otherwise the own list.
+    virtual CDV_VrimPathList* GetPathList(int flags);
+    // (BuildCutPaths comes here.)
+    virtual CDV_VrimPathList& GetOwnPathList();
+    // (CountEffectiveSubpaths comes here.)
+    virtual void SetPaths(const CDV_VrimPathList* paths, int copyFlags);
+    virtual bool ExpandGeneratedGeometry();
+    // (DrawBackground, Draw, DrawFittedToRect, DrawPointMark, StrokePaths and DrawHandles come
+    // here.)
+    virtual void SetEmFactorX(double factor);
+    virtual void SetEmFactorY(double factor);
+    virtual void CommitPositionsRecursive();
+    virtual void RecomputeBoundsRecursive(bool recomputeLeaf);
+    virtual void RefreshBounds();
+
+    // ---- Child list ----
+    virtual void UpdateTextOnPathLink();
+    virtual bool ReplaceChild(CDV_VrimObject* oldChild, CDV_VrimObject* newObject);
+    virtual bool AddChild(CDV_VrimObject* child);
+    // The index is clamped at 0; past the end appends.
+    virtual bool InsertChild(CDV_VrimObject* child, int64_t index);
+    virtual bool RemoveFromParent();
+    // Deletes the child, or hands it its ancestors' transform so that it keeps its place on the
+    // page and belongs to the caller.
+    virtual bool RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_t* outIndex);
+    virtual void RemoveAllChildren(bool deleteChildren);
+    virtual void RemoveEmptyContainers(bool deleteChildren);
+    virtual int64_t IndexOfChild(const CDV_VrimObject* child);
+    virtual CDV_VrimObject* GetChild(int64_t index);
+    virtual CDV_VrimObject* FindChildById(int64_t id, int64_t* outIndex);
+    virtual int64_t IndexOfChildPtr(const void* pointer);
+    virtual bool IsAncestorOf(const CDV_VrimObject* object);
+    virtual bool CanHaveChildren();
+    // (x, y) in document units.
+    virtual bool HitTestOutline(int flags, double x, double y);
+    virtual int GetAuxFlag();
+
+    // ---- Live dragging and containers' transforms ----
+    virtual void SaveTransformState();
+    virtual void RestoreTransformState();
+    virtual void RestoreStrokeWidth();
+    virtual void DistributeTransform();
+    virtual void TransformPointLists(const std::vector<std::vector<CDV_VrimPathPoint*>>& lists);
+    virtual void ApplyMatrixOf(CDV_VrimObject* object, bool withAncestors);
+    virtual void OnTransformDistributed();
+    virtual void FlattenTransform();
+    virtual void AcceptParentTransform(const double P[9]);
+    virtual void RefreshTopLevelTransform();
+    virtual void TransformHookB();
+    virtual void ReservedHookF();
+    virtual int GetHandleMode(int* out);
+    // Document units.
+    virtual void SetRotationCenter(double x, double y);
+    virtual int GetBoundsCenter(double* x, double* y);
+    virtual void ResetRotationCenter();
+
+    // ---- State flags ----
+    // (IsSelected and SetSelected come here.)
+    // A generated fill object answers its owner's selection.
+    virtual bool IsSelected();
+    // Not a document change; the dash, lattice and rhinestone objects follow, and the subtree
+    // too when withChildren is set.
+    virtual void SetSelected(bool selected, bool withChildren);
+    virtual bool IsVisible();
+    // Also on the subtree; showing is refused under a hidden container.
+    virtual void SetVisible(bool visible);
+    // (ToggleVisible comes here.)
+    virtual void ToggleVisible();
+    virtual bool IsVisibleInTree();
+    // (SetLocked, ToggleLocked, the clip, fill rule, composite mode, weld and tool pairs,
+    // GetPointCount and GetAnchorCount come here.)
+    virtual void SetLocked(bool locked);
+    virtual void ToggleLocked();
+    virtual int GetClip(int& out);
+    virtual void SetClip(int clip);
+    // 0 even-odd, 1 non-zero winding.
+    virtual int GetFillRule(int& out);
+    virtual void SetFillRule(int rule);
+    virtual int GetCompositeMode(int& out);
+    virtual void SetCompositeMode(int mode);
+    virtual CDV_VrimLineStyle* GetCustomStroke();
+    // (SetCustomStroke up to GetPatternFillInto come here.)
+    virtual CDV_VrimObject* GetPatternFillObject();
+    virtual CDV_VrimObject* GetClippingChild();
+    // Writes the transform as three lines of text; nothing happens when the file cannot be made.
+    virtual void DumpMatrix(const CDV_Path& location);
+    // (CollectSvgObjects, ExportSvgPath, WriteSvg, BuildCutCommands, EmitCutCommands,
+    // BuildPrintCommands, AddPrintSubpath and DrawDecoration come here.)
+    virtual void ReservedHookA();
+    virtual void ReservedHookB();
+    virtual void ReservedHookE();
+    // Bakes into the points (flag 1 the effective list, 2 the own list, 4 the style outline's),
+    // over the subtree; every matrix is reset.
+    virtual void BakeTransform(const double N[9], int flags);
+    virtual CDV_VrimObject* MakeGroupCopy();
+
+    // ---- Bounds maintenance ----
+    virtual void RecomputeBoundsFromPaths();
+    // Bounds from the children, then the ancestors' bounds.
+    virtual void UpdateBounds();
+    virtual void RecomputeBoundsFromChildren();
+    virtual void UpdateParentBounds();
+    virtual void RefreshParentBounds();
+    virtual void SetBoundsFromPathList(const CDV_VrimPathList* paths);
+
+    // ---- Selection hit tests (document units) ----
+    // contain: the exact bounds lie inside (right and bottom strictly); else they overlap.
+    virtual bool HitTestRect(bool contain, double x, double y, double w, double h);
+    virtual bool HitTestShape(CDV_VrimSubpath* shape, bool contain);
+    virtual bool HitTestLasso(CDV_VrimSubpath* shape);
+    // (GetAuxExtent comes here.)
+    virtual void OnGroupResize(double sx, double sy);
+    virtual void ResizeChildren(double dx, double dy);
+    virtual void AccumulateChildBounds(const double M[9]);
+    // (DrawPreview comes here.)
+    virtual void ReservedHookC();
+    virtual void ReservedHookD();
+    // (CopyAttributesTo, ExportAppearance, ExportFills and ExportToolAndPreset come here.)
+    virtual void CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags);
+    virtual void CollectVisible(std::vector<CDV_VrimObject*>& out);
+    // Hook that supplies the first factor of TransformFull: copies src.
+    virtual void GetBaseMatrix(const double src[9], double out[9]);
+    // (ReadAppearance, BuildShadowStepped, BuildShadow, ClassifyStyleSubpaths and
+    // GetShadowDistance come here.)
+    virtual void OnPointTransformed(double x, double y);
+    // (ShiftPoints comes here.)
+
+    // ================= Plain member functions =================
+
+    // ---- Names ----
+    bool SetName(const char* name);
+    bool SetSourceName(const char* name);
+
+    // ---- Id lists ----
+    std::vector<uint32_t>* GetIdListA() { return &m_vecIdListA; }
+    std::vector<uint32_t>* GetIdListB() { return &m_vecIdListB; }
+    // Inserts the other's list, sorts ascending and removes duplicates.
+    void MergeIdListA(const CDV_VrimObject* other);
+    void MergeIdListB(const CDV_VrimObject* other);
+
+    // ---- Attributes handed down to the subtree ----
+    // Not below folders: a folder takes the colour, its children keep theirs.
+    void SetLayerColorRecursive(const CDV_Color& color);
+    void SetMarkRecursive(bool expanded, bool recursive);
+    void SetPageRecursive(CDV_VrimPage* page);
+    // Every object of the subtree whose attached preset equals the given one takes its values.
+    static void UpdateCutMaterialPresetRecursive(CDV_VrimObject* context, const CDV_VrimCutMaterialPreset* preset);
+
+    // ---- Kind tests ----
+    bool IsText() const { return m_nKind == kVrimKindText; }
+    bool IsFolderKind() const { return m_nKind == kVrimKindFolder; }
+    bool IsContainerKind() const;
+    bool IsLocked() const { return m_bLocked != 0; }
+
+    // ---- Walks up the tree ----
+    CDV_VrimObject* GetTopLevelAncestor();
+    CDV_VrimObject* GetTopLevelGroup();
+    CDV_VrimObject* GetEnclosingFolder();
+    int64_t GetDepth();
+    CDV_VrimObject* GetPreviousSibling(int64_t* outIndex);
+    bool GetTextOnPathPair(CDV_VrimObject** text, CDV_VrimObject** path);
+    CDV_VrimObject* GetParent() const { return m_pParent; }
+    int64_t GetChildCount() const { return static_cast<int64_t>(m_vecChildren.size()); }
+
+    // ---- Collecting ----
+    // The leaves of the subtree; flag 1 skips objects that are not visible, flag 2 locked ones.
+    void CollectLeaves(std::vector<CDV_VrimObject*>& out, int flags);
+    // Sorts into tree order (ascending order number).
+    static void SortObjectPointers(std::vector<CDV_VrimObject*>& objects);
+
+    // ---- Path object ----
+    bool HasSingleSubpath();
+    bool EnsurePathObject(bool replace);
+    void SetPermGroup(bool value) { m_bPermGroup = value ? 1 : 0; }
+
+    // ---- Geometry ----
+    const CDV_Box2d& GetBoundsInternal() const { return m_rcBounds; }
+    // Union of the non-empty exact bounds of the objects, in document units.
+    static void GetObjectsBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& out);
+    int64_t GetSubpathCount() const { return m_pathList.GetSubpathCount(); }
+    int64_t CountClosedSubpaths();
+
+    // ---- Selection walks over the children (document units) ----
+    int64_t SelectChildrenCrossedByLine(CDV_VrimSelection* selection, int flags, double x1, double y1,
+                                        double x2, double y2);
+    int64_t SelectChildrenInShape(CDV_VrimSelection* selection, CDV_VrimSubpath* shape, int flags);
+    int64_t SelectChildrenInRect(CDV_VrimSelection* selection, int flags, double x, double y, double w, double h);
+    int64_t SelectRegionSelectableInRect(CDV_VrimSelection* selection, int flags, double x, double y, double w,
+                                         double h);
+    CDV_VrimObject* FindTopmostHitChild(CDV_VrimSelection* selection, int flags, double x, double y,
+                                        double toleranceX, double toleranceY);
+    CDV_VrimObject* FindTopmostBoundsHitChild(CDV_VrimSelection* selection, int flags, double x, double y,
+                                              double toleranceX, double toleranceY);
+
+    // ---- Transforms ----
+    // Depth first: the children, then T := identity and the own points baked.
+    static void ResetTransformsRecursive(CDV_VrimObject* object);
+    // M := M · T(top-most ancestor) · … · T(object).
+    static void GetAncestorMatrix(const CDV_VrimObject* object, double M[9]);
+    // M := T · T(parent) · … · T(top-most ancestor).
+    void GetWorldMatrix(double M[9]) const;
+    const double* GetMatrix() const { return m_mtxTransform; }
+
+    // ================= Fields =================
+
+    int32_t m_nPendingFillUpdate = 0;
+    int64_t m_nUserTag = 0;
+    int64_t m_nUserTag2 = 0;
+    std::vector<int64_t> m_vecPlainValues;
+    int32_t m_nKind = 0;  // kind number
+    int32_t m_nKindExtra = 0;
+    int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
+    std::vector<uint32_t> m_vecIdListA;  // content ids of the library items the object came from
+    std::vector<uint32_t> m_vecIdListB;
+    int32_t m_nCompositeMode = 0;
+    int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
+    double m_dShadowMiterLimit = 1.0;
+    int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
+    int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
+    int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
+    CDV_Color m_clrFill;
+    CDV_Color m_clrStroke;
+    double m_dFillAlpha = 1.0;
+    double m_dStrokeAlpha = 1.0;
+    CDV_VrimPen* m_pStrokePen = nullptr;  // owned
+    double m_dStrokeWidth = 1.0;  // internal units
+    int32_t m_nStrokeCap = 0;  // 0 butt, 1 round, 2 square
+    int32_t m_nStrokeJoin = 0;  // 0 miter, 1 round, 2 bevel
+    double m_dStrokeMiter = 10.0;
+    CDV_String m_strName;  // display name
+    CDV_String m_strSourceName;  // the file or library item the object came from
+    CDV_VrimTemplateDataSource* m_pDataSource = nullptr;  // not owned
+    uint8_t m_bDataSourceUse = 0;
+    uint8_t m_bDataSourceUseSize = 0;
+    int32_t m_nDataSourceWidthType = 0;
+    double m_dDataSourceWidth = 3.0;  // document units
+    int32_t m_nDataSourceHeightType = 0;
+    double m_dDataSourceHeight = 3.0;  // document units
+    uint8_t m_bDataSourceWrapText = 0;
+    CDV_VrimPathList m_pathList;  // the own geometry; its owner is this object
+    CDV_Box2d m_rcBoundsWithStroke;
+    CDV_Box2d m_rcBounds;  // exact bounds of the curves
+    CDV_Box2d m_rcControlBounds;  // bounds of all points, control points included
+    CDV_Point m_ptRotationCenter;  // document units
+    int32_t m_nHandleMode = 5;
+    double m_mtxTransform[9];  // the transform T
+    double m_mtxBase[9];
+    double m_mtxPre[9];
+    double m_mtxAux[9];
+    double m_mtxPost[9];
+    double m_mtxSaved[9];
+    double m_dSavedStrokeWidth = 0.0;
+    CDV_Point m_ptSavedCenter;
+    double m_dEmWidth = 1.0;
+    double m_dEmHeight = 1.0;
+    double m_dEmFactorX = 1.0;
+    double m_dEmFactorY = 1.0;
+    int32_t m_nRotateType = 0;  // 0 angle, 1 skew, 2 mixed
+    uint8_t m_bKeepAspectRatio = 0;
+    int32_t m_nUserValue = 0;
+    double m_dUnitFactor = 1.0;
+    int64_t m_nTool = 0;
+    uint8_t m_bKeepSubpathTypes = 0;
+    uint8_t m_bSelected = 0;
+    uint8_t m_bVisible = 1;
+    uint8_t m_bLocked = 0;
+    uint8_t m_bWeld = 0;
+    uint8_t m_bOutsideArea = 0;
+    uint8_t m_bExpanded = 0;
+    CDV_Color m_clrLayer;
+    CDV_DrawContext* m_pPreviewBitmap = nullptr;  // owned cached preview
+    CDV_VrimPage* m_pPage = nullptr;  // not owned
+    int64_t m_nOrder = 0;  // tree-order number
+    uint8_t m_bPreviewDirty = 1;
+    int32_t m_nClip = 0;
+    uint8_t m_bPermGroup = 0;
+    int32_t m_nFillRule = 0;
+    CDV_VrimLineStyle* m_pCustomStroke = nullptr;  // owned by the custom stroke registry
+    CDV_VrimRhinestoneSettings* m_pRhinestoneSettings = nullptr;  // owned
+    CDV_VrimLatticeSettings* m_pLatticeSettings = nullptr;  // owned
+    CDV_VrimLineFillSettings* m_pLineFillSettings = nullptr;  // owned
+    CDV_VrimPierceSettings* m_pPierceSettings = nullptr;  // owned
+    CDV_VrimObject* m_pPatternFill = nullptr;  // owned pattern-fill object
+    CDV_VrimGradient* m_pGradient = nullptr;  // owned
+    CDV_VrimObject* m_pParent = nullptr;  // not owned
+    CDV_VrimObject* m_pStyleOutline = nullptr;  // owned shadow or blackout outline
+    CDV_VrimObject* m_pPathObject = nullptr;  // owned path object that shows this object
+    CDV_VrimObject* m_pDash = nullptr;  // dash object
+    CDV_VrimObject* m_pRhinestoneObject = nullptr;  // owned generated fill objects
+    CDV_VrimObject* m_pLatticeObject = nullptr;
+    CDV_VrimObject* m_pLineFillObject = nullptr;
+    CDV_VrimObject* m_pPierceObject = nullptr;
+    CDV_VrimObject* m_pFillOwner = nullptr;  // for a generated fill object: its owner
+    CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
+    CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
+    double m_dShadowSize = 0.05;  // document units
+    CDV_Box2d m_rcPointExtent;
+    std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
+    int64_t m_nId = 0;  // unique id
+    double m_rcAuxExtent[4] = {0.0, 0.0, 0.0, 0.0};  // smallest x, largest x, smallest y, largest y
+    double m_mtxExtent[9];
+    CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
+    CDV_VrimObject* m_pWeldSelf = nullptr;
+    CDV_VrimObject* m_pCroppedCopy = nullptr;
+    std::map<const CDV_VrimOutputContext*, CDV_VrimObject*> m_mapCopies;  // owns the mapped objects
+    CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
+    CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
+    CDV_Path m_pathSource;  // the file the object was loaded from
+
+protected:
+    // Moves the child at index from to index to (both valid); counts a change when it moved.
+    bool MoveChildIndex(int64_t from, int64_t to);
+    // The rectangles of the counting children (non-empty control rectangle) as a union, through
+    // GetBounds (or GetBoundsInternal); false when no child counts.
+    bool UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool internal);
+    // The common selection walk: children from the top-most down, folders searched recursively.
+    template <class Test>
+    int64_t SelectChildrenWhere(CDV_VrimSelection* selection, int flags, Test test);
+    static void ResetMatrices(CDV_VrimObject* object);
+};
+
+// Zero rectangle test: all four values exactly 0.
+inline bool IsEmptyRect(const CDV_Box2d& r)
+{
+    return r.minX == 0.0 && r.minY == 0.0 && r.maxX == 0.0 && r.maxY == 0.0;
+}

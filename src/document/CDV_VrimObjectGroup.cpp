@@ -1,0 +1,906 @@
+// The group container base (attribute broadcast and aggregate queries) and the ordinary group
+// (geometry, transforms and the group family's own operations).
+#include "document/CDV_VrimObjectGroup.h"
+
+#include <algorithm>
+
+#include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPen.h"
+#include "geometry/CDV_Matrix3x3.h"
+
+namespace {
+
+// Answer codes of the aggregate queries.
+const int kAggregateAgree = 0;
+const int kAggregateEmpty = 1;
+const int kAggregateMixed = 2;
+
+// Transform flags: store the product as the transform; leave the ancestors' bounds alone.
+const int kGroupStoreTransform = 0x4;
+const int kGroupNoParentRefresh = 0x20;
+
+// The aggregate rule over the children: the first child writes the caller's output; every further
+// child writes a temporary that must equal it.
+template <class T, class Get, class Equal>
+int AggregateOver(std::vector<CDV_VrimObject*>& children, T& out, Get get, Equal equal)
+{
+    if (children.empty())
+        return kAggregateEmpty;
+    if (get(children[0], out) == kAggregateMixed)
+        return kAggregateMixed;
+    for (size_t i = 1; i < children.size(); ++i) {
+        T value = out;
+        if (get(children[i], value) == kAggregateMixed)
+            return kAggregateMixed;
+        if (!equal(value, out))
+            return kAggregateMixed;
+    }
+    return kAggregateAgree;
+}
+
+template <class T, class Get>
+int AggregateOver(std::vector<CDV_VrimObject*>& children, T& out, Get get)
+{
+    return AggregateOver(children, out, get, [](const T& a, const T& b) { return a == b; });
+}
+
+// The rule for attached records: the output is cleared first; children without a record agree
+// with each other; one with and one without differ.
+template <class T, class Get, class Differ>
+int AggregatePointers(std::vector<CDV_VrimObject*>& children, T*& out, Get get, Differ differ)
+{
+    out = nullptr;
+    if (children.empty())
+        return kAggregateEmpty;
+    T* first = nullptr;
+    const int firstAnswer = get(children[0], first);
+    out = first;
+    if (firstAnswer == kAggregateMixed)
+        return kAggregateMixed;
+    for (size_t i = 1; i < children.size(); ++i) {
+        T* value = nullptr;
+        const int answer = get(children[i], value);
+        if (!first && value) {
+            out = value;
+            return kAggregateMixed;
+        }
+        if (answer == kAggregateMixed)
+            return kAggregateMixed;
+        if ((first == nullptr) != (value == nullptr))
+            return kAggregateMixed;
+        if (first && value && differ(*first, *value))
+            return kAggregateMixed;
+    }
+    return kAggregateAgree;
+}
+
+// Two gradients differ when their kinds or their colour stops differ.
+bool GradientsDiffer(const CDV_VrimGradient& a, const CDV_VrimGradient& b)
+{
+    if (&a == &b)
+        return false;
+    if (a.m_nKind != b.m_nKind || a.m_vStops.size() != b.m_vStops.size())
+        return true;
+    for (size_t i = 0; i < a.m_vStops.size(); ++i) {
+        const CDV_VrimGradientStop* s = a.m_vStops[i];
+        const CDV_VrimGradientStop* t = b.m_vStops[i];
+        if (!(s->m_fOffset == t->m_fOffset) || s->m_color != t->m_color || !(s->m_fOpacity == t->m_fOpacity))
+            return true;
+    }
+    return false;
+}
+
+void GrowBox(CDV_Box2d& box, const CDV_Box2d& other)
+{
+    box.minX = std::min(box.minX, other.minX);
+    box.minY = std::min(box.minY, other.minY);
+    box.maxX = std::max(box.maxX, other.maxX);
+    box.maxY = std::max(box.maxY, other.maxY);
+}
+
+void ResetAuxExtent(double extent[4])
+{
+    extent[0] = 99999999.0;
+    extent[1] = -99999999.0;
+    extent[2] = 99999999.0;
+    extent[3] = -99999999.0;
+}
+
+void GrowAuxExtent(double extent[4], const double other[4])
+{
+    extent[0] = std::min(extent[0], other[0]);
+    extent[1] = std::max(extent[1], other[1]);
+    extent[2] = std::min(extent[2], other[2]);
+    extent[3] = std::max(extent[3], other[3]);
+}
+
+}  // namespace
+
+// =============================================================================================
+// Group container base
+
+CDV_VrimObjectGroup_Base::CDV_VrimObjectGroup_Base()
+{
+    m_nKind = kVrimKindGroup;
+}
+
+CDV_VrimObjectGroup_Base::~CDV_VrimObjectGroup_Base()
+{
+    std::vector<CDV_VrimObject*> children;
+    children.swap(m_vecChildren);
+    for (CDV_VrimObject* child : children) {
+        child->SetParent(nullptr);
+        delete child;
+    }
+    m_pClippingChild = nullptr;
+    m_vecMemberIds.clear();
+}
+
+// ---- Data-source binding ----
+
+int CDV_VrimObjectGroup_Base::GetDataSource(CDV_VrimTemplateDataSource*& out)
+{
+    return AggregateOver(m_vecChildren, out,
+                         [](CDV_VrimObject* c, CDV_VrimTemplateDataSource*& v) { return c->GetDataSource(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetDataSource(CDV_VrimTemplateDataSource* source)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetDataSource(source) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceUse(uint8_t& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceUse(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetDataSourceUse(uint8_t use)
+{
+    m_bDataSourceUse = use;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetDataSourceUse(use);
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceUseSize(uint8_t& out)
+{
+    return AggregateOver(m_vecChildren, out,
+                         [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceUseSize(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetDataSourceUseSize(uint8_t use)
+{
+    m_bDataSourceUseSize = use;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetDataSourceUseSize(use);
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceWidthType(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetDataSourceWidthType(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetDataSourceWidthType(int rule)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetDataSourceWidthType(rule) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceWidth(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetDataSourceWidth(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetDataSourceWidth(double width)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetDataSourceWidth(width) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceHeightType(int& out)
+{
+    return AggregateOver(m_vecChildren, out,
+                         [](CDV_VrimObject* c, int& v) { return c->GetDataSourceHeightType(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetDataSourceHeightType(int rule)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetDataSourceHeightType(rule) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceHeight(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetDataSourceHeight(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetDataSourceHeight(double height)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetDataSourceHeight(height) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetDataSourceWrapText(uint8_t& out)
+{
+    return AggregateOver(m_vecChildren, out,
+                         [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceWrapText(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetDataSourceWrapText(uint8_t wrap)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetDataSourceWrapText(wrap);
+}
+
+// ---- Id lists ----
+
+void CDV_VrimObjectGroup_Base::AddIdA(uint32_t id, bool unique)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->AddIdA(id, unique);
+}
+
+void CDV_VrimObjectGroup_Base::AddIdB(uint32_t id, bool unique)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->AddIdB(id, unique);
+}
+
+// ---- Cut material preset ----
+
+int CDV_VrimObjectGroup_Base::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
+{
+    if (m_vecChildren.empty())
+        return kAggregateEmpty;
+    const int first = m_vecChildren[0]->GetCutMaterialPresetInto(record);
+    for (size_t i = 1; i < m_vecChildren.size(); ++i) {
+        CDV_VrimCutMaterialPreset other;
+        const int answer = m_vecChildren[i]->GetCutMaterialPresetInto(other);
+        if (answer != first || other != record)
+            return kAggregateMixed;
+    }
+    return first;
+}
+
+bool CDV_VrimObjectGroup_Base::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetCutMaterialPreset(preset);
+    return true;
+}
+
+bool CDV_VrimObjectGroup_Base::IsGroup()
+{
+    return true;
+}
+
+// ---- Fill and stroke ----
+
+void CDV_VrimObjectGroup_Base::SwapFillAndStroke()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SwapFillAndStroke();
+}
+
+int CDV_VrimObjectGroup_Base::GetFillColor(CDV_Color& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, CDV_Color& v) { return c->GetFillColor(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetFillColor(const CDV_Color& color)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetFillColor(color);
+}
+
+int CDV_VrimObjectGroup_Base::GetFillType(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetFillType(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetFillType(int type)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetFillType(type);
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeColor(CDV_Color& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, CDV_Color& v) { return c->GetStrokeColor(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetStrokeColor(const CDV_Color& color)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStrokeColor(color);
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeType(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeType(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetStrokeType(int type)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStrokeType(type);
+}
+
+int CDV_VrimObjectGroup_Base::GetGradient(CDV_VrimGradient*& out)
+{
+    return AggregatePointers(
+        m_vecChildren, out, [](CDV_VrimObject* c, CDV_VrimGradient*& v) { return c->GetGradient(v); },
+        GradientsDiffer);
+}
+
+bool CDV_VrimObjectGroup_Base::SetGradient(const CDV_VrimGradient* gradient, const CDV_Box2d* rect)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetGradient(gradient, rect);
+    return true;
+}
+
+bool CDV_VrimObjectGroup_Base::SetGradientPoints(double x1, double y1, double x2, double y2)
+{
+    bool result = false;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetGradientPoints(x1, y1, x2, y2);
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokePen(CDV_VrimPen*& out)
+{
+    return AggregatePointers(
+        m_vecChildren, out, [](CDV_VrimObject* c, CDV_VrimPen*& v) { return c->GetStrokePen(v); },
+        [](const CDV_VrimPen& a, const CDV_VrimPen& b) { return a.m_nPenId != b.m_nPenId; });
+}
+
+void CDV_VrimObjectGroup_Base::SetStrokePen(const CDV_VrimPen* pen)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStrokePen(pen);
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeWidth(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeWidth(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetStrokeWidth(double width)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetStrokeWidth(width) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetFillAlpha(double& out)
+{
+    if (m_vecChildren.empty()) {
+        out = m_dFillAlpha;
+        return kAggregateEmpty;
+    }
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetFillAlpha(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetFillAlpha(double alpha)
+{
+    m_dFillAlpha = (alpha >= 0.0) ? alpha : 0.0;
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetFillAlpha(alpha) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeAlpha(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeAlpha(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetStrokeAlpha(double alpha)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetStrokeAlpha(alpha) && result;
+    return result;
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeCap(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeCap(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetStrokeCap(int cap)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStrokeCap(cap);
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeJoin(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeJoin(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetStrokeJoin(int join)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStrokeJoin(join);
+}
+
+int CDV_VrimObjectGroup_Base::GetStrokeMiter(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeMiter(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetStrokeMiter(double miter)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->SetStrokeMiter(miter) && result;
+    return result;
+}
+
+// ---- Cut action and style ----
+
+int CDV_VrimObjectGroup_Base::GetCutDrawType(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetCutDrawType(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetCutDrawType(int action)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetCutDrawType(action);
+}
+
+void CDV_VrimObjectGroup_Base::SwitchDrawToCut()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SwitchDrawToCut();
+}
+
+void CDV_VrimObjectGroup_Base::SwitchToDraw()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SwitchToDraw();
+}
+
+int CDV_VrimObjectGroup_Base::GetStyle(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStyle(v); });
+}
+
+int CDV_VrimObjectGroup_Base::GetFillRule(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetFillRule(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetFillRule(int rule)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetFillRule(rule);
+}
+
+int CDV_VrimObjectGroup_Base::GetCompositeMode(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetCompositeMode(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetCompositeMode(int mode)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetCompositeMode(mode);
+}
+
+// =============================================================================================
+// Ordinary group
+
+CDV_VrimObjectGroup::CDV_VrimObjectGroup()
+{
+    m_nKind = kVrimKindGroup;
+}
+
+CDV_VrimObjectGroup::~CDV_VrimObjectGroup()
+{
+    std::vector<CDV_VrimObject*> children;
+    children.swap(m_vecChildren);
+    for (CDV_VrimObject* child : children) {
+        child->SetParent(nullptr);
+        delete child;
+    }
+    m_pClippingChild = nullptr;
+}
+
+// ---- Collecting ----
+
+void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
+{
+    if (m_pClippingChild)
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectCuttable(out);
+}
+
+void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
+{
+    if (m_nClip == 1 || m_nClip == 2 || m_pClippingChild) {
+        out.push_back(this);
+        return;
+    }
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectPrintable(out);
+}
+
+void CDV_VrimObjectGroup::CollectStroked(std::vector<CDV_VrimObject*>& out)
+{
+    if (m_pClippingChild)
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectStroked(out);
+}
+
+void CDV_VrimObjectGroup::CollectFilled(std::vector<CDV_VrimObject*>& out)
+{
+    if (m_pClippingChild)
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectFilled(out);
+}
+
+void CDV_VrimObjectGroup::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
+{
+    if (m_pClippingChild)
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectVisibleImages(out);
+}
+
+void CDV_VrimObjectGroup::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
+{
+    if (m_pClippingChild)
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectVisibleSkipImages(out, flags);
+}
+
+void CDV_VrimObjectGroup::CollectVisible(std::vector<CDV_VrimObject*>& out)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CollectVisible(out);
+}
+
+// ---- Print-and-cut pair mode ----
+
+bool CDV_VrimObjectGroup::IsPrintCutGroup()
+{
+    return m_bPrintCutGroup != 0;
+}
+
+void CDV_VrimObjectGroup::SetPrintCutGroup(bool value)
+{
+    m_bPrintCutGroup = value ? 1 : 0;
+}
+
+// ---- Position and size ----
+
+void CDV_VrimObjectGroup::GetPosition(double* x, double* y)
+{
+    if (!m_bPrintCutGroup) {
+        CDV_VrimObject::GetPosition(x, y);
+        return;
+    }
+    const CDV_Box2d& b = GetBounds();
+    if (x)
+        *x = b.minX / g_dUnitsPerInch;
+    if (y)
+        *y = b.minY / g_dUnitsPerInch;
+}
+
+bool CDV_VrimObjectGroup::SetPosition(double x, double y)
+{
+    double left = 0.0, top = 0.0;
+    GetPosition(&left, &top);
+    Translate(kGroupStoreTransform | kGroupNoParentRefresh, x - left, y - top);
+    UpdateBounds();
+    return true;
+}
+
+double CDV_VrimObjectGroup::GetLeft()
+{
+    double x = 0.0;
+    GetPosition(&x, nullptr);
+    return x;
+}
+
+bool CDV_VrimObjectGroup::SetLeft(double x)
+{
+    return SetPosition(x, GetTop());
+}
+
+double CDV_VrimObjectGroup::GetTop()
+{
+    double y = 0.0;
+    GetPosition(nullptr, &y);
+    return y;
+}
+
+bool CDV_VrimObjectGroup::SetTop(double y)
+{
+    return SetPosition(GetLeft(), y);
+}
+
+const CDV_Box2d& CDV_VrimObjectGroup::GetBounds()
+{
+    if (!m_bPrintCutGroup)
+        return CDV_VrimObject::GetBounds();
+    for (CDV_VrimObject* child : m_vecChildren) {
+        int type = 0;
+        child->GetCutDrawType(type);
+        if (type == 4 && child->m_nKind == kVrimKindImage)
+            continue;
+        m_rcPrintCutBounds = child->GetBounds();
+    }
+    return m_rcPrintCutBounds;
+}
+
+const CDV_Box2d& CDV_VrimObjectGroup::GetBoundsWithStroke()
+{
+    bool any = false;
+    CDV_Box2d box;
+    for (CDV_VrimObject* child : m_vecChildren) {
+        const CDV_Box2d& b = child->GetBoundsWithStroke();
+        if (!any) {
+            box = b;
+            any = true;
+        } else {
+            GrowBox(box, b);
+        }
+    }
+    m_rcBoundsWithStroke = any ? box : CDV_Box2d();
+    return m_rcBoundsWithStroke;
+}
+
+double CDV_VrimObjectGroup::GetWidth()
+{
+    if (!m_bPrintCutGroup)
+        return CDV_VrimObject::GetWidth();
+    const CDV_Box2d& b = GetBounds();
+    return (b.maxX - b.minX) / g_dUnitsPerInch;
+}
+
+bool CDV_VrimObjectGroup::SetWidth(double w)
+{
+    return SetSize(w, GetHeight());
+}
+
+double CDV_VrimObjectGroup::GetHeight()
+{
+    if (!m_bPrintCutGroup)
+        return CDV_VrimObject::GetHeight();
+    const CDV_Box2d& b = GetBounds();
+    return (b.maxY - b.minY) / g_dUnitsPerInch;
+}
+
+bool CDV_VrimObjectGroup::SetHeight(double h)
+{
+    return SetSize(GetWidth(), h);
+}
+
+void CDV_VrimObjectGroup::GetSize(double* w, double* h)
+{
+    if (w)
+        *w = GetWidth();
+    if (h)
+        *h = GetHeight();
+}
+
+bool CDV_VrimObjectGroup::SetSize(double w, double h)
+{
+    // The base rule works on the group's own width and height queries.
+    return CDV_VrimObject::SetSize(w, h);
+}
+
+bool CDV_VrimObjectGroup::RotateAboutCenter(double angle)
+{
+    return CDV_VrimObject::RotateAboutCenter(angle);
+}
+
+// ---- Transforms ----
+
+void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
+{
+    double P[9];
+    MultiplyMatrix(m_mtxTransform, N, P);
+    if (!IsIdentityMatrix(P))
+        Invalidate();
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->ApplyMatrix(P, flags);
+    SetIdentityMatrix(m_mtxTransform);
+    SetIdentityMatrix(m_mtxAux);
+    SetIdentityMatrix(m_mtxBase);
+    SetIdentityMatrix(m_mtxPre);
+}
+
+void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Transform(N, flags & kGroupNoParentRefresh);
+    if (flags & kGroupStoreTransform)
+        CopyMatrix(N, m_mtxTransform);
+}
+
+void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
+{
+    double P[9];
+    MultiplyMatrix(m_mtxTransform, N, P);
+    if (flags & kGroupStoreTransform) {
+        CopyMatrix(P, m_mtxTransform);
+        flags &= ~kGroupStoreTransform;
+    }
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Transform(P, flags);
+}
+
+void CDV_VrimObjectGroup::ApplyPerspective(const double H[9], int flags)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->ApplyPerspective(H, flags);
+    ReservedHookE();
+}
+
+// ---- Hit test and copies ----
+
+bool CDV_VrimObjectGroup::HitTestOutline(int flags, double x, double y)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child->HitTestOutline(flags, x, y))
+            return true;
+    return false;
+}
+
+void CDV_VrimObjectGroup::ReservedHookE() {}
+
+CDV_VrimObject* CDV_VrimObjectGroup::MakeGroupCopy()
+{
+    CDV_VrimObjectGroup* copy = new CDV_VrimObjectGroup();
+    copy->m_strName = m_strName;
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (CDV_VrimObject* nested = child->MakeGroupCopy())
+            copy->AddChild(nested);
+    return copy;
+}
+
+// ---- Extents under a transform ----
+
+void CDV_VrimObjectGroup::OnGroupResize(double sx, double sy)
+{
+    ResetAuxExtent(m_rcAuxExtent);
+    double ancestors[9];
+    SetIdentityMatrix(ancestors);
+    if (m_pParent)
+        GetAncestorMatrix(m_pParent, ancestors);
+    double S[9];
+    SetIdentityMatrix(S);
+    S[0] = sx;
+    S[4] = sy;
+    double A[9];
+    MultiplyMatrix(m_mtxTransform, ancestors, A);
+    MultiplyMatrix(A, S, m_mtxExtent);
+    for (CDV_VrimObject* child : m_vecChildren) {
+        child->AccumulateChildBounds(m_mtxExtent);
+        GrowAuxExtent(m_rcAuxExtent, child->m_rcAuxExtent);
+    }
+}
+
+void CDV_VrimObjectGroup::ResizeChildren(double dx, double dy)
+{
+    double T[9];
+    SetIdentityMatrix(T);
+    T[6] = dx;
+    T[7] = dy;
+    double M[9];
+    MultiplyMatrix(m_mtxExtent, T, M);
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->AccumulateChildBounds(M);
+}
+
+void CDV_VrimObjectGroup::AccumulateChildBounds(const double M[9])
+{
+    ResetAuxExtent(m_rcAuxExtent);
+    double P[9];
+    MultiplyMatrix(m_mtxTransform, M, P);
+    for (CDV_VrimObject* child : m_vecChildren) {
+        child->AccumulateChildBounds(P);
+        GrowAuxExtent(m_rcAuxExtent, child->m_rcAuxExtent);
+    }
+}
+
+// ---- Operations of the group family ----
+
+CDV_VrimObject* CDV_VrimObjectGroup::ConvertToFolder()
+{
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    CDV_VrimObject* folder = hooks.newFolder ? hooks.newFolder() : nullptr;
+    if (!folder)
+        return nullptr;
+    const std::vector<CDV_VrimObject*> children = m_vecChildren;
+    for (CDV_VrimObject* child : children) {
+        child->RemoveFromParent();
+        folder->AddChild(child);
+    }
+    return folder;
+}
+
+bool CDV_VrimObjectGroup::RemoveEmptyFolders()
+{
+    return true;
+}
+
+bool CDV_VrimObjectGroup::ReleaseChild(CDV_VrimObject* child)
+{
+    const int64_t index = IndexOfChild(child);
+    if (index < 0)
+        return false;
+    CDV_VrimObject* top = child->GetTopLevelAncestor();
+    m_vecChildren.erase(m_vecChildren.begin() + index);
+    if (m_pClippingChild == child)
+        m_pClippingChild = nullptr;
+    if (child->GetParent()) {
+        double M[9];
+        SetIdentityMatrix(M);
+        GetAncestorMatrix(this, M);
+        // The product is stored as the child's transform, so that it keeps its place.
+        child->Transform(M, 1 | kGroupStoreTransform);
+        child->SetParent(nullptr);
+        if (top && top != child) {
+            double I[9];
+            SetIdentityMatrix(I);
+            top->Transform(I, 0);
+        }
+    }
+    Invalidate();
+    if (m_vecChildren.empty()) {
+        m_rcBounds = CDV_Box2d();
+        m_rcControlBounds = CDV_Box2d();
+    }
+    UpdateBounds();
+    return true;
+}
+
+bool CDV_VrimObjectGroup::MoveLeavesInto(CDV_VrimObject* /*target*/)
+{
+    return true;
+}
+
+void CDV_VrimObjectGroup::ApplyOwnTransformToChildren(int flags)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Transform(m_mtxTransform, flags);
+    ReservedHookE();
+}
+
+void CDV_VrimObjectGroup::PropagateScales()
+{
+    for (CDV_VrimObject* child : m_vecChildren) {
+        child->SetEmFactorX(m_dEmFactorX);
+        child->SetEmFactorY(m_dEmFactorY);
+    }
+}
+
+bool CDV_VrimObjectGroup::IsGroupFamily()
+{
+    return true;
+}

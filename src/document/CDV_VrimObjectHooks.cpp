@@ -1,0 +1,7 @@
+#include "document/CDV_VrimObjectHooks.h"
+
+CDV_VrimObjectHooks& GetObjectHooks()
+{
+    static CDV_VrimObjectHooks hooks;
+    return hooks;
+}
