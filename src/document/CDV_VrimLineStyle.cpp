@@ -1,6 +1,8 @@
 // Line styles and their registries.
 #include "document/CDV_VrimLineStyle.h"
 
+#include "document/TDV_OwnerRegistry.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -187,15 +189,9 @@ bool CDV_VrimLineStyleList::LoadCustom()
 
 namespace {
 
-struct LineStyleListRegistry
+TDV_OwnerRegistry<CDV_VrimLineStyleList>& LineStyleLists()
 {
-    std::vector<CDV_VrimLineStyleList*> lists;
-    ~LineStyleListRegistry() { ClearPointerVector(lists); }
-};
-
-LineStyleListRegistry& LineStyleLists()
-{
-    static LineStyleListRegistry registry;
+    static TDV_OwnerRegistry<CDV_VrimLineStyleList> registry;
     return registry;
 }
 
@@ -203,35 +199,20 @@ LineStyleListRegistry& LineStyleLists()
 
 CDV_VrimLineStyleList* CreateLineStyleList(const void* owner)
 {
-    if (FindLineStyleList(owner))
-        return nullptr;
-    CDV_VrimLineStyleList* list = new CDV_VrimLineStyleList(owner);
-    LineStyleLists().lists.push_back(list);
-    return list;
+    return LineStyleLists().Create(owner);
 }
 
 CDV_VrimLineStyleList* FindLineStyleList(const void* owner)
 {
-    for (CDV_VrimLineStyleList* list : LineStyleLists().lists)
-        if (list->m_pOwner == owner)
-            return list;
-    return nullptr;
+    return LineStyleLists().Find(owner);
 }
 
 bool DestroyLineStyleList(const void* owner)
 {
-    std::vector<CDV_VrimLineStyleList*>& lists = LineStyleLists().lists;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i]->m_pOwner == owner) {
-            delete lists[i];
-            lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-    }
-    return false;
+    return LineStyleLists().Destroy(owner);
 }
 
 void DestroyAllLineStyleLists()
 {
-    ClearPointerVector(LineStyleLists().lists);
+    LineStyleLists().DestroyAll();
 }

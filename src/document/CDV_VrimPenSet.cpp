@@ -1,6 +1,8 @@
 // Pens, pen sets, pen-set lists and their registry.
 #include "document/CDV_VrimPenSet.h"
 
+#include "document/TDV_OwnerRegistry.h"
+
 #include <cstdlib>
 
 #include "foundation/CDV_Color.h"
@@ -375,15 +377,9 @@ bool CDV_VrimPenSetList::AddOtherPen(CDV_VrimPen& pen)
 
 namespace {
 
-struct PenSetListRegistry
+TDV_OwnerRegistry<CDV_VrimPenSetList>& PenSetLists()
 {
-    std::vector<CDV_VrimPenSetList*> lists;
-    ~PenSetListRegistry() { ClearPointerVector(lists); }
-};
-
-PenSetListRegistry& PenSetLists()
-{
-    static PenSetListRegistry registry;
+    static TDV_OwnerRegistry<CDV_VrimPenSetList> registry;
     return registry;
 }
 
@@ -391,35 +387,20 @@ PenSetListRegistry& PenSetLists()
 
 CDV_VrimPenSetList* CreatePenSetList(const void* owner)
 {
-    if (FindPenSetByOwner(owner))
-        return nullptr;
-    CDV_VrimPenSetList* list = new CDV_VrimPenSetList(owner);
-    PenSetLists().lists.push_back(list);
-    return list;
+    return PenSetLists().Create(owner);
 }
 
 CDV_VrimPenSetList* FindPenSetByOwner(const void* owner)
 {
-    for (CDV_VrimPenSetList* list : PenSetLists().lists)
-        if (list->m_pOwner == owner)
-            return list;
-    return nullptr;
+    return PenSetLists().Find(owner);
 }
 
 bool DestroyPenSetList(const void* owner)
 {
-    std::vector<CDV_VrimPenSetList*>& lists = PenSetLists().lists;
-    for (size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i]->m_pOwner == owner) {
-            delete lists[i];
-            lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-    }
-    return false;
+    return PenSetLists().Destroy(owner);
 }
 
 void DestroyAllPenSetLists()
 {
-    ClearPointerVector(PenSetLists().lists);
+    PenSetLists().DestroyAll();
 }
