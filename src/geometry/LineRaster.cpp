@@ -2,9 +2,11 @@
 #include "geometry/LineRaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "geometry/LinearLigne.h"
+#include "geometry/Shape.h"
 
 namespace {
 
@@ -85,4 +87,34 @@ void LineRaster::Touch(int first, int end)
         return;
     m_touchedFirst = std::min(m_touchedFirst, first);
     m_touchedEnd = std::max(m_touchedEnd, end);
+}
+
+void LineRaster::ScanShape(Shape* shape)
+{
+    if (shape == nullptr || m_lineCount <= 0)
+        return;
+    shape->ComputeBounds();
+    const double top = shape->m_top;
+    const double bottom = shape->m_bottom;
+    if (top >= m_end || bottom <= m_start)
+        return;
+    const double p = m_pixelsPerStep;
+    const double q = m_subRowsPerStep;
+    const double h = p / q;
+    const double first = (std::max<double>(m_start, top) - m_start) * q / p;
+    const double last = (std::min<double>(m_end, bottom) - m_start) * q / p;
+    const int k0 = static_cast<int>(std::trunc(first));
+    const int k1 = std::min(m_lineCount, static_cast<int>(std::ceil(static_cast<float>(last))));
+    if (k0 >= k1)
+        return;
+    Touch(k0, k1);
+
+    double pos = 0.0;
+    int curPoint = 0;
+    shape->StartScan(pos, curPoint, h);
+    shape->ScanTo(pos, curPoint, m_start + k0 * h, h);
+    for (int k = k0; k < k1; k++)
+        shape->ScanIntoFloatLine(pos, curPoint, m_lines[static_cast<size_t>(k)].get(), k % 4 == 0,
+                                 m_start + (k + 1) * h, h);
+    shape->FinishScan();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class LinearLigne;
+class Shape;
 
 class LineRaster
 {
@@ -24,6 +25,9 @@ public:
 
     // Clears every line and empties the touched range.
     void Clear();
+    // Adds the shape's coverage to the lines it crosses (as ramps: SweepAll turns them into
+    // runs) and widens the touched range to them. The shape's points are put in scan order.
+    void ScanShape(Shape* shape);
     // Turns every line's ramps into runs.
     void SweepAll();
     // Caps every line's values at pixelsPerStep / subRowsPerStep, keeping the flat parts.

@@ -20,6 +20,15 @@
 #include "geometry/LivarotCurveHelpers.h"
 
 class Shape;
+class LineRaster;
+
+// One entry of a dash pattern: a dash (or, with isGap, a gap) of the given length along the
+// centre line.
+struct DashEntry
+{
+    bool isGap = false;
+    double length = 0.0;
+};
 
 // Command kinds, in the low four bits of PathCommand::head.
 enum PathCommandKind : int
@@ -243,6 +252,47 @@ public:
     static int AddQuadArcEdges(Shape* shape, int fromIndex, int toIndex, int depth,
                                const LivarotPoint& control, const LivarotPoint& from,
                                const LivarotPoint& to, double threshold);
+
+    // ---- strokes of the polyline ----
+    //
+    // The outline of the stroke of the point buffer at the given half-width (scaled by each
+    // point's weight when the buffer is weighted): rings of points and edges whose inside lies
+    // on their left. Points closer than the square root of 0.001 count as one. With `closed`
+    // every subpath is stroked as a ring (two outlines, no caps).
+
+    // Unless `append`, the shape is emptied first.
+    void StrokeToShape(Shape* shape, bool closed, int joinKind, int capKind, bool append,
+                       double halfWidth, double miterLimit) const;
+    // The same cut by a dash pattern used cyclically from its first entry of positive length;
+    // the strips end square across the stroke where a dash meets a gap. With dashCount <= 0
+    // or no pattern it is StrokeToShape.
+    void DashedStrokeToShape(Shape* shape, bool closed, int joinKind, int capKind, int dashCount,
+                             double halfWidth, double miterLimit, const DashEntry* dashes,
+                             bool append) const;
+    // Every piece of the stroke (segment, outer join, cap) scanned into the raster on its own;
+    // where pieces overlap their coverage adds up (LineRaster::CapAll caps it).
+    void StrokeToRaster(LineRaster* raster, bool closed, int joinKind, int capKind,
+                        double halfWidth, double miterLimit) const;
+
+    // ---- outlines with curves ----
+    //
+    // Each writes into `target` (reset first, without weights or origins) the offset of the
+    // commands at halfWidth along their left normal (-dy, dx), as LineTo, CurveTo and ArcTo
+    // commands, with joins at the vertices. A CurveTo made from a curve command carries that
+    // command's index in `associated` and the parameter range in tStart and tEnd. Nothing is
+    // done unless this path has at least 3 commands and a target is given; an open quadratic
+    // run of this path is cancelled and an open subpath ended. The curve tolerance is
+    // 0.0025 x halfWidth^2.
+
+    // The closed outline of the whole stroke: every subpath forwards then backwards; open
+    // subpaths joined at both ends by caps, closed ones giving two rings.
+    void OutlineToPath(LivarotPath* target, double halfWidth, int joinKind, int capKind,
+                       double miterLimit);
+    // The offset of every subpath walked backwards, closed.
+    void OffsetReversedToPath(LivarotPath* target, double halfWidth, int joinKind,
+                              double miterLimit);
+    // The offset of every subpath in the direction of its commands.
+    void OffsetToPath(LivarotPath* target, double halfWidth, int joinKind, double miterLimit);
 
     // ---- the same operations under the names the Shape half uses ----
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+class Shape;
+class LineRaster;
+
 // What a run painter writes into: one pixel row of a buffer. All x values are drawing-plane
 // coordinates; `pixels` points at the pixel of column firstX.
 struct PixelRow
@@ -125,6 +128,46 @@ public:
     // Nearest-neighbour scaling of the whole source into the rectangle (drawing-plane
     // coordinates), clipped to this buffer.
     void CopyResizedFrom(const PixelBuffer& source, int x, int y, int width, int height, int mode);
+
+    // ---- rasterising shapes ----
+    //
+    // Each draws a filled shape (its edges keeping the inside on their left, as a clean shape
+    // does) row by row over the pixels its bounds cover, with anti-aliasing, and answers the
+    // buffer's right edge (x origin + width). The shape's points are put in scan order. With
+    // `quick` the shape's quick scan is used instead of the tree scan. A hook paint gets its
+    // pass start before the first row and its row value before each row.
+
+    // Exact coverage through ramp lines.
+    int PaintShape(Shape* shape, const SolidPaint& paint, bool quick = false);
+    int PaintShape(Shape* shape, const LinearGradientPaint& paint, bool quick = false);
+    int PaintShape(Shape* shape, const RadialGradientPaint& paint, bool quick = false);
+    int PaintShape(Shape* shape, HookPaint& paint, bool quick = false);
+    // Exact coverage through area steps.
+    int PaintShapeAlpha(Shape* shape, const SolidPaint& paint, bool quick = false);
+    int PaintShapeAlpha(Shape* shape, const LinearGradientPaint& paint, bool quick = false);
+    int PaintShapeAlpha(Shape* shape, const RadialGradientPaint& paint, bool quick = false);
+    int PaintShapeAlpha(Shape* shape, HookPaint& paint, bool quick = false);
+    // 4 x 4 sub-pixel samples; `fillKind` is the bit scan's (0 parity, 1 non-zero, 2 positive).
+    int PaintShapeSampled(Shape* shape, const SolidPaint& paint, int fillKind, bool quick = false);
+    int PaintShapeSampled(Shape* shape, const LinearGradientPaint& paint, int fillKind,
+                          bool quick = false);
+    int PaintShapeSampled(Shape* shape, const RadialGradientPaint& paint, int fillKind,
+                          bool quick = false);
+    int PaintShapeSampled(Shape* shape, HookPaint& paint, int fillKind, bool quick = false);
+    // Shape a's coverage less shape b's.
+    int PaintShapeMinusShape(Shape* a, Shape* b, const SolidPaint& paint);
+    // The shape's coverage times the raster's, over the raster's rows. The raster's lines are
+    // read as runs (LineRaster::SweepAll).
+    int PaintShapeMasked(Shape* shape, const LineRaster* raster, const SolidPaint& paint);
+    int PaintShapeMasked(Shape* shape, const LineRaster* raster, const LinearGradientPaint& paint);
+    int PaintShapeMasked(Shape* shape, const LineRaster* raster, const RadialGradientPaint& paint);
+    int PaintShapeMasked(Shape* shape, const LineRaster* raster, HookPaint& paint);
+    // The raster's coverage (its lines read as runs) over the buffer's full width; answers the
+    // end of the pixel rows the raster touches.
+    int PaintLineRaster(const LineRaster* raster, const SolidPaint& paint);
+    int PaintLineRaster(const LineRaster* raster, const LinearGradientPaint& paint);
+    int PaintLineRaster(const LineRaster* raster, const RadialGradientPaint& paint);
+    int PaintLineRaster(const LineRaster* raster, HookPaint& paint);
 
     // A row record for row y (drawing plane) over columns [firstX, endX) of this buffer; the
     // columns are clipped to the buffer. The row pointer is null when y is outside.

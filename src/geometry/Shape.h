@@ -21,6 +21,11 @@ class ActiveEdgeNode;
 class ActiveEdgeTree;
 class CrossingEventHeap;
 struct ShapeSweepRow;
+class ShapeLineRecorder;
+class LinearLigne;
+class MaskLigne;
+class CoverageLigne;
+class AlphaLigne;
 
 enum ShapeKind : int
 {
@@ -353,6 +358,35 @@ public:
     void AdvanceRasterEdge(int edge, bool exact, double to, double step);
     static int CmpQuickRaster(const QuickRasterEntry& a, const QuickRasterEntry& b);
 
+    // ---- scan conversion into scan lines ----
+    //
+    // Each moves the scan line down to `to` (nothing when `to` is not below pos) like ScanTo
+    // (tree form) or QuickScanTo (quick form, which keeps its list sorted by x) and records
+    // the band between the previous position and `to` into the line. With `exact` the edges
+    // are placed exactly at `to`, otherwise stepped by `step`. The answer is that of ScanTo.
+
+    // Coverage heights: the value at x is the height of the band inside the shape there.
+    double ScanIntoFloatLine(double& pos, int& curPoint, LinearLigne* line, bool exact, double to,
+                             double step);
+    double QuickScanIntoFloatLine(double& pos, int& curPoint, LinearLigne* line, bool exact,
+                                  double to, double step);
+    // Spans inside at the top of the band as full cells (fill kind 0 parity, 1 non-zero,
+    // 2 positive winding), and the cells the edges cross as partial cells.
+    double ScanIntoBitLine(double& pos, int& curPoint, MaskLigne* line, int fillKind, bool exact,
+                           double to, double step);
+    double QuickScanIntoBitLine(double& pos, int& curPoint, MaskLigne* line, int fillKind,
+                                bool exact, double to, double step);
+    // The x intervals the edges cross in the band.
+    double ScanIntoCoverageLine(double& pos, int& curPoint, CoverageLigne* line, bool exact,
+                                double to, double step);
+    double QuickScanIntoCoverageLine(double& pos, int& curPoint, CoverageLigne* line, bool exact,
+                                     double to, double step);
+    // Exact area steps of every edge piece of the band.
+    double ScanIntoAlphaLine(double& pos, int& curPoint, AlphaLigne* line, bool exact, double to,
+                             double step);
+    double QuickScanIntoAlphaLine(double& pos, int& curPoint, AlphaLigne* line, bool exact,
+                                  double to, double step);
+
     // ---- the same operations under the names the path half calls ----
 
     // Empties the shape, marks it clean and grows the point and edge arrays to the rooms.
@@ -437,11 +471,21 @@ private:
     void ApplyWindingRule(int rule, bool negative, int operation);
     int FinishBuild();
 
-    // Scan conversion: passes point `point` downwards or upwards with the tree or the list.
-    void ScanPoint(int point, bool down, bool quick, double to, double step);
+    // Scan conversion: passes point `point` downwards or upwards with the tree or the list;
+    // a recorder receives the last piece of every active edge that ends there.
+    void ScanPoint(int point, bool down, bool quick, double to, double step,
+                   ShapeLineRecorder* recorder = nullptr);
     void RemoveQuickEntry(int edge);
     bool IsQuickActive(int edge) const;
-    double FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, double to, double step);
+    // Advances every active edge to `to` (exactly or by `step`), handing each piece to the
+    // recorder, and sets pos; answers to while edges are active, else pos.
+    double FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, bool exact, double to,
+                          double step, ShapeLineRecorder* recorder = nullptr);
+    // The downward scan shared by the ScanInto operations.
+    double ScanIntoLine(double& pos, int& curPoint, bool quick, bool exact, double to, double step,
+                        ShapeLineRecorder& recorder);
+    // The active edges from left to right.
+    void ActiveEdgesInOrder(bool quick, std::vector<int>& edges) const;
 
     void GrowPoints(int capacity);
     void GrowEdges(int capacity);

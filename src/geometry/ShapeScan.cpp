@@ -3,15 +3,184 @@
 // (the quick scan).
 #include "geometry/Shape.h"
 
+#include "geometry/AlphaLigne.h"
+#include "geometry/CoverageLigne.h"
+#include "geometry/LinearLigne.h"
+#include "geometry/MaskLigne.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+// What a scan into a line records: the spans between the active edges at the top of the band
+// (before any point is passed), and every edge piece of the band.
+class ShapeLineRecorder
+{
+public:
+    virtual ~ShapeLineRecorder() = default;
+    // The active edges, left to right, at the top of the band.
+    virtual void Spans(Shape& shape, const std::vector<int>& edges) = 0;
+    // The edge's piece from (lastX, lastY) to (currentX, currentY) of its raster record.
+    virtual void Piece(Shape& shape, int edge) = 0;
+};
+
 namespace {
 
 constexpr double kFlatEpsilon = 1e-5;
+
+// +1 for an edge whose start comes first in point order (it goes down, the inside on its
+// right in x), -1 otherwise: the change of winding number when it is crossed left to right.
+int WindingStep(const RasterWork& r) { return r.direction ? 1 : -1; }
+
+// Coverage heights into a ramp line. Each band is written as the rectangles between the
+// edges at the top of the band, down to `to`, corrected along every edge piece by a ramp
+// of the piece's distance from `to`; the corrections of an edge's pieces add up so that the
+// value at x is the height of the band inside the shape at x.
+class FloatLineRecorder : public ShapeLineRecorder
+{
+public:
+    FloatLineRecorder(LinearLigne* line, double to) : m_line(line), m_to(to) {}
+
+    void Spans(Shape& shape, const std::vector<int>& edges) override
+    {
+        for (int edge : edges)
+            shape.m_rasterWork[static_cast<size_t>(edge)].guess = -1;
+        int winding = 0;
+        int hint = -1;
+        for (size_t k = 0; k < edges.size(); k++)
+        {
+            RasterWork& e = shape.m_rasterWork[static_cast<size_t>(edges[k])];
+            if (k > 0 && winding != 0)
+            {
+                RasterWork& left = shape.m_rasterWork[static_cast<size_t>(edges[k - 1])];
+                int end = m_line->AddRamp(hint, left.currentX, winding * (m_to - left.currentY),
+                                          e.currentX, winding * (m_to - e.currentY));
+                if (end >= 0)
+                {
+                    e.guess = end;
+                    left.guess = end - 1; // the ramp's start border
+                    hint = end;
+                }
+            }
+            winding += WindingStep(e);
+        }
+    }
+
+    void Piece(Shape& shape, int edge) override
+    {
+        RasterWork& r = shape.m_rasterWork[static_cast<size_t>(edge)];
+        const double s = WindingStep(r);
+        int index = -1;
+        if (r.currentX > r.lastX)
+            index = m_line->AddRampWithSlope(r.guess, r.lastX, -s * (m_to - r.lastY), r.currentX,
+                                             -s * (m_to - r.currentY), s * r.dydx);
+        else if (r.currentX < r.lastX)
+            index = m_line->AddRampEndFirst(r.guess, r.currentX, s * (m_to - r.currentY), r.lastX,
+                                            s * (m_to - r.lastY), -s * r.dydx);
+        else
+            return;
+        r.guess = index;
+    }
+
+private:
+    LinearLigne* m_line;
+    double m_to;
+};
+
+// Full cells for the spans inside at the top of the band, partial cells along the pieces.
+class BitLineRecorder : public ShapeLineRecorder
+{
+public:
+    BitLineRecorder(MaskLigne* line, int fillKind) : m_line(line), m_fillKind(fillKind) {}
+
+    void Spans(Shape& shape, const std::vector<int>& edges) override
+    {
+        int winding = 0;
+        for (size_t k = 0; k + 1 < edges.size(); k++)
+        {
+            const RasterWork& e = shape.m_rasterWork[static_cast<size_t>(edges[k])];
+            winding += WindingStep(e);
+            bool inside;
+            if (m_fillKind == 1)
+                inside = winding != 0;
+            else if (m_fillKind == 2)
+                inside = winding > 0;
+            else
+                inside = (k % 2) == 0; // every other span
+            if (inside)
+                m_line->AddEdge(true, e.currentX,
+                                shape.m_rasterWork[static_cast<size_t>(edges[k + 1])].currentX);
+        }
+    }
+
+    void Piece(Shape& shape, int edge) override
+    {
+        const RasterWork& r = shape.m_rasterWork[static_cast<size_t>(edge)];
+        if (r.currentX == r.lastX)
+            return;
+        m_line->AddEdge(false, std::min(r.lastX, r.currentX), std::max(r.lastX, r.currentX));
+    }
+
+private:
+    MaskLigne* m_line;
+    int m_fillKind;
+};
+
+// The x interval of every piece.
+class CoverageLineRecorder : public ShapeLineRecorder
+{
+public:
+    explicit CoverageLineRecorder(CoverageLigne* line) : m_line(line) {}
+
+    void Spans(Shape&, const std::vector<int>&) override {}
+
+    void Piece(Shape& shape, int edge) override
+    {
+        const RasterWork& r = shape.m_rasterWork[static_cast<size_t>(edge)];
+        if (r.currentX == r.lastX)
+            return;
+        m_line->AddInterval(std::min(r.lastX, r.currentX), std::max(r.lastX, r.currentX));
+    }
+
+private:
+    CoverageLigne* m_line;
+};
+
+// The area step of every piece: its height, negated for an edge going up, spread over the
+// pixels it crosses with its slope.
+class AlphaLineRecorder : public ShapeLineRecorder
+{
+public:
+    explicit AlphaLineRecorder(AlphaLigne* line) : m_line(line) {}
+
+    void Spans(Shape&, const std::vector<int>&) override {}
+
+    void Piece(Shape& shape, int edge) override
+    {
+        const RasterWork& r = shape.m_rasterWork[static_cast<size_t>(edge)];
+        const double x0 = std::min(r.lastX, r.currentX);
+        const double x1 = std::max(r.lastX, r.currentX);
+        const double height = r.direction ? r.currentY - r.lastY : r.lastY - r.currentY;
+        double slope = 0.0;
+        if (x1 > x0)
+        {
+            // The edge's dy/dx with the sign of the coverage gained left to right. A nearly
+            // vertical edge has no dy/dx: the piece's own gives the same shares.
+            if (r.dydx != 0.0)
+                slope = WindingStep(r) * (r.currentX > r.lastX ? r.dydx : -r.dydx);
+            else
+                slope = height / (x1 - x0);
+        }
+        if (r.direction)
+            m_line->AddEdge(x0, r.lastY, x1, r.currentY, slope);
+        else
+            m_line->AddEdge(x0, r.currentY, x1, r.lastY, slope);
+    }
+
+private:
+    AlphaLigne* m_line;
+};
 
 } // namespace
 
@@ -206,7 +375,8 @@ void Shape::RemoveQuickEntry(int edge)
     m_quickCount--;
 }
 
-void Shape::ScanPoint(int point, bool down, bool quick, double to, double step)
+void Shape::ScanPoint(int point, bool down, bool quick, double to, double step,
+                      ShapeLineRecorder* recorder)
 {
     // Ending edges come from the side already passed; starting edges go on beyond the point.
     std::vector<int> ending;
@@ -234,6 +404,16 @@ void Shape::ScanPoint(int point, bool down, bool quick, double to, double step)
 
     for (int edge : ending)
     {
+        if (recorder != nullptr && active(edge))
+        {
+            // The edge's last piece ends at the point.
+            RasterWork& r = m_rasterWork[static_cast<size_t>(edge)];
+            r.lastX = r.currentX;
+            r.lastY = r.currentY;
+            r.x = r.currentX = Point(point).x;
+            r.currentY = Point(point).y;
+            recorder->Piece(*this, edge);
+        }
         if (reuse && edge == lastEnding)
             continue;
         if (quick)
@@ -309,8 +489,8 @@ void Shape::ScanPoint(int point, bool down, bool quick, double to, double step)
     }
 }
 
-double Shape::FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, double to,
-                             double step)
+double Shape::FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, bool exact,
+                             double to, double step, ShapeLineRecorder* recorder)
 {
     int active = 0;
     if (quick)
@@ -318,8 +498,10 @@ double Shape::FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, 
         for (int i = 0; i < m_quickCount; i++)
         {
             int edge = m_quickList[static_cast<size_t>(i)].edge;
-            AdvanceRasterEdge(edge, true, to, step);
+            AdvanceRasterEdge(edge, exact, to, step);
             m_quickList[static_cast<size_t>(i)].x = m_rasterWork[static_cast<size_t>(edge)].x;
+            if (recorder != nullptr)
+                recorder->Piece(*this, edge);
         }
         active = m_quickCount;
         if (sort && m_quickCount > 1)
@@ -341,7 +523,12 @@ double Shape::FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, 
     {
         active = m_activeEdges->nodeCount;
         for (int i = 0; i < active; i++)
-            AdvanceRasterEdge(m_activeEdges->Node(i)->edge, true, to, step);
+        {
+            int edge = m_activeEdges->Node(i)->edge;
+            AdvanceRasterEdge(edge, exact, to, step);
+            if (recorder != nullptr)
+                recorder->Piece(*this, edge);
+        }
     }
     if (curPoint <= 0 || curPoint > m_pointCount)
         pos = to;
@@ -362,13 +549,13 @@ double Shape::ScanTo(double& pos, int& curPoint, double to, double step)
         for (; i < m_pointCount && Point(i).y <= to; i++)
             ScanPoint(i, true, false, to, step);
         curPoint = i;
-        return FinishScanStep(pos, curPoint, false, false, to, step);
+        return FinishScanStep(pos, curPoint, false, false, true, to, step);
     }
     int i = curPoint - 1;
     for (; i >= 0 && Point(i).y >= to; i--)
         ScanPoint(i, false, false, to, step);
     curPoint = i + 1;
-    double result = FinishScanStep(pos, curPoint, false, false, to, step);
+    double result = FinishScanStep(pos, curPoint, false, false, true, to, step);
     if (curPoint < m_pointCount)
         pos = Point(curPoint).y;
     return result;
@@ -386,14 +573,126 @@ double Shape::QuickScanTo(double& pos, int& curPoint, bool sort, double to, doub
         for (; i < m_pointCount && Point(i).y <= to; i++)
             ScanPoint(i, true, true, to, step);
         curPoint = i;
-        return FinishScanStep(pos, curPoint, true, sort, to, step);
+        return FinishScanStep(pos, curPoint, true, sort, true, to, step);
     }
     int i = curPoint - 1;
     for (; i >= 0 && Point(i).y >= to; i--)
         ScanPoint(i, false, true, to, step);
     curPoint = i + 1;
-    double result = FinishScanStep(pos, curPoint, true, sort, to, step);
+    double result = FinishScanStep(pos, curPoint, true, sort, true, to, step);
     if (curPoint < m_pointCount)
         pos = Point(curPoint).y;
     return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scans into lines
+
+void Shape::ActiveEdgesInOrder(bool quick, std::vector<int>& edges) const
+{
+    edges.clear();
+    if (quick)
+    {
+        for (int i = 0; i < m_quickCount; i++)
+            edges.push_back(m_quickList[static_cast<size_t>(i)].edge);
+        return;
+    }
+    if (!m_activeEdges || m_activeEdges->root == nullptr)
+        return;
+    int guard = m_activeEdges->nodeCount + 1;
+    for (auto* node = static_cast<ActiveEdgeNode*>(m_activeEdges->root->Leftmost());
+         node != nullptr && guard-- > 0; node = node->RightNode())
+        edges.push_back(node->edge);
+}
+
+double Shape::ScanIntoLine(double& pos, int& curPoint, bool quick, bool exact, double to,
+                           double step, ShapeLineRecorder& recorder)
+{
+    if (m_pointCount <= 1 || m_edgeCount <= 1 || !HasFlags(kHasRasterWork))
+        return to;
+    if (quick ? !HasFlags(kHasQuickRaster) : !m_activeEdges)
+        return to;
+    if (to <= pos)
+        return pos;
+    std::vector<int> edges;
+    ActiveEdgesInOrder(quick, edges);
+    recorder.Spans(*this, edges);
+    int i = curPoint;
+    for (; i < m_pointCount && Point(i).y <= to; i++)
+        ScanPoint(i, true, quick, to, step, &recorder);
+    curPoint = i;
+    // The quick list stays sorted so that the next band's spans pair the right edges.
+    return FinishScanStep(pos, curPoint, quick, true, exact, to, step, &recorder);
+}
+
+double Shape::ScanIntoFloatLine(double& pos, int& curPoint, LinearLigne* line, bool exact,
+                                double to, double step)
+{
+    if (line == nullptr)
+        return ScanTo(pos, curPoint, to, step);
+    FloatLineRecorder recorder(line, to);
+    return ScanIntoLine(pos, curPoint, false, exact, to, step, recorder);
+}
+
+double Shape::QuickScanIntoFloatLine(double& pos, int& curPoint, LinearLigne* line, bool exact,
+                                     double to, double step)
+{
+    if (line == nullptr)
+        return QuickScanTo(pos, curPoint, true, to, step);
+    FloatLineRecorder recorder(line, to);
+    return ScanIntoLine(pos, curPoint, true, exact, to, step, recorder);
+}
+
+double Shape::ScanIntoBitLine(double& pos, int& curPoint, MaskLigne* line, int fillKind,
+                              bool exact, double to, double step)
+{
+    if (line == nullptr)
+        return ScanTo(pos, curPoint, to, step);
+    BitLineRecorder recorder(line, fillKind);
+    return ScanIntoLine(pos, curPoint, false, exact, to, step, recorder);
+}
+
+double Shape::QuickScanIntoBitLine(double& pos, int& curPoint, MaskLigne* line, int fillKind,
+                                   bool exact, double to, double step)
+{
+    if (line == nullptr)
+        return QuickScanTo(pos, curPoint, true, to, step);
+    BitLineRecorder recorder(line, fillKind);
+    return ScanIntoLine(pos, curPoint, true, exact, to, step, recorder);
+}
+
+double Shape::ScanIntoCoverageLine(double& pos, int& curPoint, CoverageLigne* line, bool exact,
+                                   double to, double step)
+{
+    if (line == nullptr)
+        return ScanTo(pos, curPoint, to, step);
+    CoverageLineRecorder recorder(line);
+    return ScanIntoLine(pos, curPoint, false, exact, to, step, recorder);
+}
+
+double Shape::QuickScanIntoCoverageLine(double& pos, int& curPoint, CoverageLigne* line,
+                                        bool exact, double to, double step)
+{
+    if (line == nullptr)
+        return QuickScanTo(pos, curPoint, true, to, step);
+    CoverageLineRecorder recorder(line);
+    return ScanIntoLine(pos, curPoint, true, exact, to, step, recorder);
+}
+
+double Shape::ScanIntoAlphaLine(double& pos, int& curPoint, AlphaLigne* line, bool exact,
+                                double to, double step)
+{
+    if (line == nullptr)
+        return ScanTo(pos, curPoint, to, step);
+    AlphaLineRecorder recorder(line);
+    return ScanIntoLine(pos, curPoint, false, exact, to, step, recorder);
+}
+
+double Shape::QuickScanIntoAlphaLine(double& pos, int& curPoint, AlphaLigne* line, bool exact,
+                                     double to, double step)
+{
+    if (line == nullptr)
+        return QuickScanTo(pos, curPoint, true, to, step);
+    AlphaLineRecorder recorder(line);
+    return ScanIntoLine(pos, curPoint, true, exact, to, step, recorder);
 }
