@@ -2,6 +2,9 @@
 // pierce points) are built. The object owns one of each at most; the generators read them.
 #pragma once
 
+// The line-fill record, CDV_VrimLineFillSettings, is the generator's own.
+#include "document/CDV_VrimLineFill.h"
+
 struct CDV_VrimRhinestoneSettings
 {
     virtual ~CDV_VrimRhinestoneSettings() = default;
@@ -10,11 +13,6 @@ struct CDV_VrimRhinestoneSettings
 struct CDV_VrimLatticeSettings
 {
     virtual ~CDV_VrimLatticeSettings() = default;
-};
-
-struct CDV_VrimLineFillSettings
-{
-    virtual ~CDV_VrimLineFillSettings() = default;
 };
 
 struct CDV_VrimPierceSettings

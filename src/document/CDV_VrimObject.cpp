@@ -87,6 +87,7 @@ CDV_VrimObject::~CDV_VrimObject()
     CDV_VrimObject::ReleaseContent();
     m_nKind = 0;
     DeleteAndClear(m_pExtension);
+    ReleasePreviewBitmap();
     // The dash object belongs to the object although its content is kept by ReleaseContent.
     DeleteAndClear(m_pDash);
     for (auto& entry : m_mapCopies)

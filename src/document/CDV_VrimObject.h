@@ -28,8 +28,20 @@
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
 
+class CDV_BitReader;
+class CDV_BitStream;
 class CDV_DrawContext;
+class CDV_SvgObject;
+class CDV_SvgSink;
+class CDV_SvgWriteOptions;
+class CDV_SvgWriter;
+class CDV_VrimCutCommandBuilder;
 class CDV_VrimCutMaterialPreset;
+class CDV_VrimObjectDash;
+class CDV_VrimObjectStyle;
+class CDV_VrimPathCommand;
+class CDV_VrimPatternFill;
+class CDV_VrimPrintCommands;
 class CDV_VrimFontCollector;
 class CDV_VrimGradient;
 class CDV_VrimLineStyle;
@@ -43,6 +55,8 @@ struct CDV_VrimLatticeSettings;
 struct CDV_VrimLineFillSettings;
 struct CDV_VrimPierceSettings;
 struct CDV_VrimRhinestoneSettings;
+struct CDV_VrimSegmentHit;
+struct DV_RECT;
 
 // An object the application attaches to a document object; owned, deleted through its virtual
 // destructor.
@@ -145,7 +159,10 @@ public:
     // Deletes the previous extension, then stores the given one (null clears).
     virtual void SetExtension(CDV_VrimObjectExtension* extension);
     virtual void SetUserValue(int value);
-    // (NewShapeFromPaths comes here.)
+    // A new shape (a canvas, kind 22, when bit 1 of kindFlags is set) holding a copy (copy flag 2)
+    // of the path list GetPathList(pathListFlags) gives; no attribute is copied. The caller owns
+    // it; null when no canvas can be made.
+    virtual CDV_VrimObject* NewShapeFromPaths(int kindFlags, int pathListFlags);
 
     // ---- Tree: named parts and z-order ----
     virtual int HideNamedParts();
@@ -168,9 +185,30 @@ public:
     virtual bool HasStrokeToDraw();
     virtual bool HasFillToDraw();
     virtual bool IsRegionSelectable();
-    // (ReverseSubpaths, CloseOpenSubpaths, Clone, NewInstance, Reset, OnBeforeEdit, OnAfterEdit,
-    // CanBeCopied, AfterLoad, UpdateNameFromContent, ApplyObjectStyle, StoreObjectStyle and
-    // SwapFillAndStroke come here.)
+    // Reverses every subpath of the own list; a change is counted when there is a subpath.
+    virtual void ReverseSubpaths();
+    // Closes the open subpaths of the own list; a change is counted when one was closed.
+    virtual void CloseOpenSubpaths();
+
+    // ---- Copying ----
+    // Clone flags: 0x1 copy the geometry (paths, transform, control and exact bounds), 0x2 keep
+    // the unique id. The attribute flags are those of CopyAttributesTo. The copy is detached (no
+    // parent, no children in the base class) and belongs to the caller.
+    virtual CDV_VrimObject* Clone(int cloneFlags, int attributeFlags);
+    // A new default object of the object's own class.
+    virtual CDV_VrimObject* NewInstance();
+    // ReleaseContent when release is set.
+    virtual void Reset(int unused, bool release);
+    virtual void OnBeforeEdit();
+    virtual void OnAfterEdit();
+    virtual bool CanBeCopied();
+    virtual void AfterLoad();
+    virtual void UpdateNameFromContent();
+    // Flag 1 the fill part (type, colour, then the gradient fitted to the exact bounds or the
+    // pattern), flag 2 the stroke part (type, colour, then the pen for a pen stroke).
+    virtual void ApplyObjectStyle(const CDV_VrimObjectStyle& style, int flags);
+    // Flag 1: the style takes the fill part; flag 2: the stroke part.
+    virtual void StoreObjectStyle(CDV_VrimObjectStyle& style, int flags);
     // Fill becomes a colour stroke and stroke a colour fill, through the setters below.
     virtual void SwapFillAndStroke();
 
@@ -235,9 +273,24 @@ public:
     // ---- Mirroring (document units) ----
     virtual void FlipHorizontal(int aboutAxis, double axisX, double axisY);
     virtual void FlipVertical(int aboutAxis, double axisX, double axisY);
-    // (ConvertStyleToPaths and SetStyle come here.)
+
+    // ---- Style and shadow outline ----
+    // The style outline (or, for a blackout without one, nothing) becomes the own paths (holes
+    // dropped for blackout styles, current positions as base positions); the style becomes 0.
+    virtual void ConvertStyleToPaths();
+    // Ignored while the style is 4 (mixed). A change of style counts; with rebuild the outline is
+    // built (shadow styles, once), dropped (style 0) or the holes classified (blackout styles).
+    virtual void SetStyle(int style, bool rebuild);
     virtual int GetStyle(int& out);
-    // (The shadow size, miter limit and type operations come here.)
+    // Document units; a new size drops and rebuilds the outline. Always true.
+    virtual bool SetShadowSize(double size);
+    virtual int GetShadowSize(double& out);
+    virtual int GetShadowMiterLimit(double& out);
+    // Negative limits are refused (false); otherwise the outline is rebuilt.
+    virtual bool SetShadowMiterLimit(double limit);
+    virtual int GetShadowType(int& out);
+    // 0 straight, 1 rounded, 2 pointed; with rebuild the outline is rebuilt.
+    virtual void SetShadowType(int type, bool rebuild);
 
     // ---- Parent ----
     virtual void SetParent(CDV_VrimObject* parent);
@@ -266,7 +319,8 @@ public:
     virtual bool SkewAboutCenter(double angle1, double angle2);
     virtual bool GetKeepAspectRatio();
     virtual void SetKeepAspectRatio(bool value, bool recursive);
-    // (RemoveHoles comes here.)
+    // Deletes the subpaths of the own list that lie inside another closed subpath.
+    virtual void RemoveHoles();
 
     // ---- Geometric hit tests ----
     // (x, y) in document units, tolerances in internal units.
@@ -275,8 +329,23 @@ public:
     virtual bool BoundsOverlap(CDV_VrimObject* other);
     virtual bool BoundsContain(CDV_VrimObject* other);
     virtual bool ContainsPaths(CDV_VrimObject* other);
-    // (ReadPathsPoints, WriteRecord, ReadRecord, WritePaths, ReadPaths, WriteTransform,
-    // ReadTransform and OnRecordRead come here.)
+
+    // ---- Binary records (content files and the design library) ----
+    // The readers answer false, leaving the object partly read, when the data ends early or a
+    // count, depth or value lies beyond what the data can hold.
+    // Reads the own part of a library shape record (scrambled points scaled by the em size).
+    virtual bool ReadPathsPoints(CDV_BitReader& reader, uint32_t key);
+    // Writes the object record and every child's (kind byte, then its record). An object with a
+    // rhinestone object (else a lattice object) writes that object's record instead.
+    virtual void WriteRecord(CDV_BitStream& stream, uint32_t key);
+    // Reads an object record into this new object; a record's children are read and appended
+    // (by containers) or read past (by leaves).
+    virtual bool ReadRecord(CDV_BitReader& reader, uint32_t key);
+    virtual void WritePaths(CDV_BitStream& stream, uint32_t key, uint32_t r1, uint32_t r2);
+    virtual bool ReadPaths(CDV_BitReader& reader, uint32_t key, uint32_t r1, uint32_t r2);
+    virtual void WriteTransform(CDV_BitStream& stream);
+    virtual bool ReadTransform(CDV_BitReader& reader);
+    virtual void OnRecordRead();
     virtual void ResetUnitFactor();
 
     // ---- Transforms ----
@@ -301,18 +370,35 @@ public:
     // Current positions := projective image of the base positions (flag 0x10 bakes them).
     virtual void ApplyPerspective(const double H[9], int flags);
     virtual void ReapplyTransform(int flags);
-    // (FlagIfOutsideArea comes here.)
+    // Records the extreme point coordinates of the own list (m_rcPointExtent: minX, maxX, minY,
+    // maxY, internal units) and flags the object (m_bOutsideArea, appended to the list) when they
+    // leave the rectangle (document units). Welded objects are skipped. Answers the flag.
+    virtual bool FlagIfOutsideArea(std::vector<CDV_VrimObject*>& outside, double left, double right, double top,
+                                   double bottom);
     // The path list that stands for the geometry: bit 0 the rhinestone object's, bit 1 the
     // lattice object's, bit 3 the line-fill object's, bit 4 the pierce object's, bit 2 the
     // shadow outline's (shadow styles), otherwise the own list.
     virtual CDV_VrimPathList* GetPathList(int flags);
-    // (BuildCutPaths comes here.)
+    // Clears out and hands it (out should be a reference list: the subpaths are shared, not
+    // copied) the subpaths this object's cut consists of.
+    virtual void BuildCutPaths(CDV_VrimPathList& out);
     virtual CDV_VrimPathList& GetOwnPathList();
-    // (CountEffectiveSubpaths comes here.)
+    // Subpaths of GetPathList(4).
+    virtual int64_t CountEffectiveSubpaths();
     virtual void SetPaths(const CDV_VrimPathList* paths, int copyFlags);
     virtual bool ExpandGeneratedGeometry();
-    // (DrawBackground, Draw, DrawFittedToRect, DrawPointMark, StrokePaths and DrawHandles come
-    // here.)
+
+    // ---- Drawing (kVrimDraw… flags of CDV_VrimObjectDraw.h; colours 0x00BBGGRR) ----
+    virtual void DrawBackground(CDV_DrawContext* ctx);
+    // Paints the object with its fill and stroke and the marks the flags ask for; always 1.
+    virtual int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor);
+    // Scaled to fit and centred into the device rectangle.
+    virtual void DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& rect, uint32_t flags,
+                                  const CDV_Color* fillColor, const CDV_Color* strokeColor);
+    virtual void DrawPointMark(CDV_VrimPathPoint* point, CDV_DrawContext* ctx, uint32_t color, uint32_t flags);
+    // Strokes the subpath's segments from its first anchor (not closed).
+    virtual void StrokePaths(CDV_DrawContext* ctx, CDV_VrimSubpath* subpath);
+    virtual void DrawHandles(CDV_DrawContext* ctx, CDV_VrimPathPoint* anchor);
     virtual void SetEmFactorX(double factor);
     virtual void SetEmFactorY(double factor);
     virtual void CommitPositionsRecursive();
@@ -384,14 +470,71 @@ public:
     virtual void SetFillRule(int rule);
     virtual int GetCompositeMode(int& out);
     virtual void SetCompositeMode(int mode);
+    virtual int GetWeld(uint8_t& out);
+    // A change counts.
+    virtual void SetWeld(uint8_t weld);
+    virtual int GetTool(int64_t& out);
+    // Negative values become 0; a change counts.
+    virtual void SetTool(int64_t tool);
+    // Points and anchors of GetPathList(4) (a closed subpath counts one anchor less).
+    virtual int64_t GetPointCount();
+    virtual int64_t GetAnchorCount();
     virtual CDV_VrimLineStyle* GetCustomStroke();
-    // (SetCustomStroke up to GetPatternFillInto come here.)
+
+    // ---- Attachments and generated fills ----
+    // Stores the pointer (a change invalidates); a dash pattern builds the dash object (with
+    // build), a solid style deletes it.
+    virtual void SetCustomStroke(CDV_VrimLineStyle* style, bool build);
+    virtual bool HasDashPattern();
+    virtual bool IsDashSource();
+    // Rebuilds the dash object (a second copy goes into the list when given; the caller owns it);
+    // false, the dash object deleted, for a welded or outside object or without a pattern.
+    virtual bool RebuildDash(std::vector<CDV_VrimObject*>* list);
+    // With detach the object forgets the dash object, which the caller then owns.
+    virtual CDV_VrimObjectDash* GetDash(bool detach);
+    virtual bool HasRhinestoneObject();
+    // Each setter stores a copy of the settings (dropping the other generated fills) and, with
+    // build, makes the generated object; null removes them. Nothing happens while a path object
+    // shows the object.
+    virtual bool SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build);
+    virtual CDV_VrimRhinestoneSettings* GetRhinestoneFill();
+    virtual void RebuildRhinestone();
+    virtual bool SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build);
+    virtual CDV_VrimLatticeSettings* GetLatticeFill();
+    virtual void RebuildLattice();
+    virtual bool SetLineFill(const CDV_VrimLineFillSettings* settings, bool build, CDV_VrimObject* reference);
+    virtual CDV_VrimLineFillSettings* GetLineFill();
+    virtual void RebuildLineFill();
+    virtual bool SetPierce(const CDV_VrimPierceSettings* settings, bool build);
+    virtual CDV_VrimPierceSettings* GetPierce();
+    virtual void RebuildPierce();
+    virtual void RebuildFills();
+    // Flags 1 rhinestone, 2 lattice, 4 line fill, 8 pierce; the subtree first.
+    virtual void ReleaseFills(int flags);
+    virtual bool HasFillObjects();
+    // Replaces the pattern-fill object (null removes it) and carries its content ids; true.
+    virtual bool SetPatternFill(const CDV_VrimPatternFill* settings);
+    // out := the pattern object's settings (null without one); true when there is none.
+    virtual bool GetPatternFillInto(const CDV_VrimPatternFill*& out);
     virtual CDV_VrimObject* GetPatternFillObject();
     virtual CDV_VrimObject* GetClippingChild();
     // Writes the transform as three lines of text; nothing happens when the file cannot be made.
     virtual void DumpMatrix(const CDV_Path& location);
-    // (CollectSvgObjects, ExportSvgPath, WriteSvg, BuildCutCommands, EmitCutCommands,
-    // BuildPrintCommands, AddPrintSubpath and DrawDecoration come here.)
+
+    // ---- Output hooks ----
+    virtual int CollectSvgObjects(std::vector<CDV_SvgObject*>& out, const CDV_SvgWriteOptions* options);
+    // One subpath as an SVG path element stroked in the fill colour, coordinates times
+    // *scale / 96; the list takes it.
+    virtual void ExportSvgPath(CDV_VrimSubpath* subpath, int ignored, std::vector<CDV_SvgObject*>& out,
+                               const double* scale);
+    virtual bool WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options);
+    virtual int BuildCutCommands(std::vector<CDV_VrimPathCommand*>& out);
+    virtual int EmitCutCommands(CDV_VrimCutCommandBuilder* builder);
+    // A closed list (the closed subpaths) and, when there are open subpaths, an open list; the
+    // caller owns the lists. True.
+    virtual bool BuildPrintCommands(std::vector<CDV_VrimPrintCommands*>& out);
+    virtual void AddPrintSubpath(CDV_VrimPrintCommands& list, CDV_VrimSubpath* subpath);
+    virtual void DrawDecoration(CDV_DrawContext* ctx);
     virtual void ReservedHookA();
     virtual void ReservedHookB();
     virtual void ReservedHookE();
@@ -414,22 +557,40 @@ public:
     virtual bool HitTestRect(bool contain, double x, double y, double w, double h);
     virtual bool HitTestShape(CDV_VrimSubpath* shape, bool contain);
     virtual bool HitTestLasso(CDV_VrimSubpath* shape);
-    // (GetAuxExtent comes here.)
+    virtual void GetAuxExtent(double* minX, double* maxX, double* minY, double* maxY);
     virtual void OnGroupResize(double sx, double sy);
     virtual void ResizeChildren(double dx, double dy);
     virtual void AccumulateChildBounds(const double M[9]);
-    // (DrawPreview comes here.)
+    // Scaled to fit and centred into the device rectangle, drawn with flags | 0x21007.
+    virtual void DrawPreview(CDV_DrawContext* ctx, const DV_RECT& rect, const CDV_Color* fillColor,
+                             const CDV_Color* strokeColor, uint32_t flags);
     virtual void ReservedHookC();
     virtual void ReservedHookD();
-    // (CopyAttributesTo, ExportAppearance, ExportFills and ExportToolAndPreset come here.)
+    // Copies the attribute groups (kVrimCopy… bits of CDV_VrimObjectCopy.h) through the target's
+    // setters; the cut action, weld, tool, clip (and, from a leaf, fill rule and composite mode)
+    // and the user tag are always copied.
+    virtual void CopyAttributesTo(CDV_VrimObject* target, int flags);
+    // Fill, stroke, pen, cut action, custom stroke and pattern fill.
+    virtual void ExportAppearance(CDV_VrimObject* target);
+    // Rhinestone and lattice settings (of the first child when there are children).
+    virtual void ExportFills(CDV_VrimObject* target);
+    // Tool and cut material preset (of the first child when there are children).
+    virtual void ExportToolAndPreset(CDV_VrimObject* target);
     virtual void CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags);
     virtual void CollectVisible(std::vector<CDV_VrimObject*>& out);
     // Hook that supplies the first factor of TransformFull: copies src.
     virtual void GetBaseMatrix(const double src[9], double out[9]);
-    // (ReadAppearance, BuildShadowStepped, BuildShadow, ClassifyStyleSubpaths and
-    // GetShadowDistance come here.)
+    virtual bool ReadAppearance(CDV_BitReader& reader);
+    virtual void BuildShadowStepped();
+    // Builds the shadow outline through the offset utility unless one exists.
+    virtual void BuildShadow();
+    // Containment states of the own list (or, ofOutline, of the outline's), unless kept.
+    virtual void ClassifyStyleSubpaths(bool ofOutline);
+    // The shadow size in internal units.
+    virtual double GetShadowDistance();
     virtual void OnPointTransformed(double x, double y);
-    // (ShiftPoints comes here.)
+    // Base x -= dx, base y -= dy (flipY: y := height - y), current := base; the subtree first.
+    virtual void ShiftPoints(bool flipY, double dx, double ignored, double dy, double height);
 
     // ================= Plain member functions =================
 
@@ -506,6 +667,59 @@ public:
     // M := T · T(parent) · … · T(top-most ancestor).
     void GetWorldMatrix(double M[9]) const;
     const double* GetMatrix() const { return m_mtxTransform; }
+
+    // ---- Copying under the names other parts of the program use ----
+    // Fill, stroke and the related appearance (ExportAppearance).
+    void CopyStyleTo(CDV_VrimObject* target) { ExportAppearance(target); }
+    // The source name, then the display name.
+    void CopyNamesTo(CDV_VrimObject* target);
+    // NewShapeFromPaths with the canvas flag as kind bit 1.
+    CDV_VrimObject* NewShapeCopy(bool canvas, int pathListFlags) { return NewShapeFromPaths(canvas ? 2 : 0, pathListFlags); }
+
+    // ---- Generated fills ----
+    void SetFillOwner(CDV_VrimObject* owner) { m_pFillOwner = owner; }
+    // Sets the pending fill update on the object and every descendant.
+    static void SetPendingFillUpdate(CDV_VrimObject* object, int state);
+
+    // ---- Cut output ----
+    CDV_VrimObject* GetWeldStandIn() const { return m_pWeldResult ? m_pWeldResult : m_pWeldSelf; }
+    void SetWeldResult(CDV_VrimObject* object, bool self);
+    CDV_VrimObject* GetCroppedCopy() const { return m_pCroppedCopy; }
+    void SetCroppedCopy(CDV_VrimObject* copy) { m_pCroppedCopy = copy; }
+    // Maps (context and object), deletes one mapping (object null) or all (context null).
+    void SetCopyFor(CDV_VrimObject* object, const CDV_VrimOutputContext* context);
+    // The object that stands for this one in an output (a substitute, cropped copy, weld result,
+    // dash object or the object itself), or null when it is left out. Flags: 0x10 detach the dash
+    // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
+    CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
+
+    // ---- Preview bitmap ----
+    // The cached preview (sizes of 0 take the process-wide preview size), redrawn when dirty.
+    CDV_DrawContext* RenderPreview(int64_t width, int64_t height);
+    void DrawPreviewAt(CDV_DrawContext* target, double x, double y, int64_t width, int64_t height);
+    void ReleasePreviewBitmap();
+
+    // ---- Path editing and hit tests (positions in document units) ----
+    bool RemoveSubpath(CDV_VrimSubpath* subpath);
+    bool FindNearestSegment(CDV_VrimSegmentHit* hit, double* distance, double x, double y, double tolerance,
+                            double unused);
+    bool HitTestOutline(CDV_VrimSegmentHit* segment, int flags, double x, double y, double zoom, double tolerance);
+    int64_t CollectPointsInRect(std::vector<CDV_VrimPathPoint*>& points, double x, double y, double w, double h);
+    CDV_VrimPathPoint* FindPointAt(int flags, double x, double y);
+    CDV_VrimPathPoint* FindNearestPoint(int flags, double* distance, double x, double y);
+    void ClearPointSelection();
+    static void SelectPoint(CDV_VrimPathPoint* point);
+    // Adds a node at the segment's point nearest to (x, y): three points on a cubic, one anchor
+    // on a line. Neither the change counter nor the bounds are updated.
+    bool InsertPointOnSegment(CDV_VrimPathPoint* a, CDV_VrimPathPoint* b, double x, double y);
+    void GetBoundsRect(double* left, double* right, double* top, double* bottom) const;
+    // Walks up while the parent exists and is not a page root.
+    static CDV_VrimObject* FindTopLevelAncestor(CDV_VrimObject* object);
+
+    // ---- Library shape records ----
+    static void WriteLibraryShape(CDV_VrimObject* object, CDV_BitStream& stream, uint32_t key);
+    // Plain (unscrambled) library points; false for a bad unit divisor or counts beyond the data.
+    static bool ReadLibraryShapePaths(CDV_VrimObject* object, CDV_BitReader& reader);
 
     // ================= Fields =================
 

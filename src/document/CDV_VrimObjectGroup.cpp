@@ -4,12 +4,21 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectRecord.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPen.h"
+#include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_Matrix3x3.h"
+#include "ui/CDV_DrawContext.h"
 
 namespace {
 
@@ -505,6 +514,241 @@ void CDV_VrimObjectGroup_Base::SetCompositeMode(int mode)
         child->SetCompositeMode(mode);
 }
 
+// ---- Whole-list edits ----
+
+void CDV_VrimObjectGroup_Base::ReverseSubpaths()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->ReverseSubpaths();
+}
+
+void CDV_VrimObjectGroup_Base::CloseOpenSubpaths()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->CloseOpenSubpaths();
+}
+
+void CDV_VrimObjectGroup_Base::RemoveHoles()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->RemoveHoles();
+}
+
+// ---- Style and shadow ----
+
+void CDV_VrimObjectGroup_Base::SetStyle(int style, bool rebuild)
+{
+    CDV_VrimObject* text = nullptr;
+    if (GetTextOnPathPair(&text, nullptr) && text) {
+        text->SetStyle(style, rebuild);
+        return;
+    }
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetStyle(style, rebuild);
+}
+
+void CDV_VrimObjectGroup_Base::ReapplyOwnTransform()
+{
+    double T[9];
+    CopyMatrix(m_mtxTransform, T);
+    SetMatrix(T, 0);
+    ReservedHookE();
+}
+
+bool CDV_VrimObjectGroup_Base::SetShadowSize(double size)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetShadowSize(size);
+    ReapplyOwnTransform();
+    return true;
+}
+
+int CDV_VrimObjectGroup_Base::GetShadowSize(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetShadowSize(v); });
+}
+
+int CDV_VrimObjectGroup_Base::GetShadowMiterLimit(double& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetShadowMiterLimit(v); });
+}
+
+bool CDV_VrimObjectGroup_Base::SetShadowMiterLimit(double limit)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetShadowMiterLimit(limit);
+    ReapplyOwnTransform();
+    return true;
+}
+
+int CDV_VrimObjectGroup_Base::GetShadowType(int& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetShadowType(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetShadowType(int type, bool rebuild)
+{
+    CDV_VrimObject* text = nullptr;
+    if (GetTextOnPathPair(&text, nullptr) && text) {
+        text->SetShadowType(type, rebuild);
+    } else {
+        for (CDV_VrimObject* child : m_vecChildren)
+            child->SetShadowType(type, rebuild);
+    }
+    ReapplyOwnTransform();
+}
+
+// ---- Weld and tool ----
+
+int CDV_VrimObjectGroup_Base::GetWeld(uint8_t& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, uint8_t& v) { return c->GetWeld(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetWeld(uint8_t weld)
+{
+    m_bWeld = weld;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetWeld(weld);
+}
+
+int CDV_VrimObjectGroup_Base::GetTool(int64_t& out)
+{
+    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int64_t& v) { return c->GetTool(v); });
+}
+
+void CDV_VrimObjectGroup_Base::SetTool(int64_t tool)
+{
+    m_nTool = tool;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetTool(tool);
+}
+
+// ---- Attachments and generated fills ----
+
+void CDV_VrimObjectGroup_Base::SetCustomStroke(CDV_VrimLineStyle* style, bool build)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetCustomStroke(style, build);
+    ReapplyOwnTransform();
+}
+
+bool CDV_VrimObjectGroup_Base::RebuildDash(std::vector<CDV_VrimObject*>* list)
+{
+    bool any = false;
+    for (CDV_VrimObject* child : m_vecChildren)
+        any = child->RebuildDash(list) || any;
+    return any;
+}
+
+bool CDV_VrimObjectGroup_Base::HasRhinestoneObject()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child->HasRhinestoneObject())
+            return true;
+    return false;
+}
+
+bool CDV_VrimObjectGroup_Base::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetRhinestoneFill(settings, build);
+    return true;
+}
+
+void CDV_VrimObjectGroup_Base::RebuildRhinestone()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->RebuildRhinestone();
+}
+
+bool CDV_VrimObjectGroup_Base::SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetLatticeFill(settings, build);
+    return true;
+}
+
+CDV_VrimLatticeSettings* CDV_VrimObjectGroup_Base::GetLatticeFill()
+{
+    return nullptr;
+}
+
+void CDV_VrimObjectGroup_Base::RebuildLattice()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->RebuildLattice();
+}
+
+bool CDV_VrimObjectGroup_Base::SetLineFill(const CDV_VrimLineFillSettings* settings, bool build,
+                                           CDV_VrimObject* reference)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetLineFill(settings, build, reference);
+    return true;
+}
+
+CDV_VrimLineFillSettings* CDV_VrimObjectGroup_Base::GetLineFill()
+{
+    return nullptr;
+}
+
+void CDV_VrimObjectGroup_Base::RebuildLineFill()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->RebuildLineFill();
+}
+
+bool CDV_VrimObjectGroup_Base::SetPierce(const CDV_VrimPierceSettings* settings, bool build)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetPierce(settings, build);
+    return true;
+}
+
+CDV_VrimPierceSettings* CDV_VrimObjectGroup_Base::GetPierce()
+{
+    return nullptr;
+}
+
+void CDV_VrimObjectGroup_Base::RebuildPierce()
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->RebuildPierce();
+}
+
+bool CDV_VrimObjectGroup_Base::SetPatternFill(const CDV_VrimPatternFill* settings)
+{
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->SetPatternFill(settings);
+    return true;
+}
+
+int CDV_VrimObjectGroup_Base::GetPatternFillAggregate(const CDV_VrimPatternFill*& out)
+{
+    CDV_VrimObjectHooks& hooks = GetObjectHooks();
+    using Fill = const CDV_VrimPatternFill;
+    return AggregatePointers(
+        m_vecChildren, out,
+        [](CDV_VrimObject* c, Fill*& v) {
+            if (CDV_VrimObjectGroup_Base* g = dynamic_cast<CDV_VrimObjectGroup_Base*>(c))
+                return g->GetPatternFillAggregate(v);
+            c->GetPatternFillInto(v);
+            return kAggregateAgree;
+        },
+        [&hooks](Fill& a, Fill& b) {
+            if (&a == &b)
+                return false;
+            return hooks.patternFillsDiffer ? hooks.patternFillsDiffer(a, b) : true;
+        });
+}
+
+bool CDV_VrimObjectGroup_Base::GetPatternFillInto(const CDV_VrimPatternFill*& out)
+{
+    GetPatternFillAggregate(out);
+    return out == nullptr;
+}
+
 // =============================================================================================
 // Ordinary group
 
@@ -902,5 +1146,187 @@ void CDV_VrimObjectGroup::PropagateScales()
 
 bool CDV_VrimObjectGroup::IsGroupFamily()
 {
+    return true;
+}
+
+// ---- Copies and new objects ----
+
+CDV_VrimObject* CDV_VrimObjectGroup::NewInstance()
+{
+    return new CDV_VrimObjectGroup();
+}
+
+CDV_VrimObject* CDV_VrimObjectGroup::NewShapeFromPaths(int kindFlags, int pathListFlags)
+{
+    CDV_VrimObjectGroup* group = new CDV_VrimObjectGroup();
+    for (CDV_VrimObject* child : m_vecChildren) {
+        if ((kindFlags & 2) && child->m_nKind == kVrimKindImage)
+            continue;
+        if (CDV_VrimObject* shape = child->NewShapeFromPaths(kindFlags, pathListFlags))
+            group->AddChild(shape);
+    }
+    group->m_strName = m_strName;
+    return group;
+}
+
+CDV_VrimObject* CDV_VrimObjectGroup::Clone(int cloneFlags, int attributeFlags)
+{
+    CDV_VrimObject* copy = NewInstance();
+    if (!copy)
+        return nullptr;
+    if (cloneFlags & kVrimCloneKeepId)
+        copy->m_nId = m_nId;
+    if (attributeFlags & kVrimCopyNames)
+        CopyNamesTo(copy);
+    if (attributeFlags & kVrimCopyState) {
+        copy->SetVisible(m_bVisible != 0);
+        copy->SetLocked(m_bLocked != 0);
+        copy->SetMarkRecursive(m_bExpanded != 0, false);
+        copy->SetLayerColorRecursive(m_clrLayer);
+    }
+    copy->SetPrintCutGroup(m_bPrintCutGroup != 0);
+    copy->SetClip(m_nClip);
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (CDV_VrimObject* c = child->Clone(cloneFlags, attributeFlags))
+            copy->AddChild(c);
+    if (cloneFlags & kVrimCloneGeometry)
+        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+    return copy;
+}
+
+// ---- Cut output ----
+
+bool CDV_VrimObjectGroup::FlagIfOutsideArea(std::vector<CDV_VrimObject*>& outside, double left, double right,
+                                            double top, double bottom)
+{
+    bool result = false;
+    for (CDV_VrimObject* child : m_vecChildren)
+        result = child->FlagIfOutsideArea(outside, left, right, top, bottom);
+    return result;
+}
+
+int64_t CDV_VrimObjectGroup::GetAnchorCount()
+{
+    int64_t n = 0;
+    for (CDV_VrimObject* child : m_vecChildren)
+        n += child->GetAnchorCount();
+    return n;
+}
+
+int CDV_VrimObjectGroup::CollectSvgObjects(std::vector<CDV_SvgObject*>& /*out*/, const CDV_SvgWriteOptions* /*options*/)
+{
+    return 0;
+}
+
+bool CDV_VrimObjectGroup::WriteSvg(CDV_SvgWriter* /*writer*/, CDV_SvgSink* /*sink*/, const CDV_SvgWriteOptions* /*options*/)
+{
+    return true;
+}
+
+// ---- Drawing ----
+
+int CDV_VrimObjectGroup::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor,
+                              const CDV_Color* strokeColor)
+{
+    if (!ctx || !(flags & kVrimDrawChildren) || (!(flags & kVrimDrawHidden) && !IsVisible()))
+        return 1;
+    bool all = true;
+    bool clipped = false;
+    for (CDV_VrimObject* child : m_vecChildren) {
+        const bool clipping = child->m_nKind == kVrimKindClippingGroup;
+        if (clipping && clipped) {
+            ctx->Restore();
+            clipped = false;
+        }
+        if (child->Draw(ctx, flags, fillColor, strokeColor) != 1)
+            all = false;
+        if (clipping)
+            clipped = ctx->PushClip(false);
+    }
+    if (clipped)
+        ctx->Restore();
+    return all ? 1 : 0;
+}
+
+// The fit of the group family: the object scaled uniformly and centred in the device rectangle.
+// Answers false (nothing set up) when the rectangle or the object gives no scale.
+static bool GroupBeginFitted(CDV_VrimObject* object, CDV_DrawContext* ctx, const DV_RECT& rect, bool hairline,
+                             double* savedScale)
+{
+    double w = 0.0, h = 0.0, x = 0.0, y = 0.0;
+    object->GetSize(&w, &h);
+    if (w == 0.0)
+        w = 1.0;
+    if (h == 0.0)
+        h = 1.0;
+    object->GetPosition(&x, &y);
+    const double u = g_dUnitsPerInch;
+    const double rw = static_cast<double>(rect.right - rect.left) / u;
+    const double rh = static_cast<double>(rect.bottom - rect.top) / u;
+    const double s = std::min(rw / w, rh / h);
+    if (!(s > 0.0) || !std::isfinite(s))
+        return false;
+    const double fw = w * s, fh = h * s;
+    *savedScale = ctx->m_fUserFactor;
+    ctx->Save();
+    ctx->Scale(s, s);
+    ctx->m_fUserFactor = s;
+    ctx->Translate(-(x * u - (rw - fw) * 0.5 * u / s), -(y * u - (rh - fh) * 0.5 * u / s));
+    ctx->Translate(rect.left / s, rect.top / s);
+    if (hairline)
+        ctx->SetLineWidth(1.0 / s);
+    return true;
+}
+
+void CDV_VrimObjectGroup::DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& rect, uint32_t flags,
+                                           const CDV_Color* fillColor, const CDV_Color* strokeColor)
+{
+    if (!ctx || !(flags & kVrimDrawChildren))
+        return;
+    double saved = 1.0;
+    if (!GroupBeginFitted(this, ctx, rect, true, &saved))
+        return;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Draw(ctx, flags, fillColor, strokeColor);
+    ctx->Restore();
+    ctx->m_fUserFactor = saved;
+}
+
+void CDV_VrimObjectGroup::DrawChildrenFitted(CDV_DrawContext* ctx, const DV_RECT& rect)
+{
+    if (!ctx)
+        return;
+    double saved = 1.0;
+    if (!GroupBeginFitted(this, ctx, rect, false, &saved))
+        return;
+    CDV_Color red;
+    red.SetFromRgbValue(0x0000FF);
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Draw(ctx, 0x21007u, &red, &red);
+    ctx->Restore();
+    ctx->m_fUserFactor = saved;
+}
+
+// ---- Library record ----
+
+bool CDV_VrimObjectGroup::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
+{
+    CDV_VrimRecordDepth depth;
+    if (!depth.ok)
+        return false;
+    uint32_t children = 0;
+    if (!ReadLibraryShapeOwnPart(this, reader, key, &children))
+        return false;
+    if (static_cast<uint64_t>(children) > static_cast<uint64_t>(reader.GetRemaining() / kVrimLibraryMinObjectBytes))
+        return false;
+    for (uint32_t i = 0; i < children; ++i) {
+        CDV_VrimObjectShape* child = new CDV_VrimObjectShape();
+        if (!child->ReadPathsPoints(reader, key)) {
+            delete child;
+            return false;
+        }
+        AddChild(child);
+    }
+    Scale(0, m_dEmFactorX, m_dEmFactorX);
     return true;
 }

@@ -52,6 +52,8 @@ public:
     int GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record) override;
     bool SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset) override;
     bool IsGroup() override;
+    void ReverseSubpaths() override;
+    void CloseOpenSubpaths() override;
     void SwapFillAndStroke() override;
     int GetFillColor(CDV_Color& out) override;
     void SetFillColor(const CDV_Color& color) override;
@@ -88,13 +90,58 @@ public:
     void SetCutDrawType(int action) override;
     void SwitchDrawToCut() override;
     void SwitchToDraw() override;
+    // A text-on-path pair hands the call to its text only.
+    void SetStyle(int style, bool rebuild) override;
     int GetStyle(int& out) override;
+    // The shadow setters broadcast, then hand the group's own transform to the children again
+    // (SetMatrix with flags 0) and call ReservedHookE.
+    bool SetShadowSize(double size) override;
+    int GetShadowSize(double& out) override;
+    int GetShadowMiterLimit(double& out) override;
+    bool SetShadowMiterLimit(double limit) override;
+    int GetShadowType(int& out) override;
+    void SetShadowType(int type, bool rebuild) override;
+    void RemoveHoles() override;
     int GetFillRule(int& out) override;
     void SetFillRule(int rule) override;
     int GetCompositeMode(int& out) override;
     void SetCompositeMode(int mode) override;
+    int GetWeld(uint8_t& out) override;
+    // Stored on the container too, then broadcast.
+    void SetWeld(uint8_t weld) override;
+    int GetTool(int64_t& out) override;
+    // Stored unchanged on the container too, then broadcast.
+    void SetTool(int64_t tool) override;
+    // Broadcast, then the group's own transform goes to the children again.
+    void SetCustomStroke(CDV_VrimLineStyle* style, bool build) override;
+    // Broadcast; the logical OR of the children's results.
+    bool RebuildDash(std::vector<CDV_VrimObject*>* list) override;
+    // The children's answer; the container's own attachments are not consulted.
+    bool HasRhinestoneObject() override;
+    bool SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build) override;
+    void RebuildRhinestone() override;
+    bool SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build) override;
+    // Null: a container holds none of these records itself.
+    CDV_VrimLatticeSettings* GetLatticeFill() override;
+    void RebuildLattice() override;
+    bool SetLineFill(const CDV_VrimLineFillSettings* settings, bool build, CDV_VrimObject* reference) override;
+    CDV_VrimLineFillSettings* GetLineFill() override;
+    void RebuildLineFill() override;
+    bool SetPierce(const CDV_VrimPierceSettings* settings, bool build) override;
+    CDV_VrimPierceSettings* GetPierce() override;
+    void RebuildPierce() override;
+    bool SetPatternFill(const CDV_VrimPatternFill* settings) override;
+    // Pointer aggregate (0 agree, 1 empty, 2 mixed) of the children's pattern settings.
+    bool GetPatternFillInto(const CDV_VrimPatternFill*& out) override;
+    // The aggregate answer code of GetPatternFillInto, which can only answer a bool.
+    int GetPatternFillAggregate(const CDV_VrimPatternFill*& out);
 
     std::vector<uint64_t> m_vecMemberIds;  // filled by the project readers while a file is read
+
+protected:
+    // Hands the group's own transform to the children again (SetMatrix, flags 0), then
+    // ReservedHookE.
+    void ReapplyOwnTransform();
 };
 
 // The ordinary group (kind 1).
@@ -115,6 +162,12 @@ public:
     void CollectVisibleImages(std::vector<CDV_VrimObject*>& out) override;
     bool IsPrintCutGroup() override;
     void SetPrintCutGroup(bool value) override;
+    // A new group of the children's NewShapeFromPaths (images skipped with kind bit 0x2), named
+    // like this group.
+    CDV_VrimObject* NewShapeFromPaths(int kindFlags, int pathListFlags) override;
+    // A copy with the copied children (clone and attribute flags handed on).
+    CDV_VrimObject* Clone(int cloneFlags, int attributeFlags) override;
+    CDV_VrimObject* NewInstance() override;
     void GetPosition(double* x, double* y) override;
     bool SetPosition(double x, double y) override;
     double GetLeft() override;
@@ -132,6 +185,8 @@ public:
     void GetSize(double* w, double* h) override;
     bool SetSize(double w, double h) override;
     bool RotateAboutCenter(double angle) override;
+    // Reads the group's library record: its own points, then the child shapes.
+    bool ReadPathsPoints(CDV_BitReader& reader, uint32_t key) override;
     // The product of the group's transform and N goes to every child; the group's matrices are
     // reset afterwards.
     void ApplyMatrix(const double N[9], int flags) override;
@@ -140,8 +195,22 @@ public:
     // P = T·N (stored with flag 4); every child is transformed by P with the other flags.
     void Transform(const double N[9], int flags) override;
     void ApplyPerspective(const double H[9], int flags) override;
+    // Forwarded to each child; the last child's answer (false for an empty group).
+    bool FlagIfOutsideArea(std::vector<CDV_VrimObject*>& outside, double left, double right, double top,
+                           double bottom) override;
+    // The children in list order; a clipping child (kind 19) clips its later siblings. Drawn only
+    // with flag 0x4 and when visible (or flag 0x10000); 1 when every child answered 1.
+    int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+    // With draw flag 0x4 the children are drawn fitted; otherwise nothing is drawn.
+    void DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& rect, uint32_t flags, const CDV_Color* fillColor,
+                          const CDV_Color* strokeColor) override;
     // The first child's non-zero answer.
     bool HitTestOutline(int flags, double x, double y) override;
+    using CDV_VrimObject::HitTestOutline;
+    // Sum of the children's answers.
+    int64_t GetAnchorCount() override;
+    int CollectSvgObjects(std::vector<CDV_SvgObject*>& out, const CDV_SvgWriteOptions* options) override;
+    bool WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options) override;
     void ReservedHookE() override;
     // A new group with this group's display name holding copies of the nested groups only.
     CDV_VrimObject* MakeGroupCopy() override;
@@ -164,6 +233,8 @@ public:
     virtual void ApplyOwnTransformToChildren(int flags);
     // Every child takes the group's em factors.
     virtual void PropagateScales();
+    // Every child drawn fitted into the rectangle with flags 0x21007 and red as both colours.
+    virtual void DrawChildrenFitted(CDV_DrawContext* ctx, const DV_RECT& rect);
     virtual bool IsGroupFamily();
 
     uint8_t m_bPrintCutGroup = 0;  // print-and-cut pair mode

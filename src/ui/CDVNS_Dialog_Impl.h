@@ -43,7 +43,9 @@ public:
   // Loads the window controller and runs its window modally; the end code, or -1 when there is
   // no class or layout of that name.
   virtual int64_t DoModal(const char* name);
-  // Binds a toolkit menu to the layout's context menu of that name; false in the base.
+  // Binds a toolkit menu to the context menu of that name held by the pane's or window's view,
+  // loaded from the menu resources when the view holds none yet; false without a controller or
+  // when there is no menu of that name.
   virtual bool LoadContextMenu(CDV_Menu* menu, const char* name);
   virtual void ChangeBackgroundColor();
   virtual void ChangeControlColors();

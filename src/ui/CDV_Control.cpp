@@ -2,6 +2,7 @@
 
 #include "foundation/CDV_String.h"
 #include "ui/CDVNS_Control_Impl.h"
+#include "ui/CDV_ControlWrapPeer.h"
 
 CDV_Control::CDV_Control()
     : m_pNative(nullptr),
@@ -271,4 +272,27 @@ void CDV_Control::SetNativePeer(CDVNS_Control_Impl* peer)
   CDVNS_Control_Impl* old = m_pNative;
   m_pNative = peer;
   delete old;
+}
+
+bool CDV_Control::CreateNativeControl(const char* peerClass, CDV_Dialog* parent, int64_t id, const DV_RECT& frame,
+                                      const char* text)
+{
+  if (m_pNative != nullptr)
+    return false;
+  CDVNS_Control_Impl* peer = CreateControlPeer(peerClass, this);
+  if (peer == nullptr)
+    return false;
+  SetNativePeer(peer);
+  if (!peer->CreateControl(this, parent, id, frame, text != nullptr ? text : "")) {
+    SetNativePeer(nullptr);
+    return false;
+  }
+  m_nId = id;
+  return true;
+}
+
+void CDV_Control::WrapNativeView(const char* peerClass, CDV_NativeView view)
+{
+  SetNativePeer(nullptr);
+  SetNativePeer(DV_WrapViewInPeer(peerClass, this, view));
 }

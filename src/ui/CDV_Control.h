@@ -115,6 +115,14 @@ public:
 protected:
   // Replaces the peer (the old one is deleted); null removes it.
   void SetNativePeer(CDVNS_Control_Impl* peer);
+  // Makes a peer of the class and its view in the dialog (the text null counts as empty) and
+  // takes the id; false, with no peer kept, when the peer or its view cannot be made or the
+  // control has a peer already.
+  bool CreateNativeControl(const char* peerClass, CDV_Dialog* parent, int64_t id, const DV_RECT& frame,
+                           const char* text);
+  // Replaces the peer by a new one of the class holding the view; no peer when there is no
+  // view or the view does not suit the class.
+  void WrapNativeView(const char* peerClass, CDV_NativeView view);
 
   CDVNS_Control_Impl* m_pNative;  // owned
   int64_t m_nId;                  // four-character control id

@@ -49,15 +49,7 @@ CDV_ControlLittleArrows::~CDV_ControlLittleArrows() = default;
 
 void CDV_ControlLittleArrows::WrapNative(CDV_NativeView view)
 {
-  SetNativePeer(nullptr);
-  if (view == nullptr)
-    return;
-  CDVNS_Control_Impl* peer = CreateControlPeer(kDV_PeerClassLittleArrows, this);
-  if (peer != nullptr && !peer->AttachView(view)) {
-    delete peer;
-    peer = nullptr;
-  }
-  SetNativePeer(peer);
+  WrapNativeView(kDV_PeerClassLittleArrows, view);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -77,32 +69,15 @@ CDV_ControlEditBox::~CDV_ControlEditBox()
 
 bool CDV_ControlEditBox::Create(CDV_Dialog* parent, int64_t id, const DV_RECT& frame, const char* text)
 {
-  if (m_pNative != nullptr)
+  if (!CreateNativeControl(kDV_PeerClassEditBox, parent, id, frame, text))
     return false;
-  CDVNS_Control_Impl* peer = CreateControlPeer(kDV_PeerClassEditBox, this);
-  if (peer == nullptr)
-    return false;
-  SetNativePeer(peer);
-  if (!peer->CreateControl(this, parent, id, frame, text != nullptr ? text : "")) {
-    SetNativePeer(nullptr);
-    return false;
-  }
-  m_nId = id;
   static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
   return true;
 }
 
 void CDV_ControlEditBox::WrapNative(CDV_NativeView view)
 {
-  SetNativePeer(nullptr);
-  if (view == nullptr)
-    return;
-  CDVNS_Control_Impl* peer = CreateControlPeer(kDV_PeerClassEditBox, this);
-  if (peer != nullptr && !peer->AttachView(view)) {
-    delete peer;
-    peer = nullptr;
-  }
-  SetNativePeer(peer);
+  WrapNativeView(kDV_PeerClassEditBox, view);
   if (m_pNative != nullptr)
     static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
 }

@@ -36,14 +36,7 @@ bool CDV_ControlProgressBar::Create(CDV_Dialog* parent, int64_t id, const DV_REC
 
 void CDV_ControlProgressBar::WrapNative(CDV_NativeView view)
 {
-  if (view == nullptr)
-    return;
-  CDVNS_Control_Impl* peer = CreateControlPeer(kDV_PeerClassProgressBar, this);
-  if (peer != nullptr && !peer->AttachView(view)) {
-    delete peer;
-    peer = nullptr;
-  }
-  SetNativePeer(peer);
+  WrapNativeView(kDV_PeerClassProgressBar, view);
 }
 
 CDVNS_ControlProgressBar_Impl* CDV_ControlProgressBar::GetBarPeer() const

@@ -1,5 +1,6 @@
 #include "ui/CDV_ControlStaticText.h"
 
+#include <cstdarg>
 #include <string>
 
 #include "foundation/CDV_NumberText.h"
@@ -7,24 +8,6 @@
 #include "ui/CDVNS_ControlButton_Impl.h"
 #include "ui/CDVNS_Control_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
-
-namespace {
-
-// A new peer of the class wrapping the view; null when there is no view, no such peer class,
-// or the view does not suit it.
-CDVNS_Control_Impl* WrapView(const char* peerClass, CDV_Control* control, CDV_NativeView view)
-{
-  if (view == nullptr)
-    return nullptr;
-  CDVNS_Control_Impl* peer = CreateControlPeer(peerClass, control);
-  if (peer != nullptr && !peer->AttachView(view)) {
-    delete peer;
-    peer = nullptr;
-  }
-  return peer;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CDV_ControlStaticText
@@ -36,24 +19,14 @@ CDV_ControlStaticText::~CDV_ControlStaticText() = default;
 
 bool CDV_ControlStaticText::Create(CDV_Dialog* parent, int64_t id, const DV_RECT& frame, const char* text)
 {
-  if (m_pNative != nullptr)
+  if (!CreateNativeControl(kDV_PeerClassStaticText, parent, id, frame, text))
     return false;
-  CDVNS_Control_Impl* peer = CreateControlPeer(kDV_PeerClassStaticText, this);
-  if (peer == nullptr)
-    return false;
-  SetNativePeer(peer);
-  if (!peer->CreateControl(this, parent, id, frame, text != nullptr ? text : "")) {
-    SetNativePeer(nullptr);
-    return false;
-  }
-  m_nId = id;
   return true;
 }
 
 void CDV_ControlStaticText::WrapNative(CDV_NativeView view)
 {
-  SetNativePeer(nullptr);
-  SetNativePeer(WrapView(kDV_PeerClassStaticText, this, view));
+  WrapNativeView(kDV_PeerClassStaticText, view);
 }
 
 bool CDV_ControlStaticText::SetNativeText(const char* text, bool redraw)
@@ -88,7 +61,25 @@ bool CDV_ControlStaticText::SetDouble(int width, int precision, double value)
     precision = 40;
   if (width < 0 || width > 64)
     width = 0;
+  if (width == 0 && precision == 0)
+    return SetText(FormatCLocale("%f", value).c_str(), true);
   return SetText(FormatCLocale("%*.*f", width, precision, value).c_str(), true);
+}
+
+bool CDV_ControlStaticText::SetFormat(const char* format, ...)
+{
+  if (m_pNative == nullptr || format == nullptr)
+    return false;
+  CDV_String text;
+  bool formatted = false;
+  {
+    const CDV_ScopedCLocale cLocale;  // numbers read as SetDouble shows them
+    va_list args;
+    va_start(args, format);
+    formatted = text.FormatArgs(format, args);
+    va_end(args);
+  }
+  return formatted && SetNativeText(text.GetBuffer(), true);
 }
 
 bool CDV_ControlStaticText::ClearText()
@@ -106,8 +97,7 @@ CDV_ControlButton::~CDV_ControlButton() = default;
 
 void CDV_ControlButton::WrapNative(CDV_NativeView view)
 {
-  SetNativePeer(nullptr);
-  SetNativePeer(WrapView(kDV_PeerClassButton, this, view));
+  WrapNativeView(kDV_PeerClassButton, view);
 }
 
 bool CDV_ControlButton::SetImageName(const char* name, bool redraw)

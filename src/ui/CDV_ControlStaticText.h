@@ -29,8 +29,12 @@ public:
   // An integer in decimal ("%d").
   bool SetNumber(int64_t value);
   // A number with a field width and a number of decimals ("%*.*f", in the C locale): width 0
-  // and precision 3 give "%.3f".
+  // and precision 3 give "%.3f"; width and precision 0 give "%f" (six decimals).
   bool SetDouble(int width, int precision, double value);
+  // printf-style text of any length, numbers in the C locale; false (and nothing changes)
+  // without a peer or when the format cannot be applied. The format must be a literal of the
+  // program.
+  bool SetFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The empty text.
   bool ClearText();
 };

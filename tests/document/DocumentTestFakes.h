@@ -8,6 +8,7 @@
 
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
@@ -66,9 +67,7 @@ struct FakeUndoManager
 // A folder (kind 16) and a glyph (kind 5) for the tree operations.
 inline CDV_VrimObject* NewFakeFolder()
 {
-    CDV_VrimObjectGroup_Base* folder = new CDV_VrimObjectGroup_Base();
-    folder->m_nKind = kVrimKindFolder;
-    return folder;
+    return new CDV_VrimObjectGroupFolder();
 }
 
 inline CDV_VrimObject* NewFakeGlyph()

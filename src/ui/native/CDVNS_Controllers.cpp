@@ -23,7 +23,9 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
@@ -256,6 +258,8 @@ void CDVNS_ControllerBase::ConnectActions(QWidget* root)
       connect(combo, &QComboBox::activated, this, [this, combo] { OnCommand(combo); });
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
       connect(slider, &QAbstractSlider::valueChanged, this, [this, slider] { OnCommand(slider); });
+    } else if (auto* segments = qobject_cast<CDVNS_NSSegmentedControl*>(widget)) {
+      connect(segments, &CDVNS_NSSegmentedControl::actionTriggered, this, [this, segments] { OnCommand(segments); });
     }
   }
 }
@@ -566,9 +570,7 @@ void CDVNS_DialogViewController::SetAutoLayoutConstraints() {}
 
 bool CDVNS_DialogViewController::LoadContextMenu(CDV_Menu* menu, const char* name)
 {
-  (void)menu;
-  (void)name;
-  return false;
+  return LoadContextMenuForView(menu, name, view());
 }
 
 void CDVNS_DialogViewController::Enable(bool enable)

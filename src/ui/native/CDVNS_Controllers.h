@@ -3,8 +3,9 @@
 // A controller holds the dialog it serves (m_pCPPDlg) and the window or view loaded from the
 // layout named like its class. It turns the user's actions into the dialog's operations through
 // one table of action signals:
-//   buttons (QAbstractButton::clicked), combo boxes (QComboBox::activated) and sliders
-//   (QAbstractSlider::valueChanged) with a tag       -> OnCommand(tag)
+//   buttons (QAbstractButton::clicked), combo boxes (QComboBox::activated), sliders
+//   (QAbstractSlider::valueChanged) and segmented controls
+//   (CDVNS_NSSegmentedControl::actionTriggered) with a tag -> OnCommand(tag)
 //   steppers (CDVNS_NSStepper::actionTriggered) with a tag -> OnStepper(tag, +1 when the value is
 //                                                        positive else -1); the stepper is reset
 //   text fields (QLineEdit::editingFinished) bound to a toolkit control
@@ -179,7 +180,8 @@ public:
   virtual void loadView();
   // Nothing in the base (derived controllers fit their view into its new parent).
   virtual void SetAutoLayoutConstraints();
-  // Binds a toolkit menu to the layout's context menu of that name; false (none in the base).
+  // Binds a toolkit menu to the context menu of that name that the view holds, loading it from
+  // the menu resources when it holds none yet (LoadContextMenuForView); false when there is none.
   virtual bool LoadContextMenu(CDV_Menu* menu, const char* name);
   // Turns every control below the view on or off.
   void Enable(bool enable);

@@ -11,6 +11,7 @@
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
@@ -199,8 +200,10 @@ int64_t CDVNS_Dialog_Impl::DoModal(const char* name)
 
 bool CDVNS_Dialog_Impl::LoadContextMenu(CDV_Menu* menu, const char* name)
 {
-  CDVNS_DialogViewController* controller = AsViewController(m_Controller);
-  return controller != nullptr && controller->LoadContextMenu(menu, name);
+  if (CDVNS_DialogViewController* controller = AsViewController(m_Controller))
+    return controller->LoadContextMenu(menu, name);
+  // A window holds its context menus with its own view.
+  return m_Controller != nullptr && LoadContextMenuForView(menu, name, m_Controller->GetRootView());
 }
 
 void CDVNS_Dialog_Impl::ChangeBackgroundColor()

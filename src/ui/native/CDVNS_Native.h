@@ -24,6 +24,18 @@ inline int RoundToInt(double value)
   return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
 }
 
+// A value as a whole int of a Qt control: truncated toward zero, kept within int, 0 for NaN.
+inline int TruncToInt(double value)
+{
+  if (std::isnan(value))
+    return 0;
+  if (value >= 2147483647.0)
+    return 2147483647;
+  if (value <= -2147483648.0)
+    return -2147483647 - 1;
+  return static_cast<int>(std::trunc(value));
+}
+
 inline QWidget* AsWidget(CDV_NativeView view)
 {
   return reinterpret_cast<QWidget*>(view);

@@ -16,18 +16,6 @@
 
 namespace {
 
-// A double as an int of the bar, truncated toward zero and kept within int.
-int ToBarInt(double value)
-{
-  if (std::isnan(value))
-    return 0;
-  if (value >= static_cast<double>(INT_MAX))
-    return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN))
-    return INT_MIN;
-  return static_cast<int>(std::trunc(value));
-}
-
 QProgressBar* BarOf(const CDVNS_Control_Impl* peer)
 {
   return qobject_cast<QProgressBar*>(AsWidget(peer->GetView()));
@@ -71,8 +59,8 @@ void CDVNS_ControlProgressBar_Impl::Apply()
     bar->setRange(0, 0);
     return;
   }
-  const int minimum = ToBarInt(m_dMinimum);
-  int maximum = ToBarInt(m_dMaximum);
+  const int minimum = TruncToInt(m_dMinimum);
+  int maximum = TruncToInt(m_dMaximum);
   if (maximum <= minimum) {
     // An empty range: an empty bar (0..0 would be the moving look).
     bar->setRange(0, 1);
@@ -80,7 +68,7 @@ void CDVNS_ControlProgressBar_Impl::Apply()
     return;
   }
   bar->setRange(minimum, maximum);
-  bar->setValue(std::clamp(ToBarInt(m_dValue), minimum, maximum));
+  bar->setValue(std::clamp(TruncToInt(m_dValue), minimum, maximum));
 }
 
 int64_t CDVNS_ControlProgressBar_Impl::GetValue()

@@ -21,9 +21,13 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_ControlPeers.h"
+#include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_DrawContextQt.h"
+#include "ui/native/CDVNS_FileDialog.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_MenuRegistration.h"
 #include "ui/native/CDVNS_PleaseWait.h"
+#include "ui/native/CDVNS_StandardControls.h"
 
 // ---------------------------------------------------------------------------------------------
 // Main queue
@@ -309,6 +313,10 @@ bool InstallQtPlatformServices()
   RegisterBasicControlPeers();
   RegisterToolkitViewClasses();
   RegisterProgressPeers();
+  RegisterFileDialogPeers();
+  RegisterCustomViewPeers();
+  RegisterStandardControlPeers();
+  RegisterMenuCursorTreeAndSplitBarPeers();
   CDVNS_InstallDrawContextBridge();
   return true;
 }

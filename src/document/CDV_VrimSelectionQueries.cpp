@@ -1,0 +1,447 @@
+// The questions that panels, tools, effect dialogs and commands ask about the selected objects,
+// and the changes they apply to all of them: counts and kind tests, visibility, locking,
+// flipping and transforming, the template data binding and the generated fills.
+#include "document/CDV_VrimFillSettings.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionInternal.h"
+#include "document/CDV_VrimSelectionServices.h"
+
+using namespace vrim_selection;
+
+// =============================================================================================
+// Counting and kind tests
+
+namespace {
+
+// The contents of a folder: a child folder counts its own contents (never reported), any other
+// child counts 1 and, at the first level, is reported.
+int64_t CountFolderContents(CDV_VrimObject* folder, CDV_VrimObject** last, bool report)
+{
+    int64_t count = 0;
+    for (CDV_VrimObject* child : folder->m_vecChildren) {
+        if (child->m_nKind == kVrimKindFolder) {
+            count += CountFolderContents(child, last, false);
+            continue;
+        }
+        ++count;
+        if (report && last)
+            *last = child;
+    }
+    return count;
+}
+
+}  // namespace
+
+int64_t CDV_VrimSelection::CountLeafObjects(CDV_VrimObject** last)
+{
+    int64_t count = 0;
+    for (CDV_VrimObject* o : m_vecObjects) {
+        if (o->m_nKind == kVrimKindFolder) {
+            count += CountFolderContents(o, last, true);
+            continue;
+        }
+        ++count;
+        if (last)
+            *last = o;
+    }
+    return count;
+}
+
+bool CDV_VrimSelection::HasSeveralParts()
+{
+    if (m_vecObjects.size() >= 2)
+        return true;
+    if (m_vecObjects.empty())
+        return false;
+    CDV_VrimObject* o = m_vecObjects[0];
+    while (o->IsGroup()) {
+        if (o->m_vecChildren.size() >= 2)
+            return true;
+        if (o->m_vecChildren.empty())
+            return false;
+        o = o->m_vecChildren[0];
+    }
+    return false;
+}
+
+bool CDV_VrimSelection::HasTwoSubpaths()
+{
+    int64_t count = 0;
+    for (CDV_VrimObject* o : m_vecObjects) {
+        count += o->CountSubpaths(true);
+        if (count >= 2)
+            return true;
+    }
+    return false;
+}
+
+bool CDV_VrimSelection::HasUnpairedGroupOrText()
+{
+    for (CDV_VrimObject* o : m_vecObjects) {
+        if (o->m_nKind != kVrimKindGroup && o->m_nKind != 4 && o->m_nKind != kVrimKindText)
+            continue;
+        CDV_VrimObject* text = nullptr;
+        CDV_VrimObject* path = nullptr;
+        if (!o->GetTextOnPathPair(&text, &path))
+            return true;
+    }
+    return false;
+}
+
+CDV_VrimObject* CDV_VrimSelection::FindImage()
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        if (o->m_nKind == kVrimKindImage)
+            return o;
+    return nullptr;
+}
+
+bool CDV_VrimSelection::AllImages()
+{
+    if (m_vecObjects.empty())
+        return false;
+    for (CDV_VrimObject* o : m_vecObjects)
+        if (o->m_nKind != kVrimKindImage)
+            return false;
+    return true;
+}
+
+CDV_VrimObject* CDV_VrimSelection::GetSingleSubpathObject()
+{
+    if (m_vecObjects.size() != 1)
+        return nullptr;
+    CDV_VrimObject* o = m_vecObjects[0];
+    CDV_VrimPathList* list = o->GetPathList(0xFFFF);
+    return (list && list->GetSubpathCount() == 1) ? o : nullptr;
+}
+
+// =============================================================================================
+// Bulk operations
+
+void CDV_VrimSelection::SetObjectsVisible(bool visible)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetVisible(visible);
+}
+
+void CDV_VrimSelection::SetObjectsLocked(bool locked)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetLocked(locked);
+}
+
+void CDV_VrimSelection::FlipHorizontal(bool aboutLine, double x, double y)
+{
+    PushTopLevelTransforms();
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->FlipHorizontal(aboutLine ? 1 : 0, x, y);
+}
+
+void CDV_VrimSelection::FlipVertical(bool aboutLine, double x, double y)
+{
+    PushTopLevelTransforms();
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->FlipVertical(aboutLine ? 1 : 0, x, y);
+}
+
+void CDV_VrimSelection::TransformObjects(const double matrix[9], int flags)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->ApplyPerspective(matrix, flags);
+}
+
+// =============================================================================================
+// Template data binding
+
+namespace {
+
+// The binding queries: 1 for an empty list; a getter answer 2 or a value different from the
+// first gives 2; the first value is written at once (writeFirst) or only when all agree.
+template <class T, class Get>
+int CommonBinding(const std::vector<CDV_VrimObject*>& objects, T& out, bool writeFirst, Get get)
+{
+    if (objects.empty())
+        return 1;
+    T first{};
+    if (get(objects[0], first) == 2)
+        return 2;
+    if (writeFirst)
+        out = first;
+    for (size_t i = 1; i < objects.size(); ++i) {
+        T value{};
+        if (get(objects[i], value) == 2 || ValuesDiffer(value, first))
+            return 2;
+    }
+    out = first;
+    return 0;
+}
+
+}  // namespace
+
+int CDV_VrimSelection::GetCommonTemplateDataSource(CDV_VrimTemplateDataSource*& out)
+{
+    return CommonBinding(m_vecObjects, out, false,
+                         [](CDV_VrimObject* o, CDV_VrimTemplateDataSource*& v) { return o->GetDataSource(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateUse(uint8_t& out)
+{
+    return CommonBinding(m_vecObjects, out, false,
+                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceUse(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateUseSize(uint8_t& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceUseSize(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateWrapText(uint8_t& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceWrapText(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateWidthType(int& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, int& v) { return o->GetDataSourceWidthType(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateWidth(double& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, double& v) { return o->GetDataSourceWidth(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateHeightType(int& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, int& v) { return o->GetDataSourceHeightType(v); });
+}
+
+int CDV_VrimSelection::GetCommonTemplateHeight(double& out)
+{
+    return CommonBinding(m_vecObjects, out, true,
+                         [](CDV_VrimObject* o, double& v) { return o->GetDataSourceHeight(v); });
+}
+
+bool CDV_VrimSelection::SetTemplateDataSource(CDV_VrimTemplateDataSource* source)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    if (source && services.sourceAcceptsObject)
+        for (CDV_VrimObject* o : m_vecObjects)
+            if (!services.sourceAcceptsObject(source, o))
+                return false;
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSource(source);
+    return true;
+}
+
+void CDV_VrimSelection::SetTemplateUse(uint8_t use)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceUse(use);
+}
+
+void CDV_VrimSelection::SetTemplateUseSize(uint8_t use)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceUseSize(use);
+}
+
+void CDV_VrimSelection::SetTemplateWrapText(uint8_t wrap)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceWrapText(wrap);
+}
+
+void CDV_VrimSelection::SetTemplateWidthType(int type)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceWidthType(type);
+}
+
+void CDV_VrimSelection::SetTemplateWidth(double width)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceWidth(width);
+}
+
+void CDV_VrimSelection::SetTemplateHeightType(int type)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceHeightType(type);
+}
+
+void CDV_VrimSelection::SetTemplateHeight(double height)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetDataSourceHeight(height);
+}
+
+// =============================================================================================
+// Generated fills
+
+namespace {
+
+template <class R>
+bool RecordsDiffer(const R* a, const R* b, const std::function<bool(const R&, const R&)>& differ)
+{
+    if (a == b)
+        return false;
+    return !differ || differ(*a, *b);
+}
+
+template <class R>
+void CopyRecord(R& target, const R* source, const std::function<void(R&, const R&)>& copy)
+{
+    if (source != &target && copy)
+        copy(target, *source);
+}
+
+// Calls visit on every leaf below (and including) the object, depth first in child order, until
+// visit answers false.
+template <class Visit>
+bool VisitLeaves(CDV_VrimObject* object, Visit& visit)
+{
+    if (!object->m_vecChildren.empty()) {
+        for (CDV_VrimObject* child : object->m_vecChildren)
+            if (!VisitLeaves(child, visit))
+                return false;
+        return true;
+    }
+    return visit(object);
+}
+
+}  // namespace
+
+void CDV_VrimSelection::GetCommonRhinestone(CDV_VrimRhinestoneSettings& out, uint8_t& mixed)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    bool first = true;
+    auto visit = [&](CDV_VrimObject* leaf) {
+        if (mixed)
+            return false;
+        if (leaf->IsContainerKind())
+            return true;
+        const CDV_VrimRhinestoneSettings* record = leaf->GetRhinestoneFill();
+        if (!record)
+            return true;
+        if (first) {
+            CopyRecord(out, record, services.copyRhinestone);
+            first = false;
+        } else if (RecordsDiffer<CDV_VrimRhinestoneSettings>(record, &out, services.rhinestonesDiffer)) {
+            mixed = 1;
+            return false;
+        }
+        return true;
+    };
+    for (CDV_VrimObject* o : m_vecObjects)
+        if (!VisitLeaves(o, visit))
+            return;
+}
+
+bool CDV_VrimSelection::ApplyRhinestone(const CDV_VrimRhinestoneSettings* settings, int64_t* firstTotal,
+                                        int64_t* secondTotal)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    const bool hasShape =
+        settings && (!services.rhinestoneHasStoneShape || services.rhinestoneHasStoneShape(*settings));
+    for (CDV_VrimObject* o : m_vecObjects) {
+        if (hasShape)
+            o->SetRhinestoneFill(settings, true);
+        else
+            o->SetRhinestoneFill(nullptr, false);
+    }
+    if (firstTotal || secondTotal) {
+        int64_t a = 0, b = 0;
+        if (services.countRhinestones)
+            services.countRhinestones(m_vecObjects, a, b);
+        if (firstTotal)
+            *firstTotal = a;
+        if (secondTotal)
+            *secondTotal = b;
+    }
+    return true;
+}
+
+void CDV_VrimSelection::GetCommonLattice(CDV_VrimLatticeSettings& out, uint8_t& mixed)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    for (size_t i = 0; i < m_vecObjects.size(); ++i) {
+        const CDV_VrimLatticeSettings* record = m_vecObjects[i]->GetLatticeFill();
+        if (!record)
+            continue;
+        if (i == 0) {
+            CopyRecord(out, record, services.copyLattice);
+        } else if (RecordsDiffer<CDV_VrimLatticeSettings>(record, &out, services.latticesDiffer)) {
+            mixed = 1;
+            return;
+        }
+    }
+}
+
+bool CDV_VrimSelection::SetLattice(const CDV_VrimLatticeSettings* settings)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetLatticeFill(settings, true);
+    return true;
+}
+
+void CDV_VrimSelection::GetCommonLineFill(CDV_VrimLineFillSettings& out, uint8_t& mixed)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    bool first = true;
+    auto visit = [&](CDV_VrimObject* leaf) {
+        if (mixed)
+            return false;
+        const CDV_VrimLineFillSettings* record = leaf->GetLineFill();
+        if (first) {
+            first = false;
+            if (record)
+                CopyRecord(out, record, services.copyLineFill);
+            return true;
+        }
+        if (record && RecordsDiffer<CDV_VrimLineFillSettings>(record, &out, services.lineFillsDiffer)) {
+            mixed = 1;
+            return false;
+        }
+        return true;
+    };
+    for (CDV_VrimObject* o : m_vecObjects)
+        if (!VisitLeaves(o, visit))
+            return;
+}
+
+bool CDV_VrimSelection::SetLineFill(const CDV_VrimLineFillSettings* settings)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetLineFill(settings, true, nullptr);
+    return true;
+}
+
+void CDV_VrimSelection::GetCommonPierce(CDV_VrimPierceSettings& out, uint8_t& mixed)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    for (size_t i = 0; i < m_vecObjects.size(); ++i) {
+        const CDV_VrimPierceSettings* record = m_vecObjects[i]->GetPierce();
+        if (!record)
+            continue;
+        if (i == 0) {
+            CopyRecord(out, record, services.copyPierce);
+        } else if (RecordsDiffer<CDV_VrimPierceSettings>(record, &out, services.piercesDiffer)) {
+            mixed = 1;
+            return;
+        }
+    }
+}
+
+bool CDV_VrimSelection::SetPierce(const CDV_VrimPierceSettings* settings)
+{
+    for (CDV_VrimObject* o : m_vecObjects)
+        o->SetPierce(settings, true);
+    return true;
+}
