@@ -1,0 +1,491 @@
+// Document objects to and from Clipper paths; unions and combinations of objects.
+#include "effects/CDV_ClipperShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "effects/CDV_VrimObjectSimplify.h"
+#include "geometry/CDV_Matrix3x3.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace {
+
+// Flattening step of the conversion (path units) and the scale into Clipper units.
+const double kClipperFlattenStep = 0.4;
+const double kClipperScale = 100.0;
+// Accuracy of the refitting of result shapes.
+const double kClipperRefitAccuracy = 0.1;
+// Values beyond this (Clipper units) are clamped; Clipper's own limit lies far beyond.
+const double kClipperClamp = 1.0e15;
+// Attribute groups copied onto results: stroke and fill.
+const int kClipperCopyStrokeFill = kVrimCopyStroke | kVrimCopyFill;
+
+ClipperLib::cInt RoundHalfAway(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    v = std::clamp(v, -kClipperClamp, kClipperClamp);
+    return static_cast<ClipperLib::cInt>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
+bool IsBlackoutStyle(CDV_VrimObject* object)
+{
+    int style = 0;
+    object->GetStyle(style);
+    return style == 2 || style == 3;
+}
+
+void DeletePoints(std::vector<CDV_VrimPathPoint*>& points)
+{
+    for (CDV_VrimPathPoint* p : points)
+        delete p;
+    points.clear();
+}
+
+// A new subpath of anchors at the path's points (Clipper units back into path units).
+CDV_VrimSubpath* SubpathFromClipperPath(const ClipperLib::Path& path, bool close)
+{
+    CDV_VrimSubpath* subpath = new CDV_VrimSubpath(0);
+    for (const ClipperLib::IntPoint& p : path)
+        subpath->AppendPoint(new CDV_VrimPathPoint(static_cast<double>(p.X) / kClipperScale,
+                                                   static_cast<double>(p.Y) / kClipperScale,
+                                                   CDV_VrimPathPoint::kAnchor, 0));
+    if (close)
+        subpath->ClosePath();
+    subpath->RecomputeBounds();
+    return subpath;
+}
+
+bool IsEmptySet(const ClipperLib::Paths& paths)
+{
+    for (const ClipperLib::Path& p : paths)
+        if (!p.empty())
+            return false;
+    return true;
+}
+
+// Executes a prepared clipper with the even-odd rule into closed and open paths; false (both
+// empty) when Clipper refuses.
+bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
+                    ClipperLib::Paths& open)
+{
+    closed.clear();
+    open.clear();
+    try {
+        ClipperLib::PolyTree tree;
+        if (!clipper.Execute(type, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+            return false;
+        ClipperLib::ClosedPathsFromPolyTree(tree, closed);
+        ClipperLib::OpenPathsFromPolyTree(tree, open);
+        return true;
+    } catch (...) {
+        closed.clear();
+        open.clear();
+        return false;
+    }
+}
+
+// AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
+// the callers here never do that, but nothing may escape).
+void AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
+                     bool closed)
+{
+    try {
+        clipper.AddPaths(paths, type, closed);
+    } catch (...) {
+    }
+}
+
+void StorePolygons(ClipperLib::Paths*& slot, const ClipperLib::Paths& polygons)
+{
+    if (!slot)
+        slot = new ClipperLib::Paths();
+    *slot = polygons;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The parameter record
+
+ClipperShapeParams::ClipperShapeParams() = default;
+
+ClipperShapeParams::~ClipperShapeParams()
+{
+    DestroyClipperPathsPair(*this);
+}
+
+void DestroyClipperPathsPair(ClipperShapeParams& params)
+{
+    delete params.firstPolygons;
+    params.firstPolygons = nullptr;
+    delete params.secondPolygons;
+    params.secondPolygons = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversion into Clipper paths
+
+ClipperLib::cInt ToClipperUnits(double v)
+{
+    return RoundHalfAway(v * kClipperScale);
+}
+
+bool SubpathToClipperPath(const CDV_VrimSubpath* subpath, ClipperLib::Path& out, const ClipperShapeParams& params)
+{
+    out.clear();
+    if (!subpath)
+        return false;
+    std::vector<CDV_VrimPathPoint*> flat;
+    if (params.useBasePositions)
+        CDV_VrimSubpath::FlattenPointsAtBase(subpath->m_vecPoints, flat, kClipperFlattenStep, kClipperScale);
+    else
+        subpath->FlattenToVector(flat, false, kClipperFlattenStep, kClipperScale);
+    for (const CDV_VrimPathPoint* p : flat) {
+        const ClipperLib::IntPoint q(RoundHalfAway(p->m_dX), RoundHalfAway(p->m_dY));
+        if (out.empty() || !(out.back() == q))
+            out.push_back(q);
+    }
+    DeletePoints(flat);
+    // A closed ring does not repeat its start. Only closed subpaths lose their trailing returns:
+    // an open polyline that comes back to its start keeps its last segment.
+    if (params.closedAsPolygons && subpath->m_bClosed)
+        while (!out.empty() && out.back() == out.front())
+            out.pop_back();
+    return true;
+}
+
+bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, ClipperLib::Paths& open,
+                          const ClipperShapeParams& params)
+{
+    if (!object)
+        return false;
+    CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
+    if (!list)
+        return true;
+    const bool skipInner = IsBlackoutStyle(object) || (params.outerOnly & 1);
+    if (skipInner)
+        list->ComputeContainment();
+    for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
+        if (skipInner && s->m_nContainment == CDV_VrimSubpath::kInner)
+            continue;
+        if (s->GetPointCount() <= 1)
+            continue;
+        ClipperLib::Path path;
+        SubpathToClipperPath(s, path, params);
+        if (s->m_bClosed && params.closedAsPolygons)
+            closed.push_back(std::move(path));
+        else
+            open.push_back(std::move(path));
+    }
+    return true;
+}
+
+void SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
+{
+    out.clear();
+    try {
+        ClipperLib::SimplifyPolygons(in, out, ClipperLib::pftEvenOdd);
+    } catch (...) {
+        out.clear();
+    }
+}
+
+void MergeIdLists(std::vector<uint32_t>& into, const std::vector<uint32_t>& other)
+{
+    into.insert(into.end(), other.begin(), other.end());
+    std::sort(into.begin(), into.end());
+    into.erase(std::unique(into.begin(), into.end()), into.end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipper paths into shapes
+
+void AppendClipperPathsRaw(const ClipperLib::Paths& paths, CDV_VrimObject* shape, bool close)
+{
+    if (!shape)
+        return;
+    for (const ClipperLib::Path& path : paths)
+        if (!path.empty())
+            shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
+}
+
+void RefitAndFinishShape(CDV_VrimObject* shape, const ClipperShapeParams& params)
+{
+    if (!shape)
+        return;
+    if (params.simplifyResult && shape->GetOwnPathList().GetSubpathCount() > 0) {
+        CDV_VrimObjectSimplifyRecord record;
+        SimplifyObjectsInPlace(record, {shape}, true, nullptr, kClipperRefitAccuracy);
+    }
+    double I[9];
+    SetIdentityMatrix(I);
+    shape->SetMatrix(I, 4);
+    shape->RecomputeBoundsFromPaths();
+}
+
+void AppendClipperPath(const ClipperLib::Path& path, CDV_VrimObject* shape, const ClipperShapeParams& params,
+                       bool close)
+{
+    if (!shape || path.empty())
+        return;
+    shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
+    RefitAndFinishShape(shape, params);
+}
+
+// The shape builders append every path first and refit once: refitting after each path would
+// refit the earlier subpaths again and again, each time a little further from the result.
+CDV_VrimObject* ShapeFromClipperPaths(const ClipperLib::Paths& closed, const ClipperLib::Paths& open,
+                                      const ClipperShapeParams& params)
+{
+    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+    AppendClipperPathsRaw(closed, shape, true);
+    AppendClipperPathsRaw(open, shape, false);
+    RefitAndFinishShape(shape, params);
+    return shape;
+}
+
+CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, const ClipperShapeParams& params)
+{
+    if (closed.empty())
+        return nullptr;
+    return ShapeFromClipperPaths(closed, ClipperLib::Paths(), params);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Union and combination
+
+bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
+                         ClipperLib::Paths& open)
+{
+    closed.clear();
+    open.clear();
+    if (objects.size() < 2)
+        return false;
+    ClipperShapeParams params;
+    ClipperLib::Paths c0, l0, c1, l1, s0, s1;
+    ObjectToClipperPaths(objects[0], c0, l0, params);
+    ObjectToClipperPaths(objects[1], c1, l1, params);
+    SimplifyClipperPaths(c0, s0);
+    SimplifyClipperPaths(c1, s1);
+    {
+        ClipperLib::Clipper clipper;
+        AddClipperPaths(clipper, l0, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, s0, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, l1, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, s1, ClipperLib::ptClip, true);
+        if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
+            return false;
+    }
+    for (size_t k = 2; k < objects.size(); ++k) {
+        ClipperLib::Paths ck, lk, sk;
+        ObjectToClipperPaths(objects[k], ck, lk, params);
+        SimplifyClipperPaths(ck, sk);
+        ClipperLib::Clipper clipper;
+        AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, lk, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, sk, ClipperLib::ptClip, true);
+        ClipperLib::Paths nextClosed, nextOpen;
+        if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, nextClosed, nextOpen))
+            return false;
+        closed.swap(nextClosed);
+        open.swap(nextOpen);
+    }
+    return true;
+}
+
+CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
+{
+    if (objects.size() < 2)
+        return nullptr;
+    for (CDV_VrimObject* object : objects)
+        if (!object)
+            return nullptr;
+    ClipperLib::Paths closed, open;
+    if (!UniteObjectsToPaths(objects, closed, open))
+        return nullptr;
+    ClipperShapeParams params;
+    params.simplifyResult = simplify ? 1 : 0;
+    CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+    std::vector<uint32_t> idsA, idsB;
+    for (CDV_VrimObject* object : objects) {
+        MergeIdLists(idsA, object->m_vecIdListA);
+        MergeIdLists(idsB, object->m_vecIdListB);
+    }
+    result->m_vecIdListA = idsA;
+    result->m_vecIdListB = idsB;
+    objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);
+    return result;
+}
+
+CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, bool simplify)
+{
+    ClipperShapeParams params;
+    params.simplifyResult = simplify ? 1 : 0;
+    return ClipperCombineOutlines(a, b, kind, params);
+}
+
+CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, ClipperShapeParams& params)
+{
+    if (!a || !b)
+        return nullptr;
+    std::vector<uint32_t> idsA = a->m_vecIdListA, idsB = a->m_vecIdListB;
+    MergeIdLists(idsA, b->m_vecIdListA);
+    MergeIdLists(idsB, b->m_vecIdListB);
+
+    ClipperLib::Paths ca, la, sa, cb, lb, sb;
+    params.closedAsPolygons = 1;
+    ObjectToClipperPaths(a, ca, la, params);
+    SimplifyClipperPaths(ca, sa);
+    if (params.keepFirstPolygons)
+        StorePolygons(params.firstPolygons, sa);
+    // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
+    params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
+    ObjectToClipperPaths(b, cb, lb, params);
+    SimplifyClipperPaths(cb, sb);
+    if (params.keepSecondPolygons)
+        StorePolygons(params.secondPolygons, sb);
+    if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
+        return nullptr;
+
+    ClipperLib::Clipper clipper;
+    ClipperLib::ClipType type = ClipperLib::ctUnion;
+    switch (kind) {
+    case kClipperCombineUnion:
+        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+        break;
+    case kClipperCombineIntersect:
+    case kClipperCombineExclude: {
+        const bool haveA = !ca.empty();
+        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, haveA ? sb : sa, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, haveA ? sa : sb, ClipperLib::ptClip, true);
+        type = kind == kClipperCombineIntersect ? ClipperLib::ctIntersection : ClipperLib::ctXor;
+        break;
+    }
+    case kClipperCombineFrontMinusBack:
+    case kClipperCombineFrontMinusBack2:
+        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+        type = ClipperLib::ctDifference;
+        break;
+    case kClipperCombineBackMinusFront:
+    case kClipperCombineCutLines:
+        AddClipperPaths(clipper, sb, ClipperLib::ptSubject, true);
+        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, sa, ClipperLib::ptClip, true);
+        type = ClipperLib::ctDifference;
+        break;
+    default:
+        // Unknown kinds unite nothing: an empty shape.
+        break;
+    }
+    ClipperLib::Paths closed, open;
+    ExecuteEvenOdd(clipper, type, closed, open);
+    CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+    result->m_vecIdListA = idsA;
+    result->m_vecIdListB = idsB;
+    a->CopyAttributesTo(result, kClipperCopyStrokeFill);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small facilities
+
+bool IntPathContainsPoint(ClipperLib::cInt x, ClipperLib::cInt y, const ClipperLib::Path& path)
+{
+    if (path.empty())
+        return false;
+    bool inside = false;
+    const size_t n = path.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double x1 = static_cast<double>(path[j].X), y1 = static_cast<double>(path[j].Y);
+        const double x2 = static_cast<double>(path[i].X), y2 = static_cast<double>(path[i].Y);
+        const double py = static_cast<double>(y);
+        if ((y1 <= py && py < y2) || (y2 <= py && py < y1))
+            if (static_cast<double>(x) < (py - y2) * (x1 - x2) / (y1 - y2) + x2)
+                inside = !inside;
+    }
+    return inside;
+}
+
+bool IntPathsContainPoint(ClipperLib::cInt x, ClipperLib::cInt y, const ClipperLib::Paths& paths)
+{
+    int count = 0;
+    for (const ClipperLib::Path& path : paths)
+        if (IntPathContainsPoint(x, y, path))
+            ++count;
+    return (count & 1) != 0;
+}
+
+bool PathsContainPoint(double x, double y, const ClipperLib::Paths& paths)
+{
+    const double sx = std::clamp(x * kClipperScale, -kClipperClamp, kClipperClamp);
+    const double sy = std::clamp(y * kClipperScale, -kClipperClamp, kClipperClamp);
+    if (std::isnan(sx) || std::isnan(sy))
+        return false;
+    return IntPathsContainPoint(static_cast<ClipperLib::cInt>(sx), static_cast<ClipperLib::cInt>(sy), paths);
+}
+
+bool IntPathBounds(const ClipperLib::Path& path, ClipperLib::IntRect& box)
+{
+    box = ClipperLib::IntRect{0, 0, 0, 0};
+    if (path.empty())
+        return false;
+    box.left = box.right = path[0].X;
+    box.top = box.bottom = path[0].Y;
+    for (const ClipperLib::IntPoint& p : path) {
+        box.left = std::min(box.left, p.X);
+        box.right = std::max(box.right, p.X);
+        box.top = std::min(box.top, p.Y);
+        box.bottom = std::max(box.bottom, p.Y);
+    }
+    return true;
+}
+
+CDV_VrimObject* FlattenedCopy(CDV_VrimObject* object)
+{
+    if (!object)
+        return nullptr;
+    CDV_VrimObject* copy = object->Clone(kVrimCloneGeometry, 0xFFFF);
+    if (!copy)
+        return nullptr;
+    CDV_VrimPathList& list = copy->GetOwnPathList();
+    if (list.GetSubpathCount() == 0) {
+        delete copy;
+        return nullptr;
+    }
+    for (CDV_VrimSubpath* s : list.m_vecSubpaths)
+        s->FlattenInPlace(false, 0.5, 1.0);
+    copy->RecomputeBoundsFromPaths();
+    return copy;
+}
+
+void CleanObjectOutline(CDV_VrimObject* object, const ClipperShapeParams& params)
+{
+    if (!object)
+        return;
+    ClipperLib::Paths closed, open, simple;
+    ObjectToClipperPaths(object, closed, open, params);
+    SimplifyClipperPaths(closed, simple);
+    CDV_VrimPathList outline;
+    for (const ClipperLib::Path& path : simple)
+        if (!path.empty())
+            outline.AddSubpath(SubpathFromClipperPath(path, true));
+    for (const ClipperLib::Path& path : open)
+        if (!path.empty())
+            outline.AddSubpath(SubpathFromClipperPath(path, false));
+    object->SetPaths(&outline, 0);
+    object->RecomputeBoundsFromPaths();
+}

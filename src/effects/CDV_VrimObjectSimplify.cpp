@@ -1,0 +1,73 @@
+// Refitting the outlines of objects with cubic curves.
+#include "effects/CDV_VrimObjectSimplify.h"
+
+#include "document/CDV_VrimObject.h"
+#include "effects/CDV_VrimObjectLivarot.h"
+#include "geometry/CDV_Matrix3x3.h"
+
+namespace {
+
+void CollectSimplifyLeaves(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out)
+{
+    if (!object || object->m_nKind == kVrimKindPath)
+        return;
+    if (object->GetChildCount() > 0) {
+        for (CDV_VrimObject* child : object->m_vecChildren)
+            CollectSimplifyLeaves(child, out);
+        return;
+    }
+    out.push_back(object);
+}
+
+}  // namespace
+
+CDV_VrimObjectSimplifyRecord::~CDV_VrimObjectSimplifyRecord()
+{
+    Clear();
+}
+
+void CDV_VrimObjectSimplifyRecord::Clear()
+{
+    for (auto& pair : m_vecPairs)
+        delete pair.second;
+    m_vecPairs.clear();
+}
+
+CDV_VrimSimplifyUndoHooks& GetSimplifyUndoHooks()
+{
+    static CDV_VrimSimplifyUndoHooks hooks;
+    return hooks;
+}
+
+size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::vector<CDV_VrimObject*>& objects,
+                              bool replace, CDV_UndoAction* action, double accuracy)
+{
+    record.Clear();
+    std::vector<CDV_VrimObject*> leaves;
+    for (CDV_VrimObject* object : objects)
+        CollectSimplifyLeaves(object, leaves);
+
+    CDV_VrimSimplifyUndoHooks& hooks = GetSimplifyUndoHooks();
+    if (action && hooks.writeSnapshotBefore)
+        hooks.writeSnapshotBefore(action);
+
+    double I[9];
+    SetIdentityMatrix(I);
+    for (CDV_VrimObject* leaf : leaves) {
+        CDV_VrimObjectLivarot* copy = new CDV_VrimObjectLivarot();
+        copy->SetBaseMode(1);
+        copy->SimplifyFrom(leaf, accuracy);
+        copy->m_vecIdListA = leaf->m_vecIdListA;
+        copy->m_vecIdListB = leaf->m_vecIdListB;
+        copy->SetMatrix(I, 4);
+        record.m_vecPairs.emplace_back(leaf, copy);
+        if (replace) {
+            leaf->SetPaths(&copy->GetOwnPathList(), 2);
+            leaf->RefreshTopLevelTransform();
+        }
+    }
+
+    if (action && hooks.writeSnapshotAfter)
+        hooks.writeSnapshotAfter(action);
+    return leaves.size();
+}

@@ -1,0 +1,404 @@
+// Boolean operations on objects.
+#include "effects/CDV_VrimObjectUtilsBoolOp.h"
+
+#include <algorithm>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimPathList.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectSimplify.h"
+#include "effects/CDV_VrimObjectUtilsMerge.h"
+
+namespace {
+
+const char* const kNameUnion = "<Union>";
+const char* const kNameIntersection = "<Intersection>";
+const char* const kNameExclude = "<Exclude>";
+const char* const kNameFrontMinusBack = "<F-B>";
+const char* const kNameBackMinusFront = "<B-F>";
+
+// Appearance groups: stroke, fill, visibility and lock; the cutter forms add the names.
+const int kBoolAppearance = kVrimCopyStroke | kVrimCopyFill | kVrimCopyState;
+const int kBoolAppearanceNamed = kBoolAppearance | kVrimCopyNames;
+const double kBoolRefitAccuracy = 0.1;
+
+// Leaves with more than one subpath (children's counted) or with children are fused first.
+bool NeedsFusing(CDV_VrimObject* object)
+{
+    return object->CountSubpaths(true) > 1 || object->GetChildCount() > 0;
+}
+
+// A result with fewer than 2 points in all is deleted; answers whether it is kept.
+bool KeepResult(CDV_VrimObject*& result)
+{
+    if (result && result->GetOwnPathList().GetTotalPointCount() >= 2)
+        return true;
+    delete result;
+    result = nullptr;
+    return false;
+}
+
+void RefitInPlace(CDV_VrimObject* object)
+{
+    CDV_VrimObjectSimplifyRecord record;
+    SimplifyObjectsInPlace(record, {object}, true, nullptr, kBoolRefitAccuracy);
+}
+
+CDV_VrimObject* NewContainer(bool group, const char* name)
+{
+    CDV_VrimObject* container = group ? static_cast<CDV_VrimObject*>(new CDV_VrimObjectGroup())
+                                      : static_cast<CDV_VrimObject*>(new CDV_VrimObjectGroupFolder());
+    if (name)
+        container->SetName(name);
+    return container;
+}
+
+std::vector<CDV_VrimObject*> LeavesOf(CDV_VrimObject* object, int selector)
+{
+    std::vector<CDV_VrimObject*> leaves;
+    CDV_VrimObjectUtilsBase::CollectPathObjectsOf(object, leaves, selector);
+    return leaves;
+}
+
+}  // namespace
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::GetReferenceObject()
+{
+    return m_pAnchor;
+}
+
+void CDV_VrimObjectUtilsBoolOp::GetFrontAndBack(CDV_VrimObject*& front, CDV_VrimObject*& back) const
+{
+    CDV_VrimObject* first = m_Leaves[0];
+    CDV_VrimObject* second = m_Leaves[1];
+    if (second->m_nOrder > first->m_nOrder) {
+        front = second;
+        back = first;
+    } else {
+        front = first;
+        back = second;
+    }
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::UnionOfObject(CDV_VrimObject* object)
+{
+    if (!object)
+        return nullptr;
+    CDV_VrimObjectUtilsBoolOp single;
+    single.AddInput(object, 0);
+    std::vector<CDV_VrimObject*> leaves;
+    single.CollectPathObjects(leaves, 0xFFFF);
+    if (leaves.empty())
+        return nullptr;
+    return ClipperUnionObjects(leaves, false);
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombinedCutter(CDV_VrimObject* object, CDV_VrimObject*& made)
+{
+    made = nullptr;
+    if (!NeedsFusing(object))
+        return object;
+    made = UnionOfObject(object);
+    if (!made) {
+        CDV_VrimObjectUtilsMerge merge;
+        merge.AddInput(object, 0);
+        made = merge.Merge(0);
+    }
+    return made ? made : object;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Union
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
+{
+    const int selector = (flags & kBoolOpWorkingList) ? 0xFFFE : 0xFFFF;
+    std::vector<CDV_VrimObject*> leaves;
+    CollectPathObjects(leaves, selector);
+    if (leaves.empty()) {
+        m_bChanged = kVrimUtilsStatusNoInput;
+        return nullptr;
+    }
+    if ((flags & kBoolOpCopySingle) && leaves.size() == 1)
+        return leaves[0]->NewShapeCopy(false, selector);
+
+    // The rear-most leaf gives the appearance.
+    CDV_VrimObject* source = leaves[0];
+    for (CDV_VrimObject* leaf : leaves)
+        if (leaf->m_nOrder < source->m_nOrder)
+            source = leaf;
+    m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
+
+    CDV_VrimObject* result = ClipperUnionObjects(leaves, false);
+    if (!result)
+        return nullptr;
+    source->CopyAttributesTo(result, kBoolAppearance);
+    if ((flags & kBoolOpFirstName) && m_pAnchor)
+        result->SetName(m_pAnchor->m_strName.GetBuffer());
+    else
+        result->SetName(kNameUnion);
+    if (flags & kBoolOpSimplify)
+        RefitInPlace(result);
+    if (flags & kBoolOpReplace)
+        ReplaceInputs(result);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two-object forms
+
+namespace {
+
+// Flag 0x1 of the container forms: an empty container is deleted (null), any other replaces the
+// inputs.
+CDV_VrimObject* PlaceContainer(CDV_VrimObjectUtilsBoolOp& op, CDV_VrimObject* container, int flags)
+{
+    if (!(flags & kBoolOpReplace))
+        return container;
+    if (container->GetChildCount() == 0) {
+        delete container;
+        return nullptr;
+    }
+    op.ReplaceInputs(container);
+    return container;
+}
+
+}  // namespace
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Intersect(int flags, double /*accuracy*/)
+{
+    if (m_Leaves.size() != 2) {
+        m_bChanged = kVrimUtilsStatusWrongCount;
+        return nullptr;
+    }
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    GetFrontAndBack(front, back);
+    m_pAnchor = back;
+    CDV_VrimObject* made = nullptr;
+    CDV_VrimObject* cutter = CombinedCutter(front, made);
+    const std::vector<CDV_VrimObject*> leaves = LeavesOf(back, 0xFFFF);
+    if (leaves.empty()) {
+        delete made;
+        return nullptr;
+    }
+    CDV_VrimObject* container = NewContainer((flags & kBoolOpGroup) != 0, kNameIntersection);
+    for (CDV_VrimObject* leaf : leaves) {
+        CDV_VrimObject* piece = ClipperCombineOutlines(cutter, leaf, kClipperCombineIntersect, false);
+        if (!KeepResult(piece))
+            continue;
+        if (flags & kBoolOpSimplify)
+            RefitInPlace(piece);
+        ((flags & kBoolOpFrontAppearance) ? cutter : leaf)->CopyAttributesTo(piece, kBoolAppearance);
+        container->AddChild(piece);
+    }
+    container = PlaceContainer(*this, container, flags);
+    delete made;
+
+    if ((flags & kBoolOpUnwrapSingle) && container && container->GetChildCount() == 1) {
+        CDV_VrimObject* child = container->GetChild(0);
+        CDV_VrimObject* parent = container->GetParent();
+        if (parent) {
+            // The container was put into the document: the child takes its place there.
+            const int64_t index = parent->IndexOfChild(container);
+            child->RemoveFromParent();
+            parent->InsertChild(child, index);
+            DeleteDocumentObject(container);
+        } else {
+            child->RemoveFromParent();
+            delete container;
+        }
+        return child;
+    }
+    return container;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Exclude(int flags, double /*accuracy*/)
+{
+    if (m_Leaves.size() != 2) {
+        m_bChanged = kVrimUtilsStatusWrongCount;
+        return nullptr;
+    }
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    GetFrontAndBack(front, back);
+    m_pAnchor = front;
+    auto merged = [](CDV_VrimObject* object) -> CDV_VrimObject* {
+        if (!NeedsFusing(object))
+            return nullptr;
+        CDV_VrimObjectUtilsMerge merge;
+        merge.AddInput(object, 0);
+        return merge.Merge(0);
+    };
+    CDV_VrimObject* mergedFront = merged(front);
+    CDV_VrimObject* mergedBack = merged(back);
+    CDV_VrimObject* f = mergedFront ? mergedFront : front;
+    CDV_VrimObject* b = mergedBack ? mergedBack : back;
+
+    CDV_VrimObject* result = ClipperCombineOutlines(f, b, kClipperCombineExclude, false);
+    if (KeepResult(result)) {
+        if (flags & kBoolOpSimplify)
+            RefitInPlace(result);
+        f->CopyAttributesTo(result, kBoolAppearance);
+        result->SetName(kNameExclude);
+        if (flags & kBoolOpReplace)
+            ReplaceInputs(result);
+    }
+    delete mergedFront;
+    delete mergedBack;
+    return result;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::SubtractBackFromFront(int flags, double /*accuracy*/)
+{
+    if (m_Leaves.size() != 2) {
+        m_bChanged = kVrimUtilsStatusWrongCount;
+        return nullptr;
+    }
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    GetFrontAndBack(front, back);
+    m_pAnchor = front;
+    CDV_VrimObject* made = nullptr;
+    CDV_VrimObject* cutter = CombinedCutter(back, made);
+    const std::vector<CDV_VrimObject*> leaves = LeavesOf(front, 0xFFFF);
+    if (leaves.empty()) {
+        delete made;
+        return nullptr;
+    }
+    CDV_VrimObject* folder = NewContainer(false, kNameFrontMinusBack);
+    for (CDV_VrimObject* leaf : leaves) {
+        CDV_VrimObject* piece = ClipperCombineOutlines(leaf, cutter, kClipperCombineFrontMinusBack, false);
+        if (!KeepResult(piece))
+            continue;
+        if (flags & kBoolOpSimplify)
+            RefitInPlace(piece);
+        leaf->CopyAttributesTo(piece, kBoolAppearance);
+        folder->AddChild(piece);
+    }
+    folder = PlaceContainer(*this, folder, flags);
+    delete made;
+    return folder;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::SubtractFrontFromBack(int flags, double /*accuracy*/)
+{
+    if (m_Leaves.size() != 2) {
+        m_bChanged = kVrimUtilsStatusWrongCount;
+        return nullptr;
+    }
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    GetFrontAndBack(front, back);
+    m_pAnchor = back;
+    CDV_VrimObject* made = nullptr;
+    CDV_VrimObject* cutter = CombinedCutter(front, made);
+    const std::vector<CDV_VrimObject*> leaves = LeavesOf(back, 0xFFFF);
+    if (leaves.empty()) {
+        delete made;
+        return nullptr;
+    }
+    CDV_VrimObject* container = NewContainer((flags & kBoolOpGroup) != 0, kNameBackMinusFront);
+    const int kind = (flags & kBoolOpCutLines) ? kClipperCombineCutLines : kClipperCombineBackMinusFront;
+    for (CDV_VrimObject* leaf : leaves) {
+        CDV_VrimObject* piece = ClipperCombineOutlines(cutter, leaf, kind, false);
+        if (!KeepResult(piece))
+            continue;
+        if (flags & kBoolOpSimplify)
+            RefitInPlace(piece);
+        leaf->CopyAttributesTo(piece, kBoolAppearance);
+        container->AddChild(piece);
+    }
+    container = PlaceContainer(*this, container, flags);
+    delete made;
+    return container;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cutter applied to each of several objects
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CutWithFront(int flags, double /*accuracy*/)
+{
+    return EachWithFront(flags, true);
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::IntersectEachWithFront(int flags)
+{
+    return EachWithFront(flags, false);
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::EachWithFront(int flags, bool cut)
+{
+    if (m_Leaves.size() < 2) {
+        m_bChanged = kVrimUtilsStatusWrongCount;
+        return nullptr;
+    }
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    GetFrontAndBack(front, back);
+    CDV_VrimObject* made = nullptr;
+    CDV_VrimObject* cutter = CombinedCutter(front, made);
+    CDV_VrimObject* collecting = (flags & kBoolOpReplace) ? nullptr : NewContainer(false, nullptr);
+
+    ClipperShapeParams params;
+    params.simplifyResult = cut ? 0 : ((flags & kBoolOpSimplify) ? 1 : 0);
+    params.keepFirstPolygons = 1;
+    const int kind = !cut ? kClipperCombineIntersect
+                          : ((flags & kBoolOpCutLines) ? kClipperCombineCutLines : kClipperCombineBackMinusFront);
+
+    // The targets: every accepted object but the cutter, in accepted order. (Callers put the
+    // cutter first; a cutter accepted second must not cut itself away.)
+    const std::vector<CDV_VrimObject*> targets = m_Leaves;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        CDV_VrimObject* target = targets[t];
+        // An object offered twice is cut once (the first pass may have deleted it).
+        if (target == front || std::find(targets.begin(), targets.begin() + t, target) != targets.begin() + t)
+            continue;
+        m_pAnchor = target;
+        const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF);
+        if (leaves.empty())
+            continue;
+        CDV_VrimObject* folder = nullptr;
+        if (leaves.size() >= 2)
+            folder = NewContainer(false, target->m_strName.GetBuffer());
+        CDV_VrimObject* last = nullptr;
+        for (CDV_VrimObject* leaf : leaves) {
+            CDV_VrimObject* piece = ClipperCombineOutlines(cutter, leaf, kind, params);
+            if (!piece)
+                continue;
+            if (piece->GetOwnPathList().GetSubpathCount() == 0) {
+                delete piece;
+                continue;
+            }
+            leaf->CopyAttributesTo(piece, kBoolAppearanceNamed);
+            if (folder)
+                folder->AddChild(piece);
+            last = piece;
+        }
+        if (cut && (flags & kBoolOpSimplify)) {
+            if (folder)
+                RefitInPlace(folder);
+            else if (last)
+                RefitInPlace(last);
+        }
+        CDV_VrimObject* replacement = nullptr;
+        if (folder) {
+            if (folder->GetChildCount() > 0)
+                replacement = folder;
+            else
+                delete folder;
+        } else {
+            replacement = last;
+        }
+        if (flags & kBoolOpReplace) {
+            if (replacement) {
+                if (!ReplaceObject(target, replacement))
+                    delete replacement;
+            } else if (target->GetParent()) {
+                DeleteDocumentObject(target);
+            }
+        } else if (replacement) {
+            collecting->AddChild(replacement);
+        }
+    }
+    delete made;
+    return collecting;
+}

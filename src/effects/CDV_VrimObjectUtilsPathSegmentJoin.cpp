@@ -1,0 +1,286 @@
+// Joining open path segments whose ends touch.
+#include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelectionNodes.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace {
+
+// How two segments meet, tested in this order.
+enum JoinCase : int
+{
+    kJoinNone = 0,
+    kJoinLastToFirst = 1,   // A's last point meets B's first
+    kJoinFirstToLast = 2,   // A's first meets B's last
+    kJoinLastToLast = 3,    // A's last meets B's last
+    kJoinFirstToFirst = 4,  // A's first meets B's first
+};
+
+bool EndsMeet(const CDV_VrimPathPoint* p, const CDV_VrimPathPoint* q)
+{
+    return p && q && std::fabs(p->m_dX - q->m_dX) < kVrimSegmentJoinTolerance &&
+           std::fabs(p->m_dY - q->m_dY) < kVrimSegmentJoinTolerance;
+}
+
+bool IsOpenSegment(const CDV_VrimSubpath* s)
+{
+    return s && !s->m_bClosed && s->GetPointCount() >= 2;
+}
+
+int FindJoinCase(const CDV_VrimSubpath* a, const CDV_VrimSubpath* b)
+{
+    const CDV_VrimPathPoint *af = a->GetFirstPoint(), *al = a->GetLastPoint();
+    const CDV_VrimPathPoint *bf = b->GetFirstPoint(), *bl = b->GetLastPoint();
+    if (EndsMeet(al, bf))
+        return kJoinLastToFirst;
+    if (EndsMeet(af, bl))
+        return kJoinFirstToLast;
+    if (EndsMeet(al, bl))
+        return kJoinLastToLast;
+    if (EndsMeet(af, bf))
+        return kJoinFirstToFirst;
+    return kJoinNone;
+}
+
+CDV_VrimPathPoint* CopyOf(const CDV_VrimPathPoint* p)
+{
+    CDV_VrimPathPoint* copy = new CDV_VrimPathPoint();
+    copy->InitFrom(*p);
+    return copy;
+}
+
+// Moves copies of B's points onto A; the copy that would repeat the meeting end is left out.
+void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase)
+{
+    const std::vector<CDV_VrimPathPoint*>& bp = b->m_vecPoints;
+    const int n = static_cast<int>(bp.size());
+    switch (joinCase) {
+    case kJoinLastToFirst:
+        for (int i = 1; i < n; ++i)
+            a->AppendPoint(CopyOf(bp[i]));
+        break;
+    case kJoinFirstToLast:
+        for (int i = 0; i < n - 1; ++i)
+            a->InsertPointBefore(i, CopyOf(bp[i]));
+        break;
+    case kJoinLastToLast: {
+        const bool closes = EndsMeet(a->GetFirstPoint(), b->GetFirstPoint());
+        for (int i = n - 2; i >= 0; --i)
+            a->AppendPoint(CopyOf(bp[i]));
+        if (closes)
+            a->ClosePath();
+        break;
+    }
+    case kJoinFirstToFirst:
+        for (int i = n - 1, at = 0; i >= 1; --i, ++at)
+            a->InsertPointBefore(at, CopyOf(bp[i]));
+        break;
+    default:
+        break;
+    }
+    a->UpdateBounds();
+}
+
+struct Segment
+{
+    CDV_VrimSubpath* subpath;
+    CDV_VrimObject* owner;  // null once absorbed
+};
+
+std::vector<Segment> CollectOpenSegments(const std::vector<CDV_VrimObject*>& objects)
+{
+    std::vector<Segment> segments;
+    for (CDV_VrimObject* object : objects) {
+        if (!object)
+            continue;
+        for (CDV_VrimSubpath* s : object->GetOwnPathList().m_vecSubpaths)
+            if (IsOpenSegment(s))
+                segments.push_back({s, object});
+    }
+    return segments;
+}
+
+void RefreshObjectBounds(CDV_VrimObject* object)
+{
+    object->RecomputeBoundsFromPaths();
+    object->UpdateBounds();
+}
+
+}  // namespace
+
+int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*>& objects)
+{
+    if (objects.size() < 2)
+        return 0;
+    std::vector<Segment> segments = CollectOpenSegments(objects);
+    // The working list: indices into segments, -1 once absorbed.
+    std::vector<int> working(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i)
+        working[i] = static_cast<int>(i);
+    std::vector<CDV_VrimObject*> emptied;
+    int64_t joins = 0;
+
+    for (size_t ai = 0; ai < segments.size(); ++ai) {
+        if (!segments[ai].owner)
+            continue;
+        CDV_VrimSubpath* a = segments[ai].subpath;
+        for (int& entry : working) {
+            if (entry < 0 || entry == static_cast<int>(ai))
+                continue;
+            // A segment that closed is no longer open: it takes nothing more.
+            if (a->m_bClosed)
+                break;
+            Segment& b = segments[static_cast<size_t>(entry)];
+            const int joinCase = FindJoinCase(a, b.subpath);
+            if (joinCase == kJoinNone)
+                continue;
+            ApplyJoin(a, b.subpath, joinCase);
+            CDV_VrimObject* owner = b.owner;
+            owner->GetOwnPathList().RemoveSubpath(b.subpath);
+            if (owner->GetOwnPathList().GetSubpathCount() == 0 &&
+                std::find(emptied.begin(), emptied.end(), owner) == emptied.end())
+                emptied.push_back(owner);
+            b.owner = nullptr;
+            b.subpath = nullptr;
+            entry = -1;
+            ++joins;
+        }
+        working.erase(std::remove(working.begin(), working.end(), -1), working.end());
+    }
+
+    for (CDV_VrimObject* object : emptied) {
+        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+        DeleteDocumentObject(object);
+    }
+    for (CDV_VrimObject* object : objects)
+        if (object)
+            RefreshObjectBounds(object);
+    return joins;
+}
+
+int CDV_VrimObjectUtilsPathSegmentJoin::JoinOpenSegments()
+{
+    std::vector<CDV_VrimObject*> objects;
+    CollectLeafObjects(objects, 0);
+    while (JoinPass(objects) > 0) {
+    }
+    for (CDV_VrimObject* object : objects) {
+        const CDV_VrimPathList& list = object->GetOwnPathList();
+        if (list.GetSubpathCount() == 1 && list.GetSubpath(0)->GetPointCount() <= 1)
+            DeleteDocumentObject(object);
+    }
+    return 0;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsPathSegmentJoin::JoinSelectedEnds(CDV_VrimNodeSelection& selection)
+{
+    if (selection.GetCount() != 2)
+        return nullptr;
+    const CDV_VrimNodeSelection::Entry first = selection.GetEntries()[0];
+    const CDV_VrimNodeSelection::Entry second = selection.GetEntries()[1];
+    CDV_VrimSubpath* r = first.subpath ? first.subpath : (first.point ? first.point->m_pSubpath : nullptr);
+    CDV_VrimSubpath* s = second.subpath ? second.subpath : (second.point ? second.point->m_pSubpath : nullptr);
+    if (!r || !s || r == s)
+        return nullptr;
+
+    const bool rFirst = first.point == r->GetFirstPoint();
+    const bool rLast = !rFirst && first.point == r->GetLastPoint();
+    const bool sFirst = second.point == s->GetFirstPoint();
+    const bool sLast = !sFirst && second.point == s->GetLastPoint();
+    const std::vector<CDV_VrimPathPoint*>& sp = s->m_vecPoints;
+    const int n = static_cast<int>(sp.size());
+    bool joined = true;
+    if (rFirst && sFirst) {
+        // R begins with S reversed.
+        for (int i = 0; i < n; ++i)
+            r->InsertPointBefore(0, sp[i]->Copy(true));
+    } else if (rFirst && sLast) {
+        // R begins with S in order.
+        for (int i = n - 1; i >= 0; --i)
+            r->InsertPointBefore(0, sp[i]->Copy(true));
+    } else if (rLast && sFirst) {
+        for (int i = 0; i < n; ++i)
+            r->AppendPoint(sp[i]->Copy(true));
+    } else if (rLast && sLast) {
+        for (int i = n - 1; i >= 0; --i)
+            r->AppendPoint(sp[i]->Copy(true));
+    } else {
+        joined = false;
+    }
+
+    // Cleared before S can go: the selection marks S's points.
+    selection.Clear();
+    if (!joined)
+        return first.object;
+
+    r->UpdateBounds();
+    // S now lives in R: it leaves its object, so that the segment is not cut twice. An object
+    // that held nothing else leaves the page and is deleted (after leaving the selection).
+    CDV_VrimObject* owner = second.object;
+    if (owner && owner->GetOwnPathList().IndexOfSubpath(s) >= 0) {
+        owner->GetOwnPathList().RemoveSubpath(s);
+        if (owner != first.object && owner->GetOwnPathList().GetSubpathCount() == 0 &&
+            owner->GetChildCount() == 0)
+            DeleteDocumentObject(owner);
+        else
+            RefreshObjectBounds(owner);
+    }
+    if (first.object)
+        RefreshObjectBounds(first.object);
+    return first.object;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsPathSegmentJoin::JoinSegmentsOfTwo(CDV_VrimObject* a, CDV_VrimObject* b)
+{
+    if (!a || !b)
+        return nullptr;
+    std::vector<Segment> segments = CollectOpenSegments({a, b});
+    // The growing copy of each segment, made at its first join.
+    std::vector<CDV_VrimSubpath*> copies(segments.size(), nullptr);
+    std::vector<int> working(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i)
+        working[i] = static_cast<int>(i);
+    CDV_VrimObject* shape = nullptr;
+    auto current = [&](size_t i) { return copies[i] ? copies[i] : segments[i].subpath; };
+
+    for (size_t ai = 0; ai < segments.size(); ++ai) {
+        if (!segments[ai].owner)
+            continue;
+        for (int& entry : working) {
+            if (entry < 0 || entry == static_cast<int>(ai))
+                continue;
+            CDV_VrimSubpath* grown = current(ai);
+            if (grown->m_bClosed)
+                break;
+            const size_t bi = static_cast<size_t>(entry);
+            const int joinCase = FindJoinCase(grown, current(bi));
+            if (joinCase == kJoinNone)
+                continue;
+            if (!shape)
+                shape = CDV_VrimObjectShape::Create();
+            if (!copies[ai]) {
+                copies[ai] = segments[ai].subpath->CloneAtBase();
+                shape->GetOwnPathList().AddSubpath(copies[ai]);
+            }
+            ApplyJoin(copies[ai], current(bi), joinCase);
+            // An absorbed segment that had grown a copy of its own leaves that copy.
+            if (copies[bi]) {
+                shape->GetOwnPathList().RemoveSubpath(copies[bi]);
+                copies[bi] = nullptr;
+            }
+            segments[bi].owner = nullptr;
+            entry = -1;
+        }
+        working.erase(std::remove(working.begin(), working.end(), -1), working.end());
+    }
+    if (shape)
+        shape->RecomputeBoundsFromPaths();
+    return shape;
+}

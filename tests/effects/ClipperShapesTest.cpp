@@ -1,0 +1,306 @@
+// Conversion of objects to and from Clipper paths; unions and combinations.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "effects/CDV_ClipperShapes.h"
+#include "EffectsTestSupport.h"
+
+using namespace effectstest;
+
+namespace {
+
+CDV_Color Rgb(uint32_t packed)
+{
+    CDV_Color c;
+    c.SetFromRgbValue(packed);
+    return c;
+}
+
+}  // namespace
+
+TEST(ClipperShapes, CoordinatesRoundHalfAwayFromZero)
+{
+    struct Case {
+        double in;
+        ClipperLib::cInt out;
+    };
+    const Case cases[] = {{0.005, 1}, {-0.005, -1}, {0.004, 0}, {-0.004, 0}, {1.234, 123}, {-2.5, -250}, {0.0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ToClipperUnits(c.in), c.out) << c.in;
+
+    // The same through the conversion of a subpath.
+    std::unique_ptr<CDV_VrimSubpath> s(NewPolyline({{0.005, -0.005}, {-1, 2}}, false));
+    ClipperShapeParams params;
+    ClipperLib::Path path;
+    ASSERT_TRUE(SubpathToClipperPath(s.get(), path, params));
+    const ClipperLib::Path expected = {{1, -1}, {-100, 200}};
+    EXPECT_EQ(path, expected);
+}
+
+TEST(ClipperShapes, SubpathPointsRepeatOnlyOnce)
+{
+    std::unique_ptr<CDV_VrimSubpath> s(NewPolyline({{0, 0}, {0.001, 0}, {1, 0}, {1, 0}, {1, 1}}, false));
+    ClipperShapeParams params;
+    ClipperLib::Path path;
+    ASSERT_TRUE(SubpathToClipperPath(s.get(), path, params));
+    const ClipperLib::Path expected = {{0, 0}, {100, 0}, {100, 100}};
+    EXPECT_EQ(path, expected);
+    EXPECT_FALSE(SubpathToClipperPath(nullptr, path, params));
+    EXPECT_TRUE(path.empty());
+}
+
+TEST(ClipperShapes, ClosedRingDropsItsRepeatedEnd)
+{
+    std::unique_ptr<CDV_VrimObject> square(NewRect(0, 0, 10, 10));
+    {
+        ClipperShapeParams params;
+        ClipperLib::Paths closed, open;
+        ASSERT_TRUE(ObjectToClipperPaths(square.get(), closed, open, params));
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_TRUE(open.empty());
+        const ClipperLib::Path expected = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+        EXPECT_EQ(closed[0], expected);
+    }
+    {
+        ClipperShapeParams params;
+        params.closedAsPolygons = 0;
+        ClipperLib::Paths closed, open;
+        ASSERT_TRUE(ObjectToClipperPaths(square.get(), closed, open, params));
+        EXPECT_TRUE(closed.empty());
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].size(), 5u);
+        EXPECT_EQ(open[0].front(), open[0].back());
+    }
+    // An open polyline that comes back to its start keeps its last segment.
+    std::unique_ptr<CDV_VrimObject> hook(NewPolylineShape({{{0, 0}, {10, 0}, {10, 10}, {0, 0}}}, false));
+    ClipperShapeParams params;
+    ClipperLib::Paths closed, open;
+    ObjectToClipperPaths(hook.get(), closed, open, params);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].size(), 4u);
+    EXPECT_FALSE(ObjectToClipperPaths(nullptr, closed, open, params));
+}
+
+TEST(ClipperShapes, OuterOnlyAndBlackoutLeaveHolesOut)
+{
+    for (int variant = 0; variant < 3; ++variant) {
+        std::unique_ptr<CDV_VrimObject> ring(NewRect(0, 0, 20, 20));
+        ring->GetOwnPathList().AddRectangle(CDV_Box2d{5, 5, 15, 15});
+        ClipperShapeParams params;
+        if (variant == 1)
+            params.outerOnly = 1;
+        if (variant == 2)
+            ring->m_nStyle = 2;
+        ClipperLib::Paths closed, open;
+        ObjectToClipperPaths(ring.get(), closed, open, params);
+        EXPECT_EQ(closed.size(), variant == 0 ? 2u : 1u) << variant;
+    }
+}
+
+TEST(ClipperShapes, ShapesFromPathsScaleBackAndClose)
+{
+    ClipperShapeParams params;
+    params.simplifyResult = 0;
+    const ClipperLib::Paths closed = {{{0, 0}, {1000, 0}, {1000, 500}}};
+    const ClipperLib::Paths open = {{{0, 0}, {250, 250}}, {{7, 9}}};
+    std::unique_ptr<CDV_VrimObject> shape(ShapeFromClipperPaths(closed, open, params));
+    const CDV_VrimPathList& list = shape->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), 3);
+    EXPECT_TRUE(list.GetSubpath(0)->m_bClosed);
+    EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 4);
+    EXPECT_DOUBLE_EQ(list.GetSubpath(0)->GetPoint(2)->m_dY, 5.0);
+    EXPECT_FALSE(list.GetSubpath(1)->m_bClosed);
+    EXPECT_DOUBLE_EQ(list.GetSubpath(1)->GetPoint(1)->m_dX, 2.5);
+    // A path of one point becomes a subpath with one anchor.
+    ASSERT_EQ(list.GetSubpath(2)->GetPointCount(), 1);
+    EXPECT_DOUBLE_EQ(list.GetSubpath(2)->GetPoint(0)->m_dX, 0.07);
+
+    EXPECT_EQ(ShapeFromClosedClipperPaths(ClipperLib::Paths(), params), nullptr);
+    std::unique_ptr<CDV_VrimObject> empty(ShapeFromClipperPaths(ClipperLib::Paths(), ClipperLib::Paths(), params));
+    EXPECT_EQ(empty->m_nKind, kVrimKindShape);
+    EXPECT_EQ(empty->GetOwnPathList().GetSubpathCount(), 0);
+}
+
+TEST(ClipperShapes, UnionNeedsTwoObjects)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 10, 10));
+    EXPECT_EQ(ClipperUnionObjects({a.get()}, false), nullptr);
+    EXPECT_EQ(ClipperUnionObjects({}, false), nullptr);
+}
+
+TEST(ClipperShapes, UnionOfOverlappingRectangles)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 10, 10));
+    std::unique_ptr<CDV_VrimObject> b(NewRect(5, 5, 15, 15));
+    std::unique_ptr<CDV_VrimObject> c(NewRect(30, 0, 40, 10));
+    a->m_vecIdListA = {9, 2};
+    b->m_vecIdListA = {2, 5};
+    c->m_vecIdListB = {4};
+    a->SetStrokeColor(Rgb(0x0000FF));
+    b->SetStrokeColor(Rgb(0x00FF00));
+    std::unique_ptr<CDV_VrimObject> u(ClipperUnionObjects({a.get(), b.get(), c.get()}, false));
+    ASSERT_NE(u, nullptr);
+    ASSERT_EQ(u->GetOwnPathList().GetSubpathCount(), 2);
+    EXPECT_NEAR(SumOfAreas(u.get()), 175.0 + 100.0, 1e-6);
+    EXPECT_EQ(u->m_vecIdListA, (std::vector<uint32_t>{2, 5, 9}));
+    EXPECT_EQ(u->m_vecIdListB, (std::vector<uint32_t>{4}));
+    EXPECT_TRUE(u->m_clrStroke == Rgb(0x0000FF));
+}
+
+TEST(ClipperShapes, CombinationKindsOfTwoRectangles)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 10, 10));
+    std::unique_ptr<CDV_VrimObject> b(NewRect(5, 5, 15, 15));
+    struct Case {
+        int kind;
+        int64_t pieces;
+        double area;  // of each piece
+        CDV_Box2d box;
+    };
+    const Case cases[] = {
+        {0, 1, 175.0, {0, 0, 15, 15}},
+        {1, 1, 25.0, {5, 5, 10, 10}},
+        {2, 1, 75.0, {5, 5, 15, 15}},
+        {3, 1, 75.0, {0, 0, 10, 10}},
+        {4, 2, 75.0, {0, 0, 15, 15}},
+        {6, 1, 75.0, {0, 0, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDV_VrimObject> r(ClipperCombineOutlines(a.get(), b.get(), c.kind, false));
+        ASSERT_NE(r, nullptr) << c.kind;
+        const CDV_VrimPathList& list = r->GetOwnPathList();
+        ASSERT_EQ(list.GetSubpathCount(), c.pieces) << c.kind;
+        for (const CDV_VrimSubpath* s : list.m_vecSubpaths) {
+            EXPECT_TRUE(s->m_bClosed);
+            EXPECT_NEAR(PolygonArea(s), c.area, 1e-6) << c.kind;
+        }
+        const CDV_Box2d box = PointBox(r.get());
+        EXPECT_DOUBLE_EQ(box.minX, c.box.minX) << c.kind;
+        EXPECT_DOUBLE_EQ(box.minY, c.box.minY) << c.kind;
+        EXPECT_DOUBLE_EQ(box.maxX, c.box.maxX) << c.kind;
+        EXPECT_DOUBLE_EQ(box.maxY, c.box.maxY) << c.kind;
+    }
+    // Kinds beyond 6 unite nothing.
+    std::unique_ptr<CDV_VrimObject> none(ClipperCombineOutlines(a.get(), b.get(), 7, false));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetOwnPathList().GetSubpathCount(), 0);
+}
+
+TEST(ClipperShapes, CutLinesGiveTheArcOutsideTheSquare)
+{
+    std::unique_ptr<CDV_VrimObject> square(NewRect(0, 0, 10, 10));
+    std::unique_ptr<CDV_VrimObject> circle(NewCircle(10, 5, 4));
+    std::unique_ptr<CDV_VrimObject> r(ClipperCombineOutlines(square.get(), circle.get(), 5, false));
+    ASSERT_NE(r, nullptr);
+    const CDV_VrimPathList& list = r->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), 1);
+    const CDV_VrimSubpath* arc = list.GetSubpath(0);
+    EXPECT_FALSE(arc->m_bClosed);
+    ASSERT_GT(arc->GetPointCount(), 4);
+    for (const CDV_VrimPathPoint* p : arc->m_vecPoints) {
+        EXPECT_GE(p->m_dX, 10.0 - 1e-9);
+        EXPECT_NEAR(std::hypot(p->m_dX - 10.0, p->m_dY - 5.0), 4.0, 0.03);
+    }
+    // Its ends lie where the circle crosses the square's right edge.
+    EXPECT_NEAR(arc->GetFirstPoint()->m_dX, 10.0, 1e-9);
+    EXPECT_NEAR(arc->GetLastPoint()->m_dX, 10.0, 1e-9);
+    const CDV_Box2d box = PointBox(r.get());
+    EXPECT_NEAR(box.maxX, 14.0, 0.03);
+}
+
+TEST(ClipperShapes, CombinationOfNothing)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 10, 10));
+    std::unique_ptr<CDV_VrimObject> empty(CDV_VrimObjectShape::Create());
+    EXPECT_EQ(ClipperCombineOutlines(nullptr, a.get(), 1, false), nullptr);
+    EXPECT_EQ(ClipperCombineOutlines(a.get(), nullptr, 1, false), nullptr);
+    EXPECT_EQ(ClipperCombineOutlines(empty.get(), empty.get(), 0, false), nullptr);
+    // A − nothing is A.
+    std::unique_ptr<CDV_VrimObject> r(ClipperCombineOutlines(a.get(), empty.get(), 3, false));
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(SumOfAreas(r.get()), 100.0, 1e-9);
+}
+
+TEST(ClipperShapes, KeptPolygonsAndIdLists)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 10, 10));
+    std::unique_ptr<CDV_VrimObject> b(NewRect(5, 5, 15, 15));
+    a->m_vecIdListA = {3};
+    b->m_vecIdListA = {1, 3};
+    b->m_vecIdListB = {8};
+    ClipperShapeParams params;
+    params.simplifyResult = 0;
+    params.keepFirstPolygons = 1;
+    std::unique_ptr<CDV_VrimObject> r(ClipperCombineOutlines(a.get(), b.get(), 1, params));
+    ASSERT_NE(params.firstPolygons, nullptr);
+    EXPECT_EQ(params.firstPolygons->size(), 1u);
+    EXPECT_EQ(params.secondPolygons, nullptr);
+    EXPECT_EQ(r->m_vecIdListA, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(r->m_vecIdListB, (std::vector<uint32_t>{8}));
+    DestroyClipperPathsPair(params);
+    EXPECT_EQ(params.firstPolygons, nullptr);
+}
+
+TEST(ClipperShapes, RefittedResultsKeepTheirOutline)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewCircle(0, 0, 10));
+    std::unique_ptr<CDV_VrimObject> b(NewCircle(12, 0, 10));
+    std::unique_ptr<CDV_VrimObject> r(ClipperUnionObjects({a.get(), b.get()}, true));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetOwnPathList().GetSubpathCount(), 1);
+    const CDV_VrimSubpath* s = r->GetOwnPathList().GetSubpath(0);
+    bool curves = false;
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+        curves = curves || p->IsControlPoint();
+    EXPECT_TRUE(curves);
+    // The exact bounds of the refitted curves.
+    const CDV_Box2d& box = r->GetBoundsInternal();
+    EXPECT_NEAR(box.minX, -10.0, 0.15);
+    EXPECT_NEAR(box.maxX, 22.0, 0.15);
+    EXPECT_NEAR(box.maxY, 10.0, 0.15);
+}
+
+TEST(ClipperShapes, PointTestsAndBounds)
+{
+    const ClipperLib::Path square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const ClipperLib::Path inner = {{25, 25}, {75, 25}, {75, 75}, {25, 75}};
+    EXPECT_TRUE(IntPathContainsPoint(50, 50, square));
+    EXPECT_FALSE(IntPathContainsPoint(150, 50, square));
+    EXPECT_FALSE(IntPathContainsPoint(50, 50, ClipperLib::Path()));
+    EXPECT_FALSE(IntPathsContainPoint(50, 50, {square, inner}));
+    EXPECT_TRUE(IntPathsContainPoint(10, 50, {square, inner}));
+    EXPECT_TRUE(PathsContainPoint(0.1, 0.5, {square, inner}));
+
+    ClipperLib::IntRect box;
+    EXPECT_TRUE(IntPathBounds(inner, box));
+    EXPECT_EQ(box.left, 25);
+    EXPECT_EQ(box.bottom, 75);
+    EXPECT_FALSE(IntPathBounds(ClipperLib::Path(), box));
+    EXPECT_EQ(box.right, 0);
+}
+
+TEST(ClipperShapes, FlattenedCopyAndCleanOutline)
+{
+    std::unique_ptr<CDV_VrimObject> circle(NewCircle(0, 0, 10));
+    const int before = circle->GetOwnPathList().GetSubpath(0)->GetPointCount();
+    std::unique_ptr<CDV_VrimObject> flat(FlattenedCopy(circle.get()));
+    ASSERT_NE(flat, nullptr);
+    const CDV_VrimSubpath* s = flat->GetOwnPathList().GetSubpath(0);
+    ASSERT_GT(s->GetPointCount(), 20);
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+        EXPECT_TRUE(p->IsAnchor());
+    EXPECT_EQ(circle->GetOwnPathList().GetSubpath(0)->GetPointCount(), before);
+    std::unique_ptr<CDV_VrimObject> empty(CDV_VrimObjectShape::Create());
+    EXPECT_EQ(FlattenedCopy(empty.get()), nullptr);
+
+    std::unique_ptr<CDV_VrimObject> eight(NewPolylineShape({{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, true));
+    eight->GetOwnPathList().AddSubpath(NewPolyline({{20, 0}, {30, 0}}, false));
+    ClipperShapeParams params;
+    CleanObjectOutline(eight.get(), params);
+    const CDV_VrimPathList& list = eight->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), 3);
+    EXPECT_TRUE(list.GetSubpath(0)->m_bClosed);
+    EXPECT_TRUE(list.GetSubpath(1)->m_bClosed);
+    EXPECT_FALSE(list.GetSubpath(2)->m_bClosed);
+}
