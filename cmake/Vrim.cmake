@@ -41,12 +41,12 @@ function(vrim_tests name)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
-  set(test_env "QT_QPA_PLATFORM=offscreen;VRIM_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(VRIM_SANITIZE)
-    list(APPEND test_env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/LsanSuppressions.cpp)
   endif()
+  # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

@@ -557,9 +557,11 @@ bool CDV_VrimDocument::DeletePage(CDV_VrimPage* page, CDV_UndoAction* action)
     if (it == m_vecPages.end())
         return false;
     const int64_t i = it - m_vecPages.begin();
+    // The undo item is recorded while the page still holds its place in the list.
+    const bool taken = action && hooks.addUndoItem && hooks.addUndoItem(action, kVrimUndoDeletePage, page, nullptr);
     m_pCurrentPage = nullptr;
-    m_vecPages.erase(it);
-    if (!(action && hooks.addUndoItem && hooks.addUndoItem(action, kVrimUndoDeletePage, page, nullptr)))
+    m_vecPages.erase(m_vecPages.begin() + i);
+    if (!taken)
         delete page;
     PickCurrentAfterRemoval(i);
     ++g_nChangeCount;

@@ -1,0 +1,166 @@
+#include "document/CDV_ImageFilterPixels.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+
+#include "trace/image/CDV_Image.h"
+
+uint8_t* CopyPixelWindow(const CDV_Image& image, int64_t x, int64_t y, int64_t w, int64_t h)
+{
+  if (w <= 0 || h <= 0)
+    return nullptr;
+  if (w > std::numeric_limits<int64_t>::max() / 4 / h)
+    return nullptr;
+  uint8_t* window = new (std::nothrow) uint8_t[size_t(w * h * 4)];
+  if (!window)
+    return nullptr;
+  const int64_t width = image.m_nWidth;
+  const int64_t height = image.m_nHeight;
+  const uint8_t* pixels = image.m_pPixels;
+  if (!pixels)
+    return window;
+  for (int64_t i = 0; i < h; ++i)
+  {
+    const int64_t sy = y + i;
+    if (sy < 0 || sy >= height)
+      continue;
+    for (int64_t j = 0; j < w; ++j)
+    {
+      const int64_t sx = x + j;
+      if (sx < 0 || sx >= width)
+        continue;
+      const uint8_t* src = pixels + (sy * width + sx) * 3;
+      uint8_t* dst = window + (i * w + j) * 4;
+      dst[0] = src[0];
+      dst[1] = src[1];
+      dst[2] = src[2];
+    }
+  }
+  return window;
+}
+
+int GetGaussianKernelSize(double radius, double sigma)
+{
+  if (radius > 0)
+  {
+    const double size = 2.0 * std::ceil(radius) + 1.0;
+    return size < double(std::numeric_limits<int>::max()) ? int(size) : std::numeric_limits<int>::max() - 1;
+  }
+  const double q = 2.0 * sigma * sigma;
+  if (!(q > 0.0))
+    return 3;
+  // Bounded: the outer tap's share falls below 1/255 long before this for any finite sigma
+  // that the filters use.
+  for (int n = 5; n < 100001; n += 2)
+  {
+    const int half = n / 2;
+    double sum = 0.0;
+    for (int u = -half; u <= half; ++u)
+      sum += std::exp(-double(u) * u / q);
+    const double edge = std::exp(-double(half) * half / q);
+    const int t = int(edge / sum * 255.0);
+    if (t <= 0)
+      return n - 2;
+  }
+  return 100001;
+}
+
+bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
+{
+  if (size <= 0 || size % 2 == 0 || !weights)
+    return false;
+  if (image.m_nWidth < size || image.m_nHeight < size || !image.m_pPixels || image.m_nBitsPerPixel != 24)
+    return false;
+  CDV_Image copy;
+  if (!copy.CopyFrom(image))
+    return false;
+  const size_t count = size_t(size) * size;
+  std::unique_ptr<double[]> kernel(new (std::nothrow) double[count]);
+  if (!kernel)
+    return false;
+  double sum = 0.0;
+  for (size_t i = 0; i < count; ++i)
+    sum += weights[i];
+  const double factor = std::fabs(sum) <= 1e-12 ? 1.0 : 1.0 / sum;
+  bool clamp = false;
+  for (size_t i = 0; i < count; ++i)
+  {
+    kernel[i] = weights[i] * factor;
+    if (kernel[i] <= 0.0)
+      clamp = true;
+  }
+  const int64_t width = image.m_nWidth;
+  const int64_t height = image.m_nHeight;
+  const int half = size / 2;
+  const int64_t stride = width + size;
+  uint8_t* out = image.m_pPixels;
+  for (int64_t y = 0; y < height; ++y)
+  {
+    std::unique_ptr<uint8_t[]> window(CopyPixelWindow(copy, -half, y - half, stride, size));
+    if (!window)
+      return false;
+    // Entries outside the image take the nearest edge pixel of the same window row, or of the
+    // nearest row inside the image.
+    for (int k = 0; k < size; ++k)
+    {
+      int64_t sy = y - half + k;
+      int64_t srcRow = k;
+      if (sy < 0)
+        srcRow = half - y;
+      else if (sy >= height)
+        srcRow = (height - 1) - (y - half);
+      uint8_t* row = window.get() + k * stride * 4;
+      const uint8_t* src = window.get() + srcRow * stride * 4;
+      if (srcRow != k)
+        std::memcpy(row + half * 4, src + half * 4, size_t(width) * 4);
+      for (int j = 0; j < half; ++j)
+        std::memcpy(row + j * 4, row + half * 4, 4);
+      for (int64_t j = half + width; j < stride; ++j)
+        std::memcpy(row + j * 4, row + (half + width - 1) * 4, 4);
+    }
+    for (int64_t x = 0; x < width; ++x)
+    {
+      for (int c = 0; c < 3; ++c)
+      {
+        double v = 0.0;
+        for (int k = 0; k < size; ++k)
+        {
+          const uint8_t* row = window.get() + (k * stride + x) * 4 + c;
+          const double* w = kernel.get() + size_t(k) * size;
+          for (int l = 0; l < size; ++l)
+            v += w[l] * row[l * 4];
+        }
+        uint8_t byte;
+        if (clamp && v < 0.0)
+          byte = 0;
+        else if (clamp && v > 255.0)
+          byte = 255;
+        else
+        {
+          const double r = v + 0.5;
+          byte = r <= 0.0 ? 0 : (r >= 255.0 ? 255 : uint8_t(r));
+        }
+        *out++ = byte;
+      }
+    }
+  }
+  return true;
+}
+
+int CompareFirstChannel(const void* a, const void* b)
+{
+  return int(static_cast<const uint8_t*>(a)[0]) - int(static_cast<const uint8_t*>(b)[0]);
+}
+
+int CompareSecondChannel(const void* a, const void* b)
+{
+  return int(static_cast<const uint8_t*>(a)[1]) - int(static_cast<const uint8_t*>(b)[1]);
+}
+
+int CompareThirdChannel(const void* a, const void* b)
+{
+  return int(static_cast<const uint8_t*>(a)[2]) - int(static_cast<const uint8_t*>(b)[2]);
+}

@@ -1,0 +1,470 @@
+#include "document/CDV_UndoAction.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "document/CDV_UndoActionItem.h"
+#include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
+
+namespace {
+
+// Seconds between 1 January 1970 and 1 January 2001 (GMT).
+constexpr int64_t kSecondsTo2001 = 978307200;
+
+uint32_t SecondsSince2001()
+{
+    return static_cast<uint32_t>(static_cast<int64_t>(std::time(nullptr)) - kSecondsTo2001);
+}
+
+std::string NodeName(const CDV_XmlNode& node)
+{
+    CDV_String name;
+    if (!node.GetName(name))
+        return std::string();
+    return name.GetBuffer() ? std::string(name.GetBuffer()) : std::string();
+}
+
+bool GetAttr(const CDV_XmlAttributeList& attributes, const char* name, CDV_XmlNode& out)
+{
+    return attributes.GetAttribute(name, out);
+}
+
+// The first child element of the node with the name.
+bool FindChild(const CDV_XmlNode& parent, const char* name, CDV_XmlNode& out)
+{
+    CDV_XmlNodeList children;
+    if (!parent.GetChildren(children))
+        return false;
+    for (int i = 0; i < children.GetCount(); ++i) {
+        CDV_XmlNode child;
+        if (children.GetItem(i, child) && child.IsElement() && NodeName(child) == name) {
+            out = child;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DeselectPage(CDV_VrimPage* page)
+{
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    if (page->GetSelection() && hooks.deselectAll)
+        hooks.deselectAll(page->GetSelection());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDV_UndoAction
+
+CDV_UndoAction::CDV_UndoAction(const char* description)
+{
+    m_strDescription.Assign(description ? description : "");
+}
+
+CDV_UndoAction::~CDV_UndoAction() = default;
+
+bool CDV_UndoAction::WriteSnapshotBefore(uint64_t flags)
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!self)
+        return false;
+    self->m_nSnapshotFlags = flags;
+    bool ok = true;
+    if (flags & kUndoPageSnapshot)
+        ok = self->WritePageSnapshot(self->m_pathBefore);
+    self->SaveSelections(0);
+    if (!ok)
+        m_bWriteFailed = 1;
+    return ok;
+}
+
+void CDV_UndoAction::AddItem(CDV_UndoActionItem_Vrim* item)
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!item)
+        return;
+    if (!self) {
+        delete item;
+        return;
+    }
+    self->m_vecItems.push_back(item);
+    if (item->GetKind() == kUndoItemAddGlyph)
+        m_bAddGlyph = 1;
+}
+
+bool CDV_UndoAction::WriteProvisionalFile()
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!self)
+        return false;
+    auto path = std::make_unique<CDV_Path>();
+    CDV_Path folder;
+    self->m_pathItemFile.GetParentFolder(folder);
+    path->SetChildPath("tmp_cp", folder);
+    // The earlier path object is freed by the replacement.
+    self->m_pProvisional = std::move(path);
+    const bool ok = self->WriteItemFile(*self->m_pProvisional);
+    if (!ok)
+        m_bWriteFailed = 1;
+    return ok;
+}
+
+bool CDV_UndoAction::Commit()
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!self)
+        return false;
+    self->m_pProvisional.reset();
+    const bool ok = self->WriteItemFile(self->m_pathItemFile);
+    // A failure leaves the earlier state of the flag: a later successful write does not clear a
+    // failure of this action.
+    m_bWriteFailed = ok ? m_bWriteFailed : 1;
+    self->ReleaseItems();
+    return ok;
+}
+
+bool CDV_UndoAction::WriteSnapshotAfter(uint64_t flags)
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!self)
+        return false;
+    self->m_nSnapshotFlags = flags;
+    if (!(flags & kUndoPageSnapshot))
+        return true;
+    const bool ok = self->WritePageSnapshot(self->m_pathAfter);
+    if (!ok)
+        m_bWriteFailed = 1;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_UndoAction_Vrim
+
+CDV_UndoAction_Vrim* CDV_UndoAction_Vrim::New(CDV_UndoManager_Vrim* manager, CDV_VrimDocument* document,
+                                              const char* description, uint64_t callerFlags)
+{
+    if (!manager)
+        return nullptr;
+    return new CDV_UndoAction_Vrim(document, description, manager->GetDocumentFolder(), callerFlags,
+                                   manager->TakeActionNumber());
+}
+
+CDV_UndoAction_Vrim::CDV_UndoAction_Vrim(CDV_VrimDocument* document, const char* description,
+                                         const CDV_Path& folder, uint64_t callerFlags, int64_t number)
+    : CDV_UndoAction(description), m_nCallerFlags(callerFlags), m_pDocument(document)
+{
+    // The time keeps the names of older runs apart; the action number keeps apart the names of
+    // actions made within the same second.
+    char name[64];
+    std::snprintf(name, sizeof(name), "_undo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
+    m_pathBefore.SetChildPath(name, folder);
+    std::snprintf(name, sizeof(name), "_redo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
+    m_pathAfter.SetChildPath(name, folder);
+    std::snprintf(name, sizeof(name), "cp_%lld", static_cast<long long>(number));
+    m_pathItemFile.SetChildPath(name, folder);
+}
+
+CDV_UndoAction_Vrim::~CDV_UndoAction_Vrim()
+{
+    m_pProvisional.reset();
+    if (!m_pathItemFile.IsEmpty())
+        m_pathItemFile.DeleteFile();
+    ReleaseItems();
+}
+
+void CDV_UndoAction_Vrim::ReleaseItems()
+{
+    for (CDV_UndoActionItem_Vrim* item : m_vecItems)
+        delete item;
+    m_vecItems.clear();
+}
+
+bool CDV_UndoAction_Vrim::Undo()
+{
+    if (m_nSnapshotFlags & kUndoPageSnapshot)
+        return ReplayPageSnapshot(m_pathBefore);
+    return ReplayItemFile(0);
+}
+
+bool CDV_UndoAction_Vrim::Redo()
+{
+    if (m_nSnapshotFlags & kUndoPageSnapshot)
+        return ReplayPageSnapshot(m_pathAfter);
+    return ReplayItemFile(1);
+}
+
+// ---- Selections ----
+
+void CDV_UndoAction_Vrim::SaveSelections(int list)
+{
+    if (!m_pDocument)
+        return;
+    for (CDV_VrimPage* page : m_pDocument->m_vecPages)
+        SaveSelectionIds(page, list);
+}
+
+void CDV_UndoAction_Vrim::SaveSelectionIds(CDV_VrimPage* page, int list)
+{
+    if (!page || list < 0 || list > 1)
+        return;
+    CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
+    saved.m_vecIds.clear();
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    if (!page->GetSelection() || !hooks.getSelectedObjects)
+        return;
+    std::vector<CDV_VrimObject*> objects;
+    hooks.getSelectedObjects(page->GetSelection(), objects);
+    for (CDV_VrimObject* object : objects)
+        if (object)
+            saved.m_vecIds.push_back(object->m_nId);
+}
+
+void CDV_UndoAction_Vrim::RestoreSelectionIds(CDV_VrimPage* page, int list)
+{
+    if (!page || list < 0 || list > 1)
+        return;
+    CDV_VrimSelection* selection = page->GetSelection();
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    if (!selection)
+        return;
+    if (hooks.deselectAll)
+        hooks.deselectAll(selection);
+    const auto it = m_mapSaved[list].find(page->GetId());
+    if (it == m_mapSaved[list].end() || !hooks.selectObject)
+        return;
+    for (int64_t id : it->second.m_vecIds)
+        if (CDV_VrimObject* object = page->FindObjectById(id))
+            hooks.selectObject(selection, object);
+}
+
+void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
+{
+    if (!m_pDocument)
+        return;
+    std::vector<int64_t> ids;
+    for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it) {
+        if ((*it)->GetKind() == kUndoItemAddGlyph)
+            continue;
+        const int64_t id = (*it)->GetPageId();
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    for (int64_t id : ids) {
+        CDV_VrimPage* page = m_pDocument->FindPageById(id);
+        if (!page)
+            continue;
+        SaveSelectionIds(page, 1);
+        static const char* const names[2] = {"select0", "select1"};
+        for (int list = 0; list < 2; ++list) {
+            const CDV_UndoSavedSelection& saved = m_mapSaved[list][id];
+            writer.WriteString("<").WriteString(names[list]).WriteString(" pg=\"").WriteInt64(id);
+            writer.WriteString("\" txt_cursor=\"").WriteBool(saved.m_bTextCursor != 0).WriteString("\">\n");
+            for (int64_t objectId : saved.m_vecIds)
+                writer.WriteString("<select id=\"").WriteInt64(objectId).WriteString("\" />\n");
+            writer.WriteString("</").WriteString(names[list]).WriteString(">\n");
+        }
+    }
+}
+
+// ---- Writing ----
+
+bool CDV_UndoAction_Vrim::WritePageSnapshot(const CDV_Path& file)
+{
+    if (file.IsEmpty())
+        return false;
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, true));
+    if (!io)
+        return false;
+    CDV_FileTypeInfo options;
+    InitFileTypeInfo(options);
+    CDV_XmlWriter writer;
+    if (!writer.Open(file, options, true))
+        return false;
+    bool ok = true;
+    CDV_VrimPage* page = m_pDocument ? m_pDocument->GetCurrentPage() : nullptr;
+    if (page) {
+        writer.WriteString("<vrim_undo_page pg=\"").WriteInt64(page->GetId()).WriteString("\" >\n");
+        ok = io->WritePage(writer, page);
+        writer.WriteString("</vrim_undo_page>\n");
+    }
+    ok = writer.Close() && ok;
+    return ok;
+}
+
+bool CDV_UndoAction_Vrim::WriteItemFile(const CDV_Path& file)
+{
+    if (file.IsEmpty())
+        return false;
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, true));
+    if (!io)
+        return false;
+    CDV_FileTypeInfo options;
+    InitFileTypeInfo(options);
+    CDV_XmlWriter writer;
+    if (!writer.Open(file, options, true))
+        return false;
+    writer.WriteString("<vrim_undo>\n");
+    WriteSelections(writer);
+    bool ok = true;
+    for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
+        ok = (*it)->WriteXml(writer, io.get()) && ok;
+    writer.WriteString("</vrim_undo>\n");
+    ok = writer.Close() && ok;
+    return ok;
+}
+
+// ---- Replaying ----
+
+bool CDV_UndoAction_Vrim::ReplayPageSnapshot(const CDV_Path& file)
+{
+    if (!m_pDocument)
+        return false;
+    CDV_XmlReader reader;
+    if (!reader.OpenFile(file))
+        return false;
+    CDV_XmlNode root;
+    if (!reader.GetRootElement(root))
+        return false;
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, false));
+    if (!io)
+        return false;
+    CDV_XmlNode snapshot;
+    if (!FindChild(root, "vrim_undo_page", snapshot))
+        return false;
+    CDV_XmlAttributeList attributes;
+    CDV_XmlNode pg;
+    if (!snapshot.GetAttributes(attributes) || !GetAttr(attributes, "pg", pg))
+        return false;
+    CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
+    if (!page)
+        return false;
+    CDV_XmlNode pageElement;
+    if (!FindChild(snapshot, "page", pageElement))
+        return false;
+    DeselectPage(page);
+    page->ClearObjects(nullptr);
+    return io->ReadPage(pageElement, page);
+}
+
+bool CDV_UndoAction_Vrim::ReplayItemFile(uint64_t direction)
+{
+    ReleaseItems();
+    m_nDirection = direction;
+    const CDV_Path& file = m_pProvisional ? *m_pProvisional : m_pathItemFile;
+    CDV_XmlReader reader;
+    if (!reader.OpenFile(file))
+        return false;
+    CDV_XmlNode root;
+    if (!reader.GetRootElement(root))
+        return false;
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, false));
+    if (!io)
+        return false;
+    io->m_pUndoAction = this;
+    CDV_XmlNode element;
+    if (!FindChild(root, "vrim_undo", element))
+        return false;
+    return ReplayUndoElement(element, io.get());
+}
+
+bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
+{
+    m_vecSelectionPages.clear();
+    CDV_XmlNodeList children;
+    if (element.GetChildren(children)) {
+        for (int i = 0; i < children.GetCount(); ++i) {
+            CDV_XmlNode child;
+            if (!children.GetItem(i, child) || !child.IsElement())
+                continue;
+            const std::string name = NodeName(child);
+            if (name == "item") {
+                if (!ReadItemElement(child, io))
+                    return false;
+            } else if (name == "select0") {
+                if (m_nDirection == 0)
+                    ReadSelectionRecord(child, 0);
+            } else if (name == "select1") {
+                if (m_nDirection == 1)
+                    ReadSelectionRecord(child, 1);
+            }
+        }
+    }
+    if (m_nDirection == 1) {
+        for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it) {
+            (*it)->Redo(m_pDocument, io);
+            delete *it;
+        }
+        m_vecItems.clear();
+        for (int64_t id : m_vecSelectionPages)
+            RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, 1);
+    } else {
+        for (int64_t id : m_vecSelectionPages)
+            RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, 0);
+    }
+    return true;
+}
+
+bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
+{
+    CDV_XmlAttributeList attributes;
+    CDV_XmlNode t;
+    if (!element.GetAttributes(attributes) || !GetAttr(attributes, "t", t))
+        return false;
+    CDV_UndoActionItem_Vrim* item = CDV_UndoActionItem_Vrim::MakeItem(t.GetIntValue(0));
+    if (!item)
+        return false;
+    if (!item->ReadXml(element, attributes, io)) {
+        delete item;
+        return false;
+    }
+    if (m_nDirection == 1) {
+        m_vecItems.push_back(item);
+    } else {
+        item->Undo(m_pDocument, io);
+        delete item;
+    }
+    return true;
+}
+
+void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int list)
+{
+    if (!m_pDocument)
+        return;
+    CDV_XmlAttributeList attributes;
+    CDV_XmlNode pg;
+    if (!element.GetAttributes(attributes) || !GetAttr(attributes, "pg", pg))
+        return;
+    CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
+    if (!page)
+        return;
+    m_pDocument->m_pCurrentPage = page;
+    m_vecSelectionPages.push_back(page->GetId());
+    DeselectPage(page);
+    CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
+    saved.m_vecIds.clear();
+    CDV_XmlNode marker;
+    if (GetAttr(attributes, "txt_cursor", marker))
+        saved.m_bTextCursor = marker.GetBoolValue(false) ? 1 : 0;
+    CDV_XmlNodeList children;
+    if (!element.GetChildren(children))
+        return;
+    for (int i = 0; i < children.GetCount(); ++i) {
+        CDV_XmlNode child;
+        if (!children.GetItem(i, child) || !child.IsElement() || NodeName(child) != "select")
+            continue;
+        CDV_XmlAttributeList childAttributes;
+        CDV_XmlNode id;
+        if (child.GetAttributes(childAttributes) && GetAttr(childAttributes, "id", id))
+            saved.m_vecIds.push_back(id.GetIntValue(0));
+    }
+}

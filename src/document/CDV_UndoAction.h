@@ -1,0 +1,124 @@
+// One step of a document's undo history: one user command with its description.
+//
+// A page-snapshot action writes the whole current page before and after the change; an
+// item-mode action collects typed undo items while the command changes the document and writes
+// them, with the selections before and after of every page they touch, to its item file at
+// commit. Undo and Redo read the files back and replay them.
+//
+// File names are unique among the actions of one manager: the snapshot names carry the time in
+// seconds and the action's number, the item file the action's number ("cp_<n>").
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+
+class CDV_UndoActionItem_Vrim;
+class CDV_UndoElementIO;
+class CDV_UndoManager_Vrim;
+class CDV_VrimDocument;
+class CDV_VrimPage;
+class CDV_XmlNode;
+class CDV_XmlWriter;
+
+// Snapshot flag bit 0: page-snapshot mode (clear: item mode).
+constexpr uint64_t kUndoPageSnapshot = 1;
+
+// The ids of the objects selected on one page, with the text-cursor marker.
+struct CDV_UndoSavedSelection
+{
+    std::vector<int64_t> m_vecIds;
+    uint8_t m_bTextCursor = 0;
+};
+
+class CDV_UndoAction
+{
+public:
+    explicit CDV_UndoAction(const char* description);
+    virtual ~CDV_UndoAction();
+    CDV_UndoAction(const CDV_UndoAction&) = delete;
+    CDV_UndoAction& operator=(const CDV_UndoAction&) = delete;
+
+    virtual bool Redo() { return false; }
+    virtual bool Undo() { return false; }
+    virtual void ReleaseItems() {}
+
+    // The recording protocol. Each answers false when an undo file could not be written; the
+    // action then remembers the failure (HasWriteFailed) and the manager refuses it.
+    bool WriteSnapshotBefore(uint64_t flags);
+    void AddItem(CDV_UndoActionItem_Vrim* item);
+    bool WriteProvisionalFile();
+    bool Commit();
+    bool WriteSnapshotAfter(uint64_t flags);
+
+    bool HasWriteFailed() const { return m_bWriteFailed != 0; }
+    // True once an add-glyph item was added.
+    bool HasAddGlyph() const { return m_bAddGlyph != 0; }
+    const CDV_String& GetDescription() const { return m_strDescription; }
+
+    CDV_String m_strDescription;
+    uint8_t m_bWriteFailed = 0;
+    uint8_t m_bAddGlyph = 0;
+};
+
+class CDV_UndoAction_Vrim : public CDV_UndoAction
+{
+public:
+    // An action in the manager's document folder; null without a manager.
+    static CDV_UndoAction_Vrim* New(CDV_UndoManager_Vrim* manager, CDV_VrimDocument* document,
+                                    const char* description, uint64_t callerFlags);
+    // The file names are formed in the folder with the action number (unique per manager).
+    CDV_UndoAction_Vrim(CDV_VrimDocument* document, const char* description, const CDV_Path& folder,
+                        uint64_t callerFlags, int64_t number);
+    // Deletes the item file (the snapshot files stay for the manager) and the items.
+    ~CDV_UndoAction_Vrim() override;
+
+    bool Redo() override;
+    bool Undo() override;
+    void ReleaseItems() override;
+
+    // Writes the page snapshot of the document's current page; false when the file could not
+    // be written.
+    bool WritePageSnapshot(const CDV_Path& file);
+    // Writes the items (last added first) with the selections to the file.
+    bool WriteItemFile(const CDV_Path& file);
+    bool ReplayPageSnapshot(const CDV_Path& file);
+    bool ReplayItemFile(uint64_t direction);
+
+    // Every page's selection into list 0 or 1.
+    void SaveSelections(int list);
+    void SaveSelectionIds(CDV_VrimPage* page, int list);
+    void RestoreSelectionIds(CDV_VrimPage* page, int list);
+
+    uint64_t GetDirection() const { return m_nDirection; }
+    const std::vector<CDV_UndoActionItem_Vrim*>& GetItems() const { return m_vecItems; }
+    const CDV_Path& GetBeforeFile() const { return m_pathBefore; }
+    const CDV_Path& GetAfterFile() const { return m_pathAfter; }
+    const CDV_Path& GetItemFile() const { return m_pathItemFile; }
+    const CDV_Path* GetProvisionalFile() const { return m_pProvisional.get(); }
+
+    uint64_t m_nCallerFlags = 0;
+    std::vector<CDV_UndoActionItem_Vrim*> m_vecItems;  // owned, in the order added
+    uint64_t m_nDirection = 0;
+    CDV_VrimDocument* m_pDocument = nullptr;  // not owned
+    CDV_Path m_pathBefore;
+    CDV_Path m_pathAfter;
+    CDV_Path m_pathItemFile;
+    std::unique_ptr<CDV_Path> m_pProvisional;
+    // Ids of the pages whose selection a replay took over. Kept as ids: an item of the same
+    // replay may delete such a page.
+    std::vector<int64_t> m_vecSelectionPages;
+    uint64_t m_nSnapshotFlags = 0;
+    // Saved selections by page id: list 0 before the change, list 1 after it.
+    std::map<int64_t, CDV_UndoSavedSelection> m_mapSaved[2];
+
+private:
+    void WriteSelections(CDV_XmlWriter& writer);
+    bool ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
+    bool ReadItemElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
+    void ReadSelectionRecord(const CDV_XmlNode& element, int list);
+};

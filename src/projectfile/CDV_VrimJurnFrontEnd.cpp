@@ -1,0 +1,160 @@
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+
+#include <strings.h>
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnV6.h"
+
+namespace
+{
+FDV_VrimJurnMaker g_frontEndMakers[8] = {};
+
+struct FrontEndRow
+{
+    const char* const* extensions;
+    int version;
+};
+
+const char* const kExt4[] = {"jurn4", "qv4", "wvo4", "kbf4", nullptr};
+const char* const kExt5[] = {"jurn5", "qv5", "wvo5", "kbf5", "zkw", "qrtn", "vorlix", "dlix", "spl5", nullptr};
+const char* const kExt6[] = {"jurn6", "qv6", "wvo6", "kbf6", "spl6", "qrtn6", nullptr};
+const char* const kExt7[] = {"jurn7", "qv7", "wvo7", "kbf7", "spl7", nullptr};
+const char* const kExt3[] = {"jurn3", nullptr};
+const char* const kExt2[] = {"jurn2", nullptr};
+const char* const kExt1[] = {"jurn", nullptr};
+// The program writes ".sstate" with version 5, and reads it back with the same version.
+const char* const kExtState[] = {"sstate", nullptr};
+
+const FrontEndRow kWriteTable[] = {{kExt4, 4}, {kExt5, 5}, {kExt6, 6}, {kExt3, 3}, {kExt2, 2}, {kExtState, 5}};
+const FrontEndRow kReadTable[] = {{kExt4, 4}, {kExt7, 7}, {kExt6, 6}, {kExt5, 5},
+                                  {kExt3, 3}, {kExt2, 2}, {kExt1, 1}, {kExtState, 5}};
+
+template <size_t N>
+int FrontEndLookup(const FrontEndRow (&table)[N], const char* extension)
+{
+    if (!extension || !*extension)
+        return 0;
+    for (const FrontEndRow& row : table)
+    {
+        for (const char* const* e = row.extensions; *e; ++e)
+        {
+            if (strcasecmp(*e, extension) == 0)
+                return row.version;
+        }
+    }
+    return 0;
+}
+
+CDV_VrimJurn* FrontEndMakeV6()
+{
+    return new CDV_VrimJurnV6();
+}
+
+std::string FrontEndExtension(const CDV_Path& path)
+{
+    CDV_String ext;
+    if (!path.CopyExtension(ext))
+        return std::string();
+    return ext.GetBuffer();
+}
+}  // namespace
+
+bool RegisterJurnVersion(int version, FDV_VrimJurnMaker maker)
+{
+    if (version < 1 || version > 7)
+        return false;
+    g_frontEndMakers[version] = maker;
+    return true;
+}
+
+CDV_VrimJurn* MakeJurnVersion(int version)
+{
+    if (version < 1 || version > 7)
+        return nullptr;
+    if (g_frontEndMakers[version])
+        return g_frontEndMakers[version]();
+    if (version == 6)
+        return FrontEndMakeV6();
+    return nullptr;
+}
+
+int ChooseJurnWriteVersion(const char* extension)
+{
+    return FrontEndLookup(kWriteTable, extension);
+}
+
+int ChooseJurnReadVersion(const char* extension)
+{
+    const int version = FrontEndLookup(kReadTable, extension);
+    return version ? version : 3;
+}
+
+// ---- Writer ----
+
+CDV_VrimJurnWriter::CDV_VrimJurnWriter() = default;
+
+CDV_VrimJurnWriter::~CDV_VrimJurnWriter()
+{
+    delete m_pJurn;
+}
+
+bool CDV_VrimJurnWriter::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
+{
+    delete m_pJurn;
+    m_pJurn = nullptr;
+    m_nVersion = ChooseJurnWriteVersion(FrontEndExtension(path).c_str());
+    if (m_nVersion == 0)
+        return false;
+    m_pJurn = MakeJurnVersion(m_nVersion);
+    if (!m_pJurn)
+        return false;
+    return m_pJurn->Write(path, document, writeFlags);
+}
+
+int64_t CDV_VrimJurnWriter::GetLastError() const
+{
+    return m_pJurn ? m_pJurn->GetLastError() : kVrimJurnErrorNoVersion;
+}
+
+// ---- Reader ----
+
+CDV_VrimJurnReader::CDV_VrimJurnReader() = default;
+
+CDV_VrimJurnReader::~CDV_VrimJurnReader()
+{
+    delete m_pJurn;
+}
+
+CDV_VrimJurn* CDV_VrimJurnReader::Choose(const CDV_Path& path)
+{
+    delete m_pJurn;
+    m_nVersion = ChooseJurnReadVersion(FrontEndExtension(path).c_str());
+    m_pJurn = MakeJurnVersion(m_nVersion);
+    return m_pJurn;
+}
+
+bool CDV_VrimJurnReader::ProbeHeader(const CDV_Path& path)
+{
+    CDV_VrimJurn* jurn = Choose(path);
+    return jurn && jurn->ProbeHeader(path);
+}
+
+bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
+{
+    CDV_VrimJurn* jurn = Choose(path);
+    return jurn && jurn->Read(path, document, readFlags);
+}
+
+bool CDV_VrimJurnReader::ReadPreview(const CDV_Path& path, CDV_ImagePng& image)
+{
+    CDV_VrimJurn* jurn = Choose(path);
+    return jurn && jurn->ReadPreview(path, image);
+}
+
+bool CDV_VrimJurnReader::ReadSpoolData(const CDV_Path& path, CDV_VrimSpoolRecord& spool)
+{
+    CDV_VrimJurn* jurn = Choose(path);
+    return jurn && jurn->ReadSpoolData(path, spool);
+}

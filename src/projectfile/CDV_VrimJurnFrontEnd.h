@@ -1,0 +1,74 @@
+// The two front ends through which the rest of the program saves and opens projects: they
+// choose the version class from the file's extension (letter case does not count), keep the
+// chosen object and forward the call.
+//
+// The version classes are made through a small table of makers: version 6 is always there; the
+// other versions' libraries add theirs with RegisterJurnVersion at start-up (tests may add
+// fakes). A version without a maker is treated as a class that cannot be had: Write answers
+// false with error 8, the reader's operations answer false.
+#pragma once
+
+#include <cstdint>
+
+class CDV_ImagePng;
+class CDV_Path;
+class CDV_VrimDocument;
+class CDV_VrimJurn;
+struct CDV_VrimSpoolRecord;
+
+using FDV_VrimJurnMaker = CDV_VrimJurn* (*)();
+
+// Sets (or with null removes) the maker of a version, 1 to 7. Version 6 falls back to
+// CDV_VrimJurnV6 when no maker is set. False for a version outside 1 to 7.
+bool RegisterJurnVersion(int version, FDV_VrimJurnMaker maker);
+// A new object of the version's class, or null when no maker is known.
+CDV_VrimJurn* MakeJurnVersion(int version);
+
+// The version that writes a file with this extension (without the dot), 0 when none.
+int ChooseJurnWriteVersion(const char* extension);
+// The version that reads a file with this extension; never 0.
+int ChooseJurnReadVersion(const char* extension);
+
+class CDV_VrimJurnWriter
+{
+public:
+    CDV_VrimJurnWriter();
+    virtual ~CDV_VrimJurnWriter();
+    CDV_VrimJurnWriter(const CDV_VrimJurnWriter&) = delete;
+    CDV_VrimJurnWriter& operator=(const CDV_VrimJurnWriter&) = delete;
+
+    bool Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags);
+    // The kept object's last error, or 8 when there is none.
+    int64_t GetLastError() const;
+    CDV_VrimJurn* GetJurn() const { return m_pJurn; }
+    // The version chosen by the last call (0 when none fitted).
+    int GetVersion() const { return m_nVersion; }
+
+private:
+    CDV_VrimJurn* m_pJurn = nullptr;
+    int m_nVersion = 0;
+};
+
+class CDV_VrimJurnReader
+{
+public:
+    CDV_VrimJurnReader();
+    virtual ~CDV_VrimJurnReader();
+    CDV_VrimJurnReader(const CDV_VrimJurnReader&) = delete;
+    CDV_VrimJurnReader& operator=(const CDV_VrimJurnReader&) = delete;
+
+    bool ProbeHeader(const CDV_Path& path);
+    bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags);
+    bool ReadPreview(const CDV_Path& path, CDV_ImagePng& image);
+    bool ReadSpoolData(const CDV_Path& path, CDV_VrimSpoolRecord& spool);
+    // The object kept from the last call (its last error and reading context), or null.
+    CDV_VrimJurn* GetJurn() const { return m_pJurn; }
+    int GetVersion() const { return m_nVersion; }
+
+private:
+    // Deletes the previous object and makes the one for the path.
+    CDV_VrimJurn* Choose(const CDV_Path& path);
+
+    CDV_VrimJurn* m_pJurn = nullptr;
+    int m_nVersion = 0;
+};

@@ -1,0 +1,148 @@
+// Version 5: the differences from version 6 in the object elements.
+
+#include <string>
+
+#include "document/CDV_VrimFillSettings.h"
+#include "document/CDV_VrimObject.h"
+#include "projectfile/CDV_VrimJurnV5.h"
+#include "projectfile/CDV_VrimJurnV6Objects.h"
+#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+
+using namespace VrimJurnObj;
+
+CDV_VrimJurnV5::CDV_VrimJurnV5() = default;
+CDV_VrimJurnV5::~CDV_VrimJurnV5() = default;
+
+CDV_VrimJurn* MakeJurnV5()
+{
+    return new CDV_VrimJurnV5();
+}
+
+void CDV_VrimJurnV5::WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    VrimJurnWriteObjectAttributes(*this, object, writer, 5);
+}
+
+bool CDV_VrimJurnV5::ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
+                                          const CDV_XmlAttributeList& attributes)
+{
+    return VrimJurnReadObjectAttributes(*this, object, element, attributes, 5);
+}
+
+// A rhinestone object is a generic object in version 5, with its attached records.
+void CDV_VrimJurnV5::WriteRhinestoneObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    WriteGenericObject(object, writer);
+}
+
+bool CDV_VrimJurnV5::ReadRhinestoneObject(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return ReadGenericObject(object, node);
+}
+
+void CDV_VrimJurnV5::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings, CDV_XmlWriter& w)
+{
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    CDV_VrimJurnRhinestoneValues v;
+    if (settings && hooks.getRhinestone)
+        hooks.getRhinestone(*settings, v);
+    w.WriteString("<rhinestone");
+    Attr(w, "name");
+    w.WriteEscapedText(v.name.c_str(), true);
+    AttrEnd(w);
+    Attr(w, "sizemm");
+    w.WriteDouble(v.sizeMm);
+    AttrEnd(w);
+    Attr(w, "spacingmm");
+    w.WriteDouble(v.spacingMm);
+    AttrEnd(w);
+    Attr(w, "aa");
+    w.WriteBool(v.autoAdjust);
+    AttrEnd(w);
+    Attr(w, "fill");
+    w.WriteBool(v.fill);
+    AttrEnd(w);
+    w.WriteString(" />\n");
+}
+
+bool CDV_VrimJurnV5::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
+{
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    CDV_VrimJurnRhinestoneValues v;
+    if (settings && hooks.getRhinestone)
+        hooks.getRhinestone(*settings, v);
+    CDV_XmlAttributeList list;
+    node.GetAttributes(list);
+    std::string text;
+    bool stop = false;
+    if (GetText(list, "name", text)) {
+        std::string shape;
+        if (hooks.findStone && hooks.findStone(text, shape) != 0)
+            v.name = shape;
+        else
+            stop = true;  // no stone shapes: the other values keep their defaults
+    }
+    if (!stop) {
+        GetDouble(list, "sizemm", v.sizeMm);
+        GetDouble(list, "spacingmm", v.spacingMm);
+        GetBool(list, "aa", v.autoAdjust);
+        GetBool(list, "fill", v.fill);
+    }
+    if (settings && hooks.setRhinestone)
+        hooks.setRhinestone(v, *settings);
+    return true;
+}
+
+void CDV_VrimJurnV5::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
+    const CDV_VrimLineFillSettings* s = object->m_pLineFillSettings;
+    if (!s)
+        return;
+    w.WriteString("<linefill");
+    Attr(w, "s");
+    w.WriteDouble(s->m_dSpacing);
+    AttrEnd(w);
+    Attr(w, "a");
+    w.WriteDouble(s->m_dAngle);
+    AttrEnd(w);
+    Attr(w, "h");
+    w.WriteInt64(s->m_nHatchCount);
+    AttrEnd(w);
+    Attr(w, "k");
+    w.WriteBool(s->m_bKeepOutline != 0);
+    AttrEnd(w);
+    Attr(w, "d");
+    w.WriteBool(s->m_bAlternate != 0);
+    AttrEnd(w);
+    w.WriteString(" />\n");
+}
+
+bool CDV_VrimJurnV5::ReadLineFill(CDV_VrimLineFillSettings* s, const CDV_XmlNode& node)
+{
+    CDV_XmlAttributeList list;
+    node.GetAttributes(list);
+    GetDouble(list, "s", s->m_dSpacing);
+    GetDouble(list, "a", s->m_dAngle);
+    GetInt(list, "h", s->m_nHatchCount);
+    bool flag = false;
+    if (GetBool(list, "k", flag))
+        s->m_bKeepOutline = flag ? 1 : 0;
+    if (GetBool(list, "d", flag))
+        s->m_bAlternate = flag ? 1 : 0;
+    return true;
+}
+
+// Version 5 has no template data sources: nothing is written, and what a file holds is skipped.
+void CDV_VrimJurnV5::WriteTemplateDataSourceList(CDV_VrimDocument*, CDV_XmlWriter&) {}
+
+bool CDV_VrimJurnV5::ReadTemplateDataSourceList(CDV_VrimDocument*, const CDV_XmlNode&)
+{
+    return false;
+}
+
+void CDV_VrimJurnV5::WriteTemplateBinding(CDV_VrimObject*, CDV_XmlWriter&) {}
+
+bool CDV_VrimJurnV5::ReadTemplateBinding(CDV_VrimObject*, const CDV_XmlNode&)
+{
+    return false;
+}

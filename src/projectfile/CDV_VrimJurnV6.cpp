@@ -1,0 +1,1281 @@
+#include "projectfile/CDV_VrimJurnV6.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectCanvas.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace
+{
+const char* const kV6ToolNames[31] = {
+    "arrow", "arrow_node", "text", "text_vert", "text_path", nullptr, "zoom", "zoom_out",
+    "hand", "draw_bezier", "distort", "cut", nullptr, "dropper", "freehand", "lasso",
+    "brush", "erase", "gradient", "ruler", "crop", "shape_rect", "shape_circle", "shape_star",
+    "shape_arrow", "shape_triangle", "shape_roundrect", "shape_polygon", "stencil", "text_arch", "shape_spiral"};
+const char* const kV6NodeLetters[4] = {"p", "c", "s", "y"};
+const char* const kV6SubpathTags[3] = {"u", "e", "i"};
+const char* const kV6Units[3] = {"in", "mm", "cm"};
+const char* const kV6Orientations[2] = {"horizontal", "vertical"};
+const char* const kV6TileTypes[3] = {"even", "fixed", "custom"};
+
+// Looks a word up in a table (exact comparison); -1 when absent.
+int V6Index(const char* const* table, int count, const std::string& word)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (table[i] && word == table[i])
+            return i;
+    }
+    return -1;
+}
+
+const char* V6Word(const char* const* table, int count, int64_t index)
+{
+    if (index < 0 || index >= count || !table[index])
+        return "";
+    return table[index];
+}
+
+// An attribute as ` name="value"` with a double in the default form.
+void V6Attr(CDV_XmlWriter& w, const char* name, double value)
+{
+    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteDouble(value).WriteString("\"");
+}
+
+void V6AttrInt(CDV_XmlWriter& w, const char* name, int64_t value)
+{
+    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
+}
+
+void V6AttrBool(CDV_XmlWriter& w, const char* name, bool value)
+{
+    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteBool(value).WriteString("\"");
+}
+
+void V6AttrText(CDV_XmlWriter& w, const char* name, const char* value)
+{
+    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteEscapedText(value, true).WriteString("\"");
+}
+
+// Attribute lookups on one element.
+struct V6Attrs
+{
+    CDV_XmlAttributeList list;
+    bool ok = false;
+    explicit V6Attrs(const CDV_XmlNode& node) { ok = node.GetAttributes(list); }
+    bool Has(const char* name, CDV_XmlNode& value) const { return ok && list.GetAttribute(name, value); }
+    bool Text(const char* name, std::string& out) const
+    {
+        CDV_XmlNode v;
+        if (!Has(name, v))
+            return false;
+        out = v.GetStdStringValue();
+        return true;
+    }
+    bool Int(const char* name, int64_t& out) const
+    {
+        CDV_XmlNode v;
+        if (!Has(name, v))
+            return false;
+        out = v.GetIntValue(0);
+        return true;
+    }
+    bool UInt(const char* name, uint64_t& out) const
+    {
+        CDV_XmlNode v;
+        if (!Has(name, v))
+            return false;
+        out = v.GetUIntValue(0);
+        return true;
+    }
+    bool Double(const char* name, double& out) const
+    {
+        CDV_XmlNode v;
+        if (!Has(name, v))
+            return false;
+        out = v.GetDoubleValue(0.0);
+        return true;
+    }
+    bool Bool(const char* name, bool& out) const
+    {
+        CDV_XmlNode v;
+        if (!Has(name, v))
+            return false;
+        out = v.GetBoolValue(false);
+        return true;
+    }
+};
+
+std::string V6Name(const CDV_XmlNode& node)
+{
+    CDV_String name;
+    if (!node.GetName(name))
+        return std::string();
+    return name.GetBuffer() ? std::string(name.GetBuffer()) : std::string();
+}
+
+template <class F>
+void V6ForChildren(const CDV_XmlNode& node, F&& f)
+{
+    CDV_XmlNodeList children;
+    if (!node.GetChildren(children))
+        return;
+    CDV_XmlNode child;
+    for (int i = 0; i < children.GetCount(); ++i)
+    {
+        if (children.GetItem(i, child))
+            f(V6Name(child), child);
+    }
+}
+
+FDV_VrimJurnPreviewMaker g_v6PreviewMaker = nullptr;
+
+// A new, empty file of a name no other writer uses, in the program's private temporary folder.
+bool V6MakeUniqueTempFile(CDV_Path& out)
+{
+    static std::atomic<unsigned> counter{0};
+    std::string folder;
+    if (!GetProgramTempFolder(folder))
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        char name[96];
+        std::snprintf(name, sizeof name, "/jurnpreview-%ld-%u.png", static_cast<long>(getpid()), counter++);
+        const std::string path = folder + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+        {
+            ::close(fd);
+            out.SetPath(path);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+const char* V6Str(const CDV_String& s)
+{
+    return s.GetBuffer() ? s.GetBuffer() : "";
+}
+}  // namespace
+
+// ---- Coordinate offsets of "pts" ----
+
+void VrimJurnScramble::SubpathOffsets(uint32_t emx, uint32_t s, uint32_t i, int64_t* dx, int64_t* dy)
+{
+    const uint32_t shift = i % 5;
+    *dx = static_cast<int64_t>(((emx << shift) + s * kMultiplier) & kMaskX);
+    *dy = static_cast<int64_t>(((s << shift) + emx * kMultiplier) & kMaskY);
+}
+
+void VrimJurnScramble::PointOffsets(uint32_t emx, uint32_t s, int64_t k, int64_t* dx, int64_t* dy)
+{
+    const uint64_t uk = static_cast<uint64_t>(k);
+    *dx = static_cast<int64_t>((uk << (emx & 3u)) & kPointMask);
+    *dy = static_cast<int64_t>((static_cast<uint64_t>(s + emx) >> (uk & 3u)) & kPointMask);
+}
+
+void SetJurnPreviewMaker(FDV_VrimJurnPreviewMaker maker)
+{
+    g_v6PreviewMaker = maker;
+}
+
+// ---- Construction ----
+
+CDV_VrimJurnV6::CDV_VrimJurnV6() = default;
+
+CDV_VrimJurnV6::~CDV_VrimJurnV6() = default;
+
+// ---- Write ----
+
+bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
+{
+    m_context.m_pDocument = document;
+    if (!document)
+    {
+        m_nLastError = kVrimJurnErrorOpenForWriting;
+        return false;
+    }
+    // The preview goes through a file of its own unique name, so two running programs never
+    // share it; a failure here does not stop the write.
+    CDV_Path preview;
+    bool havePreview = false;
+    if (!(writeFlags & kVrimJurnWriteNoPreview) && g_v6PreviewMaker && V6MakeUniqueTempFile(preview))
+    {
+        havePreview = g_v6PreviewMaker(document, (writeFlags & kVrimJurnWritePreviewFromPage) != 0, preview);
+        if (!havePreview)
+            preview.DeleteFile();
+    }
+    CDV_FileTypeInfo options;
+    InitFileTypeInfo(options);
+    CDV_XmlWriter writer;
+    if (!writer.Open(path, options, true))
+    {
+        if (havePreview)
+            preview.DeleteFile();
+        m_nLastError = kVrimJurnErrorOpenForWriting;
+        return false;
+    }
+    writer.WriteString("<quorvane version_major=\"6\" version_minor=\"1\" product=\"tarvelmax6\">\n");
+    if (writeFlags & kVrimJurnWriteSpool)
+        WriteSpoolData(document, writer);
+    CDV_VrimProjectNotes notes;
+    notes.title = V6Str(document->m_publishInfo.m_strTitle);
+    notes.author = V6Str(document->m_publishInfo.m_strAuthor);
+    notes.notes = V6Str(document->m_publishInfo.m_strNotes);
+    notes.keywords[0] = V6Str(document->m_publishInfo.m_strKeywords);
+    notes.description = V6Str(document->m_publishInfo.m_strOther);
+    if (!(writeFlags & kVrimJurnWriteNoNotes))
+    {
+        WriteProjectNotes(notes, writer);
+        WriteLayerPresets(document, writer);
+        WriteTemplateDataSourceList(document, writer);
+    }
+    if (havePreview)
+    {
+        size_t size = 0;
+        std::unique_ptr<unsigned char[]> bytes(preview.ReadFile(&size));
+        if (bytes && size > 0)
+        {
+            writer.WriteString("<preview data=\"");
+            writer.WriteBase64(bytes.get(), size);
+            writer.WriteString("\" />\n");
+        }
+        preview.DeleteFile();
+    }
+    if (!(writeFlags & kVrimJurnWriteNoNotes))
+        WriteProjectHelpElement(document, writer);
+    m_context.m_nWriteFlags = (writeFlags & kVrimJurnWriteRelative) ? kVrimJurnWriteRelativeImages : 0;
+    WriteBody(document, writer);
+    writer.WriteString("</quorvane>\n");
+    // The file takes its final name only when every byte reached the disk.
+    if (!writer.Close())
+    {
+        m_nLastError = kVrimJurnErrorOpenForWriting;
+        return false;
+    }
+    m_nLastError = kVrimJurnErrorNone;
+    return true;
+}
+
+void CDV_VrimJurnV6::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& w)
+{
+    static const char* const kCutTypes[5] = {"cut", "print2cut", "pattern", "font", "draw"};
+    w.WriteString("<project_notes");
+    V6AttrText(w, "title", notes.title.c_str());
+    V6AttrText(w, "author", notes.author.c_str());
+    V6AttrText(w, "email", notes.email.c_str());
+    V6AttrText(w, "website", notes.website.c_str());
+    V6AttrText(w, "notes", notes.notes.c_str());
+    if (notes.projectId > 0)
+        w.WriteString(" id=\"").WriteUInt64(notes.projectId).WriteString("\"");
+    V6AttrText(w, "category", notes.category.c_str());
+    for (int i = 0; i < 4; ++i)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "keyword%d", i + 1);
+        V6AttrText(w, name, notes.keywords[i].c_str());
+    }
+    V6AttrText(w, "description", notes.description.c_str());
+    V6AttrText(w, "cut_type", V6Word(kCutTypes, 5, notes.cutType));
+    V6AttrText(w, "help", notes.helpKind == 1 ? "text" : notes.helpKind == 2 ? "html" : "none");
+    w.WriteString(" />\n");
+}
+
+bool CDV_VrimJurnV6::ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node)
+{
+    static const char* const kCutTypes[5] = {"cut", "print2cut", "pattern", "font", "draw"};
+    notes.Clear();
+    V6Attrs a(node);
+    a.Text("title", notes.title);
+    a.Text("author", notes.author);
+    a.Text("email", notes.email);
+    a.Text("website", notes.website);
+    a.Text("notes", notes.notes);
+    a.UInt("id", notes.projectId);
+    a.Text("category", notes.category);
+    for (int i = 0; i < 4; ++i)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "keyword%d", i + 1);
+        a.Text(name, notes.keywords[i]);
+    }
+    a.Text("description", notes.description);
+    std::string word;
+    if (a.Text("cut_type", word))
+    {
+        const int kind = V6Index(kCutTypes, 5, word);
+        if (kind >= 0)
+            notes.cutType = kind;
+    }
+    notes.helpKind = 0;
+    if (a.Text("help", word))
+        notes.helpKind = word == "text" ? 1 : word == "html" ? 2 : 0;
+    return true;
+}
+
+void CDV_VrimJurnV6::WriteProjectHelpElement(CDV_VrimDocument* /*document*/, CDV_XmlWriter& /*writer*/)
+{
+    // The document holds no project help yet (help kind 0): nothing is written.
+}
+
+void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
+{
+    w.WriteString("<vrim5_data");
+    V6AttrInt(w, "mat_wu", d->m_nMatWidth);
+    V6AttrInt(w, "mat_hu", d->m_nMatHeight);
+    V6AttrInt(w, "material_wu", d->m_nMaterialWidth);
+    V6AttrInt(w, "material_hu", d->m_nMaterialHeight);
+    V6AttrText(w, "mat_orientation", V6Word(kV6Orientations, 2, d->m_nOrientation));
+    V6AttrText(w, "mat_units", V6Word(kV6Units, 3, d->m_nMatUnits));
+    V6Attr(w, "mat_zoom", d->m_dZoom);
+    V6AttrText(w, "tool_type", V6Word(kV6ToolNames, 31, d->m_toolData.GetKind()));
+    w.WriteString(" >\n");
+    w.WriteString("<pages ");
+    if (d->m_pCurrentPage)
+    {
+        int64_t index = 0, count = 0;
+        d->GetCurrentPageIndex(&index, &count);
+        w.WriteString("current=\"").WriteInt64(index).WriteString("\"");
+    }
+    w.WriteString(">\n");
+    for (CDV_VrimPage* page : d->m_vecPages)
+        WritePage(page, w);
+    w.WriteString("</pages>\n");
+    w.WriteString("</vrim5_data>\n");
+}
+
+void CDV_VrimJurnV6::WritePage(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
+    CDV_Color colour = page->m_clrPage;
+    w.WriteString("<page");
+    V6AttrInt(w, "id", page->GetId());
+    V6AttrText(w, "name", V6Str(page->m_strName));
+    w.WriteString(" color=\"").WriteUInt32(colour.ToARGB()).WriteString("\"");
+    static const char* const kStyles[3] = {"n", "r", "a"};
+    V6AttrText(w, "regmark", V6Word(kStyles, 3, page->m_nRegMarkType));
+    if (page->m_nRegMarkType == 1)
+    {
+        V6Attr(w, "rreg_l", page->m_rcReg[0]);
+        V6Attr(w, "rreg_r", page->m_rcReg[1]);
+        V6Attr(w, "rreg_t", page->m_rcReg[2]);
+        V6Attr(w, "rreg_b", page->m_rcReg[3]);
+        V6AttrBool(w, "reg_usesegx", page->m_bRegUseSegX);
+        V6AttrBool(w, "reg_usesegy", page->m_bRegUseSegY);
+        V6Attr(w, "reg_segx", page->m_dRegSegX);
+        V6Attr(w, "reg_segy", page->m_dRegSegY);
+    }
+    else if (page->m_nRegMarkType == 2)
+    {
+        V6Attr(w, "areg_tlx", page->m_ptRegTL.x);
+        V6Attr(w, "areg_tly", page->m_ptRegTL.y);
+        V6Attr(w, "areg_trx", page->m_ptRegTR.x);
+        V6Attr(w, "areg_try", page->m_ptRegTR.y);
+        V6Attr(w, "areg_blx", page->m_ptRegBL.x);
+        V6Attr(w, "areg_bly", page->m_ptRegBL.y);
+        V6Attr(w, "areg_brx", page->m_ptRegBR.x);
+        V6Attr(w, "areg_bry", page->m_ptRegBR.y);
+    }
+    V6AttrBool(w, "guides", page->m_bShowGuides);
+    V6AttrBool(w, "canvas", page->m_bShowCanvas);
+    w.WriteString(" >\n");
+    WriteGuides(page, w);
+    WriteCanvas(page, w);
+    WriteTiles(page, w);
+    WriteSelection(page, w);
+    w.WriteString("<objects>");
+    if (CDV_VrimObjectRoot* root = page->GetRoot())
+    {
+        for (int64_t i = 0; i < root->GetChildCount(); ++i)
+            WriteObject(root->GetChild(i), w);
+    }
+    w.WriteString("</objects>");
+    w.WriteString("</page>\n");
+}
+
+void CDV_VrimJurnV6::WriteSelection(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
+    w.WriteString("<selection>");
+    if (CDV_VrimSelection* selection = page->GetSelection())
+    {
+        for (int64_t i = 0; i < selection->GetCount(); ++i)
+        {
+            if (CDV_VrimObject* object = selection->GetObject(i))
+                w.WriteString("<select id=\"").WriteInt64(object->m_nId).WriteString("\" />\n");
+        }
+    }
+    w.WriteString("</selection>");
+}
+
+void CDV_VrimJurnV6::WriteGuides(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
+    w.WriteString("<guides>\n");
+    if (CDV_VrimGuideSettings* settings = page->GetGuidelines())
+    {
+        CDV_VrimGuidelineSet& set = settings->GetGuidelineSet();
+        for (const auto* list : {&set.m_vecHorizontal, &set.m_vecVertical})
+        {
+            for (CDV_VrimGuideline* g : *list)
+            {
+                w.WriteString("<guide d=\"").WriteString(g->m_nOrientation == kVrimGuideHorizontal ? "h" : "v");
+                w.WriteString("\" n=\"").WriteEscapedString(g->m_strName);
+                w.WriteString("\" c=\"").WriteColor(g->m_clrColor);
+                w.WriteString("\" x=\"").WriteDouble(g->m_dX);
+                w.WriteString("\" y=\"").WriteDouble(g->m_dY);
+                w.WriteString("\" a=\"").WriteDouble(g->m_dAngle);
+                w.WriteString("\" l=\"").WriteBool(g->m_bLocked != 0);
+                w.WriteString("\" v=\"").WriteBool(g->m_bVisible != 0);
+                w.WriteString("\"/>\n");
+            }
+        }
+    }
+    w.WriteString("</guides>\n");
+}
+
+void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
+    CDV_VrimObject* object = page->m_pCanvas;
+    if (!object || object->m_nKind != kVrimKindCanvas)
+        return;
+    auto* canvas = static_cast<CDV_VrimObjectCanvas*>(object);
+    const CDV_VrimCanvasTemplate& t = canvas->m_template;
+    w.WriteString("<canvas id=\"").WriteUInt64(static_cast<uint64_t>(canvas->m_nId)).WriteString("\"");
+    V6AttrText(w, "st", "l");
+    V6Attr(w, "x", t.m_dX);
+    V6Attr(w, "y", t.m_dY);
+    V6Attr(w, "w", t.m_dWidth);
+    V6Attr(w, "h", t.m_dHeight);
+    V6AttrBool(w, "kr", t.m_bKeepAspect != 0);
+    V6Attr(w, "a", t.m_dRotation);
+    V6AttrBool(w, "fh", false);
+    V6AttrBool(w, "fv", false);
+    V6AttrBool(w, "ufc", t.m_bFill != 0);
+    w.WriteString(" fc=\"").WriteColor(t.m_clrFill).WriteString("\"");
+    V6AttrText(w, "vn", "");
+    V6AttrText(w, "sn", "");
+    w.WriteString(">\n<objects>");
+    WriteObject(canvas, w);
+    w.WriteString("</objects></canvas>");
+}
+
+void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* /*page*/, CDV_XmlWriter& w)
+{
+    // The page's tile record carries no tiling settings or tiles yet; the element stays empty.
+    w.WriteString("<tiles >\n</tiles>");
+}
+
+// ---- Transforms and path lists ----
+
+void CDV_VrimJurnV6::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
+    static const char* const kNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    const double* m = object->GetMatrix();
+    w.WriteString("<transform");
+    for (int i = 0; i < 9; ++i)
+        V6Attr(w, kNames[i], m[i]);
+    w.WriteString(" />\n");
+}
+
+bool CDV_VrimJurnV6::ReadMatrix(double matrix[9], const CDV_XmlNode& node)
+{
+    static const char* const kNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    V6Attrs a(node);
+    for (int i = 0; i < 9; ++i)
+        a.Double(kNames[i], matrix[i]);
+    bool allMinusOne = true;
+    for (int i = 0; i < 9; ++i)
+        allMinusOne = allMinusOne && matrix[i] == -1.0;
+    if (allMinusOne)
+    {
+        for (int i = 0; i < 9; ++i)
+            matrix[i] = (i % 4 == 0) ? 1.0 : 0.0;
+    }
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    double m[9];
+    std::memcpy(m, object->GetMatrix(), sizeof m);
+    ReadMatrix(m, node);
+    std::memcpy(object->m_mtxTransform, m, sizeof m);
+    return true;
+}
+
+namespace
+{
+// Writes one point as "x,y" with its offsets.
+void V6WritePoint(CDV_XmlWriter& w, const CDV_VrimPathPoint* p, int64_t sx, int64_t sy, uint32_t emx, uint32_t s,
+                  int64_t k)
+{
+    int64_t px = 0, py = 0;
+    VrimJurnScramble::PointOffsets(emx, s, k, &px, &py);
+    w.WriteDouble(p->m_dBaseX + static_cast<double>(sx + px));
+    w.WriteString(",");
+    w.WriteDouble(p->m_dBaseY + static_cast<double>(sy + py));
+}
+}  // namespace
+
+void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
+    using namespace VrimJurnScramble;
+    CDV_VrimPathList& list = object->GetOwnPathList();
+    const uint32_t emx = (static_cast<uint32_t>(std::rand()) & 0xFFFFu) + kEmxAddend;
+    w.WriteString("<path_list");
+    V6Attr(w, "emw", object->m_dEmWidth);
+    V6Attr(w, "emh", object->m_dEmHeight);
+    w.WriteString(" emx=\"").WriteUInt32(emx).WriteString("\"");
+    w.WriteString(" >\n");
+    for (int64_t n = 0; n < list.GetSubpathCount(); ++n)
+    {
+        CDV_VrimSubpath* sub = list.GetSubpath(n);
+        if (!sub)
+            continue;
+        const uint32_t i = static_cast<uint32_t>(n + 1);
+        const uint32_t s = (static_cast<uint32_t>(std::rand()) & 0xFFFu) + kSubpathAddend;
+        w.WriteString("<pth i=\"").WriteUInt32(i).WriteString("\"");
+        w.WriteString(" t=\"").WriteString(V6Word(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
+        w.WriteString(" s=\"").WriteUInt32(s).WriteString("\"");
+        const auto& pts = sub->m_vecPoints;
+        if (!pts.empty())
+        {
+            int64_t sx = 0, sy = 0;
+            SubpathOffsets(emx, s, i, &sx, &sy);
+            int64_t k = kCounterStart;
+            w.WriteString(" pts=\"M").WriteString(V6Word(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
+            V6WritePoint(w, pts[0], sx, sy, emx, s, k);
+            ++k;
+            size_t at = 1;
+            while (at < pts.size())
+            {
+                const CDV_VrimPathPoint* p = pts[at];
+                if (p->IsControlPoint())
+                {
+                    if (pts.size() - at < 3)
+                        break;
+                    w.WriteString(" C").WriteString(V6Word(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
+                    V6WritePoint(w, pts[at], sx, sy, emx, s, k);
+                    w.WriteString(",");
+                    V6WritePoint(w, pts[at + 1], sx, sy, emx, s, k + 1);
+                    w.WriteString(",");
+                    V6WritePoint(w, pts[at + 2], sx, sy, emx, s, k + 2);
+                    k += 3;
+                    at += 3;
+                }
+                else
+                {
+                    w.WriteString(" L").WriteString(V6Word(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
+                    V6WritePoint(w, p, sx, sy, emx, s, k);
+                    ++k;
+                    ++at;
+                }
+            }
+            w.WriteString(sub->m_bClosed ? " Z;" : " ;");
+            w.WriteString("\"");
+        }
+        w.WriteString("/>\n");
+    }
+    w.WriteString("</path_list>\n");
+}
+
+bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    CDV_VrimPathList& list = object->GetOwnPathList();
+    list.Clear();
+    V6Attrs a(node);
+    a.Double("emw", object->m_dEmWidth);
+    a.Double("emh", object->m_dEmHeight);
+    uint64_t emx = 0;
+    a.UInt("emx", emx);
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name == "pth")
+            ReadPath(object, child, static_cast<uint32_t>(emx));
+    });
+    // A subpath left open by a text without ";" is kept.
+    list.EndSubpath(0);
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx)
+{
+    V6Attrs a(node);
+    uint64_t i = 0, s = 0;
+    a.UInt("i", i);
+    a.UInt("s", s);
+    int tag = 0;
+    std::string word;
+    if (a.Text("t", word))
+    {
+        const int t = V6Index(kV6SubpathTags, 3, word);
+        tag = t < 0 ? 0 : t;
+    }
+    VrimJurnScramble::SubpathOffsets(emx, static_cast<uint32_t>(s), static_cast<uint32_t>(i), &m_nSubpathOffsetX,
+                                     &m_nSubpathOffsetY);
+    std::string pts;
+    if (!a.Text("pts", pts))
+        return false;
+    CDV_VrimSubpath* sub = ParsePathPoints(object, pts.c_str(), emx, static_cast<uint32_t>(s));
+    if (!sub)
+        return false;
+    sub->m_nContainment = tag;
+    return true;
+}
+
+CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s)
+{
+    using namespace VrimJurnScramble;
+    if (!text || !*text)
+        return nullptr;
+    m_pCursor = text;
+    m_nCharsLeft = std::strlen(text);
+    CDV_VrimPathList& list = object->GetOwnPathList();
+    int64_t k = kCounterStart;
+    CDV_VrimSubpath* subpath = nullptr;
+    auto unscramble = [&](double& x, double& y, int64_t counter) {
+        int64_t px = 0, py = 0;
+        PointOffsets(emx, s, counter, &px, &py);
+        x -= static_cast<double>(m_nSubpathOffsetX + px);
+        y -= static_cast<double>(m_nSubpathOffsetY + py);
+    };
+    while (m_nCharsLeft > 0)
+    {
+        SkipSpaces();
+        if (m_nCharsLeft == 0)
+            break;
+        const char c = *m_pCursor++;
+        --m_nCharsLeft;
+        if (c == ';')
+        {
+            list.EndSubpath(0);
+            return subpath;
+        }
+        if (c == 'Z')
+        {
+            list.EndSubpath(1);
+            return subpath;
+        }
+        if (c == 'M' || c == 'L')
+        {
+            int kind = 0;
+            double x = 0, y = 0;
+            if (!ReadNodeKind(&kind) || !ReadPointPair(&x, &y))
+                return nullptr;
+            unscramble(x, y, k);
+            auto* point = new CDV_VrimPathPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
+            point->m_dBaseX = x;
+            point->m_dBaseY = y;
+            if (c == 'M')
+                subpath = list.BeginSubpathAt(point, 2);
+            else
+                list.AddPoint(point);
+            ++k;
+        }
+        else if (c == 'C')
+        {
+            int kind = 0;
+            double xy[6];
+            if (!ReadNodeKind(&kind) || !ReadPointPair(&xy[0], &xy[1]) || !ReadPointPair(&xy[2], &xy[3]) ||
+                !ReadPointPair(&xy[4], &xy[5]))
+                return nullptr;
+            for (int n = 0; n < 3; ++n)
+                unscramble(xy[2 * n], xy[2 * n + 1], k + n);
+            auto* c1 = new CDV_VrimPathPoint(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0);
+            auto* c2 = new CDV_VrimPathPoint(xy[2], xy[3], CDV_VrimPathPoint::kControl, 0);
+            auto* end = new CDV_VrimPathPoint(xy[4], xy[5], CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
+            for (CDV_VrimPathPoint* p : {c1, c2, end})
+            {
+                p->m_dBaseX = p->m_dX;
+                p->m_dBaseY = p->m_dY;
+            }
+            if (!list.AddCurvePoints(c1, c2, end))
+            {
+                delete c1;
+                delete c2;
+                delete end;
+                m_context.m_nBodyError = 1;
+                return nullptr;
+            }
+            k += 3;
+        }
+    }
+    return subpath;
+}
+
+void CDV_VrimJurnV6::SkipSpaces()
+{
+    while (m_nCharsLeft > 0 && std::isspace(static_cast<unsigned char>(*m_pCursor)))
+    {
+        ++m_pCursor;
+        --m_nCharsLeft;
+    }
+}
+
+bool CDV_VrimJurnV6::ReadNodeKind(int* kind)
+{
+    if (m_nCharsLeft == 0)
+    {
+        m_context.m_nBodyError = 1;
+        return false;
+    }
+    const char c = *m_pCursor++;
+    --m_nCharsLeft;
+    const char* letters = "pcsy";
+    const char* found = std::strchr(letters, c);
+    if (!found || c == '\0')
+    {
+        m_context.m_nBodyError = 1;
+        return false;
+    }
+    *kind = static_cast<int>(found - letters);
+    while (m_nCharsLeft > 0)
+    {
+        const char d = *m_pCursor++;
+        --m_nCharsLeft;
+        if (d == ':')
+            return true;
+    }
+    m_context.m_nBodyError = 1;
+    return false;
+}
+
+bool CDV_VrimJurnV6::ReadPointPair(double* x, double* y)
+{
+    SkipSpaces();
+    double* out[2] = {x, y};
+    for (double* target : out)
+    {
+        size_t n = 0;
+        // Any decimal form is taken, exponents and signs included, so that no value is lost.
+        while (m_nCharsLeft > 0)
+        {
+            const char c = *m_pCursor;
+            const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
+                                 c == 'e' || c == 'E';
+            if (!numeric)
+                break;
+            if (n + 1 >= sizeof m_szNumber)
+            {
+                m_context.m_nBodyError = 1;
+                return false;
+            }
+            m_szNumber[n++] = c;
+            ++m_pCursor;
+            --m_nCharsLeft;
+        }
+        m_szNumber[n] = '\0';
+        if (m_nCharsLeft == 0)
+        {
+            m_context.m_nBodyError = 1;
+            return false;
+        }
+        const char sep = *m_pCursor++;
+        --m_nCharsLeft;
+        if (sep != ',' && !std::isspace(static_cast<unsigned char>(sep)))
+        {
+            m_context.m_nBodyError = 1;
+            return false;
+        }
+        // C-locale conversion whatever the process locale.
+        *target = CStringToDouble(m_szNumber);
+    }
+    return true;
+}
+
+// ---- Read ----
+
+bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
+{
+    m_context.m_file = path;
+    m_nLastError = kVrimJurnErrorNone;
+    uint64_t word = 0;
+    if (readFlags & kVrimJurnReadFlagMerge)
+    {
+        word |= kVrimJurnReadMerge;
+        if (readFlags & kVrimJurnReadFlagMergeSingle)
+            word |= kVrimJurnReadMergeSingle;
+    }
+    if (readFlags & kVrimJurnReadFlagAppend)
+        word |= kVrimJurnReadAppend;
+    if (readFlags & kVrimJurnReadFlagReplace)
+        word |= kVrimJurnReadReplace;
+    m_context.m_nReadFlags = word;
+    m_context.m_pDocument = document;
+    if (!document)
+        return false;
+
+    // The whole file is parsed before anything in the document changes, so a malformed or cut
+    // off file leaves the open document as it was.
+    CDV_XmlReader reader;
+    CDV_XmlNode top;
+    CDV_XmlNodeList children;
+    if (!reader.OpenFile(path) || !reader.GetRootElement(top) || !top.GetChildren(children))
+    {
+        m_nLastError = kVrimJurnErrorParse;
+        return false;
+    }
+    if (children.GetCount() == 0)
+        return false;
+    if (readFlags & kVrimJurnReadFlagMerge)
+        m_strMergeSuffix = " (" + path.GetFileName(kDV_FileNameNoExtension) + ")";
+
+    bool result = false;
+    bool clearOnData = false;
+    int64_t pageIndex = 0;
+    CDV_XmlNode child;
+    for (int n = 0; n < children.GetCount(); ++n)
+    {
+        if (!children.GetItem(n, child))
+            continue;
+        const std::string name = V6Name(child);
+        if (name == "quorvane")
+        {
+            V6Attrs a(child);
+            m_context.m_nVersionMajor = 0;
+            m_context.m_nVersionMinor = 0;
+            a.Int("version_major", m_context.m_nVersionMajor);
+            a.Int("version_minor", m_context.m_nVersionMinor);
+            result = true;
+            CDV_XmlNodeList inner;
+            if (!child.GetChildren(inner))
+                continue;
+            CDV_XmlNode element;
+            for (int j = 0; j < inner.GetCount(); ++j)
+            {
+                if (!inner.GetItem(j, element))
+                    continue;
+                const std::string what = V6Name(element);
+                if (what == "project_notes")
+                {
+                    CDV_VrimProjectNotes notes;
+                    ReadProjectNotes(notes, element);
+                    document->m_publishInfo.m_strTitle.Assign(notes.title.c_str());
+                    document->m_publishInfo.m_strAuthor.Assign(notes.author.c_str());
+                    document->m_publishInfo.m_strNotes.Assign(notes.notes.c_str());
+                    document->m_publishInfo.m_strKeywords.Assign(notes.keywords[0].c_str());
+                    document->m_publishInfo.m_strOther.Assign(notes.description.c_str());
+                }
+                else if (what == "layer_presets")
+                    ReadLayerPresets(document, element);
+                else if (what == "template_dsrc_list")
+                    ReadTemplateDataSourceList(document, element);
+                else if (what == "vrim5_data")
+                {
+                    const bool ok = ReadBody(document, element);
+                    if (!ok)
+                        m_nLastError = m_context.m_nBodyError;
+                    return ok;
+                }
+            }
+        }
+        else if (name == "vrim_undo")
+        {
+            V6Attrs a(child);
+            a.Int("page_index", pageIndex);
+            CDV_XmlNode v;
+            clearOnData = !a.Has("page", v);
+        }
+        else if (name == "vrim2_data")
+        {
+            if (clearOnData)
+                document->ClearContent();
+            if (readFlags & kVrimJurnReadFlagReplace)
+            {
+                if (pageIndex > 0)
+                    document->SetCurrentPageIndex(pageIndex);
+                return true;
+            }
+            result = true;
+        }
+    }
+    return result;
+}
+
+bool CDV_VrimJurnV6::ReadLayerPresets(CDV_VrimDocument* /*document*/, const CDV_XmlNode& /*node*/)
+{
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
+{
+    const uint64_t word = m_context.m_nReadFlags;
+    const bool merging = (word & kVrimJurnReadMerge) != 0;
+    const bool replacing = (word & kVrimJurnReadReplace) != 0;
+    if (!merging && !replacing)
+        d->ResetToDefaults();
+    m_context.m_nHighestPageId = 0;
+    m_context.m_nHighestObjectId = 0;
+    V6Attrs a(node);
+    if (!merging)
+    {
+        if (!replacing)
+        {
+            int64_t w = d->m_nMatWidth, h = d->m_nMatHeight;
+            if (!a.Int("mat_wu", w))
+            {
+                double inches = 0;
+                if (a.Double("mat_w", inches))
+                    w = static_cast<int64_t>(inches * 1000.0);
+            }
+            if (!a.Int("mat_hu", h))
+            {
+                double inches = 0;
+                if (a.Double("mat_h", inches))
+                    h = static_cast<int64_t>(inches * 1000.0);
+            }
+            a.Int("material_wu", d->m_nMaterialWidth);
+            a.Int("material_hu", d->m_nMaterialHeight);
+            a.Int("material_xu", d->m_nMaterialX);
+            a.Int("material_yu", d->m_nMaterialY);
+            std::string text;
+            if (a.Text("mat_orientation", text))
+            {
+                const int o = V6Index(kV6Orientations, 2, text);
+                if (o >= 0)
+                    d->SetOrientation(o, false);
+            }
+            if (a.Text("mat_units", text))
+            {
+                const int u = V6Index(kV6Units, 3, text);
+                if (u >= 0)
+                    d->SetMatUnits(u);
+            }
+            double zoom = 0;
+            a.Double("mat_zoom", zoom);
+            d->SetMatSizeRaw(w, h);
+        }
+        std::string tool;
+        if (a.Text("tool_type", tool))
+        {
+            const int t = V6Index(kV6ToolNames, 31, tool);
+            if (t >= 0)
+                d->SetToolKind(t);
+        }
+    }
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name == "pages")
+            ReadPages(d, child);
+    });
+    if (d->GetPageCount() == 0)
+        d->AddPage(new CDV_VrimPage(d));
+    d->UpdateCutArea();
+    // After a merge the document keeps pages of its own: its next page id never goes back.
+    // Object ids are counted for the whole process, so the counter only ever grows.
+    if (merging || replacing)
+        d->m_nNextPageId = std::max(d->m_nNextPageId, m_context.m_nHighestPageId + 1);
+    else
+        d->m_nNextPageId = m_context.m_nHighestPageId + 1;
+    g_nNextObjectId = std::max(g_nNextObjectId, m_context.m_nHighestObjectId + 1);
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadPages(CDV_VrimDocument* d, const CDV_XmlNode& node)
+{
+    const uint64_t word = m_context.m_nReadFlags;
+    const bool merging = (word & kVrimJurnReadMerge) != 0;
+    V6Attrs a(node);
+    int64_t current = 0;
+    a.Int("current", current);
+    int64_t count = 0;
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name != "page")
+            return;
+        const int64_t index = count++;
+        auto* page = new CDV_VrimPage(d);
+        if (!ReadPage(page, child))
+        {
+            delete page;
+            return;
+        }
+        if (merging)
+        {
+            std::string newName = V6Str(page->m_strName) + m_strMergeSuffix;
+            page->SetName(newName.c_str());
+            // A merged page whose id the open document already uses takes a new one, so that
+            // page ids stay unique in the document.
+            if (d->FindPageById(page->GetId()))
+            {
+                int64_t highest = 0;
+                for (CDV_VrimPage* other : d->m_vecPages)
+                    highest = std::max(highest, other->GetId());
+                d->m_nNextPageId = std::max(d->m_nNextPageId, std::max(highest, m_context.m_nHighestPageId) + 1);
+                page->SetId(d->TakeNextPageId(true));
+            }
+        }
+        page->UpdateRoot();
+        if (word == 0 || (word & kVrimJurnReadAppend))
+        {
+            d->AddPage(page);
+        }
+        else if (!merging)
+        {
+            if (!d->FindPageById(page->GetId()) || !d->ReplacePageById(page, page->GetId()))
+                delete page;
+        }
+        else if (word & kVrimJurnReadMergeSingle)
+        {
+            if (d->GetPageCount() == 1 && d->m_vecPages[0]->IsEmpty())
+                d->DeletePageAt(0);
+            d->AddPage(page);
+            current = d->GetPageCount() - 1;
+        }
+        else if (index > 0)
+        {
+            d->AddPage(page);
+            current = d->GetPageCount() - 1;
+        }
+        else
+        {
+            CDV_VrimPage* target = d->GetCurrentPage();
+            int64_t currentIndex = 0, pages = 0;
+            d->GetCurrentPageIndex(&currentIndex, &pages);
+            current = currentIndex;
+            CDV_VrimObjectRoot* root = page->GetRoot();
+            if (target && root && root->GetChildCount() > 0)
+            {
+                auto* folder = new CDV_VrimObjectGroupFolder();
+                std::string folderName = m_context.m_file.GetFileName(kDV_FileNameNoExtension);
+                folder->SetName(folderName.c_str());
+                while (root->GetChildCount() > 0)
+                {
+                    CDV_VrimObject* layer = root->GetChild(0);
+                    root->RemoveChild(layer, false, nullptr);
+                    folder->AddChild(layer);
+                }
+                target->GetRoot()->AddChild(folder);
+                target->UpdateRoot();
+            }
+            delete page;
+        }
+    });
+    if (current >= 0 && current < d->GetPageCount())
+        d->SetCurrentPageIndex(current);
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    V6Attrs a(node);
+    int64_t id = 0;
+    if (a.Int("id", id))
+    {
+        page->SetId(id);
+        if (id > m_context.m_nHighestPageId)
+            m_context.m_nHighestPageId = id;
+    }
+    std::string text;
+    if (a.Text("name", text))
+        page->SetName(text.c_str());
+    uint64_t packed = 0;
+    if (a.UInt("color", packed))
+    {
+        CDV_Color colour = page->m_clrPage;
+        colour.SetRGB(static_cast<uint32_t>(packed));
+        page->SetColor(colour);
+    }
+    if (a.Text("regmark", text))
+    {
+        static const char* const kStyles[3] = {"n", "r", "a"};
+        const int style = V6Index(kStyles, 3, text);
+        if (style >= 0)
+            page->SetRegMarkType(style);
+    }
+    if (page->m_nRegMarkType == 1)
+    {
+        double r[4] = {0, 0, 0, 0};
+        a.Double("rreg_l", r[0]);
+        a.Double("rreg_r", r[1]);
+        a.Double("rreg_t", r[2]);
+        a.Double("rreg_b", r[3]);
+        for (int i = 0; i < 4; ++i)
+            page->m_rcReg[i] = r[i];
+        bool use = false;
+        if (a.Bool("reg_usesegx", use))
+            page->SetRegUseSegX(use);
+        if (a.Bool("reg_usesegy", use))
+            page->SetRegUseSegY(use);
+        if (page->m_bRegUseSegX)
+            a.Double("reg_segx", page->m_dRegSegX);
+        if (page->m_bRegUseSegY)
+            a.Double("reg_segy", page->m_dRegSegY);
+    }
+    else if (page->m_nRegMarkType == 2)
+    {
+        a.Double("areg_tlx", page->m_ptRegTL.x);
+        a.Double("areg_tly", page->m_ptRegTL.y);
+        a.Double("areg_trx", page->m_ptRegTR.x);
+        a.Double("areg_try", page->m_ptRegTR.y);
+        a.Double("areg_blx", page->m_ptRegBL.x);
+        a.Double("areg_bly", page->m_ptRegBL.y);
+        a.Double("areg_brx", page->m_ptRegBR.x);
+        a.Double("areg_bry", page->m_ptRegBR.y);
+    }
+    bool flag = false;
+    if (a.Bool("canvas", flag))
+        page->SetShowCanvas(flag);
+    if (a.Bool("guides", flag))
+        page->SetShowGuides(flag);
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name == "selection")
+            ReadSelection(page, child);
+        else if (name == "objects")
+            ReadObjects(page->GetRoot(), child);
+        else if (name == "tiles")
+            ReadTiles(page, child);
+        else if (name == "canvas")
+            ReadCanvas(page, child);
+        else if (name == "guides")
+            ReadGuides(page, child);
+    });
+    if (CDV_VrimObjectRoot* root = page->GetRoot())
+    {
+        root->RefreshBounds();
+        page->UpdateRoot();
+    }
+    m_context.ApplyPendingSelection(page->GetSelection());
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadSelection(CDV_VrimPage* /*page*/, const CDV_XmlNode& node)
+{
+    if (m_context.m_nReadFlags & kVrimJurnReadMerge)
+        return true;
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name != "select")
+            return;
+        int64_t id = 0;
+        if (V6Attrs(child).Int("id", id))
+            m_context.AddPendingSelection(id);
+    });
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadGuides(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    CDV_VrimGuideSettings* settings = page->GetGuidelines();
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name != "guide" || !settings)
+            return;
+        auto* guide = new CDV_VrimGuideline();
+        ReadGuide(guide, child);
+        if (!settings->GetGuidelineSet().Add(guide))
+            delete guide;
+    });
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadGuide(CDV_VrimGuideline* g, const CDV_XmlNode& node)
+{
+    V6Attrs a(node);
+    std::string text;
+    if (a.Text("d", text))
+        g->m_nOrientation = text == "h" ? kVrimGuideHorizontal : kVrimGuideVertical;
+    if (a.Text("n", text))
+        g->m_strName.Assign(text.c_str());
+    CDV_XmlNode v;
+    if (a.Has("c", v))
+        v.GetColorValue(g->m_clrColor);
+    a.Double("x", g->m_dX);
+    a.Double("y", g->m_dY);
+    a.Double("a", g->m_dAngle);
+    bool flag = false;
+    if (a.Bool("l", flag))
+        g->m_bLocked = flag ? 1 : 0;
+    if (a.Bool("v", flag))
+        g->m_bVisible = flag ? 1 : 0;
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    V6Attrs a(node);
+    CDV_VrimCanvasTemplate t;
+    if (page->m_pCanvas && page->m_pCanvas->m_nKind == kVrimKindCanvas)
+        t = static_cast<CDV_VrimObjectCanvas*>(page->m_pCanvas)->m_template;
+    a.Double("x", t.m_dX);
+    a.Double("y", t.m_dY);
+    // Width and height are taken as written: the ratio is kept only after them.
+    t.m_bKeepAspect = 0;
+    double size = 0;
+    if (a.Double("w", size) && size >= 0.1)
+        t.m_dWidth = size;
+    if (a.Double("h", size) && size >= 0.1)
+        t.m_dHeight = size;
+    bool flag = false;
+    if (a.Bool("kr", flag))
+        t.m_bKeepAspect = flag ? 1 : 0;
+    double angle = 0;
+    if (a.Double("a", angle))
+    {
+        angle = std::fmod(angle, 360.0);
+        if (angle < 0)
+            angle += 360.0;
+        t.m_dRotation = angle;
+    }
+    if (a.Bool("ufc", flag))
+        t.m_bFill = flag ? 1 : 0;
+    CDV_XmlNode v;
+    if (a.Has("fc", v))
+        v.GetColorValue(t.m_clrFill);
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name != "objects")
+            return;
+        CDV_VrimObjectGroup holder;
+        ReadObjects(&holder, child);
+        CDV_VrimObject* first = holder.GetChildCount() > 0 ? holder.GetChild(0) : nullptr;
+        if (first && first->m_nKind == kVrimKindCanvas)
+        {
+            holder.RemoveChild(first, false, nullptr);
+            auto* canvas = static_cast<CDV_VrimObjectCanvas*>(first);
+            canvas->m_template = t;
+            page->SetCanvas(canvas);
+        }
+    });
+    if (page->m_pCanvas && page->m_pCanvas->m_nKind == kVrimKindCanvas)
+        static_cast<CDV_VrimObjectCanvas*>(page->m_pCanvas)->m_template = t;
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    // The page's tile record keeps no tiling settings yet: the tiles are read and not kept.
+    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name == "tile")
+            ReadTile(page, child);
+    });
+    return true;
+}
+
+bool CDV_VrimJurnV6::ReadTile(CDV_VrimPage* /*page*/, const CDV_XmlNode& /*node*/)
+{
+    return true;
+}

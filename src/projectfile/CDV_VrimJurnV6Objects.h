@@ -1,0 +1,54 @@
+// Shared pieces of the version-6 object element readers and writers.
+#pragma once
+
+#include <string>
+
+class CDV_VrimJurn;
+class CDV_VrimJurnV6;
+class CDV_VrimObject;
+class CDV_XmlAttributeList;
+class CDV_XmlNode;
+class CDV_XmlWriter;
+
+// A new object for an element name (Part of the element-to-class table): groups, folders,
+// text-on-path groups and canvases here, texts, glyphs, images and rhinestone shapes through the
+// hooks, "object_group" as a clipping group (so the children are kept), a shape for any other
+// name. Never null.
+CDV_VrimObject* VrimJurnNewObjectForElement(const std::string& name);
+
+// "rhinestone", "lattice", "linefill", "pierce" and, with fills, "pattern_fill" and
+// "gradient_fill" of the object, each when the object has the record.
+void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
+
+// Reads an effect, preset, binding or "gleamrun_file" child into the object; false when the
+// name is none of these.
+bool VrimJurnReadEffectChild(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, const std::string& name,
+                             const CDV_XmlNode& child);
+
+class CDV_Path;
+
+// The location a "rel" value names, resolved against the folder of the project file: false (and
+// an empty location) for an empty, absolute or ".."-holding value, or one that leaves that folder.
+bool VrimJurnResolveProjectRelative(const CDV_Path& projectFile, const char* relative, CDV_Path& out);
+
+// Whether the location is a file inside the program's own temporary folder (the only files a
+// project file may name as working copies, thumbnails or extracted pattern images).
+bool VrimJurnIsProgramTempFile(const char* location);
+
+// The common attribute set as the version writes and reads it (5, 6 or 7): version 5 has no word
+// for cut action 9, drops a custom stroke without lengths and looks up a stroke pen whatever the
+// stroke type.
+void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, int version);
+bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* object, const CDV_XmlNode& element,
+                                  const CDV_XmlAttributeList& attributes, int version);
+
+// A child that only some versions know ("rotate_origin" of version 7) for the shape, group,
+// generic object, text and image readers; false when the version does not take it.
+bool VrimJurnReadVersionChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& name,
+                              const CDV_XmlNode& child);
+
+// The arc direction of an arched text ("arch_tp"): the word version 6 writes ("ob" 0, "ib" 1,
+// empty for 2, which it has no word for), and the direction a word gives when read by the version
+// (version 7 also takes "c" for 2); -1 when the word leaves the direction as it was.
+const char* VrimJurnArchDirectionWord(int direction);
+int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word);
