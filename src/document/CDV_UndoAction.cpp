@@ -11,6 +11,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
@@ -219,14 +220,12 @@ void CDV_UndoAction_Vrim::SaveSelectionIds(CDV_VrimPage* page, int list)
         return;
     CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
     saved.m_vecIds.clear();
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    if (!page->GetSelection() || !hooks.getSelectedObjects)
+    CDV_VrimSelection* selection = page->GetSelection();
+    if (!selection)
         return;
-    std::vector<CDV_VrimObject*> objects;
-    hooks.getSelectedObjects(page->GetSelection(), objects);
-    for (CDV_VrimObject* object : objects)
-        if (object)
-            saved.m_vecIds.push_back(object->m_nId);
+    // The selection records its ids; the action keeps its own copy for its file.
+    selection->SaveSelectionIds(list);
+    saved.m_vecIds = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
 }
 
 void CDV_UndoAction_Vrim::RestoreSelectionIds(CDV_VrimPage* page, int list)
@@ -234,17 +233,18 @@ void CDV_UndoAction_Vrim::RestoreSelectionIds(CDV_VrimPage* page, int list)
     if (!page || list < 0 || list > 1)
         return;
     CDV_VrimSelection* selection = page->GetSelection();
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
     if (!selection)
         return;
-    if (hooks.deselectAll)
-        hooks.deselectAll(selection);
+    selection->DeselectAll();
+    selection->ClearPendingIds();
+    std::vector<int64_t>& ids = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
     const auto it = m_mapSaved[list].find(page->GetId());
-    if (it == m_mapSaved[list].end() || !hooks.selectObject)
+    if (it == m_mapSaved[list].end()) {
+        ids.clear();
         return;
-    for (int64_t id : it->second.m_vecIds)
-        if (CDV_VrimObject* object = page->FindObjectById(id))
-            hooks.selectObject(selection, object);
+    }
+    ids = it->second.m_vecIds;
+    selection->RestoreSelectionIds(list);
 }
 
 void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)

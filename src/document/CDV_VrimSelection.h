@@ -35,6 +35,7 @@
 #include "geometry/CDV_Point.h"
 
 class CDV_Color;
+class CDV_DrawContext;
 class CDV_UndoAction;
 class CDV_VrimCutMaterialPreset;
 class CDV_VrimGradient;
@@ -324,6 +325,66 @@ public:
     bool SetLineFill(const CDV_VrimLineFillSettings* settings);
     void GetCommonPierce(CDV_VrimPierceSettings& out, uint8_t& mixed);
     bool SetPierce(const CDV_VrimPierceSettings* settings);
+
+    // ================= Resizing, rotating and transform snapshots =================
+    // Sizes are inches. An axis whose current size is 0.0001 inch or less keeps the factor 1.
+
+    // Scales every listed object (flags 0x24, then committed) so that the selection gets the new
+    // size; with keep set the changed side leads and the other follows in proportion; with
+    // stroke set each stroke width is multiplied by the mean of the two factors. Positions are
+    // not kept (callers move the selection back). Unless the snapshot flag is set, the top-level
+    // transforms are re-applied first. Always true.
+    bool Resize(bool keep, bool stroke, double width, double height);
+    bool SetWidth(bool keep, bool stroke, double width);
+    bool SetHeight(bool keep, bool stroke, double height);
+    // Stores the origin in the selection and in every listed object.
+    void SetRotateOrigin(double x, double y);
+    // One object: its own origin (the stored one is left); none: status 0 and nothing written;
+    // several: the centre of the selection's bounds, also stored, status 2.
+    int GetRotateOrigin(double& x, double& y);
+    // Every listed object about its own rotate origin (degrees). Always true.
+    bool Rotate(double angle);
+    // Different angles skew. Always true.
+    bool RotateXY(double angleX, double angleY);
+    // 0 for an empty list, 2 when the objects differ.
+    int GetCommonRotateType();
+    void SetRotateType(int type);
+    // Clears the mixed flag; true for an empty list; the first object's flag, the mixed flag set
+    // when a later one differs.
+    bool GetCommonKeepAspectRatio();
+    // On the listed objects only, not their descendants.
+    void SetKeepAspectRatio(bool keep);
+    // Sets the snapshot flag and saves every listed object's transform state.
+    void SnapshotTransforms();
+    // Returns every listed object to its saved transform state; may be repeated.
+    void RestoreTransforms();
+    void ClearSnapshotFlag() { m_bSnapshot = 0; }
+    // Undo-item collectors: one item per listed object, in list order, appended to the action.
+    void AddTransformUndoItems(CDV_UndoAction* action);
+    void AddAppearanceUndoItems(CDV_UndoAction* action);
+    // Also one item per descendant of a listed group, depth first, right after its parent's.
+    void AddSimpleAppearanceUndoItems(CDV_UndoAction* action, int64_t value);
+    // Saved list 0 (list 0) or 1 (any other value): the ids of the listed objects, with the
+    // status byte as marker.
+    void SaveSelectionIds(int list);
+    // Adds the page's objects of the saved list to the selection (ids no longer on the page are
+    // skipped), then empties the list; a page-less selection does nothing.
+    void RestoreSelectionIds(int list);
+    void ClearPendingIds() { m_vecPendingIds.clear(); }
+
+    // ================= Target folder, page order and drawing =================
+
+    // The last listed object when it is a folder, else its nearest enclosing folder; null when
+    // there is none or nothing is listed.
+    CDV_VrimObject* GetTargetFolder();
+    // A page-bound selection renumbers its page first; then the list is sorted by tree order.
+    void SortByPageOrder();
+    // Two or more listed objects, or one group (kind 1) with two or more children.
+    bool IsMultiple();
+    // Draws every listed object with the standard colour 3 and its layer colour. Bit 0x40 (draw
+    // the path points) is kept for shapes and text-on-path groups only; such a group draws its
+    // path first with 0x40 alone.
+    void DrawSelectedObjects(CDV_DrawContext* context, uint32_t flags);
 
     // ================= Fields =================
 

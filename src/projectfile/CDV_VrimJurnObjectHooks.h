@@ -187,6 +187,9 @@ struct CDV_VrimJurnImageValues
     int64_t thumbWidth = 1, thumbHeight = 1;
     bool mayReferTo = true;  // the writer may use "rel"
     std::vector<uint8_t> data;  // the bytes of "img_data" as read (place 1 of loadImage)
+    // Reading: an inline PNG picture gives its resolution to dpiX and dpiY and is rescaled to
+    // width by height when its pixel size differs; false (version 5) stores the bytes as they are.
+    bool checkPng = true;
 };
 
 struct CDV_VrimJurnObjectHooks

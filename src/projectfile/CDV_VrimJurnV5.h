@@ -13,6 +13,9 @@ public:
     CDV_VrimJurnV5();
     ~CDV_VrimJurnV5() override;
 
+    // No "shape_arrow" tool name, no registration-mark segments, no PNG check.
+    bool HasVersion6Additions() const override { return false; }
+
     void WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
     bool ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
                               const CDV_XmlAttributeList& attributes) override;

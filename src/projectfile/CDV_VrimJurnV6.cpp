@@ -359,7 +359,9 @@ void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
     V6AttrText(w, "mat_orientation", V6Word(kV6Orientations, 2, d->m_nOrientation));
     V6AttrText(w, "mat_units", V6Word(kV6Units, 3, d->m_nMatUnits));
     V6Attr(w, "mat_zoom", d->m_dZoom);
-    V6AttrText(w, "tool_type", V6Word(kV6ToolNames, 31, d->m_toolData.GetKind()));
+    const int64_t tool = d->m_toolData.GetKind();
+    const bool toolNamed = tool != 24 || HasVersion6Additions();  // "shape_arrow"
+    V6AttrText(w, "tool_type", toolNamed ? V6Word(kV6ToolNames, 31, tool) : "");
     w.WriteString(" >\n");
     w.WriteString("<pages ");
     if (d->m_pCurrentPage)
@@ -390,10 +392,13 @@ void CDV_VrimJurnV6::WritePage(CDV_VrimPage* page, CDV_XmlWriter& w)
         V6Attr(w, "rreg_r", page->m_rcReg[1]);
         V6Attr(w, "rreg_t", page->m_rcReg[2]);
         V6Attr(w, "rreg_b", page->m_rcReg[3]);
-        V6AttrBool(w, "reg_usesegx", page->m_bRegUseSegX);
-        V6AttrBool(w, "reg_usesegy", page->m_bRegUseSegY);
-        V6Attr(w, "reg_segx", page->m_dRegSegX);
-        V6Attr(w, "reg_segy", page->m_dRegSegY);
+        if (HasVersion6Additions())
+        {
+            V6AttrBool(w, "reg_usesegx", page->m_bRegUseSegX);
+            V6AttrBool(w, "reg_usesegy", page->m_bRegUseSegY);
+            V6Attr(w, "reg_segx", page->m_dRegSegX);
+            V6Attr(w, "reg_segy", page->m_dRegSegY);
+        }
     }
     else if (page->m_nRegMarkType == 2)
     {
@@ -977,7 +982,7 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
         if (a.Text("tool_type", tool))
         {
             const int t = V6Index(kV6ToolNames, 31, tool);
-            if (t >= 0)
+            if (t >= 0 && (t != 24 || HasVersion6Additions()))
                 d->SetToolKind(t);
         }
     }
@@ -1118,6 +1123,9 @@ bool CDV_VrimJurnV6::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
         a.Double("rreg_b", r[3]);
         for (int i = 0; i < 4; ++i)
             page->m_rcReg[i] = r[i];
+    }
+    if (page->m_nRegMarkType == 1 && HasVersion6Additions())
+    {
         bool use = false;
         if (a.Bool("reg_usesegx", use))
             page->SetRegUseSegX(use);

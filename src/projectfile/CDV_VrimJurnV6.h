@@ -50,6 +50,11 @@ public:
     bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags) override;
     bool Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags) override;
 
+    // True when the layout has what version 6 added to version 5 in the frame and page elements:
+    // the "shape_arrow" tool name, the registration-mark segment attributes of a page and the
+    // resolution and size check of an inline PNG picture. Version 5 answers false.
+    virtual bool HasVersion6Additions() const { return true; }
+
     // ---- CDV_VrimJurnV6.cpp ----
     void WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer) override;
     bool ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node) override;

@@ -730,6 +730,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
     CDV_Path relFile;
     std::string rel;
     const bool hasRel = GetText(list, "rel", rel) && VrimJurnResolveProjectRelative(m_context.m_file, rel.c_str(), relFile);
+    v.checkPng = HasVersion6Additions();
     if (hooks.setImage)
         hooks.setImage(image, v);
 

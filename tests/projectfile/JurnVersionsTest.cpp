@@ -352,3 +352,103 @@ TEST_F(Versions, HandWrittenVersionSevenFile)
     RegisterJurnVersion(5, nullptr);
     RegisterJurnVersion(7, nullptr);
 }
+
+// Version 5 has no "shape_arrow" tool name and no registration-mark segments: written as in the
+// table below, and a version-6 file read as version 5 leaves the tool and the segments alone.
+TEST_F(Versions, VersionFiveFrameHasNoArrowToolOrMarkSegments)
+{
+    CDV_VrimDocument document(nullptr);
+    auto* page = new CDV_VrimPage(&document);
+    document.AddPage(page);
+    page->SetRegMarkType(1);
+    page->m_rcReg[0] = 0.5;
+    page->m_rcReg[1] = 11.5;
+    page->m_rcReg[2] = 0.25;
+    page->m_rcReg[3] = 10.75;
+    page->SetRegUseSegX(true);
+    page->SetRegSegX(2.5);
+    document.SetCurrentPageIndex(0);
+
+    struct Row
+    {
+        int tool;
+        const char* toolText5;
+        const char* toolText6;
+    } rows[] = {{24, "tool_type=\"\"", "tool_type=\"shape_arrow\""},
+                {23, "tool_type=\"shape_star\"", "tool_type=\"shape_star\""},
+                {28, "tool_type=\"stencil\"", "tool_type=\"stencil\""}};
+    const std::string marks = "rreg_l=\"0.5\" rreg_r=\"11.5\" rreg_t=\"0.25\" rreg_b=\"10.75\"";
+    for (const Row& row : rows) {
+        document.SetToolKind(row.tool);
+        CDV_VrimJurnV5 v5;
+        CDV_VrimJurnV6 v6;
+        const std::string path5 = m_dir.File("t" + std::to_string(row.tool) + ".jurn5");
+        const std::string path6 = m_dir.File("t" + std::to_string(row.tool) + ".jurn6");
+        ASSERT_TRUE(v5.Write(CDV_Path(path5.c_str()), &document, kVrimJurnWriteNoPreview));
+        ASSERT_TRUE(v6.Write(CDV_Path(path6.c_str()), &document, kVrimJurnWriteNoPreview));
+        const std::string five = ReadBytes(path5);
+        const std::string six = ReadBytes(path6);
+        EXPECT_NE(five.find(row.toolText5), std::string::npos) << row.tool;
+        EXPECT_NE(six.find(row.toolText6), std::string::npos) << row.tool;
+        EXPECT_NE(five.find(marks + " guides=\""), std::string::npos) << row.tool;
+        EXPECT_NE(six.find(marks + " reg_usesegx=\"true\" reg_usesegy=\"false\" reg_segx=\"2.5\" reg_segy=\"0\""),
+                  std::string::npos)
+            << row.tool;
+        EXPECT_EQ(five.find("reg_seg"), std::string::npos) << row.tool;
+    }
+
+    // The version-6 file with the arrow tool, read by each version: version 5 keeps the tool of
+    // the document it fills (0 after the reset of a plain open) and the new page's segment values.
+    const std::string path6 = m_dir.File("t24.jurn6");
+    struct ReadRow
+    {
+        bool version5;
+        int tool;
+    } reads[] = {{true, 0}, {false, 24}};
+    for (const ReadRow& row : reads) {
+        CDV_VrimDocument opened(nullptr);
+        std::unique_ptr<CDV_VrimJurn> jurn(row.version5 ? static_cast<CDV_VrimJurn*>(new CDV_VrimJurnV5())
+                                                        : new CDV_VrimJurnV6());
+        ASSERT_TRUE(jurn->Read(CDV_Path(path6.c_str()), &opened, 0)) << row.version5;
+        EXPECT_EQ(opened.m_toolData.GetKind(), row.tool) << row.version5;
+        ASSERT_GE(opened.GetPageCount(), 1);
+        CDV_VrimPage* read = opened.m_vecPages[0];
+        EXPECT_EQ(read->m_nRegMarkType, 1) << row.version5;
+        EXPECT_DOUBLE_EQ(read->m_rcReg[1], 11.5) << row.version5;
+        if (row.version5) {
+            EXPECT_FALSE(read->m_bRegUseSegX);
+            EXPECT_DOUBLE_EQ(read->m_dRegSegX, 0);
+        } else {
+            EXPECT_TRUE(read->m_bRegUseSegX);
+            EXPECT_DOUBLE_EQ(read->m_dRegSegX, 2.5);
+        }
+    }
+}
+
+// The inline PNG check (resolution and rescale) is asked for by version 6 and not by version 5.
+TEST_F(Versions, VersionFiveStoresInlinePicturesAsTheyAre)
+{
+    CDV_VrimJurnObjectHooks& h = GetJurnObjectHooks();
+    h.newObjectForElement = [](const char* element) -> CDV_VrimObject* {
+        if (std::string(element) != "image")
+            return nullptr;
+        auto* image = new CDV_VrimObjectShape();
+        image->m_nKind = kVrimKindImage;
+        return image;
+    };
+    std::vector<int> checks;
+    h.loadImage = [&](CDV_VrimObject*, const CDV_VrimJurnImageValues& v, int place, const CDV_Path&) {
+        EXPECT_EQ(place, 1);
+        checks.push_back(v.checkPng ? 1 : 0);
+        return true;
+    };
+    const std::string element =
+        "<image img_w=\"2\" img_h=\"2\" img_dpix=\"150\" img_dpiy=\"150\" img_data_type=\"png\" img_data=\"AAEC\" />";
+    CDV_VrimJurnV5 v5;
+    CDV_VrimJurnV6 v6;
+    CDV_VrimJurnV7 v7;
+    Read(v5, element);
+    Read(v6, element);
+    Read(v7, element);
+    EXPECT_EQ(checks, (std::vector<int>{0, 1, 1}));
+}
