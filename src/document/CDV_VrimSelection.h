@@ -386,6 +386,57 @@ public:
     // path first with 0x40 alone.
     void DrawSelectedObjects(CDV_DrawContext* context, uint32_t flags);
 
+    // ================= Text operations on the selection =================
+    // A text is an object of kind 8; a text-on-path pair an object with exactly two children,
+    // one a text laid out on a path. The texts are reached through the selection text
+    // operations (CDV_VrimSelectionTextHooks.h) and the text hooks.
+
+    // Text masks of CollectTexts.
+    static constexpr int kTextMaskStraight = 1;
+    static constexpr int kTextMaskVertical = 2;
+    static constexpr int kTextMaskOnPath = 4;
+    static constexpr int kTextMaskArched = 8;
+
+    // The text when CountLeafObjects gives 1 and the counted object is a text, or a text-on-path
+    // group (kind 17) whose two children include a text (then that text); else null.
+    CDV_VrimObject* GetSingleText();
+    // Every listed object is a text (or a text-on-path pair); false for an empty list.
+    bool AllObjectsAreTexts();
+    bool AllTextOnPath();
+    // Empties the vector, then appends the texts the mask selects, walking into other objects'
+    // children; the number of entries.
+    int64_t CollectTexts(std::vector<CDV_VrimObject*>& out, int mask);
+    void ClearTextCharacterSelection();
+
+    // Text attributes of the listed texts and of the texts of listed pairs (line spacing: plain
+    // texts only). With an action, an EditText item per text is appended before the change.
+    bool SetTextSizeMode(int mode, bool all, CDV_UndoAction* action);
+    bool SetTextSize(bool all, CDV_UndoAction* action, double size);
+    bool SetTextWidth(bool all, CDV_UndoAction* action, double width);
+    bool SetTextTracking(bool all, CDV_UndoAction* action, double tracking);
+    bool SetTextVerticalOffset(bool all, CDV_UndoAction* action, double offset);
+    bool SetTextRotate(bool all, CDV_UndoAction* action, double angle);
+    bool SetTextSkew(bool all, CDV_UndoAction* action, double angle);
+    bool SetTextRotateType(int type, bool all, CDV_UndoAction* action);
+    bool SetTextLineSpacing(CDV_UndoAction* action, double spacing);
+
+    // Arched texts: the listed texts in mode 3. Getters read the first one (0 without one; the
+    // radius then is the arch tool's). Setters append an arch-settings item per text first; the
+    // angle and radius stop with false at the first text that refuses.
+    int GetArchType();
+    bool SetArchType(int type, CDV_UndoAction* action);
+    bool SetArchMode(int value, CDV_UndoAction* action);
+    double GetArchAngle();
+    bool SetArchAngle(CDV_UndoAction* action, double angle);
+    double GetArchRadius();
+    bool SetArchRadius(CDV_UndoAction* action, double radius);
+    // The first listed text-on-path pair only; 0 / false without one. The EditText item is
+    // appended even when the offset is then refused (negative).
+    double GetTextPathOffset();
+    bool SetTextPathOffset(CDV_UndoAction* action, double offset);
+    // Straight and arched texts, also inside groups; no undo item.
+    bool SetTextJustify(int value);
+
     // ================= Fields =================
 
     std::vector<int64_t> m_vecSavedIds0;  // selection recorded before an undoable change
