@@ -50,18 +50,10 @@ void CDV_VrimJurnV5::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings,
     Attr(w, "name");
     w.WriteEscapedText(v.name.c_str(), true);
     AttrEnd(w);
-    Attr(w, "sizemm");
-    w.WriteDouble(v.sizeMm);
-    AttrEnd(w);
-    Attr(w, "spacingmm");
-    w.WriteDouble(v.spacingMm);
-    AttrEnd(w);
-    Attr(w, "aa");
-    w.WriteBool(v.autoAdjust);
-    AttrEnd(w);
-    Attr(w, "fill");
-    w.WriteBool(v.fill);
-    AttrEnd(w);
+    AttrDouble(w, "sizemm", v.sizeMm);
+    AttrDouble(w, "spacingmm", v.spacingMm);
+    AttrBool(w, "aa", v.autoAdjust);
+    AttrBool(w, "fill", v.fill);
     w.WriteString(" />\n");
 }
 
@@ -99,21 +91,11 @@ void CDV_VrimJurnV5::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
     if (!s)
         return;
     w.WriteString("<linefill");
-    Attr(w, "s");
-    w.WriteDouble(s->m_dSpacing);
-    AttrEnd(w);
-    Attr(w, "a");
-    w.WriteDouble(s->m_dAngle);
-    AttrEnd(w);
-    Attr(w, "h");
-    w.WriteInt64(s->m_nHatchCount);
-    AttrEnd(w);
-    Attr(w, "k");
-    w.WriteBool(s->m_bKeepOutline != 0);
-    AttrEnd(w);
-    Attr(w, "d");
-    w.WriteBool(s->m_bAlternate != 0);
-    AttrEnd(w);
+    AttrDouble(w, "s", s->m_dSpacing);
+    AttrDouble(w, "a", s->m_dAngle);
+    AttrInt(w, "h", s->m_nHatchCount);
+    AttrBool(w, "k", s->m_bKeepOutline != 0);
+    AttrBool(w, "d", s->m_bAlternate != 0);
     w.WriteString(" />\n");
 }
 

@@ -503,21 +503,11 @@ void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
     Attr(w, "line");
     w.WriteString((v.lines & 3) == 3 ? "a" : (v.lines & 1) ? "h" : (v.lines & 2) ? "v" : "");
     AttrEnd(w);
-    Attr(w, "w");
-    w.WriteDouble(v.width);
-    AttrEnd(w);
-    Attr(w, "g");
-    w.WriteDouble(v.gap);
-    AttrEnd(w);
-    Attr(w, "a");
-    w.WriteDouble(v.angle);
-    AttrEnd(w);
-    Attr(w, "r");
-    w.WriteDouble(v.rotation);
-    AttrEnd(w);
-    Attr(w, "i");
-    w.WriteBool(v.invert);
-    AttrEnd(w);
+    AttrDouble(w, "w", v.width);
+    AttrDouble(w, "g", v.gap);
+    AttrDouble(w, "a", v.angle);
+    AttrDouble(w, "r", v.rotation);
+    AttrBool(w, "i", v.invert);
     w.WriteString(" />\n");
 }
 
@@ -558,9 +548,7 @@ void CDV_VrimJurnV6::WritePierce(CDV_VrimObject* object, CDV_XmlWriter& w)
     if (hooks.getPierce)
         hooks.getPierce(*object->m_pPierceSettings, v);
     w.WriteString("<pierce");
-    Attr(w, "s");
-    w.WriteDouble(v.step);
-    AttrEnd(w);
+    AttrDouble(w, "s", v.step);
     w.WriteString(" />\n");
 }
 
@@ -590,42 +578,20 @@ void CDV_VrimJurnV6::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
     Attr(w, "t");
     w.WriteString(WordOf(kLineFillKinds, 5, s->m_nKind));
     AttrEnd(w);
-    Attr(w, "s");
-    w.WriteDouble(s->m_dSpacing);
-    AttrEnd(w);
-    Attr(w, "a");
-    w.WriteDouble(s->m_dAngle);
-    AttrEnd(w);
-    Attr(w, "h");
-    w.WriteInt64(s->m_nHatchCount);
-    AttrEnd(w);
-    Attr(w, "k");
-    w.WriteBool(s->m_bKeepOutline != 0);
-    AttrEnd(w);
-    Attr(w, "d");
-    w.WriteBool(s->m_bAlternate != 0);
-    AttrEnd(w);
+    AttrDouble(w, "s", s->m_dSpacing);
+    AttrDouble(w, "a", s->m_dAngle);
+    AttrInt(w, "h", s->m_nHatchCount);
+    AttrBool(w, "k", s->m_bKeepOutline != 0);
+    AttrBool(w, "d", s->m_bAlternate != 0);
     Attr(w, "or");
     w.WriteString(s->m_nOrigin >= 1 && s->m_nOrigin <= 4 ? kLineFillOrigins[s->m_nOrigin] : "");
     AttrEnd(w);
-    Attr(w, "orx");
-    w.WriteDouble(s->m_dOriginX);
-    AttrEnd(w);
-    Attr(w, "ory");
-    w.WriteDouble(s->m_dOriginY);
-    AttrEnd(w);
-    Attr(w, "ra");
-    w.WriteDouble(s->m_dRa);
-    AttrEnd(w);
-    Attr(w, "fds");
-    w.WriteDouble(s->m_dFresnelStart);
-    AttrEnd(w);
-    Attr(w, "fda");
-    w.WriteDouble(s->m_dFresnelGrowth);
-    AttrEnd(w);
-    Attr(w, "fdl");
-    w.WriteDouble(s->m_dFresnelExtent);
-    AttrEnd(w);
+    AttrDouble(w, "orx", s->m_dOriginX);
+    AttrDouble(w, "ory", s->m_dOriginY);
+    AttrDouble(w, "ra", s->m_dRa);
+    AttrDouble(w, "fds", s->m_dFresnelStart);
+    AttrDouble(w, "fda", s->m_dFresnelGrowth);
+    AttrDouble(w, "fdl", s->m_dFresnelExtent);
     w.WriteString(" />\n");
 }
 
@@ -741,33 +707,21 @@ void CDV_VrimJurnV6::WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter&
     object->GetDataSourceHeightType(heightType);
     object->GetDataSourceHeight(height);
     w.WriteString("<template_dsrc");
-    Attr(w, "i");
-    w.WriteInt64(id);
-    AttrEnd(w);
+    AttrInt(w, "i", id);
     Attr(w, "n");
     w.WriteEscapedString(name, 1);
     AttrEnd(w);
-    Attr(w, "u");
-    w.WriteBool(use != 0);
-    AttrEnd(w);
-    Attr(w, "usz");
-    w.WriteBool(useSize != 0);
-    AttrEnd(w);
-    Attr(w, "wrtx");
-    w.WriteBool(object->m_nKind == kVrimKindText && wrap != 0);
-    AttrEnd(w);
+    AttrBool(w, "u", use != 0);
+    AttrBool(w, "usz", useSize != 0);
+    AttrBool(w, "wrtx", object->m_nKind == kVrimKindText && wrap != 0);
     Attr(w, "wt");
     w.WriteString(WordOf(kWidthTypes, 4, widthType));
     AttrEnd(w);
-    Attr(w, "wi");
-    w.WriteDouble(width);
-    AttrEnd(w);
+    AttrDouble(w, "wi", width);
     Attr(w, "ht");
     w.WriteString(WordOf(kWidthTypes, 4, heightType));
     AttrEnd(w);
-    Attr(w, "hi");
-    w.WriteDouble(height);
-    AttrEnd(w);
+    AttrDouble(w, "hi", height);
     w.WriteString(" />\n");
 }
 

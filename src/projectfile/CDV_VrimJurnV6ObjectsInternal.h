@@ -27,6 +27,25 @@ inline void AttrEnd(CDV_XmlWriter& w)
 {
     w.WriteString("\"");
 }
+// One whole ` name="value"` pair of each value kind.
+inline void AttrDouble(CDV_XmlWriter& w, const char* name, double value)
+{
+    Attr(w, name);
+    w.WriteDouble(value);
+    AttrEnd(w);
+}
+inline void AttrBool(CDV_XmlWriter& w, const char* name, bool value)
+{
+    Attr(w, name);
+    w.WriteBool(value);
+    AttrEnd(w);
+}
+inline void AttrInt(CDV_XmlWriter& w, const char* name, int64_t value)
+{
+    Attr(w, name);
+    w.WriteInt64(value);
+    AttrEnd(w);
+}
 
 // The value of an attribute, when present.
 inline bool Get(const CDV_XmlAttributeList& list, const char* name, CDV_XmlNode& node)

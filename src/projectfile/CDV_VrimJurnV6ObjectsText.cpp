@@ -608,12 +608,8 @@ void CDV_VrimJurnV6::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
     text("img_src2", v.source);
     text("thumb_src", v.thumbnail);
     text("img_src_tmp", v.workingCopy);
-    Attr(w, "img_w");
-    w.WriteDouble(v.width);
-    AttrEnd(w);
-    Attr(w, "img_h");
-    w.WriteDouble(v.height);
-    AttrEnd(w);
+    AttrDouble(w, "img_w", v.width);
+    AttrDouble(w, "img_h", v.height);
     integer("img_dpix", v.dpiX);
     integer("img_dpiy", v.dpiY);
     if (v.hasCrop) {
