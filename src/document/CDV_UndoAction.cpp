@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
@@ -15,6 +17,8 @@
 #include "document/CDV_VrimDocumentHooks.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
+
+using namespace vrim_undoxml;
 
 namespace {
 
@@ -26,33 +30,49 @@ uint32_t SecondsSince2001()
     return static_cast<uint32_t>(static_cast<int64_t>(std::time(nullptr)) - kSecondsTo2001);
 }
 
-std::string NodeName(const CDV_XmlNode& node)
-{
-    CDV_String name;
-    if (!node.GetName(name))
-        return std::string();
-    return name.GetBuffer() ? std::string(name.GetBuffer()) : std::string();
-}
-
-bool GetAttr(const CDV_XmlAttributeList& attributes, const char* name, CDV_XmlNode& out)
-{
-    return attributes.GetAttribute(name, out);
-}
-
 // The first child element of the node with the name.
 bool FindChild(const CDV_XmlNode& parent, const char* name, CDV_XmlNode& out)
 {
-    CDV_XmlNodeList children;
-    if (!parent.GetChildren(children))
-        return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (children.GetItem(i, child) && child.IsElement() && NodeName(child) == name) {
+    std::vector<CDV_XmlNode> children;
+    GetChildElements(parent, children);
+    for (const CDV_XmlNode& child : children) {
+        if (NodeName(child) == name) {
             out = child;
             return true;
         }
     }
     return false;
+}
+
+// Opens the writer on an undo file with the element writer of the document; false when the
+// file has no name, there is no element writer or the file cannot be opened.
+bool OpenUndoFileForWriting(const CDV_Path& file, CDV_VrimDocument* document, CDV_XmlWriter& writer,
+                            std::unique_ptr<CDV_UndoElementIO>& io)
+{
+    if (file.IsEmpty())
+        return false;
+    io.reset(NewUndoElementIO(document, true));
+    if (!io)
+        return false;
+    CDV_FileTypeInfo options;
+    InitFileTypeInfo(options);
+    return writer.Open(file, options, true);
+}
+
+// Reads an undo file and finds its top element with the name, with the element reader of the
+// document; false when any of them is missing.
+bool OpenUndoFileForReading(const CDV_Path& file, CDV_VrimDocument* document, const char* name,
+                            CDV_XmlReader& reader, CDV_XmlNode& element, std::unique_ptr<CDV_UndoElementIO>& io)
+{
+    if (!reader.OpenFile(file))
+        return false;
+    CDV_XmlNode root;
+    if (!reader.GetRootElement(root))
+        return false;
+    io.reset(NewUndoElementIO(document, false));
+    if (!io)
+        return false;
+    return FindChild(root, name, element);
 }
 
 void DeselectPage(CDV_VrimPage* page)
@@ -267,10 +287,14 @@ void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
         static const char* const names[2] = {"select0", "select1"};
         for (int list = 0; list < 2; ++list) {
             const CDV_UndoSavedSelection& saved = m_mapSaved[list][id];
-            writer.WriteString("<").WriteString(names[list]).WriteString(" pg=\"").WriteInt64(id);
-            writer.WriteString("\" txt_cursor=\"").WriteBool(saved.m_bTextCursor != 0).WriteString("\">\n");
-            for (int64_t objectId : saved.m_vecIds)
-                writer.WriteString("<select id=\"").WriteInt64(objectId).WriteString("\" />\n");
+            writer.WriteString("<").WriteString(names[list]);
+            WriteIntAttr(writer, "pg", id);
+            writer.WriteString(" txt_cursor=\"").WriteBool(saved.m_bTextCursor != 0).WriteString("\">\n");
+            for (int64_t objectId : saved.m_vecIds) {
+                writer.WriteString("<select");
+                WriteIntAttr(writer, "id", objectId);
+                writer.WriteString(" />\n");
+            }
             writer.WriteString("</").WriteString(names[list]).WriteString(">\n");
         }
     }
@@ -280,20 +304,16 @@ void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
 
 bool CDV_UndoAction_Vrim::WritePageSnapshot(const CDV_Path& file)
 {
-    if (file.IsEmpty())
-        return false;
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, true));
-    if (!io)
-        return false;
-    CDV_FileTypeInfo options;
-    InitFileTypeInfo(options);
+    std::unique_ptr<CDV_UndoElementIO> io;
     CDV_XmlWriter writer;
-    if (!writer.Open(file, options, true))
+    if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
         return false;
     bool ok = true;
     CDV_VrimPage* page = m_pDocument ? m_pDocument->GetCurrentPage() : nullptr;
     if (page) {
-        writer.WriteString("<vrim_undo_page pg=\"").WriteInt64(page->GetId()).WriteString("\" >\n");
+        writer.WriteString("<vrim_undo_page");
+        WriteIntAttr(writer, "pg", page->GetId());
+        writer.WriteString(" >\n");
         ok = io->WritePage(writer, page);
         writer.WriteString("</vrim_undo_page>\n");
     }
@@ -303,15 +323,9 @@ bool CDV_UndoAction_Vrim::WritePageSnapshot(const CDV_Path& file)
 
 bool CDV_UndoAction_Vrim::WriteItemFile(const CDV_Path& file)
 {
-    if (file.IsEmpty())
-        return false;
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, true));
-    if (!io)
-        return false;
-    CDV_FileTypeInfo options;
-    InitFileTypeInfo(options);
+    std::unique_ptr<CDV_UndoElementIO> io;
     CDV_XmlWriter writer;
-    if (!writer.Open(file, options, true))
+    if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
         return false;
     writer.WriteString("<vrim_undo>\n");
     WriteSelections(writer);
@@ -330,20 +344,13 @@ bool CDV_UndoAction_Vrim::ReplayPageSnapshot(const CDV_Path& file)
     if (!m_pDocument)
         return false;
     CDV_XmlReader reader;
-    if (!reader.OpenFile(file))
-        return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, false));
-    if (!io)
-        return false;
     CDV_XmlNode snapshot;
-    if (!FindChild(root, "vrim_undo_page", snapshot))
+    std::unique_ptr<CDV_UndoElementIO> io;
+    if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo_page", reader, snapshot, io))
         return false;
     CDV_XmlAttributeList attributes;
     CDV_XmlNode pg;
-    if (!snapshot.GetAttributes(attributes) || !GetAttr(attributes, "pg", pg))
+    if (!snapshot.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
         return false;
     CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
     if (!page)
@@ -362,41 +369,27 @@ bool CDV_UndoAction_Vrim::ReplayItemFile(uint64_t direction)
     m_nDirection = direction;
     const CDV_Path& file = m_pProvisional ? *m_pProvisional : m_pathItemFile;
     CDV_XmlReader reader;
-    if (!reader.OpenFile(file))
-        return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(m_pDocument, false));
-    if (!io)
+    CDV_XmlNode element;
+    std::unique_ptr<CDV_UndoElementIO> io;
+    if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo", reader, element, io))
         return false;
     io->m_pUndoAction = this;
-    CDV_XmlNode element;
-    if (!FindChild(root, "vrim_undo", element))
-        return false;
     return ReplayUndoElement(element, io.get());
 }
 
 bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
 {
     m_vecSelectionPages.clear();
-    CDV_XmlNodeList children;
-    if (element.GetChildren(children)) {
-        for (int i = 0; i < children.GetCount(); ++i) {
-            CDV_XmlNode child;
-            if (!children.GetItem(i, child) || !child.IsElement())
-                continue;
-            const std::string name = NodeName(child);
-            if (name == "item") {
-                if (!ReadItemElement(child, io))
-                    return false;
-            } else if (name == "select0") {
-                if (m_nDirection == 0)
-                    ReadSelectionRecord(child, 0);
-            } else if (name == "select1") {
-                if (m_nDirection == 1)
-                    ReadSelectionRecord(child, 1);
-            }
+    std::vector<CDV_XmlNode> children;
+    GetChildElements(element, children);
+    for (const CDV_XmlNode& child : children) {
+        const std::string name = NodeName(child);
+        if (name == "item") {
+            if (!ReadItemElement(child, io))
+                return false;
+        } else if (const int list = SideOfName(name, "select"); list >= 0) {
+            if (m_nDirection == static_cast<uint64_t>(list))
+                ReadSelectionRecord(child, list);
         }
     }
     if (m_nDirection == 1) {
@@ -418,7 +411,7 @@ bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, CDV_UndoEl
 {
     CDV_XmlAttributeList attributes;
     CDV_XmlNode t;
-    if (!element.GetAttributes(attributes) || !GetAttr(attributes, "t", t))
+    if (!element.GetAttributes(attributes) || !attributes.GetAttribute("t", t))
         return false;
     CDV_UndoActionItem_Vrim* item = CDV_UndoActionItem_Vrim::MakeItem(t.GetIntValue(0));
     if (!item)
@@ -442,7 +435,7 @@ void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int li
         return;
     CDV_XmlAttributeList attributes;
     CDV_XmlNode pg;
-    if (!element.GetAttributes(attributes) || !GetAttr(attributes, "pg", pg))
+    if (!element.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
         return;
     CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
     if (!page)
@@ -453,18 +446,15 @@ void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int li
     CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
     saved.m_vecIds.clear();
     CDV_XmlNode marker;
-    if (GetAttr(attributes, "txt_cursor", marker))
+    if (attributes.GetAttribute("txt_cursor", marker))
         saved.m_bTextCursor = marker.GetBoolValue(false) ? 1 : 0;
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement() || NodeName(child) != "select")
-            continue;
+    std::vector<CDV_XmlNode> children;
+    GetChildElements(element, children);
+    for (const CDV_XmlNode& child : children) {
         CDV_XmlAttributeList childAttributes;
         CDV_XmlNode id;
-        if (child.GetAttributes(childAttributes) && GetAttr(childAttributes, "id", id))
+        if (NodeName(child) == "select" && child.GetAttributes(childAttributes) &&
+            childAttributes.GetAttribute("id", id))
             saved.m_vecIds.push_back(id.GetIntValue(0));
     }
 }

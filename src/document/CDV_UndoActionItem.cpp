@@ -4,8 +4,10 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -13,51 +15,13 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
+using namespace vrim_undoxml;
+
 namespace {
 
 // Attribute groups of CopyAttributesTo that a layer item copies: names, visibility, lock and
 // layer colour.
 constexpr int kLayerAttributeMask = 0x110;
-
-std::string NodeName(const CDV_XmlNode& node)
-{
-    CDV_String name;
-    if (!node.GetName(name) || !name.GetBuffer())
-        return std::string();
-    return std::string(name.GetBuffer());
-}
-
-int64_t IntAttr(const CDV_XmlAttributeList& attributes, const char* name, int64_t defaultValue)
-{
-    CDV_XmlNode node;
-    if (!attributes.GetAttribute(name, node))
-        return defaultValue;
-    return node.GetIntValue(defaultValue);
-}
-
-double DoubleAttr(const CDV_XmlAttributeList& attributes, const char* name, double defaultValue)
-{
-    CDV_XmlNode node;
-    if (!attributes.GetAttribute(name, node))
-        return defaultValue;
-    return node.GetDoubleValue(defaultValue);
-}
-
-void WriteIntAttr(CDV_XmlWriter& writer, const char* name, int64_t value)
-{
-    writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
-}
-
-void WriteDoubleAttr(CDV_XmlWriter& writer, const char* name, double value)
-{
-    writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteDouble(value).WriteString("\"");
-}
-
-UndoItemMaker& ItemMaker()
-{
-    static UndoItemMaker maker;
-    return maker;
-}
 
 CDV_VrimPage* FindPage(CDV_VrimDocument* document, int64_t id)
 {
@@ -119,6 +83,8 @@ CDV_UndoActionItem_Vrim* CDV_UndoActionItem_Vrim::MakeItem(int64_t kind)
         return new CDV_UndoActionItem_Vrim_DeleteGlyph(nullptr);
     case kUndoItemEditText:
         return new CDV_UndoActionItem_Vrim_EditText(nullptr);
+    case kUndoItemEditTextArchProperties:
+        return new CDV_UndoActionItem_Vrim_EditTextArchProperties(nullptr);
     case kUndoItemDrawBezierPath:
         return new CDV_UndoActionItem_Vrim_DrawBezierPath(nullptr);
     case kUndoItemDrawBezierPathEdit:
@@ -130,16 +96,7 @@ CDV_UndoActionItem_Vrim* CDV_UndoActionItem_Vrim::MakeItem(int64_t kind)
     default:
         break;
     }
-    // Kinds outside the table fail whatever a maker would give.
-    if (kind < kUndoItemAddPage || kind > kUndoItemDrawBezierSmoothPathEdit)
-        return nullptr;
-    const UndoItemMaker& maker = ItemMaker();
-    return maker ? maker(kind) : nullptr;
-}
-
-void SetUndoItemMaker(UndoItemMaker maker)
-{
-    ItemMaker() = std::move(maker);
+    return nullptr;
 }
 
 void CDV_UndoActionItem_Vrim::Undo(CDV_VrimDocument*, CDV_UndoElementIO*) {}
@@ -257,12 +214,11 @@ bool CDV_UndoActionItem_Vrim_AddPage::ReadXml(const CDV_XmlNode& element, const 
 {
     m_nPageId = IntAttr(attributes, "pg", -1);
     m_nIndex = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
         return true;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement() || NodeName(child) != "page")
+    for (const CDV_XmlNode& child : children) {
+        if (NodeName(child) != "page")
             continue;
         if (!io)
             return false;
@@ -330,30 +286,16 @@ bool CDV_UndoActionItem_Vrim_EditPage::ReadXml(const CDV_XmlNode& element, const
 {
     m_nPageId = IntAttr(attributes, "pg", -1);
     m_nIndex = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement())
-            continue;
-        const std::string name = NodeName(child);
-        const bool before = name == "attr0";
-        if (!before && name != "attr1")
-            continue;
-        CDV_XmlAttributeList list;
-        if (!child.GetAttributes(list))
-            continue;
+    return ReadSides(element, "attr", [this](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
         CDV_XmlNode value;
         if (list.GetAttribute("name", value)) {
             CDV_String text;
             value.GetValue(text);
-            (before ? m_strNameBefore : m_strNameAfter).Assign(text.GetBuffer());
+            (side == 0 ? m_strNameBefore : m_strNameAfter).Assign(text.GetBuffer());
         }
         if (list.GetAttribute("color", value))
-            value.GetColorValue(before ? m_clrBefore : m_clrAfter);
-    }
-    return true;
+            value.GetColorValue(side == 0 ? m_clrBefore : m_clrAfter);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -474,13 +416,10 @@ bool CDV_UndoActionItem_Vrim_AddLayer::ReadXml(const CDV_XmlNode& element, const
     m_dY = DoubleAttr(attributes, "cy", 0.0);
     if (io)
         io->m_nReadFlags |= kUndoFileReadValue;
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
         return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement())
-            continue;
+    for (const CDV_XmlNode& child : children) {
         CDV_VrimObject* object = io ? io->ReadObjectElement(child, FindPage(io->m_pDocument, m_nPageId)) : nullptr;
         if (!object)
             return false;
@@ -560,22 +499,11 @@ bool CDV_UndoActionItem_Vrim_EditLayer::ReadXml(const CDV_XmlNode& element, cons
     m_nPageId = IntAttr(attributes, "pg", -1);
     m_nParentId = IntAttr(attributes, "p", -1);
     m_nObjectId = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement())
-            continue;
-        const std::string name = NodeName(child);
-        if (name != "attr0" && name != "attr1")
-            continue;
-        CDV_VrimObject*& side = name == "attr0" ? m_pBefore : m_pAfter;
-        if (!side)
-            side = new CDV_VrimObject();
-        CDV_XmlAttributeList list;
-        if (io && child.GetAttributes(list))
-            io->ReadLayerAttributes(list, side);
-    }
-    return true;
+    return ReadSides(element, "attr", [this, io](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
+        CDV_VrimObject*& values = side == 0 ? m_pBefore : m_pAfter;
+        if (!values)
+            values = new CDV_VrimObject();
+        if (io)
+            io->ReadLayerAttributes(list, values);
+    });
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -423,10 +422,33 @@ public:
     CDV_VrimObject* m_pCopyBefore = nullptr;  // owned
 };
 
-// Makes an empty item of a kind that another library provides (kind 15, the arch settings of
-// arched text, comes from the text library); MakeItem asks it for kinds it does not make itself.
-using UndoItemMaker = std::function<CDV_UndoActionItem_Vrim*(int64_t kind)>;
-void SetUndoItemMaker(UndoItemMaker maker);
+// Kind 15: the arch settings (radius, start angle, arch type) of an arched text (layout mode 3).
+class CDV_UndoActionItem_Vrim_EditTextArchProperties : public CDV_UndoActionItem_Vrim
+{
+public:
+    // Takes the text's current settings as the values before (null: an empty item to read).
+    explicit CDV_UndoActionItem_Vrim_EditTextArchProperties(CDV_VrimObject* text);
+    void Undo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
+    void Redo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
+    // Takes the text's current settings as the values after, then writes both sides.
+    bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io) override;
+    bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io) override;
+
+    CDV_VrimObject* m_pText = nullptr;  // not owned
+    int64_t m_nTextId = -1;
+    double m_dRadiusBefore = 1.0;
+    double m_dAngleBefore = 0.0;
+    int32_t m_nTypeBefore = 0;
+    double m_dRadiusAfter = 1.0;
+    double m_dAngleAfter = 0.0;
+    int32_t m_nTypeAfter = 0;
+
+private:
+    // Reads the text's current settings; a value whose text operation is missing stays.
+    static void ReadSettings(CDV_VrimObject* text, double& radius, double& angle, int32_t& type);
+    // Applies the settings to the arched text the item names; nothing when it is gone.
+    void Apply(CDV_VrimDocument* document, double radius, double angle, int32_t type) const;
+};
 
 // The page id an item of an object names: a glyph's is its parent text's page (none without a
 // parent), any other object's its own page; -1 when there is none.

@@ -1,8 +1,10 @@
 // Kinds 7, 9, 10 and 14: edits of an existing object's appearance and attributes.
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectCopy.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -12,31 +14,9 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
+using namespace vrim_undoxml;
+
 namespace {
-
-// Every attribute group.
-constexpr int kAllAttributes = 0xffff;
-// Clone flags of the copy before: the geometry and the unique id.
-constexpr int kCloneWithGeometryAndId = 3;
-
-std::string NodeName(const CDV_XmlNode& node)
-{
-    CDV_String name;
-    if (!node.GetName(name) || !name.GetBuffer())
-        return std::string();
-    return std::string(name.GetBuffer());
-}
-
-int64_t IntAttr(const CDV_XmlAttributeList& attributes, const char* name, int64_t defaultValue)
-{
-    CDV_XmlNode node;
-    return attributes.GetAttribute(name, node) ? node.GetIntValue(defaultValue) : defaultValue;
-}
-
-void WriteIntAttr(CDV_XmlWriter& writer, const char* name, int64_t value)
-{
-    writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
-}
 
 // A new object of the class an element name gives; null when the name gives none.
 CDV_VrimObject* NewStateObject(const std::string& name, bool withTexts)
@@ -137,14 +117,7 @@ bool CDV_UndoActionItem_Vrim_EditObject::WriteXml(CDV_XmlWriter& writer, CDV_Und
         WriteIntAttr(writer, "e", m_nSubKind);
     WriteIntAttr(writer, "pg", m_nPageId);
     WriteIntAttr(writer, "i", m_nObjectId);
-    writer.WriteString(">\n<attr0>\n");
-    bool ok = true;
-    if (m_pCopyBefore)
-        ok = io->WriteObject(writer, m_pCopyBefore);
-    writer.WriteString("</attr0>\n<attr1>\n");
-    ok = io->WriteObject(writer, m_pObject) && ok;
-    writer.WriteString("</attr1>\n</item>\n");
-    return ok;
+    return WriteObjectSides(writer, *io, m_pCopyBefore, m_pObject);
 }
 
 bool CDV_UndoActionItem_Vrim_EditObject::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
@@ -154,33 +127,20 @@ bool CDV_UndoActionItem_Vrim_EditObject::ReadXml(const CDV_XmlNode& element, con
     if (m_nKind == kUndoItemEditObjectAppearance)
         m_nSubKind = IntAttr(attributes, "e", 0);
     m_nObjectId = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode side;
-        if (!children.GetItem(i, side) || !side.IsElement())
-            continue;
-        const std::string sideName = NodeName(side);
-        if (sideName != "attr0" && sideName != "attr1")
-            continue;
-        CDV_VrimObject*& state = sideName == "attr0" ? m_pBefore : m_pAfter;
-        CDV_XmlNodeList elements;
-        if (!side.GetChildren(elements))
-            continue;
-        for (int j = 0; j < elements.GetCount(); ++j) {
-            CDV_XmlNode objectElement;
-            if (!elements.GetItem(j, objectElement) || !objectElement.IsElement())
-                continue;
-            if (CDV_VrimObject* made = NewStateObject(NodeName(objectElement), m_nKind == kUndoItemEditObjectAppearance)) {
+    const bool withTexts = m_nKind == kUndoItemEditObjectAppearance;
+    return ReadSides(element, "attr", [&](int side, const CDV_XmlNode& child, const CDV_XmlAttributeList&) {
+        CDV_VrimObject*& state = side == 0 ? m_pBefore : m_pAfter;
+        std::vector<CDV_XmlNode> elements;
+        GetChildElements(child, elements);
+        for (const CDV_XmlNode& objectElement : elements) {
+            if (CDV_VrimObject* made = NewStateObject(NodeName(objectElement), withTexts)) {
                 delete state;
                 state = made;
             }
             if (state && io)
                 io->ReadObject(objectElement, state);
         }
-    }
-    return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,39 +249,21 @@ bool CDV_UndoActionItem_Vrim_EditObjectAppearanceSimple::ReadXml(const CDV_XmlNo
     m_nPageId = IntAttr(attributes, "pg", -1);
     m_nSubKind = IntAttr(attributes, "e", 0);
     m_nObjectId = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return false;
     const bool layer = m_nKind == kUndoItemEditObjectLayerAttributes;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode side;
-        if (!children.GetItem(i, side) || !side.IsElement())
-            continue;
-        const std::string name = NodeName(side);
-        if (name != "attr0" && name != "attr1")
-            continue;
-        CDV_VrimObject*& values = name == "attr0" ? m_pBefore : m_pAfter;
+    return ReadSides(element, "attr", [&](int side, const CDV_XmlNode& child, const CDV_XmlAttributeList& list) {
+        CDV_VrimObject*& values = side == 0 ? m_pBefore : m_pAfter;
         if (!values)
             values = new CDV_VrimObject();
         if (!io)
-            continue;
-        CDV_XmlAttributeList list;
-        if (side.GetAttributes(list)) {
-            if (layer)
-                io->ReadLayerAttributes(list, values);
-            else
-                io->ReadObjectAttributes(list, values);
+            return;
+        if (layer) {
+            io->ReadLayerAttributes(list, values);
+            return;
         }
-        if (layer)
-            continue;
-        CDV_XmlNodeList fills;
-        if (!side.GetChildren(fills))
-            continue;
-        for (int j = 0; j < fills.GetCount(); ++j) {
-            CDV_XmlNode fill;
-            if (fills.GetItem(j, fill) && fill.IsElement())
-                io->ReadFillElement(fill, values);
-        }
-    }
-    return true;
+        io->ReadObjectAttributes(list, values);
+        std::vector<CDV_XmlNode> fills;
+        GetChildElements(child, fills);
+        for (const CDV_XmlNode& fill : fills)
+            io->ReadFillElement(fill, values);
+    });
 }

@@ -2,9 +2,11 @@
 #include <cctype>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
@@ -13,6 +15,8 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+
+using namespace vrim_undoxml;
 
 namespace {
 
@@ -237,8 +241,9 @@ bool CDV_UndoActionItem_Vrim_DrawBezierPath::WriteXml(CDV_XmlWriter& writer, CDV
     if (!m_pObject)
         return true;
     WriteStart(writer);
-    writer.WriteString(" pg=\"").WriteInt64(m_nPageId).WriteString("\" oid=\"").WriteInt64(m_nObjectId);
-    writer.WriteString("\">\n<path0 pts=\"").WriteString(FormatPath(m_pBefore).c_str()).WriteString("\" />\n");
+    WriteIntAttr(writer, "pg", m_nPageId);
+    WriteIntAttr(writer, "oid", m_nObjectId);
+    writer.WriteString(">\n<path0 pts=\"").WriteString(FormatPath(m_pBefore).c_str()).WriteString("\" />\n");
     const CDV_VrimSubpath* now = m_pObject->GetOwnPathList().GetSubpath(0);
     writer.WriteString("<path1 pts=\"").WriteString(FormatPath(now).c_str()).WriteString("\" />\n");
     writer.WriteString("</item>\n");
@@ -248,28 +253,15 @@ bool CDV_UndoActionItem_Vrim_DrawBezierPath::WriteXml(CDV_XmlWriter& writer, CDV
 bool CDV_UndoActionItem_Vrim_DrawBezierPath::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
                                                      CDV_UndoElementIO*)
 {
-    CDV_XmlNode node;
-    m_nPageId = attributes.GetAttribute("pg", node) ? node.GetIntValue(-1) : -1;
-    m_nObjectId = attributes.GetAttribute("oid", node) ? node.GetIntValue(0) : 0;
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement())
-            continue;
-        CDV_String name;
-        child.GetName(name);
-        const std::string text = name.GetBuffer() ? name.GetBuffer() : "";
-        if (text != "path0" && text != "path1")
-            continue;
+    m_nPageId = IntAttr(attributes, "pg", -1);
+    m_nObjectId = IntAttr(attributes, "oid", 0);
+    return ReadSides(element, "path", [this](int which, const CDV_XmlNode& child, const CDV_XmlAttributeList&) {
         CDV_VrimSubpath* read = ReadPath(child);
         // The step recorded while drawing carries the segment that follows the pointer.
         if (read)
             read->RemoveLastSegment();
-        CDV_VrimSubpath*& side = text == "path0" ? m_pBefore : m_pAfter;
+        CDV_VrimSubpath*& side = which == 0 ? m_pBefore : m_pAfter;
         delete side;
         side = read;
-    }
-    return true;
+    });
 }

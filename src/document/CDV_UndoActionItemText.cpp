@@ -1,43 +1,25 @@
 // Kinds 11 to 13: glyphs typed into and deleted from a text, and whole-text setting changes.
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
+using namespace vrim_undoxml;
+
 namespace {
 
-// Clone flags of the copy before: the geometry and the unique id; every attribute group.
-constexpr int kCloneWithGeometryAndId = 3;
-constexpr int kAllAttributes = 0xffff;
 // DeleteAtCursor flags: the selected range, or the glyph after the cursor.
 constexpr int kDeleteSelection = 1;
 constexpr int kDeleteForward = 2;
 // Layout mode of texts laid along a path or arch.
 constexpr int kLayoutAlongPath = 2;
-
-std::string NodeName(const CDV_XmlNode& node)
-{
-    CDV_String name;
-    if (!node.GetName(name) || !name.GetBuffer())
-        return std::string();
-    return std::string(name.GetBuffer());
-}
-
-int64_t IntAttr(const CDV_XmlAttributeList& attributes, const char* name, int64_t defaultValue)
-{
-    CDV_XmlNode node;
-    return attributes.GetAttribute(name, node) ? node.GetIntValue(defaultValue) : defaultValue;
-}
-
-void WriteIntAttr(CDV_XmlWriter& writer, const char* name, int64_t value)
-{
-    writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
-}
 
 }  // namespace
 
@@ -162,12 +144,11 @@ bool CDV_UndoActionItem_Vrim_AddGlyph::ReadXml(const CDV_XmlNode& element, const
         m_nPageId = pageId;
     m_nTextId = IntAttr(attributes, "p", -1);
     m_nIndex = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
         return true;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !child.IsElement() || NodeName(child) != "glyph")
+    for (const CDV_XmlNode& child : children) {
+        if (NodeName(child) != "glyph")
             continue;
         CDV_VrimObject* glyph = io ? io->ReadGlyph(child) : nullptr;
         if (!glyph)
@@ -207,14 +188,7 @@ bool CDV_UndoActionItem_Vrim_EditText::WriteXml(CDV_XmlWriter& writer, CDV_UndoE
     WriteStart(writer);
     WriteIntAttr(writer, "pg", m_nPageId);
     WriteIntAttr(writer, "i", m_nTextId);
-    writer.WriteString(">\n<attr0>\n");
-    bool ok = true;
-    if (m_pCopyBefore)
-        ok = io->WriteObject(writer, m_pCopyBefore);
-    writer.WriteString("</attr0>\n<attr1>\n");
-    ok = io->WriteObject(writer, m_pText) && ok;
-    writer.WriteString("</attr1>\n</item>\n");
-    return ok;
+    return WriteObjectSides(writer, *io, m_pCopyBefore, m_pText);
 }
 
 bool CDV_UndoActionItem_Vrim_EditText::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
@@ -222,17 +196,16 @@ bool CDV_UndoActionItem_Vrim_EditText::ReadXml(const CDV_XmlNode& element, const
 {
     m_nPageId = IntAttr(attributes, "pg", -1);
     m_nTextId = IntAttr(attributes, "i", -1);
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
         return false;
     auto* action = io ? dynamic_cast<CDV_UndoAction_Vrim*>(io->m_pUndoAction) : nullptr;
     if (!action)
         return true;
-    const char* wanted = action->GetDirection() == 0 ? "attr0" : "attr1";
+    const int wanted = action->GetDirection() == 0 ? 0 : 1;
     const CDV_UndoTextOperations& ops = GetUndoTextOperations();
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode side;
-        if (!children.GetItem(i, side) || !side.IsElement() || NodeName(side) != wanted)
+    for (const CDV_XmlNode& side : children) {
+        if (SideOfName(NodeName(side), "attr") != wanted)
             continue;
         CDV_VrimObject* text = FindUndoTarget(io->m_pDocument, m_nPageId, m_nTextId);
         if (!text)
@@ -241,14 +214,11 @@ bool CDV_UndoActionItem_Vrim_EditText::ReadXml(const CDV_XmlNode& element, const
             ops.selectAllGlyphs(text);
             ops.deleteAtCursor(text, kDeleteSelection);
         }
-        CDV_XmlNodeList elements;
-        if (!side.GetChildren(elements))
+        std::vector<CDV_XmlNode> elements;
+        if (!GetChildElements(side, elements))
             continue;
-        for (int j = 0; j < elements.GetCount(); ++j) {
-            CDV_XmlNode objectElement;
-            if (elements.GetItem(j, objectElement) && objectElement.IsElement())
-                io->ReadObject(objectElement, text);
-        }
+        for (const CDV_XmlNode& objectElement : elements)
+            io->ReadObject(objectElement, text);
     }
     return true;
 }

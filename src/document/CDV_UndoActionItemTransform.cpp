@@ -1,13 +1,17 @@
 // Kind 8: the transform of an object and of all its descendants, with their gradients.
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoItemXml.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
+
+using namespace vrim_undoxml;
 
 namespace {
 
@@ -19,23 +23,18 @@ void SetIdentity(double m[9])
         m[i] = (i % 4 == 0) ? 1.0 : 0.0;
 }
 
-void WriteAttr(CDV_XmlWriter& writer, const std::string& name, double value)
-{
-    writer.WriteString(" ").WriteString(name.c_str()).WriteString("=\"").WriteDouble(value).WriteString("\"");
-}
-
 void WriteMatrix(CDV_XmlWriter& writer, const char* prefix, const char* suffix, const double m[9])
 {
     for (int i = 0; i < 9; ++i)
-        WriteAttr(writer, std::string(prefix) + kMatrixNames[i] + suffix, m[i]);
+        WriteDoubleAttr(writer, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
 }
 
 void WritePoints(CDV_XmlWriter& writer, const char* const names[4], const CDV_Point p[2])
 {
-    WriteAttr(writer, names[0], p[0].x);
-    WriteAttr(writer, names[1], p[0].y);
-    WriteAttr(writer, names[2], p[1].x);
-    WriteAttr(writer, names[3], p[1].y);
+    WriteDoubleAttr(writer, names[0], p[0].x);
+    WriteDoubleAttr(writer, names[1], p[0].y);
+    WriteDoubleAttr(writer, names[2], p[1].x);
+    WriteDoubleAttr(writer, names[3], p[1].y);
 }
 
 const char* const kGradientBefore[4] = {"gx1R", "gy1R", "gx2R", "gy2R"};
@@ -67,19 +66,11 @@ void WriteTransformElement(CDV_XmlWriter& writer, CDV_VrimObject* object)
     writer.WriteString("</transform>\n");
 }
 
-double Attr(const CDV_XmlAttributeList& list, const std::string& name, double defaultValue)
-{
-    CDV_XmlNode node;
-    if (!list.GetAttribute(name.c_str(), node))
-        return defaultValue;
-    return node.GetDoubleValue(defaultValue);
-}
-
 void ReadMatrix(const CDV_XmlAttributeList& list, const char* prefix, const char* suffix, double m[9])
 {
     bool allUnset = true;
     for (int i = 0; i < 9; ++i) {
-        m[i] = Attr(list, std::string(prefix) + kMatrixNames[i] + suffix, m[i]);
+        m[i] = DoubleAttr(list, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
         allUnset = allUnset && m[i] == -1.0;
     }
     // A saved matrix that was never set.
@@ -90,13 +81,7 @@ void ReadMatrix(const CDV_XmlAttributeList& list, const char* prefix, const char
 void ReadPoints(const CDV_XmlAttributeList& list, const char* const names[4], double p[4])
 {
     for (int i = 0; i < 4; ++i)
-        p[i] = Attr(list, names[i], p[i]);
-}
-
-bool IsElementNamed(const CDV_XmlNode& node, const char* name)
-{
-    CDV_String text;
-    return node.IsElement() && node.GetName(text) && text.GetBuffer() && std::string(text.GetBuffer()) == name;
+        p[i] = DoubleAttr(list, names[i], p[i]);
 }
 
 void ReadTransformElement(const CDV_XmlNode& element, CDV_UndoTransformNode& node)
@@ -113,12 +98,10 @@ void ReadTransformElement(const CDV_XmlNode& element, CDV_UndoTransformNode& nod
         ReadPoints(list, kRadialAfter, node.m_ptRadialAfter);
     }
     node.m_vecChildren.clear();
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
-        return;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (!children.GetItem(i, child) || !IsElementNamed(child, "transform"))
+    std::vector<CDV_XmlNode> children;
+    GetChildElements(element, children);
+    for (const CDV_XmlNode& child : children) {
+        if (NodeName(child) != "transform")
             continue;
         auto childNode = std::make_unique<CDV_UndoTransformNode>();
         ReadTransformElement(child, *childNode);
@@ -198,8 +181,9 @@ bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer
     if (!m_pObject)
         return true;
     WriteStart(writer);
-    writer.WriteString(" pg=\"").WriteInt64(m_nPageId).WriteString("\" i=\"").WriteInt64(m_nObjectId);
-    writer.WriteString("\">\n");
+    WriteIntAttr(writer, "pg", m_nPageId);
+    WriteIntAttr(writer, "i", m_nObjectId);
+    writer.WriteString(">\n");
     WriteTransformElement(writer, m_pObject);
     writer.WriteString("</item>\n");
     return true;
@@ -208,16 +192,13 @@ bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer
 bool CDV_UndoActionItem_Vrim_EditObjectTransform::ReadXml(const CDV_XmlNode& element,
                                                           const CDV_XmlAttributeList& attributes, CDV_UndoElementIO*)
 {
-    CDV_XmlNode node;
-    m_nPageId = attributes.GetAttribute("pg", node) ? node.GetIntValue(-1) : -1;
-    m_nObjectId = attributes.GetAttribute("i", node) ? node.GetIntValue(-1) : -1;
-    CDV_XmlNodeList children;
-    if (!element.GetChildren(children))
+    m_nPageId = IntAttr(attributes, "pg", -1);
+    m_nObjectId = IntAttr(attributes, "i", -1);
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
         return false;
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        if (children.GetItem(i, child) && IsElementNamed(child, "transform"))
+    for (const CDV_XmlNode& child : children)
+        if (NodeName(child) == "transform")
             ReadTransformElement(child, m_root);
-    }
     return true;
 }

@@ -310,8 +310,8 @@ void InstallUndoHooks()
                 auto* deleted = new CDV_UndoActionItem_Vrim_DeleteLayer(object);
                 if (deleted->m_nPageId < 0 && page)
                     deleted->m_nPageId = page->GetId();
-                // The page records a deleted object after its cascade (outer containers first),
-                // when the object is out of its parent already: it comes back on top of the page.
+                // An object that was out of any parent when it was deleted comes back on top of
+                // the page.
                 if (detached) {
                     deleted->m_nParentId = 0;
                     deleted->m_nIndex = std::numeric_limits<int64_t>::max();

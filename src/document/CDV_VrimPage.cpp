@@ -465,17 +465,19 @@ int64_t CDV_VrimPage::DeleteObjectCascade(CDV_VrimObject* object, CDV_VrimFontLi
     Deselect(object);
     if (fonts && hooks.releaseFonts)
         hooks.releaseFonts(fonts, object);
+    // The undo item is made while the object still sits in its parent, so that it records where
+    // the object goes back to; a parent emptied by the removal is recorded after it, so that undo
+    // brings the parent back first.
+    const bool taken = action && hooks.addUndoItem && hooks.addUndoItem(action, kVrimUndoDeleteLayer, this, object);
     if (parent)
         parent->RemoveChild(object, false, nullptr);
-
-    int64_t removed = 0;
-    if (parent && parent != stopAt && parent->IsContainerKind() && parent->m_vecChildren.empty())
-        removed += DeleteObjectCascade(parent, fonts, action, stopAt);
-
-    const bool taken = action && hooks.addUndoItem && hooks.addUndoItem(action, kVrimUndoDeleteLayer, this, object);
     if (!taken)
         delete object;
-    return removed + 1;
+
+    int64_t removed = 1;
+    if (parent && parent != stopAt && parent->IsContainerKind() && parent->m_vecChildren.empty())
+        removed += DeleteObjectCascade(parent, fonts, action, stopAt);
+    return removed;
 }
 
 bool CDV_VrimPage::DeleteSelected(CDV_VrimFontList* fonts, CDV_UndoAction* action)

@@ -38,6 +38,8 @@ class CDV_Color;
 class CDV_DrawContext;
 class CDV_UndoAction;
 class CDV_VrimCutMaterialPreset;
+class CDV_VrimFont;
+class CDV_VrimFontList;
 class CDV_VrimGradient;
 class CDV_VrimLineStyle;
 class CDV_VrimNodeSelection;
@@ -47,6 +49,8 @@ class CDV_VrimPatternFill;
 class CDV_VrimPen;
 class CDV_VrimSubpath;
 class CDV_VrimTemplateDataSource;
+class CDV_VrimTextStyle;
+struct CDV_VrimTextJustification;
 struct CDV_VrimLatticeSettings;
 struct CDV_VrimLineFillSettings;
 struct CDV_VrimPierceSettings;
@@ -372,7 +376,13 @@ public:
     void RestoreSelectionIds(int list);
     void ClearPendingIds() { m_vecPendingIds.clear(); }
 
-    // ================= Target folder, page order and drawing =================
+    // ================= Sending, target folder, page order and drawing =================
+
+    // Copies the selected objects onto the target page as top-level objects named "<name> (1)"
+    // (add-layer items in the action) and selects the copies there; without keep the originals
+    // are deleted from their page (delete items in the same action) and this selection empties.
+    // False, with nothing changed, for a null target, a page-less or an empty selection.
+    bool SendToPage(CDV_VrimPage* target, bool keep, CDV_UndoAction* action);
 
     // The last listed object when it is a folder, else its nearest enclosing folder; null when
     // there is none or nothing is listed.
@@ -436,6 +446,18 @@ public:
     bool SetTextPathOffset(CDV_UndoAction* action, double offset);
     // Straight and arched texts, also inside groups; no undo item.
     bool SetTextJustify(int value);
+    // The font record on the listed texts and the texts of listed pairs, each with an EditText
+    // item first; with a font list the list gives up the text's fonts before and takes them again
+    // after. Answers the number of texts handled.
+    int64_t SetTextFont(const CDV_VrimFont& font, CDV_VrimFontList* fonts, bool all, CDV_UndoAction* action);
+    // Common-value status of the full-justification record over the straight texts (also inside
+    // groups): 1 without one, 0 when all equal the first (copied out), 2 when one differs.
+    int GetCommonJustification(CDV_VrimTextJustification& out);
+    bool SetJustification(const CDV_VrimTextJustification& record);
+    // Empties the style's glyph list. All: every glyph of every listed text (and pair text), then
+    // the style derives its values. Otherwise the first listed object's text hands its chosen
+    // glyphs to the style.
+    void CollectTextGlyphs(CDV_VrimTextStyle* style, bool all);
 
     // ================= Fields =================
 

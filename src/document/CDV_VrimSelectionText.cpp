@@ -9,6 +9,7 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
+#include "document/CDV_VrimTextJustification.h"
 
 CDV_VrimSelectionTextOperations& GetSelectionTextOperations()
 {
@@ -58,11 +59,8 @@ void AddEditTextItem(CDV_UndoAction* action, CDV_VrimObject* text)
 
 void AddArchItem(CDV_UndoAction* action, CDV_VrimObject* text)
 {
-    if (!action)
-        return;
-    const CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
-    if (CDV_UndoActionItem_Vrim* item = ops.newArchPropertiesItem ? ops.newArchPropertiesItem(text) : nullptr)
-        action->AddItem(item);
+    if (action)
+        action->AddItem(new CDV_UndoActionItem_Vrim_EditTextArchProperties(text));
 }
 
 void CollectFrom(CDV_VrimObject* object, int mask, std::vector<CDV_VrimObject*>& out)
@@ -352,4 +350,78 @@ bool CDV_VrimSelection::SetTextJustify(int value)
         if (ops.setJustify)
             ops.setJustify(text, value);
     return true;
+}
+
+int64_t CDV_VrimSelection::SetTextFont(const CDV_VrimFont& font, CDV_VrimFontList* fonts, bool all,
+                                       CDV_UndoAction* action)
+{
+    const CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    int64_t handled = 0;
+    for (CDV_VrimObject* object : m_vecObjects) {
+        CDV_VrimObject* text = TextOf(object);
+        if (!text)
+            continue;
+        AddEditTextItem(action, text);
+        if (fonts && ops.releaseTextFonts)
+            ops.releaseTextFonts(fonts, text);
+        if (ops.setFont)
+            ops.setFont(text, font, all);
+        if (fonts && ops.useTextFonts)
+            ops.useTextFonts(fonts, text);
+        ++handled;
+    }
+    return handled;
+}
+
+int CDV_VrimSelection::GetCommonJustification(CDV_VrimTextJustification& out)
+{
+    const CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    std::vector<CDV_VrimObject*> texts;
+    CollectTexts(texts, kTextMaskStraight);
+    if (texts.empty())
+        return 1;
+    auto justificationOf = [&ops](CDV_VrimObject* text) {
+        return ops.getJustification ? ops.getJustification(text) : CDV_VrimTextJustification();
+    };
+    out = justificationOf(texts.front());
+    for (size_t i = 1; i < texts.size(); ++i)
+        if (justificationOf(texts[i]) != out)
+            return 2;
+    return 0;
+}
+
+bool CDV_VrimSelection::SetJustification(const CDV_VrimTextJustification& record)
+{
+    const CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    std::vector<CDV_VrimObject*> texts;
+    CollectTexts(texts, kTextMaskStraight);
+    for (CDV_VrimObject* text : texts)
+        if (ops.setJustification)
+            ops.setJustification(text, record);
+    return true;
+}
+
+void CDV_VrimSelection::CollectTextGlyphs(CDV_VrimTextStyle* style, bool all)
+{
+    const CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    if (!style)
+        return;
+    if (ops.clearStyleGlyphs)
+        ops.clearStyleGlyphs(style);
+    if (!all) {
+        CDV_VrimObject* text = m_vecObjects.empty() ? nullptr : TextOf(m_vecObjects.front());
+        if (text && ops.collectStyle)
+            ops.collectStyle(text, style);
+        return;
+    }
+    for (CDV_VrimObject* object : m_vecObjects) {
+        CDV_VrimObject* text = TextOf(object);
+        if (!text || !ops.addStyleGlyph)
+            continue;
+        for (int64_t i = 0; i < text->GetChildCount(); ++i)
+            if (CDV_VrimObject* glyph = text->GetChild(i))
+                ops.addStyleGlyph(style, glyph);
+    }
+    if (ops.computeStyle)
+        ops.computeStyle(style);
 }

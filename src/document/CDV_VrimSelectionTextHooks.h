@@ -6,8 +6,11 @@
 
 #include <functional>
 
-class CDV_UndoActionItem_Vrim;
+class CDV_VrimFont;
+class CDV_VrimFontList;
 class CDV_VrimObject;
+class CDV_VrimTextStyle;
+struct CDV_VrimTextJustification;
 
 struct CDV_VrimSelectionTextOperations
 {
@@ -22,6 +25,24 @@ struct CDV_VrimSelectionTextOperations
     // The text's line spacing ("lspace").
     std::function<void(CDV_VrimObject* text, double spacing)> setLineSpacing;
     std::function<void(CDV_VrimObject* text, int value)> setJustify;
+    // Applies a copy of the font record to every character (all) or to the chosen range and lays
+    // the text out again.
+    std::function<void(CDV_VrimObject* text, const CDV_VrimFont& font, bool all)> setFont;
+    // The font list gives up, and takes again, the fonts of every glyph of the text.
+    std::function<void(CDV_VrimFontList* fonts, CDV_VrimObject* text)> releaseTextFonts;
+    std::function<void(CDV_VrimFontList* fonts, CDV_VrimObject* text)> useTextFonts;
+    // The text's full-justification record; without the entries texts keep the initial record.
+    std::function<CDV_VrimTextJustification(CDV_VrimObject* text)> getJustification;
+    std::function<void(CDV_VrimObject* text, const CDV_VrimTextJustification& record)> setJustification;
+
+    // ---- Text styles (the properties the text panels show) ----
+    std::function<void(CDV_VrimTextStyle* style)> clearStyleGlyphs;
+    std::function<void(CDV_VrimTextStyle* style, CDV_VrimObject* glyph)> addStyleGlyph;
+    // Derives the style's values from its glyphs.
+    std::function<void(CDV_VrimTextStyle* style)> computeStyle;
+    // The text hands the glyphs of its chosen range (the glyph before the cursor when the range is
+    // empty) to the style and lets it derive its values.
+    std::function<void(CDV_VrimObject* text, CDV_VrimTextStyle* style)> collectStyle;
 
     // ---- Arched texts ----
     // "arch_tp": 0 "ob", 1 "ib".
@@ -33,8 +54,10 @@ struct CDV_VrimSelectionTextOperations
     // False when the text refuses the value.
     std::function<bool(CDV_VrimObject* text, double angle)> setArchAngle;
     std::function<bool(CDV_VrimObject* text, double radius)> setArchRadius;
-    // A new undo item (kind 15) holding the arch settings of the text; the caller owns it.
-    std::function<CDV_UndoActionItem_Vrim*(CDV_VrimObject* text)> newArchPropertiesItem;
+    // Sets radius, angle and arch type without laying out, then lays the glyphs along the arc
+    // once (undo and redo of the arch settings). A radius of 0 or less is refused and the radius
+    // stays; the other two values are still applied.
+    std::function<void(CDV_VrimObject* text, double radius, double angle, int type)> applyArchProperties;
     // The arch text tool's current radius; 3.0 without the entry.
     std::function<double()> getArchToolRadius;
 };

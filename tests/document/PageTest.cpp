@@ -148,10 +148,11 @@ TEST(Page, DeletingTheOnlyGlyphDeletesTheEmptiedGroupAndFolder)
         FakeAction action;
         EXPECT_TRUE(page.DeleteObject(glyph, nullptr, action.Get()));
         ASSERT_EQ(action.items.size(), 3u);
-        // The emptied containers' items come before the object's own.
-        EXPECT_EQ(action.items[0].object, folder);
+        // The object's item comes first, then those of the containers it emptied (inner first),
+        // so that undo, which runs the last item first, brings the containers back before it.
+        EXPECT_EQ(action.items[0].object, glyph);
         EXPECT_EQ(action.items[1].object, group);
-        EXPECT_EQ(action.items[2].object, glyph);
+        EXPECT_EQ(action.items[2].object, folder);
         for (const FakeAction::Item& item : action.items)
             EXPECT_EQ(item.kind, kVrimUndoDeleteLayer);
         EXPECT_EQ(page.GetRoot()->GetChildCount(), 1);

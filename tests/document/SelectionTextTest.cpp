@@ -12,6 +12,7 @@
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
+#include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
@@ -53,9 +54,6 @@ protected:
             return t != m_refusing;
         };
         ops.setArchType = [this](CDV_VrimObject* t, int v) { m_calls.push_back({t, "arch_tp", double(v)}); };
-        ops.newArchPropertiesItem = [](CDV_VrimObject*) {
-            return new CDV_UndoActionItem_Vrim(kUndoItemEditTextArchProperties);
-        };
         GetTextHooks().getArchRadius = [](CDV_VrimObject*) { return 7.5; };
         GetTextHooks().getPathOffset = [this](CDV_VrimObject*) { return m_offset; };
         GetTextHooks().setPathOffset = [this](CDV_VrimObject*, double o) {
@@ -129,6 +127,9 @@ protected:
     std::unique_ptr<CDV_UndoAction_Vrim> m_action;
     CDV_VrimObject* m_refusing = nullptr;
     double m_offset = 2.0;
+    int m_fontListToken = 0;
+    int m_styleToken = 0;
+    CDV_VrimObject* m_firstText = nullptr;
 };
 
 TEST_F(SelectionTextTest, EmptySelectionAnswersFalseNullOrZero)
@@ -331,6 +332,130 @@ TEST_F(SelectionTextTest, JustifyReachesTextsInsideGroupsWithoutUndo)
     m_calls.clear();
     m_sel.ClearTextCharacterSelection();  // the group is not a text; the pair's text is
     EXPECT_EQ(CalledTexts(), std::vector<CDV_VrimObject*>{pathText});
+}
+
+TEST_F(SelectionTextTest, FontGoesToEveryTextBetweenReleasingAndTakingItsFonts)
+{
+    // The selection only hands the font record and the font list on; tokens stand in for both.
+    const int fontToken = 0;
+    const auto& font = *reinterpret_cast<const CDV_VrimFont*>(&fontToken);
+    auto* fonts = reinterpret_cast<CDV_VrimFontList*>(&m_fontListToken);
+    CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    ops.releaseTextFonts = [this, fonts](CDV_VrimFontList* f, CDV_VrimObject* t) {
+        EXPECT_EQ(f, fonts);
+        m_calls.push_back({t, "release", 0});
+    };
+    ops.setFont = [this, &font](CDV_VrimObject* t, const CDV_VrimFont& f, bool all) {
+        EXPECT_EQ(&f, &font);
+        m_calls.push_back({t, all ? "font/all" : "font/range", 0});
+    };
+    ops.useTextFonts = [this](CDV_VrimFontList*, CDV_VrimObject* t) { m_calls.push_back({t, "use", 0}); };
+
+    CDV_VrimObject* text = Select(Text(0));
+    Select(NewRect(0, 0, 1, 1));
+    CDV_VrimObject* pathText = nullptr;
+    Select(Pair(&pathText));
+
+    EXPECT_EQ(m_sel.SetTextFont(font, fonts, true, m_action.get()), 2);
+    std::vector<std::string> what;
+    for (const Call& c : m_calls)
+        what.push_back(c.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"release", "font/all", "use", "release", "font/all", "use"}));
+    EXPECT_EQ(CalledTexts(), (std::vector<CDV_VrimObject*>{text, text, text, pathText, pathText, pathText}));
+    EXPECT_EQ(EditedTexts(), (std::vector<CDV_VrimObject*>{text, pathText}));
+
+    // Without a font list the fonts are left alone; without an action no item is made.
+    m_calls.clear();
+    EXPECT_EQ(m_sel.SetTextFont(font, nullptr, false, nullptr), 2);
+    ASSERT_EQ(m_calls.size(), 2u);
+    EXPECT_EQ(m_calls[0].what, "font/range");
+    EXPECT_EQ(m_action->GetItems().size(), 2u);
+}
+
+TEST_F(SelectionTextTest, CommonJustificationComparesTheStraightTexts)
+{
+    std::map<const CDV_VrimObject*, CDV_VrimTextJustification> records;
+    CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    ops.getJustification = [&records](CDV_VrimObject* t) { return records[t]; };
+    ops.setJustification = [&records](CDV_VrimObject* t, const CDV_VrimTextJustification& r) { records[t] = r; };
+
+    CDV_VrimTextJustification out;
+    out.m_nMode = 7;
+    Select(Text(1));
+    EXPECT_EQ(m_sel.GetCommonJustification(out), 1);  // a vertical text has no justification
+    EXPECT_EQ(out.m_nMode, 7);
+
+    CDV_VrimObject* first = Text(0);
+    CDV_VrimObject* inner = Text(0);
+    Select(first);
+    Select(NewGroup({inner, Text(3)}));
+    records[first].m_nLastLine = 2;
+    records[first].m_dExtra1 = 5.0;  // not compared
+    records[inner].m_nLastLine = 2;
+    EXPECT_EQ(m_sel.GetCommonJustification(out), 0);
+    EXPECT_EQ(out.m_nMode, 1);
+    EXPECT_EQ(out.m_nLastLine, 2);
+    EXPECT_EQ(out.m_dExtra1, 5.0);  // the first text's record, copied whole
+
+    struct Case
+    {
+        int32_t mode, widthMode, lastLine;
+        double width;
+    };
+    for (const Case& c : {Case{0, 1, 2, 1.0}, Case{1, 0, 2, 1.0}, Case{1, 1, 3, 1.0}, Case{1, 1, 2, 1.5}}) {
+        CDV_VrimTextJustification other;
+        other.m_nMode = c.mode;
+        other.m_nWidthMode = c.widthMode;
+        other.m_nLastLine = c.lastLine;
+        other.m_dWidth = c.width;
+        records[inner] = other;
+        EXPECT_EQ(m_sel.GetCommonJustification(out), 2) << c.mode << c.widthMode << c.lastLine << c.width;
+    }
+
+    CDV_VrimTextJustification custom;
+    custom.m_nWidthMode = 0;
+    custom.m_dWidth = 4.25;
+    EXPECT_TRUE(m_sel.SetJustification(custom));
+    EXPECT_EQ(records.size(), 2u);  // the straight texts only, the one in the group too
+    EXPECT_EQ(m_sel.GetCommonJustification(out), 0);
+    EXPECT_EQ(out.m_dWidth, 4.25);
+}
+
+TEST_F(SelectionTextTest, CollectTextGlyphsFillsTheStyle)
+{
+    auto* style = reinterpret_cast<CDV_VrimTextStyle*>(&m_styleToken);
+    std::vector<std::string> log;
+    CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    ops.clearStyleGlyphs = [&log](CDV_VrimTextStyle*) { log.push_back("clear"); };
+    ops.addStyleGlyph = [&log](CDV_VrimTextStyle*, CDV_VrimObject* g) { log.push_back("add " + std::string(g->m_strName.GetBuffer())); };
+    ops.computeStyle = [&log](CDV_VrimTextStyle*) { log.push_back("compute"); };
+    ops.collectStyle = [&log, this](CDV_VrimObject* t, CDV_VrimTextStyle*) {
+        log.push_back(t == m_firstText ? "chosen of first" : "chosen of another");
+    };
+    auto textOf = [this](std::initializer_list<const char*> glyphs) {
+        CDV_VrimObject* t = Text(0);
+        for (const char* name : glyphs) {
+            CDV_VrimObject* g = NewRect(0, 0, 1, 1);
+            g->SetName(name);
+            t->AddChild(g);
+        }
+        return t;
+    };
+    m_firstText = Select(textOf({"a", "b"}));
+    Select(NewRect(0, 0, 1, 1));
+    CDV_VrimObject* pathText = nullptr;
+    CDV_VrimObject* pair = Pair(&pathText);
+    CDV_VrimObject* glyph = NewRect(0, 0, 1, 1);
+    glyph->SetName("c");
+    pathText->AddChild(glyph);
+    Select(pair);
+
+    m_sel.CollectTextGlyphs(style, true);
+    EXPECT_EQ(log, (std::vector<std::string>{"clear", "add a", "add b", "add c", "compute"}));
+
+    log.clear();
+    m_sel.CollectTextGlyphs(style, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"clear", "chosen of first"}));
 }
 
 }  // namespace

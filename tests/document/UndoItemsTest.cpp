@@ -136,6 +136,53 @@ TEST(UndoItemsTest, DeletedObjectComesBackInItsParent)
     EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
 }
 
+// A nested object comes back into its group at its old place; a group that the deletion left
+// empty (and so deleted too) comes back first, at its own place.
+TEST(UndoItemsTest, DeletedNestedObjectComesBackInItsGroup)
+{
+    for (const bool emptiesGroup : {false, true}) {
+        SCOPED_TRACE(emptiesGroup ? "the group empties" : "the group keeps a child");
+        ScopedUndoFakes fakes;
+        CDV_VrimDocument document(nullptr);
+        CDV_VrimPage* page = new CDV_VrimPage(&document);
+        document.AddPage(page);
+        auto* group = new CDV_VrimObjectGroup();
+        CDV_VrimObject* victim = NewRectShape(0, 0, 5, 5);
+        if (!emptiesGroup)
+            group->AddChild(NewRectShape(10, 0, 5, 5));
+        group->AddChild(victim);
+        if (!emptiesGroup)
+            group->AddChild(NewRectShape(20, 0, 5, 5));
+        ASSERT_TRUE(page->AddObject(group, 0, nullptr));
+        ASSERT_TRUE(page->AddObject(NewRectShape(40, 0, 5, 5), 0, nullptr));
+        const int64_t groupId = group->m_nId, victimId = victim->m_nId;
+        const int64_t victimIndex = group->IndexOfChild(victim);
+        const int64_t groupIndex = page->GetRoot()->IndexOfChild(group);
+
+        CDV_UndoManager_Vrim* manager = document.m_pUndoManager;
+        CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &document, "Delete", 0);
+        action->WriteSnapshotBefore(0);
+        ASSERT_TRUE(page->DeleteObject(victim, nullptr, action));
+        EXPECT_EQ(page->FindObjectById(groupId) == nullptr, emptiesGroup);
+        ASSERT_TRUE(action->Commit());
+        ASSERT_TRUE(manager->Add(action));
+
+        manager->Undo();
+        CDV_VrimObject* backGroup = page->FindObjectById(groupId);
+        CDV_VrimObject* back = page->FindObjectById(victimId);
+        ASSERT_NE(backGroup, nullptr);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetParent(), backGroup);
+        EXPECT_EQ(backGroup->IndexOfChild(back), victimIndex);
+        EXPECT_EQ(page->GetRoot()->IndexOfChild(backGroup), groupIndex);
+        EXPECT_EQ(page->GetRoot()->GetChildCount(), 2);
+
+        manager->Redo();
+        EXPECT_EQ(page->FindObjectById(victimId), nullptr);
+        EXPECT_EQ(page->FindObjectById(groupId) == nullptr, emptiesGroup);
+    }
+}
+
 TEST(UndoItemsTest, UndoingAGroupRotationRestoresEveryChild)
 {
     ScopedUndoFakes fakes;
@@ -241,10 +288,9 @@ TEST(UndoItemsTest, MakeItemCoversTheKindTable)
         int64_t kind;
         bool made;
     };
-    // Kind 15 (arch settings of arched text) belongs to the text library.
     const Case cases[] = {{0, false},  {1, true},   {2, true},   {3, true},   {4, true},   {5, true},
                           {6, true},   {7, true},   {8, true},   {9, true},   {10, true},  {11, true},
-                          {12, true},  {13, true},  {14, true},  {15, false}, {16, true},  {17, true},
+                          {12, true},  {13, true},  {14, true},  {15, true},  {16, true},  {17, true},
                           {18, true},  {19, true},  {20, false}, {-1, false}};
     for (const Case& c : cases) {
         CDV_UndoActionItem_Vrim* item = CDV_UndoActionItem_Vrim::MakeItem(c.kind);
@@ -594,16 +640,4 @@ TEST(UndoItemsTest, EditTextUndoReplacesAllGlyphsWithTheCopyBefore)
     EXPECT_EQ(ChildIds(t), before);
     f.document.m_pUndoManager->Redo();
     EXPECT_EQ(ChildIds(t), after);
-}
-
-TEST(UndoItemsTest, KindFifteenComesFromItsLibrary)
-{
-    EXPECT_EQ(CDV_UndoActionItem_Vrim::MakeItem(kUndoItemEditTextArchProperties), nullptr);
-    SetUndoItemMaker([](int64_t kind) { return new CDV_UndoActionItem_Vrim(static_cast<int32_t>(kind)); });
-    std::unique_ptr<CDV_UndoActionItem_Vrim> arch(CDV_UndoActionItem_Vrim::MakeItem(kUndoItemEditTextArchProperties));
-    std::unique_ptr<CDV_UndoActionItem_Vrim> outside(CDV_UndoActionItem_Vrim::MakeItem(20));
-    SetUndoItemMaker(nullptr);
-    ASSERT_NE(arch, nullptr);
-    EXPECT_EQ(arch->GetKind(), kUndoItemEditTextArchProperties);
-    EXPECT_EQ(outside, nullptr);
 }
