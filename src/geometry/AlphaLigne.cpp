@@ -6,6 +6,7 @@
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/LigneHelpers.h"
 #include "geometry/PixelBuffer.h"
 
 namespace {
@@ -13,22 +14,12 @@ namespace {
 // floor taken in single precision, then brought into the int32 range.
 int64_t FloorFloat(double v)
 {
-    const double f = std::floor(static_cast<double>(static_cast<float>(v)));
-    if (!(f > -2147483648.0))
-        return INT32_MIN;
-    if (f >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int64_t>(f);
+    return ClampToInt32(std::floor(static_cast<double>(static_cast<float>(v))));
 }
 
 int64_t CeilClamped(double v)
 {
-    const double c = std::ceil(v);
-    if (!(c > -2147483648.0))
-        return INT32_MIN;
-    if (c >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int64_t>(c);
+    return ClampToInt32(std::ceil(v));
 }
 
 } // namespace
@@ -61,18 +52,10 @@ void AlphaLigne::Clear()
 
 bool AlphaLigne::Reserve(int k)
 {
-    if (k <= 0 || m_stepCount + k <= m_stepCapacity)
+    if (k <= 0)
         return k >= 0;
-    const int64_t capacity = 2 * static_cast<int64_t>(m_stepCount) + k;
-    if (capacity > INT32_MAX)
-        return false;
-    try {
-        m_steps.resize(static_cast<size_t>(capacity));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    m_stepCapacity = static_cast<int32_t>(capacity);
-    return true;
+    return GrowRecords(m_steps, m_stepCapacity, static_cast<int64_t>(m_stepCount) + k,
+                       2 * static_cast<int64_t>(m_stepCount) + k);
 }
 
 void AlphaLigne::AddShare(int64_t px, double value)

@@ -92,6 +92,22 @@ uint64_t LevelOffset(uint64_t h, uint64_t r)
     return offset;
 }
 
+// The de Boor net at u for the knot insertions; on failure `out`, when it is another curve,
+// is freed.
+int EvaluateOrFree(const BSplineCurve* spline, float u, BSplineNet* net, BSplineCurve* out)
+{
+    const int status = BSplineEvaluate(spline, u, net);
+    if (status != kBSplineOk && out != spline)
+        BSplineFree(out);
+    return status;
+}
+
+// Makes `out` a copy of `spline` unless it is the same curve.
+int CopyIntoOut(const BSplineCurve* spline, BSplineCurve* out)
+{
+    return spline == out ? kBSplineOk : BSplineCopy(spline, out);
+}
+
 } // namespace
 
 bool FloatNearlyEqual(float a, float b)
@@ -194,11 +210,9 @@ int BSplineCopy(const BSplineCurve* source, BSplineCurve* out)
 
 int BSplineSetupKnots(const BSplineCurve* spline, int layout, BSplineCurve* out)
 {
-    if (spline != out) {
-        const int status = BSplineCopy(spline, out);
-        if (status != kBSplineOk)
-            return status;
-    }
+    const int status = CopyIntoOut(spline, out);
+    if (status != kBSplineOk)
+        return status;
     if (out->knots)
         WriteKnots(out, layout);
     return kBSplineOk;
@@ -269,12 +283,9 @@ int BSplineInsertKnot(const BSplineCurve* spline, float u, uint64_t count, BSpli
 {
     *index = 0;
     BSplineNet net;
-    int status = BSplineEvaluate(spline, u, &net);
-    if (status != kBSplineOk) {
-        if (out != spline)
-            BSplineFree(out);
+    int status = EvaluateOrFree(spline, u, &net, out);
+    if (status != kBSplineOk)
         return status;
-    }
     const uint64_t k = net.span;
     const uint64_t s = net.multiplicity;
     const uint64_t h = net.insertions;
@@ -338,22 +349,17 @@ int BSplineSplit(const BSplineCurve* spline, float u, BSplineCurve* out, uint64_
 {
     *index = 0;
     BSplineNet net;
-    int status = BSplineEvaluate(spline, u, &net);
-    if (status != kBSplineOk) {
-        if (out != spline)
-            BSplineFree(out);
+    int status = EvaluateOrFree(spline, u, &net, out);
+    if (status != kBSplineOk)
         return status;
-    }
     const uint64_t k = net.span;
     const uint64_t s = net.multiplicity;
     const uint64_t h = net.insertions;
     BSplineNetFree(&net);
     if (s == spline->order) {
-        if (out != spline) {
-            status = BSplineCopy(spline, out);
-            if (status != kBSplineOk)
-                return status;
-        }
+        status = CopyIntoOut(spline, out);
+        if (status != kBSplineOk)
+            return status;
         *index = k;
         return kBSplineOk;
     }
@@ -363,7 +369,7 @@ int BSplineSplit(const BSplineCurve* spline, float u, BSplineCurve* out, uint64_
 int BSplineResize(const BSplineCurve* spline, int64_t change, bool back, BSplineCurve* out)
 {
     if (change == 0)
-        return spline == out ? kBSplineOk : BSplineCopy(spline, out);
+        return CopyIntoOut(spline, out);
     const uint64_t count = spline->controlPointCount;
     uint64_t newCount;
     int status = kBSplineOk;
@@ -410,11 +416,9 @@ int BSplineResize(const BSplineCurve* spline, int64_t change, bool back, BSpline
 
 int BSplineStraighten(const BSplineCurve* spline, float factor, BSplineCurve* out)
 {
-    if (spline != out) {
-        const int status = BSplineCopy(spline, out);
-        if (status != kBSplineOk)
-            return status;
-    }
+    const int status = CopyIntoOut(spline, out);
+    if (status != kBSplineOk)
+        return status;
     const uint64_t n = out->controlPointCount;
     const uint64_t dim = out->dimension;
     if (n < 2)
@@ -433,12 +437,9 @@ int BSplineStraighten(const BSplineCurve* spline, float factor, BSplineCurve* ou
 
 int BSplineToBeziers(const BSplineCurve* spline, BSplineCurve* out)
 {
-    int status;
-    if (spline != out) {
-        status = BSplineCopy(spline, out);
-        if (status != kBSplineOk)
-            return status;
-    }
+    int status = CopyIntoOut(spline, out);
+    if (status != kBSplineOk)
+        return status;
     BSplineCurve* c = out;
     if (c->controlPointCount == 0)
         return kBSplineOk;

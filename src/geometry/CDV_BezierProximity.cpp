@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_PolynomialRealRoots.h"
 
@@ -231,15 +232,8 @@ int CDV_VrimBezier::IntersectSegmentSampled(const CDV_Point& a, const CDV_Point&
     if (!(half >= 1.0))
         return 0;
     const int n = half >= 1e9 ? 1000000000 : static_cast<int>(half);
-    const double dt = 1.0 / n;
-    double t = 0.0;
     CDV_Point previous = p0;
-    for (int i = 0; i < n; ++i) {
-        t += dt;
-        if (t > 1.0)
-            t = 1.0;
-        CDV_Point point;
-        BezierPointAt(point, p0, p1, p2, p3, static_cast<float>(t));
+    ForEachBezierStep(*this, n, [&](const CDV_Point& point, double t) {
         if (point.x != previous.x || point.y != previous.y) {
             CDV_Point crossing;
             if (IntersectSegmentsOfPoints(a, b, previous, point, crossing, false) == 1) {
@@ -248,7 +242,7 @@ int CDV_VrimBezier::IntersectSegmentSampled(const CDV_Point& a, const CDV_Point&
             }
         }
         previous = point;
-    }
+    });
     return static_cast<int>(points.size());
 }
 

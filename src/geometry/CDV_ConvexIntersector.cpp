@@ -72,6 +72,19 @@ bool SegmentsMeet(const CDV_Point& a, const CDV_Point& b, const CDV_Point& c, co
     return !(o1 == 0 && o2 == 0);
 }
 
+// The box around the four pocket points.
+CDV_Box2d BoxOf(const CDV_Point (&pts)[4])
+{
+    CDV_Box2d box{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const CDV_Point& p : pts) {
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
 } // namespace
 
 bool ConvexSegment::operator==(const ConvexSegment& other) const
@@ -227,28 +240,25 @@ int ConvexIntersector::Step()
     m_caliperAngleP -= turn;
     m_caliperAngleQ -= turn;
     bool fullCircle = false;
-    auto arrive = [&](size_t index, size_t start, size_t n, bool& wrapped) {
-        if (index != Next(start, n))
+    // One polygon's caliper: on to its next edge when it advances (noting when it comes round
+    // to its start again), else turned with the other one.
+    auto move = [&](bool advance, const ConvexPolygon& poly, size_t& index, double& edgeAngle,
+                    size_t start, bool& wrapped) {
+        if (!advance) {
+            edgeAngle -= turn;
+            return;
+        }
+        index = Next(index, poly.size());
+        edgeAngle = TurnAngle(poly, index);
+        if (index != Next(start, poly.size()))
             return;
         if (!wrapped)
             wrapped = true;
         else if (m_wrappedP && m_wrappedQ)
             fullCircle = true;
     };
-    if (advanceP) {
-        m_indexP = Next(m_indexP, nP);
-        m_edgeAngleP = TurnAngle(m_P, m_indexP);
-        arrive(m_indexP, m_startP, nP, m_wrappedP);
-    } else {
-        m_edgeAngleP -= turn;
-    }
-    if (advanceQ) {
-        m_indexQ = Next(m_indexQ, nQ);
-        m_edgeAngleQ = TurnAngle(m_Q, m_indexQ);
-        arrive(m_indexQ, m_startQ, nQ, m_wrappedQ);
-    } else {
-        m_edgeAngleQ -= turn;
-    }
+    move(advanceP, m_P, m_indexP, m_edgeAngleP, m_startP, m_wrappedP);
+    move(advanceQ, m_Q, m_indexQ, m_edgeAngleQ, m_startQ, m_wrappedQ);
     // A full turn takes one step per vertex of each polygon; degenerate input (repeated
     // vertices, angles that are not numbers) must not keep the calipers turning for ever.
     if (++m_stepCount > 2 * (nP + nQ) + 4)
@@ -439,14 +449,8 @@ bool ConvexIntersector::PocketCentre(CDV_Point& out) const
     CDV_Point pts[4];
     if (!PocketPoints(pts))
         return false;
-    double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
-    for (const CDV_Point& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    out = CDV_Point((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+    const CDV_Box2d box = BoxOf(pts);
+    out = CDV_Point((box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0);
     return true;
 }
 
@@ -455,12 +459,6 @@ double ConvexIntersector::PocketExtent() const
     CDV_Point pts[4];
     if (!PocketPoints(pts))
         return 1.0;
-    double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
-    for (const CDV_Point& p : pts) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return std::max(maxX - minX, maxY - minY);
+    const CDV_Box2d box = BoxOf(pts);
+    return std::max(box.maxX - box.minX, box.maxY - box.minY);
 }

@@ -80,6 +80,22 @@ int IntersectSegmentsOfPoints(const CDV_Point& a, const CDV_Point& b, const CDV_
     return IntersectSegments(out.x, out.y, infinite, a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
 }
 
+namespace {
+
+// The point of segment ab (direction dx, dy; squared length len2, not 0) nearest to q.
+CDV_Point ClampedProjection(const CDV_Point& q, const CDV_Point& a, const CDV_Point& b, double dx,
+                            double dy, double len2)
+{
+    const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2;
+    if (t < 0.0)
+        return a;
+    if (t > 1.0)
+        return b;
+    return CDV_Point(a.x + t * dx, a.y + t * dy);
+}
+
+}  // namespace
+
 bool NearestPointOnSegment(const CDV_Point& q, const CDV_Point& a, const CDV_Point& b,
                            CDV_Point& nearest, double& squaredDistance)
 {
@@ -90,13 +106,7 @@ bool NearestPointOnSegment(const CDV_Point& q, const CDV_Point& a, const CDV_Poi
         squaredDistance = 0.0;
         return false;
     }
-    const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2;
-    if (t < 0.0)
-        nearest = a;
-    else if (t > 1.0)
-        nearest = b;
-    else
-        nearest = CDV_Point(a.x + t * dx, a.y + t * dy);
+    nearest = ClampedProjection(q, a, b, dx, dy, len2);
     const double ex = nearest.x - q.x, ey = nearest.y - q.y;
     squaredDistance = ex * ex + ey * ey;
     return true;
@@ -108,14 +118,7 @@ double PointSegmentDistance(const CDV_Point& q, const CDV_Point& a, const CDV_Po
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0.0)
         return PointDistance(q, a);
-    const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2;
-    CDV_Point n;
-    if (t < 0.0)
-        n = a;
-    else if (t > 1.0)
-        n = b;
-    else
-        n = CDV_Point(a.x + t * dx, a.y + t * dy);
+    const CDV_Point n = ClampedProjection(q, a, b, dx, dy, len2);
     if (nearest)
         *nearest = n;
     return PointDistance(q, n);

@@ -187,6 +187,17 @@ bool AffineInverseColumns(const double M[9], double cols[6])
     return true;
 }
 
+// Writes those columns into M's affine entries.
+void PutAffineColumns(double M[9], const double cols[6])
+{
+    M[0] = cols[0];
+    M[1] = cols[1];
+    M[3] = cols[2];
+    M[4] = cols[3];
+    M[6] = cols[4];
+    M[7] = cols[5];
+}
+
 }  // namespace
 
 double* InverseOf(double out[9], const double M[9], bool* pSucceeded)
@@ -194,14 +205,8 @@ double* InverseOf(double out[9], const double M[9], bool* pSucceeded)
     double cols[6];
     const bool ok = AffineInverseColumns(M, cols);
     SetIdentityMatrix(out);
-    if (ok) {
-        out[0] = cols[0];
-        out[1] = cols[1];
-        out[3] = cols[2];
-        out[4] = cols[3];
-        out[6] = cols[4];
-        out[7] = cols[5];
-    }
+    if (ok)
+        PutAffineColumns(out, cols);
     if (pSucceeded)
         *pSucceeded = ok;
     return out;
@@ -212,12 +217,7 @@ bool InvertInPlace(double M[9])
     double cols[6];
     if (!AffineInverseColumns(M, cols))
         return false;
-    M[0] = cols[0];
-    M[1] = cols[1];
-    M[3] = cols[2];
-    M[4] = cols[3];
-    M[6] = cols[4];
-    M[7] = cols[5];
+    PutAffineColumns(M, cols);
     return true;
 }
 

@@ -170,14 +170,8 @@ bool CDV_VrimSubpath::DeleteNode(CDV_VrimPathPoint* A)
             DeletePointsAt({at, at + 1, at + 2});
         else
             DeletePointsAt({at});
-        if (m_bClosed && !m_vecPoints.empty()) {
-            const CDV_VrimPathPoint* f = m_vecPoints.front();
-            CDV_VrimPathPoint* l = m_vecPoints.back();
-            l->m_dX = f->m_dX;
-            l->m_dY = f->m_dY;
-            l->m_dBaseX = f->m_dBaseX;
-            l->m_dBaseY = f->m_dBaseY;
-        }
+        if (m_bClosed && !m_vecPoints.empty())
+            CopyPositions(m_vecPoints.back(), m_vecPoints.front());
     } else if (In) {
         if (In->IsControlPoint())
             DeletePointsAt({at - 2, at - 1, at});
@@ -223,12 +217,8 @@ bool CDV_VrimSubpath::DeleteNodeJoining(CDV_VrimPathPoint* P)
             DeletePointsAt({0});
         if (CDV_VrimPathPoint* f = GetFirstPoint()) {
             f->m_pPrev = nullptr;
-            if (IndexOf(P) >= 0) {
-                P->m_dX = f->m_dX;
-                P->m_dY = f->m_dY;
-                P->m_dBaseX = f->m_dBaseX;
-                P->m_dBaseY = f->m_dBaseY;
-            }
+            if (IndexOf(P) >= 0)
+                CopyPositions(P, f);
         }
     } else {
         if (prev->IsControlPoint())

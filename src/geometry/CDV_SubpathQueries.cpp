@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "geometry/CDV_BezierProximity.h"
+#include "geometry/CDV_BezierSteps.h"
 #include "geometry/CDV_CurveFit.h"
 #include "geometry/CDV_FitCurvesToPolyline.h"
 #include "geometry/CDV_GeomHelpers.h"
@@ -91,6 +92,32 @@ CDV_Point ResampleLine(const CDV_Point& a, const CDV_Point& b, double step, Emit
     return lastCut;
 }
 
+// Hands emit the samples of the cubic at t = 1/n, 2/n, ... 1 that keep(q) accepts.
+template <class Keep, class Emit>
+void EmitCubicSamples(const CDV_VrimBezier& bz, int n, Keep&& keep, Emit&& emit)
+{
+    ForEachBezierStep(bz, n, [&](const CDV_Point& q, double) {
+        if (keep(q))
+            emit(q);
+    });
+}
+
+// A straight segment from a to b: with `resample`, its cuts every step and b unless the last
+// cut is b (nothing when it is not longer than a step); otherwise b alone.
+template <class Emit>
+void EmitLine(const CDV_Point& a, const CDV_Point& b, bool resample, double step, Emit& emit)
+{
+    if (!resample) {
+        emit(b);
+        return;
+    }
+    if (PointDistance(a, b) > step) {
+        const CDV_Point cut = ResampleLine(a, b, step, emit);
+        if (cut != b)
+            emit(b);
+    }
+}
+
 // The two polyline variants that build a new subpath (FlattenAtBase, FlattenCurrent).
 CDV_VrimSubpath* FlattenToSubpath(const CDV_VrimSubpath& src, bool base, bool resample, double step, double scale)
 {
@@ -109,28 +136,12 @@ CDV_VrimSubpath* FlattenToSubpath(const CDV_VrimSubpath& src, bool base, bool re
     ForEachSegment(pts, 0, [&](const Segment& s) {
         if (s.cubic) {
             CDV_VrimBezier bz = MakeCubic(s.start, s.c1, s.c2, s.end, base);
-            const int n = SampleCount(bz.GetLengthApprox(), step);
-            double t = 0.0;
-            for (int i = 0; i < n; ++i) {
-                t += 1.0 / n;
-                if (t > 1.0)
-                    t = 1.0;
-                CDV_Point q;
-                CDV_VrimBezier::BezierPointAt(q, bz.p0, bz.p1, bz.p2, bz.p3, static_cast<float>(t));
-                if (base ? MovedMoreThan(q, last, kBaseMove) : q != last)
-                    emit(q);
-            }
+            EmitCubicSamples(
+                bz, SampleCount(bz.GetLengthApprox(), step),
+                [&](const CDV_Point& q) { return base ? MovedMoreThan(q, last, kBaseMove) : q != last; },
+                emit);
         } else {
-            const CDV_Point a = pos(s.start), b = pos(s.end);
-            if (resample) {
-                if (PointDistance(a, b) > step) {
-                    const CDV_Point cut = ResampleLine(a, b, step, emit);
-                    if (cut != b)
-                        emit(b);
-                }
-            } else {
-                emit(b);
-            }
+            EmitLine(pos(s.start), pos(s.end), resample, step, emit);
         }
         return true;
     });
@@ -429,13 +440,14 @@ double CDV_VrimSubpath::FlattenToVector(std::vector<CDV_VrimPathPoint*>& out, bo
         out.push_back(new CDV_VrimPathPoint(p.x * scale, p.y * scale));
         last = p;
     };
+    auto movedFromLast = [&](const CDV_Point& q) { return MovedMoreThan(q, last, kVectorMove); };
     emit(last);
     ForEachSegment(m_vecPoints, first, [&](const Segment& s) {
         const CDV_Point a = Current(s.start), b = Current(s.end);
         if (s.cubic) {
             CDV_VrimBezier bz = MakeCubic(s.start, s.c1, s.c2, s.end);
             if (bz.IsStraight()) {
-                if (MovedMoreThan(b, last, kVectorMove)) {
+                if (movedFromLast(b)) {
                     total += PointDistance(a, b);
                     emit(b);
                 }
@@ -443,33 +455,15 @@ double CDV_VrimSubpath::FlattenToVector(std::vector<CDV_VrimPathPoint*>& out, bo
             }
             const double len = bz.GetLengthApprox();
             total += len;
-            const int n = SampleCount(len, step);
-            double t = 0.0;
-            for (int i = 0; i < n; ++i) {
-                t += 1.0 / n;
-                if (t > 1.0)
-                    t = 1.0;
-                CDV_Point q;
-                CDV_VrimBezier::BezierPointAt(q, bz.p0, bz.p1, bz.p2, bz.p3, static_cast<float>(t));
-                if (MovedMoreThan(q, last, kVectorMove))
-                    emit(q);
-            }
-            if (MovedMoreThan(b, last, kVectorMove))
+            EmitCubicSamples(bz, SampleCount(len, step), movedFromLast, emit);
+            if (movedFromLast(b))
                 emit(b);
             return true;
         }
-        if (!MovedMoreThan(b, last, kVectorMove))
+        if (!movedFromLast(b))
             return true;
         total += PointDistance(a, b);
-        if (resample) {
-            if (PointDistance(a, b) > step) {
-                const CDV_Point cut = ResampleLine(a, b, step, emit);
-                if (cut != b)
-                    emit(b);
-            }
-        } else {
-            emit(b);
-        }
+        EmitLine(a, b, resample, step, emit);
         return true;
     });
     return total;
@@ -495,24 +489,15 @@ void CDV_VrimSubpath::FlattenPointsAtBase(const std::vector<CDV_VrimPathPoint*>&
         out.push_back(new CDV_VrimPathPoint(p.x * scale, p.y * scale));
         last = p;
     };
+    auto movedFromLast = [&](const CDV_Point& q) { return MovedMoreThan(q, last, kVectorMove); };
     emit(last);
     ForEachSegment(points, first, [&](const Segment& s) {
         const CDV_Point b = Base(s.end);
         if (s.cubic) {
             CDV_VrimBezier bz = MakeCubic(s.start, s.c1, s.c2, s.end, true);
-            const int n = SampleCount(bz.GetLengthApprox(), step);
-            double t = 0.0;
-            for (int i = 0; i < n; ++i) {
-                t += 1.0 / n;
-                if (t > 1.0)
-                    t = 1.0;
-                CDV_Point q;
-                CDV_VrimBezier::BezierPointAt(q, bz.p0, bz.p1, bz.p2, bz.p3, static_cast<float>(t));
-                if (MovedMoreThan(q, last, kVectorMove))
-                    emit(q);
-            }
+            EmitCubicSamples(bz, SampleCount(bz.GetLengthApprox(), step), movedFromLast, emit);
         }
-        if (MovedMoreThan(b, last, kVectorMove))
+        if (movedFromLast(b))
             emit(b);
         return true;
     });

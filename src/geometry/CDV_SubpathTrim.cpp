@@ -36,14 +36,8 @@ int CDV_VrimSubpath::RemoveDuplicatePoints()
         ++i;
     }
     DeletePointsAt(doomed);
-    if (m_bClosed && !m_vecPoints.empty()) {
-        const CDV_VrimPathPoint* f = m_vecPoints.front();
-        CDV_VrimPathPoint* l = m_vecPoints.back();
-        l->m_dX = f->m_dX;
-        l->m_dY = f->m_dY;
-        l->m_dBaseX = f->m_dBaseX;
-        l->m_dBaseY = f->m_dBaseY;
-    }
+    if (m_bClosed && !m_vecPoints.empty())
+        CopyPositions(m_vecPoints.back(), m_vecPoints.front());
     return static_cast<int>(doomed.size());
 }
 

@@ -44,6 +44,15 @@ inline CDV_Point Base(const CDV_VrimPathPoint* p)
     return CDV_Point(p->m_dBaseX, p->m_dBaseY);
 }
 
+// Puts `to` where `from` is, in current and base positions.
+inline void CopyPositions(CDV_VrimPathPoint* to, const CDV_VrimPathPoint* from)
+{
+    to->m_dX = from->m_dX;
+    to->m_dY = from->m_dY;
+    to->m_dBaseX = from->m_dBaseX;
+    to->m_dBaseY = from->m_dBaseY;
+}
+
 // The cubic of a segment, from current or base positions.
 inline CDV_VrimBezier MakeCubic(const CDV_VrimPathPoint* a, const CDV_VrimPathPoint* c1,
                                 const CDV_VrimPathPoint* c2, const CDV_VrimPathPoint* b, bool base = false)

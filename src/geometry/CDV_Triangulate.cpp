@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -312,21 +313,11 @@ void CollectOutlineGraph(TriangulatorRecord& record, const std::vector<const CDV
                       pts[i + 2]->m_dX, pts[i + 2]->m_dY);
             const double steps = cubic.GetLengthApprox() / kSampleStep;
             const int n = steps >= 1.0 ? (steps >= 1e7 ? 10000000 : static_cast<int>(steps)) : 0;
-            if (n > 0) {
-                const double dt = 1.0 / n;
-                double t = 0.0;
-                for (int k = 0; k < n; ++k) {
-                    t += dt;
-                    if (t > 1.0)
-                        t = 1.0;
-                    CDV_Point sample;
-                    CDV_VrimBezier::BezierPointAt(sample, cubic.p0, cubic.p1, cubic.p2, cubic.p3,
-                                                  static_cast<float>(t));
-                    const CDV_Point& last = vertices.back();
-                    if (std::fabs(sample.x - last.x) > kSampleSkip || std::fabs(sample.y - last.y) > kSampleSkip)
-                        addVertex(sample);
-                }
-            }
+            ForEachBezierStep(cubic, n, [&](const CDV_Point& sample, double) {
+                const CDV_Point& last = vertices.back();
+                if (std::fabs(sample.x - last.x) > kSampleSkip || std::fabs(sample.y - last.y) > kSampleSkip)
+                    addVertex(sample);
+            });
             current = cubic.p3;
             i += 3;
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
 
 namespace {
@@ -19,6 +20,18 @@ double ChordLength(const CDV_Point& a, const CDV_Point& b)
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     return std::sqrt(static_cast<float>(dx * dx + dy * dy));
+}
+
+// The sum of the chords from p0 through the cubic's n stepped points.
+double ChordSum(const CDV_VrimBezier& bz, int n)
+{
+    double sum = 0.0;
+    CDV_Point previous = bz.p0;
+    ForEachBezierStep(bz, n, [&](const CDV_Point& point, double) {
+        sum += ChordLength(previous, point);
+        previous = point;
+    });
+    return sum;
 }
 
 void Lerp(CDV_Point& out, const CDV_Point& a, const CDV_Point& b, double t)
@@ -168,41 +181,14 @@ double CDV_VrimBezier::QuadraticRoot(double a, double b, double c, bool plus)
 
 double CDV_VrimBezier::GetLengthApprox()
 {
-    double sum = 0.0;
-    double t = 0.0;
-    CDV_Point previous = p0;
-    for (int i = 0; i < 50; ++i) {
-        t += 0.02;
-        if (t > 1.0)
-            t = 1.0;
-        CDV_Point point;
-        BezierPointAt(point, p0, p1, p2, p3, static_cast<float>(t));
-        sum += ChordLength(previous, point);
-        previous = point;
-    }
-    length = sum;
-    return sum;
+    // 50 steps of 0.02.
+    length = ChordSum(*this, 50);
+    return length;
 }
 
 double CDV_VrimBezier::GetLengthByStep(double step)
 {
-    const int n = StepCount(GetLengthApprox(), step);
-    if (n <= 0)
-        return 0.0;
-    const double dt = 1.0 / n;
-    double sum = 0.0;
-    double t = 0.0;
-    CDV_Point previous = p0;
-    for (int i = 0; i < n; ++i) {
-        t += dt;
-        if (t > 1.0)
-            t = 1.0;
-        CDV_Point point;
-        BezierPointAt(point, p0, p1, p2, p3, static_cast<float>(t));
-        sum += ChordLength(previous, point);
-        previous = point;
-    }
-    return sum;
+    return ChordSum(*this, StepCount(GetLengthApprox(), step));
 }
 
 bool CDV_VrimBezier::ParamAtLength(double& outT, bool fromEnd, double distance) const
@@ -337,23 +323,13 @@ bool CDV_VrimBezier::IsFlat(double tolerance) const
 void CDV_VrimBezier::FlattenByStep(std::vector<CDV_Point>& out, double step)
 {
     out.clear();
-    const int n = StepCount(GetLengthApprox(), step);
-    if (n <= 0)
-        return;
-    const double dt = 1.0 / n;
-    double t = 0.0;
     CDV_Point last = p0;
-    for (int i = 0; i < n; ++i) {
-        t += dt;
-        if (t > 1.0)
-            t = 1.0;
-        CDV_Point point;
-        BezierPointAt(point, p0, p1, p2, p3, static_cast<float>(t));
+    ForEachBezierStep(*this, StepCount(GetLengthApprox(), step), [&](const CDV_Point& point, double) {
         if (point.x != last.x || point.y != last.y) {
             out.push_back(point);
             last = point;
         }
-    }
+    });
 }
 
 void CDV_VrimBezier::ArcToBeziers(const CDV_Point& centre, const CDV_Point& start, const CDV_Point& end,

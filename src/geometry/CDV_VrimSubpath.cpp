@@ -388,10 +388,7 @@ void CDV_VrimSubpath::ClosePath()
         p->m_dBaseY = f->m_dBaseY;
         AppendPoint(p);
     } else {
-        l->m_dX = f->m_dX;
-        l->m_dY = f->m_dY;
-        l->m_dBaseX = f->m_dBaseX;
-        l->m_dBaseY = f->m_dBaseY;
+        CopyPositions(l, f);
     }
     m_bClosed = true;
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/LigneHelpers.h"
 
 namespace {
 
@@ -31,17 +32,9 @@ int CoverageLigne::AddInterval(double start, double end)
 {
     if (!(start < end))
         return -1;
-    if (m_borderCount + 1 >= m_borderCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(m_borderCount) + 2;
-        if (capacity > INT32_MAX)
-            return -1;
-        try {
-            m_borders.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        m_borderCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_borders, m_borderCapacity, m_borderCount + 2,
+                     2 * static_cast<int64_t>(m_borderCount) + 2))
+        return -1;
     const int s = m_borderCount++;
     const int e = m_borderCount++;
     m_borders[static_cast<size_t>(s)] = {start, true, e, -1, -1};
@@ -122,17 +115,9 @@ int CoverageLigne::AddRun(double start, double end, double tolerance)
             return -1;
         }
     }
-    if (m_runCount >= m_runCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(m_runCount) + 1;
-        if (capacity > INT32_MAX)
-            return -1;
-        try {
-            m_runs.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        m_runCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_runs, m_runCapacity, m_runCount + 1,
+                     2 * static_cast<int64_t>(m_runCount) + 1))
+        return -1;
     const int index = m_runCount++;
     m_runs[static_cast<size_t>(index)] = {start, end};
     return index;
@@ -144,18 +129,7 @@ void CoverageLigne::CopyRuns(const CoverageLigne& other)
         return;
     m_borderCount = 0;
     m_runCount = 0;
-    if (other.m_runCount <= 0)
-        return;
-    if (other.m_runCount > m_runCapacity) {
-        try {
-            m_runs.resize(static_cast<size_t>(other.m_runCount));
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        m_runCapacity = other.m_runCount;
-    }
-    std::copy(other.m_runs.begin(), other.m_runs.begin() + other.m_runCount, m_runs.begin());
-    m_runCount = other.m_runCount;
+    CopyRunRecords(m_runs, m_runCapacity, m_runCount, other.m_runs, other.m_runCount);
 }
 
 void CoverageLigne::Combine(const CoverageLigne& a, const CoverageLigne& b, int operation,
@@ -163,70 +137,33 @@ void CoverageLigne::Combine(const CoverageLigne& a, const CoverageLigne& b, int 
 {
     m_borderCount = 0;
     m_runCount = 0;
-    if (&a == this || &b == this)
-        return;
-    const int na = a.m_runCount;
-    const int nb = b.m_runCount;
-    if (na <= 0 && nb <= 0)
-        return;
-    if (nb <= 0) {
-        if (operation == 0 || operation == 2 || operation == 3)
-            CopyRuns(a);
-        return;
-    }
-    if (na <= 0) {
-        if (operation == 0 || operation == 3)
-            CopyRuns(b);
-        return;
-    }
-    std::vector<double> cuts;
-    try {
-        cuts.reserve(static_cast<size_t>(2 * (na + nb)));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    for (int i = 0; i < na; i++) {
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].end);
-    }
-    for (int i = 0; i < nb; i++) {
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].end);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    int ia = 0;
-    int ib = 0;
-    for (size_t k = 0; k + 1 < cuts.size(); k++) {
-        const double x0 = cuts[k];
-        const double x1 = cuts[k + 1];
-        const double mid = 0.5 * (x0 + x1);
-        while (ia < na && a.m_runs[static_cast<size_t>(ia)].end <= x0)
-            ia++;
-        while (ib < nb && b.m_runs[static_cast<size_t>(ib)].end <= x0)
-            ib++;
-        const bool inA = ia < na && a.m_runs[static_cast<size_t>(ia)].start <= mid &&
-                         mid < a.m_runs[static_cast<size_t>(ia)].end;
-        const bool inB = ib < nb && b.m_runs[static_cast<size_t>(ib)].start <= mid &&
-                         mid < b.m_runs[static_cast<size_t>(ib)].end;
-        bool keep = false;
-        switch (operation) {
-        case 0:
-        case 3:
-            keep = inA || inB;
-            break;
-        case 1:
-            keep = inA && inB;
-            break;
-        case 2:
-            keep = inA;
-            break;
-        default:
-            break;
-        }
-        if (keep)
-            AddRun(x0, x1, tolerance);
-    }
+    CombineLineRuns(
+        *this, a, b, operation,
+        [](const CoverageRun& r, double x0, double x1) {
+            const double mid = 0.5 * (x0 + x1);
+            return r.start <= mid && mid < r.end;
+        },
+        [&](double x0, double x1, const CoverageRun* runA, const CoverageRun* runB) {
+            const bool inA = runA != nullptr;
+            const bool inB = runB != nullptr;
+            bool keep = false;
+            switch (operation) {
+            case 0:
+            case 3:
+                keep = inA || inB;
+                break;
+            case 1:
+                keep = inA && inB;
+                break;
+            case 2:
+                keep = inA;
+                break;
+            default:
+                break;
+            }
+            if (keep)
+                AddRun(x0, x1, tolerance);
+        });
 }
 
 void CoverageLigne::Dump(FILE* stream) const

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/LigneHelpers.h"
 #include "geometry/LinearLigne.h"
 #include "geometry/MaskLigne.h"
 #include "geometry/PixelBuffer.h"
@@ -36,15 +37,6 @@ double BoundaryAtOrAfter(double x)
 {
     const double f = std::floor(x);
     return x - f < kOnBoundary ? f : f + 1.0;
-}
-
-int32_t ToInt(double v)
-{
-    if (!(v > -2147483648.0))
-        return INT32_MIN;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int32_t>(v);
 }
 
 // Marked cells (full or partial) of `line` among the cells of pixel px.
@@ -81,17 +73,9 @@ void IntLigne::Clear()
 
 int IntLigne::AddRamp(int start, int end, double startValue, double endValue)
 {
-    if (m_borderCount + 2 > m_borderCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(m_borderCount) + 2;
-        if (capacity > INT32_MAX)
-            return -1;
-        try {
-            m_borders.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        m_borderCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_borders, m_borderCapacity, m_borderCount + 2,
+                     2 * static_cast<int64_t>(m_borderCount) + 2))
+        return -1;
     const int s = m_borderCount++;
     const int e = m_borderCount++;
     m_borders[static_cast<size_t>(s)] = {start, true, startValue, e, -1, -1};
@@ -112,32 +96,12 @@ int IntLigne::CmpBord(const void* a, const void* b)
 
 void IntLigne::ActiveAppend(int border)
 {
-    if (border < 0 || border >= m_borderCount)
-        return;
-    IntBord& b = m_borders[static_cast<size_t>(border)];
-    b.activeNext = -1;
-    b.activePrevious = m_activeLast;
-    if (m_activeLast >= 0)
-        m_borders[static_cast<size_t>(m_activeLast)].activeNext = border;
-    else
-        m_activeFirst = border;
-    m_activeLast = border;
+    AppendActiveBorder(m_borders, m_borderCount, m_activeFirst, m_activeLast, border);
 }
 
 void IntLigne::ActiveRemove(int border)
 {
-    if (border < 0 || border >= m_borderCount)
-        return;
-    IntBord& b = m_borders[static_cast<size_t>(border)];
-    if (b.activePrevious >= 0)
-        m_borders[static_cast<size_t>(b.activePrevious)].activeNext = b.activeNext;
-    else if (m_activeFirst == border)
-        m_activeFirst = b.activeNext;
-    if (b.activeNext >= 0)
-        m_borders[static_cast<size_t>(b.activeNext)].activePrevious = b.activePrevious;
-    else if (m_activeLast == border)
-        m_activeLast = b.activePrevious;
-    b.activePrevious = b.activeNext = -1;
+    RemoveActiveBorder(m_borders, m_borderCount, m_activeFirst, m_activeLast, border);
 }
 
 // The active list holds the end borders of the ramps under way.
@@ -239,17 +203,9 @@ int IntLigne::AddRun(int start, int end, double startValue, double endValue)
 {
     if (start >= end)
         return -1;
-    if (m_runCount >= m_runCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(m_runCount) + 1;
-        if (capacity > INT32_MAX)
-            return -1;
-        try {
-            m_runs.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        m_runCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_runs, m_runCapacity, m_runCount + 1,
+                     2 * static_cast<int64_t>(m_runCount) + 1))
+        return -1;
     const int index = m_runCount++;
     m_runs[static_cast<size_t>(index)] = {start, end, startValue, endValue};
     return index;
@@ -262,18 +218,7 @@ void IntLigne::CopyRuns(const IntLigne& other)
     m_borderCount = 0;
     m_runCount = 0;
     m_activeFirst = m_activeLast = -1;
-    if (other.m_runCount <= 0)
-        return;
-    if (other.m_runCount > m_runCapacity) {
-        try {
-            m_runs.resize(static_cast<size_t>(other.m_runCount));
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        m_runCapacity = other.m_runCount;
-    }
-    std::copy(other.m_runs.begin(), other.m_runs.begin() + other.m_runCount, m_runs.begin());
-    m_runCount = other.m_runCount;
+    CopyRunRecords(m_runs, m_runCapacity, m_runCount, other.m_runs, other.m_runCount);
 }
 
 void IntLigne::Combine(const IntLigne& a, const IntLigne& b, int operation)
@@ -281,74 +226,10 @@ void IntLigne::Combine(const IntLigne& a, const IntLigne& b, int operation)
     m_borderCount = 0;
     m_runCount = 0;
     m_activeFirst = m_activeLast = -1;
-    if (&a == this || &b == this)
-        return;
-    const int na = a.m_runCount;
-    const int nb = b.m_runCount;
-    if (na <= 0 && nb <= 0)
-        return;
-    if (nb <= 0) {
-        if (operation == 0 || operation == 2 || operation == 3)
-            CopyRuns(a);
-        return;
-    }
-    if (na <= 0) {
-        if (operation == 0 || operation == 3)
-            CopyRuns(b);
-        return;
-    }
-    std::vector<int> cuts;
-    try {
-        cuts.reserve(static_cast<size_t>(2 * (na + nb)));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    for (int i = 0; i < na; i++) {
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].end);
-    }
-    for (int i = 0; i < nb; i++) {
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].end);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    int ia = 0;
-    int ib = 0;
-    for (size_t k = 0; k + 1 < cuts.size(); k++) {
-        const int x0 = cuts[k];
-        const int x1 = cuts[k + 1];
-        while (ia < na && a.m_runs[static_cast<size_t>(ia)].end <= x0)
-            ia++;
-        while (ib < nb && b.m_runs[static_cast<size_t>(ib)].end <= x0)
-            ib++;
-        const bool inA = ia < na && a.m_runs[static_cast<size_t>(ia)].start <= x0;
-        const bool inB = ib < nb && b.m_runs[static_cast<size_t>(ib)].start <= x0;
-        const double a0 = inA ? IntRunValue(a.m_runs[static_cast<size_t>(ia)], x0) : 0.0;
-        const double a1 = inA ? IntRunValue(a.m_runs[static_cast<size_t>(ia)], x1) : 0.0;
-        const double b0 = inB ? IntRunValue(b.m_runs[static_cast<size_t>(ib)], x0) : 0.0;
-        const double b1 = inB ? IntRunValue(b.m_runs[static_cast<size_t>(ib)], x1) : 0.0;
-        switch (operation) {
-        case 0:
-            if (inA || inB)
-                AddRun(x0, x1, a0 + b0, a1 + b1);
-            break;
-        case 1:
-            if (inA && inB)
-                AddRun(x0, x1, a0 * b0, a1 * b1);
-            break;
-        case 2:
-            if (inA)
-                AddRun(x0, x1, a0 - b0, a1 - b1);
-            break;
-        case 3:
-            if (inA != inB)
-                AddRun(x0, x1, inA ? a0 : b0, inA ? a1 : b1);
-            break;
-        default:
-            break;
-        }
-    }
+    CombineLineValues(
+        *this, a, b, operation,
+        [](const IntRun& r, int x0, int) { return r.start <= x0; }, IntRunValue,
+        [this](int x0, int x1, double v0, double v1) { AddRun(x0, x1, v0, v1); });
 }
 
 // Runs of constant value count x unit over pixels [firstPixel, lastPixel], from a counting
@@ -451,78 +332,63 @@ void IntLigne::FromLinear(const LinearLigne& line)
         const double t = BoundaryAtOrAfter(r.start);
         const double w = std::floor(r.end);
         if (t > w) { // inside one pixel
-            partial(ToInt(std::floor(r.start)), covered(r, r.start, r.end));
+            partial(ClampToInt32(std::floor(r.start)), covered(r, r.start, r.end));
             continue;
         }
         if (r.start < t)
-            partial(ToInt(t) - 1, covered(r, r.start, t));
+            partial(ClampToInt32(t) - 1, covered(r, r.start, t));
         if (t < w) {
             flush();
-            AddRun(ToInt(t), ToInt(w), LinearRunValue(r, t), LinearRunValue(r, w));
+            AddRun(ClampToInt32(t), ClampToInt32(w), LinearRunValue(r, t), LinearRunValue(r, w));
         }
         if (r.end - w >= kOnBoundary)
-            partial(ToInt(w), covered(r, std::max(w, r.start), r.end));
+            partial(ClampToInt32(w), covered(r, std::max(w, r.start), r.end));
     }
     flush();
 }
 
-bool IntLigne::PaintRange(const PixelRow& row, int& first, int& end) const
+template <class PaintRun>
+void IntLigne::PaintWith(const PixelRow& row, PaintRun&& paintRun) const
 {
     if (m_runCount <= 0 || row.pixels == nullptr)
-        return false;
+        return;
     if (m_runs[0].start >= row.endX || m_runs[static_cast<size_t>(m_runCount - 1)].end <= row.firstX)
-        return false;
-    first = 0;
+        return;
+    int first = 0;
     while (first < m_runCount && m_runs[static_cast<size_t>(first)].end <= row.firstX)
         first++;
-    end = first;
-    while (end < m_runCount && m_runs[static_cast<size_t>(end)].start < row.endX)
-        end++;
-    return first < end;
+    for (int i = first; i < m_runCount && m_runs[static_cast<size_t>(i)].start < row.endX; i++) {
+        const IntRun& r = m_runs[static_cast<size_t>(i)];
+        paintRun(r.start, r.end, r.startValue, r.endValue);
+    }
 }
 
 void IntLigne::Paint(const PixelRow& row, const SolidPaint& paint) const
 {
-    int first = 0, end = 0;
-    if (!PaintRange(row, first, end))
-        return;
-    for (int i = first; i < end; i++) {
-        const IntRun& r = m_runs[static_cast<size_t>(i)];
-        PaintSolidRun(row, paint, r.start, r.end, r.startValue, r.endValue);
-    }
+    PaintWith(row, [&](int x0, int x1, double v0, double v1) {
+        PaintSolidRun(row, paint, x0, x1, v0, v1);
+    });
 }
 
 void IntLigne::Paint(const PixelRow& row, const LinearGradientPaint& paint) const
 {
-    int first = 0, end = 0;
-    if (!PaintRange(row, first, end))
-        return;
-    for (int i = first; i < end; i++) {
-        const IntRun& r = m_runs[static_cast<size_t>(i)];
-        PaintLinearGradientRun(row, paint, r.start, r.end, r.startValue, r.endValue);
-    }
+    PaintWith(row, [&](int x0, int x1, double v0, double v1) {
+        PaintLinearGradientRun(row, paint, x0, x1, v0, v1);
+    });
 }
 
 void IntLigne::Paint(const PixelRow& row, const RadialGradientPaint& paint) const
 {
-    int first = 0, end = 0;
-    if (!PaintRange(row, first, end))
-        return;
-    for (int i = first; i < end; i++) {
-        const IntRun& r = m_runs[static_cast<size_t>(i)];
-        PaintRadialGradientRun(row, paint, r.start, r.end, r.startValue, r.endValue);
-    }
+    PaintWith(row, [&](int x0, int x1, double v0, double v1) {
+        PaintRadialGradientRun(row, paint, x0, x1, v0, v1);
+    });
 }
 
 int IntLigne::Paint(const PixelRow& row, HookPaint& paint, int rowValue) const
 {
-    int first = 0, end = 0;
-    if (!PaintRange(row, first, end))
-        return rowValue;
-    for (int i = first; i < end; i++) {
-        const IntRun& r = m_runs[static_cast<size_t>(i)];
-        PaintHookRun(row, paint, r.start, r.end, r.startValue, r.endValue);
-    }
+    PaintWith(row, [&](int x0, int x1, double v0, double v1) {
+        PaintHookRun(row, paint, x0, x1, v0, v1);
+    });
     return rowValue;
 }
 

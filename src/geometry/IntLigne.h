@@ -78,8 +78,9 @@ public:
     const IntRun& Run(int i) const { return m_runs[static_cast<size_t>(i)]; }
 
 private:
-    // Index range [first, end) of the runs a row [firstX, endX) paints.
-    bool PaintRange(const PixelRow& row, int& first, int& end) const;
+    // Hands paintRun(start, end, startValue, endValue) every run the row [firstX, endX) paints.
+    template <class PaintRun>
+    void PaintWith(const PixelRow& row, PaintRun&& paintRun) const;
     void RunsFromCounts(int firstPixel, int lastPixel, const std::vector<int>& counts,
                         double unit);
 

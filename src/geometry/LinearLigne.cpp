@@ -6,6 +6,7 @@
 
 #include "foundation/CDV_NumberText.h"
 #include "geometry/IntLigne.h"
+#include "geometry/LigneHelpers.h"
 
 namespace {
 
@@ -41,18 +42,8 @@ void LinearLigne::Clear()
 // Makes room for two more borders (2 x count + 2 when full); false when it cannot.
 bool LinearLigne::GrowBorders()
 {
-    if (m_borderCount + 2 <= m_borderCapacity)
-        return true;
-    const int64_t capacity = 2 * static_cast<int64_t>(m_borderCount) + 2;
-    if (capacity > INT32_MAX)
-        return false;
-    try {
-        m_borders.resize(static_cast<size_t>(capacity));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    m_borderCapacity = static_cast<int32_t>(capacity);
-    return true;
+    return GrowRecords(m_borders, m_borderCapacity, m_borderCount + 2,
+                       2 * static_cast<int64_t>(m_borderCount) + 2);
 }
 
 int LinearLigne::NewBorder(double position, bool start, double value, double slope)
@@ -143,8 +134,8 @@ int LinearLigne::AddRamp(int hint, double startX, double startValue, double endX
                             (endValue - startValue) / (endX - startX));
 }
 
-int LinearLigne::AddRampWithSlope(int hint, double startX, double startValue, double endX,
-                                  double endValue, double slope)
+int LinearLigne::NewRamp(double startX, double startValue, double endX, double endValue,
+                         double slope)
 {
     if (!(startX < endX) || !GrowBorders())
         return -1;
@@ -152,6 +143,16 @@ int LinearLigne::AddRampWithSlope(int hint, double startX, double startValue, do
     const int e = NewBorder(endX, false, endValue, slope);
     m_borders[static_cast<size_t>(s)].partner = e;
     m_borders[static_cast<size_t>(e)].partner = s;
+    return s;
+}
+
+int LinearLigne::AddRampWithSlope(int hint, double startX, double startValue, double endX,
+                                  double endValue, double slope)
+{
+    const int s = NewRamp(startX, startValue, endX, endValue, slope);
+    if (s < 0)
+        return -1;
+    const int e = s + 1;
     InsertOrdered(s, hint >= 0 && hint < s ? hint : -1);
     InsertOrdered(e, s);
     return e;
@@ -160,12 +161,10 @@ int LinearLigne::AddRampWithSlope(int hint, double startX, double startValue, do
 int LinearLigne::AddRampEndFirst(int hint, double startX, double startValue, double endX,
                                  double endValue, double slope)
 {
-    if (!(startX < endX) || !GrowBorders())
+    const int s = NewRamp(startX, startValue, endX, endValue, slope);
+    if (s < 0)
         return -1;
-    const int s = NewBorder(startX, true, startValue, slope);
-    const int e = NewBorder(endX, false, endValue, slope);
-    m_borders[static_cast<size_t>(s)].partner = e;
-    m_borders[static_cast<size_t>(e)].partner = s;
+    const int e = s + 1;
     InsertOrdered(e, hint >= 0 && hint < s ? hint : -1);
     InsertOrdered(s, e);
     return s;
@@ -174,12 +173,10 @@ int LinearLigne::AddRampEndFirst(int hint, double startX, double startValue, dou
 int LinearLigne::AppendRamp(double startX, double startValue, double endX, double endValue,
                             double slope)
 {
-    if (!(startX < endX) || !GrowBorders())
+    const int s = NewRamp(startX, startValue, endX, endValue, slope);
+    if (s < 0)
         return -1;
-    const int s = NewBorder(startX, true, startValue, slope);
-    const int e = NewBorder(endX, false, endValue, slope);
-    m_borders[static_cast<size_t>(s)].partner = e;
-    m_borders[static_cast<size_t>(e)].partner = s;
+    const int e = s + 1;
     LinkBefore(s, -1);
     LinkBefore(e, -1);
     return e;
@@ -272,17 +269,9 @@ int LinearLigne::AddRun(double start, double end, double startValue, double endV
 {
     if (!(start < end))
         return -1;
-    if (m_runCount >= m_runCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(m_runCount) + 1;
-        if (capacity > INT32_MAX)
-            return -1;
-        try {
-            m_runs.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return -1;
-        }
-        m_runCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_runs, m_runCapacity, m_runCount + 1,
+                     2 * static_cast<int64_t>(m_runCount) + 1))
+        return -1;
     const int index = m_runCount++;
     m_runs[static_cast<size_t>(index)] = {start, end, startValue, endValue, slope};
     return index;
@@ -303,18 +292,7 @@ void LinearLigne::CopyRuns(const LinearLigne& other)
     m_runCount = 0;
     m_activeFirst = m_activeLast = -1;
     m_orderedFirst = m_orderedLast = -1;
-    if (other.m_runCount <= 0)
-        return;
-    if (other.m_runCount > m_runCapacity) {
-        try {
-            m_runs.resize(static_cast<size_t>(other.m_runCount));
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        m_runCapacity = other.m_runCount;
-    }
-    std::copy(other.m_runs.begin(), other.m_runs.begin() + other.m_runCount, m_runs.begin());
-    m_runCount = other.m_runCount;
+    CopyRunRecords(m_runs, m_runCapacity, m_runCount, other.m_runs, other.m_runCount);
 }
 
 void LinearLigne::CopyIntRuns(const IntLigne& other)
@@ -326,17 +304,8 @@ void LinearLigne::CopyIntRuns(const IntLigne& other)
     const int count = other.RunCount();
     if (count <= 0)
         return;
-    if (count > m_runCapacity) {
-        const int64_t capacity = 2 * static_cast<int64_t>(count);
-        if (capacity > INT32_MAX)
-            return;
-        try {
-            m_runs.resize(static_cast<size_t>(capacity));
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        m_runCapacity = static_cast<int32_t>(capacity);
-    }
+    if (!GrowRecords(m_runs, m_runCapacity, count, 2 * static_cast<int64_t>(count)))
+        return;
     for (int i = 0; i < count; i++) {
         const IntRun& r = other.Run(i);
         const double s = r.start;
@@ -353,78 +322,14 @@ void LinearLigne::Combine(const LinearLigne& a, const LinearLigne& b, int operat
     m_runCount = 0;
     m_activeFirst = m_activeLast = -1;
     m_orderedFirst = m_orderedLast = -1;
-    if (&a == this || &b == this)
-        return;
-    const int na = a.m_runCount;
-    const int nb = b.m_runCount;
-    if (na <= 0 && nb <= 0)
-        return;
-    if (nb <= 0) {
-        if (operation == 0 || operation == 2 || operation == 3)
-            CopyRuns(a);
-        return;
-    }
-    if (na <= 0) {
-        if (operation == 0 || operation == 3)
-            CopyRuns(b);
-        return;
-    }
-    // Every run start and end of either line, in order.
-    std::vector<double> cuts;
-    try {
-        cuts.reserve(static_cast<size_t>(2 * (na + nb)));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    for (int i = 0; i < na; i++) {
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(a.m_runs[static_cast<size_t>(i)].end);
-    }
-    for (int i = 0; i < nb; i++) {
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].start);
-        cuts.push_back(b.m_runs[static_cast<size_t>(i)].end);
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    int ia = 0;
-    int ib = 0;
-    for (size_t k = 0; k + 1 < cuts.size(); k++) {
-        const double x0 = cuts[k];
-        const double x1 = cuts[k + 1];
-        const double mid = 0.5 * (x0 + x1);
-        while (ia < na && a.m_runs[static_cast<size_t>(ia)].end <= x0)
-            ia++;
-        while (ib < nb && b.m_runs[static_cast<size_t>(ib)].end <= x0)
-            ib++;
-        const bool inA = ia < na && a.m_runs[static_cast<size_t>(ia)].start <= mid &&
-                         mid < a.m_runs[static_cast<size_t>(ia)].end;
-        const bool inB = ib < nb && b.m_runs[static_cast<size_t>(ib)].start <= mid &&
-                         mid < b.m_runs[static_cast<size_t>(ib)].end;
-        const double a0 = inA ? RunValue(a.m_runs[static_cast<size_t>(ia)], x0) : 0.0;
-        const double a1 = inA ? RunValue(a.m_runs[static_cast<size_t>(ia)], x1) : 0.0;
-        const double b0 = inB ? RunValue(b.m_runs[static_cast<size_t>(ib)], x0) : 0.0;
-        const double b1 = inB ? RunValue(b.m_runs[static_cast<size_t>(ib)], x1) : 0.0;
-        switch (operation) {
-        case 0:
-            if (inA || inB)
-                AddRunBetween(x0, x1, a0 + b0, a1 + b1);
-            break;
-        case 1:
-            if (inA && inB)
-                AddRunBetween(x0, x1, a0 * b0, a1 * b1);
-            break;
-        case 2:
-            if (inA)
-                AddRunBetween(x0, x1, a0 - b0, a1 - b1);
-            break;
-        case 3:
-            if (inA != inB)
-                AddRunBetween(x0, x1, inA ? a0 : b0, inA ? a1 : b1);
-            break;
-        default:
-            break;
-        }
-    }
+    CombineLineValues(
+        *this, a, b, operation,
+        [](const LinearRun& r, double x0, double x1) {
+            const double mid = 0.5 * (x0 + x1);
+            return r.start <= mid && mid < r.end;
+        },
+        RunValue,
+        [this](double x0, double x1, double v0, double v1) { AddRunBetween(x0, x1, v0, v1); });
 }
 
 // Adds the flat piece [start, end] of value x to the pending one, or writes the pending one
@@ -572,32 +477,12 @@ void LinearLigne::RunsAbove(const LinearLigne& source, double x)
 
 void LinearLigne::ActiveAppend(int border)
 {
-    if (border < 0 || border >= m_borderCount)
-        return;
-    LinearBord& b = m_borders[static_cast<size_t>(border)];
-    b.activeNext = -1;
-    b.activePrevious = m_activeLast;
-    if (m_activeLast >= 0)
-        m_borders[static_cast<size_t>(m_activeLast)].activeNext = border;
-    else
-        m_activeFirst = border;
-    m_activeLast = border;
+    AppendActiveBorder(m_borders, m_borderCount, m_activeFirst, m_activeLast, border);
 }
 
 void LinearLigne::ActiveRemove(int border)
 {
-    if (border < 0 || border >= m_borderCount)
-        return;
-    LinearBord& b = m_borders[static_cast<size_t>(border)];
-    if (b.activePrevious >= 0)
-        m_borders[static_cast<size_t>(b.activePrevious)].activeNext = b.activeNext;
-    else if (m_activeFirst == border)
-        m_activeFirst = b.activeNext;
-    if (b.activeNext >= 0)
-        m_borders[static_cast<size_t>(b.activeNext)].activePrevious = b.activePrevious;
-    else if (m_activeLast == border)
-        m_activeLast = b.activePrevious;
-    b.activePrevious = b.activeNext = -1;
+    RemoveActiveBorder(m_borders, m_borderCount, m_activeFirst, m_activeLast, border);
 }
 
 void LinearLigne::Dump(FILE* stream) const

@@ -95,6 +95,10 @@ public:
 private:
     bool GrowBorders();
     int NewBorder(double position, bool start, double value, double slope);
+    // The two borders of a ramp, each the other's partner, not yet linked: answers the start
+    // border's index (the end border's is the next), -1 when start x is not less than end x
+    // or the array cannot grow.
+    int NewRamp(double startX, double startValue, double endX, double endValue, double slope);
     void LinkBefore(int border, int before);
     void LinkAfter(int border, int after);
     // Whether border a belongs before border b in the ordered list.

@@ -1,6 +1,152 @@
 // LinkedAvlNode: AVL tree whose nodes are also linked in tree order.
 #include "geometry/LinkedAvlNode.h"
 
+namespace {
+
+struct RightSide;
+
+// One side of a node and its mirror image: `near` is the child on that side, `far` the other
+// one, and `lean` the balance (height(left) - height(right)) of a node leaning to that side.
+struct LeftSide
+{
+    using Mirror = RightSide;
+    static constexpr LinkedAvlNode* LinkedAvlNode::*near = &LinkedAvlNode::m_pLeftChild;
+    static constexpr LinkedAvlNode* LinkedAvlNode::*far = &LinkedAvlNode::m_pRightChild;
+    static constexpr int lean = 1;
+};
+
+struct RightSide
+{
+    using Mirror = LeftSide;
+    static constexpr LinkedAvlNode* LinkedAvlNode::*near = &LinkedAvlNode::m_pRightChild;
+    static constexpr LinkedAvlNode* LinkedAvlNode::*far = &LinkedAvlNode::m_pLeftChild;
+    static constexpr int lean = -1;
+};
+
+// The last node reached by following the children on side S from `node`.
+template <class S>
+LinkedAvlNode* Outermost(LinkedAvlNode* node)
+{
+    while (node->*S::near)
+        node = node->*S::near;
+    return node;
+}
+
+// The upward walk of UpwardLeftmost (S left) and UpwardRightmost (S right).
+template <class S>
+LinkedAvlNode* UpwardOutermost(LinkedAvlNode* node, LinkedAvlNode* from, bool descending)
+{
+    while (node) {
+        if (descending)
+            return Outermost<S>(node);
+        if (from && from == node->*S::far) {
+            if (node->*S::near)
+                return Outermost<S>(node->*S::near);
+        } else if (!from || from != node->*S::near) {
+            return nullptr;
+        }
+        from = node;
+        node = node->m_pParent;
+    }
+    return nullptr;
+}
+
+// Hangs newChild where oldChild hung below parent (at the root when parent is null).
+void ReplaceChildOf(LinkedAvlNode*& root, LinkedAvlNode* parent, LinkedAvlNode* oldChild,
+                    LinkedAvlNode* newChild)
+{
+    if (newChild)
+        newChild->m_pParent = parent;
+    if (!parent) {
+        root = newChild;
+        return;
+    }
+    if (parent->m_pLeftChild == oldChild)
+        parent->m_pLeftChild = newChild;
+    else if (parent->m_pRightChild == oldChild)
+        parent->m_pRightChild = newChild;
+}
+
+// The node goes down to side S and its child on the other side takes its place; null when
+// there is no such child.
+template <class S>
+LinkedAvlNode* RotateToward(LinkedAvlNode*& root, LinkedAvlNode* node)
+{
+    LinkedAvlNode* c = node->*S::far;
+    if (!c)
+        return nullptr;
+    LinkedAvlNode* parent = node->m_pParent;
+    node->*S::far = c->*S::near;
+    if (c->*S::near)
+        (c->*S::near)->m_pParent = node;
+    c->*S::near = node;
+    ReplaceChildOf(root, parent, node, c);
+    node->m_pParent = c;
+    return c;
+}
+
+// `node` leans too far to side S through its child `c` on that side, which leans the other
+// way through its child `g`: g takes node's place with c and node as its children.
+template <class S>
+void RotateTwice(LinkedAvlNode*& root, LinkedAvlNode* node, LinkedAvlNode* c, LinkedAvlNode* g)
+{
+    RotateToward<S>(root, c);
+    RotateToward<typename S::Mirror>(root, node);
+    c->m_nBalance = (g->m_nBalance == -S::lean) ? S::lean : 0;
+    node->m_nBalance = (g->m_nBalance == S::lean) ? -S::lean : 0;
+    g->m_nBalance = 0;
+}
+
+// After an insertion below its side S, `node` leans too far to that side: rotate.
+template <class S>
+int RotateAfterInsert(LinkedAvlNode*& root, LinkedAvlNode* node)
+{
+    LinkedAvlNode* c = node->*S::near;
+    if (!c)
+        return kTreeInconsistent;
+    if (S::lean > 0 ? c->m_nBalance >= 0 : c->m_nBalance <= 0) {
+        RotateToward<typename S::Mirror>(root, node);
+        node->m_nBalance = 0;
+        c->m_nBalance = 0;
+    } else {
+        LinkedAvlNode* g = c->*S::far;
+        if (!g)
+            return kTreeInconsistent;
+        RotateTwice<S>(root, node, c, g);
+    }
+    return kTreeOk;
+}
+
+// After a removal on the other side, `node` leans too far to side S: rotate. `sub` receives
+// the subtree's new root, or null when the subtree kept its height.
+template <class S>
+int RotateAfterRemove(LinkedAvlNode*& root, LinkedAvlNode* node, LinkedAvlNode*& sub)
+{
+    LinkedAvlNode* c = node->*S::near;
+    if (!c)
+        return kTreeInconsistent;
+    if (c->m_nBalance == 0) {
+        RotateToward<typename S::Mirror>(root, node);
+        node->m_nBalance = S::lean;
+        c->m_nBalance = -S::lean;
+        sub = nullptr;
+    } else if (c->m_nBalance == S::lean) {
+        RotateToward<typename S::Mirror>(root, node);
+        node->m_nBalance = 0;
+        c->m_nBalance = 0;
+        sub = c;
+    } else {
+        LinkedAvlNode* g = c->*S::far;
+        if (!g)
+            return kTreeInconsistent;
+        RotateTwice<S>(root, node, c, g);
+        sub = g;
+    }
+    return kTreeOk;
+}
+
+} // namespace
+
 void LinkedAvlNode::Clear()
 {
     m_pLeftNeighbour = nullptr;
@@ -23,18 +169,12 @@ void LinkedAvlNode::UnlinkFromList()
 
 LinkedAvlNode* LinkedAvlNode::Leftmost()
 {
-    LinkedAvlNode* node = this;
-    while (node->m_pLeftChild)
-        node = node->m_pLeftChild;
-    return node;
+    return Outermost<LeftSide>(this);
 }
 
 LinkedAvlNode* LinkedAvlNode::Rightmost()
 {
-    LinkedAvlNode* node = this;
-    while (node->m_pRightChild)
-        node = node->m_pRightChild;
-    return node;
+    return Outermost<RightSide>(this);
 }
 
 void LinkedAvlNode::LinkBefore(LinkedAvlNode* right)
@@ -119,53 +259,6 @@ int LinkedAvlNode::Insert(LinkedAvlNode*& root, int place, LinkedAvlNode* leftNe
     return RebalanceAfterInsert(root);
 }
 
-void LinkedAvlNode::ReplaceChild(LinkedAvlNode*& root, LinkedAvlNode* parent,
-                                 LinkedAvlNode* oldChild, LinkedAvlNode* newChild)
-{
-    if (newChild)
-        newChild->m_pParent = parent;
-    if (!parent) {
-        root = newChild;
-        return;
-    }
-    if (parent->m_pLeftChild == oldChild)
-        parent->m_pLeftChild = newChild;
-    else if (parent->m_pRightChild == oldChild)
-        parent->m_pRightChild = newChild;
-}
-
-// The node's right child takes its place; null when there is none.
-LinkedAvlNode* LinkedAvlNode::RotateLeft(LinkedAvlNode*& root, LinkedAvlNode* node)
-{
-    LinkedAvlNode* r = node->m_pRightChild;
-    if (!r)
-        return nullptr;
-    LinkedAvlNode* parent = node->m_pParent;
-    node->m_pRightChild = r->m_pLeftChild;
-    if (r->m_pLeftChild)
-        r->m_pLeftChild->m_pParent = node;
-    r->m_pLeftChild = node;
-    ReplaceChild(root, parent, node, r);
-    node->m_pParent = r;
-    return r;
-}
-
-// The node's left child takes its place; null when there is none.
-LinkedAvlNode* LinkedAvlNode::RotateRight(LinkedAvlNode*& root, LinkedAvlNode* node)
-{
-    LinkedAvlNode* l = node->m_pLeftChild;
-    if (!l)
-        return nullptr;
-    LinkedAvlNode* parent = node->m_pParent;
-    node->m_pLeftChild = l->m_pRightChild;
-    if (l->m_pRightChild)
-        l->m_pRightChild->m_pParent = node;
-    l->m_pRightChild = node;
-    ReplaceChild(root, parent, node, l);
-    node->m_pParent = l;
-    return l;
-}
-
 int LinkedAvlNode::RebalanceAfterInsert(LinkedAvlNode*& root)
 {
     LinkedAvlNode* child = this;
@@ -183,44 +276,8 @@ int LinkedAvlNode::RebalanceAfterInsert(LinkedAvlNode*& root)
             return kTreeOk;
         }
         // Leaning to the side that grew: rotate.
-        if (grew == 1) {
-            LinkedAvlNode* l = node->m_pLeftChild;
-            if (!l)
-                return kTreeInconsistent;
-            if (l->m_nBalance >= 0) {
-                RotateRight(root, node);
-                node->m_nBalance = 0;
-                l->m_nBalance = 0;
-            } else {
-                LinkedAvlNode* g = l->m_pRightChild;
-                if (!g)
-                    return kTreeInconsistent;
-                RotateLeft(root, l);
-                RotateRight(root, node);
-                l->m_nBalance = (g->m_nBalance == -1) ? 1 : 0;
-                node->m_nBalance = (g->m_nBalance == 1) ? -1 : 0;
-                g->m_nBalance = 0;
-            }
-        } else {
-            LinkedAvlNode* r = node->m_pRightChild;
-            if (!r)
-                return kTreeInconsistent;
-            if (r->m_nBalance <= 0) {
-                RotateLeft(root, node);
-                node->m_nBalance = 0;
-                r->m_nBalance = 0;
-            } else {
-                LinkedAvlNode* g = r->m_pLeftChild;
-                if (!g)
-                    return kTreeInconsistent;
-                RotateRight(root, r);
-                RotateLeft(root, node);
-                r->m_nBalance = (g->m_nBalance == 1) ? -1 : 0;
-                node->m_nBalance = (g->m_nBalance == -1) ? 1 : 0;
-                g->m_nBalance = 0;
-            }
-        }
-        return kTreeOk;
+        return grew == 1 ? RotateAfterInsert<LeftSide>(root, node)
+                         : RotateAfterInsert<RightSide>(root, node);
     }
     return kTreeOk;
 }
@@ -252,14 +309,14 @@ int LinkedAvlNode::Remove(LinkedAvlNode*& root, bool rebalance)
             shrunk = 1;
         }
         pred->m_nBalance = m_nBalance;
-        ReplaceChild(root, parent, this, pred);
+        ReplaceChildOf(root, parent, this, pred);
     } else {
         LinkedAvlNode* child = m_pLeftChild ? m_pLeftChild : m_pRightChild;
         if (parent) {
             start = parent;
             shrunk = (parent->m_pLeftChild == this) ? -1 : 1;
         }
-        ReplaceChild(root, parent, this, child);
+        ReplaceChildOf(root, parent, this, child);
     }
 
     m_pParent = nullptr;
@@ -284,60 +341,12 @@ int LinkedAvlNode::RebalanceAfterRemove(LinkedAvlNode*& root, LinkedAvlNode* nod
         }
         if (node->m_nBalance == toward) {
             node->m_nBalance = 0;
-        } else if (shrunk == -1) {
-            // Right side too tall.
-            LinkedAvlNode* r = node->m_pRightChild;
-            if (!r)
-                return kTreeInconsistent;
-            if (r->m_nBalance == 0) {
-                RotateLeft(root, node);
-                node->m_nBalance = -1;
-                r->m_nBalance = 1;
-                return kTreeOk;
-            }
-            if (r->m_nBalance == -1) {
-                RotateLeft(root, node);
-                node->m_nBalance = 0;
-                r->m_nBalance = 0;
-                sub = r;
-            } else {
-                LinkedAvlNode* g = r->m_pLeftChild;
-                if (!g)
-                    return kTreeInconsistent;
-                RotateRight(root, r);
-                RotateLeft(root, node);
-                node->m_nBalance = (g->m_nBalance == -1) ? 1 : 0;
-                r->m_nBalance = (g->m_nBalance == 1) ? -1 : 0;
-                g->m_nBalance = 0;
-                sub = g;
-            }
         } else {
-            // Left side too tall.
-            LinkedAvlNode* l = node->m_pLeftChild;
-            if (!l)
-                return kTreeInconsistent;
-            if (l->m_nBalance == 0) {
-                RotateRight(root, node);
-                node->m_nBalance = 1;
-                l->m_nBalance = -1;
-                return kTreeOk;
-            }
-            if (l->m_nBalance == 1) {
-                RotateRight(root, node);
-                node->m_nBalance = 0;
-                l->m_nBalance = 0;
-                sub = l;
-            } else {
-                LinkedAvlNode* g = l->m_pRightChild;
-                if (!g)
-                    return kTreeInconsistent;
-                RotateLeft(root, l);
-                RotateRight(root, node);
-                node->m_nBalance = (g->m_nBalance == 1) ? -1 : 0;
-                l->m_nBalance = (g->m_nBalance == -1) ? 1 : 0;
-                g->m_nBalance = 0;
-                sub = g;
-            }
+            // The side opposite the shrunk one is too tall.
+            const int result = shrunk == -1 ? RotateAfterRemove<RightSide>(root, node, sub)
+                                            : RotateAfterRemove<LeftSide>(root, node, sub);
+            if (result != kTreeOk || !sub)
+                return result;
         }
         LinkedAvlNode* parent = sub->m_pParent;
         if (!parent)
@@ -382,35 +391,11 @@ void LinkedAvlNode::Relocate(LinkedAvlNode* target)
 LinkedAvlNode* LinkedAvlNode::UpwardLeftmost(LinkedAvlNode* node, LinkedAvlNode* from,
                                              bool descending)
 {
-    while (node) {
-        if (descending)
-            return node->Leftmost();
-        if (from && from == node->m_pRightChild) {
-            if (node->m_pLeftChild)
-                return node->m_pLeftChild->Leftmost();
-        } else if (!from || from != node->m_pLeftChild) {
-            return nullptr;
-        }
-        from = node;
-        node = node->m_pParent;
-    }
-    return nullptr;
+    return UpwardOutermost<LeftSide>(node, from, descending);
 }
 
 LinkedAvlNode* LinkedAvlNode::UpwardRightmost(LinkedAvlNode* node, LinkedAvlNode* from,
                                               bool descending)
 {
-    while (node) {
-        if (descending)
-            return node->Rightmost();
-        if (from && from == node->m_pLeftChild) {
-            if (node->m_pRightChild)
-                return node->m_pRightChild->Rightmost();
-        } else if (!from || from != node->m_pRightChild) {
-            return nullptr;
-        }
-        from = node;
-        node = node->m_pParent;
-    }
-    return nullptr;
+    return UpwardOutermost<RightSide>(node, from, descending);
 }

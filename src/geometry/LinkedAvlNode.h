@@ -69,10 +69,6 @@ public:
 private:
     int RebalanceAfterInsert(LinkedAvlNode*& root);
     static int RebalanceAfterRemove(LinkedAvlNode*& root, LinkedAvlNode* start, int shrunk);
-    static LinkedAvlNode* RotateLeft(LinkedAvlNode*& root, LinkedAvlNode* node);
-    static LinkedAvlNode* RotateRight(LinkedAvlNode*& root, LinkedAvlNode* node);
-    static void ReplaceChild(LinkedAvlNode*& root, LinkedAvlNode* parent, LinkedAvlNode* oldChild,
-                             LinkedAvlNode* newChild);
 };
 
 // The name the sweep tree of Shape uses for the same record.

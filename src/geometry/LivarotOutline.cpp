@@ -389,62 +389,69 @@ bool PrepareOutline(LivarotPath& source, LivarotPath* target)
     return true;
 }
 
+// The walk of the three outlines: each(outliner, segments, closed) for every subpath.
+template <class Each>
+void OutlineSubpaths(LivarotPath& source, LivarotPath* target, double halfWidth, int joinKind,
+                     double miterLimit, Each&& each)
+{
+    if (!PrepareOutline(source, target))
+        return;
+    Outliner outliner(source, *target, halfWidth, joinKind, miterLimit);
+    for (const auto& sub : outliner.Subpaths()) {
+        bool closed = false;
+        const std::vector<Segment> forward = outliner.Segments(sub, closed);
+        each(outliner, forward, closed);
+    }
+}
+
 } // namespace
 
 void LivarotPath::OutlineToPath(LivarotPath* target, double halfWidth, int joinKind, int capKind,
                                 double miterLimit)
 {
-    if (!PrepareOutline(*this, target))
-        return;
-    Outliner outliner(*this, *target, halfWidth, joinKind, miterLimit);
-    for (const auto& sub : outliner.Subpaths()) {
-        bool closed = false;
-        const std::vector<Segment> forward = outliner.Segments(sub, closed);
-        if (forward.empty())
-            continue;
-        const std::vector<Segment> backward = Outliner::Reversed(forward);
-        if (closed) {
-            outliner.Pass(forward, true, false);
-            outliner.Pass(backward, true, false);
-            continue;
-        }
-        outliner.Pass(forward, false, false);
-        outliner.Cap(forward.back().end, outliner.EndTangent(forward.back()), capKind);
-        outliner.Pass(backward, false, true);
-        outliner.Cap(backward.back().end, outliner.EndTangent(backward.back()), capKind);
-        target->CloseSubpath();
-    }
+    OutlineSubpaths(*this, target, halfWidth, joinKind, miterLimit,
+                    [&](Outliner& outliner, const std::vector<Segment>& forward, bool closed) {
+                        if (forward.empty())
+                            return;
+                        const std::vector<Segment> backward = Outliner::Reversed(forward);
+                        if (closed) {
+                            outliner.Pass(forward, true, false);
+                            outliner.Pass(backward, true, false);
+                            return;
+                        }
+                        outliner.Pass(forward, false, false);
+                        outliner.Cap(forward.back().end, outliner.EndTangent(forward.back()),
+                                     capKind);
+                        outliner.Pass(backward, false, true);
+                        outliner.Cap(backward.back().end, outliner.EndTangent(backward.back()),
+                                     capKind);
+                        target->CloseSubpath();
+                    });
 }
 
 void LivarotPath::OffsetReversedToPath(LivarotPath* target, double halfWidth, int joinKind,
                                        double miterLimit)
 {
-    if (!PrepareOutline(*this, target))
-        return;
-    Outliner outliner(*this, *target, halfWidth, joinKind, miterLimit);
-    for (const auto& sub : outliner.Subpaths()) {
-        bool closed = false;
-        const std::vector<Segment> forward = outliner.Segments(sub, closed);
-        if (forward.empty())
-            continue;
-        std::vector<Segment> backward = Outliner::Reversed(forward);
-        // The reversed subpath is closed: an open one gets the segment from its start back to
-        // its end.
-        if (!closed && !Near(backward.back().end, backward.front().start, kSameLinePoint))
-            backward.push_back({-1, false, true, backward.back().end, backward.front().start});
-        outliner.Pass(backward, true, false);
-    }
+    OutlineSubpaths(*this, target, halfWidth, joinKind, miterLimit,
+                    [](Outliner& outliner, const std::vector<Segment>& forward, bool closed) {
+                        if (forward.empty())
+                            return;
+                        std::vector<Segment> backward = Outliner::Reversed(forward);
+                        // The reversed subpath is closed: an open one gets the segment from its
+                        // start back to its end.
+                        if (!closed &&
+                            !Near(backward.back().end, backward.front().start, kSameLinePoint))
+                            backward.push_back(
+                                {-1, false, true, backward.back().end, backward.front().start});
+                        outliner.Pass(backward, true, false);
+                    });
 }
 
 void LivarotPath::OffsetToPath(LivarotPath* target, double halfWidth, int joinKind,
                                double miterLimit)
 {
-    if (!PrepareOutline(*this, target))
-        return;
-    Outliner outliner(*this, *target, halfWidth, joinKind, miterLimit);
-    for (const auto& sub : outliner.Subpaths()) {
-        bool closed = false;
-        const std::vector<Segment> forward = outliner.Segments(sub, closed);
-        outliner.Pass(forward, closed, false);
-    }
+    OutlineSubpaths(*this, target, halfWidth, joinKind, miterLimit,
+                    [](Outliner& outliner, const std::vector<Segment>& forward, bool closed) {
+                        outliner.Pass(forward, closed, false);
+                    });
 }

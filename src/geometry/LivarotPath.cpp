@@ -59,12 +59,8 @@ int LivarotPath::AppendCommand(int kind, bool weighted, double weight)
 // Ends an open quadratic run at the command's own end point.
 int LivarotPath::Prologue(double x, double y, bool weighted, double weight)
 {
-    if (m_state & QuadRunOpen) {
-        if (weighted)
-            EndQuadRun(x, y, weight);
-        else
-            EndQuadRun(x, y);
-    }
+    if (m_state & QuadRunOpen)
+        EndQuadRunAs(x, y, weighted, weight);
     return 0;
 }
 
@@ -83,12 +79,12 @@ void LivarotPath::EndSubpath(int extra)
     m_lastMoveTo = -1;
 }
 
-int LivarotPath::MoveTo(double x, double y)
+int LivarotPath::AddMoveTo(double x, double y, bool weighted, double weight)
 {
-    Prologue(x, y, false, 1.0);
+    Prologue(x, y, weighted, weight);
     if (m_state & SubpathOpen)
         EndSubpath(0);
-    const int index = AppendCommand(kPathMoveTo, false, 1.0);
+    const int index = AppendCommand(kPathMoveTo, weighted, weight);
     if (index < 0)
         return -1;
     PathCommand& cmd = m_commands[static_cast<size_t>(index)];
@@ -98,127 +94,98 @@ int LivarotPath::MoveTo(double x, double y)
     m_lastMoveTo = index;
     m_state |= SubpathOpen;
     return index;
+}
+
+template <class Fill>
+int LivarotPath::AddDrawingCommand(int kind, double x, double y, bool weighted, double weight,
+                                   Fill&& fill)
+{
+    Prologue(x, y, weighted, weight);
+    if (!(m_state & SubpathOpen))
+        return AddMoveTo(x, y, weighted, weight);
+    const int index = AppendCommand(kind, weighted, weight);
+    if (index < 0)
+        return -1;
+    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
+    cmd.x = x;
+    cmd.y = y;
+    fill(cmd, index);
+    return index;
+}
+
+int LivarotPath::MoveTo(double x, double y)
+{
+    return AddMoveTo(x, y, false, 1.0);
 }
 
 int LivarotPath::MoveTo(double x, double y, double weight)
 {
-    Prologue(x, y, true, weight);
-    if (m_state & SubpathOpen)
-        EndSubpath(0);
-    const int index = AppendCommand(kPathMoveTo, true, weight);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.x = x;
-    cmd.y = y;
-    cmd.count = 0;
-    m_lastMoveTo = index;
-    m_state |= SubpathOpen;
-    return index;
+    return AddMoveTo(x, y, true, weight);
 }
 
 int LivarotPath::LineTo(double x, double y)
 {
-    Prologue(x, y, false, 1.0);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    const int index = AppendCommand(kPathLineTo, false, 1.0);
-    if (index < 0)
-        return -1;
-    m_commands[static_cast<size_t>(index)].x = x;
-    m_commands[static_cast<size_t>(index)].y = y;
-    return index;
+    return AddDrawingCommand(kPathLineTo, x, y, false, 1.0, [](PathCommand&, int) {});
 }
 
 int LivarotPath::LineTo(double x, double y, double weight)
 {
-    Prologue(x, y, true, weight);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    const int index = AppendCommand(kPathLineTo, true, weight);
-    if (index < 0)
-        return -1;
-    m_commands[static_cast<size_t>(index)].x = x;
-    m_commands[static_cast<size_t>(index)].y = y;
-    return index;
+    return AddDrawingCommand(kPathLineTo, x, y, true, weight, [](PathCommand&, int) {});
 }
+
+namespace {
+
+// The fill of a CurveTo record: its derivatives.
+auto CurveFill(double startDx, double startDy, double endDx, double endDy)
+{
+    return [=](PathCommand& cmd, int) {
+        cmd.startDx = startDx;
+        cmd.startDy = startDy;
+        cmd.endDx = endDx;
+        cmd.endDy = endDy;
+    };
+}
+
+// The fill of an ArcTo record: its radii, angle and flags.
+auto ArcFill(bool largeArc, bool sweep, double rx, double ry, double angle)
+{
+    return [=](PathCommand& cmd, int) {
+        cmd.rx = rx;
+        cmd.ry = ry;
+        cmd.angle = angle;
+        cmd.largeArc = largeArc;
+        cmd.sweep = sweep;
+    };
+}
+
+} // namespace
 
 int LivarotPath::CurveTo(double x, double y, double startDx, double startDy, double endDx,
                          double endDy)
 {
-    Prologue(x, y, false, 1.0);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    const int index = AppendCommand(kPathCurveTo, false, 1.0);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.x = x;
-    cmd.y = y;
-    cmd.startDx = startDx;
-    cmd.startDy = startDy;
-    cmd.endDx = endDx;
-    cmd.endDy = endDy;
-    return index;
+    return AddDrawingCommand(kPathCurveTo, x, y, false, 1.0,
+                             CurveFill(startDx, startDy, endDx, endDy));
 }
 
 int LivarotPath::CurveTo(double x, double y, double startDx, double startDy, double endDx,
                          double endDy, double weight)
 {
-    Prologue(x, y, true, weight);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    const int index = AppendCommand(kPathCurveTo, true, weight);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.x = x;
-    cmd.y = y;
-    cmd.startDx = startDx;
-    cmd.startDy = startDy;
-    cmd.endDx = endDx;
-    cmd.endDy = endDy;
-    return index;
+    return AddDrawingCommand(kPathCurveTo, x, y, true, weight,
+                             CurveFill(startDx, startDy, endDx, endDy));
 }
 
 int LivarotPath::ArcTo(bool largeArc, bool sweep, double x, double y, double rx, double ry,
                        double angle)
 {
-    Prologue(x, y, false, 1.0);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    const int index = AppendCommand(kPathArcTo, false, 1.0);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.x = x;
-    cmd.y = y;
-    cmd.rx = rx;
-    cmd.ry = ry;
-    cmd.angle = angle;
-    cmd.largeArc = largeArc;
-    cmd.sweep = sweep;
-    return index;
+    return AddDrawingCommand(kPathArcTo, x, y, false, 1.0,
+                             ArcFill(largeArc, sweep, rx, ry, angle));
 }
 
 int LivarotPath::ArcTo(bool largeArc, bool sweep, double x, double y, double rx, double ry,
                        double angle, double weight)
 {
-    Prologue(x, y, true, weight);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    const int index = AppendCommand(kPathArcTo, true, weight);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.x = x;
-    cmd.y = y;
-    cmd.rx = rx;
-    cmd.ry = ry;
-    cmd.angle = angle;
-    cmd.largeArc = largeArc;
-    cmd.sweep = sweep;
-    return index;
+    return AddDrawingCommand(kPathArcTo, x, y, true, weight,
+                             ArcFill(largeArc, sweep, rx, ry, angle));
 }
 
 int LivarotPath::CloseSubpath()
@@ -246,81 +213,63 @@ int LivarotPath::AddCorner()
     return AppendCommand(kPathCorner, false, 1.0);
 }
 
+int LivarotPath::BeginQuadRunAs(double x, double y, bool weighted, double weight)
+{
+    return AddDrawingCommand(kPathQuadRun, x, y, weighted, weight,
+                             [this](PathCommand& cmd, int index) {
+                                 cmd.count = 0;
+                                 m_runHead = index;
+                                 m_state |= QuadRunOpen;
+                                 m_state &= ~QuadEndPending;
+                             });
+}
+
 int LivarotPath::BeginQuadRun(double x, double y)
 {
-    Prologue(x, y, false, 1.0);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    const int index = AppendCommand(kPathQuadRun, false, 1.0);
-    if (index < 0)
-        return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.count = 0;
-    cmd.x = x;
-    cmd.y = y;
-    m_runHead = index;
-    m_state |= QuadRunOpen;
-    m_state &= ~QuadEndPending;
-    return index;
+    return BeginQuadRunAs(x, y, false, 1.0);
 }
 
 int LivarotPath::BeginQuadRun(double x, double y, double weight)
 {
-    Prologue(x, y, true, weight);
+    return BeginQuadRunAs(x, y, true, weight);
+}
+
+int LivarotPath::OpenPendingQuadRun(bool weighted, double weight)
+{
+    if (m_state & QuadRunOpen)
+        CancelQuadRun();
     if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    const int index = AppendCommand(kPathQuadRun, true, weight);
+        return -1;
+    const int index = AppendCommand(kPathQuadRun, weighted, weight);
     if (index < 0)
         return -1;
-    PathCommand& cmd = m_commands[static_cast<size_t>(index)];
-    cmd.count = 0;
-    cmd.x = x;
-    cmd.y = y;
+    m_commands[static_cast<size_t>(index)].count = 0;
     m_runHead = index;
-    m_state |= QuadRunOpen;
-    m_state &= ~QuadEndPending;
+    m_state |= QuadRunOpen | QuadEndPending;
     return index;
 }
 
 int LivarotPath::BeginQuadRun()
 {
-    if (m_state & QuadRunOpen)
-        CancelQuadRun();
-    if (!(m_state & SubpathOpen))
-        return -1;
-    const int index = AppendCommand(kPathQuadRun, false, 1.0);
-    if (index < 0)
-        return -1;
-    m_commands[static_cast<size_t>(index)].count = 0;
-    m_runHead = index;
-    m_state |= QuadRunOpen | QuadEndPending;
-    return index;
+    return OpenPendingQuadRun(false, 1.0);
 }
 
 int LivarotPath::BeginQuadRun(double weight)
 {
-    if (m_state & QuadRunOpen)
-        CancelQuadRun();
-    if (!(m_state & SubpathOpen))
-        return -1;
-    const int index = AppendCommand(kPathQuadRun, true, weight);
-    if (index < 0)
-        return -1;
-    m_commands[static_cast<size_t>(index)].count = 0;
-    m_runHead = index;
-    m_state |= QuadRunOpen | QuadEndPending;
-    return index;
+    return OpenPendingQuadRun(true, weight);
 }
 
-int LivarotPath::AddRunPoint(double x, double y)
+int LivarotPath::AddRunPointAs(double x, double y, bool weighted, double weight)
 {
     if (!(m_state & QuadRunOpen))
-        return LineTo(x, y);
+        return weighted ? LineTo(x, y, weight) : LineTo(x, y);
     if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    if (m_runHead >= 0 && m_commands[static_cast<size_t>(m_runHead)].IsWeighted())
-        return AddRunPoint(x, y, 1.0);
-    const int index = AppendCommand(kPathRunPoint, false, 1.0);
+        return AddMoveTo(x, y, weighted, weight);
+    // The point takes the form of the run's head: a weight (1 when none is given) only when
+    // the head has one.
+    const bool headWeighted =
+        m_runHead >= 0 && m_commands[static_cast<size_t>(m_runHead)].IsWeighted();
+    const int index = AppendCommand(kPathRunPoint, headWeighted, weighted ? weight : 1.0);
     if (index < 0)
         return -1;
     m_commands[static_cast<size_t>(index)].x = x;
@@ -330,57 +279,42 @@ int LivarotPath::AddRunPoint(double x, double y)
     return index;
 }
 
+int LivarotPath::AddRunPoint(double x, double y)
+{
+    return AddRunPointAs(x, y, false, 1.0);
+}
+
 int LivarotPath::AddRunPoint(double x, double y, double weight)
 {
+    return AddRunPointAs(x, y, true, weight);
+}
+
+int LivarotPath::EndQuadRunAs(double x, double y, bool weighted, double weight)
+{
     if (!(m_state & QuadRunOpen))
-        return LineTo(x, y, weight);
+        return weighted ? LineTo(x, y, weight) : LineTo(x, y);
     if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    if (m_runHead < 0 || !m_commands[static_cast<size_t>(m_runHead)].IsWeighted())
-        return AddRunPoint(x, y);
-    const int index = AppendCommand(kPathRunPoint, true, weight);
-    if (index < 0)
-        return -1;
-    m_commands[static_cast<size_t>(index)].x = x;
-    m_commands[static_cast<size_t>(index)].y = y;
-    m_commands[static_cast<size_t>(m_runHead)].count++;
-    return index;
+        return AddMoveTo(x, y, weighted, weight);
+    if ((m_state & QuadEndPending) && m_runHead >= 0) {
+        PathCommand& head = m_commands[static_cast<size_t>(m_runHead)];
+        head.x = x;
+        head.y = y;
+        if (head.IsWeighted())
+            head.weight = weighted ? weight : 1.0;
+    }
+    m_state &= ~(QuadRunOpen | QuadEndPending);
+    m_runHead = -1;
+    return -1;
 }
 
 int LivarotPath::EndQuadRun(double x, double y)
 {
-    if (!(m_state & QuadRunOpen))
-        return LineTo(x, y);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y);
-    if ((m_state & QuadEndPending) && m_runHead >= 0) {
-        PathCommand& head = m_commands[static_cast<size_t>(m_runHead)];
-        head.x = x;
-        head.y = y;
-        if (head.IsWeighted())
-            head.weight = 1.0;
-    }
-    m_state &= ~(QuadRunOpen | QuadEndPending);
-    m_runHead = -1;
-    return -1;
+    return EndQuadRunAs(x, y, false, 1.0);
 }
 
 int LivarotPath::EndQuadRun(double x, double y, double weight)
 {
-    if (!(m_state & QuadRunOpen))
-        return LineTo(x, y, weight);
-    if (!(m_state & SubpathOpen))
-        return MoveTo(x, y, weight);
-    if ((m_state & QuadEndPending) && m_runHead >= 0) {
-        PathCommand& head = m_commands[static_cast<size_t>(m_runHead)];
-        head.x = x;
-        head.y = y;
-        if (head.IsWeighted())
-            head.weight = weight;
-    }
-    m_state &= ~(QuadRunOpen | QuadEndPending);
-    m_runHead = -1;
-    return -1;
+    return EndQuadRunAs(x, y, true, weight);
 }
 
 void LivarotPath::CancelQuadRun()

@@ -330,6 +330,16 @@ public:
 private:
     int AppendCommand(int kind, bool weighted, double weight);
     int Prologue(double x, double y, bool weighted, double weight);
+    // The two forms of each adder in one: `weighted` chooses the form with a weight.
+    int AddMoveTo(double x, double y, bool weighted, double weight);
+    // A drawing command of `kind` ending at (x, y) after the prologue (a MoveTo instead when no
+    // subpath is open); fill(cmd, index) completes the fresh record.
+    template <class Fill>
+    int AddDrawingCommand(int kind, double x, double y, bool weighted, double weight, Fill&& fill);
+    int BeginQuadRunAs(double x, double y, bool weighted, double weight);
+    int OpenPendingQuadRun(bool weighted, double weight);
+    int AddRunPointAs(double x, double y, bool weighted, double weight);
+    int EndQuadRunAs(double x, double y, bool weighted, double weight);
     bool GrowPoints(int records);
 
     void FlattenCommon(int mode, double tolerance, const LivarotPath* source, double distance);

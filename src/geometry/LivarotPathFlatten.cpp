@@ -240,6 +240,12 @@ void LivarotPath::FlattenCommon(int mode, double tolerance, const LivarotPath* s
         const LivarotPoint end = cmd.Point();
         const double endWeight = CommandWeight(cmd);
         int index = -1;
+        // Ends the command at `to` with its point; the walk goes on from there.
+        auto reach = [&](LivarotPoint to, double toWeight) {
+            index = AddPoint(to.x, to.y, false, i, 1.0, toWeight);
+            current = to;
+            currentWeight = toWeight;
+        };
         switch (cmd.Kind()) {
         case kPathMoveTo:
             index = AddPoint(end.x, end.y, true, i, 0.0, endWeight);
@@ -250,23 +256,17 @@ void LivarotPath::FlattenCommon(int mode, double tolerance, const LivarotPath* s
             break;
         case kPathLineTo:
             AddLineCuts(step, current, end, currentWeight, endWeight);
-            index = AddPoint(end.x, end.y, false, i, 1.0, endWeight);
-            current = end;
-            currentWeight = endWeight;
+            reach(end, endWeight);
             break;
         case kPathCurveTo:
             FlattenCubic(mode, tolerance, step, i, current, cmd.StartDerivative(), end,
                          cmd.EndDerivative(), 0.0, 1.0, currentWeight, endWeight, kFlattenDepth,
                          source, distance);
-            index = AddPoint(end.x, end.y, false, i, 1.0, endWeight);
-            current = end;
-            currentWeight = endWeight;
+            reach(end, endWeight);
             break;
         case kPathArcTo:
             FlattenArc(i, cmd, current, currentWeight, endWeight);
-            index = AddPoint(end.x, end.y, false, i, 1.0, endWeight);
-            current = end;
-            currentWeight = endWeight;
+            reach(end, endWeight);
             break;
         case kPathQuadRun: {
             int n = cmd.count;
@@ -325,9 +325,7 @@ void LivarotPath::FlattenCommon(int mode, double tolerance, const LivarotPath* s
         }
         case kPathCloseSubpath:
             AddLineCuts(step, current, subpathStart, currentWeight, subpathStartWeight);
-            index = AddPoint(subpathStart.x, subpathStart.y, false, i, 1.0, subpathStartWeight);
-            current = subpathStart;
-            currentWeight = subpathStartWeight;
+            reach(subpathStart, subpathStartWeight);
             break;
         case kPathCorner:
             // The corner adds no position: the next command starts from the current point.

@@ -5,19 +5,7 @@
 #include <cmath>
 #include <new>
 
-namespace {
-
-// Clamps a double to the int32 range before converting it.
-int32_t ToInt(double v)
-{
-    if (!(v > -2147483648.0))
-        return INT32_MIN;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int32_t>(v);
-}
-
-} // namespace
+#include "geometry/LigneHelpers.h"
 
 MaskLigne::MaskLigne(int firstPixel, int endPixel, double cellSize)
 {
@@ -29,8 +17,8 @@ MaskLigne::MaskLigne(int firstPixel, int endPixel, double cellSize)
     m_endPixel = endPixel;
     m_cellSize = cellSize;
     m_cellsPerPixel = 1.0 / cellSize;
-    m_firstCell = ToInt(std::floor(firstPixel / cellSize));
-    m_endCell = ToInt(std::ceil(endPixel / cellSize));
+    m_firstCell = ClampToInt32(std::floor(firstPixel / cellSize));
+    m_endCell = ClampToInt32(std::ceil(endPixel / cellSize));
     const int64_t cells = static_cast<int64_t>(m_endCell) - m_firstCell;
     const int64_t words = cells > 0 ? (cells + 31) / 32 : 0;
     try {
@@ -87,13 +75,13 @@ int MaskLigne::AddEdge(bool full, double x0, double x1)
     if (!(x0 < x1))
         return 0;
     if (x0 < m_touchedFirst)
-        m_touchedFirst = ToInt(std::trunc(x0));
-    const int32_t ceilEnd = ToInt(std::ceil(x1));
+        m_touchedFirst = ClampToInt32(std::trunc(x0));
+    const int32_t ceilEnd = ClampToInt32(std::ceil(x1));
     if (ceilEnd > m_touchedEnd)
         m_touchedEnd = ceilEnd;
     const double s = m_cellsPerPixel;
     auto clampCell = [this](double c) {
-        const int64_t v = std::clamp<int64_t>(ToInt(c), m_firstCell, m_endCell);
+        const int64_t v = std::clamp<int64_t>(ClampToInt32(c), m_firstCell, m_endCell);
         return static_cast<int>(v - m_firstCell);
     };
     const int touchedFrom = clampCell(std::floor(s * x0));

@@ -94,6 +94,15 @@ public:
         else
             m_shape->ScanIntoBitLine(m_pos, m_curPoint, line, fillKind, exact, to, m_step);
     }
+    // The runs of pixel row y through `line`: the band down to y + 1, placed exactly on every
+    // fourth row.
+    void RowRuns(int y, LinearLigne& line, IntLigne& runs)
+    {
+        line.Clear();
+        Into(&line, y % 4 == 0, y + 1.0);
+        line.Sweep();
+        runs.FromLinear(line);
+    }
 
 private:
     Shape* m_shape;
@@ -178,10 +187,7 @@ int PaintRamps(PixelBuffer& buffer, Shape* shape, Paint& paint, bool quick)
         scan.To(area.y0);
         PassStart(paint, area.x0, area.y0);
         for (int y = area.y0; y < area.y1; y++) {
-            line.Clear();
-            scan.Into(&line, y % 4 == 0, y + 1.0);
-            line.Sweep();
-            runs.FromLinear(line);
+            scan.RowRuns(y, line, runs);
             const int value = RowValue(paint, y - area.y0);
             PaintRuns(runs, buffer.Row(y, area.x0, area.x1), paint, value);
         }
@@ -265,10 +271,7 @@ int PaintMasked(PixelBuffer& buffer, Shape* shape, const LineRaster* raster, Pai
         scan.To(area.y0);
         PassStart(paint, area.x0, area.y0);
         for (int y = area.y0; y < area.y1; y++) {
-            line.Clear();
-            scan.Into(&line, y % 4 == 0, y + 1.0);
-            line.Sweep();
-            shapeRuns.FromLinear(line);
+            scan.RowRuns(y, line, shapeRuns);
             if (const LinearLigne* mask = RasterRow(*raster, y, sumA, sumB))
                 maskRuns.FromLinear(*mask);
             else
@@ -391,15 +394,8 @@ int PixelBuffer::PaintShapeMinusShape(Shape* a, Shape* b, const SolidPaint& pain
         scanA.To(area.y0);
         scanB.To(area.y0);
         for (int y = area.y0; y < area.y1; y++) {
-            const bool exact = y % 4 == 0;
-            lineA.Clear();
-            scanA.Into(&lineA, exact, y + 1.0);
-            lineA.Sweep();
-            runsA.FromLinear(lineA);
-            lineB.Clear();
-            scanB.Into(&lineB, exact, y + 1.0);
-            lineB.Sweep();
-            runsB.FromLinear(lineB);
+            scanA.RowRuns(y, lineA, runsA);
+            scanB.RowRuns(y, lineB, runsB);
             runs.Combine(runsA, runsB, 2);
             runs.Paint(Row(y, area.x0, area.x1), paint);
         }

@@ -1,10 +1,10 @@
 // The shape graph: records, growth, editing, orderings, balance and the text dump.
 #include "geometry/Shape.h"
 
+#include "foundation/CDV_NumberText.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -20,12 +20,7 @@ ShapePoint FreshPoint(double x, double y)
 // Writes a double the way "%f" does in the C locale, whatever the process locale is.
 void PutFixed(FILE* stream, double value)
 {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    if (result.ec != std::errc())
-        std::fputs("nan", stream);
-    else
-        std::fwrite(buffer, 1, static_cast<size_t>(result.ptr - buffer), stream);
+    std::fputs(DoubleToFixedText(value, 6).c_str(), stream);
 }
 
 template <typename T>
@@ -33,6 +28,56 @@ void Grow(std::vector<T>& array, int capacity)
 {
     if (static_cast<int>(array.size()) < capacity)
         array.resize(static_cast<size_t>(capacity), T{});
+}
+
+// Hands every per-point work array the shape has to `f`.
+template <typename F>
+void ForEachPointArray(Shape& shape, F&& f)
+{
+    if (shape.HasFlags(kHasPointWork))
+        f(shape.m_pointWork);
+    if (shape.HasFlags(kHasFaceData))
+        f(shape.m_pointFaces);
+}
+
+// Hands every per-edge work array the shape has to `f` (the quick raster list excepted).
+template <typename F>
+void ForEachEdgeArray(Shape& shape, F&& f)
+{
+    if (shape.HasFlags(kHasEdgeWork))
+        f(shape.m_edgeWork);
+    if (shape.HasFlags(kHasSweepInput))
+        f(shape.m_sweepInput);
+    if (shape.HasFlags(kHasSweepOutput))
+        f(shape.m_sweepOutput);
+    if (shape.HasFlags(kHasRasterWork))
+        f(shape.m_rasterWork);
+    if (shape.HasFlags(kHasOrigins))
+        f(shape.m_origins);
+    if (shape.HasFlags(kHasFaceData))
+        f(shape.m_edgeFaces);
+}
+
+// Fills a work array with `capacity` copies of `fresh`, or frees it.
+template <typename T>
+void SwitchArray(std::vector<T>& array, bool on, int capacity, const T& fresh)
+{
+    if (on)
+        array.assign(static_cast<size_t>(capacity), fresh);
+    else
+        std::vector<T>().swap(array);
+}
+
+// The same for a work array with a flag of its own; false when it already was in that state.
+template <typename T>
+bool SwitchFlaggedArray(Shape& shape, unsigned flag, std::vector<T>& array, bool on, int capacity,
+                        const T& fresh)
+{
+    if (on == shape.HasFlags(flag))
+        return false;
+    SwitchArray(array, on, capacity, fresh);
+    shape.SetFlags(flag, on);
+    return true;
 }
 
 } // namespace
@@ -97,10 +142,7 @@ void Shape::GrowPoints(int capacity)
     if (capacity <= PointCapacity())
         return;
     Grow(m_points, capacity);
-    if (HasFlags(kHasPointWork))
-        Grow(m_pointWork, capacity);
-    if (HasFlags(kHasFaceData))
-        Grow(m_pointFaces, capacity);
+    ForEachPointArray(*this, [capacity](auto& array) { Grow(array, capacity); });
 }
 
 void Shape::GrowEdges(int capacity)
@@ -108,18 +150,7 @@ void Shape::GrowEdges(int capacity)
     if (capacity <= EdgeCapacity())
         return;
     Grow(m_edges, capacity);
-    if (HasFlags(kHasEdgeWork))
-        Grow(m_edgeWork, capacity);
-    if (HasFlags(kHasSweepInput))
-        Grow(m_sweepInput, capacity);
-    if (HasFlags(kHasSweepOutput))
-        Grow(m_sweepOutput, capacity);
-    if (HasFlags(kHasRasterWork))
-        Grow(m_rasterWork, capacity);
-    if (HasFlags(kHasOrigins))
-        Grow(m_origins, capacity);
-    if (HasFlags(kHasFaceData))
-        Grow(m_edgeFaces, capacity);
+    ForEachEdgeArray(*this, [capacity](auto& array) { Grow(array, capacity); });
 }
 
 void Shape::Clear(int capacity)
@@ -319,98 +350,95 @@ static int& PrevLinkAt(ShapeEdge& e, int point)
     return e.start == point ? e.prevAtStart : e.prevAtEnd;
 }
 
-void Shape::AttachStart(int edge, int point)
+namespace {
+
+// The fields of one end of an edge: the point, its links in that point's incidence list and
+// the point's degree the end counts in.
+struct StartEnd
 {
-    if (edge < 0 || edge >= m_edgeCount || point < 0 || point >= m_pointCount)
+    static constexpr int ShapeEdge::*point = &ShapeEdge::start;
+    static constexpr int ShapeEdge::*next = &ShapeEdge::nextAtStart;
+    static constexpr int ShapeEdge::*prev = &ShapeEdge::prevAtStart;
+    static constexpr int ShapePoint::*degree = &ShapePoint::outDegree;
+};
+
+struct FinishEnd
+{
+    static constexpr int ShapeEdge::*point = &ShapeEdge::end;
+    static constexpr int ShapeEdge::*next = &ShapeEdge::nextAtEnd;
+    static constexpr int ShapeEdge::*prev = &ShapeEdge::prevAtEnd;
+    static constexpr int ShapePoint::*degree = &ShapePoint::inDegree;
+};
+
+template <typename End>
+void DetachAt(Shape& shape, int edge)
+{
+    if (edge < 0 || edge >= shape.m_edgeCount)
         return;
-    ShapeEdge& e = Edge(edge);
-    if (e.start >= 0)
-        DetachStart(edge);
-    ShapePoint& p = Point(point);
-    e.start = point;
-    p.outDegree++;
-    e.nextAtStart = -1;
-    e.prevAtStart = p.lastEdge;
+    ShapeEdge& e = shape.Edge(edge);
+    int point = e.*End::point;
+    if (point < 0)
+        return;
+    ShapePoint& p = shape.Point(point);
+    p.*End::degree -= 1;
+    int prev = e.*End::prev;
+    int next = e.*End::next;
+    if (prev >= 0)
+        NextLinkAt(shape.Edge(prev), point) = next;
+    else
+        p.firstEdge = next;
+    if (next >= 0)
+        PrevLinkAt(shape.Edge(next), point) = prev;
+    else
+        p.lastEdge = prev;
+    e.*End::point = -1;
+    e.*End::next = -1;
+    e.*End::prev = -1;
+}
+
+template <typename End>
+void AttachAt(Shape& shape, int edge, int point)
+{
+    if (edge < 0 || edge >= shape.m_edgeCount || point < 0 || point >= shape.m_pointCount)
+        return;
+    ShapeEdge& e = shape.Edge(edge);
+    if (e.*End::point >= 0)
+        DetachAt<End>(shape, edge);
+    ShapePoint& p = shape.Point(point);
+    e.*End::point = point;
+    p.*End::degree += 1;
+    e.*End::next = -1;
+    e.*End::prev = p.lastEdge;
     if (p.lastEdge >= 0)
     {
-        ShapeEdge& last = Edge(p.lastEdge);
+        ShapeEdge& last = shape.Edge(p.lastEdge);
         NextLinkAt(last, point) = edge;
     }
     p.lastEdge = edge;
     if (p.firstEdge < 0)
         p.firstEdge = edge;
+}
+
+} // namespace
+
+void Shape::AttachStart(int edge, int point)
+{
+    AttachAt<StartEnd>(*this, edge, point);
 }
 
 void Shape::AttachEnd(int edge, int point)
 {
-    if (edge < 0 || edge >= m_edgeCount || point < 0 || point >= m_pointCount)
-        return;
-    ShapeEdge& e = Edge(edge);
-    if (e.end >= 0)
-        DetachEnd(edge);
-    ShapePoint& p = Point(point);
-    e.end = point;
-    p.inDegree++;
-    e.nextAtEnd = -1;
-    e.prevAtEnd = p.lastEdge;
-    if (p.lastEdge >= 0)
-    {
-        ShapeEdge& last = Edge(p.lastEdge);
-        NextLinkAt(last, point) = edge;
-    }
-    p.lastEdge = edge;
-    if (p.firstEdge < 0)
-        p.firstEdge = edge;
+    AttachAt<FinishEnd>(*this, edge, point);
 }
 
 void Shape::DetachStart(int edge)
 {
-    if (edge < 0 || edge >= m_edgeCount)
-        return;
-    ShapeEdge& e = Edge(edge);
-    int point = e.start;
-    if (point < 0)
-        return;
-    ShapePoint& p = Point(point);
-    p.outDegree--;
-    int prev = e.prevAtStart;
-    int next = e.nextAtStart;
-    if (prev >= 0)
-        NextLinkAt(Edge(prev), point) = next;
-    else
-        p.firstEdge = next;
-    if (next >= 0)
-        PrevLinkAt(Edge(next), point) = prev;
-    else
-        p.lastEdge = prev;
-    e.start = -1;
-    e.nextAtStart = -1;
-    e.prevAtStart = -1;
+    DetachAt<StartEnd>(*this, edge);
 }
 
 void Shape::DetachEnd(int edge)
 {
-    if (edge < 0 || edge >= m_edgeCount)
-        return;
-    ShapeEdge& e = Edge(edge);
-    int point = e.end;
-    if (point < 0)
-        return;
-    ShapePoint& p = Point(point);
-    p.inDegree--;
-    int prev = e.prevAtEnd;
-    int next = e.nextAtEnd;
-    if (prev >= 0)
-        NextLinkAt(Edge(prev), point) = next;
-    else
-        p.firstEdge = next;
-    if (next >= 0)
-        PrevLinkAt(Edge(next), point) = prev;
-    else
-        p.lastEdge = prev;
-    e.end = -1;
-    e.nextAtEnd = -1;
-    e.prevAtEnd = -1;
+    DetachAt<FinishEnd>(*this, edge);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,53 +450,29 @@ void Shape::ExchangePoints(int a, int b)
         return;
     // Rename a to a temporary index, b to a, then the temporary to b; the incidence lists are
     // walked through the point records, which have not moved yet.
-    for (int edge = Point(a).firstEdge; edge >= 0;)
-    {
-        ShapeEdge& e = Edge(edge);
-        if (e.start == a)
+    auto rename = [this](int listOf, int from, int to) {
+        for (int edge = Point(listOf).firstEdge; edge >= 0;)
         {
-            e.start = kTemporaryIndex;
-            edge = e.nextAtStart;
+            ShapeEdge& e = Edge(edge);
+            if (e.start == from)
+            {
+                e.start = to;
+                edge = e.nextAtStart;
+            }
+            else
+            {
+                e.end = to;
+                edge = e.nextAtEnd;
+            }
         }
-        else
-        {
-            e.end = kTemporaryIndex;
-            edge = e.nextAtEnd;
-        }
-    }
-    for (int edge = Point(b).firstEdge; edge >= 0;)
-    {
-        ShapeEdge& e = Edge(edge);
-        if (e.start == b)
-        {
-            e.start = a;
-            edge = e.nextAtStart;
-        }
-        else
-        {
-            e.end = a;
-            edge = e.nextAtEnd;
-        }
-    }
-    for (int edge = Point(a).firstEdge; edge >= 0;)
-    {
-        ShapeEdge& e = Edge(edge);
-        if (e.start == kTemporaryIndex)
-        {
-            e.start = b;
-            edge = e.nextAtStart;
-        }
-        else
-        {
-            e.end = b;
-            edge = e.nextAtEnd;
-        }
-    }
-    std::swap(m_points[static_cast<size_t>(a)], m_points[static_cast<size_t>(b)]);
-    if (HasFlags(kHasPointWork))
-        std::swap(m_pointWork[static_cast<size_t>(a)], m_pointWork[static_cast<size_t>(b)]);
-    if (HasFlags(kHasFaceData))
-        std::swap(m_pointFaces[static_cast<size_t>(a)], m_pointFaces[static_cast<size_t>(b)]);
+    };
+    rename(a, a, kTemporaryIndex);
+    rename(b, b, a);
+    rename(a, kTemporaryIndex, b);
+    size_t ia = static_cast<size_t>(a);
+    size_t ib = static_cast<size_t>(b);
+    std::swap(m_points[ia], m_points[ib]);
+    ForEachPointArray(*this, [ia, ib](auto& array) { std::swap(array[ia], array[ib]); });
 }
 
 void Shape::ExchangeEdges(int a, int b)
@@ -511,18 +515,7 @@ void Shape::ExchangeEdges(int a, int b)
     size_t ia = static_cast<size_t>(a);
     size_t ib = static_cast<size_t>(b);
     std::swap(m_edges[ia], m_edges[ib]);
-    if (HasFlags(kHasEdgeWork))
-        std::swap(m_edgeWork[ia], m_edgeWork[ib]);
-    if (HasFlags(kHasSweepInput))
-        std::swap(m_sweepInput[ia], m_sweepInput[ib]);
-    if (HasFlags(kHasSweepOutput))
-        std::swap(m_sweepOutput[ia], m_sweepOutput[ib]);
-    if (HasFlags(kHasRasterWork))
-        std::swap(m_rasterWork[ia], m_rasterWork[ib]);
-    if (HasFlags(kHasOrigins))
-        std::swap(m_origins[ia], m_origins[ib]);
-    if (HasFlags(kHasFaceData))
-        std::swap(m_edgeFaces[ia], m_edgeFaces[ib]);
+    ForEachEdgeArray(*this, [ia, ib](auto& array) { std::swap(array[ia], array[ib]); });
 }
 
 void Shape::RotatePoints(int a, int b, int c)
@@ -580,21 +573,25 @@ int CompareKeys(const PointKey& a, const PointKey& b, int mode)
     return 0;
 }
 
+// The sort key of point i under `mode`.
+PointKey KeyOf(const Shape& shape, int i, int mode)
+{
+    if (mode == kSortGrid)
+    {
+        const PointWork& w = shape.m_pointWork[static_cast<size_t>(i)];
+        return PointKey{w.gridY, w.gridX, 0};
+    }
+    const ShapePoint& p = shape.Point(i);
+    int original =
+        mode == kSortPositionIndex ? shape.m_pointWork[static_cast<size_t>(i)].originalIndex : 0;
+    return PointKey{p.y, p.x, original};
+}
+
 } // namespace
 
 int Shape::ComparePoints(int a, int b, int mode) const
 {
-    auto key = [this, mode](int i) {
-        if (mode == kSortGrid)
-        {
-            const PointWork& w = m_pointWork[static_cast<size_t>(i)];
-            return PointKey{w.gridY, w.gridX, 0};
-        }
-        const ShapePoint& p = Point(i);
-        int original = mode == kSortPositionIndex ? m_pointWork[static_cast<size_t>(i)].originalIndex : 0;
-        return PointKey{p.y, p.x, original};
-    };
-    return CompareKeys(key(a), key(b), mode);
+    return CompareKeys(KeyOf(*this, a, mode), KeyOf(*this, b, mode), mode);
 }
 
 // In-place quicksort around the middle element with a three-way partition; records move
@@ -603,16 +600,7 @@ void Shape::SortPoints(int first, int last, int mode)
 {
     if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
         return;
-    auto key = [this, mode](int i) {
-        if (mode == kSortGrid)
-        {
-            const PointWork& w = m_pointWork[static_cast<size_t>(i)];
-            return PointKey{w.gridY, w.gridX, 0};
-        }
-        const ShapePoint& p = Point(i);
-        int original = mode == kSortPositionIndex ? m_pointWork[static_cast<size_t>(i)].originalIndex : 0;
-        return PointKey{p.y, p.x, original};
-    };
+    auto key = [this, mode](int i) { return KeyOf(*this, i, mode); };
     while (first < last)
     {
         if (last == first + 1)
@@ -816,96 +804,48 @@ void Shape::ComputeBounds()
 
 void Shape::EnablePointWork(bool on)
 {
-    if (on == HasFlags(kHasPointWork))
-        return;
-    if (on)
-        m_pointWork.assign(static_cast<size_t>(PointCapacity()), PointWork{});
-    else
-        std::vector<PointWork>().swap(m_pointWork);
-    SetFlags(kHasPointWork, on);
+    SwitchFlaggedArray(*this, kHasPointWork, m_pointWork, on, PointCapacity(), PointWork{});
 }
 
 void Shape::EnableEdgeWork(bool on)
 {
-    if (on == HasFlags(kHasEdgeWork))
-        return;
-    if (on)
-        m_edgeWork.assign(static_cast<size_t>(EdgeCapacity()), EdgeWork{});
-    else
-        std::vector<EdgeWork>().swap(m_edgeWork);
-    SetFlags(kHasEdgeWork, on);
+    SwitchFlaggedArray(*this, kHasEdgeWork, m_edgeWork, on, EdgeCapacity(), EdgeWork{});
 }
 
 void Shape::EnableSweepInput(bool on)
 {
-    if (on == HasFlags(kHasSweepInput))
-        return;
-    if (on)
-        m_sweepInput.assign(static_cast<size_t>(EdgeCapacity()), SweepInput{});
-    else
-        std::vector<SweepInput>().swap(m_sweepInput);
-    SetFlags(kHasSweepInput, on);
+    SwitchFlaggedArray(*this, kHasSweepInput, m_sweepInput, on, EdgeCapacity(), SweepInput{});
 }
 
 void Shape::EnableSweepOutput(bool on)
 {
-    if (on == HasFlags(kHasSweepOutput))
-        return;
-    if (on)
-        m_sweepOutput.assign(static_cast<size_t>(EdgeCapacity()), SweepOutput{});
-    else
-        std::vector<SweepOutput>().swap(m_sweepOutput);
-    SetFlags(kHasSweepOutput, on);
+    SwitchFlaggedArray(*this, kHasSweepOutput, m_sweepOutput, on, EdgeCapacity(), SweepOutput{});
 }
 
 void Shape::EnableRasterWork(bool on)
 {
-    if (on == HasFlags(kHasRasterWork))
-        return;
-    if (on)
-        m_rasterWork.assign(static_cast<size_t>(EdgeCapacity()), RasterWork{});
-    else
-        std::vector<RasterWork>().swap(m_rasterWork);
-    SetFlags(kHasRasterWork, on);
+    SwitchFlaggedArray(*this, kHasRasterWork, m_rasterWork, on, EdgeCapacity(), RasterWork{});
 }
 
 void Shape::EnableQuickRaster(bool on)
 {
-    if (on == HasFlags(kHasQuickRaster))
-        return;
-    if (on)
-        m_quickList.assign(static_cast<size_t>(EdgeCapacity()), QuickRasterEntry{});
-    else
-        std::vector<QuickRasterEntry>().swap(m_quickList);
-    m_quickCount = 0;
-    SetFlags(kHasQuickRaster, on);
+    if (SwitchFlaggedArray(*this, kHasQuickRaster, m_quickList, on, EdgeCapacity(),
+                           QuickRasterEntry{}))
+        m_quickCount = 0;
 }
 
 void Shape::EnableOrigins(bool on)
 {
-    if (on == HasFlags(kHasOrigins))
-        return;
-    if (on)
-        m_origins.assign(static_cast<size_t>(EdgeCapacity()), EdgeOrigin{-1, -1, 0.0, 0.0});
-    else
-        std::vector<EdgeOrigin>().swap(m_origins);
-    SetFlags(kHasOrigins, on);
+    SwitchFlaggedArray(*this, kHasOrigins, m_origins, on, EdgeCapacity(),
+                       EdgeOrigin{-1, -1, 0.0, 0.0});
 }
 
 void Shape::EnableFaceData(bool on)
 {
     if (on == HasFlags(kHasFaceData))
         return;
-    if (on)
-    {
-        m_pointFaces.assign(static_cast<size_t>(PointCapacity()), PointFaceData{0.0, -2});
-        m_edgeFaces.assign(static_cast<size_t>(EdgeCapacity()), EdgeFaceData{-1, -1, {0, 0}});
-    }
-    else
-    {
-        std::vector<PointFaceData>().swap(m_pointFaces);
-        std::vector<EdgeFaceData>().swap(m_edgeFaces);
-    }
+    SwitchArray(m_pointFaces, on, PointCapacity(), PointFaceData{0.0, -2});
+    SwitchArray(m_edgeFaces, on, EdgeCapacity(), EdgeFaceData{-1, -1, {0, 0}});
     SetFlags(kHasFaceData, on);
 }
 

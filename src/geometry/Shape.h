@@ -481,6 +481,9 @@ private:
     // recorder, and sets pos; answers to while edges are active, else pos.
     double FinishScanStep(double& pos, int& curPoint, bool quick, bool sort, bool exact, double to,
                           double step, ShapeLineRecorder* recorder = nullptr);
+    // The point walk shared by ScanTo and QuickScanTo, in either direction.
+    double ScanPointsTo(double& pos, int& curPoint, bool quick, bool sort, double to,
+                        double step);
     // The downward scan shared by the ScanInto operations.
     double ScanIntoLine(double& pos, int& curPoint, bool quick, bool exact, double to, double step,
                         ShapeLineRecorder& recorder);

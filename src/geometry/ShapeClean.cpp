@@ -3,10 +3,10 @@
 // every point lands on the 1/32 grid and every edge gets the windings of its two sides.
 #include "geometry/Shape.h"
 
+#include "foundation/CDV_NumberText.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -393,6 +393,23 @@ void Shape::ProcessSourcePoint(ShapeSweepRow& row, int resultPoint)
     std::pair<Shape*, int> lastLower = lower.back();
     ActiveEdgeNode* node = nullptr;
     bool leftSet = false;
+    // The result point's left neighbour: the edge left of the first lower edge put in the tree.
+    auto setLeftOf = [&](ActiveEdgeNode* added) {
+        if (leftSet)
+            return;
+        ActiveEdgeNode* left = added->LeftNode();
+        WorkOf(this, resultPoint).leftShape = left != nullptr ? left->shape : nullptr;
+        WorkOf(this, resultPoint).leftEdge = left != nullptr ? left->edge : -1;
+        leftSet = true;
+    };
+    // A lower edge active at `added`: the crossings with its neighbours and the change.
+    auto started = [&](ActiveEdgeNode* added, const std::pair<Shape*, int>& f) {
+        QueueCrossing(added->LeftNode(), added);
+        QueueCrossing(added, added->RightNode());
+        InputOf(f.first, f.second).currentPoint = resultPoint;
+        RecordChange(row, kEdgeStarts, resultPoint, f.first, f.second, nullptr, -1,
+                     added->LeftNode(), added->RightNode());
+    };
     if (reuse)
     {
         node = InputOf(lastUpper.first, lastUpper.second).node;
@@ -410,16 +427,9 @@ void Shape::ProcessSourcePoint(ShapeSweepRow& row, int resultPoint)
             return;
         InputOf(lastLower.first, lastLower.second).node = node;
         tree->InsertFromRoot(node, heap, this, resultPoint, true, true);
-        ActiveEdgeNode* left = node->LeftNode();
-        WorkOf(this, resultPoint).leftShape = left != nullptr ? left->shape : nullptr;
-        WorkOf(this, resultPoint).leftEdge = left != nullptr ? left->edge : -1;
-        leftSet = true;
+        setLeftOf(node);
     }
-    QueueCrossing(node->LeftNode(), node);
-    QueueCrossing(node, node->RightNode());
-    InputOf(lastLower.first, lastLower.second).currentPoint = resultPoint;
-    RecordChange(row, kEdgeStarts, resultPoint, lastLower.first, lastLower.second, nullptr, -1,
-                 node->LeftNode(), node->RightNode());
+    started(node, lastLower);
 
     for (const auto& f : lower)
     {
@@ -433,18 +443,8 @@ void Shape::ProcessSourcePoint(ShapeSweepRow& row, int resultPoint)
         int fPoint = std::min(fe.start, fe.end);
         tree->InsertBeside(added, heap, f.first, InputOf(lastLower.first, lastLower.second).node,
                            fPoint, true, true);
-        if (!leftSet)
-        {
-            ActiveEdgeNode* left = added->LeftNode();
-            WorkOf(this, resultPoint).leftShape = left != nullptr ? left->shape : nullptr;
-            WorkOf(this, resultPoint).leftEdge = left != nullptr ? left->edge : -1;
-            leftSet = true;
-        }
-        QueueCrossing(added->LeftNode(), added);
-        QueueCrossing(added, added->RightNode());
-        InputOf(f.first, f.second).currentPoint = resultPoint;
-        RecordChange(row, kEdgeStarts, resultPoint, f.first, f.second, nullptr, -1, added->LeftNode(),
-                     added->RightNode());
+        setLeftOf(added);
+        started(added, f);
     }
 }
 
@@ -1137,42 +1137,35 @@ public:
             m_width = 1.0;
         }
         std::vector<int> counts(static_cast<size_t>(m_strips) + 1, 0);
-        auto range = [this, &shape](int edge, int& s0, int& s1) {
-            const ShapeEdge& e = shape.Edge(edge);
-            double a = shape.Point(e.start).x, b = shape.Point(e.end).x;
-            s0 = Strip(std::min(a, b));
-            s1 = Strip(std::max(a, b));
+        // visit(edge, s0, s1) for every connected edge, with the strips its x range covers.
+        auto forEachEdge = [this, &shape, count](auto&& visit) {
+            for (int i = 0; i < count; i++)
+            {
+                const ShapeEdge& e = shape.Edge(i);
+                if (e.start < 0 || e.end < 0)
+                    continue;
+                double a = shape.Point(e.start).x, b = shape.Point(e.end).x;
+                visit(i, Strip(std::min(a, b)), Strip(std::max(a, b)));
+            }
         };
         const int wideLimit = 32;
-        for (int i = 0; i < count; i++)
-        {
-            const ShapeEdge& e = shape.Edge(i);
-            if (e.start < 0 || e.end < 0)
-                continue;
-            int s0, s1;
-            range(i, s0, s1);
+        forEachEdge([&](int i, int s0, int s1) {
             if (s1 - s0 > wideLimit)
                 m_wide.push_back(i);
             else
                 for (int s = s0; s <= s1; s++)
                     counts[static_cast<size_t>(s) + 1]++;
-        }
+        });
         for (int s = 0; s < m_strips; s++)
             counts[static_cast<size_t>(s) + 1] += counts[static_cast<size_t>(s)];
         m_start = counts;
         m_edges.assign(static_cast<size_t>(counts.back()), 0);
-        for (int i = 0; i < count; i++)
-        {
-            const ShapeEdge& e = shape.Edge(i);
-            if (e.start < 0 || e.end < 0)
-                continue;
-            int s0, s1;
-            range(i, s0, s1);
+        forEachEdge([&](int i, int s0, int s1) {
             if (s1 - s0 > wideLimit)
-                continue;
+                return;
             for (int s = s0; s <= s1; s++)
                 m_edges[static_cast<size_t>(counts[static_cast<size_t>(s)]++)] = i;
-        }
+        });
     }
 
     int WindingAt(double x, double y) const
@@ -1442,14 +1435,10 @@ bool Shape::SegmentsIntersect(int edgeA, Shape* other, int edgeB, double& x, dou
 
 namespace {
 
+// Writes a double the way "%f" does in the C locale, whatever the process locale is.
 void PutFixed(FILE* stream, double value)
 {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    if (result.ec != std::errc())
-        std::fputs("nan", stream);
-    else
-        std::fwrite(buffer, 1, static_cast<size_t>(result.ptr - buffer), stream);
+    std::fputs(DoubleToFixedText(value, 6).c_str(), stream);
 }
 
 } // namespace

@@ -33,6 +33,71 @@ constexpr double kFlatEpsilon = 1e-5;
 // right in x), -1 otherwise: the change of winding number when it is crossed left to right.
 int WindingStep(const RasterWork& r) { return r.direction ? 1 : -1; }
 
+// An edge taken from its upper end (the end first in point order) towards the other one.
+struct DownwardEdge
+{
+    bool direction; // the start is the upper end
+    double vx;
+    double vy;
+    double ux; // the upper end
+    double uy;
+};
+
+DownwardEdge Downward(const Shape& shape, int edge)
+{
+    const ShapeEdge& e = shape.Edge(edge);
+    const bool direction = e.start < e.end;
+    const ShapePoint& upper = shape.Point(direction ? e.start : e.end);
+    return {direction, direction ? e.dx : -e.dx, direction ? e.dy : -e.dy, upper.x, upper.y};
+}
+
+// The start shared by both scans: nothing (pos and curPoint 0, false) for a shape with at most
+// one point or one edge; otherwise the work arrays, `prepare` for the active-edge store, the
+// points in order, the line above the first point, and fresh grid and raster records.
+template <typename Prepare>
+bool StartScanning(Shape& shape, double& pos, int& curPoint, Prepare&& prepare)
+{
+    if (shape.m_pointCount <= 1 || shape.m_edgeCount <= 1)
+    {
+        pos = 0.0;
+        curPoint = 0;
+        return false;
+    }
+    shape.EnableRasterWork(true);
+    shape.EnablePointWork(true);
+    shape.EnableEdgeWork(true);
+    prepare();
+    shape.OrderPoints();
+    curPoint = 0;
+    pos = shape.Point(0).y - 1.0;
+    for (int i = 0; i < shape.m_pointCount; i++)
+    {
+        PointWork& w = shape.m_pointWork[static_cast<size_t>(i)];
+        w.gridX = SnapToGrid(shape.Point(i).x);
+        w.gridY = SnapToGrid(shape.Point(i).y);
+        w.pending = 0;
+        w.nextWaiting = -1;
+    }
+    for (int i = 0; i < shape.m_edgeCount; i++)
+    {
+        const ShapeEdge& e = shape.Edge(i);
+        EdgeWork& w = shape.m_edgeWork[static_cast<size_t>(i)];
+        w.gridDx = w.gridDy = 0.0;
+        if (e.start >= 0 && e.end >= 0)
+        {
+            const PointWork& start = shape.m_pointWork[static_cast<size_t>(e.start)];
+            const PointWork& end = shape.m_pointWork[static_cast<size_t>(e.end)];
+            w.gridDx = end.gridX - start.gridX;
+            w.gridDy = end.gridY - start.gridY;
+        }
+        RasterWork& r = shape.m_rasterWork[static_cast<size_t>(i)];
+        r = RasterWork{};
+        r.node = nullptr;
+        r.guess = -1;
+    }
+    return true;
+}
+
 // Coverage heights into a ramp line. Each band is written as the rectangles between the
 // edges at the top of the band, down to `to`, corrected along every edge piece by a ramp
 // of the piece's distance from `to`; the corrections of an edge's pieces add up so that the
@@ -190,42 +255,7 @@ private:
 void Shape::StartScan(double& pos, int& curPoint, double step)
 {
     (void)step;
-    if (m_pointCount <= 1 || m_edgeCount <= 1)
-    {
-        pos = 0.0;
-        curPoint = 0;
-        return;
-    }
-    EnableRasterWork(true);
-    EnablePointWork(true);
-    EnableEdgeWork(true);
-    CreateSweepStructures(m_edgeCount);
-    OrderPoints();
-    curPoint = 0;
-    pos = Point(0).y - 1.0;
-    for (int i = 0; i < m_pointCount; i++)
-    {
-        PointWork& w = m_pointWork[static_cast<size_t>(i)];
-        w.gridX = SnapToGrid(Point(i).x);
-        w.gridY = SnapToGrid(Point(i).y);
-        w.pending = 0;
-        w.nextWaiting = -1;
-    }
-    for (int i = 0; i < m_edgeCount; i++)
-    {
-        const ShapeEdge& e = Edge(i);
-        EdgeWork& w = m_edgeWork[static_cast<size_t>(i)];
-        w.gridDx = w.gridDy = 0.0;
-        if (e.start >= 0 && e.end >= 0)
-        {
-            w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
-            w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
-        }
-        RasterWork& r = m_rasterWork[static_cast<size_t>(i)];
-        r = RasterWork{};
-        r.node = nullptr;
-        r.guess = -1;
-    }
+    StartScanning(*this, pos, curPoint, [this] { CreateSweepStructures(m_edgeCount); });
 }
 
 void Shape::FinishScan()
@@ -239,43 +269,12 @@ void Shape::FinishScan()
 void Shape::StartQuickScan(double& pos, int& curPoint, double step)
 {
     (void)step;
-    if (m_pointCount <= 1 || m_edgeCount <= 1)
-    {
-        pos = 0.0;
-        curPoint = 0;
+    bool started = StartScanning(*this, pos, curPoint, [this] {
+        EnableQuickRaster(true);
+        m_quickCount = 0;
+    });
+    if (!started)
         return;
-    }
-    EnableRasterWork(true);
-    EnablePointWork(true);
-    EnableEdgeWork(true);
-    EnableQuickRaster(true);
-    m_quickCount = 0;
-    OrderPoints();
-    curPoint = 0;
-    pos = Point(0).y - 1.0;
-    for (int i = 0; i < m_pointCount; i++)
-    {
-        PointWork& w = m_pointWork[static_cast<size_t>(i)];
-        w.gridX = SnapToGrid(Point(i).x);
-        w.gridY = SnapToGrid(Point(i).y);
-        w.pending = 0;
-        w.nextWaiting = -1;
-    }
-    for (int i = 0; i < m_edgeCount; i++)
-    {
-        const ShapeEdge& e = Edge(i);
-        EdgeWork& w = m_edgeWork[static_cast<size_t>(i)];
-        w.gridDx = w.gridDy = 0.0;
-        if (e.start >= 0 && e.end >= 0)
-        {
-            w.gridDx = m_pointWork[static_cast<size_t>(e.end)].gridX - m_pointWork[static_cast<size_t>(e.start)].gridX;
-            w.gridDy = m_pointWork[static_cast<size_t>(e.end)].gridY - m_pointWork[static_cast<size_t>(e.start)].gridY;
-        }
-        RasterWork& r = m_rasterWork[static_cast<size_t>(i)];
-        r = RasterWork{};
-        r.node = nullptr;
-        r.guess = -1;
-    }
     for (size_t i = 0; i < m_quickList.size(); i++)
     {
         m_quickList[i].position = -1;
@@ -299,19 +298,14 @@ void Shape::AddRasterEdge(int edge, double to, double step)
 {
     if (!HasFlags(kHasRasterWork) || edge < 0 || edge >= m_edgeCount)
         return;
-    const ShapeEdge& e = Edge(edge);
+    const DownwardEdge d = Downward(*this, edge);
     RasterWork& r = m_rasterWork[static_cast<size_t>(edge)];
-    r.direction = e.start < e.end;
-    int upper = r.direction ? e.start : e.end;
-    double vx = r.direction ? e.dx : -e.dx;
-    double vy = r.direction ? e.dy : -e.dy;
-    double ux = Point(upper).x;
-    double uy = Point(upper).y;
-    r.lastX = r.currentX = ux;
-    r.lastY = r.currentY = uy;
-    r.dxdy = std::fabs(vy) < kFlatEpsilon ? 0.0 : vx / vy;
-    r.dydx = std::fabs(vx) < kFlatEpsilon ? 0.0 : vy / vx;
-    r.x = ux + r.dxdy * (to - step - uy);
+    r.direction = d.direction;
+    r.lastX = r.currentX = d.ux;
+    r.lastY = r.currentY = d.uy;
+    r.dxdy = std::fabs(d.vy) < kFlatEpsilon ? 0.0 : d.vx / d.vy;
+    r.dydx = std::fabs(d.vx) < kFlatEpsilon ? 0.0 : d.vy / d.vx;
+    r.x = d.ux + r.dxdy * (to - step - d.uy);
     r.guess = -1;
 }
 
@@ -319,16 +313,12 @@ void Shape::AdvanceRasterEdge(int edge, bool exact, double to, double step)
 {
     if (!HasFlags(kHasRasterWork) || edge < 0 || edge >= m_edgeCount)
         return;
-    const ShapeEdge& e = Edge(edge);
     RasterWork& r = m_rasterWork[static_cast<size_t>(edge)];
-    bool direction = e.start < e.end;
-    int upper = direction ? e.start : e.end;
-    double vx = direction ? e.dx : -e.dx;
-    double vy = direction ? e.dy : -e.dy;
-    double ux = Point(upper).x;
-    double uy = Point(upper).y;
     if (exact)
-        r.x = std::fabs(vy) < kFlatEpsilon ? ux + vx : ux + vx * (to - uy) / vy;
+    {
+        const DownwardEdge d = Downward(*this, edge);
+        r.x = std::fabs(d.vy) < kFlatEpsilon ? d.ux + d.vx : d.ux + d.vx * (to - d.uy) / d.vy;
+    }
     else
         r.x += step * r.dxdy;
     r.lastX = r.currentX;
@@ -541,45 +531,34 @@ double Shape::ScanTo(double& pos, int& curPoint, double to, double step)
 {
     if (m_pointCount <= 1 || m_edgeCount <= 1 || !HasFlags(kHasRasterWork) || !m_activeEdges)
         return to;
-    if (to == pos)
-        return pos;
-    if (to > pos)
-    {
-        int i = curPoint;
-        for (; i < m_pointCount && Point(i).y <= to; i++)
-            ScanPoint(i, true, false, to, step);
-        curPoint = i;
-        return FinishScanStep(pos, curPoint, false, false, true, to, step);
-    }
-    int i = curPoint - 1;
-    for (; i >= 0 && Point(i).y >= to; i--)
-        ScanPoint(i, false, false, to, step);
-    curPoint = i + 1;
-    double result = FinishScanStep(pos, curPoint, false, false, true, to, step);
-    if (curPoint < m_pointCount)
-        pos = Point(curPoint).y;
-    return result;
+    return ScanPointsTo(pos, curPoint, false, false, to, step);
 }
 
 double Shape::QuickScanTo(double& pos, int& curPoint, bool sort, double to, double step)
 {
     if (m_pointCount <= 1 || m_edgeCount <= 1 || !HasFlags(kHasQuickRaster))
         return to;
+    return ScanPointsTo(pos, curPoint, true, sort, to, step);
+}
+
+double Shape::ScanPointsTo(double& pos, int& curPoint, bool quick, bool sort, double to,
+                           double step)
+{
     if (to == pos)
         return pos;
     if (to > pos)
     {
         int i = curPoint;
         for (; i < m_pointCount && Point(i).y <= to; i++)
-            ScanPoint(i, true, true, to, step);
+            ScanPoint(i, true, quick, to, step);
         curPoint = i;
-        return FinishScanStep(pos, curPoint, true, sort, true, to, step);
+        return FinishScanStep(pos, curPoint, quick, sort, true, to, step);
     }
     int i = curPoint - 1;
     for (; i >= 0 && Point(i).y >= to; i--)
-        ScanPoint(i, false, true, to, step);
+        ScanPoint(i, false, quick, to, step);
     curPoint = i + 1;
-    double result = FinishScanStep(pos, curPoint, true, sort, true, to, step);
+    double result = FinishScanStep(pos, curPoint, quick, sort, true, to, step);
     if (curPoint < m_pointCount)
         pos = Point(curPoint).y;
     return result;

@@ -102,23 +102,30 @@ void TraceContours(Shape& shape, Begin begin, Step step, End end)
     }
 }
 
+// Empties the destination and readies the shape for TraceContours: edges in order around
+// their points, every edge untraced.
+void StartTracing(Shape& shape, LivarotPath* destination)
+{
+    destination->Clear();
+    destination->KeepOrigins(false);
+    shape.OrderEdgesAtPoints();
+    shape.EnableSweepOutput(true);
+    for (int i = 0; i < shape.m_edgeCount; i++)
+    {
+        SweepOutput& o = shape.m_sweepOutput[static_cast<size_t>(i)];
+        o.visited = 0;
+        o.next = -1;
+        o.previous = -1;
+    }
+}
+
 } // namespace
 
 void Shape::ToPath(LivarotPath* destination)
 {
     if (destination == nullptr || m_pointCount <= 1 || m_edgeCount <= 1 || !IsBalanced(true))
         return;
-    destination->Clear();
-    destination->KeepOrigins(false);
-    OrderEdgesAtPoints();
-    EnableSweepOutput(true);
-    for (int i = 0; i < m_edgeCount; i++)
-    {
-        SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
-        o.visited = 0;
-        o.next = -1;
-        o.previous = -1;
-    }
+    StartTracing(*this, destination);
     TraceContours(
         *this,
         [this, destination](int edge, bool continuation) {
@@ -149,17 +156,7 @@ void Shape::ToPathWithOrigins(LivarotPath* destination, int pathCount, LivarotPa
         ToPath(destination);
         return;
     }
-    destination->Clear();
-    destination->KeepOrigins(false);
-    OrderEdgesAtPoints();
-    EnableSweepOutput(true);
-    for (int i = 0; i < m_edgeCount; i++)
-    {
-        SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
-        o.visited = 0;
-        o.next = -1;
-        o.previous = -1;
-    }
+    StartTracing(*this, destination);
 
     std::vector<int> run;
     int runStart = -1;
