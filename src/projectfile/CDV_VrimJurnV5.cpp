@@ -42,14 +42,9 @@ bool CDV_VrimJurnV5::ReadRhinestoneObject(CDV_VrimObject* object, const CDV_XmlN
 
 void CDV_VrimJurnV5::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings, CDV_XmlWriter& w)
 {
-    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
-    CDV_VrimJurnRhinestoneValues v;
-    if (settings && hooks.getRhinestone)
-        hooks.getRhinestone(*settings, v);
+    const CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(settings);
     w.WriteString("<rhinestone");
-    Attr(w, "name");
-    w.WriteEscapedText(v.name.c_str(), true);
-    AttrEnd(w);
+    AttrText(w, "name", v.name.c_str());
     AttrDouble(w, "sizemm", v.sizeMm);
     AttrDouble(w, "spacingmm", v.spacingMm);
     AttrBool(w, "aa", v.autoAdjust);
@@ -59,27 +54,16 @@ void CDV_VrimJurnV5::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings,
 
 bool CDV_VrimJurnV5::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
 {
-    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
-    CDV_VrimJurnRhinestoneValues v;
-    if (settings && hooks.getRhinestone)
-        hooks.getRhinestone(*settings, v);
+    CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(settings);
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
-    std::string text;
-    bool stop = false;
-    if (GetText(list, "name", text)) {
-        std::string shape;
-        if (hooks.findStone && hooks.findStone(text, shape) != 0)
-            v.name = shape;
-        else
-            stop = true;  // no stone shapes: the other values keep their defaults
-    }
-    if (!stop) {
+    if (GetStoneName(list, v)) {
         GetDouble(list, "sizemm", v.sizeMm);
         GetDouble(list, "spacingmm", v.spacingMm);
         GetBool(list, "aa", v.autoAdjust);
         GetBool(list, "fill", v.fill);
     }
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     if (settings && hooks.setRhinestone)
         hooks.setRhinestone(v, *settings);
     return true;
@@ -91,11 +75,7 @@ void CDV_VrimJurnV5::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
     if (!s)
         return;
     w.WriteString("<linefill");
-    AttrDouble(w, "s", s->m_dSpacing);
-    AttrDouble(w, "a", s->m_dAngle);
-    AttrInt(w, "h", s->m_nHatchCount);
-    AttrBool(w, "k", s->m_bKeepOutline != 0);
-    AttrBool(w, "d", s->m_bAlternate != 0);
+    VrimJurnWriteLineFillBasics(w, *s);
     w.WriteString(" />\n");
 }
 
@@ -103,14 +83,7 @@ bool CDV_VrimJurnV5::ReadLineFill(CDV_VrimLineFillSettings* s, const CDV_XmlNode
 {
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
-    GetDouble(list, "s", s->m_dSpacing);
-    GetDouble(list, "a", s->m_dAngle);
-    GetInt(list, "h", s->m_nHatchCount);
-    bool flag = false;
-    if (GetBool(list, "k", flag))
-        s->m_bKeepOutline = flag ? 1 : 0;
-    if (GetBool(list, "d", flag))
-        s->m_bAlternate = flag ? 1 : 0;
+    VrimJurnReadLineFillBasics(list, *s);
     return true;
 }
 

@@ -32,6 +32,9 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+
+using namespace VrimJurnObj;
 
 namespace
 {
@@ -64,27 +67,6 @@ const char* V6Word(const char* const* table, int count, int64_t index)
     return table[index];
 }
 
-// An attribute as ` name="value"` with a double in the default form.
-void V6Attr(CDV_XmlWriter& w, const char* name, double value)
-{
-    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteDouble(value).WriteString("\"");
-}
-
-void V6AttrInt(CDV_XmlWriter& w, const char* name, int64_t value)
-{
-    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
-}
-
-void V6AttrBool(CDV_XmlWriter& w, const char* name, bool value)
-{
-    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteBool(value).WriteString("\"");
-}
-
-void V6AttrText(CDV_XmlWriter& w, const char* name, const char* value)
-{
-    w.WriteString(" ").WriteString(name).WriteString("=\"").WriteEscapedText(value, true).WriteString("\"");
-}
-
 // Attribute lookups on one element.
 struct V6Attrs
 {
@@ -92,69 +74,12 @@ struct V6Attrs
     bool ok = false;
     explicit V6Attrs(const CDV_XmlNode& node) { ok = node.GetAttributes(list); }
     bool Has(const char* name, CDV_XmlNode& value) const { return ok && list.GetAttribute(name, value); }
-    bool Text(const char* name, std::string& out) const
-    {
-        CDV_XmlNode v;
-        if (!Has(name, v))
-            return false;
-        out = v.GetStdStringValue();
-        return true;
-    }
-    bool Int(const char* name, int64_t& out) const
-    {
-        CDV_XmlNode v;
-        if (!Has(name, v))
-            return false;
-        out = v.GetIntValue(0);
-        return true;
-    }
-    bool UInt(const char* name, uint64_t& out) const
-    {
-        CDV_XmlNode v;
-        if (!Has(name, v))
-            return false;
-        out = v.GetUIntValue(0);
-        return true;
-    }
-    bool Double(const char* name, double& out) const
-    {
-        CDV_XmlNode v;
-        if (!Has(name, v))
-            return false;
-        out = v.GetDoubleValue(0.0);
-        return true;
-    }
-    bool Bool(const char* name, bool& out) const
-    {
-        CDV_XmlNode v;
-        if (!Has(name, v))
-            return false;
-        out = v.GetBoolValue(false);
-        return true;
-    }
+    bool Text(const char* name, std::string& out) const { return ok && GetText(list, name, out); }
+    bool Int(const char* name, int64_t& out) const { return ok && GetInt(list, name, out); }
+    bool UInt(const char* name, uint64_t& out) const { return ok && GetUInt(list, name, out); }
+    bool Double(const char* name, double& out) const { return ok && GetDouble(list, name, out); }
+    bool Bool(const char* name, bool& out) const { return ok && GetBool(list, name, out); }
 };
-
-std::string V6Name(const CDV_XmlNode& node)
-{
-    CDV_String name;
-    if (!node.GetName(name))
-        return std::string();
-    return name.GetBuffer() ? std::string(name.GetBuffer()) : std::string();
-}
-
-template <class F>
-void V6ForChildren(const CDV_XmlNode& node, F&& f)
-{
-    CDV_XmlNodeList children;
-    if (!node.GetChildren(children))
-        return;
-    CDV_XmlNode child;
-    for (int i = 0; i < children.GetCount(); ++i)
-    {
-        if (children.GetItem(i, child))
-            f(V6Name(child), child);
-    }
-}
 
 FDV_VrimJurnPreviewMaker g_v6PreviewMaker = nullptr;
 
@@ -292,23 +217,23 @@ void CDV_VrimJurnV6::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_Xm
 {
     static const char* const kCutTypes[5] = {"cut", "print2cut", "pattern", "font", "draw"};
     w.WriteString("<project_notes");
-    V6AttrText(w, "title", notes.title.c_str());
-    V6AttrText(w, "author", notes.author.c_str());
-    V6AttrText(w, "email", notes.email.c_str());
-    V6AttrText(w, "website", notes.website.c_str());
-    V6AttrText(w, "notes", notes.notes.c_str());
+    AttrText(w, "title", notes.title.c_str());
+    AttrText(w, "author", notes.author.c_str());
+    AttrText(w, "email", notes.email.c_str());
+    AttrText(w, "website", notes.website.c_str());
+    AttrText(w, "notes", notes.notes.c_str());
     if (notes.projectId > 0)
-        w.WriteString(" id=\"").WriteUInt64(notes.projectId).WriteString("\"");
-    V6AttrText(w, "category", notes.category.c_str());
+        AttrUInt(w, "id", notes.projectId);
+    AttrText(w, "category", notes.category.c_str());
     for (int i = 0; i < 4; ++i)
     {
         char name[16];
         std::snprintf(name, sizeof name, "keyword%d", i + 1);
-        V6AttrText(w, name, notes.keywords[i].c_str());
+        AttrText(w, name, notes.keywords[i].c_str());
     }
-    V6AttrText(w, "description", notes.description.c_str());
-    V6AttrText(w, "cut_type", V6Word(kCutTypes, 5, notes.cutType));
-    V6AttrText(w, "help", notes.helpKind == 1 ? "text" : notes.helpKind == 2 ? "html" : "none");
+    AttrText(w, "description", notes.description.c_str());
+    AttrText(w, "cut_type", V6Word(kCutTypes, 5, notes.cutType));
+    AttrText(w, "help", notes.helpKind == 1 ? "text" : notes.helpKind == 2 ? "html" : "none");
     w.WriteString(" />\n");
 }
 
@@ -352,16 +277,16 @@ void CDV_VrimJurnV6::WriteProjectHelpElement(CDV_VrimDocument* /*document*/, CDV
 void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
 {
     w.WriteString("<vrim5_data");
-    V6AttrInt(w, "mat_wu", d->m_nMatWidth);
-    V6AttrInt(w, "mat_hu", d->m_nMatHeight);
-    V6AttrInt(w, "material_wu", d->m_nMaterialWidth);
-    V6AttrInt(w, "material_hu", d->m_nMaterialHeight);
-    V6AttrText(w, "mat_orientation", V6Word(kV6Orientations, 2, d->m_nOrientation));
-    V6AttrText(w, "mat_units", V6Word(kV6Units, 3, d->m_nMatUnits));
-    V6Attr(w, "mat_zoom", d->m_dZoom);
+    AttrInt(w, "mat_wu", d->m_nMatWidth);
+    AttrInt(w, "mat_hu", d->m_nMatHeight);
+    AttrInt(w, "material_wu", d->m_nMaterialWidth);
+    AttrInt(w, "material_hu", d->m_nMaterialHeight);
+    AttrText(w, "mat_orientation", V6Word(kV6Orientations, 2, d->m_nOrientation));
+    AttrText(w, "mat_units", V6Word(kV6Units, 3, d->m_nMatUnits));
+    AttrDouble(w, "mat_zoom", d->m_dZoom);
     const int64_t tool = d->m_toolData.GetKind();
     const bool toolNamed = tool != 24 || HasVersion6Additions();  // "shape_arrow"
-    V6AttrText(w, "tool_type", toolNamed ? V6Word(kV6ToolNames, 31, tool) : "");
+    AttrText(w, "tool_type", toolNamed ? V6Word(kV6ToolNames, 31, tool) : "");
     w.WriteString(" >\n");
     w.WriteString("<pages ");
     if (d->m_pCurrentPage)
@@ -381,38 +306,38 @@ void CDV_VrimJurnV6::WritePage(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
     CDV_Color colour = page->m_clrPage;
     w.WriteString("<page");
-    V6AttrInt(w, "id", page->GetId());
-    V6AttrText(w, "name", V6Str(page->m_strName));
+    AttrInt(w, "id", page->GetId());
+    AttrText(w, "name", V6Str(page->m_strName));
     w.WriteString(" color=\"").WriteUInt32(colour.ToARGB()).WriteString("\"");
     static const char* const kStyles[3] = {"n", "r", "a"};
-    V6AttrText(w, "regmark", V6Word(kStyles, 3, page->m_nRegMarkType));
+    AttrText(w, "regmark", V6Word(kStyles, 3, page->m_nRegMarkType));
     if (page->m_nRegMarkType == 1)
     {
-        V6Attr(w, "rreg_l", page->m_rcReg[0]);
-        V6Attr(w, "rreg_r", page->m_rcReg[1]);
-        V6Attr(w, "rreg_t", page->m_rcReg[2]);
-        V6Attr(w, "rreg_b", page->m_rcReg[3]);
+        AttrDouble(w, "rreg_l", page->m_rcReg[0]);
+        AttrDouble(w, "rreg_r", page->m_rcReg[1]);
+        AttrDouble(w, "rreg_t", page->m_rcReg[2]);
+        AttrDouble(w, "rreg_b", page->m_rcReg[3]);
         if (HasVersion6Additions())
         {
-            V6AttrBool(w, "reg_usesegx", page->m_bRegUseSegX);
-            V6AttrBool(w, "reg_usesegy", page->m_bRegUseSegY);
-            V6Attr(w, "reg_segx", page->m_dRegSegX);
-            V6Attr(w, "reg_segy", page->m_dRegSegY);
+            AttrBool(w, "reg_usesegx", page->m_bRegUseSegX);
+            AttrBool(w, "reg_usesegy", page->m_bRegUseSegY);
+            AttrDouble(w, "reg_segx", page->m_dRegSegX);
+            AttrDouble(w, "reg_segy", page->m_dRegSegY);
         }
     }
     else if (page->m_nRegMarkType == 2)
     {
-        V6Attr(w, "areg_tlx", page->m_ptRegTL.x);
-        V6Attr(w, "areg_tly", page->m_ptRegTL.y);
-        V6Attr(w, "areg_trx", page->m_ptRegTR.x);
-        V6Attr(w, "areg_try", page->m_ptRegTR.y);
-        V6Attr(w, "areg_blx", page->m_ptRegBL.x);
-        V6Attr(w, "areg_bly", page->m_ptRegBL.y);
-        V6Attr(w, "areg_brx", page->m_ptRegBR.x);
-        V6Attr(w, "areg_bry", page->m_ptRegBR.y);
+        AttrDouble(w, "areg_tlx", page->m_ptRegTL.x);
+        AttrDouble(w, "areg_tly", page->m_ptRegTL.y);
+        AttrDouble(w, "areg_trx", page->m_ptRegTR.x);
+        AttrDouble(w, "areg_try", page->m_ptRegTR.y);
+        AttrDouble(w, "areg_blx", page->m_ptRegBL.x);
+        AttrDouble(w, "areg_bly", page->m_ptRegBL.y);
+        AttrDouble(w, "areg_brx", page->m_ptRegBR.x);
+        AttrDouble(w, "areg_bry", page->m_ptRegBR.y);
     }
-    V6AttrBool(w, "guides", page->m_bShowGuides);
-    V6AttrBool(w, "canvas", page->m_bShowCanvas);
+    AttrBool(w, "guides", page->m_bShowGuides);
+    AttrBool(w, "canvas", page->m_bShowCanvas);
     w.WriteString(" >\n");
     WriteGuides(page, w);
     WriteCanvas(page, w);
@@ -475,19 +400,19 @@ void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
     auto* canvas = static_cast<CDV_VrimObjectCanvas*>(object);
     const CDV_VrimCanvasTemplate& t = canvas->m_template;
     w.WriteString("<canvas id=\"").WriteUInt64(static_cast<uint64_t>(canvas->m_nId)).WriteString("\"");
-    V6AttrText(w, "st", "l");
-    V6Attr(w, "x", t.m_dX);
-    V6Attr(w, "y", t.m_dY);
-    V6Attr(w, "w", t.m_dWidth);
-    V6Attr(w, "h", t.m_dHeight);
-    V6AttrBool(w, "kr", t.m_bKeepAspect != 0);
-    V6Attr(w, "a", t.m_dRotation);
-    V6AttrBool(w, "fh", false);
-    V6AttrBool(w, "fv", false);
-    V6AttrBool(w, "ufc", t.m_bFill != 0);
+    AttrText(w, "st", "l");
+    AttrDouble(w, "x", t.m_dX);
+    AttrDouble(w, "y", t.m_dY);
+    AttrDouble(w, "w", t.m_dWidth);
+    AttrDouble(w, "h", t.m_dHeight);
+    AttrBool(w, "kr", t.m_bKeepAspect != 0);
+    AttrDouble(w, "a", t.m_dRotation);
+    AttrBool(w, "fh", false);
+    AttrBool(w, "fv", false);
+    AttrBool(w, "ufc", t.m_bFill != 0);
     w.WriteString(" fc=\"").WriteColor(t.m_clrFill).WriteString("\"");
-    V6AttrText(w, "vn", "");
-    V6AttrText(w, "sn", "");
+    AttrText(w, "vn", "");
+    AttrText(w, "sn", "");
     w.WriteString(">\n<objects>");
     WriteObject(canvas, w);
     w.WriteString("</objects></canvas>");
@@ -507,7 +432,7 @@ void CDV_VrimJurnV6::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& w)
     const double* m = object->GetMatrix();
     w.WriteString("<transform");
     for (int i = 0; i < 9; ++i)
-        V6Attr(w, kNames[i], m[i]);
+        AttrDouble(w, kNames[i], m[i]);
     w.WriteString(" />\n");
 }
 
@@ -557,8 +482,8 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
     CDV_VrimPathList& list = object->GetOwnPathList();
     const uint32_t emx = (static_cast<uint32_t>(std::rand()) & 0xFFFFu) + kEmxAddend;
     w.WriteString("<path_list");
-    V6Attr(w, "emw", object->m_dEmWidth);
-    V6Attr(w, "emh", object->m_dEmHeight);
+    AttrDouble(w, "emw", object->m_dEmWidth);
+    AttrDouble(w, "emh", object->m_dEmHeight);
     w.WriteString(" emx=\"").WriteUInt32(emx).WriteString("\"");
     w.WriteString(" >\n");
     for (int64_t n = 0; n < list.GetSubpathCount(); ++n)
@@ -622,7 +547,7 @@ bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& nod
     a.Double("emh", object->m_dEmHeight);
     uint64_t emx = 0;
     a.UInt("emx", emx);
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "pth")
             ReadPath(object, child, static_cast<uint32_t>(emx));
     });
@@ -861,7 +786,7 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     {
         if (!children.GetItem(n, child))
             continue;
-        const std::string name = V6Name(child);
+        const std::string name = NameOf(child);
         if (name == "quorvane")
         {
             V6Attrs a(child);
@@ -878,7 +803,7 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
             {
                 if (!inner.GetItem(j, element))
                     continue;
-                const std::string what = V6Name(element);
+                const std::string what = NameOf(element);
                 if (what == "project_notes")
                 {
                     CDV_VrimProjectNotes notes;
@@ -986,7 +911,7 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
                 d->SetToolKind(t);
         }
     }
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "pages")
             ReadPages(d, child);
     });
@@ -1011,7 +936,7 @@ bool CDV_VrimJurnV6::ReadPages(CDV_VrimDocument* d, const CDV_XmlNode& node)
     int64_t current = 0;
     a.Int("current", current);
     int64_t count = 0;
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name != "page")
             return;
         const int64_t index = count++;
@@ -1152,7 +1077,7 @@ bool CDV_VrimJurnV6::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
         page->SetShowCanvas(flag);
     if (a.Bool("guides", flag))
         page->SetShowGuides(flag);
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "selection")
             ReadSelection(page, child);
         else if (name == "objects")
@@ -1177,7 +1102,7 @@ bool CDV_VrimJurnV6::ReadSelection(CDV_VrimPage* /*page*/, const CDV_XmlNode& no
 {
     if (m_context.m_nReadFlags & kVrimJurnReadMerge)
         return true;
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name != "select")
             return;
         int64_t id = 0;
@@ -1190,7 +1115,7 @@ bool CDV_VrimJurnV6::ReadSelection(CDV_VrimPage* /*page*/, const CDV_XmlNode& no
 bool CDV_VrimJurnV6::ReadGuides(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     CDV_VrimGuideSettings* settings = page->GetGuidelines();
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name != "guide" || !settings)
             return;
         auto* guide = new CDV_VrimGuideline();
@@ -1254,7 +1179,7 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
     CDV_XmlNode v;
     if (a.Has("fc", v))
         v.GetColorValue(t.m_clrFill);
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name != "objects")
             return;
         CDV_VrimObjectGroup holder;
@@ -1276,7 +1201,7 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
 bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     // The page's tile record keeps no tiling settings yet: the tiles are read and not kept.
-    V6ForChildren(node, [&](const std::string& name, const CDV_XmlNode& child) {
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "tile")
             ReadTile(page, child);
     });

@@ -9,6 +9,7 @@ class CDV_VrimObject;
 class CDV_XmlAttributeList;
 class CDV_XmlNode;
 class CDV_XmlWriter;
+struct CDV_VrimLineFillSettings;
 
 // A new object for an element name (Part of the element-to-class table): groups, folders,
 // text-on-path groups and canvases here, texts, glyphs, images and rhinestone shapes through the
@@ -20,10 +21,17 @@ CDV_VrimObject* VrimJurnNewObjectForElement(const std::string& name);
 // "gradient_fill" of the object, each when the object has the record.
 void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
 
+// "objects" with the element of each child of the parent, in order.
+void VrimJurnWriteChildObjects(CDV_VrimJurnV6& jurn, CDV_VrimObject* parent, CDV_XmlWriter& writer);
+
 // Reads an effect, preset, binding or "gleamrun_file" child into the object; false when the
 // name is none of these.
 bool VrimJurnReadEffectChild(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, const std::string& name,
                              const CDV_XmlNode& child);
+
+// "s", "a", "h", "k" and "d" of a "linefill" element: the values versions 5 and 6 both store.
+void VrimJurnWriteLineFillBasics(CDV_XmlWriter& writer, const CDV_VrimLineFillSettings& settings);
+void VrimJurnReadLineFillBasics(const CDV_XmlAttributeList& list, CDV_VrimLineFillSettings& settings);
 
 class CDV_Path;
 

@@ -119,12 +119,9 @@ bool CDV_VrimJurnV6::ReadGradientFill(CDV_VrimGradient* g, const CDV_XmlNode& no
         GetDouble(list, kGradientMatrixNames[i], g->m_matGradient[i]);
     }
     g->ClearStops();
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        if (NameOf(child) != "stop")
-            continue;
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name != "stop")
+            return;
         CDV_XmlAttributeList stopList;
         child.GetAttributes(stopList);
         double offset = 0.0, opacity = 1.0, packed = 0.0;
@@ -135,7 +132,7 @@ bool CDV_VrimJurnV6::ReadGradientFill(CDV_VrimGradient* g, const CDV_XmlNode& no
         if (GetDouble(stopList, "c", packed))
             colour.SetFromRgbValue(static_cast<uint32_t>(static_cast<uint64_t>(packed)));
         g->SetStop(colour, static_cast<float>(offset), static_cast<float>(opacity));
-    }
+    });
     return true;
 }
 
@@ -158,21 +155,6 @@ void CDV_VrimJurnV6::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
         w.WritePath(CDV_Path(value.c_str()));
         AttrEnd(w);
     };
-    auto real = [&](const char* name, double value) {
-        Attr(w, name);
-        w.WriteDouble(value);
-        AttrEnd(w);
-    };
-    auto integer = [&](const char* name, int64_t value) {
-        Attr(w, name);
-        w.WriteInt64(value);
-        AttrEnd(w);
-    };
-    auto boolean = [&](const char* name, bool value) {
-        Attr(w, name);
-        w.WriteBool(value);
-        AttrEnd(w);
-    };
     w.WriteString("<pattern_fill");
     path("img_src2", v.source);
     if (refer) {
@@ -180,46 +162,31 @@ void CDV_VrimJurnV6::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
         path("thumb_src", v.thumbnail);
         path("img_src_tmp", v.imageFile);
     }
-    Attr(w, "src_type");
-    w.WriteString(WordOf(kPatternSources, 3, v.sourceType));
-    AttrEnd(w);
+    AttrWord(w, "src_type", WordOf(kPatternSources, 3, v.sourceType));
     if (!version5) {
-        real("pan_x", v.panX);
-        real("pan_y", v.panY);
+        AttrDouble(w, "pan_x", v.panX);
+        AttrDouble(w, "pan_y", v.panY);
     }
-    real("origin_x", v.originX);
-    real("origin_y", v.originY);
-    real("width", v.width);
-    real("height", v.height);
-    Attr(w, "offset_type");
-    w.WriteString(WordOf(kOffsetTypes, 3, v.offsetType));
-    AttrEnd(w);
-    real("offset", v.offset);
-    real("rotate", v.rotate);
-    real("skew", v.skew);
-    boolean("transform_sync", v.transformSync);
-    boolean("mirror_h", v.mirrorH);
-    boolean("mirror_v", v.mirrorV);
-    real("img_w", v.imageWidth);
-    real("img_h", v.imageHeight);
-    integer("img_dpix", v.dpiX);
-    integer("img_dpiy", v.dpiY);
-    Attr(w, "img_data_id");
-    w.WriteUInt64(v.dataId);
-    AttrEnd(w);
-    Attr(w, "img_data_id2");
-    w.WriteUInt64(v.dataId2);
-    AttrEnd(w);
-    integer("img_th_w", v.thumbWidth);
-    integer("img_th_h", v.thumbHeight);
+    AttrDouble(w, "origin_x", v.originX);
+    AttrDouble(w, "origin_y", v.originY);
+    AttrDouble(w, "width", v.width);
+    AttrDouble(w, "height", v.height);
+    AttrWord(w, "offset_type", WordOf(kOffsetTypes, 3, v.offsetType));
+    AttrDouble(w, "offset", v.offset);
+    AttrDouble(w, "rotate", v.rotate);
+    AttrDouble(w, "skew", v.skew);
+    AttrBool(w, "transform_sync", v.transformSync);
+    AttrBool(w, "mirror_h", v.mirrorH);
+    AttrBool(w, "mirror_v", v.mirrorV);
+    AttrDouble(w, "img_w", v.imageWidth);
+    AttrDouble(w, "img_h", v.imageHeight);
+    AttrInt(w, "img_dpix", v.dpiX);
+    AttrInt(w, "img_dpiy", v.dpiY);
+    AttrStoredData(w, v);
     if (!refer) {
-        Attr(w, "img_data_type");
-        w.WriteString(v.dataType == 1 ? "jpg" : "png");
-        AttrEnd(w);
+        AttrWord(w, "img_data_type", v.dataType == 1 ? "jpg" : "png");
         if (!v.data.empty()) {
-            Attr(w, "img_data_sz");
-            w.WriteUInt64(v.data.size());
-            AttrEnd(w);
+            AttrUInt(w, "img_data_sz", v.data.size());
             Attr(w, "img_data");
             w.WriteBase64(v.data.data(), v.data.size());
             AttrEnd(w);
@@ -271,18 +238,6 @@ static void ReadPatternFiles(const CDV_XmlAttributeList& list, CDV_VrimJurnPatte
     }
 }
 
-static void ReadPatternData(const CDV_XmlAttributeList& list, CDV_VrimJurnPatternValues& v)
-{
-    CDV_XmlNode value;
-    if (!list.GetAttribute("img_data", value))
-        return;
-    size_t length = 0;
-    uint8_t* bytes = value.GetBinaryValue(&length);
-    if (bytes)
-        v.data.assign(bytes, bytes + length);
-    delete[] bytes;
-}
-
 bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
 {
     CDV_XmlAttributeList list;
@@ -303,11 +258,8 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
     if (GetText(list, "img_srci", text))
         v.imported = text;
     ReadPatternFiles(list, v);
-    int64_t number = 0;
-    if (GetInt(list, "img_w", number))
-        v.imageWidth = static_cast<double>(number);
-    if (GetInt(list, "img_h", number))
-        v.imageHeight = static_cast<double>(number);
+    GetIntAsDouble(list, "img_w", v.imageWidth);
+    GetIntAsDouble(list, "img_h", v.imageHeight);
     GetInt(list, "img_dpix", v.dpiX);
     GetInt(list, "img_dpiy", v.dpiY);
     v.dataType = 2;
@@ -317,16 +269,8 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
         else if (text == "png")
             v.dataType = 2;
     }
-    CDV_XmlNode value;
-    if (list.GetAttribute("img_data_id", value))
-        v.dataId = value.GetUIntValue(0);
-    if (list.GetAttribute("img_data_id2", value))
-        v.dataId2 = value.GetUIntValue(0);
-    if (list.GetAttribute("img_th_w", value))
-        v.thumbWidth = static_cast<int64_t>(value.GetUIntValue(0));
-    if (list.GetAttribute("img_th_h", value))
-        v.thumbHeight = static_cast<int64_t>(value.GetUIntValue(0));
-    ReadPatternData(list, v);
+    GetStoredData(list, v);
+    GetBytes(list, "img_data", v.data);
     ReadPatternPlacement(list, v, dynamic_cast<const CDV_VrimJurnV5*>(this) == nullptr);
     if (hooks.setPattern)
         hooks.setPattern(v, *fill);
@@ -349,15 +293,14 @@ bool CDV_VrimJurnV6::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_Xml
     if (GetText(list, "img_src", text))
         v.source = v.imported = text;
     ReadPatternFiles(list, v);
-    int64_t number = 1;
-    v.imageWidth = GetInt(list, "img_w", number) ? static_cast<double>(number) : 1.0;
-    number = 1;
-    v.imageHeight = GetInt(list, "img_h", number) ? static_cast<double>(number) : 1.0;
+    v.imageWidth = v.imageHeight = 1.0;
+    GetIntAsDouble(list, "img_w", v.imageWidth);
+    GetIntAsDouble(list, "img_h", v.imageHeight);
     v.bitsPerPixel = 1;
     GetInt(list, "img_d", v.bitsPerPixel);
     v.dpiX = v.dpiY = 72;
     v.dataType = 2;
-    ReadPatternData(list, v);
+    GetBytes(list, "img_data", v.data);
     ReadPatternPlacement(list, v, false);
     if (hooks.setPattern)
         hooks.setPattern(v, *fill);
@@ -375,70 +318,41 @@ void CDV_VrimJurnV6::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter
 
 void CDV_VrimJurnV6::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings, CDV_XmlWriter& w)
 {
-    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
-    CDV_VrimJurnRhinestoneValues v;
-    if (settings && hooks.getRhinestone)
-        hooks.getRhinestone(*settings, v);
+    const CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(settings);
     w.WriteString("<rhinestone");
-    Attr(w, "name");
-    w.WriteEscapedText(v.name.c_str(), true);
-    AttrEnd(w);
-    auto boolean = [&](const char* name, bool value) {
-        Attr(w, name);
-        w.WriteBool(value);
-        AttrEnd(w);
-    };
-    auto real = [&](const char* name, double value) {
-        Attr(w, name);
-        w.WriteDouble(value);
-        AttrEnd(w);
-    };
-    auto integer = [&](const char* name, int64_t value) {
-        Attr(w, name);
-        w.WriteInt64(value);
-        AttrEnd(w);
-    };
-    auto word = [&](const char* name, const char* const* table, int count, int64_t value) {
-        Attr(w, name);
-        w.WriteString(WordOf(table, count, value));
-        AttrEnd(w);
-    };
-    boolean("outline", v.outline);
-    real("sizemm", v.sizeMm);
-    real("spacingmm", v.spacingMm);
-    boolean("aa", v.autoAdjust);
-    boolean("corner", v.corner);
-    word("aast", kAdjustTypes, 3, v.autoAdjustType);
-    integer("aat", v.autoAdjustThreshold);
-    integer("out_sz", v.outlineSize);
-    real("out_szmm", v.outlineSizeMm);
-    boolean("fill", v.fill);
-    real("sizemm_f", v.fillSizeMm);
-    real("spacingmm_f", v.fillSpacingMm);
-    boolean("aa_f", v.fillAutoAdjust);
-    boolean("corner_f", v.fillCorner);
-    word("aast_f", kAdjustTypes, 3, v.fillAutoAdjustType);
-    integer("aat_f", v.fillAutoAdjustThreshold);
-    word("fill_pat", kFillPatterns, 6, v.fillPattern);
-    boolean("stag", v.staggered);
-    integer("ang_f", v.fillAngle);
-    real("fade_l", v.fadeLength);
-    real("fade_gap1", v.fadeGap);
-    integer("fade_a", v.fadeAngle);
-    Attr(w, "org");
-    w.WriteString(v.origin >= 1 && v.origin <= 4 ? kCorners[v.origin] : "");
-    AttrEnd(w);
-    real("orgx", v.originX);
-    real("orgy", v.originY);
+    AttrText(w, "name", v.name.c_str());
+    AttrBool(w, "outline", v.outline);
+    AttrDouble(w, "sizemm", v.sizeMm);
+    AttrDouble(w, "spacingmm", v.spacingMm);
+    AttrBool(w, "aa", v.autoAdjust);
+    AttrBool(w, "corner", v.corner);
+    AttrWord(w, "aast", WordOf(kAdjustTypes, 3, v.autoAdjustType));
+    AttrInt(w, "aat", v.autoAdjustThreshold);
+    AttrInt(w, "out_sz", v.outlineSize);
+    AttrDouble(w, "out_szmm", v.outlineSizeMm);
+    AttrBool(w, "fill", v.fill);
+    AttrDouble(w, "sizemm_f", v.fillSizeMm);
+    AttrDouble(w, "spacingmm_f", v.fillSpacingMm);
+    AttrBool(w, "aa_f", v.fillAutoAdjust);
+    AttrBool(w, "corner_f", v.fillCorner);
+    AttrWord(w, "aast_f", WordOf(kAdjustTypes, 3, v.fillAutoAdjustType));
+    AttrInt(w, "aat_f", v.fillAutoAdjustThreshold);
+    AttrWord(w, "fill_pat", WordOf(kFillPatterns, 6, v.fillPattern));
+    AttrBool(w, "stag", v.staggered);
+    AttrInt(w, "ang_f", v.fillAngle);
+    AttrDouble(w, "fade_l", v.fadeLength);
+    AttrDouble(w, "fade_gap1", v.fadeGap);
+    AttrInt(w, "fade_a", v.fadeAngle);
+    AttrWord(w, "org", v.origin >= 1 && v.origin <= 4 ? kCorners[v.origin] : "");
+    AttrDouble(w, "orgx", v.originX);
+    AttrDouble(w, "orgy", v.originY);
     w.WriteString(" />\n");
 }
 
 bool CDV_VrimJurnV6::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
-    CDV_VrimJurnRhinestoneValues v;
-    if (settings && hooks.getRhinestone)
-        hooks.getRhinestone(*settings, v);
+    CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(settings);
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
     auto finish = [&] {
@@ -446,14 +360,8 @@ bool CDV_VrimJurnV6::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const 
             hooks.setRhinestone(v, *settings);
         return true;
     };
-    std::string text;
-    if (GetText(list, "name", text)) {
-        std::string shape;
-        const int found = hooks.findStone ? hooks.findStone(text, shape) : 0;
-        if (found == 0)
-            return finish();  // no stone shapes: the later attributes keep their defaults
-        v.name = shape;
-    }
+    if (!GetStoneName(list, v))
+        return finish();
     auto boolean = [&](const char* name, bool& field) { GetBool(list, name, field); };
     auto word = [&](const char* name, const char* const* table, int& field) {
         std::string value;
@@ -500,9 +408,7 @@ void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
     if (hooks.getLattice)
         hooks.getLattice(*object->m_pLatticeSettings, v);
     w.WriteString("<lattice");
-    Attr(w, "line");
-    w.WriteString((v.lines & 3) == 3 ? "a" : (v.lines & 1) ? "h" : (v.lines & 2) ? "v" : "");
-    AttrEnd(w);
+    AttrWord(w, "line", (v.lines & 3) == 3 ? "a" : (v.lines & 1) ? "h" : (v.lines & 2) ? "v" : "");
     AttrDouble(w, "w", v.width);
     AttrDouble(w, "g", v.gap);
     AttrDouble(w, "a", v.angle);
@@ -569,23 +475,36 @@ bool CDV_VrimJurnV6::ReadPierce(CDV_VrimPierceSettings* settings, const CDV_XmlN
 // ---------------------------------------------------------------------------------------------
 // "linefill"
 
+void VrimJurnWriteLineFillBasics(CDV_XmlWriter& w, const CDV_VrimLineFillSettings& s)
+{
+    AttrDouble(w, "s", s.m_dSpacing);
+    AttrDouble(w, "a", s.m_dAngle);
+    AttrInt(w, "h", s.m_nHatchCount);
+    AttrBool(w, "k", s.m_bKeepOutline != 0);
+    AttrBool(w, "d", s.m_bAlternate != 0);
+}
+
+void VrimJurnReadLineFillBasics(const CDV_XmlAttributeList& list, CDV_VrimLineFillSettings& s)
+{
+    GetDouble(list, "s", s.m_dSpacing);
+    GetDouble(list, "a", s.m_dAngle);
+    GetInt(list, "h", s.m_nHatchCount);
+    bool flag = false;
+    if (GetBool(list, "k", flag))
+        s.m_bKeepOutline = flag ? 1 : 0;
+    if (GetBool(list, "d", flag))
+        s.m_bAlternate = flag ? 1 : 0;
+}
+
 void CDV_VrimJurnV6::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     const CDV_VrimLineFillSettings* s = object->m_pLineFillSettings;
     if (!s)
         return;
     w.WriteString("<linefill");
-    Attr(w, "t");
-    w.WriteString(WordOf(kLineFillKinds, 5, s->m_nKind));
-    AttrEnd(w);
-    AttrDouble(w, "s", s->m_dSpacing);
-    AttrDouble(w, "a", s->m_dAngle);
-    AttrInt(w, "h", s->m_nHatchCount);
-    AttrBool(w, "k", s->m_bKeepOutline != 0);
-    AttrBool(w, "d", s->m_bAlternate != 0);
-    Attr(w, "or");
-    w.WriteString(s->m_nOrigin >= 1 && s->m_nOrigin <= 4 ? kLineFillOrigins[s->m_nOrigin] : "");
-    AttrEnd(w);
+    AttrWord(w, "t", WordOf(kLineFillKinds, 5, s->m_nKind));
+    VrimJurnWriteLineFillBasics(w, *s);
+    AttrWord(w, "or", s->m_nOrigin >= 1 && s->m_nOrigin <= 4 ? kLineFillOrigins[s->m_nOrigin] : "");
     AttrDouble(w, "orx", s->m_dOriginX);
     AttrDouble(w, "ory", s->m_dOriginY);
     AttrDouble(w, "ra", s->m_dRa);
@@ -605,14 +524,7 @@ bool CDV_VrimJurnV6::ReadLineFill(CDV_VrimLineFillSettings* s, const CDV_XmlNode
         if (kind >= 0)
             s->m_nKind = kind;
     }
-    GetDouble(list, "s", s->m_dSpacing);
-    GetDouble(list, "a", s->m_dAngle);
-    GetInt(list, "h", s->m_nHatchCount);
-    bool flag = false;
-    if (GetBool(list, "k", flag))
-        s->m_bKeepOutline = flag ? 1 : 0;
-    if (GetBool(list, "d", flag))
-        s->m_bAlternate = flag ? 1 : 0;
+    VrimJurnReadLineFillBasics(list, *s);
     if (GetText(list, "or", word)) {
         const int origin = FindWord(kLineFillOrigins, word);
         if (origin >= 1)
@@ -638,16 +550,10 @@ void CDV_VrimJurnV6::WriteCutMaterialPreset(CDV_VrimObject* object, CDV_XmlWrite
     if (!preset)
         return;
     w.WriteString("<cmpreset");
-    Attr(w, "t");
-    w.WriteString(preset->m_nType == 0 ? "c" : preset->m_nType == 1 ? "d" : "");
-    AttrEnd(w);
-    Attr(w, "n");
-    w.WriteEscapedString(preset->m_strName, 1);
-    AttrEnd(w);
-    Attr(w, "l");
+    AttrWord(w, "t", preset->m_nType == 0 ? "c" : preset->m_nType == 1 ? "d" : "");
+    AttrText(w, "n", preset->m_strName.GetBuffer());
     // The preset record does not tell the built-in list from the user's presets.
-    w.WriteBool(true);
-    AttrEnd(w);
+    AttrBool(w, "l", true);
     w.WriteString(" />\n");
 }
 
@@ -708,19 +614,13 @@ void CDV_VrimJurnV6::WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter&
     object->GetDataSourceHeight(height);
     w.WriteString("<template_dsrc");
     AttrInt(w, "i", id);
-    Attr(w, "n");
-    w.WriteEscapedString(name, 1);
-    AttrEnd(w);
+    AttrText(w, "n", name.GetBuffer());
     AttrBool(w, "u", use != 0);
     AttrBool(w, "usz", useSize != 0);
     AttrBool(w, "wrtx", object->m_nKind == kVrimKindText && wrap != 0);
-    Attr(w, "wt");
-    w.WriteString(WordOf(kWidthTypes, 4, widthType));
-    AttrEnd(w);
+    AttrWord(w, "wt", WordOf(kWidthTypes, 4, widthType));
     AttrDouble(w, "wi", width);
-    Attr(w, "ht");
-    w.WriteString(WordOf(kWidthTypes, 4, heightType));
-    AttrEnd(w);
+    AttrWord(w, "ht", WordOf(kWidthTypes, 4, heightType));
     AttrDouble(w, "hi", height);
     w.WriteString(" />\n");
 }
@@ -735,10 +635,8 @@ bool CDV_VrimJurnV6::ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNo
     }
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
-    CDV_XmlNode value;
     uint64_t id = 0;
-    if (list.GetAttribute("i", value))
-        id = value.GetUIntValue(0);
+    GetUInt(list, "i", id);
     std::string name;
     GetText(list, "n", name);
     bool flag = false;

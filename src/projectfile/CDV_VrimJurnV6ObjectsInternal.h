@@ -1,9 +1,10 @@
-// Small helpers shared by the version-6 object element files.
+// Small helpers shared by the element readers and writers of versions 5 to 7.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_XmlReader.h"
@@ -46,6 +47,32 @@ inline void AttrInt(CDV_XmlWriter& w, const char* name, int64_t value)
     w.WriteInt64(value);
     AttrEnd(w);
 }
+inline void AttrUInt(CDV_XmlWriter& w, const char* name, uint64_t value)
+{
+    Attr(w, name);
+    w.WriteUInt64(value);
+    AttrEnd(w);
+}
+// A word written as it is (table words, fixed values).
+inline void AttrWord(CDV_XmlWriter& w, const char* name, const char* word)
+{
+    Attr(w, name);
+    w.WriteString(word);
+    AttrEnd(w);
+}
+// A free text, escaped for an attribute value.
+inline void AttrText(CDV_XmlWriter& w, const char* name, const char* text)
+{
+    Attr(w, name);
+    w.WriteEscapedText(text, true);
+    AttrEnd(w);
+}
+
+// `" >` and the line end after a chained attribute set.
+inline void CloseStartTag(CDV_XmlWriter& w)
+{
+    w.WriteString("\" >\n");
+}
 
 // The value of an attribute, when present.
 inline bool Get(const CDV_XmlAttributeList& list, const char* name, CDV_XmlNode& node)
@@ -80,12 +107,92 @@ inline bool GetInt(const CDV_XmlAttributeList& list, const char* name, int64_t& 
     return true;
 }
 
+inline bool GetUInt(const CDV_XmlAttributeList& list, const char* name, uint64_t& out)
+{
+    CDV_XmlNode node;
+    if (!list.GetAttribute(name, node))
+        return false;
+    out = node.GetUIntValue(0);
+    return true;
+}
+
+// An integer attribute into a double (picture sizes are taken as whole numbers).
+inline bool GetIntAsDouble(const CDV_XmlAttributeList& list, const char* name, double& out)
+{
+    int64_t number = 0;
+    if (!GetInt(list, name, number))
+        return false;
+    out = static_cast<double>(number);
+    return true;
+}
+
 inline bool GetBool(const CDV_XmlAttributeList& list, const char* name, bool& out)
 {
     CDV_XmlNode node;
     if (!list.GetAttribute(name, node))
         return false;
     out = node.GetBoolValue(false);
+    return true;
+}
+
+// The bytes of a base64 attribute; `out` is left as it was when the value decodes to nothing.
+inline bool GetBytes(const CDV_XmlAttributeList& list, const char* name, std::vector<uint8_t>& out)
+{
+    CDV_XmlNode node;
+    if (!list.GetAttribute(name, node))
+        return false;
+    size_t length = 0;
+    uint8_t* bytes = node.GetBinaryValue(&length);
+    if (bytes)
+        out.assign(bytes, bytes + length);
+    delete[] bytes;
+    return true;
+}
+
+// "img_data_id", "img_data_id2", "img_th_w" and "img_th_h" (images and pattern fills): the
+// picture as kept in the document's data store, and the size of its thumbnail.
+template <class Values>
+void AttrStoredData(CDV_XmlWriter& w, const Values& v)
+{
+    AttrUInt(w, "img_data_id", v.dataId);
+    AttrUInt(w, "img_data_id2", v.dataId2);
+    AttrInt(w, "img_th_w", v.thumbWidth);
+    AttrInt(w, "img_th_h", v.thumbHeight);
+}
+template <class Values>
+void GetStoredData(const CDV_XmlAttributeList& list, Values& v)
+{
+    GetUInt(list, "img_data_id", v.dataId);
+    GetUInt(list, "img_data_id2", v.dataId2);
+    uint64_t size = 0;
+    if (GetUInt(list, "img_th_w", size))
+        v.thumbWidth = static_cast<int64_t>(size);
+    if (GetUInt(list, "img_th_h", size))
+        v.thumbHeight = static_cast<int64_t>(size);
+}
+
+// The values of a rhinestone record through the hooks (the defaults without a record or hook).
+inline CDV_VrimJurnRhinestoneValues RhinestoneValuesOf(const CDV_VrimRhinestoneSettings* settings)
+{
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    CDV_VrimJurnRhinestoneValues v;
+    if (settings && hooks.getRhinestone)
+        hooks.getRhinestone(*settings, v);
+    return v;
+}
+
+// The stone shape a rhinestone element names, looked up through the hooks. False when a name is
+// given and no stone shape answers to it: the later attributes then keep their defaults.
+inline bool GetStoneName(const CDV_XmlAttributeList& list, CDV_VrimJurnRhinestoneValues& v)
+{
+    std::string text;
+    if (!GetText(list, "name", text))
+        return true;
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    std::string shape;
+    if (!hooks.findStone || hooks.findStone(text, shape) == 0)
+        return false;
+    v.name = shape;
     return true;
 }
 
@@ -110,5 +217,16 @@ inline std::string NameOf(const CDV_XmlNode& node)
     if (!node.GetName(s))
         return std::string();
     return std::string(s.GetBuffer() ? s.GetBuffer() : "");
+}
+
+// Calls visit(name, child) for each child element of the node, in document order.
+template <class Visit>
+void ForEachChildElement(const CDV_XmlNode& node, Visit&& visit)
+{
+    CDV_XmlNodeList children;
+    node.GetChildren(children);
+    CDV_XmlNode child;
+    for (int i = 0; children.GetItem(i, child); ++i)
+        visit(NameOf(child), child);
 }
 }  // namespace VrimJurnObj

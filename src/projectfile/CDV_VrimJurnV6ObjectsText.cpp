@@ -229,7 +229,7 @@ void CDV_VrimJurnV6::WriteText(CDV_VrimObject* text, CDV_XmlWriter& w)
     }
     if (hooks.text.writeAttributes)
         hooks.text.writeAttributes(*this, text, w);
-    w.WriteString("\" >\n");
+    CloseStartTag(w);
     WriteTransform(text, w);
     VrimJurnWriteEffects(*this, text, w, false);
     WriteTemplateBinding(text, w);
@@ -275,16 +275,12 @@ bool CDV_VrimJurnV6::ReadText(CDV_VrimObject* text, const CDV_XmlNode& node)
     }
     double local[9];
     CopyMatrix(kIdentity, local);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "glyph") {
             CDV_VrimObject* glyph = VrimJurnNewObjectForElement("glyph");
             if (!ReadGlyph(glyph, child)) {
                 delete glyph;
-                continue;
+                return;
             }
             if (textHooks.insertGlyph)
                 textHooks.insertGlyph(text, glyph);
@@ -298,7 +294,7 @@ bool CDV_VrimJurnV6::ReadText(CDV_VrimObject* text, const CDV_XmlNode& node)
         } else if (hooks.text.readChild) {
             hooks.text.readChild(*this, text, CDV_String(name.c_str()), child);
         }
-    }
+    });
     if (mode == 0 && hooks.setGlyphLine) {
         int64_t line = 1;
         for (int64_t i = 0; i < text->GetChildCount(); ++i) {
@@ -347,7 +343,7 @@ void CDV_VrimJurnV6::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     w.WriteString(WordOf(kGlyphTypes, 4, gv.glyphType));
     if (hooks.glyph.writeAttributes)
         hooks.glyph.writeAttributes(*this, glyph, w);
-    w.WriteString("\" >\n");
+    CloseStartTag(w);
     WriteFont(glyph, w);
     WriteMatrixElement(w, "transform_glypho", gv.glyphMatrix);
     if (gv.glyphType == 3)
@@ -362,7 +358,7 @@ void CDV_VrimJurnV6::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     if (CDV_VrimObject* box = hooks.getHiliteBox ? hooks.getHiliteBox(glyph) : nullptr) {
         w.WriteString("<hilite_box ");
         WriteObjectAttributes(box, w);
-        w.WriteString("\" >\n");
+        CloseStartTag(w);
         WriteTransform(box, w);
         WritePathList(box, w);
         w.WriteString("</hilite_box>\n");
@@ -412,11 +408,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
         if (type >= 0)
             gv.glyphType = type;
     }
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "font") {
             fontSeen = true;
             ReadFont(glyph, child);
@@ -446,7 +438,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
         } else if (!VrimJurnReadEffectChild(*this, glyph, name, child) && hooks.glyph.readChild) {
             hooks.glyph.readChild(*this, glyph, CDV_String(name.c_str()), child);
         }
-    }
+    });
     if (hooks.setGlyph)
         hooks.setGlyph(glyph, gv);
     glyph->SetMatrix(glyph->GetMatrix(), 0);
@@ -479,16 +471,12 @@ bool CDV_VrimJurnV6::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNo
     CDV_XmlAttributeList list;
     if (node.GetAttributes(list))
         ReadObjectAttributes(box, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "path_list")
             ReadPathList(box, child);
         else if (name == "transform")
             ReadTransform(box, child);
-    }
+    });
     box->SetMatrix(box->GetMatrix(), 0);
     return true;
 }
@@ -518,12 +506,9 @@ void CDV_VrimJurnV6::WriteTextOnPath(CDV_VrimObject* group, CDV_XmlWriter& w)
             w.WriteDouble(length);
         }
     }
-    w.WriteString("\" >\n");
+    CloseStartTag(w);
     WriteTransform(group, w);
-    w.WriteString("<objects>\n");
-    for (int64_t i = 0; i < group->GetChildCount(); ++i)
-        WriteObject(group->GetChild(i), w);
-    w.WriteString("</objects>\n");
+    VrimJurnWriteChildObjects(*this, group, w);
     w.WriteString("</group_path>\n");
 }
 
@@ -537,11 +522,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
     }
     double kept[9];
     CopyMatrix(kIdentity, kept);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "transform") {
             ReadTransform(group, child);
             CopyMatrix(group->m_mtxTransform, kept);
@@ -549,15 +530,10 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
         } else if (name == "objects") {
             CDV_VrimObject* text = nullptr;
             CDV_VrimObject* path = nullptr;
-            CDV_XmlNodeList items;
-            child.GetChildren(items);
-            CDV_XmlNode item;
-            for (int j = 0; items.GetItem(j, item); ++j) {
-                CDV_String itemName;
-                item.GetName(itemName);
-                CDV_VrimObject* object = ReadObjectElement(itemName, item);
+            ForEachChildElement(child, [&](const std::string& itemName, const CDV_XmlNode& item) {
+                CDV_VrimObject* object = ReadObjectElement(CDV_String(itemName.c_str()), item);
                 if (!object)
-                    continue;
+                    return;
                 if (object->m_nKind == kVrimKindText) {
                     CopyMatrix(kIdentity, object->m_mtxTransform);
                     delete text;
@@ -567,7 +543,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
                     delete path;
                     path = object;
                 }
-            }
+            });
             if (text && path) {
                 m_context.MatchPendingSelection(path);
                 m_context.MatchPendingSelection(text);
@@ -578,7 +554,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
                 delete path;
             }
         }
-    }
+    });
     if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group))
         g->m_dStartLength = startLength;
     CopyMatrix(kept, group->m_mtxTransform);
@@ -594,53 +570,36 @@ void CDV_VrimJurnV6::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
     CDV_VrimJurnImageValues v;
     if (hooks.getImage)
         hooks.getImage(image, v);
-    auto text = [&](const char* name, const std::string& value) {
-        Attr(w, name);
-        w.WriteEscapedText(value.c_str(), true);
-        AttrEnd(w);
-    };
-    auto integer = [&](const char* name, int64_t value) {
-        Attr(w, name);
-        w.WriteInt64(value);
-        AttrEnd(w);
-    };
     w.WriteString("<image");
-    text("img_src2", v.source);
-    text("thumb_src", v.thumbnail);
-    text("img_src_tmp", v.workingCopy);
+    AttrText(w, "img_src2", v.source.c_str());
+    AttrText(w, "thumb_src", v.thumbnail.c_str());
+    AttrText(w, "img_src_tmp", v.workingCopy.c_str());
     AttrDouble(w, "img_w", v.width);
     AttrDouble(w, "img_h", v.height);
-    integer("img_dpix", v.dpiX);
-    integer("img_dpiy", v.dpiY);
+    AttrInt(w, "img_dpix", v.dpiX);
+    AttrInt(w, "img_dpiy", v.dpiY);
     if (v.hasCrop) {
-        integer("img_cropl", v.cropLeft);
-        integer("img_cropr", v.cropRight);
-        integer("img_cropt", v.cropTop);
-        integer("img_cropb", v.cropBottom);
+        AttrInt(w, "img_cropl", v.cropLeft);
+        AttrInt(w, "img_cropr", v.cropRight);
+        AttrInt(w, "img_cropt", v.cropTop);
+        AttrInt(w, "img_cropb", v.cropBottom);
     }
     const uint64_t context = m_context.m_nWriteFlags;
     if (context & kVrimJurnWriteReferData) {
-        Attr(w, "img_data_id");
-        w.WriteUInt64(v.dataId);
-        AttrEnd(w);
-        Attr(w, "img_data_id2");
-        w.WriteUInt64(v.dataId2);
-        AttrEnd(w);
-        integer("img_th_w", v.thumbWidth);
-        integer("img_th_h", v.thumbHeight);
+        AttrStoredData(w, v);
     } else {
-        text("img_data_type", v.dataType == 1 ? "jpg" : "png");
+        AttrText(w, "img_data_type", v.dataType == 1 ? "jpg" : "png");
         std::string relative;
         if ((context & kVrimJurnWriteRelativeImages) && v.mayReferTo && !v.stored.empty()) {
             const std::filesystem::path folder = std::filesystem::path(w.GetFilePath()).parent_path();
             relative = std::filesystem::path(v.stored).lexically_relative(folder).string();
         }
         if (!relative.empty()) {
-            text("rel", relative);
+            AttrText(w, "rel", relative.c_str());
         } else {
             size_t length = 0;
             uint8_t* bytes = v.workingCopy.empty() ? nullptr : CDV_Path(v.workingCopy.c_str()).ReadFile(&length);
-            integer("img_data_sz", bytes ? static_cast<int64_t>(length) : 0);
+            AttrInt(w, "img_data_sz", bytes ? static_cast<int64_t>(length) : 0);
             if (bytes) {
                 Attr(w, "img_data");
                 w.WriteBase64(bytes, length);
@@ -650,7 +609,7 @@ void CDV_VrimJurnV6::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
         }
     }
     WriteObjectAttributes(image, w);
-    w.WriteString("\" >\n");
+    CloseStartTag(w);
     WriteTransform(image, w);
     WritePathList(image, w);
     WriteTemplateBinding(image, w);
@@ -686,11 +645,8 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
     if (hooks.getImage)
         hooks.getImage(image, v);
     ReadImageFiles(list, "img_src2", v);
-    int64_t number = 0;
-    if (GetInt(list, "img_w", number))
-        v.width = static_cast<double>(number);
-    if (GetInt(list, "img_h", number))
-        v.height = static_cast<double>(number);
+    GetIntAsDouble(list, "img_w", v.width);
+    GetIntAsDouble(list, "img_h", v.height);
     GetInt(list, "img_dpix", v.dpiX);
     GetInt(list, "img_dpiy", v.dpiY);
     int64_t crop[4];
@@ -714,15 +670,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
         v.dataType = 1;
     else if (jpegFile)
         v.dataType = 1;
-    CDV_XmlNode value;
-    if (list.GetAttribute("img_data_id", value))
-        v.dataId = value.GetUIntValue(0);
-    if (list.GetAttribute("img_data_id2", value))
-        v.dataId2 = value.GetUIntValue(0);
-    if (list.GetAttribute("img_th_w", value))
-        v.thumbWidth = static_cast<int64_t>(value.GetUIntValue(0));
-    if (list.GetAttribute("img_th_h", value))
-        v.thumbHeight = static_cast<int64_t>(value.GetUIntValue(0));
+    GetStoredData(list, v);
     CDV_Path relFile;
     std::string rel;
     const bool hasRel = GetText(list, "rel", rel) && VrimJurnResolveProjectRelative(m_context.m_file, rel.c_str(), relFile);
@@ -735,13 +683,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
     auto load = [&](int where, const CDV_Path& file) {
         return hooks.loadImage && hooks.loadImage(image, v, where, file);
     };
-    if (list.GetAttribute("img_data", value)) {
-        size_t length = 0;
-        uint8_t* bytes = value.GetBinaryValue(&length);
-        if (bytes)
-            v.data.assign(bytes, bytes + length);
-        delete[] bytes;
-    }
+    GetBytes(list, "img_data", v.data);
     if (!v.data.empty() && load(1, CDV_Path()))
         place = 1;
     else if (hasRel && relFile.FileExists() && load(2, relFile))
@@ -759,11 +701,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
     }
 
     ReadObjectAttributes(image, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "path_list") {
             if (place != 2)
                 ReadPathList(image, child);
@@ -775,7 +713,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
         } else if (hooks.image.readChild) {
             hooks.image.readChild(*this, image, CDV_String(name.c_str()), child);
         }
-    }
+    });
     image->SetMatrix(image->GetMatrix(), 0);
     CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
     image->SetStyle(image->m_nStyle, true);
@@ -793,37 +731,25 @@ bool CDV_VrimJurnV6::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node
     if (hooks.getImage)
         hooks.getImage(image, v);
     ReadImageFiles(list, "img_src", v);
-    int64_t number = 1;
-    v.width = GetInt(list, "img_w", number) ? static_cast<double>(number) : 1.0;
-    number = 1;
-    v.height = GetInt(list, "img_h", number) ? static_cast<double>(number) : 1.0;
+    v.width = v.height = 1.0;
+    GetIntAsDouble(list, "img_w", v.width);
+    GetIntAsDouble(list, "img_h", v.height);
     v.dpiX = v.dpiY = 72;
     v.dataType = 2;
     if (hooks.setImage)
         hooks.setImage(image, v);
-    CDV_XmlNode value;
     // Raw pixels: the image class takes them (or a blank picture of the size).
-    if (list.GetAttribute("img_data", value)) {
-        size_t length = 0;
-        uint8_t* bytes = value.GetBinaryValue(&length);
-        if (bytes)
-            v.data.assign(bytes, bytes + length);
-        delete[] bytes;
-    }
+    GetBytes(list, "img_data", v.data);
     if (!(!v.data.empty() && hooks.loadImage && hooks.loadImage(image, v, 1, CDV_Path())) &&
         hooks.makePlaceholder)
         hooks.makePlaceholder(image, v);
     ReadObjectAttributes(image, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "outlines")
             ReadPathList(image, child);
         else if (name == "transform")
             ReadTransform(image, child);
-    }
+    });
     CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
     image->SetStyle(image->m_nStyle, true);
     if (hooks.image.finishRead)

@@ -22,6 +22,13 @@ using namespace VrimJurnObj;
 
 namespace
 {
+// Objects nest at most this deep in a file; deeper ones are not read. Without a limit a file
+// nested deeply enough would exhaust the stack, and the time to read grows with the square of
+// the depth.
+constexpr int kMaxObjectDepth = 128;
+// The nesting of the object element being read on this thread.
+thread_local int t_nObjectDepth = 0;
+
 // The kind an element name asks for, for the classes made through the hooks.
 int KindOfElement(const std::string& name)
 {
@@ -43,11 +50,34 @@ bool IsObjectElement(const std::string& name)
            name == "group_path" || name == "shape_rhinestone" || name == "image" || KindOfElement(name) == kVrimKindText;
 }
 
-void CloseStartTag(CDV_XmlWriter& w)
+// The parts of a shape after its start tag: transform, outline, effect records, preset, binding
+// and "gleamrun_file" (shapes and generic objects).
+void WriteShapeParts(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    w.WriteString("\" >\n");
+    jurn.WriteTransform(object, w);
+    jurn.WritePathList(object, w);
+    VrimJurnWriteEffects(jurn, object, w, true);
+    jurn.WriteCutMaterialPreset(object, w);
+    jurn.WriteTemplateBinding(object, w);
+    jurn.WriteGleamrunFile(object, w);
+}
+
+// The style, and the stones when the object has a rhinestone fill, once all its parts are read.
+void FinishShapeRead(CDV_VrimObject* object)
+{
+    object->SetStyle(object->m_nStyle, true);
+    if (object->m_pRhinestoneSettings)
+        object->RebuildRhinestone();
 }
 }  // namespace
+
+void VrimJurnWriteChildObjects(CDV_VrimJurnV6& jurn, CDV_VrimObject* parent, CDV_XmlWriter& w)
+{
+    w.WriteString("<objects>\n");
+    for (int64_t i = 0; i < parent->GetChildCount(); ++i)
+        jurn.WriteObject(parent->GetChild(i), w);
+    w.WriteString("</objects>\n");
+}
 
 CDV_VrimObject* VrimJurnNewObjectForElement(const std::string& name)
 {
@@ -99,21 +129,16 @@ void CDV_VrimJurnV6::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
 
 bool CDV_VrimJurnV6::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node)
 {
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        CDV_String name;
-        child.GetName(name);
-        CDV_VrimObject* object = ReadObjectElement(name, child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        CDV_VrimObject* object = ReadObjectElement(CDV_String(name.c_str()), child);
         if (!object)
-            continue;
+            return;
         m_context.MatchPendingSelection(object);
         if (parent)
             parent->AddChild(object);
         else
             delete object;
-    }
+    });
     return true;
 }
 
@@ -131,6 +156,15 @@ bool CDV_VrimJurnV6::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
     if (!object)
         return false;
+    struct DepthGuard
+    {
+        DepthGuard() { ++t_nObjectDepth; }
+        ~DepthGuard() { --t_nObjectDepth; }
+    } depth;
+    if (t_nObjectDepth > kMaxObjectDepth) {
+        m_context.m_nBodyError = 1;
+        return false;
+    }
     switch (object->m_nKind) {
     case kVrimKindGroup: return ReadGroup(object, node);
     case kVrimKindShape: return ReadPlainShape(object, node);
@@ -234,12 +268,7 @@ void CDV_VrimJurnV6::WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& w)
     w.WriteString("<shape ");
     WriteObjectAttributes(shape, w);
     CloseStartTag(w);
-    WriteTransform(shape, w);
-    WritePathList(shape, w);
-    VrimJurnWriteEffects(*this, shape, w, true);
-    WriteCutMaterialPreset(shape, w);
-    WriteTemplateBinding(shape, w);
-    WriteGleamrunFile(shape, w);
+    WriteShapeParts(*this, shape, w);
     w.WriteString("</shape>\n");
 }
 
@@ -248,21 +277,15 @@ bool CDV_VrimJurnV6::ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& no
     CDV_XmlAttributeList list;
     if (node.GetAttributes(list))
         ReadObjectAttributes(shape, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "path_list")
             ReadPathList(shape, child);
         else if (name == "transform")
             ReadTransform(shape, child);
         else if (!VrimJurnReadVersionChild(*this, shape, name, child))
             VrimJurnReadEffectChild(*this, shape, name, child);
-    }
-    shape->SetStyle(shape->m_nStyle, true);
-    if (shape->m_pRhinestoneSettings)
-        shape->RebuildRhinestone();
+    });
+    FinishShapeRead(shape);
     return true;
 }
 
@@ -275,12 +298,7 @@ void CDV_VrimJurnV6::WriteGenericObject(CDV_VrimObject* object, CDV_XmlWriter& w
     w.WriteString(group ? "<object_group " : "<object ");
     WriteObjectAttributes(object, w);
     CloseStartTag(w);
-    WriteTransform(object, w);
-    WritePathList(object, w);
-    VrimJurnWriteEffects(*this, object, w, true);
-    WriteCutMaterialPreset(object, w);
-    WriteTemplateBinding(object, w);
-    WriteGleamrunFile(object, w);
+    WriteShapeParts(*this, object, w);
     if (group)
         for (int64_t i = 0; i < object->GetChildCount(); ++i)
             WriteObject(object->GetChild(i), w);
@@ -292,11 +310,7 @@ bool CDV_VrimJurnV6::ReadGenericObject(CDV_VrimObject* object, const CDV_XmlNode
     CDV_XmlAttributeList list;
     if (node.GetAttributes(list))
         ReadObjectAttributes(object, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "path_list" || name == "outlines") {
             ReadPathList(object, child);
         } else if (name == "transform") {
@@ -321,14 +335,12 @@ bool CDV_VrimJurnV6::ReadGenericObject(CDV_VrimObject* object, const CDV_XmlNode
                 object->AddChild(item);
             }
         }
-    }
+    });
     // A container keeps its matrix as read (its children carry their own); other objects bake it
     // into their outline.
     if (!dynamic_cast<CDV_VrimObjectGroup_Base*>(object))
         object->SetMatrix(object->GetMatrix(), 0);
-    object->SetStyle(object->m_nStyle, true);
-    if (object->m_pRhinestoneSettings)
-        object->RebuildRhinestone();
+    FinishShapeRead(object);
     return true;
 }
 
@@ -346,10 +358,7 @@ void CDV_VrimJurnV6::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
     WriteCutMaterialPreset(group, w);
     WriteTemplateBinding(group, w);
     WriteGleamrunFile(group, w);
-    w.WriteString("<objects>\n");
-    for (int64_t i = 0; i < group->GetChildCount(); ++i)
-        WriteObject(group->GetChild(i), w);
-    w.WriteString("</objects>\n");
+    VrimJurnWriteChildObjects(*this, group, w);
     w.WriteString("</group>\n");
 }
 
@@ -375,22 +384,18 @@ bool CDV_VrimJurnV6::ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
     CDV_XmlAttributeList list;
     if (node.GetAttributes(list))
         ReadObjectAttributes(group, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "transform")
             ReadTransform(group, child);
         else if (name == "objects")
             ReadObjects(group, child);
         else if (VrimJurnReadVersionChild(*this, group, name, child))
-            continue;
+            return;
         else if (name == "cmpreset" || name == "template_dsrc" || name == "gleamrun_file")
             VrimJurnReadEffectChild(*this, group, name, child);
         else
             ReadBareChild(*this, group, name, child);
-    }
+    });
     return true;
 }
 
@@ -402,10 +407,7 @@ void CDV_VrimJurnV6::WriteFolder(CDV_VrimObject* folder, CDV_XmlWriter& w)
     w.WriteString("<group_folder ");
     WriteObjectAttributes(folder, w);
     CloseStartTag(w);
-    w.WriteString("<objects>\n");
-    for (int64_t i = 0; i < folder->GetChildCount(); ++i)
-        WriteObject(folder->GetChild(i), w);
-    w.WriteString("</objects>\n");
+    VrimJurnWriteChildObjects(*this, folder, w);
     WriteGleamrunFile(folder, w);
     w.WriteString("</group_folder>\n");
 }
@@ -415,18 +417,14 @@ bool CDV_VrimJurnV6::ReadFolder(CDV_VrimObject* folder, const CDV_XmlNode& node)
     CDV_XmlAttributeList list;
     if (node.GetAttributes(list))
         ReadObjectAttributes(folder, node, list);
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "objects")
             ReadObjects(folder, child);
         else if (name == "gleamrun_file")
             ReadGleamrunFile(folder, child);
         else
             ReadBareChild(*this, folder, name, child);
-    }
+    });
     folder->RebuildFills();
     return true;
 }
@@ -443,10 +441,7 @@ void CDV_VrimJurnV6::WriteCanvasGroup(CDV_VrimObject* canvas, CDV_XmlWriter& w)
         w.WriteEscapedText(c->GetTemplatePath().GetPathString().c_str(), true);
     CloseStartTag(w);
     WriteTransform(canvas, w);
-    w.WriteString("<objects>\n");
-    for (int64_t i = 0; i < canvas->GetChildCount(); ++i)
-        WriteObject(canvas->GetChild(i), w);
-    w.WriteString("</objects>\n");
+    VrimJurnWriteChildObjects(*this, canvas, w);
     w.WriteString("</group_canvas>\n");
 }
 
@@ -460,18 +455,14 @@ bool CDV_VrimJurnV6::ReadCanvasGroup(CDV_VrimObject* canvas, const CDV_XmlNode& 
             if (auto* c = dynamic_cast<CDV_VrimObjectCanvas*>(canvas))
                 c->SetTemplatePath(CDV_Path(path.c_str()));
     }
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "transform")
             ReadTransform(canvas, child);
         else if (name == "objects")
             ReadObjects(canvas, child);
         else
             ReadBareChild(*this, canvas, name, child);
-    }
+    });
     return true;
 }
 
@@ -513,11 +504,7 @@ bool CDV_VrimJurnV6::ReadRhinestoneObject(CDV_VrimObject* object, const CDV_XmlN
         if (GetBool(list, "single", single) && single && hooks.setSingleStone)
             hooks.setSingleStone(object, true);
     }
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        const std::string name = NameOf(child);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "path_list") {
             ReadPathList(object, child);
         } else if (name == "transform") {
@@ -534,9 +521,7 @@ bool CDV_VrimJurnV6::ReadRhinestoneObject(CDV_VrimObject* object, const CDV_XmlN
         } else if (name == "template_dsrc" || name == "cmpreset") {
             VrimJurnReadEffectChild(*this, object, name, child);
         }
-    }
-    object->SetStyle(object->m_nStyle, true);
-    if (object->m_pRhinestoneSettings)
-        object->RebuildRhinestone();
+    });
+    FinishShapeRead(object);
     return true;
 }

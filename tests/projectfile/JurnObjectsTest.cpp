@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "JurnTestSupport.h"
 #include "support/TestSupport.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimFillSettings.h"
@@ -42,16 +43,7 @@ class Harness
 public:
     std::string Write(CDV_VrimObject* object)
     {
-        const std::string path = m_dir.File("w" + std::to_string(m_count++) + ".xml");
-        CDV_FileTypeInfo info;
-        InitFileTypeInfo(info);
-        CDV_XmlWriter w;
-        EXPECT_TRUE(w.Open(path.c_str(), info, true));
-        w.WriteString("<objects>\n");
-        m_jurn.WriteObject(object, w);
-        w.WriteString("</objects>");
-        EXPECT_TRUE(w.Close());
-        return ReadBytes(path);
+        return jurntest::WriteObjectFile(m_jurn, object, m_dir.File("w" + std::to_string(m_count++) + ".xml"));
     }
 
     // The objects of a file whose "xml" element holds one "objects" element (or the body given).
@@ -591,6 +583,31 @@ TEST_F(JurnObjects, ContainersReadChildrenWithAndWithoutWrapper)
     EXPECT_EQ(c->GetChild(0)->GetChild(0)->GetChildCount(), 2);
 }
 
+// Objects nest 128 deep at most: a file nested deeper keeps the outer 128 levels.
+TEST_F(JurnObjects, NestingStopsAtTheDepthLimit)
+{
+    const auto nested = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<group><objects>";
+            close += "</objects></group>";
+        }
+        return open + close;
+    };
+    const auto depthOf = [](CDV_VrimObject* o) {
+        int depth = 0;
+        while (o->GetChildCount() > 0) {
+            o = o->GetChild(0);
+            ++depth;
+        }
+        return depth;
+    };
+    for (const auto& [written, read] : {std::pair{128, 128}, std::pair{129, 128}, std::pair{200, 128}}) {
+        auto g = m_h.ReadElement(nested(written));
+        EXPECT_EQ(depthOf(g.get()), read) << written;
+    }
+}
+
 TEST_F(JurnObjects, TextsAndGlyphsThroughTheHooks)
 {
     FakeText text(0);
@@ -808,18 +825,7 @@ TEST(JurnLocations, RelativeLocationsStayInTheProjectFolder)
 
 TEST_F(JurnObjects, PenStrokesFindTheirPenInTheGlobalSets)
 {
-    CDV_VrimPenSetList* sets = FindPenSetByOwner(nullptr);
-    const bool made = sets == nullptr;
-    if (made)
-        sets = CreatePenSetList(nullptr);
-    auto* set = new CDV_VrimPenSet();
-    set->SetName("Fine liners");
-    auto* pen = new CDV_VrimPen();
-    CDV_Color blue;
-    blue.SetFromRgbValue(0xFF0000);
-    pen->Set(blue, "Blue 0.3");
-    set->AddPen(pen);
-    sets->AddSet(set);
+    const jurntest::ScopedGlobalPen pen("Fine liners", 0xFF0000, "Blue 0.3");  // blue
 
     auto one = [&](const std::string& attributes) {
         auto holder = m_h.ReadElement("<shape " + attributes + " />");
@@ -846,10 +852,6 @@ TEST_F(JurnObjects, PenStrokesFindTheirPenInTheGlobalSets)
     EXPECT_NE(bytes.find("stroke_pen_color=\"4294901760\" stroke_pen_name=\"Blue 0.3\" "
                          "stroke_pen_set_name=\"Fine liners\""),
               std::string::npos);
-    if (made)
-        DestroyPenSetList(nullptr);
-    else
-        sets->RemoveSet(set->m_nSetId);
 }
 
 namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "JurnTestSupport.h"
 #include "support/TestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimFillSettings.h"
@@ -67,16 +68,7 @@ protected:
 
     std::string Write(CDV_VrimJurn& jurn, CDV_VrimObject* object)
     {
-        const std::string path = m_dir.File("w" + std::to_string(m_count++) + ".xml");
-        CDV_FileTypeInfo info;
-        InitFileTypeInfo(info);
-        CDV_XmlWriter w;
-        EXPECT_TRUE(w.Open(path.c_str(), info, true));
-        w.WriteString("<objects>\n");
-        jurn.WriteObject(object, w);
-        w.WriteString("</objects>");
-        EXPECT_TRUE(w.Close());
-        return ReadBytes(path);
+        return jurntest::WriteObjectFile(jurn, object, m_dir.File("w" + std::to_string(m_count++) + ".xml"));
     }
 
     // The first object of a file written by Write or of one element.
@@ -173,18 +165,7 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
 
 TEST_F(Versions, VersionFiveLooksUpPensWhateverTheStrokeType)
 {
-    CDV_VrimPenSetList* sets = FindPenSetByOwner(nullptr);
-    const bool made = sets == nullptr;
-    if (made)
-        sets = CreatePenSetList(nullptr);
-    auto* set = new CDV_VrimPenSet();
-    set->SetName("Set");
-    auto* pen = new CDV_VrimPen();
-    CDV_Color red;
-    red.SetFromRgbValue(0x0000FF);
-    pen->Set(red, "Red");
-    set->AddPen(pen);
-    sets->AddSet(set);
+    const jurntest::ScopedGlobalPen pen("Set", 0x0000FF, "Red");
 
     const std::string element = "<shape stroke_type=\"color\" stroke_color=\"4278255360\" stroke_pen_color=\"4278190335\" "
                                 "stroke_pen_name=\"Red\" stroke_pen_set_name=\"Set\" />";
@@ -196,11 +177,6 @@ TEST_F(Versions, VersionFiveLooksUpPensWhateverTheStrokeType)
     auto six = Read(v6, element);
     EXPECT_EQ(six->m_pStrokePen, nullptr);
     EXPECT_DOUBLE_EQ(six->m_clrStroke.fGreen, 1.0);
-
-    if (made)
-        DestroyPenSetList(nullptr);
-    else
-        sets->RemoveSet(set->m_nSetId);
 }
 
 TEST_F(Versions, VersionSevenReadsRotateOrigins)
