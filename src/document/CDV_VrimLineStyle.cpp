@@ -189,30 +189,26 @@ bool CDV_VrimLineStyleList::LoadCustom()
 
 namespace {
 
-TDV_OwnerRegistry<CDV_VrimLineStyleList>& LineStyleLists()
-{
-    static TDV_OwnerRegistry<CDV_VrimLineStyleList> registry;
-    return registry;
-}
+using Lists = TDV_OwnerRegistry<CDV_VrimLineStyleList>;
 
 }  // namespace
 
 CDV_VrimLineStyleList* CreateLineStyleList(const void* owner)
 {
-    return LineStyleLists().Create(owner);
+    return Lists::Global().Create(owner);
 }
 
 CDV_VrimLineStyleList* FindLineStyleList(const void* owner)
 {
-    return LineStyleLists().Find(owner);
+    return Lists::Global().Find(owner);
 }
 
 bool DestroyLineStyleList(const void* owner)
 {
-    return LineStyleLists().Destroy(owner);
+    return Lists::Global().Destroy(owner);
 }
 
 void DestroyAllLineStyleLists()
 {
-    LineStyleLists().DestroyAll();
+    Lists::Global().DestroyAll();
 }

@@ -445,28 +445,23 @@ void CDV_VrimObject::DrawHandles(CDV_DrawContext* ctx, CDV_VrimPathPoint* anchor
         ctx->LineTo(to->m_dX, to->m_dY);
         ctx->Stroke(0);
     };
-    // The side of the previous point.
-    CDV_VrimPathPoint* prev = anchor->m_pPrev;
-    if (!prev && closed && anchor == first && last)
-        prev = last->m_pPrev;
-    if (prev && prev->IsControlPoint()) {
-        prev->m_bSelected = 1;
-        handle(prev, anchor);
-        CDV_VrimPathPoint* c1 = prev->m_pPrev;
-        if (c1 && c1->IsControlPoint() && c1->m_pPrev && c1->m_pPrev != first)
-            handle(c1, c1->m_pPrev);
-    }
-    // The side of the next point.
-    CDV_VrimPathPoint* next = anchor->m_pNext;
-    if (!next && closed && anchor == last && first)
-        next = first->m_pNext;
-    if (next && next->IsControlPoint()) {
-        next->m_bSelected = 1;
-        handle(next, anchor);
-        CDV_VrimPathPoint* c2 = next->m_pNext;
-        if (c2 && c2->IsControlPoint() && c2->m_pNext && c2->m_pNext != first)
-            handle(c2, c2->m_pNext);
-    }
+    // One side of the anchor, walking by `step`; an anchor at the `end` of a closed subpath goes
+    // on from the point at the other end (`wrap`).
+    using Step = CDV_VrimPathPoint* CDV_VrimPathPoint::*;
+    auto side = [&](Step step, const CDV_VrimPathPoint* end, const CDV_VrimPathPoint* wrap) {
+        CDV_VrimPathPoint* inner = anchor->*step;
+        if (!inner && closed && anchor == end && wrap)
+            inner = wrap->*step;
+        if (!inner || !inner->IsControlPoint())
+            return;
+        inner->m_bSelected = 1;
+        handle(inner, anchor);
+        CDV_VrimPathPoint* outer = inner->*step;
+        if (outer && outer->IsControlPoint() && outer->*step && outer->*step != first)
+            handle(outer, outer->*step);
+    };
+    side(&CDV_VrimPathPoint::m_pPrev, first, last);
+    side(&CDV_VrimPathPoint::m_pNext, last, first);
 }
 
 // ---------------------------------------------------------------------------------------------

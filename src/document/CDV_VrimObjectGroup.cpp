@@ -3,8 +3,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <functional>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -31,18 +31,38 @@ const int kAggregateMixed = 2;
 const int kGroupStoreTransform = 0x4;
 const int kGroupNoParentRefresh = 0x20;
 
+// Hands the same call (a member of the object class, or any callable taking the child first) to
+// every child in list order.
+template <class Call, class... Args>
+void ForEachChild(std::vector<CDV_VrimObject*>& children, Call call, Args&&... args)
+{
+    for (CDV_VrimObject* child : children)
+        std::invoke(call, child, args...);
+}
+
+// The same for a call that answers success: every child is asked; true when all succeeded.
+template <class Call, class... Args>
+bool AllChildren(std::vector<CDV_VrimObject*>& children, Call call, Args&&... args)
+{
+    bool result = true;
+    for (CDV_VrimObject* child : children)
+        result = std::invoke(call, child, args...) && result;
+    return result;
+}
+
 // The aggregate rule over the children: the first child writes the caller's output; every further
-// child writes a temporary that must equal it.
+// child writes a temporary that must equal it. The query is a member of the object class or a
+// callable taking the child and the output.
 template <class T, class Get, class Equal>
 int AggregateOver(std::vector<CDV_VrimObject*>& children, T& out, Get get, Equal equal)
 {
     if (children.empty())
         return kAggregateEmpty;
-    if (get(children[0], out) == kAggregateMixed)
+    if (std::invoke(get, children[0], out) == kAggregateMixed)
         return kAggregateMixed;
     for (size_t i = 1; i < children.size(); ++i) {
         T value = out;
-        if (get(children[i], value) == kAggregateMixed)
+        if (std::invoke(get, children[i], value) == kAggregateMixed)
             return kAggregateMixed;
         if (!equal(value, out))
             return kAggregateMixed;
@@ -65,13 +85,13 @@ int AggregatePointers(std::vector<CDV_VrimObject*>& children, T*& out, Get get, 
     if (children.empty())
         return kAggregateEmpty;
     T* first = nullptr;
-    const int firstAnswer = get(children[0], first);
+    const int firstAnswer = std::invoke(get, children[0], first);
     out = first;
     if (firstAnswer == kAggregateMixed)
         return kAggregateMixed;
     for (size_t i = 1; i < children.size(); ++i) {
         T* value = nullptr;
-        const int answer = get(children[i], value);
+        const int answer = std::invoke(get, children[i], value);
         if (!first && value) {
             out = value;
             return kAggregateMixed;
@@ -152,120 +172,96 @@ CDV_VrimObjectGroup_Base::~CDV_VrimObjectGroup_Base()
 
 int CDV_VrimObjectGroup_Base::GetDataSource(CDV_VrimTemplateDataSource*& out)
 {
-    return AggregateOver(m_vecChildren, out,
-                         [](CDV_VrimObject* c, CDV_VrimTemplateDataSource*& v) { return c->GetDataSource(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSource);
 }
 
 bool CDV_VrimObjectGroup_Base::SetDataSource(CDV_VrimTemplateDataSource* source)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetDataSource(source) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetDataSource, source);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceUse(uint8_t& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceUse(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceUse);
 }
 
 void CDV_VrimObjectGroup_Base::SetDataSourceUse(uint8_t use)
 {
     m_bDataSourceUse = use;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetDataSourceUse(use);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUse, use);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceUseSize(uint8_t& out)
 {
-    return AggregateOver(m_vecChildren, out,
-                         [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceUseSize(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceUseSize);
 }
 
 void CDV_VrimObjectGroup_Base::SetDataSourceUseSize(uint8_t use)
 {
     m_bDataSourceUseSize = use;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetDataSourceUseSize(use);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUseSize, use);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceWidthType(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetDataSourceWidthType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceWidthType);
 }
 
 bool CDV_VrimObjectGroup_Base::SetDataSourceWidthType(int rule)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetDataSourceWidthType(rule) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetDataSourceWidthType, rule);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceWidth(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetDataSourceWidth(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceWidth);
 }
 
 bool CDV_VrimObjectGroup_Base::SetDataSourceWidth(double width)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetDataSourceWidth(width) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetDataSourceWidth, width);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceHeightType(int& out)
 {
-    return AggregateOver(m_vecChildren, out,
-                         [](CDV_VrimObject* c, int& v) { return c->GetDataSourceHeightType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceHeightType);
 }
 
 bool CDV_VrimObjectGroup_Base::SetDataSourceHeightType(int rule)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetDataSourceHeightType(rule) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetDataSourceHeightType, rule);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceHeight(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetDataSourceHeight(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceHeight);
 }
 
 bool CDV_VrimObjectGroup_Base::SetDataSourceHeight(double height)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetDataSourceHeight(height) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetDataSourceHeight, height);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceWrapText(uint8_t& out)
 {
-    return AggregateOver(m_vecChildren, out,
-                         [](CDV_VrimObject* c, uint8_t& v) { return c->GetDataSourceWrapText(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetDataSourceWrapText);
 }
 
 void CDV_VrimObjectGroup_Base::SetDataSourceWrapText(uint8_t wrap)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetDataSourceWrapText(wrap);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceWrapText, wrap);
 }
 
 // ---- Id lists ----
 
 void CDV_VrimObjectGroup_Base::AddIdA(uint32_t id, bool unique)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->AddIdA(id, unique);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::AddIdA, id, unique);
 }
 
 void CDV_VrimObjectGroup_Base::AddIdB(uint32_t id, bool unique)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->AddIdB(id, unique);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::AddIdB, id, unique);
 }
 
 // ---- Cut material preset ----
@@ -286,8 +282,7 @@ int CDV_VrimObjectGroup_Base::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset
 
 bool CDV_VrimObjectGroup_Base::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetCutMaterialPreset(preset);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetCutMaterialPreset, preset);
     return true;
 }
 
@@ -300,65 +295,58 @@ bool CDV_VrimObjectGroup_Base::IsGroup()
 
 void CDV_VrimObjectGroup_Base::SwapFillAndStroke()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SwapFillAndStroke();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SwapFillAndStroke);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillColor(CDV_Color& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, CDV_Color& v) { return c->GetFillColor(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetFillColor);
 }
 
 void CDV_VrimObjectGroup_Base::SetFillColor(const CDV_Color& color)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetFillColor(color);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillColor, color);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillType(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetFillType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetFillType);
 }
 
 void CDV_VrimObjectGroup_Base::SetFillType(int type)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetFillType(type);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillType, type);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeColor(CDV_Color& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, CDV_Color& v) { return c->GetStrokeColor(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeColor);
 }
 
 void CDV_VrimObjectGroup_Base::SetStrokeColor(const CDV_Color& color)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStrokeColor(color);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeColor, color);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeType(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeType);
 }
 
 void CDV_VrimObjectGroup_Base::SetStrokeType(int type)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStrokeType(type);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeType, type);
 }
 
 int CDV_VrimObjectGroup_Base::GetGradient(CDV_VrimGradient*& out)
 {
     return AggregatePointers(
-        m_vecChildren, out, [](CDV_VrimObject* c, CDV_VrimGradient*& v) { return c->GetGradient(v); },
-        GradientsDiffer);
+        m_vecChildren, out, &CDV_VrimObject::GetGradient, GradientsDiffer);
 }
 
 bool CDV_VrimObjectGroup_Base::SetGradient(const CDV_VrimGradient* gradient, const CDV_Box2d* rect)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetGradient(gradient, rect);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetGradient, gradient, rect);
     return true;
 }
 
@@ -373,27 +361,23 @@ bool CDV_VrimObjectGroup_Base::SetGradientPoints(double x1, double y1, double x2
 int CDV_VrimObjectGroup_Base::GetStrokePen(CDV_VrimPen*& out)
 {
     return AggregatePointers(
-        m_vecChildren, out, [](CDV_VrimObject* c, CDV_VrimPen*& v) { return c->GetStrokePen(v); },
+        m_vecChildren, out, &CDV_VrimObject::GetStrokePen,
         [](const CDV_VrimPen& a, const CDV_VrimPen& b) { return a.m_nPenId != b.m_nPenId; });
 }
 
 void CDV_VrimObjectGroup_Base::SetStrokePen(const CDV_VrimPen* pen)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStrokePen(pen);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokePen, pen);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeWidth(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeWidth(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeWidth);
 }
 
 bool CDV_VrimObjectGroup_Base::SetStrokeWidth(double width)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetStrokeWidth(width) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetStrokeWidth, width);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillAlpha(double& out)
@@ -402,136 +386,117 @@ int CDV_VrimObjectGroup_Base::GetFillAlpha(double& out)
         out = m_dFillAlpha;
         return kAggregateEmpty;
     }
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetFillAlpha(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetFillAlpha);
 }
 
 bool CDV_VrimObjectGroup_Base::SetFillAlpha(double alpha)
 {
     m_dFillAlpha = (alpha >= 0.0) ? alpha : 0.0;
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetFillAlpha(alpha) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetFillAlpha, alpha);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeAlpha(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeAlpha(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeAlpha);
 }
 
 bool CDV_VrimObjectGroup_Base::SetStrokeAlpha(double alpha)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetStrokeAlpha(alpha) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetStrokeAlpha, alpha);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeCap(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeCap(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeCap);
 }
 
 void CDV_VrimObjectGroup_Base::SetStrokeCap(int cap)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStrokeCap(cap);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeCap, cap);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeJoin(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStrokeJoin(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeJoin);
 }
 
 void CDV_VrimObjectGroup_Base::SetStrokeJoin(int join)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStrokeJoin(join);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeJoin, join);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeMiter(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetStrokeMiter(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStrokeMiter);
 }
 
 bool CDV_VrimObjectGroup_Base::SetStrokeMiter(double miter)
 {
-    bool result = true;
-    for (CDV_VrimObject* child : m_vecChildren)
-        result = child->SetStrokeMiter(miter) && result;
-    return result;
+    return AllChildren(m_vecChildren, &CDV_VrimObject::SetStrokeMiter, miter);
 }
 
 // ---- Cut action and style ----
 
 int CDV_VrimObjectGroup_Base::GetCutDrawType(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetCutDrawType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetCutDrawType);
 }
 
 void CDV_VrimObjectGroup_Base::SetCutDrawType(int action)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetCutDrawType(action);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetCutDrawType, action);
 }
 
 void CDV_VrimObjectGroup_Base::SwitchDrawToCut()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SwitchDrawToCut();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SwitchDrawToCut);
 }
 
 void CDV_VrimObjectGroup_Base::SwitchToDraw()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SwitchToDraw();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SwitchToDraw);
 }
 
 int CDV_VrimObjectGroup_Base::GetStyle(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetStyle(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetStyle);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillRule(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetFillRule(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetFillRule);
 }
 
 void CDV_VrimObjectGroup_Base::SetFillRule(int rule)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetFillRule(rule);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillRule, rule);
 }
 
 int CDV_VrimObjectGroup_Base::GetCompositeMode(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetCompositeMode(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetCompositeMode);
 }
 
 void CDV_VrimObjectGroup_Base::SetCompositeMode(int mode)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetCompositeMode(mode);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetCompositeMode, mode);
 }
 
 // ---- Whole-list edits ----
 
 void CDV_VrimObjectGroup_Base::ReverseSubpaths()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->ReverseSubpaths();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::ReverseSubpaths);
 }
 
 void CDV_VrimObjectGroup_Base::CloseOpenSubpaths()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CloseOpenSubpaths();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CloseOpenSubpaths);
 }
 
 void CDV_VrimObjectGroup_Base::RemoveHoles()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->RemoveHoles();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::RemoveHoles);
 }
 
 // ---- Style and shadow ----
@@ -543,8 +508,7 @@ void CDV_VrimObjectGroup_Base::SetStyle(int style, bool rebuild)
         text->SetStyle(style, rebuild);
         return;
     }
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetStyle(style, rebuild);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetStyle, style, rebuild);
 }
 
 void CDV_VrimObjectGroup_Base::ReapplyOwnTransform()
@@ -557,33 +521,31 @@ void CDV_VrimObjectGroup_Base::ReapplyOwnTransform()
 
 bool CDV_VrimObjectGroup_Base::SetShadowSize(double size)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetShadowSize(size);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowSize, size);
     ReapplyOwnTransform();
     return true;
 }
 
 int CDV_VrimObjectGroup_Base::GetShadowSize(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetShadowSize(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetShadowSize);
 }
 
 int CDV_VrimObjectGroup_Base::GetShadowMiterLimit(double& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, double& v) { return c->GetShadowMiterLimit(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetShadowMiterLimit);
 }
 
 bool CDV_VrimObjectGroup_Base::SetShadowMiterLimit(double limit)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetShadowMiterLimit(limit);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowMiterLimit, limit);
     ReapplyOwnTransform();
     return true;
 }
 
 int CDV_VrimObjectGroup_Base::GetShadowType(int& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int& v) { return c->GetShadowType(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetShadowType);
 }
 
 void CDV_VrimObjectGroup_Base::SetShadowType(int type, bool rebuild)
@@ -592,8 +554,7 @@ void CDV_VrimObjectGroup_Base::SetShadowType(int type, bool rebuild)
     if (GetTextOnPathPair(&text, nullptr) && text) {
         text->SetShadowType(type, rebuild);
     } else {
-        for (CDV_VrimObject* child : m_vecChildren)
-            child->SetShadowType(type, rebuild);
+        ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowType, type, rebuild);
     }
     ReapplyOwnTransform();
 }
@@ -602,34 +563,31 @@ void CDV_VrimObjectGroup_Base::SetShadowType(int type, bool rebuild)
 
 int CDV_VrimObjectGroup_Base::GetWeld(uint8_t& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, uint8_t& v) { return c->GetWeld(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetWeld);
 }
 
 void CDV_VrimObjectGroup_Base::SetWeld(uint8_t weld)
 {
     m_bWeld = weld;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetWeld(weld);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetWeld, weld);
 }
 
 int CDV_VrimObjectGroup_Base::GetTool(int64_t& out)
 {
-    return AggregateOver(m_vecChildren, out, [](CDV_VrimObject* c, int64_t& v) { return c->GetTool(v); });
+    return AggregateOver(m_vecChildren, out, &CDV_VrimObject::GetTool);
 }
 
 void CDV_VrimObjectGroup_Base::SetTool(int64_t tool)
 {
     m_nTool = tool;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetTool(tool);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetTool, tool);
 }
 
 // ---- Attachments and generated fills ----
 
 void CDV_VrimObjectGroup_Base::SetCustomStroke(CDV_VrimLineStyle* style, bool build)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetCustomStroke(style, build);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetCustomStroke, style, build);
     ReapplyOwnTransform();
 }
 
@@ -651,21 +609,18 @@ bool CDV_VrimObjectGroup_Base::HasRhinestoneObject()
 
 bool CDV_VrimObjectGroup_Base::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetRhinestoneFill(settings, build);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetRhinestoneFill, settings, build);
     return true;
 }
 
 void CDV_VrimObjectGroup_Base::RebuildRhinestone()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->RebuildRhinestone();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildRhinestone);
 }
 
 bool CDV_VrimObjectGroup_Base::SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetLatticeFill(settings, build);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetLatticeFill, settings, build);
     return true;
 }
 
@@ -676,15 +631,13 @@ CDV_VrimLatticeSettings* CDV_VrimObjectGroup_Base::GetLatticeFill()
 
 void CDV_VrimObjectGroup_Base::RebuildLattice()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->RebuildLattice();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildLattice);
 }
 
 bool CDV_VrimObjectGroup_Base::SetLineFill(const CDV_VrimLineFillSettings* settings, bool build,
                                            CDV_VrimObject* reference)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetLineFill(settings, build, reference);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetLineFill, settings, build, reference);
     return true;
 }
 
@@ -695,14 +648,12 @@ CDV_VrimLineFillSettings* CDV_VrimObjectGroup_Base::GetLineFill()
 
 void CDV_VrimObjectGroup_Base::RebuildLineFill()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->RebuildLineFill();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildLineFill);
 }
 
 bool CDV_VrimObjectGroup_Base::SetPierce(const CDV_VrimPierceSettings* settings, bool build)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetPierce(settings, build);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetPierce, settings, build);
     return true;
 }
 
@@ -713,14 +664,12 @@ CDV_VrimPierceSettings* CDV_VrimObjectGroup_Base::GetPierce()
 
 void CDV_VrimObjectGroup_Base::RebuildPierce()
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->RebuildPierce();
+    ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildPierce);
 }
 
 bool CDV_VrimObjectGroup_Base::SetPatternFill(const CDV_VrimPatternFill* settings)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->SetPatternFill(settings);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::SetPatternFill, settings);
     return true;
 }
 
@@ -757,16 +706,8 @@ CDV_VrimObjectGroup::CDV_VrimObjectGroup()
     m_nKind = kVrimKindGroup;
 }
 
-CDV_VrimObjectGroup::~CDV_VrimObjectGroup()
-{
-    std::vector<CDV_VrimObject*> children;
-    children.swap(m_vecChildren);
-    for (CDV_VrimObject* child : children) {
-        child->SetParent(nullptr);
-        delete child;
-    }
-    m_pClippingChild = nullptr;
-}
+// The container base deletes the children.
+CDV_VrimObjectGroup::~CDV_VrimObjectGroup() = default;
 
 // ---- Collecting ----
 
@@ -774,8 +715,7 @@ void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
     if (m_pClippingChild)
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectCuttable(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 
 void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
@@ -784,46 +724,40 @@ void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
         out.push_back(this);
         return;
     }
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectPrintable(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectPrintable, out);
 }
 
 void CDV_VrimObjectGroup::CollectStroked(std::vector<CDV_VrimObject*>& out)
 {
     if (m_pClippingChild)
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectStroked(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
 }
 
 void CDV_VrimObjectGroup::CollectFilled(std::vector<CDV_VrimObject*>& out)
 {
     if (m_pClippingChild)
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectFilled(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
 {
     if (m_pClippingChild)
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectVisibleImages(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
 {
     if (m_pClippingChild)
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectVisibleSkipImages(out, flags);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
 }
 
 void CDV_VrimObjectGroup::CollectVisible(std::vector<CDV_VrimObject*>& out)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->CollectVisible(out);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisible, out);
 }
 
 // ---- Print-and-cut pair mode ----
@@ -970,8 +904,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
     MultiplyMatrix(m_mtxTransform, N, P);
     if (!IsIdentityMatrix(P))
         Invalidate();
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->ApplyMatrix(P, flags);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
     SetIdentityMatrix(m_mtxTransform);
     SetIdentityMatrix(m_mtxAux);
     SetIdentityMatrix(m_mtxBase);
@@ -980,8 +913,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
 
 void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Transform(N, flags & kGroupNoParentRefresh);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, N, flags & kGroupNoParentRefresh);
     if (flags & kGroupStoreTransform)
         CopyMatrix(N, m_mtxTransform);
 }
@@ -994,14 +926,12 @@ void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
         CopyMatrix(P, m_mtxTransform);
         flags &= ~kGroupStoreTransform;
     }
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Transform(P, flags);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, P, flags);
 }
 
 void CDV_VrimObjectGroup::ApplyPerspective(const double H[9], int flags)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->ApplyPerspective(H, flags);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyPerspective, H, flags);
     ReservedHookE();
 }
 
@@ -1057,8 +987,7 @@ void CDV_VrimObjectGroup::ResizeChildren(double dx, double dy)
     T[7] = dy;
     double M[9];
     MultiplyMatrix(m_mtxExtent, T, M);
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->AccumulateChildBounds(M);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::AccumulateChildBounds, M);
 }
 
 void CDV_VrimObjectGroup::AccumulateChildBounds(const double M[9])
@@ -1131,8 +1060,7 @@ bool CDV_VrimObjectGroup::MoveLeavesInto(CDV_VrimObject* /*target*/)
 
 void CDV_VrimObjectGroup::ApplyOwnTransformToChildren(int flags)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Transform(m_mtxTransform, flags);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, m_mtxTransform, flags);
     ReservedHookE();
 }
 
@@ -1286,8 +1214,7 @@ void CDV_VrimObjectGroup::DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& 
     double saved = 1.0;
     if (!GroupBeginFitted(this, ctx, rect, true, &saved))
         return;
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Draw(ctx, flags, fillColor, strokeColor);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::Draw, ctx, flags, fillColor, strokeColor);
     ctx->Restore();
     ctx->m_fUserFactor = saved;
 }
@@ -1301,8 +1228,7 @@ void CDV_VrimObjectGroup::DrawChildrenFitted(CDV_DrawContext* ctx, const DV_RECT
         return;
     CDV_Color red;
     red.SetFromRgbValue(0x0000FF);
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Draw(ctx, 0x21007u, &red, &red);
+    ForEachChild(m_vecChildren, &CDV_VrimObject::Draw, ctx, 0x21007u, &red, &red);
     ctx->Restore();
     ctx->m_fUserFactor = saved;
 }

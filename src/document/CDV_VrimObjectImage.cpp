@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,22 +25,13 @@ std::atomic<double> g_imageDisplayAlpha{0.8};
 
 constexpr int64_t kMaxPictureBytes = int64_t(1) << 30;
 
-std::string LowerExtension(const CDV_Path& file)
-{
-  std::string ext = file.GetExtension();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z')
-      c = char(c - 'A' + 'a');
-  return ext;
-}
-
 bool DecodeThroughImporters(const CDV_Path& file, CDV_Image& out)
 {
   const auto& hooks = GetImageHooks();
   bool ok = false;
   if (hooks.decodeImageFile)
     ok = hooks.decodeImageFile(file, out);
-  else if (LowerExtension(file) == "png")
+  else if (LowerFileExtension(file) == "png")
   {
     CDV_ImagePng png;
     ok = png.LoadFile(file) && out.CopyFrom(png);
@@ -103,6 +93,20 @@ void RowMatrix(const double M[9], double out[3][3])
   out[2][1] = M[7];
   out[2][2] = 1;
 }
+
+// Takes over a picture freshly decoded from the file: its size and resolution, the file as the
+// import and source location, and a new thumbnail.
+void TakeOverPicture(CDV_VrimObjectImage& image, CDV_Image& picture, const CDV_Path& file)
+{
+  image.m_dImageWidth = double(picture.m_nWidth);
+  image.m_dImageHeight = double(picture.m_nHeight);
+  image.m_nDpiX = SafeDpi(picture.m_nResolutionX);
+  image.m_nDpiY = SafeDpi(picture.m_nResolutionY);
+  image.m_pathImport = file;
+  image.m_pathImageSource = file;
+  image.MakeThumbnail(picture);
+}
+
 }  // namespace
 
 void SetImageDisplayAlpha(double alpha)
@@ -176,35 +180,13 @@ void CDV_VrimObjectImage::NewFileNumbers()
 
 bool CDV_VrimObjectImage::AssetPath(const char* prefix, const char* suffix, CDV_Path& out) const
 {
-  CDV_Path folder;
-  if (!GetImageAssetsFolder(folder))
-    return false;
-  char name[96];
-  std::snprintf(name, sizeof(name), "%s%lld_%lld%s", prefix, (long long)m_nFileNumber, (long long)m_nFileRandom,
-                suffix);
-  return out.SetChildPath(name, folder);
+  return MakeAssetFilePath(prefix, m_nFileNumber, m_nFileRandom, suffix, out);
 }
 
 bool CDV_VrimObjectImage::StoreBytes(const uint8_t* bytes, size_t length, bool withImportCopy, bool jpeg)
 {
-  if (!bytes)
-    return false;
-  CDV_Path stored;
-  if (!AssetPath("img_", jpeg ? ".jpg" : ".png", stored))
-    return false;
-  m_pathStored = stored;
-  m_pathStored.WriteFile(bytes, length, true);
-  if (withImportCopy)
-  {
-    CDV_Path import;
-    if (AssetPath("img_import_", jpeg ? ".jpg" : ".png", import))
-    {
-      m_pathImport = import;
-      m_pathImport.WriteFile(bytes, length, true);
-    }
-  }
-  m_nStoredType = jpeg ? 1 : 2;
-  return true;
+  return StoreAssetBytes("img_", m_nFileNumber, m_nFileRandom, bytes, length, withImportCopy, jpeg, m_pathStored,
+                         m_pathImport, m_nStoredType);
 }
 
 bool CDV_VrimObjectImage::StoreJpeg(const uint8_t* bytes, size_t length, bool withImportCopy)
@@ -271,7 +253,7 @@ bool CDV_VrimObjectImage::DecodeFile(const CDV_Path& file, CDV_Image& out, const
   }
   if (!store)
     return true;
-  const std::string ext = LowerExtension(file);
+  const std::string ext = LowerFileExtension(file);
   if ((ext == "jpg" || ext == "jpeg") && !cropped)
   {
     size_t size = 0;
@@ -387,13 +369,7 @@ bool CDV_VrimObjectImage::LoadFromFile(const CDV_Path& file, const int64_t* crop
   const std::string name = file.GetFileName();
   SetName(name.c_str());
   SetSourceName(name.c_str());
-  m_dImageWidth = double(picture.m_nWidth);
-  m_dImageHeight = double(picture.m_nHeight);
-  m_nDpiX = SafeDpi(picture.m_nResolutionX);
-  m_nDpiY = SafeDpi(picture.m_nResolutionY);
-  m_pathImport = file;
-  m_pathImageSource = file;
-  MakeThumbnail(picture);
+  TakeOverPicture(*this, picture, file);
   BuildFrame();
   Scale(4, g_dUnitsPerInch / double(m_nDpiX), g_dUnitsPerInch / double(m_nDpiY));
   ReapplyTransform(0);
@@ -426,13 +402,7 @@ bool CDV_VrimObjectImage::ReloadFromFile(const CDV_Path& file)
     return false;
   }
   ++m_nReloadCount;
-  m_dImageWidth = double(picture.m_nWidth);
-  m_dImageHeight = double(picture.m_nHeight);
-  m_nDpiX = SafeDpi(picture.m_nResolutionX);
-  m_nDpiY = SafeDpi(picture.m_nResolutionY);
-  m_pathImport = file;
-  m_pathImageSource = file;
-  MakeThumbnail(picture);
+  TakeOverPicture(*this, picture, file);
   if (!oldStored.IsEmpty())
     CDV_TempFileRegistry::GetGlobal().ReleaseObjectFile(oldStored);
   BuildFrame();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -87,4 +88,48 @@ bool IsProgramTempFile(const CDV_Path& file)
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     return false;
   return IsInsideProgramFolder(path);
+}
+
+bool MakeAssetFilePath(const char* prefix, int64_t number, int64_t random, const char* suffix, CDV_Path& out)
+{
+  CDV_Path folder;
+  if (!GetImageAssetsFolder(folder))
+    return false;
+  char name[96];
+  std::snprintf(name, sizeof(name), "%s%lld_%lld%s", prefix, (long long)number, (long long)random, suffix);
+  return out.SetChildPath(name, folder);
+}
+
+bool StoreAssetBytes(const char* prefix, int64_t number, int64_t random, const uint8_t* bytes, size_t length,
+                     bool withImportCopy, bool jpeg, CDV_Path& stored, CDV_Path& import, int32_t& storedType)
+{
+  if (!bytes)
+    return false;
+  const char* suffix = jpeg ? ".jpg" : ".png";
+  CDV_Path path;
+  if (!MakeAssetFilePath(prefix, number, random, suffix, path))
+    return false;
+  stored = path;
+  stored.WriteFile(bytes, length, true);
+  if (withImportCopy)
+  {
+    const std::string importPrefix = std::string(prefix) + "import_";
+    CDV_Path copy;
+    if (MakeAssetFilePath(importPrefix.c_str(), number, random, suffix, copy))
+    {
+      import = copy;
+      import.WriteFile(bytes, length, true);
+    }
+  }
+  storedType = jpeg ? 1 : 2;
+  return true;
+}
+
+std::string LowerFileExtension(const CDV_Path& file)
+{
+  std::string ext = file.GetExtension();
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z')
+      c = char(c - 'A' + 'a');
+  return ext;
 }

@@ -4,6 +4,7 @@
 // registry at start-up; tests fill it with fakes. An empty entry means "not available".
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -42,3 +43,16 @@ bool SetImageAssetsFolder(const CDV_Path& folder);
 // folder tree (symbolic links resolved). Only such files are ever taken from a project's
 // stored-copy and thumbnail locations, and even then only read.
 bool IsProgramTempFile(const CDV_Path& file);
+
+// The name of a file an image or pattern fill owns in the assets folder:
+// "<prefix><number>_<random><suffix>". False when there is no assets folder.
+bool MakeAssetFilePath(const char* prefix, int64_t number, int64_t random, const char* suffix, CDV_Path& out);
+
+// Writes JPEG or PNG bytes to the stored copy "<prefix><number>_<random>.jpg|.png" and, when
+// asked, to the import copy "<prefix>import_<number>_<random>.jpg|.png"; the stored type becomes
+// 1 (JPEG) or 2 (PNG). False (nothing changed) without bytes or an assets folder.
+bool StoreAssetBytes(const char* prefix, int64_t number, int64_t random, const uint8_t* bytes, size_t length,
+                     bool withImportCopy, bool jpeg, CDV_Path& stored, CDV_Path& import, int32_t& storedType);
+
+// A file's extension in lower case, without the dot.
+std::string LowerFileExtension(const CDV_Path& file);

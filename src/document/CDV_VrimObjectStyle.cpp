@@ -18,6 +18,22 @@ void StyleDeleteOutline(CDV_VrimObject*& outline)
     outline = nullptr;
 }
 
+// After a change of the shadow size or miter limit: the outline is dropped and built again for
+// the object's style.
+void StyleRebuildShadow(CDV_VrimObject& object)
+{
+    object.Invalidate();
+    StyleDeleteOutline(object.m_pStyleOutline);
+    if (object.m_nStyle == 3) {
+        object.BuildShadow();
+        object.m_bKeepSubpathTypes = 0;
+        object.ClassifyStyleSubpaths(true);
+    } else if (object.m_nStyle == 1) {
+        object.BuildShadow();
+    }
+    object.SetStyle(object.m_nStyle, true);
+}
+
 const char* const kStyleNames[] = {"normal", "shadow", "blackout", "shadow_blackout", "mixed"};
 const char* const kShadowTypeNames[] = {"straight", "rounded", "pointed"};
 
@@ -107,16 +123,7 @@ bool CDV_VrimObject::SetShadowSize(double size)
     if (size == m_dShadowSize)
         return true;
     m_dShadowSize = size;
-    Invalidate();
-    StyleDeleteOutline(m_pStyleOutline);
-    if (m_nStyle == 3) {
-        BuildShadow();
-        m_bKeepSubpathTypes = 0;
-        ClassifyStyleSubpaths(true);
-    } else if (m_nStyle == 1) {
-        BuildShadow();
-    }
-    SetStyle(m_nStyle, true);
+    StyleRebuildShadow(*this);
     return true;
 }
 
@@ -137,16 +144,7 @@ bool CDV_VrimObject::SetShadowMiterLimit(double limit)
     if (limit < 0.0)
         return false;
     m_dShadowMiterLimit = limit;
-    Invalidate();
-    StyleDeleteOutline(m_pStyleOutline);
-    if (m_nStyle == 3) {
-        BuildShadow();
-        m_bKeepSubpathTypes = 0;
-        ClassifyStyleSubpaths(true);
-    } else if (m_nStyle == 1) {
-        BuildShadow();
-    }
-    SetStyle(m_nStyle, true);
+    StyleRebuildShadow(*this);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -120,9 +119,10 @@ void ReadFlag(const CDV_XmlNode& node, const char* name, uint8_t& field)
     field = strcasecmp(text.c_str(), "true") == 0 ? 1 : 0;
 }
 
-void Attr(CDV_XmlWriter& writer, const char* name)
+// Starts the attribute's value; the writer, for the value.
+CDV_XmlWriter& Attr(CDV_XmlWriter& writer, const char* name)
 {
-  writer.WriteString("\" ").WriteString(name).WriteString("=\"");
+  return writer.WriteString("\" ").WriteString(name).WriteString("=\"");
 }
 
 const char* SourceTypeName(int type)
@@ -147,13 +147,20 @@ const char* OffsetTypeName(int type)
   }
 }
 
-std::string LowerExtension(const CDV_Path& file)
+// The tile placement attributes both element forms write, in their order.
+void WriteTileSettings(CDV_XmlWriter& writer, const CDV_VrimPatternFill& fill)
 {
-  std::string ext = file.GetExtension();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z')
-      c = char(c - 'A' + 'a');
-  return ext;
+  Attr(writer, "origin_x").WriteDouble(fill.m_dOriginX);
+  Attr(writer, "origin_y").WriteDouble(fill.m_dOriginY);
+  Attr(writer, "width").WriteDouble(fill.m_dWidth);
+  Attr(writer, "height").WriteDouble(fill.m_dHeight);
+  Attr(writer, "offset_type").WriteString(OffsetTypeName(fill.m_nOffsetType));
+  Attr(writer, "offset").WriteDouble(fill.m_dOffset);
+  Attr(writer, "rotate").WriteDouble(fill.m_dRotate);
+  Attr(writer, "skew").WriteDouble(fill.m_dSkew);
+  Attr(writer, "transform_sync").WriteBool(fill.m_bTransformSync != 0);
+  Attr(writer, "mirror_h").WriteBool(fill.m_bMirrorH != 0);
+  Attr(writer, "mirror_v").WriteBool(fill.m_bMirrorV != 0);
 }
 
 bool DecodeJpegBytes(const uint8_t* bytes, size_t length, CDV_Image& out)
@@ -361,35 +368,13 @@ void CDV_VrimPatternFill::NewFileNumbers()
 
 bool CDV_VrimPatternFill::AssetPath(const char* prefix, const char* suffix, CDV_Path& out) const
 {
-  CDV_Path folder;
-  if (!GetImageAssetsFolder(folder))
-    return false;
-  char name[96];
-  std::snprintf(name, sizeof(name), "%s%lld_%lld%s", prefix, (long long)m_nFileNumber, (long long)m_nFileRandom,
-                suffix);
-  return out.SetChildPath(name, folder);
+  return MakeAssetFilePath(prefix, m_nFileNumber, m_nFileRandom, suffix, out);
 }
 
 bool CDV_VrimPatternFill::StoreBytes(const uint8_t* bytes, size_t length, bool withImportCopy, bool jpeg)
 {
-  if (!bytes)
-    return false;
-  CDV_Path stored;
-  if (!AssetPath("pat_", jpeg ? ".jpg" : ".png", stored))
-    return false;
-  m_pathStored = stored;
-  m_pathStored.WriteFile(bytes, length, true);
-  if (withImportCopy)
-  {
-    CDV_Path import;
-    if (AssetPath("pat_import_", jpeg ? ".jpg" : ".png", import))
-    {
-      m_pathImport = import;
-      m_pathImport.WriteFile(bytes, length, true);
-    }
-  }
-  m_nStoredType = jpeg ? 1 : 2;
-  return true;
+  return StoreAssetBytes("pat_", m_nFileNumber, m_nFileRandom, bytes, length, withImportCopy, jpeg, m_pathStored,
+                         m_pathImport, m_nStoredType);
 }
 
 bool CDV_VrimPatternFill::StoreJpeg(const uint8_t* bytes, size_t length, bool withImportCopy)
@@ -438,7 +423,7 @@ bool CDV_VrimPatternFill::LoadImageAnyFormat(const CDV_Path& file, CDV_Image& ou
   if (hooks.decodeImageFile)
     return hooks.decodeImageFile(file, out) && To32(out);
   // Without the importers, PNG files are still read.
-  if (LowerExtension(file) != "png")
+  if (LowerFileExtension(file) != "png")
     return false;
   CDV_ImagePng png;
   return png.LoadFile(file) && out.CopyFrom(png) && To32(out);
@@ -449,7 +434,7 @@ bool CDV_VrimPatternFill::LoadImageFromFile(const CDV_Path& file, CDV_Image& out
 {
   if (!file.FileExists())
     return false;
-  const std::string ext = LowerExtension(file);
+  const std::string ext = LowerFileExtension(file);
   if (ext == "jpg" || ext == "jpeg")
   {
     if (store)
@@ -833,68 +818,31 @@ void CDV_VrimPatternFill::WriteXml(CDV_XmlWriter& writer)
   writer.WriteString("<pattern_fill img_src2=\"").WritePath(m_pathSource);
   if (references)
   {
-    Attr(writer, "img_srci");
-    writer.WritePath(m_pathImport);
-    Attr(writer, "thumb_src");
-    writer.WritePath(m_pathThumbnail);
-    Attr(writer, "img_src_tmp");
-    writer.WritePath(m_pathStored);
+    Attr(writer, "img_srci").WritePath(m_pathImport);
+    Attr(writer, "thumb_src").WritePath(m_pathThumbnail);
+    Attr(writer, "img_src_tmp").WritePath(m_pathStored);
   }
-  Attr(writer, "src_type");
-  writer.WriteString(SourceTypeName(m_nSourceType));
-  Attr(writer, "pan_x");
-  writer.WriteDouble(m_dPanX);
-  Attr(writer, "pan_y");
-  writer.WriteDouble(m_dPanY);
-  Attr(writer, "origin_x");
-  writer.WriteDouble(m_dOriginX);
-  Attr(writer, "origin_y");
-  writer.WriteDouble(m_dOriginY);
-  Attr(writer, "width");
-  writer.WriteDouble(m_dWidth);
-  Attr(writer, "height");
-  writer.WriteDouble(m_dHeight);
-  Attr(writer, "offset_type");
-  writer.WriteString(OffsetTypeName(m_nOffsetType));
-  Attr(writer, "offset");
-  writer.WriteDouble(m_dOffset);
-  Attr(writer, "rotate");
-  writer.WriteDouble(m_dRotate);
-  Attr(writer, "skew");
-  writer.WriteDouble(m_dSkew);
-  Attr(writer, "transform_sync");
-  writer.WriteBool(m_bTransformSync != 0);
-  Attr(writer, "mirror_h");
-  writer.WriteBool(m_bMirrorH != 0);
-  Attr(writer, "mirror_v");
-  writer.WriteBool(m_bMirrorV != 0);
-  Attr(writer, "img_w");
-  writer.WriteDouble(m_dImageWidth);
-  Attr(writer, "img_h");
-  writer.WriteDouble(m_dImageHeight);
-  Attr(writer, "img_dpix");
-  writer.WriteInt64(m_nDpiX);
-  Attr(writer, "img_dpiy");
-  writer.WriteInt64(m_nDpiY);
-  Attr(writer, "img_data_id");
-  writer.WriteUInt64(uint64_t(m_nFileNumber));
-  Attr(writer, "img_data_id2");
-  writer.WriteUInt64(uint64_t(m_nFileRandom));
-  Attr(writer, "img_th_w");
-  writer.WriteInt64(m_nThumbWidth);
-  Attr(writer, "img_th_h");
-  writer.WriteInt64(m_nThumbHeight);
+  Attr(writer, "src_type").WriteString(SourceTypeName(m_nSourceType));
+  Attr(writer, "pan_x").WriteDouble(m_dPanX);
+  Attr(writer, "pan_y").WriteDouble(m_dPanY);
+  WriteTileSettings(writer, *this);
+  Attr(writer, "img_w").WriteDouble(m_dImageWidth);
+  Attr(writer, "img_h").WriteDouble(m_dImageHeight);
+  Attr(writer, "img_dpix").WriteInt64(m_nDpiX);
+  Attr(writer, "img_dpiy").WriteInt64(m_nDpiY);
+  Attr(writer, "img_data_id").WriteUInt64(uint64_t(m_nFileNumber));
+  Attr(writer, "img_data_id2").WriteUInt64(uint64_t(m_nFileRandom));
+  Attr(writer, "img_th_w").WriteInt64(m_nThumbWidth);
+  Attr(writer, "img_th_h").WriteInt64(m_nThumbHeight);
   if (!references)
   {
     size_t size = 0;
     bool jpeg = false;
     std::unique_ptr<uint8_t[]> data(GetElementData(size, jpeg));
-    Attr(writer, "img_data_type");
-    writer.WriteString(jpeg ? "jpg" : "png");
+    Attr(writer, "img_data_type").WriteString(jpeg ? "jpg" : "png");
     if (data && size)
     {
-      Attr(writer, "img_data_sz");
-      writer.WriteUInt64(size);
+      Attr(writer, "img_data_sz").WriteUInt64(size);
       Attr(writer, "img_data");
       writer.WriteBase64(data.get(), size);
     }
@@ -918,6 +866,46 @@ uint8_t* ReadNamedStoredCopy(const CDV_Path& file, size_t& size)
     return nullptr;
   }
   return bytes;
+}
+
+// The source type an element names ("library", "file", "vrimpat"); any other value leaves it.
+void ReadSourceType(const CDV_XmlNode& node, int32_t& field)
+{
+  std::string text;
+  if (!GetAttrText(node, "src_type", text))
+    return;
+  if (text == "library")
+    field = 0;
+  else if (text == "file")
+    field = 1;
+  else if (text == "vrimpat")
+    field = 2;
+}
+
+// The tile placement both element forms carry: origin, size, rotation, skew, row or column
+// offset and the three flags. Attributes that are missing leave their fields alone.
+void ReadTileSettings(const CDV_XmlNode& node, CDV_VrimPatternFill& fill)
+{
+  ReadDouble(node, "origin_x", fill.m_dOriginX);
+  ReadDouble(node, "origin_y", fill.m_dOriginY);
+  ReadDouble(node, "width", fill.m_dWidth);
+  ReadDouble(node, "height", fill.m_dHeight);
+  ReadDouble(node, "rotate", fill.m_dRotate);
+  ReadDouble(node, "skew", fill.m_dSkew);
+  std::string text;
+  if (GetAttrText(node, "offset_type", text))
+  {
+    if (strcasecmp(text.c_str(), "none") == 0)
+      fill.m_nOffsetType = 0;
+    else if (strcasecmp(text.c_str(), "row") == 0)
+      fill.m_nOffsetType = 1;
+    else if (strcasecmp(text.c_str(), "column") == 0)
+      fill.m_nOffsetType = 2;
+  }
+  ReadDouble(node, "offset", fill.m_dOffset);
+  ReadFlag(node, "transform_sync", fill.m_bTransformSync);
+  ReadFlag(node, "mirror_h", fill.m_bMirrorH);
+  ReadFlag(node, "mirror_v", fill.m_bMirrorV);
 }
 }  // namespace
 
@@ -948,15 +936,7 @@ bool CDV_VrimPatternFill::ReadXml(const CDV_XmlNode& node)
     namedThumbnail.SetPath(text);
   if (GetAttrText(node, "img_src_tmp", text))
     namedStored.SetPath(text);
-  if (GetAttrText(node, "src_type", text))
-  {
-    if (text == "library")
-      m_nSourceType = 0;
-    else if (text == "file")
-      m_nSourceType = 1;
-    else if (text == "vrimpat")
-      m_nSourceType = 2;
-  }
+  ReadSourceType(node, m_nSourceType);
   if (GetAttr(node, "img_w", attr))
   {
     const int64_t v = attr.GetIntValue(1);
@@ -1027,7 +1007,7 @@ bool CDV_VrimPatternFill::ReadXml(const CDV_XmlNode& node)
   {
     // The import copy is read, never written or deleted. Digital content files are opened
     // only when the user picks them, not because a project names them.
-    const std::string ext = LowerExtension(m_pathImport);
+    const std::string ext = LowerFileExtension(m_pathImport);
     CDV_Image picture;
     if (m_nImageDataType == 1 && (ext == "jpg" || ext == "jpeg"))
     {
@@ -1049,25 +1029,7 @@ bool CDV_VrimPatternFill::ReadXml(const CDV_XmlNode& node)
 
   ReadDouble(node, "pan_x", m_dPanX);
   ReadDouble(node, "pan_y", m_dPanY);
-  ReadDouble(node, "origin_x", m_dOriginX);
-  ReadDouble(node, "origin_y", m_dOriginY);
-  ReadDouble(node, "width", m_dWidth);
-  ReadDouble(node, "height", m_dHeight);
-  ReadDouble(node, "rotate", m_dRotate);
-  ReadDouble(node, "skew", m_dSkew);
-  if (GetAttrText(node, "offset_type", text))
-  {
-    if (strcasecmp(text.c_str(), "none") == 0)
-      m_nOffsetType = 0;
-    else if (strcasecmp(text.c_str(), "row") == 0)
-      m_nOffsetType = 1;
-    else if (strcasecmp(text.c_str(), "column") == 0)
-      m_nOffsetType = 2;
-  }
-  ReadDouble(node, "offset", m_dOffset);
-  ReadFlag(node, "transform_sync", m_bTransformSync);
-  ReadFlag(node, "mirror_h", m_bMirrorH);
-  ReadFlag(node, "mirror_v", m_bMirrorV);
+  ReadTileSettings(node, *this);
   ++m_nChangeCount;
   return true;
 }
@@ -1076,45 +1038,17 @@ void CDV_VrimPatternFill::WriteXmlLegacy(CDV_XmlWriter& writer)
 {
   const bool references = (writer.GetFlags() & 2) != 0;
   writer.WriteString("<pattern_fill img_src=\"").WritePath(m_pathImport);
-  Attr(writer, "thumb_src");
-  writer.WritePath(m_pathThumbnail);
-  Attr(writer, "img_src_tmp");
-  writer.WritePath(m_pathStored);
-  Attr(writer, "src_type");
-  writer.WriteString(SourceTypeName(m_nSourceType));
-  Attr(writer, "origin_x");
-  writer.WriteDouble(m_dOriginX);
-  Attr(writer, "origin_y");
-  writer.WriteDouble(m_dOriginY);
-  Attr(writer, "width");
-  writer.WriteDouble(m_dWidth);
-  Attr(writer, "height");
-  writer.WriteDouble(m_dHeight);
-  Attr(writer, "offset_type");
-  writer.WriteString(OffsetTypeName(m_nOffsetType));
-  Attr(writer, "offset");
-  writer.WriteDouble(m_dOffset);
-  Attr(writer, "rotate");
-  writer.WriteDouble(m_dRotate);
-  Attr(writer, "skew");
-  writer.WriteDouble(m_dSkew);
-  Attr(writer, "transform_sync");
-  writer.WriteBool(m_bTransformSync != 0);
-  Attr(writer, "mirror_h");
-  writer.WriteBool(m_bMirrorH != 0);
-  Attr(writer, "mirror_v");
-  writer.WriteBool(m_bMirrorV != 0);
+  Attr(writer, "thumb_src").WritePath(m_pathThumbnail);
+  Attr(writer, "img_src_tmp").WritePath(m_pathStored);
+  Attr(writer, "src_type").WriteString(SourceTypeName(m_nSourceType));
+  WriteTileSettings(writer, *this);
   CDV_Image picture;
   if (LoadStoredImage(picture))
   {
-    Attr(writer, "img_w");
-    writer.WriteInt64(picture.m_nWidth);
-    Attr(writer, "img_h");
-    writer.WriteInt64(picture.m_nHeight);
-    Attr(writer, "img_d");
-    writer.WriteInt64(picture.m_nBitsPerPixel);
-    Attr(writer, "img_rb");
-    writer.WriteInt64(picture.GetRowBytes());
+    Attr(writer, "img_w").WriteInt64(picture.m_nWidth);
+    Attr(writer, "img_h").WriteInt64(picture.m_nHeight);
+    Attr(writer, "img_d").WriteInt64(picture.m_nBitsPerPixel);
+    Attr(writer, "img_rb").WriteInt64(picture.GetRowBytes());
     if (!references && picture.m_pPixels)
     {
       Attr(writer, "img_data");
@@ -1135,15 +1069,7 @@ bool CDV_VrimPatternFill::ReadXmlLegacy(const CDV_XmlNode& node)
   CDV_Path namedStored;
   if (GetAttrText(node, "img_src_tmp", text))
     namedStored.SetPath(text);
-  if (GetAttrText(node, "src_type", text))
-  {
-    if (text == "library")
-      m_nSourceType = 0;
-    else if (text == "file")
-      m_nSourceType = 1;
-    else if (text == "vrimpat")
-      m_nSourceType = 2;
-  }
+  ReadSourceType(node, m_nSourceType);
   CDV_XmlNode attr;
   int64_t w = 1, h = 1, d = 1;
   if (GetAttr(node, "img_w", attr))
@@ -1192,25 +1118,7 @@ bool CDV_VrimPatternFill::ReadXmlLegacy(const CDV_XmlNode& node)
     }
   }
   AddPatternFile(*this);
-  ReadDouble(node, "origin_x", m_dOriginX);
-  ReadDouble(node, "origin_y", m_dOriginY);
-  ReadDouble(node, "width", m_dWidth);
-  ReadDouble(node, "height", m_dHeight);
-  ReadDouble(node, "rotate", m_dRotate);
-  ReadDouble(node, "skew", m_dSkew);
-  if (GetAttrText(node, "offset_type", text))
-  {
-    if (strcasecmp(text.c_str(), "none") == 0)
-      m_nOffsetType = 0;
-    else if (strcasecmp(text.c_str(), "row") == 0)
-      m_nOffsetType = 1;
-    else if (strcasecmp(text.c_str(), "column") == 0)
-      m_nOffsetType = 2;
-  }
-  ReadDouble(node, "offset", m_dOffset);
-  ReadFlag(node, "transform_sync", m_bTransformSync);
-  ReadFlag(node, "mirror_h", m_bMirrorH);
-  ReadFlag(node, "mirror_v", m_bMirrorV);
+  ReadTileSettings(node, *this);
   return true;
 }
 

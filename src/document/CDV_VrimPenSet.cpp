@@ -377,30 +377,26 @@ bool CDV_VrimPenSetList::AddOtherPen(CDV_VrimPen& pen)
 
 namespace {
 
-TDV_OwnerRegistry<CDV_VrimPenSetList>& PenSetLists()
-{
-    static TDV_OwnerRegistry<CDV_VrimPenSetList> registry;
-    return registry;
-}
+using Lists = TDV_OwnerRegistry<CDV_VrimPenSetList>;
 
 }  // namespace
 
 CDV_VrimPenSetList* CreatePenSetList(const void* owner)
 {
-    return PenSetLists().Create(owner);
+    return Lists::Global().Create(owner);
 }
 
 CDV_VrimPenSetList* FindPenSetByOwner(const void* owner)
 {
-    return PenSetLists().Find(owner);
+    return Lists::Global().Find(owner);
 }
 
 bool DestroyPenSetList(const void* owner)
 {
-    return PenSetLists().Destroy(owner);
+    return Lists::Global().Destroy(owner);
 }
 
 void DestroyAllPenSetLists()
 {
-    PenSetLists().DestroyAll();
+    Lists::Global().DestroyAll();
 }

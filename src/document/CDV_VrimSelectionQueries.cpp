@@ -8,7 +8,21 @@
 #include "document/CDV_VrimSelectionInternal.h"
 #include "document/CDV_VrimSelectionServices.h"
 
+#include <functional>
+
 using namespace vrim_selection;
+
+namespace {
+
+// Hands the same call (a member of the object class) to every selected object in list order.
+template <class Call, class... Args>
+void ForEachObject(const std::vector<CDV_VrimObject*>& objects, Call call, Args&&... args)
+{
+    for (CDV_VrimObject* o : objects)
+        std::invoke(call, o, args...);
+}
+
+}  // namespace
 
 // =============================================================================================
 // Counting and kind tests
@@ -122,34 +136,29 @@ CDV_VrimObject* CDV_VrimSelection::GetSingleSubpathObject()
 
 void CDV_VrimSelection::SetObjectsVisible(bool visible)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetVisible(visible);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetVisible, visible);
 }
 
 void CDV_VrimSelection::SetObjectsLocked(bool locked)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetLocked(locked);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetLocked, locked);
 }
 
 void CDV_VrimSelection::FlipHorizontal(bool aboutLine, double x, double y)
 {
     PushTopLevelTransforms();
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->FlipHorizontal(aboutLine ? 1 : 0, x, y);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::FlipHorizontal, aboutLine ? 1 : 0, x, y);
 }
 
 void CDV_VrimSelection::FlipVertical(bool aboutLine, double x, double y)
 {
     PushTopLevelTransforms();
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->FlipVertical(aboutLine ? 1 : 0, x, y);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::FlipVertical, aboutLine ? 1 : 0, x, y);
 }
 
 void CDV_VrimSelection::TransformObjects(const double matrix[9], int flags)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->ApplyPerspective(matrix, flags);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::ApplyPerspective, matrix, flags);
 }
 
 // =============================================================================================
@@ -157,21 +166,22 @@ void CDV_VrimSelection::TransformObjects(const double matrix[9], int flags)
 
 namespace {
 
-// The binding queries: 1 for an empty list; a getter answer 2 or a value different from the
-// first gives 2; the first value is written at once (writeFirst) or only when all agree.
+// The binding queries (the getter a member of the object class): 1 for an empty list; a getter
+// answer 2 or a value different from the first gives 2; the first value is written at once
+// (writeFirst) or only when all agree.
 template <class T, class Get>
 int CommonBinding(const std::vector<CDV_VrimObject*>& objects, T& out, bool writeFirst, Get get)
 {
     if (objects.empty())
         return 1;
     T first{};
-    if (get(objects[0], first) == 2)
+    if (std::invoke(get, objects[0], first) == 2)
         return 2;
     if (writeFirst)
         out = first;
     for (size_t i = 1; i < objects.size(); ++i) {
         T value{};
-        if (get(objects[i], value) == 2 || ValuesDiffer(value, first))
+        if (std::invoke(get, objects[i], value) == 2 || ValuesDiffer(value, first))
             return 2;
     }
     out = first;
@@ -182,50 +192,42 @@ int CommonBinding(const std::vector<CDV_VrimObject*>& objects, T& out, bool writ
 
 int CDV_VrimSelection::GetCommonTemplateDataSource(CDV_VrimTemplateDataSource*& out)
 {
-    return CommonBinding(m_vecObjects, out, false,
-                         [](CDV_VrimObject* o, CDV_VrimTemplateDataSource*& v) { return o->GetDataSource(v); });
+    return CommonBinding(m_vecObjects, out, false, &CDV_VrimObject::GetDataSource);
 }
 
 int CDV_VrimSelection::GetCommonTemplateUse(uint8_t& out)
 {
-    return CommonBinding(m_vecObjects, out, false,
-                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceUse(v); });
+    return CommonBinding(m_vecObjects, out, false, &CDV_VrimObject::GetDataSourceUse);
 }
 
 int CDV_VrimSelection::GetCommonTemplateUseSize(uint8_t& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceUseSize(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceUseSize);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWrapText(uint8_t& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, uint8_t& v) { return o->GetDataSourceWrapText(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWrapText);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWidthType(int& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, int& v) { return o->GetDataSourceWidthType(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWidthType);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWidth(double& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, double& v) { return o->GetDataSourceWidth(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWidth);
 }
 
 int CDV_VrimSelection::GetCommonTemplateHeightType(int& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, int& v) { return o->GetDataSourceHeightType(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceHeightType);
 }
 
 int CDV_VrimSelection::GetCommonTemplateHeight(double& out)
 {
-    return CommonBinding(m_vecObjects, out, true,
-                         [](CDV_VrimObject* o, double& v) { return o->GetDataSourceHeight(v); });
+    return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceHeight);
 }
 
 bool CDV_VrimSelection::SetTemplateDataSource(CDV_VrimTemplateDataSource* source)
@@ -235,51 +237,43 @@ bool CDV_VrimSelection::SetTemplateDataSource(CDV_VrimTemplateDataSource* source
         for (CDV_VrimObject* o : m_vecObjects)
             if (!services.sourceAcceptsObject(source, o))
                 return false;
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSource(source);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSource, source);
     return true;
 }
 
 void CDV_VrimSelection::SetTemplateUse(uint8_t use)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceUse(use);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceUse, use);
 }
 
 void CDV_VrimSelection::SetTemplateUseSize(uint8_t use)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceUseSize(use);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceUseSize, use);
 }
 
 void CDV_VrimSelection::SetTemplateWrapText(uint8_t wrap)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceWrapText(wrap);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceWrapText, wrap);
 }
 
 void CDV_VrimSelection::SetTemplateWidthType(int type)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceWidthType(type);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceWidthType, type);
 }
 
 void CDV_VrimSelection::SetTemplateWidth(double width)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceWidth(width);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceWidth, width);
 }
 
 void CDV_VrimSelection::SetTemplateHeightType(int type)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceHeightType(type);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceHeightType, type);
 }
 
 void CDV_VrimSelection::SetTemplateHeight(double height)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetDataSourceHeight(height);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetDataSourceHeight, height);
 }
 
 // =============================================================================================
@@ -300,6 +294,27 @@ void CopyRecord(R& target, const R* source, const std::function<void(R&, const R
 {
     if (source != &target && copy)
         copy(target, *source);
+}
+
+// The record of the selected objects themselves (not their leaves): the first object's record,
+// when it has one, is copied to out; a later record that differs from out sets mixed. Objects
+// without a record are passed over.
+template <class R, class Get>
+void CommonTopLevelRecord(const std::vector<CDV_VrimObject*>& objects, Get get, R& out, uint8_t& mixed,
+                          const std::function<void(R&, const R&)>& copy,
+                          const std::function<bool(const R&, const R&)>& differ)
+{
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const R* record = std::invoke(get, objects[i]);
+        if (!record)
+            continue;
+        if (i == 0) {
+            CopyRecord(out, record, copy);
+        } else if (RecordsDiffer<R>(record, &out, differ)) {
+            mixed = 1;
+            return;
+        }
+    }
 }
 
 // Calls visit on every leaf below (and including) the object, depth first in child order, until
@@ -371,23 +386,12 @@ bool CDV_VrimSelection::ApplyRhinestone(const CDV_VrimRhinestoneSettings* settin
 void CDV_VrimSelection::GetCommonLattice(CDV_VrimLatticeSettings& out, uint8_t& mixed)
 {
     CDV_VrimSelectionServices& services = GetSelectionServices();
-    for (size_t i = 0; i < m_vecObjects.size(); ++i) {
-        const CDV_VrimLatticeSettings* record = m_vecObjects[i]->GetLatticeFill();
-        if (!record)
-            continue;
-        if (i == 0) {
-            CopyRecord(out, record, services.copyLattice);
-        } else if (RecordsDiffer<CDV_VrimLatticeSettings>(record, &out, services.latticesDiffer)) {
-            mixed = 1;
-            return;
-        }
-    }
+    CommonTopLevelRecord(m_vecObjects, &CDV_VrimObject::GetLatticeFill, out, mixed, services.copyLattice, services.latticesDiffer);
 }
 
 bool CDV_VrimSelection::SetLattice(const CDV_VrimLatticeSettings* settings)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetLatticeFill(settings, true);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetLatticeFill, settings, true);
     return true;
 }
 
@@ -418,30 +422,18 @@ void CDV_VrimSelection::GetCommonLineFill(CDV_VrimLineFillSettings& out, uint8_t
 
 bool CDV_VrimSelection::SetLineFill(const CDV_VrimLineFillSettings* settings)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetLineFill(settings, true, nullptr);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetLineFill, settings, true, nullptr);
     return true;
 }
 
 void CDV_VrimSelection::GetCommonPierce(CDV_VrimPierceSettings& out, uint8_t& mixed)
 {
     CDV_VrimSelectionServices& services = GetSelectionServices();
-    for (size_t i = 0; i < m_vecObjects.size(); ++i) {
-        const CDV_VrimPierceSettings* record = m_vecObjects[i]->GetPierce();
-        if (!record)
-            continue;
-        if (i == 0) {
-            CopyRecord(out, record, services.copyPierce);
-        } else if (RecordsDiffer<CDV_VrimPierceSettings>(record, &out, services.piercesDiffer)) {
-            mixed = 1;
-            return;
-        }
-    }
+    CommonTopLevelRecord(m_vecObjects, &CDV_VrimObject::GetPierce, out, mixed, services.copyPierce, services.piercesDiffer);
 }
 
 bool CDV_VrimSelection::SetPierce(const CDV_VrimPierceSettings* settings)
 {
-    for (CDV_VrimObject* o : m_vecObjects)
-        o->SetPierce(settings, true);
+    ForEachObject(m_vecObjects, &CDV_VrimObject::SetPierce, settings, true);
     return true;
 }

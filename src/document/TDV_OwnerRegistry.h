@@ -15,6 +15,13 @@ public:
     TDV_OwnerRegistry& operator=(const TDV_OwnerRegistry&) = delete;
     ~TDV_OwnerRegistry() { DestroyAll(); }
 
+    // The one registry of the process for T.
+    static TDV_OwnerRegistry& Global()
+    {
+        static TDV_OwnerRegistry registry;
+        return registry;
+    }
+
     // A new object for the owner; null when the owner has one already.
     T* Create(const void* owner)
     {

@@ -12,17 +12,10 @@
 #include "document/CDV_VrimObjectTextOnPath.h"
 
 using vrimtest::MakeText;
+using vrimtest::Rect;
 using vrimtest::ScopedTextFakes;
 
 namespace {
-
-CDV_VrimObject* Rect(double left, double top, double w, double h)
-{
-    CDV_VrimObjectShape* o = new CDV_VrimObjectShape();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
 
 // A container that refuses to replace its children.
 class RefusingGroup : public CDV_VrimObjectGroup

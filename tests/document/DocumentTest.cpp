@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DocumentTestFakes.h"
+#include "ObjectTestShapes.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -17,17 +18,10 @@
 
 using vrimtest::FakeAction;
 using vrimtest::FakeCutter;
+using vrimtest::NewRect;
 using vrimtest::ScopedDocumentFakes;
 
 namespace {
-
-CDV_VrimObject* NewRect(double left, double top, double w, double h)
-{
-    CDV_VrimObject* o = new CDV_VrimObject();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
 
 // A document with pages named A, B, C ... (in that order).
 void AddNamedPages(CDV_VrimDocument& document, const char* names)

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "ObjectTestShapes.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGradient.h"
@@ -15,15 +16,9 @@
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_Matrix3x3.h"
 
-namespace {
+using vrimtest::NewRect;
 
-CDV_VrimObject* NewRect(double left, double top, double w, double h)
-{
-    CDV_VrimObject* o = new CDV_VrimObject();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
+namespace {
 
 // Counts its destruction.
 class CountedObject : public CDV_VrimObject

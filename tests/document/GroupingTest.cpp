@@ -17,18 +17,11 @@
 using vrimtest::AsGlyph;
 using vrimtest::AsText;
 using vrimtest::MakeText;
+using vrimtest::Rect;
 using vrimtest::ScopedTextFakes;
 using vrimtest::TextOf;
 
 namespace {
-
-CDV_VrimObject* Rect(double left, double top, double w, double h)
-{
-    CDV_VrimObjectShape* o = new CDV_VrimObjectShape();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
 
 CDV_Color Rgb(double r, double g, double b)
 {

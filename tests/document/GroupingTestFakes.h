@@ -1,6 +1,6 @@
 // Fakes of the text objects (a text container of kind 8 with a layout mode and glyphs of kind 5
 // with a character and an advance) and of the text services, for the tests of grouping,
-// conversion, text-on-path groups and breaking text into words.
+// conversion, text-on-path groups and breaking text into words; and a rectangle shape in inches.
 #pragma once
 
 #include <string>
@@ -14,6 +14,15 @@
 #include "document/CDV_VrimTextHooks.h"
 
 namespace vrimtest {
+
+// A shape holding one rectangle at (left, top) of the size, in inches.
+inline CDV_VrimObject* Rect(double left, double top, double w, double h)
+{
+    CDV_VrimObjectShape* o = new CDV_VrimObjectShape();
+    const double k = g_dUnitsPerInch;
+    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
+    return o;
+}
 
 // A glyph: a rectangle one advance wide and one unit tall at its x position (document units).
 class FakeGlyph : public CDV_VrimObject

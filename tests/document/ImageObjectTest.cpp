@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DrawTestPixels.h"
 #include "document/CDV_ImageFilterPixels.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectImageHooks.h"
@@ -22,6 +23,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
+
+using vrimtest::PixelAt;
 
 namespace {
 
@@ -374,16 +377,6 @@ TEST_F(ImageObjectTest, RecordRoundTripMakesFilesOfItsOwn)
     ASSERT_TRUE(shortReader.OpenMemory(bytes.data(), bytes.size(), 0));
     CDV_VrimObjectImage refused;
     EXPECT_FALSE(refused.ReadRecord(shortReader, 0x1234));
-}
-
-// Premultiplied pixel as 0xAARRGGBB.
-uint32_t PixelAt(CDV_DrawContext& dc, int x, int y)
-{
-    dc.Flush();
-    DV_SURFACEPIXELS px;
-    EXPECT_TRUE(dc.GetSurfacePixels(px));
-    const uint8_t* p = px.data + y * px.stride + x * 4;
-    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 
 TEST_F(ImageObjectTest, ScreenDrawShowsTheThumbnailAtTheDisplayOpacity)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "DrawTestPixels.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -13,18 +14,9 @@
 
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
+using vrimtest::PixelAt;
 
 namespace {
-
-// One pixel as 0xAARRGGBB (premultiplied, as the surface stores it).
-uint32_t PixelAt(CDV_DrawContext& dc, int x, int y)
-{
-    dc.Flush();
-    DV_SURFACEPIXELS px;
-    EXPECT_TRUE(dc.GetSurfacePixels(px));
-    const uint8_t* p = px.data + y * px.stride + x * 4;
-    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
 
 // A 20 by 20 square whose edges lie on pixel centres, so that a one-pixel line fills one column.
 CDV_VrimObjectShape* PixelSquare()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ObjectTestShapes.h"
 #include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
@@ -15,15 +16,9 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
 
-namespace {
+using vrimtest::NewRect;
 
-CDV_VrimObject* NewRect(double left, double top, double w, double h)
-{
-    CDV_VrimObject* o = new CDV_VrimObject();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
+namespace {
 
 const CDV_VrimPathPoint* PointAt(CDV_VrimObject* o, int subpath, int index)
 {

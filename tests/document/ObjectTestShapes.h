@@ -1,15 +1,26 @@
-// Small fixtures of the object tests: shapes built from rectangles and polylines, and a scope
-// that restores the object hooks the test replaced.
+// Small fixtures of the object tests: objects and shapes built from rectangles and polylines,
+// and a scope that restores the object hooks the test replaced.
 #pragma once
 
 #include <initializer_list>
 #include <utility>
 
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "geometry/CDV_Point.h"
 
 namespace vrimtest {
+
+// A plain object holding one rectangle at (left, top) of the size, in inches.
+inline CDV_VrimObject* NewRect(double left, double top, double w, double h)
+{
+    CDV_VrimObject* o = new CDV_VrimObject();
+    const double k = g_dUnitsPerInch;
+    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
+    return o;
+}
 
 // A shape holding one closed rectangle (internal units).
 inline CDV_VrimObjectShape* NewRectShape(double x, double y, double w, double h)

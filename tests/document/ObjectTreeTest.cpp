@@ -4,22 +4,16 @@
 
 #include <memory>
 
+#include "ObjectTestShapes.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 
-namespace {
+using vrimtest::NewRect;
 
-// A leaf with a rectangle outline, in document units.
-CDV_VrimObject* NewRect(double left, double top, double w, double h)
-{
-    CDV_VrimObject* o = new CDV_VrimObject();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
+namespace {
 
 CDV_VrimObjectGroup* NewContainer(int32_t kind)
 {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DocumentTestFakes.h"
+#include "ObjectTestShapes.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObject.h"
@@ -15,17 +16,10 @@
 using vrimtest::FakeAction;
 using vrimtest::NewFakeFolder;
 using vrimtest::NewFakeGlyph;
+using vrimtest::NewRect;
 using vrimtest::ScopedDocumentFakes;
 
 namespace {
-
-CDV_VrimObject* NewRect(double left, double top, double w, double h)
-{
-    CDV_VrimObject* o = new CDV_VrimObject();
-    const double k = g_dUnitsPerInch;
-    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
-    return o;
-}
 
 uint32_t Packed(const CDV_Color& c)
 {

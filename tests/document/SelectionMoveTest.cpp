@@ -21,20 +21,8 @@ double Top(CDV_VrimObject* o)
     return o->GetBounds().minY / g_dUnitsPerInch;
 }
 
-class SelectionMoveTest : public ::testing::Test
+class SelectionMoveTest : public PageSelectionTest
 {
-protected:
-    ScopedSelectionHooks m_hooks;
-    CDV_VrimPage m_page{nullptr};
-    CDV_VrimSelection& Sel() { return *m_page.GetSelection(); }
-    // Adds a rectangle to the page and selects it.
-    CDV_VrimObject* Rect(double l, double t, double w, double h)
-    {
-        CDV_VrimObject* o = NewRect(l, t, w, h);
-        m_page.AddObject(o, 0, nullptr);
-        Sel().AddObject(o, false, false);
-        return o;
-    }
 };
 
 TEST_F(SelectionMoveTest, MoveToKeepsTheObjectsTogether)

@@ -46,17 +46,8 @@ public:
     }
 };
 
-class SelectionOrderTest : public ::testing::Test
+class SelectionOrderTest : public PageSelectionTest
 {
-protected:
-    ScopedSelectionHooks m_hooks;
-    CDV_VrimPage m_page{nullptr};
-    CDV_VrimSelection& Sel() { return *m_page.GetSelection(); }
-    CDV_VrimObject* Add(CDV_VrimObject* o)
-    {
-        m_page.AddObject(o, 0, nullptr);
-        return o;
-    }
 };
 
 }  // namespace

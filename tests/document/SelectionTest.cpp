@@ -18,17 +18,9 @@ namespace {
 
 using Objects = std::vector<CDV_VrimObject*>;
 
-class SelectionTest : public ::testing::Test
+class SelectionTest : public PageSelectionTest
 {
 protected:
-    ScopedSelectionHooks m_hooks;
-    CDV_VrimPage m_page{nullptr};
-    CDV_VrimSelection& Sel() { return *m_page.GetSelection(); }
-    CDV_VrimObject* Add(CDV_VrimObject* o)
-    {
-        m_page.AddObject(o, 0, nullptr);
-        return o;
-    }
     void ExpectAgree(const char* step) { EXPECT_EQ(CheckListAndFlags(m_page), "") << step; }
 };
 

@@ -1,5 +1,6 @@
 // Shared pieces of the selection tests: the page selection installed in the hooks for a test's
-// lifetime, objects of given bounds, and the check that the list and the selected flags agree.
+// lifetime, a fixture of one page, objects of given bounds, and the check that the list and the
+// selected flags agree.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,6 +55,29 @@ inline CDV_VrimObject* NewRect(double left, double top, double w, double h)
     o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
     return o;
 }
+
+// A page whose selection the hooks make, for the tests of one page's selection.
+class PageSelectionTest : public ::testing::Test
+{
+protected:
+    ScopedSelectionHooks m_hooks;
+    CDV_VrimPage m_page{nullptr};
+    CDV_VrimSelection& Sel() { return *m_page.GetSelection(); }
+    // Adds the object to the page.
+    CDV_VrimObject* Add(CDV_VrimObject* o)
+    {
+        m_page.AddObject(o, 0, nullptr);
+        return o;
+    }
+    // Adds a rectangle to the page and selects it.
+    CDV_VrimObject* Rect(double l, double t, double w, double h)
+    {
+        CDV_VrimObject* o = NewRect(l, t, w, h);
+        m_page.AddObject(o, 0, nullptr);
+        Sel().AddObject(o, false, false);
+        return o;
+    }
+};
 
 inline CDV_VrimObjectGroup* NewGroup(std::vector<CDV_VrimObject*> children)
 {

@@ -20,19 +20,8 @@ std::vector<double> Matrix(const CDV_VrimObject* o)
     return std::vector<double>(o->m_mtxTransform, o->m_mtxTransform + 9);
 }
 
-class SelectionTransformTest : public ::testing::Test
+class SelectionTransformTest : public PageSelectionTest
 {
-protected:
-    ScopedSelectionHooks m_hooks;
-    CDV_VrimPage m_page{nullptr};
-    CDV_VrimSelection& Sel() { return *m_page.GetSelection(); }
-    CDV_VrimObject* Rect(double l, double t, double w, double h)
-    {
-        CDV_VrimObject* o = NewRect(l, t, w, h);
-        m_page.AddObject(o, 0, nullptr);
-        Sel().AddObject(o, false, false);
-        return o;
-    }
 };
 
 struct ResizeCase

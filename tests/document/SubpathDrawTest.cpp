@@ -4,25 +4,18 @@
 #include <memory>
 #include <vector>
 
+#include "DrawTestPixels.h"
 #include "document/CDV_SubpathDraw.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"
 
+using vrimtest::PixelAt;
+
 namespace {
 
 const uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
 const uint32_t kOpaqueRed = 0xFFFF0000u;  // as the surface stores it, 0xAARRGGBB
-
-// One pixel as 0xAARRGGBB (premultiplied).
-uint32_t PixelAt(CDV_DrawContext& dc, int x, int y)
-{
-    dc.Flush();
-    DV_SURFACEPIXELS px;
-    EXPECT_TRUE(dc.GetSurfacePixels(px));
-    const uint8_t* p = px.data + y * px.stride + x * 4;
-    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-}
 
 uint32_t AlphaAt(CDV_DrawContext& dc, int x, int y)
 {
