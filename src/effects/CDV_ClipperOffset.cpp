@@ -44,6 +44,18 @@ void ExecuteOffset(ClipperLib::ClipperOffset& offsetter, ClipperLib::Paths& out,
     }
 }
 
+// The shape of closed offset paths carrying the inputs' id lists; null when nothing is left.
+CDV_VrimObject* ShapeWithIds(const ClipperLib::Paths& paths, ClipperShapeParams& params,
+                             const std::vector<uint32_t>& idsA, const std::vector<uint32_t>& idsB)
+{
+    CDV_VrimObject* shape = ShapeFromClosedClipperPaths(paths, params);
+    if (!shape)
+        return nullptr;
+    shape->m_vecIdListA = idsA;
+    shape->m_vecIdListB = idsB;
+    return shape;
+}
+
 bool IsBlackout(CDV_VrimObject* object)
 {
     int style = 0;
@@ -174,12 +186,7 @@ CDV_VrimObject* OffsetClipperPaths(const ClipperLib::Paths& closed, const Clippe
     } catch (...) {
         return nullptr;
     }
-    CDV_VrimObject* shape = ShapeFromClosedClipperPaths(result, params);
-    if (!shape)
-        return nullptr;
-    shape->m_vecIdListA = idsA;
-    shape->m_vecIdListB = idsB;
-    return shape;
+    return ShapeWithIds(result, params, idsA, idsB);
 }
 
 CDV_VrimObject* OffsetUnionWithClipper(const std::vector<CDV_VrimObject*>& objects, ClipperShapeParams& params)
@@ -218,12 +225,7 @@ CDV_VrimObject* OffsetUnionWithClipper(const std::vector<CDV_VrimObject*>& objec
     } catch (...) {
         return nullptr;
     }
-    CDV_VrimObject* shape = ShapeFromClosedClipperPaths(grown, params);
-    if (!shape)
-        return nullptr;
-    shape->m_vecIdListA = idsA;
-    shape->m_vecIdListB = idsB;
-    return shape;
+    return ShapeWithIds(grown, params, idsA, idsB);
 }
 
 CDV_VrimObject* OffsetPolylineWithClipper(const std::vector<CDV_Point>& points, ClipperShapeParams& params)

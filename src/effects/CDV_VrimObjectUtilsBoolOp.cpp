@@ -168,34 +168,61 @@ CDV_VrimObject* PlaceContainer(CDV_VrimObjectUtilsBoolOp& op, CDV_VrimObject* co
 
 }  // namespace
 
-CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Intersect(int flags, double /*accuracy*/)
+// How CombineLeaves combines, dresses and collects the pieces.
+struct CDV_VrimObjectUtilsBoolOp::LeafForm
+{
+    int kind;  // Clipper's combination
+    bool leafFirst;  // the leaf is Clipper's first operand (else the cutter is)
+    bool cutterAppearance;  // the pieces take the cutter's appearance (else their leaf's)
+    bool group;  // a group instead of a folder
+    const char* name;  // the container's name
+};
+
+bool CDV_VrimObjectUtilsBoolOp::GetTwoObjects(CDV_VrimObject*& front, CDV_VrimObject*& back)
 {
     if (m_Leaves.size() != 2) {
         m_bChanged = kVrimUtilsStatusWrongCount;
-        return nullptr;
+        return false;
     }
-    CDV_VrimObject *front = nullptr, *back = nullptr;
     GetFrontAndBack(front, back);
-    m_pAnchor = back;
+    return true;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombineLeaves(CDV_VrimObject* target, CDV_VrimObject* other,
+                                                         const LeafForm& form, int flags)
+{
+    m_pAnchor = target;
     CDV_VrimObject* made = nullptr;
-    CDV_VrimObject* cutter = CombinedCutter(front, made);
-    const std::vector<CDV_VrimObject*> leaves = LeavesOf(back, 0xFFFF);
+    CDV_VrimObject* cutter = CombinedCutter(other, made);
+    const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF);
     if (leaves.empty()) {
         delete made;
         return nullptr;
     }
-    CDV_VrimObject* container = NewContainer((flags & kBoolOpGroup) != 0, kNameIntersection);
+    CDV_VrimObject* container = NewContainer(form.group, form.name);
     for (CDV_VrimObject* leaf : leaves) {
-        CDV_VrimObject* piece = ClipperCombineOutlines(cutter, leaf, kClipperCombineIntersect, false);
+        CDV_VrimObject* piece = form.leafFirst ? ClipperCombineOutlines(leaf, cutter, form.kind, false)
+                                               : ClipperCombineOutlines(cutter, leaf, form.kind, false);
         if (!KeepResult(piece))
             continue;
         if (flags & kBoolOpSimplify)
             RefitInPlace(piece);
-        ((flags & kBoolOpFrontAppearance) ? cutter : leaf)->CopyAttributesTo(piece, kBoolAppearance);
+        (form.cutterAppearance ? cutter : leaf)->CopyAttributesTo(piece, kBoolAppearance);
         container->AddChild(piece);
     }
     container = PlaceContainer(*this, container, flags);
     delete made;
+    return container;
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Intersect(int flags, double /*accuracy*/)
+{
+    CDV_VrimObject *front = nullptr, *back = nullptr;
+    if (!GetTwoObjects(front, back))
+        return nullptr;
+    const LeafForm form = {kClipperCombineIntersect, false, (flags & kBoolOpFrontAppearance) != 0,
+                           (flags & kBoolOpGroup) != 0, kNameIntersection};
+    CDV_VrimObject* container = CombineLeaves(back, front, form, flags);
 
     if ((flags & kBoolOpUnwrapSingle) && container && container->GetChildCount() == 1) {
         CDV_VrimObject* child = container->GetChild(0);
@@ -217,12 +244,9 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Intersect(int flags, double /*accurac
 
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Exclude(int flags, double /*accuracy*/)
 {
-    if (m_Leaves.size() != 2) {
-        m_bChanged = kVrimUtilsStatusWrongCount;
-        return nullptr;
-    }
     CDV_VrimObject *front = nullptr, *back = nullptr;
-    GetFrontAndBack(front, back);
+    if (!GetTwoObjects(front, back))
+        return nullptr;
     m_pAnchor = front;
     auto merged = [](CDV_VrimObject* object) -> CDV_VrimObject* {
         if (!NeedsFusing(object))
@@ -252,65 +276,21 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Exclude(int flags, double /*accuracy*
 
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::SubtractBackFromFront(int flags, double /*accuracy*/)
 {
-    if (m_Leaves.size() != 2) {
-        m_bChanged = kVrimUtilsStatusWrongCount;
-        return nullptr;
-    }
     CDV_VrimObject *front = nullptr, *back = nullptr;
-    GetFrontAndBack(front, back);
-    m_pAnchor = front;
-    CDV_VrimObject* made = nullptr;
-    CDV_VrimObject* cutter = CombinedCutter(back, made);
-    const std::vector<CDV_VrimObject*> leaves = LeavesOf(front, 0xFFFF);
-    if (leaves.empty()) {
-        delete made;
+    if (!GetTwoObjects(front, back))
         return nullptr;
-    }
-    CDV_VrimObject* folder = NewContainer(false, kNameFrontMinusBack);
-    for (CDV_VrimObject* leaf : leaves) {
-        CDV_VrimObject* piece = ClipperCombineOutlines(leaf, cutter, kClipperCombineFrontMinusBack, false);
-        if (!KeepResult(piece))
-            continue;
-        if (flags & kBoolOpSimplify)
-            RefitInPlace(piece);
-        leaf->CopyAttributesTo(piece, kBoolAppearance);
-        folder->AddChild(piece);
-    }
-    folder = PlaceContainer(*this, folder, flags);
-    delete made;
-    return folder;
+    const LeafForm form = {kClipperCombineFrontMinusBack, true, false, false, kNameFrontMinusBack};
+    return CombineLeaves(front, back, form, flags);
 }
 
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::SubtractFrontFromBack(int flags, double /*accuracy*/)
 {
-    if (m_Leaves.size() != 2) {
-        m_bChanged = kVrimUtilsStatusWrongCount;
-        return nullptr;
-    }
     CDV_VrimObject *front = nullptr, *back = nullptr;
-    GetFrontAndBack(front, back);
-    m_pAnchor = back;
-    CDV_VrimObject* made = nullptr;
-    CDV_VrimObject* cutter = CombinedCutter(front, made);
-    const std::vector<CDV_VrimObject*> leaves = LeavesOf(back, 0xFFFF);
-    if (leaves.empty()) {
-        delete made;
+    if (!GetTwoObjects(front, back))
         return nullptr;
-    }
-    CDV_VrimObject* container = NewContainer((flags & kBoolOpGroup) != 0, kNameBackMinusFront);
-    const int kind = (flags & kBoolOpCutLines) ? kClipperCombineCutLines : kClipperCombineBackMinusFront;
-    for (CDV_VrimObject* leaf : leaves) {
-        CDV_VrimObject* piece = ClipperCombineOutlines(cutter, leaf, kind, false);
-        if (!KeepResult(piece))
-            continue;
-        if (flags & kBoolOpSimplify)
-            RefitInPlace(piece);
-        leaf->CopyAttributesTo(piece, kBoolAppearance);
-        container->AddChild(piece);
-    }
-    container = PlaceContainer(*this, container, flags);
-    delete made;
-    return container;
+    const LeafForm form = {(flags & kBoolOpCutLines) ? kClipperCombineCutLines : kClipperCombineBackMinusFront,
+                           false, false, (flags & kBoolOpGroup) != 0, kNameBackMinusFront};
+    return CombineLeaves(back, front, form, flags);
 }
 
 // ---------------------------------------------------------------------------------------------

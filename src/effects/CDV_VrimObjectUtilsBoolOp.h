@@ -66,5 +66,12 @@ private:
     void GetFrontAndBack(CDV_VrimObject*& front, CDV_VrimObject*& back) const;
     // The combined cutter of an object; `made` receives it when it was made here.
     CDV_VrimObject* CombinedCutter(CDV_VrimObject* object, CDV_VrimObject*& made);
+    // The front and the back when exactly two objects were accepted (else status 3 and false).
+    bool GetTwoObjects(CDV_VrimObject*& front, CDV_VrimObject*& back);
+    // The two-object container forms: each leaf of `target` (the anchor) combined with the
+    // combined cutter of `other`; kept pieces are refitted with 0x2 and collected in a container
+    // that flag 0x1 puts in place of the inputs. Null without a leaf.
+    struct LeafForm;
+    CDV_VrimObject* CombineLeaves(CDV_VrimObject* target, CDV_VrimObject* other, const LeafForm& form, int flags);
     CDV_VrimObject* EachWithFront(int flags, bool cut);
 };

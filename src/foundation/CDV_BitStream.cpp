@@ -422,24 +422,28 @@ double CDV_BitReader::ReadDouble()
     return ok ? value : 0.0;
 }
 
-int64_t CDV_BitReader::ReadString16(CDV_String& text)
+namespace {
+
+// The next `count` bytes (fewer when the data ends) into the string; answers how many.
+int64_t ReadCountedText(CDV_BitReader& reader, int64_t count, CDV_String& text)
 {
-    const int64_t count = ReadInt16();
     int64_t got = 0;
-    uint8_t* bytes = ReadBlock(count, &got, false);
+    uint8_t* bytes = reader.ReadBlock(count, &got, false);
     text.Assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(got));
     delete[] bytes;
     return got;
 }
 
+}  // namespace
+
+int64_t CDV_BitReader::ReadString16(CDV_String& text)
+{
+    return ReadCountedText(*this, ReadInt16(), text);
+}
+
 int64_t CDV_BitReader::ReadString8(CDV_String& text)
 {
-    const int64_t count = ReadByte();
-    int64_t got = 0;
-    uint8_t* bytes = ReadBlock(count, &got, false);
-    text.Assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(got));
-    delete[] bytes;
-    return got;
+    return ReadCountedText(*this, ReadByte(), text);
 }
 
 uint8_t* CDV_BitReader::ReadBlock(int64_t length, int64_t* count, bool terminate)

@@ -19,6 +19,17 @@ bool CopyBounded(const std::string& text, char* out, size_t outSize)
   return true;
 }
 
+// The bounded-buffer form of a lookup: its text when it succeeded, else an empty buffer and false.
+bool CopyBoundedResult(bool found, const std::string& text, char* out, size_t outSize)
+{
+  if (!found)
+  {
+    CopyBounded(std::string(), out, outSize);
+    return false;
+  }
+  return CopyBounded(text, out, outSize);
+}
+
 struct MultiExtension
 {
   const char* pattern;
@@ -98,12 +109,8 @@ bool FileTypePatternToExtension(const char* pattern, std::string& out, bool patt
 bool FileTypePatternToExtension(const char* pattern, char* out, size_t outSize, bool patternForm)
 {
   std::string text;
-  if (!FileTypePatternToExtension(pattern, text, patternForm))
-  {
-    CopyBounded(std::string(), out, outSize);
-    return false;
-  }
-  return CopyBounded(text, out, outSize);
+  const bool found = FileTypePatternToExtension(pattern, text, patternForm);
+  return CopyBoundedResult(found, text, out, outSize);
 }
 
 bool ExpandFileTypePattern(const char* pattern, std::string& out, bool patternForm)
@@ -131,12 +138,8 @@ bool ExpandFileTypePattern(const char* pattern, std::string& out, bool patternFo
 bool ExpandFileTypePattern(const char* pattern, char* out, size_t outSize, bool patternForm)
 {
   std::string text;
-  if (!ExpandFileTypePattern(pattern, text, patternForm))
-  {
-    CopyBounded(std::string(), out, outSize);
-    return false;
-  }
-  return CopyBounded(text, out, outSize);
+  const bool found = ExpandFileTypePattern(pattern, text, patternForm);
+  return CopyBoundedResult(found, text, out, outSize);
 }
 
 bool GetFileTypeDescription(const char* pattern, std::string& out)

@@ -15,13 +15,6 @@ using namespace effectstest;
 
 namespace {
 
-CDV_Color Rgb(uint32_t packed)
-{
-    CDV_Color c;
-    c.SetFromRgbValue(packed);
-    return c;
-}
-
 CDV_VrimObjectShape* Rect(double l, double t, double r, double b, int64_t order, uint32_t fill)
 {
     CDV_VrimObjectShape* shape = NewRect(l, t, r, b);

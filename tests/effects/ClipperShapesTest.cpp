@@ -8,17 +8,6 @@
 
 using namespace effectstest;
 
-namespace {
-
-CDV_Color Rgb(uint32_t packed)
-{
-    CDV_Color c;
-    c.SetFromRgbValue(packed);
-    return c;
-}
-
-}  // namespace
-
 TEST(ClipperShapes, CoordinatesRoundHalfAwayFromZero)
 {
     struct Case {

@@ -3,16 +3,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace effectstest {
+
+// A colour from its 0x00BBGGRR value.
+inline CDV_Color Rgb(uint32_t packed)
+{
+    CDV_Color c;
+    c.SetFromRgbValue(packed);
+    return c;
+}
 
 // A shape holding one closed rectangle (path units).
 inline CDV_VrimObjectShape* NewRect(double left, double top, double right, double bottom)

@@ -13,17 +13,6 @@
 
 using namespace effectstest;
 
-namespace {
-
-CDV_Color Rgb(uint32_t packed)
-{
-    CDV_Color c;
-    c.SetFromRgbValue(packed);
-    return c;
-}
-
-}  // namespace
-
 TEST(ObjectUtilsBase, FolderIsOpenedAndFiltered)
 {
     std::unique_ptr<CDV_VrimObject> folder(new CDV_VrimObjectGroupFolder());

@@ -32,6 +32,19 @@ int RunPockets(ConvexIntersector& ci)
     return status;
 }
 
+// Runs the calipers and the pocket search to the end and builds the result (its printout is
+// dropped); every step must succeed.
+void RunToResult(ConvexIntersector& ci)
+{
+    ASSERT_TRUE(ci.Begin());
+    ASSERT_EQ(RunCalipers(ci), 1);
+    ASSERT_TRUE(ci.BeginPockets());
+    ASSERT_EQ(RunPockets(ci), 1);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(ci.BuildResult());
+    testing::internal::GetCapturedStdout();
+}
+
 } // namespace
 
 TEST(ConvexIntersector, OverlappingSquaresPrintTheirIntersection)
@@ -86,13 +99,7 @@ TEST(ConvexIntersector, TrianglesAndClockwiseInput)
     ci.AddVertex(2, 6, 5);
     ci.AddVertex(2, 14, 1);
     ci.AddVertex(2, 14, 9);
-    ASSERT_TRUE(ci.Begin());
-    ASSERT_EQ(RunCalipers(ci), 1);
-    ASSERT_TRUE(ci.BeginPockets());
-    ASSERT_EQ(RunPockets(ci), 1);
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(ci.BuildResult());
-    testing::internal::GetCapturedStdout();
+    ASSERT_NO_FATAL_FAILURE(RunToResult(ci));
     // The part of the triangle left of x = 10: (6, 5), (10, 3), (10, 7) in some rotation.
     ASSERT_EQ(ci.GetResult().size(), 3u);
     double area = 0.0;
@@ -229,13 +236,7 @@ TEST(ConvexIntersector, AreasAgreeWithPolygonClipping)
             ci.AddVertex(1, p.x, p.y);
         for (const CDV_Point& p : c.b)
             ci.AddVertex(2, p.x, p.y);
-        ASSERT_TRUE(ci.Begin());
-        ASSERT_EQ(RunCalipers(ci), 1);
-        ASSERT_TRUE(ci.BeginPockets());
-        ASSERT_EQ(RunPockets(ci), 1);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(ci.BuildResult());
-        testing::internal::GetCapturedStdout();
+        ASSERT_NO_FATAL_FAILURE(RunToResult(ci));
         Poly result;
         for (const auto& v : ci.GetResult())
             result.emplace_back(v->x, v->y);

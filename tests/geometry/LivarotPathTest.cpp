@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "DumpTestHelpers.h"
 #include "geometry/LivarotPath.h"
 #include "support/TestSupport.h"
 
@@ -12,21 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string DumpText(const LivarotPath& path)
-{
-    FILE* f = std::tmpfile();
-    if (!f)
-        return "";
-    path.Dump(f);
-    std::string text;
-    std::rewind(f);
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0)
-        text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
+using dumptest::DumpText;
 
 } // namespace
 

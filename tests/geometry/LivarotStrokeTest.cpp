@@ -94,6 +94,17 @@ void Circle(LivarotPath& path, double cx, double cy, double r)
     path.CloseSubpath();
 }
 
+// The closed 10 by 10 square at the origin, flattened.
+void FlatSquare(LivarotPath& path)
+{
+    path.MoveTo(0, 0);
+    path.LineTo(10, 0);
+    path.LineTo(10, 10);
+    path.LineTo(0, 10);
+    path.CloseSubpath();
+    path.Flatten(0.1);
+}
+
 SolidPaint OpaqueBlack()
 {
     SolidPaint paint;
@@ -108,12 +119,7 @@ SolidPaint OpaqueBlack()
 TEST(LivarotStroke, ClosedSquareGivesTwoRings)
 {
     LivarotPath path;
-    path.MoveTo(0, 0);
-    path.LineTo(10, 0);
-    path.LineTo(10, 10);
-    path.LineTo(0, 10);
-    path.CloseSubpath();
-    path.Flatten(0.1);
+    FlatSquare(path);
     Shape stroke;
     path.StrokeToShape(&stroke, true, LivarotPath::kJoinMiter, LivarotPath::kCapRound, false, 1.0,
                        10.0);
@@ -198,12 +204,7 @@ TEST(LivarotStroke, DashedRingJoinsAtItsStart)
     // Dash 3, gap 4, dash 3 along a perimeter of 40: the dashes sit 3 either side of every
     // corner, the last one running on into the first through the starting corner.
     LivarotPath path;
-    path.MoveTo(0, 0);
-    path.LineTo(10, 0);
-    path.LineTo(10, 10);
-    path.LineTo(0, 10);
-    path.CloseSubpath();
-    path.Flatten(0.1);
+    FlatSquare(path);
     const DashEntry dashes[3] = {{false, 3}, {true, 4}, {false, 3}};
     Shape stroke;
     path.DashedStrokeToShape(&stroke, true, LivarotPath::kJoinMiter, LivarotPath::kCapButt, 3, 1.0,

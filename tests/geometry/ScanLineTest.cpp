@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DumpTestHelpers.h"
 #include "geometry/AlphaLigne.h"
 #include "geometry/CoverageLigne.h"
 #include "geometry/IntLigne.h"
@@ -17,22 +18,7 @@
 
 namespace {
 
-template <class T>
-std::string DumpText(const T& line)
-{
-    FILE* f = std::tmpfile();
-    if (!f)
-        return "";
-    line.Dump(f);
-    std::string text;
-    std::rewind(f);
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), f)) > 0)
-        text.append(buffer, n);
-    std::fclose(f);
-    return text;
-}
+using dumptest::DumpText;
 
 struct RunSpec
 {

@@ -8,18 +8,6 @@
 
 using namespace shapetest;
 
-namespace {
-
-void CleanRings(Shape& clean, const std::vector<Ring>& rings)
-{
-    Shape raw;
-    for (const Ring& r : rings)
-        AddRing(raw, r);
-    ASSERT_EQ(clean.BuildClean(&raw, kFillParity, false), kShapeOk);
-}
-
-} // namespace
-
 // Square A = [0,10]², square B = [5,15]².
 TEST(ShapeBoolean, TwoOverlappingSquares)
 {

@@ -9,15 +9,9 @@ using namespace shapetest;
 
 namespace {
 
-// A shape of separate vertical edges at x = 0, 1, 2... from y 0 to 10, ready for a sweep.
-void VerticalEdges(Shape& shape, int count)
+// Makes the shape ready for a sweep: its own points and edges as the rounded ones.
+void PrepareForSweep(Shape& shape)
 {
-    for (int i = 0; i < count; i++)
-    {
-        int a = shape.NewPoint(i, 0);
-        int b = shape.NewPoint(i, 10);
-        shape.NewEdge(a, b);
-    }
     shape.PrepareSweepSource();
     for (int i = 0; i < shape.PointCount(); i++)
     {
@@ -29,6 +23,18 @@ void VerticalEdges(Shape& shape, int count)
         shape.m_edgeWork[static_cast<size_t>(i)].gridDx = shape.Edge(i).dx;
         shape.m_edgeWork[static_cast<size_t>(i)].gridDy = shape.Edge(i).dy;
     }
+}
+
+// A shape of separate vertical edges at x = 0, 1, 2... from y 0 to 10, ready for a sweep.
+void VerticalEdges(Shape& shape, int count)
+{
+    for (int i = 0; i < count; i++)
+    {
+        int a = shape.NewPoint(i, 0);
+        int b = shape.NewPoint(i, 10);
+        shape.NewEdge(a, b);
+    }
+    PrepareForSweep(shape);
 }
 
 } // namespace
@@ -174,17 +180,7 @@ TEST(ShapeSweepTree, LocateOrdersByPositionAndDirection)
     shape.NewEdge(mid, l);
     shape.NewEdge(mid, d);
     shape.NewEdge(mid, same);
-    shape.PrepareSweepSource();
-    for (int i = 0; i < shape.PointCount(); i++)
-    {
-        shape.m_pointWork[static_cast<size_t>(i)].gridX = shape.Point(i).x;
-        shape.m_pointWork[static_cast<size_t>(i)].gridY = shape.Point(i).y;
-    }
-    for (int i = 0; i < shape.EdgeCount(); i++)
-    {
-        shape.m_edgeWork[static_cast<size_t>(i)].gridDx = shape.Edge(i).dx;
-        shape.m_edgeWork[static_cast<size_t>(i)].gridDy = shape.Edge(i).dy;
-    }
+    PrepareForSweep(shape);
     ActiveEdgeTree tree(5);
     ActiveEdgeNode* vertical = tree.NewNode(&shape, 0, -1);
     CrossingEventHeap heap(4);

@@ -1,4 +1,5 @@
 // The shape graph: edits, orderings, balance, reversal, bounds and the text dump.
+#include "DumpTestHelpers.h"
 #include "ShapeTestHelpers.h"
 #include "support/TestSupport.h"
 
@@ -11,17 +12,7 @@ using namespace shapetest;
 
 namespace {
 
-std::string DumpText(const Shape& shape)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    shape.Dump(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
+using dumptest::DumpText;
 
 // The incidence list of a point, as the direction of each edge seen from the point.
 std::vector<std::pair<double, double>> Around(const Shape& shape, int point)

@@ -3,6 +3,8 @@
 
 #include "geometry/Shape.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -22,6 +24,15 @@ inline void AddRing(Shape& shape, const Ring& ring)
     int n = static_cast<int>(ring.size());
     for (int i = 0; i < n; i++)
         shape.NewEdge(base + i, base + (i + 1) % n);
+}
+
+// The clean shape (even-odd fill) of the rings.
+inline void CleanRings(Shape& clean, const std::vector<Ring>& rings)
+{
+    Shape raw;
+    for (const Ring& r : rings)
+        AddRing(raw, r);
+    ASSERT_EQ(clean.BuildClean(&raw, kFillParity, false), kShapeOk);
 }
 
 // An axis-aligned rectangle whose inside lies on the left of every edge (y grows downwards).

@@ -9,14 +9,6 @@ using namespace shapetest;
 
 namespace {
 
-void CleanRings(Shape& clean, const std::vector<Ring>& rings)
-{
-    Shape raw;
-    for (const Ring& r : rings)
-        AddRing(raw, r);
-    ASSERT_EQ(clean.BuildClean(&raw, kFillParity, false), kShapeOk);
-}
-
 std::string Kinds(const LivarotPath& path)
 {
     static const char letters[] = "MLCQAZPF";
