@@ -31,6 +31,16 @@ uint32_t Packed(CDV_Color color)
   return color.ToARGB() & 0xFFFFFF;
 }
 
+// Copies the visible part of the canvas into the view's context while the view draws. The view
+// shows the visible part only: the block lands at the view's origin.
+void CopyVisibleBlock(CDV_DrawContext& canvas, CDV_NativeGraphicsContext context, const DV_RECT& visible)
+{
+  if (context == nullptr || !canvas.IsValid())
+    return;
+  const DV_RECT block{0, 0, visible.Width(), visible.Height()};
+  canvas.DrawRectToCGContext(block, context, block);
+}
+
 void StrokePolyline(CDV_DrawContext& canvas, uint32_t colour, const double (*points)[2], int count)
 {
   canvas.SetColor(colour);
@@ -200,12 +210,7 @@ void CDV_ControlColorPickerPaletteColors::Paint()
   GetVisibleRect(visible);
   if (UpdateLayout())
     Render();
-  if (m_pDrawingContext == nullptr || !m_Canvas.IsValid())
-    return;
-  // The view shows the visible part only: the block lands at the view's origin.
-  const DV_RECT source{0, 0, visible.Width(), visible.Height()};
-  const DV_RECT dest{0, 0, visible.Width(), visible.Height()};
-  m_Canvas.DrawRectToCGContext(source, m_pDrawingContext, dest);
+  CopyVisibleBlock(m_Canvas, m_pDrawingContext, visible);
 }
 
 bool CDV_ControlColorPickerPaletteColors::UpdateLayout()
@@ -295,16 +300,7 @@ int64_t CDV_ControlColorPickerPaletteColors::PenIndexAt(int64_t x, int64_t y)
 
 void CDV_ControlColorPickerPaletteColors::OnClick(int64_t x, int64_t y)
 {
-  if (m_pPenSet == nullptr)
-    return;
-  CDV_SwatchPen pen;
-  if (!m_pPenSet->GetPen(PenIndexAt(x, y), pen))
-    return;
-  m_pSelectedPen = pen.m_pPen;
-  Render();
-  Redraw();
-  if (m_pPane != nullptr)
-    m_pPane->SelectPen(pen);
+  SelectPen(PenIndexAt(x, y));
 }
 
 void CDV_ControlColorPickerPaletteColors::OnHover(int64_t x, int64_t y)
@@ -455,11 +451,7 @@ void CDV_ControlColorPickerPaletteColorList::Paint()
   GetClientRect(client);
   if (EnsureCanvasSize(client))
     Render();
-  if (m_pDrawingContext == nullptr || !m_Canvas.IsValid())
-    return;
-  const DV_RECT source{0, 0, visible.Width(), visible.Height()};
-  const DV_RECT dest{0, 0, visible.Width(), visible.Height()};
-  m_Canvas.DrawRectToCGContext(source, m_pDrawingContext, dest);
+  CopyVisibleBlock(m_Canvas, m_pDrawingContext, visible);
 }
 
 bool CDV_ControlColorPickerPaletteColorList::CreateCanvas(int64_t width, int64_t height)

@@ -19,6 +19,21 @@ int64_t TruncateToInt64(double value)
   return static_cast<int64_t>(std::trunc(value));
 }
 
+struct Range
+{
+  double minimum = 0.0;
+  double maximum = 0.0;
+};
+
+// The peer's range; (0, 0) without a peer.
+Range RangeOf(CDVNS_ControlProgressBar_Impl* peer)
+{
+  Range range;
+  if (peer != nullptr)
+    peer->GetRange(range.minimum, range.maximum);
+  return range;
+}
+
 }  // namespace
 
 CDV_ControlProgressBar::CDV_ControlProgressBar() = default;
@@ -103,22 +118,10 @@ void CDV_ControlProgressBar::SetToMaximum()
 
 int64_t CDV_ControlProgressBar::GetMaximum()
 {
-  CDVNS_ControlProgressBar_Impl* peer = GetBarPeer();
-  if (peer == nullptr)
-    return 0;
-  double minimum = 0.0;
-  double maximum = 0.0;
-  peer->GetRange(minimum, maximum);
-  return TruncateToInt64(maximum);
+  return TruncateToInt64(RangeOf(GetBarPeer()).maximum);
 }
 
 int64_t CDV_ControlProgressBar::GetMinimum()
 {
-  CDVNS_ControlProgressBar_Impl* peer = GetBarPeer();
-  if (peer == nullptr)
-    return 0;
-  double minimum = 0.0;
-  double maximum = 0.0;
-  peer->GetRange(minimum, maximum);
-  return TruncateToInt64(minimum);
+  return TruncateToInt64(RangeOf(GetBarPeer()).minimum);
 }

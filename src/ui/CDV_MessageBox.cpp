@@ -197,7 +197,16 @@ bool GetFormatArgumentKinds(const char* format, std::string& kinds)
   kinds.clear();
   if (format == nullptr)
     return false;
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  // A width or a precision: '*' takes an int argument; digits are passed over.
+  auto skipCount = [&kinds](const char*& q) {
+    if (*q == '*') {
+      kinds += 'i';
+      ++q;
+      return;
+    }
+    while (*q >= '0' && *q <= '9')
+      ++q;
+  };
   for (const char* p = format; *p != '\0'; ++p) {
     if (*p != '%')
       continue;
@@ -206,26 +215,12 @@ bool GetFormatArgumentKinds(const char* format, std::string& kinds)
       continue;
     while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0' || *p == '\'')
       ++p;
-    // Width.
-    if (*p == '*') {
-      kinds += 'i';
-      ++p;
-    } else {
-      while (isDigit(*p))
-        ++p;
-    }
+    skipCount(p);  // width
     if (*p == '$')
       return false;  // a numbered argument
-    // Precision.
     if (*p == '.') {
       ++p;
-      if (*p == '*') {
-        kinds += 'i';
-        ++p;
-      } else {
-        while (isDigit(*p))
-          ++p;
-      }
+      skipCount(p);  // precision
     }
     if (*p == '$')
       return false;

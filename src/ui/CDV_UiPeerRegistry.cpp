@@ -39,6 +39,17 @@ bool Store(Map& map, const char* name, Value value, bool remove)
   return true;
 }
 
+// The value stored under the name, or null; the caller uses it outside the lock.
+template <typename Map>
+typename Map::mapped_type Find(Map& map, const char* name)
+{
+  if (!IsName(name))
+    return nullptr;
+  std::lock_guard<std::mutex> lock(GetRegistry().mutex);
+  auto it = map.find(name);
+  return it != map.end() ? it->second : nullptr;
+}
+
 }  // namespace
 
 bool RegisterDialogPeerClass(const char* className, CDV_DialogPeerFactory factory)
@@ -53,31 +64,13 @@ bool RegisterControlPeerClass(const char* className, CDV_ControlPeerFactory fact
 
 CDVNS_Dialog_Impl* CreateDialogPeer(const char* className, CDV_Dialog* dialog)
 {
-  if (!IsName(className))
-    return nullptr;
-  CDV_DialogPeerFactory factory = nullptr;
-  {
-    Registry& registry = GetRegistry();
-    std::lock_guard<std::mutex> lock(registry.mutex);
-    auto it = registry.dialogPeers.find(className);
-    if (it != registry.dialogPeers.end())
-      factory = it->second;
-  }
+  const CDV_DialogPeerFactory factory = Find(GetRegistry().dialogPeers, className);
   return factory != nullptr ? factory(dialog) : nullptr;
 }
 
 CDVNS_Control_Impl* CreateControlPeer(const char* className, CDV_Control* control)
 {
-  if (!IsName(className))
-    return nullptr;
-  CDV_ControlPeerFactory factory = nullptr;
-  {
-    Registry& registry = GetRegistry();
-    std::lock_guard<std::mutex> lock(registry.mutex);
-    auto it = registry.controlPeers.find(className);
-    if (it != registry.controlPeers.end())
-      factory = it->second;
-  }
+  const CDV_ControlPeerFactory factory = Find(GetRegistry().controlPeers, className);
   return factory != nullptr ? factory(control) : nullptr;
 }
 

@@ -3,7 +3,6 @@
 // hook, and one run of the real QFileDialog offscreen.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QFileSystemModel>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_FileTypes.h"
 #include "foundation/CDV_Path.h"
@@ -548,20 +548,6 @@ TEST(FileDialogPreview, DrawsTheFittedPicture)
 // The real panel
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-std::string PictureFolder(vrimtest::TempDir& fallback)
-{
-  const char* folder = std::getenv("VRIM_SCREENSHOT_DIR");
-  if (folder != nullptr && folder[0] != '\0') {
-    QDir().mkpath(QString::fromUtf8(folder));
-    return folder;
-  }
-  return fallback.Str();
-}
-
-}  // namespace
-
 TEST(FileDialogQt, SavePanelRunsOffscreen)
 {
   vrimtest::TempDir target;
@@ -569,7 +555,7 @@ TEST(FileDialogQt, SavePanelRunsOffscreen)
   ASSERT_TRUE(vrimtest::WriteBytes(target.File("existing.svg"), "<svg/>"));
   ASSERT_TRUE(vrimtest::WriteBytes(target.File("notes.txt"), "x"));
   ASSERT_TRUE(vrimtest::WriteBytes(target.File("earlier.pdf"), "%PDF-1.4"));
-  const std::string pictureFolder = PictureFolder(pictures);
+  const std::string pictureFolder = uitest::PictureFolder(pictures);
 
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = kDV_FileDialogFileTypes | kDV_FileDialogTitle | kDV_FileDialogDefaultName;

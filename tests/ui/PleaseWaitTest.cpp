@@ -1,7 +1,6 @@
 // The please-wait window and the progress HUD, run offscreen with the program's layout.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -10,7 +9,6 @@
 #include <QtWidgets/QProgressBar>
 #include <QtCore/QTimer>
 
-#include <cstdlib>
 #include <string>
 
 #include "UiTestSupport.h"
@@ -241,25 +239,10 @@ TEST_F(PleaseWaitTest, PlatformPleaseWaitWindowShowsItsMessageAndCloses)
 // Pictures of the real windows
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// Where the pictures go: $VRIM_SCREENSHOT_DIR when set, else a temporary folder.
-std::string PictureFolder(vrimtest::TempDir& fallback)
-{
-  const char* folder = std::getenv("VRIM_SCREENSHOT_DIR");
-  if (folder != nullptr && folder[0] != '\0') {
-    QDir().mkpath(QString::fromUtf8(folder));
-    return folder;
-  }
-  return fallback.Str();
-}
-
-}  // namespace
-
 TEST_F(PleaseWaitTest, PicturesOfThePleaseWaitWindowAndAnAlert)
 {
   vrimtest::TempDir temp;
-  const std::string folder = PictureFolder(temp);
+  const std::string folder = uitest::PictureFolder(temp);
 
   CDV_PleaseWaitDialog dialog;
   dialog.SetIndeterminate(false);

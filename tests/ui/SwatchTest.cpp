@@ -2,15 +2,14 @@
 // colour boxes, and a picture of them in real views.
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ColorPickerSwatches.h"
@@ -402,11 +401,6 @@ TEST(SwatchViews, PictureOfTheSwatchControls)
   EXPECT_EQ(selectedFrame, QColor(0, 0, 255));
 
   vrimtest::TempDir fallback;
-  const char* folder = std::getenv("VRIM_SCREENSHOT_DIR");
-  std::string target = fallback.Str();
-  if (folder != nullptr && folder[0] != '\0') {
-    QDir().mkpath(QString::fromUtf8(folder));
-    target = folder;
-  }
+  const std::string target = uitest::PictureFolder(fallback);
   EXPECT_TRUE(picture.save(QString::fromStdString(target + "/swatches.png")));
 }

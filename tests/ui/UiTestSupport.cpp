@@ -1,10 +1,12 @@
 #include "UiTestSupport.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
+#include <cstdlib>
 #include <locale>
 #include <set>
 #include <sstream>
@@ -140,6 +142,16 @@ void Flush()
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string PictureFolder(vrimtest::TempDir& fallback)
+{
+  const char* folder = std::getenv("VRIM_SCREENSHOT_DIR");
+  if (folder != nullptr && folder[0] != '\0') {
+    QDir().mkpath(QString::fromUtf8(folder));
+    return folder;
+  }
+  return fallback.Str();
 }
 
 }  // namespace uitest

@@ -62,4 +62,8 @@ int64_t RunDoModal(CDV_Dialog& dialog, const char* name, const std::function<voi
 // Lets the window system deliver what is pending (posted events and deferred deletions).
 void Flush();
 
+// Where pictures of windows go: $VRIM_SCREENSHOT_DIR when set (made when missing), else the
+// fallback folder.
+std::string PictureFolder(vrimtest::TempDir& fallback);
+
 }  // namespace uitest

@@ -7,41 +7,40 @@
 #include <QtCore/QByteArray>
 #include <QtWidgets/QApplication>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "support/TestSupport.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 
 namespace {
 
-std::string WriteScreensConfig()
+// Writes the two-screen layout into the folder; the file's path, or empty on failure.
+std::string WriteScreensConfig(const vrimtest::TempDir& folder)
 {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  if (error)
-    return std::string();
-  const std::filesystem::path path = folder / ("vrim-test-ui-screens-" + std::to_string(getpid()) + ".json");
+  const std::string path = folder.File("screens.json");
   std::ofstream out(path);
   out << "{ \"screens\": [\n"
          "  { \"name\": \"Main\", \"x\": 0, \"y\": 0, \"width\": 1440, \"height\": 900,\n"
          "    \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 },\n"
          "  { \"name\": \"Side\", \"x\": 1440, \"y\": 0, \"width\": 1920, \"height\": 1080,\n"
          "    \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n";
-  return out ? path.string() : std::string();
+  return out ? path : std::string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  std::string config;
+  // The screen layout lives in a temporary folder that outlives the application object; it goes
+  // at the end of main and, should the process end early, right after it.
+  std::optional<vrimtest::TempDir> configFolder;
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen") {
-    config = WriteScreensConfig();
+    configFolder.emplace();
+    const std::string config = WriteScreensConfig(*configFolder);
     const std::string value = config.empty() ? std::string("offscreen") : "offscreen:configfile=" + config;
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(value));
   }
@@ -51,8 +50,5 @@ int main(int argc, char** argv)
     return 1;
   }
   ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  if (!config.empty())
-    std::remove(config.c_str());
-  return result;
+  return RUN_ALL_TESTS();
 }

@@ -1,8 +1,6 @@
 #include "ui/native/CDVNS_ControlPeers.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -93,16 +91,7 @@ bool CDVNS_ControlButton_Impl::AttachView(CDV_NativeView view)
 
 bool CDVNS_ControlButton_Impl::SetImageName(const char* name)
 {
-  auto* button = qobject_cast<QAbstractButton*>(AsWidget(GetView()));
-  if (button == nullptr)
-    return false;
-  CDVNS_Icon icon;
-  if (!icon.Load(name))
-    return false;
-  const QPixmap pixmap = QPixmap::fromImage(*icon.GetImage());
-  button->setIcon(QIcon(pixmap));
-  button->setIconSize(pixmap.size());
-  return true;
+  return SetButtonIconNamed(GetView(), name);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -605,9 +605,14 @@ bool RegisterNativeControllerClass(const char* className, CDV_ControllerKind kin
   return true;
 }
 
-CDVNS_WindowController* CreateWindowControllerFromNib(const char* name)
+namespace {
+
+// The controller of the kind registered for the layout name, made over a freshly loaded layout
+// and of the class the caller expects; null (nothing left behind) when any step fails.
+template <class Controller>
+Controller* CreateControllerFromNib(const char* name, CDV_ControllerKind kind)
 {
-  CDVNS_ControllerFactory factory = FindControllerFactory(name, CDV_ControllerKind::Window);
+  CDVNS_ControllerFactory factory = FindControllerFactory(name, kind);
   if (factory == nullptr)
     return nullptr;
   QWidget* layout = LoadNibNamed(name, nullptr);
@@ -618,33 +623,24 @@ CDVNS_WindowController* CreateWindowControllerFromNib(const char* name)
     delete layout;
     return nullptr;
   }
-  auto* windowController = qobject_cast<CDVNS_WindowController*>(controller);
-  if (windowController == nullptr) {
+  auto* typed = qobject_cast<Controller*>(controller);
+  if (typed == nullptr) {
     delete controller;
     return nullptr;
   }
-  return windowController;
+  return typed;
+}
+
+}  // namespace
+
+CDVNS_WindowController* CreateWindowControllerFromNib(const char* name)
+{
+  return CreateControllerFromNib<CDVNS_WindowController>(name, CDV_ControllerKind::Window);
 }
 
 CDVNS_DialogViewController* CreateViewControllerFromNib(const char* name)
 {
-  CDVNS_ControllerFactory factory = FindControllerFactory(name, CDV_ControllerKind::Pane);
-  if (factory == nullptr)
-    return nullptr;
-  QWidget* layout = LoadNibNamed(name, nullptr);
-  if (layout == nullptr)
-    return nullptr;
-  CDVNS_ControllerBase* controller = factory(QString::fromUtf8(name), layout);
-  if (controller == nullptr) {
-    delete layout;
-    return nullptr;
-  }
-  auto* viewController = qobject_cast<CDVNS_DialogViewController*>(controller);
-  if (viewController == nullptr) {
-    delete controller;
-    return nullptr;
-  }
-  return viewController;
+  return CreateControllerFromNib<CDVNS_DialogViewController>(name, CDV_ControllerKind::Pane);
 }
 
 CDVNS_WindowController* GetInnermostModalController()

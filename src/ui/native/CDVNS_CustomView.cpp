@@ -1,9 +1,7 @@
 #include "ui/native/CDVNS_CustomView.h"
 
-#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 
@@ -38,6 +36,17 @@ template <typename T>
 QWidget* MakeView(QWidget* parent)
 {
   return new T(parent);
+}
+
+// Hands the event's point and modifier flags to the control's handler and accepts the event.
+void DeliverMouse(CDV_CustomViewEvents* events, void (CDV_CustomViewEvents::*handler)(int64_t, int64_t, uint64_t),
+                  QMouseEvent* event)
+{
+  int64_t x = 0;
+  int64_t y = 0;
+  CDVNS_CustomDrawnView::EventPoint(event, x, y);
+  (events->*handler)(x, y, CDVNS_CustomDrawnView::EventFlags(event));
+  event->accept();
 }
 
 }  // namespace
@@ -93,11 +102,7 @@ void CDVNS_CustomDrawnView::mousePressEvent(QMouseEvent* event)
   }
   if ((m_nEvents & kTakesFocus) != 0)
     setFocus(Qt::MouseFocusReason);
-  int64_t x = 0;
-  int64_t y = 0;
-  EventPoint(event, x, y);
-  events->OnViewMouseDown(x, y, EventFlags(event));
-  event->accept();
+  DeliverMouse(events, &CDV_CustomViewEvents::OnViewMouseDown, event);
 }
 
 void CDVNS_CustomDrawnView::mouseReleaseEvent(QMouseEvent* event)
@@ -107,11 +112,7 @@ void CDVNS_CustomDrawnView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
     return;
   }
-  int64_t x = 0;
-  int64_t y = 0;
-  EventPoint(event, x, y);
-  events->OnViewMouseUp(x, y, EventFlags(event));
-  event->accept();
+  DeliverMouse(events, &CDV_CustomViewEvents::OnViewMouseUp, event);
 }
 
 void CDVNS_CustomDrawnView::mouseMoveEvent(QMouseEvent* event)
@@ -122,18 +123,12 @@ void CDVNS_CustomDrawnView::mouseMoveEvent(QMouseEvent* event)
     return;
   }
   const bool dragging = event->buttons() != Qt::NoButton;
-  int64_t x = 0;
-  int64_t y = 0;
-  EventPoint(event, x, y);
-  if (dragging && (m_nEvents & kPassMouseUpAndDrag) != 0) {
-    events->OnViewMouseDragged(x, y, EventFlags(event));
-    event->accept();
-  } else if (!dragging && (m_nEvents & kPassMouseMoves) != 0) {
-    events->OnViewMouseMoved(x, y, EventFlags(event));
-    event->accept();
-  } else {
+  if (dragging && (m_nEvents & kPassMouseUpAndDrag) != 0)
+    DeliverMouse(events, &CDV_CustomViewEvents::OnViewMouseDragged, event);
+  else if (!dragging && (m_nEvents & kPassMouseMoves) != 0)
+    DeliverMouse(events, &CDV_CustomViewEvents::OnViewMouseMoved, event);
+  else
     QWidget::mouseMoveEvent(event);
-  }
 }
 
 CDVNS_ColorPickerColorBoxNSView::CDVNS_ColorPickerColorBoxNSView(QWidget* parent)
@@ -258,16 +253,7 @@ bool CDVNS_ControlColorButton_Impl::SetTitle(const char* text)
 
 bool CDVNS_ControlColorButton_Impl::SetImageName(const char* name)
 {
-  auto* button = qobject_cast<QAbstractButton*>(AsWidget(GetView()));
-  if (button == nullptr)
-    return false;
-  CDVNS_Icon icon;
-  if (!icon.Load(name))
-    return false;
-  const QPixmap pixmap = QPixmap::fromImage(*icon.GetImage());
-  button->setIcon(QIcon(pixmap));
-  button->setIconSize(pixmap.size());
-  return true;
+  return SetButtonIconNamed(GetView(), name);
 }
 
 void RegisterCustomViewPeers()

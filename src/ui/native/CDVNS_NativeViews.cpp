@@ -1,5 +1,8 @@
 #include "ui/native/CDVNS_NativeViews.h"
 
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -177,6 +180,20 @@ const QImage* CDVNS_Icon::CreateCGImage()
   if (m_Bitmap.isNull())
     m_Bitmap = m_Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return &m_Bitmap;
+}
+
+bool SetButtonIconNamed(CDV_NativeView view, const char* name)
+{
+  auto* button = qobject_cast<QAbstractButton*>(AsWidget(view));
+  if (button == nullptr)
+    return false;
+  CDVNS_Icon icon;
+  if (!icon.Load(name))
+    return false;
+  const QPixmap pixmap = QPixmap::fromImage(*icon.GetImage());
+  button->setIcon(QIcon(pixmap));
+  button->setIconSize(pixmap.size());
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

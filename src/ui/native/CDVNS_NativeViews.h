@@ -114,6 +114,10 @@ private:
   QImage m_Bitmap;
 };
 
+// Gives a button view the named resource image as its icon, at the image's size; false (nothing
+// changed) when the view is no button or no image has that name.
+bool SetButtonIconNamed(CDV_NativeView view, const char* name);
+
 // The toolkit's text field: a line edit that knows its toolkit control.
 class CDVNS_NSTextField : public QLineEdit, public CDVNS_CPPControlHolder
 {
