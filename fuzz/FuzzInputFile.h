@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -36,3 +38,21 @@ public:
 private:
     std::string m_path;
 };
+
+// Points the program's private temporary root at a fresh folder "/tmp/vrimfuzz-<tag>-XXXXXX",
+// removed when the run ends, so that whatever the readers store there stays out of the user's
+// cache. The folder's path, or empty when it could not be made.
+inline const std::string& UsePrivateFuzzTempRoot(const char* tag)
+{
+    static std::string root;
+    std::string pattern = std::string("/tmp/vrimfuzz-") + tag + "-XXXXXX";
+    if (root.empty() && mkdtemp(pattern.data())) {
+        root = pattern;
+        setenv("XDG_CACHE_HOME", root.c_str(), 1);
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(root, error);
+        });
+    }
+    return root;
+}

@@ -338,7 +338,9 @@ void CDV_UndoActionItem_Vrim_AddLayer::RemoveObject(CDV_VrimDocument* document)
     if (!page || !m_pObject)
         return;
     if (CDV_VrimObject* live = page->FindObjectById(m_pObject->m_nId)) {
-        if (live != m_pObject) {
+        // Only an object inside the page's tree goes; the page's root (the one object without a
+        // parent), named by a damaged or foreign file, stays.
+        if (live != m_pObject && live->GetParent()) {
             live->RemoveFromParent();
             delete live;
         }

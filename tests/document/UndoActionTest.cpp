@@ -231,6 +231,29 @@ TEST(UndoActionTest, ItemKindOutsideTheTableFailsTheReplay)
     delete action;
 }
 
+// An item file is outside input: a deleted-object item (kind 6) whose object carries the id of
+// the page's root object must not take the page's root, and everything on it, away.
+TEST(UndoActionTest, AnItemNamingThePageRootLeavesThePageWhole)
+{
+    ScopedUndoFakes fakes;
+    UndoDocument d;
+    CDV_VrimObject* shape = d.AddShape(0, nullptr);
+    CDV_VrimObject* root = d.page->GetRoot();
+    CDV_UndoAction_Vrim* action = d.NewAction("Odd");
+    action->WriteSnapshotBefore(0);
+    ASSERT_TRUE(action->Commit());
+    ASSERT_TRUE(WriteBytes(action->GetItemFile().GetPathString(),
+                           "<xml version=\"1.0\" encoding=\"UTF-8\">\n<vrim_undo>\n<item t=\"6\" pg=\"" +
+                               std::to_string(d.page->GetId()) + "\" p=\"-1\" i=\"0\">\n<group id=\"" + Id(root) +
+                               "\" />\n</item>\n</vrim_undo>\n</xml>\n"));
+    action->Redo();
+    action->Undo();
+    EXPECT_EQ(d.page->GetRoot(), root);
+    EXPECT_EQ(d.page->FindObjectById(shape->m_nId), shape);
+    EXPECT_EQ(d.TopLevelIds(), std::vector<int64_t>{shape->m_nId});
+    delete action;
+}
+
 TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)
 {
     ScopedUndoFakes fakes;

@@ -1,0 +1,106 @@
+// Cartridge designs carry their outlines as an "outlines" element of "path" and "pt" elements.
+// The root element's attributes are read as the common attributes of the object, its first
+// "outlines" element (the root itself or one of its descendants) as the outline; the object is
+// then laid out, styled and exported the way a design placed on the mat is.
+#include <algorithm>
+#include <string>
+
+#include "FuzzInputFile.h"
+#include "document/CDV_DuvuviObject.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "foundation/CDV_XmlReader.h"
+
+namespace {
+
+std::string NameOf(const CDV_XmlNode& node)
+{
+    CDV_String name;
+    if (!node.GetName(name) || !name.GetBuffer())
+        return std::string();
+    return name.GetBuffer();
+}
+
+bool FindOutlines(const CDV_XmlNode& node, int depth, CDV_XmlNode& out)
+{
+    if (NameOf(node) == "outlines") {
+        out = node;
+        return true;
+    }
+    if (depth > 32)
+        return false;
+    CDV_XmlNodeList children;
+    if (!node.GetChildren(children))
+        return false;
+    for (int i = 0; i < children.GetCount(); ++i) {
+        CDV_XmlNode child;
+        if (children.GetItem(i, child) && FindOutlines(child, depth + 1, out))
+            return true;
+    }
+    return false;
+}
+
+// The shadow outline: the bounding square of the designed contours grown by the offset.
+CDV_DuvuviObject* SquareShadow(const CDV_DuvuviObject& source, double offset)
+{
+    float xmin = 1e9f, ymin = 1e9f, xmax = -1e9f, ymax = -1e9f;
+    for (const CDV_DuvuviContour* c : source.m_vecContours) {
+        xmin = std::min(xmin, c->xmin);
+        ymin = std::min(ymin, c->ymin);
+        xmax = std::max(xmax, c->xmax);
+        ymax = std::max(ymax, c->ymax);
+    }
+    const float d = static_cast<float>(offset);
+    auto* outline = new CDV_DuvuviObject;
+    outline->MoveTo(xmin - d, ymin - d);
+    outline->LineTo(xmax + d, ymin - d);
+    outline->LineTo(xmax + d, ymax + d);
+    outline->LineTo(xmin - d, ymax + d);
+    outline->ClosePath();
+    return outline;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetDuvuviShadowOutlineBuilder(&SquareShadow);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInputFile file(data, size);
+    CDV_XmlReader reader;
+    CDV_XmlNode root;
+    if (file.Path().empty() || !reader.OpenFile(file.Path().c_str()) || !reader.GetRootElement(root))
+        return 0;
+    CDV_XmlNode outlines;
+    if (!FindOutlines(root, 0, outlines))
+        return 0;
+
+    // The library object as read, and the object placed from it.
+    CDV_DuvuviObject design;
+    design.ReadOutlines(outlines);
+    CDV_DuvuviObject placed;
+    placed.CopyFrom(design);
+    placed.ReadCommonAttributes(root);
+    placed.SetPosition(1.0, 1.0);
+    placed.SetAngle(30.0);
+    placed.SetSkew(10.0);
+    for (int32_t style : {kDV_DuvuviStyleShadow, kDV_DuvuviStyleShadowBlackout, kDV_DuvuviStyleBlackout,
+                          kDV_DuvuviStyleNormal})
+        placed.SetStyle(style);
+    placed.ClassifyContours(false);
+    int64_t rect[4];
+    placed.GetRect(rect);
+    placed.GetAbsoluteRect(rect);
+    double minx = 1e30, miny = 1e30, maxx = -1e30, maxy = -1e30;
+    placed.AccumulateBounds(&minx, &miny, &maxx, &maxy);
+    placed.IsHit(10.0, 10.0);
+    std::vector<CDV_DuvuviObject*> outside;
+    placed.CheckOutsideMat(outside, 0.0, 1.0, 0.0, 1.0);
+    CDV_VrimObjectGroup container;
+    placed.ExportToDocument(&container, 1);
+    delete placed.Clone();
+    return 0;
+}
