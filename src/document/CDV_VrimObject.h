@@ -550,6 +550,10 @@ public:
     virtual void RecomputeBoundsFromChildren();
     virtual void UpdateParentBounds();
     virtual void RefreshParentBounds();
+    // Moves every child by N with their parent refresh (0x20) held back, then sets this object's
+    // bounds to the union of the children's once and, unless `flags` holds 0x20 too, its
+    // ancestors'. A container of N children so costs N steps rather than N squared.
+    void TransformChildren(const double N[9], int flags);
     virtual void SetBoundsFromPathList(const CDV_VrimPathList* paths);
 
     // ---- Selection hit tests (document units) ----

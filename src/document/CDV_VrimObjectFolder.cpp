@@ -159,8 +159,7 @@ void CDV_VrimObjectGroupFolder::SetMatrix(const double N[9], int /*flags*/)
 
 void CDV_VrimObjectGroupFolder::Transform(const double N[9], int flags)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Transform(N, flags);
+    TransformChildren(N, flags);
 }
 
 void CDV_VrimObjectGroupFolder::ApplyPerspective(const double H[9], int flags)

@@ -913,7 +913,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
 
 void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
 {
-    ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, N, flags & kGroupNoParentRefresh);
+    TransformChildren(N, flags & kGroupNoParentRefresh);
     if (flags & kGroupStoreTransform)
         CopyMatrix(N, m_mtxTransform);
 }
@@ -926,7 +926,7 @@ void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
         CopyMatrix(P, m_mtxTransform);
         flags &= ~kGroupStoreTransform;
     }
-    ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, P, flags);
+    TransformChildren(P, flags);
 }
 
 void CDV_VrimObjectGroup::ApplyPerspective(const double H[9], int flags)

@@ -84,8 +84,7 @@ void CDV_VrimObjectRoot::ApplyMatrix(const double N[9], int flags)
 
 void CDV_VrimObjectRoot::Transform(const double N[9], int flags)
 {
-    for (CDV_VrimObject* child : m_vecChildren)
-        child->Transform(N, flags);
+    TransformChildren(N, flags);
 }
 
 bool CDV_VrimObjectRoot::IsSelected()

@@ -197,6 +197,21 @@ void CDV_VrimObject::Transform(const double N[9], int flags)
         m_pGradient->Transform(N, flags);
 }
 
+void CDV_VrimObject::TransformChildren(const double N[9], int flags)
+{
+    const int kNoParentRefresh = 0x20;
+    for (CDV_VrimObject* child : m_vecChildren)
+        child->Transform(N, flags | kNoParentRefresh);
+    if (m_vecChildren.empty())
+        return;
+    CDV_Box2d control, exact;
+    UnionOfChildren(control, exact, false);
+    m_rcControlBounds = control;
+    m_rcBounds = exact;
+    if (!(flags & kNoParentRefresh))
+        RefreshParentBounds();
+}
+
 void CDV_VrimObject::ReapplyTransform(int flags)
 {
     double I[9];

@@ -59,14 +59,20 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
         m_vecChildren.insert(m_vecChildren.begin() + index, child);
 
     if (!(child->IsContainerKind() && child->m_vecChildren.empty())) {
-        if (IsEmptyRect(m_rcControlBounds) || m_vecChildren.size() == 1) {
-            m_rcControlBounds = child->GetControlBounds();
-            m_rcBounds = child->GetBounds();
-        } else if (!IsEmptyRect(child->GetControlBounds())) {
-            GrowRect(m_rcControlBounds, child->GetControlBounds());
-            GrowRect(m_rcBounds, child->GetBounds());
+        // The bounds are the union of the children's: the new child's subtree is brought up to
+        // date and the union grows by it alone, so that filling a container with N objects
+        // costs N steps rather than N squared.
+        child->RecomputeBoundsFromChildren();
+        const CDV_Box2d& control = child->GetControlBounds();
+        if (m_vecChildren.size() == 1 || IsEmptyRect(m_rcControlBounds)) {
+            const bool counts = !IsEmptyRect(control);
+            m_rcControlBounds = counts ? control : CDV_Box2d();
+            m_rcBounds = counts ? child->GetBoundsInternal() : CDV_Box2d();
+        } else if (!IsEmptyRect(control)) {
+            GrowRect(m_rcControlBounds, control);
+            GrowRect(m_rcBounds, child->GetBoundsInternal());
         }
-        UpdateBounds();
+        UpdateParentBounds();
     }
     Invalidate();
     return true;

@@ -614,3 +614,79 @@ TEST(ObjectTree, SortByTreeOrder)
     CDV_VrimObject::SortObjectPointers(v);
     EXPECT_EQ(v, (std::vector<CDV_VrimObject*>{&b, &c, &a}));
 }
+
+// Whatever the order in which children come (one without outline, a container among them), a
+// container's bounds after each addition are the union of its children's, and so are those of
+// the container that holds it.
+TEST(ObjectTree, AddingChildrenKeepsTheUnionOfTheirBounds)
+{
+    const auto boxes = [](CDV_VrimObject* o) {
+        const CDV_Box2d& c = o->GetControlBounds();
+        const CDV_Box2d& b = o->GetBoundsInternal();
+        return std::vector<double>{c.minX, c.minY, c.maxX, c.maxY, b.minX, b.minY, b.maxX, b.maxY};
+    };
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3}, {1, 2, 0, 3}, {3, 1, 0, 2}, {1, 3, 2, 0}};
+    for (const std::vector<int>& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        auto outer = std::unique_ptr<CDV_VrimObjectGroup>(NewContainer(kVrimKindGroup));
+        outer->AddChild(vrimtest::NewRectShape(100, 100, 5, 5));
+        CDV_VrimObjectGroup* group = NewContainer(kVrimKindGroup);
+        outer->AddChild(group);
+        for (int which : order) {
+            CDV_VrimObject* child = nullptr;
+            if (which == 0)
+                child = vrimtest::NewRectShape(0, 0, 10, 10);
+            else if (which == 1)
+                child = CDV_VrimObjectShape::Create();  // no outline: it does not count
+            else if (which == 2)
+                child = vrimtest::NewRectShape(20, 5, 10, 35);
+            else {
+                CDV_VrimObjectGroup* inner = NewContainer(kVrimKindGroup);
+                inner->AddChild(vrimtest::NewRectShape(-5, -5, 6, 6));
+                child = inner;
+            }
+            ASSERT_TRUE(group->AddChild(child));
+            const std::vector<double> added = boxes(group), addedOuter = boxes(outer.get());
+            outer->RecomputeBoundsFromChildren();
+            EXPECT_EQ(added, boxes(group));
+            EXPECT_EQ(addedOuter, boxes(outer.get()));
+        }
+        EXPECT_EQ(boxes(group), (std::vector<double>{-5, -5, 30, 40, -5, -5, 30, 40}));
+        EXPECT_EQ(boxes(outer.get()), (std::vector<double>{-5, -5, 105, 105, -5, -5, 105, 105}));
+    }
+}
+
+// Moving a container moves its children and leaves every container on the way the union of its
+// children's bounds; with 0x20 the ancestors of the moved container keep theirs.
+TEST(ObjectTree, MovingContainersKeepsEveryLevelsBounds)
+{
+    const auto box = [](CDV_VrimObject* o) {
+        const CDV_Box2d& c = o->GetControlBounds();
+        return std::vector<double>{c.minX, c.minY, c.maxX, c.maxY};
+    };
+    struct Case
+    {
+        bool moveOuter;
+        int flags;
+        std::vector<double> inner, outer;
+    };
+    const Case cases[] = {
+        {true, 0, {10, 0, 40, 10}, {10, 0, 110, 50}},   // the whole tree moves by 10
+        {false, 0, {10, 0, 40, 10}, {10, 0, 100, 50}},  // the inner group alone moves
+        {false, 0x20, {10, 0, 40, 10}, {0, 0, 100, 50}},  // ... and its holder is left alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.moveOuter << " " << c.flags);
+        auto outer = std::unique_ptr<CDV_VrimObjectGroup>(NewContainer(kVrimKindGroup));
+        CDV_VrimObjectGroup* inner = NewContainer(kVrimKindGroup);
+        inner->AddChild(vrimtest::NewRectShape(0, 0, 10, 10));
+        inner->AddChild(vrimtest::NewRectShape(20, 0, 10, 10));
+        outer->AddChild(inner);
+        outer->AddChild(vrimtest::NewRectShape(90, 40, 10, 10));
+        const double move[9] = {1, 0, 0, 0, 1, 0, 10, 0, 1};
+        (c.moveOuter ? static_cast<CDV_VrimObject*>(outer.get()) : inner)->Transform(move, c.flags);
+        EXPECT_EQ(box(inner), c.inner);
+        EXPECT_EQ(box(outer.get()), c.outer);
+        EXPECT_EQ(box(inner->GetChild(1)), (std::vector<double>{30, 0, 40, 10}));
+    }
+}

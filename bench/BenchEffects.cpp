@@ -1,0 +1,142 @@
+// Speed of the object utilities built on the polygon libraries: the union of many objects through
+// Clipper and the joining of open path segments.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "geometry/CDV_Point.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "support/BenchSupport.h"
+
+using vrimbench::AllocationProbe;
+
+namespace {
+
+// A shape holding one closed circle of radius r made of four cubics.
+CDV_VrimObject* NewCircle(double cx, double cy, double r)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddCircle(CDV_Box2d{cx - r, cy - r, cx + r, cy + r});
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// A shape holding one open polyline.
+CDV_VrimObject* NewPolyline(const std::vector<CDV_Point>& points)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    auto* s = new CDV_VrimSubpath(0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            s->MoveTo(points[i].x, points[i].y);
+        else
+            s->LineTo(points[i].x, points[i].y);
+    }
+    s->RecomputeBounds();
+    shape->GetOwnPathList().AddSubpath(s);
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Goal: every object's closed paths are simplified before they enter a union, and unions of many
+// objects are folded one object at a time into the running result. Input: N overlapping circles
+// of 1/2 inch in a row of rings, as a welded name or a scalloped border; the result is refitted
+// with curves as the weld command does ("refit"), or left as Clipper's polygons ("polygons", the
+// union alone). Reported per object.
+void BM_ClipperUnionObjects(benchmark::State& state, bool refit)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+    std::vector<CDV_VrimObject*> objects;
+    for (int i = 0; i < count; i++) {
+        owned.emplace_back(NewCircle(100.0 + 30.0 * (i % 50), 100.0 + 30.0 * (i / 50), 24.0));
+        objects.push_back(owned.back().get());
+    }
+    size_t subpaths = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CDV_VrimObject> result(ClipperUnionObjects(objects, refit));
+        if (!result)
+            state.SkipWithError("union failed");
+        else
+            subpaths = static_cast<size_t>(result->GetOwnPathList().GetSubpathCount());
+    }
+    state.counters["result_subpaths"] = static_cast<double>(subpaths);
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK_CAPTURE(BM_ClipperUnionObjects, refit, true)
+    ->RangeMultiplier(4)
+    ->Range(4, 1024)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClipperUnionObjects, polygons, false)
+    ->RangeMultiplier(4)
+    ->Range(4, 1024)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// Goal: each pass of the segment join compares every open segment with every other (quadratic in
+// the number of segments), and passes repeat until none joins; absorbed segments leave the
+// working list as soon as their absorber has been compared with all others. Input: N short open
+// strokes (a plotted drawing exploded into pieces), each object one stroke, which chain end to
+// end into N / 8 longer paths: the reported BigO should be N^2.
+void BM_JoinOpenSegments(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    int64_t joins = 0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<CDV_VrimObject*> objects;
+        for (int i = 0; i < count; i++) {
+            const int chain = i / 8;
+            const int link = i % 8;
+            const double x = 20.0 * link;
+            const double y = 15.0 * chain;
+            objects.push_back(NewPolyline({{x, y}, {x + 10.0, y + 3.0}, {x + 20.0, y}}));
+        }
+        // Shuffle the order so joins do not simply follow the list.
+        for (size_t i = 0; i < objects.size(); i++)
+            std::swap(objects[i], objects[(i * 7919) % objects.size()]);
+        std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+        for (CDV_VrimObject* o : objects)
+            root->AddChild(o);
+        CDV_VrimObjectUtilsPathSegmentJoin join;
+        const uint64_t before = vrimbench::AllocationCount();
+        state.ResumeTiming();
+        int64_t done = 0;
+        for (;;) {
+            const int64_t pass = join.JoinPass(objects);
+            done += pass;
+            if (pass == 0)
+                break;
+        }
+        state.PauseTiming();
+        allocations += vrimbench::AllocationCount() - before;
+        joins = done;
+        root.reset();
+        state.ResumeTiming();
+    }
+    vrimbench::ReportAllocations(state, allocations);
+    state.counters["joins"] = static_cast<double>(joins);
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_JoinOpenSegments)
+    ->RangeMultiplier(2)
+    ->Range(128, 2048)
+    ->Complexity(benchmark::oNSquared)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

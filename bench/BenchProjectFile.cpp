@@ -1,0 +1,150 @@
+// Speed of project files (the current format): writing and reading designs of N objects, and
+// the compact point text of large path lists.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Path.h"
+#include "geometry/CDV_Point.h"
+#include "projectfile/CDV_VrimJurnV6.h"
+#include "support/BenchSupport.h"
+
+using vrimbench::ScratchFolder;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A document of one page holding `objects` shapes (rounded tags with a circular hole, about 30
+// points each) laid out on the mat, plus, when `tracePoints` is positive, one traced outline
+// of that many points (lines and cubics).
+void FillDocument(CDV_VrimDocument& document, int objects, int tracePoints)
+{
+    auto* page = new CDV_VrimPage(&document);
+    document.AddPage(page);
+    for (int i = 0; i < objects; i++) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        const double x = 96.0 * (i % 40) * 1.2 + 0.123 * i;
+        const double y = 96.0 * (i / 40 % 20) * 1.2 + 0.0371 * i;
+        shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 90.5, y + 60.25}, 12.0, 12.0);
+        shape->GetOwnPathList().AddCircle(CDV_Box2d{x + 10.0, y + 25.0, x + 20.0, y + 35.0});
+        shape->RecomputeBoundsFromPaths();
+        page->GetRoot()->AddChild(shape);
+    }
+    if (tracePoints > 0) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        CDV_VrimPathList& list = shape->GetOwnPathList();
+        const int segments = tracePoints / 2;
+        list.MoveTo(0, 1500.0, 600.0);
+        for (int i = 1; i <= segments; i++) {
+            const double a = 2.0 * kPi * i / segments;
+            const double r = 900.0 + 55.5 * std::sin(37.0 * a);
+            const double px = 1500.0 + r * std::sin(a);
+            const double py = 1500.0 - r * std::cos(a);
+            if (i % 3)
+                list.LineTo(px, py);
+            else
+                list.CurveTo(px - 1.25, py - 0.75, px - 0.5, py - 1.5, px, py);
+        }
+        list.EndSubpath(1);
+        shape->RecomputeBoundsFromPaths();
+        page->GetRoot()->AddChild(shape);
+    }
+}
+
+int64_t FileSize(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<int64_t>(size);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing and reading a design of N objects (no fixed figure is set; bytes per second are the
+// file's bytes). Goal for the point text: it is scanned once, character by character, with a
+// single fixed buffer for numbers and no per-point allocation besides the point records; the
+// "allocs/iter" counter of the read, divided by the points, shows how close reading stays to
+// that (the records themselves: one per point and one per subpath).
+void BM_ProjectWrite(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const int tracePoints = static_cast<int>(state.range(1));
+    CDV_VrimDocument document(nullptr);
+    FillDocument(document, objects, tracePoints);
+    const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn6";
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state) {
+        CDV_VrimJurnV6 jurn;
+        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
+            state.SkipWithError("write failed");
+    }
+    probe.Report(state);
+    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * FileSize(file));
+    state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
+}
+BENCHMARK(BM_ProjectWrite)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({0, 100000})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ProjectRead(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const int tracePoints = static_cast<int>(state.range(1));
+    const std::string file = ScratchFolder() + "/read-" + std::to_string(objects) + "-" +
+                             std::to_string(tracePoints) + ".jurn6";
+    int64_t points = 0;
+    {
+        CDV_VrimDocument document(nullptr);
+        FillDocument(document, objects, tracePoints);
+        CDV_VrimJurnV6 jurn;
+        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+        for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
+            points += o->GetOwnPathList().GetTotalPointCount();
+    }
+    vrimbench::AllocationProbe probe;
+    double closing = 0.0;
+    for (auto _ : state) {
+        auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+        CDV_VrimJurnV6 jurn;
+        if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
+            state.SkipWithError("read failed");
+        // Closing the document is timed apart (reported as "close_ms").
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        document.reset();
+        closing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    probe.Report(state);
+    state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+    state.SetBytesProcessed(state.iterations() * FileSize(file));
+    state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
+}
+BENCHMARK(BM_ProjectRead)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({0, 100000})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

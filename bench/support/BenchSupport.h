@@ -1,0 +1,43 @@
+// Shared pieces of the benchmark programs: a count of heap allocations made by the code under
+// measurement, and helpers that report it as per-iteration counters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace benchmark {
+class State;
+}
+
+namespace vrimbench {
+
+// Heap allocations (malloc, calloc, realloc, operator new) made by the process so far, the
+// bytes in use now and the most ever in use since the last ResetPeakBytes.
+uint64_t AllocationCount();
+int64_t LiveBytes();
+int64_t PeakBytes();
+void ResetPeakBytes();
+
+// Measures the allocations of one benchmark loop: construct it right before the loop and call
+// Report after it. The counters "allocs/iter" and "peak_kB" (the most heap in use above the
+// level at construction) join the benchmark's output.
+class AllocationProbe
+{
+public:
+    AllocationProbe();
+    void Report(benchmark::State& state) const;
+
+private:
+    uint64_t m_startCount;
+    int64_t m_startLive;
+};
+
+// Reports `allocations` counted by hand over the whole run (for loops that pause the timer to
+// rebuild their input) as the per-iteration counter "allocs/iter".
+void ReportAllocations(benchmark::State& state, uint64_t allocations);
+
+// A folder of the program's own under the system's temporary folder ("vrim-bench-XXXXXX"),
+// made on first use and removed at exit; empty when it cannot be made.
+const std::string& ScratchFolder();
+
+}  // namespace vrimbench
