@@ -105,9 +105,16 @@ TEST(CDV_DateTime, ConstructedAtTheCurrentMoment)
   ScopedTimeZone utc("UTC");
   for (int attempt = 0; attempt < 3; ++attempt)
   {
-    time_t before = time(nullptr);
+    // The same clock as the constructor's: time() runs on a coarser clock that can still show
+    // the previous second for a moment after the precise one has moved on.
+    const auto now = [] {
+      struct timespec ts;
+      clock_gettime(CLOCK_REALTIME, &ts);
+      return static_cast<time_t>(ts.tv_sec);
+    };
+    time_t before = now();
     CDV_DateTime d;
-    time_t after = time(nullptr);
+    time_t after = now();
     if (before != after)
       continue;  // the second changed in between: try again
     struct tm expected;
