@@ -9,10 +9,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_BezierProximity.h"
-#include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_RectClip.h"
 #include "geometry/CDV_VrimBezier.h"
-#include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
@@ -90,106 +88,37 @@ CDV_VrimObjectShape* ClipShapeRightOfLineDebug(CDV_VrimObject* shape, double x0,
         return nullptr;
     const int side = 1;
     const CDV_Point a(x0, y0), b(x1, y1);
-    const CDV_Point& edge = a;
     CDV_VrimObjectShape* result = CDV_VrimObjectShape::Create();
     PathListSink sink(result->GetOwnPathList());
 
-    for (const CDV_VrimSubpath* subpath : OutputSubpaths(shape)) {
-        const std::vector<CDV_VrimPathPoint*>& pts = subpath->m_vecPoints;
-        size_t i = 0;
-        while (i < pts.size() && pts[i]->IsControlPoint())
-            ++i;
-        if (i >= pts.size())
-            continue;
-        int k = 0;
-        CDV_Point P(pts[i]->m_dX, pts[i]->m_dY);
-        ++i;
-        while (i < pts.size()) {
-            if (pts[i]->IsControlPoint()) {
-                if (pts.size() - i < 3)
-                    break;
-                CDV_VrimBezier G;
-                G.Set(P.x, P.y, pts[i]->m_dX, pts[i]->m_dY, pts[i + 1]->m_dX, pts[i + 1]->m_dY, pts[i + 2]->m_dX,
-                      pts[i + 2]->m_dY);
-                i += 3;
-                // Split only at the first crossing along the curve, its parameter found again as the
-                // nearest curve point.
-                std::vector<CDV_VrimBezier> pieces;
-                std::vector<CDV_Point> crossings;
-                std::vector<double> params;
-                G.IntersectLine(a, b, crossings, params);
-                if (!crossings.empty()) {
-                    size_t first = 0;
-                    for (size_t c = 1; c < params.size() && c < crossings.size(); ++c)
-                        if (params[c] < params[first])
-                            first = c;
-                    const CDV_Point& X = crossings[first];
-                    PrintCrossing("CURVE", X);
-                    CDV_Point nearest;
-                    double t = -1.0;
-                    NearestPointOnBezier(G, X, nearest, &t);
-                    if (t > kParamEpsilon && t < 1.0 - kParamEpsilon) {
-                        CDV_VrimBezier l, r;
-                        G.SplitAt(l, r, t);
-                        pieces.push_back(l);
-                        pieces.push_back(r);
-                    }
-                }
-                if (pieces.empty()) {
-                    if (IsCurveOutsideSide(G, side, edge)) {
-                        k = 0;
-                    } else {
-                        if (k == 0)
-                            sink.MoveTo(P.x, P.y);
-                        sink.CurveTo(G.p1.x, G.p1.y, G.p2.x, G.p2.y, G.p3.x, G.p3.y);
-                        ++k;
-                    }
-                } else {
-                    for (const CDV_VrimBezier& piece : pieces) {
-                        if (IsCurveOutsideSide(piece, side, edge)) {
-                            k = 0;
-                        } else {
-                            sink.MoveTo(piece.p0.x, piece.p0.y);
-                            sink.CurveTo(piece.p1.x, piece.p1.y, piece.p2.x, piece.p2.y, piece.p3.x, piece.p3.y);
-                            ++k;
-                        }
-                    }
-                }
-                P = G.p3;
-                continue;
-            }
-            const CDV_Point E(pts[i]->m_dX, pts[i]->m_dY);
-            ++i;
-            CDV_Point X;
-            const int code = IntersectSegmentsOfPoints(P, E, a, b, X, false);
-            const bool bothInside = !IsSegmentOutsideSide(side, P, E, edge);
-            if (code == 1)
-                PrintCrossing("LINE", X);
-            // A segment that touches the line without leaving the side is kept whole.
-            if (code == 1 && !bothInside) {
-                if (P.x < edge.x) {
-                    if (k == 0)
-                        sink.MoveTo(X.x, X.y);
-                    sink.LineTo(E.x, E.y);
-                    ++k;
-                } else {
-                    if (k == 0)
-                        sink.MoveTo(P.x, P.y);
-                    sink.LineTo(X.x, X.y);
-                    k = 0;
-                }
-            } else if (!bothInside) {
-                k = 0;
-            } else {
-                if (k == 0)
-                    sink.MoveTo(P.x, P.y);
-                sink.LineTo(E.x, E.y);
-                ++k;
-            }
-            P = E;
+    // Split only at the first crossing along the curve, its parameter found again as the
+    // nearest curve point.
+    const CDV_CubicSplitter splitAtFirstCrossing = [&a, &b](const CDV_VrimBezier& G,
+                                                            std::vector<CDV_VrimBezier>& pieces) {
+        std::vector<CDV_Point> crossings;
+        std::vector<double> params;
+        G.IntersectLine(a, b, crossings, params);
+        if (crossings.empty())
+            return;
+        size_t first = 0;
+        for (size_t c = 1; c < params.size() && c < crossings.size(); ++c)
+            if (params[c] < params[first])
+                first = c;
+        const CDV_Point& X = crossings[first];
+        PrintCrossing("CURVE", X);
+        CDV_Point nearest;
+        double t = -1.0;
+        NearestPointOnBezier(G, X, nearest, &t);
+        if (t > kParamEpsilon && t < 1.0 - kParamEpsilon) {
+            CDV_VrimBezier l, r;
+            G.SplitAt(l, r, t);
+            pieces.push_back(l);
+            pieces.push_back(r);
         }
-    }
-    sink.FinishSubpath();
+    };
+    const CDV_CrossingObserver printLineCrossing = [](const CDV_Point& X) { PrintCrossing("LINE", X); };
+    // The line is taken as given, and its start is the edge the inside tests compare with.
+    ClipSubpathsAlongLine(OutputSubpaths(shape), side, a, b, a, splitAtFirstCrossing, printLineCrossing, sink);
     result->RecomputeBoundsFromPaths();
     return result;
 }

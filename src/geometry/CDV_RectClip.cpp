@@ -189,6 +189,16 @@ void ClipSubpathsToSide(const std::vector<CDV_VrimSubpath*>& subpaths, int side,
         }
     }
 
+    const CDV_CubicSplitter split = [&a, &b](const CDV_VrimBezier& curve, std::vector<CDV_VrimBezier>& pieces) {
+        SplitCubicAtLine(curve, a, b, pieces);
+    };
+    ClipSubpathsAlongLine(subpaths, side, a, b, edge, split, CDV_CrossingObserver(), sink);
+}
+
+void ClipSubpathsAlongLine(const std::vector<CDV_VrimSubpath*>& subpaths, int side, const CDV_Point& a,
+                           const CDV_Point& b, const CDV_Point& edge, const CDV_CubicSplitter& splitCubic,
+                           const CDV_CrossingObserver& onLineCrossing, CDV_VrimPathSink& sink)
+{
     for (const CDV_VrimSubpath* s : subpaths) {
         int k = 0;
         ForEachSegment(s->m_vecPoints, FirstAnchorIndex(s->m_vecPoints), [&](const Segment& seg) {
@@ -196,7 +206,7 @@ void ClipSubpathsToSide(const std::vector<CDV_VrimSubpath*>& subpaths, int side,
             if (seg.cubic) {
                 const CDV_VrimBezier G = MakeCubic(seg.start, seg.c1, seg.c2, seg.end);
                 std::vector<CDV_VrimBezier> pieces;
-                SplitCubicAtLine(G, a, b, pieces);
+                splitCubic(G, pieces);
                 if (pieces.empty()) {
                     if (IsCurveOutsideSide(G, side, edge)) {
                         k = 0;
@@ -222,6 +232,8 @@ void ClipSubpathsToSide(const std::vector<CDV_VrimSubpath*>& subpaths, int side,
             CDV_Point X;
             const int code = IntersectSegmentsOfPoints(P, E, a, b, X, false);
             const bool pInside = Inside(side, P, edge), eInside = Inside(side, E, edge);
+            if (code == 1 && onLineCrossing)
+                onLineCrossing(X);
             // A segment that touches the line without leaving the side is kept whole.
             if (code == 1 && !(pInside && eInside)) {
                 if (!pInside) {

@@ -6,6 +6,7 @@
 // as a segment along the rectangle's edge, from (x0, y0) to (x1, y1).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "geometry/CDV_Point.h"
@@ -44,6 +45,19 @@ void SplitCubicAtLine(const CDV_VrimBezier& curve, const CDV_Point& a, const CDV
 // last subpath. Crossings are found along the whole line of the edge.
 void ClipSubpathsToSide(const std::vector<CDV_VrimSubpath*>& subpaths, int side, double x0, double y0, double x1,
                         double y1, CDV_VrimPathSink& sink);
+// Cuts a cubic where it crosses a side's line: appends the pieces in order along the curve,
+// nothing when the curve is to be judged whole.
+using CDV_CubicSplitter = std::function<void(const CDV_VrimBezier& curve, std::vector<CDV_VrimBezier>& pieces)>;
+// Told of each crossing of a straight segment with a side's line.
+using CDV_CrossingObserver = std::function<void(const CDV_Point& crossing)>;
+
+// The walk ClipSubpathsToSide makes, for callers that choose the line and how cubics are cut.
+// Straight segments are cut where they cross the segment a–b; the inside tests compare with
+// edgeStart. Each piece of a cut cubic that is inside the side starts a subpath of its own. An
+// empty observer is not called.
+void ClipSubpathsAlongLine(const std::vector<CDV_VrimSubpath*>& subpaths, int side, const CDV_Point& a,
+                           const CDV_Point& b, const CDV_Point& edgeStart, const CDV_CubicSplitter& splitCubic,
+                           const CDV_CrossingObserver& onLineCrossing, CDV_VrimPathSink& sink);
 // Clips against the left, right, top and bottom sides in turn; appends the resulting
 // subpaths (owned by the caller) to out.
 void CropSubpathsToRect(const std::vector<CDV_VrimSubpath*>& subpaths, double left, double top, double right,

@@ -6,6 +6,7 @@
 
 #include "geometry/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
+#include "geometry/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -285,9 +286,7 @@ void CollectOutlineGraph(TriangulatorRecord& record, const std::vector<const CDV
         if (!subpath)
             continue;
         const std::vector<CDV_VrimPathPoint*>& pts = subpath->m_vecPoints;
-        size_t i = 0;
-        while (i < pts.size() && pts[i]->IsControlPoint())
-            ++i;
+        size_t i = subpathwalk::FirstAnchorIndex(pts);
         if (i >= pts.size())
             continue;
         const size_t first = vertices.size();
