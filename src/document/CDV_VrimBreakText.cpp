@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimBreakTextPieces.h"
+#include "document/CDV_VrimChildrenInternal.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
@@ -58,14 +59,11 @@ double BreakArchStartAngle(const CDV_VrimObject* glyph, double radius)
 
 bool BreakStraightTextIntoWords(CDV_VrimObject* text)
 {
-    CDV_VrimObject* parent = text ? text->GetParent() : nullptr;
-    if (!parent)
-        return false;
     double M[9];
-    vrimtextpieces::AncestorTransform(text, M);
-    const std::vector<CDV_VrimObject*> glyphs = vrimtextpieces::TakeGlyphs(text);
-    CDV_VrimObject* folder = vrimtextpieces::NewTextFolder();
-    parent->AddChild(folder);
+    std::vector<CDV_VrimObject*> glyphs;
+    CDV_VrimObject* folder = vrim_children::OpenTextFolder(text, M, glyphs);
+    if (!folder)
+        return false;
     if (glyphs.empty())
         return true;
 

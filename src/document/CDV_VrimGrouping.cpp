@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/CDV_VrimBreakTextPieces.h"
+#include "document/CDV_VrimChildrenInternal.h"
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -134,14 +135,11 @@ bool UngroupObjects(const std::vector<CDV_VrimObject*>& list)
 
 bool BreakTextIntoCharacters(CDV_VrimObject* text)
 {
-    CDV_VrimObject* parent = text ? text->GetParent() : nullptr;
-    if (!parent)
-        return false;
     double M[9];
-    vrimtextpieces::AncestorTransform(text, M);
-    const std::vector<CDV_VrimObject*> glyphs = vrimtextpieces::TakeGlyphs(text);
-    CDV_VrimObject* folder = vrimtextpieces::NewTextFolder();
-    parent->AddChild(folder);
+    std::vector<CDV_VrimObject*> glyphs;
+    CDV_VrimObject* folder = vrim_children::OpenTextFolder(text, M, glyphs);
+    if (!folder)
+        return false;
     double x0 = 0.0, y0 = 0.0;
     text->GetPosition(&x0, &y0);
 

@@ -1,6 +1,7 @@
 // Line styles and their registries.
 #include "document/CDV_VrimLineStyle.h"
 
+#include "document/CDV_VrimXmlChildren.h"
 #include "document/TDV_OwnerRegistry.h"
 
 #include <cmath>
@@ -152,19 +153,7 @@ bool CDV_VrimLineStyleList::LoadCustom()
 {
     CDV_Path path;
     path.SetChildPath(kCustomStrokesFileName, m_pathFolder);
-    CDV_XmlReader reader;
-    if (!reader.OpenFile(path))
-        return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    CDV_XmlNodeList children;
-    root.GetChildren(children);
-    CDV_XmlNode child;
-    CDV_String name;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        if (!child.GetName(name) || !name.IsEqualCString("custom_stroke", 1))
-            continue;
+    return ForEachXmlFileElementNamed(path, "custom_stroke", [this](const CDV_XmlNode& child) {
         CDV_XmlAttributeList attributes;
         child.GetAttributes(attributes);
         CDV_XmlNode value;
@@ -180,8 +169,7 @@ bool CDV_VrimLineStyleList::LoadCustom()
         style->SetLineDashPattern(lengths);
         style->m_bCustom = 1;
         Add(style);
-    }
-    return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

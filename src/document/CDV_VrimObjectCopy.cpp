@@ -25,6 +25,50 @@ const CDV_VrimPatternFill* CopyPatternSettingsOf(CDV_VrimObject* object)
     return settings;
 }
 
+// The fill of a container as its getters answer it (type, colour, gradient, alpha), set on the
+// target. The values travel through the caller's variables: a getter with nothing to report
+// leaves what the variable held, and the caller's later steps read them on.
+void CopyGetterFill(CDV_VrimObject* source, CDV_VrimObject* target, int& type, CDV_Color& color, double& alpha)
+{
+    source->GetFillType(type);
+    target->SetFillType(type);
+    source->GetFillColor(color);
+    target->SetFillColor(color);
+    CDV_VrimGradient* gradient = nullptr;
+    source->GetGradient(gradient);
+    target->SetGradient(gradient, nullptr);
+    source->GetFillAlpha(alpha);
+    target->SetFillAlpha(alpha);
+}
+
+// The stroke's width, alpha, cap, join and miter, the same way (value and d as the caller left
+// them).
+void CopyGetterStrokeLine(CDV_VrimObject* source, CDV_VrimObject* target, int& value, double& d)
+{
+    source->GetStrokeWidth(d);
+    target->SetStrokeWidth(d);
+    source->GetStrokeAlpha(d);
+    target->SetStrokeAlpha(d);
+    source->GetStrokeCap(value);
+    target->SetStrokeCap(value);
+    source->GetStrokeJoin(value);
+    target->SetStrokeJoin(value);
+    source->GetStrokeMiter(d);
+    target->SetStrokeMiter(d);
+}
+
+// Names, then visibility, lock and layer colour, by the copy flags.
+void CopyNamesAndState(CDV_VrimObject* source, CDV_VrimObject* target, int flags)
+{
+    if (flags & kVrimCopyNames)
+        source->CopyNamesTo(target);
+    if (flags & kVrimCopyState) {
+        target->SetVisible(source->m_bVisible != 0);
+        target->SetLocked(source->m_bLocked != 0);
+        target->SetLayerColorRecursive(source->m_clrLayer);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -146,13 +190,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
             target->SetStrokeJoin(m_nStrokeJoin);
             target->SetStrokeMiter(m_dStrokeMiter);
         }
-        if (flags & kVrimCopyNames)
-            CopyNamesTo(target);
-        if (flags & kVrimCopyState) {
-            target->SetVisible(m_bVisible != 0);
-            target->SetLocked(m_bLocked != 0);
-            target->SetLayerColorRecursive(m_clrLayer);
-        }
+        CopyNamesAndState(this, target, flags);
         if (flags & kVrimCopyShadow) {
             target->SetShadowSize(m_dShadowSize);
             target->SetShadowType(m_nShadowType, true);
@@ -184,17 +222,9 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         CDV_VrimObject* first = m_vecChildren.front();
         if (flags & kVrimCopyFill) {
             int type = 0;
-            GetFillType(type);
-            target->SetFillType(type);
             CDV_Color color;
-            GetFillColor(color);
-            target->SetFillColor(color);
-            CDV_VrimGradient* gradient = nullptr;
-            GetGradient(gradient);
-            target->SetGradient(gradient, nullptr);
             double alpha = 1.0;
-            GetFillAlpha(alpha);
-            target->SetFillAlpha(alpha);
+            CopyGetterFill(this, target, type, color, alpha);
         }
         if (flags & kVrimCopyStroke) {
             int value = 0;
@@ -207,25 +237,12 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
             GetStrokePen(pen);
             target->SetStrokePen(pen);
             double d = 1.0;
-            GetStrokeWidth(d);
-            target->SetStrokeWidth(d);
-            GetStrokeAlpha(d);
-            target->SetStrokeAlpha(d);
-            GetStrokeCap(value);
-            target->SetStrokeCap(value);
-            GetStrokeJoin(value);
-            target->SetStrokeJoin(value);
-            GetStrokeMiter(d);
-            target->SetStrokeMiter(d);
+            CopyGetterStrokeLine(this, target, value, d);
         }
-        if (flags & kVrimCopyNames)
-            CopyNamesTo(target);
-        if (flags & kVrimCopyState) {
-            target->SetVisible(m_bVisible != 0);
-            target->SetLocked(m_bLocked != 0);
-            target->SetLayerColorRecursive(m_clrLayer);
+        CopyNamesAndState(this, target, flags);
+        // A container's expanded mark goes along with its state; a text never carries one.
+        if (flags & kVrimCopyState)
             target->m_bExpanded = target->IsText() ? 0 : m_bExpanded;
-        }
         int action = 0;
         GetCutDrawType(action);
         target->SetCutDrawType(action);
@@ -293,29 +310,12 @@ void CDV_VrimObject::ExportAppearance(CDV_VrimObject* target)
     int value = 0;
     double d = 1.0;
     CDV_Color color;
-    GetFillType(value);
-    target->SetFillType(value);
-    GetFillColor(color);
-    target->SetFillColor(color);
-    CDV_VrimGradient* gradient = nullptr;
-    GetGradient(gradient);
-    target->SetGradient(gradient, nullptr);
-    GetFillAlpha(d);
-    target->SetFillAlpha(d);
+    CopyGetterFill(this, target, value, color, d);
     GetStrokeType(value);
     target->SetStrokeType(value);
     GetStrokeColor(color);
     target->SetStrokeColor(color);
-    GetStrokeWidth(d);
-    target->SetStrokeWidth(d);
-    GetStrokeAlpha(d);
-    target->SetStrokeAlpha(d);
-    GetStrokeCap(value);
-    target->SetStrokeCap(value);
-    GetStrokeJoin(value);
-    target->SetStrokeJoin(value);
-    GetStrokeMiter(d);
-    target->SetStrokeMiter(d);
+    CopyGetterStrokeLine(this, target, value, d);
     CDV_VrimPen* pen = nullptr;
     GetStrokePen(pen);
     target->SetStrokePen(pen);

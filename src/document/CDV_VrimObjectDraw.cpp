@@ -123,6 +123,47 @@ void DrawSquareMark(CDV_DrawContext* ctx, double x, double y, double r, double s
     ctx->Stroke(0);
 }
 
+// The cut-action preview colour of a cut draw type. onePixel tells whether its line is drawn a
+// device pixel wide; the colour-key cut and unknown types keep the width already set.
+uint32_t DrawCutPreviewColor(int32_t type, bool& onePixel)
+{
+    onePixel = true;
+    switch (type) {
+    case 0:
+    case 3:
+        return kVrimPreviewCut;
+    case 1:
+        return kVrimPreviewDraw;
+    case 2:
+    case 8:
+        return kVrimPreviewScore;
+    case 4:
+        return kVrimPreviewPrint;
+    case 6:
+    case 7:
+        return kVrimPreviewFlex;
+    case 5:
+        onePixel = false;
+        return kVrimPreviewColorKey;
+    default:
+        onePixel = false;
+        return kVrimPreviewScore;
+    }
+}
+
+// Starts the end or point marks: the control points' marks are cleared and the context is saved
+// and set to one-pixel lines. r and side are the mark square's half size and side.
+void DrawBeginMarks(CDV_DrawContext* ctx, CDV_VrimPathList* list, uint32_t work, double px, double& r,
+                    double& side)
+{
+    DrawClearHandleMarks(list);
+    ctx->Save();
+    ctx->SetLineWidth(px);
+    const bool small = (work & kVrimDrawSmallMarks) != 0;
+    r = (small ? 2.0 : 3.0) * px;
+    side = (small ? 4.0 : 6.0) * px;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -266,8 +307,10 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
                 if (work & kVrimDrawCallerStroke) {
                     color = strokeColor ? *strokeColor : outline;
                 } else {
-                    switch (m_nCutDrawType) {
-                    case 1:
+                    bool onePixel = false;
+                    const uint32_t preview = DrawCutPreviewColor(m_nCutDrawType, onePixel);
+                    if (m_nCutDrawType == 1) {
+                        // The draw action goes over a wide underlay in the pen's colour.
                         if (!(work & kVrimDrawPlainPenLine)) {
                             CDV_Color under = m_pStrokePen ? m_pStrokePen->m_clrPen : m_clrStroke;
                             ctx->SetLineWidth(10.0 * px);
@@ -276,35 +319,10 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
                             ctx->Stroke(1);
                         }
                         ctx->SetMiterLimit(10.0);
-                        ctx->SetLineWidth(px);
-                        color = DrawPacked(kVrimPreviewDraw);
-                        break;
-                    case 2:
-                    case 8:
-                        ctx->SetLineWidth(px);
-                        color = DrawPacked(kVrimPreviewScore);
-                        break;
-                    case 4:
-                        ctx->SetLineWidth(px);
-                        color = DrawPacked(kVrimPreviewPrint);
-                        break;
-                    case 5:
-                        color = DrawPacked(kVrimPreviewColorKey);
-                        break;
-                    case 6:
-                    case 7:
-                        ctx->SetLineWidth(px);
-                        color = DrawPacked(kVrimPreviewFlex);
-                        break;
-                    case 0:
-                    case 3:
-                        ctx->SetLineWidth(px);
-                        color = DrawPacked(kVrimPreviewCut);
-                        break;
-                    default:
-                        color = DrawPacked(kVrimPreviewScore);
-                        break;
                     }
+                    if (onePixel)
+                        ctx->SetLineWidth(px);
+                    color = DrawPacked(preview);
                 }
             } else if (work & kVrimDrawLayerColor) {
                 if (!(work & kVrimDrawHidden))
@@ -342,11 +360,8 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
 
     // 14. End marks.
     if ((work & kVrimDrawEndMarks) && list) {
-        DrawClearHandleMarks(list);
-        ctx->Save();
-        ctx->SetLineWidth(px);
-        const bool small = (work & kVrimDrawSmallMarks) != 0;
-        const double r = (small ? 2.0 : 3.0) * px, side = (small ? 4.0 : 6.0) * px;
+        double r = 0.0, side = 0.0;
+        DrawBeginMarks(ctx, list, work, px, r, side);
         for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
             if (DrawSkipsSubpath(m_nStyle, s) || s->m_vecPoints.empty())
                 continue;
@@ -365,11 +380,8 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
 
     // 15. Point marks.
     if ((work & kVrimDrawPointMarks) && ((work & kVrimDrawMarksAlways) || IsRegionSelectable()) && list) {
-        DrawClearHandleMarks(list);
-        ctx->Save();
-        ctx->SetLineWidth(px);
-        const bool small = (work & kVrimDrawSmallMarks) != 0;
-        const double r = (small ? 2.0 : 3.0) * px, side = (small ? 4.0 : 6.0) * px;
+        double r = 0.0, side = 0.0;
+        DrawBeginMarks(ctx, list, work, px, r, side);
         for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
             if (DrawSkipsSubpath(m_nStyle, s))
                 continue;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "document/CDV_VrimChildrenInternal.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGradient.h"
@@ -158,13 +159,7 @@ CDV_VrimObjectGroup_Base::CDV_VrimObjectGroup_Base()
 
 CDV_VrimObjectGroup_Base::~CDV_VrimObjectGroup_Base()
 {
-    std::vector<CDV_VrimObject*> children;
-    children.swap(m_vecChildren);
-    for (CDV_VrimObject* child : children) {
-        child->SetParent(nullptr);
-        delete child;
-    }
-    m_pClippingChild = nullptr;
+    vrim_children::DeleteAllChildren(this);
     m_vecMemberIds.clear();
 }
 
@@ -1237,22 +1232,17 @@ void CDV_VrimObjectGroup::DrawChildrenFitted(CDV_DrawContext* ctx, const DV_RECT
 
 bool CDV_VrimObjectGroup::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
 {
-    CDV_VrimRecordDepth depth;
-    if (!depth.ok)
-        return false;
-    uint32_t children = 0;
-    if (!ReadLibraryShapeOwnPart(this, reader, key, &children))
-        return false;
-    if (static_cast<uint64_t>(children) > static_cast<uint64_t>(reader.GetRemaining() / kVrimLibraryMinObjectBytes))
-        return false;
-    for (uint32_t i = 0; i < children; ++i) {
+    const bool read = vrim_children::ReadLibraryShapeRecord(this, reader, key, [this, &reader, key] {
         CDV_VrimObjectShape* child = new CDV_VrimObjectShape();
         if (!child->ReadPathsPoints(reader, key)) {
             delete child;
             return false;
         }
         AddChild(child);
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     Scale(0, m_dEmFactorX, m_dEmFactorX);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <random>
 
+#include "document/CDV_VrimChildrenInternal.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDash.h"
@@ -523,20 +524,13 @@ bool ReadLibraryShapeOwnPart(CDV_VrimObject* object, CDV_BitReader& reader, uint
 
 bool CDV_VrimObject::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
 {
-    CDV_VrimRecordDepth depth;
-    if (!depth.ok)
-        return false;
-    uint32_t children = 0;
-    if (!ReadLibraryShapeOwnPart(this, reader, key, &children))
-        return false;
     // Child records of a leaf are read past, so that the stream stays in step.
-    if (static_cast<uint64_t>(children) > static_cast<uint64_t>(reader.GetRemaining() / kVrimLibraryMinObjectBytes))
-        return false;
-    for (uint32_t i = 0; i < children; ++i) {
+    const bool read = vrim_children::ReadLibraryShapeRecord(this, reader, key, [&reader, key] {
         CDV_VrimObjectShape child;
-        if (!child.ReadPathsPoints(reader, key))
-            return false;
-    }
+        return child.ReadPathsPoints(reader, key);
+    });
+    if (!read)
+        return false;
     Scale(0, m_dEmWidth, m_dEmHeight);
     return true;
 }

@@ -1,6 +1,7 @@
 // The root object of a page.
 #include "document/CDV_VrimObjectRoot.h"
 
+#include "document/CDV_VrimChildrenInternal.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -26,13 +27,7 @@ CDV_VrimObjectRoot::CDV_VrimObjectRoot()
 
 CDV_VrimObjectRoot::~CDV_VrimObjectRoot()
 {
-    std::vector<CDV_VrimObject*> children;
-    children.swap(m_vecChildren);
-    for (CDV_VrimObject* child : children) {
-        child->SetParent(nullptr);
-        delete child;
-    }
-    m_pClippingChild = nullptr;
+    vrim_children::DeleteAllChildren(this);
 }
 
 void CDV_VrimObjectRoot::CollectCuttable(std::vector<CDV_VrimObject*>& out)

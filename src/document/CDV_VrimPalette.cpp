@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "document/CDV_VrimXmlChildren.h"
 #include "foundation/CDV_XmlReader.h"
 
 namespace {
@@ -95,48 +96,20 @@ CDV_VrimPalette::~CDV_VrimPalette()
 
 bool CDV_VrimPalette::LoadFile(const CDV_Path& path)
 {
-    CDV_XmlReader reader;
-    if (!reader.OpenFile(path))
+    if (!ForEachXmlFileElementNamed(path, "palette", [this](const CDV_XmlNode& child) { ReadXml(child); }))
         return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    CDV_XmlNodeList children;
-    root.GetChildren(children);
-    for (int i = 0; i < children.GetCount(); ++i)
-    {
-        CDV_XmlNode child;
-        CDV_String name;
-        if (children.GetItem(i, child) && child.GetName(name) && std::string(name.GetBuffer()) == "palette")
-            ReadXml(child);
-    }
     m_pathFile = path;
     return true;
 }
 
 void CDV_VrimPalette::ReadXml(const CDV_XmlNode& node)
 {
-    CDV_XmlAttributeList attrs;
-    if (node.GetAttributes(attrs))
-    {
-        CDV_XmlNode value;
-        if (attrs.GetAttribute("name", value))
-            value.GetValue(m_strName);
-        if (attrs.GetAttribute("lock", value))
-            m_bLocked = value.GetBoolValue(false) ? 1 : 0;
-    }
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    for (int i = 0; i < children.GetCount(); ++i)
-    {
-        CDV_XmlNode child;
-        CDV_String name;
-        if (!children.GetItem(i, child) || !child.GetName(name) || std::string(name.GetBuffer()) != "c")
-            continue;
+    ReadXmlNameAndLock(node, m_strName, m_bLocked);
+    ForEachXmlChildNamed(node, "c", [this](const CDV_XmlNode& child) {
         auto* colour = new CDV_VrimPaletteColor;
         colour->ReadXml(child);
         AddColor(colour);
-    }
+    });
 }
 
 bool CDV_VrimPalette::AddColor(CDV_VrimPaletteColor* colour)

@@ -30,6 +30,18 @@ void SetActive(CDV_VrimSubpath* s, CDV_VrimPathPoint* active, CDV_VrimPathPoint*
         active->m_bActive = 1;
 }
 
+// The pen goes on from a point of one of the list's own subpaths: that subpath, turned round when
+// the point is its first so that the pen works at its end; null for a point of another list.
+CDV_VrimSubpath* PenSubpathToResume(const CDV_VrimPathList* list, CDV_VrimPathPoint* point)
+{
+    if (!point || !point->m_pSubpath || point->m_pSubpath->m_pOwnerList != list)
+        return nullptr;
+    CDV_VrimSubpath* s = point->m_pSubpath;
+    if (s->GetFirstPoint() == point)
+        s->Reverse();
+    return s;
+}
+
 void CopyPointRecord(CDV_VrimPathPoint* to, const CDV_VrimPathPoint* from)
 {
     if (!to || !from)
@@ -292,12 +304,10 @@ void CDV_VrimPathList::PushCurve(const CDV_VrimPathPoint& c1, const CDV_VrimPath
 
 void CDV_VrimPathList::ContinueFromEnd(CDV_VrimPathPoint* point, int flag)
 {
-    if (!point || !point->m_pSubpath || point->m_pSubpath->m_pOwnerList != this)
+    CDV_VrimSubpath* s = PenSubpathToResume(this, point);
+    if (!s)
         return;
-    CDV_VrimSubpath* s = point->m_pSubpath;
     m_pCurrentSubpath = s;
-    if (s->GetFirstPoint() == point)
-        s->Reverse();
     CDV_VrimPathPoint* active = point->PrevAnchor();
     CDV_VrimPathPoint* previous = active ? active->PrevAnchor() : nullptr;
     SetActive(s, active, previous);
@@ -307,12 +317,10 @@ void CDV_VrimPathList::ContinueFromEnd(CDV_VrimPathPoint* point, int flag)
 
 void CDV_VrimPathList::ResumeAtPoint(CDV_VrimPathPoint* point, int flag)
 {
-    if (!point || !point->m_pSubpath || point->m_pSubpath->m_pOwnerList != this)
+    CDV_VrimSubpath* s = PenSubpathToResume(this, point);
+    if (!s)
         return;
-    CDV_VrimSubpath* s = point->m_pSubpath;
     m_pCurrentSubpath = s;
-    if (s->GetFirstPoint() == point)
-        s->Reverse();
     SetActive(s, point, point->PrevAnchor());
     if (flag)
         PenCommitPoint(0, point->m_dX, point->m_dY);

@@ -1,6 +1,7 @@
 // Pens, pen sets, pen-set lists and their registry.
 #include "document/CDV_VrimPenSet.h"
 
+#include "document/CDV_VrimXmlChildren.h"
 #include "document/TDV_OwnerRegistry.h"
 
 #include <cstdlib>
@@ -22,6 +23,28 @@ int64_t PenByteDelta(uint32_t a, uint32_t b, int shift)
     const int64_t x = (a >> shift) & 0xFF;
     const int64_t y = (b >> shift) & 0xFF;
     return std::llabs(x - y);
+}
+
+// The nearest pen among the items: penOf(item, d) answers an item's candidate pen (null for
+// none) and its distance d. A candidate counts only when nearer than the best so far, which
+// starts at `best`; an exact match ends the search. The best distance goes to `distance`.
+template <class Item, class PenOf>
+CDV_VrimPen* FindNearestAmong(const std::vector<Item*>& items, int64_t best, int64_t* distance, PenOf penOf)
+{
+    CDV_VrimPen* found = nullptr;
+    for (Item* item : items) {
+        int64_t d = 0;
+        CDV_VrimPen* pen = penOf(item, d);
+        if (pen && d < best) {
+            best = d;
+            found = pen;
+            if (d == 0)
+                break;
+        }
+    }
+    if (distance)
+        *distance = best;
+    return found;
 }
 
 }  // namespace
@@ -97,45 +120,20 @@ CDV_VrimPenSet::~CDV_VrimPenSet()
 
 bool CDV_VrimPenSet::LoadFile(const CDV_Path& path)
 {
-    CDV_XmlReader reader;
-    if (!reader.OpenFile(path))
+    if (!ForEachXmlFileElementNamed(path, "pen_set", [this](const CDV_XmlNode& child) { ReadXml(child); }))
         return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    CDV_XmlNodeList children;
-    root.GetChildren(children);
-    CDV_XmlNode child;
-    CDV_String name;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        if (child.GetName(name) && name.IsEqualCString("pen_set", 1))
-            ReadXml(child);
-    }
     m_pathFile = path;
     return true;
 }
 
 void CDV_VrimPenSet::ReadXml(const CDV_XmlNode& node)
 {
-    CDV_XmlAttributeList attributes;
-    node.GetAttributes(attributes);
-    CDV_XmlNode value;
-    if (attributes.GetAttribute("name", value))
-        value.GetValue(m_strName);
-    if (attributes.GetAttribute("lock", value))
-        m_bLocked = value.GetBoolValue(false) ? 1 : 0;
-
-    CDV_XmlNodeList children;
-    node.GetChildren(children);
-    CDV_XmlNode child;
-    CDV_String name;
-    for (int i = 0; children.GetItem(i, child); ++i) {
-        if (!child.GetName(name) || !name.IsEqualCString("pen", 1))
-            continue;
+    ReadXmlNameAndLock(node, m_strName, m_bLocked);
+    ForEachXmlChildNamed(node, "pen", [this](const CDV_XmlNode& child) {
         CDV_VrimPen* pen = new CDV_VrimPen();
         pen->ReadXml(child);
         AddPen(pen);
-    }
+    });
 }
 
 bool CDV_VrimPenSet::SaveFile(const CDV_Path* path)
@@ -210,20 +208,10 @@ CDV_VrimPen* CDV_VrimPenSet::FindPen(const CDV_Color& color, const char* name) c
 
 CDV_VrimPen* CDV_VrimPenSet::FindNearestPen(const CDV_Color& color, int64_t* distance) const
 {
-    int64_t best = kPenSetNoDistance;
-    CDV_VrimPen* found = nullptr;
-    for (CDV_VrimPen* pen : m_vecPens) {
-        const int64_t d = PenColorDistance(color, pen->m_clrPen);
-        if (d < best) {
-            best = d;
-            found = pen;
-            if (d == 0)
-                break;
-        }
-    }
-    if (distance)
-        *distance = best;
-    return found;
+    return FindNearestAmong(m_vecPens, kPenSetNoDistance, distance, [&](CDV_VrimPen* pen, int64_t& d) {
+        d = PenColorDistance(color, pen->m_clrPen);
+        return pen;
+    });
 }
 
 bool CDV_VrimPenSet::IsNameFree(const char* name) const
@@ -330,21 +318,8 @@ CDV_VrimPen* CDV_VrimPenSetList::FindNearestPen(const CDV_Color& color, int64_t*
             return pen;
         }
     }
-    int64_t best = kPenListNoDistance;
-    CDV_VrimPen* found = nullptr;
-    for (CDV_VrimPenSet* set : m_vecSets) {
-        int64_t d = 0;
-        CDV_VrimPen* pen = set->FindNearestPen(color, &d);
-        if (pen && d < best) {
-            best = d;
-            found = pen;
-            if (d == 0)
-                break;
-        }
-    }
-    if (distance)
-        *distance = best;
-    return found;
+    return FindNearestAmong(m_vecSets, kPenListNoDistance, distance,
+                            [&](CDV_VrimPenSet* set, int64_t& d) { return set->FindNearestPen(color, &d); });
 }
 
 CDV_VrimPen* CDV_VrimPenSetList::GetFirstPen() const

@@ -331,32 +331,50 @@ bool VisitLeaves(CDV_VrimObject* object, Visit& visit)
     return visit(object);
 }
 
-}  // namespace
-
-void CDV_VrimSelection::GetCommonRhinestone(CDV_VrimRhinestoneSettings& out, uint8_t& mixed)
+// The record of the leaves below the selected objects, depth first: the first leaf's record, when
+// it has one, is copied to out; a later record that differs from out sets mixed and ends the walk.
+// Leaves without a record are passed over, except that with firstLeafCounts the first leaf is
+// the reference even without one (out then keeps what it held). With skipContainers, leaves of
+// a container kind are passed over too.
+template <class R, class Get>
+void CommonLeafRecord(const std::vector<CDV_VrimObject*>& objects, Get get, R& out, uint8_t& mixed,
+                      const std::function<void(R&, const R&)>& copy,
+                      const std::function<bool(const R&, const R&)>& differ, bool skipContainers,
+                      bool firstLeafCounts)
 {
-    CDV_VrimSelectionServices& services = GetSelectionServices();
     bool first = true;
     auto visit = [&](CDV_VrimObject* leaf) {
         if (mixed)
             return false;
-        if (leaf->IsContainerKind())
+        if (skipContainers && leaf->IsContainerKind())
             return true;
-        const CDV_VrimRhinestoneSettings* record = leaf->GetRhinestoneFill();
-        if (!record)
+        const R* record = std::invoke(get, leaf);
+        if (!record && !(first && firstLeafCounts))
             return true;
         if (first) {
-            CopyRecord(out, record, services.copyRhinestone);
             first = false;
-        } else if (RecordsDiffer<CDV_VrimRhinestoneSettings>(record, &out, services.rhinestonesDiffer)) {
+            if (record)
+                CopyRecord(out, record, copy);
+            return true;
+        }
+        if (RecordsDiffer<R>(record, &out, differ)) {
             mixed = 1;
             return false;
         }
         return true;
     };
-    for (CDV_VrimObject* o : m_vecObjects)
+    for (CDV_VrimObject* o : objects)
         if (!VisitLeaves(o, visit))
             return;
+}
+
+}  // namespace
+
+void CDV_VrimSelection::GetCommonRhinestone(CDV_VrimRhinestoneSettings& out, uint8_t& mixed)
+{
+    CDV_VrimSelectionServices& services = GetSelectionServices();
+    CommonLeafRecord(m_vecObjects, &CDV_VrimObject::GetRhinestoneFill, out, mixed, services.copyRhinestone,
+                     services.rhinestonesDiffer, true, false);
 }
 
 bool CDV_VrimSelection::ApplyRhinestone(const CDV_VrimRhinestoneSettings* settings, int64_t* firstTotal,
@@ -398,26 +416,8 @@ bool CDV_VrimSelection::SetLattice(const CDV_VrimLatticeSettings* settings)
 void CDV_VrimSelection::GetCommonLineFill(CDV_VrimLineFillSettings& out, uint8_t& mixed)
 {
     CDV_VrimSelectionServices& services = GetSelectionServices();
-    bool first = true;
-    auto visit = [&](CDV_VrimObject* leaf) {
-        if (mixed)
-            return false;
-        const CDV_VrimLineFillSettings* record = leaf->GetLineFill();
-        if (first) {
-            first = false;
-            if (record)
-                CopyRecord(out, record, services.copyLineFill);
-            return true;
-        }
-        if (record && RecordsDiffer<CDV_VrimLineFillSettings>(record, &out, services.lineFillsDiffer)) {
-            mixed = 1;
-            return false;
-        }
-        return true;
-    };
-    for (CDV_VrimObject* o : m_vecObjects)
-        if (!VisitLeaves(o, visit))
-            return;
+    CommonLeafRecord(m_vecObjects, &CDV_VrimObject::GetLineFill, out, mixed, services.copyLineFill,
+                     services.lineFillsDiffer, false, true);
 }
 
 bool CDV_VrimSelection::SetLineFill(const CDV_VrimLineFillSettings* settings)
