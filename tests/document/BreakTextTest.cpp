@@ -11,11 +11,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
 
-using vrimtest::AsText;
-using vrimtest::FakeText;
-using vrimtest::MakeText;
-using vrimtest::ScopedTextFakes;
-using vrimtest::TextOf;
+using namespace vrimtest;
 
 namespace {
 
@@ -52,7 +48,7 @@ TEST(BreakText, AStraightTextBecomesAFolderOfWordsInPlace)
         layer.AddChild(text);
         std::vector<double> places;
         for (CDV_VrimObject* g : text->m_vecChildren)
-            if (vrimtest::AsGlyph(g)->m_cChar > ' ')
+            if (AsGlyph(g)->m_cChar > ' ')
                 places.push_back(g->GetBounds().minX);
 
         EXPECT_TRUE(BreakTextIntoWords({text}));
@@ -140,7 +136,7 @@ TEST(BreakText, AnArchedTextBecomesArchedWords)
     CDV_VrimObjectGroupFolder layer;
     FakeText* text = MakeText("ab cd", 3);
     text->m_dRadius = 2.0;
-    vrimtest::AsGlyph(text->GetChild(3))->m_dArcAngle = 30.0;
+    AsGlyph(text->GetChild(3))->m_dArcAngle = 30.0;
     layer.AddChild(text);
 
     EXPECT_TRUE(BreakTextIntoWords({text}));

@@ -83,6 +83,28 @@ std::vector<double> Points(const CDV_VrimPathList& list)
     return out;
 }
 
+// What comes back from a stream whose record is followed by the sample shape's: the sample comes
+// back whole only when the reader of the first record kept in step with the data.
+struct RecordThenSample
+{
+    std::unique_ptr<CDV_VrimObject> first;
+    std::unique_ptr<CDV_VrimObject> sample;
+    int64_t left = -1;  // bytes after the sample
+};
+
+// Writes the sample shape's record after the one the stream holds and reads both back in turn.
+void ReadRecordThenSample(CDV_BitStreamLittleEndian& stream, RecordThenSample& back)
+{
+    std::unique_ptr<CDV_VrimObject> shape(SampleShape());
+    WriteObjectRecord(shape.get(), stream, kKey);
+    const std::vector<uint8_t> bytes = Bytes(stream);
+    CDV_BitReaderLittleEndian reader;
+    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size(), 0));
+    back.first.reset(ReadObjectRecord(reader, kKey));
+    back.sample.reset(ReadObjectRecord(reader, kKey));
+    back.left = reader.GetRemaining();
+}
+
 }  // namespace
 
 TEST(ObjectRecord, RoundTripWithTheSameKey)
@@ -220,21 +242,16 @@ TEST(ObjectRecord, GroupsAndContainerKindsKeepTheStreamInStep)
     g->AddChild(NewRectShape(10, 10, 4, 4));
     CDV_BitStreamLittleEndian stream;
     WriteObjectRecord(g.get(), stream, kKey);
-    std::unique_ptr<CDV_VrimObject> shape(SampleShape());
-    WriteObjectRecord(shape.get(), stream, kKey);
-    const std::vector<uint8_t> bytes = Bytes(stream);
-    CDV_BitReaderLittleEndian reader;
-    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size(), 0));
-    std::unique_ptr<CDV_VrimObject> back(ReadObjectRecord(reader, kKey));
-    ASSERT_NE(back, nullptr);
-    ASSERT_EQ(back->GetChildCount(), 2);
-    EXPECT_EQ(back->GetChild(0)->GetChildCount(), 1);
-    EXPECT_DOUBLE_EQ(back->GetChild(1)->GetBoundsInternal().minX, 10);
+    RecordThenSample back;
+    ASSERT_NO_FATAL_FAILURE(ReadRecordThenSample(stream, back));
+    ASSERT_NE(back.first, nullptr);
+    ASSERT_EQ(back.first->GetChildCount(), 2);
+    EXPECT_EQ(back.first->GetChild(0)->GetChildCount(), 1);
+    EXPECT_DOUBLE_EQ(back.first->GetChild(1)->GetBoundsInternal().minX, 10);
     // The record after the group is read whole.
-    std::unique_ptr<CDV_VrimObject> next(ReadObjectRecord(reader, kKey));
-    ASSERT_NE(next, nullptr);
-    EXPECT_STREQ(next->m_strName.GetBuffer(), "Leaf one");
-    EXPECT_EQ(reader.GetRemaining(), 0);
+    ASSERT_NE(back.sample, nullptr);
+    EXPECT_STREQ(back.sample->m_strName.GetBuffer(), "Leaf one");
+    EXPECT_EQ(back.left, 0);
 }
 
 TEST(ObjectRecord, LeafWithChildrenIsReadPast)
@@ -246,17 +263,12 @@ TEST(ObjectRecord, LeafWithChildrenIsReadPast)
     WriteObjectRecord(leaf.get(), stream, kKey);
     leaf->m_vecChildren.clear();
     delete stray;
-    std::unique_ptr<CDV_VrimObject> shape(SampleShape());
-    WriteObjectRecord(shape.get(), stream, kKey);
-    const std::vector<uint8_t> bytes = Bytes(stream);
-    CDV_BitReaderLittleEndian reader;
-    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size(), 0));
-    std::unique_ptr<CDV_VrimObject> back(ReadObjectRecord(reader, kKey));
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->GetChildCount(), 0);
-    std::unique_ptr<CDV_VrimObject> next(ReadObjectRecord(reader, kKey));
-    ASSERT_NE(next, nullptr);
-    EXPECT_STREQ(next->m_strName.GetBuffer(), "Leaf one");
+    RecordThenSample back;
+    ASSERT_NO_FATAL_FAILURE(ReadRecordThenSample(stream, back));
+    ASSERT_NE(back.first, nullptr);
+    EXPECT_EQ(back.first->GetChildCount(), 0);
+    ASSERT_NE(back.sample, nullptr);
+    EXPECT_STREQ(back.sample->m_strName.GetBuffer(), "Leaf one");
 }
 
 TEST(ObjectRecord, ReadersRefuseWhatTheDataCannotHold)

@@ -10,11 +10,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
-using vrimtest::AsText;
-using vrimtest::FakeText;
-using vrimtest::MakeText;
-using vrimtest::ScopedTextFakes;
-using vrimtest::TextOf;
+using namespace vrimtest;
 
 namespace {
 

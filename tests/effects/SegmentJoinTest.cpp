@@ -58,6 +58,40 @@ struct FakeSelectionHooks
     }
 };
 
+// A page made under the fake selection service, so that its selection is a plain vector.
+struct PageWithFakeSelection
+{
+    FakeSelectionHooks fake;
+    CDV_VrimPage page{nullptr};
+
+    // Puts the object on the page, after those already there.
+    CDV_VrimObject* Put(CDV_VrimObject* o)
+    {
+        page.GetRoot()->AddChild(o);
+        return o;
+    }
+    void Select(CDV_VrimObject* o) { GetDocumentHooks().selectObject(page.GetSelection(), o); }
+    std::vector<CDV_VrimObject*>& Selected() { return FakeSelectionHooks::Selected(page); }
+};
+
+enum End { kFirst, kLast };
+
+// The two ends picked for a join, as the node selection holds them: one end of subpath rIndex of
+// objR and one end of subpath sIndex of objS.
+struct PickedEnds
+{
+    CDV_VrimSubpath* r;
+    CDV_VrimSubpath* s;
+    CDV_VrimNodeSelection nodes;
+
+    PickedEnds(CDV_VrimObject* objR, int64_t rIndex, End rEnd, CDV_VrimObject* objS, int64_t sIndex, End sEnd)
+        : r(objR->GetOwnPathList().GetSubpath(rIndex)), s(objS->GetOwnPathList().GetSubpath(sIndex))
+    {
+        nodes.AddNode(objR, rEnd == kFirst ? r->GetFirstPoint() : r->GetLastPoint(), r, 0);
+        nodes.AddNode(objS, sEnd == kFirst ? s->GetFirstPoint() : s->GetLastPoint(), s, 0);
+    }
+};
+
 }  // namespace
 
 TEST(SegmentJoin, EndsJoinOnlyWhenCloserThanTheTolerance)
@@ -177,72 +211,60 @@ TEST(SegmentJoin, SinglePointObjectsDisappear)
 
 TEST(SegmentJoin, DeletedObjectsLeaveThePageSelection)
 {
-    FakeSelectionHooks fake;
-    CDV_VrimPage page(nullptr);
-    CDV_VrimObject* a = Segment({{0, 0}, {10, 0}});
-    CDV_VrimObject* b = Segment({{10, 0}, {20, 0}});
-    page.GetRoot()->AddChild(a);
-    page.GetRoot()->AddChild(b);
-    GetDocumentHooks().selectObject(page.GetSelection(), a);
-    GetDocumentHooks().selectObject(page.GetSelection(), b);
+    PageWithFakeSelection p;
+    CDV_VrimObject* a = p.Put(Segment({{0, 0}, {10, 0}}));
+    CDV_VrimObject* b = p.Put(Segment({{10, 0}, {20, 0}}));
+    p.Select(a);
+    p.Select(b);
     CDV_VrimObjectUtilsPathSegmentJoin join;
     join.AddInputs({a, b}, 0);
     join.JoinOpenSegments();
-    EXPECT_EQ(fake.deselected, (std::vector<CDV_VrimObject*>{b}));
-    EXPECT_EQ(FakeSelectionHooks::Selected(page), (std::vector<CDV_VrimObject*>{a}));
+    EXPECT_EQ(p.fake.deselected, (std::vector<CDV_VrimObject*>{b}));
+    EXPECT_EQ(p.Selected(), (std::vector<CDV_VrimObject*>{a}));
 }
 
 TEST(SegmentJoin, SelectedEndsFirstOfRAndLastOfS)
 {
-    FakeSelectionHooks fake;
-    CDV_VrimPage page(nullptr);
-    CDV_VrimObject* objR = Segment({{10, 0}, {20, 0}});
-    CDV_VrimObject* objS = Segment({{0, 0}, {10, 0}});
-    page.GetRoot()->AddChild(objR);
-    page.GetRoot()->AddChild(objS);
-    GetDocumentHooks().selectObject(page.GetSelection(), objS);
-    CDV_VrimSubpath* r = objR->GetOwnPathList().GetSubpath(0);
-    CDV_VrimSubpath* s = objS->GetOwnPathList().GetSubpath(0);
-    CDV_VrimNodeSelection nodes;
-    nodes.AddNode(objR, r->GetFirstPoint(), r, 0);
-    nodes.AddNode(objS, s->GetLastPoint(), s, 0);
+    PageWithFakeSelection p;
+    CDV_VrimObject* objR = p.Put(Segment({{10, 0}, {20, 0}}));
+    CDV_VrimObject* objS = p.Put(Segment({{0, 0}, {10, 0}}));
+    p.Select(objS);
+    PickedEnds ends(objR, 0, kFirst, objS, 0, kLast);
     CDV_VrimObjectUtilsPathSegmentJoin join;
-    EXPECT_EQ(join.JoinSelectedEnds(nodes), objR);
+    EXPECT_EQ(join.JoinSelectedEnds(ends.nodes), objR);
     const std::vector<CDV_Point> expected = {{0, 0}, {10, 0}, {10, 0}, {20, 0}};
-    EXPECT_EQ(PointsOf(r), expected);
-    EXPECT_EQ(nodes.GetCount(), 0);
-    for (const CDV_VrimPathPoint* p : r->m_vecPoints)
-        EXPECT_EQ(p->m_bSelected, 0);
+    EXPECT_EQ(PointsOf(ends.r), expected);
+    EXPECT_EQ(ends.nodes.GetCount(), 0);
+    for (const CDV_VrimPathPoint* point : ends.r->m_vecPoints)
+        EXPECT_EQ(point->m_bSelected, 0);
     // The emptied object left the page and the selection.
-    EXPECT_EQ(page.GetRoot()->GetChildCount(), 1);
-    EXPECT_TRUE(FakeSelectionHooks::Selected(page).empty());
+    EXPECT_EQ(p.page.GetRoot()->GetChildCount(), 1);
+    EXPECT_TRUE(p.Selected().empty());
 }
 
 TEST(SegmentJoin, SelectedEndsTable)
 {
     struct Case {
-        bool rFirst, sFirst;
+        const char* name;
+        End rEnd, sEnd;
         std::vector<CDV_Point> joined;
     };
     // R runs (10,0)->(20,0); S runs (0,5)->(0,6).
     const Case cases[] = {
-        {true, true, {{0, 6}, {0, 5}, {10, 0}, {20, 0}}},
-        {true, false, {{0, 5}, {0, 6}, {10, 0}, {20, 0}}},
-        {false, true, {{10, 0}, {20, 0}, {0, 5}, {0, 6}}},
-        {false, false, {{10, 0}, {20, 0}, {0, 6}, {0, 5}}},
+        {"first of R, first of S", kFirst, kFirst, {{0, 6}, {0, 5}, {10, 0}, {20, 0}}},
+        {"first of R, last of S", kFirst, kLast, {{0, 5}, {0, 6}, {10, 0}, {20, 0}}},
+        {"last of R, first of S", kLast, kFirst, {{10, 0}, {20, 0}, {0, 5}, {0, 6}}},
+        {"last of R, last of S", kLast, kLast, {{10, 0}, {20, 0}, {0, 6}, {0, 5}}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CDV_VrimObject* objR = Segment({{10, 0}, {20, 0}});
         CDV_VrimObject* objS = Segment({{0, 5}, {0, 6}});
         std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({objR, objS}));
-        CDV_VrimSubpath* r = objR->GetOwnPathList().GetSubpath(0);
-        CDV_VrimSubpath* s = objS->GetOwnPathList().GetSubpath(0);
-        CDV_VrimNodeSelection nodes;
-        nodes.AddNode(objR, c.rFirst ? r->GetFirstPoint() : r->GetLastPoint(), r, 0);
-        nodes.AddNode(objS, c.sFirst ? s->GetFirstPoint() : s->GetLastPoint(), s, 0);
+        PickedEnds ends(objR, 0, c.rEnd, objS, 0, c.sEnd);
         CDV_VrimObjectUtilsPathSegmentJoin join;
-        join.JoinSelectedEnds(nodes);
-        EXPECT_EQ(PointsOf(r), c.joined);
+        join.JoinSelectedEnds(ends.nodes);
+        EXPECT_EQ(PointsOf(ends.r), c.joined);
         EXPECT_EQ(root->GetChildCount(), 1);
     }
 }
@@ -251,16 +273,12 @@ TEST(SegmentJoin, SelectedEndsOnOneObjectKeepTheSegmentOnce)
 {
     CDV_VrimObject* obj = NewPolylineShape({{{10, 0}, {20, 0}}, {{0, 0}, {10, 0}}}, false);
     std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({obj}));
-    CDV_VrimSubpath* r = obj->GetOwnPathList().GetSubpath(0);
-    CDV_VrimSubpath* s = obj->GetOwnPathList().GetSubpath(1);
-    CDV_VrimNodeSelection nodes;
-    nodes.AddNode(obj, r->GetFirstPoint(), r, 0);
-    nodes.AddNode(obj, s->GetLastPoint(), s, 0);
+    PickedEnds ends(obj, 0, kFirst, obj, 1, kLast);
     CDV_VrimObjectUtilsPathSegmentJoin join;
-    EXPECT_EQ(join.JoinSelectedEnds(nodes), obj);
+    EXPECT_EQ(join.JoinSelectedEnds(ends.nodes), obj);
     ASSERT_EQ(obj->GetOwnPathList().GetSubpathCount(), 1);
-    EXPECT_EQ(obj->GetOwnPathList().GetSubpath(0), r);
-    EXPECT_EQ(r->GetPointCount(), 4);
+    EXPECT_EQ(obj->GetOwnPathList().GetSubpath(0), ends.r);
+    EXPECT_EQ(ends.r->GetPointCount(), 4);
     EXPECT_EQ(root->GetChildCount(), 1);
 }
 
@@ -269,13 +287,9 @@ TEST(SegmentJoin, SelectedEndsKeepTheRestOfTheSecondObject)
     CDV_VrimObject* objR = Segment({{10, 0}, {20, 0}});
     CDV_VrimObject* objS = NewPolylineShape({{{0, 0}, {10, 0}}, {{50, 50}, {60, 60}}}, false);
     std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({objR, objS}));
-    CDV_VrimSubpath* r = objR->GetOwnPathList().GetSubpath(0);
-    CDV_VrimSubpath* s = objS->GetOwnPathList().GetSubpath(0);
-    CDV_VrimNodeSelection nodes;
-    nodes.AddNode(objR, r->GetFirstPoint(), r, 0);
-    nodes.AddNode(objS, s->GetLastPoint(), s, 0);
+    PickedEnds ends(objR, 0, kFirst, objS, 0, kLast);
     CDV_VrimObjectUtilsPathSegmentJoin join;
-    join.JoinSelectedEnds(nodes);
+    join.JoinSelectedEnds(ends.nodes);
     ASSERT_EQ(root->GetChildCount(), 2);
     ASSERT_EQ(objS->GetOwnPathList().GetSubpathCount(), 1);
     EXPECT_DOUBLE_EQ(objS->GetOwnPathList().GetSubpath(0)->GetFirstPoint()->m_dX, 50.0);

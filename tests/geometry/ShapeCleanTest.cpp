@@ -125,11 +125,7 @@ TEST(ShapeClean, NearbyPointsMergeOnTheGrid)
 TEST(ShapeClean, RefusedAndTooSmallInputs)
 {
     Shape chain;
-    chain.NewPoint(0, 0);
-    chain.NewPoint(5, 0);
-    chain.NewPoint(5, 5);
-    chain.NewEdge(0, 1);
-    chain.NewEdge(1, 2);
+    AddChain(chain, {{0, 0}, {5, 0}, {5, 5}});
     Shape clean;
     clean.NewPoint(1, 1);
     EXPECT_EQ(clean.BuildClean(&chain, kFillParity, false), kShapeBadInput);
@@ -137,9 +133,7 @@ TEST(ShapeClean, RefusedAndTooSmallInputs)
     EXPECT_EQ(clean.EdgeCount(), 0);
 
     Shape single;
-    single.NewPoint(0, 0);
-    single.NewPoint(1, 0);
-    single.NewEdge(0, 1);
+    AddChain(single, {{0, 0}, {1, 0}});
     EXPECT_EQ(clean.BuildClean(&single, kFillParity, false), kShapeOk);
     EXPECT_EQ(clean.PointCount(), 0);
     EXPECT_EQ(clean.EdgeCount(), 0);
@@ -292,11 +286,7 @@ TEST(ShapeClean, ParityFromCleanKeepsASquare)
     EXPECT_DOUBLE_EQ(Area(clean), 100.0);
     EXPECT_TRUE(OnGrid(clean));
     Shape chain;
-    chain.NewPoint(0, 0);
-    chain.NewPoint(1, 0);
-    chain.NewPoint(1, 1);
-    chain.NewEdge(0, 1);
-    chain.NewEdge(1, 2);
+    AddChain(chain, {{0, 0}, {1, 0}, {1, 1}});
     EXPECT_EQ(clean.BuildParityFromClean(&chain), kShapeBadInput);
 }
 

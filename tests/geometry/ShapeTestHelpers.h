@@ -26,6 +26,17 @@ inline void AddRing(Shape& shape, const Ring& ring)
         shape.NewEdge(base + i, base + (i + 1) % n);
 }
 
+// Adds an open chain of points and edges, each point joined to the next and the last to none.
+inline void AddChain(Shape& shape, const Ring& chain)
+{
+    int base = shape.PointCount();
+    for (const auto& p : chain)
+        shape.NewPoint(p.first, p.second);
+    int n = static_cast<int>(chain.size());
+    for (int i = 0; i + 1 < n; i++)
+        shape.NewEdge(base + i, base + i + 1);
+}
+
 // The clean shape (even-odd fill) of the rings.
 inline void CleanRings(Shape& clean, const std::vector<Ring>& rings)
 {

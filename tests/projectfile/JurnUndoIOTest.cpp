@@ -148,36 +148,49 @@ PageState StateOf(CDV_VrimPage* page)
         s.objects.push_back(StateOf(root->GetChild(i)));
     return s;
 }
+
+// Each test works on a document of its own, with the real reader and writer installed.
+class JurnUndoIOTest : public testing::Test
+{
+protected:
+    // Adds a page to the document with the rectangle of NewRectangle() on it.
+    void AddPageWithRectangle()
+    {
+        m_pPage = new CDV_VrimPage(&m_document);
+        m_document.AddPage(m_pPage);
+        m_pShape = NewRectangle();
+        ASSERT_TRUE(m_pPage->AddObject(m_pShape, 0, nullptr));
+    }
+
+    // First, so that the document is made after the hooks are in place and is gone before they go.
+    ScopedJurnUndoIO m_scope;
+    CDV_VrimDocument m_document{nullptr};
+    CDV_VrimPage* m_pPage = nullptr;
+    CDV_VrimObjectShape* m_pShape = nullptr;
+};
 }  // namespace
 
-TEST(JurnUndoIOTest, FactoryGivesTheVersionSixObjectWithTheUndoValues)
+TEST_F(JurnUndoIOTest, FactoryGivesTheVersionSixObjectWithTheUndoValues)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    std::unique_ptr<CDV_UndoElementIO> writing(NewUndoElementIO(&document, true));
-    std::unique_ptr<CDV_UndoElementIO> reading(NewUndoElementIO(&document, false));
+    std::unique_ptr<CDV_UndoElementIO> writing(NewUndoElementIO(&m_document, true));
+    std::unique_ptr<CDV_UndoElementIO> reading(NewUndoElementIO(&m_document, false));
     ASSERT_NE(dynamic_cast<CDV_VrimJurnUndoIO*>(writing.get()), nullptr);
     ASSERT_NE(dynamic_cast<CDV_VrimJurnUndoIO*>(reading.get()), nullptr);
     EXPECT_EQ(writing->m_nWriteFlags, 3u);
     EXPECT_EQ(reading->m_nReadFlags, 16u);
-    EXPECT_EQ(writing->m_pDocument, &document);
+    EXPECT_EQ(writing->m_pDocument, &m_document);
 }
 
-TEST(JurnUndoIOTest, DeletedShapeComesBackWithItsAttributesAndGeometry)
+TEST_F(JurnUndoIOTest, DeletedShapeComesBackWithItsAttributesAndGeometry)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    CDV_VrimPage* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    CDV_VrimObjectShape* shape = NewRectangle();
-    ASSERT_TRUE(page->AddObject(shape, 0, nullptr));
-    const ShapeState before = StateOf(shape);
+    ASSERT_NO_FATAL_FAILURE(AddPageWithRectangle());
+    const ShapeState before = StateOf(m_pShape);
 
-    CDV_UndoManager_Vrim* manager = document.m_pUndoManager;
-    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &document, "Delete", 0);
+    CDV_UndoManager_Vrim* manager = m_document.m_pUndoManager;
+    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &m_document, "Delete", 0);
     ASSERT_TRUE(action->WriteSnapshotBefore(0));
-    ASSERT_TRUE(page->DeleteObject(shape, nullptr, action));
-    ASSERT_EQ(page->GetRoot()->GetChildCount(), 0);
+    ASSERT_TRUE(m_pPage->DeleteObject(m_pShape, nullptr, action));
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
     ASSERT_TRUE(action->Commit());
     const std::string items = ReadBytes(action->GetItemFile().GetPathString());
     EXPECT_NE(items.find("<shape "), std::string::npos) << items;
@@ -185,23 +198,21 @@ TEST(JurnUndoIOTest, DeletedShapeComesBackWithItsAttributesAndGeometry)
     ASSERT_TRUE(manager->Add(action));
 
     manager->Undo();
-    CDV_VrimObject* back = page->FindObjectById(before.id);
+    CDV_VrimObject* back = m_pPage->FindObjectById(before.id);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_pPage, page);
+    EXPECT_EQ(back->m_pPage, m_pPage);
     EXPECT_EQ(StateOf(back), before);
     EXPECT_EQ(before.points.size(), 10u);  // four corners and the closing point
 
     manager->Redo();
-    EXPECT_EQ(page->FindObjectById(before.id), nullptr);
+    EXPECT_EQ(m_pPage->FindObjectById(before.id), nullptr);
 }
 
-TEST(JurnUndoIOTest, DeletedPageComesBackWithItsSettingsAndObjects)
+TEST_F(JurnUndoIOTest, DeletedPageComesBackWithItsSettingsAndObjects)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    CDV_VrimPage* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    document.AddPage(new CDV_VrimPage(&document));
+    CDV_VrimPage* page = new CDV_VrimPage(&m_document);
+    m_document.AddPage(page);
+    m_document.AddPage(new CDV_VrimPage(&m_document));
     page->SetName("Front");
     CDV_Color colour;
     colour.SetRGB(0xFFE0C080u);
@@ -210,36 +221,31 @@ TEST(JurnUndoIOTest, DeletedPageComesBackWithItsSettingsAndObjects)
     const PageState before = StateOf(page);
     ASSERT_EQ(before.objects.size(), 1u);
 
-    CDV_UndoManager_Vrim* manager = document.m_pUndoManager;
-    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &document, "Delete Page", 0);
+    CDV_UndoManager_Vrim* manager = m_document.m_pUndoManager;
+    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &m_document, "Delete Page", 0);
     ASSERT_TRUE(action->WriteSnapshotBefore(0));
-    ASSERT_TRUE(document.DeletePage(page, action));
-    ASSERT_EQ(document.GetPageCount(), 1);
+    ASSERT_TRUE(m_document.DeletePage(page, action));
+    ASSERT_EQ(m_document.GetPageCount(), 1);
     ASSERT_TRUE(action->Commit());
     ASSERT_TRUE(manager->Add(action));
 
     manager->Undo();
-    ASSERT_EQ(document.GetPageCount(), 2);
-    CDV_VrimPage* back = document.FindPageById(before.id);
+    ASSERT_EQ(m_document.GetPageCount(), 2);
+    CDV_VrimPage* back = m_document.FindPageById(before.id);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(StateOf(back), before);
     EXPECT_EQ(back->GetRoot()->GetChild(0)->m_pPage, back);
 }
 
-TEST(JurnUndoIOTest, WriteFailureIsReported)
+TEST_F(JurnUndoIOTest, WriteFailureIsReported)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    CDV_VrimPage* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    CDV_VrimObjectShape* shape = NewRectangle();
-    ASSERT_TRUE(page->AddObject(shape, 0, nullptr));
-    CDV_UndoManager_Vrim* manager = document.m_pUndoManager;
+    ASSERT_NO_FATAL_FAILURE(AddPageWithRectangle());
+    CDV_UndoManager_Vrim* manager = m_document.m_pUndoManager;
     ASSERT_TRUE(CDV_Path(manager->GetDocumentFolder()).DeleteFolder(true));
 
-    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &document, "Delete", 0);
+    CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &m_document, "Delete", 0);
     bool ok = action->WriteSnapshotBefore(0);
-    ASSERT_TRUE(page->DeleteObject(shape, nullptr, action));
+    ASSERT_TRUE(m_pPage->DeleteObject(m_pShape, nullptr, action));
     ok = action->Commit() && ok;
     EXPECT_FALSE(ok);
     EXPECT_TRUE(action->HasWriteFailed());
@@ -247,33 +253,26 @@ TEST(JurnUndoIOTest, WriteFailureIsReported)
     EXPECT_FALSE(manager->CanUndo());
 }
 
-TEST(JurnUndoIOTest, ElementWritersReportARefusedWrite)
+TEST_F(JurnUndoIOTest, ElementWritersReportARefusedWrite)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    CDV_VrimPage* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    CDV_VrimObjectShape* shape = NewRectangle();
-    ASSERT_TRUE(page->AddObject(shape, 0, nullptr));
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(&document, true));
+    ASSERT_NO_FATAL_FAILURE(AddPageWithRectangle());
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(&m_document, true));
     ASSERT_NE(io, nullptr);
 
     MemoryWriter good;
-    EXPECT_TRUE(io->WritePage(good, page));
-    EXPECT_TRUE(io->WriteObject(good, shape));
+    EXPECT_TRUE(io->WritePage(good, m_pPage));
+    EXPECT_TRUE(io->WriteObject(good, m_pShape));
     EXPECT_EQ(good.m_text.rfind("<page", 0), 0u) << good.m_text;
 
     RefusingWriter refusing;
-    EXPECT_FALSE(io->WritePage(refusing, page));
+    EXPECT_FALSE(io->WritePage(refusing, m_pPage));
     RefusingWriter refusing2;
-    EXPECT_FALSE(io->WriteObject(refusing2, shape));
+    EXPECT_FALSE(io->WriteObject(refusing2, m_pShape));
 }
 
-TEST(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
+TEST_F(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
 {
-    ScopedJurnUndoIO scope;
-    CDV_VrimDocument document(nullptr);
-    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(&document, true));
+    std::unique_ptr<CDV_UndoElementIO> io(NewUndoElementIO(&m_document, true));
     std::unique_ptr<CDV_VrimObjectShape> shape(NewRectangle());
     shape->m_bLocked = 1;
     MemoryWriter w;
@@ -304,7 +303,7 @@ TEST(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
             (found++ == 0 ? first : second) = child;
     }
     ASSERT_EQ(found, 2);
-    std::unique_ptr<CDV_UndoElementIO> in(NewUndoElementIO(&document, false));
+    std::unique_ptr<CDV_UndoElementIO> in(NewUndoElementIO(&m_document, false));
     CDV_XmlAttributeList layer, common;
     ASSERT_TRUE(first.GetAttributes(layer));
     ASSERT_TRUE(second.GetAttributes(common));
