@@ -436,3 +436,19 @@ TEST_F(PrefsManagerTest, ApplicationIdMustNameOneFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrefsManagerDefaults, TestsNeverTouchTheUsersConfigurationAndTheEditionIdIsTheDefault)
+{
+  const char* config = getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr);
+  EXPECT_NE(std::string(config).find("vrim-test-config-"), std::string::npos);
+  EXPECT_EQ(CDV_PrefsManager::GetDefaultApplicationId(), "com.vandrel.tarvelmax");
+  CDV_PrefsManager prefs;
+  std::string path;
+  ASSERT_TRUE(prefs.GetFilePath(path));
+  EXPECT_EQ(path, std::string(config) + "/com.vandrel.tarvelmax/preferences.xml");
+}
+
+} // namespace
