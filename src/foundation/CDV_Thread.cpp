@@ -323,6 +323,8 @@ bool RunWindowedWork(const CDV_WindowedWork& job)
   pthread_t thread = pthread_t();
   if (StartBody(body, finished, thread) != 0)
     return false;
+  if (job.threadOut != nullptr)
+    *job.threadOut = thread;
 
   if (job.window == nullptr)
   {
