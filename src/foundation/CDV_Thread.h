@@ -114,7 +114,7 @@ public:
   CDV_ThreadPleaseWaitUI& operator=(const CDV_ThreadPleaseWaitUI&) = delete;
 
   // Main thread: shows the window (made by the desktop services) modally until Close; returns
-  // at once when Close came first. Makes the holder's mutex.
+  // at once when Close came first. The holder's mutex is made with the object.
   void Show();
   // Any thread: closes the window.
   void Close();
