@@ -240,3 +240,13 @@ void ClearPointerVector(std::vector<T*>& items)
     delete item;
   items.clear();
 }
+
+// The element at an index of a pointer vector, or null when the index is negative or out of
+// range.
+template <class T>
+T* GetPointerAt(const std::vector<T*>& items, int64_t index)
+{
+  if (index < 0 || index >= static_cast<int64_t>(items.size()))
+    return nullptr;
+  return items[static_cast<size_t>(index)];
+}
