@@ -1005,23 +1005,42 @@ void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path)
 
 bool GetSpecialFolderPath(int kind, int domain, std::string& out)
 {
+  // The folders of the local and system domains that do not depend on the user.
+  struct FixedFolders
+  {
+    int kind;
+    const char* local;
+    const char* system;
+  };
+  static const FixedFolders kFixed[] = {
+      {kDV_FolderApplications, "/opt", "/usr/share"},
+      {kDV_FolderApplicationSupport, "/usr/local/share", "/usr/share"},
+      {kDV_FolderFonts, "/usr/local/share/fonts", "/usr/share/fonts"},
+      {kDV_FolderPreferences, "/etc/xdg", "/etc"},
+  };
   out.clear();
   const bool user = domain != kDV_SystemDomain && domain != kDV_LocalDomain;
-  const bool local = domain == kDV_LocalDomain;
-  std::string home = GetUserHomeFolder();
+  if (!user)
+  {
+    for (const FixedFolders& fixed : kFixed)
+    {
+      if (fixed.kind == kind)
+      {
+        out = domain == kDV_LocalDomain ? fixed.local : fixed.system;
+        return true;
+      }
+    }
+  }
+  auto below = [](const std::string& folder, const char* name) {
+    return folder.empty() ? folder : JoinPath(folder, name);
+  };
   switch (kind)
   {
     case kDV_FolderApplications:
-      if (user)
-        out = home.empty() ? std::string() : JoinPath(home, "Applications");
-      else
-        out = local ? "/opt" : "/usr/share";
+      out = below(GetUserHomeFolder(), "Applications");
       break;
     case kDV_FolderApplicationSupport:
-      if (user)
-        out = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
-      else
-        out = local ? "/usr/local/share" : "/usr/share";
+      out = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
       break;
     case kDV_FolderDesktop:
       out = UserDirectory("XDG_DESKTOP_DIR", "Desktop");
@@ -1033,21 +1052,10 @@ bool GetSpecialFolderPath(int kind, int domain, std::string& out)
       out = GetSharedUsersFolder();
       break;
     case kDV_FolderFonts:
-      if (user)
-      {
-        std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
-        out = data.empty() ? std::string() : JoinPath(data, "fonts");
-      }
-      else
-      {
-        out = local ? "/usr/local/share/fonts" : "/usr/share/fonts";
-      }
+      out = below(GetXdgBaseFolder("XDG_DATA_HOME", ".local/share"), "fonts");
       break;
     case kDV_FolderPreferences:
-      if (user)
-        out = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
-      else
-        out = local ? "/etc/xdg" : "/etc";
+      out = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
       break;
     case kDV_FolderTemporary:
       if (!GetPrivateTempRoot(out))
@@ -1055,12 +1063,13 @@ bool GetSpecialFolderPath(int kind, int domain, std::string& out)
       break;
     case kDV_FolderHome:
       if (user)
-        out = home;
+        out = GetUserHomeFolder();
       break;
     default:
       break;
   }
-  out = out.empty() ? out : DropTrailingSlashes(out);
+  if (!out.empty())
+    out = DropTrailingSlashes(out);
   return !out.empty();
 }
 
