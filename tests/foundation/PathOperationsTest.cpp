@@ -56,6 +56,28 @@ TEST_F(PathOperationsTest, MoveToFolderWithoutReplaceKeepsTheExistingFile)
   EXPECT_EQ(vrimtest::ReadBytes(Work("b.txt")), "new");
 }
 
+TEST_F(PathOperationsTest, MoveBetweenFileSystemsCopiesAndRemoves)
+{
+  struct stat shm, work;
+  if (stat("/dev/shm", &shm) != 0 || stat(Work("").c_str(), &work) != 0 ||
+      shm.st_dev == work.st_dev || access("/dev/shm", W_OK) != 0)
+    GTEST_SKIP() << "no second file system to move from";
+  std::string folder = "/dev/shm/vrim-move-" + std::to_string(getpid());
+  fs::create_directories(folder + "/sub");
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/sub/f.txt", "inner"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/file.txt", "outer"));
+  CDV_Path file(folder + "/file.txt");
+  ASSERT_TRUE(file.MoveTo(CDV_Path(Work("")), 0));
+  EXPECT_EQ(file.GetPathString(), Work("file.txt"));
+  EXPECT_EQ(vrimtest::ReadBytes(Work("file.txt")), "outer");
+  EXPECT_FALSE(fs::exists(folder + "/file.txt"));
+  CDV_Path sub(folder + "/sub");
+  ASSERT_TRUE(sub.MoveTo(CDV_Path(Work("")), 0));
+  EXPECT_EQ(vrimtest::ReadBytes(Work("sub/f.txt")), "inner");
+  EXPECT_FALSE(fs::exists(folder + "/sub"));
+  fs::remove_all(folder);
+}
+
 TEST_F(PathOperationsTest, RenameFollowsTheNewNameAndRefusesExistingOnes)
 {
   ASSERT_TRUE(vrimtest::WriteBytes(Work("a.txt"), "a"));
