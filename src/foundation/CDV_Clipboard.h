@@ -77,6 +77,13 @@ public:
   // Empties the clipboard.
   bool Clear();
 
+  // The window that listens to the clipboard (set when the workspace window is built, cleared
+  // when it quits); null while nobody listens.
+  void StartListening(void* window) { m_pListener = window; }
+  void StopListening() { m_pListener = nullptr; }
+  bool IsListening() const { return m_pListener != nullptr; }
+  void* GetListener() const { return m_pListener; }
+
 private:
   CDV_ClipboardBackend& Backend() const;
   // The formats of the registered own types.
@@ -84,6 +91,7 @@ private:
   bool FindOwnFormat(uint32_t code, std::string& format) const;
 
   CDV_ClipboardBackend* m_pBackend;
+  void* m_pListener = nullptr;
   mutable std::mutex m_mutex;
   std::map<uint32_t, std::string> m_ownFormats;
 };

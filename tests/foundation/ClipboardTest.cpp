@@ -162,6 +162,17 @@ TEST_F(ClipboardTest, ImageIsWrittenAsAPngFile)
   EXPECT_TRUE(none.IsEmpty());
 }
 
+TEST_F(ClipboardTest, ListeningWindow)
+{
+  int window = 0;
+  EXPECT_FALSE(m_clipboard.IsListening());
+  m_clipboard.StartListening(&window);
+  EXPECT_TRUE(m_clipboard.IsListening());
+  EXPECT_EQ(m_clipboard.GetListener(), &window);
+  m_clipboard.StopListening();
+  EXPECT_FALSE(m_clipboard.IsListening());
+}
+
 TEST(ClipboardDefault, UsesTheInstalledBackend)
 {
   CDV_HeadlessClipboard headless;
