@@ -1094,17 +1094,7 @@ std::string GetSharedUsersFolder()
 
 bool CDV_Path::SetToSpecialFolder(int kind, int domain)
 {
-  std::string folder;
-  if (!GetSpecialFolderPath(kind, domain, folder))
-  {
-    m_lastStatus = ENOENT;
-    return false;
-  }
-  if (IsCreatableUserFolder(kind, domain))
-    MakePrivateFolders(folder);
-  m_lastStatus = 0;
-  SetPath(folder);
-  return true;
+  return SetInSpecialFolder(nullptr, kind, domain);
 }
 
 bool CDV_Path::SetInSpecialFolder(const char* name, int kind, int domain)
@@ -1118,7 +1108,7 @@ bool CDV_Path::SetInSpecialFolder(const char* name, int kind, int domain)
   if (IsCreatableUserFolder(kind, domain))
     MakePrivateFolders(folder);
   m_lastStatus = 0;
-  SetPath(JoinPath(folder + "/", name ? name : ""));
+  SetPath(name ? JoinPath(folder + "/", name) : folder);
   return true;
 }
 

@@ -130,7 +130,7 @@ public:
   bool ReplaceFileName(const char* name);
 
   // Points the location at `name` inside a special folder (see GetSpecialFolderPath), with
-  // exactly one "/" between them. The user's own data, fonts, preferences and shared folders
+  // exactly one "/" between them; a null name points it at the folder itself. The user's own data, fonts, preferences and shared folders
   // are made when missing. False (the location unchanged, the status recorded) when the kind
   // names no folder.
   bool SetInSpecialFolder(const char* name, int kind, int domain);
