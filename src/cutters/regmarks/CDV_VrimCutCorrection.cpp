@@ -1,8 +1,11 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kDrawingUnitsPerInch = 96.0;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 CDV_VrimCutPlacementTransform g_Placement;
 CDV_VrimPerspectiveCorrection g_Perspective;
@@ -38,6 +41,9 @@ void SetCutCalibrationTransform(double offsetX, double offsetY, double scaleX, d
     g_Placement.m_dRotation = rotation;
     g_Placement.m_dCenterX = centerX;
     g_Placement.m_dCenterY = centerY;
+    const double radians = rotation * kRadiansPerDegree;
+    g_Placement.m_dCosRotation = std::cos(radians);
+    g_Placement.m_dSinRotation = std::sin(radians);
 }
 
 void SetCutCalibrationQuad(const CDV_VrimCutPoint expected[4], const CDV_VrimCutPoint measured[4])

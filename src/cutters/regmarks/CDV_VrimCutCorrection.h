@@ -25,6 +25,9 @@ struct CDV_VrimCutPlacementTransform
     double m_dRotation = 0.0;  // degrees
     double m_dCenterX = 0.0;   // inches
     double m_dCenterY = 0.0;   // inches
+    // cos and sin of the rotation, kept with it by the setters (read for every cut point).
+    double m_dCosRotation = 1.0;
+    double m_dSinRotation = 0.0;
 };
 
 // The four-mark correction: four expected and four measured points in inches, in the order of
