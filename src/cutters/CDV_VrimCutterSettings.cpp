@@ -55,8 +55,10 @@ bool MarkTypeFromText(const char* text, int32_t& value) { return ValueOf(kMarkTy
 // ---------------------------------------------------------------- construction
 
 CDV_VrimCutterSettings::CDV_VrimCutterSettings(CDV_VrimCutter* cutter, const char* modelName)
-    : m_pCutter(cutter)
+    : m_ToolData(this), m_pCutter(cutter), m_BladePresetsOwn(""), m_MaterialPresetsOwn("")
 {
+    m_pBladePresets = &m_BladePresetsOwn;
+    m_pMaterialPresets = &m_MaterialPresetsOwn;
     m_strModelName.Assign(modelName ? modelName : "");
     // The base version runs here: the model's own defaults follow when the family registers
     // the record.
@@ -92,8 +94,13 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
         m_nScoringPressure = 5;
     if (flags & kVrimDefaultsPreviewSpeed)
         m_nPreviewSpeed = 5;
-    if (flags & kVrimDefaultsLine)
+    if (flags & kVrimDefaultsLine) {
+        m_SerialLine.m_nBaudRate = 9600;
+        m_SerialLine.m_nParity = 0;
+        m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
+        m_SerialLine.m_nFlowControl = kVrimLineHardwareHandshake;
         m_nLastConnection = kVrimLastUsb;
+    }
     if (flags & kVrimDefaultsPorts) {
         m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
         m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
@@ -133,6 +140,34 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
         m_bUseMoveSpeed = false;
         m_nMoveSpeed = 5;
     }
+}
+
+void CDV_VrimCutterSettings::InitCutToolData(CDV_VrimCutterSettingsToolData* tool)
+{
+    if (!tool)
+        return;
+    tool->m_dBladeOffset = static_cast<double>(m_nDefaultBladeOffset);
+    tool->m_dOvercut = static_cast<double>(m_nDefaultOvercut);
+    tool->m_bForceDefaults = false;
+    tool->m_bBladePrompt = false;
+    tool->m_nQualityIndex = 0;
+    tool->m_nBladeOffsetIndex = 0;
+    tool->m_nOvercutIndex = 0;
+    tool->m_nPasses = 1;
+}
+
+void CDV_VrimCutterSettings::InitDrawToolData(CDV_VrimCutterSettingsToolData* tool)
+{
+    if (!tool)
+        return;
+    tool->m_dBladeOffset = 0.0;
+    tool->m_dOvercut = 0.0;
+    tool->m_bForceDefaults = false;
+    tool->m_bBladePrompt = false;
+    tool->m_nQualityIndex = 0;
+    tool->m_nBladeOffsetIndex = 0;
+    tool->m_nOvercutIndex = 0;
+    tool->m_nPasses = 1;
 }
 
 // ---------------------------------------------------------------- identity and model answers

@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "cutters/CDV_VrimBladePresetManager.h"
+#include "cutters/CDV_VrimCutMaterialPresetManager.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/CDV_VrimLineConfiguration.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 
@@ -147,6 +151,9 @@ public:
 
     // ---- defaults
     virtual void SetDefaults(uint64_t flags);
+    // The reset values of a new cut (draw) tool record.
+    virtual void InitCutToolData(CDV_VrimCutterSettingsToolData* tool);
+    virtual void InitDrawToolData(CDV_VrimCutterSettingsToolData* tool);
 
     // ---- per-key preferences
     virtual bool LoadPrefs(CDV_PrefsManager& prefs, const char* prefix);
@@ -200,7 +207,39 @@ public:
     virtual void FillUpSpeedList(CDV_ControlDropList* list);
     virtual void FillToolHeadDropList(CDV_ControlDropList* list);
 
-    // ---- presets and tools
+    // ---- tools
+    virtual double GetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool);
+    virtual void SetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool, double mm);
+    virtual double GetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool);
+    virtual void SetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool, double mm);
+    virtual int64_t GetToolOvercutDevice(CDV_VrimCutterSettingsToolData* tool);
+    virtual bool HasToolOvercut(CDV_VrimCutterSettingsToolData* tool);
+    virtual void GetToolQualityText(CDV_VrimCutterSettingsToolData* tool, CDV_String& out);
+    virtual void GetToolQualityCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out);
+    virtual void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out);
+    virtual void GetToolExtraCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out);
+    // False unless 0 <= index < the tool count.
+    virtual bool SetCurrentTool(int64_t index);
+    virtual int64_t GetCurrentTool();
+    // The records of a tool; null for a tool without records.
+    virtual CDV_VrimCutterSettingsToolData* GetCutTool(int64_t index);
+    virtual CDV_VrimCutterSettingsToolData* GetDrawTool(int64_t index);
+
+    // ---- presets
+    virtual CDV_VrimBladePresetManager* GetBladePresets(int64_t tool);
+    virtual CDV_VrimBladePresetManager* GetBladePresetManager();
+    virtual CDV_VrimBladePreset* GetCurrentBladePreset();
+    virtual CDV_VrimCutMaterialPresetManager* GetMaterialPresetManager();
+    virtual CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool);
+    virtual void CreateDefaultBladePresets();
+    // "Blade" (the default offset and overcut, selected) and "Pen" (0, 0, draw).
+    virtual void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager);
+    virtual void CreateDefaultMaterialPresets();
+    virtual void AddDefaultMaterialPresets(CDV_VrimCutMaterialPresetManager* manager);
+    // "Cut" (the default cut speed and force, selected) and "Pen" (the pen values, draw).
+    virtual void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager);
+    virtual void ApplyDefaultsToCustomPresets(int64_t cutSpeed, int64_t cutForce, int64_t penSpeed, int64_t penForce,
+                                              int64_t scorePressure);
     virtual void FillMaterialPresetList(CDV_ControlDropList* list);
     virtual void FillBladePresetList(CDV_ControlDropList* list);
     // Load (save) the blade and the material preset file of this model in the folder.
@@ -330,6 +369,8 @@ public:
     CDV_String m_strCameraName;
     int32_t m_nLastConnection = 0;
     CDV_VrimDevicePort m_Ports[kVrimPortSlotCount];
+    CDV_VrimLineConfiguration m_SerialLine;
+    CDV_VrimCutterSettingsToolDataManager m_ToolData;
     bool m_bJobPending = false;
     CDV_VrimCutter* m_pCutter = nullptr;  // not owned
     void* m_pRunDocument = nullptr;       // run record, filled by the cut runner; not owned
@@ -339,17 +380,18 @@ public:
     int64_t m_nRunJobCount = 0;
     void* m_pRunCommand = nullptr;
     CDV_VrimDevicePortList m_PortList;
+    CDV_VrimBladePresetManager m_BladePresetsOwn;
+    CDV_VrimBladePresetManager* m_pBladePresets = nullptr;
     CDV_String m_strBladePresetFile;
     CDV_String m_strMaterialPresetFile;
+    CDV_VrimCutMaterialPresetManager m_MaterialPresetsOwn;
+    CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;
 
 protected:
-    // The baud attribute of the "connection" element (the line configuration's rate).
-    void WriteConnectionBaud(CDV_XmlWriter& writer);
-    void ReadConnectionBaud(const CDV_XmlAttributeList& attributes);
-    // The "_comm_baudrate" key of the per-key form.
-    void SaveBaudRatePrefs(CDV_PrefsManager& prefs, const char* prefix);
-    // Adds the snapshot entries of the tools and the line configuration.
+    // Adds the snapshot entry of the tools and the line configuration.
     void CaptureExtraState(SAVE_STATE& state);
+    // The label of a blade preset in the blade preset list.
+    std::string BladePresetLabel(const CDV_VrimBladePreset& preset);
     // Writes the attribute ` name="value"`, the value escaped.
     static void WriteTextAttribute(CDV_XmlWriter& writer, const char* name, const char* value);
 };

@@ -189,7 +189,7 @@ bool CDV_VrimCutterSettings::SavePrefs(CDV_PrefsManager& prefs, const char* pref
     key.Bool("_cut_selection", m_bSelectionOnly);
     key.Bool("_cut_mirrorh", m_bMirrorH);
     key.Bool("_cut_mirrorv", m_bMirrorV);
-    SaveBaudRatePrefs(prefs, prefix);
+    key.Long("_comm_baudrate", m_SerialLine.m_nBaudRate);
     for (const PrefsPort& port : kPrefsPorts) {
         if (m_nConnectionKinds & port.kind)
             m_Ports[port.slot].SavePrefs(prefs, prefix);
@@ -209,11 +209,55 @@ bool CDV_VrimCutterSettings::SavePrefs(CDV_PrefsManager& prefs, const char* pref
     return true;
 }
 
-void CDV_VrimCutterSettings::SaveBaudRatePrefs(CDV_PrefsManager&, const char*) {}
-
 // ---------------------------------------------------------------- snapshots
 
-void CDV_VrimCutterSettings::CaptureExtraState(SAVE_STATE&) {}
+namespace {
+
+// The tool records and the line configuration, copied for a snapshot.
+class ToolAndLineValues : public CDV_VrimCutterSettings::SAVE_STATE::Entry
+{
+public:
+    explicit ToolAndLineValues(CDV_VrimCutterSettings& s) : m_Line(s.m_SerialLine)
+    {
+        for (int64_t i = 0; i < s.m_ToolData.GetToolCount(); ++i) {
+            CDV_VrimCutterSettingsToolData* cut = s.GetCutTool(i);
+            CDV_VrimCutterSettingsToolData* draw = s.GetDrawTool(i);
+            m_Tools.push_back({cut ? s.m_ToolData.CloneToolData(*cut) : nullptr,
+                               draw ? s.m_ToolData.CloneToolData(*draw) : nullptr});
+        }
+    }
+    ~ToolAndLineValues() override
+    {
+        for (auto& pair : m_Tools) {
+            delete pair.first;
+            delete pair.second;
+        }
+    }
+
+    void Restore(CDV_VrimCutterSettings& s) const override
+    {
+        s.m_SerialLine = m_Line;
+        for (size_t i = 0; i < m_Tools.size(); ++i) {
+            CDV_VrimCutterSettingsToolData* cut = s.GetCutTool(static_cast<int64_t>(i));
+            CDV_VrimCutterSettingsToolData* draw = s.GetDrawTool(static_cast<int64_t>(i));
+            if (cut && m_Tools[i].first)
+                cut->CopyFrom(*m_Tools[i].first);
+            if (draw && m_Tools[i].second)
+                draw->CopyFrom(*m_Tools[i].second);
+        }
+    }
+
+private:
+    CDV_VrimLineConfiguration m_Line;
+    std::vector<std::pair<CDV_VrimCutterSettingsToolData*, CDV_VrimCutterSettingsToolData*>> m_Tools;  // owned
+};
+
+}  // namespace
+
+void CDV_VrimCutterSettings::CaptureExtraState(SAVE_STATE& state)
+{
+    state.m_vecEntries.push_back(new ToolAndLineValues(*this));
+}
 
 CDV_VrimCutterSettings::SAVE_STATE::~SAVE_STATE() { Clear(); }
 

@@ -1,15 +1,52 @@
 // The tool record operations that ask the owning settings record.
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 
-#if __has_include("cutters/CDV_VrimCutterSettings.h")
 
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 
 namespace {
+
 constexpr int kUnitMm = 1;
+
+// The record's preset managers and tool resets, for as long as a record without them is built.
+template <typename Settings>
+CDV_VrimBladePresetManager* BladePresetsOf(Settings* settings, int64_t tool)
+{
+    if constexpr (requires { settings->GetBladePresets(tool); })
+        return settings->GetBladePresets(tool);
+    return nullptr;
 }
+
+template <typename Settings>
+CDV_VrimBladePresetManager* BladeManagerOf(Settings* settings)
+{
+    if constexpr (requires { settings->GetBladePresetManager(); })
+        return settings->GetBladePresetManager();
+    return nullptr;
+}
+
+template <typename Settings>
+CDV_VrimCutMaterialPresetManager* MaterialManagerOf(Settings* settings)
+{
+    if constexpr (requires { settings->GetMaterialPresetManager(); })
+        return settings->GetMaterialPresetManager();
+    return nullptr;
+}
+
+template <typename Settings>
+void ResetTool(Settings* settings, CDV_VrimCutterSettingsToolData* record)
+{
+    if constexpr (requires { settings->InitCutToolData(record); }) {
+        if (record->m_nKind == kVrimToolDraw)
+            settings->InitDrawToolData(record);
+        else
+            settings->InitCutToolData(record);
+    }
+}
+
+}  // namespace
 
 void CDV_VrimCutterSettingsToolData::SetBladeOffsetMm(double mm)
 {
@@ -45,7 +82,7 @@ double CDV_VrimCutterSettingsToolData::GetOvercutIndexMm()
 
 void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMaterialPreset& preset)
 {
-    CDV_VrimBladePresetManager* blades = m_pOwner ? m_pOwner->GetBladePresets(0) : nullptr;
+    CDV_VrimBladePresetManager* blades = m_pOwner ? BladePresetsOf(m_pOwner, 0) : nullptr;
     if (!blades)
         return;
     CDV_VrimBladePreset* found = nullptr;
@@ -76,7 +113,7 @@ void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMater
 
 int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition()
 {
-    CDV_VrimCutMaterialPresetManager* manager = m_pOwner ? m_pOwner->GetMaterialPresetManager() : nullptr;
+    CDV_VrimCutMaterialPresetManager* manager = m_pOwner ? MaterialManagerOf(m_pOwner) : nullptr;
     int position = -1;
     if (manager)
         manager->FindMatchingPreset(m_pMaterialPreset, 0x10001, &position);
@@ -85,7 +122,7 @@ int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition()
 
 int CDV_VrimCutterSettingsToolData::FindBladePresetPosition()
 {
-    CDV_VrimBladePresetManager* manager = m_pOwner ? m_pOwner->GetBladePresetManager() : nullptr;
+    CDV_VrimBladePresetManager* manager = m_pOwner ? BladeManagerOf(m_pOwner) : nullptr;
     int position = -1;
     if (manager)
         manager->FindMatchingPreset(m_pBladePreset, 0x10001, &position);
@@ -99,29 +136,7 @@ void CDV_VrimCutterSettingsToolDataManager::RebuildToolData()
 
 void CDV_VrimCutterSettingsToolDataManager::ResetRecord(CDV_VrimCutterSettingsToolData* record)
 {
-    if (!m_pOwner)
-        return;
-    if (record->m_nKind == kVrimToolDraw)
-        m_pOwner->InitDrawToolData(record);
-    else
-        m_pOwner->InitCutToolData(record);
+    if (m_pOwner)
+        ResetTool(m_pOwner, record);
 }
 
-#else
-
-// Until the settings record is built, a record without an owner: no conversions, no presets, no
-// tools.
-
-double CDV_VrimCutterSettingsToolData::GetBladeOffsetMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::SetBladeOffsetMm(double) {}
-double CDV_VrimCutterSettingsToolData::GetBladeOffsetIndexMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::SetOvercutMm(double) {}
-double CDV_VrimCutterSettingsToolData::GetOvercutMm() { return 0.0; }
-double CDV_VrimCutterSettingsToolData::GetOvercutIndexMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMaterialPreset&) {}
-int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition() { return -1; }
-int CDV_VrimCutterSettingsToolData::FindBladePresetPosition() { return -1; }
-void CDV_VrimCutterSettingsToolDataManager::RebuildToolData() { ResizeTools(0); }
-void CDV_VrimCutterSettingsToolDataManager::ResetRecord(CDV_VrimCutterSettingsToolData*) {}
-
-#endif

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -224,7 +226,46 @@ bool CDV_VrimCutterSettings::WriteXml(CDV_XmlWriter& writer)
 
 bool CDV_VrimCutterSettings::WriteSettingsAttributes(CDV_XmlWriter&) { return true; }
 
-bool CDV_VrimCutterSettings::WriteTools(CDV_XmlWriter&) { return true; }
+bool CDV_VrimCutterSettings::WriteTools(CDV_XmlWriter& writer)
+{
+    for (int64_t i = 0; i < m_ToolData.GetToolCount(); ++i) {
+        for (bool draw : {false, true}) {
+            CDV_VrimCutterSettingsToolData* tool = draw ? GetDrawTool(i) : GetCutTool(i);
+            if (!tool)
+                continue;
+            writer.WriteString(draw ? "<tool_draw" : "<tool");
+            WriteInt(writer, "i", i);
+            if (tool->m_nKind == kVrimToolCut || tool->m_nKind == kVrimToolDraw)
+                WriteEnum(writer, "holder", tool->m_nKind == kVrimToolCut ? "b" : "p");
+            WriteReal(writer, "bl_off", tool->m_dBladeOffset);
+            WriteInt(writer, "bl_offi", tool->m_nBladeOffsetIndex);
+            WriteReal(writer, "bl_ov", tool->m_dOvercut);
+            WriteInt(writer, "bl_ovi", tool->m_nOvercutIndex);
+            WriteInt(writer, "qi", tool->m_nQualityIndex);
+            WriteBool(writer, "force_cd", tool->m_bForceDefaults);
+            WriteBool(writer, "bp_prompt", tool->m_bBladePrompt);
+            WriteInt(writer, "spc", tool->m_nSpeed);
+            WriteInt(writer, "spu", tool->m_nUpSpeed);
+            WriteInt(writer, "prs", tool->m_nPressure);
+            WriteInt(writer, "prsc", tool->m_nSecondPressure);
+            WriteInt(writer, "multic", tool->m_nPasses);
+            WriteInt(writer, "zdepth0", tool->m_nDepth0);
+            WriteInt(writer, "zdepth1", tool->m_nDepth1);
+            WriteInt(writer, "sp_plunge", tool->m_nPlungeSpeed);
+            WriteInt(writer, "sp_lift", tool->m_nLiftSpeed);
+            if (const CDV_VrimCutMaterialPreset* preset = tool->m_pMaterialPreset) {
+                WriteTextAttribute(writer, "preset_m", preset->GetName());
+                WriteBool(writer, "preset_m_lk", preset->m_bBuiltIn);
+            }
+            if (const CDV_VrimBladePreset* preset = tool->m_pBladePreset) {
+                WriteTextAttribute(writer, "preset_h", preset->GetName());
+                WriteBool(writer, "preset_h_lk", preset->m_bBuiltIn);
+            }
+            writer.WriteString(" />");
+        }
+    }
+    return true;
+}
 
 bool CDV_VrimCutterSettings::WriteRegMarks(CDV_XmlWriter& writer)
 {
@@ -253,7 +294,7 @@ bool CDV_VrimCutterSettings::WriteRegMarks(CDV_XmlWriter& writer)
 bool CDV_VrimCutterSettings::WriteConnection(CDV_XmlWriter& writer)
 {
     writer.WriteString("<connection");
-    WriteConnectionBaud(writer);
+    WriteUInt(writer, "baud", static_cast<uint64_t>(m_SerialLine.m_nBaudRate));
     WriteEnum(writer, "last", LastConnectionText(m_nLastConnection));
     WriteEnum(writer, "cmd_lang", GetCommandLanguageText(m_nCommandLanguage));
     WriteEnum(writer, "comm_sp", ShortText(kSpeedTexts, m_nCommSpeed));
@@ -276,10 +317,6 @@ bool CDV_VrimCutterSettings::WriteConnection(CDV_XmlWriter& writer)
     writer.WriteString("</connection>\n");
     return true;
 }
-
-void CDV_VrimCutterSettings::WriteConnectionBaud(CDV_XmlWriter&) {}
-
-void CDV_VrimCutterSettings::ReadConnectionBaud(const CDV_XmlAttributeList&) {}
 
 bool CDV_VrimCutterSettings::WriteSessionSettings(CDV_XmlWriter&) { return true; }
 
@@ -361,7 +398,77 @@ bool CDV_VrimCutterSettings::ReadSettingsElement(const CDV_XmlNode& element)
 
 bool CDV_VrimCutterSettings::ReadSettingsAttributes(const CDV_XmlAttributeList&) { return true; }
 
-bool CDV_VrimCutterSettings::ReadToolElement(const CDV_XmlNode&, bool) { return false; }
+bool CDV_VrimCutterSettings::ReadToolElement(const CDV_XmlNode& element, bool draw)
+{
+    CDV_XmlAttributeList attributes;
+    if (!element.GetAttributes(attributes))
+        return false;
+    AttributeReader read(attributes);
+    int64_t index = 0;
+    if (!read.Int("i", index))
+        return false;
+    CDV_VrimCutterSettingsToolData* tool = draw ? GetDrawTool(index) : GetCutTool(index);
+    if (!tool)
+        return false;
+    read.Real("bl_off", tool->m_dBladeOffset);
+    read.Real("bl_ov", tool->m_dOvercut);
+    read.Int("bl_offi", tool->m_nBladeOffsetIndex);
+    read.Int("bl_ovi", tool->m_nOvercutIndex);
+    read.Int("qi", tool->m_nQualityIndex);
+    read.Bool("force_cd", tool->m_bForceDefaults);
+    read.Bool("bp_prompt", tool->m_bBladePrompt);
+
+    // Speeds and pressures of 0 take the custom preset's values; the custom preset keeps what
+    // the tool ends up with.
+    CDV_VrimCutMaterialPresetManager* materials = GetMaterialPresets(0);
+    CDV_VrimCutMaterialPreset* custom = nullptr;
+    if (materials)
+        custom = tool->m_nKind == kVrimToolDraw ? materials->GetDrawCustomPreset() : materials->GetCutCustomPreset();
+    auto readValue = [&](const char* name, int64_t& field, int64_t CDV_VrimCutMaterialPreset::*presetField,
+                         void (CDV_VrimCutMaterialPreset::*store)(int64_t, bool)) {
+        if (!read.Int(name, field))
+            return;
+        if (!custom)
+            return;
+        if (field == 0)
+            field = custom->*presetField;
+        (custom->*store)(field, true);
+    };
+    readValue("spc", tool->m_nSpeed, &CDV_VrimCutMaterialPreset::m_nSpeed, &CDV_VrimCutMaterialPreset::SetSpeed);
+    readValue("spu", tool->m_nUpSpeed, &CDV_VrimCutMaterialPreset::m_nMoveSpeed,
+              &CDV_VrimCutMaterialPreset::SetMoveSpeed);
+    readValue("prs", tool->m_nPressure, &CDV_VrimCutMaterialPreset::m_nPressure,
+              &CDV_VrimCutMaterialPreset::SetPressure);
+    readValue("prsc", tool->m_nSecondPressure, &CDV_VrimCutMaterialPreset::m_nSecondPressure,
+              &CDV_VrimCutMaterialPreset::SetSecondPressure);
+    read.Int("multic", tool->m_nPasses);
+    read.Int("zdepth0", tool->m_nDepth0);
+    read.Int("zdepth1", tool->m_nDepth1);
+    read.Int("sp_plunge", tool->m_nPlungeSpeed);
+    read.Int("sp_lift", tool->m_nLiftSpeed);
+
+    std::string name;
+    bool locked = false;
+    if (CDV_VrimCutMaterialPresetManager* manager = GetMaterialPresets(index)) {
+        if (read.Text("preset_m", name) && read.Bool("preset_m_lk", locked)) {
+            CDV_VrimCutMaterialPreset* found =
+                locked ? manager->FindBuiltInByName(name.c_str(), nullptr) : manager->FindUserByName(name.c_str(), nullptr);
+            manager->SetCurrentPreset(found ? found : custom);
+            tool->m_pMaterialPreset = manager->GetCurrentPreset();
+        }
+    }
+    if (CDV_VrimBladePresetManager* manager = GetBladePresets(index)) {
+        if (read.Text("preset_h", name) && read.Bool("preset_h_lk", locked)) {
+            CDV_VrimBladePreset* found =
+                locked ? manager->FindBuiltInByName(name.c_str(), nullptr) : manager->FindUserByName(name.c_str(), nullptr);
+            if (!found)
+                found = draw ? manager->GetDefaultDrawPreset() : manager->GetDefaultCutPreset();
+            manager->SetCurrentPreset(found);
+            tool->m_pBladePreset = manager->GetCurrentPreset();
+        }
+    }
+    return true;
+}
 
 bool CDV_VrimCutterSettings::ReadRegMarksElement(const CDV_XmlNode& element)
 {
@@ -416,7 +523,7 @@ bool CDV_VrimCutterSettings::ReadConnectionElement(const CDV_XmlNode& element)
     if (!element.GetAttributes(attributes))
         return false;
     AttributeReader read(attributes);
-    ReadConnectionBaud(attributes);
+    read.Int("baud", m_SerialLine.m_nBaudRate);
     std::string text;
     if (read.Text("last", text))
         LastConnectionFromText(text, m_nLastConnection);
