@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimObject.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -461,6 +462,15 @@ void CDV_VrimHpglCommandList::Mirror(bool mirrorY, bool mirrorX, double cx, doub
 CDV_VrimHpglCommandBuilder::CDV_VrimHpglCommandBuilder(const CDV_VrimCutterSettings* settings)
     : CDV_VrimCommandBuilderBase(settings), m_List(this)
 {
+    if (!settings)
+        return;
+    // The segment length of the settings' curve quality: 50, 40, 20 units for qualities 0, 1, 2.
+    auto* s = const_cast<CDV_VrimCutterSettings*>(settings);
+    const int64_t quality = s->GetCurveResolution();
+    CDV_VrimHpglSettingsValues values;
+    values.unitsPerInch = static_cast<double>(s->m_nUnitsPerInchX);
+    values.curveSegment = quality <= 0 ? 50.0 : quality == 1 ? 40.0 : 20.0;
+    SetSettingsValues(values);
 }
 
 CDV_VrimHpglCommandBuilder::~CDV_VrimHpglCommandBuilder()

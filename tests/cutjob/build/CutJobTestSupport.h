@@ -7,6 +7,7 @@
 
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "geometry/CDV_PathCommands.h"
 
 namespace cutjobtest {
@@ -45,7 +46,30 @@ public:
 class FakeCutter : public CDV_VrimCutJobCutter
 {
 public:
-    FakeCutter(int corner = 1, int64_t tools = 1) : m_nCorner(corner), m_nTools(tools) {}
+    FakeCutter(int corner = 1, int64_t tools = 1) : m_nCorner(corner), m_nTools(tools)
+    {
+        for (int64_t i = 0; i < 2; ++i) {
+            m_Cut[i].m_nToolIndex = m_Draw[i].m_nToolIndex = i;
+            m_Draw[i].m_nKind = kVrimToolDraw;
+        }
+    }
+    CDV_VrimCutterSettingsToolData* GetCutToolData(int64_t i) override { return &m_Cut[i == 1 ? 1 : 0]; }
+    CDV_VrimCutterSettingsToolData* GetDrawToolData(int64_t i) override { return &m_Draw[i == 1 ? 1 : 0]; }
+    CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t i) override
+    {
+        if (i < 0 || i > 1)
+            return nullptr;
+        return m_nSelector[i] ? &m_Draw[i] : &m_Cut[i];
+    }
+    bool HasSettings() override { return m_bHasSettings; }
+    bool SplitsPenJobs() override { return m_bSplitPens; }
+    bool MergesCutObjects() override { return m_bMerge; }
+    CDV_VrimCutterSettingsToolData m_Cut[2] = {{nullptr, 0, kVrimToolCut}, {nullptr, 1, kVrimToolCut}};
+    CDV_VrimCutterSettingsToolData m_Draw[2] = {{nullptr, 0, kVrimToolDraw}, {nullptr, 1, kVrimToolDraw}};
+    int m_nSelector[2] = {0, 1};  // tool 1 uses its draw record
+    bool m_bHasSettings = true;
+    bool m_bSplitPens = false;
+    bool m_bMerge = false;
     void MapToMachine(double x, double y, double& X, double& Y) override
     {
         X = x;
