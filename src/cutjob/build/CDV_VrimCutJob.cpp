@@ -28,6 +28,20 @@ int CutTypeOf(CDV_VrimObject* object)
     return type;
 }
 
+// Takes b into the union; the first box replaces it.
+void UniteBox(CDV_Box2d& out, const CDV_Box2d& b, bool& any)
+{
+    if (!any) {
+        out = b;
+        any = true;
+        return;
+    }
+    out.minX = std::min(out.minX, b.minX);
+    out.minY = std::min(out.minY, b.minY);
+    out.maxX = std::max(out.maxX, b.maxX);
+    out.maxY = std::max(out.maxY, b.maxY);
+}
+
 int64_t ToolOf(CDV_VrimObject* object)
 {
     int64_t tool = 0;
@@ -182,15 +196,7 @@ bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
         const CDV_Box2d& b = o->GetBoundsInternal();
         if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
             continue;
-        if (!any) {
-            out = b;
-            any = true;
-        } else {
-            out.minX = std::min(out.minX, b.minX);
-            out.minY = std::min(out.minY, b.minY);
-            out.maxX = std::max(out.maxX, b.maxX);
-            out.maxY = std::max(out.maxY, b.maxY);
-        }
+        UniteBox(out, b, any);
     }
     return any;
 }
@@ -433,24 +439,24 @@ CDV_VrimCutJob* CDV_VrimCutJobList::GetNextJob(const CDV_VrimCutJob* job) const
     return nullptr;
 }
 
-bool CDV_VrimCutJobList::SetCopiesAreaHeight(double inches)
+bool CDV_VrimCutJobList::SetCopiesValue(double& field, double value, double minimum)
 {
-    if (!(inches >= 1.0))
+    if (!(value >= minimum))
         return false;
-    m_dCopiesAreaHeight = inches;
+    field = value;
     if (m_bCopiesFit)
         FitCopies();
     return true;
 }
 
+bool CDV_VrimCutJobList::SetCopiesAreaHeight(double inches)
+{
+    return SetCopiesValue(m_dCopiesAreaHeight, inches, 1.0);
+}
+
 bool CDV_VrimCutJobList::SetCopiesAreaWidth(double inches)
 {
-    if (!(inches >= 1.0))
-        return false;
-    m_dCopiesAreaWidth = inches;
-    if (m_bCopiesFit)
-        FitCopies();
-    return true;
+    return SetCopiesValue(m_dCopiesAreaWidth, inches, 1.0);
 }
 
 bool CDV_VrimCutJobList::SetCopiesAlongHeight(int64_t n)
@@ -471,22 +477,12 @@ bool CDV_VrimCutJobList::SetCopiesAlongWidth(int64_t n)
 
 bool CDV_VrimCutJobList::SetCopiesGapAlongHeight(double inches)
 {
-    if (!(inches >= 0.0))
-        return false;
-    m_dCopiesGapAlongHeight = inches;
-    if (m_bCopiesFit)
-        FitCopies();
-    return true;
+    return SetCopiesValue(m_dCopiesGapAlongHeight, inches, 0.0);
 }
 
 bool CDV_VrimCutJobList::SetCopiesGapAlongWidth(double inches)
 {
-    if (!(inches >= 0.0))
-        return false;
-    m_dCopiesGapAlongWidth = inches;
-    if (m_bCopiesFit)
-        FitCopies();
-    return true;
+    return SetCopiesValue(m_dCopiesGapAlongWidth, inches, 0.0);
 }
 
 void CDV_VrimCutJobList::SetCopiesFit(bool on)
@@ -579,15 +575,7 @@ bool CDV_VrimCutJobList::GetJobsBounds(CDV_Box2d& out) const
         CDV_Box2d b;
         if (!job->GetObjectsBounds(b))
             continue;
-        if (!any) {
-            out = b;
-            any = true;
-        } else {
-            out.minX = std::min(out.minX, b.minX);
-            out.minY = std::min(out.minY, b.minY);
-            out.maxX = std::max(out.maxX, b.maxX);
-            out.maxY = std::max(out.maxY, b.maxY);
-        }
+        UniteBox(out, b, any);
     }
     return any;
 }

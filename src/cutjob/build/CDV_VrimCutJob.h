@@ -233,6 +233,8 @@ public:
 
 private:
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Stores a copies value not below the minimum and refits; false (nothing stored) below it.
+    bool SetCopiesValue(double& field, double value, double minimum);
     int64_t ToolCount() const;
     CDV_VrimCutterSettingsToolData* CopyToolRecord(CDV_VrimCutterSettingsToolData* source);
     std::vector<CDV_VrimCutJob*>& ToolVector(int64_t toolIndex) { return m_vToolJobs[toolIndex == 1 ? 1 : 0]; }

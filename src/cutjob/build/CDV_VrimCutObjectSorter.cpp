@@ -42,6 +42,27 @@ struct StartPoint {
     double x, y;
 };
 
+// Moves, in list order, every entry of `entries` other than `into` that the test accepts into
+// `into`'s nested list; answers whether any moved.
+template <class Test>
+bool MoveInto(std::vector<CDV_VrimCutObjectSorterEntry*>& entries, CDV_VrimCutObjectSorterEntry* into, Test test)
+{
+    bool moved = false;
+    size_t w = 0;
+    for (size_t r = 0; r < entries.size(); ++r) {
+        CDV_VrimCutObjectSorterEntry* e = entries[r];
+        if (e != into && test(e)) {
+            into->m_Nested.m_vEntries.push_back(e);
+            e->m_pParentList = &into->m_Nested;
+            moved = true;
+        } else {
+            entries[w++] = e;
+        }
+    }
+    entries.resize(w);
+    return moved;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ entries
@@ -110,20 +131,7 @@ bool CDV_VrimCutObjectSorterEntry::InsertNested(CDV_VrimCutObjectSorterEntry* ot
         other->m_pParentList->Detach(other);
     m_Nested.m_vEntries.push_back(other);
     other->m_pParentList = &m_Nested;
-    bool moved = false;
-    std::vector<CDV_VrimCutObjectSorterEntry*> keep;
-    keep.reserve(m_Nested.m_vEntries.size());
-    for (CDV_VrimCutObjectSorterEntry* e : m_Nested.m_vEntries) {
-        if (e != other && other->Contains(e)) {
-            other->m_Nested.m_vEntries.push_back(e);
-            e->m_pParentList = &other->m_Nested;
-            moved = true;
-        } else {
-            keep.push_back(e);
-        }
-    }
-    m_Nested.m_vEntries.swap(keep);
-    if (moved)
+    if (MoveInto(m_Nested.m_vEntries, other, [&](CDV_VrimCutObjectSorterEntry* e) { return other->Contains(e); }))
         UpdateBoundsFromNested();
     return true;
 }
@@ -189,19 +197,8 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
         other->m_pParentList->Detach(other);
     m_Nested.m_vEntries.push_back(other);
     other->m_pParentList = &m_Nested;
-    bool moved = false;
-    std::vector<CDV_VrimCutObjectSorterEntry*> keep;
-    for (CDV_VrimCutObjectSorterEntry* e : m_Nested.m_vEntries) {
-        if (e != other && e->GetEntryKind() == 1 && other->BoxInside(e)) {
-            other->m_Nested.m_vEntries.push_back(e);
-            e->m_pParentList = &other->m_Nested;
-            moved = true;
-        } else {
-            keep.push_back(e);
-        }
-    }
-    m_Nested.m_vEntries.swap(keep);
-    if (moved)
+    if (MoveInto(m_Nested.m_vEntries, other,
+                 [&](CDV_VrimCutObjectSorterEntry* e) { return e->GetEntryKind() == 1 && other->BoxInside(e); }))
         UpdateBoundsFromNested();
     return true;
 }
@@ -253,20 +250,7 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
     entry->m_pParentList = this;
     if (!nest)
         return;
-    bool moved = false;
-    std::vector<CDV_VrimCutObjectSorterEntry*> keep;
-    keep.reserve(m_vEntries.size());
-    for (CDV_VrimCutObjectSorterEntry* e : m_vEntries) {
-        if (e != entry && entry->Contains(e)) {
-            entry->m_Nested.m_vEntries.push_back(e);
-            e->m_pParentList = &entry->m_Nested;
-            moved = true;
-        } else {
-            keep.push_back(e);
-        }
-    }
-    m_vEntries.swap(keep);
-    if (moved && m_pOwner)
+    if (MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); }) && m_pOwner)
         m_pOwner->UpdateBoundsFromNested();
 }
 
@@ -279,19 +263,9 @@ void CDV_VrimCutObjectSorterList::AddCompound(CDV_VrimCutObjectSorterEntry* comp
             return;
     m_vEntries.push_back(compound);
     compound->m_pParentList = this;
-    bool moved = false;
-    std::vector<CDV_VrimCutObjectSorterEntry*> keep;
-    for (CDV_VrimCutObjectSorterEntry* e : m_vEntries) {
-        if (e != compound && e->GetEntryKind() == 1 && compound->BoxInside(e)) {
-            compound->m_Nested.m_vEntries.push_back(e);
-            e->m_pParentList = &compound->m_Nested;
-            moved = true;
-        } else {
-            keep.push_back(e);
-        }
-    }
-    m_vEntries.swap(keep);
-    if (moved && m_pOwner)
+    if (MoveInto(m_vEntries, compound,
+                 [&](CDV_VrimCutObjectSorterEntry* e) { return e->GetEntryKind() == 1 && compound->BoxInside(e); }) &&
+        m_pOwner)
         m_pOwner->UpdateBoundsFromNested();
 }
 

@@ -1,7 +1,7 @@
 #include "cutjob/build/CDV_VrimGraphtecCommands.h"
 
 #include "cutjob/build/CDV_VrimCurveSteps.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "cutjob/build/CDV_VrimCommandMirror.h"
 
 CDV_VrimGraphtecCommandCutCurve::CDV_VrimGraphtecCommandCutCurve(double x0, double y0, double x1, double y1, double x2,
                                                                  double y2, double x3, double y3)
@@ -41,28 +41,7 @@ void CDV_VrimGraphtecCommandList::Clear()
 
 void CDV_VrimGraphtecCommandList::MirrorAbout(bool mirrorX, bool mirrorY, double cx, double cy)
 {
-    for (CDV_VrimGraphtecCommand* r : m_vRecords) {
-        switch (r->Kind()) {
-        case kVrimGraphtecMove: {
-            auto* m = static_cast<CDV_VrimGraphtecCommandMove*>(r);
-            MirrorTruncated(m->m_dX, m->m_dY, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        case kVrimGraphtecCutLine: {
-            auto* l = static_cast<CDV_VrimGraphtecCommandCutLine*>(r);
-            MirrorTruncated(l->m_dX1, l->m_dY1, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        case kVrimGraphtecCutCurve: {
-            auto* c = static_cast<CDV_VrimGraphtecCommandCutCurve*>(r);
-            for (CDV_Point& p : c->m_vFlattened)
-                MirrorTruncated(p.x, p.y, mirrorX, mirrorY, cx, cy);
-            for (CDV_Point& p : c->m_p)
-                MirrorTruncated(p.x, p.y, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    MirrorGpglRecords<CDV_VrimGraphtecCommandMove, CDV_VrimGraphtecCommandCutLine, CDV_VrimGraphtecCommandCutCurve,
+                      kVrimGraphtecMove, kVrimGraphtecCutLine, kVrimGraphtecCutCurve>(m_vRecords, mirrorX, mirrorY, cx,
+                                                                                     cy);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cutjob/build/CDV_VrimCommandMirror.h"
 #include "cutjob/build/CDV_VrimCurveSteps.h"
 
 namespace {
@@ -20,14 +21,6 @@ void FlattenPiece(const CDV_VrimCubic& c, std::vector<CDV_Point>& out)
 }
 
 }  // namespace
-
-void MirrorTruncated(double& x, double& y, bool mirrorX, bool mirrorY, double cx, double cy)
-{
-    const double xi = std::trunc(x);
-    const double yi = std::trunc(y);
-    x = mirrorX ? std::trunc((cx - xi) + cx) : xi;
-    y = mirrorY ? std::trunc((cy - yi) + cy) : yi;
-}
 
 CDV_VrimSilhouetteCommandCutCurve::CDV_VrimSilhouetteCommandCutCurve(const CDV_Point& p0, const CDV_Point& p1,
                                                                      const CDV_Point& p2, const CDV_Point& p3)
@@ -111,28 +104,6 @@ void CDV_VrimSilhouetteCommandBuilder::Mirror(bool mirrorX, bool mirrorY)
         return;
     const double cx = m_Bounds.minX + (m_Bounds.maxX - m_Bounds.minX) * 0.5;
     const double cy = m_Bounds.minY + (m_Bounds.maxY - m_Bounds.minY) * 0.5;
-    for (CDV_VrimCommandBase* r : m_List.m_vRecords) {
-        switch (r->Kind()) {
-        case kVrimCmdMove: {
-            auto* m = static_cast<CDV_VrimSilhouetteCommandMove*>(r);
-            MirrorTruncated(m->m_dX, m->m_dY, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        case kVrimCmdCutLine: {
-            auto* l = static_cast<CDV_VrimSilhouetteCommandCutLine*>(r);
-            MirrorTruncated(l->m_dX1, l->m_dY1, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        case kVrimCmdCutCurve: {
-            auto* c = static_cast<CDV_VrimSilhouetteCommandCutCurve*>(r);
-            for (CDV_Point& p : c->m_vFlattened)
-                MirrorTruncated(p.x, p.y, mirrorX, mirrorY, cx, cy);
-            for (CDV_Point& p : c->m_p)
-                MirrorTruncated(p.x, p.y, mirrorX, mirrorY, cx, cy);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    MirrorGpglRecords<CDV_VrimSilhouetteCommandMove, CDV_VrimSilhouetteCommandCutLine, CDV_VrimSilhouetteCommandCutCurve,
+                      kVrimCmdMove, kVrimCmdCutLine, kVrimCmdCutCurve>(m_List.m_vRecords, mirrorX, mirrorY, cx, cy);
 }

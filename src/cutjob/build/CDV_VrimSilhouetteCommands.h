@@ -75,7 +75,3 @@ public:
 
     CDV_VrimSilhouetteCommandList m_List;
 };
-
-// Mirrors (x, y) about (cx, cy) the way the GPGL families store coordinates: each coordinate is
-// truncated toward zero first; a mirrored one becomes trunc((c - v) + c).
-void MirrorTruncated(double& x, double& y, bool mirrorX, bool mirrorY, double cx, double cy);
