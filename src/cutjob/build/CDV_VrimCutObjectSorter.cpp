@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
@@ -205,8 +206,130 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
 
 // ------------------------------------------------------------------ lists
 
+struct CDV_VrimCutObjectSorterList::NestIndex {
+    static constexpr double kCell = 64.0;
+    static constexpr int64_t kMaxCells = 4096;
+    // Closed entries by every cell their box (grown by the slack) covers; entries by the cell of
+    // their box centre. Entries too large for the grid are candidates everywhere.
+    std::unordered_map<uint64_t, std::vector<CDV_VrimCutObjectSorterEntry*>> holders;
+    std::unordered_map<uint64_t, std::vector<CDV_VrimCutObjectSorterEntry*>> centres;
+    std::vector<CDV_VrimCutObjectSorterEntry*> largeHolders;
+
+    static int64_t CellOf(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
+    static uint64_t Key(int64_t cx, int64_t cy)
+    {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+    }
+    static bool Span(const CDV_Box2d& b, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1)
+    {
+        if (!std::isfinite(b.minX) || !std::isfinite(b.minY) || !std::isfinite(b.maxX) || !std::isfinite(b.maxY))
+            return false;
+        x0 = CellOf(b.minX - kContainsSlack);
+        y0 = CellOf(b.minY - kContainsSlack);
+        x1 = CellOf(b.maxX + kContainsSlack);
+        y1 = CellOf(b.maxY + kContainsSlack);
+        return (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCells && x0 > INT32_MIN && x1 < INT32_MAX && y0 > INT32_MIN &&
+               y1 < INT32_MAX;
+    }
+    static bool Centre(const CDV_Box2d& b, int64_t& cx, int64_t& cy)
+    {
+        const double x = (b.minX + b.maxX) * 0.5, y = (b.minY + b.maxY) * 0.5;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        cx = CellOf(x);
+        cy = CellOf(y);
+        return cx > INT32_MIN && cx < INT32_MAX && cy > INT32_MIN && cy < INT32_MAX;
+    }
+
+    void Insert(CDV_VrimCutObjectSorterEntry* e)
+    {
+        const CDV_Box2d& b = e->m_pSubpath->m_rcBounds;
+        int64_t cx = 0, cy = 0;
+        if (Centre(b, cx, cy))
+            centres[Key(cx, cy)].push_back(e);
+        else
+            largeHolders.push_back(e);  // found by every query below
+        if (!e->m_pSubpath->m_bClosed)
+            return;
+        int64_t x0, y0, x1, y1;
+        if (!Span(b, x0, y0, x1, y1)) {
+            largeHolders.push_back(e);
+            return;
+        }
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y)
+                holders[Key(x, y)].push_back(e);
+    }
+
+    // Entries of `list` that may hold the entry, in list order.
+    void Holders(const CDV_VrimCutObjectSorterList* list, const CDV_VrimCutObjectSorterEntry* entry,
+                 std::vector<CDV_VrimCutObjectSorterEntry*>& out) const
+    {
+        out.clear();
+        for (CDV_VrimCutObjectSorterEntry* e : largeHolders)
+            if (e->m_pParentList == list)
+                out.push_back(e);
+        int64_t cx = 0, cy = 0;
+        if (!Centre(entry->m_pSubpath->m_rcBounds, cx, cy)) {
+            AllOf(list, out);
+            return;
+        }
+        auto it = holders.find(Key(cx, cy));
+        if (it != holders.end())
+            for (CDV_VrimCutObjectSorterEntry* e : it->second)
+                if (e->m_pParentList == list)
+                    out.push_back(e);
+        Order(out);
+    }
+
+    // Entries of `list` that the entry may hold, in list order.
+    void Held(const CDV_VrimCutObjectSorterList* list, const CDV_VrimCutObjectSorterEntry* entry,
+              std::vector<CDV_VrimCutObjectSorterEntry*>& out) const
+    {
+        out.clear();
+        int64_t x0, y0, x1, y1;
+        if (!Span(entry->m_pSubpath->m_rcBounds, x0, y0, x1, y1)) {
+            AllOf(list, out);
+            return;
+        }
+        for (CDV_VrimCutObjectSorterEntry* e : largeHolders)
+            if (e->m_pParentList == list)
+                out.push_back(e);
+        for (int64_t x = x0; x <= x1; ++x)
+            for (int64_t y = y0; y <= y1; ++y) {
+                auto it = centres.find(Key(x, y));
+                if (it == centres.end())
+                    continue;
+                for (CDV_VrimCutObjectSorterEntry* e : it->second)
+                    if (e->m_pParentList == list)
+                        out.push_back(e);
+            }
+        Order(out);
+    }
+
+    static void AllOf(const CDV_VrimCutObjectSorterList* list, std::vector<CDV_VrimCutObjectSorterEntry*>& out)
+    {
+        out = list->m_vEntries;
+    }
+    static void Order(std::vector<CDV_VrimCutObjectSorterEntry*>& v)
+    {
+        std::sort(v.begin(), v.end(), [](const CDV_VrimCutObjectSorterEntry* a, const CDV_VrimCutObjectSorterEntry* b) {
+            return a->m_nSeq < b->m_nSeq;
+        });
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    }
+};
+
+CDV_VrimCutObjectSorterList::CDV_VrimCutObjectSorterList(CDV_VrimCutObjectSorterEntry* owner) : m_pOwner(owner) {}
+
+CDV_VrimCutObjectSorterList::~CDV_VrimCutObjectSorterList()
+{
+    Clear();
+}
+
 void CDV_VrimCutObjectSorterList::Clear()
 {
+    m_pIndex.reset();
     for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
         delete e;
     m_vEntries.clear();
@@ -236,21 +359,48 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
     if (!entry)
         return;
     const bool nest = (flags & kVrimSortInnerFirst) != 0;
-    if (nest)
-        for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
+    // Only entries with a subpath take part in nesting; the index finds their candidates.
+    const bool indexed = nest && entry->m_pSubpath;
+    if (indexed && !m_pIndex && m_vEntries.empty())
+        m_pIndex = std::make_unique<NestIndex>();
+    const bool useIndex = indexed && m_pIndex;
+    std::vector<CDV_VrimCutObjectSorterEntry*> candidates;
+    if (nest) {
+        if (useIndex)
+            m_pIndex->Holders(this, entry, candidates);
+        for (CDV_VrimCutObjectSorterEntry* e : useIndex ? candidates : m_vEntries)
             if (e->InsertNested(entry))
                 return;
+    }
     if (parent) {
         if (m_vEntries.empty())
             parent->m_rcBox = entry->m_rcBox;
         else
             Unite(parent->m_rcBox, entry->m_rcBox);
     }
+    entry->m_nSeq = m_nNextSeq++;
     m_vEntries.push_back(entry);
     entry->m_pParentList = this;
     if (!nest)
         return;
-    if (MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); }) && m_pOwner)
+    bool moved = false;
+    if (useIndex) {
+        m_pIndex->Held(this, entry, candidates);
+        std::vector<CDV_VrimCutObjectSorterEntry*> taken;
+        for (CDV_VrimCutObjectSorterEntry* e : candidates)
+            if (e != entry && entry->Contains(e))
+                taken.push_back(e);
+        if (!taken.empty()) {
+            std::unordered_map<const CDV_VrimCutObjectSorterEntry*, bool> take;
+            for (CDV_VrimCutObjectSorterEntry* e : taken)
+                take[e] = true;
+            moved = MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return take.count(e) != 0; });
+        }
+        m_pIndex->Insert(entry);
+    } else {
+        moved = MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); });
+    }
+    if (moved && m_pOwner)
         m_pOwner->UpdateBoundsFromNested();
 }
 

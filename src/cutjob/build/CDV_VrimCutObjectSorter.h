@@ -46,10 +46,10 @@ enum : int32_t
 class CDV_VrimCutObjectSorterList
 {
 public:
-    explicit CDV_VrimCutObjectSorterList(CDV_VrimCutObjectSorterEntry* owner = nullptr) : m_pOwner(owner) {}
+    explicit CDV_VrimCutObjectSorterList(CDV_VrimCutObjectSorterEntry* owner = nullptr);
     CDV_VrimCutObjectSorterList(const CDV_VrimCutObjectSorterList&) = delete;
     CDV_VrimCutObjectSorterList& operator=(const CDV_VrimCutObjectSorterList&) = delete;
-    ~CDV_VrimCutObjectSorterList() { Clear(); }
+    ~CDV_VrimCutObjectSorterList();
 
     // Adds a plain entry (taken over), nesting it by containment with inner-paths-first; a
     // parent compound's box grows by it. Null is ignored.
@@ -74,6 +74,14 @@ public:
     double m_dCurrentX = 0.0;
     double m_dCurrentY = 0.0;
     CDV_TransportLog* m_pLog = nullptr;  // not owned
+
+private:
+    // A grid over the subpath boxes of the list's entries that finds the few entries that can
+    // hold a new one, or that it can hold, when entries nest; it picks exactly what a walk over
+    // the whole list would.
+    struct NestIndex;
+    std::unique_ptr<NestIndex> m_pIndex;
+    int64_t m_nNextSeq = 0;
 };
 
 class CDV_VrimCutObjectSorterEntry
@@ -113,6 +121,7 @@ public:
     uint8_t m_bVisited = 0;
     int64_t m_nOrder = 0;
     CDV_TransportLog* m_pLog = nullptr;
+    int64_t m_nSeq = 0;  // position stamp in the list it was added to
 };
 
 class CDV_VrimCutObjectSorterEntryCompound : public CDV_VrimCutObjectSorterEntry

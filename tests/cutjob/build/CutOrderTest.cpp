@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_String.h"
+#include "geometry/CDV_VrimSubpath.h"
 
 using cutjobtest::FakeCutter;
 using cutjobtest::FakeTool;
@@ -267,4 +270,44 @@ TEST(ObjectCutToolData, OwnedAndReplaced)
     EXPECT_EQ(o.GetCutToolData()->GetMultic(), 3);
     o.SetToolDataOverride(nullptr);
     EXPECT_EQ(o.GetCutToolData(), nullptr);
+}
+
+TEST(CutOrderEntries, NestingByContainmentInAnyOrder)
+{
+    struct Rect {
+        const char* name;
+        double l, t, r, b;
+    } rects[] = {{"C", 150, 150, 250, 250}, {"E", 2000, 0, 2100, 100}, {"A", 0, 0, 1000, 1000},
+                 {"D", 600, 600, 900, 900}, {"B", 100, 100, 400, 400}, {"open", 10, 10, 20, 20}};
+    std::vector<std::unique_ptr<CDV_VrimSubpath>> paths;
+    std::map<const CDV_VrimCutObjectSorterEntry*, std::string> names;
+    CDV_VrimCutObjectSorterList list;
+    for (const Rect& r : rects) {
+        auto s = std::make_unique<CDV_VrimSubpath>();
+        s->MoveTo(r.l, r.t);
+        s->LineTo(r.r, r.t);
+        s->LineTo(r.r, r.b);
+        s->LineTo(r.l, r.b);
+        s->LineTo(r.l, r.t);
+        s->m_bClosed = std::string(r.name) != "open";
+        auto* e = new CDV_VrimCutObjectSorterEntry;
+        ASSERT_TRUE(e->SetSubpath(s.get()));
+        names[e] = r.name;
+        paths.push_back(std::move(s));
+        list.Add(e, nullptr, kVrimSortInnerFirst);
+    }
+    auto namesOf = [&](const CDV_VrimCutObjectSorterList& l) {
+        std::string out;
+        for (const CDV_VrimCutObjectSorterEntry* e : l.m_vEntries)
+            out += names[e] + " ";
+        return out;
+    };
+    EXPECT_EQ(namesOf(list), "E A ");
+    const CDV_VrimCutObjectSorterEntry* A = list.GetAt(1);
+    EXPECT_EQ(namesOf(A->m_Nested), "D B open ");  // an open path nests but holds nothing
+    const CDV_VrimCutObjectSorterEntry* B = A->m_Nested.GetAt(1);
+    EXPECT_EQ(namesOf(B->m_Nested), "C ");
+    const CDV_VrimCutObjectSorterEntry* C = B->m_Nested.GetAt(0);
+    EXPECT_EQ(namesOf(C->m_Nested), "");
+    EXPECT_EQ(namesOf(A->m_Nested.GetAt(0)->m_Nested), "");
 }
