@@ -55,7 +55,8 @@ public:
     CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
 };
 
-// A page of `shapes` closed pentagons on a grid that fills a 12 x 12 inch mat, in four colours.
+// A page of `shapes` closed pentagons, a quarter inch apart on a square grid, in four colours; the
+// mat grows with the grid so that the design's density stays the same.
 struct BenchPage {
     CDV_VrimDocument doc{nullptr};
     CDV_VrimPage* page = nullptr;
@@ -65,7 +66,8 @@ struct BenchPage {
         page = new CDV_VrimPage(&doc);
         doc.AddPage(page);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
-        const double pitch = 12.0 * 96.0 / side;
+        const double pitch = 0.25 * 96.0;
+        doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(side * 250 + 1000);
         const double radius = pitch * 0.4;
         const uint32_t colors[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
         for (int i = 0; i < shapes; ++i) {

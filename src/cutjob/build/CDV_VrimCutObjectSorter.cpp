@@ -116,7 +116,15 @@ bool CDV_VrimCutObjectSorterEntry::Contains(const CDV_VrimCutObjectSorterEntry* 
 {
     if (!other || !m_pSubpath || !other->m_pSubpath || !m_pSubpath->m_bClosed)
         return false;
-    if (!LooseBoxTest(m_pSubpath->m_rcBounds, other->m_pSubpath->m_rcBounds))
+    const CDV_Box2d& a = m_pSubpath->m_rcBounds;
+    if (!LooseBoxTest(a, other->m_pSubpath->m_rcBounds))
+        return false;
+    // Every point of the other outline, its first anchor among them, must lie in this polygon,
+    // hence in this box: a quick refusal before both outlines are flattened.
+    const CDV_VrimPathPoint* p = other->m_pSubpath->GetFirstPoint();
+    constexpr double kEps = 1e-6;
+    if (p && !p->IsControlPoint() &&
+        (p->m_dX < a.minX - kEps || p->m_dX > a.maxX + kEps || p->m_dY < a.minY - kEps || p->m_dY > a.maxY + kEps))
         return false;
     return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
 }

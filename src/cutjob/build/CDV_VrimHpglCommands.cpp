@@ -341,7 +341,8 @@ void CDV_VrimHpglCommandList::ApplyOffset(CDV_VrimHpglCommandCutPath& path)
     const CDV_VrimCommandPoints& raw = path.m_vRaw;
     CDV_VrimCommandPoints& out = path.m_vOutput;
     out.clear();
-    out.reserve(raw.size() + 8);
+    // Corners add a few arc points each.
+    out.reserve(raw.size() * 6 + 8);
     const double d = m_dBladeOffset;
     double ux = 0.0, uy = 0.0;
     Unit(raw[0], raw[1], ux, uy);
@@ -591,6 +592,7 @@ CDV_VrimHpglCommandCutPath* CDV_VrimHpglCommandBuilder::CurrentPath()
     if (!m_pCurrentPath) {
         m_pCurrentPath = new CDV_VrimHpglCommandCutPath;
         m_pCurrentPath->m_pList = &m_List;
+        m_pCurrentPath->m_vRaw.reserve(16);
     }
     return m_pCurrentPath;
 }
