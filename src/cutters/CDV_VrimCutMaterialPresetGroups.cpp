@@ -22,12 +22,9 @@ constexpr int32_t kCutActionDraw = 1;
 constexpr int32_t kCutActionShared = 5;
 constexpr int32_t kCutActionNone = 9;
 
-std::string GroupKey(int64_t tool, const CDV_String& name)
+Groups::GroupKey KeyOf(int64_t tool, const CDV_String& name)
 {
-    std::string key = std::to_string(tool);
-    key.push_back('\0');
-    key += name.GetBuffer();
-    return key;
+    return Groups::GroupKey{tool, std::string_view(name.GetBuffer(), name.GetLength())};
 }
 
 // The preset an object without one of its own is cut with: the current model's custom draw
@@ -90,10 +87,10 @@ Node* Groups::FindGroup(int64_t tool, const CDV_String& name)
     if (m_bMapStale) {
         m_mapGroups.clear();
         for (Node* group : m_vecGroups)
-            m_mapGroups.emplace(GroupKey(group->m_nTool, group->m_Preset.m_strName), group);
+            m_mapGroups.emplace(KeyOf(group->m_nTool, group->m_Preset.m_strName), group);
         m_bMapStale = false;
     }
-    auto it = m_mapGroups.find(GroupKey(tool, name));
+    auto it = m_mapGroups.find(KeyOf(tool, name));
     return it == m_mapGroups.end() ? nullptr : it->second;
 }
 
@@ -104,7 +101,7 @@ void Groups::InsertGroup(Node* group)
                            [name](const Node* g) { return ComparePresetNames(g->m_Preset.GetName(), name) > 0; });
     m_vecGroups.insert(it, group);
     if (!m_bMapStale)
-        m_mapGroups.emplace(GroupKey(group->m_nTool, group->m_Preset.m_strName), group);
+        m_mapGroups.emplace(KeyOf(group->m_nTool, group->m_Preset.m_strName), group);
 }
 
 void Groups::AddMember(Node* group, CDV_VrimObject* object)
