@@ -1,0 +1,41 @@
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+
+CDV_VrimCutterSettings_Hpgl::CDV_VrimCutterSettings_Hpgl(CDV_VrimCutter* cutter, const char* modelName)
+    : CDV_VrimCutterSettings(cutter, modelName)
+{
+}
+
+void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
+{
+    m_nDefaultLaserOffsetX = 952;
+    m_nDefaultLaserOffsetY = 572;
+    if (flags & kVrimDefaultsLaserOffset) {
+        m_nLaserOffsetX = 572;
+        m_nLaserOffsetY = 952;
+    }
+    if (flags & kVrimDefaultsUnits)
+        m_nUnitsPerInchDefault = m_nUnitsPerInchX = m_nUnitsPerInchY = 1016;
+    if (flags & kVrimDefaultsOriginOffset)
+        m_nOriginOffsetX = m_nOriginOffsetY = 0;
+    if (flags & kVrimDefaultsBladeComp) {
+        m_nBladeCompWidth = 28;
+        m_nBladeCompMinAngle = 33;
+    }
+    if (flags & kVrimDefaultsJob)
+        m_bUseSoftwareSpeed = false;
+    if (flags & kVrimDefaultsCutMode)
+        m_nCutMode = 0;
+    if (flags & kVrimDefaultsPorts) {
+        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
+        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
+        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
+        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
+        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
+    }
+    if (flags & kVrimDefaultsLine) {
+        m_SerialLine.m_nBaudRate = 9600;
+        m_SerialLine.m_nParity = 0;
+        m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
+        m_SerialLine.m_nFlowControl = 4;
+    }
+}
