@@ -10,6 +10,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
@@ -436,6 +437,8 @@ CDV_VrimCutterList* StartCutterCatalogue(const CDV_VrimCutterFolders& folders, C
         user = NewCutterList(kVrimUserCutterList);
     CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
     if (!supported) {
+        if (FamilyFactories().empty())
+            InstallCutterFamilies();
         supported = NewCutterList(kVrimSupportedCutterList);
         BuildCutterList(supported);
     }

@@ -298,3 +298,12 @@ TEST_F(CutterLists, SpoolDataNamesTheCurrentCutter)
         cuttertest::WriteToString([&](CDV_XmlWriter& writer) { jurn.WriteSpoolData(&document, writer); });
     EXPECT_NE(text.find(" cutter=\"Maker &amp; Co\" model=\"Model &quot;1&quot;\" />\n"), std::string::npos) << text;
 }
+
+TEST_F(CutterLists, StartUpInstallsTheSupportedFamiliesWhenNoneAreRegistered)
+{
+    CDV_VrimCutterFolders folders;
+    StartCutterCatalogue(folders, *m_prefs);
+    CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
+    ASSERT_NE(FindCutterByKey(supported, "amcoza"), nullptr);
+    EXPECT_EQ(FindCutterByCompany(supported, 3, -1), FindCutterByKey(supported, "amcoza"));
+}
