@@ -10,6 +10,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
+#include "cutters/CDV_VrimXmlRead.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -51,11 +52,10 @@ bool Contains(const CDV_VrimCutterList* list, const CDV_VrimCutter* cutter)
     return std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), cutter) != list->m_vecCutters.end();
 }
 
-std::string IndexedKey(const char* pattern, size_t index)
+// "cutter<index><suffix>": the keys "cutter%d_company" and "cutter%d_model".
+std::string IndexedKey(size_t index, const char* suffix)
 {
-    char key[64];
-    std::snprintf(key, sizeof key, pattern, static_cast<int>(index));
-    return key;
+    return "cutter" + std::to_string(index) + suffix;
 }
 
 // Takes out every cutter that `remove` answers true for, clearing the current cutter when it is
@@ -336,8 +336,8 @@ bool SaveUserCutters(CDV_VrimCutterList* list, CDV_PrefsManager& prefs)
         CDV_VrimCutter* cutter = list->m_vecCutters[i];
         CDV_String maker, model;
         cutter->GetMakerAndModelNames(maker, model);
-        prefs.SetString(IndexedKey("cutter%d_company", i).c_str(), cutter->GetKey().GetBuffer());
-        prefs.SetString(IndexedKey("cutter%d_model", i).c_str(), model.GetBuffer());
+        prefs.SetString(IndexedKey(i, "_company").c_str(), cutter->GetKey().GetBuffer());
+        prefs.SetString(IndexedKey(i, "_model").c_str(), model.GetBuffer());
     }
     if (list->m_pCurrent)
         prefs.SetString("cutter_current", list->m_pCurrent->GetKey().GetBuffer());
@@ -352,9 +352,9 @@ bool LoadUserCutters(CDV_VrimCutterList* list, CDV_PrefsManager& prefs)
     const int64_t total = prefs.GetLongOr("total_cutters", 0);
     for (int64_t i = 0; i < total; ++i) {
         std::string key, model;
-        if (!prefs.GetString(IndexedKey("cutter%d_company", static_cast<size_t>(i)).c_str(), key))
+        if (!prefs.GetString(IndexedKey(static_cast<size_t>(i), "_company").c_str(), key))
             continue;
-        prefs.GetString(IndexedKey("cutter%d_model", static_cast<size_t>(i)).c_str(), model);
+        prefs.GetString(IndexedKey(static_cast<size_t>(i), "_model").c_str(), model);
         if (CDV_VrimCutter* family = FindCutterByKey(supported, key.c_str()))
             AddCutter(list, family);
     }
@@ -386,20 +386,16 @@ bool ImportInstallCutterFile(CDV_VrimCutterList* list, const CDV_Path& path, CDV
     CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_String name;
-        if (!children.GetItem(i, child) || !child.GetName(name) || !name.IsEqualCString("cutters", 1))
+        if (!children.GetItem(i, child) || !XmlNameIs(child, "cutters"))
             continue;
         CDV_XmlNodeList cutters;
         child.GetChildren(cutters);
         CDV_XmlNode entry;
         for (int j = 0; j < cutters.GetCount(); ++j) {
-            CDV_String entryName;
-            CDV_XmlAttributeList attributes;
-            CDV_XmlNode company;
-            if (!cutters.GetItem(j, entry) || !entry.GetName(entryName) || !entryName.IsEqualCString("cutter", 1) ||
-                !entry.GetAttributes(attributes) || !attributes.GetAttribute("company", company))
+            std::string company;
+            if (!cutters.GetItem(j, entry) || !XmlNameIs(entry, "cutter") || !XmlAttributeText(entry, "company", company))
                 continue;
-            if (CDV_VrimCutter* family = FindCutterByKey(supported, company.GetStdStringValue().c_str())) {
+            if (CDV_VrimCutter* family = FindCutterByKey(supported, company.c_str())) {
                 AddCutter(list, family);
                 list->m_pCurrent = family;
             }

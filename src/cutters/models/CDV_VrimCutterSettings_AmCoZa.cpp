@@ -64,18 +64,7 @@ void CDV_VrimCutterSettings_AmCoZaBase::SetDefaults(uint64_t flags)
     m_nLastConnection = kVrimLastUsb;
     if (flags & kVrimDefaultsLaserOffset)
         m_nLaserOffsetX = m_nLaserOffsetY = 0;
-    if (flags & kVrimDefaultsUnits)
-        m_nUnitsPerInchDefault = m_nUnitsPerInchX = m_nUnitsPerInchY = m_Values.m_nUnits;
-    if (flags & kVrimDefaultsOriginOffset)
-        m_nOriginOffsetX = m_nOriginOffsetY = 0;
-    if (flags & kVrimDefaultsBladeComp) {
-        m_nBladeCompWidth = 28;
-        m_nBladeCompMinAngle = 33;
-    }
-    if (flags & kVrimDefaultsJob)
-        m_bUseSoftwareSpeed = true;
-    if (flags & kVrimDefaultsCutMode)
-        m_nCutMode = 0;
+    SetHpglGroups(flags, m_Values.m_nUnits, true);
     if (flags & kVrimDefaultsRegMarkType)
         m_nRegMarkType = m_Values.m_nRegMarkType;
     if (flags & kVrimDefaultsPorts) {
@@ -88,10 +77,7 @@ void CDV_VrimCutterSettings_AmCoZaBase::SetDefaults(uint64_t flags)
         m_Ports[kVrimPortSlotTcp].Reset(kVrimPortTcp);
     }
     if (flags & kVrimDefaultsLine) {
-        m_SerialLine.m_nBaudRate = m_Values.m_nBaud;
-        m_SerialLine.m_nParity = 0;
-        m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
-        m_SerialLine.m_nFlowControl = m_Values.m_nFlow;
+        SetLineDefaults(m_Values.m_nBaud, m_Values.m_nFlow);
         m_SerialLine.m_nTcpPort = 9100;
     }
 }

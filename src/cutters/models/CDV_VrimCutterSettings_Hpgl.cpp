@@ -13,18 +13,7 @@ void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
         m_nLaserOffsetX = 572;
         m_nLaserOffsetY = 952;
     }
-    if (flags & kVrimDefaultsUnits)
-        m_nUnitsPerInchDefault = m_nUnitsPerInchX = m_nUnitsPerInchY = 1016;
-    if (flags & kVrimDefaultsOriginOffset)
-        m_nOriginOffsetX = m_nOriginOffsetY = 0;
-    if (flags & kVrimDefaultsBladeComp) {
-        m_nBladeCompWidth = 28;
-        m_nBladeCompMinAngle = 33;
-    }
-    if (flags & kVrimDefaultsJob)
-        m_bUseSoftwareSpeed = false;
-    if (flags & kVrimDefaultsCutMode)
-        m_nCutMode = 0;
+    SetHpglGroups(flags, 1016, false);
     if (flags & kVrimDefaultsPorts) {
         m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
         m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
@@ -32,10 +21,22 @@ void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
         m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
         m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
     }
-    if (flags & kVrimDefaultsLine) {
-        m_SerialLine.m_nBaudRate = 9600;
-        m_SerialLine.m_nParity = 0;
-        m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
-        m_SerialLine.m_nFlowControl = 4;
+    if (flags & kVrimDefaultsLine)
+        SetLineDefaults(9600, kVrimLineHardwareHandshake);
+}
+
+void CDV_VrimCutterSettings_Hpgl::SetHpglGroups(uint64_t flags, int64_t units, bool softwareSpeed)
+{
+    if (flags & kVrimDefaultsUnits)
+        m_nUnitsPerInchDefault = m_nUnitsPerInchX = m_nUnitsPerInchY = units;
+    if (flags & kVrimDefaultsOriginOffset)
+        m_nOriginOffsetX = m_nOriginOffsetY = 0;
+    if (flags & kVrimDefaultsBladeComp) {
+        m_nBladeCompWidth = 28;
+        m_nBladeCompMinAngle = 33;
     }
+    if (flags & kVrimDefaultsJob)
+        m_bUseSoftwareSpeed = softwareSpeed;
+    if (flags & kVrimDefaultsCutMode)
+        m_nCutMode = 0;
 }
