@@ -109,6 +109,8 @@ const char* GetCutModeText(int64_t value);
 const char* GetAfterCutText(int64_t value);
 const char* GetCommandLanguageText(int64_t value);
 const char* GetMarkTypeText(int64_t value);
+// The last connection as the settings file writes it ("usb" ... "saga_arms_server").
+const char* GetLastConnectionText(int64_t value);
 // The value of a text of the table (compared with letter case); false for another text.
 bool CutModeFromText(const char* text, int32_t& value);
 bool CommandLanguageFromText(const char* text, int32_t& value);
@@ -388,6 +390,9 @@ public:
     CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;
 
 protected:
+    // The line configuration's defaults: the baud rate, no parity, 8 data bits with XON 0x11 and
+    // XOFF 0x13, the flow-control word.
+    void SetLineDefaults(int64_t baud, int64_t flow);
     // Adds the snapshot entry of the tools and the line configuration.
     void CaptureExtraState(SAVE_STATE& state);
     // The label of a blade preset in the blade preset list.

@@ -1,52 +1,13 @@
 // The tool record operations that ask the owning settings record.
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 
-
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 
 namespace {
-
 constexpr int kUnitMm = 1;
-
-// The record's preset managers and tool resets, for as long as a record without them is built.
-template <typename Settings>
-CDV_VrimBladePresetManager* BladePresetsOf(Settings* settings, int64_t tool)
-{
-    if constexpr (requires { settings->GetBladePresets(tool); })
-        return settings->GetBladePresets(tool);
-    return nullptr;
 }
-
-template <typename Settings>
-CDV_VrimBladePresetManager* BladeManagerOf(Settings* settings)
-{
-    if constexpr (requires { settings->GetBladePresetManager(); })
-        return settings->GetBladePresetManager();
-    return nullptr;
-}
-
-template <typename Settings>
-CDV_VrimCutMaterialPresetManager* MaterialManagerOf(Settings* settings)
-{
-    if constexpr (requires { settings->GetMaterialPresetManager(); })
-        return settings->GetMaterialPresetManager();
-    return nullptr;
-}
-
-template <typename Settings>
-void ResetTool(Settings* settings, CDV_VrimCutterSettingsToolData* record)
-{
-    if constexpr (requires { settings->InitCutToolData(record); }) {
-        if (record->m_nKind == kVrimToolDraw)
-            settings->InitDrawToolData(record);
-        else
-            settings->InitCutToolData(record);
-    }
-}
-
-}  // namespace
 
 void CDV_VrimCutterSettingsToolData::SetBladeOffsetMm(double mm)
 {
@@ -82,7 +43,7 @@ double CDV_VrimCutterSettingsToolData::GetOvercutIndexMm()
 
 void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMaterialPreset& preset)
 {
-    CDV_VrimBladePresetManager* blades = m_pOwner ? BladePresetsOf(m_pOwner, 0) : nullptr;
+    CDV_VrimBladePresetManager* blades = m_pOwner ? m_pOwner->GetBladePresets(0) : nullptr;
     if (!blades)
         return;
     CDV_VrimBladePreset* found = nullptr;
@@ -113,7 +74,7 @@ void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMater
 
 int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition()
 {
-    CDV_VrimCutMaterialPresetManager* manager = m_pOwner ? MaterialManagerOf(m_pOwner) : nullptr;
+    CDV_VrimCutMaterialPresetManager* manager = m_pOwner ? m_pOwner->GetMaterialPresetManager() : nullptr;
     int position = -1;
     if (manager)
         manager->FindMatchingPreset(m_pMaterialPreset, 0x10001, &position);
@@ -122,7 +83,7 @@ int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition()
 
 int CDV_VrimCutterSettingsToolData::FindBladePresetPosition()
 {
-    CDV_VrimBladePresetManager* manager = m_pOwner ? BladeManagerOf(m_pOwner) : nullptr;
+    CDV_VrimBladePresetManager* manager = m_pOwner ? m_pOwner->GetBladePresetManager() : nullptr;
     int position = -1;
     if (manager)
         manager->FindMatchingPreset(m_pBladePreset, 0x10001, &position);
@@ -136,7 +97,11 @@ void CDV_VrimCutterSettingsToolDataManager::RebuildToolData()
 
 void CDV_VrimCutterSettingsToolDataManager::ResetRecord(CDV_VrimCutterSettingsToolData* record)
 {
-    if (m_pOwner)
-        ResetTool(m_pOwner, record);
+    if (!m_pOwner)
+        return;
+    if (record->m_nKind == kVrimToolDraw)
+        m_pOwner->InitDrawToolData(record);
+    else
+        m_pOwner->InitCutToolData(record);
 }
 

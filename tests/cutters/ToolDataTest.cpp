@@ -194,6 +194,66 @@ TEST_F(ToolDataTest, CopyAndClone)
     EXPECT_EQ(copy->m_nSpeed, 4);
 }
 
+TEST_F(ToolDataTest, TheHolderNamesTheBladePresetSuitedToThePresetsType)
+{
+    m_settings.CreateDefaultBladePresets();  // "Blade" (cut, default) and "Pen" (draw)
+    CDV_VrimBladePresetManager* blades = m_settings.GetBladePresets(0);
+    ASSERT_EQ(blades->GetBuiltInCount(), 2);
+    CDV_VrimBladePreset* blade = blades->GetBuiltInPreset(0);
+    CDV_VrimBladePreset* pen = blades->GetBuiltInPreset(1);
+    ToolData tool(&m_settings, 0, kVrimToolCut);
+
+    // A cut preset whose h names the draw preset "Pen" gets the default cut blade preset.
+    CDV_VrimCutMaterialPreset cut("Vinyl", 5, 6, 0);
+    cut.SetHolder(pen, true);
+    tool.ApplyMaterialPreset(&cut);
+    EXPECT_EQ(tool.GetBladePreset(), blade);
+    EXPECT_DOUBLE_EQ(tool.m_dBladeOffset, 12.0);
+    EXPECT_DOUBLE_EQ(tool.m_dOvercut, 40.0);
+    EXPECT_EQ(tool.GetKind(), kVrimToolCut);
+    EXPECT_EQ(tool.FindBladePresetPosition(), 0);
+
+    // A draw preset naming "Pen" gets it; a name no built-in has is found by the values.
+    CDV_VrimCutMaterialPreset draw("Sketch", 5, 6, 1);
+    draw.SetHolder(pen, true);
+    tool.ApplyMaterialPreset(&draw);
+    EXPECT_EQ(tool.GetBladePreset(), pen);
+    EXPECT_EQ(tool.GetKind(), kVrimToolDraw);
+    CDV_VrimCutMaterialPreset byValues("Card", 5, 6, 0);
+    byValues.m_strHolder = "Gone";
+    byValues.m_nPresenceMask |= kVrimPresetHolder;
+    byValues.SetBladeOffset(12, true);
+    byValues.SetOvercut(40, true);
+    tool.ApplyMaterialPreset(&byValues);
+    EXPECT_EQ(tool.GetBladePreset(), blade);
+
+    // The material preset's position: names must match.
+    m_settings.CreateDefaultMaterialPresets();
+    m_settings.GetMaterialPresetManager()->SetListKind(0);
+    tool.SetMaterialPreset(m_settings.GetMaterialPresetManager()->GetBuiltInPreset(0));
+    EXPECT_EQ(tool.FindMaterialPresetPosition(), 0);
+    CDV_VrimCutMaterialPreset renamed("Other", 20, 10, 0);
+    tool.SetMaterialPreset(&renamed);
+    EXPECT_EQ(tool.FindMaterialPresetPosition(), -1);
+}
+
+TEST_F(ToolDataTest, ASecondToolsValuesSurviveLoadingThePresets)
+{
+    m_settings.m_nToolCount = 2;
+    m_settings.RebuildToolData();  // at registration
+    CDV_VrimCutterSettingsToolData* cut1 = m_settings.GetCutTool(1);
+    ASSERT_NE(cut1, nullptr);
+    EXPECT_DOUBLE_EQ(cut1->m_dBladeOffset, 12.0);  // reset by the record
+    cut1->m_nSpeed = 77;  // as read from the per-cutter file
+    cut1->m_dBladeOffset = 3.5;
+    m_settings.RebuildToolData();  // after the presets are loaded
+    EXPECT_EQ(m_settings.GetCutTool(1), cut1);
+    EXPECT_EQ(cut1->m_nSpeed, 77);
+    EXPECT_DOUBLE_EQ(cut1->m_dBladeOffset, 3.5);
+    EXPECT_EQ(m_settings.GetDrawTool(2), nullptr);
+    EXPECT_DOUBLE_EQ(m_settings.GetDrawTool(1)->m_dBladeOffset, 0.0);
+}
+
 TEST(LineConfiguration, DefaultsAndThePackedFormatWord)
 {
     CDV_VrimLineConfiguration line;
