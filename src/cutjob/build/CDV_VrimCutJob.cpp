@@ -389,7 +389,7 @@ void CDV_VrimCutJobList::Clear()
     DeleteToolDataCopies();
     m_vCollected.clear();
     m_colorGroups.ClearGroups();
-    m_pMaterialGroups.reset();
+    m_materialGroups.Clear();
     m_pOutputPath.reset();
 }
 

@@ -211,7 +211,7 @@ public:
     std::vector<CDV_VrimCutJob*> m_vJobs;  // owned
     std::vector<CDV_VrimObject*> m_vCollected;  // the page's cuttable objects
     CDV_VrimCutByColor::CUT_COLOR_GROUPS m_colorGroups;
-    std::unique_ptr<CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS> m_pMaterialGroups;
+    CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS m_materialGroups;
     CDV_VrimCutJobCutter* m_pCutter = nullptr;
     std::unique_ptr<CDV_Path> m_pOutputPath;
     double m_dCopiesAreaHeight = 1.0;

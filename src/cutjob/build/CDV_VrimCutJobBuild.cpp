@@ -75,9 +75,8 @@ bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_Vrim
     }
     m_colorGroups.ClearGroups();
     m_colorGroups.SetObjects(m_vCollected);
-    m_pMaterialGroups.reset();
-    if (GetCutJobHooks().buildMaterialGroups)
-        m_pMaterialGroups.reset(GetCutJobHooks().buildMaterialGroups(m_vCollected, document));
+    m_materialGroups.Clear();
+    m_materialGroups.BuildFromObjects(m_vCollected);
     return true;
 }
 
@@ -125,9 +124,9 @@ int64_t CDV_VrimCutJobList::BuildJobs(const CDV_VrimCutJobBuildOptions& options,
 void CDV_VrimCutJobList::BuildMaterialJobs()
 {
     Log("materials");
-    if (!m_pMaterialGroups || !m_pCutter)
+    if (!m_pCutter)
         return;
-    for (Group* g : m_pMaterialGroups->m_vecGroups) {
+    for (Group* g : m_materialGroups.m_vecGroups) {
         if (!g || !g->m_bIncluded)
             continue;
         const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);
@@ -189,7 +188,7 @@ void CDV_VrimCutJobList::BuildStandardJobs()
 void CDV_VrimCutJobList::BuildColorMaterialJobs()
 {
     Log("color and material");
-    if (!m_pMaterialGroups || !m_pCutter)
+    if (!m_pCutter)
         return;
     const int64_t N = ToolCount();
     const bool byLine = m_colorGroups.IsByLineColor();
@@ -199,7 +198,7 @@ void CDV_VrimCutJobList::BuildColorMaterialJobs()
         m_vColorScratch[0].clear();
         m_vColorScratch[1].clear();
         std::unordered_set<const CDV_VrimObject*> inColor(cg->m_vObjects.begin(), cg->m_vObjects.end());
-        for (Group* g : m_pMaterialGroups->m_vecGroups) {
+        for (Group* g : m_materialGroups.m_vecGroups) {
             if (!g || !g->m_bIncluded)
                 continue;
             const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);

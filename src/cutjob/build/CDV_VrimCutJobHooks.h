@@ -8,10 +8,8 @@
 
 #include "geometry/CDV_Point.h"
 
-class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimPage;
-#include "document/CDV_VrimPresetGroup.h"
 
 // One tile of a page's tiling: its enabled flag and its rectangle (integer tile units, overlap
 // already applied).
@@ -42,10 +40,6 @@ struct CDV_VrimCutJobHooks
     void (*getTiles)(CDV_VrimPage* page, std::vector<CDV_VrimCutTile>& out) = nullptr;
     // True when the object carries a rhinestone fill, with its stones. Empty: no object does.
     bool (*getRhinestoneStones)(CDV_VrimObject* object, CDV_VrimRhinestoneStones& out) = nullptr;
-    // New material preset groups (owned by the caller) built from the objects and the document.
-    // Empty: a cut has no material groups.
-    CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS* (*buildMaterialGroups)(
-        const std::vector<CDV_VrimObject*>& objects, CDV_VrimDocument* document) = nullptr;
 };
 
 CDV_VrimCutJobHooks& GetCutJobHooks();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -394,4 +395,40 @@ TEST(CutJobContents, CountMaterialPresets)
     job.CountMaterialPresets(counts, &byName);
     EXPECT_EQ(counts[nullptr], 1);
     EXPECT_EQ(counts[&known], 2);
+}
+
+TEST(CutJobBuild, ColorAndMaterialJobsNameTheirPreset)
+{
+    Design d;
+    CDV_VrimObject* a = d.Add(0x0000FF);
+    CDV_VrimObject* b = d.Add(0x0000FF);
+    CDV_VrimCutMaterialPreset unnamed("", 1, 2, 0);
+    CDV_VrimCutMaterialPreset card("Card", 3, 4, 0);
+    a->SetCutMaterialPreset(&unnamed);
+    b->SetCutMaterialPreset(&card);
+    FakeCutter cutter;
+    CDV_VrimCutJobList list;
+    list.m_colorGroups.SetObjects(d.all);
+    list.m_materialGroups.BuildFromObjects(d.all);
+    CDV_VrimCutJobBuildOptions options;
+    options.m_nColorJobs = 1;
+    options.m_bMaterialPresets = 1;
+    ASSERT_EQ(list.BuildJobs(options, &cutter), 2);
+    std::vector<std::string> names{Name(list.GetJob(0)), Name(list.GetJob(1))};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names[0], " Color #FF0000_< Default >");
+    EXPECT_EQ(names[1], " Color #FF0000_Card");
+    EXPECT_EQ(list.GetJob(0)->m_nFlags, JOB_COLOR | JOB_MATERIAL);
+    // Material mode alone: a group whose members are all disabled makes no job.
+    options.m_nColorJobs = 0;
+    for (auto* g : list.m_materialGroups.m_vecGroups)
+        for (auto* m : g->m_vecChildren)
+            m->m_bIncluded = g->m_Preset.m_strName.GetLength() == 0 ? 0 : 1;
+    ASSERT_EQ(list.BuildJobs(options, &cutter), 1);
+    EXPECT_EQ(Name(list.GetJob(0)), "Card");
+    for (auto* g : list.m_materialGroups.m_vecGroups)
+        for (auto* m : g->m_vecChildren)
+            m->m_bIncluded = 1;
+    ASSERT_EQ(list.BuildJobs(options, &cutter), 2);
+    EXPECT_TRUE(Name(list.GetJob(0)) == "< Default >" || Name(list.GetJob(1)) == "< Default >");
 }
