@@ -196,6 +196,8 @@ public:
     virtual void ShowStepSize(CDV_ControlDropList* list);
     virtual void ReadStepSize(CDV_ControlDropList* list);
     virtual void GetConnectionTypeList(std::vector<int64_t>& types);
+    // The line-style codes the properties panel offers: 9, 0, 1, 2, 3, 4, 5 in the base.
+    virtual void GetLineStyles(std::vector<int64_t>& styles);
     virtual void FillBladeOffsetList(CDV_ControlDropList* list);
     virtual void FillQualityList(CDV_ControlDropList* list);
     virtual void FillOvercutList(CDV_ControlDropList* list);

@@ -145,6 +145,9 @@ TEST(CutterSettings, DerivedValuesAndPorts)
     std::vector<int64_t> types{99};
     s.GetConnectionTypeList(types);
     EXPECT_EQ(types, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
+    std::vector<int64_t> styles{99};
+    s.GetLineStyles(styles);
+    EXPECT_EQ(styles, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
     CDV_ControlDropListDummy list;
     s.m_nMaxBladeDepth = 3;
     s.FillBladeDepthList(&list);
