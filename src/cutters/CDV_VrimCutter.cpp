@@ -241,8 +241,9 @@ double CDV_VrimCutter::DesignToDeviceY(double y) { return y / kVrimDesignUnitsPe
 
 void CDV_VrimCutter::TransformToDevice(double x, double y, double& dx, double& dy)
 {
-    const double ux = GetUnitsX();
-    const double uy = GetUnitsY();
+    CDV_VrimCutterSettings* settings = GetCurrentSettings();
+    const double ux = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
+    const double uy = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
     const double X = DesignToDeviceX(x);
     const double Y = DesignToDeviceY(y);
     const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
@@ -259,11 +260,13 @@ void CDV_VrimCutter::TransformToDevice(double x, double y, double& dx, double& d
 void CDV_VrimCutter::FlipOrigin(double& x, double& y)
 {
     const CDV_VrimPageRotation& page = GetPageRotation();
-    const double ux = GetUnitsX();
+    CDV_VrimCutterSettings* settings = GetCurrentSettings();
+    const double ux = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
     if (page.m_nRotation != 0) {
+        const double uy = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
         const double oldX = x;
         x = page.m_dWidth * ux - y;
-        y = page.m_dHeight * GetUnitsY() - oldX;
+        y = page.m_dHeight * uy - oldX;
     } else {
         x = page.m_dWidth * ux - x;
     }

@@ -318,6 +318,8 @@ void CDV_VrimCutterSettings::GetConnectionTypeList(std::vector<int64_t>& types)
                   kVrimLastPrinter, kVrimLastLocalNet});
 }
 
+void CDV_VrimCutterSettings::GetLineStyles(std::vector<int64_t>& styles) { styles.assign({9, 0, 1, 2, 3, 4, 5}); }
+
 void CDV_VrimCutterSettings::FillBladeOffsetList(CDV_ControlDropList*) {}
 void CDV_VrimCutterSettings::FillQualityList(CDV_ControlDropList*) {}
 void CDV_VrimCutterSettings::FillOvercutList(CDV_ControlDropList*) {}

@@ -255,6 +255,9 @@ TEST_F(CutterLists, StartUpBuildsTheListsAndReadsTheUsersCutters)
     EXPECT_EQ(margins[0], 0.5);
     EXPECT_EQ(GetDocumentHooks().getCutterOriginCorner(user->m_pCurrent), 3);
     EXPECT_EQ(GetCurrentRegMarkSettings(), nullptr);
+    CDV_VrimRegMarksBase marks;
+    GetDocumentHooks().setRegMarksChanged(&marks, 1);
+    EXPECT_EQ(marks.GetChanged(), 1);
 
     ASSERT_TRUE(SaveCutterCatalogue(*m_prefs));
     EXPECT_TRUE(std::filesystem::exists(m_folder.File("prefs/Alpha.dat")));
