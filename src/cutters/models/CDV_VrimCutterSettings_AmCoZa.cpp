@@ -67,15 +67,14 @@ void CDV_VrimCutterSettings_AmCoZaBase::SetDefaults(uint64_t flags)
     SetHpglGroups(flags, m_Values.m_nUnits, true);
     if (flags & kVrimDefaultsRegMarkType)
         m_nRegMarkType = m_Values.m_nRegMarkType;
-    if (flags & kVrimDefaultsPorts) {
-        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
-        m_Ports[kVrimPortSlotUsb2].Reset(kVrimPortUsbLocation);
-        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
-        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
-        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
-        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
-        m_Ports[kVrimPortSlotTcp].Reset(kVrimPortTcp);
-    }
+    if (flags & kVrimDefaultsPorts)
+        ResetPorts({{kVrimPortSlotUsb, kVrimPortUsb},
+                    {kVrimPortSlotUsb2, kVrimPortUsbLocation},
+                    {kVrimPortSlotSerial, kVrimPortSerial},
+                    {kVrimPortSlotParallel, kVrimPortParallel},
+                    {kVrimPortSlotBluetooth, kVrimPortBluetooth},
+                    {kVrimPortSlotLocalNet, kVrimPortLocalNet},
+                    {kVrimPortSlotTcp, kVrimPortTcp}});
     if (flags & kVrimDefaultsLine) {
         SetLineDefaults(m_Values.m_nBaud, m_Values.m_nFlow);
         m_SerialLine.m_nTcpPort = 9100;
