@@ -2,6 +2,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocumentHooks.h"
 
 void InstallCutterDocumentHooks()
@@ -19,6 +20,10 @@ void InstallCutterDocumentHooks()
     };
     hooks.getCutterOriginCorner = [](CDV_VrimCutter* cutter) { return cutter ? cutter->GetOriginCorner() : 3; };
     hooks.getRegMarkSettings = [](CDV_VrimCutter* cutter) { return cutter ? cutter->GetRegMarks() : nullptr; };
+    hooks.setRegMarksChanged = [](CDV_VrimRegMarksBase* marks, uint8_t changed) {
+        if (marks)
+            marks->SetChanged(changed);
+    };
     hooks.getMakerAndModelNames = [](CDV_VrimCutter* cutter, CDV_String& maker, CDV_String& model) {
         maker.Empty();
         model.Empty();

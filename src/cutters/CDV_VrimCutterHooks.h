@@ -2,5 +2,6 @@
 #pragma once
 
 // Fills the document hooks' cutter entries: the current cutter of list 0, its margins (inches),
-// its origin corner, its registration-mark set and its maker and model names.
+// its origin corner, its registration-mark set (and the set's changed flag) and its maker and
+// model names.
 void InstallCutterDocumentHooks();
