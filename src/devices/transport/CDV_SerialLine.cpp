@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "devices/transport/CDV_DeviceLog.h"
+#include "foundation/CDV_TransportLog.h"
 #include "devices/transport/CDV_TransportClock.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/TestSupport.h"
-#include "devices/transport/CDV_DeviceLog.h"
+#include "foundation/CDV_TransportLog.h"
 #include "devices/transport/CDV_TransportClock.h"
 
 namespace vrimtest {
