@@ -115,6 +115,55 @@ int LoopbackListener::UnusedPort()
   return port;
 }
 
+FakeSerialTree::FakeSerialTree()
+{
+  std::filesystem::create_directories(m_Dir.Path() / "sys" / "class" / "tty");
+  std::filesystem::create_directories(m_Dir.Path() / "dev");
+  SetSerialServiceRoots(m_Dir.File("sys").c_str(), m_Dir.File("dev").c_str());
+}
+
+FakeSerialTree::~FakeSerialTree()
+{
+  SetSerialServiceRoots(nullptr, nullptr);
+}
+
+void FakeSerialTree::AddUsbTty(const std::string& name, int vendorId, int productId,
+                               const std::string& product, const std::string& target)
+{
+  namespace fs = std::filesystem;
+  fs::path usb = m_Dir.Path() / "sys" / "devices" / ("usb-" + name);
+  fs::path tty = usb / (name + "-if") / name;
+  fs::create_directories(tty);
+  char hex[16];
+  snprintf(hex, sizeof hex, "%04x\n", vendorId);
+  WriteBytes((usb / "idVendor").string(), hex);
+  snprintf(hex, sizeof hex, "%04x\n", productId);
+  WriteBytes((usb / "idProduct").string(), hex);
+  if (!product.empty())
+    WriteBytes((usb / "product").string(), product + "\n");
+  fs::path entry = m_Dir.Path() / "sys" / "class" / "tty" / name;
+  fs::create_directories(entry);
+  fs::create_directory_symlink(tty, entry / "device");
+  fs::create_symlink(target, m_Dir.Path() / "dev" / name);
+}
+
+void FakeSerialTree::AddPlaceholders()
+{
+  namespace fs = std::filesystem;
+  fs::path uart = m_Dir.Path() / "sys" / "devices" / "serial8250" / "ttyS0";
+  fs::create_directories(uart);
+  fs::path entry = m_Dir.Path() / "sys" / "class" / "tty" / "ttyS0";
+  fs::create_directories(entry);
+  fs::create_directory_symlink(uart, entry / "device");
+  WriteBytes((entry / "type").string(), "0\n");
+  fs::create_directories(m_Dir.Path() / "sys" / "class" / "tty" / "tty1");
+}
+
+void FakeSerialTree::AddDriver(const std::string& name)
+{
+  std::filesystem::create_directories(m_Dir.Path() / "sys" / "bus" / "usb-serial" / "drivers" / name);
+}
+
 TestLog::TestLog()
 {
   m_Log.StartLogFile(CDV_Path(m_Dir.File("log.txt")), true);

@@ -7,6 +7,7 @@
 
 #include "support/TestSupport.h"
 #include "foundation/CDV_TransportLog.h"
+#include "devices/transport/CDV_SerialServices.h"
 #include "devices/transport/CDV_TransportClock.h"
 
 namespace vrimtest {
@@ -57,6 +58,25 @@ public:
 private:
   int m_fd = -1;
   int m_nPort = 0;
+};
+
+// A fake /sys and /dev for the serial-device walk, installed for its lifetime. AddUsbTty makes
+// /sys/class/tty/<name> point at a tty under an interface under a USB device with the given
+// ids and product; the device node /dev/<name> is a symbolic link to `target` (a pty slave).
+class FakeSerialTree
+{
+public:
+  FakeSerialTree();
+  ~FakeSerialTree();
+  void AddUsbTty(const std::string& name, int vendorId, int productId, const std::string& product,
+                 const std::string& target);
+  // A UART placeholder without hardware (type 0) and a tty without a device.
+  void AddPlaceholders();
+  void AddDriver(const std::string& name);
+  std::string DevPath(const std::string& name) const { return m_Dir.File("dev/" + name); }
+
+private:
+  TempDir m_Dir;
 };
 
 // A log writing into a temporary folder; Lines() reads it back.
