@@ -68,6 +68,11 @@ void ApplySerialLineRequest(termios& attributes, const TDV_SerialLineRequest& re
   else if (request.m_nDataBits == 7)
     attributes.c_cflag |= CS7;
 
+  if (request.m_bLocalRaw) {
+    attributes.c_cflag |= CLOCAL | CREAD;
+    attributes.c_lflag &= ~(ECHOE | ECHO | ISIG | ICANON);
+    attributes.c_oflag &= ~OPOST;
+  }
   uint64_t flow = request.m_nFlowControl;
   if (flow == 0 && !alwaysFlow)
     return;

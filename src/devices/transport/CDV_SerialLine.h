@@ -19,6 +19,8 @@ struct TDV_SerialLineRequest
   uint8_t m_nMinRead = 1;       // VMIN
   uint8_t m_nReadInterval = 1;  // VTIME, tenths of a second
   uint64_t m_nWriteTimeout = 0; // milliseconds; 0: writes wait as long as the line needs
+  bool m_bLocalRaw = false;     // set CLOCAL and CREAD and clear the echo and output steps
+                                // even when the flow step is skipped
 };
 
 // Flow-control bits.
