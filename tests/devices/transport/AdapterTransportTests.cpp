@@ -33,7 +33,7 @@ TEST(Ch375, PacketsWaitForTheirAcknowledgement)
   uint64_t written = 0;
   EXPECT_TRUE(transport.Write("PU;", 3, written));
   EXPECT_EQ(written, 3u);
-  EXPECT_EQ(sleeper.m_Pauses, std::vector<uint64_t>{200});
+  EXPECT_EQ(sleeper.Pauses(), std::vector<uint64_t>{200});
 
   // Five answers without 0x11 fail the packet.
   device.m_Reads.clear();
@@ -43,7 +43,7 @@ TEST(Ch375, PacketsWaitForTheirAcknowledgement)
   EXPECT_FALSE(transport.Write("PD;", 3, written));
   EXPECT_EQ(written, 0u);
   EXPECT_EQ(device.m_Reads.size(), 1u);
-  EXPECT_EQ(sleeper.m_Pauses.size(), 1u);
+  EXPECT_EQ(sleeper.Pauses().size(), 1u);
 }
 
 TEST(Ch375, LongBlocksGoAsAcknowledgedPacketsOf64Bytes)

@@ -158,7 +158,7 @@ TEST(SerialTransports, RawLineWritesByteByByteAMillisecondApart)
   line.Open(pty.SlavePath().c_str());
   ASSERT_TRUE(line.IsOpen());
   EXPECT_EQ(line.Write("0123456789", 10), 10);
-  EXPECT_EQ(sleeper.m_Pauses, std::vector<uint64_t>(10, 1));
+  EXPECT_EQ(sleeper.Pauses(), std::vector<uint64_t>(10, 1));
   EXPECT_EQ(pty.ReadMaster(10), "0123456789");
   EXPECT_EQ(line.Write("", 0), 0);
   line.Close();

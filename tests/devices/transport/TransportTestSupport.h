@@ -8,18 +8,20 @@
 #include "support/TestSupport.h"
 #include "foundation/CDV_TransportLog.h"
 #include "devices/transport/CDV_SerialServices.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "foundation/CDV_Sleeper.h"
 
 namespace vrimtest {
 
 // Installed for its lifetime: every pause is recorded, none is slept.
-class RecordingSleeper : public CDV_TransportSleeper
+class RecordingSleeper
 {
 public:
-  RecordingSleeper() { SetTransportSleeper(this); }
-  ~RecordingSleeper() override { SetTransportSleeper(nullptr); }
-  void Sleep(uint64_t milliseconds) override { m_Pauses.push_back(milliseconds); }
-  std::vector<uint64_t> m_Pauses;
+  RecordingSleeper() { SetSleeper(&m_Sleeper); }
+  ~RecordingSleeper() { SetSleeper(nullptr); }
+  std::vector<uint64_t> Pauses() const { return m_Sleeper.GetPauseLengths(); }
+
+private:
+  CDV_VirtualSleeper m_Sleeper;
 };
 
 // A pseudo-terminal: the slave's path is the "device", the master plays the machine.
