@@ -78,4 +78,40 @@ std::string Attr(const CDV_XmlNode& element, const char* name, bool* present)
     return found ? value.GetStdStringValue() : std::string();
 }
 
+FakeSettings::FakeSettings(CDV_VrimCutter* cutter, const char* model, bool withMarks)
+    : CDV_VrimCutterSettings(cutter, model)
+{
+    if (withMarks)
+        m_pMarks = std::make_unique<CDV_VrimRegMarksBase>(cutter);
+}
+
+FakeFamily::FakeFamily(const char* displayName, const char* key, const std::vector<std::string>& models,
+                       int32_t code, bool withMarks)
+{
+    for (const std::string& model : models)
+        m_records.push_back(new FakeSettings(this, model.c_str(), withMarks));
+    m_nCompanyId = code;
+    m_strDisplayName = displayName;
+    m_strKey = key;
+    for (FakeSettings* record : m_records)
+        AddSettings(record);
+}
+
+FakeFamily::~FakeFamily()
+{
+    for (auto it = m_records.rbegin(); it != m_records.rend(); ++it)
+        delete *it;
+}
+
+CDV_VrimDevice* FakeFamily::CreateDevice() { return CreateDeviceOfClass("CDV_VrimDeviceFake", this); }
+
+CDV_VrimCutterSettings* FakeFamily::GetCurrentSettings()
+{
+    if (m_records.empty())
+        return nullptr;
+    if (m_nSubModelIndex >= 0 && m_nSubModelIndex < static_cast<int64_t>(m_records.size()))
+        return m_records[static_cast<size_t>(m_nSubModelIndex)];
+    return m_records.front();
+}
+
 }  // namespace cuttertest
