@@ -408,7 +408,7 @@ bool CDV_FtdiDll::Load()
 CDV_FtdiDeviceIOMac::CDV_FtdiDeviceIOMac()
 {
   m_LineSettings.m_nBaudRate = 38400;
-  m_LineSettings.m_nDataBits = 8;
+  m_LineSettings.SetFormat(8, m_LineSettings.GetStopBits(), m_LineSettings.GetXon(), m_LineSettings.GetXoff());
 }
 
 CDV_VrimDevice_GenericFtdi::CDV_VrimDevice_GenericFtdi(CDV_VrimCutter* cutter)

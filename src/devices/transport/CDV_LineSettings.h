@@ -1,35 +1,39 @@
-// The serial-line settings a transport is opened with, and how the transports read them.
+// The serial-line settings a transport is opened with (the settings record's line
+// configuration, copied by value into every transport), and how the transports read them.
 //
-// The record is copied by value into every transport. The transports read it only through the
-// functions below, so the record can change its layout without touching them.
+// The transports read the configuration only through the functions below. Besides the values
+// that the "config" element carries, a transport reads: the minimum read count (VMIN) and the
+// read interval (VTIME), both 1 by default; the preferred bulk OUT and IN endpoints (0: none);
+// and the clear-halt flag (1 by default).
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "cutters/CDV_VrimLineConfiguration.h"
 #include "devices/transport/CDV_SerialLine.h"
 
-class CDV_TransportLineSettings
-{
-public:
-  int64_t m_nBaudRate = 38400;      // "bd"
-  int64_t m_nParity = 0;            // "pr": 0 none, 1 odd, 2 even
-  uint8_t m_nDataBits = 8;          // "by"
-  uint8_t m_nStopBits = 0;          // "st": 0 one, 2 two
-  uint8_t m_nXon = 0x11;            // "xon"
-  uint8_t m_nXoff = 0x13;           // "xoff"
-  uint64_t m_nFlowControl = 4;      // "fl"
-  int64_t m_nReadTimeout = 500;     // "rto", milliseconds
-  int64_t m_nWriteTimeout = 0;      // "wto", milliseconds
-  int64_t m_nTcpPort = 0;           // "tcp"
-  int64_t m_nMinRead = 1;           // VMIN
-  int64_t m_nReadInterval = 1;      // VTIME, tenths of a second
-  int64_t m_nPreferredOutEndpoint = 0;
-  int64_t m_nPreferredInEndpoint = 0;
-  uint8_t m_bClearHalt = 1;
-};
+using TDV_LineSettings = CDV_VrimLineConfiguration;
 
-using TDV_LineSettings = CDV_TransportLineSettings;
+inline int64_t LineMinRead(const TDV_LineSettings& settings) { return settings.m_nFurtherOne[0]; }
+inline int64_t LineReadInterval(const TDV_LineSettings& settings) { return settings.m_nFurtherOne[1]; }
+inline int64_t LineReadTimeout(const TDV_LineSettings& settings) { return settings.m_nReadTimeout; }
+inline int64_t LineWriteTimeout(const TDV_LineSettings& settings) { return settings.m_nWriteTimeout; }
+inline int64_t LineTcpPort(const TDV_LineSettings& settings) { return settings.m_nTcpPort; }
+inline int64_t LinePreferredOutEndpoint(const TDV_LineSettings& settings) { return settings.m_nFurther[0]; }
+inline int64_t LinePreferredInEndpoint(const TDV_LineSettings& settings) { return settings.m_nFurther[1]; }
+inline bool LineClearsHalt(const TDV_LineSettings& settings) { return settings.m_bTailFlag1; }
+
+inline void SetLineReadCounts(TDV_LineSettings& settings, int64_t minRead, int64_t interval)
+{
+  settings.m_nFurtherOne[0] = minRead;
+  settings.m_nFurtherOne[1] = interval;
+}
+inline void SetLinePreferredEndpoints(TDV_LineSettings& settings, int64_t out, int64_t in)
+{
+  settings.m_nFurther[0] = out;
+  settings.m_nFurther[1] = in;
+}
+inline void SetLineClearsHalt(TDV_LineSettings& settings, bool clear) { settings.m_bTailFlag1 = clear; }
 
 // The termios request of a serial line opened with these settings.
 inline TDV_SerialLineRequest SerialRequestOf(const TDV_LineSettings& settings)
@@ -37,18 +41,11 @@ inline TDV_SerialLineRequest SerialRequestOf(const TDV_LineSettings& settings)
   TDV_SerialLineRequest request;
   request.m_nBaudRate = settings.m_nBaudRate;
   request.m_nParity = settings.m_nParity;
-  request.m_nDataBits = settings.m_nDataBits;
-  request.m_nStopBits = settings.m_nStopBits;
-  request.m_nFlowControl = settings.m_nFlowControl;
-  request.m_nMinRead = uint8_t(settings.m_nMinRead);
-  request.m_nReadInterval = uint8_t(settings.m_nReadInterval);
-  request.m_nWriteTimeout = settings.m_nWriteTimeout > 0 ? uint64_t(settings.m_nWriteTimeout) : 0;
+  request.m_nDataBits = settings.GetDataBits();
+  request.m_nStopBits = settings.GetStopBits();
+  request.m_nFlowControl = uint64_t(settings.m_nFlowControl);
+  request.m_nMinRead = uint8_t(LineMinRead(settings));
+  request.m_nReadInterval = uint8_t(LineReadInterval(settings));
+  request.m_nWriteTimeout = LineWriteTimeout(settings) > 0 ? uint64_t(LineWriteTimeout(settings)) : 0;
   return request;
 }
-
-inline int64_t LineReadTimeout(const TDV_LineSettings& settings) { return settings.m_nReadTimeout; }
-inline int64_t LineWriteTimeout(const TDV_LineSettings& settings) { return settings.m_nWriteTimeout; }
-inline int64_t LineTcpPort(const TDV_LineSettings& settings) { return settings.m_nTcpPort; }
-inline int64_t LinePreferredOutEndpoint(const TDV_LineSettings& settings) { return settings.m_nPreferredOutEndpoint; }
-inline int64_t LinePreferredInEndpoint(const TDV_LineSettings& settings) { return settings.m_nPreferredInEndpoint; }
-inline bool LineClearsHalt(const TDV_LineSettings& settings) { return settings.m_bClearHalt == 1; }

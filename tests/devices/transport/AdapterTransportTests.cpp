@@ -102,8 +102,7 @@ TEST(Cp210, NeedsTheDriverAndOpensTheLineWithItsModemLines)
   EXPECT_STREQ(PortText(transport.m_Port.m_Name), "CP2102");
   TDV_LineSettings settings;
   settings.m_nParity = 1;
-  settings.m_nStopBits = 2;
-  settings.m_nDataBits = 7;
+  settings.SetFormat(7, 2, 0x11, 0x13);
   ASSERT_TRUE(transport.Open(settings));
   termios now{};
   tcgetattr(transport.m_Cp210.m_fd, &now);

@@ -96,8 +96,8 @@ TEST(LibUsb, PreferredOutEndpointWinsWhenTheDeviceHasIt)
   FakeUsbDevice& device = bus.Add(0x0b4d, 0x1130);
   device.m_Interfaces = {{{0x01, 2}, {0x82, 2}}, {{0x02, 2}}};
   TDV_LineSettings settings;
-  settings.m_nPreferredOutEndpoint = 0x02;
-  settings.m_bClearHalt = 0;
+  SetLinePreferredEndpoints(settings, 0x02, 0);
+  SetLineClearsHalt(settings, false);
   CDV_VrimDevice_GenericUsb transport(nullptr);
   ASSERT_TRUE(transport.FindAndOpen(0x0b4d, 0x1130, nullptr));
   ASSERT_TRUE(transport.Open(settings));
