@@ -97,6 +97,21 @@ bool RecordingProvider::ListServices(int slot, CDV_VrimDevicePortList& list)
   return list.GetCount() > 0;
 }
 
+PortLog::PortLog()
+{
+  m_Log.StartLogFile(CDV_Path(m_Dir.File("log.txt")), true);
+}
+
+std::vector<std::string> PortLog::Lines() const
+{
+  std::vector<std::string> lines;
+  std::string text = vrimtest::ReadBytes(m_Dir.File("log.txt"));
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 TestCutter::TestCutter() : m_pSettings(std::make_unique<TestSettings>(this)) {}
 
 TestCutter::~TestCutter() = default;

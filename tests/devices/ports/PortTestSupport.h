@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
+#include "support/TestSupport.h"
 
 namespace porttest {
 
@@ -41,6 +42,19 @@ private:
   std::set<std::pair<int, std::string>> m_Names;
   std::vector<std::pair<int, std::string>> m_Services;
   friend class RecordingTransport;
+};
+
+// A log in a temporary folder whose lines the test reads back.
+class PortLog
+{
+public:
+  PortLog();
+  CDV_TransportLog* Get() { return &m_Log; }
+  std::vector<std::string> Lines() const;
+
+private:
+  vrimtest::TempDir m_Dir;
+  CDV_TransportLog m_Log;
 };
 
 class TestSettings : public CDV_VrimCutterSettings
