@@ -211,7 +211,7 @@ bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received)
   return true;
 }
 
-void CloseSerialLine(int& fd, const termios* restore)
+void DrainSerialLine(int fd)
 {
   if (fd < 0)
     return;
@@ -220,10 +220,17 @@ void CloseSerialLine(int& fd, const termios* restore)
   for (int tries = 0; tries < kDrainTries; ++tries) {
     int pending = 0;
     if (ioctl(fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
-      break;
+      return;
     SleepMs(kDrainStepMs);
   }
   tcflush(fd, TCOFLUSH);
+}
+
+void CloseSerialLine(int& fd, const termios* restore)
+{
+  if (fd < 0)
+    return;
+  DrainSerialLine(fd);
   if (restore)
     tcsetattr(fd, TCSANOW, restore);
   close(fd);

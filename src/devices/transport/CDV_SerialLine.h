@@ -59,6 +59,8 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
                  uint64_t timeoutMs);
 // One read; `received` gets the count (0 on an error); true unless the read failed.
 bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received);
+// Waits until the output has left, at most about two seconds, then discards what is left.
+void DrainSerialLine(int fd);
 // Drains the output, restores `restore` when given, closes and sets the descriptor to -1. A
 // descriptor below 0 is left alone.
 void CloseSerialLine(int& fd, const termios* restore);
