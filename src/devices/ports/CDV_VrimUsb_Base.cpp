@@ -361,16 +361,22 @@ bool CDV_VrimUsb_Base::ListUsbPrinters(CDV_VrimCutter* cutter, CDV_VrimDevicePor
   return list.GetCount() > 0;
 }
 
-bool CDV_VrimUsb_Base::TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port)
+bool CDV_VrimUsb_Base::ConnectAddress(int slot, uint32_t type, CDV_VrimCutter* cutter, const char* address,
+                                      int64_t port)
 {
-  CDV_VrimDevicePort record(kVrimPortTcp);
+  CDV_VrimDevicePort record(type);
   record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
   record.m_nPort = port;
   CDV_VrimCutter* keep = m_pCutter;
   m_pCutter = cutter;
-  bool ok = ConnectRecord(kDV_SlotTcp, record);
+  bool ok = ConnectRecord(slot, record);
   m_pCutter = keep;
   return ok;
+}
+
+bool CDV_VrimUsb_Base::TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port)
+{
+  return ConnectAddress(kDV_SlotTcp, kVrimPortTcp, cutter, address, port);
 }
 
 bool CDV_VrimUsb_Base::TryLocalNetwork()
@@ -413,14 +419,7 @@ bool CDV_VrimUsb_Base::ListIOKitDevices(CDV_VrimCutter* cutter, CDV_VrimDevicePo
 
 bool CDV_VrimUsb_Base::TryLocalServer(CDV_VrimCutter* cutter, const char* address, int64_t port)
 {
-  CDV_VrimDevicePort record(kVrimPortLocalServer);
-  record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
-  record.m_nPort = port;
-  CDV_VrimCutter* keep = m_pCutter;
-  m_pCutter = cutter;
-  bool ok = ConnectRecord(kDV_SlotLocalServer, record);
-  m_pCutter = keep;
-  return ok;
+  return ConnectAddress(kDV_SlotLocalServer, kVrimPortLocalServer, cutter, address, port);
 }
 
 bool CDV_VrimUsb_Base::IsFtdiDriverLoaded()

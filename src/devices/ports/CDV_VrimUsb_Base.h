@@ -163,6 +163,8 @@ protected:
   // Makes the slot's transport for the port object's cutter and hands it the record; false when
   // no transport of that kind can be made.
   bool ConnectRecord(int slot, const CDV_VrimDevicePort& record);
+  // A transport of the slot for the cutter, handed a record "address:port" of the type.
+  bool ConnectAddress(int slot, uint32_t type, CDV_VrimCutter* cutter, const char* address, int64_t port);
   // The search pattern for one id.
   bool TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text,
                bool withLog = true);

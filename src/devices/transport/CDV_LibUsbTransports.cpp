@@ -187,8 +187,7 @@ bool CDV_DeviceLibUsb::Open(const TDV_LineSettings& settings)
 
 bool CDV_DeviceLibUsb::Close()
 {
-  CloseHandle();
-  ExitContext();
+  ReleaseUsbConnection(m_pHandle, m_pContext);
   m_nInEndpoint = 0;
   m_nOutEndpoint = 0;
   return true;
@@ -330,86 +329,58 @@ void CDV_DeviceLibUsb::DumpDevices(FILE* file)
   }
 }
 
-// ------------------------------------------------------------------ plain libusb transport
+// ------------------------------------------------------------------ transports holding one
+
+CDV_VrimDevice_LibUsbHolder::CDV_VrimDevice_LibUsbHolder(CDV_VrimCutter* cutter, bool handsOverRecord)
+    : CDV_VrimDevice_GenericBase(cutter), m_bHandsOverRecord(handsOverRecord)
+{
+}
+
+bool CDV_VrimDevice_LibUsbHolder::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
+{
+  m_Usb.SetLog(m_pLog);
+  return m_Usb.FindAndOpen(vendorId, productId, "");
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Open(const TDV_LineSettings& settings)
+{
+  m_LineSettings = settings;
+  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
+  if (m_bHandsOverRecord) {
+    m_Usb.SetLog(m_pLog);
+    m_Usb.SetPortRecord(&m_Port);
+  }
+  return m_Usb.Open(settings);
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Close()
+{
+  m_Usb.Close();
+  return true;
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  bool ok = m_Usb.Write(data, length, written);
+  m_nLastError = m_Usb.m_nLastError;
+  return ok;
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Read(void* buffer, uint64_t capacity, uint64_t& received)
+{
+  bool ok = m_Usb.Read(buffer, capacity, received);
+  m_nLastError = m_Usb.m_nLastError;
+  return ok;
+}
 
 CDV_VrimDevice_GenericUsb::CDV_VrimDevice_GenericUsb(CDV_VrimCutter* cutter)
-    : CDV_VrimDevice_GenericBase(cutter)
+    : CDV_VrimDevice_LibUsbHolder(cutter, false)
 {
 }
-
-bool CDV_VrimDevice_GenericUsb::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
-{
-  m_Usb.SetLog(m_pLog);
-  return m_Usb.FindAndOpen(vendorId, productId, "");
-}
-
-bool CDV_VrimDevice_GenericUsb::Open(const TDV_LineSettings& settings)
-{
-  m_LineSettings = settings;
-  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
-  return m_Usb.Open(settings);
-}
-
-bool CDV_VrimDevice_GenericUsb::Close()
-{
-  m_Usb.Close();
-  return true;
-}
-
-bool CDV_VrimDevice_GenericUsb::Write(const void* data, uint64_t length, uint64_t& written)
-{
-  bool ok = m_Usb.Write(data, length, written);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-bool CDV_VrimDevice_GenericUsb::Read(void* buffer, uint64_t capacity, uint64_t& received)
-{
-  bool ok = m_Usb.Read(buffer, capacity, received);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-// ------------------------------------------------------------------ USB printer class
 
 CDV_VrimDevice_GenericPrinter::CDV_VrimDevice_GenericPrinter(CDV_VrimCutter* cutter)
-    : CDV_VrimDevice_GenericBase(cutter)
+    : CDV_VrimDevice_LibUsbHolder(cutter, true)
 {
-}
-
-bool CDV_VrimDevice_GenericPrinter::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
-{
-  m_Usb.SetLog(m_pLog);
-  return m_Usb.FindAndOpen(vendorId, productId, "");
-}
-
-bool CDV_VrimDevice_GenericPrinter::Open(const TDV_LineSettings& settings)
-{
-  m_LineSettings = settings;
-  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
-  m_Usb.SetLog(m_pLog);
-  m_Usb.SetPortRecord(&m_Port);
-  return m_Usb.Open(settings);
-}
-
-bool CDV_VrimDevice_GenericPrinter::Close()
-{
-  m_Usb.Close();
-  return true;
-}
-
-bool CDV_VrimDevice_GenericPrinter::Write(const void* data, uint64_t length, uint64_t& written)
-{
-  bool ok = m_Usb.Write(data, length, written);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-bool CDV_VrimDevice_GenericPrinter::Read(void* buffer, uint64_t capacity, uint64_t& received)
-{
-  bool ok = m_Usb.Read(buffer, capacity, received);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
 }
 
 bool CDV_VrimDevice_GenericPrinter::SetTimeouts(int64_t readTimeout, int64_t writeTimeout)
