@@ -259,19 +259,10 @@ bool CDV_VrimUsb_Base::TryIds(int slot, CDV_VrimCutter* cutter, const TDV_UsbId*
 }
 
 bool CDV_VrimUsb_Base::TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId,
-                               const char* text, bool withLog)
+                               const char* text)
 {
-  ClearSlot(slot);
-  CDV_Device* transport = NewTransport(slot, cutter);
-  if (!transport)
-    return false;
-  m_pSlots[slot] = transport;
-  if (withLog)
-    transport->SetLog(m_pLog);
-  if (transport->FindAndOpen(vendorId, productId, text ? text : ""))
-    return true;
-  ClearSlot(slot);
-  return false;
+  const TDV_UsbId id{vendorId, productId};
+  return TryIds(slot, cutter, &id, 1, text);
 }
 
 bool CDV_VrimUsb_Base::TryByName(int slot, CDV_VrimCutter* cutter, const char* name, bool withLog)

@@ -68,6 +68,16 @@ void CDV_DeviceLibUsb::ExitContext()
   m_pContext = nullptr;
 }
 
+bool CDV_DeviceLibUsb::AcceptDeviceList(bool listed)
+{
+  if (listed)
+    return true;
+  if (m_pLog)
+    m_pLog->PrintfPending("Device list empty");
+  ExitContext();
+  return false;
+}
+
 void CDV_DeviceLibUsb::CloseHandle()
 {
   if (m_pHandle)
@@ -88,12 +98,8 @@ bool CDV_DeviceLibUsb::FindAndOpen(int64_t vendorId, int64_t productId, const ch
   }
   CDV_UsbBackend& usb = GetUsbBackend();
   DeviceList devices(m_pContext);
-  if (!devices.IsValid()) {
-    if (m_pLog)
-      m_pLog->PrintfPending("Device list empty");
-    ExitContext();
+  if (!AcceptDeviceList(devices.IsValid()))
     return false;
-  }
   std::string pattern = LowerCaseText(text);
   for (ssize_t i = 0; i < devices.Count(); ++i) {
     libusb_device_descriptor descriptor{};
@@ -253,12 +259,8 @@ bool CDV_DeviceLibUsb::FindDevices(CDV_VrimDevicePortList& list, int64_t vendorI
     return false;
   CDV_UsbBackend& usb = GetUsbBackend();
   DeviceList devices(m_pContext);
-  if (!devices.IsValid()) {
-    if (m_pLog)
-      m_pLog->PrintfPending("Device list empty");
-    ExitContext();
+  if (!AcceptDeviceList(devices.IsValid()))
     return false;
-  }
   std::string pattern = LowerCaseText(text);
   bool lastCounted = false;
   for (ssize_t i = 0; i < devices.Count(); ++i) {

@@ -55,6 +55,8 @@ protected:
   bool EnsureContext();
   void ExitContext();
   void CloseHandle();
+  // A device list that could not be had is logged and the context given up; answers `listed`.
+  bool AcceptDeviceList(bool listed);
 };
 
 // The common part of the transports that contain one libusb connection: the search by ids,
