@@ -36,7 +36,7 @@ public:
     CDV_VrimBladePreset();
     // The offset goes to boi when the flags have 0x4 and to bo otherwise, the overcut to ovi with
     // 0x8 and to ov otherwise; the flags are stored as given. Built-in.
-    CDV_VrimBladePreset(const char* name, int64_t offset, int64_t overcut, uint64_t flags, int32_t type);
+    CDV_VrimBladePreset(const char* name, int64_t offset, int64_t overcut, uint64_t flags, int32_t type = 0);
     virtual ~CDV_VrimBladePreset() = default;
     CDV_VrimBladePreset(const CDV_VrimBladePreset&) = delete;
     CDV_VrimBladePreset& operator=(const CDV_VrimBladePreset&) = delete;

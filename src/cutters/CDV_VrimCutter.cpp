@@ -241,8 +241,9 @@ double CDV_VrimCutter::DesignToDeviceY(double y) { return y / kVrimDesignUnitsPe
 
 void CDV_VrimCutter::TransformToDevice(double x, double y, double& dx, double& dy)
 {
-    const double ux = GetUnitsX();
-    const double uy = GetUnitsY();
+    CDV_VrimCutterSettings* settings = GetCurrentSettings();
+    const double ux = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
+    const double uy = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
     const double X = DesignToDeviceX(x);
     const double Y = DesignToDeviceY(y);
     const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
@@ -259,11 +260,13 @@ void CDV_VrimCutter::TransformToDevice(double x, double y, double& dx, double& d
 void CDV_VrimCutter::FlipOrigin(double& x, double& y)
 {
     const CDV_VrimPageRotation& page = GetPageRotation();
-    const double ux = GetUnitsX();
+    CDV_VrimCutterSettings* settings = GetCurrentSettings();
+    const double ux = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
     if (page.m_nRotation != 0) {
+        const double uy = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
         const double oldX = x;
         x = page.m_dWidth * ux - y;
-        y = page.m_dHeight * GetUnitsY() - oldX;
+        y = page.m_dHeight * uy - oldX;
     } else {
         x = page.m_dWidth * ux - x;
     }
@@ -271,38 +274,33 @@ void CDV_VrimCutter::FlipOrigin(double& x, double& y)
 
 // ---------------------------------------------------------------- presets
 
+void CDV_VrimCutter::ForEachSettings(bool all, const std::function<void(CDV_VrimCutterSettings&)>& action)
+{
+    if (!all) {
+        if (CDV_VrimCutterSettings* settings = GetCurrentSettings())
+            action(*settings);
+        return;
+    }
+    for (CDV_VrimCutterSettings* settings : m_vecSettings)
+        action(*settings);
+}
+
 bool CDV_VrimCutter::LoadPresets(const CDV_Path& folder, bool all)
 {
-    auto load = [&folder](CDV_VrimCutterSettings* settings) {
-        if (!settings)
-            return;
-        settings->LoadBladePresets(folder);
-        settings->LoadMaterialPresets(folder);
-        settings->RebuildToolData();
-    };
-    if (all) {
-        for (CDV_VrimCutterSettings* settings : m_vecSettings)
-            load(settings);
-    } else {
-        load(GetCurrentSettings());
-    }
+    ForEachSettings(all, [&folder](CDV_VrimCutterSettings& settings) {
+        settings.LoadBladePresets(folder);
+        settings.LoadMaterialPresets(folder);
+        settings.RebuildToolData();
+    });
     return true;
 }
 
 bool CDV_VrimCutter::SavePresets(const CDV_Path& folder, bool all)
 {
-    auto save = [&folder](CDV_VrimCutterSettings* settings) {
-        if (!settings)
-            return;
-        settings->SaveBladePresets(folder);
-        settings->SaveMaterialPresets(folder);
-    };
-    if (all) {
-        for (CDV_VrimCutterSettings* settings : m_vecSettings)
-            save(settings);
-    } else {
-        save(GetCurrentSettings());
-    }
+    ForEachSettings(all, [&folder](CDV_VrimCutterSettings& settings) {
+        settings.SaveBladePresets(folder);
+        settings.SaveMaterialPresets(folder);
+    });
     return true;
 }
 

@@ -142,6 +142,21 @@ public:
     // Registers a member record as the next sub-model and applies its full defaults.
     virtual void AddSettings(CDV_VrimCutterSettings* settings);
 
+    // ---- other names of the same operations
+    void MatToDevice(double& dx, double& dy, double x, double y) { TransformToDevice(x, y, dx, dy); }
+    int GetOriginKind() { return GetOriginCorner(); }
+    int64_t GetCurrentSubModel() { return GetDeviceModelIndex(); }
+    double DocumentToDeviceX(double x) { return DesignToDeviceX(x); }
+    double DocumentToDeviceY(double y) { return DesignToDeviceY(y); }
+    double DeviceToDocumentX(double x) { return DeviceToDesignX(x); }
+    double DeviceToDocumentY(double y) { return DeviceToDesignY(y); }
+    int64_t DisplayToDeviceSpeed(int64_t value) { return SpeedFromDevice(value); }
+    int64_t DeviceToDisplaySpeed(int64_t value) { return SpeedToDevice(value); }
+    bool SaveSettingsFile() { return SavePrefs(); }
+    bool LoadSettingsFile() { return LoadPrefs(true); }
+    bool WriteCutSessionCutter(CDV_XmlWriter& writer) { return WriteCutterElement(writer); }
+    bool WriteSessionElement(CDV_XmlWriter& writer) { return WriteCutterElement(writer); }
+
     // ---- non-virtual
     void SaveSubModelIndex() { m_nSavedSubModelIndex = m_nSubModelIndex; }
     void RestoreSubModelIndex() { m_nSubModelIndex = m_nSavedSubModelIndex; }
@@ -172,6 +187,8 @@ public:
     std::vector<CDV_String*> m_vecSubModelNames;          // owned
 
 protected:
+    // Runs the action on the current record, or on every registered one with `all`.
+    void ForEachSettings(bool all, const std::function<void(CDV_VrimCutterSettings&)>& action);
     // The current record's units per inch (1016 without a record).
     double GetUnitsX();
     double GetUnitsY();

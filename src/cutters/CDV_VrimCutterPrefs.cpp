@@ -3,29 +3,9 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimXmlRead.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
-
-namespace {
-
-bool NameIs(const CDV_XmlNode& node, const char* name)
-{
-    CDV_String nodeName;
-    return node.GetName(nodeName) && std::strcmp(nodeName.GetBuffer(), name) == 0;
-}
-
-// The text of an attribute; false when the element has no such attribute.
-bool GetAttributeText(const CDV_XmlNode& element, const char* name, std::string& text)
-{
-    CDV_XmlAttributeList attributes;
-    CDV_XmlNode value;
-    if (!element.GetAttributes(attributes) || !attributes.GetAttribute(name, value))
-        return false;
-    text = value.GetStdStringValue();
-    return true;
-}
-
-}  // namespace
 
 CDV_Path CDV_VrimCutter::GetPrefsFilePath() const
 {
@@ -66,11 +46,11 @@ bool CDV_VrimCutter::LoadPrefs(bool force)
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i) {
         std::string key;
-        if (!children.GetItem(i, child) || !NameIs(child, "cutter_prefs") || !GetAttributeText(child, "c", key) ||
+        if (!children.GetItem(i, child) || !XmlNameIs(child, "cutter_prefs") || !XmlAttributeText(child, "c", key) ||
             key != m_strKey.GetBuffer())
             continue;
         std::string model;
-        if (GetAttributeText(child, "m", model))
+        if (XmlAttributeText(child, "m", model))
             SelectSubModelByName(model.c_str());
         if (ReadModelElements(child)) {
             m_bPrefsLoaded = true;
@@ -88,7 +68,7 @@ bool CDV_VrimCutter::ReadModelElements(const CDV_XmlNode& element)
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i) {
         std::string name;
-        if (!children.GetItem(i, child) || !NameIs(child, "model") || !GetAttributeText(child, "n", name))
+        if (!children.GetItem(i, child) || !XmlNameIs(child, "model") || !XmlAttributeText(child, "n", name))
             continue;
         if (CDV_VrimCutterSettings* settings = FindSettingsByModelName(name.c_str()))
             settings->ReadXml(child);

@@ -95,23 +95,19 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
     if (flags & kVrimDefaultsPreviewSpeed)
         m_nPreviewSpeed = 5;
     if (flags & kVrimDefaultsLine) {
-        m_SerialLine.m_nBaudRate = 9600;
-        m_SerialLine.m_nParity = 0;
-        m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
-        m_SerialLine.m_nFlowControl = kVrimLineHardwareHandshake;
+        SetLineDefaults(9600, kVrimLineHardwareHandshake);
         m_nLastConnection = kVrimLastUsb;
     }
-    if (flags & kVrimDefaultsPorts) {
-        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
-        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
-        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
-        m_Ports[kVrimPortSlotPrinter].Reset(kVrimPortPrinter);
-        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
-        m_Ports[kVrimPortSlotBluetoothLE].Reset(kVrimPortBluetoothLE);
-        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
-        m_Ports[kVrimPortSlotAirPrint].Reset(kVrimPortAirPrint);
-        m_Ports[kVrimPortSlotTcp].Reset(kVrimPortTcp);
-    }
+    if (flags & kVrimDefaultsPorts)
+        ResetPorts({{kVrimPortSlotUsb, kVrimPortUsb},
+                    {kVrimPortSlotSerial, kVrimPortSerial},
+                    {kVrimPortSlotParallel, kVrimPortParallel},
+                    {kVrimPortSlotPrinter, kVrimPortPrinter},
+                    {kVrimPortSlotBluetooth, kVrimPortBluetooth},
+                    {kVrimPortSlotBluetoothLE, kVrimPortBluetoothLE},
+                    {kVrimPortSlotLocalNet, kVrimPortLocalNet},
+                    {kVrimPortSlotAirPrint, kVrimPortAirPrint},
+                    {kVrimPortSlotTcp, kVrimPortTcp}});
     if (flags & kVrimDefaultsCutMode)
         m_nCutMode = 0;
     if (flags & kVrimDefaultsCurveResolution)
@@ -142,12 +138,30 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
     }
 }
 
-void CDV_VrimCutterSettings::InitCutToolData(CDV_VrimCutterSettingsToolData* tool)
+void CDV_VrimCutterSettings::ResetPorts(std::initializer_list<std::pair<int, uint32_t>> slots)
+{
+    for (const auto& slot : slots)
+        if (slot.first >= 0 && slot.first < kVrimPortSlotCount)
+            m_Ports[slot.first].Reset(slot.second);
+}
+
+void CDV_VrimCutterSettings::SetLineDefaults(int64_t baud, int64_t flow)
+{
+    m_SerialLine.m_nBaudRate = baud;
+    m_SerialLine.m_nParity = 0;
+    m_SerialLine.m_nFormat = kVrimLineDefaultFormat;
+    m_SerialLine.m_nFlowControl = flow;
+}
+
+namespace {
+
+// The reset values of a tool record with its blade offset and overcut.
+void ResetToolValues(CDV_VrimCutterSettingsToolData* tool, double offset, double overcut)
 {
     if (!tool)
         return;
-    tool->m_dBladeOffset = static_cast<double>(m_nDefaultBladeOffset);
-    tool->m_dOvercut = static_cast<double>(m_nDefaultOvercut);
+    tool->m_dBladeOffset = offset;
+    tool->m_dOvercut = overcut;
     tool->m_bForceDefaults = false;
     tool->m_bBladePrompt = false;
     tool->m_nQualityIndex = 0;
@@ -156,18 +170,16 @@ void CDV_VrimCutterSettings::InitCutToolData(CDV_VrimCutterSettingsToolData* too
     tool->m_nPasses = 1;
 }
 
+}  // namespace
+
+void CDV_VrimCutterSettings::InitCutToolData(CDV_VrimCutterSettingsToolData* tool)
+{
+    ResetToolValues(tool, static_cast<double>(m_nDefaultBladeOffset), static_cast<double>(m_nDefaultOvercut));
+}
+
 void CDV_VrimCutterSettings::InitDrawToolData(CDV_VrimCutterSettingsToolData* tool)
 {
-    if (!tool)
-        return;
-    tool->m_dBladeOffset = 0.0;
-    tool->m_dOvercut = 0.0;
-    tool->m_bForceDefaults = false;
-    tool->m_bBladePrompt = false;
-    tool->m_nQualityIndex = 0;
-    tool->m_nBladeOffsetIndex = 0;
-    tool->m_nOvercutIndex = 0;
-    tool->m_nPasses = 1;
+    ResetToolValues(tool, 0.0, 0.0);
 }
 
 // ---------------------------------------------------------------- identity and model answers
@@ -311,6 +323,8 @@ void CDV_VrimCutterSettings::GetConnectionTypeList(std::vector<int64_t>& types)
     types.assign({kVrimLastFile, kVrimLastUsb, kVrimLastSerial, kVrimLastBluetooth, kVrimLastParallel,
                   kVrimLastPrinter, kVrimLastLocalNet});
 }
+
+void CDV_VrimCutterSettings::GetLineStyles(std::vector<int64_t>& styles) { styles.assign({9, 0, 1, 2, 3, 4, 5}); }
 
 void CDV_VrimCutterSettings::FillBladeOffsetList(CDV_ControlDropList*) {}
 void CDV_VrimCutterSettings::FillQualityList(CDV_ControlDropList*) {}

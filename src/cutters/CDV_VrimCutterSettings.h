@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +111,8 @@ const char* GetCutModeText(int64_t value);
 const char* GetAfterCutText(int64_t value);
 const char* GetCommandLanguageText(int64_t value);
 const char* GetMarkTypeText(int64_t value);
+// The last connection as the settings file writes it ("usb" ... "saga_arms_server").
+const char* GetLastConnectionText(int64_t value);
 // The value of a text of the table (compared with letter case); false for another text.
 bool CutModeFromText(const char* text, int32_t& value);
 bool CommandLanguageFromText(const char* text, int32_t& value);
@@ -194,6 +198,8 @@ public:
     virtual void ShowStepSize(CDV_ControlDropList* list);
     virtual void ReadStepSize(CDV_ControlDropList* list);
     virtual void GetConnectionTypeList(std::vector<int64_t>& types);
+    // The line-style codes the properties panel offers: 9, 0, 1, 2, 3, 4, 5 in the base.
+    virtual void GetLineStyles(std::vector<int64_t>& styles);
     virtual void FillBladeOffsetList(CDV_ControlDropList* list);
     virtual void FillQualityList(CDV_ControlDropList* list);
     virtual void FillOvercutList(CDV_ControlDropList* list);
@@ -275,6 +281,31 @@ public:
     virtual int64_t GetCurveResolution();
     virtual int64_t GetCommDelay();
     virtual int64_t GetCommPacketSize();
+
+    // ---- other names of the same operations
+    void FillBladePresetDropList(CDV_ControlDropList* list) { FillBladePresetList(list); }
+    void FillMaterialPresetDropList(CDV_ControlDropList* list) { FillMaterialPresetList(list); }
+    void FillBladeDepthDropList(CDV_ControlDropList* list) { FillBladeDepthList(list); }
+    CDV_VrimBladePresetManager* GetBladePresetManagerForTool(int64_t tool) { return GetBladePresets(tool); }
+    CDV_VrimCutMaterialPresetManager* GetMaterialPresetManagerForTool(int64_t tool) { return GetMaterialPresets(tool); }
+    void FillAllDefaultBladePresets() { CreateDefaultBladePresets(); }
+    void FillAllDefaultMaterialPresets() { CreateDefaultMaterialPresets(); }
+    void ApplyDefaultPresetValues(int64_t cutSpeed, int64_t cutForce, int64_t penSpeed, int64_t penForce,
+                                  int64_t scorePressure)
+    {
+        ApplyDefaultsToCustomPresets(cutSpeed, cutForce, penSpeed, penForce, scorePressure);
+    }
+    void ResetTool(CDV_VrimCutterSettingsToolData* tool) { InitCutToolData(tool); }
+    void ResetDrawTool(CDV_VrimCutterSettingsToolData* tool) { InitDrawToolData(tool); }
+    CDV_VrimCutterSettingsToolData* GetTool(int64_t index) { return GetCutTool(index); }
+    bool WriteModelElement(CDV_XmlWriter& writer) { return WriteXml(writer); }
+    bool ReadModelElement(const CDV_XmlNode& element) { return ReadXml(element); }
+    int64_t GetCopyStepMode() { return GetCopiesAxisKind(); }
+    bool MatchesDeviceName(const char* name) { return AcceptsDeviceId(name); }
+    int64_t ForceToDeviceValue(int64_t value) { return ConvertForce(value); }
+    void GetToolCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) { GetToolOffsetCommand(tool, out); }
+    bool ReadOldPrefs(CDV_PrefsManager& prefs, const char* prefix) { return LoadPrefs(prefs, prefix); }
+    bool WriteOldPrefs(CDV_PrefsManager& prefs, const char* prefix) { return SavePrefs(prefs, prefix); }
 
     // ---- non-virtual
     // The port record of the last connection (the USB record for 0, 9, 10 and unknown values).
@@ -388,6 +419,11 @@ public:
     CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;
 
 protected:
+    // The line configuration's defaults: the baud rate, no parity, 8 data bits with XON 0x11 and
+    // XOFF 0x13, the flow-control word.
+    void SetLineDefaults(int64_t baud, int64_t flow);
+    // Resets the port records of the given slots, each with its port type.
+    void ResetPorts(std::initializer_list<std::pair<int, uint32_t>> slots);
     // Adds the snapshot entry of the tools and the line configuration.
     void CaptureExtraState(SAVE_STATE& state);
     // The label of a blade preset in the blade preset list.

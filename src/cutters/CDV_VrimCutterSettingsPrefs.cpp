@@ -7,20 +7,10 @@
 
 namespace {
 
+// The per-key form writes no key for AirPrint and the mark-scanning server.
 const char* PrefsLastConnectionText(int64_t value)
 {
-    switch (value) {
-    case kVrimLastUsb: return "usb";
-    case kVrimLastSerial: return "serial";
-    case kVrimLastBluetooth: return "bluetooth";
-    case kVrimLastParallel: return "parallel";
-    case kVrimLastPrinter: return "printer";
-    case kVrimLastLocalNet: return "local_network";
-    case kVrimLastTcp: return "tcpip";
-    case kVrimLastBluetoothLE: return "bluetoothle";
-    case kVrimLastFile: return "file";
-    default: return nullptr;  // AirPrint, the mark-scanning server and unknown values
-    }
+    return value == kVrimLastAirPrint || value == kVrimLastMarkServer ? nullptr : GetLastConnectionText(value);
 }
 
 const char* PrefsLevelText(int64_t value, const char* low, const char* middle, const char* high)

@@ -1,8 +1,6 @@
 // The tool record operations that ask the owning settings record.
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 
-#if __has_include("cutters/CDV_VrimCutterSettings.h")
-
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -107,21 +105,3 @@ void CDV_VrimCutterSettingsToolDataManager::ResetRecord(CDV_VrimCutterSettingsTo
         m_pOwner->InitCutToolData(record);
 }
 
-#else
-
-// Until the settings record is built, a record without an owner: no conversions, no presets, no
-// tools.
-
-double CDV_VrimCutterSettingsToolData::GetBladeOffsetMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::SetBladeOffsetMm(double) {}
-double CDV_VrimCutterSettingsToolData::GetBladeOffsetIndexMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::SetOvercutMm(double) {}
-double CDV_VrimCutterSettingsToolData::GetOvercutMm() { return 0.0; }
-double CDV_VrimCutterSettingsToolData::GetOvercutIndexMm() { return 0.0; }
-void CDV_VrimCutterSettingsToolData::ChooseBladePresetFor(const CDV_VrimCutMaterialPreset&) {}
-int CDV_VrimCutterSettingsToolData::FindMaterialPresetPosition() { return -1; }
-int CDV_VrimCutterSettingsToolData::FindBladePresetPosition() { return -1; }
-void CDV_VrimCutterSettingsToolDataManager::RebuildToolData() { ResizeTools(0); }
-void CDV_VrimCutterSettingsToolDataManager::ResetRecord(CDV_VrimCutterSettingsToolData*) {}
-
-#endif

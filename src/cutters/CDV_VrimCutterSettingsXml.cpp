@@ -5,15 +5,13 @@
 #include <string>
 
 #include "cutters/CDV_VrimBladePreset.h"
+#include "cutters/CDV_VrimXmlRead.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
-namespace {
-
-// Texts of the last connection in the settings file.
-const char* LastConnectionText(int64_t value)
+const char* GetLastConnectionText(int64_t value)
 {
     switch (value) {
     case kVrimLastUsb: return "usb";
@@ -31,10 +29,12 @@ const char* LastConnectionText(int64_t value)
     }
 }
 
+namespace {
+
 bool LastConnectionFromText(const std::string& text, int32_t& value)
 {
     for (int32_t v = kVrimLastUsb; v <= kVrimLastMarkServer; ++v) {
-        if (text == LastConnectionText(v)) {
+        if (text == GetLastConnectionText(v)) {
             value = v;
             return true;
         }
@@ -153,12 +153,6 @@ private:
     const CDV_XmlAttributeList& m_list;
     CDV_XmlNode m_value;
 };
-
-bool NameIs(const CDV_XmlNode& node, const char* name)
-{
-    CDV_String nodeName;
-    return node.GetName(nodeName) && std::strcmp(nodeName.GetBuffer(), name) == 0;
-}
 
 // The connection wrappers in the order they are written, with their kind bit and record.
 struct ConnectionWrapper
@@ -295,7 +289,7 @@ bool CDV_VrimCutterSettings::WriteConnection(CDV_XmlWriter& writer)
 {
     writer.WriteString("<connection");
     WriteUInt(writer, "baud", static_cast<uint64_t>(m_SerialLine.m_nBaudRate));
-    WriteEnum(writer, "last", LastConnectionText(m_nLastConnection));
+    WriteEnum(writer, "last", GetLastConnectionText(m_nLastConnection));
     WriteEnum(writer, "cmd_lang", GetCommandLanguageText(m_nCommandLanguage));
     WriteEnum(writer, "comm_sp", ShortText(kSpeedTexts, m_nCommSpeed));
     WriteEnum(writer, "crv_res", ShortText(kResolutionTexts, m_nCurveResolution));
@@ -329,7 +323,7 @@ bool CDV_VrimCutterSettings::ReadXml(const CDV_XmlNode& element)
         return false;
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i) {
-        if (children.GetItem(i, child) && NameIs(child, "settings"))
+        if (children.GetItem(i, child) && XmlNameIs(child, "settings"))
             ReadSettingsElement(child);
     }
     // The record's mark type and its mark set's agree after a read (the mark set's own t cannot
@@ -384,13 +378,13 @@ bool CDV_VrimCutterSettings::ReadSettingsElement(const CDV_XmlNode& element)
     for (int i = 0; i < children.GetCount(); ++i) {
         if (!children.GetItem(i, child))
             continue;
-        if (NameIs(child, "tool"))
+        if (XmlNameIs(child, "tool"))
             ReadToolElement(child, false);
-        else if (NameIs(child, "tool_draw"))
+        else if (XmlNameIs(child, "tool_draw"))
             ReadToolElement(child, true);
-        else if (NameIs(child, "regmarks"))
+        else if (XmlNameIs(child, "regmarks"))
             ReadRegMarksElement(child);
-        else if (NameIs(child, "connection"))
+        else if (XmlNameIs(child, "connection"))
             ReadConnectionElement(child);
     }
     return true;
@@ -548,7 +542,7 @@ bool CDV_VrimCutterSettings::ReadConnectionElement(const CDV_XmlNode& element)
         if (!children.GetItem(i, child))
             continue;
         for (const ConnectionWrapper& wrapper : kWrappers) {
-            if (NameIs(child, wrapper.name)) {
+            if (XmlNameIs(child, wrapper.name)) {
                 ReadPortElement(m_Ports[wrapper.slot], child);
                 break;
             }
@@ -564,7 +558,7 @@ bool CDV_VrimCutterSettings::ReadPortElement(CDV_VrimDevicePort& port, const CDV
         return false;
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i) {
-        if (children.GetItem(i, child) && NameIs(child, "devport"))
+        if (children.GetItem(i, child) && XmlNameIs(child, "devport"))
             port.ReadXml(child);
     }
     return true;

@@ -63,16 +63,10 @@ const char* GetPortTypeXmlWord(uint32_t type)
 
 const char* GetPortTypePrefsWord(uint32_t type)
 {
-    switch (type) {
-    case kVrimPortSerial: return "serial";
-    case kVrimPortBluetooth: return "bluetooth";
-    case kVrimPortParallel: return "parallel";
-    case kVrimPortPrinter: return "printer";
-    case kVrimPortLocalNet: return "localnet";
-    case kVrimPortBluetoothLE: return "bluetoothle";
-    case kVrimPortUsbLocation: return "usb_r";
-    default: return "usb";
-    }
+    // AirPrint, TCP and file records share the USB record's keys.
+    if (type == kVrimPortAirPrint || type == kVrimPortTcp || type == kVrimPortFile)
+        return "usb";
+    return GetPortTypeXmlWord(type);
 }
 
 bool PortTypeFromXmlWord(const char* word, uint32_t& type)

@@ -12,7 +12,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +90,21 @@ public:
         std::vector<CDV_VrimObject*> m_vecShared;     // cut action 5 objects; not owned
         PRESET_GROUP_NODE* m_pImagesGroup = nullptr;
 
+        // A group's tool and name (the name's bytes belong to the group's preset).
+        struct GroupKey
+        {
+            int64_t tool;
+            std::string_view name;
+            bool operator==(const GroupKey& other) const { return tool == other.tool && name == other.name; }
+        };
+        struct GroupKeyHash
+        {
+            size_t operator()(const GroupKey& key) const
+            {
+                return std::hash<std::string_view>()(key.name) ^ static_cast<size_t>(key.tool) * 0x9E3779B97F4A7C15ull;
+            }
+        };
+
     private:
         // The group of a tool and preset name, or null.
         PRESET_GROUP_NODE* FindGroup(int64_t tool, const CDV_String& name);
@@ -99,7 +114,7 @@ public:
         void AddMember(PRESET_GROUP_NODE* group, CDV_VrimObject* object);
 
         // The groups by tool and name, for filing many objects; rebuilt when stale.
-        std::unordered_map<std::string, PRESET_GROUP_NODE*> m_mapGroups;
+        std::unordered_map<GroupKey, PRESET_GROUP_NODE*, GroupKeyHash> m_mapGroups;
         bool m_bMapStale = true;
     };
 };

@@ -49,10 +49,15 @@ struct CDV_VrimPageRotation
     double m_dHeight = 6.0;     // inches
 };
 
+// The stores themselves; write them only through the functions below.
+extern CDV_VrimCutPlacementTransform g_VrimCutPlacement;
+extern CDV_VrimPerspectiveCorrection g_VrimPerspective;
+extern CDV_VrimPageRotation g_VrimPageRotation;
+
 // The stores (read access for every point of a cut).
-const CDV_VrimCutPlacementTransform& CutPlacementTransform();
-const CDV_VrimPerspectiveCorrection& PerspectiveCorrection();
-const CDV_VrimPageRotation& GetPageRotation();
+inline const CDV_VrimCutPlacementTransform& CutPlacementTransform() { return g_VrimCutPlacement; }
+inline const CDV_VrimPerspectiveCorrection& PerspectiveCorrection() { return g_VrimPerspective; }
+inline const CDV_VrimPageRotation& GetPageRotation() { return g_VrimPageRotation; }
 
 // Offsets 0, scales 1, rotation and centre 0, the four-mark points 0. The page rotation stays.
 void ResetCutCalibrationTransform();

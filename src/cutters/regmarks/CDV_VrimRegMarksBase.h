@@ -58,6 +58,9 @@ public:
     uint64_t GetBarcodeNumber() const { return m_nBarcodeNumber; }
     void SetBarcodeText(const char* text) { m_strBarcodeText.Assign(text ? text : ""); }
     const CDV_String& GetBarcodeText() const { return m_strBarcodeText; }
+    // Set when the document changed in a way that moves the marks (orientation, page size).
+    void SetChanged(uint8_t changed) { m_nChanged = changed; }
+    uint8_t GetChanged() const { return m_nChanged; }
     // How the marks are read (1 to 4; set by the print-and-cut dialogs).
     void SetScanKind(int32_t value) { m_nScanKind = value; }
     int32_t GetScanKind() const { return m_nScanKind; }
@@ -79,6 +82,7 @@ protected:
     uint64_t m_nBarcodeNumber = 0;
     CDV_String m_strBarcodeText;
     int32_t m_nScanKind = 0;
+    uint8_t m_nChanged = 0;
 };
 
 // Makes a new mark set of one class for a cutter; the caller owns it.
