@@ -120,7 +120,7 @@ bool CDV_SiliconLabsCP210::Write(const void* data, uint64_t length, uint64_t& wr
 
 bool CDV_SiliconLabsCP210::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 CDV_VrimDevice_GenericSiliconLabsCP210::CDV_VrimDevice_GenericSiliconLabsCP210(CDV_VrimCutter* cutter)

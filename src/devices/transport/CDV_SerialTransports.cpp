@@ -98,7 +98,7 @@ bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint
 
 bool CDV_VrimDevice_SerialCallout::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 CDV_VrimDevice_GenericComIO::CDV_VrimDevice_GenericComIO(CDV_VrimCutter* cutter)
@@ -157,7 +157,7 @@ bool CDV_BSDSerialPort::Reset()
 
 bool CDV_BSDSerialPort::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 bool CDV_BSDSerialPort::Flush()
