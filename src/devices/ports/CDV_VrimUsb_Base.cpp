@@ -71,6 +71,10 @@ CDV_VrimUsb_Base::CDV_VrimUsb_Base() = default;
 CDV_VrimUsb_Base::~CDV_VrimUsb_Base()
 {
   CDV_VrimUsb_Base::Close();
+  // A search leaves at most one transport, but direct attempts can leave more: none outlives
+  // the port object.
+  for (int slot = 0; slot < kDV_SlotCount; ++slot)
+    ClearSlot(slot);
 }
 
 CDV_Device* CDV_VrimUsb_Base::NewTransport(int slot, CDV_VrimCutter* cutter)
