@@ -6,7 +6,13 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 
+#include <atomic>
+
 #include "UiTestSupport.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "foundation/CDV_Sleeper.h"
+#include "ui/native/CDVNS_PleaseWait.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -109,4 +115,59 @@ TEST_F(DeviceWindowLayoutTest, NotFoundLayoutsLoad)
     EXPECT_TRUE(found) << name;
     EXPECT_EQ(code, kDV_EndOK) << name;
   }
+}
+
+namespace {
+
+class FirmwareCutter : public CDV_VrimCutter
+{
+public:
+  FirmwareCutter() : m_Settings(this, "Model") {}
+  int GetOriginCorner() override { return 0; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+  CDV_VrimCutterSettings m_Settings;
+};
+
+// Sends on whatever thread it is asked from and notes which, and the read time-out it saw.
+class ThreadNotingDevice : public CDV_VrimFirmwareDevice
+{
+public:
+  explicit ThreadNotingDevice(FirmwareCutter& cutter) : m_Cutter(cutter) {}
+  bool CheckFirmwareFile(const CDV_Path&) override { return true; }
+  bool SendFirmware() override
+  {
+    m_bSendOnMain = GetMainQueue().IsMainThread();
+    m_nTimeoutSeen = m_Cutter.m_Settings.m_SerialLine.m_nReadTimeout;
+    return true;
+  }
+  FirmwareCutter& m_Cutter;
+  std::atomic<bool> m_bSendOnMain{true};
+  std::atomic<int64_t> m_nTimeoutSeen{0};
+};
+
+}  // namespace
+
+TEST_F(DeviceWindowLayoutTest, UpdateSendsOnAWorkerAndReportsOnTheMainThread)
+{
+  RegisterProgressPeers();
+  CDV_VirtualSleeper clock;
+  SetSleeper(&clock);
+  FirmwareCutter cutter;
+  ThreadNotingDevice device(cutter);
+  CDV_VrimHpglFirmwareUpdateDialog dialog(nullptr, &cutter, &device, nullptr);
+  const int64_t code = uitest::RunDoModal(dialog, kDV_FirmwareUpdateController, [&] {
+    dialog.AcceptFirmwareFile(CDV_Path("/tmp/firmware.bin"));
+    if (auto* update = Find<QAbstractButton>("bUpd"); update && update->isEnabled())
+      update->click();
+    else
+      dialog.EndDialog(-3);
+  });
+  SetSleeper(nullptr);
+  EXPECT_EQ(code, kDV_EndDone);
+  EXPECT_FALSE(device.m_bSendOnMain.load());
+  EXPECT_EQ(device.m_nTimeoutSeen.load(), 10);
+  EXPECT_EQ(cutter.m_Settings.m_SerialLine.m_nReadTimeout, 500);
+  ASSERT_EQ(m_Desktop.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Desktop.GetAlerts()[0].message, "The firmware was updated.");
 }
