@@ -70,6 +70,9 @@ public:
     CDV_VrimCutMaterialPreset(const CDV_VrimCutMaterialPreset&) = default;
     CDV_VrimCutMaterialPreset& operator=(const CDV_VrimCutMaterialPreset&) = default;
 
+    // Makes the preset what the default construction makes, keeping the texts' buffers.
+    void ResetKeepingBuffers();
+
     // A new preset with every field of this one (the further number excepted); the caller owns it.
     CDV_VrimCutMaterialPreset* Clone() const;
 
