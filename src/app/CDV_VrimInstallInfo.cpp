@@ -171,7 +171,7 @@ void ReadLanguageFile(const CDV_Path& path, CDV_VrimApplicationSettings& setting
       code += c == '_' ? '-' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     settings.m_sLanguageCode = code;
-    std::free(bytes);
+    delete[] bytes;
   }
   CDV_Path(path).DeleteFile();
 }

@@ -12,6 +12,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CDVNS_VrimSingleInstance.h"
+#include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
@@ -99,6 +100,7 @@ bool InstallVrimServices()
   InstallJurnUndoIO();
   InstallCloudFileData();
   InstallDocumentHooks();
+  InstallJurnImageHooks();
   InstallShellWindowHooks();
   InstallTermination();
   return true;
