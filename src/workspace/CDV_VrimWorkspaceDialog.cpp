@@ -243,7 +243,7 @@ bool CDV_VrimWorkspaceDialog::CheckMarkerFiles()
     ShowMessageBox(nullptr, "Init Log", "%s", "A log of the start-up will be kept");
     SetLogging(true);
   }
-  if (reset && ConfirmId(10000, 3099))
+  if (reset && ConfirmId(10000, 3200))
     ResetAppSettings(ApplicationSettings());
   if (log)
     logMarker.DeleteFile();
