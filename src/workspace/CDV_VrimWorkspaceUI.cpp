@@ -9,6 +9,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Resources.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -630,7 +632,7 @@ std::string CDV_VrimWorkspaceUI::GetMakerFolder()
 std::string CDV_VrimWorkspaceUI::GetEditionDataFolder()
 {
   const std::string maker = GetMakerFolder();
-  return maker.empty() ? std::string() : maker + "/TARVELMAX6";
+  return maker.empty() ? std::string() : maker + "/Data/TARVELMAX6";
 }
 
 void CDV_VrimWorkspaceUI::GetUserFolder(CDV_Path& out) const
@@ -651,18 +653,74 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
 {
   Log("Setup");
   Log("GData");
+  CDV_VrimAppFolders* folders = GetAppFolders(this);
   CDV_Path user;
   GetUserFolder(user);
   Log(("user path: " + user.GetPathString()).c_str());
-  std::error_code error;
+  const std::string maker = GetMakerFolder();
   const std::string edition = GetEditionDataFolder();
-  if (!edition.empty())
+  if (folders && !maker.empty())
   {
-    for (const char* sub : {"Prefs", "Recovery", "Recent"})
-      std::filesystem::create_directories(edition + "/" + sub, error);
+    const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+    const std::string content = settings.m_ContentRoot.GetPathString();
+    const std::string data = maker + "/Data";
+    auto set = [&](int index, const std::string& path) { folders->GetFolder(index).SetPath(path); };
+    set(kDV_AppFolderResources, GetResourceFolderPath());
+    set(kDV_AppFolderUserRoot, maker);
+    set(kDV_AppFolderMaker, maker);
+    set(kDV_AppFolderData, data);
+    set(kDV_AppFolderEditionData, edition);
+    set(kDV_AppFolderPrefs, edition + "/Prefs");
+    set(kDV_AppFolderRecovery, edition + "/Recovery");
+    set(kDV_AppFolderSpool, edition + "/Spool");
+    set(kDV_AppFolderFavorites, data + "/Favorites");
+    const struct
+    {
+      int index;
+      const char* name;
+    } kDataFolders[] = {{kDV_AppFolderPens, "Pens"},           {kDV_AppFolderPalettes, "Palettes"},
+                        {kDV_AppFolderMats, "Mats"},           {kDV_AppFolderGradients, "Gradients"},
+                        {kDV_AppFolderLineStyles, "Line Styles"}, {kDV_AppFolderPresets, "Presets"},
+                        {kDV_AppFolderCutPlugins, "CutPlugins"}};
+    for (const auto& folder : kDataFolders)
+      set(folder.index, data + "/" + folder.name);
+    if (!content.empty())
+    {
+      const struct
+      {
+        int index;
+        const char* name;
+      } kContentFolders[] = {{kDV_AppFolderMyProjects, "My Projects"},
+                             {kDV_AppFolderMyDesigns, "My Designs"},
+                             {kDV_AppFolderMyFonts, "My Fonts"},
+                             {kDV_AppFolderMyPatterns, "My Patterns"},
+                             {kDV_AppFolderMyMats, "My Mats"},
+                             {kDV_AppFolderDesignDownloads, "Design Downloads"},
+                             {kDV_AppFolderPatternDownloads, "Pattern Downloads"},
+                             {kDV_AppFolderFontDownloads, "Font Downloads"},
+                             {kDV_AppFolderProjectDownloads, "Project Downloads"},
+                             {kDV_AppFolderShop1Downloads, "Design Site 1"},
+                             {kDV_AppFolderShop2Downloads, "Design Site 2"},
+                             {kDV_AppFolderSourceShapes, "PSS Shapes"},
+                             {kDV_AppFolderSourceProjects, "PSS Projects"}};
+      for (const auto& folder : kContentFolders)
+        set(folder.index, content + "/" + folder.name);
+    }
+    Log("Init Paths");
+    set(kDV_AppFolderLogs, maker + "/Logs");
+    std::error_code error;
+    for (int index = 1; index < kDV_AppFolderCount; ++index)
+    {
+      const std::string path = folders->GetFolder(index).GetPathString();
+      if (!path.empty() && index != kDV_AppFolderResources && index != kDV_AppFolderDTest)
+        std::filesystem::create_directories(path, error);
+    }
+    folders->LoadConfig();
   }
+  std::error_code error;
+  if (!edition.empty())
+    std::filesystem::create_directories(edition + "/Recent", error);
   SetupRecentProjectsFile();
-  Log("Init Paths");
   Log("Paths ok");
   return true;
 }

@@ -6,7 +6,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,10 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
   for (const std::string& key : ApplicationSettings().GetTableKeys())
     EXPECT_TRUE(prefs.HasKey(key.c_str())) << key;
   EXPECT_FALSE(std::filesystem::exists(runFolder));
+  struct stat info;
+  const std::string prefsFile = std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + kDV_VrimPrefsApplicationId + "/preferences.xml";
+  ASSERT_EQ(stat(prefsFile.c_str(), &info), 0) << prefsFile;
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(LaunchTest, CloseButtonAsksToQuitAndTheWindowStays)

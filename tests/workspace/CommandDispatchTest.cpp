@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -215,6 +216,12 @@ TEST_F(CommandDispatchTest, StartShowsTheWelcomeWindowOnce)
     EXPECT_EQ(created, 1);
     EXPECT_EQ(workspace.GetWelcomeWindow(), &marker);
     EXPECT_FALSE(ApplicationSettings().GetBool("first_run"));
+    CDV_VrimAppFolders* folders = FindFolderPathsRecord(&workspace);
+    ASSERT_NE(folders, nullptr);
+    EXPECT_EQ(folders->GetFolder(kDV_AppFolderRecovery).GetPathString(),
+              m_home.File("data") + "/vrim/Data/TARVELMAX6/Recovery");
+    EXPECT_TRUE(folders->GetFolder(kDV_AppFolderRecovery).FolderExists());
+    EXPECT_TRUE(GetRecentProjectsFile().GetPathString().find("/Recent/RecentProjects.dat") != std::string::npos);
   }
   EXPECT_EQ(created, 0);
   SetWorkspaceShellHooks({});
