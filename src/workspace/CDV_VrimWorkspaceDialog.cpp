@@ -44,15 +44,6 @@ const int64_t kPlatformCodes[] = {
   DV_FourCC("quit"),
 };
 
-std::string ConfigFolder()
-{
-  const char* value = std::getenv("XDG_CONFIG_HOME");
-  if (value && value[0] == '/')
-    return value;
-  const char* home = std::getenv("HOME");
-  return home && home[0] == '/' ? std::string(home) + "/.config" : std::string();
-}
-
 // Asks a question with two buttons; true for OK.
 bool ConfirmId(int titleId, int messageId)
 {
@@ -225,7 +216,7 @@ void CDV_VrimWorkspaceDialog::ScrollMatTo(int64_t x, int64_t y)
 
 std::string CDV_VrimWorkspaceDialog::GetMarkerFolder()
 {
-  const std::string config = ConfigFolder();
+  const std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
   return config.empty() ? std::string() : config + "/vrim";
 }
 

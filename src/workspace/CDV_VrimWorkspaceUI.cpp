@@ -264,15 +264,6 @@ const SDV_CommandRow* FindCommandRow(int64_t code)
   return nullptr;
 }
 
-std::string XdgFolder(const char* variable, const char* homeRelative)
-{
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/')
-    return value;
-  const char* home = std::getenv("HOME");
-  return home && home[0] == '/' ? std::string(home) + "/" + homeRelative : std::string();
-}
-
 }  // namespace
 
 CDV_VrimWorkspaceUI* GetWorkspace()
@@ -625,7 +616,7 @@ bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
 
 std::string CDV_VrimWorkspaceUI::GetMakerFolder()
 {
-  const std::string data = XdgFolder("XDG_DATA_HOME", ".local/share");
+  const std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
   return data.empty() ? std::string() : data + "/vrim";
 }
 

@@ -315,24 +315,13 @@ SDV_SettingsListHooks& ListHooks()
   return s_hooks;
 }
 
-std::string EnvFolder(const char* variable, const char* homeRelative)
-{
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/')
-    return value;
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/')
-    return {};
-  return std::string(home) + "/" + homeRelative;
-}
-
 // XDG_DOCUMENTS_DIR from the environment or from user-dirs.dirs, else ~/Documents.
 std::string DocumentsFolder()
 {
   const char* value = std::getenv("XDG_DOCUMENTS_DIR");
   if (value && value[0] == '/')
     return value;
-  const std::string config = EnvFolder("XDG_CONFIG_HOME", ".config");
+  const std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
   const char* home = std::getenv("HOME");
   if (FILE* file = config.empty() ? nullptr : std::fopen((config + "/user-dirs.dirs").c_str(), "r"))
   {
@@ -524,6 +513,17 @@ const std::vector<SDV_SnapEntry>& GetSnapTable()
   return s_table;
 }
 
+std::string GetXdgBaseFolder(const char* variable, const char* homeRelative)
+{
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/')
+    return value;
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/')
+    return {};
+  return std::string(home) + "/" + homeRelative;
+}
+
 std::string GetUserDocumentsFolder()
 {
   return DocumentsFolder();
@@ -531,7 +531,7 @@ std::string GetUserDocumentsFolder()
 
 std::string GetSharedUsersFolder()
 {
-  const std::string data = EnvFolder("XDG_DATA_HOME", ".local/share");
+  const std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
   return data.empty() ? std::string() : data + "/vrim/Shared";
 }
 

@@ -259,6 +259,10 @@ struct SDV_SettingsListHooks
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks);
 const SDV_SettingsListHooks& GetSettingsListHooks();
 
+// An XDG base folder: the variable when it names an absolute path, else the folder relative to
+// the home folder ("config" gives $XDG_CONFIG_HOME or ~/.config). Empty without a home folder.
+std::string GetXdgBaseFolder(const char* variable, const char* homeRelative);
+
 // The folders the defaults name: the user's documents folder (XDG), and the shared "Vandrel"
 // folder of all users (the program's XDG data folder here).
 std::string GetUserDocumentsFolder();
