@@ -293,7 +293,7 @@ void CDV_VrimWorkspaceDialog::ApplySettings(bool whole)
     return;
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   const int64_t units = settings.GetCode("last_mat_units");
-  if (whole && settings.GetInt("remember_last_mat_size") != 0 && settings.GetBool("remember_last_mat_size"))
+  if (whole && settings.GetBool("remember_last_mat_size"))
   {
     // x is the width, y the height, in hundredths of the mat unit.
     const double factor = units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;

@@ -12,6 +12,7 @@
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -600,7 +601,10 @@ bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
   if (!entry)
     return false;
   if (entry->GetCloudKind() != kDV_CloudLocal)
-    return true;  // cloud entries go to the drive services, which this build does not have
+  {
+    OpenCloudEntry(*entry);
+    return true;
+  }
   const CDV_Path path(*entry);
   if (!OpenProject(path, 0))
   {
@@ -608,6 +612,23 @@ bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
     m_RecentMenu.CopyListTo(ApplicationSettings().m_RecentProjects);
   }
   return true;
+}
+
+bool CDV_VrimWorkspaceUI::OpenCloudEntry(const CDV_Path& entry)
+{
+  CDV_CloudDriveSet* set = FindCloudDriveSet(nullptr);
+  if (!set)
+    return false;
+  set->RemoveAllDriveHandlers();
+  CDV_CloudDriveService* drive = set->GetDriveForPath(entry);
+  if (!drive)
+    return false;
+  if (drive->IsLinked(entry))
+    return drive->OpenCloudFile(entry, this) != 0;
+  m_PendingCloudPath = entry;
+  drive->SetContext(3);
+  drive->LinkAccount(this, nullptr);
+  return false;
 }
 
 // ---------------------------------------------------------------------------------------------

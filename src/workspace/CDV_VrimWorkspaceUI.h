@@ -311,6 +311,9 @@ public:
   virtual void AddRecentProject(const CDV_Path& path);
   virtual void ClearRecentProjects();
   virtual bool OpenRecentProject(int64_t id);
+  // A UI-document or cloud-drive entry goes to the drive of its kind; false when no drive set
+  // exists or the drive cannot open it now (the entry is then kept until the account is linked).
+  virtual bool OpenCloudEntry(const CDV_Path& entry);
 
   // ---- start-up
 
@@ -358,6 +361,7 @@ protected:
   CDV_VrimDataList* m_pDataList;  // registered; the registry owns it
   int32_t m_nPendingAction;
   CDV_Path m_PendingPath;
+  CDV_Path m_PendingCloudPath;
   int64_t m_nPendingFlags;
   int32_t m_nLastAnswer;
   CDV_Dialog* m_pWelcome;

@@ -9,6 +9,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
+#include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -235,6 +236,87 @@ TEST_F(CommandDispatchTest, ResetMarkerAsksAndIsDeleted)
   m_workspace.CheckMarkerFiles();
   EXPECT_TRUE(m_workspace.IsLogging());
   EXPECT_FALSE(CDV_Path(folder + "/DoVrimLog.txt").FileExists());
+}
+
+}  // namespace
+
+namespace {
+
+class WorkspaceSettingsTest : public CommandDispatchTest
+{
+};
+
+TEST_F(WorkspaceSettingsTest, RememberedMatAndUnits)
+{
+  CDV_VrimDataList* list = m_workspace.GetDataList();
+  list->AddDocument(new CDV_VrimDocument(list), kVrimAddDocumentUntitled);
+  CDV_VrimDocument* document = m_workspace.GetDocument();
+  ASSERT_NE(document, nullptr);
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  settings.SetBool("remember_last_mat_size", false);
+  settings.SetCode("last_mat_units", 2);
+  m_workspace.ApplySettings(true);
+  EXPECT_EQ(document->m_nMatUnits, 2);
+  int64_t w = 0, h = 0;
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 12000);
+  settings.SetCode("last_mat_units", 3);
+  m_workspace.ApplySettings(true);
+  EXPECT_EQ(document->m_nMatUnits, 2);
+  // With the setting on, x is the width and y the height.
+  settings.SetBool("remember_last_mat_size", true);
+  settings.SetCode("last_mat_units", 0);
+  settings.SetInt("last_mat_xu", 1500);
+  settings.SetInt("last_mat_yu", 900);
+  m_workspace.ApplySettings(true);
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 15000);
+  EXPECT_EQ(h, 9000);
+}
+
+TEST_F(WorkspaceSettingsTest, RecentMenuDropsAnEntryThatFailsToOpen)
+{
+  m_workspace.SetupRecentProjectsFile();
+  CDV_VrimRecentProjectsMenu& menu = m_workspace.GetRecentProjectsMenu();
+  menu.AddPath(CDV_Path(m_home.File("missing.jurn6")), true);
+  menu.AddPath(CDV_Path(m_home.File("other.jurn6")), true);
+  ASSERT_EQ(menu.GetItemCount(), 2);
+  EXPECT_EQ(menu.GetPathForCommand(5000)->GetFileName(), "other.jurn6");
+  EXPECT_EQ(menu.GetPathForCommand(5002), nullptr);
+  EXPECT_TRUE(m_workspace.OnCommand(5001));  // fails to open: dropped and the file written
+  EXPECT_EQ(menu.GetItemCount(), 1);
+  CDV_VrimRecentProjects reread;
+  ASSERT_TRUE(reread.Load());
+  ASSERT_EQ(reread.GetEntryCount(), 1);
+  EXPECT_EQ(reread.GetAt(0)->GetFileName(), "other.jurn6");
+  EXPECT_FALSE(m_workspace.OnCommand(5001));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandDispatchTest, CloudEntriesNeedADriveSet)
+{
+  CDV_Path entry("/x.jurn6");
+  entry.SetCloudKind(kDV_CloudGoogleDrive, "/cloud/x.jurn6");
+  EXPECT_FALSE(m_workspace.OpenCloudEntry(entry));  // no drive set: nothing happens
+  CDV_CloudDriveSet* set = GetOrCreateCloudDriveSet(nullptr);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetDriveForPath(entry), nullptr);  // not made yet
+  CDV_CloudDriveService* drive = set->GetGoogleDrive();
+  EXPECT_EQ(set->GetDriveForPath(entry), drive);
+  EXPECT_FALSE(drive->IsLinked(entry));
+  EXPECT_FALSE(m_workspace.OpenCloudEntry(entry));
+  EXPECT_EQ(drive->GetUserValue(), 3);
+  EXPECT_TRUE(set->GetUIDocumentDrive()->IsLinked(entry));
+  EXPECT_FALSE(set->GetDropBox()->IsLinked(entry));
+  CDV_CloudServiceRecord* record = FindOwnerHandlerRecord(nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_pGoogleDrive, drive);
+  DeleteAllCloudDriveSets();
+  EXPECT_EQ(FindOwnerHandlerRecord(nullptr), nullptr);
+  EXPECT_EQ(FindCloudDriveSet(nullptr), nullptr);
 }
 
 }  // namespace
