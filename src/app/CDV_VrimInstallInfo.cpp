@@ -237,7 +237,11 @@ void SetCutterListStartup(const SDV_CutterListStartup& startup)
 void BuildCutterLists(CDV_VrimApplicationSettings& settings)
 {
   if (CutterStartup().build)
+  {
     CutterStartup().build(settings, GetInstallInfo());
+    return;
+  }
+  // Without a catalogue the lists stay empty; the plug-in folder is still made.
   if (GetInstallInfo().m_nBundleCode == 0)
   {
     const std::string documents = GetUserDocumentsFolder();

@@ -16,6 +16,11 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterHooks.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -24,13 +29,16 @@
 #include "document/CDV_VrimObjectMoveUI.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
 
@@ -47,6 +55,37 @@ void InstallDocumentHooks()
   hooks.cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) -> CDV_VrimObject* {
     return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
   };
+}
+
+// The cutter catalogue's part of the launch and of the settings: the lists are built before the
+// settings are read (the catalogue reads the user's cutters itself), and written with them.
+void InstallCutterCatalogue()
+{
+  SDV_CutterListStartup startup;
+  startup.build = [](CDV_VrimApplicationSettings& settings, const CDV_VrimInstallInfo& info) {
+    (void)settings;
+    SetBundleBrandNumber(info.m_nBundleCode);
+    CDV_VrimCutterFolders folders = GetCutterFolders(FindFolderPathsRecord(nullptr));
+    const std::string edition = CDV_VrimWorkspaceUI::GetEditionDataFolder();
+    if (folders.m_Prefs.IsEmpty() && !edition.empty())
+      folders.m_Prefs.SetPath(edition + "/Prefs");
+    CDV_PrefsManager prefs;
+    if (prefs.Open(kDV_VrimPrefsApplicationId))
+      StartCutterCatalogue(folders, prefs);
+  };
+  SetCutterListStartup(startup);
+  SDV_SettingsListHooks lists = GetSettingsListHooks();
+  lists.writeCutters = [](CDV_PrefsManager& prefs) { SaveCutterCatalogue(prefs); };
+  SetSettingsListHooks(lists);
+  CDV_VrimNewProjectDialog::SetCurrentCutterQuery([](int64_t& family, int64_t& subModel) {
+    CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
+    CDV_VrimCutter* cutter = list ? list->m_pCurrent : nullptr;
+    if (!cutter)
+      return false;
+    family = cutter->GetCompanyId();
+    subModel = cutter->GetCurrentSubModel();
+    return true;
+  });
 }
 
 void InstallTermination()
@@ -98,6 +137,9 @@ bool InstallVrimServices()
   InstallPatternObjectHooks();  // with the pattern-fill hooks
   InstallJurnVersions5And7();
   InstallJurnUndoIO();
+  InstallCutterFamilies();
+  InstallCutterDocumentHooks();
+  InstallCutterCatalogue();
   InstallCloudFileData();
   InstallDocumentHooks();
   InstallJurnImageHooks();

@@ -57,10 +57,10 @@ const std::set<std::string>& WaitingForTheirOwner()
     "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
-    // DocumentHooks: fill rebuilding (generators), cutters and registration marks, text, fonts, printers, shape files, template data sources and tools are not built yet.
-    "DocumentHooks.rebuildFills", "DocumentHooks.getCurrentCutter", "DocumentHooks.getCutterMargins",
-    "DocumentHooks.getCutterOriginCorner", "DocumentHooks.getRegMarkSettings",
-    "DocumentHooks.setRegMarksChanged", "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
+    // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template data sources and tools are not built yet.
+    "DocumentHooks.rebuildFills",
+   
+    "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
     "DocumentHooks.addGlyph", "DocumentHooks.releaseFonts", "DocumentHooks.relayoutText",
     "DocumentHooks.newFontList", "DocumentHooks.deleteFontList", "DocumentHooks.newPrinter",
     "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
@@ -100,6 +100,12 @@ TEST(HooksTest, EveryHookWithAnOwnerIsSet)
   }
   EXPECT_GT(checked, 100u);
   EXPECT_EQ(empty, std::vector<std::string>{});
+  // The waiting list names only hooks that are still empty: a part that fills one takes it off.
+  std::vector<std::string> filledWhileWaiting;
+  for (const auto& [name, isEmpty] : ListHookFields())
+    if (!isEmpty && WaitingForTheirOwner().count(name) != 0)
+      filledWhileWaiting.push_back(name);
+  EXPECT_EQ(filledWhileWaiting, std::vector<std::string>{});
   for (const char* filled : {"DocumentHooks.cloneObject", "JurnObjectHooks.getImage", "JurnObjectHooks.setImage",
                              "JurnObjectHooks.loadImage", "JurnObjectHooks.newObjectForElement"})
     EXPECT_EQ(WaitingForTheirOwner().count(filled), 0u) << filled;
