@@ -57,9 +57,9 @@ const std::set<std::string>& WaitingForTheirOwner()
     "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
-    // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template data sources and tools are not built yet.
+    // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template
+    // data sources and tools are not built yet.
     "DocumentHooks.rebuildFills",
-   
     "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
     "DocumentHooks.addGlyph", "DocumentHooks.releaseFonts", "DocumentHooks.relayoutText",
     "DocumentHooks.newFontList", "DocumentHooks.deleteFontList", "DocumentHooks.newPrinter",

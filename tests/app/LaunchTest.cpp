@@ -16,6 +16,7 @@
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
 #include "ui/CDV_Menu.h"
@@ -133,6 +134,11 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
   EXPECT_EQ(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("mUpd")), -1);
   EXPECT_GE(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("quit")), 0);
 
+  // The cutter lists were built before the settings were read.
+  ASSERT_NE(GetCutterSelection(kVrimSupportedCutterList), nullptr);
+  EXPECT_FALSE(GetCutterSelection(kVrimSupportedCutterList)->m_vecCutters.empty());
+  ASSERT_NE(GetCutterSelection(kVrimUserCutterList), nullptr);
+
   // Without a project the welcome window lies over the workspace.
   EXPECT_NE(workspace->GetWelcomeWindow(), nullptr);
 
@@ -150,6 +156,7 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
   CDV_PrefsManager prefs(kDV_VrimPrefsApplicationId);
   for (const std::string& key : ApplicationSettings().GetTableKeys())
     EXPECT_TRUE(prefs.HasKey(key.c_str())) << key;
+  EXPECT_TRUE(prefs.HasKey("total_cutters"));
   EXPECT_FALSE(std::filesystem::exists(runFolder));
   struct stat info;
   const std::string prefsFile = std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + kDV_VrimPrefsApplicationId + "/preferences.xml";
