@@ -57,6 +57,11 @@ CDVNS_VrimMainWindow::CDVNS_VrimMainWindow(AppDelegate* delegate) : m_pDelegate(
 
 void CDVNS_VrimMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (g_bTerminateAllowed)
+  {
+    event->accept();  // the program is ending
+    return;
+  }
   event->ignore();
   if (m_pDelegate)
     m_pDelegate->windowShouldClose();

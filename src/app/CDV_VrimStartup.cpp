@@ -174,7 +174,9 @@ void RequestApplicationTermination()
   if (delegate && !delegate->applicationShouldTerminate())
     return;
   if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    // exit(), not quit(): a quit request would first ask the windows to close, and the main
+    // window's close button only asks to quit.
+    QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 int RunVrimApplication(int argc, char** argv)
@@ -187,11 +189,11 @@ int RunVrimApplication(int argc, char** argv)
   const QString socketPath = CDVNS_VrimSingleInstance::DefaultSocketPath();
   if (CDVNS_VrimSingleInstance::HandOver(socketPath, files, 3000))
     return 0;
-  CDVNS_VrimSingleInstance instance(socketPath);
-  instance.Listen();
   if (!InstallVrimServices())
     return 1;
   PrepareRunFolder();
+  CDVNS_VrimSingleInstance instance(socketPath);
+  instance.Listen();
   int status = 0;
   {
     AppDelegate delegate;
