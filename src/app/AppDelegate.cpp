@@ -8,6 +8,7 @@
 
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "foundation/CDV_LogFile.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -86,6 +87,8 @@ AppDelegate::AppDelegate() : m_bWorkspaceRunning(false)
 AppDelegate::~AppDelegate()
 {
   SetMainMenuItemHandler({});
+  if (GetProgramLog() == m_pLog.get())
+    SetProgramLog(nullptr);
   if (Delegate() == this)
     Delegate() = nullptr;
   delete m_pWindow;
@@ -94,6 +97,13 @@ AppDelegate::~AppDelegate()
 void AppDelegate::applicationWillFinishLaunching()
 {
   m_bWorkspaceRunning = false;
+  // The program log: the system log and a daily file in the logs folder, the newest seven kept.
+  const std::string maker = CDV_VrimWorkspaceUI::GetMakerFolder();
+  if (!maker.empty() && !GetProgramLog())
+  {
+    m_pLog = std::make_unique<CDV_ProgramLog>(maker + "/Logs", "vrim", true);
+    SetProgramLog(m_pLog.get());
+  }
   m_vLaunchSteps.push_back("logging");
 }
 

@@ -9,6 +9,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -340,8 +341,10 @@ int64_t CDV_VrimWorkspaceUI::GetSelectedCount()
 
 void CDV_VrimWorkspaceUI::Log(const char* line)
 {
-  if (m_bLogging && line)
-    m_vLog.emplace_back(line);
+  if (!m_bLogging || !line)
+    return;
+  m_vLog.emplace_back(line);
+  WriteProgramLog(GetProgramLog(), "%s", line);
 }
 
 // ---------------------------------------------------------------------------------------------

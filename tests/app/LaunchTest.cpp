@@ -17,6 +17,7 @@
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
 #include "ui/CDV_Menu.h"
@@ -108,6 +109,8 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
             (std::vector<std::string>{"logging", "edition", "main menu", "cutter lists", "settings", "edition defaults",
                                       "splash"}));
   ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(GetProgramLog(), nullptr);
+  EXPECT_EQ(GetProgramLog()->GetFolder(), std::string(std::getenv("XDG_DATA_HOME")) + "/vrim/Logs");
   QMainWindow* window = m_delegate->window();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
