@@ -158,10 +158,15 @@ void CDVNS_VrimWorkspaceViewController::OnMenuNeedsUpdate(int64_t number)
 
 void CDVNS_VrimWorkspaceViewController::OnWindowResize(const QRect& rect)
 {
-  if (QWidget* root = view())
+  QWidget* root = view();
+  if (root)
     root->setGeometry(rect);
-  if (m_pVrimWorkspaceUI)
-    m_pVrimWorkspaceUI->OnSize(rect.width(), rect.height());
+  if (auto* workspace = dynamic_cast<CDV_VrimWorkspaceDialog*>(m_pVrimWorkspaceUI))
+  {
+    if (QWidget* bar = root ? FindWidgetByTag(root, DV_FourCC("uPrb")) : nullptr)
+      workspace->SetPropertyBarLeftEdge(bar->x());
+    workspace->OnSize(rect.width(), rect.height());
+  }
 }
 
 void CDVNS_VrimWorkspaceViewController::StartPendingOpen(const std::vector<SDV_PendingOpen>& paths)

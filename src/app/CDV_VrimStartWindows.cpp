@@ -1,6 +1,8 @@
 #include "app/CDV_VrimStartWindows.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -440,6 +442,10 @@ bool CDV_VrimNewProjectDialog::OnInitDialog()
 bool CDV_VrimNewProjectDialog::AttachControls()
 {
   m_bControls = ViewOf(*this, DV_FourCC("eNam")) != nullptr;
+  // The end of editing of the width and height fields.
+  for (int field = 0; field < 2; ++field)
+    if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, field == 0 ? DV_FourCC("eWid") : DV_FourCC("eHei"))))
+      QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, field] { OnEditEnd(field); });
   return m_bControls;
 }
 
@@ -742,8 +748,13 @@ void InstallShellWindowHooks()
       window->GetThumbs().SetInteractionEnabled(false);
     if (welcome)
     {
-      welcome->Close();
-      CDV_Dialog::DeleteDialog(welcome);
+      // The welcome window may be the one whose button started this (its "new " command): it
+      // goes once the events in progress are done.
+      welcome->Hide();
+      QTimer::singleShot(0, qApp, [welcome] {
+        welcome->Close();
+        CDV_Dialog::DeleteDialog(welcome);
+      });
     }
   };
   hooks.showRecoveredDocs = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {

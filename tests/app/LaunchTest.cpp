@@ -17,6 +17,8 @@
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_VrimDocument.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
@@ -233,6 +235,36 @@ TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
   ApplicationSettings().AddWorkspace(record);
   EXPECT_TRUE(DispatchMainMenuItem(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  ASSERT_NE(workspace, nullptr);
+  CDV_Dialog* welcome = workspace->GetWelcomeWindow();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_GT(workspace->GetPropertyBarStart(), 50);  // the bar's edge lies right of 350
+  const int64_t code = uitest::RunModal(
+      [&] {
+        welcome->OnCommand(DV_FourCC("bNew"), nullptr);
+        return int64_t(0);
+      },
+      [&] {
+        CDVNS_WindowController* controller = uitest::ModalController();
+        ASSERT_NE(controller, nullptr);
+        controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
+      });
+  EXPECT_EQ(code, 0);
+  uitest::Flush();
+  EXPECT_EQ(workspace->GetWelcomeWindow(), nullptr);
+  ASSERT_NE(workspace->GetDocument(), nullptr);
+  EXPECT_STREQ(workspace->GetDocument()->m_strName.GetBuffer(), "Untitled-1");
 }
 
 }  // namespace

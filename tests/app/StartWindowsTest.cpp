@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QWidget>
+
 #include "UiTestSupport.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -232,6 +234,11 @@ TEST_F(StartWindowsTest, NewProjectWindowRunsFromItsLayout)
   CDV_VrimNewProjectDialog dialog(&m_workspace);
   const int64_t code = uitest::RunDoModal(dialog, "CDVNS_VrimNewProjectWindowController", [&] {
     EXPECT_EQ(dialog.m_sName, "Untitled-1");
+    if (QWidget* window = uitest::ModalWindow())
+    {
+      vrimtest::TempDir fallback;
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/new-project.png")));
+    }
     dialog.OnCommand(kDV_EndOK, nullptr);
   });
   EXPECT_EQ(code, kDV_EndOK);
