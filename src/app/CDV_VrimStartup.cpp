@@ -2,6 +2,7 @@
 
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 
 #include <csignal>
@@ -35,6 +36,7 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnV7.h"
+#include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -92,6 +94,17 @@ void InstallTermination()
 {
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
   hooks.terminate = [] { RequestApplicationTermination(); };
+  hooks.currentModifiers = []() -> uint64_t {
+    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+    uint64_t flags = 0;
+    if (keys & Qt::AltModifier)
+      flags |= kDV_ModifierOption;
+    if (keys & Qt::ShiftModifier)
+      flags |= kDV_ModifierShift;
+    if (keys & Qt::ControlModifier)
+      flags |= kDV_ModifierCommand;
+    return flags;
+  };
   SetWorkspaceShellHooks(hooks);
 }
 
