@@ -126,6 +126,13 @@ bool AppDelegate::LoadMainMenu()
     GetObjectTag(item, tag);
     menu->setParent(bar, menu->windowFlags());
     QAction* top = bar->addMenu(menu);
+    // Before a menu opens, the workspace hears its position among the menus.
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this, bar, top] {
+      const QList<QAction*> tops = bar->actions();
+      if (m_WorkspaceViewController)
+        m_WorkspaceViewController->OnMenuNeedsUpdate(
+            CDV_VrimWorkspaceUI::MenuPositionCode(tops.indexOf(top), tops.size()));
+    });
     SetObjectTag(top, tag);
     SetObjectTag(menu, tag);
     CopyMenuTagsToItems(menu);

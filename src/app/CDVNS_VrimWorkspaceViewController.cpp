@@ -153,7 +153,8 @@ void CDVNS_VrimWorkspaceViewController::OnMenuItem(int64_t tag)
 
 void CDVNS_VrimWorkspaceViewController::OnMenuNeedsUpdate(int64_t number)
 {
-  (void)number;
+  if (m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnMenuNeedsUpdate(number);
 }
 
 void CDVNS_VrimWorkspaceViewController::OnWindowResize(const QRect& rect)

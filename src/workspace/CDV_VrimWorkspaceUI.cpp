@@ -359,6 +359,15 @@ int64_t CDV_VrimWorkspaceUI::OnCommand(int64_t id, int64_t* result)
   return handled ? 1 : 0;
 }
 
+int64_t CDV_VrimWorkspaceUI::MenuPositionCode(int64_t index, int64_t count)
+{
+  if (index == 0)
+    return 0;
+  if (index == count - 1)
+    return 9999;
+  return index + 999;
+}
+
 bool CDV_VrimWorkspaceUI::IsSharedCommand(int64_t code)
 {
   return FindCommandRow(code) != nullptr;

@@ -235,6 +235,17 @@ TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
   ApplicationSettings().AddWorkspace(record);
   EXPECT_TRUE(DispatchMainMenuItem(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+
+  // Opening a menu tells the workspace its position code.
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  QList<QAction*> tops = m_delegate->window()->menuBar()->actions();
+  ASSERT_GE(tops.size(), 3);
+  const std::vector<std::pair<int, int64_t>> cases = {{0, 0}, {2, 1001}, {static_cast<int>(tops.size()) - 1, 9999}};
+  for (const auto& [index, code] : cases)
+  {
+    emit tops[index]->menu()->aboutToShow();
+    EXPECT_EQ(workspace->GetLastMenuUpdate(), code) << index;
+  }
 }
 
 }  // namespace
