@@ -287,6 +287,9 @@ public:
   virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
   virtual void UpdateCutterState() {}
   virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
+  // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
+  virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
+  void GetMatScrolled(int64_t& x, int64_t& y) const { x = m_nMatScrollX, y = m_nMatScrollY; }
 
   // ---- projects
 
@@ -382,6 +385,8 @@ protected:
   std::vector<std::string> m_vLog;
   bool m_bLogging;
   int64_t m_nLastMenuUpdate = -1;
+  int64_t m_nMatScrollX = 0;
+  int64_t m_nMatScrollY = 0;
 };
 
 // The workspace in force (the main window sets it), or null.

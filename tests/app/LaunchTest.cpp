@@ -3,7 +3,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenuBar>
 
 #include <cstdlib>
@@ -235,6 +237,24 @@ TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
   ApplicationSettings().AddWorkspace(record);
   EXPECT_TRUE(DispatchMainMenuItem(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+
+  // Scrolling the mat by 10 reports an offset 10 apart; a control id outside the table is
+  // found by its tag.
+  CDVNS_VrimWorkspaceViewController* controller = m_delegate->GetViewController();
+  auto* scroll = qobject_cast<QAbstractScrollArea*>(controller->GetNativeControl(DV_FourCC("uPgs")));
+  ASSERT_NE(scroll, nullptr);
+  QWidget* mat = controller->GetNativeControl(DV_FourCC("uPgv"));
+  ASSERT_NE(mat, nullptr);
+  mat->setMinimumSize(3000, 3000);
+  uitest::Flush();
+  scroll->verticalScrollBar()->setValue(30);
+  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x0, y0);
+  scroll->verticalScrollBar()->setValue(40);
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x1, y1);
+  EXPECT_EQ(y1 - y0, 10);
+  EXPECT_NE(controller->GetNativeControl(DV_FourCC("bPgm")), nullptr);
+  EXPECT_EQ(controller->GetNativeControl(DV_FourCC("zzzz")), nullptr);
 
   // Opening a menu tells the workspace its position code.
   CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
