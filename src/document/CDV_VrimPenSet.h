@@ -21,15 +21,6 @@
 class CDV_Color;
 class CDV_XmlNode;
 
-// The element at an index of a pointer vector, or null when the index is negative or out of range.
-template <class T>
-T* GetPointerAt(const std::vector<T*>& items, int64_t index)
-{
-    if (index < 0 || index >= static_cast<int64_t>(items.size()))
-        return nullptr;
-    return items[static_cast<size_t>(index)];
-}
-
 // Distance of two colours for the pen lookups: |Δred| + |Δgreen| + |Δblue| over the bytes of
 // their packed forms.
 int64_t PenColorDistance(const CDV_Color& a, const CDV_Color& b);

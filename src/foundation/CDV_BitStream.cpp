@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <new>
+#include <random>
 
 namespace {
 
@@ -123,6 +124,19 @@ int64_t CDV_BitStream::WriteString8(const CDV_String& text)
     return WriteString8(text.GetBuffer(), text.GetLength());
 }
 
+bool CDV_BitStream::AddRandomFiller(size_t count)
+{
+    static thread_local std::minstd_rand generator{std::random_device{}()};
+    try {
+        m_bytes.reserve(m_bytes.size() + count);
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+        m_bytes.push_back(static_cast<uint8_t>(generator() >> 8));
+    return true;
+}
+
 bool CDV_BitStream::WriteBytes(const void* bytes, size_t length)
 {
     if (length == 0)
@@ -174,6 +188,8 @@ void CDV_BitReader::Reset()
     m_dataCount = 0;
     m_size = 0;
     m_position = 0;
+    m_bitOffset = 0;
+    m_rangeOffset = 0;
 }
 
 void CDV_BitReader::Close()
@@ -318,6 +334,7 @@ bool CDV_BitReader::Seek(int64_t position)
     if (position < 0 || position > m_size)
         return false;
     m_position = position;
+    m_bitOffset = 0;
     return true;
 }
 
@@ -363,8 +380,17 @@ bool CDV_BitReader::Ensure(size_t count)
     return got >= count;
 }
 
+void CDV_BitReader::AlignToByte()
+{
+    if (m_bitOffset != 0) {
+        m_bitOffset = 0;
+        ++m_position;
+    }
+}
+
 bool CDV_BitReader::ReadRaw(void* out, size_t count)
 {
+    AlignToByte();
     if (!Ensure(count))
         return false;
     memcpy(out, m_pData + (m_position - m_dataStart), count);
@@ -450,6 +476,7 @@ uint8_t* CDV_BitReader::ReadBlock(int64_t length, int64_t* count, bool terminate
 {
     if (count != nullptr)
         *count = 0;
+    AlignToByte();
     const int64_t take = std::min(length, GetRemaining());
     if (take <= 0)
         return nullptr;
@@ -475,4 +502,123 @@ uint8_t* CDV_BitReader::ReadBlock(int64_t length, int64_t* count, bool terminate
     if (count != nullptr)
         *count = static_cast<int64_t>(got);
     return block;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ranges, counted texts, matrices and bits
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_BitReader::OpenRange(CDV_BitReader& parent, int64_t length)
+{
+    if (&parent == this)
+        return false;
+    Close();
+    parent.AlignToByte();
+    if (length <= 0 || !parent.Ensure(1))
+        return false;
+    const int64_t loaded = parent.m_dataStart + parent.m_dataCount - parent.m_position;
+    const int64_t take = std::min(length, loaded);
+    if (take <= 0)
+        return false;
+    const uint8_t* begin = parent.m_pData + (parent.m_position - parent.m_dataStart);
+    if (parent.m_pFile != nullptr) {
+        try {
+            m_own.assign(begin, begin + take);
+        } catch (const std::bad_alloc&) {
+            Reset();
+            return false;
+        }
+        m_pData = m_own.data();
+    } else {
+        m_pData = begin;
+    }
+    m_dataStart = 0;
+    m_dataCount = take;
+    m_size = take;
+    m_rangeOffset = parent.m_rangeOffset + parent.m_fileStart + parent.m_position;
+    return true;
+}
+
+uint8_t CDV_BitReader::PeekByte()
+{
+    const int64_t position = m_position;
+    const int bitOffset = m_bitOffset;
+    const uint8_t value = ReadByte();
+    m_position = position;
+    m_bitOffset = bitOffset;
+    return value;
+}
+
+int64_t CDV_BitReader::ReadChars(CDV_String& text, int64_t count)
+{
+    return ReadCountedText(*this, std::min<int64_t>(count, 255), text);
+}
+
+int64_t CDV_BitReader::ReadStringI32(CDV_String& text, int64_t max)
+{
+    const int64_t count = ReadInt32();
+    if (count <= 0 || max <= 0) {
+        text.Empty();
+        return 0;
+    }
+    return ReadCountedText(*this, std::min(count, max), text);
+}
+
+int64_t CDV_BitReader::ReadStringI32X(CDV_String& text, int64_t max)
+{
+    const int64_t count = ReadInt32();
+    ReadInt32();
+    if (count <= 0 || max <= 0) {
+        text.Empty();
+        return 0;
+    }
+    return ReadCountedText(*this, std::min(count, max), text);
+}
+
+bool CDV_BitReader::ReadMatrix(double values[9])
+{
+    bool complete = true;
+    for (int i = 0; i < 9; ++i) {
+        complete = complete && GetRemaining() >= 4;
+        values[i] = static_cast<double>(ReadFloat());
+    }
+    return complete;
+}
+
+int64_t CDV_BitReader::ReadBits(int count, int signExtend)
+{
+    if (count <= 0 || count > 64)
+        return 0;
+    const int64_t remainingBytes = m_size - m_position;
+    if (remainingBytes <= 0 || (remainingBytes - 1) * 8 + (8 - m_bitOffset) < count)
+        return 0;
+    uint64_t value = 0;
+    int left = count;
+    while (left > 0) {
+        if (!Ensure(1))
+            return 0;
+        const uint8_t byte = m_pData[m_position - m_dataStart];
+        const int take = std::min(8 - m_bitOffset, left);
+        const uint8_t bits = static_cast<uint8_t>((byte >> (8 - m_bitOffset - take)) & ((1u << take) - 1));
+        value = (value << take) | bits;
+        m_bitOffset += take;
+        left -= take;
+        if (m_bitOffset == 8) {
+            m_bitOffset = 0;
+            ++m_position;
+        }
+    }
+    if (signExtend != 0 && count < 64 && (value >> (count - 1)) & 1)
+        value |= ~uint64_t{0} << count;
+    return static_cast<int64_t>(value);
+}
+
+bool CDV_BitReader::SkipBits(int64_t count)
+{
+    if (count < 0 || count > (m_size - m_position) * 8 - m_bitOffset)
+        return false;
+    const int64_t bits = m_bitOffset + count;
+    m_position += bits / 8;
+    m_bitOffset = static_cast<int>(bits % 8);
+    return true;
 }

@@ -66,10 +66,18 @@ public:
     // Appends every byte of another stream (the stream itself may be given).
     bool AppendStream(const CDV_BitStream& other);
 
+    // Appends `count` pseudo-random bytes (filler that carries no information). False when the
+    // memory cannot be had (nothing is then appended).
+    bool AddRandomFiller(size_t count);
+
+    // Empties the stream so that it can be used again (the byte order stays).
+    void Reset() { m_bytes.clear(); }
+
     // Number of bytes written so far.
     size_t GetByteSize() const { return m_bytes.size(); }
     // The written bytes (null while nothing is written); valid until the next write.
     const uint8_t* GetBuffer() const { return m_bytes.empty() ? nullptr : m_bytes.data(); }
+    const uint8_t* GetData() const { return GetBuffer(); }
 
 private:
     bool WriteUnsigned(uint64_t value, int byteCount);
@@ -135,6 +143,19 @@ public:
     // cannot be had.
     bool AppendData(const void* block, size_t size);
 
+    // Reads the `length` bytes that start at the parent's read position. The range is clamped
+    // to the bytes the parent holds in memory there (a parent reading a file through its window
+    // gives at most what the window holds); fewer bytes than asked make a shorter range. When
+    // the parent holds its whole data in memory the range reads that memory in place, so the
+    // parent must outlive the range and must not be opened, closed or appended to meanwhile;
+    // from a windowed parent the range takes a copy. The range's own position starts at 0;
+    // GetRangeOffset gives the absolute offset of its first byte. False (and an empty reader)
+    // when the parent has no byte at its position or `length` is not positive.
+    bool OpenRange(CDV_BitReader& parent, int64_t length);
+    // Absolute offset of the data's first byte (0 unless the reader is a range; nested ranges
+    // add up).
+    int64_t GetRangeOffset() const { return m_rangeOffset; }
+
     // Closes a file the reader opened itself and forgets the data; the reader can be opened
     // again.
     void Close();
@@ -152,8 +173,12 @@ public:
     // Seek to the current position plus `count` (a negative count moves back).
     bool Skip(int64_t count);
 
+    // Byte reads after ReadBits / SkipBits start at the next whole byte.
+
     // One byte; 0 at the end.
     uint8_t ReadByte();
+    // The byte at the read position without moving on; 0 at the end.
+    uint8_t PeekByte();
     // Unsigned 16-bit value; 0 when fewer than 2 bytes remain (the position then stays).
     uint16_t ReadInt16();
     // 32-bit value, sign-extended; 0 when fewer than 4 bytes remain (the position then stays).
@@ -166,8 +191,28 @@ public:
     // string gets the bytes that remain. Answers the number of bytes stored.
     int64_t ReadString16(CDV_String& text);
     int64_t ReadString(CDV_String& text) { return ReadString16(text); }
+    int64_t ReadStringU16(CDV_String& text) { return ReadString16(text); }
     // A one-byte count n (0 to 255) and then n bytes into the string, as ReadString16.
     int64_t ReadString8(CDV_String& text);
+    int64_t ReadStringU8(CDV_String& text) { return ReadString8(text); }
+    // Exactly `count` bytes (at most 255; fewer when the data ends) into the string; answers the
+    // number stored.
+    int64_t ReadChars(CDV_String& text, int64_t count);
+    // A 32-bit count n and then min(n, max) bytes into the string; bytes beyond `max` are not
+    // consumed, and a count of 0 or less gives the empty string. Answers the number stored.
+    int64_t ReadStringI32(CDV_String& text, int64_t max);
+    // The same with one more 32-bit value, read and ignored, between the count and the bytes.
+    int64_t ReadStringI32X(CDV_String& text, int64_t max);
+    // Nine IEEE singles widened to doubles, in data order; false when the data ended first (the
+    // missing ones are 0).
+    bool ReadMatrix(double values[9]);
+
+    // The next `count` bits (1 to 64), most significant first, continuing within the current
+    // byte; with `signExtend` the value is read as two's complement. 0 (and nothing consumed)
+    // when fewer bits remain or the count is out of range.
+    int64_t ReadBits(int count, int signExtend = 0);
+    // Moves on by `count` bits; false, without moving, when that passes the end of the data.
+    bool SkipBits(int64_t count);
 
     // A new[] block (the caller frees it with delete[]) holding the next bytes: `length` of
     // them, or fewer when the data ends; the memory taken never exceeds what the data holds,
@@ -180,6 +225,8 @@ private:
     // Makes `count` bytes from the read position available in m_pData; false at the end.
     bool Ensure(size_t count);
     bool ReadRaw(void* out, size_t count);
+    // Moves past a partly read byte.
+    void AlignToByte();
     uint64_t ReadUnsigned(int byteCount, bool& ok);
     bool ReadFileRange(int64_t position, uint8_t* out, size_t count, size_t& got);
     bool LoadWhole(FILE* file, int64_t length);
@@ -195,6 +242,8 @@ private:
     int64_t m_dataCount = 0;         // bytes valid at m_pData
     int64_t m_size = 0;              // bytes of data in all
     int64_t m_position = 0;
+    int m_bitOffset = 0;             // bits of the byte at m_position already read (0 to 7)
+    int64_t m_rangeOffset = 0;       // absolute offset of data byte 0 (ranges)
 };
 
 class CDV_BitReaderLittleEndian : public CDV_BitReader

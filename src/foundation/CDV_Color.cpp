@@ -35,6 +35,43 @@ CDV_Color::CDV_Color()
 {
 }
 
+CDV_Color::CDV_Color(double red, double green, double blue) : CDV_Color()
+{
+  SetRGBComponents(red, green, blue);
+}
+
+void CDV_Color::SetRed(double value)
+{
+  fRed = ClampUnit(value);
+}
+
+void CDV_Color::SetGreen(double value)
+{
+  fGreen = ClampUnit(value);
+}
+
+void CDV_Color::SetBlue(double value)
+{
+  fBlue = ClampUnit(value);
+}
+
+void CDV_Color::GetRGB(double& red, double& green, double& blue, int convert)
+{
+  if (convert != 0)
+    UpdateRgbFromCmyk();
+  red = fRed;
+  green = fGreen;
+  blue = fBlue;
+}
+
+void CDV_Color::GetCMYK(double& cyan, double& magenta, double& yellow, double& black) const
+{
+  cyan = fCyan;
+  magenta = fMagenta;
+  yellow = fYellow;
+  black = fBlack;
+}
+
 void CDV_Color::Assign(const CDV_Color& other)
 {
   *this = other;

@@ -24,6 +24,9 @@ class CDV_Color
 public:
   // Opaque black: every component 0, alpha 1.0, RGB model.
   CDV_Color();
+  // Red, green and blue (each limited to 0..1, as SetRGBComponents), CMYK computed from them,
+  // alpha 1.0, RGB model.
+  CDV_Color(double red, double green, double blue);
 
   // Copies the whole record (RGB, CMYK, alpha and model).
   void Assign(const CDV_Color& other);
@@ -40,6 +43,15 @@ public:
   // Cyan, magenta, yellow and black as given; red, green and blue are recomputed from them
   // (CmykToRgb). Alpha and model are left as they are.
   void SetCMYK(double cyan, double magenta, double yellow, double black);
+  // One component limited to 0..1 (NaN gives 0); nothing else changes.
+  void SetRed(double value);
+  void SetGreen(double value);
+  void SetBlue(double value);
+  // The stored red, green and blue; with `convert` non-zero a colour in the CMYK model first
+  // has them recomputed from its CMYK components (and stored).
+  void GetRGB(double& red, double& green, double& blue, int convert = 1);
+  // The stored cyan, magenta, yellow and black.
+  void GetCMYK(double& cyan, double& magenta, double& yellow, double& black) const;
   // The colour model (0 CMYK, 1 RGB); nothing else changes.
   void SetModel(int model) { nColorMode = model; }
   // A standard colour: 0 white, 1 black, 2 red, 3 green, 4 blue, 5 grey (128/255 in each

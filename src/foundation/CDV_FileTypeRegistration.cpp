@@ -60,6 +60,24 @@ bool CDV_FileTypeRegistration::RegisterImporter(CDV_FileImporter* importer, cons
   return RegisterImporter(importer, extensions);
 }
 
+std::string CDV_FileTypeRegistration::DetectType(const void* bytes, size_t size) const
+{
+  if (!bytes || size == 0)
+    return "*.dat";
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (const std::unique_ptr<CDV_FileImporter>& importer : m_importers)
+  {
+    if (!importer->CanLoadData(bytes, size))
+      continue;
+    for (const MapEntry& entry : m_maps[0])
+    {
+      if (entry.second == importer.get() && entry.first.GetCount() > 0)
+        return std::string("*.") + entry.first.GetExtension(0);
+    }
+  }
+  return "*.dat";
+}
+
 size_t CDV_FileTypeRegistration::GetImporterCount() const
 {
   std::lock_guard<std::mutex> lock(m_mutex);

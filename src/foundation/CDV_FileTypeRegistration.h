@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
   // Copies the loaded picture (or the part inside `rect`, null for all of it) into `image`
   // at `bitsPerPixel` (24 or 32); false when nothing is loaded or the copy fails.
   virtual bool CopyToImage(CDV_Image* image, const CDV_PixelRect* rect, int bitsPerPixel) = 0;
+
+  // Whether this importer recognises a file's contents held in memory (by its signature);
+  // importers that cannot tell answer false.
+  virtual bool CanLoadData(const void* bytes, size_t size) { return false; }
 
   // The names other callers use for the two steps: open the file (whether it could be opened),
   // and read picture `index` (only 0) into an image.
@@ -104,6 +109,11 @@ public:
   {
     return FindImporterForFile(path, mode, instance);
   }
+
+  // The filter pattern ("*.png") of the first importer, in registration order, that recognises
+  // the block (CanLoadData): "*." and the first extension it was registered under. "*.dat"
+  // when none does or the block is empty.
+  std::string DetectType(const void* bytes, size_t size) const;
 
 private:
   using MapEntry = std::pair<CDV_FileExtensionList, CDV_FileImporter*>;

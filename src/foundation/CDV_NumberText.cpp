@@ -190,6 +190,21 @@ unsigned long StringToULong(const char* text)
   return static_cast<unsigned long>(CStringToUInt64(text, 10));
 }
 
+unsigned long HexStringToULong(const char* text)
+{
+  return static_cast<unsigned long>(CStringToUInt64(text, 16));
+}
+
+long StringToLong(const char* text)
+{
+  return static_cast<long>(CStringToInt64(text, 10));
+}
+
+long StringToLongAnyBase(const char* text)
+{
+  return static_cast<long>(CStringToInt64(text, 0));
+}
+
 // ---------------------------------------------------------------------------------------------
 // CDV_ScopedCLocale
 // ---------------------------------------------------------------------------------------------

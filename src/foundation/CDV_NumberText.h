@@ -56,6 +56,16 @@ bool ParseUInt64Text(const char* text, int base, uint64_t& value);
 
 // strtoul with base 10 (C locale); a null text reads 0.
 unsigned long StringToULong(const char* text);
+// The text read in base 16 (strtoul rules: leading white space, an optional sign and "0x"),
+// stopping at the first byte that is no hexadecimal digit ("1fz" reads 31); 0 when nothing
+// converts or the text is null.
+unsigned long HexStringToULong(const char* text);
+// The text read in base 10 after optional white space and sign, stopping at the first
+// non-digit ("  42x" reads 42); 0 when nothing converts or the text is null.
+long StringToLong(const char* text);
+// The text read with the base taken from it: "0x" hexadecimal, a leading 0 octal, else decimal,
+// after optional white space and sign ("-0x10" reads -16, "010" 8); 0 when nothing converts.
+long StringToLongAnyBase(const char* text);
 
 // Switches the calling thread to the C locale for its lifetime (uselocale), for code that must
 // call a locale-dependent C function itself (sscanf, strftime with numbers). Other threads are

@@ -10,10 +10,17 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <stdio.h>
+#include <mutex>
+#include <locale>
+#include <fstream>
+#include <ctime>
 #include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,6 +62,11 @@ std::string JoinPath(const std::string& folder, const char* name)
   return folder + "/" + name;
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+  return JoinPath(folder, name.c_str());
+}
+
 std::string DropExtension(const std::string& name)
 {
   size_t dot = name.find_last_of('.');
@@ -65,6 +77,225 @@ bool IsUnreservedUrlByte(unsigned char c)
 {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+// The path made absolute against the current folder (unchanged when absolute already); empty
+// when the current folder cannot be had.
+std::string AbsolutePathText(const std::string& path)
+{
+  if (!path.empty() && path[0] == '/')
+    return path;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof(cwd)))
+    return {};
+  return JoinPath(cwd, path.c_str());
+}
+
+// The path with every byte outside the unreserved URL characters (and "/") as "%XX".
+std::string PercentEncodePath(const std::string& path)
+{
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (unsigned char c : path)
+  {
+    if (IsUnreservedUrlByte(c))
+    {
+      encoded += static_cast<char>(c);
+    }
+    else
+    {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 15];
+    }
+  }
+  return encoded;
+}
+
+std::mutex g_sharedFolderMutex;
+std::string g_sharedFolder;
+
+std::string DropTrailingSlashes(std::string path)
+{
+  while (path.size() > 1 && path.back() == '/')
+    path.pop_back();
+  return path;
+}
+
+// A folder named in $XDG_CONFIG_HOME/user-dirs.dirs ("XDG_DESKTOP_DIR="$HOME/Desktop"");
+// empty when the file or the entry is missing or its value is neither absolute nor below $HOME.
+std::string UserDirectoryEntry(const char* key)
+{
+  std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
+  if (config.empty())
+    return {};
+  std::ifstream file(JoinPath(config, "user-dirs.dirs"));
+  std::string line;
+  std::string prefix = std::string(key) + "=";
+  while (std::getline(file, line))
+  {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, prefix.size(), prefix) != 0)
+      continue;
+    std::string value = line.substr(start + prefix.size());
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      value.pop_back();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+      return {};
+    value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0)
+    {
+      std::string home = GetUserHomeFolder();
+      if (home.empty())
+        return {};
+      std::string rest = value.substr(5);
+      if (!rest.empty() && rest[0] != '/')
+        return {};
+      return DropTrailingSlashes(home + rest);
+    }
+    if (!value.empty() && value[0] == '/')
+      return DropTrailingSlashes(value);
+    return {};
+  }
+  return {};
+}
+
+std::string UserDirectory(const char* key, const char* fallbackBelowHome)
+{
+  std::string named = UserDirectoryEntry(key);
+  if (!named.empty())
+    return named;
+  std::string home = GetUserHomeFolder();
+  return home.empty() ? std::string() : JoinPath(home, fallbackBelowHome);
+}
+
+// Whether the special folder is one of the user's own that may be made when missing.
+bool IsCreatableUserFolder(int kind, int domain)
+{
+  bool user = domain != kDV_SystemDomain && domain != kDV_LocalDomain;
+  return kind == kDV_FolderSharedUsers ||
+         (user && (kind == kDV_FolderApplicationSupport || kind == kDV_FolderFonts ||
+                   kind == kDV_FolderPreferences));
+}
+
+// Copies a regular file's bytes into a new file at `destination`, swapped in whole.
+bool CopyFileContents(const std::string& source, const std::string& destination, bool replace,
+                      int& error)
+{
+  int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0)
+  {
+    error = errno;
+    return false;
+  }
+  CDV_FileReplacement replacement;
+  bool ok = replacement.Begin(destination);
+  char block[65536];
+  while (ok)
+  {
+    ssize_t got = read(in, block, sizeof(block));
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+    {
+      replacement.SetFailed(errno);
+      ok = false;
+      break;
+    }
+    if (got == 0)
+      break;
+    ok = replacement.Write(block, static_cast<size_t>(got));
+  }
+  close(in);
+  if (ok)
+    ok = replacement.Commit(replace);
+  if (!ok)
+  {
+    replacement.Abort();
+    error = replacement.GetError() ? replacement.GetError() : EIO;
+  }
+  return ok;
+}
+
+// Renames within one file system; without `replace` an existing entry makes it fail (EEXIST).
+bool RenameEntry(const std::string& from, const std::string& to, bool replace, int& error)
+{
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) == 0)
+    return true;
+  error = errno;
+  return false;
+}
+
+// Moves an entry between file systems: a copy first, then the original is removed.
+bool MoveAcrossFileSystems(const std::string& from, const std::string& to, bool replace,
+                           int& error)
+{
+  struct stat st;
+  if (lstat(from.c_str(), &st) != 0)
+  {
+    error = errno;
+    return false;
+  }
+  if (S_ISREG(st.st_mode))
+  {
+    if (!CopyFileContents(from, to, replace, error))
+      return false;
+    if (unlink(from.c_str()) != 0)
+    {
+      error = errno;
+      return false;
+    }
+    return true;
+  }
+  struct stat existing;
+  if (lstat(to.c_str(), &existing) == 0)
+  {
+    error = EEXIST;
+    return false;
+  }
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+  if (ec)
+  {
+    fs::remove_all(to, ec);
+    error = EXDEV;
+    return false;
+  }
+  fs::remove_all(from, ec);
+  if (ec)
+  {
+    error = ec.value();
+    return false;
+  }
+  return true;
+}
+
+bool MoveEntry(const std::string& from, const std::string& to, bool replace, int& error)
+{
+  if (RenameEntry(from, to, replace, error))
+    return true;
+  if (error != EXDEV)
+    return false;
+  return MoveAcrossFileSystems(from, to, replace, error);
+}
+
+// The local time as the trash records want it: "YYYY-MM-DDThh:mm:ss".
+std::string TrashDeletionDate()
+{
+  time_t now = time(nullptr);
+  struct tm local;
+  localtime_r(&now, &local);
+  char text[32];
+  strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
+bool MakePrivateFolders(const std::string& path)
+{
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -294,30 +525,10 @@ CDV_SystemString CDV_Path::CreateCFURL() const
 {
   if (m_path.empty())
     return CDV_SystemString();
-  std::string absolute = m_path;
-  if (absolute[0] != '/')
-  {
-    char cwd[PATH_MAX];
-    if (!getcwd(cwd, sizeof(cwd)))
-      return CDV_SystemString();
-    absolute = JoinPath(cwd, m_path.c_str());
-  }
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : absolute)
-  {
-    if (IsUnreservedUrlByte(c))
-    {
-      url += static_cast<char>(c);
-    }
-    else
-    {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 15];
-    }
-  }
-  return url;
+  std::string absolute = AbsolutePathText(m_path);
+  if (absolute.empty())
+    return CDV_SystemString();
+  return "file://" + PercentEncodePath(absolute);
 }
 
 bool CDV_Path::GetFSRef(void* /*ref*/) const
@@ -786,4 +997,354 @@ void ClearPathVector(std::vector<CDV_Path*>& paths)
 void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path)
 {
   paths.push_back(new CDV_Path(path));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Special folders
+// ---------------------------------------------------------------------------------------------
+
+bool GetSpecialFolderPath(int kind, int domain, std::string& out)
+{
+  // The folders of the local and system domains that do not depend on the user.
+  struct FixedFolders
+  {
+    int kind;
+    const char* local;
+    const char* system;
+  };
+  static const FixedFolders kFixed[] = {
+      {kDV_FolderApplications, "/opt", "/usr/share"},
+      {kDV_FolderApplicationSupport, "/usr/local/share", "/usr/share"},
+      {kDV_FolderFonts, "/usr/local/share/fonts", "/usr/share/fonts"},
+      {kDV_FolderPreferences, "/etc/xdg", "/etc"},
+  };
+  out.clear();
+  const bool user = domain != kDV_SystemDomain && domain != kDV_LocalDomain;
+  if (!user)
+  {
+    for (const FixedFolders& fixed : kFixed)
+    {
+      if (fixed.kind == kind)
+      {
+        out = domain == kDV_LocalDomain ? fixed.local : fixed.system;
+        return true;
+      }
+    }
+  }
+  auto below = [](const std::string& folder, const char* name) {
+    return folder.empty() ? folder : JoinPath(folder, name);
+  };
+  switch (kind)
+  {
+    case kDV_FolderApplications:
+      out = below(GetUserHomeFolder(), "Applications");
+      break;
+    case kDV_FolderApplicationSupport:
+      out = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
+      break;
+    case kDV_FolderDesktop:
+      out = UserDirectory("XDG_DESKTOP_DIR", "Desktop");
+      break;
+    case kDV_FolderDocuments:
+      out = UserDirectory("XDG_DOCUMENTS_DIR", "Documents");
+      break;
+    case kDV_FolderSharedUsers:
+      out = GetSharedUsersFolder();
+      break;
+    case kDV_FolderFonts:
+      out = below(GetXdgBaseFolder("XDG_DATA_HOME", ".local/share"), "fonts");
+      break;
+    case kDV_FolderPreferences:
+      out = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
+      break;
+    case kDV_FolderTemporary:
+      if (!GetPrivateTempRoot(out))
+        out.clear();
+      break;
+    case kDV_FolderHome:
+      if (user)
+        out = GetUserHomeFolder();
+      break;
+    default:
+      break;
+  }
+  if (!out.empty())
+    out = DropTrailingSlashes(out);
+  return !out.empty();
+}
+
+void SetSharedUsersFolder(const std::string& folder)
+{
+  std::lock_guard<std::mutex> lock(g_sharedFolderMutex);
+  g_sharedFolder = folder;
+}
+
+std::string GetSharedUsersFolder()
+{
+  {
+    std::lock_guard<std::mutex> lock(g_sharedFolderMutex);
+    if (!g_sharedFolder.empty())
+      return g_sharedFolder;
+  }
+  std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
+  if (data.empty())
+    return {};
+  return JoinPath(JoinPath(data, kDV_AppCacheFolderName), "Shared");
+}
+
+bool CDV_Path::SetToSpecialFolder(int kind, int domain)
+{
+  return SetInSpecialFolder(nullptr, kind, domain);
+}
+
+bool CDV_Path::SetInSpecialFolder(const char* name, int kind, int domain)
+{
+  std::string folder;
+  if (!GetSpecialFolderPath(kind, domain, folder))
+  {
+    m_lastStatus = ENOENT;
+    return false;
+  }
+  if (IsCreatableUserFolder(kind, domain))
+    MakePrivateFolders(folder);
+  m_lastStatus = 0;
+  SetPath(name ? JoinPath(folder + "/", name) : folder);
+  return true;
+}
+
+bool CDV_Path::SetInAppFolder(const char* name)
+{
+  std::string folder = GetExecutableFolderPath();
+  if (folder.empty())
+  {
+    m_lastStatus = ENOENT;
+    return false;
+  }
+  m_lastStatus = 0;
+  SetPath(JoinPath(folder, name ? name : ""));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts and comparisons
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::GetFolder(CDV_Path& folder) const
+{
+  std::string folderPart, name;
+  SplitPath(m_path, folderPart, name);
+  folder.SetPath(folderPart);
+  return !folderPart.empty();
+}
+
+int CDV_Path::CompareNoCase(const CDV_Path& other) const
+{
+  return IsEqual(other) ? 0 : 1;
+}
+
+bool CDV_Path::CopyPathString(CDV_String& out) const
+{
+  out.Assign(m_path.data(), m_path.size());
+  return !m_path.empty();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shortcuts
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::IsShortcut() const
+{
+  struct stat st;
+  if (m_path.empty() || lstat(m_path.c_str(), &st) != 0)
+  {
+    m_lastStatus = m_path.empty() ? ENOENT : errno;
+    return false;
+  }
+  m_lastStatus = 0;
+  return S_ISLNK(st.st_mode);
+}
+
+bool CDV_Path::CreateShortcut(const CDV_Path& target, const CDV_Path& shortcut)
+{
+  if (target.IsEmpty() || shortcut.IsEmpty())
+    return shortcut.Fail(EINVAL);
+  std::string absolute = AbsolutePathText(target.m_path);
+  if (absolute.empty())
+    return shortcut.Fail(errno);
+  if (symlink(absolute.c_str(), shortcut.m_path.c_str()) != 0)
+    return shortcut.Fail(errno);
+  shortcut.m_lastError = 0;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Streams, copies and moves
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::OpenOutputStream(std::ofstream& stream, std::ios_base::openmode mode) const
+{
+  if (m_path.empty())
+    return Fail(EINVAL);
+  stream.imbue(std::locale::classic());
+  stream.open(m_path, mode | std::ios_base::out);
+  if (!stream.is_open())
+    return Fail(errno);
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::CopyTo(const CDV_Path& folder, const char* newName, int overwrite,
+                      CDV_Path* newPath) const
+{
+  std::string name = (newName && *newName) ? std::string(newName) : GetFileName();
+  if (m_path.empty() || folder.IsEmpty() || !IsPlainFileName(name.c_str()))
+    return Fail(EINVAL);
+  struct stat st;
+  if (stat(m_path.c_str(), &st) != 0)
+    return Fail(errno);
+  if (!S_ISREG(st.st_mode))
+    return Fail(EISDIR);
+  std::string destination = JoinPath(folder.m_path, name);
+  if (!overwrite)
+  {
+    struct stat existing;
+    if (lstat(destination.c_str(), &existing) == 0)
+      return Fail(EEXIST);
+  }
+  int error = 0;
+  if (!CopyFileContents(m_path, destination, overwrite != 0, error))
+    return Fail(error);
+  if (newPath)
+    newPath->SetPath(destination);
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::MoveTo(const CDV_Path& target, int overwrite)
+{
+  if (m_path.empty() || target.IsEmpty())
+    return Fail(EINVAL);
+  struct stat st;
+  if (lstat(m_path.c_str(), &st) != 0)
+    return Fail(errno);
+  std::string destination = target.m_path;
+  if (target.FolderExists())
+  {
+    std::string folder, name;
+    SplitPath(m_path, folder, name);
+    destination = JoinPath(target.m_path, name);
+  }
+  if (DropTrailingSlashes(destination) == DropTrailingSlashes(m_path))
+    return Fail(EEXIST);
+  int error = 0;
+  if (!MoveEntry(m_path, destination, overwrite != 0, error))
+    return Fail(error);
+  m_path = destination;
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::Rename(const char* newName)
+{
+  if (m_path.empty() || !IsPlainFileName(newName))
+    return Fail(EINVAL);
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  std::string destination = JoinPath(folder, newName);
+  int error = 0;
+  if (!RenameEntry(m_path, destination, false, error))
+    return Fail(error);
+  m_path = destination;
+  m_lastError = 0;
+  return true;
+}
+
+bool CDV_Path::MoveToTrash()
+{
+  struct stat st;
+  if (m_path.empty() || lstat(m_path.c_str(), &st) != 0)
+    return Fail(m_path.empty() ? ENOENT : errno);
+  std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
+  if (data.empty())
+    return Fail(ENOENT);
+  const std::string trash = JoinPath(data, "Trash");
+  const std::string filesFolder = JoinPath(trash, "files");
+  const std::string infoFolder = JoinPath(trash, "info");
+  if (!MakePrivateFolders(filesFolder) || !MakePrivateFolders(infoFolder))
+    return Fail(errno ? errno : EACCES);
+  chmod(trash.c_str(), 0700);
+
+  std::string original = AbsolutePathText(DropTrailingSlashes(m_path));
+  if (original.empty())
+    return Fail(errno);
+  std::string folder, name;
+  SplitPath(original, folder, name);
+  if (name.empty())
+    return Fail(EINVAL);
+
+  // The record is created exclusively: its name reserves the name in "files".
+  const std::string record = "[Trash Info]\nPath=" + PercentEncodePath(original) +
+                             "\nDeletionDate=" + TrashDeletionDate() + "\n";
+  std::string stem = name, extension;
+  size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0)
+  {
+    stem = name.substr(0, dot);
+    extension = name.substr(dot);
+  }
+  for (int attempt = 1; attempt < 10000; ++attempt)
+  {
+    std::string trashName =
+        attempt == 1 ? name : stem + "." + std::to_string(attempt) + extension;
+    std::string infoPath = JoinPath(infoFolder, trashName + ".trashinfo");
+    int fd = open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+      if (errno == EEXIST)
+        continue;
+      return Fail(errno);
+    }
+    bool written = write(fd, record.data(), record.size()) == static_cast<ssize_t>(record.size());
+    written = close(fd) == 0 && written;
+    std::string destination = JoinPath(filesFolder, trashName);
+    int error = written ? 0 : EIO;
+    if (written && MoveEntry(original, destination, false, error))
+    {
+      m_lastError = 0;
+      return true;
+    }
+    unlink(infoPath.c_str());
+    if (error == EEXIST)
+      continue;
+    return Fail(error);
+  }
+  return Fail(EEXIST);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_Path::CreateFolder()
+{
+  if (m_path.empty())
+    return Fail(EINVAL);
+  if (mkdir(m_path.c_str(), 0777) != 0)
+  {
+    int error = errno;
+    if (error == EEXIST && FolderExists())
+    {
+      m_lastError = 0;
+      return true;
+    }
+    return Fail(error);
+  }
+  m_lastError = 0;
+  return true;
+}
+
+void DestroyPathVector(std::vector<CDV_Path*>& paths)
+{
+  ClearPathVector(paths);
+  paths.shrink_to_fit();
 }

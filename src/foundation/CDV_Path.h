@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,41 @@ constexpr int kDV_FileNameNoExtension = 2;
 constexpr int kDV_ExtensionWithDot = 4;
 // Flag of `GetDirectoryString`: end with "/".
 constexpr int kDV_DirectoryTrailingSlash = 1;
+
+// Special folder kinds of `SetInSpecialFolder` / `SetToSpecialFolder`.
+constexpr int kDV_FolderApplications = 1;
+constexpr int kDV_FolderApplicationSupport = 2;
+constexpr int kDV_FolderDesktop = 3;
+constexpr int kDV_FolderDocuments = 4;
+constexpr int kDV_FolderSharedUsers = 5;
+constexpr int kDV_FolderFonts = 6;
+constexpr int kDV_FolderPreferences = 11;
+constexpr int kDV_FolderTemporary = 15;
+constexpr int kDV_FolderHome = 17;
+// Domains of the special folders.
+constexpr int kDV_SystemDomain = 0;
+constexpr int kDV_LocalDomain = 1;
+constexpr int kDV_UserDomain = 2;
+
+// The folder of a special folder kind in a domain (0 system, 1 local, any other value the
+// user's), without a trailing "/":
+//   1 applications      $HOME/Applications | /opt | /usr/share
+//   2 application data  $XDG_DATA_HOME | /usr/local/share | /usr/share
+//   3 desktop           XDG_DESKTOP_DIR of user-dirs.dirs, else $HOME/Desktop (every domain)
+//   4 documents         XDG_DOCUMENTS_DIR of user-dirs.dirs, else $HOME/Documents
+//   5 shared            the shared-folder setting (every domain)
+//   6 fonts             $XDG_DATA_HOME/fonts | /usr/local/share/fonts | /usr/share/fonts
+//   11 preferences      $XDG_CONFIG_HOME | /etc/xdg | /etc
+//   15 temporary        the private temporary root (every domain)
+//   17 home             $HOME (user domain only)
+// False (and `out` emptied) for another kind or when the folder cannot be named.
+bool GetSpecialFolderPath(int kind, int domain, std::string& out);
+
+// The folder that kind 5 ("shared") names. Nothing is shared between users: the default is the
+// user's own "$XDG_DATA_HOME/vrim/Shared"; an installation may set another folder (an empty
+// text returns to the default).
+void SetSharedUsersFolder(const std::string& folder);
+std::string GetSharedUsersFolder();
 
 // Kinds of `CDV_Path::GetCloudKind`.
 constexpr int kDV_CloudLocal = 0;
@@ -93,6 +129,32 @@ public:
   // Keeps the folder part and puts `name` as the last component.
   bool ReplaceFileName(const char* name);
 
+  // Points the location at `name` inside a special folder (see GetSpecialFolderPath), with
+  // exactly one "/" between them; a null name points it at the folder itself. The user's own data, fonts, preferences and shared folders
+  // are made when missing. False (the location unchanged, the status recorded) when the kind
+  // names no folder.
+  bool SetInSpecialFolder(const char* name, int kind, int domain);
+  // Points the location at the special folder itself; false when the kind names none.
+  bool SetToSpecialFolder(int kind, int domain);
+  // The user's desktop folder, and a name on it.
+  bool SetToDesktop() { return SetToSpecialFolder(kDV_FolderDesktop, kDV_UserDomain); }
+  bool SetToDesktopFolder() { return SetToDesktop(); }
+  bool SetOnDesktop(const char* name)
+  {
+    return SetInSpecialFolder(name, kDV_FolderDesktop, kDV_UserDomain);
+  }
+  // Points the location at `name` inside the folder that holds the running program (read-only
+  // when installed: nothing may be written there). False when that folder cannot be found.
+  bool SetInAppFolder(const char* name);
+
+  // Copies this location (path, cloud kind and data, cloud path, document block) into
+  // `destination`.
+  void CopyLocationTo(CDV_Path& destination) const { destination = *this; }
+
+  // Points `folder` at the folder part of this location (an empty location when there is
+  // none); answers whether there is one. Nothing is asked of the file system.
+  bool GetFolder(CDV_Path& folder) const;
+
   // Points `folder` at the folder that holds this location (an empty location when there is
   // none); answers whether that folder exists.
   bool GetParentFolder(CDV_Path& folder) const;
@@ -125,6 +187,11 @@ public:
 
   // True when both path texts are exactly equal (letter case counts).
   bool IsEqual(const CDV_Path& other) const;
+  // 0 when both path texts are exactly equal, non-zero otherwise (letter case counts: the file
+  // system tells "a" and "A" apart).
+  int CompareNoCase(const CDV_Path& other) const;
+  // Copies the path text into the string; false (and the string emptied) for an empty location.
+  bool CopyPathString(CDV_String& out) const;
 
   // ------------------------------------------------------------------ file system queries
 
@@ -134,6 +201,14 @@ public:
   bool FolderExists() const;
   // True when anything exists at the location.
   bool Exists() const;
+  // True when a folder exists at the location (links are followed).
+  bool IsDirectory() const { return FolderExists(); }
+  // True when the location is a symbolic link (the program's shortcuts); the status records
+  // the outcome.
+  bool IsShortcut() const;
+  // Makes a symbolic link at `shortcut` to the absolute path of `target`. False when something
+  // is at `shortcut` already or the link cannot be made.
+  static bool CreateShortcut(const CDV_Path& target, const CDV_Path& shortcut);
 
   // ------------------------------------------------------------------ files
 
@@ -156,7 +231,36 @@ public:
   // or the removal fails. The flags are kept for callers that pass them (0).
   bool DeleteFile(int flags = 0);
 
+  // Opens a C++ stream for writing on the location with the classic ("C") locale imbued. The
+  // file is written in place; writers that must keep the old file on failure use
+  // CDV_FileWriter. False when it cannot be opened.
+  bool OpenOutputStream(std::ofstream& stream,
+                        std::ios_base::openmode mode = std::ios_base::out) const;
+
+  // Copies the file into `folder` under `newName` (null or "": its own name), a plain name
+  // without "/". The copy is swapped in whole when complete. With `overwrite` 0 an existing
+  // entry of that name makes it fail and stay as it was. `newPath` (when given) receives the
+  // copy's location. False when the source is no file or anything fails.
+  bool CopyTo(const CDV_Path& folder, const char* newName, int overwrite,
+              CDV_Path* newPath = nullptr) const;
+  // Moves the file or folder to `target`: into it when it is an existing folder, else to that
+  // path. With `overwrite` 0 an existing entry there makes it fail; with it set an existing
+  // file is replaced. Between file systems the item is copied and then removed. On success the
+  // location follows the item.
+  bool MoveTo(const CDV_Path& target, int overwrite);
+  // Renames the file or folder within its folder; `newName` is one plain name. An existing
+  // entry of that name makes it fail. On success the location follows the new name.
+  bool Rename(const char* newName);
+  // Moves the file or folder into the user's trash as the freedesktop.org trash rules say:
+  // into "$XDG_DATA_HOME/Trash/files" with a ".trashinfo" record in "Trash/info" holding the
+  // original path and the deletion time. False when nothing is there or the move fails.
+  bool MoveToTrash();
+
   // ------------------------------------------------------------------ folders
+
+  // Makes the folder at the location (its parent must exist); true when it was made or a
+  // folder is there already.
+  bool CreateFolder();
 
   // True when something exists at the location; otherwise makes the folder with its missing
   // parents and answers whether that worked.
@@ -231,6 +335,8 @@ private:
 void ClearPathVector(std::vector<CDV_Path*>& paths);
 // Appends a new copy of `path`.
 void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path);
+// Deletes every location of the vector, empties it and frees its storage.
+void DestroyPathVector(std::vector<CDV_Path*>& paths);
 
 // Deletes every element of a vector of owned heap records and empties it.
 template <class T>
@@ -239,4 +345,14 @@ void ClearPointerVector(std::vector<T*>& items)
   for (T* item : items)
     delete item;
   items.clear();
+}
+
+// The element at an index of a pointer vector, or null when the index is negative or out of
+// range.
+template <class T>
+T* GetPointerAt(const std::vector<T*>& items, int64_t index)
+{
+  if (index < 0 || index >= static_cast<int64_t>(items.size()))
+    return nullptr;
+  return items[static_cast<size_t>(index)];
 }

@@ -1,5 +1,6 @@
 #include "foundation/CDV_Resources.h"
 
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"
 
@@ -632,4 +633,107 @@ void ReloadLocalizedStrings()
   ResourceState& state = State();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.tablesLoaded = false;
+}
+
+CDV_ResourceModule GetResourceBundle()
+{
+  CDV_ResourceModule bundle;
+  std::string folder = GetResourceFolderPath();
+  if (folder.empty())
+    return bundle;
+  std::string language = GetInterfaceLanguage();
+  for (const std::string& code : {language, std::string(kDV_DefaultLanguage)})
+  {
+    std::string candidate = folder + "/" + code + ".lproj";
+    if (IsDirectory(candidate))
+    {
+      bundle.m_folder = candidate;
+      break;
+    }
+  }
+  return bundle;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resource files
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A relative name that stays inside its folder: not empty, not absolute, no ".." part.
+bool IsContainedRelativeName(const char* name)
+{
+  if (name == nullptr || name[0] == 0 || name[0] == '/')
+    return false;
+  std::string text = name;
+  size_t start = 0;
+  while (start <= text.size())
+  {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos)
+      end = text.size();
+    if (text.compare(start, end - start, "..") == 0 && end - start == 2)
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+CDV_ResourceReader::CDV_ResourceReader() = default;
+CDV_ResourceReader::~CDV_ResourceReader() = default;
+
+bool CDV_ResourceReader::ReadFile(const char* type, const char* name, CDV_ByteBuffer& buffer)
+{
+  m_pType = type;
+  m_pName = name;
+  m_pLocation.reset();
+  bool ok = false;
+  std::string folder = GetResourceFolderPath();
+  if (!folder.empty() && IsContainedRelativeName(name))
+  {
+    m_pLocation = std::make_unique<CDV_Path>(folder + "/" + name);
+    size_t size = 0;
+    unsigned char* data = m_pLocation->FileExists() ? m_pLocation->ReadFile(&size) : nullptr;
+    std::error_code ec;
+    // An empty file reads as no array and size 0.
+    ok = data != nullptr ||
+         (m_pLocation->FileExists() && std::filesystem::file_size(folder + "/" + name, ec) == 0 && !ec);
+    if (ok)
+    {
+      delete[] buffer.m_pData;
+      buffer.m_pData = data;
+      buffer.m_nSize = data != nullptr ? size : 0;
+    }
+  }
+  m_pLocation.reset();
+  m_pType = nullptr;
+  m_pName = nullptr;
+  return ok;
+}
+
+bool ReadResourceFile(const char* type, const char* name, CDV_ByteBuffer& buffer)
+{
+  CDV_ResourceReader reader;
+  return reader.ReadFile(type, name, buffer);
+}
+
+bool ResolveLocalizedHtmlFile(const char* name, const CDV_Path& folder, CDV_Path& out,
+                              const char* language)
+{
+  std::string code = language != nullptr ? language : GetInterfaceLanguage();
+  std::string base = name != nullptr ? name : "";
+  if (!code.empty() && !AsciiEqualNoCase(code, "en") && IsPlainFileName(code.c_str()))
+  {
+    CDV_Path localized;
+    localized.SetChildPath((base + "_" + code + ".html").c_str(), folder);
+    if (localized.FileExists())
+    {
+      out = localized;
+      return true;
+    }
+  }
+  out.SetChildPath((base + ".html").c_str(), folder);
+  return out.FileExists();
 }

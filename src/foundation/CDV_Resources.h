@@ -9,9 +9,14 @@
 // Every function here may be called from any thread.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+class CDV_Path;
 
 // ---------------------------------------------------------------------------------------------
 // Folders
@@ -114,3 +119,68 @@ std::string GetInterfaceLanguage();
 
 // Forgets the tables read so far; they are read again at their next use.
 void ReloadLocalizedStrings();
+
+// The localisation bundle in which windows look their layouts up first: the folder
+// "<resources>/<language>.lproj" of the language in force when it exists, else the base
+// "<resources>/en.lproj" when that exists; a module without a folder when neither does.
+// SetInterfaceLanguage switches it.
+CDV_ResourceModule GetResourceBundle();
+
+// ---------------------------------------------------------------------------------------------
+// Resource files
+// ---------------------------------------------------------------------------------------------
+
+// A heap byte array and its size, both empty (null, 0) when there is none. The owner frees the
+// array with Free (or delete[]).
+struct CDV_ByteBuffer
+{
+  uint8_t* m_pData = nullptr;
+  size_t m_nSize = 0;
+
+  // Empties the record without freeing the array.
+  void Init()
+  {
+    m_pData = nullptr;
+    m_nSize = 0;
+  }
+  // Frees the array and empties the record.
+  void Free()
+  {
+    delete[] m_pData;
+    Init();
+  }
+};
+
+// Reads files of the resources folder.
+class CDV_ResourceReader
+{
+public:
+  CDV_ResourceReader();
+  ~CDV_ResourceReader();
+  CDV_ResourceReader(const CDV_ResourceReader&) = delete;
+  CDV_ResourceReader& operator=(const CDV_ResourceReader&) = delete;
+
+  // Reads the file `name` of the resources folder (sub-folders allowed; an absolute name or one
+  // with a ".." part is refused) whole into a new array that replaces, and frees, the buffer's
+  // earlier one. The type word is not used. False, with the buffer unchanged, when the file
+  // cannot be read.
+  bool ReadFile(const char* type, const char* name, CDV_ByteBuffer& buffer);
+
+private:
+  const char* m_pType = nullptr;
+  const char* m_pName = nullptr;
+  std::unique_ptr<CDV_Path> m_pLocation;
+};
+
+// ReadFile of a new CDV_ResourceReader.
+bool ReadResourceFile(const char* type, const char* name, CDV_ByteBuffer& buffer);
+inline bool LoadResourceFile(const char* type, const char* name, CDV_ByteBuffer& buffer)
+{
+  return ReadResourceFile(type, name, buffer);
+}
+
+// Points `out` at the HTML page `name` of `folder` for a language (null: the language in
+// force): "<name>_<language>.html" when that file exists and the language is not English
+// ("en", any letter case), else "<name>.html". Answers whether the chosen file exists.
+bool ResolveLocalizedHtmlFile(const char* name, const CDV_Path& folder, CDV_Path& out,
+                              const char* language = nullptr);

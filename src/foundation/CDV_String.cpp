@@ -69,12 +69,19 @@ CDV_String::CDV_String(int stringId) : CDV_String()
   LoadString(stringId);
 }
 
+CDV_String::CDV_String(const wchar_t* text) : CDV_String()
+{
+  AssignWide(text);
+}
+
 CDV_String::CDV_String(const CDV_String& other) : CDV_String()
 {
   Assign(other);
 }
 
-CDV_String::CDV_String(CDV_String&& other) noexcept : m_buffer(other.m_buffer), m_capacity(other.m_capacity)
+CDV_String::CDV_String(CDV_String&& other) noexcept
+    : m_buffer(other.m_buffer), m_capacity(other.m_capacity),
+      m_tokenPosition(other.m_tokenPosition), m_tokenEnd(other.m_tokenEnd)
 {
   // The moved-from string keeps a valid empty text.
   other.m_buffer = g_emptyText;
@@ -100,6 +107,8 @@ CDV_String& CDV_String::operator=(CDV_String&& other) noexcept
   {
     std::swap(m_buffer, other.m_buffer);
     std::swap(m_capacity, other.m_capacity);
+    std::swap(m_tokenPosition, other.m_tokenPosition);
+    std::swap(m_tokenEnd, other.m_tokenEnd);
   }
   return *this;
 }
@@ -184,6 +193,145 @@ bool CDV_String::AssignCFString(const CDV_SystemString* text, CDV_StringEncoding
   (void)encoding;
   std::string valid = MakeValidUtf8(text->data(), text->size());
   return Assign(valid.data(), valid.size());
+}
+
+bool CDV_String::AssignWide(const wchar_t* text)
+{
+  if (text == nullptr)
+  {
+    Empty();
+    return false;
+  }
+  std::string utf8;
+  for (const wchar_t* p = text; *p != 0; ++p)
+  {
+    uint32_t code = static_cast<uint32_t>(*p);
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+      code = 0xFFFD;
+    utf8::unchecked::append(code, std::back_inserter(utf8));
+  }
+  return Assign(utf8.data(), utf8.size());
+}
+
+std::wstring CDV_String::GetWideString() const
+{
+  std::string valid = MakeValidUtf8(m_buffer, GetLength());
+  std::wstring wide;
+  for (auto it = valid.begin(); it != valid.end();)
+    wide.push_back(static_cast<wchar_t>(utf8::unchecked::next(it)));
+  return wide;
+}
+
+CDV_SystemString CDV_String::CreateCFString() const
+{
+  return MakeValidUtf8(m_buffer, GetLength());
+}
+
+char CDV_String::operator[](size_t index) const
+{
+  return index < GetLength() ? m_buffer[index] : 0;
+}
+
+namespace {
+
+bool IsStringSpaceByte(char c)
+{
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// Byte offset after the first `count` code points of the text (its length when it has fewer).
+size_t OffsetAfterCodePoints(const char* text, size_t length, size_t count)
+{
+  size_t offset = 0;
+  while (offset < length && count > 0)
+  {
+    ++offset;
+    while (offset < length && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80)
+      ++offset;
+    --count;
+  }
+  return offset;
+}
+
+}  // namespace
+
+void CDV_String::Trim()
+{
+  size_t length = GetLength();
+  size_t end = length;
+  while (end > 0 && IsStringSpaceByte(m_buffer[end - 1]))
+    --end;
+  size_t start = 0;
+  while (start < end && IsStringSpaceByte(m_buffer[start]))
+    ++start;
+  if (m_capacity == 0)
+    return;
+  std::memmove(m_buffer, m_buffer + start, end - start);
+  m_buffer[end - start] = 0;
+}
+
+bool CDV_String::Contains(const char* text) const
+{
+  return text != nullptr && std::strstr(m_buffer, text) != nullptr;
+}
+
+void CDV_String::RemoveLeading(size_t count)
+{
+  size_t length = GetLength();
+  size_t cut = OffsetAfterCodePoints(m_buffer, length, count);
+  if (cut == 0 || m_capacity == 0)
+    return;
+  std::memmove(m_buffer, m_buffer + cut, length - cut + 1);
+}
+
+void CDV_String::RemoveTrailing(size_t count)
+{
+  size_t length = GetLength();
+  size_t end = length;
+  while (end > 0 && count > 0)
+  {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(m_buffer[end]) & 0xC0) == 0x80)
+      --end;
+    --count;
+  }
+  if (end < length && m_capacity != 0)
+    m_buffer[end] = 0;
+}
+
+char* CDV_String::Tokenize(const char* delimiters)
+{
+  m_tokenPosition = 0;
+  m_tokenEnd = GetLength();
+  return NextToken(delimiters);
+}
+
+char* CDV_String::NextToken(const char* delimiters)
+{
+  if (delimiters == nullptr || m_capacity == 0)
+    return nullptr;
+  // A text changed since Tokenize never lets the walk leave the buffer.
+  size_t end = m_tokenEnd < m_capacity ? m_tokenEnd : m_capacity - 1;
+  size_t position = m_tokenPosition;
+  auto isDelimiter = [&](char c) { return c == 0 || std::strchr(delimiters, c) != nullptr; };
+  while (position < end && isDelimiter(m_buffer[position]))
+    ++position;
+  if (position >= end)
+  {
+    m_tokenPosition = end;
+    return nullptr;
+  }
+  size_t start = position;
+  while (position < end && !isDelimiter(m_buffer[position]))
+    ++position;
+  if (position < end)
+  {
+    m_buffer[position] = 0;
+    ++position;
+  }
+  m_tokenPosition = position;
+  return m_buffer + start;
 }
 
 size_t CDV_String::GetLength() const

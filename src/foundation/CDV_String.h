@@ -54,6 +54,8 @@ public:
   CDV_String(const char* text);
   // The localised text of a numeric string id; empty when no strings table has it.
   explicit CDV_String(int stringId);
+  // The text of a NUL-terminated wide string (one code point per element), as AssignWide.
+  explicit CDV_String(const wchar_t* text);
   CDV_String(const CDV_String& other);
   CDV_String(CDV_String&& other) noexcept;
   ~CDV_String();
@@ -77,6 +79,15 @@ public:
   bool AssignCFString(const CDV_SystemString* text,
                       CDV_StringEncoding encoding = kDV_StringEncodingUTF8);
 
+  // Stores a NUL-terminated wide string (one code point per element) as UTF-8; elements that
+  // are no Unicode scalar value (surrogates, above U+10FFFF) become U+FFFD. A null text gives
+  // the empty string and false.
+  bool AssignWide(const wchar_t* text);
+  // The text as code points, one wide character each (invalid UTF-8 read as U+FFFD).
+  std::wstring GetWideString() const;
+  // The text as a system string.
+  CDV_SystemString CreateCFString() const;
+
   // The NUL-terminated UTF-8 text (never null).
   const char* GetBuffer() const { return m_buffer; }
   // Length of the text in bytes (up to the first NUL).
@@ -86,6 +97,29 @@ public:
 
   // Makes the string empty (the buffer is kept).
   void Empty();
+  bool IsEmpty() const { return m_buffer[0] == 0; }
+
+  // The byte at an index; 0 at or beyond the end of the text.
+  char operator[](size_t index) const;
+
+  // Removes ASCII white space (space, tab, line feed, vertical tab, form feed, carriage
+  // return) from both ends; bytes from 0x80 on are never white space.
+  void Trim();
+  // True when the text holds `text` as a plain byte substring (the empty text is always held;
+  // null never is).
+  bool Contains(const char* text) const;
+  // Removes the first (last) `count` characters (code points); the whole text when it is
+  // shorter.
+  void RemoveLeading(size_t count);
+  void RemoveTrailing(size_t count);
+
+  // Splits the string's own text at any of the delimiter bytes, as strtok does: Tokenize
+  // answers the first token, each NextToken the following one, null when no token is left.
+  // Delimiters after a token are overwritten with NUL in the buffer, so the text ends at the
+  // first token afterwards. The position of the walk is kept in the string itself: several
+  // strings can be walked at once, on any threads. Empty tokens are skipped.
+  char* Tokenize(const char* delimiters);
+  char* NextToken(const char* delimiters);
 
   // Equality with another string or a C string. A non-zero flag compares byte for byte
   // (letter case counts); 0 ignores the case of the ASCII letters A to Z. A null C string
@@ -125,6 +159,8 @@ private:
 
   char* m_buffer;      // NUL-terminated UTF-8 text, never null
   size_t m_capacity;   // size of m_buffer in bytes, terminator included
+  size_t m_tokenPosition = 0;  // where NextToken goes on; past the text when the walk ended
+  size_t m_tokenEnd = 0;       // end of the text that Tokenize split
 };
 
 // Holder of a system string made from UTF-8 text, or of none.

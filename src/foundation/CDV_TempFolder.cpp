@@ -33,7 +33,9 @@ bool IsAbsolute(const char* text)
   return text && text[0] == '/';
 }
 
-std::string HomeFolder()
+}  // namespace
+
+std::string GetUserHomeFolder()
 {
   const char* home = std::getenv("HOME");
   if (IsAbsolute(home))
@@ -47,19 +49,25 @@ std::string HomeFolder()
   return {};
 }
 
-// The user's cache folder as the XDG base-directory rules name it (a relative
-// XDG_CACHE_HOME is ignored).
-std::string CacheFolder()
+std::string GetXdgBaseFolder(const char* variable, const char* belowHome)
 {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  const char* xdg = variable ? std::getenv(variable) : nullptr;
   if (IsAbsolute(xdg))
     return xdg;
-  std::string home = HomeFolder();
-  if (home.empty())
+  std::string home = GetUserHomeFolder();
+  if (home.empty() || !belowHome)
     return {};
   if (home.back() != '/')
     home += '/';
-  return home + ".cache";
+  return home + belowHome;
+}
+
+namespace {
+
+// The user's cache folder as the XDG base-directory rules name it.
+std::string CacheFolder()
+{
+  return GetXdgBaseFolder("XDG_CACHE_HOME", ".cache");
 }
 
 // Makes every missing folder of `path` with mode 0700.

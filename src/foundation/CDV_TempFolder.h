@@ -15,6 +15,14 @@
 // Name of the program's folder inside the user's cache folder.
 constexpr const char* kDV_AppCacheFolderName = "vrim";
 
+// The user's home folder: $HOME when it is absolute, else the password database's entry; empty
+// when neither is known.
+std::string GetUserHomeFolder();
+// An XDG base folder: the variable's value when it is an absolute path (a relative one is
+// ignored, as the base-directory rules say), else `belowHome` inside the home folder
+// (".local/share" for XDG_DATA_HOME, ".config" for XDG_CONFIG_HOME). Empty when neither is known.
+std::string GetXdgBaseFolder(const char* variable, const char* belowHome);
+
 // The private temporary root, created when missing. False (and `out` emptied) when no home
 // folder is known, the folder cannot be made, or what is there fails the checks (a symbolic
 // link, another owner, a file); a folder of ours whose mode is wider than 0700 is narrowed.

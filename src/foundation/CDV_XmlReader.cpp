@@ -458,6 +458,23 @@ bool CDV_XmlReader::ParseBuffer(const char* bytes, size_t length)
   return true;
 }
 
+bool CDV_XmlReader::OpenMemory(const void* bytes, size_t length)
+{
+  return ParseBuffer(static_cast<const char*>(bytes), length);
+}
+
+bool CDV_XmlReader::HasRootElement() const
+{
+  return m_pDocument && xmlDocGetRootElement(m_pDocument);
+}
+
+std::string CDV_XmlReader::GetDeclaredEncoding() const
+{
+  if (!m_pDocument || !m_pDocument->encoding)
+    return {};
+  return AsChars(m_pDocument->encoding);
+}
+
 bool CDV_XmlReader::GetRootElement(CDV_XmlNode& node) const
 {
   xmlNode* root = m_pDocument ? xmlDocGetRootElement(m_pDocument) : nullptr;

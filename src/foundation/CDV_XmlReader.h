@@ -51,6 +51,8 @@ public:
   // True when there is one; otherwise `value` receives `defaultValue` (empty for null) and the
   // answer is false.
   bool GetValue(CDV_String& value, const char* defaultValue = "") const;
+  // The same without a default: the text, or the empty text and false when there is none.
+  bool GetText(CDV_String& text) const { return GetValue(text, ""); }
   // The value as a standard string; empty when there is none.
   std::string GetStdStringValue() const;
 
@@ -59,6 +61,8 @@ public:
   // there is no value or the text does not begin with a number.
   // Signed integer, base from the text ("0x1F" 31, "017" 15, "-5").
   int64_t GetIntValue(int64_t defaultValue) const;
+  // GetIntValue of the text GetText gives.
+  int64_t GetTextIntValue(int64_t defaultValue) const { return GetIntValue(defaultValue); }
   // Unsigned integer, base from the text ("0x10" 16); a leading minus sign wraps around as
   // strtoul's does.
   uint64_t GetUIntValue(uint64_t defaultValue) const;
@@ -145,6 +149,15 @@ public:
   // read, is larger than kDV_XmlReaderMaxFileSize or is not well-formed XML.
   bool OpenFile(const char* path);
   bool OpenFile(const CDV_Path& path);
+  // Parses XML held in memory with the same limits as files (no entity substitution, no DTD
+  // or network loading). False when it does not parse; any document held before is freed.
+  bool OpenMemory(const void* bytes, size_t length);
+
+  // True when a parsed document with a root element is held.
+  bool HasRootElement() const;
+  // The encoding named by the held document's XML declaration ("UTF-8", "ISO-8859-1", ...);
+  // empty when it names none or no document is held.
+  std::string GetDeclaredEncoding() const;
 
   // The document's outermost element; false (and `node` cleared) when there is no document.
   bool GetRootElement(CDV_XmlNode& node) const;

@@ -196,6 +196,7 @@ void CDV_XmlWriter::BeginDocument(const CDV_FileTypeInfo& options)
 {
   m_options = options;
   m_bOpen = true;
+  m_bFailed = false;
   if (m_options.m_bHeader)
     WriteString(m_options.m_bDeclarationForm ? kDeclarationHeader : kElementHeader);
 }
@@ -346,4 +347,44 @@ CDV_XmlWriter& CDV_XmlWriter::WriteColor(const CDV_Color& colour)
            ";" + DoubleToFixedText(colour.fBlue, 4);
   }
   return WriteString(text.c_str());
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlWriterMemory
+// ---------------------------------------------------------------------------------------------
+
+CDV_XmlWriterMemory::CDV_XmlWriterMemory() = default;
+
+CDV_XmlWriterMemory::~CDV_XmlWriterMemory()
+{
+  // The closing text goes into this object's buffer while it still exists.
+  if (IsOpen())
+    Close();
+}
+
+bool CDV_XmlWriterMemory::Open(const CDV_FileTypeInfo& options)
+{
+  if (IsOpen())
+    return false;
+  m_data.clear();
+  BeginDocument(options);
+  return true;
+}
+
+bool CDV_XmlWriterMemory::Close()
+{
+  return CDV_XmlWriter::Close();
+}
+
+bool CDV_XmlWriterMemory::PutBytes(const char* bytes, size_t length)
+{
+  try
+  {
+    m_data.append(bytes, length);
+  }
+  catch (const std::exception&)
+  {
+    return false;
+  }
+  return true;
 }

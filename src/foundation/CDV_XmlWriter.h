@@ -91,6 +91,8 @@ public:
   CDV_XmlWriter& WriteUInt64(uint64_t value);
   CDV_XmlWriter& WriteUInt32(uint32_t value);
   CDV_XmlWriter& WriteUShort(uint16_t value);
+  CDV_XmlWriter& WriteLong(int64_t value) { return WriteInt64(value); }
+  CDV_XmlWriter& WriteUnsigned(uint64_t value) { return WriteUInt64(value); }
   // Floating-point numbers as "%g" writes them: six significant digits, an exponent only when
   // needed ("0.05", "0.333333", "1e-07", "1.23457e+06").
   CDV_XmlWriter& WriteDouble(double value);
@@ -135,4 +137,30 @@ private:
   bool m_bReplace;
   bool m_bOpen;
   bool m_bFailed;
+};
+
+// The XML writer into memory: the same writing interface, the bytes kept in a buffer that grows
+// as needed (nothing is ever cut off). A failed allocation makes Close answer false.
+class CDV_XmlWriterMemory : public CDV_XmlWriter
+{
+public:
+  CDV_XmlWriterMemory();
+  ~CDV_XmlWriterMemory() override;
+
+  // Starts a new document with the options (the bytes of an earlier one are dropped) and writes
+  // its first line. False when the writer is open already.
+  bool Open(const CDV_FileTypeInfo& options);
+  // Writes the closing text; true when every write since Open succeeded. The bytes stay.
+  bool Close();
+
+  // Bytes written so far, and the bytes themselves (not NUL-terminated).
+  size_t GetWrittenSize() const { return m_data.size(); }
+  const char* GetData() const { return m_data.data(); }
+  const std::string& GetText() const { return m_data; }
+
+protected:
+  bool PutBytes(const char* bytes, size_t length) override;
+
+private:
+  std::string m_data;
 };

@@ -20,6 +20,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Clipboard.h"
 #include "ui/native/CDVNS_ControlPeers.h"
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_DrawContextQt.h"
@@ -304,6 +305,7 @@ bool InstallQtPlatformServices()
     return false;
   SetMainQueue(&QtMainQueue());
   SetDesktopServices(&GetQtDesktopServices());
+  SetClipboardBackend(&GetQtClipboard());
   RegisterDialogPeerClass(kDV_PeerClassWindow, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
     return new CDVNS_Window_Impl(dialog);
   });
@@ -325,4 +327,5 @@ void UninstallQtPlatformServices()
 {
   SetMainQueue(nullptr);
   SetDesktopServices(nullptr);
+  SetClipboardBackend(nullptr);
 }
