@@ -315,38 +315,6 @@ SDV_SettingsListHooks& ListHooks()
   return s_hooks;
 }
 
-// XDG_DOCUMENTS_DIR from the environment or from user-dirs.dirs, else ~/Documents.
-std::string DocumentsFolder()
-{
-  const char* value = std::getenv("XDG_DOCUMENTS_DIR");
-  if (value && value[0] == '/')
-    return value;
-  const std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
-  const char* home = std::getenv("HOME");
-  if (FILE* file = config.empty() ? nullptr : std::fopen((config + "/user-dirs.dirs").c_str(), "r"))
-  {
-    char line[1024];
-    std::string found;
-    while (std::fgets(line, sizeof(line), file))
-    {
-      std::string text(line);
-      const std::string prefix = "XDG_DOCUMENTS_DIR=\"";
-      if (text.rfind(prefix, 0) != 0)
-        continue;
-      const size_t end = text.find('"', prefix.size());
-      if (end == std::string::npos)
-        continue;
-      found = text.substr(prefix.size(), end - prefix.size());
-      if (found.rfind("$HOME", 0) == 0 && home)
-        found = std::string(home) + found.substr(5);
-    }
-    std::fclose(file);
-    if (!found.empty() && found[0] == '/')
-      return found;
-  }
-  return home && home[0] == '/' ? std::string(home) + "/Documents" : std::string();
-}
-
 const char* const kContentFolderNames[] = {"My Designs",     "My Projects",      "Project Downloads",
                                            "My Patterns",    "My Mats",          "Font Downloads",
                                            "Design Downloads", "Pattern Downloads"};
@@ -513,26 +481,22 @@ const std::vector<SDV_SnapEntry>& GetSnapTable()
   return s_table;
 }
 
-std::string GetXdgBaseFolder(const char* variable, const char* homeRelative)
-{
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/')
-    return value;
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/')
-    return {};
-  return std::string(home) + "/" + homeRelative;
-}
-
 std::string GetUserDocumentsFolder()
 {
-  return DocumentsFolder();
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderDocuments, kDV_UserDomain, folder) ? folder : std::string();
 }
 
-std::string GetSharedUsersFolder()
+std::string GetProgramDataFolder()
 {
-  const std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
-  return data.empty() ? std::string() : data + "/vrim/Shared";
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderApplicationSupport, kDV_UserDomain, folder) ? folder + "/vrim" : std::string();
+}
+
+std::string GetProgramConfigFolder()
+{
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderPreferences, kDV_UserDomain, folder) ? folder + "/vrim" : std::string();
 }
 
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks)
@@ -585,7 +549,7 @@ void CDV_VrimApplicationSettings::ApplyDefaults()
   m_sDateFormat = "MM-DD-YYYY";
   const std::string appFolder = GetExecutableFolderPath();
   m_AppFolder.SetPath(appFolder);
-  m_UserDataFolder.SetPath(DocumentsFolder());
+  m_UserDataFolder.SetPath(GetUserDocumentsFolder());
   SetContentFolders(false);
   const std::string shared = GetSharedUsersFolder();
   m_UserLibraryFolder.SetPath(shared.empty() ? std::string() : shared + "/Vandrel/Library");

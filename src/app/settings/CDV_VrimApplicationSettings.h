@@ -259,11 +259,8 @@ struct SDV_SettingsListHooks
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks);
 const SDV_SettingsListHooks& GetSettingsListHooks();
 
-// An XDG base folder: the variable when it names an absolute path, else the folder relative to
-// the home folder ("config" gives $XDG_CONFIG_HOME or ~/.config). Empty without a home folder.
-std::string GetXdgBaseFolder(const char* variable, const char* homeRelative);
-
-// The folders the defaults name: the user's documents folder (XDG), and the shared "Vandrel"
-// folder of all users (the program's XDG data folder here).
+// The user's documents folder (XDG user-dirs), the program's data folder ($XDG_DATA_HOME/vrim)
+// and its configuration folder ($XDG_CONFIG_HOME/vrim); empty when they cannot be named.
 std::string GetUserDocumentsFolder();
-std::string GetSharedUsersFolder();
+std::string GetProgramDataFolder();
+std::string GetProgramConfigFolder();
