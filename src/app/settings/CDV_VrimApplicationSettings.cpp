@@ -587,52 +587,58 @@ EDV_SettingKind CDV_VrimApplicationSettings::GetKind(const char* key) const
   return value ? value->m_kind : EDV_SettingKind::Bool;
 }
 
-bool CDV_VrimApplicationSettings::GetBool(const char* key) const
+template <class T>
+T CDV_VrimApplicationSettings::Read(const char* key, T Value::*field) const
 {
   const Value* value = Find(key);
-  return value && value->m_b;
+  return value ? value->*field : T();
+}
+
+template <class T>
+void CDV_VrimApplicationSettings::Write(const char* key, T Value::*field, const T& data)
+{
+  if (Value* value = Find(key))
+    value->*field = data;
+}
+
+bool CDV_VrimApplicationSettings::GetBool(const char* key) const
+{
+  return Read(key, &Value::m_b);
 }
 
 void CDV_VrimApplicationSettings::SetBool(const char* key, bool b)
 {
-  if (Value* value = Find(key))
-    value->m_b = b;
+  Write(key, &Value::m_b, b);
 }
 
 int64_t CDV_VrimApplicationSettings::GetInt(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_n : 0;
+  return Read(key, &Value::m_n);
 }
 
 void CDV_VrimApplicationSettings::SetInt(const char* key, int64_t n)
 {
-  if (Value* value = Find(key))
-    value->m_n = n;
+  Write(key, &Value::m_n, n);
 }
 
 double CDV_VrimApplicationSettings::GetDouble(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_f : 0.0;
+  return Read(key, &Value::m_f);
 }
 
 void CDV_VrimApplicationSettings::SetDouble(const char* key, double f)
 {
-  if (Value* value = Find(key))
-    value->m_f = f;
+  Write(key, &Value::m_f, f);
 }
 
 std::string CDV_VrimApplicationSettings::GetString(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_s : std::string();
+  return Read(key, &Value::m_s);
 }
 
 void CDV_VrimApplicationSettings::SetString(const char* key, const std::string& s)
 {
-  if (Value* value = Find(key))
-    value->m_s = s;
+  Write(key, &Value::m_s, s);
 }
 
 bool CDV_VrimApplicationSettings::SetCodeText(const char* key, const char* text)

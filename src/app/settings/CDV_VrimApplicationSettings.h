@@ -221,6 +221,11 @@ private:
   };
   Value* Find(const char* key);
   const Value* Find(const char* key) const;
+  // A field of a stored value (its default when the key is unknown), and its change.
+  template <class T>
+  T Read(const char* key, T Value::*field) const;
+  template <class T>
+  void Write(const char* key, T Value::*field, const T& data);
 
   std::map<std::string, Value> m_Values;
 };
