@@ -10,13 +10,17 @@
 // object the thread runs DoWork at once and nothing waits for it.
 //
 // The two one-second pauses only keep the window on screen long enough to be read; tests replace
-// the sleeper (SetDialogWorkerSleeper) so that they never sleep.
+// the sleeper (SetDialogWorkerSleeper) so that they never sleep. The thread machinery is the
+// worker core of foundation (RunWindowedWork), shared with the worker jobs.
 #pragma once
 
 #include <pthread.h>
 
 #include <cstdint>
 #include <string>
+
+#include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_Thread.h"
 
 class CDV_Dialog;
 class CDV_ProgressHUD;
@@ -54,25 +58,19 @@ public:
   int64_t m_nValue5;
 };
 
-// The pauses of the worker machinery.
-class CDV_DialogWorkerSleeper
-{
-public:
-  virtual ~CDV_DialogWorkerSleeper();
-  // Pauses the calling thread for the given number of microseconds.
-  virtual void Sleep(uint64_t microseconds) = 0;
-};
+// The pauses of the worker machinery: the sleeper of foundation/CDV_Sleeper.h.
+using CDV_DialogWorkerSleeper = CDV_Sleeper;
 
 // Length of each of the two pauses: one second.
-inline constexpr uint64_t kDV_WorkerPauseMicroseconds = 1000000;
+inline constexpr uint64_t kDV_WorkerPauseMilliseconds = kDV_WorkerPauseMs;
 
-// The sleeper in force: the one installed, else one that really sleeps.
-CDV_DialogWorkerSleeper& GetDialogWorkerSleeper();
-// Installs a sleeper (kept alive by the caller while installed); null restores real sleeping.
-void SetDialogWorkerSleeper(CDV_DialogWorkerSleeper* sleeper);
+// The sleeper in force (GetSleeper) and its installer (SetSleeper).
+inline CDV_DialogWorkerSleeper& GetDialogWorkerSleeper() { return GetSleeper(); }
+inline void SetDialogWorkerSleeper(CDV_DialogWorkerSleeper* sleeper) { SetSleeper(sleeper); }
 
 // How the worker thread is started: like pthread_create with default attributes (0 on success,
 // an error number otherwise). Tests install one that fails, to check that failure path.
-using CDV_WorkerThreadStarter = int (*)(pthread_t* thread, void* (*entry)(void*), void* argument);
+// The starter is shared with every other thread of the program (SetThreadStarter).
+using CDV_WorkerThreadStarter = CDV_ThreadStarter;
 // Installs a starter; null restores pthread_create.
-void SetDialogWorkerThreadStarter(CDV_WorkerThreadStarter starter);
+inline void SetDialogWorkerThreadStarter(CDV_WorkerThreadStarter starter) { SetThreadStarter(starter); }

@@ -24,22 +24,23 @@
 
 namespace {
 
-// A sleeper that advances a fake clock (in microseconds) and records who paused; the worker
+// A sleeper that advances a fake clock (in milliseconds) and records who paused; the worker
 // thread's pause may be held until the test releases it.
 class FakeSleeper : public CDV_DialogWorkerSleeper
 {
 public:
-  void Sleep(uint64_t microseconds) override
+  void Sleep(uint64_t milliseconds) override
   {
     const bool main = GetMainQueue().IsMainThread();
     {
       std::unique_lock<std::mutex> lock(m_mutex);
-      m_calls.push_back({main, microseconds, m_clock.load()});
+      m_calls.push_back({main, milliseconds, m_clock.load()});
       if (!main && m_bHoldWorker)
         m_released.wait(lock, [this] { return !m_bHoldWorker; });
     }
-    m_clock += microseconds;
+    m_clock += milliseconds;
   }
+  uint64_t NowMs() override { return m_clock.load(); }
 
   void HoldWorker()
   {
@@ -58,7 +59,7 @@ public:
   struct Call
   {
     bool mainThread;
-    uint64_t microseconds;
+    uint64_t milliseconds;
     uint64_t at;
   };
   std::vector<Call> Calls()
@@ -201,16 +202,16 @@ TEST_F(WorkerThreadTest, ZeroSecondTaskKeepsTheWindowASecondAndDoneComesASecondA
   EXPECT_FALSE(dialog.m_bWorkOnMain.load());
   EXPECT_TRUE(dialog.m_bShownDuringWork.load());
   // The window came up at 0 and the task (and with it the window) could not end before 1 s.
-  EXPECT_GE(dialog.m_workStart.load(), 1000000u);
-  EXPECT_GE(dialog.m_workEnd.load(), 1000000u);
+  EXPECT_GE(dialog.m_workStart.load(), 1000u);
+  EXPECT_GE(dialog.m_workEnd.load(), 1000u);
   // OnWorkDone one second after the window closed.
-  EXPECT_EQ(dialog.m_doneAt.load(), dialog.m_workEnd.load() + 1000000u);
+  EXPECT_EQ(dialog.m_doneAt.load(), dialog.m_workEnd.load() + 1000u);
   const std::vector<FakeSleeper::Call> calls = m_sleeper.Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_FALSE(calls[0].mainThread);
-  EXPECT_EQ(calls[0].microseconds, 1000000u);
+  EXPECT_EQ(calls[0].milliseconds, 1000u);
   EXPECT_TRUE(calls[1].mainThread);
-  EXPECT_EQ(calls[1].microseconds, 1000000u);
+  EXPECT_EQ(calls[1].milliseconds, 1000u);
   EXPECT_EQ(calls[1].at, dialog.m_workEnd.load());
   // The progress object was deleted before OnWorkDone, which saw the task's result.
   EXPECT_EQ(deleted, 1);

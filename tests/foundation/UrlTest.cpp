@@ -1,0 +1,156 @@
+// Requests against a web server on the loopback interface that the test runs itself.
+#include "foundation/CDV_Url.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include <memory>
+#include <thread>
+
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_String.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class LoopbackServer
+{
+public:
+  LoopbackServer() : m_noProxy("no_proxy", "127.0.0.1")
+  {
+    m_server.set_read_timeout(5, 0);
+    m_server.set_write_timeout(5, 0);
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    // The socket listens from here on: requests wait in its queue until the loop runs.
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+  }
+  ~LoopbackServer()
+  {
+    m_server.stop();
+    m_thread.join();
+  }
+  httplib::Server& Server() { return m_server; }
+  std::string Url(const std::string& path) const
+  {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+  }
+
+private:
+  vrimtest::ScopedEnv m_noProxy;   // a proxy of the environment never sees loopback requests
+  httplib::Server m_server;
+  int m_port = 0;
+  std::thread m_thread;
+};
+
+// A loopback port on which nothing listens.
+int ClosedPort()
+{
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+std::string Pattern(size_t length)
+{
+  std::string bytes(length, '\0');
+  for (size_t i = 0; i < length; ++i)
+    bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+  return bytes;
+}
+
+TEST(UrlTest, GetReturnsTheServersBytesAndTheirNumber)
+{
+  LoopbackServer server;
+  const std::string body = Pattern(300000);
+  server.Server().Get("/data", [&body](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body, "application/octet-stream");
+  });
+  CDV_Url request(CDV_String(server.Url("/data").c_str()), CDV_Url::kMethodGet);
+  ASSERT_TRUE(request.SendRequest(true));
+  EXPECT_EQ(request.GetStatusCode(), 200);
+  ASSERT_EQ(request.GetResponseSize(), body.size());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(request.GetResponse()), request.GetResponseSize()),
+            body);
+}
+
+TEST(UrlTest, FailuresHoldNoBytes)
+{
+  LoopbackServer server;
+  server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+    response.status = 404;
+    response.set_content("not here", "text/plain");
+  });
+  server.Server().Get("/away", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("file:///etc/passwd");
+  });
+  server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("fine", "text/plain");
+  });
+
+  CDV_Url request(server.Url("/ok").c_str(), CDV_Url::kMethodGet);
+  ASSERT_TRUE(request.SendRequest());
+  EXPECT_EQ(request.GetResponseSize(), 4u);
+
+  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+  struct Case
+  {
+    std::string url;
+    int method;
+  };
+  const Case cases[] = {
+      {server.Url("/missing"), CDV_Url::kMethodGet},
+      {server.Url("/away"), CDV_Url::kMethodGet},   // redirects only to http and https
+      {server.Url("/ok"), CDV_Url::kMethodPost},
+      {closed, CDV_Url::kMethodGet},
+      {"file:///etc/passwd", CDV_Url::kMethodGet},
+      {"ftp://127.0.0.1/", CDV_Url::kMethodGet},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_Url failing(c.url.c_str(), c.method);
+    EXPECT_FALSE(failing.SendRequest()) << c.url;
+    EXPECT_EQ(failing.GetResponseSize(), 0u) << c.url;
+    EXPECT_EQ(failing.GetResponse(), nullptr) << c.url;
+  }
+  // A failed request also drops the bytes of an earlier one.
+  request.SetUrl(closed.c_str());
+  EXPECT_FALSE(request.SendRequest());
+  EXPECT_EQ(request.GetResponseSize(), 0u);
+}
+
+TEST(UrlTest, PeerOpensOnlyWebAddresses)
+{
+  CDV_HeadlessDesktopServices services;
+  SetDesktopServices(&services);
+  CDVNS_Object* member = nullptr;
+  EXPECT_FALSE(LaunchUrlPeer(member));
+  SetUrlOnPeer(member, CDV_String("https://example.org/a"));   // nothing held: nothing happens
+  CDVNS_Url* peer = CreateUrlPeer(member);
+  ASSERT_EQ(member, peer);
+  SetUrlOnPeer(member, CDV_String("https://example.org/a"));
+  EXPECT_EQ(peer->GetUrl(), "https://example.org/a");
+  EXPECT_TRUE(LaunchUrlPeer(member));
+  SetUrlOnPeer(member, CDV_String("javascript:alert(1)"));
+  EXPECT_FALSE(LaunchUrlPeer(member));
+  CreateUrlPeer(member);   // the old peer is released first
+  EXPECT_EQ(static_cast<CDVNS_Url*>(member)->GetUrl(), "");
+  ReleaseObjCMember(member);
+  EXPECT_EQ(member, nullptr);
+  ReleaseObjCMember(member);
+  SetDesktopServices(nullptr);
+  EXPECT_EQ(services.GetOpenedUrls(), (std::vector<std::string>{"https://example.org/a"}));
+}
+
+} // namespace
