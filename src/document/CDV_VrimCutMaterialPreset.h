@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/CDV_String.h"
 
@@ -41,6 +42,18 @@ enum : uint64_t
 
 // The presence mask of a preset built with values: speed, pressure and msp.
 constexpr uint64_t kVrimPresetValuesMask = kVrimPresetSpeed | kVrimPresetPressure | kVrimPresetMoveSpeed;
+
+// What the material and the blade presets share in their elements and preference keys.
+// The type's text: "cut" for 0, "draw" for 1, empty for any other value.
+const char* GetPresetTypeText(int32_t type);
+// The type of a text compared exactly: "cut" 0, "draw" 1; false (type unchanged) for another.
+bool PresetTypeFromText(const std::string& text, int32_t& type);
+// A preference key: the prefix followed by the suffix, at most 255 bytes.
+std::string MakePresetPrefsKey(const char* prefix, const char* suffix);
+// The name under prefix + "_name" and, for a cut or draw preset, the type's text under "_type".
+void WritePresetNameAndType(CDV_PrefsManager& store, const char* prefix, const CDV_String& name, int32_t type);
+// Reads them back: the name (up to 255 bytes) when stored; the type becomes cut only for "cut".
+void ReadPresetNameAndType(CDV_PrefsManager& store, const char* prefix, CDV_String& name, int32_t& type);
 
 class CDV_VrimCutMaterialPreset
 {
