@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/CDV_VrimCutOrderSettings.h"
 #include "document/CDV_VrimDocumentRecords.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
@@ -172,6 +173,7 @@ public:
     int64_t m_nMaterialWidth = 12000;
     int64_t m_nMaterialHeight = 12000;
     int32_t m_nOrientation = kVrimOrientationVertical;
+    CDV_VrimCutOrderSettings m_cutOrderSettings = GetDefaultCutOrderSettings();  // from the defaults
     int32_t m_nMatUnits = kVrimUnitsInches;
     CDV_VrimToolData m_toolData;
     int32_t m_nCutterAreaValue = 0;

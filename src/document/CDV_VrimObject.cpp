@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_Matrix3x3.h"
+#include "geometry/CDV_PathCommands.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ CDV_VrimObject::~CDV_VrimObject()
     ReleasePreviewBitmap();
     // The dash object belongs to the object although its content is kept by ReleaseContent.
     DeleteAndClear(m_pDash);
+    SetToolDataOverride(nullptr);
     for (auto& entry : m_mapCopies)
         delete entry.second;
     m_mapCopies.clear();
@@ -652,4 +654,11 @@ void CDV_VrimObject::OnPointTransformed(double /*x*/, double /*y*/) {}
 CDV_VrimObject* CDV_VrimObject::MakeGroupCopy()
 {
     return nullptr;
+}
+
+void CDV_VrimObject::SetToolDataOverride(CDV_VrimToolPasses* tool)
+{
+    if (m_pCutToolData != tool)
+        delete m_pCutToolData;
+    m_pCutToolData = tool;
 }

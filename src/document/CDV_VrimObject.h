@@ -51,6 +51,7 @@ class CDV_VrimPen;
 class CDV_VrimSelection;
 class CDV_VrimSourceNameMap;
 class CDV_VrimTemplateDataSource;
+class CDV_VrimToolPasses;
 struct CDV_VrimLatticeSettings;
 struct CDV_VrimLineFillSettings;
 struct CDV_VrimPierceSettings;
@@ -696,6 +697,11 @@ public:
     // dash object or the object itself), or null when it is left out. Flags: 0x10 detach the dash
     // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
     CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
+    // The tool data the object is cut with in the current job (owned), or null.
+    CDV_VrimToolPasses* GetCutToolData() const { return m_pCutToolData; }
+    // Gives the object its own tool data for the current job (taken over); the previous record
+    // is deleted. Null only deletes it.
+    void SetToolDataOverride(CDV_VrimToolPasses* tool);
 
     // ---- Preview bitmap ----
     // The cached preview (sizes of 0 take the process-wide preview size), redrawn when dirty.
@@ -828,6 +834,7 @@ public:
     CDV_VrimObject* m_pCroppedCopy = nullptr;
     std::map<const CDV_VrimOutputContext*, CDV_VrimObject*> m_mapCopies;  // owns the mapped objects
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
+    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
     CDV_Path m_pathSource;  // the file the object was loaded from
 

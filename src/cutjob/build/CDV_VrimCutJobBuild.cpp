@@ -1,0 +1,555 @@
+// Building the jobs of a cut: collecting the page's objects into groups, making the jobs per
+// mode and tool, separating, merging, splitting and pairing them, and finishing them for a run.
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPen.h"
+#include "document/CDV_VrimPenSet.h"
+
+namespace {
+
+using Group = CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE;
+
+int64_t ToolOf(CDV_VrimObject* object)
+{
+    int64_t tool = 0;
+    object->GetTool(tool);
+    return tool;
+}
+
+void AppendJobs(std::vector<CDV_VrimCutJob*>& to, std::vector<CDV_VrimCutJob*>& from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+    from.clear();
+}
+
+}  // namespace
+
+int64_t CDV_VrimCutJobList::ToolCount() const
+{
+    return m_pCutter ? m_pCutter->GetToolCount() : 1;
+}
+
+CDV_VrimCutJob* CDV_VrimCutJobList::NewJob(int32_t type)
+{
+    auto* job = new CDV_VrimCutJob(type);
+    job->m_pJobList = this;
+    return job;
+}
+
+CDV_VrimCutterSettingsToolData* CDV_VrimCutJobList::CopyToolRecord(CDV_VrimCutterSettingsToolData* source)
+{
+    auto* copy = new CDV_VrimCutterSettingsToolData(m_pCutter ? m_pCutter->GetSettings() : nullptr, 0, kVrimToolCut);
+    if (source)
+        copy->CopyFrom(*source);
+    if (!m_bMaterialPresets)
+        copy->m_pMaterialPreset = nullptr;
+    return copy;
+}
+
+bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_VrimPage* page, const void* options)
+{
+    if (page)
+        page->RenumberObjects();
+    if (document) {
+        double h = 1.0, w = 1.0;
+        document->GetMatHeightAndWidth(&h, &w);
+        m_dCopiesAreaHeight = h;
+        m_dCopiesAreaWidth = w;
+        m_bSwapExtents = document->m_nOrientation == kVrimOrientationHorizontal ? 1 : 0;
+    }
+    m_vCollected.clear();
+    if (page) {
+        if (GetCutJobHooks().collectCuttable)
+            GetCutJobHooks().collectCuttable(page, options, m_vCollected);
+        else
+            page->CollectCuttable(m_vCollected);
+    }
+    m_colorGroups.ClearGroups();
+    m_colorGroups.SetObjects(m_vCollected);
+    m_materialGroups.Clear();
+    m_materialGroups.BuildFromObjects(m_vCollected);
+    return true;
+}
+
+int64_t CDV_VrimCutJobList::BuildJobs(const CDV_VrimCutJobBuildOptions& options, CDV_VrimCutJobCutter* cutter)
+{
+    const int64_t enabled = m_colorGroups.CountEnabledGroups();
+    Log("BuildJobs: %d", static_cast<int>(enabled));
+    m_pCutter = cutter;
+    if (enabled == 0)
+        return 0;
+    DeleteJobs();
+    DeleteToolDataCopies();
+    m_bMaterialPresets = options.m_bMaterialPresets;
+    m_bColorJobs = options.m_nColorJobs == 1 ? 1 : 0;
+    const int64_t N = ToolCount();
+    if (cutter) {
+        for (int64_t i = 0; i < N; ++i) {
+            m_vCutToolData.push_back(CopyToolRecord(cutter->GetCutToolData(i)));
+            m_vDrawToolData.push_back(CopyToolRecord(cutter->GetDrawToolData(i)));
+            m_vAllToolData.push_back(m_vCutToolData.back());
+            m_vAllToolData.push_back(m_vDrawToolData.back());
+        }
+    }
+    if (options.m_nColorJobs == 0)
+        options.m_bMaterialPresets ? BuildMaterialJobs() : BuildStandardJobs();
+    else if (options.m_nColorJobs == 1)
+        options.m_bMaterialPresets ? BuildColorMaterialJobs() : BuildColorJobs(m_colorGroups.IsByLineColor());
+    SeparateToolKinds();
+    MergeCutObjects(options);
+    SplitPenJobs();
+    PairToolJobs(options);
+    AppendJobs(m_vJobs, m_vToolJobs[0]);
+    if (N >= 2)
+        AppendJobs(m_vJobs, m_vToolJobs[1]);
+    // Jobs left in the second tool vector with a single tool were never placed: not cut.
+    for (CDV_VrimCutJob* job : m_vToolJobs[1])
+        delete job;
+    m_vToolJobs[1].clear();
+    DropEmptyJobs(m_vJobs);
+    RemoveDuplicateObjects();
+    OrderByColorGroups(options);
+    return GetJobCount();
+}
+
+void CDV_VrimCutJobList::BuildMaterialJobs()
+{
+    Log("materials");
+    if (!m_pCutter)
+        return;
+    for (Group* g : m_materialGroups.m_vecGroups) {
+        if (!g || !g->m_bIncluded)
+            continue;
+        const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);
+        CDV_VrimCutJob* job = NewJob(0);
+        job->m_nFlags = JOB_MATERIAL;
+        CDV_VrimCutterSettingsToolData* tool = nullptr;
+        if (g->m_Preset.m_nType == 1) {
+            job->m_nJobType = 1;
+            tool = m_pCutter->GetDrawToolData(g->m_nTool);
+        } else {
+            tool = m_pCutter->GetCutToolData(g->m_nTool);
+        }
+        for (CDV_VrimCutterSettingsToolData* rec : {&job->m_ToolData0, &job->m_ToolData1}) {
+            if (tool)
+                rec->CopyFrom(*tool);
+            rec->m_pMaterialPreset = const_cast<CDV_VrimCutMaterialPreset*>(preset);
+        }
+        if (g->m_Preset.m_strName.GetLength() == 0)
+            job->m_strName = "< Default >";
+        else
+            job->m_strName = g->m_Preset.m_strName;
+        for (Group* member : g->m_vecChildren)
+            if (member && member->m_bIncluded && member->m_pObject)
+                job->m_vObjects.push_back(member->m_pObject);
+        if (job->m_vObjects.empty()) {
+            delete job;
+            continue;
+        }
+        ToolVector(tool ? tool->m_nToolIndex : 0).push_back(job);
+    }
+}
+
+void CDV_VrimCutJobList::BuildStandardJobs()
+{
+    Log("Standard");
+    const int64_t N = ToolCount();
+    std::vector<CDV_VrimCutJob*> byTool;
+    for (int64_t k = 0; k < std::max<int64_t>(N, 1); ++k) {
+        CDV_VrimCutJob* job = NewJob(0);
+        CDV_VrimCutterSettingsToolData* active = m_pCutter ? m_pCutter->GetActiveToolData(k) : nullptr;
+        if (active && active->m_nKind == kVrimToolDraw)
+            job->m_nJobType = 1;
+        Log("job type: %d, %d", static_cast<int>(k), job->m_nJobType);
+        if (active) {
+            job->m_ToolData0.CopyFrom(*active);
+            job->m_ToolData1.CopyFrom(*active);
+        }
+        ToolVector(N > 1 ? k : 0).push_back(job);
+        byTool.push_back(job);
+    }
+    std::vector<CDV_VrimObject*> objects;
+    m_colorGroups.CollectEnabledObjects(objects);
+    for (CDV_VrimObject* o : objects) {
+        const int64_t t = N > 1 && ToolOf(o) == 1 ? 1 : 0;
+        ToolVector(t).front()->m_vObjects.push_back(o);
+    }
+}
+
+void CDV_VrimCutJobList::BuildColorMaterialJobs()
+{
+    Log("color and material");
+    if (!m_pCutter)
+        return;
+    const int64_t N = ToolCount();
+    const bool byLine = m_colorGroups.IsByLineColor();
+    for (CDV_VrimCutByColor::CUT_COLOR_GROUP* cg : m_colorGroups.m_vGroups) {
+        if (!cg->m_bEnabled)
+            continue;
+        m_vColorScratch[0].clear();
+        m_vColorScratch[1].clear();
+        std::unordered_set<const CDV_VrimObject*> inColor(cg->m_vObjects.begin(), cg->m_vObjects.end());
+        for (Group* g : m_materialGroups.m_vecGroups) {
+            if (!g || !g->m_bIncluded)
+                continue;
+            const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);
+            std::unordered_set<const CDV_VrimObject*> members;
+            for (Group* m : g->m_vecChildren)
+                if (m && m->m_bIncluded && m->m_pObject)
+                    members.insert(m->m_pObject);
+            for (int64_t l = 0; l < std::max<int64_t>(N, 1); ++l) {
+                CDV_VrimCutJob* job = NewJob(0);
+                job->m_nColorSource = byLine ? 1 : 0;
+                FormatColorJobName(cg->m_Color, job->m_strName);
+                job->m_Color = cg->m_Color;
+                job->m_nFlags = JOB_COLOR | JOB_MATERIAL;
+                CDV_VrimCutterSettingsToolData* tool = nullptr;
+                if (g->m_Preset.m_nType == 1) {
+                    job->m_nJobType = 1;
+                    tool = m_pCutter->GetDrawToolData(g->m_nTool);
+                } else {
+                    tool = m_pCutter->GetCutToolData(g->m_nTool);
+                }
+                for (CDV_VrimCutterSettingsToolData* rec : {&job->m_ToolData0, &job->m_ToolData1}) {
+                    if (tool)
+                        rec->CopyFrom(*tool);
+                    rec->m_pMaterialPreset = const_cast<CDV_VrimCutMaterialPreset*>(preset);
+                }
+                job->m_strName.Append("_");
+                job->m_strName.Append(g->m_Preset.m_strName.GetLength() ? g->m_Preset.m_strName.GetBuffer() : "< Default >");
+                const int64_t toolOfJob = tool ? tool->m_nToolIndex : 0;
+                for (CDV_VrimObject* o : cg->m_vObjects) {
+                    const int64_t t = N == 1 ? toolOfJob : ToolOf(o);
+                    if (t == l && members.count(o))
+                        job->m_vObjects.push_back(o);
+                }
+                if (job->m_vObjects.empty())
+                    delete job;
+                else
+                    m_vColorScratch[l == 1 ? 1 : 0].push_back(job);
+            }
+        }
+        (void)inColor;
+        for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t)
+            AppendJobs(m_vToolJobs[t], m_vColorScratch[t]);
+        for (auto& scratch : m_vColorScratch) {
+            for (CDV_VrimCutJob* job : scratch)
+                delete job;
+            scratch.clear();
+        }
+    }
+}
+
+void CDV_VrimCutJobList::BuildColorJobs(bool byLineColor)
+{
+    Log("colors");
+    const int64_t N = std::max<int64_t>(ToolCount(), 1);
+    for (CDV_VrimCutByColor::CUT_COLOR_GROUP* cg : m_colorGroups.m_vGroups) {
+        if (!cg->m_bEnabled)
+            continue;
+        std::vector<CDV_VrimCutJob*> jobs;
+        for (int64_t i = 0; i < N; ++i) {
+            CDV_VrimCutJob* job = NewJob(0);
+            job->m_nFlags = JOB_COLOR;
+            CDV_VrimCutterSettingsToolData* active = m_pCutter ? m_pCutter->GetActiveToolData(i) : nullptr;
+            if (active && active->m_nKind == kVrimToolDraw)
+                job->m_nJobType = 1;
+            if (active) {
+                job->m_ToolData0.CopyFrom(*active);
+                job->m_ToolData1.CopyFrom(*active);
+            }
+            job->m_nColorSource = byLineColor ? 1 : 0;
+            FormatColorJobName(cg->m_Color, job->m_strName);
+            job->m_Color = cg->m_Color;
+            jobs.push_back(job);
+        }
+        for (CDV_VrimObject* o : cg->m_vObjects) {
+            // A tool index that the cutter does not have goes to the first tool.
+            int64_t t = N == 1 ? 0 : ToolOf(o);
+            if (t < 0 || t >= N)
+                t = 0;
+            jobs[static_cast<size_t>(t)]->m_vObjects.push_back(o);
+        }
+        for (int64_t i = 0; i < N; ++i) {
+            CDV_VrimCutJob* job = jobs[static_cast<size_t>(i)];
+            if (job->m_vObjects.empty())
+                delete job;
+            else
+                ToolVector(i).push_back(job);
+        }
+    }
+}
+
+void CDV_VrimCutJobList::SeparateToolKinds()
+{
+    const int64_t N = ToolCount();
+    for (int64_t k = 0; k < std::min<int64_t>(N, 2); ++k) {
+        std::vector<CDV_VrimCutJob*> drawJobs;
+        for (CDV_VrimCutJob* job : m_vToolJobs[k]) {
+            if (job->IsMaterialJob())
+                continue;
+            for (int64_t i = 0; i < N; ++i) {
+                CDV_VrimCutterSettingsToolData* active = m_pCutter ? m_pCutter->GetActiveToolData(i) : nullptr;
+                if (!active || active->m_bForceDefaults)
+                    continue;
+                if (active->m_nKind == kVrimToolCut) {
+                    if (N == 1 && active->m_bBladePrompt) {
+                        CDV_VrimCutJob* draw = NewJob(1);
+                        job->ExtractDrawObjects(i, &draw->m_vObjects);
+                        if (CDV_VrimCutterSettingsToolData* d = m_pCutter->GetDrawToolData(i)) {
+                            draw->m_ToolData0.CopyFrom(*d);
+                            draw->m_ToolData1.CopyFrom(*d);
+                        }
+                        drawJobs.push_back(draw);
+                    } else {
+                        job->ExtractDrawObjects(i, nullptr);
+                    }
+                } else {
+                    job->ExtractCutObjects(i, nullptr);
+                }
+            }
+        }
+        AppendJobs(m_vToolJobs[k], drawJobs);
+        DropEmptyJobs(m_vToolJobs[k]);
+    }
+}
+
+void CDV_VrimCutJobList::MergeCutObjects(const CDV_VrimCutJobBuildOptions& options)
+{
+    const int64_t N = ToolCount();
+    if (options.m_nColorJobs == 1 || options.m_nMaterialJobs == 1 || N == 0 || !m_pCutter ||
+        !m_pCutter->MergesCutObjects())
+        return;
+    for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t) {
+        CDV_VrimCutJob* first = nullptr;
+        std::vector<CDV_VrimObject*> taken;
+        for (CDV_VrimCutJob* job : m_vToolJobs[t]) {
+            const size_t before = taken.size();
+            job->ExtractCutObjects(-1, &taken);
+            if (!first && taken.size() > before)
+                first = job;
+        }
+        if (first)
+            first->m_vObjects.insert(first->m_vObjects.end(), taken.begin(), taken.end());
+        DropEmptyJobs(m_vToolJobs[t]);
+    }
+}
+
+void CDV_VrimCutJobList::SplitPenJobs()
+{
+    const int64_t N = ToolCount();
+    if (!m_pCutter || !m_pCutter->SplitsPenJobs() || N <= 0)
+        return;
+    const bool ownModel = m_pCutter->GetCompanyId() == 39 && m_pCutter->GetModelId() == 27;
+    for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t) {
+        std::vector<CDV_VrimCutJob*> penJobs;
+        for (CDV_VrimCutJob* job : m_vToolJobs[t])
+            SplitOffPenJobs(ownModel ? 0 : -1, job, false, &penJobs);
+        m_vToolJobs[t].insert(m_vToolJobs[t].begin(), penJobs.begin(), penJobs.end());
+        if (ownModel)
+            return;
+    }
+    for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t)
+        DropEmptyJobs(m_vToolJobs[t]);
+}
+
+void CDV_VrimCutJobList::SplitOffPenJobs(int64_t toolFilter, CDV_VrimCutJob* job, bool withCutObjects,
+                                         std::vector<CDV_VrimCutJob*>* out)
+{
+    if (!job)
+        return;
+    std::vector<CDV_VrimObject*> taken;
+    job->ExtractDrawObjects(toolFilter, &taken);
+    if (withCutObjects)
+        job->ExtractCutObjects(toolFilter, &taken);
+    if (!taken.empty()) {
+        std::vector<CDV_VrimCutJob*> pens;
+        MakePenJobs(taken, pens);
+        for (CDV_VrimCutJob* pen : pens)
+            pen->CopyFields(*job, 0xBF);
+        if (out)
+            out->insert(out->end(), pens.begin(), pens.end());
+        else
+            m_vJobs.insert(m_vJobs.begin(), pens.begin(), pens.end());
+    }
+    if (!out)
+        AddJob(job);
+}
+
+void CDV_VrimCutJobList::MakePenJobs(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimCutJob*>& out)
+{
+    struct PenGroup {
+        CDV_VrimPen pen;
+        std::vector<CDV_VrimObject*> objects;
+    };
+    std::map<int64_t, PenGroup> groups;
+    std::vector<CDV_VrimObject*> penless;
+    CDV_VrimPenSetList* sets = FindPenSetByOwner(nullptr);
+    for (CDV_VrimObject* o : objects) {
+        if (!o)
+            continue;
+        CDV_VrimPen* pen = nullptr;
+        int stroke = 0;
+        o->GetStrokeType(stroke);
+        if (stroke == 2)
+            o->GetStrokePen(pen);
+        if (!pen && sets && !sets->m_vecSets.empty()) {
+            CDV_Color line;
+            o->GetStrokeColor(line);
+            int64_t distance = 0;
+            if (CDV_VrimPen* nearest = sets->FindNearestPen(line, &distance)) {
+                o->SetStrokePen(nearest);
+                o->GetStrokePen(pen);
+            }
+        }
+        if (!pen) {
+            // Without any pen the object still gets drawn: it goes into a job of its own.
+            penless.push_back(o);
+            continue;
+        }
+        auto it = groups.find(pen->m_nPenId);
+        if (it == groups.end())
+            it = groups.emplace(pen->m_nPenId, PenGroup{*pen, {}}).first;
+        it->second.objects.push_back(o);
+    }
+    for (auto& [id, group] : groups) {
+        CDV_VrimCutJob* job = NewJob(1);
+        job->m_vObjects = group.objects;
+        job->SetPen(&group.pen);
+        out.push_back(job);
+    }
+    if (!penless.empty()) {
+        CDV_VrimCutJob* job = NewJob(1);
+        job->m_vObjects = penless;
+        out.push_back(job);
+    }
+}
+
+void CDV_VrimCutJobList::PairToolJobs(const CDV_VrimCutJobBuildOptions& options)
+{
+    if (ToolCount() < 2 || m_vToolJobs[0].empty() || m_vToolJobs[1].empty())
+        return;
+    std::vector<CDV_VrimCutJob*>& A = m_vToolJobs[0];
+    std::vector<CDV_VrimCutJob*>& B = m_vToolJobs[1];
+    const size_t n = std::min(A.size(), B.size());
+    for (size_t i = 0; i < n; ++i) {
+        CDV_VrimCutJob* a = A[i];
+        size_t pick = n;
+        if (options.m_nColorJobs == 1) {
+            for (size_t j = 0; j < n; ++j)
+                if (B[j] && B[j]->m_Color == a->m_Color) {
+                    pick = j;
+                    break;
+                }
+        } else if (B[i]) {
+            pick = i;
+        }
+        if (pick == n)
+            continue;
+        CDV_VrimCutJob* b = B[pick];
+        a->TakeObjects(*b);
+        a->m_ToolData1.CopyFrom(b->m_ToolData1);
+        if (options.m_nColorJobs == 1) {
+            a->m_nFlags = JOB_DUAL_TOOL;
+        } else {
+            a->m_nFlags = a->m_nFlags | b->m_nFlags | JOB_DUAL_TOOL;
+            if (b->m_pPen)
+                a->SetPen(b->m_pPen);
+        }
+        delete b;
+        B[pick] = nullptr;
+    }
+    B.erase(std::remove(B.begin(), B.end(), nullptr), B.end());
+    DropEmptyJobs(A);
+    DropEmptyJobs(B);
+}
+
+void CDV_VrimCutJobList::OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options)
+{
+    if (options.m_nColorJobs != 1)
+        return;
+    std::vector<CDV_VrimCutJob*> remaining;
+    remaining.swap(m_vJobs);
+    for (CDV_VrimCutByColor::CUT_COLOR_GROUP* cg : m_colorGroups.m_vGroups)
+        for (CDV_VrimCutJob*& job : remaining)
+            if (job && job->m_Color == cg->m_Color) {
+                m_vJobs.push_back(job);
+                job = nullptr;
+            }
+    for (CDV_VrimCutJob* job : remaining)
+        delete job;
+}
+
+bool CDV_VrimCutJobList::FinishJobs(CDV_VrimCutJobCutter* cutter, const CDV_VrimCutJobFinishOptions& options)
+{
+    if (!cutter || !cutter->HasSettings())
+        return false;
+    if (m_bSelectedOnly)
+        RemoveUnselectedObjects();
+    if (m_bTilesEnabled && options.m_pPage)
+        SplitIntoTiles(options.m_pPage);
+    DropEmptyJobs(m_vJobs);
+    return true;
+}
+
+bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
+{
+    std::vector<CDV_VrimCutTile> tiles;
+    if (GetCutJobHooks().getTiles)
+        GetCutJobHooks().getTiles(page, tiles);
+    if (tiles.empty())
+        return true;
+    std::vector<CDV_VrimCutJob*> tileJobs;
+    for (size_t n = 0; n < tiles.size(); ++n) {
+        const CDV_VrimCutTile& tile = tiles[n];
+        if (!tile.enabled)
+            continue;
+        const int64_t rect[4] = {tile.left, tile.top, tile.right, tile.bottom};
+        for (CDV_VrimCutJob* job : m_vJobs) {
+            CDV_Box2d b;
+            if (!job->GetObjectsBounds(b))
+                continue;
+            const int64_t l = static_cast<int64_t>(b.minX), t = static_cast<int64_t>(b.minY);
+            const int64_t r = static_cast<int64_t>(b.maxX), btm = static_cast<int64_t>(b.maxY);
+            if (!(l <= rect[2] && rect[0] <= r && t <= rect[3] && rect[1] <= btm))
+                continue;
+            auto* T = new CDV_VrimCutJob(job->m_nJobType);
+            T->m_vObjects = job->m_vObjects;
+            T->m_pJobList = this;
+            T->CopyFields(*job, 0xFF);
+            T->m_ToolData0.CopyFrom(job->m_ToolData0);
+            T->m_ToolData1.CopyFrom(job->m_ToolData1);
+            if (GetCutJobHooks().cropToRect) {
+                const CDV_Box2d box{static_cast<double>(rect[0]), static_cast<double>(rect[1]),
+                                    static_cast<double>(rect[2]), static_cast<double>(rect[3])};
+                for (CDV_VrimObject* o : job->m_vObjects) {
+                    CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
+                    if (!cropped)
+                        continue;
+                    cropped->SetTool(ToolOf(o));
+                    cropped->SetCutMaterialPreset(o->GetCutMaterialPreset());
+                    o->SetCopyFor(cropped, T);
+                }
+            }
+            T->SetTile(rect);
+            T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), static_cast<int>(n + 1));
+            tileJobs.push_back(T);
+        }
+    }
+    if (tileJobs.empty())
+        return true;
+    // The original jobs' copies belong to them; the tile jobs keep their own.
+    for (CDV_VrimCutJob* job : m_vJobs)
+        delete job;
+    m_vJobs = tileJobs;
+    return true;
+}

@@ -1,0 +1,45 @@
+// Services of libraries above or beside cut job building that the job list and the colour
+// groups call through hooks; their owners fill them at start-up, tests fill fakes. An empty hook
+// falls back as each comment says.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/CDV_Point.h"
+
+class CDV_VrimObject;
+class CDV_VrimPage;
+
+// One tile of a page's tiling: its enabled flag and its rectangle (integer tile units, overlap
+// already applied).
+struct CDV_VrimCutTile
+{
+    bool enabled = true;
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The stone objects of a rhinestone fill.
+struct CDV_VrimRhinestoneStones
+{
+    int64_t fillStoneCount = 0;
+    CDV_VrimObject* fillStones = nullptr;  // may be null
+    int64_t outlineStoneCount = 0;
+    CDV_VrimObject* outlineStones = nullptr;  // may be null
+};
+
+struct CDV_VrimCutJobHooks
+{
+    // The page's cuttable objects as the exporters' path collector gives them, with the
+    // collecting options passed through. Empty: CDV_VrimPage::CollectCuttable.
+    void (*collectCuttable)(CDV_VrimPage* page, const void* options, std::vector<CDV_VrimObject*>& out) = nullptr;
+    // A new object (owned by the caller) holding the part of `object` inside the rectangle, or
+    // null when nothing of it lies there. Empty: objects are not cropped.
+    CDV_VrimObject* (*cropToRect)(CDV_VrimObject* object, const CDV_Box2d& rect) = nullptr;
+    // The tiles of a page in their order. Empty: the page has no tiles.
+    void (*getTiles)(CDV_VrimPage* page, std::vector<CDV_VrimCutTile>& out) = nullptr;
+    // True when the object carries a rhinestone fill, with its stones. Empty: no object does.
+    bool (*getRhinestoneStones)(CDV_VrimObject* object, CDV_VrimRhinestoneStones& out) = nullptr;
+};
+
+CDV_VrimCutJobHooks& GetCutJobHooks();
