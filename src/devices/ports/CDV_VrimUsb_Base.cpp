@@ -1,0 +1,429 @@
+#include "devices/ports/CDV_VrimUsb_Base.h"
+
+#include <atomic>
+#include <string>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/transport/CDV_AdapterTransports.h"
+#include "devices/transport/CDV_LibUsbTransports.h"
+#include "devices/transport/CDV_PrinterTransports.h"
+#include "devices/transport/CDV_SerialServices.h"
+#include "devices/transport/CDV_SerialTransports.h"
+#include "devices/transport/CDV_TcpTransport.h"
+#include "devices/transport/CDV_TransportClock.h"
+
+namespace {
+
+std::atomic<CDV_PortTransportProvider*> g_providers[kDV_SlotCount];
+
+CDV_Device* BuiltInTransport(int slot, CDV_VrimCutter* cutter)
+{
+  switch (slot) {
+  case kDV_SlotCdc: return new CDV_VrimDevice_GenericCDC(cutter);
+  case kDV_SlotUsbPrinter: return new CDV_VrimDevice_GenericPrinter(cutter);
+  case kDV_SlotPrinterQueue: return new CDV_VrimDevice_GenericPrinterRaw(cutter);
+  case kDV_SlotSerial: return new CDV_VrimDevice_GenericComIO(cutter);
+  case kDV_SlotCh375: return new CDV_VrimDevice_GenericCh375(cutter);
+  case kDV_SlotFtdi: return new CDV_VrimDevice_GenericFtdi(cutter);
+  case kDV_SlotCp210: return new CDV_VrimDevice_GenericSiliconLabsCP210(cutter);
+  case kDV_SlotTcp:
+  case kDV_SlotLocalServer: return new CDV_VrimDevice_GenericTcp(cutter);
+  case kDV_SlotParallel: return new CDV_VrimDevice_GenericLptIO(cutter);
+  case kDV_SlotLibUsb: return new CDV_VrimDevice_GenericUsb(cutter);
+  case kDV_SlotSummaUsb: return new CDV_VrimDevice_GenericSummaUsb(cutter);
+  case kDV_SlotMimakiUsb: return new CDV_VrimDevice_GenericMimakiUsb(cutter);
+  case kDV_SlotIOKit: return new CDV_VrimDevice_GenericIOKit(cutter);
+  case kDV_SlotFile: return new CDV_VrimDevice_GenericFile(cutter);
+  default: return nullptr;  // Bluetooth, Bluetooth LE, local network, network printing
+  }
+}
+
+}  // namespace
+
+CDV_PortTransportProvider::~CDV_PortTransportProvider() = default;
+
+bool CDV_PortTransportProvider::FindByName(int, CDV_Device*, CDV_VrimCutter*, const char*)
+{
+  return false;
+}
+
+bool CDV_PortTransportProvider::ListServices(int, CDV_VrimDevicePortList&)
+{
+  return false;
+}
+
+void RegisterPortTransportProvider(int slot, CDV_PortTransportProvider* provider)
+{
+  if (slot >= 0 && slot < kDV_SlotCount)
+    g_providers[slot].store(provider, std::memory_order_release);
+}
+
+CDV_PortTransportProvider* GetPortTransportProvider(int slot)
+{
+  return slot >= 0 && slot < kDV_SlotCount ? g_providers[slot].load(std::memory_order_acquire) : nullptr;
+}
+
+// ------------------------------------------------------------------ slots
+
+CDV_VrimUsb_Base::CDV_VrimUsb_Base() = default;
+
+CDV_VrimUsb_Base::~CDV_VrimUsb_Base()
+{
+  CDV_VrimUsb_Base::Close();
+}
+
+CDV_Device* CDV_VrimUsb_Base::NewTransport(int slot, CDV_VrimCutter* cutter)
+{
+  if (CDV_PortTransportProvider* provider = GetPortTransportProvider(slot))
+    return provider->CreateTransport(slot, cutter);
+  return BuiltInTransport(slot, cutter);
+}
+
+void CDV_VrimUsb_Base::ClearSlot(int slot)
+{
+  delete m_pSlots[slot];
+  m_pSlots[slot] = nullptr;
+}
+
+int CDV_VrimUsb_Base::GetActiveSlot() const
+{
+  for (int slot = 0; slot < kDV_SlotCount; ++slot)
+    if (m_pSlots[slot])
+      return slot;
+  return -1;
+}
+
+CDV_VrimDevice_GenericPrinterRaw* CDV_VrimUsb_Base::GetPrinterQueueTransport() const
+{
+  return dynamic_cast<CDV_VrimDevice_GenericPrinterRaw*>(m_pSlots[kDV_SlotPrinterQueue]);
+}
+
+bool CDV_VrimUsb_Base::Open(const TDV_LineSettings& settings)
+{
+  int slot = GetActiveSlot();
+  if (slot < 0)
+    return false;
+  m_pSlots[slot]->SetLog(m_pLog);
+  return m_pSlots[slot]->Open(settings);
+}
+
+bool CDV_VrimUsb_Base::Reopen(const TDV_LineSettings& settings)
+{
+  if (m_pSlots[kDV_SlotPrinterQueue])
+    m_pSlots[kDV_SlotPrinterQueue]->SetLineSettings(settings);
+  return true;
+}
+
+bool CDV_VrimUsb_Base::Close()
+{
+  int slot = GetActiveSlot();
+  if (slot >= 0) {
+    m_pSlots[slot]->Close();
+    ClearSlot(slot);
+  }
+  return true;
+}
+
+bool CDV_VrimUsb_Base::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  int slot = GetActiveSlot();
+  return slot >= 0 && m_pSlots[slot]->Write(data, length, written);
+}
+
+bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
+{
+  int slot = GetActiveSlot();
+  return slot >= 0 && m_pSlots[slot]->Read(buffer, capacity, received);
+}
+
+bool CDV_VrimUsb_Base::HasTransport()
+{
+  return GetActiveSlot() >= 0;
+}
+
+bool CDV_VrimUsb_Base::SetCp210LineSettings(const TDV_LineSettings& settings)
+{
+  auto* cp210 = dynamic_cast<CDV_VrimDevice_GenericSiliconLabsCP210*>(m_pSlots[kDV_SlotCp210]);
+  return cp210 && cp210->UpdateLineSettings(settings);
+}
+
+bool CDV_VrimUsb_Base::SetTimeouts(uint64_t readTimeout, uint64_t writeTimeout)
+{
+  if (auto* iokit = dynamic_cast<CDV_VrimDevice_GenericIOKit*>(m_pSlots[kDV_SlotIOKit]))
+    return iokit->SetTimeouts(readTimeout, writeTimeout);
+  if (auto* printer = dynamic_cast<CDV_VrimDevice_GenericPrinter*>(m_pSlots[kDV_SlotUsbPrinter]))
+    return printer->SetTimeouts(int64_t(readTimeout), int64_t(writeTimeout));
+  if (auto* tcp = dynamic_cast<CDV_VrimDevice_GenericTcp*>(m_pSlots[kDV_SlotTcp]))
+    return tcp->SetTimeouts(readTimeout, writeTimeout);
+  return false;
+}
+
+void CDV_VrimUsb_Base::SleepMs(uint64_t milliseconds)
+{
+  ::SleepMs(milliseconds);
+}
+
+bool CDV_VrimUsb_Base::HasBluetooth()
+{
+  return m_pSlots[kDV_SlotBluetooth] != nullptr;
+}
+
+bool CDV_VrimUsb_Base::HasBluetoothLE()
+{
+  return m_pSlots[kDV_SlotBluetoothLE] != nullptr;
+}
+
+CDV_Device* CDV_VrimUsb_Base::GetNetworkTransport()
+{
+  return m_pSlots[kDV_SlotLocalNetwork] ? m_pSlots[kDV_SlotLocalNetwork] : m_pSlots[kDV_SlotAirPrint];
+}
+
+bool CDV_VrimUsb_Base::IsSerialLine()
+{
+  int slot = GetActiveSlot();
+  return slot >= 0 && m_pSlots[slot]->IsSerialLine();
+}
+
+// ------------------------------------------------------------------ saved connections
+
+bool CDV_VrimUsb_Base::ConnectSavedPort(CDV_VrimCutter* cutter)
+{
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  if (!settings)
+    return false;
+  const CDV_VrimDevicePort& record = settings->GetCurrentPort();
+  if (!record.IsComplete())
+    return false;
+  switch (settings->m_nLastConnection) {
+  case 0: return ConnectUsbPort(record);
+  case 1: return ConnectSerialPort(record);
+  case 2: return ConnectBluetoothPort(record);
+  case 3: return ConnectParallelPort(record);
+  case 4: return ConnectPrinterQueuePort(record);
+  case 5: return ConnectLocalNetworkPort(record);
+  case 6: return ConnectAirPrintPort(record);
+  case 7: return ConnectTcpPort(record);
+  case 8: return ConnectBluetoothLEPort(record);
+  case 9: return ConnectFilePort(record);
+  case 10: return ConnectLocalServerPort(record);
+  case 11: return ConnectIOKitPort(record);
+  default: return false;
+  }
+}
+
+bool CDV_VrimUsb_Base::ConnectRecord(int slot, const CDV_VrimDevicePort& record)
+{
+  CDV_Device* transport = NewTransport(slot, m_pCutter);
+  if (!transport)
+    return false;
+  ClearSlot(slot);
+  m_pSlots[slot] = transport;
+  transport->SetPortRecord(&record);
+  return true;
+}
+
+bool CDV_VrimUsb_Base::ConnectUsbPort(const CDV_VrimDevicePort& record)
+{
+  return record.m_nLocationId != 0 ? ConnectIOKitPort(record) : ConnectSerialPort(record);
+}
+
+bool CDV_VrimUsb_Base::ConnectIOKitPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotIOKit, record); }
+bool CDV_VrimUsb_Base::ConnectPrinterQueuePort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotPrinterQueue, record); }
+bool CDV_VrimUsb_Base::ConnectSerialPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotSerial, record); }
+bool CDV_VrimUsb_Base::ConnectParallelPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotParallel, record); }
+bool CDV_VrimUsb_Base::ConnectBluetoothPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotBluetooth, record); }
+bool CDV_VrimUsb_Base::ConnectBluetoothLEPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotBluetoothLE, record); }
+bool CDV_VrimUsb_Base::ConnectLocalNetworkPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotLocalNetwork, record); }
+bool CDV_VrimUsb_Base::ConnectAirPrintPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotAirPrint, record); }
+bool CDV_VrimUsb_Base::ConnectTcpPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotTcp, record); }
+bool CDV_VrimUsb_Base::ConnectLocalServerPort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotLocalServer, record); }
+bool CDV_VrimUsb_Base::ConnectFilePort(const CDV_VrimDevicePort& record) { return ConnectRecord(kDV_SlotFile, record); }
+
+// ------------------------------------------------------------------ attempts
+
+bool CDV_VrimUsb_Base::TryIds(int slot, CDV_VrimCutter* cutter, const TDV_UsbId* ids, size_t count,
+                              const char* text)
+{
+  ClearSlot(slot);
+  CDV_Device* transport = NewTransport(slot, cutter);
+  if (!transport)
+    return false;
+  m_pSlots[slot] = transport;
+  transport->SetLog(m_pLog);
+  for (size_t i = 0; i < count; ++i)
+    if (transport->FindAndOpen(ids[i].m_nVendorId, ids[i].m_nProductId, text ? text : ""))
+      return true;
+  ClearSlot(slot);
+  return false;
+}
+
+bool CDV_VrimUsb_Base::TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId,
+                               const char* text, bool withLog)
+{
+  ClearSlot(slot);
+  CDV_Device* transport = NewTransport(slot, cutter);
+  if (!transport)
+    return false;
+  m_pSlots[slot] = transport;
+  if (withLog)
+    transport->SetLog(m_pLog);
+  if (transport->FindAndOpen(vendorId, productId, text ? text : ""))
+    return true;
+  ClearSlot(slot);
+  return false;
+}
+
+bool CDV_VrimUsb_Base::TryByName(int slot, CDV_VrimCutter* cutter, const char* name, bool withLog)
+{
+  CDV_PortTransportProvider* provider = GetPortTransportProvider(slot);
+  if (!provider)
+    return false;
+  ClearSlot(slot);
+  CDV_Device* transport = provider->CreateTransport(slot, cutter);
+  if (!transport)
+    return false;
+  m_pSlots[slot] = transport;
+  if (withLog)
+    transport->SetLog(m_pLog);
+  if (provider->FindByName(slot, transport, cutter, name ? name : ""))
+    return true;
+  ClearSlot(slot);
+  return false;
+}
+
+bool CDV_VrimUsb_Base::TryService(int slot)
+{
+  CDV_PortTransportProvider* provider = GetPortTransportProvider(slot);
+  if (!provider)
+    return false;
+  CDV_VrimDevicePortList services;
+  if (!provider->ListServices(slot, services) || services.GetCount() == 0)
+    return false;
+  return ConnectRecord(slot, *services.GetItem(0));
+}
+
+bool CDV_VrimUsb_Base::TrySerial(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotSerial, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryFtdi(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotFtdi, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryCp210(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotCp210, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryCh375(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotCh375, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryBluetooth(CDV_VrimCutter* cutter, const char* name)
+{
+  return TryByName(kDV_SlotBluetooth, cutter, name, true);
+}
+
+bool CDV_VrimUsb_Base::TryBluetoothLE(CDV_VrimCutter* cutter, const char* name)
+{
+  return TryByName(kDV_SlotBluetoothLE, cutter, name, false);
+}
+
+bool CDV_VrimUsb_Base::TrySerialAdapters(CDV_VrimCutter* cutter)
+{
+  ClearSlot(kDV_SlotSerial);
+  CDV_Device* transport = NewTransport(kDV_SlotSerial, cutter);
+  if (!transport)
+    return false;
+  m_pSlots[kDV_SlotSerial] = transport;
+  transport->SetLog(m_pLog);
+  if (transport->FindAndOpen(0x1A86, 0x5523, "") || transport->FindAndOpen(0, 0, "cu.USA"))
+    return true;
+  ClearSlot(kDV_SlotSerial);
+  return false;
+}
+
+bool CDV_VrimUsb_Base::TryUsbPrinter(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotUsbPrinter, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::ListUsbPrinters(CDV_VrimCutter* cutter, CDV_VrimDevicePortList& list, int64_t vendorId,
+                                       int64_t productId, const char* text)
+{
+  CDV_VrimDevice_GenericPrinter printer(cutter);
+  printer.SetLog(m_pLog);
+  printer.ListPrinters(list, vendorId, productId, text);
+  return list.GetCount() > 0;
+}
+
+bool CDV_VrimUsb_Base::TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port)
+{
+  CDV_VrimDevicePort record(kVrimPortTcp);
+  record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
+  record.m_nPort = port;
+  CDV_VrimCutter* keep = m_pCutter;
+  m_pCutter = cutter;
+  bool ok = ConnectRecord(kDV_SlotTcp, record);
+  m_pCutter = keep;
+  return ok;
+}
+
+bool CDV_VrimUsb_Base::TryLocalNetwork()
+{
+  return TryService(kDV_SlotLocalNetwork);
+}
+
+bool CDV_VrimUsb_Base::TryAirPrint()
+{
+  return TryService(kDV_SlotAirPrint);
+}
+
+bool CDV_VrimUsb_Base::TryLibUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotLibUsb, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TrySummaUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotSummaUsb, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryMimakiUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotMimakiUsb, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::TryIOKit(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text)
+{
+  return TrySlot(kDV_SlotIOKit, cutter, vendorId, productId, text);
+}
+
+bool CDV_VrimUsb_Base::ListIOKitDevices(CDV_VrimCutter* cutter, CDV_VrimDevicePortList& list, int64_t vendorId,
+                                        int64_t productId)
+{
+  CDV_VrimDevice_GenericIOKit transport(cutter);
+  transport.SetLog(m_pLog);
+  return transport.ListDevices(list, vendorId, productId);
+}
+
+bool CDV_VrimUsb_Base::TryLocalServer(CDV_VrimCutter* cutter, const char* address, int64_t port)
+{
+  CDV_VrimDevicePort record(kVrimPortLocalServer);
+  record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
+  record.m_nPort = port;
+  CDV_VrimCutter* keep = m_pCutter;
+  m_pCutter = cutter;
+  bool ok = ConnectRecord(kDV_SlotLocalServer, record);
+  m_pCutter = keep;
+  return ok;
+}
+
+bool CDV_VrimUsb_Base::IsFtdiDriverLoaded()
+{
+  return IsUsbSerialDriverPresent("ftdi_sio");
+}

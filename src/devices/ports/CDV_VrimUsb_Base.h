@@ -1,0 +1,173 @@
+// The port object: what connects one protocol device to its machine.
+//
+// A port object owns at most one transport at a time, kept in the slot of its kind. It finds the
+// machine once per open (a saved connection-port record wins; otherwise the brand's attempts run
+// in a fixed order and the first that finds the machine keeps its transport), then forwards
+// Open, Write, Read and Close to that transport. Every failed attempt deletes its transport at
+// once. Everything is synchronous on the calling thread.
+//
+// Transports of other libraries (Bluetooth, Bluetooth LE, local network, network printing) come
+// from providers registered for their slots at start-up; a slot without a provider makes its
+// attempts answer false. Tests register providers for every slot to record the attempts.
+#pragma once
+
+#include <cstdint>
+
+#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_Device.h"
+#include "foundation/CDV_TransportLog.h"
+
+class CDV_VrimCutter;
+class CDV_VrimDevice_GenericTcp;
+class CDV_VrimDevice_GenericPrinterRaw;
+
+// The transport slots, in the order in which Open, Reopen, Close, Write, Read and IsSerialLine
+// look for the first present transport.
+enum EDV_TransportSlot : int
+{
+  kDV_SlotCdc = 0,
+  kDV_SlotUsbPrinter,
+  kDV_SlotPrinterQueue,
+  kDV_SlotSerial,
+  kDV_SlotBluetooth,
+  kDV_SlotBluetoothLE,
+  kDV_SlotCh375,
+  kDV_SlotFtdi,
+  kDV_SlotCp210,
+  kDV_SlotLocalNetwork,
+  kDV_SlotAirPrint,
+  kDV_SlotTcp,
+  kDV_SlotParallel,
+  kDV_SlotLibUsb,
+  kDV_SlotSummaUsb,
+  kDV_SlotMimakiUsb,
+  kDV_SlotIOKit,
+  kDV_SlotLocalServer,
+  kDV_SlotFile,
+  kDV_SlotCount
+};
+
+// Makes the transports of one slot for the port objects.
+class CDV_PortTransportProvider
+{
+public:
+  virtual ~CDV_PortTransportProvider();
+  // A new transport of the slot's kind for the cutter (owned by the caller), or null.
+  virtual CDV_Device* CreateTransport(int slot, CDV_VrimCutter* cutter) = 0;
+  // The Bluetooth kinds' search by a name fragment ("" accepts any name); false by default.
+  virtual bool FindByName(int slot, CDV_Device* transport, CDV_VrimCutter* cutter, const char* name);
+  // The network kinds' found services, first found first, as port records; false by default.
+  virtual bool ListServices(int slot, CDV_VrimDevicePortList& list);
+};
+
+// Registers the provider of a slot (not owned; null removes it). The slots of this library's
+// transports fall back to their own classes without a provider.
+void RegisterPortTransportProvider(int slot, CDV_PortTransportProvider* provider);
+CDV_PortTransportProvider* GetPortTransportProvider(int slot);
+
+// A vendor and product id pair of a search.
+struct TDV_UsbId
+{
+  uint16_t m_nVendorId;
+  uint16_t m_nProductId;
+};
+
+class CDV_VrimUsb_Base
+{
+public:
+  CDV_VrimUsb_Base();
+  // Closes the transport (the base's Close).
+  virtual ~CDV_VrimUsb_Base();
+  CDV_VrimUsb_Base(const CDV_VrimUsb_Base&) = delete;
+  CDV_VrimUsb_Base& operator=(const CDV_VrimUsb_Base&) = delete;
+
+  // The brand's search.
+  virtual bool FindDevice(CDV_VrimCutter* cutter) = 0;
+  virtual bool Open(const TDV_LineSettings& settings);
+  // The printer-queue transport takes the settings again; otherwise nothing. True.
+  virtual bool Reopen(const TDV_LineSettings& settings);
+  // Closes and deletes the first present transport; true.
+  virtual bool Close();
+  virtual bool Write(const void* data, uint64_t length, uint64_t& written);
+  virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received);
+  virtual bool HasTransport();
+  virtual bool SetCp210LineSettings(const TDV_LineSettings& settings);
+  virtual bool SetTimeouts(uint64_t readTimeout, uint64_t writeTimeout);
+  virtual void SleepMs(uint64_t milliseconds);
+  virtual bool HasBluetooth();
+  virtual bool HasBluetoothLE();
+  // The local-network transport, else the network-printing one, else null.
+  virtual CDV_Device* GetNetworkTransport();
+  virtual bool IsSerialLine();
+  virtual bool ConnectSavedPort(CDV_VrimCutter* cutter);
+  // A record with a location id opens by location, any other through the serial line.
+  virtual bool ConnectUsbPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectIOKitPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectPrinterQueuePort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectSerialPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectParallelPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectBluetoothPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectBluetoothLEPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectLocalNetworkPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectAirPrintPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectTcpPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectLocalServerPort(const CDV_VrimDevicePort& record);
+  virtual bool ConnectFilePort(const CDV_VrimDevicePort& record);
+  virtual bool TrySerial(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryFtdi(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryCp210(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryCh375(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryBluetooth(CDV_VrimCutter* cutter, const char* name);
+  virtual bool TryBluetoothLE(CDV_VrimCutter* cutter, const char* name);
+  // The serial line with 1A86:5523, then with the product-name text "cu.USA".
+  virtual bool TrySerialAdapters(CDV_VrimCutter* cutter);
+  virtual bool TryUsbPrinter(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool ListUsbPrinters(CDV_VrimCutter* cutter, CDV_VrimDevicePortList& list, int64_t vendorId,
+                               int64_t productId, const char* text);
+  // A TCP transport for the address and port (a record "address:port" of type TCP); true.
+  virtual bool TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port);
+  virtual bool TryLocalNetwork();
+  virtual bool TryAirPrint();
+  virtual bool TryLibUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TrySummaUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryMimakiUsb(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool TryIOKit(CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
+  virtual bool ListIOKitDevices(CDV_VrimCutter* cutter, CDV_VrimDevicePortList& list, int64_t vendorId,
+                                int64_t productId);
+  virtual bool TryLocalServer(CDV_VrimCutter* cutter, const char* address, int64_t port);
+  // Whether the kernel has its FTDI serial driver.
+  virtual bool IsFtdiDriverLoaded();
+
+  void SetLog(CDV_TransportLog* log) { m_pLog = log; }
+  CDV_TransportLog* GetLog() const { return m_pLog; }
+  CDV_Device* GetTransport(int slot) const { return slot >= 0 && slot < kDV_SlotCount ? m_pSlots[slot] : nullptr; }
+  // The printer-queue transport (for the spool submission), or null.
+  CDV_VrimDevice_GenericPrinterRaw* GetPrinterQueueTransport() const;
+  // The slot of the first present transport, or -1.
+  int GetActiveSlot() const;
+
+  // Tries the ids one after the other on one transport of the slot's kind (made for the
+  // cutter, given the log); the transport stays when one id is found and is deleted when all
+  // fail.
+  bool TryIds(int slot, CDV_VrimCutter* cutter, const TDV_UsbId* ids, size_t count, const char* text);
+
+  CDV_TransportLog* m_pLog = nullptr;
+  CDV_Device* m_pSlots[kDV_SlotCount] = {};
+  CDV_VrimCutter* m_pCutter = nullptr;
+
+protected:
+  // A new transport of the slot's kind (a registered provider first), or null.
+  CDV_Device* NewTransport(int slot, CDV_VrimCutter* cutter);
+  // Deletes the transport of a slot.
+  void ClearSlot(int slot);
+  // Makes the slot's transport for the port object's cutter and hands it the record; false when
+  // no transport of that kind can be made.
+  bool ConnectRecord(int slot, const CDV_VrimDevicePort& record);
+  // The search pattern for one id.
+  bool TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text,
+               bool withLog = true);
+  // The Bluetooth kinds' search by name.
+  bool TryByName(int slot, CDV_VrimCutter* cutter, const char* name, bool withLog);
+  // The network kinds: the first listed service.
+  bool TryService(int slot);
+};

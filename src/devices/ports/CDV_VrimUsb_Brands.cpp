@@ -1,0 +1,857 @@
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+
+#include <memory>
+#include <mutex>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+
+namespace {
+
+using Ids = std::vector<TDV_UsbId>;
+
+// Connection types.
+constexpr uint32_t kUsb = DV_Type(0);
+constexpr uint32_t kSerial = DV_Type(1);
+constexpr uint32_t kBluetooth = DV_Type(2);
+constexpr uint32_t kQueue = DV_Type(4);
+constexpr uint32_t kLocalNet = DV_Type(5);
+constexpr uint32_t kAirPrint = DV_Type(6);
+constexpr uint32_t kTcp = DV_Type(7);
+constexpr uint32_t kBle = DV_Type(8);
+constexpr uint32_t kLocalServer = DV_Type(10);
+
+// Transport kinds by their short names.
+constexpr int ComIO = kDV_SlotSerial;
+constexpr int Ftdi = kDV_SlotFtdi;
+constexpr int IOKit = kDV_SlotIOKit;
+constexpr int Usb = kDV_SlotLibUsb;
+constexpr int Printer = kDV_SlotUsbPrinter;
+constexpr int Cdc = kDV_SlotCdc;
+constexpr int Ch375 = kDV_SlotCh375;
+constexpr int Cp210 = kDV_SlotCp210;
+constexpr int PrinterRaw = kDV_SlotPrinterQueue;
+
+const TDV_UsbId kFtdi{0x0403, 0x6001};
+const TDV_UsbId kCdc{0x04D8, 0x000A};
+
+uint64_t Sub(std::initializer_list<int> indices)
+{
+  uint64_t mask = 0;
+  for (int index : indices)
+    mask |= 1ull << index;
+  return mask;
+}
+
+TDV_BrandAttempt Try(int slot, Ids ids, uint32_t types = kDV_AnyType, uint64_t subModels = kDV_AnySubModel,
+                     const char* failureLine = nullptr)
+{
+  TDV_BrandAttempt attempt;
+  attempt.m_nKind = kDV_AttemptSlot;
+  attempt.m_nSlot = slot;
+  attempt.m_Ids = std::move(ids);
+  attempt.m_nTypes = types;
+  attempt.m_nSubModels = subModels;
+  attempt.m_pFailureLine = failureLine;
+  return attempt;
+}
+
+TDV_BrandAttempt Kind(EDV_BrandAttemptKind kind, uint32_t types = kDV_AnyType, const char* text = nullptr,
+                      uint64_t subModels = kDV_AnySubModel)
+{
+  TDV_BrandAttempt attempt;
+  attempt.m_nKind = kind;
+  attempt.m_nTypes = types;
+  attempt.m_pText = text;
+  attempt.m_nSubModels = subModels;
+  return attempt;
+}
+
+TDV_BrandAttempt LocalNetwork(uint32_t types = kLocalNet) { return Kind(kDV_AttemptLocalNetwork, types); }
+TDV_BrandAttempt Bluetooth(const char* name, uint32_t types = kBluetooth, uint64_t subModels = kDV_AnySubModel)
+{
+  return Kind(kDV_AttemptBluetooth, types, name, subModels);
+}
+TDV_BrandAttempt SerialAdapters(uint32_t types) { return Kind(kDV_AttemptSerialAdapters, types); }
+
+TDV_BrandAttempt IOKitThenPrinter(Ids ids, uint64_t subModels = kDV_AnySubModel)
+{
+  TDV_BrandAttempt attempt = Try(IOKit, std::move(ids), kDV_AnyType, subModels);
+  attempt.m_nKind = kDV_AttemptIOKitThenPrinter;
+  return attempt;
+}
+
+TDV_BrandSearch Search(std::vector<TDV_BrandAttempt> attempts, bool logs, bool serialUsbPort, bool noAdapters,
+                       EDV_BrandFrame frame = kDV_FrameStandard)
+{
+  TDV_BrandSearch search;
+  search.m_Attempts = std::move(attempts);
+  search.m_bLogsFailure = logs;
+  search.m_bSerialUsbPort = serialUsbPort;
+  search.m_bNoSerialAdapters = noAdapters;
+  search.m_nFrame = frame;
+  return search;
+}
+
+constexpr bool kLogs = true, kQuiet = false, kS = true, kNoS = false, kF = true, kNoF = false;
+
+// ------------------------------------------------------------------ searches shared by brands
+
+const TDV_BrandSearch& MorvikSearch()
+{
+  static const TDV_BrandSearch search = Search(
+      {LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)},
+      kLogs, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& PCutSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb), Try(ComIO, {kFtdi}, kUsb),
+              Try(Ftdi, {kFtdi}, kUsb)},
+             kLogs, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& IolineSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb, Sub({0, 1, 2, 5, 6})),
+              Try(Printer, {{0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb, Sub({4})),
+              Try(ComIO, {kFtdi}, kUsb, Sub({4})), Try(Ftdi, {kFtdi}, kUsb, Sub({4})),
+              Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)},
+             kLogs, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& JiaChenSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {kFtdi}, kUsb | kSerial), LocalNetwork()}, kLogs, kS, kNoF);
+  return search;
+}
+
+const TDV_BrandSearch& CutOkSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(Printer, {{0x4348, 0x5584}})}, kQuiet, kNoS, kNoF);
+  return search;
+}
+
+const TDV_BrandSearch& MutohSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {kFtdi}), Try(Printer, {{0x0483, 0x5448}, {0x7447, 0x5419}, {0x043D, 0x01A4}}),
+              Try(Cdc, {kCdc}), Try(Ftdi, {kFtdi}), LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& PlotterGenericSearch()
+{
+  static const TDV_BrandSearch search = Search(
+      {Try(Printer, {{0x03EB, 0x6124}, {0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}, kQueue),
+       Try(ComIO, {kFtdi}), Try(IOKit, {{0x1A86, 0x7523}}), Try(IOKit, {{0x03EB, 0x6124}}),
+       Try(Cdc, {kCdc, {0x03EB, 0x6124}}, kDV_AnyType, kDV_AnySubModel, "No cdc devices found"),
+       Try(Ftdi, {kFtdi}), LocalNetwork()},
+      kQuiet, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& RefineSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(Printer, {{0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb),
+              Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb), Try(ComIO, {kFtdi}, kUsb),
+              Try(Ftdi, {kFtdi}, kUsb)},
+             kLogs, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& SignKeySearch()
+{
+  static const TDV_BrandSearch search = Search(
+      {Try(ComIO, {kFtdi}), Try(Printer, {{0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}),
+       Try(Cdc, {kCdc}), Try(Ftdi, {kFtdi}), LocalNetwork()},
+      kQuiet, kS, kF);
+  return search;
+}
+
+const TDV_BrandSearch& GaldorSearch(bool withBluetooth)
+{
+  auto make = [](bool bluetooth) {
+    std::vector<TDV_BrandAttempt> attempts;
+    if (bluetooth)
+      attempts.push_back(Bluetooth("GALDRO"));
+    for (TDV_BrandAttempt attempt :
+         {Try(ComIO, {kFtdi}), Try(IOKit, {{0x0483, 0x5448}}),
+          Try(Printer, {{0x0483, 0x5448}, {0x7447, 0x5419}, {0x043D, 0x01A4}}), Try(Cdc, {kCdc}),
+          Try(Ftdi, {kFtdi}), LocalNetwork()})
+      attempts.push_back(attempt);
+    return Search(attempts, kQuiet, kS, kF);
+  };
+  static const TDV_BrandSearch with = make(true), without = make(false);
+  return withBluetooth ? with : without;
+}
+
+TDV_BrandSearch SilhouetteModelSearch(const char* bluetooth, uint16_t product)
+{
+  return Search({Bluetooth(bluetooth), LocalNetwork(), Try(IOKit, {{0x0B4D, product}}),
+                 Try(Printer, {{0x0B4D, product}})},
+                kQuiet, kNoS, kNoF);
+}
+
+const TDV_BrandSearch& TerrakSearch()
+{
+  static const TDV_BrandSearch search =
+      Search({Try(Ch375, {{0x4348, 0x5537}}, kUsb), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb),
+              Bluetooth("CUTTER"), LocalNetwork(), Kind(kDV_AttemptModuleTcp, kTcp),
+              Kind(kDV_AttemptBluetoothLE, kBle, "CUTTER BLE")},
+             kQuiet, kS, kNoF, kDV_FrameModule);
+  return search;
+}
+
+const TDV_BrandSearch& SilhouetteSearch()
+{
+  static const TDV_BrandSearch search = Search(
+      {LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1123}}, kDV_AnyType, Sub({2})),
+       Try(Printer, {{0x0B4D, 0x1123}}, kDV_AnyType, Sub({2})), Try(IOKit, {{0x0B4D, 0x1121}}, kDV_AnyType, Sub({1})),
+       Try(IOKit, {{0x0B4D, 0x112B}}, kDV_AnyType, Sub({1})), Try(Printer, {{0x0B4D, 0x1121}}, kDV_AnyType, Sub({1})),
+       Try(Printer, {{0x0B4D, 0x112B}}, kDV_AnyType, Sub({1})), Try(IOKit, {{0x0B4D, 0x111C}}, kDV_AnyType, Sub({0})),
+       Try(IOKit, {{0x0B4D, 0x111D}}, kDV_AnyType, Sub({0})), Try(Printer, {{0x0B4D, 0x111C}}, kDV_AnyType, Sub({0})),
+       Try(Printer, {{0x0B4D, 0x111D}}, kDV_AnyType, Sub({0})),
+       Try(Printer, {{0x0B4D, 0x111C}, {0x0B4D, 0x111D}, {0x0B4D, 0x110A}, {0x0B4D, 0x111A}, {0x0B4D, 0x1118}})},
+      kLogs, kNoS, kNoF);
+  return search;
+}
+
+const Ids kRolandIds = {{0x0B75, 0x017D}, {0x0B75, 0x015E}, {0x0B75, 0x015F}, {0x0B75, 0x0160}, {0x0B75, 0x0172},
+                        {0x0B75, 0x0173}, {0x0B75, 0x0174}, {0x0B75, 0x0302}, {0x0B75, 0x0319}, {0x0B75, 0x0405},
+                        {0x0B75, 0x08A7}, {0x0B75, 0x02BF}, {0x0B75, 0x0000}, {0x1A86, 0x7584}, {0x067B, 0x2305}};
+
+const Ids kJinkaIds = {{0x1A86, 0x7523}, {0x0483, 0x5750}, {0x0F0B, 0x002F},
+                       {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
+
+TDV_BrandSearch VzkSearchTable()
+{
+  TDV_BrandSearch search =
+      Search({LocalNetwork(), Kind(kDV_AttemptSubModelIds, kUsb), Kind(kDV_AttemptSubModelIds)}, kLogs, kS, kNoF);
+  search.m_Attempts[1].m_nSlot = IOKit;
+  search.m_Attempts[2].m_nSlot = Printer;
+  auto f = [](uint16_t product) { return TDV_UsbId{0x0F0B, product}; };
+  search.m_SubModelIds = {
+      {f(0x801A)},
+      {f(0x800A), f(0x0032)},
+      {f(0x8011), f(0x0011), f(0x0031)},
+      {f(0x8013), f(0x0013)},
+      {f(0x8011), f(0x0011)},
+      {f(0x8013), f(0x0013)},
+      {f(0x801B), f(0x001B)},
+      {f(0x801C), f(0x001C), f(0x801E), f(0x001E)},
+      {f(0x801D), f(0x001D)},
+      {f(0x801C), f(0x001C), f(0x801E), f(0x001E)},
+      {f(0x8014), f(0x0014)},
+      {f(0x8002), f(0x0002)},
+      {f(0x8007), f(0x0007)},
+      {f(0x800B), f(0x000B)},
+      {f(0x801F), f(0x000B)},
+      {f(0x8020), f(0x000B)},
+      {f(0x8028), f(0x0028)},
+      {},
+      {f(0x800C), f(0x000C), {0x04B8, 0x0007}},
+      {f(0x8015), f(0x0015), {0x04B8, 0x0007}},
+      {f(0x8022), f(0x0022)},
+      {f(0x8021), f(0x0021)},
+      {f(0x8025), f(0x0025)},
+      {f(0x800E), f(0x000E)},
+      {f(0x8009), f(0x0009)},
+      {},
+      {f(0x800E), f(0x000E)},
+      {f(0x8023), f(0x0023)},
+      {f(0x8003), f(0x0003)},
+      {f(0x8004), f(0x0004)},
+      {},
+  };
+  search.m_SubModelTail = {f(0x8003), f(0x0003), f(0x0000), f(0x0031)};
+  return search;
+}
+
+std::mutex g_moduleMutex;
+std::string g_moduleAddress;
+
+}  // namespace
+
+void SetTerrakModuleAddress(const char* address)
+{
+  std::lock_guard<std::mutex> lock(g_moduleMutex);
+  g_moduleAddress = address ? address : "";
+}
+
+std::string GetTerrakModuleAddress()
+{
+  std::lock_guard<std::mutex> lock(g_moduleMutex);
+  return g_moduleAddress;
+}
+
+// ------------------------------------------------------------------ the search
+
+CDV_VrimUsb_Brand::CDV_VrimUsb_Brand(const TDV_BrandSearch& search) : m_Search(search) {}
+
+void CDV_VrimUsb_Brand::LogLine(const char* line)
+{
+  if (m_pLog)
+    m_pLog->Printf("%s", line);
+}
+
+bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
+{
+  EDV_BrandFrame frame = m_Search.m_nFrame;
+  if (frame == kDV_FrameModule)
+    Close();
+  if (frame != kDV_FrameStandard && m_pLog)
+    m_pLog->PrintfPending("FindDevice");
+  m_pCutter = cutter;
+  if (!cutter) {
+    if (frame != kDV_FrameStandard)
+      LogLine("No Cutter");
+    return false;
+  }
+  if (ConnectSavedPort(cutter))
+    return true;
+  CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+  int64_t type = settings ? settings->m_nLastConnection : 0;
+  uint32_t typeBit = type >= 0 && type < 32 ? DV_Type(int(type)) : 0;
+  int64_t subModel = cutter->GetDeviceModelIndex();
+  uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
+  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts) {
+    if (!(attempt.m_nTypes & typeBit))
+      continue;
+    if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
+      continue;
+    if (RunAttempt(attempt, cutter))
+      return true;
+    if (attempt.m_pFailureLine)
+      LogLine(attempt.m_pFailureLine);
+  }
+  switch (frame) {
+  case kDV_FrameStandard:
+    if (m_Search.m_bLogsFailure)
+      LogLine("No devices found");
+    break;
+  case kDV_FrameNamed:
+    LogLine("Could not find device");
+    break;
+  case kDV_FrameModule:
+    // The next run's log starts afresh; this run's lines are kept under a time-stamped name.
+    LogLine("No Cutter Found");
+    LogLine("End");
+    if (m_pLog)
+      m_pLog->ArchiveLogFile();
+    break;
+  }
+  return false;
+}
+
+bool CDV_VrimUsb_Brand::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutter* cutter)
+{
+  switch (attempt.m_nKind) {
+  case kDV_AttemptSlot:
+    return TryIds(attempt.m_nSlot, cutter, attempt.m_Ids.data(), attempt.m_Ids.size(), attempt.m_pText);
+  case kDV_AttemptIOKitThenPrinter:
+    for (const TDV_UsbId& id : attempt.m_Ids)
+      if (TryIOKit(cutter, id.m_nVendorId, id.m_nProductId, nullptr) ||
+          TryUsbPrinter(cutter, id.m_nVendorId, id.m_nProductId, nullptr))
+        return true;
+    return false;
+  case kDV_AttemptBluetooth: return TryBluetooth(cutter, attempt.m_pText);
+  case kDV_AttemptBluetoothLE: return TryBluetoothLE(cutter, attempt.m_pText);
+  case kDV_AttemptLocalNetwork: return TryLocalNetwork();
+  case kDV_AttemptAirPrint: return TryAirPrint();
+  case kDV_AttemptSerialAdapters: return TrySerialAdapters(cutter);
+  case kDV_AttemptSavedPort: return ConnectSavedPort(cutter);
+  case kDV_AttemptLocalServer: {
+    CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+    return settings && ConnectLocalServerPort(settings->GetPortForLastConnection(kVrimPortLocalServer));
+  }
+  case kDV_AttemptModuleTcp: {
+    std::string address = GetTerrakModuleAddress();
+    return !address.empty() && TryTcp(cutter, address.c_str(), 80);
+  }
+  case kDV_AttemptSubModelIds: {
+    if (m_Search.m_SubModelIds.empty())
+      return false;
+    int64_t subModel = cutter->GetDeviceModelIndex();
+    size_t last = m_Search.m_SubModelIds.size() - 1;
+    size_t index = subModel < 0 || size_t(subModel) > last ? last : size_t(subModel);
+    std::vector<TDV_UsbId> ids = m_Search.m_SubModelIds[index];
+    ids.insert(ids.end(), m_Search.m_SubModelTail.begin(), m_Search.m_SubModelTail.end());
+    return TryIds(attempt.m_nSlot, cutter, ids.data(), ids.size(), nullptr);
+  }
+  }
+  return false;
+}
+
+bool CDV_VrimUsb_Brand::ConnectUsbPort(const CDV_VrimDevicePort& record)
+{
+  return m_Search.m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);
+}
+
+bool CDV_VrimUsb_Brand::TrySerialAdapters(CDV_VrimCutter* cutter)
+{
+  return m_Search.m_bNoSerialAdapters ? false : CDV_VrimUsb_Base::TrySerialAdapters(cutter);
+}
+
+// ------------------------------------------------------------------ the brands
+
+#define DV_BRAND(Name, search) \
+  Name::Name() : CDV_VrimUsb_Brand(search) {}
+
+DV_BRAND(CDV_VrimUsb_AmCoZa, ([]() -> const TDV_BrandSearch& {
+  static const uint32_t other = ~(kSerial | kQueue);
+  static const TDV_BrandSearch search = Search(
+      {Try(ComIO, {kFtdi}, kSerial), Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kSerial),
+       Try(IOKit, {{0x0483, 0x5448}}, kSerial), Try(PrinterRaw, {{0x0483, 0x5448}}, kSerial),
+       Try(IOKit, {{0x0483, 0x5448}}, kQueue), Try(PrinterRaw, {{0x0483, 0x5448}}, kQueue),
+       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kQueue), Try(ComIO, {kFtdi}, kQueue),
+       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, other), Try(IOKit, {{0x0483, 0x5448}}, other),
+       Try(PrinterRaw, {{0x0483, 0x5448}}, other), Try(ComIO, {kFtdi}, other), Try(Cdc, {kCdc}),
+       Try(Ftdi, {kFtdi}), LocalNetwork()},
+      kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_AnaGraph, SignKeySearch())
+DV_BRAND(CDV_VrimUsb_Apd, PlotterGenericSearch())
+DV_BRAND(CDV_VrimUsb_ArtSign, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_Asc365, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial),
+              Try(Printer, {{0x1A86, 0x7523}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb), Try(ComIO, {kFtdi}, kUsb),
+              Try(Ftdi, {kFtdi}, kUsb), Try(Cdc, {kCdc}, kUsb)},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_BlackCat, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Bluetooth("CUTTER"), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb),
+              SerialAdapters(kUsb)},
+             kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
+DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
+DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
+DV_BRAND(CDV_VrimUsb_Cotek, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_CrocCut, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),
+              Try(ComIO, {{0x4348, 0x5537}}), Try(Printer, {{0x0483, 0x5750}})},
+             kLogs, kNoS, kNoF, kDV_FrameNamed);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
+DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
+DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
+DV_BRAND(CDV_VrimUsb_Dika, PlotterGenericSearch())
+DV_BRAND(CDV_VrimUsb_EastSign, JiaChenSearch())
+DV_BRAND(CDV_VrimUsb_FlyCut, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {Try(Printer, {{0x4348, 0x5584}}, kDV_AnyType, Sub({2})), Try(ComIO, {kFtdi}),
+       Try(Printer, {{0x0483, 0x5750}, {0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}},
+           kDV_AnyType, Sub({2})),
+       Try(Printer, {{0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}, kDV_AnyType,
+           ~Sub({2})),
+       Try(Cdc, {kCdc}), Try(Ftdi, {kFtdi}), LocalNetwork()},
+      kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_FocusBinding, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {kFtdi}), Try(Printer, {{0x7447, 0x5419}, {0x043D, 0x01A4}}), Try(Cdc, {kCdc}),
+              Try(Ftdi, {kFtdi}), LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Galdor, GaldorSearch(true))
+DV_BRAND(CDV_VrimUsb_GaldorCraft, GaldorSearch(false))
+DV_BRAND(CDV_VrimUsb_Gazelle, CutOkSearch())
+DV_BRAND(CDV_VrimUsb_Goldcut, ([]() -> const TDV_BrandSearch& {
+  static const Ids printers = {{0x5447, 0x2009}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
+  static const TDV_BrandSearch search =
+      Search({Try(Printer, printers, kQueue), LocalNetwork(), Try(ComIO, {kFtdi}), Try(IOKit, {{0x5447, 0x2009}}),
+              Try(Printer, printers)},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Graphtec, ([]() -> const TDV_BrandSearch& {
+  auto g = [](uint16_t product) { return TDV_UsbId{0x0B4D, product}; };
+  static const TDV_BrandSearch search = Search(
+      {LocalNetwork(), IOKitThenPrinter({g(0x110A)}, Sub({0, 1})), IOKitThenPrinter({g(0x111A)}, Sub({2})),
+       IOKitThenPrinter({g(0x1110)}, Sub({3})), IOKitThenPrinter({g(0x1115), g(0x1114)}, Sub({4})),
+       IOKitThenPrinter({g(0x1122), g(0x1130)}, Sub({5})), IOKitThenPrinter({g(0x1135)}, Sub({6})),
+       IOKitThenPrinter({g(0x1143)}, Sub({7})), IOKitThenPrinter({g(0x1133)}, Sub({8})),
+       IOKitThenPrinter({g(0x1119), g(0x1126), g(0x1101), g(0x110F)}, Sub({9})),
+       IOKitThenPrinter({g(0x0000), g(0x110A), g(0x111A), g(0x1110), g(0x110D), g(0x1114), g(0x1133), g(0x1126),
+                         g(0x1122), g(0x1115), g(0x1130), g(0x1143), g(0x1119), g(0x1101), g(0x1112), g(0x1113),
+                         {0x0F0B, 0x8013}, g(0x1118), g(0x110F), g(0x1109), {0x076B, 0x2305}, g(0x111C),
+                         g(0x111D), g(0x1121)})},
+      kLogs, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_HefeiKaxing, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(Ftdi, {kFtdi}), Try(ComIO, {{0x0483, 0x5740}}), Try(IOKit, {{0x0483, 0x5750}}),
+              Try(Printer, {{0x0483, 0x5750}})},
+             kQuiet, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Ioline, IolineSearch())
+DV_BRAND(CDV_VrimUsb_JiaChen, JiaChenSearch())
+DV_BRAND(CDV_VrimUsb_Jinka, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(Printer, kJinkaIds, kQueue), LocalNetwork(), Try(ComIO, {kFtdi}), Try(IOKit, {{0x1A86, 0x0753}}),
+              Try(Printer, kJinkaIds)},
+             kLogs, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Kasa, IolineSearch())
+DV_BRAND(CDV_VrimUsb_KingCut, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_LikCut, ([]() -> const TDV_BrandSearch& {
+  static const uint32_t other = ~kBluetooth;
+  static const TDV_BrandSearch search = Search(
+      {Bluetooth("S41", kBluetooth, Sub({0})), Try(ComIO, {{0x2E3C, 0x5730}}, kBluetooth, Sub({0})),
+       Bluetooth("S501", kBluetooth, Sub({1})), Try(ComIO, {{0x2E3C, 0x5740}}, kBluetooth, Sub({1})),
+       LocalNetwork(), Try(ComIO, {{0x2E3C, 0x5730}}, other, Sub({0})),
+       Try(ComIO, {{0x2E3C, 0x5740}}, other, Sub({1})), Try(ComIO, {{0x04E7, 0x5818}}),
+       Try(IOKit, {{0x1A86, 0x7523}})},
+      kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Liyu, ([]() -> const TDV_BrandSearch& {
+  static const Ids printers = {{0x0483, 0x5750}, {0x0483, 0x5740}, {0x0F0B, 0x002F},
+                               {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
+  static const TDV_BrandSearch search =
+      Search({Try(IOKit, {{0x0483, 0x5750}}, kUsb), Try(Usb, {kFtdi}, kUsb), Try(IOKit, {kFtdi}, kUsb),
+              Try(ComIO, {kFtdi}, kUsb), Try(Printer, printers, kUsb | kQueue), Try(ComIO, {kFtdi}, kSerial),
+              LocalNetwork(), Try(Cdc, {kCdc})},
+             kLogs, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Marsh, IolineSearch())
+DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {{0x1CBE, 0x0002}}), Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Mimaki, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(IOKit, {{0x0A50, 0x0101}, {0x0A50, 0x0001}}), Try(Usb, {{0x0A50, 0x0101}}),
+              Try(Usb, {{0x0A50, 0x0001}}), Try(Printer, {{0x0A50, 0x0101}, {0x0A50, 0x0001}}),
+              Try(ComIO, {{0x0A50, 0x0101}}), LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
+DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {
+  static const Ids ids = {{0x0483, 0x5448}, {0x0483, 0x5740}, {0x0483, 0x5750}};
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {kFtdi}), Try(ComIO, {{0x0403, 0x5740}}), Try(IOKit, ids), Try(Printer, ids), LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Pazzles, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_PazzlesMighty, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {LocalNetwork(), Try(Ftdi, {kFtdi}, kSerial), Try(Ftdi, {kFtdi}, kUsb), SerialAdapters(kUsb)}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_PazzlesVue, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(Usb, {{0x04D8, 0xF59A}}, kUsb)}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
+DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({3})), Try(Ftdi, {kFtdi}, kUsb),
+              Try(ComIO, {{0x0483, 0x5740}}, kUsb), Try(ComIO, {kFtdi}, kSerial),
+              Try(ComIO, {{0x0483, 0x5740}}, kSerial), Bluetooth(""), LocalNetwork()},
+             kLogs, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb),
+              Try(Printer, {{0x7447, 0x5419}}, kUsb), Try(Ftdi, {kFtdi}, kUsb)},
+             kLogs, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_PlotterGeneric, PlotterGenericSearch())
+DV_BRAND(CDV_VrimUsb_Primera, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search({Try(Printer, {{0x0F25, 0x0040}})}, kLogs, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_ProCutCreation, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {Try(Cdc, {{0x03EB, 0x6124}}, kDV_AnyType, kDV_AnySubModel, "No cdc devices found"),
+       Try(Printer, {{0x03EB, 0x6124}, {0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}, kQueue),
+       Try(ComIO, {kFtdi}), Try(IOKit, {{0x1A86, 0x7523}}), Try(IOKit, {{0x03EB, 0x6124}}), Try(Ftdi, {kFtdi}),
+       LocalNetwork()},
+      kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Rabbit, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {Try(IOKit, {{0x1A86, 0x5523}}), Try(IOKit, {{0x0483, 0x5750}}),
+       Try(Printer, {{0x1A86, 0x5523}, {0x0483, 0x5750}, {0x0483, 0x5740}, {0x0F0B, 0x002F}, {0x0F0B, 0x0030},
+                     {0x7447, 0x5419}, {0x043D, 0x01A4}}),
+       Try(ComIO, {kFtdi}), Try(ComIO, {{0x0186, 0x7532}}), Try(Usb, {kFtdi}), Try(IOKit, {kFtdi}),
+       Try(IOKit, {{0x0483, 0x5750}}), Try(IOKit, {{0x5419, 0x7447}}), Try(ComIO, {{0x0483, 0x5740}}),
+       Try(Cdc, {kCdc}), Try(Ftdi, {kFtdi}), LocalNetwork()},
+      kLogs, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Ramtin, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search({LocalNetwork(), Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Refine, RefineSearch())
+DV_BRAND(CDV_VrimUsb_Rheinstern, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search({Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Roland, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(IOKit, kRolandIds, kUsb),
+              Try(Printer, kRolandIds, kDV_AnyType, kDV_AnySubModel, "no printer devices found")},
+             kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Saga, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Kind(kDV_AttemptLocalServer, kLocalServer), Try(IOKit, {{0x0483, 0x5537}}),
+              Try(IOKit, {{0x0483, 0x5750}}), Try(ComIO, {{0x4348, 0x5537}}), Try(Printer, {{0x0483, 0x5750}}),
+              Try(Printer, {{0x1A86, 0x7523}})},
+             kLogs, kNoS, kNoF, kDV_FrameNamed);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Secabo, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),
+              Try(Printer, {{0x0483, 0x5750}, {0x0483, 0x5740}, {0x1A86, 0x7523}}), Try(ComIO, {{0x4348, 0x5537}}),
+              Try(ComIO, {kFtdi}), Try(Ftdi, {kFtdi})},
+             kLogs, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Seiki, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Kind(kDV_AttemptSavedPort), Try(Printer, {{0x043D, 0x01A4}}),
+              Try(Printer, {{0x7447, 0x5419}}), Try(ComIO, {kFtdi}), Try(IOKit, {{0x0483, 0x5750}}),
+              Try(Printer, {{0x0483, 0x5750}}), Try(Printer, {{0x1A86, 0x7523}})},
+             kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SignKey, SignKeySearch())
+DV_BRAND(CDV_VrimUsb_SignMax, MorvikSearch())
+DV_BRAND(CDV_VrimUsb_SilhouetteCameo3, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = SilhouetteModelSearch("CAMEO3", 0x112F);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouetteCameo4, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Bluetooth("CAMEO 4"), Bluetooth("CAMEO"), LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1137}}),
+              Try(Printer, {{0x0B4D, 0x1137}, {0x0B4D, 0x1138}, {0x0B4D, 0x1139}})},
+             kQuiet, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouetteCameo5, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {Bluetooth("CAMEO 5 ALPHA"), Bluetooth("CAMEO 5"), Bluetooth("CAMEOPROMARK2"), Bluetooth("CAMEO"),
+       LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1140}}), Try(IOKit, {{0x0B4D, 0x1141}}), Try(IOKit, {{0x0B4D, 0x1142}}),
+       Try(IOKit, {{0x3844, 0x0001}}),
+       Try(Printer, {{0x0B4D, 0x1140}, {0x0B4D, 0x1141}, {0x0B4D, 0x1142}, {0x0B4D, 0x1146}, {0x3844, 0x0001}})},
+      kQuiet, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouetteCurio, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(Printer, {{0x0B4D, 0x112C}, {0x0B4D, 0x112F}, {0x0B4D, 0x113D}})}, kQuiet, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouettePortrait2, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x1132);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouettePortrait3, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x113A);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilhouettePortrait4, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x113F);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SilverBullet, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Bluetooth("CUTTER"), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({1})),
+              Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({1})), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb),
+              SerialAdapters(kUsb)},
+             kLogs, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_SkyCut, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(Ftdi, {kFtdi}), Try(IOKit, {{0x0483, 0x5750}}), Try(Printer, {{0x0483, 0x5750}})}, kQuiet, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Bluetooth(""), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({2})),
+              Try(IOKit, {{0x0483, 0x5750}}, kUsb, Sub({3})), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({3}))},
+             kLogs, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Summa, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(Printer, {{0x03F0, 0x3817}}, kUsb), Try(Printer, {{0x03F0, 0xC511}}, kUsb),
+              Try(Printer, {{0x099F, 0x0100}}, kUsb), Try(Usb, {{0x099F, 0x0100}}, kUsb)},
+             kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_VevorSmart, ([]() -> const TDV_BrandSearch& {
+  static const Ids ids = {{0x045B, 0x5310}, {0x0483, 0x5750}};
+  static const TDV_BrandSearch search =
+      Search({Try(IOKit, ids), Try(Printer, ids), Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}),
+              LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_VicSign, JiaChenSearch())
+DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {kFtdi}), Try(IOKit, {{0x0483, 0x5448}}), Try(Printer, {{0x0483, 0x5750}}), Try(Cdc, {kCdc}),
+              Try(Ftdi, {kFtdi}), LocalNetwork()},
+             kQuiet, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_VinylExpress, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(),
+              Try(Printer, {{0x0B4D, 0x1112}, {0x0B4D, 0x1111}, {0x0B4D, 0x1113}, {0x0B4D, 0x111E}, {0x0B4D, 0x1128},
+                            {0x067B, 0x2305}, {0x03F0, 0x3817}}),
+              Try(ComIO, {kFtdi}), Try(Ftdi, {kFtdi})},
+             kLogs, kNoS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Vzk, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = VzkSearchTable();
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_VzkIDrell, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Kind(kDV_AttemptAirPrint, kAirPrint), Try(Printer, {{0x0F0B, 0x8019}, {0x0F0B, 0x8101}})},
+             kQuiet, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Westvale, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search = Search(
+      {LocalNetwork(), Try(ComIO, {{0x0483, 0x5740}}, kSerial, Sub({7})), Try(ComIO, {kFtdi}, kSerial),
+       Try(ComIO, {kFtdi}, kUsb, Sub({0, 1, 2, 5, 6})), Try(Usb, {kFtdi}, kUsb, Sub({0, 1, 2, 5, 6})),
+       Try(IOKit, {kFtdi}, kUsb, Sub({0, 1, 2, 5, 6})), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({3})),
+       Try(IOKit, {{0x5419, 0x7447}}, kUsb, Sub({4})),
+       Try(Printer, {{0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb, Sub({4})), Try(ComIO, {kFtdi}, kUsb, Sub({4})),
+       Try(ComIO, {{0x0186, 0x7532}}, kUsb, Sub({4})), Try(Ftdi, {kFtdi}, kUsb, Sub({4})),
+       Try(Printer, {{0x0483, 0x5740}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb, Sub({7})),
+       Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({7})), Try(Cdc, {kCdc}, kUsb, Sub({9})),
+       Try(IOKit, {{0x0483, 0x5750}}, kUsb, Sub({10, 11, 12, 13})),
+       Try(Printer, {{0x0483, 0x5750}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb, Sub({10, 11, 12, 13})),
+       Try(Printer, {{0x0F0B, 0x002F}, {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb, Sub({14})),
+       Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)},
+      kLogs, kS, kF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_WestvaleKWCutter, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(IOKit, {{0x5419, 0x7447}}, kUsb, Sub({0})),
+              Try(Printer, {{0x5419, 0x7447}, {0x7447, 0x5419}}, kUsb, Sub({0})),
+              Try(IOKit, {{0x0483, 0x5710}}, kUsb, Sub({1, 2, 3})), Try(Printer, {{0x0483, 0x5710}}, kUsb, Sub({1, 2, 3}))},
+             kLogs, kS, kNoF);
+  return search;
+}()))
+DV_BRAND(CDV_VrimUsb_Zumbra, ([]() -> const TDV_BrandSearch& {
+  static const TDV_BrandSearch search =
+      Search({Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}), LocalNetwork()}, kQuiet, kS, kF);
+  return search;
+}()))
+
+#undef DV_BRAND
+
+// ------------------------------------------------------------------ brands with more to them
+
+CDV_VrimUsb_Silhouette::CDV_VrimUsb_Silhouette() : CDV_VrimUsb_Brand(SilhouetteSearch()) {}
+
+bool CDV_VrimUsb_Silhouette::FindDevice(CDV_VrimCutter* cutter)
+{
+  m_nCameoGeneration = 0;
+  return CDV_VrimUsb_Brand::FindDevice(cutter);
+}
+
+bool CDV_VrimUsb_Silhouette::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutter* cutter)
+{
+  if (!CDV_VrimUsb_Brand::RunAttempt(attempt, cutter))
+    return false;
+  if (attempt.m_nKind == kDV_AttemptSlot && attempt.m_Ids.size() == 1) {
+    uint16_t product = attempt.m_Ids[0].m_nProductId;
+    m_nCameoGeneration = product == 0x1121 ? 1 : product == 0x112B ? 2 : 0;
+  }
+  return true;
+}
+
+CDV_VrimUsb_Terrak::CDV_VrimUsb_Terrak() : CDV_VrimUsb_Brand(TerrakSearch()) {}
+
+CDV_VrimUsb_Terrak::~CDV_VrimUsb_Terrak()
+{
+  Close();
+}
+
+bool CDV_VrimUsb_Terrak::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  return CDV_VrimUsb_Base::Write(data, length, written);
+}
+
+bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
+{
+  return true;
+}
+
+CDV_VrimUsb_KnkForce::CDV_VrimUsb_KnkForce()
+    : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
+        static const TDV_BrandSearch search = Search({LocalNetwork(), Try(Ftdi, {kFtdi})}, kQuiet, kNoS, kNoF);
+        return search;
+      }())
+{
+}
+
+bool CDV_VrimUsb_KnkForce::Open(const TDV_LineSettings& settings)
+{
+  return CDV_VrimUsb_Base::Open(settings);
+}
+
+CDV_VrimUsb_Ecraft::CDV_VrimUsb_Ecraft()
+    : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
+        static const TDV_BrandSearch search =
+            Search({LocalNetwork(), Try(Cp210, {{0x10C4, 0xEA60}}, kUsb)}, kQuiet, kNoS, kNoF);
+        return search;
+      }())
+{
+}
+
+bool CDV_VrimUsb_Ecraft::ConnectUsbPort(const CDV_VrimDevicePort& record)
+{
+  return ConnectRecord(kDV_SlotCp210, record);
+}

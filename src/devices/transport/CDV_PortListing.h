@@ -1,0 +1,15 @@
+// Filling the connection panes' record lists: USB devices, printer queues and serial ports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cutters/CDV_VrimDevicePort.h"
+
+// Fills the list (without clearing it) by the port type: 11, and 0 when the list has an id
+// filter, list USB devices; 4 lists printer queues; any other type lists serial ports. True.
+bool ListPorts(CDV_VrimDevicePortList& list, uint32_t portType);
+
+// The queue names in the output of "lpstat -p -d": on each line the word after the first word
+// "printer".
+std::vector<std::string> ParsePrinterQueues(const std::string& lpstatOutput);

@@ -1,0 +1,170 @@
+#include "devices/transport/CDV_PrinterTransports.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "devices/transport/CDV_ChildProcess.h"
+#include "foundation/CDV_TempFolder.h"
+
+CDV_VrimDevice_GenericPrinterRaw::CDV_VrimDevice_GenericPrinterRaw(CDV_VrimCutter* cutter)
+    : CDV_VrimDevice_GenericBase(cutter)
+{
+}
+
+CDV_VrimDevice_GenericPrinterRaw::~CDV_VrimDevice_GenericPrinterRaw()
+{
+  CDV_VrimDevice_GenericPrinterRaw::Close();
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
+{
+  m_UsbPrinter.SetLog(m_pLog);
+  return m_UsbPrinter.FindAndOpen(vendorId, productId, "");
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::Open(const TDV_LineSettings& settings)
+{
+  if (m_pLog)
+    m_pLog->Printf("Opening: %s", PortText(m_PrinterPath));
+  m_LineSettings = settings;
+  if (!IsQueueMode()) {
+    m_UsbPrinter.SetTimeouts(500, 0);
+    m_UsbPrinter.SetLog(m_pLog);
+    m_UsbPrinter.SetPortRecord(&m_Port);
+    return m_UsbPrinter.Open(settings);
+  }
+  Close();
+  // The spool file is made exclusively under a unique name in the program's private folder.
+  std::string folder;
+  if (!GetProgramTempFolder(folder))
+    return false;
+  std::string path = folder + "/_ctdata-XXXXXX.txt";
+  int fd = mkostemps(path.data(), 4, O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  m_pSpoolFile = fdopen(fd, "wb");
+  if (!m_pSpoolFile) {
+    close(fd);
+    unlink(path.c_str());
+    return false;
+  }
+  m_pSpoolPath = new CDV_Path(path);
+  return true;
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  written = 0;
+  if (!IsQueueMode()) {
+    bool ok = m_UsbPrinter.Write(data, length, written);
+    m_nLastError = m_UsbPrinter.m_nLastError;
+    return ok;
+  }
+  if (!m_pSpoolFile)
+    return false;
+  written = length ? fwrite(data, 1, length, m_pSpoolFile) : 0;
+  return written == length;
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::Read(void* buffer, uint64_t capacity, uint64_t& received)
+{
+  received = 0;
+  if (IsQueueMode())
+    return true;
+  bool ok = m_UsbPrinter.Read(buffer, capacity, received);
+  m_nLastError = m_UsbPrinter.m_nLastError;
+  return ok;
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::SubmitSpool()
+{
+  if (m_pSpoolFile) {
+    fclose(m_pSpoolFile);
+    m_pSpoolFile = nullptr;
+  }
+  if (!m_pSpoolPath || !m_pSpoolPath->FileExists())
+    return false;
+  RunChildProcess({"lp", "-d", PortText(m_Port.m_Path), "-o", "raw", m_pSpoolPath->GetPathString()});
+  return true;
+}
+
+bool CDV_VrimDevice_GenericPrinterRaw::Close()
+{
+  if (!m_pSpoolPath && !m_pSpoolFile) {
+    m_UsbPrinter.Close();
+    return true;
+  }
+  if (m_pSpoolFile)
+    fclose(m_pSpoolFile);
+  m_pSpoolFile = nullptr;
+  if (m_pSpoolPath && m_pSpoolPath->FileExists())
+    m_pSpoolPath->DeleteFile();
+  delete m_pSpoolPath;
+  m_pSpoolPath = nullptr;
+  return true;
+}
+
+// ------------------------------------------------------------------ file transport
+
+CDV_VrimDevice_GenericFile::CDV_VrimDevice_GenericFile(CDV_VrimCutter* cutter)
+    : CDV_VrimDevice_GenericBase(cutter)
+{
+}
+
+CDV_VrimDevice_GenericFile::~CDV_VrimDevice_GenericFile()
+{
+  CDV_VrimDevice_GenericFile::Close();
+}
+
+bool CDV_VrimDevice_GenericFile::FindAndOpen(int64_t, int64_t, const char*)
+{
+  return true;
+}
+
+bool CDV_VrimDevice_GenericFile::Open(const TDV_LineSettings& settings)
+{
+  m_LineSettings = settings;
+  Close();
+  std::string desktop;
+  if (!GetSpecialFolderPath(kDV_FolderDesktop, kDV_UserDomain, desktop))
+    return false;
+  auto file = std::make_unique<CDV_FileReplacement>();
+  if (!file->Begin(desktop + "/" + kDV_OutputFileName))
+    return false;
+  m_pFile = std::move(file);
+  m_bWriteFailed = false;
+  return true;
+}
+
+bool CDV_VrimDevice_GenericFile::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  written = 0;
+  if (!m_pFile)
+    return false;
+  if (length && !m_pFile->Write(data, length)) {
+    m_bWriteFailed = true;
+    return false;
+  }
+  written = length;
+  return true;
+}
+
+bool CDV_VrimDevice_GenericFile::Read(void*, uint64_t, uint64_t& received)
+{
+  received = 0;
+  return false;
+}
+
+bool CDV_VrimDevice_GenericFile::Close()
+{
+  if (m_pFile) {
+    if (m_bWriteFailed)
+      m_pFile->Abort();
+    else
+      m_pFile->Commit(true);
+  }
+  m_pFile.reset();
+  return true;
+}

@@ -1,0 +1,65 @@
+// The printer transport (a printer queue of the host, or a printer-class USB device) and the
+// file transport.
+//
+// In queue mode (a port record with port number 999, as the queue listing makes them) the
+// command stream is spooled into a private temporary file and handed to the spooler with
+// `lp -d <queue> -o raw <file>`, so the commands reach the machine unchanged. Otherwise the
+// printer's USB interface is driven through libusb.
+//
+// The file transport writes everything into "output.plt" on the user's desktop; the file is
+// written under a temporary name and takes its place when the transport closes, unless a write
+// failed.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "devices/transport/CDV_LibUsbTransports.h"
+#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Path.h"
+
+// The port number of a printer-queue record.
+inline constexpr int64_t kDV_PrinterQueuePort = 999;
+
+class CDV_VrimDevice_GenericPrinterRaw : public CDV_VrimDevice_GenericBase
+{
+public:
+  explicit CDV_VrimDevice_GenericPrinterRaw(CDV_VrimCutter* cutter);
+  ~CDV_VrimDevice_GenericPrinterRaw() override;
+
+  bool FindAndOpen(int64_t vendorId, int64_t productId, const char* text) override;
+  bool Open(const TDV_LineSettings& settings) override;
+  bool Close() override;
+  bool Write(const void* data, uint64_t length, uint64_t& written) override;
+  bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // Queue mode: closes the spool file and hands it to the spooler. False without a spool file.
+  virtual bool SubmitSpool();
+
+  bool IsQueueMode() const { return m_Port.m_nPort == kDV_PrinterQueuePort; }
+
+  CDV_String m_PrinterName;
+  CDV_String m_PrinterPath;
+  CDV_DeviceLibUsb m_UsbPrinter;
+  CDV_Path* m_pSpoolPath = nullptr;
+  FILE* m_pSpoolFile = nullptr;
+};
+
+class CDV_VrimDevice_GenericFile : public CDV_VrimDevice_GenericBase
+{
+public:
+  explicit CDV_VrimDevice_GenericFile(CDV_VrimCutter* cutter);
+  ~CDV_VrimDevice_GenericFile() override;
+
+  bool FindAndOpen(int64_t vendorId, int64_t productId, const char* text) override;
+  bool Open(const TDV_LineSettings& settings) override;
+  bool Close() override;
+  bool Write(const void* data, uint64_t length, uint64_t& written) override;
+  bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+
+  // The output file being written (null when closed).
+  std::unique_ptr<CDV_FileReplacement> m_pFile;
+  bool m_bWriteFailed = false;
+};
+
+// The name of the file transport's output on the desktop.
+inline constexpr const char* kDV_OutputFileName = "output.plt";

@@ -1,0 +1,238 @@
+#include "devices/transport/CDV_SerialLine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/CDV_TransportLog.h"
+#include "devices/transport/CDV_TransportClock.h"
+
+namespace {
+
+struct SpeedEntry
+{
+  int64_t rate;
+  speed_t constant;
+};
+
+constexpr SpeedEntry kSpeeds[] = {
+    {50, B50},         {75, B75},         {110, B110},       {134, B134},
+    {150, B150},       {200, B200},       {300, B300},       {600, B600},
+    {1200, B1200},     {1800, B1800},     {2400, B2400},     {4800, B4800},
+    {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
+    {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+    {576000, B576000}, {921600, B921600}, {1000000, B1000000},
+};
+
+constexpr int kDrainTries = 200;
+constexpr uint64_t kDrainStepMs = 10;
+
+void LogFailure(CDV_TransportLog* log, const char* what, int error)
+{
+  if (log)
+    log->Printf("%s failed: %d, %s", what, error, strerror(error));
+}
+
+}  // namespace
+
+speed_t SerialSpeedConstant(int64_t baudRate)
+{
+  for (const SpeedEntry& entry : kSpeeds)
+    if (entry.rate == baudRate)
+      return entry.constant;
+  return 0;
+}
+
+void ApplySerialLineRequest(termios& attributes, const TDV_SerialLineRequest& request,
+                            bool alwaysFlow)
+{
+  if (request.m_nParity == 2) {
+    attributes.c_cflag |= PARENB;
+    attributes.c_cflag &= ~PARODD;
+  } else if (request.m_nParity == 1) {
+    attributes.c_cflag |= PARENB | PARODD;
+  } else if (request.m_nParity == 0) {
+    attributes.c_cflag &= ~PARENB;
+  }
+  if (request.m_nStopBits == 2)
+    attributes.c_cflag |= CSTOPB;
+  else if (request.m_nStopBits == 0)
+    attributes.c_cflag &= ~CSTOPB;
+  attributes.c_cflag &= ~CSIZE;
+  if (request.m_nDataBits == 8)
+    attributes.c_cflag |= CS8;
+  else if (request.m_nDataBits == 7)
+    attributes.c_cflag |= CS7;
+
+  if (request.m_bLocalRaw) {
+    attributes.c_cflag |= CLOCAL | CREAD;
+    attributes.c_lflag &= ~(ECHOE | ECHO | ISIG | ICANON);
+    attributes.c_oflag &= ~OPOST;
+  }
+  uint64_t flow = request.m_nFlowControl;
+  if (flow == 0 && !alwaysFlow)
+    return;
+  if (flow & kDV_FlowRtsCts)
+    attributes.c_cflag |= CRTSCTS;
+  else
+    attributes.c_cflag &= ~CRTSCTS;
+  attributes.c_cflag |= CLOCAL | CREAD;
+  attributes.c_lflag &= ~(ECHOE | ECHO | ISIG | ICANON);
+  attributes.c_oflag &= ~OPOST;
+  if (flow & kDV_FlowXonXoff) {
+    attributes.c_cc[VSTART] = 0x11;
+    attributes.c_cc[VSTOP] = 0x13;
+    attributes.c_iflag |= IXON | IXOFF | IXANY;
+  } else {
+    attributes.c_iflag &= ~(IXON | IXOFF | IXANY);
+  }
+}
+
+int SerialModemLinesFor(uint64_t flowControl)
+{
+  bool rtsCts = flowControl & kDV_FlowRtsCts;
+  bool dtrDsr = flowControl & kDV_FlowDtrDsr;
+  if (rtsCts && dtrDsr)
+    return TIOCM_DTR | TIOCM_RTS | TIOCM_CTS | TIOCM_DSR;
+  if (rtsCts)
+    return TIOCM_RTS | TIOCM_CTS;
+  if (dtrDsr)
+    return TIOCM_DTR | TIOCM_DSR;
+  return 0;
+}
+
+int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_TransportLog* log,
+                   termios& saved, bool alwaysFlow, termios* applied)
+{
+  if (!path || !*path) {
+    if (log)
+      log->Printf("Empty path");
+    return -1;
+  }
+  int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    int error = errno;
+    if (log)
+      log->Printf("Open failed: %s, %d, %s", path, error, strerror(error));
+    return -1;
+  }
+  const char* failed = nullptr;
+  termios attributes{};
+  speed_t speed = SerialSpeedConstant(request.m_nBaudRate);
+  if (ioctl(fd, TIOCEXCL) != 0)
+    failed = "CEXCL";
+  else if (fcntl(fd, F_SETFL, 0) != 0)
+    failed = "SETFL";
+  else if (tcgetattr(fd, &saved) != 0)
+    failed = "Get Attributes";
+  if (!failed) {
+    attributes = saved;
+    cfmakeraw(&attributes);
+    attributes.c_cc[VMIN] = request.m_nMinRead;
+    attributes.c_cc[VTIME] = request.m_nReadInterval;
+    if (speed) {
+      cfsetispeed(&attributes, speed);
+      cfsetospeed(&attributes, speed);
+    }
+    ApplySerialLineRequest(attributes, request, alwaysFlow);
+    if (applied)
+      *applied = attributes;
+    if (tcsetattr(fd, TCSANOW, &attributes) != 0 ||
+        (!speed && !SetSerialCustomSpeed(fd, request.m_nBaudRate)))
+      failed = "Set Attributes";
+  }
+  if (failed) {
+    int error = errno;
+    LogFailure(log, failed, error);
+    close(fd);
+    return -1;
+  }
+  int lines = SerialModemLinesFor(request.m_nFlowControl);
+  ioctl(fd, TIOCMSET, &lines);
+  return fd;
+}
+
+bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
+                 uint64_t timeoutMs)
+{
+  written = 0;
+  if (fd < 0)
+    return false;
+  const char* bytes = static_cast<const char*>(data);
+  int flags = fcntl(fd, F_GETFL);
+  bool timed = timeoutMs != 0 && flags >= 0;
+  if (timed)
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  bool ok = true;
+  uint64_t deadline = MonotonicMs() + timeoutMs;
+  while (written < length) {
+    ssize_t count = write(fd, bytes + written, length - written);
+    if (count > 0) {
+      written += uint64_t(count);
+      deadline = MonotonicMs() + timeoutMs;
+      continue;
+    }
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && timed) {
+      uint64_t now = MonotonicMs();
+      if (now >= deadline) {
+        ok = false;
+        break;
+      }
+      pollfd entry{fd, POLLOUT, 0};
+      poll(&entry, 1, int(deadline - now));
+      continue;
+    }
+    ok = false;
+    break;
+  }
+  if (timed)
+    fcntl(fd, F_SETFL, flags);
+  return ok;
+}
+
+bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received)
+{
+  received = 0;
+  if (fd < 0)
+    return false;
+  ssize_t count;
+  do {
+    count = read(fd, buffer, capacity);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0)
+    return false;
+  received = uint64_t(count);
+  return true;
+}
+
+void DrainSerialLine(int fd)
+{
+  if (fd < 0)
+    return;
+  // Waits for the output to leave, but not for ever: a machine that stopped taking bytes
+  // must not hold the program; what is left after two seconds is discarded.
+  for (int tries = 0; tries < kDrainTries; ++tries) {
+    int pending = 0;
+    if (ioctl(fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
+      return;
+    SleepMs(kDrainStepMs);
+  }
+  tcflush(fd, TCOFLUSH);
+}
+
+void CloseSerialLine(int& fd, const termios* restore)
+{
+  if (fd < 0)
+    return;
+  DrainSerialLine(fd);
+  if (restore)
+    tcsetattr(fd, TCSANOW, restore);
+  close(fd);
+  fd = -1;
+}

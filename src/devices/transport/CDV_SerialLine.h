@@ -1,0 +1,66 @@
+// The termios side of every serial-line transport: opening a callout device, setting it up from
+// the cutter's serial-line values, timed writes, reads and closing.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+
+class CDV_TransportLog;
+
+// What a serial line is set up with (taken from the cutter's serial-line settings).
+struct TDV_SerialLineRequest
+{
+  int64_t m_nBaudRate = 38400;
+  int64_t m_nParity = 0;        // 0 none, 1 odd, 2 even; others leave the line's parity
+  uint8_t m_nDataBits = 8;      // 8 or 7; others give 5
+  uint8_t m_nStopBits = 0;      // 0 one, 2 two; others leave the line's setting
+  uint64_t m_nFlowControl = 4;  // bits 0/3 RTS/CTS, bits 1/4 DTR/DSR, bit 2 XON/XOFF
+  uint8_t m_nMinRead = 1;       // VMIN
+  uint8_t m_nReadInterval = 1;  // VTIME, tenths of a second
+  uint64_t m_nWriteTimeout = 0; // milliseconds; 0: writes wait as long as the line needs
+  bool m_bLocalRaw = false;     // set CLOCAL and CREAD and clear the echo and output steps
+                                // even when the flow step is skipped
+};
+
+// Flow-control bits.
+inline constexpr uint64_t kDV_FlowRtsCts = 0x1 | 0x8;
+inline constexpr uint64_t kDV_FlowDtrDsr = 0x2 | 0x10;
+inline constexpr uint64_t kDV_FlowXonXoff = 0x4;
+
+// Steps on attributes already made raw: parity, stop bits, data bits and, when the flow flags
+// are not 0 or `alwaysFlow` is set, the flow-control step (RTS/CTS as CRTSCTS; DTR/DSR flow
+// has no termios flag and only shows in the modem lines; XON/XOFF with 0x11 and 0x13).
+void ApplySerialLineRequest(termios& attributes, const TDV_SerialLineRequest& request,
+                            bool alwaysFlow);
+
+// The modem lines (TIOCM_* bits) that the flow flags ask for.
+int SerialModemLinesFor(uint64_t flowControl);
+
+// The B constant of a rate, or 0 when the rate has none.
+speed_t SerialSpeedConstant(int64_t baudRate);
+// Sets a rate that has no B constant on an open line (termios2 with BOTHER); true on success.
+bool SetSerialCustomSpeed(int fd, int64_t baudRate);
+// The output rate that the line reports (termios2), or -1.
+int64_t GetSerialSpeed(int fd);
+
+// Opens and sets up the callout device `path`: exclusive use, blocking again, attributes saved
+// into `saved`, raw with VMIN/VTIME, speed, the request's steps, applied at once, then the
+// modem lines. Failures are logged with errno and its text. The descriptor, or -1. With
+// `applied` the attributes handed to the line are copied there (a pseudo-terminal keeps eight
+// data bits and no parity whatever it is given).
+int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_TransportLog* log,
+                   termios& saved, bool alwaysFlow, termios* applied = nullptr);
+
+// Writes the whole block, going on after partial writes and interruptions. With a time-out
+// (milliseconds, not 0) the write stops when the line takes nothing for that long. `written`
+// gets the bytes that left; true when all did.
+bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
+                 uint64_t timeoutMs);
+// One read; `received` gets the count (0 on an error); true unless the read failed.
+bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received);
+// Waits until the output has left, at most about two seconds, then discards what is left.
+void DrainSerialLine(int fd);
+// Drains the output, restores `restore` when given, closes and sets the descriptor to -1. A
+// descriptor below 0 is left alone.
+void CloseSerialLine(int& fd, const termios* restore);

@@ -1,0 +1,21 @@
+#include "devices/transport/CDV_TransportClock.h"
+
+#include "foundation/CDV_Sleeper.h"
+
+void SleepMs(uint64_t milliseconds)
+{
+  if (milliseconds == 0)
+    return;
+  GetSleeper().Sleep(milliseconds);
+}
+
+void StartTiming(TDV_TimingRecord& record)
+{
+  record.m_nStart = GetSleeper().NowMs();
+}
+
+uint64_t MonotonicMs()
+{
+  static CDV_SteadySleeper steady;
+  return steady.NowMs();
+}

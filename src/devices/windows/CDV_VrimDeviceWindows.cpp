@@ -1,0 +1,382 @@
+#include "devices/windows/CDV_VrimDeviceWindows.h"
+
+#include <atomic>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/transport/CDV_LineSettings.h"
+#include "devices/transport/CDV_TransportClock.h"
+#include "ui/CDV_FileDialog.h"
+#include "ui/CDV_MessageBox.h"
+#include "ui/CDV_ProgressHUD.h"
+
+namespace {
+
+constexpr int kErrorTitle = 10000;
+constexpr int kDoneTitle = 10026;
+constexpr int kNoModelChosen = 3137;
+constexpr int kFirmwareRefused = 3196;
+constexpr int kFirmwareUpdated = 3197;
+constexpr int kFirmwareFailed = 3198;
+
+struct DriverRow
+{
+  const char* text;
+  int kind;
+  const char* installer;
+  const char* kernelDriver;
+};
+
+const DriverRow kDriverRows[] = {
+    {"BlackCat Cougary/Lynx", 1, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Bosskut Gazelle", 2, "GazelleDriver_Install.app", "usb"},
+    {"Craftwell eCraft", 3, "InstallUARTBridgeDriver.app", "cp210x"},
+    {"Pelliton", 4, "InstallCH341Driver.app", "ch341"},
+    {"KNK", 5, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Pazzles Inspiration", 6, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Strandel", 7, "InstallCH341Driver.app", "ch341"},
+    {"Roland", 8, "RolandDriver_Install.app", "usb"},
+    {"Silver Bullet", 9, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"SkyCut", 10, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Westvale Copam", 11, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Westvale Lumatip", 12, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Westvale KW", 13, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Westvale KW MK2", 14, "WestvaleKWMK2Driver_Install.app", "usb"},
+    {"Westvale Pcut", 15, "InstallFtdiDriver.app", "ftdi_sio"},
+    {"Westvale ORVEX", 16, "WestvaleOrvexDriver_Install.app", "usb"},
+};
+
+const DriverRow* RowOfKind(int kind)
+{
+  return kind >= 1 && kind <= 16 ? &kDriverRows[kind - 1] : nullptr;
+}
+
+std::atomic<bool> g_pellitonInstallation{false};
+
+// The uniform behaviour of the windows toward the cancelling command.
+bool IsCancel(int64_t id)
+{
+  return id == kDV_EndCancel;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ device interface
+
+CDV_VrimFirmwareDevice::~CDV_VrimFirmwareDevice() = default;
+
+int64_t CDV_VrimFirmwareDevice::Connect(void*)
+{
+  return 0;
+}
+
+bool CDV_VrimFirmwareDevice::CheckFirmwareFile(const CDV_Path&)
+{
+  return false;
+}
+
+bool CDV_VrimFirmwareDevice::SendFirmware()
+{
+  return false;
+}
+
+bool CDV_VrimFirmwareDevice::ClosePort()
+{
+  return true;
+}
+
+void CDV_VrimFirmwareDevice::SleepMs(uint64_t milliseconds)
+{
+  ::SleepMs(milliseconds);
+}
+
+// ------------------------------------------------------------------ driver guidance
+
+std::vector<TDV_DriverModelRow> BuildDriverModelRows(bool pellitonInstallation)
+{
+  std::vector<TDV_DriverModelRow> rows = {{"<Choose Model>", 0}};
+  for (const DriverRow& row : kDriverRows)
+    if (!pellitonInstallation || row.kind == 4 || row.kind == 7)
+      rows.push_back({row.text, row.kind});
+  return rows;
+}
+
+const char* GetDriverInstallerName(int kind)
+{
+  const DriverRow* row = RowOfKind(kind);
+  return row ? row->installer : nullptr;
+}
+
+const char* GetKernelDriverName(int kind)
+{
+  const DriverRow* row = RowOfKind(kind);
+  return row ? row->kernelDriver : nullptr;
+}
+
+bool GetDriverAccessGuidance(int kind, std::string& text)
+{
+  const DriverRow* row = RowOfKind(kind);
+  text.clear();
+  if (!row)
+    return false;
+  std::string driver = row->kernelDriver;
+  if (driver == "usb")
+    text = std::string(row->text) +
+           ": the program talks to this cutter over USB directly; no driver needs to be installed.";
+  else
+    text = std::string(row->text) + ": the Linux kernel drives this cutter's USB adapter itself (driver \"" + driver +
+           "\"); no driver needs to be installed. The cutter appears as /dev/ttyUSB* or /dev/ttyACM*.";
+  text +=
+      "\n\nTo use it without administrator rights, join the \"dialout\" group (sudo usermod -aG dialout $USER, then "
+      "log in again) and install the rules file \"udev/60-vrim-cutters.rules\" from the program's resources folder "
+      "into /etc/udev/rules.d/, then run \"sudo udevadm control --reload-rules\" and plug the cutter in again.";
+  return true;
+}
+
+void SetPellitonInstallation(bool pelliton)
+{
+  g_pellitonInstallation.store(pelliton);
+}
+
+bool IsPellitonInstallation()
+{
+  return g_pellitonInstallation.load();
+}
+
+CDV_VrimInstallUsbDriverDialog::CDV_VrimInstallUsbDriverDialog() = default;
+
+bool CDV_VrimInstallUsbDriverDialog::OnInitDialog()
+{
+  AttachControl(DV_FourCC("mMod"), &m_comboModel);
+  m_comboModel.ResetContent();
+  m_DriverKinds.clear();
+  for (const TDV_DriverModelRow& row : BuildDriverModelRows(IsPellitonInstallation())) {
+    m_comboModel.AddString(row.m_Text.c_str());
+    m_DriverKinds.push_back(row.m_nKind);
+  }
+  m_comboModel.SetCurSel(0);
+  return true;
+}
+
+bool CDV_VrimInstallUsbDriverDialog::InstallSelected(int64_t row)
+{
+  if (row <= 0) {
+    ShowMessageBoxId(GetParentHandle(), kErrorTitle, kNoModelChosen);
+    return false;
+  }
+  int kind = size_t(row) < m_DriverKinds.size() ? m_DriverKinds[size_t(row)] : int(row);
+  std::string guidance;
+  if (!GetDriverAccessGuidance(kind, guidance)) {
+    ShowMessageBoxId(GetParentHandle(), kErrorTitle, 3138);
+    return false;
+  }
+  CDV_MessageBox box(GetParentHandle(), kDV_MessageBoxOK | kDV_MessageBoxInformational, nullptr, nullptr);
+  box.Show("Cutter drivers", "%s", guidance.c_str());
+  EndDialog(kDV_EndDone);
+  return true;
+}
+
+int64_t CDV_VrimInstallUsbDriverDialog::OnCommand(int64_t id, int64_t*)
+{
+  if (IsCancel(id)) {
+    EndDialog(kDV_EndCancel);
+    return 1;
+  }
+  if (id == kDV_EndDone) {
+    InstallSelected(m_comboModel.GetCurSel());
+    return 1;
+  }
+  return 0;
+}
+
+// ------------------------------------------------------------------ firmware update
+
+TDV_FirmwareLineValues PrepareFirmwareLine(CDV_VrimLineConfiguration& line)
+{
+  TDV_FirmwareLineValues kept;
+  kept.m_nFlowControl = line.m_nFlowControl;
+  kept.m_nReadTimeout = line.m_nReadTimeout;
+  kept.m_nMinRead = LineMinRead(line);
+  kept.m_nReadInterval = LineReadInterval(line);
+  line.m_nReadTimeout = 10;
+  SetLineReadCounts(line, 0, 1);
+  line.m_nFlowControl &= ~int64_t(kDV_FlowXonXoff);
+  return kept;
+}
+
+void RestoreFirmwareLine(CDV_VrimLineConfiguration& line, const TDV_FirmwareLineValues& values)
+{
+  line.m_nFlowControl = values.m_nFlowControl;
+  line.m_nReadTimeout = values.m_nReadTimeout;
+  SetLineReadCounts(line, values.m_nMinRead, values.m_nReadInterval);
+}
+
+bool TransferFirmware(CDV_VrimFirmwareDevice& device, void* argument)
+{
+  device.Connect(argument);
+  bool sent = device.SendFirmware();
+  device.ClosePort();
+  return sent;
+}
+
+CDV_VrimHpglFirmwareUpdateDialog::CDV_VrimHpglFirmwareUpdateDialog(void* workspace, CDV_VrimCutter* cutter,
+                                                                   CDV_VrimFirmwareDevice* device,
+                                                                   void* deviceArgument)
+    : m_pWorkspace(workspace), m_pCutter(cutter), m_pSettings(cutter ? cutter->GetCurrentSettings() : nullptr),
+      m_pDevice(device), m_DeviceArgument(deviceArgument)
+{
+}
+
+bool CDV_VrimHpglFirmwareUpdateDialog::AttachControls()
+{
+  AttachControl(DV_FourCC("sBin"), &m_staticBinPath);
+  AttachControl(DV_FourCC("bUpd"), &m_buttonUpdate);
+  return true;
+}
+
+bool CDV_VrimHpglFirmwareUpdateDialog::InitControls()
+{
+  m_staticBinPath.Show(true);
+  m_buttonUpdate.Enable(false);
+  return true;
+}
+
+void CDV_VrimHpglFirmwareUpdateDialog::DataToControls() {}
+
+bool CDV_VrimHpglFirmwareUpdateDialog::ControlsToData()
+{
+  return true;
+}
+
+bool CDV_VrimHpglFirmwareUpdateDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+int64_t CDV_VrimHpglFirmwareUpdateDialog::OnCommand(int64_t id, int64_t*)
+{
+  if (IsCancel(id)) {
+    EndDialog(kDV_EndCancel);
+    return 1;
+  }
+  if (id == DV_FourCC("bUpd")) {
+    RunUpdate();
+    return 1;
+  }
+  if (id == DV_FourCC("bBin")) {
+    ChooseFirmwareFile();
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Takes the chosen file of the open panel to the firmware window.
+class FirmwareFileHandler : public TDV_EventHandler<CDV_FileDialog*>
+{
+public:
+  explicit FirmwareFileHandler(CDV_VrimHpglFirmwareUpdateDialog* window) : m_pWindow(window) {}
+  void Invoke(CDV_FileDialog* dialog) override
+  {
+    CDV_FileDialogResult* result = dialog->GetResult();
+    if (result && result->m_bAccepted && result->m_nPathCount > 0)
+      m_pWindow->AcceptFirmwareFile(result->m_FirstPath);
+  }
+
+private:
+  CDV_VrimHpglFirmwareUpdateDialog* m_pWindow;
+};
+
+}  // namespace
+
+void CDV_VrimHpglFirmwareUpdateDialog::ChooseFirmwareFile()
+{
+  auto* dialog = new CDV_FileOpenDialog;
+  auto* params = new CDV_FileDialogParams;
+  static const char* const kPatterns[] = {"*.bin"};
+  params->m_FileTypes.AddFilterGroup("Firmware", 1, kPatterns, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  params->m_nFlags |= kDV_FileDialogFileTypes;
+  dialog->Show(params, GetParentHandle(), new FirmwareFileHandler(this));
+  dialog->Destroy();
+}
+
+bool CDV_VrimHpglFirmwareUpdateDialog::AcceptFirmwareFile(const CDV_Path& file)
+{
+  if (!m_pDevice || !m_pDevice->CheckFirmwareFile(file)) {
+    m_staticBinPath.Show(true);
+    m_buttonUpdate.Enable(false);
+    ShowMessageBoxId(GetParentHandle(), kErrorTitle, kFirmwareRefused);
+    return false;
+  }
+  m_FirmwarePath = file;
+  m_staticBinPath.SetText(file.GetPathString().c_str(), true);
+  m_buttonUpdate.Enable(true);
+  return true;
+}
+
+void CDV_VrimHpglFirmwareUpdateDialog::RunUpdate()
+{
+  // The serial-line settings are changed here, on the main thread, and put back in
+  // OnWorkDone: the worker never touches the shared settings record.
+  if (m_pSettings)
+    m_SavedLine = PrepareFirmwareLine(m_pSettings->m_SerialLine);
+  m_pWorkerDevice.store(m_pDevice);
+  m_bResult.store(0);
+  m_Worker.Reset();
+  m_Worker.m_pContext = this;
+  m_Worker.m_pWorker = this;
+  m_Worker.m_pProgress = new CDV_ProgressHUD(nullptr);
+  if (!StartWorker(&m_Worker)) {
+    delete m_Worker.m_pProgress;
+    m_Worker.m_pProgress = nullptr;
+    FinishUpdate(false);
+  }
+}
+
+void CDV_VrimHpglFirmwareUpdateDialog::DoWork(CDV_DialogWorkerThreadParams*)
+{
+  CDV_VrimFirmwareDevice* device = m_pWorkerDevice.load();
+  bool sent = device && TransferFirmware(*device, m_DeviceArgument);
+  m_bResult.store(sent ? 1 : 0);
+  m_pWorkerDevice.store(nullptr);
+}
+
+void CDV_VrimHpglFirmwareUpdateDialog::OnWorkDone(CDV_DialogWorkerThreadParams*)
+{
+  FinishUpdate(m_bResult.load() != 0);
+}
+
+void CDV_VrimHpglFirmwareUpdateDialog::FinishUpdate(bool succeeded)
+{
+  if (m_pSettings)
+    RestoreFirmwareLine(m_pSettings->m_SerialLine, m_SavedLine);
+  if (m_pDevice)
+    m_pDevice->SleepMs(1000);
+  if (succeeded) {
+    ShowMessageBoxId(GetParentHandle(), kDoneTitle, kFirmwareUpdated);
+    EndDialog(kDV_EndDone);
+  } else {
+    ShowMessageBoxId(GetParentHandle(), kErrorTitle, kFirmwareFailed);
+  }
+}
+
+// ------------------------------------------------------------------ cutter not found
+
+const char* GetCutterNotFoundController(int32_t familyCode)
+{
+  if (familyCode == 107)
+    return kDV_CutterNotFoundSilhouetteController;
+  if (familyCode == 65)
+    return nullptr;
+  return kDV_CutterNotFoundController;
+}
+
+int GetCutterNotFoundMessageId(int32_t familyCode)
+{
+  return familyCode == 118 ? 3077 : 3107;
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "devices/ports/PortTestSupport.h"
+
+using namespace porttest;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+struct Fixture
+{
+  RecordingProvider provider;
+  TestCutter cutter;
+  PortLog log;
+};
+
+}  // namespace
+
+TEST(BrandSearch, ASavedPortWinsOverEveryAttempt)
+{
+  Fixture f;
+  f.cutter.Use(0, 8);
+  CDV_VrimDevicePort& record = f.cutter.m_pSettings->GetCurrentPort();
+  record.m_Path.Assign("/dev/ttyUSB3");
+  f.provider.Present(kDV_SlotSerial, 0x0403, 0x6001);
+  CDV_VrimUsb_Westvale port;
+  ASSERT_TRUE(port.FindDevice(&f.cutter));
+  EXPECT_TRUE(f.provider.m_Journal.empty());
+  EXPECT_EQ(port.GetActiveSlot(), int(kDV_SlotSerial));
+  EXPECT_STREQ(PortText(port.GetTransport(kDV_SlotSerial)->m_Port.m_Path), "/dev/ttyUSB3");
+}
+
+TEST(BrandSearch, WestvaleBySubModelAndConnectionType)
+{
+  struct Case
+  {
+    int32_t type;
+    int64_t subModel;
+    Journal journal;
+  };
+  const Case cases[] = {
+      {0, 8, {"ComIO 0403:6001", "Ftdi 0403:6001"}},
+      {2, 0, {}},
+      {5, 0, {"LocalNetwork"}},
+      {1, 7, {"ComIO 0483:5740", "ComIO 0403:6001"}},
+      {0, 4,
+       {"IOKit 5419:7447", "Printer 7447:5419", "Printer 043D:01A4", "ComIO 0403:6001", "ComIO 0186:7532",
+        "Ftdi 0403:6001", "ComIO 0403:6001", "Ftdi 0403:6001"}},
+  };
+  for (const Case& item : cases) {
+    Fixture f;
+    f.cutter.Use(item.type, item.subModel);
+    CDV_VrimUsb_Westvale port;
+    port.SetLog(f.log.Get());
+    EXPECT_FALSE(port.FindDevice(&f.cutter));
+    EXPECT_EQ(f.provider.m_Journal, item.journal) << item.type << "/" << item.subModel;
+    EXPECT_EQ(f.log.Lines(), Journal{"No devices found"});
+    EXPECT_EQ(f.provider.m_nLive, 0);
+  }
+}
+
+TEST(BrandSearch, TheFirstAttemptThatFindsTheMachineKeepsItsTransport)
+{
+  Fixture f;
+  f.cutter.Use(0, 10);
+  f.provider.Present(kDV_SlotUsbPrinter, 0x7447, 0x5419);
+  CDV_VrimUsb_Westvale port;
+  ASSERT_TRUE(port.FindDevice(&f.cutter));
+  EXPECT_EQ(f.provider.m_Journal, (Journal{"IOKit 0483:5750", "Printer 0483:5750", "Printer 7447:5419"}));
+  EXPECT_EQ(port.GetActiveSlot(), int(kDV_SlotUsbPrinter));
+  EXPECT_EQ(f.provider.m_nLive, 1);
+  EXPECT_TRUE(port.Open(TDV_LineSettings()));
+  EXPECT_EQ(f.provider.m_Journal.back(), "Open Printer");
+}
+
+TEST(BrandSearch, SameAttemptTwiceAndSerialAdapterFallbacks)
+{
+  for (int brand = 0; brand < 3; ++brand) {
+    Fixture f;
+    f.cutter.Use(0);
+    std::unique_ptr<CDV_VrimUsb_Base> port;
+    if (brand == 0)
+      port = std::make_unique<CDV_VrimUsb_PCut>();
+    else if (brand == 1)
+      port = std::make_unique<CDV_VrimUsb_Kasa>();
+    else
+      port = std::make_unique<CDV_VrimUsb_Marsh>();
+    EXPECT_FALSE(port->FindDevice(&f.cutter));
+    EXPECT_EQ(f.provider.m_Journal, (Journal{"ComIO 0403:6001", "ComIO 0403:6001", "Ftdi 0403:6001"}));
+    EXPECT_FALSE(port->TrySerialAdapters(&f.cutter));
+  }
+  Fixture f;
+  f.cutter.Use(0);
+  CDV_VrimUsb_BlackCat blackCat;
+  EXPECT_FALSE(blackCat.FindDevice(&f.cutter));
+  EXPECT_EQ(f.provider.m_Journal,
+            (Journal{"ComIO 0403:6001", "Ftdi 0403:6001", "ComIO 1A86:5523", "ComIO cu.USA"}));
+}
+
+TEST(BrandSearch, GraphtecTriesEachIdByLocationThenAsPrinter)
+{
+  Fixture f;
+  f.cutter.Use(0, 5);
+  CDV_VrimUsb_Graphtec port;
+  port.SetLog(f.log.Get());
+  EXPECT_FALSE(port.FindDevice(&f.cutter));
+  ASSERT_GE(f.provider.m_Journal.size(), 6u);
+  EXPECT_EQ(Journal(f.provider.m_Journal.begin(), f.provider.m_Journal.begin() + 6),
+            (Journal{"IOKit 0B4D:1122", "Printer 0B4D:1122", "IOKit 0B4D:1130", "Printer 0B4D:1130",
+                     "IOKit 0B4D:0000", "Printer 0B4D:0000"}));
+  EXPECT_EQ(f.provider.m_Journal.size(), 4u + 2u * 24u);
+  EXPECT_EQ(f.log.Lines(), Journal{"No devices found"});
+}
+
+TEST(BrandSearch, VzkListsFollowTheSubModel)
+{
+  Fixture f;
+  f.cutter.Use(0, 18);
+  CDV_VrimUsb_Vzk port;
+  EXPECT_FALSE(port.FindDevice(&f.cutter));
+  Journal ids = {"0F0B:800C", "0F0B:000C", "04B8:0007", "0F0B:8003", "0F0B:0003", "0F0B:0000", "0F0B:0031"};
+  Journal expected;
+  for (const char* kind : {"IOKit ", "Printer "})
+    for (const std::string& id : ids)
+      expected.push_back(kind + id);
+  EXPECT_EQ(f.provider.m_Journal, expected);
+
+  Fixture g;
+  g.cutter.Use(4, 42);
+  CDV_VrimUsb_Vzk other;
+  EXPECT_FALSE(other.FindDevice(&g.cutter));
+  EXPECT_EQ(g.provider.m_Journal,
+            (Journal{"Printer 0F0B:8003", "Printer 0F0B:0003", "Printer 0F0B:0000", "Printer 0F0B:0031"}));
+}
+
+TEST(BrandSearch, SagaLocalServerAnswersWithoutContact)
+{
+  Fixture f;
+  f.cutter.Use(10);
+  CDV_VrimDevicePort& server = f.cutter.m_pSettings->GetPortForLastConnection(10);
+  server.Reset(kVrimPortLocalServer);
+  server.m_nPort = 9101;
+  CDV_VrimUsb_Saga port;
+  port.SetLog(f.log.Get());
+  ASSERT_TRUE(port.FindDevice(&f.cutter));
+  EXPECT_TRUE(f.provider.m_Journal.empty());
+  ASSERT_NE(port.GetTransport(kDV_SlotLocalServer), nullptr);
+  EXPECT_EQ(port.GetTransport(kDV_SlotLocalServer)->m_Port.m_nPort, 9101);
+  EXPECT_EQ(f.log.Lines(), Journal{"FindDevice"});
+
+  Fixture g;
+  CDV_VrimUsb_Saga none;
+  none.SetLog(g.log.Get());
+  EXPECT_FALSE(none.FindDevice(nullptr));
+  EXPECT_EQ(g.log.Lines(), (Journal{"FindDevice", "No Cutter"}));
+}
+
+TEST(BrandSearch, BluetoothNamesAndTheirFallbacks)
+{
+  Fixture f;
+  f.cutter.Use(2);
+  CDV_VrimUsb_Galdor galdor;
+  EXPECT_FALSE(galdor.FindDevice(&f.cutter));
+  ASSERT_GE(f.provider.m_Journal.size(), 2u);
+  EXPECT_EQ(f.provider.m_Journal[0], "Bluetooth \"GALDRO\"");
+  EXPECT_EQ(f.provider.m_Journal[1], "ComIO 0403:6001");
+
+  Fixture g;
+  g.cutter.Use(2, 0);
+  g.provider.Present(kDV_SlotSerial, 0x04E7, 0x5818);
+  CDV_VrimUsb_LikCut likCut;
+  EXPECT_TRUE(likCut.FindDevice(&g.cutter));
+  EXPECT_EQ(g.provider.m_Journal, (Journal{"Bluetooth \"S41\"", "ComIO 2E3C:5730", "ComIO 04E7:5818"}));
+
+  Fixture h;
+  h.cutter.Use(2, 0);
+  h.provider.PresentName(kDV_SlotBluetooth, "Strandel 530BT");
+  CDV_VrimUsb_Strandel strandel;
+  EXPECT_TRUE(strandel.FindDevice(&h.cutter));
+  EXPECT_TRUE(strandel.HasBluetooth());
+}
+
+TEST(BrandSearch, RolandAndModuleFrames)
+{
+  Fixture f;
+  f.cutter.Use(0);
+  CDV_VrimUsb_Roland roland;
+  roland.SetLog(f.log.Get());
+  EXPECT_FALSE(roland.FindDevice(&f.cutter));
+  EXPECT_EQ(f.provider.m_Journal.size(), 30u);
+  EXPECT_EQ(f.log.Lines(), Journal{"no printer devices found"});
+
+  Fixture g;
+  g.cutter.Use(7);
+  CDV_VrimUsb_Tessun tessun;
+  tessun.SetLog(g.log.Get());
+  EXPECT_FALSE(tessun.FindDevice(&g.cutter));
+  EXPECT_TRUE(g.provider.m_Journal.empty());
+  EXPECT_EQ(g.log.Lines(), (Journal{"FindDevice", "No Cutter Found", "End"}));
+  SetTerrakModuleAddress("192.168.4.1");
+  EXPECT_TRUE(tessun.FindDevice(&g.cutter));
+  EXPECT_STREQ(PortText(tessun.GetTransport(kDV_SlotTcp)->m_Port.m_Path), "192.168.4.1:80");
+  SetTerrakModuleAddress("");
+}
+
+TEST(BrandSearch, SilhouetteRemembersTheCameoGeneration)
+{
+  Fixture f;
+  f.cutter.Use(0, 1);
+  f.provider.Present(kDV_SlotUsbPrinter, 0x0B4D, 0x112B);
+  CDV_VrimUsb_Silhouette port;
+  ASSERT_TRUE(port.FindDevice(&f.cutter));
+  EXPECT_EQ(port.m_nCameoGeneration, 2);
+  EXPECT_EQ(f.provider.m_Journal,
+            (Journal{"IOKit 0B4D:1121", "IOKit 0B4D:112B", "Printer 0B4D:1121", "Printer 0B4D:112B"}));
+}

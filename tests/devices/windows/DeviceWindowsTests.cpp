@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/transport/CDV_LineSettings.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Sleeper.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Headless desktop services and a virtual clock for one test.
+class WindowFixture : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetDesktopServices(&m_Desktop);
+    SetSleeper(&m_Clock);
+  }
+  void TearDown() override
+  {
+    SetDesktopServices(nullptr);
+    SetSleeper(nullptr);
+    SetPellitonInstallation(false);
+  }
+  std::vector<CDV_AlertRequest> Alerts() const { return m_Desktop.GetAlerts(); }
+
+  CDV_HeadlessDesktopServices m_Desktop;
+  CDV_VirtualSleeper m_Clock;
+};
+
+class OneModelCutter : public CDV_VrimCutter
+{
+public:
+  OneModelCutter() : m_Settings(this, "Model") {}
+  int GetOriginCorner() override { return 0; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+  CDV_VrimCutterSettings m_Settings;
+};
+
+// A device that records its calls and answers as set.
+class RecordingDevice : public CDV_VrimFirmwareDevice
+{
+public:
+  int64_t Connect(void* argument) override
+  {
+    m_Calls.push_back(argument == &m_Argument ? "Connect(argument)" : "Connect(?)");
+    return 1;
+  }
+  bool CheckFirmwareFile(const CDV_Path& file) override
+  {
+    m_Calls.push_back("Check " + file.GetPathString());
+    return m_bAccept;
+  }
+  bool SendFirmware() override
+  {
+    m_Calls.push_back("Send");
+    return m_bSend;
+  }
+  bool ClosePort() override
+  {
+    m_Calls.push_back("ClosePort");
+    return true;
+  }
+  std::vector<std::string> m_Calls;
+  bool m_bAccept = true;
+  bool m_bSend = true;
+  int m_Argument = 0;
+};
+
+}  // namespace
+
+TEST(DriverGuidance, ModelListsOfBothInstallations)
+{
+  std::vector<TDV_DriverModelRow> pelliton = BuildDriverModelRows(true);
+  ASSERT_EQ(pelliton.size(), 3u);
+  EXPECT_EQ(pelliton[0].m_Text, "<Choose Model>");
+  EXPECT_EQ(pelliton[1].m_Text, "Pelliton");
+  EXPECT_EQ(pelliton[2].m_Text, "Strandel");
+  EXPECT_EQ(pelliton[2].m_nKind, 7);
+  std::vector<TDV_DriverModelRow> all = BuildDriverModelRows(false);
+  ASSERT_EQ(all.size(), 17u);
+  EXPECT_EQ(all[16].m_Text, "Westvale ORVEX");
+  EXPECT_STREQ(GetDriverInstallerName(7), "InstallCH341Driver.app");
+  EXPECT_STREQ(GetKernelDriverName(3), "cp210x");
+  EXPECT_EQ(GetDriverInstallerName(17), nullptr);
+}
+
+TEST_F(WindowFixture, ChoosingAModelShowsGuidanceInsteadOfLaunchingAnInstaller)
+{
+  SetPellitonInstallation(true);
+  CDV_VrimInstallUsbDriverDialog dialog;
+  for (const TDV_DriverModelRow& row : BuildDriverModelRows(IsPellitonInstallation()))
+    dialog.m_DriverKinds.push_back(row.m_nKind);
+  EXPECT_FALSE(dialog.InstallSelected(0));
+  EXPECT_FALSE(dialog.IsEnded());
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].title, "Error");
+  EXPECT_EQ(Alerts()[0].message, "Please choose a cutter model.");
+
+  EXPECT_TRUE(dialog.InstallSelected(2));
+  ASSERT_EQ(Alerts().size(), 2u);
+  const std::string guidance = Alerts()[1].message;
+  EXPECT_EQ(guidance.rfind("Strandel: ", 0), 0u);
+  EXPECT_NE(guidance.find("\"ch341\""), std::string::npos);
+  EXPECT_NE(guidance.find("dialout"), std::string::npos);
+  EXPECT_NE(guidance.find("udev/60-vrim-cutters.rules"), std::string::npos);
+  EXPECT_EQ(dialog.GetEndCode(), kDV_EndDone);
+  EXPECT_TRUE(m_Desktop.GetOpenedFiles().empty());
+}
+
+TEST(DriverGuidance, TheRulesFileCoversTheBrandsIds)
+{
+  std::string rules = vrimtest::ReadBytes(std::string(VRIM_SOURCE_DIR) + "/resources/udev/60-vrim-cutters.rules");
+  for (const char* id : {"\"0403\", ATTR{idProduct}==\"6001\"", "\"7447\", ATTR{idProduct}==\"5419\"",
+                         "\"03eb\", ATTR{idProduct}==\"6124\"", "idVendor}==\"0b4d\", MODE", "idVendor}==\"0f0b\", MODE"})
+    EXPECT_NE(rules.find(id), std::string::npos) << id;
+}
+
+TEST(FirmwareUpdate, TheLineIsSetForTheTransferAndPutBack)
+{
+  CDV_VrimLineConfiguration line;
+  line.m_nFlowControl = 4 | 1;
+  line.m_nReadTimeout = 500;
+  TDV_FirmwareLineValues kept = PrepareFirmwareLine(line);
+  EXPECT_EQ(line.m_nFlowControl, 1);
+  EXPECT_EQ(line.m_nReadTimeout, 10);
+  EXPECT_EQ(LineMinRead(line), 0);
+  EXPECT_EQ(LineReadInterval(line), 1);
+  RestoreFirmwareLine(line, kept);
+  EXPECT_EQ(line.m_nFlowControl, 5);
+  EXPECT_EQ(line.m_nReadTimeout, 500);
+  EXPECT_EQ(LineMinRead(line), 1);
+}
+
+TEST_F(WindowFixture, ABaseDeviceEndsEveryUpdateWithTheFailureMessage)
+{
+  OneModelCutter cutter;
+  CDV_VrimFirmwareDevice base;
+  CDV_VrimHpglFirmwareUpdateDialog dialog(nullptr, &cutter, &base, nullptr);
+  EXPECT_FALSE(dialog.AcceptFirmwareFile(CDV_Path("/tmp/none.bin")));
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].message, "The firmware file was not accepted by the cutter.");
+  EXPECT_FALSE(dialog.m_buttonUpdate.IsEnabled());
+
+  dialog.m_SavedLine = PrepareFirmwareLine(cutter.m_Settings.m_SerialLine);
+  dialog.FinishUpdate(TransferFirmware(base, nullptr));
+  ASSERT_EQ(Alerts().size(), 2u);
+  EXPECT_EQ(Alerts()[1].title, "Error");
+  EXPECT_EQ(Alerts()[1].message, "The firmware update failed.");
+  EXPECT_FALSE(dialog.IsEnded());
+  EXPECT_EQ(m_Clock.GetPauseLengths(), std::vector<uint64_t>{1000});
+  EXPECT_EQ(cutter.m_Settings.m_SerialLine.m_nReadTimeout, 500);
+}
+
+TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
+{
+  OneModelCutter cutter;
+  RecordingDevice device;
+  CDV_VrimHpglFirmwareUpdateDialog dialog(nullptr, &cutter, &device, &device.m_Argument);
+  EXPECT_TRUE(dialog.AcceptFirmwareFile(CDV_Path("/tmp/fw.bin")));
+  EXPECT_TRUE(dialog.m_buttonUpdate.IsEnabled());
+  EXPECT_TRUE(TransferFirmware(device, &device.m_Argument));
+  EXPECT_EQ(device.m_Calls,
+            (std::vector<std::string>{"Check /tmp/fw.bin", "Connect(argument)", "Send", "ClosePort"}));
+  dialog.FinishUpdate(true);
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].title, "OK");
+  EXPECT_EQ(Alerts()[0].message, "The firmware was updated.");
+  EXPECT_EQ(dialog.GetEndCode(), kDV_EndDone);
+}
+
+TEST(CutterNotFound, ControllerAndMessageByFamily)
+{
+  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundSilhouetteController);
+  EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
+  EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
+  EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);
+  EXPECT_EQ(GetCutterNotFoundMessageId(107), 3107);
+}
