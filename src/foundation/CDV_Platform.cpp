@@ -34,8 +34,9 @@ std::atomic<CDV_ClipboardBackend*> g_clipboard{nullptr};
 
 CDV_HeadlessMainQueue& DefaultMainQueue()
 {
-    static CDV_HeadlessMainQueue queue;
-    return queue;
+    // Never destroyed: detached worker threads may still wake it while the process exits.
+    static CDV_HeadlessMainQueue* queue = new CDV_HeadlessMainQueue;
+    return *queue;
 }
 
 CDV_HeadlessDesktopServices& DefaultDesktopServices()

@@ -78,7 +78,7 @@ struct Domain
 struct PrefsCache
 {
   std::mutex mutex;
-  std::string defaultAppId = "com.vandrel.vrim";
+  std::string defaultAppId = "com.vandrel.tarvelmax";   // the edition's bundle id
   std::map<std::string, std::unique_ptr<Domain>> domains;
 };
 

@@ -200,6 +200,8 @@ bool CDV_Thread::RunWithPleaseWait(void (*function)(CDV_ThreadParams*), CDV_Thre
 CDV_ThreadPleaseWaitUI::CDV_ThreadPleaseWaitUI(const char* message, void* owner)
   : m_message(message != nullptr ? message : ""), m_pOwner(owner), m_pHud(nullptr), m_bClosed(false)
 {
+  // Made before any other thread can see the window: the worker may close it at any time.
+  m_Mutex.Create();
 }
 
 CDV_ThreadPleaseWaitUI::~CDV_ThreadPleaseWaitUI()
@@ -323,6 +325,8 @@ bool RunWindowedWork(const CDV_WindowedWork& job)
   pthread_t thread = pthread_t();
   if (StartBody(body, finished, thread) != 0)
     return false;
+  if (job.threadOut != nullptr)
+    *job.threadOut = thread;
 
   if (job.window == nullptr)
   {

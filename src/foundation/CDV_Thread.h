@@ -114,7 +114,7 @@ public:
   CDV_ThreadPleaseWaitUI& operator=(const CDV_ThreadPleaseWaitUI&) = delete;
 
   // Main thread: shows the window (made by the desktop services) modally until Close; returns
-  // at once when Close came first. Makes the holder's mutex.
+  // at once when Close came first. The holder's mutex is made with the object.
   void Show();
   // Any thread: closes the window.
   void Close();
@@ -159,6 +159,8 @@ struct CDV_WindowedWork
   // Without a window: true waits (serving the main queue) until the task has returned; false
   // lets the thread run on detached.
   bool waitWithoutWindow = false;
+  // Receives the worker thread's id once it has started; or null.
+  pthread_t* threadOut = nullptr;
 };
 
 // Runs the task on a new thread. With a window: the main thread shows it modally; the worker

@@ -102,6 +102,7 @@ bool CDV_Dialog::StartWorker(CDV_DialogWorkerThreadParams* params)
   };
   job.pauseBeforeWaiting = true;
   job.waitWithoutWindow = false;
+  job.threadOut = &params->m_hThread;
   if (!RunWindowedWork(job)) {
     // No thread: nothing will run the task or close a window, so none is shown.
     if (progress != nullptr) {

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
@@ -166,6 +167,71 @@ TEST_F(PrefsManagerTest, TwoProgramsWritingDifferentKeysKeepBoth)
   EXPECT_TRUE(reread.GetLong("theirs", value));
   EXPECT_EQ(value, 2);
   EXPECT_FALSE(reread.GetString("gone", text));
+}
+
+TEST_F(PrefsManagerTest, ProgramsSynchronisingAtTheSameTimeLoseNoKey)
+{
+  constexpr int kRounds = 15;
+  pid_t child = fork();
+  if (child == 0)
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    CDV_PrefsManager other(kApp);
+    bool ok = true;
+    for (int i = 0; i < kRounds; ++i)
+      ok = other.SetLong(("child" + std::to_string(i)).c_str(), i) && other.Synchronize() && ok;
+    _exit(ok ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  CDV_PrefsManager prefs(kApp);
+  bool ok = true;
+  for (int i = 0; i < kRounds; ++i)
+    ok = prefs.SetLong(("parent" + std::to_string(i)).c_str(), i) && prefs.Synchronize() && ok;
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(ok);
+
+  CDV_PrefsManager::ResetAllForTesting();
+  CDV_PrefsManager reread(kApp);
+  for (int i = 0; i < kRounds; ++i)
+  {
+    int64_t value = -1;
+    EXPECT_TRUE(reread.GetLong(("child" + std::to_string(i)).c_str(), value)) << i;
+    EXPECT_TRUE(reread.GetLong(("parent" + std::to_string(i)).c_str(), value)) << i;
+  }
+}
+
+TEST_F(PrefsManagerTest, ThreadsWritingAndSynchronisingTogetherKeepEveryKey)
+{
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 10;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+  {
+    threads.emplace_back([t] {
+      CDV_PrefsManager prefs(kApp);
+      for (int i = 0; i < kRounds; ++i)
+      {
+        prefs.SetLong(("t" + std::to_string(t) + "_" + std::to_string(i)).c_str(), i);
+        prefs.Synchronize();
+      }
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+  CDV_PrefsManager::ResetAllForTesting();
+  CDV_PrefsManager reread(kApp);
+  for (int t = 0; t < kThreads; ++t)
+  {
+    for (int i = 0; i < kRounds; ++i)
+    {
+      int64_t value = -1;
+      EXPECT_TRUE(reread.GetLong(("t" + std::to_string(t) + "_" + std::to_string(i)).c_str(), value));
+      EXPECT_EQ(value, i);
+    }
+  }
 }
 
 TEST_F(PrefsManagerTest, HandlesOfOneIdShareTheCacheAndOneSyncWritesBoth)
@@ -367,6 +433,22 @@ TEST_F(PrefsManagerTest, ApplicationIdMustNameOneFolder)
   EXPECT_FALSE(bad.Synchronize());
   EXPECT_EQ(bad.GetLastError(), 603);
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("a")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrefsManagerDefaults, TestsNeverTouchTheUsersConfigurationAndTheEditionIdIsTheDefault)
+{
+  const char* config = getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr);
+  EXPECT_NE(std::string(config).find("vrim-test-config-"), std::string::npos);
+  EXPECT_EQ(CDV_PrefsManager::GetDefaultApplicationId(), "com.vandrel.tarvelmax");
+  CDV_PrefsManager prefs;
+  std::string path;
+  ASSERT_TRUE(prefs.GetFilePath(path));
+  EXPECT_EQ(path, std::string(config) + "/com.vandrel.tarvelmax/preferences.xml");
 }
 
 } // namespace
