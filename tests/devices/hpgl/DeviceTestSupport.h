@@ -95,6 +95,9 @@ public:
   CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
   void FlipOrigin(double&, double&) override {}
   int64_t GetDeviceModelIndex() override { return m_nSubModelIndex; }
+  // Device speeds are shown as they are (mm/s).
+  int64_t SpeedToDevice(int64_t value) override { return value; }
+  int64_t SpeedFromDevice(int64_t value) override { return value; }
 
   int m_nOriginKind = 0;
   TestSettings m_Settings;
