@@ -74,7 +74,10 @@ public:
 class TestSettings : public CDV_VrimCutterSettings
 {
 public:
-  explicit TestSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Model"), m_Marks(cutter) {}
+  explicit TestSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Model"), m_Marks(cutter)
+  {
+    m_ToolData.RebuildToolData();
+  }
   int64_t GetRegMarkMode() override { return m_nMarkMode; }
   CDV_VrimRegMarksBase* GetRegMarks() override { return m_bHasMarks ? &m_Marks : nullptr; }
   int64_t GetCopiesAxisKind() override { return m_nCopyAxis; }
