@@ -5,6 +5,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "ui/CDV_ControlDropList.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TDV_HpglModelValues SilverBullet(bool platinum)
   if (platinum)
   {
     v.toolCount = 2;
+    v.twoTools = true;
     v.cameraName = "ENDOSCOPE HDCAM";
     v.cutSpeed = 67, v.cutForce = 8, v.penSpeed = 30, v.penForce = 5;
     v.presets = {{"Copy Paper", 67, 5, 0, -1, 67, true}, {"Pen", 30, 30, 0, -1, 30, true, true}};
@@ -248,6 +250,9 @@ TDV_HpglModelValues LikCut(int kind)
     v.ports = {kVrimPortSlotUsb, kVrimPortSlotSerial, kVrimPortSlotBluetooth, kVrimPortSlotLocalNet};
   }
   v.baud = 38400, v.flow = 12, v.tcp = 11110, v.readTimeout = 50;
+  v.twoTools = kind == 0;
+  v.lowEnergyIds = true;
+  v.secondToolOffset = true;
   if (kind == 0)
   {
     auto vinyl = [](const char* name, int64_t force = 60, int64_t second = 40) {
@@ -344,6 +349,11 @@ CDV_VrimCutterSettings_HpglModel::CDV_VrimCutterSettings_HpglModel(CDV_VrimCutte
                                                                    const TDV_HpglModelValues& values)
     : CDV_VrimCutterSettings_Hpgl(cutter, modelName), m_Values(values)
 {
+  if (values.twoTools)
+  {
+    m_pMaterialPresets2 = std::make_unique<CDV_VrimCutMaterialPresetManagerRef>("", &m_MaterialPresetsOwn);
+    m_pBladePresets2 = std::make_unique<CDV_VrimBladePresetManagerRef>("", &m_BladePresetsOwn);
+  }
   if (values.marks1)
     m_pMarks1.reset(CreateRegMarks(values.marks1, cutter));
   if (values.marks2)
@@ -419,12 +429,73 @@ void CDV_VrimCutterSettings_HpglModel::SetDefaults(uint64_t flags)
     if (v.readTimeout >= 0)
       m_SerialLine.m_nReadTimeout = v.readTimeout;
   }
+  if ((flags & kVrimDefaultsLine) && v.lowEnergyIds)
+    SetLowEnergyIds();
+  if ((flags & 0x40000) && v.secondToolOffset)
+  {
+    m_nRotaryToolOffsetX = 1092;
+    m_nRotaryToolOffsetY = 0;
+  }
   if ((flags & kVrimDefaultsBladeComp) && v.bladeIntoTool)
     if (CDV_VrimCutterSettingsToolData* tool = GetCutTool(0))
     {
       tool->m_dBladeOffset = static_cast<double>(m_nDefaultBladeOffset);
       tool->m_dOvercut = static_cast<double>(m_nDefaultOvercut);
     }
+}
+
+bool CDV_VrimCutterSettings_HpglModel::SetCurrentTool(int64_t index)
+{
+  if (!CDV_VrimCutterSettings_Hpgl::SetCurrentTool(index))
+    return false;
+  if (m_Values.twoTools)
+  {
+    m_pMaterialPresets = index == 1 ? m_pMaterialPresets2.get() : &m_MaterialPresetsOwn;
+    m_pBladePresets = index == 1 ? m_pBladePresets2.get() : &m_BladePresetsOwn;
+  }
+  return true;
+}
+
+CDV_VrimBladePresetManager* CDV_VrimCutterSettings_HpglModel::GetBladePresets(int64_t tool)
+{
+  if (!m_Values.twoTools)
+    return CDV_VrimCutterSettings_Hpgl::GetBladePresets(tool);
+  return tool == 1 ? static_cast<CDV_VrimBladePresetManager*>(m_pBladePresets2.get()) : &m_BladePresetsOwn;
+}
+
+CDV_VrimCutMaterialPresetManager* CDV_VrimCutterSettings_HpglModel::GetMaterialPresets(int64_t tool)
+{
+  if (!m_Values.twoTools)
+    return CDV_VrimCutterSettings_Hpgl::GetMaterialPresets(tool);
+  return tool == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(m_pMaterialPresets2.get()) : &m_MaterialPresetsOwn;
+}
+
+void CDV_VrimCutterSettings_HpglModel::FillCarriageList(CDV_ControlDropList* list)
+{
+  if (!m_Values.twoTools || !list)
+  {
+    CDV_VrimCutterSettings_Hpgl::FillCarriageList(list);
+    return;
+  }
+  list->ResetContent();
+  list->AddString("1 (right)");
+  list->AddString("2 (left)");
+}
+
+void CDV_VrimCutterSettings_HpglModel::CreateDefaultMaterialPresets()
+{
+  AddDefaultMaterialPresets(&m_MaterialPresetsOwn);
+  if (m_pMaterialPresets2)
+    AddDefaultMaterialPresets(m_pMaterialPresets2.get());
+}
+
+void CDV_VrimCutterSettings_HpglModel::SetLowEnergyIds()
+{
+  // The machines' GATT service and its two characteristics.
+  m_SerialLine.m_strLineIds[0].Assign("00010203-0405-0607-0809-0A0B0C0DFFE0");
+  m_SerialLine.m_strLineIds[1].Assign("00010203-0405-0607-0809-0A0B0C0DFFE0");
+  m_SerialLine.m_strLineIds[2].Assign("00010203-0405-0607-0809-0A0B0C0DFFE1");
+  m_SerialLine.m_strLineIds[3].Assign("00010203-0405-0607-0809-0A0B0C0DFFE2");
 }
 
 void CDV_VrimCutterSettings_HpglModel::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)

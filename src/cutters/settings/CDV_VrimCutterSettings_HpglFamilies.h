@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "cutters/CDV_VrimBladePresetManager.h"
+#include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 // One built-in material preset.
@@ -48,6 +50,7 @@ struct TDV_HpglModelValues
   int64_t cutSpeed = -1, cutForce = -1, penSpeed = -1, penForce = -1, scorePressure = -1;
   int64_t bladeOffset = -1, overcut = -1;
   const char* cameraName = nullptr;
+  bool twoTools = false;  // a second material and blade preset manager serve tool 1
   // ---- SetDefaults
   int64_t laserX = 0, laserY = 0;
   int64_t units = 1016;
@@ -59,6 +62,8 @@ struct TDV_HpglModelValues
   std::vector<int> ports;  // port slots reset to their own types
   int64_t baud = 9600, flow = 4, tcp = -1;
   int64_t readTimeout = -1;  // under the line group; -1: kept
+  bool lowEnergyIds = false;  // the Bluetooth LE identifiers of the Likcut machines (line group)
+  bool secondToolOffset = false;  // bit 0x40000: the second tool's offset 1092 x 0
   bool clearSetOrigin = false;
   bool bladeIntoTool = false;  // the default blade offset and overcut into cut tool 0 (0x2)
   // ---- presets
@@ -76,12 +81,23 @@ public:
   CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks1.get(); }
   void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
   bool HasCamera() override { return m_Values.cameraName != nullptr; }
+  // Two-tool models: tool 1 has presets of its own.
+  bool SetCurrentTool(int64_t index) override;
+  CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
+  CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
+  void FillCarriageList(CDV_ControlDropList* list) override;
+  void CreateDefaultMaterialPresets() override;
 
   const TDV_HpglModelValues& GetValues() const { return m_Values; }
   CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
 
 protected:
+  // The GATT service and characteristics of the Likcut machines in the line identifiers.
+  void SetLowEnergyIds();
+
   const TDV_HpglModelValues& m_Values;
+  std::unique_ptr<CDV_VrimCutMaterialPresetManagerRef> m_pMaterialPresets2;
+  std::unique_ptr<CDV_VrimBladePresetManagerRef> m_pBladePresets2;
   std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks1;
   std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;
 };

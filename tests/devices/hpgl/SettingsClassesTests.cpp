@@ -154,3 +154,32 @@ TEST(HpglSettings, MarshAndStencilExpress)
   EXPECT_EQ(marsh.m_SerialLine.m_nBaudRate, 9600);
   EXPECT_EQ(marsh.GetRegMarkMode(), 1);
 }
+
+TEST(HpglSettings, TwoToolModelsHaveSecondManagers)
+{
+  MarkClasses marks;
+  TestCutter cutter;
+  CDV_VrimCutterSettings_LikCut s31(&cutter, "S31");
+  s31.m_ToolData.RebuildToolData();
+  s31.SetDefaults(kVrimAllDefaults);
+  CDV_VrimCutMaterialPresetManager* own = s31.GetMaterialPresets(0);
+  CDV_VrimCutMaterialPresetManager* second = s31.GetMaterialPresets(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(own, second);
+  EXPECT_EQ(second->GetOwner(), own);
+  EXPECT_NE(s31.GetBladePresets(1), s31.GetBladePresets(0));
+  ASSERT_TRUE(s31.SetCurrentTool(1));
+  EXPECT_EQ(s31.GetMaterialPresetManager(), second);
+  ASSERT_TRUE(s31.SetCurrentTool(0));
+  EXPECT_EQ(s31.GetMaterialPresetManager(), own);
+  EXPECT_FALSE(s31.SetCurrentTool(2));
+  EXPECT_EQ(s31.m_nRotaryToolOffsetX, 1092);
+  EXPECT_STREQ(s31.m_SerialLine.m_strLineIds[3].GetBuffer(), "00010203-0405-0607-0809-0A0B0C0DFFE2");
+  s31.CreateDefaultMaterialPresets();
+  ASSERT_NE(own->GetDefaultCutPreset(), nullptr);
+  EXPECT_STREQ(own->GetDefaultCutPreset()->GetName(), "Copy Paper");
+  EXPECT_EQ(own->GetDefaultCutPreset()->m_nSecondPressure, 30);
+
+  CDV_VrimCutterSettings_LikCutS41 s41(&cutter, "S41");
+  EXPECT_EQ(s41.GetMaterialPresets(1), s41.GetMaterialPresets(0));
+}
