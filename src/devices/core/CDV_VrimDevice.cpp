@@ -135,16 +135,21 @@ bool CDV_VrimDevice::SendDocument(int64_t first, int64_t second, CDV_VrimProgres
   return false;
 }
 
-bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
 {
   m_nLastTool = -1;
-  m_pPassTool = nullptr;
   m_bSending = false;
   m_pDocument = run ? static_cast<CDV_VrimDocument*>(run->m_pRunDocument) : nullptr;
   m_pJob = run ? static_cast<CDV_VrimCutJob*>(run->m_pRunJob) : nullptr;
   m_pJobList = run ? static_cast<CDV_VrimCutJobList*>(run->m_pRunJobList) : nullptr;
   m_pProgress = progress;
   m_nLastError = kVrimDeviceOk;
+}
+
+bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  TakeRunRecord(run, progress);
+  m_pPassTool = nullptr;
   m_pRemoteCommands = nullptr;
   m_pCurrentPreset = nullptr;
   m_bTiled = false;
@@ -196,13 +201,7 @@ bool CDV_VrimDevice::OpenPortForRun(bool findFirst)
 
 bool CDV_VrimDevice::SendRemoteJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
 {
-  m_nLastTool = -1;
-  m_bSending = false;
-  m_pDocument = run ? static_cast<CDV_VrimDocument*>(run->m_pRunDocument) : nullptr;
-  m_pJob = run ? static_cast<CDV_VrimCutJob*>(run->m_pRunJob) : nullptr;
-  m_pJobList = run ? static_cast<CDV_VrimCutJobList*>(run->m_pRunJobList) : nullptr;
-  m_pProgress = progress;
-  m_nLastError = kVrimDeviceOk;
+  TakeRunRecord(run, progress);
   m_pRemoteCommands = run ? static_cast<CDV_VrimRemoteCommands*>(run->m_pRunCommand) : nullptr;
   if (!m_pPort || !m_pDocument || !m_pRemoteCommands)
   {

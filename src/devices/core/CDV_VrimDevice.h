@@ -223,6 +223,8 @@ public:
   // The current settings record of the device's cutter, or null.
   CDV_VrimCutterSettings* GetSettings() const;
   bool IsCancelled() const;
+  // Document, job, job list and progress of the run record; no tool, not sending, no failure.
+  void TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   // The base preparation of every run; false ends the run.
   bool PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   // Opens the port (finding the machine first when it is not open); false with code 19.

@@ -183,6 +183,21 @@ constexpr TDV_FamilyRow Set(TDV_FamilyRow r, void (*change)(TDV_FamilyRow&))
   return r;
 }
 
+// The Katana form: running polylines, a fixed speed, the cross that puts the start state back.
+TDV_FamilyRow KatanaRow(const char* name, int64_t packet)
+{
+  TDV_FamilyRow r = Travel(GuardedRow(PlainRow(name, 0, packet,
+                                               Running(Dmpl(";:H A L0 ECN U P1;", " U F @ "), "U%lld,%lld ",
+                                                       " U%lld,%lld ", "D%lld,%lld", ",%lld,%lld"),
+                                               kDV_OriginNone),
+                                      "U0,0 UF @ ", " UF @ "),
+                           "U0,0;!PG;", kDV_CloseText, kDmplStart);
+  r.dialect = 1;
+  r.speedFormat = "US%lld;";
+  r.fixedSpeed = 97;
+  return r;
+}
+
 const TDV_FamilyRow kRows[] = {
     // ---- plain HP-GL
     PlainRow("CDV_VrimDeviceUKCutter", 500, 64, Plain("IN;PA;PU;", nullptr)),
@@ -267,28 +282,8 @@ const TDV_FamilyRow kRows[] = {
     DmplRow("CDV_VrimDeviceKingCut", 64, kDV_StartFlushed),
     DmplRow("CDV_VrimDevicePCut", 32, kDV_StartHpgl),
     DmplRow("CDV_VrimDeviceJinka", 64, kDV_StartPlain, "U F @"),
-    Set(Travel(GuardedRow(PlainRow("CDV_VrimDeviceKatana", 0, 64,
-                                   Running(Dmpl(";:H A L0 ECN U P1;", " U F @ "), "U%lld,%lld ", " U%lld,%lld ",
-                                           "D%lld,%lld", ",%lld,%lld"),
-                                   kDV_OriginNone),
-                          "U0,0 UF @ ", " UF @ "),
-               "U0,0;!PG;", kDV_CloseText, kDmplStart),
-        [](TDV_FamilyRow& r) {
-          r.dialect = 1;
-          r.speedFormat = "US%lld;";
-          r.fixedSpeed = 97;
-        }),
-    Set(Travel(GuardedRow(PlainRow("CDV_VrimDeviceRabbit", 0, 32,
-                                   Running(Dmpl(";:H A L0 ECN U P1;", " U F @ "), "U%lld,%lld ", " U%lld,%lld ",
-                                           "D%lld,%lld", ",%lld,%lld"),
-                                   kDV_OriginNone),
-                          "U0,0 UF @ ", " UF @ "),
-               "U0,0;!PG;", kDV_CloseText, kDmplStart),
-        [](TDV_FamilyRow& r) {
-          r.dialect = 1;
-          r.speedFormat = "US%lld;";
-          r.fixedSpeed = 97;
-        }),
+    KatanaRow("CDV_VrimDeviceKatana", 64),
+    KatanaRow("CDV_VrimDeviceRabbit", 32),
     Set(Speed300(GuardedRow(PlainRow("CDV_VrimDeviceDika", 0, 64,
                                      Running(Dmpl(kDmplStart, " U F @ "), "U%lld,%lld ", nullptr, " D%lld,%lld",
                                              " ,%lld,%lld"),
@@ -442,16 +437,8 @@ void CDV_VrimDeviceCutOk::Finish(uint64_t flags)
 
 bool CDV_VrimDeviceVinylExpress::TestConnection(CDV_VrimDocument* document)
 {
-  m_pDocument = document;
-  m_pCutter = FindCurrentCutter();
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (!m_pCutter || !settings)
+  if (!OpenForTest(document))
     return false;
-  if (!FindDevice() || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
   if (GetSubModel() == 5)
   {
     m_strCommands = "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;";
@@ -472,9 +459,7 @@ bool CDV_VrimDeviceVinylExpress::TestConnection(CDV_VrimDocument* document)
 
 bool CDV_VrimDeviceLiyu::SearchMarks(CDV_VrimRegMarksBase* marks)
 {
-  if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->m_nHomeX = settings->m_nHomeY = 0;
-  ResetCutCalibrationTransform();
+  BeginMarkSearch();
   if (marks)
   {
     const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
@@ -485,8 +470,7 @@ bool CDV_VrimDeviceLiyu::SearchMarks(CDV_VrimRegMarksBase* marks)
                          static_cast<long long>(vertical ? dy : dx));
     Flush();
   }
-  for (int i = 0; i < 50; ++i)
-    SleepMs(50);
+  WaitForMarkSearch();
   return true;
 }
 

@@ -47,28 +47,29 @@ bool CDV_VrimDeviceFamily::BuildHeader()
   return true;
 }
 
-void CDV_VrimDeviceFamily::FormatMove(int64_t x, int64_t y)
+void CDV_VrimDeviceFamily::AppendPoint(const char* format, int64_t x, int64_t y, bool draw)
 {
-  const TDV_FamilyDialect& d = Dialect();
-  const char* format = (m_nLinesSinceMove > 0 && d.moveAfterLines) ? d.moveAfterLines : d.move;
   if (!format)
   {
-    CDV_VrimDeviceHpgl::FormatMove(x, y);
+    if (draw)
+      CDV_VrimDeviceHpgl::FormatDraw(x, y);
+    else
+      CDV_VrimDeviceHpgl::FormatMove(x, y);
     return;
   }
   m_strCommands.AppendFormat(format, static_cast<long long>(x), static_cast<long long>(y));
 }
 
+void CDV_VrimDeviceFamily::FormatMove(int64_t x, int64_t y)
+{
+  const TDV_FamilyDialect& d = Dialect();
+  AppendPoint((m_nLinesSinceMove > 0 && d.moveAfterLines) ? d.moveAfterLines : d.move, x, y, false);
+}
+
 void CDV_VrimDeviceFamily::FormatDraw(int64_t x, int64_t y)
 {
   const TDV_FamilyDialect& d = Dialect();
-  const char* format = (m_nLinesSinceMove > 0 && d.drawMore) ? d.drawMore : d.draw;
-  if (!format)
-  {
-    CDV_VrimDeviceHpgl::FormatDraw(x, y);
-    return;
-  }
-  m_strCommands.AppendFormat(format, static_cast<long long>(x), static_cast<long long>(y));
+  AppendPoint((m_nLinesSinceMove > 0 && d.drawMore) ? d.drawMore : d.draw, x, y, true);
 }
 
 void CDV_VrimDeviceFamily::AppendFooter()
@@ -164,16 +165,6 @@ void CDV_VrimDeviceFamily::MoveToStart(int64_t x, int64_t y)
         Flush();
       return;
   }
-}
-
-void CDV_VrimDeviceFamily::CrossAround(int64_t x, int64_t y, int64_t bx, int64_t by)
-{
-  MoveTo(x - 200, y);
-  LineTo(x + 200, y);
-  MoveTo(x, y - 200);
-  LineTo(x, y + 200);
-  MoveTo(bx, by);
-  Flush();
 }
 
 uint64_t CDV_VrimDeviceFamily::TravelWaitMs(int64_t x, int64_t y)

@@ -140,13 +140,13 @@ public:
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
   double GetUnitsPerInch() override { return m_Row.unitsPerInch; }
 
+  // Appends a point in the format, or the HP-GL device's form without one.
+  void AppendPoint(const char* format, int64_t x, int64_t y, bool draw);
   // The dialect in force at this call.
   const TDV_FamilyDialect& Dialect();
   const TDV_FamilyRow& GetRow() const { return m_Row; }
   // The mark-based origin; false when its preconditions do not hold.
   bool MarkBasedOrigin();
-  // The cross of the forms around (x, y), back to (bx, by).
-  void CrossAround(int64_t x, int64_t y, int64_t bx, int64_t by);
   // Milliseconds the head needs to travel home from (x, y) at the cut speed, plus 2000.
   uint64_t TravelWaitMs(int64_t x, int64_t y);
 

@@ -482,6 +482,70 @@ int64_t CDV_VrimDeviceHpgl::ComputeTiling(CDV_VrimRegMarksBase* marks)
 
 // ---------------------------------------------------------------- the run
 
+void CDV_VrimDeviceHpgl::NextCopy(int64_t axis, int64_t stepX, int64_t stepY)
+{
+  if (axis == 4)
+    m_nCopyOffsetY += stepY;
+  else if (axis == 2)
+    m_nCopyOffsetX += stepX;
+}
+
+void CDV_VrimDeviceHpgl::NextCopyRow(int64_t axis, int64_t& stepX, int64_t& stepY)
+{
+  // Back by one step, one step along the other axis, and the next row runs the other way.
+  if (axis == 4)
+  {
+    m_nCopyOffsetY -= stepY;
+    m_nCopyOffsetX += stepX;
+    stepY = -stepY;
+  }
+  else if (axis == 2)
+  {
+    m_nCopyOffsetX -= stepX;
+    m_nCopyOffsetY += stepY;
+    stepX = -stepX;
+  }
+}
+
+bool CDV_VrimDeviceHpgl::OpenForTest(CDV_VrimDocument* document)
+{
+  m_pDocument = document;
+  m_pCutter = FindCurrentCutter();
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!m_pCutter || !settings)
+    return false;
+  if (!m_pPort || !FindDevice() || !m_pPort->Open(settings->m_SerialLine))
+  {
+    m_nLastError = kVrimDeviceNotFound;
+    return false;
+  }
+  m_bPortOpen = true;
+  return true;
+}
+
+void CDV_VrimDeviceHpgl::BeginMarkSearch()
+{
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+    settings->m_nHomeX = settings->m_nHomeY = 0;
+  ResetCutCalibrationTransform();
+}
+
+void CDV_VrimDeviceHpgl::WaitForMarkSearch()
+{
+  for (int i = 0; i < 50; ++i)
+    SleepMs(50);
+}
+
+void CDV_VrimDeviceHpgl::CrossAround(int64_t x, int64_t y, int64_t backX, int64_t backY)
+{
+  MoveTo(x - 200, y);
+  LineTo(x + 200, y);
+  MoveTo(x, y - 200);
+  LineTo(x, y + 200);
+  MoveTo(backX, backY);
+  Flush();
+}
+
 void CDV_VrimDeviceHpgl::CopyTransports()
 {
   if (!m_pPort)
@@ -660,23 +724,9 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
               m_nSavedX -= static_cast<int64_t>(m_dSegmentStepY);
           }
         }
-        if (axis == 4)
-          m_nCopyOffsetY += stepY;
-        else if (axis == 2)
-          m_nCopyOffsetX += stepX;
+        NextCopy(axis, stepX, stepY);
       }
-      if (axis == 4)
-      {
-        m_nCopyOffsetY -= stepY;
-        m_nCopyOffsetX += stepX;
-        stepY = -stepY;
-      }
-      else if (axis == 2)
-      {
-        m_nCopyOffsetX -= stepX;
-        m_nCopyOffsetY += stepY;
-        stepX = -stepX;
-      }
+      NextCopyRow(axis, stepX, stepY);
     }
     EndJob();
   }
@@ -1095,23 +1145,9 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
       {
         sendList(band);
         Flush();
-        if (axis == 4)
-          m_nCopyOffsetY += stepY;
-        else if (axis == 2)
-          m_nCopyOffsetX += stepX;
+        NextCopy(axis, stepX, stepY);
       }
-      if (axis == 4)
-      {
-        m_nCopyOffsetY -= stepY;
-        m_nCopyOffsetX += stepX;
-        stepY = -stepY;
-      }
-      else if (axis == 2)
-      {
-        m_nCopyOffsetX -= stepX;
-        m_nCopyOffsetY += stepY;
-        stepX = -stepX;
-      }
+      NextCopyRow(axis, stepX, stepY);
     }
   };
 
@@ -1247,7 +1283,6 @@ bool CDV_VrimDeviceHpgl::TestConnection(CDV_VrimDocument* document)
 {
   m_nOriginX = m_nOriginY = 0;
   m_nCopyOffsetX = m_nCopyOffsetY = 0;
-  m_pDocument = document;
   m_pCutter = FindCurrentCutter();
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!m_pCutter || !settings)
@@ -1255,12 +1290,8 @@ bool CDV_VrimDeviceHpgl::TestConnection(CDV_VrimDocument* document)
   m_bAllowNegative = settings->m_bAllowNegativeCoords;
   InitCommandStrings(GetSubModel());
   CDV_TestLogScope scope(m_pPort, "VRIM_TestConnectionLog.txt");
-  if (!m_pPort || !FindDevice() || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
+  if (!OpenForTest(document))
     return false;
-  }
-  m_bPortOpen = true;
   OnPortOpened();
   CopyTransports();
   BuildHeader();
@@ -1376,12 +1407,7 @@ bool CDV_VrimDeviceHpgl::DrawCross()
   const int64_t cx = hx + m_nCrossOffsetX, cy = hy + m_nCrossOffsetY;
   m_nCrossX = cx;
   m_nCrossY = cy;
-  MoveTo(cx - 200, cy);
-  LineTo(cx + 200, cy);
-  MoveTo(cx, cy - 200);
-  LineTo(cx, cy + 200);
-  MoveTo(hx, hy);
-  Flush();
+  CrossAround(cx, cy, hx, hy);
   return true;
 }
 
@@ -1466,10 +1492,7 @@ bool CDV_VrimDeviceHpgl::ScanRegMarks(CDV_VrimProgress* progress)
 
 bool CDV_VrimDeviceHpgl::SearchMarks(CDV_VrimRegMarksBase* marks)
 {
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings)
-    settings->m_nHomeX = settings->m_nHomeY = 0;
-  ResetCutCalibrationTransform();
+  BeginMarkSearch();
   if (!marks)
     return true;
   const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2);
@@ -1493,8 +1516,7 @@ bool CDV_VrimDeviceHpgl::SearchMarks(CDV_VrimRegMarksBase* marks)
   FormatMarkSearch(marks, static_cast<int64_t>(x), static_cast<int64_t>(y), static_cast<int64_t>(w),
                    static_cast<int64_t>(hh));
   Flush();
-  for (int i = 0; i < 50; ++i)
-    SleepMs(50);
+  WaitForMarkSearch();
   return true;
 }
 

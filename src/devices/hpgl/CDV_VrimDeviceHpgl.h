@@ -88,6 +88,18 @@ public:
   void CopyTransports();
   // The end of a run: the end pause, the kept-connection wait and Close.
   void FinishRun();
+  // The copy offset moves to the next copy of a row, and to the start of the next row (the
+  // rows run back and forth).
+  void NextCopy(int64_t axis, int64_t stepX, int64_t stepY);
+  void NextCopyRow(int64_t axis, int64_t& stepX, int64_t& stepY);
+  // The connection of the tests: the document, the current cutter, the machine found and the
+  // port opened; false (19 when the machine is not there) otherwise.
+  bool OpenForTest(CDV_VrimDocument* document);
+  // Before a mark search: home position 0 and no cut correction. After it: 50 pauses of 50 ms.
+  void BeginMarkSearch();
+  void WaitForMarkSearch();
+  // A cross of 200-unit arms around (x, y), then back to (backX, backY), flushed.
+  void CrossAround(int64_t x, int64_t y, int64_t backX, int64_t backY);
 
   CDV_CommandText m_strCommands;
   int64_t m_nLastDrawX = 0, m_nLastDrawY = 0;

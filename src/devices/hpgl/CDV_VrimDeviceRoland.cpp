@@ -218,16 +218,8 @@ void CDV_VrimDeviceRoland::SetActionDraw()
 
 bool CDV_VrimDeviceRoland::TestConnection(CDV_VrimDocument* document)
 {
-  m_pDocument = document;
-  m_pCutter = FindCurrentCutter();
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (!m_pCutter || !settings)
+  if (!OpenForTest(document))
     return false;
-  if (!FindDevice() || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
   CopyTransports();
   m_strCommands = "IN;PA;";
   Flush();
