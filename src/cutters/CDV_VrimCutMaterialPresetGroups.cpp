@@ -53,6 +53,56 @@ CDV_VrimObject* RhinestonePartWithStones(CDV_VrimObject* rhinestone, int part)
     return object && object->GetSubpathCount() > 0 ? object : nullptr;
 }
 
+// Nodes of earlier cuts, kept with their text buffers so that the next cut of this thread makes
+// its thousands of member nodes without asking for memory again. At most kMaxSpareNodes.
+constexpr size_t kMaxSpareNodes = 16384;
+
+struct SpareNodes
+{
+    ~SpareNodes()
+    {
+        for (Node* node : nodes)
+            delete node;
+    }
+    std::vector<Node*> nodes;
+};
+
+thread_local SpareNodes t_spareNodes;
+
+// A node as the node's construction makes it: a spare one made so, or a new one.
+Node* NewNode(Node* parent)
+{
+    std::vector<Node*>& spare = t_spareNodes.nodes;
+    if (spare.empty())
+        return new Node(parent);
+    Node* node = spare.back();
+    spare.pop_back();
+    node->m_Preset.ResetKeepingBuffers();
+    node->m_nTool = 0;
+    node->m_bImages = 0;
+    node->m_bIncluded = 1;
+    node->m_bReserved = 0;
+    node->m_bExpanded = 0;
+    node->m_pObject = nullptr;
+    node->m_pParent = parent;
+    return node;
+}
+
+// Gives a node and every node below it up (to the spare nodes while there is room).
+void DiscardNode(Node* node)
+{
+    if (!node)
+        return;
+    for (Node* child : node->m_vecChildren)
+        DiscardNode(child);
+    node->m_vecChildren.clear();
+    std::vector<Node*>& spare = t_spareNodes.nodes;
+    if (spare.size() < kMaxSpareNodes)
+        spare.push_back(node);
+    else
+        delete node;
+}
+
 bool Detach(std::vector<Node*>& list, Node* node)
 {
     auto it = std::find(list.begin(), list.end(), node);
@@ -74,7 +124,7 @@ Groups::~CUT_MATERIAL_PRESET_GROUPS()
 void Groups::Clear()
 {
     for (Node* group : m_vecGroups)
-        delete group;
+        DiscardNode(group);
     m_vecGroups.clear();
     m_vecShared.clear();
     m_pImagesGroup = nullptr;
@@ -106,7 +156,7 @@ void Groups::InsertGroup(Node* group)
 
 void Groups::AddMember(Node* group, CDV_VrimObject* object)
 {
-    Node* member = new Node(group);
+    Node* member = NewNode(group);
     member->m_pObject = object;
     if (const CDV_VrimCutMaterialPreset* own = object->GetCutMaterialPreset())
         member->m_Preset.CopyFrom(*own);
@@ -119,7 +169,7 @@ bool Groups::AddObject(CDV_VrimObject* object)
         return false;
     if (object->m_nKind == kVrimKindImage) {
         if (!m_pImagesGroup) {
-            m_pImagesGroup = new Node(nullptr);
+            m_pImagesGroup = NewNode(nullptr);
             m_pImagesGroup->m_bImages = 1;
             InsertGroup(m_pImagesGroup);
         }
@@ -136,7 +186,7 @@ bool Groups::AddObject(CDV_VrimObject* object)
     const CDV_VrimCutMaterialPreset& preset = own ? *own : FallbackPreset(*object);
     Node* group = FindGroup(object->m_nTool, preset.m_strName);
     if (!group) {
-        group = new Node(nullptr);
+        group = NewNode(nullptr);
         group->m_nTool = object->m_nTool;
         group->m_Preset.CopyFrom(preset);
         InsertGroup(group);
@@ -263,7 +313,7 @@ Node* Groups::Regroup(Node* node)
             Detach(m_vecGroups, parent);
             if (parent == m_pImagesGroup)
                 m_pImagesGroup = nullptr;
-            delete parent;
+            DiscardNode(parent);
         }
     } else if (!Detach(m_vecGroups, node)) {
         return nullptr;
@@ -275,7 +325,7 @@ Node* Groups::Regroup(Node* node)
             InsertGroup(node);
             return node;
         }
-        target = new Node(nullptr);
+        target = NewNode(nullptr);
         target->m_nTool = tool;
         target->m_Preset.CopyFrom(node->m_Preset);
         InsertGroup(target);
@@ -293,7 +343,7 @@ Node* Groups::Regroup(Node* node)
         node->m_vecChildren.clear();
         if (node == m_pImagesGroup)
             m_pImagesGroup = nullptr;
-        delete node;
+        DiscardNode(node);
     }
     return target;
 }

@@ -109,13 +109,14 @@ void CDV_VrimCutterSettingsToolData::StoreToMaterialPreset(CDV_VrimCutMaterialPr
     auto wants = [&](uint64_t bit) { return all || preset->Has(bit); };
     if (wants(kVrimPresetBladeDepth))
         preset->m_nBladeDepth = m_nBladeDepth;
+    // The index forms only where the preset does not carry the value form.
     if (wants(kVrimPresetBladeOffset))
         preset->m_nBladeOffset = static_cast<int64_t>(m_dBladeOffset);
-    else if (preset->Has(kVrimPresetBladeOffsetIndex))
+    if (!preset->Has(kVrimPresetBladeOffset) && preset->Has(kVrimPresetBladeOffsetIndex))
         preset->m_nBladeOffsetIndex = m_nBladeOffsetIndex;
     if (wants(kVrimPresetOvercut))
         preset->m_nOvercut = static_cast<int64_t>(m_dOvercut);
-    else if (preset->Has(kVrimPresetOvercutIndex))
+    if (!preset->Has(kVrimPresetOvercut) && preset->Has(kVrimPresetOvercutIndex))
         preset->m_nOvercutIndex = m_nOvercutIndex;
     for (const ToolValue& v : kToolValues)
         if (wants(v.bit))

@@ -114,6 +114,13 @@ CDV_VrimCutMaterialPreset::CDV_VrimCutMaterialPreset(const char* name, int64_t s
     m_strName.Assign(name);
 }
 
+void CDV_VrimCutMaterialPreset::ResetKeepingBuffers()
+{
+    // Assigning the empty texts reuses the buffers the texts already have.
+    static const CDV_VrimCutMaterialPreset defaults;
+    *this = defaults;
+}
+
 CDV_VrimCutMaterialPreset* CDV_VrimCutMaterialPreset::Clone() const
 {
     auto* copy = new CDV_VrimCutMaterialPreset(m_strName.GetBuffer(), m_nSpeed, m_nPressure, m_nType, 0);

@@ -66,8 +66,12 @@ public:
     CDV_VrimCutMaterialPreset(const char* name, int64_t speed, int64_t pressure, int32_t type,
                               int32_t number = 0);
     virtual ~CDV_VrimCutMaterialPreset() = default;
-    CDV_VrimCutMaterialPreset(const CDV_VrimCutMaterialPreset&) = delete;
-    CDV_VrimCutMaterialPreset& operator=(const CDV_VrimCutMaterialPreset&) = delete;
+    // Plain copies take every field as it is (CopyFrom takes only the other's present values).
+    CDV_VrimCutMaterialPreset(const CDV_VrimCutMaterialPreset&) = default;
+    CDV_VrimCutMaterialPreset& operator=(const CDV_VrimCutMaterialPreset&) = default;
+
+    // Makes the preset what the default construction makes, keeping the texts' buffers.
+    void ResetKeepingBuffers();
 
     // A new preset with every field of this one (the further number excepted); the caller owns it.
     CDV_VrimCutMaterialPreset* Clone() const;

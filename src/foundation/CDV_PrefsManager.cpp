@@ -215,34 +215,13 @@ bool ReadStoreFile(const std::string& path, PrefMap& values)
   return true;
 }
 
-// The XML writer into a text in memory.
-class TextXmlWriter : public CDV_XmlWriter
-{
-public:
-  void Begin()
-  {
-    CDV_FileTypeInfo options;
-    InitFileTypeInfo(options);
-    options.m_bDeclarationForm = true;
-    BeginDocument(options);
-  }
-  const std::string& GetText() const { return m_text; }
-
-protected:
-  bool PutBytes(const char* bytes, size_t length) override
-  {
-    m_text.append(bytes, length);
-    return true;
-  }
-
-private:
-  std::string m_text;
-};
-
 std::string StoreFileText(const PrefMap& values)
 {
-  TextXmlWriter writer;
-  writer.Begin();
+  CDV_XmlWriterMemory writer;
+  CDV_FileTypeInfo options;
+  InitFileTypeInfo(options);
+  options.m_bDeclarationForm = true;
+  writer.Open(options);
   writer.WriteString("<").WriteString(kRootName).WriteString(">\n");
   for (const auto& [key, value] : values)
   {
