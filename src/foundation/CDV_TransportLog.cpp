@@ -181,27 +181,34 @@ bool CDV_TransportLog::AppendLine(const std::string& line, bool withPending)
 
 void CDV_TransportLog::Printf(const char* format, ...)
 {
+    va_list args;
+    va_start(args, format);
+    PrintfV(format, args);
+    va_end(args);
+}
+
+void CDV_TransportLog::PrintfV(const char* format, va_list args)
+{
     PrepareFile();
     if (IsEmpty() || !FileExists())
         return;
     std::string line;
-    va_list args;
-    va_start(args, format);
-    const bool formatted = FormatLine(line, format, args);
-    va_end(args);
-    if (!formatted)
-        return;
-    AppendLine(line, true);
+    if (FormatLine(line, format, args))
+        AppendLine(line, true);
 }
 
 void CDV_TransportLog::PrintfPending(const char* format, ...)
 {
-    std::string line;
     va_list args;
     va_start(args, format);
-    const bool formatted = FormatLine(line, format, args);
+    PrintfPendingV(format, args);
     va_end(args);
-    if (!formatted)
+}
+
+void CDV_TransportLog::PrintfPendingV(const char* format, va_list args)
+{
+    std::string line;
+    if (!FormatLine(line, format, args))
         return;
     if (m_bFilePending) {
         m_strPending += line;

@@ -46,6 +46,9 @@ public:
     // Holds the line while the file is pending; otherwise appends it to an existing file. Never
     // starts the file and never writes held text.
     void PrintfPending(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The same two with an argument list.
+    void PrintfV(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
+    void PrintfPendingV(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 
     // Time mark 0.
     void ResetTimer();

@@ -121,6 +121,12 @@ public:
     // Sets the box to the start values of a build that widens it: minimum 9999999, maximum
     // -9999999.
     void StartBounds();
+    // The centre of the bounding box.
+    void GetBoundsCenter(double& cx, double& cy) const
+    {
+        cx = m_Bounds.minX + (m_Bounds.maxX - m_Bounds.minX) * 0.5;
+        cy = m_Bounds.minY + (m_Bounds.maxY - m_Bounds.minY) * 0.5;
+    }
 
     const CDV_VrimCutterSettings* m_pSettings = nullptr;  // not owned
     uint8_t m_bSwitch1 = 1;  // curve quality (cleared while a pen draws)

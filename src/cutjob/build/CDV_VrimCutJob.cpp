@@ -363,13 +363,10 @@ void CDV_VrimCutJobList::Log(const char* format, ...)
 {
     if (!m_pLog)
         return;
-    std::string line;
     va_list args;
     va_start(args, format);
-    const bool ok = CDV_TransportLog::FormatLine(line, format, args);
+    m_pLog->PrintfV(format, args);
     va_end(args);
-    if (ok)
-        m_pLog->Printf("%s", line.c_str());
 }
 
 void CDV_VrimCutJobList::SetOutputPath(const CDV_Path* path)

@@ -248,6 +248,10 @@ private:
     void PairToolJobs(const CDV_VrimCutJobBuildOptions& options);
     void OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options);
     CDV_VrimCutJob* NewJob(int32_t type);
+    // A job of a material group: its type, both tool data records and their preset; `tool` is
+    // the settings' record it copied.
+    CDV_VrimCutJob* NewMaterialJob(const CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE& group, uint64_t flags,
+                                   CDV_VrimCutterSettingsToolData*& tool);
 };
 
 // The name of a colour job: " Color #RRGGBB".

@@ -45,6 +45,23 @@ CDV_VrimCutJob* CDV_VrimCutJobList::NewJob(int32_t type)
     return job;
 }
 
+CDV_VrimCutJob* CDV_VrimCutJobList::NewMaterialJob(const CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE& group,
+                                                   uint64_t flags, CDV_VrimCutterSettingsToolData*& tool)
+{
+    // A draw preset makes a draw job with the draw tool data of the group's tool.
+    CDV_VrimCutJob* job = NewJob(group.m_Preset.m_nType == 1 ? 1 : 0);
+    job->m_nFlags = flags;
+    tool = group.m_Preset.m_nType == 1 ? m_pCutter->GetDrawToolData(group.m_nTool)
+                                       : m_pCutter->GetCutToolData(group.m_nTool);
+    const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&group.m_Preset);
+    for (CDV_VrimCutterSettingsToolData* rec : {&job->m_ToolData0, &job->m_ToolData1}) {
+        if (tool)
+            rec->CopyFrom(*tool);
+        rec->m_pMaterialPreset = const_cast<CDV_VrimCutMaterialPreset*>(preset);
+    }
+    return job;
+}
+
 CDV_VrimCutterSettingsToolData* CDV_VrimCutJobList::CopyToolRecord(CDV_VrimCutterSettingsToolData* source)
 {
     auto* copy = new CDV_VrimCutterSettingsToolData(m_pCutter ? m_pCutter->GetSettings() : nullptr, 0, kVrimToolCut);
@@ -129,21 +146,8 @@ void CDV_VrimCutJobList::BuildMaterialJobs()
     for (Group* g : m_materialGroups.m_vecGroups) {
         if (!g || !g->m_bIncluded)
             continue;
-        const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);
-        CDV_VrimCutJob* job = NewJob(0);
-        job->m_nFlags = JOB_MATERIAL;
         CDV_VrimCutterSettingsToolData* tool = nullptr;
-        if (g->m_Preset.m_nType == 1) {
-            job->m_nJobType = 1;
-            tool = m_pCutter->GetDrawToolData(g->m_nTool);
-        } else {
-            tool = m_pCutter->GetCutToolData(g->m_nTool);
-        }
-        for (CDV_VrimCutterSettingsToolData* rec : {&job->m_ToolData0, &job->m_ToolData1}) {
-            if (tool)
-                rec->CopyFrom(*tool);
-            rec->m_pMaterialPreset = const_cast<CDV_VrimCutMaterialPreset*>(preset);
-        }
+        CDV_VrimCutJob* job = NewMaterialJob(*g, JOB_MATERIAL, tool);
         if (g->m_Preset.m_strName.GetLength() == 0)
             job->m_strName = "< Default >";
         else
@@ -197,33 +201,19 @@ void CDV_VrimCutJobList::BuildColorMaterialJobs()
             continue;
         m_vColorScratch[0].clear();
         m_vColorScratch[1].clear();
-        std::unordered_set<const CDV_VrimObject*> inColor(cg->m_vObjects.begin(), cg->m_vObjects.end());
         for (Group* g : m_materialGroups.m_vecGroups) {
             if (!g || !g->m_bIncluded)
                 continue;
-            const CDV_VrimCutMaterialPreset* preset = m_pCutter->LookUpMaterialPreset(&g->m_Preset);
             std::unordered_set<const CDV_VrimObject*> members;
             for (Group* m : g->m_vecChildren)
                 if (m && m->m_bIncluded && m->m_pObject)
                     members.insert(m->m_pObject);
             for (int64_t l = 0; l < std::max<int64_t>(N, 1); ++l) {
-                CDV_VrimCutJob* job = NewJob(0);
+                CDV_VrimCutterSettingsToolData* tool = nullptr;
+                CDV_VrimCutJob* job = NewMaterialJob(*g, JOB_COLOR | JOB_MATERIAL, tool);
                 job->m_nColorSource = byLine ? 1 : 0;
                 FormatColorJobName(cg->m_Color, job->m_strName);
                 job->m_Color = cg->m_Color;
-                job->m_nFlags = JOB_COLOR | JOB_MATERIAL;
-                CDV_VrimCutterSettingsToolData* tool = nullptr;
-                if (g->m_Preset.m_nType == 1) {
-                    job->m_nJobType = 1;
-                    tool = m_pCutter->GetDrawToolData(g->m_nTool);
-                } else {
-                    tool = m_pCutter->GetCutToolData(g->m_nTool);
-                }
-                for (CDV_VrimCutterSettingsToolData* rec : {&job->m_ToolData0, &job->m_ToolData1}) {
-                    if (tool)
-                        rec->CopyFrom(*tool);
-                    rec->m_pMaterialPreset = const_cast<CDV_VrimCutMaterialPreset*>(preset);
-                }
                 job->m_strName.Append("_");
                 job->m_strName.Append(g->m_Preset.m_strName.GetLength() ? g->m_Preset.m_strName.GetBuffer() : "< Default >");
                 const int64_t toolOfJob = tool ? tool->m_nToolIndex : 0;
@@ -238,7 +228,6 @@ void CDV_VrimCutJobList::BuildColorMaterialJobs()
                     m_vColorScratch[l == 1 ? 1 : 0].push_back(job);
             }
         }
-        (void)inColor;
         for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t)
             AppendJobs(m_vToolJobs[t], m_vColorScratch[t]);
         for (auto& scratch : m_vColorScratch) {

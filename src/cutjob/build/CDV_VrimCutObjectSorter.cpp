@@ -452,7 +452,6 @@ void CDV_VrimCutObjectSorter::ClearLists()
 {
     for (CDV_VrimCutObjectSorterList& list : m_Lists)
         list.Clear();
-    m_vPaths.clear();
 }
 
 void CDV_VrimCutObjectSorter::AddObjects(const std::vector<CDV_VrimObject*>& objects, bool replace)
@@ -545,7 +544,10 @@ void CDV_VrimCutObjectSorter::Distribute(CDV_VrimObject* object)
             break;
         }
     }
-    auto paths = std::make_unique<CDV_VrimPathListReference>(object);
+    // The subpaths stay the object's; one reference list serves every object in turn.
+    if (!m_pPaths)
+        m_pPaths = std::make_unique<CDV_VrimPathListReference>();
+    CDV_VrimPathListReference* paths = m_pPaths.get();
     object->BuildCutPaths(*paths);
     const int64_t count = paths->GetSubpathCount();
     if (count <= 0)
@@ -584,7 +586,7 @@ void CDV_VrimCutObjectSorter::Distribute(CDV_VrimObject* object)
             target.Add(e, nullptr, m_nFlags);
         }
     }
-    m_vPaths.push_back(std::move(paths));
+    paths->Clear();
 }
 
 void CDV_VrimCutObjectSorter::SortList(CDV_VrimCutObjectSorterList& list, int depth)

@@ -177,5 +177,5 @@ private:
     void SpatialOrder(CDV_VrimCutObjectSorterList& list);
     void ClearLists();
 
-    std::vector<std::unique_ptr<CDV_VrimPathListReference>> m_vPaths;  // the exported cut paths
+    std::unique_ptr<CDV_VrimPathListReference> m_pPaths;  // the list the cut paths are exported into
 };

@@ -102,8 +102,8 @@ void CDV_VrimSilhouetteCommandBuilder::Mirror(bool mirrorX, bool mirrorY)
 {
     if (!mirrorX && !mirrorY)
         return;
-    const double cx = m_Bounds.minX + (m_Bounds.maxX - m_Bounds.minX) * 0.5;
-    const double cy = m_Bounds.minY + (m_Bounds.maxY - m_Bounds.minY) * 0.5;
+    double cx = 0.0, cy = 0.0;
+    GetBoundsCenter(cx, cy);
     MirrorGpglRecords<CDV_VrimSilhouetteCommandMove, CDV_VrimSilhouetteCommandCutLine, CDV_VrimSilhouetteCommandCutCurve,
                       kVrimCmdMove, kVrimCmdCutLine, kVrimCmdCutCurve>(m_List.m_vRecords, mirrorX, mirrorY, cx, cy);
 }

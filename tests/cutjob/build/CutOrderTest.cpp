@@ -311,3 +311,25 @@ TEST(CutOrderEntries, NestingByContainmentInAnyOrder)
     EXPECT_EQ(namesOf(C->m_Nested), "");
     EXPECT_EQ(namesOf(A->m_Nested.GetAt(0)->m_Nested), "");
 }
+
+TEST(CutOrder, KeptCompoundsNestByBoxes)
+{
+    Scene scene;
+    scene.Add({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, true);
+    scene.Add({{30, 30}, {60, 30}, {60, 60}, {30, 60}, {30, 30}}, true);
+    CDV_VrimCutOrderSettings s = Plain(kVrimCutOrderBackToFront);
+    s.m_bKeepCompoundPaths = 1;
+    FakeCutter cutter(1);
+    CDV_VrimCutObjectSorter sorter(&scene.doc, &cutter);
+    sorter.AddObjects(scene.objects, true);
+    sorter.Sort(s);
+    CDV_VrimCutObjectSorterList& main = sorter.GetList(CDV_VrimCutObjectSorter::kMain);
+    ASSERT_EQ(main.GetCount(), 1u);
+    EXPECT_EQ(main.GetAt(0)->GetEntryKind(), 1);
+    // The inner compound moved ahead of the outer object's own path by the partition.
+    ASSERT_EQ(main.GetAt(0)->m_Nested.GetCount(), 2u);
+    EXPECT_EQ(main.GetAt(0)->m_Nested.GetAt(0)->GetEntryKind(), 1);
+    RecordingBuilder b;
+    sorter.EmitCommands(&cutter, &b);
+    EXPECT_EQ(b.Moves(), (std::vector<std::string>{"move 30,30", "move 0,0"}));
+}
