@@ -71,6 +71,10 @@ CDV_VrimUsb_Base::CDV_VrimUsb_Base() = default;
 CDV_VrimUsb_Base::~CDV_VrimUsb_Base()
 {
   CDV_VrimUsb_Base::Close();
+  // A search leaves at most one transport, but direct attempts can leave more: none outlives
+  // the port object.
+  for (int slot = 0; slot < kDV_SlotCount; ++slot)
+    ClearSlot(slot);
 }
 
 CDV_Device* CDV_VrimUsb_Base::NewTransport(int slot, CDV_VrimCutter* cutter)
@@ -259,19 +263,10 @@ bool CDV_VrimUsb_Base::TryIds(int slot, CDV_VrimCutter* cutter, const TDV_UsbId*
 }
 
 bool CDV_VrimUsb_Base::TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId,
-                               const char* text, bool withLog)
+                               const char* text)
 {
-  ClearSlot(slot);
-  CDV_Device* transport = NewTransport(slot, cutter);
-  if (!transport)
-    return false;
-  m_pSlots[slot] = transport;
-  if (withLog)
-    transport->SetLog(m_pLog);
-  if (transport->FindAndOpen(vendorId, productId, text ? text : ""))
-    return true;
-  ClearSlot(slot);
-  return false;
+  const TDV_UsbId id{vendorId, productId};
+  return TryIds(slot, cutter, &id, 1, text);
 }
 
 bool CDV_VrimUsb_Base::TryByName(int slot, CDV_VrimCutter* cutter, const char* name, bool withLog)
@@ -361,16 +356,22 @@ bool CDV_VrimUsb_Base::ListUsbPrinters(CDV_VrimCutter* cutter, CDV_VrimDevicePor
   return list.GetCount() > 0;
 }
 
-bool CDV_VrimUsb_Base::TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port)
+bool CDV_VrimUsb_Base::ConnectAddress(int slot, uint32_t type, CDV_VrimCutter* cutter, const char* address,
+                                      int64_t port)
 {
-  CDV_VrimDevicePort record(kVrimPortTcp);
+  CDV_VrimDevicePort record(type);
   record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
   record.m_nPort = port;
   CDV_VrimCutter* keep = m_pCutter;
   m_pCutter = cutter;
-  bool ok = ConnectRecord(kDV_SlotTcp, record);
+  bool ok = ConnectRecord(slot, record);
   m_pCutter = keep;
   return ok;
+}
+
+bool CDV_VrimUsb_Base::TryTcp(CDV_VrimCutter* cutter, const char* address, int64_t port)
+{
+  return ConnectAddress(kDV_SlotTcp, kVrimPortTcp, cutter, address, port);
 }
 
 bool CDV_VrimUsb_Base::TryLocalNetwork()
@@ -413,14 +414,7 @@ bool CDV_VrimUsb_Base::ListIOKitDevices(CDV_VrimCutter* cutter, CDV_VrimDevicePo
 
 bool CDV_VrimUsb_Base::TryLocalServer(CDV_VrimCutter* cutter, const char* address, int64_t port)
 {
-  CDV_VrimDevicePort record(kVrimPortLocalServer);
-  record.m_Path.Assign((std::string(address ? address : "") + ":" + std::to_string(port)).c_str());
-  record.m_nPort = port;
-  CDV_VrimCutter* keep = m_pCutter;
-  m_pCutter = cutter;
-  bool ok = ConnectRecord(kDV_SlotLocalServer, record);
-  m_pCutter = keep;
-  return ok;
+  return ConnectAddress(kDV_SlotLocalServer, kVrimPortLocalServer, cutter, address, port);
 }
 
 bool CDV_VrimUsb_Base::IsFtdiDriverLoaded()

@@ -68,8 +68,8 @@ CDV_PortTransportProvider* GetPortTransportProvider(int slot);
 // A vendor and product id pair of a search.
 struct TDV_UsbId
 {
-  uint16_t m_nVendorId;
-  uint16_t m_nProductId;
+  int64_t m_nVendorId;
+  int64_t m_nProductId;
 };
 
 class CDV_VrimUsb_Base
@@ -163,9 +163,10 @@ protected:
   // Makes the slot's transport for the port object's cutter and hands it the record; false when
   // no transport of that kind can be made.
   bool ConnectRecord(int slot, const CDV_VrimDevicePort& record);
+  // A transport of the slot for the cutter, handed a record "address:port" of the type.
+  bool ConnectAddress(int slot, uint32_t type, CDV_VrimCutter* cutter, const char* address, int64_t port);
   // The search pattern for one id.
-  bool TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text,
-               bool withLog = true);
+  bool TrySlot(int slot, CDV_VrimCutter* cutter, int64_t vendorId, int64_t productId, const char* text);
   // The Bluetooth kinds' search by name.
   bool TryByName(int slot, CDV_VrimCutter* cutter, const char* name, bool withLog);
   // The network kinds: the first listed service.

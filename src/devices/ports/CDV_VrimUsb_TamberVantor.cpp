@@ -131,13 +131,7 @@ bool CDV_VrimUsb_TamberVantorLibUsb::Open(const TDV_LineSettings&)
 
 bool CDV_VrimUsb_TamberVantorLibUsb::Close()
 {
-  CDV_UsbBackend& usb = GetUsbBackend();
-  if (m_pHandle)
-    usb.Close(m_pHandle);
-  m_pHandle = nullptr;
-  if (m_pContext)
-    usb.Exit(m_pContext);
-  m_pContext = nullptr;
+  ReleaseUsbConnection(m_pHandle, m_pContext);
   return true;
 }
 

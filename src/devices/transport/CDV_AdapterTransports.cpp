@@ -8,6 +8,7 @@
 
 #include "devices/transport/CDV_SerialLine.h"
 #include "devices/transport/CDV_SerialServices.h"
+#include "devices/transport/CDV_SerialTransports.h"
 #include "devices/transport/CDV_TransportClock.h"
 
 namespace {
@@ -72,16 +73,12 @@ bool CDV_SiliconLabsCP210::FindAndOpen(int64_t vendorId, int64_t productId, cons
     return false;
   m_Port.m_Path.Empty();
   m_Port.m_Name.Empty();
-  std::vector<TDV_SerialService> services;
-  if (!ListSerialServices(services))
+  TDV_SerialService found;
+  if (!FindSerialServiceByIds(vendorId, productId, found))
     return false;
-  for (const TDV_SerialService& service : services)
-    if (service.m_nVendorId == vendorId && service.m_nProductId == productId) {
-      m_Port.m_Path.Assign(service.m_CalloutPath.c_str());
-      m_Port.m_Name.Assign(service.m_ProductName.c_str());
-      return true;
-    }
-  return false;
+  m_Port.m_Path.Assign(found.m_CalloutPath.c_str());
+  m_Port.m_Name.Assign(found.m_ProductName.c_str());
+  return true;
 }
 
 bool CDV_SiliconLabsCP210::Open(const TDV_LineSettings& settings)
@@ -123,7 +120,7 @@ bool CDV_SiliconLabsCP210::Write(const void* data, uint64_t length, uint64_t& wr
 
 bool CDV_SiliconLabsCP210::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 CDV_VrimDevice_GenericSiliconLabsCP210::CDV_VrimDevice_GenericSiliconLabsCP210(CDV_VrimCutter* cutter)
@@ -192,13 +189,7 @@ CDV_UsbDeviceCh375::~CDV_UsbDeviceCh375()
 
 void CDV_UsbDeviceCh375::Release()
 {
-  CDV_UsbBackend& usb = GetUsbBackend();
-  if (m_pHandle)
-    usb.Close(m_pHandle);
-  m_pHandle = nullptr;
-  if (m_pContext)
-    usb.Exit(m_pContext);
-  m_pContext = nullptr;
+  ReleaseUsbConnection(m_pHandle, m_pContext);
 }
 
 bool CDV_UsbDeviceCh375::FindAndOpen(int64_t vendorId, int64_t productId, const char* text)

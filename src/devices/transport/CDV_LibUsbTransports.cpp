@@ -68,6 +68,16 @@ void CDV_DeviceLibUsb::ExitContext()
   m_pContext = nullptr;
 }
 
+bool CDV_DeviceLibUsb::AcceptDeviceList(bool listed)
+{
+  if (listed)
+    return true;
+  if (m_pLog)
+    m_pLog->PrintfPending("Device list empty");
+  ExitContext();
+  return false;
+}
+
 void CDV_DeviceLibUsb::CloseHandle()
 {
   if (m_pHandle)
@@ -88,12 +98,8 @@ bool CDV_DeviceLibUsb::FindAndOpen(int64_t vendorId, int64_t productId, const ch
   }
   CDV_UsbBackend& usb = GetUsbBackend();
   DeviceList devices(m_pContext);
-  if (!devices.IsValid()) {
-    if (m_pLog)
-      m_pLog->PrintfPending("Device list empty");
-    ExitContext();
+  if (!AcceptDeviceList(devices.IsValid()))
     return false;
-  }
   std::string pattern = LowerCaseText(text);
   for (ssize_t i = 0; i < devices.Count(); ++i) {
     libusb_device_descriptor descriptor{};
@@ -187,8 +193,7 @@ bool CDV_DeviceLibUsb::Open(const TDV_LineSettings& settings)
 
 bool CDV_DeviceLibUsb::Close()
 {
-  CloseHandle();
-  ExitContext();
+  ReleaseUsbConnection(m_pHandle, m_pContext);
   m_nInEndpoint = 0;
   m_nOutEndpoint = 0;
   return true;
@@ -254,12 +259,8 @@ bool CDV_DeviceLibUsb::FindDevices(CDV_VrimDevicePortList& list, int64_t vendorI
     return false;
   CDV_UsbBackend& usb = GetUsbBackend();
   DeviceList devices(m_pContext);
-  if (!devices.IsValid()) {
-    if (m_pLog)
-      m_pLog->PrintfPending("Device list empty");
-    ExitContext();
+  if (!AcceptDeviceList(devices.IsValid()))
     return false;
-  }
   std::string pattern = LowerCaseText(text);
   bool lastCounted = false;
   for (ssize_t i = 0; i < devices.Count(); ++i) {
@@ -330,86 +331,58 @@ void CDV_DeviceLibUsb::DumpDevices(FILE* file)
   }
 }
 
-// ------------------------------------------------------------------ plain libusb transport
+// ------------------------------------------------------------------ transports holding one
+
+CDV_VrimDevice_LibUsbHolder::CDV_VrimDevice_LibUsbHolder(CDV_VrimCutter* cutter, bool handsOverRecord)
+    : CDV_VrimDevice_GenericBase(cutter), m_bHandsOverRecord(handsOverRecord)
+{
+}
+
+bool CDV_VrimDevice_LibUsbHolder::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
+{
+  m_Usb.SetLog(m_pLog);
+  return m_Usb.FindAndOpen(vendorId, productId, "");
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Open(const TDV_LineSettings& settings)
+{
+  m_LineSettings = settings;
+  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
+  if (m_bHandsOverRecord) {
+    m_Usb.SetLog(m_pLog);
+    m_Usb.SetPortRecord(&m_Port);
+  }
+  return m_Usb.Open(settings);
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Close()
+{
+  m_Usb.Close();
+  return true;
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Write(const void* data, uint64_t length, uint64_t& written)
+{
+  bool ok = m_Usb.Write(data, length, written);
+  m_nLastError = m_Usb.m_nLastError;
+  return ok;
+}
+
+bool CDV_VrimDevice_LibUsbHolder::Read(void* buffer, uint64_t capacity, uint64_t& received)
+{
+  bool ok = m_Usb.Read(buffer, capacity, received);
+  m_nLastError = m_Usb.m_nLastError;
+  return ok;
+}
 
 CDV_VrimDevice_GenericUsb::CDV_VrimDevice_GenericUsb(CDV_VrimCutter* cutter)
-    : CDV_VrimDevice_GenericBase(cutter)
+    : CDV_VrimDevice_LibUsbHolder(cutter, false)
 {
 }
-
-bool CDV_VrimDevice_GenericUsb::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
-{
-  m_Usb.SetLog(m_pLog);
-  return m_Usb.FindAndOpen(vendorId, productId, "");
-}
-
-bool CDV_VrimDevice_GenericUsb::Open(const TDV_LineSettings& settings)
-{
-  m_LineSettings = settings;
-  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
-  return m_Usb.Open(settings);
-}
-
-bool CDV_VrimDevice_GenericUsb::Close()
-{
-  m_Usb.Close();
-  return true;
-}
-
-bool CDV_VrimDevice_GenericUsb::Write(const void* data, uint64_t length, uint64_t& written)
-{
-  bool ok = m_Usb.Write(data, length, written);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-bool CDV_VrimDevice_GenericUsb::Read(void* buffer, uint64_t capacity, uint64_t& received)
-{
-  bool ok = m_Usb.Read(buffer, capacity, received);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-// ------------------------------------------------------------------ USB printer class
 
 CDV_VrimDevice_GenericPrinter::CDV_VrimDevice_GenericPrinter(CDV_VrimCutter* cutter)
-    : CDV_VrimDevice_GenericBase(cutter)
+    : CDV_VrimDevice_LibUsbHolder(cutter, true)
 {
-}
-
-bool CDV_VrimDevice_GenericPrinter::FindAndOpen(int64_t vendorId, int64_t productId, const char*)
-{
-  m_Usb.SetLog(m_pLog);
-  return m_Usb.FindAndOpen(vendorId, productId, "");
-}
-
-bool CDV_VrimDevice_GenericPrinter::Open(const TDV_LineSettings& settings)
-{
-  m_LineSettings = settings;
-  m_Usb.SetTimeouts(LineReadTimeout(settings), LineWriteTimeout(settings));
-  m_Usb.SetLog(m_pLog);
-  m_Usb.SetPortRecord(&m_Port);
-  return m_Usb.Open(settings);
-}
-
-bool CDV_VrimDevice_GenericPrinter::Close()
-{
-  m_Usb.Close();
-  return true;
-}
-
-bool CDV_VrimDevice_GenericPrinter::Write(const void* data, uint64_t length, uint64_t& written)
-{
-  bool ok = m_Usb.Write(data, length, written);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
-}
-
-bool CDV_VrimDevice_GenericPrinter::Read(void* buffer, uint64_t capacity, uint64_t& received)
-{
-  bool ok = m_Usb.Read(buffer, capacity, received);
-  m_nLastError = m_Usb.m_nLastError;
-  return ok;
 }
 
 bool CDV_VrimDevice_GenericPrinter::SetTimeouts(int64_t readTimeout, int64_t writeTimeout)

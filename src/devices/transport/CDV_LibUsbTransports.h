@@ -55,12 +55,17 @@ protected:
   bool EnsureContext();
   void ExitContext();
   void CloseHandle();
+  // A device list that could not be had is logged and the context given up; answers `listed`.
+  bool AcceptDeviceList(bool listed);
 };
 
-class CDV_VrimDevice_GenericUsb : public CDV_VrimDevice_GenericBase
+// The common part of the transports that contain one libusb connection: the search by ids,
+// the open with the settings' time-outs, and the transfers with their last error.
+class CDV_VrimDevice_LibUsbHolder : public CDV_VrimDevice_GenericBase
 {
 public:
-  explicit CDV_VrimDevice_GenericUsb(CDV_VrimCutter* cutter);
+  CDV_VrimDevice_LibUsbHolder(CDV_VrimCutter* cutter, bool handsOverRecord);
+  // The connection's search by the ids (the text is not used).
   bool FindAndOpen(int64_t vendorId, int64_t productId, const char* text) override;
   bool Open(const TDV_LineSettings& settings) override;
   bool Close() override;
@@ -68,24 +73,28 @@ public:
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
 
   CDV_DeviceLibUsb m_Usb;
+
+private:
+  // Open also hands the connection the log and the port record, so that a saved or listed
+  // printer record opens by the ids in its path.
+  bool m_bHandsOverRecord;
 };
 
-class CDV_VrimDevice_GenericPrinter : public CDV_VrimDevice_GenericBase
+class CDV_VrimDevice_GenericUsb : public CDV_VrimDevice_LibUsbHolder
+{
+public:
+  explicit CDV_VrimDevice_GenericUsb(CDV_VrimCutter* cutter);
+};
+
+class CDV_VrimDevice_GenericPrinter : public CDV_VrimDevice_LibUsbHolder
 {
 public:
   explicit CDV_VrimDevice_GenericPrinter(CDV_VrimCutter* cutter);
-  bool FindAndOpen(int64_t vendorId, int64_t productId, const char* text) override;
-  bool Open(const TDV_LineSettings& settings) override;
-  bool Close() override;
-  bool Write(const void* data, uint64_t length, uint64_t& written) override;
-  bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
   virtual bool SetTimeouts(int64_t readTimeout, int64_t writeTimeout);
 
   // Clears the list and lists the matching printers into it.
   bool ListPrinters(CDV_VrimDevicePortList& list, int64_t vendorId, int64_t productId,
                     const char* text);
-
-  CDV_DeviceLibUsb m_Usb;
 };
 
 class CDV_VrimDevice_GenericIOKit : public CDV_VrimDevice_GenericBase

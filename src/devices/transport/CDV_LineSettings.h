@@ -35,6 +35,13 @@ inline void SetLinePreferredEndpoints(TDV_LineSettings& settings, int64_t out, i
 }
 inline void SetLineClearsHalt(TDV_LineSettings& settings, bool clear) { settings.m_bTailFlag1 = clear; }
 
+// How long a serial read waits for its first byte (the read time-out; 0 waits as the line's
+// VMIN and VTIME say).
+inline uint64_t SerialReadTimeoutOf(const TDV_LineSettings& settings)
+{
+  return LineReadTimeout(settings) > 0 ? uint64_t(LineReadTimeout(settings)) : 0;
+}
+
 // The termios request of a serial line opened with these settings.
 inline TDV_SerialLineRequest SerialRequestOf(const TDV_LineSettings& settings)
 {

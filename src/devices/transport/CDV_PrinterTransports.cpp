@@ -86,7 +86,13 @@ bool CDV_VrimDevice_GenericPrinterRaw::SubmitSpool()
   }
   if (!m_pSpoolPath || !m_pSpoolPath->FileExists())
     return false;
-  RunChildProcess({"lp", "-d", PortText(m_Port.m_Path), "-o", "raw", m_pSpoolPath->GetPathString()});
+  // The spooler's own answer is not judged, but a spooler that cannot be started at all is a
+  // failure, not a job handed over.
+  if (!RunChildProcess({"lp", "-d", PortText(m_Port.m_Path), "-o", "raw", m_pSpoolPath->GetPathString()})) {
+    if (m_pLog)
+      m_pLog->Printf("lp could not be started");
+    return false;
+  }
   return true;
 }
 

@@ -32,7 +32,8 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
-  // Queue mode: closes the spool file and hands it to the spooler. False without a spool file.
+  // Queue mode: closes the spool file and hands it to the spooler. False without a spool file
+  // or when the spooler cannot be started.
   virtual bool SubmitSpool();
 
   bool IsQueueMode() const { return m_Port.m_nPort == kDV_PrinterQueuePort; }

@@ -196,11 +196,22 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
   return ok;
 }
 
-bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received)
+bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uint64_t timeoutMs)
 {
   received = 0;
   if (fd < 0)
     return false;
+  if (timeoutMs != 0) {
+    // A machine that says nothing ends the read after the time-out with no bytes, as a line
+    // whose read interval ran out does.
+    pollfd entry{fd, POLLIN, 0};
+    int ready;
+    do {
+      ready = poll(&entry, 1, int(timeoutMs > 0x7fffffff ? 0x7fffffff : timeoutMs));
+    } while (ready < 0 && errno == EINTR);
+    if (ready == 0)
+      return true;
+  }
   ssize_t count;
   do {
     count = read(fd, buffer, capacity);

@@ -32,6 +32,19 @@ bool FindSerialService(int64_t vendorId, int64_t productId, const char* text,
   return false;
 }
 
+bool FindSerialServiceByIds(int64_t vendorId, int64_t productId, TDV_SerialService& found)
+{
+  std::vector<TDV_SerialService> services;
+  if (!ListSerialServices(services))
+    return false;
+  for (const TDV_SerialService& service : services)
+    if (service.m_nVendorId == vendorId && service.m_nProductId == productId) {
+      found = service;
+      return true;
+    }
+  return false;
+}
+
 // ------------------------------------------------------------------ callout-device transports
 
 CDV_VrimDevice_SerialCallout::CDV_VrimDevice_SerialCallout(CDV_VrimCutter* cutter, bool logged,
@@ -85,7 +98,7 @@ bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint
 
 bool CDV_VrimDevice_SerialCallout::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 CDV_VrimDevice_GenericComIO::CDV_VrimDevice_GenericComIO(CDV_VrimCutter* cutter)
@@ -121,19 +134,14 @@ bool CDV_BSDSerialPort::FindAndOpen(int64_t vendorId, int64_t productId, const c
 {
   m_Path[0] = 0;
   m_ProductName[0] = 0;
-  std::vector<TDV_SerialService> services;
-  if (!ListSerialServices(services))
+  TDV_SerialService found;
+  if (!FindSerialServiceByIds(vendorId, productId, found))
     return false;
-  for (const TDV_SerialService& service : services) {
-    if (service.m_nVendorId == vendorId && service.m_nProductId == productId) {
-      snprintf(m_Path, sizeof m_Path, "%s", service.m_CalloutPath.c_str());
-      snprintf(m_ProductName, sizeof m_ProductName, "%s", service.m_ProductName.c_str());
-      m_VendorId = service.m_nVendorId;
-      m_ProductId = service.m_nProductId;
-      return true;
-    }
-  }
-  return false;
+  snprintf(m_Path, sizeof m_Path, "%s", found.m_CalloutPath.c_str());
+  snprintf(m_ProductName, sizeof m_ProductName, "%s", found.m_ProductName.c_str());
+  m_VendorId = found.m_nVendorId;
+  m_ProductId = found.m_nProductId;
+  return true;
 }
 
 bool CDV_BSDSerialPort::Close()
@@ -149,7 +157,7 @@ bool CDV_BSDSerialPort::Reset()
 
 bool CDV_BSDSerialPort::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received);
+  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
 }
 
 bool CDV_BSDSerialPort::Flush()

@@ -24,6 +24,9 @@
 bool FindSerialService(int64_t vendorId, int64_t productId, const char* text,
                        TDV_SerialService& found);
 
+// Finds the first serial device whose USB ids both equal the given ones.
+bool FindSerialServiceByIds(int64_t vendorId, int64_t productId, TDV_SerialService& found);
+
 // The common part of the callout-device transports.
 class CDV_VrimDevice_SerialCallout : public CDV_VrimDevice_GenericBase
 {

@@ -110,6 +110,17 @@ void SetUsbBackend(CDV_UsbBackend* backend)
   g_backend.store(backend, std::memory_order_release);
 }
 
+void ReleaseUsbConnection(libusb_device_handle*& handle, libusb_context*& context)
+{
+  CDV_UsbBackend& usb = GetUsbBackend();
+  if (handle)
+    usb.Close(handle);
+  handle = nullptr;
+  if (context)
+    usb.Exit(context);
+  context = nullptr;
+}
+
 int64_t UsbLocationId(uint8_t busNumber, const uint8_t* ports, int portCount)
 {
   int64_t location = int64_t(busNumber) << 24;

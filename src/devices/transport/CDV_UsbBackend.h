@@ -57,6 +57,9 @@ CDV_UsbBackend& GetUsbBackend();
 // Installs a backend (kept alive by the caller while installed); null restores libusb.
 void SetUsbBackend(CDV_UsbBackend* backend);
 
+// Closes the handle and exits the context (each when there is one) and clears both.
+void ReleaseUsbConnection(libusb_device_handle*& handle, libusb_context*& context);
+
 // The location id of a device: its bus number in the top byte, then its hub port path, one port
 // per four bits from the top down.
 int64_t UsbLocationId(uint8_t busNumber, const uint8_t* ports, int portCount);

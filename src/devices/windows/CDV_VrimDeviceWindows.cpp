@@ -9,6 +9,7 @@
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_ProgressHUD.h"
+#include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
 
@@ -366,6 +367,15 @@ void CDV_VrimHpglFirmwareUpdateDialog::FinishUpdate(bool succeeded)
 }
 
 // ------------------------------------------------------------------ cutter not found
+
+bool DeclareDeviceWindowControllers()
+{
+  bool all = true;
+  for (const char* name : {kDV_InstallUsbDriverController, kDV_FirmwareUpdateController, kDV_CutterNotFoundController,
+                           kDV_CutterNotFoundSilhouetteController})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
+  return all;
+}
 
 const char* GetCutterNotFoundController(int32_t familyCode)
 {

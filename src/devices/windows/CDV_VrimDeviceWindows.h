@@ -159,6 +159,10 @@ inline constexpr const char* kDV_CutterNotFoundController = "CDVNS_VrimCutterNot
 inline constexpr const char* kDV_CutterNotFoundSilhouetteController =
     "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
 
+// Declares the window controllers of this file (driver, firmware and the two not-found
+// windows) with the window layer; called once at start-up. True when all were declared.
+bool DeclareDeviceWindowControllers();
+
 // The not-found controller of a cutter family: the Silhouette one for family code 107, null for
 // 65 (the network cutters have a window of their own), the plain one otherwise.
 const char* GetCutterNotFoundController(int32_t familyCode);

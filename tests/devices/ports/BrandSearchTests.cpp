@@ -90,6 +90,14 @@ TEST(BrandSearch, SameAttemptTwiceAndSerialAdapterFallbacks)
     EXPECT_EQ(f.provider.m_Journal, (Journal{"ComIO 0403:6001", "ComIO 0403:6001", "Ftdi 0403:6001"}));
     EXPECT_FALSE(port->TrySerialAdapters(&f.cutter));
   }
+  Fixture second;
+  second.cutter.Use(0);
+  second.provider.PresentAfter(kDV_SlotSerial, 0x0403, 0x6001, 1);
+  CDV_VrimUsb_Marsh marsh;
+  EXPECT_TRUE(marsh.FindDevice(&second.cutter));
+  EXPECT_EQ(second.provider.m_Journal, (Journal{"ComIO 0403:6001", "ComIO 0403:6001"}));
+  EXPECT_EQ(marsh.GetActiveSlot(), int(kDV_SlotSerial));
+
   Fixture f;
   f.cutter.Use(0);
   CDV_VrimUsb_BlackCat blackCat;

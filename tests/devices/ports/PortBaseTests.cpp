@@ -107,14 +107,19 @@ TEST(PortBase, SerialAdaptersAndNetworkServices)
 {
   RecordingProvider provider;
   TestCutter cutter;
-  SavedOnly port;
-  EXPECT_FALSE(port.TrySerialAdapters(&cutter));
-  EXPECT_EQ(provider.m_Journal, (std::vector<std::string>{"ComIO 1A86:5523", "ComIO cu.USA"}));
-  provider.PresentService(kDV_SlotLocalNetwork, "first");
-  provider.PresentService(kDV_SlotLocalNetwork, "second");
-  EXPECT_TRUE(port.TryLocalNetwork());
-  EXPECT_EQ(port.GetNetworkTransport(), port.GetTransport(kDV_SlotLocalNetwork));
-  EXPECT_STREQ(PortText(port.GetNetworkTransport()->m_Port.m_Path), "first");
-  EXPECT_TRUE(port.TryTcp(&cutter, "192.168.1.9", 80));
-  EXPECT_STREQ(PortText(port.GetTransport(kDV_SlotTcp)->m_Port.m_Path), "192.168.1.9:80");
+  {
+    SavedOnly port;
+    EXPECT_FALSE(port.TrySerialAdapters(&cutter));
+    EXPECT_EQ(provider.m_Journal, (std::vector<std::string>{"ComIO 1A86:5523", "ComIO cu.USA"}));
+    provider.PresentService(kDV_SlotLocalNetwork, "first");
+    provider.PresentService(kDV_SlotLocalNetwork, "second");
+    EXPECT_TRUE(port.TryLocalNetwork());
+    EXPECT_EQ(port.GetNetworkTransport(), port.GetTransport(kDV_SlotLocalNetwork));
+    EXPECT_STREQ(PortText(port.GetNetworkTransport()->m_Port.m_Path), "first");
+    EXPECT_TRUE(port.TryTcp(&cutter, "192.168.1.9", 80));
+    EXPECT_STREQ(PortText(port.GetTransport(kDV_SlotTcp)->m_Port.m_Path), "192.168.1.9:80");
+    EXPECT_EQ(provider.m_nLive, 2);
+  }
+  // The port object deletes every transport it still holds.
+  EXPECT_EQ(provider.m_nLive, 0);
 }

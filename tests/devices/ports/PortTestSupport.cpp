@@ -35,7 +35,13 @@ public:
     else
       snprintf(line, sizeof line, "%s %04X:%04X", SlotName(m_nSlot), unsigned(vendorId), unsigned(productId));
     m_Owner.m_Journal.push_back(line);
-    return m_Owner.m_Present.count({m_nSlot, int(vendorId), int(productId)}) > 0;
+    std::tuple<int, int, int> key{m_nSlot, int(vendorId), int(productId)};
+    auto miss = m_Owner.m_Misses.find(key);
+    if (miss != m_Owner.m_Misses.end() && miss->second > 0) {
+      --miss->second;
+      return false;
+    }
+    return m_Owner.m_Present.count(key) > 0;
   }
   bool Open(const TDV_LineSettings& settings) override
   {

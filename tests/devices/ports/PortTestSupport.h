@@ -2,6 +2,7 @@
 // cutter family with one settings record whose connection type and sub-model the test sets.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,12 @@ public:
 
   // A machine that a search of that slot finds with these ids.
   void Present(int slot, int vendorId, int productId) { m_Present.insert({slot, vendorId, productId}); }
+  // A machine that does not answer the first `misses` searches for it.
+  void PresentAfter(int slot, int vendorId, int productId, int misses)
+  {
+    Present(slot, vendorId, productId);
+    m_Misses[{slot, vendorId, productId}] = misses;
+  }
   void PresentName(int slot, const std::string& name) { m_Names.insert({slot, name}); }
   void PresentService(int slot, const std::string& path) { m_Services.push_back({slot, path}); }
 
@@ -39,6 +46,7 @@ public:
 
 private:
   std::set<std::tuple<int, int, int>> m_Present;
+  std::map<std::tuple<int, int, int>, int> m_Misses;
   std::set<std::pair<int, std::string>> m_Names;
   std::vector<std::pair<int, std::string>> m_Services;
   friend class RecordingTransport;

@@ -87,6 +87,20 @@ TEST(PrinterQueue, SpoolsAndHandsTheFileToTheSpoolerAsOneArgument)
   EXPECT_FALSE(transport.SubmitSpool());
 }
 
+TEST(PrinterQueue, ASpoolerThatCannotStartIsAFailure)
+{
+  TempDir empty;
+  ScopedEnv path("PATH", empty.Str());
+  TestLog log;
+  CDV_VrimDevice_GenericPrinterRaw transport(nullptr);
+  transport.SetLog(log.Get());
+  CDV_VrimDevicePort record = QueueRecord("Cutter");
+  transport.SetPortRecord(&record);
+  ASSERT_TRUE(transport.Open(TDV_LineSettings()));
+  EXPECT_FALSE(transport.SubmitSpool());
+  EXPECT_EQ(log.Lines().back(), "lp could not be started");
+}
+
 TEST(PrinterQueue, EachRunHasItsOwnSpoolFile)
 {
   CDV_VrimDevice_GenericPrinterRaw first(nullptr), second(nullptr);

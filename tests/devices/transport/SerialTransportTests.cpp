@@ -205,3 +205,22 @@ TEST(TransportInterface, PortRecordAndLowerCaseCopy)
   EXPECT_TRUE(transport.Reset());
   EXPECT_FALSE(transport.IsSerialLine());
 }
+
+TEST(SerialTransports, ASilentMachineEndsAReadAfterTheReadTimeout)
+{
+  PtyPair pty;
+  CDV_VrimDevice_GenericComIO transport(nullptr);
+  CDV_VrimDevicePort record(kVrimPortSerial);
+  record.m_Path.Assign(pty.SlavePath().c_str());
+  transport.SetPortRecord(&record);
+  TDV_LineSettings settings = Settings(0);
+  settings.m_nReadTimeout = 30;
+  ASSERT_TRUE(transport.Open(settings));
+  char buffer[8];
+  uint64_t received = 5;
+  EXPECT_TRUE(transport.Read(buffer, sizeof buffer, received));
+  EXPECT_EQ(received, 0u);
+  ASSERT_EQ(write(pty.Master(), "ok", 2), 2);
+  EXPECT_TRUE(transport.Read(buffer, sizeof buffer, received));
+  EXPECT_EQ(std::string(buffer, received), "ok");
+}

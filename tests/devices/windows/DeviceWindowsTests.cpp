@@ -100,7 +100,7 @@ TEST_F(WindowFixture, ChoosingAModelShowsGuidanceInsteadOfLaunchingAnInstaller)
   EXPECT_FALSE(dialog.InstallSelected(0));
   EXPECT_FALSE(dialog.IsEnded());
   ASSERT_EQ(Alerts().size(), 1u);
-  EXPECT_EQ(Alerts()[0].title, "Error");
+  EXPECT_EQ(Alerts()[0].title, "Vrim");
   EXPECT_EQ(Alerts()[0].message, "Please choose a cutter model.");
 
   EXPECT_TRUE(dialog.InstallSelected(2));
@@ -151,7 +151,7 @@ TEST_F(WindowFixture, ABaseDeviceEndsEveryUpdateWithTheFailureMessage)
   dialog.m_SavedLine = PrepareFirmwareLine(cutter.m_Settings.m_SerialLine);
   dialog.FinishUpdate(TransferFirmware(base, nullptr));
   ASSERT_EQ(Alerts().size(), 2u);
-  EXPECT_EQ(Alerts()[1].title, "Error");
+  EXPECT_EQ(Alerts()[1].title, "Vrim");
   EXPECT_EQ(Alerts()[1].message, "The firmware update failed.");
   EXPECT_FALSE(dialog.IsEnded());
   EXPECT_EQ(m_Clock.GetPauseLengths(), std::vector<uint64_t>{1000});
