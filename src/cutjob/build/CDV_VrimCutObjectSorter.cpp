@@ -7,6 +7,7 @@
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutWalk.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -705,82 +706,21 @@ void CDV_VrimCutObjectSorter::SpatialOrder(CDV_VrimCutObjectSorterList& list)
                 }
             }
         }
-        std::vector<uint8_t> done(pts.size(), 0);
-        done[best] = 1;
-        result.push_back(pts[best].entry);
-        pts[best].entry->m_bVisited = 1;
-        double cx = pts[best].x, cy = pts[best].y;
-        std::vector<size_t> pool;
-        auto inside = [&](const StartPoint& p) { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; };
-        // Whether growing the band can ever take in an entry that is left.
-        auto reachable = [&](const StartPoint& p) {
-            switch (mode) {
-            case 0:
-                return p.x >= xmin && p.x <= xmax && p.y >= ymin;
-            case 1:
-                return p.x >= xmin && p.x <= xmax && p.y <= ymax;
-            case 2:
-                return p.y >= ymin && p.y <= ymax && p.x >= xmin;
-            default:
-                return p.y >= ymin && p.y <= ymax && p.x <= xmax;
-            }
-        };
-        for (size_t picked = 1; picked < pts.size(); ++picked) {
-            if (pool.empty()) {
-                for (;;) {
-                    for (size_t i = 0; i < pts.size(); ++i)
-                        if (!done[i] && inside(pts[i]))
-                            pool.push_back(i);
-                    if (!pool.empty() || !(B > 0.0))
-                        break;
-                    bool any = false;
-                    for (size_t i = 0; i < pts.size() && !any; ++i)
-                        any = !done[i] && reachable(pts[i]);
-                    if (!any)
-                        break;
-                    if (mode == 0)
-                        ymax += B;
-                    else if (mode == 1)
-                        ymin -= B;
-                    else if (mode == 2)
-                        xmax += B;
-                    else
-                        xmin -= B;
-                }
-            }
-            size_t chosen = 0;
-            if (!pool.empty()) {
-                size_t at = 0;
-                double bestD = std::numeric_limits<double>::infinity();
-                for (size_t j = 0; j < pool.size(); ++j) {
-                    const StartPoint& p = pts[pool[j]];
-                    const double d = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
-                    if (d < bestD) {
-                        bestD = d;
-                        at = j;
-                    }
-                }
-                chosen = pool[at];
-                pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-            } else {
-                // Nothing can enter the band any more: the nearest entry of the whole list.
-                double bestD = std::numeric_limits<double>::infinity();
-                for (size_t i = 0; i < pts.size(); ++i) {
-                    if (done[i])
-                        continue;
-                    const double d = (pts[i].x - cx) * (pts[i].x - cx) + (pts[i].y - cy) * (pts[i].y - cy);
-                    if (d < bestD) {
-                        bestD = d;
-                        chosen = i;
-                    }
-                }
-            }
-            done[chosen] = 1;
-            pts[chosen].entry->m_bVisited = 1;
-            result.push_back(pts[chosen].entry);
-            cx = pts[chosen].x;
-            cy = pts[chosen].y;
+        std::vector<CDV_Point> points;
+        points.reserve(pts.size());
+        for (const StartPoint& p : pts)
+            points.emplace_back(p.x, p.y);
+        CDV_VrimCutWalkBand band{xmin, ymin, xmax, ymax};
+        std::vector<size_t> order;
+        WalkNearestFrom(points, best, mode, B, band, order);
+        for (size_t i : order) {
+            pts[i].entry->m_bVisited = 1;
+            result.push_back(pts[i].entry);
         }
+        xmin = band.xmin;
+        ymin = band.ymin;
+        xmax = band.xmax;
+        ymax = band.ymax;
     }
     result.insert(result.end(), noStart.begin(), noStart.end());
     list.m_rcSearch[0] = xmin;
