@@ -312,3 +312,27 @@ TEST(CutOrderIndex, NestingAsTheCheckOfEveryEntry)
     EXPECT_LT(indexed.GetCount(), 2400u);
     EXPECT_NE(tree.find(") )"), std::string::npos);
 }
+
+TEST(CutOrderIndex, EntryContainmentAsTheOutlineTest)
+{
+    // The entry refuses early on cheap tests; its answers stay those of the outline test.
+    std::mt19937 rng(99);
+    const std::vector<std::unique_ptr<CDV_VrimSubpath>> outlines = RandomOutlines(rng, 3000);
+    std::vector<std::unique_ptr<CDV_VrimCutObjectSorterEntry>> entries;
+    for (const auto& s : outlines) {
+        entries.push_back(std::make_unique<CDV_VrimCutObjectSorterEntry>());
+        ASSERT_TRUE(entries.back()->SetSubpath(s.get()));
+    }
+    std::uniform_int_distribution<size_t> any(0, outlines.size() - 1);
+    int held = 0;
+    for (size_t k = 0; k < 20000; ++k) {
+        const size_t i = k < outlines.size() - 1 ? k : any(rng);
+        const size_t j = k < outlines.size() - 1 ? k + 1 : any(rng);
+        for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
+            const bool expected = CDV_VrimSubpath::Contains(outlines[a].get(), outlines[b].get(), true);
+            ASSERT_EQ(entries[a]->Contains(entries[b].get()), expected) << a << " " << b;
+            held += expected ? 1 : 0;
+        }
+    }
+    EXPECT_GT(held, 500);
+}
