@@ -31,6 +31,8 @@ public:
         m_vNext.assign(n, kNoLink);
         m_vPrev.assign(n, kNoLink);
         m_vPos.assign(n, kNone);
+        m_vCellX.assign(n, 0);
+        m_vCellY.assign(n, 0);
         ChooseCellSize(candidates);
         std::vector<uint64_t> keys;
         keys.reserve(candidates.size());
@@ -61,8 +63,11 @@ public:
         // Cell slots of the candidates, looked up once.
         for (size_t i : candidates) {
             int64_t cx = 0, cy = 0;
-            if (CellOf(points[i].x, points[i].y, cx, cy))
+            if (CellOf(points[i].x, points[i].y, cx, cy)) {
                 m_vCell[i] = static_cast<uint32_t>(Find(Key(cx, cy)));
+                m_vCellX[i] = cx;
+                m_vCellY[i] = cy;
+            }
         }
     }
 
@@ -78,6 +83,11 @@ public:
             m_vWild.push_back(i);
             return;
         }
+        // The rings of a search stay within the cells that members ever took.
+        m_nMemMinCX = std::min(m_nMemMinCX, m_vCellX[i]);
+        m_nMemMaxCX = std::max(m_nMemMaxCX, m_vCellX[i]);
+        m_nMemMinCY = std::min(m_nMemMinCY, m_vCellY[i]);
+        m_nMemMaxCY = std::max(m_nMemMaxCY, m_vCellY[i]);
         Slot& s = m_vTable[m_vCell[i]];
         m_vPrev[i] = kNoLink;
         m_vNext[i] = s.head;
@@ -217,12 +227,13 @@ private:
     bool SearchGrid(double cx, double cy, Pick& pick) const
     {
         int64_t qx = 0, qy = 0;
-        if (!std::isfinite(cx) || !std::isfinite(cy) || !CellOf(cx, cy, qx, qy) || m_nMinCX > m_nMaxCX)
+        if (!std::isfinite(cx) || !std::isfinite(cy) || !CellOf(cx, cy, qx, qy) || m_nMemMinCX > m_nMemMaxCX)
             return false;
+        const int64_t minCX = m_nMemMinCX, maxCX = m_nMemMaxCX, minCY = m_nMemMinCY, maxCY = m_nMemMaxCY;
         for (size_t i : m_vWild)
             pick.Consider(i, SquaredDistance(m_Points[i], cx, cy));
-        const int64_t rStart = std::max<int64_t>({0, m_nMinCX - qx, qx - m_nMaxCX, m_nMinCY - qy, qy - m_nMaxCY});
-        const int64_t rEnd = std::max<int64_t>({qx - m_nMinCX, m_nMaxCX - qx, qy - m_nMinCY, m_nMaxCY - qy});
+        const int64_t rStart = std::max<int64_t>({0, minCX - qx, qx - maxCX, minCY - qy, qy - maxCY});
+        const int64_t rEnd = std::max<int64_t>({qx - minCX, maxCX - qx, qy - minCY, maxCY - qy});
         const size_t budget = 2 * m_vMembers.size() + 64;
         size_t visited = 0;
         auto cell = [&](int64_t x, int64_t y) {
@@ -241,19 +252,19 @@ private:
                 if (lb * lb > pick.bestD * (1.0 + 1e-9))
                     return true;
             }
-            const int64_t x0 = std::max(qx - r, m_nMinCX), x1 = std::min(qx + r, m_nMaxCX);
-            const int64_t y0 = std::max(qy - r, m_nMinCY), y1 = std::min(qy + r, m_nMaxCY);
-            if (qy - r >= m_nMinCY)
+            const int64_t x0 = std::max(qx - r, minCX), x1 = std::min(qx + r, maxCX);
+            const int64_t y0 = std::max(qy - r, minCY), y1 = std::min(qy + r, maxCY);
+            if (qy - r >= minCY)
                 for (int64_t x = x0; x <= x1; ++x)
                     cell(x, qy - r);
-            if (r > 0 && qy + r <= m_nMaxCY)
+            if (r > 0 && qy + r <= maxCY)
                 for (int64_t x = x0; x <= x1; ++x)
                     cell(x, qy + r);
             const int64_t ys = std::max(qy - r + 1, y0), ye = std::min(qy + r - 1, y1);
-            if (qx - r >= m_nMinCX)
+            if (qx - r >= minCX)
                 for (int64_t y = ys; y <= ye; ++y)
                     cell(qx - r, y);
-            if (r > 0 && qx + r <= m_nMaxCX)
+            if (r > 0 && qx + r <= maxCX)
                 for (int64_t y = ys; y <= ye; ++y)
                     cell(qx + r, y);
             if (visited > budget)
@@ -265,6 +276,8 @@ private:
     const std::vector<CDV_Point>& m_Points;
     double m_dOriginX = 0.0, m_dOriginY = 0.0, m_dCell = 1.0;
     int64_t m_nMinCX = INT64_MAX, m_nMaxCX = INT64_MIN, m_nMinCY = INT64_MAX, m_nMaxCY = INT64_MIN;
+    int64_t m_nMemMinCX = INT64_MAX, m_nMemMaxCX = INT64_MIN, m_nMemMinCY = INT64_MAX, m_nMemMaxCY = INT64_MIN;
+    std::vector<int64_t> m_vCellX, m_vCellY;
     std::vector<Slot> m_vTable;
     size_t m_nMask = 0;
     std::vector<uint32_t> m_vCell;  // slot of each candidate's cell
