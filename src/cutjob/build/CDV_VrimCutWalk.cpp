@@ -60,6 +60,15 @@ public:
             m_vTable[h].used = true;
             m_vTable[h].key = k;
         }
+        // Members by row and by column of cells, when the rows and columns are few enough
+        // to count: a search skips the rows and columns that hold none.
+        if (m_nMinCX <= m_nMaxCX) {
+            const int64_t limit = 4 * static_cast<int64_t>(candidates.size()) + 1024;
+            if (m_nMaxCX - m_nMinCX < limit && m_nMaxCY - m_nMinCY < limit) {
+                m_vColCount.assign(static_cast<size_t>(m_nMaxCX - m_nMinCX + 1), 0);
+                m_vRowCount.assign(static_cast<size_t>(m_nMaxCY - m_nMinCY + 1), 0);
+            }
+        }
         // Cell slots of the candidates, looked up once.
         for (size_t i : candidates) {
             int64_t cx = 0, cy = 0;
@@ -88,6 +97,7 @@ public:
         m_nMemMaxCX = std::max(m_nMemMaxCX, m_vCellX[i]);
         m_nMemMinCY = std::min(m_nMemMinCY, m_vCellY[i]);
         m_nMemMaxCY = std::max(m_nMemMaxCY, m_vCellY[i]);
+        Count(i, 1);
         Slot& s = m_vTable[m_vCell[i]];
         m_vPrev[i] = kNoLink;
         m_vNext[i] = s.head;
@@ -110,6 +120,7 @@ public:
             m_vWild.erase(std::find(m_vWild.begin(), m_vWild.end(), i));
             return;
         }
+        Count(i, -1);
         Slot& s = m_vTable[m_vCell[i]];
         if (m_vPrev[i] != kNoLink)
             m_vNext[m_vPrev[i]] = m_vNext[i];
@@ -158,6 +169,19 @@ private:
         }
     };
 
+    void Count(size_t i, int delta)
+    {
+        if (m_vColCount.empty())
+            return;
+        m_vColCount[static_cast<size_t>(m_vCellX[i] - m_nMinCX)] += delta;
+        m_vRowCount[static_cast<size_t>(m_vCellY[i] - m_nMinCY)] += delta;
+    }
+    bool ColumnEmpty(int64_t x) const
+    {
+        return !m_vColCount.empty() && m_vColCount[static_cast<size_t>(x - m_nMinCX)] == 0;
+    }
+    bool RowEmpty(int64_t y) const { return !m_vRowCount.empty() && m_vRowCount[static_cast<size_t>(y - m_nMinCY)] == 0; }
+
     static uint64_t Key(int64_t cx, int64_t cy)
     {
         return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
@@ -191,7 +215,7 @@ private:
         return kNone;
     }
 
-    // A cell about the spacing of the bulk of the points: the middle nine tenths of them by
+    // A cell of about four points of the bulk of the points: the middle nine tenths of them by
     // each axis, so that a few far points do not coarsen the grid.
     void ChooseCellSize(const std::vector<size_t>& candidates)
     {
@@ -215,7 +239,7 @@ private:
         };
         const double w = spread(xs, m_dOriginX), h = spread(ys, m_dOriginY);
         const double bulk = static_cast<double>(n - 2 * (n / 20));
-        double cell = std::sqrt(w * h / bulk);
+        double cell = 2.0 * std::sqrt(w * h / bulk);
         if (!(cell > 0.0))
             cell = std::max(w, h) / bulk;
         if (std::isfinite(cell) && cell > 0.0)
@@ -230,6 +254,9 @@ private:
         if (!std::isfinite(cx) || !std::isfinite(cy) || !CellOf(cx, cy, qx, qy) || m_nMemMinCX > m_nMemMaxCX)
             return false;
         const int64_t minCX = m_nMemMinCX, maxCX = m_nMemMaxCX, minCY = m_nMemMinCY, maxCY = m_nMemMaxCY;
+        const double fx = (cx - m_dOriginX) / m_dCell - static_cast<double>(qx);
+        const double fy = (cy - m_dOriginY) / m_dCell - static_cast<double>(qy);
+        const double margin = std::clamp(std::min({fx, 1.0 - fx, fy, 1.0 - fy}), 0.0, 1.0);
         for (size_t i : m_vWild)
             pick.Consider(i, SquaredDistance(m_Points[i], cx, cy));
         const int64_t rStart = std::max<int64_t>({0, minCX - qx, qx - maxCX, minCY - qy, qy - maxCY});
@@ -245,28 +272,47 @@ private:
                 pick.Consider(i, SquaredDistance(m_Points[i], cx, cy));
         };
         for (int64_t r = rStart; r <= rEnd; ++r) {
-            // Every point of ring r lies at least r - 1 cells away on one axis; one more cell
+            // Every point of ring r lies on one axis at least r - 1 cells plus the query's
+            // distance to the nearest side of its own cell away; a ten-thousandth of a cell
             // covers the rounding of the cell numbers.
-            if (pick.best != kNone && r >= 2) {
-                const double lb = static_cast<double>(r - 2) * m_dCell;
-                if (lb * lb > pick.bestD * (1.0 + 1e-9))
+            if (pick.best != kNone && r >= 1) {
+                const double lb = (static_cast<double>(r - 1) + margin - 1e-4) * m_dCell;
+                if (lb > 0.0 && lb * lb > pick.bestD * (1.0 + 1e-9))
                     return true;
             }
             const int64_t x0 = std::max(qx - r, minCX), x1 = std::min(qx + r, maxCX);
             const int64_t y0 = std::max(qy - r, minCY), y1 = std::min(qy + r, maxCY);
-            if (qy - r >= minCY)
+            auto row = [&](int64_t y) {
+                if (RowEmpty(y)) {
+                    ++visited;
+                    return;
+                }
                 for (int64_t x = x0; x <= x1; ++x)
-                    cell(x, qy - r);
-            if (r > 0 && qy + r <= maxCY)
-                for (int64_t x = x0; x <= x1; ++x)
-                    cell(x, qy + r);
+                    if (ColumnEmpty(x))
+                        ++visited;
+                    else
+                        cell(x, y);
+            };
             const int64_t ys = std::max(qy - r + 1, y0), ye = std::min(qy + r - 1, y1);
+            auto column = [&](int64_t x) {
+                if (ColumnEmpty(x)) {
+                    ++visited;
+                    return;
+                }
+                for (int64_t y = ys; y <= ye; ++y)
+                    if (RowEmpty(y))
+                        ++visited;
+                    else
+                        cell(x, y);
+            };
+            if (qy - r >= minCY)
+                row(qy - r);
+            if (r > 0 && qy + r <= maxCY)
+                row(qy + r);
             if (qx - r >= minCX)
-                for (int64_t y = ys; y <= ye; ++y)
-                    cell(qx - r, y);
+                column(qx - r);
             if (r > 0 && qx + r <= maxCX)
-                for (int64_t y = ys; y <= ye; ++y)
-                    cell(qx + r, y);
+                column(qx + r);
             if (visited > budget)
                 return false;
         }
@@ -278,6 +324,7 @@ private:
     int64_t m_nMinCX = INT64_MAX, m_nMaxCX = INT64_MIN, m_nMinCY = INT64_MAX, m_nMaxCY = INT64_MIN;
     int64_t m_nMemMinCX = INT64_MAX, m_nMemMaxCX = INT64_MIN, m_nMemMinCY = INT64_MAX, m_nMemMaxCY = INT64_MIN;
     std::vector<int64_t> m_vCellX, m_vCellY;
+    std::vector<int32_t> m_vColCount, m_vRowCount;  // members by column and row of cells
     std::vector<Slot> m_vTable;
     size_t m_nMask = 0;
     std::vector<uint32_t> m_vCell;  // slot of each candidate's cell
