@@ -38,34 +38,59 @@ void Unite(CDV_Box2d& into, const CDV_Box2d& b)
     into.maxY = std::max(into.maxY, b.maxY);
 }
 
-// Whether an outline of straight segments only, taken as the containment test flattens it
-// (a point joins when it moved more than half a unit on an axis from the last one joined),
-// holds (x, y) by the even-odd rule. True for outlines with curves: those are left to the
-// full test.
-bool LineOutlineMayHold(const CDV_VrimSubpath& s, double x, double y)
+bool HasCurves(const CDV_VrimSubpath& s)
+{
+    for (const CDV_VrimPathPoint* p : s.m_vecPoints)
+        if (p->IsControlPoint())
+            return true;
+    return false;
+}
+
+// The points of an outline of straight segments as the containment test flattens it: the
+// first, then each that moved more than half a unit on an axis from the last one taken.
+template <class Fn>
+void ForEachTestPoint(const CDV_VrimSubpath& s, Fn fn)
 {
     const std::vector<CDV_VrimPathPoint*>& pts = s.m_vecPoints;
     if (pts.empty())
-        return false;
-    for (const CDV_VrimPathPoint* p : pts)
-        if (p->IsControlPoint())
-            return true;
+        return;
+    double lx = pts[0]->m_dX, ly = pts[0]->m_dY;
+    fn(lx, ly);
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double px = pts[i]->m_dX, py = pts[i]->m_dY;
+        if (!(std::fabs(px - lx) > 0.5 || std::fabs(py - ly) > 0.5))
+            continue;
+        fn(px, py);
+        lx = px;
+        ly = py;
+    }
+}
+
+// Whether an outline of straight segments, taken as the containment test flattens it, holds
+// (x, y) by the even-odd rule.
+bool LineOutlineHolds(const CDV_VrimSubpath& s, double x, double y)
+{
     bool inside = false;
+    bool first = true;
+    double fx = 0.0, fy = 0.0, lx = 0.0, ly = 0.0;
     // The edge from j to i toggles when it crosses the ray from (x, y) toward +x.
     auto edge = [&](double xi, double yi, double xj, double yj) {
         if (((y >= yi && y < yj) || (y < yi && y >= yj)) && x < (y - yi) * (xj - xi) / (yj - yi) + xi)
             inside = !inside;
     };
-    const double fx = pts[0]->m_dX, fy = pts[0]->m_dY;
-    double lx = fx, ly = fy;
-    for (size_t i = 1; i < pts.size(); ++i) {
-        const double px = pts[i]->m_dX, py = pts[i]->m_dY;
-        if (!(std::fabs(px - lx) > 0.5 || std::fabs(py - ly) > 0.5))
-            continue;
+    ForEachTestPoint(s, [&](double px, double py) {
+        if (first) {
+            fx = lx = px;
+            fy = ly = py;
+            first = false;
+            return;
+        }
         edge(px, py, lx, ly);
         lx = px;
         ly = py;
-    }
+    });
+    if (first)
+        return false;
     edge(fx, fy, lx, ly);
     return inside;
 }
@@ -158,11 +183,24 @@ bool CDV_VrimCutObjectSorterEntry::Contains(const CDV_VrimCutObjectSorterEntry* 
     if (p && !p->IsControlPoint() &&
         (p->m_dX < a.minX - kEps || p->m_dX > a.maxX + kEps || p->m_dY < a.minY - kEps || p->m_dY > a.maxY + kEps))
         return false;
-    // The same first point against this outline itself when it has no curves: the full test
-    // would refuse at that point too, after flattening both outlines.
-    if (p && !p->IsControlPoint() && !LineOutlineMayHold(*m_pSubpath, p->m_dX, p->m_dY))
+    if (HasCurves(*m_pSubpath))
+        return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    // An outline of straight segments is tested here as the full test would, without building
+    // flattened copies: the same first point refuses before the other is looked at.
+    if (m_pSubpath->m_vecPoints.empty())
         return false;
-    return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    if (p && !p->IsControlPoint() && !LineOutlineHolds(*m_pSubpath, p->m_dX, p->m_dY))
+        return false;
+    if (HasCurves(*other->m_pSubpath))
+        return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    bool held = true;
+    ForEachTestPoint(*other->m_pSubpath, [&](double x, double y) {
+        if (held && !LineOutlineHolds(*m_pSubpath, x, y))
+            held = false;
+    });
+    if (held)
+        other->m_pSubpath->m_nContainment = CDV_VrimSubpath::kInner;
+    return held;
 }
 
 bool CDV_VrimCutObjectSorterEntry::InsertNested(CDV_VrimCutObjectSorterEntry* other)

@@ -210,7 +210,7 @@ TEST(CutOrderIndex, ABandTooNarrowToGrowMovesOntoTheNextPoint)
 namespace {
 
 // Closed outlines: pentagons and rectangles of many sizes, some inside others, some nearly
-// the same as a neighbour (within the containment slack), a few open.
+// the same as a neighbour (within the containment slack), some with curved sides, a few open.
 std::vector<std::unique_ptr<CDV_VrimSubpath>> RandomOutlines(std::mt19937& rng, size_t n)
 {
     std::uniform_real_distribution<double> pos(0.0, 1500.0);
@@ -240,10 +240,16 @@ std::vector<std::unique_ptr<CDV_VrimSubpath>> RandomOutlines(std::mt19937& rng, 
         for (int v = 0; v <= sides; ++v) {
             const double a = 2.0 * M_PI * (v % sides) / sides + (sides == 4 ? M_PI / 4.0 : 0.0);
             const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-            if (v == 0)
+            if (v == 0) {
                 s->MoveTo(x, y);
-            else
+            } else if (k % 7 == 0) {  // a bulging curve instead of the line
+                const double b = 2.0 * M_PI * ((v - 1) % sides) / sides + (sides == 4 ? M_PI / 4.0 : 0.0);
+                const double px = cx + r * std::cos(b), py = cy + r * std::sin(b);
+                s->CurveTo(px + (x - px) / 3.0 + (py - y) * 0.2, py + (y - py) / 3.0 + (x - px) * 0.2,
+                           px + 2.0 * (x - px) / 3.0 + (py - y) * 0.2, py + 2.0 * (y - py) / 3.0 + (x - px) * 0.2, x, y);
+            } else {
                 s->LineTo(x, y);
+            }
         }
         s->m_bClosed = k != 99;
         out.push_back(std::move(s));
@@ -329,8 +335,12 @@ TEST(CutOrderIndex, EntryContainmentAsTheOutlineTest)
         const size_t i = k < outlines.size() - 1 ? k : any(rng);
         const size_t j = k < outlines.size() - 1 ? k + 1 : any(rng);
         for (auto [a, b] : {std::pair{i, j}, std::pair{j, i}}) {
+            outlines[b]->m_nContainment = 0;
             const bool expected = CDV_VrimSubpath::Contains(outlines[a].get(), outlines[b].get(), true);
+            const int marked = outlines[b]->m_nContainment;
+            outlines[b]->m_nContainment = 0;
             ASSERT_EQ(entries[a]->Contains(entries[b].get()), expected) << a << " " << b;
+            ASSERT_EQ(outlines[b]->m_nContainment, marked) << a << " " << b;
             held += expected ? 1 : 0;
         }
     }
