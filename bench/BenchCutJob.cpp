@@ -2,11 +2,13 @@
 // collecting, building the colour jobs and finishing them, then each job's objects through the
 // cut order (closest to origin, inner paths first, minimised roller movement) into the HP-GL
 // builder with a blade of offset 28 and overcut 56. Goal: far inside half a second for 50,000
-// vertices (aim: 50 ms), heap peak under 64 MB, near-linear growth.
+// vertices (aim: 50 ms), heap peak under 64 MB, near-linear growth. Two layouts: a mat that
+// grows with the design (constant density) and a fixed mat that the design fills ever closer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -55,44 +57,80 @@ public:
     CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
 };
 
-// A page of `shapes` closed pentagons, a quarter inch apart on a square grid, in four colours; the
-// mat grows with the grid so that the design's density stays the same.
+// A closed pentagon of the given radius around (cx, cy) with the fill colour.
+CDV_VrimObject* MakePentagon(double cx, double cy, double radius, uint32_t color)
+{
+    auto* o = new CDV_VrimObject();
+    CDV_VrimPathList& list = o->GetOwnPathList();
+    for (int k = 0; k <= kVerticesPerShape; ++k) {
+        const double a = 2.0 * M_PI * (k % kVerticesPerShape) / kVerticesPerShape;
+        const double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
+        if (k == 0)
+            list.MoveTo(0, x, y);
+        else
+            list.LineTo(x, y);
+    }
+    list.EndSubpath(1);
+    o->RecomputeBoundsFromPaths();
+    o->m_nFillType = 1;
+    o->m_clrFill.SetFromRgbValue(color);
+    return o;
+}
+
+constexpr uint32_t kColors[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+
+// A page of `shapes` closed pentagons in four colours.
+//  - Growing mat: a quarter inch apart on a square grid; the mat grows with the grid so that
+//    the design's density stays the same.
+//  - Fixed mat: a 24 by 24 inch mat filled edge to edge whatever the count, so the shapes pack
+//    closer as they grow in number; the centres are shaken by up to a third of the pitch and
+//    the sizes vary, so that neighbouring boxes overlap, and every fifth shape sits inside the
+//    one before it, as the counter of a letter does.
 struct BenchPage {
     CDV_VrimDocument doc{nullptr};
     CDV_VrimPage* page = nullptr;
 
-    explicit BenchPage(int shapes)
+    BenchPage(int shapes, bool fixedMat)
     {
         page = new CDV_VrimPage(&doc);
         doc.AddPage(page);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
-        const double pitch = 0.25 * 96.0;
-        doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(side * 250 + 1000);
-        const double radius = pitch * 0.4;
-        const uint32_t colors[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+        if (!fixedMat) {
+            const double pitch = 0.25 * 96.0;
+            doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(side * 250 + 1000);
+            for (int i = 0; i < shapes; ++i)
+                page->GetRoot()->AddChild(
+                    MakePentagon(pitch * (i % side + 0.5), pitch * (i / side + 0.5), pitch * 0.4, kColors[i % 4]));
+            return;
+        }
+        doc.m_nMatWidth = doc.m_nMatHeight = 24000;
+        const double pitch = 24.0 * 96.0 / side;
+        std::mt19937 rng(20240307u);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        double lastX = 0.0, lastY = 0.0, lastR = 0.0;
         for (int i = 0; i < shapes; ++i) {
-            auto* o = new CDV_VrimObject();
-            const double cx = pitch * (i % side + 0.5), cy = pitch * (i / side + 0.5);
-            CDV_VrimPathList& list = o->GetOwnPathList();
-            for (int k = 0; k <= kVerticesPerShape; ++k) {
-                const double a = 2.0 * M_PI * (k % kVerticesPerShape) / kVerticesPerShape;
-                const double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
-                if (k == 0)
-                    list.MoveTo(0, x, y);
-                else
-                    list.LineTo(x, y);
+            double cx, cy, r;
+            if (i % 5 == 4) {
+                cx = lastX;
+                cy = lastY;
+                r = lastR * 0.45;
+            } else {
+                cx = pitch * (i % side + 0.5 + (unit(rng) - 0.5) * 0.66);
+                cy = pitch * (i / side + 0.5 + (unit(rng) - 0.5) * 0.66);
+                r = pitch * (0.35 + 0.35 * unit(rng));
             }
-            list.EndSubpath(1);
-            o->RecomputeBoundsFromPaths();
-            o->m_nFillType = 1;
-            o->m_clrFill.SetFromRgbValue(colors[i % 4]);
-            page->GetRoot()->AddChild(o);
+            // The inner shape takes its holder's colour, hence its job.
+            page->GetRoot()->AddChild(MakePentagon(cx, cy, r, kColors[(i % 5 == 4 ? i - 1 : i) % 4]));
+            lastX = cx;
+            lastY = cy;
+            lastR = r;
         }
     }
 };
 
 // The whole road of one cut: collect, build, finish, then order and encode every job.
-int64_t CutOnce(BenchPage& bp, BenchCutter& cutter, CDV_VrimHpglCommandBuilder& builder)
+// Kept out of line so that an instruction profile can collect just this function.
+[[gnu::noinline]] int64_t CutOnce(BenchPage& bp, BenchCutter& cutter, CDV_VrimHpglCommandBuilder& builder)
 {
     CDV_VrimCutJobList list;
     list.CollectPageObjects(&bp.doc, bp.page, nullptr);
@@ -117,19 +155,33 @@ int64_t CutOnce(BenchPage& bp, BenchCutter& cutter, CDV_VrimHpglCommandBuilder& 
     return records;
 }
 
-void BM_CutJobToHpgl(benchmark::State& state)
+void RunCut(benchmark::State& state, bool fixedMat)
 {
     const int vertices = static_cast<int>(state.range(0));
-    BenchPage bp(vertices / kVerticesPerShape);
+    BenchPage bp(vertices / kVerticesPerShape, fixedMat);
     BenchCutter cutter;
     CDV_VrimHpglCommandBuilder builder(nullptr);
     AllocationProbe probe;
+    int64_t records = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CutOnce(bp, cutter, builder));
+        benchmark::DoNotOptimize(records = CutOnce(bp, cutter, builder));
     probe.Report(state);
+    state.counters["records"] = static_cast<double>(records);
     state.SetComplexityN(vertices);
     state.SetItemsProcessed(state.iterations() * vertices);
 }
+
+void BM_CutJobToHpgl(benchmark::State& state)
+{
+    RunCut(state, false);
+}
 BENCHMARK(BM_CutJobToHpgl)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The same cut on a 24 by 24 inch mat: the density grows with the count.
+void BM_CutJobToHpglFixedMat(benchmark::State& state)
+{
+    RunCut(state, true);
+}
+BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

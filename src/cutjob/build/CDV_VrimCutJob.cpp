@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <unordered_set>
+#include <functional>
 
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
@@ -273,13 +273,22 @@ void CDV_VrimCutJob::RemoveDuplicateObjects()
             return a->m_nOrder < b->m_nOrder;
         return a->m_nId < b->m_nId;
     });
-    std::unordered_set<CDV_VrimObject*> seen;
-    std::vector<CDV_VrimObject*> keep;
-    keep.reserve(m_vObjects.size());
-    for (CDV_VrimObject* o : m_vObjects)
-        if (seen.insert(o).second)
-            keep.push_back(o);
-    m_vObjects.swap(keep);
+    // Each object once, the first time it comes: a sorted list of the distinct objects with
+    // a mark each, rather than a set node per object.
+    std::vector<CDV_VrimObject*> distinct(m_vObjects);
+    std::sort(distinct.begin(), distinct.end(), std::less<CDV_VrimObject*>());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<uint8_t> seen(distinct.size(), 0);
+    size_t w = 0;
+    for (CDV_VrimObject* o : m_vObjects) {
+        const size_t at = static_cast<size_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), o, std::less<CDV_VrimObject*>()) - distinct.begin());
+        if (!seen[at]) {
+            seen[at] = 1;
+            m_vObjects[w++] = o;
+        }
+    }
+    m_vObjects.resize(w);
 }
 
 void CDV_VrimCutJob::DrawSwatch(CDV_Image& image)

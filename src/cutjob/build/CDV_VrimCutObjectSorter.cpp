@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutWalk.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -36,6 +36,63 @@ void Unite(CDV_Box2d& into, const CDV_Box2d& b)
     into.minY = std::min(into.minY, b.minY);
     into.maxX = std::max(into.maxX, b.maxX);
     into.maxY = std::max(into.maxY, b.maxY);
+}
+
+bool HasCurves(const CDV_VrimSubpath& s)
+{
+    for (const CDV_VrimPathPoint* p : s.m_vecPoints)
+        if (p->IsControlPoint())
+            return true;
+    return false;
+}
+
+// The points of an outline of straight segments as the containment test flattens it: the
+// first, then each that moved more than half a unit on an axis from the last one taken.
+template <class Fn>
+void ForEachTestPoint(const CDV_VrimSubpath& s, Fn fn)
+{
+    const std::vector<CDV_VrimPathPoint*>& pts = s.m_vecPoints;
+    if (pts.empty())
+        return;
+    double lx = pts[0]->m_dX, ly = pts[0]->m_dY;
+    fn(lx, ly);
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double px = pts[i]->m_dX, py = pts[i]->m_dY;
+        if (!(std::fabs(px - lx) > 0.5 || std::fabs(py - ly) > 0.5))
+            continue;
+        fn(px, py);
+        lx = px;
+        ly = py;
+    }
+}
+
+// Whether an outline of straight segments, taken as the containment test flattens it, holds
+// (x, y) by the even-odd rule.
+bool LineOutlineHolds(const CDV_VrimSubpath& s, double x, double y)
+{
+    bool inside = false;
+    bool first = true;
+    double fx = 0.0, fy = 0.0, lx = 0.0, ly = 0.0;
+    // The edge from j to i toggles when it crosses the ray from (x, y) toward +x.
+    auto edge = [&](double xi, double yi, double xj, double yj) {
+        if (((y >= yi && y < yj) || (y < yi && y >= yj)) && x < (y - yi) * (xj - xi) / (yj - yi) + xi)
+            inside = !inside;
+    };
+    ForEachTestPoint(s, [&](double px, double py) {
+        if (first) {
+            fx = lx = px;
+            fy = ly = py;
+            first = false;
+            return;
+        }
+        edge(px, py, lx, ly);
+        lx = px;
+        ly = py;
+    });
+    if (first)
+        return false;
+    edge(fx, fy, lx, ly);
+    return inside;
 }
 
 struct StartPoint {
@@ -126,7 +183,24 @@ bool CDV_VrimCutObjectSorterEntry::Contains(const CDV_VrimCutObjectSorterEntry* 
     if (p && !p->IsControlPoint() &&
         (p->m_dX < a.minX - kEps || p->m_dX > a.maxX + kEps || p->m_dY < a.minY - kEps || p->m_dY > a.maxY + kEps))
         return false;
-    return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    if (HasCurves(*m_pSubpath))
+        return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    // An outline of straight segments is tested here as the full test would, without building
+    // flattened copies: the same first point refuses before the other is looked at.
+    if (m_pSubpath->m_vecPoints.empty())
+        return false;
+    if (p && !p->IsControlPoint() && !LineOutlineHolds(*m_pSubpath, p->m_dX, p->m_dY))
+        return false;
+    if (HasCurves(*other->m_pSubpath))
+        return CDV_VrimSubpath::Contains(m_pSubpath, other->m_pSubpath, true);
+    bool held = true;
+    ForEachTestPoint(*other->m_pSubpath, [&](double x, double y) {
+        if (held && !LineOutlineHolds(*m_pSubpath, x, y))
+            held = false;
+    });
+    if (held)
+        other->m_pSubpath->m_nContainment = CDV_VrimSubpath::kInner;
+    return held;
 }
 
 bool CDV_VrimCutObjectSorterEntry::InsertNested(CDV_VrimCutObjectSorterEntry* other)
@@ -214,14 +288,87 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
 
 // ------------------------------------------------------------------ lists
 
+namespace {
+
+// Entries filed by grid cell: an open-addressed table of cells, each the head of a chain of
+// nodes kept in one array, so that filing costs no allocation of its own.
+class CellChains
+{
+public:
+    void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e)
+    {
+        if ((m_nUsed + 1) * 2 > m_vSlots.size())
+            Rehash(m_vSlots.empty() ? 64 : m_vSlots.size() * 2);
+        Slot& s = m_vSlots[Locate(key)];
+        if (!s.used) {
+            s.used = true;
+            s.key = key;
+            ++m_nUsed;
+        }
+        m_vNodes.push_back(Node{e, s.head});
+        s.head = static_cast<int32_t>(m_vNodes.size()) - 1;
+    }
+
+    template <class Fn>
+    void ForEach(uint64_t key, Fn fn) const
+    {
+        if (m_vSlots.empty())
+            return;
+        const Slot& s = m_vSlots[Locate(key)];
+        if (!s.used)
+            return;
+        for (int32_t n = s.head; n >= 0; n = m_vNodes[static_cast<size_t>(n)].next)
+            fn(m_vNodes[static_cast<size_t>(n)].entry);
+    }
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        int32_t head = -1;
+        bool used = false;
+    };
+    struct Node {
+        CDV_VrimCutObjectSorterEntry* entry;
+        int32_t next;
+    };
+
+    size_t Locate(uint64_t key) const
+    {
+        uint64_t h = key * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+        const size_t mask = m_vSlots.size() - 1;
+        size_t i = static_cast<size_t>(h) & mask;
+        while (m_vSlots[i].used && m_vSlots[i].key != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    void Rehash(size_t size)
+    {
+        std::vector<Slot> old;
+        old.swap(m_vSlots);
+        m_vSlots.assign(size, Slot{});
+        for (const Slot& s : old)
+            if (s.used)
+                m_vSlots[Locate(s.key)] = s;
+    }
+
+    std::vector<Slot> m_vSlots;
+    std::vector<Node> m_vNodes;
+    size_t m_nUsed = 0;
+};
+
+}  // namespace
+
 struct CDV_VrimCutObjectSorterList::NestIndex {
     static constexpr double kCell = 64.0;
     static constexpr int64_t kMaxCells = 4096;
     // Closed entries by every cell their box (grown by the slack) covers; entries by the cell of
     // their box centre. Entries too large for the grid are candidates everywhere.
-    std::unordered_map<uint64_t, std::vector<CDV_VrimCutObjectSorterEntry*>> holders;
-    std::unordered_map<uint64_t, std::vector<CDV_VrimCutObjectSorterEntry*>> centres;
+    CellChains holders;
+    CellChains centres;
     std::vector<CDV_VrimCutObjectSorterEntry*> largeHolders;
+    std::vector<CDV_VrimCutObjectSorterEntry*> found;  // the answer of the last query
 
     static int64_t CellOf(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
     static uint64_t Key(int64_t cx, int64_t cy)
@@ -254,7 +401,7 @@ struct CDV_VrimCutObjectSorterList::NestIndex {
         const CDV_Box2d& b = e->m_pSubpath->m_rcBounds;
         int64_t cx = 0, cy = 0;
         if (Centre(b, cx, cy))
-            centres[Key(cx, cy)].push_back(e);
+            centres.Add(Key(cx, cy), e);
         else
             largeHolders.push_back(e);  // found by every query below
         if (!e->m_pSubpath->m_bClosed)
@@ -266,61 +413,57 @@ struct CDV_VrimCutObjectSorterList::NestIndex {
         }
         for (int64_t x = x0; x <= x1; ++x)
             for (int64_t y = y0; y <= y1; ++y)
-                holders[Key(x, y)].push_back(e);
+                holders.Add(Key(x, y), e);
     }
 
     // Entries of `list` that may hold the entry, in list order.
-    void Holders(const CDV_VrimCutObjectSorterList* list, const CDV_VrimCutObjectSorterEntry* entry,
-                 std::vector<CDV_VrimCutObjectSorterEntry*>& out) const
+    const std::vector<CDV_VrimCutObjectSorterEntry*>& Holders(const CDV_VrimCutObjectSorterList* list,
+                                                              const CDV_VrimCutObjectSorterEntry* entry)
     {
-        out.clear();
+        found.clear();
         for (CDV_VrimCutObjectSorterEntry* e : largeHolders)
             if (e->m_pParentList == list)
-                out.push_back(e);
+                found.push_back(e);
         int64_t cx = 0, cy = 0;
         if (!Centre(entry->m_pSubpath->m_rcBounds, cx, cy)) {
-            AllOf(list, out);
-            return;
+            found = list->m_vEntries;
+            return found;
         }
-        auto it = holders.find(Key(cx, cy));
-        if (it != holders.end())
-            for (CDV_VrimCutObjectSorterEntry* e : it->second)
-                if (e->m_pParentList == list)
-                    out.push_back(e);
-        Order(out);
+        holders.ForEach(Key(cx, cy), [&](CDV_VrimCutObjectSorterEntry* e) {
+            if (e->m_pParentList == list)
+                found.push_back(e);
+        });
+        Order(found);
+        return found;
     }
 
     // Entries of `list` that the entry may hold, in list order.
-    void Held(const CDV_VrimCutObjectSorterList* list, const CDV_VrimCutObjectSorterEntry* entry,
-              std::vector<CDV_VrimCutObjectSorterEntry*>& out) const
+    const std::vector<CDV_VrimCutObjectSorterEntry*>& Held(const CDV_VrimCutObjectSorterList* list,
+                                                           const CDV_VrimCutObjectSorterEntry* entry)
     {
-        out.clear();
+        found.clear();
         int64_t x0, y0, x1, y1;
         if (!Span(entry->m_pSubpath->m_rcBounds, x0, y0, x1, y1)) {
-            AllOf(list, out);
-            return;
+            found = list->m_vEntries;
+            return found;
         }
         for (CDV_VrimCutObjectSorterEntry* e : largeHolders)
             if (e->m_pParentList == list)
-                out.push_back(e);
+                found.push_back(e);
         for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y) {
-                auto it = centres.find(Key(x, y));
-                if (it == centres.end())
-                    continue;
-                for (CDV_VrimCutObjectSorterEntry* e : it->second)
+            for (int64_t y = y0; y <= y1; ++y)
+                centres.ForEach(Key(x, y), [&](CDV_VrimCutObjectSorterEntry* e) {
                     if (e->m_pParentList == list)
-                        out.push_back(e);
-            }
-        Order(out);
+                        found.push_back(e);
+                });
+        Order(found);
+        return found;
     }
 
-    static void AllOf(const CDV_VrimCutObjectSorterList* list, std::vector<CDV_VrimCutObjectSorterEntry*>& out)
-    {
-        out = list->m_vEntries;
-    }
     static void Order(std::vector<CDV_VrimCutObjectSorterEntry*>& v)
     {
+        if (v.size() < 2)
+            return;
         std::sort(v.begin(), v.end(), [](const CDV_VrimCutObjectSorterEntry* a, const CDV_VrimCutObjectSorterEntry* b) {
             return a->m_nSeq < b->m_nSeq;
         });
@@ -372,13 +515,18 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
     if (indexed && !m_pIndex && m_vEntries.empty())
         m_pIndex = std::make_unique<NestIndex>();
     const bool useIndex = indexed && m_pIndex;
-    std::vector<CDV_VrimCutObjectSorterEntry*> candidates;
     if (nest) {
-        if (useIndex)
-            m_pIndex->Holders(this, entry, candidates);
-        for (CDV_VrimCutObjectSorterEntry* e : useIndex ? candidates : m_vEntries)
-            if (e->InsertNested(entry))
-                return;
+        if (useIndex) {
+            // InsertNested may nest further entries into the one it holds, but never changes
+            // which entries this list holds before it answers true.
+            for (CDV_VrimCutObjectSorterEntry* e : m_pIndex->Holders(this, entry))
+                if (e->InsertNested(entry))
+                    return;
+        } else {
+            for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
+                if (e->InsertNested(entry))
+                    return;
+        }
     }
     if (parent) {
         if (m_vEntries.empty())
@@ -393,17 +541,18 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
         return;
     bool moved = false;
     if (useIndex) {
-        m_pIndex->Held(this, entry, candidates);
-        std::vector<CDV_VrimCutObjectSorterEntry*> taken;
-        for (CDV_VrimCutObjectSorterEntry* e : candidates)
-            if (e != entry && entry->Contains(e))
-                taken.push_back(e);
-        if (!taken.empty()) {
-            std::unordered_map<const CDV_VrimCutObjectSorterEntry*, bool> take;
-            for (CDV_VrimCutObjectSorterEntry* e : taken)
-                take[e] = true;
-            moved = MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return take.count(e) != 0; });
-        }
+        bool any = false;
+        for (CDV_VrimCutObjectSorterEntry* e : m_pIndex->Held(this, entry))
+            if (e != entry && entry->Contains(e)) {
+                e->m_bTaken = 1;
+                any = true;
+            }
+        if (any)
+            moved = MoveInto(m_vEntries, entry, [](CDV_VrimCutObjectSorterEntry* e) {
+                const bool taken = e->m_bTaken != 0;
+                e->m_bTaken = 0;
+                return taken;
+            });
         m_pIndex->Insert(entry);
     } else {
         moved = MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); });
@@ -705,82 +854,21 @@ void CDV_VrimCutObjectSorter::SpatialOrder(CDV_VrimCutObjectSorterList& list)
                 }
             }
         }
-        std::vector<uint8_t> done(pts.size(), 0);
-        done[best] = 1;
-        result.push_back(pts[best].entry);
-        pts[best].entry->m_bVisited = 1;
-        double cx = pts[best].x, cy = pts[best].y;
-        std::vector<size_t> pool;
-        auto inside = [&](const StartPoint& p) { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; };
-        // Whether growing the band can ever take in an entry that is left.
-        auto reachable = [&](const StartPoint& p) {
-            switch (mode) {
-            case 0:
-                return p.x >= xmin && p.x <= xmax && p.y >= ymin;
-            case 1:
-                return p.x >= xmin && p.x <= xmax && p.y <= ymax;
-            case 2:
-                return p.y >= ymin && p.y <= ymax && p.x >= xmin;
-            default:
-                return p.y >= ymin && p.y <= ymax && p.x <= xmax;
-            }
-        };
-        for (size_t picked = 1; picked < pts.size(); ++picked) {
-            if (pool.empty()) {
-                for (;;) {
-                    for (size_t i = 0; i < pts.size(); ++i)
-                        if (!done[i] && inside(pts[i]))
-                            pool.push_back(i);
-                    if (!pool.empty() || !(B > 0.0))
-                        break;
-                    bool any = false;
-                    for (size_t i = 0; i < pts.size() && !any; ++i)
-                        any = !done[i] && reachable(pts[i]);
-                    if (!any)
-                        break;
-                    if (mode == 0)
-                        ymax += B;
-                    else if (mode == 1)
-                        ymin -= B;
-                    else if (mode == 2)
-                        xmax += B;
-                    else
-                        xmin -= B;
-                }
-            }
-            size_t chosen = 0;
-            if (!pool.empty()) {
-                size_t at = 0;
-                double bestD = std::numeric_limits<double>::infinity();
-                for (size_t j = 0; j < pool.size(); ++j) {
-                    const StartPoint& p = pts[pool[j]];
-                    const double d = (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
-                    if (d < bestD) {
-                        bestD = d;
-                        at = j;
-                    }
-                }
-                chosen = pool[at];
-                pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-            } else {
-                // Nothing can enter the band any more: the nearest entry of the whole list.
-                double bestD = std::numeric_limits<double>::infinity();
-                for (size_t i = 0; i < pts.size(); ++i) {
-                    if (done[i])
-                        continue;
-                    const double d = (pts[i].x - cx) * (pts[i].x - cx) + (pts[i].y - cy) * (pts[i].y - cy);
-                    if (d < bestD) {
-                        bestD = d;
-                        chosen = i;
-                    }
-                }
-            }
-            done[chosen] = 1;
-            pts[chosen].entry->m_bVisited = 1;
-            result.push_back(pts[chosen].entry);
-            cx = pts[chosen].x;
-            cy = pts[chosen].y;
+        std::vector<CDV_Point> points;
+        points.reserve(pts.size());
+        for (const StartPoint& p : pts)
+            points.emplace_back(p.x, p.y);
+        CDV_VrimCutWalkBand band{xmin, ymin, xmax, ymax};
+        std::vector<size_t> order;
+        WalkNearestFrom(points, best, mode, B, band, order);
+        for (size_t i : order) {
+            pts[i].entry->m_bVisited = 1;
+            result.push_back(pts[i].entry);
         }
+        xmin = band.xmin;
+        ymin = band.ymin;
+        xmax = band.xmax;
+        ymax = band.ymax;
     }
     result.insert(result.end(), noStart.begin(), noStart.end());
     list.m_rcSearch[0] = xmin;

@@ -122,6 +122,7 @@ public:
     int64_t m_nOrder = 0;
     CDV_TransportLog* m_pLog = nullptr;
     int64_t m_nSeq = 0;  // position stamp in the list it was added to
+    uint8_t m_bTaken = 0;  // marks the entries a new one takes in while it is added
 };
 
 class CDV_VrimCutObjectSorterEntryCompound : public CDV_VrimCutObjectSorterEntry

@@ -400,25 +400,22 @@ void CDV_VrimHpglCommandList::RotateClosed(CDV_VrimHpglCommandCutPath& path, dou
         start = bestAt;
     if (start == 0 || start >= n - 1)
         return;
-    std::vector<size_t> marked;
-    for (size_t i = 0; i < n; ++i)
-        if (raw[i].IsPassStart())
-            marked.push_back(i);
-    CDV_VrimCommandPoints rotated;
+    // Built in the list's spare buffer, which then takes the path's old points: no path
+    // allocates for its turn after the first few.
+    CDV_VrimCommandPoints& rotated = m_vSpare;
+    rotated.clear();
     rotated.reserve(n);
     for (size_t i = start; i < n; ++i)
         rotated.push_back(raw[i]);
     for (size_t i = 1; i < start; ++i)
         rotated.push_back(raw[i]);
     rotated.push_back(raw[start]);
-    for (CDV_VrimCommandPoint& p : rotated) {
-        p.flags = 0;
-        p.index = 0;
-    }
+    // The pass marks stay at the positions they had, numbered afresh.
     int64_t number = 1;
-    for (size_t i : marked) {
-        rotated[i].flags = 1;
-        rotated[i].index = number++;
+    for (size_t i = 0; i < n; ++i) {
+        const bool marked = raw[i].IsPassStart();
+        rotated[i].flags = marked ? 1 : 0;
+        rotated[i].index = marked ? number++ : 0;
     }
     raw.swap(rotated);
 }

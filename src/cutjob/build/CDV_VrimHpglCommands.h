@@ -208,6 +208,8 @@ private:
     void RotateClosed(CDV_VrimHpglCommandCutPath& path, double direction);
     void AddOvercut(CDV_VrimHpglCommandCutPath& path);
     void ApplyOffset(CDV_VrimHpglCommandCutPath& path);
+
+    CDV_VrimCommandPoints m_vSpare;  // working points of the turn of closed paths
 };
 
 // The settings values the HP-GL builder reads.
