@@ -11,6 +11,7 @@
 
 class CDV_Path;
 class CDV_Printer;
+class CDV_String;
 class CDV_UndoAction;
 class CDV_UndoManager_Vrim;
 class CDV_VrimCutter;
@@ -58,6 +59,9 @@ struct CDV_VrimDocumentHooks
     std::function<int(CDV_VrimCutter* cutter)> getCutterOriginCorner;
     // The registration-mark set of the cutter's current settings, or null.
     std::function<CDV_VrimRegMarksBase*(CDV_VrimCutter* cutter)> getRegMarkSettings;
+    // The cutter's maker (display) name and its current model name; without the entry both are
+    // empty.
+    std::function<void(CDV_VrimCutter* cutter, CDV_String& maker, CDV_String& model)> getMakerAndModelNames;
     // Stores the mark set's changed flag.
     std::function<void(CDV_VrimRegMarksBase* marks, uint8_t changed)> setRegMarksChanged;
 

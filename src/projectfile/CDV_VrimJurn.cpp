@@ -260,14 +260,17 @@ void CDV_VrimJurn::WriteSpoolData(CDV_VrimDocument* document, CDV_XmlWriter& wri
     writer.WriteString("\" selection=\"").WriteBool(document->m_bSpoolSelection);
     writer.WriteString("\" directcut=\"").WriteBool(document->m_bSpoolDirectCut);
     bool marks = false;
+    CDV_String maker, model;
     auto& hooks = GetDocumentHooks();
-    if (hooks.getCurrentCutter && hooks.getRegMarkSettings)
-    {
-        if (CDV_VrimCutter* cutter = hooks.getCurrentCutter())
-            marks = hooks.getRegMarkSettings(cutter) != nullptr;
-    }
+    CDV_VrimCutter* cutter = hooks.getCurrentCutter ? hooks.getCurrentCutter() : nullptr;
+    if (cutter && hooks.getRegMarkSettings)
+        marks = hooks.getRegMarkSettings(cutter) != nullptr;
+    if (cutter && hooks.getMakerAndModelNames)
+        hooks.getMakerAndModelNames(cutter, maker, model);
     writer.WriteString("\" regmark=\"").WriteBool(marks);
-    writer.WriteString("\" cutter=\"\" model=\"\" />\n");
+    writer.WriteString("\" cutter=\"").WriteEscapedString(maker);
+    writer.WriteString("\" model=\"").WriteEscapedString(model);
+    writer.WriteString("\" />\n");
 }
 
 // ---- Element pairs: the base writes nothing and reads nothing ----

@@ -1,0 +1,88 @@
+#include "app/CDV_VrimThumbGrid.h"
+
+int64_t ThumbGridColumns(int64_t width)
+{
+  return width < kDV_ThumbMargin ? 0 : (width - kDV_ThumbMargin) / kDV_ThumbStep;
+}
+
+int64_t ThumbGridRows(int64_t count, int64_t columns)
+{
+  return columns > 0 ? (count + columns - 1) / columns : 0;
+}
+
+int64_t ThumbGridContentHeight(int64_t rows)
+{
+  return kDV_ThumbCell * rows + kDV_ThumbMargin;
+}
+
+int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, int64_t count)
+{
+  if (scroll >= 1)
+    y += scroll;
+  if (x < 0 || y < 0)
+    return -1;
+  // Cell k spans 16 + 116 k to 116 + 116 k; the margin or gap before it belongs to it.
+  const int64_t column = x / kDV_ThumbStep;
+  const int64_t row = y / kDV_ThumbStep;
+  if (column >= columns)
+    return -1;
+  const int64_t index = row * columns + column;
+  return index < count ? index : -1;
+}
+
+CDV_VrimThumbGridControl::CDV_VrimThumbGridControl()
+    : m_nWidth(400), m_nHeight(0), m_nColumns(ThumbGridColumns(400)), m_nContentHeight(1), m_nHovered(-1),
+      m_nScroll(0), m_bInteraction(true)
+{
+}
+
+CDV_VrimThumbGridControl::~CDV_VrimThumbGridControl() = default;
+
+void CDV_VrimThumbGridControl::OnLayout(int64_t width, int64_t height)
+{
+  if (width > 0 && height > 0)
+  {
+    m_nWidth = width;
+    m_nHeight = height;
+    m_nColumns = ThumbGridColumns(width);
+  }
+  Paint();
+}
+
+void CDV_VrimThumbGridControl::Paint()
+{
+  BeforePaint();
+  m_vFrames.clear();
+  if (m_nWidth < kDV_ThumbMargin + kDV_ThumbStep)
+    return;
+  const int64_t count = GetCellCount();
+  m_nContentHeight = ThumbGridContentHeight(ThumbGridRows(count, m_nColumns));
+  for (int64_t i = 0; i < count; ++i)
+  {
+    const bool hovered = i == m_nHovered;
+    m_vFrames.push_back({kDV_ThumbMargin + (i % m_nColumns) * kDV_ThumbStep,
+                         kDV_ThumbMargin + (i / m_nColumns) * kDV_ThumbStep,
+                         hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1});
+  }
+  if (m_Redraw)
+    m_Redraw();
+}
+
+void CDV_VrimThumbGridControl::OnHover(int64_t x, int64_t y, bool inside)
+{
+  if (!m_bInteraction)
+    return;
+  m_nHovered = inside ? ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount()) : -1;
+  if (m_HoverText)
+    m_HoverText(m_nHovered >= 0 ? GetCellName(m_nHovered) : std::string());
+  Paint();
+}
+
+void CDV_VrimThumbGridControl::OnClick(int64_t x, int64_t y)
+{
+  if (!m_bInteraction)
+    return;
+  const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount());
+  if (index >= 0)
+    OnCellClicked(index);
+}

@@ -1,0 +1,156 @@
+#include "cutters/CDV_VrimBladePreset.h"
+
+#include <string>
+
+#include "document/CDV_VrimCutMaterialPreset.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
+
+namespace {
+
+struct ValueAttribute
+{
+    const char* name;
+    uint64_t bit;
+    int64_t CDV_VrimBladePreset::*field;
+};
+
+// In the order of the preset element.
+constexpr ValueAttribute kValues[] = {
+    {"bo", kVrimBladeOffset, &CDV_VrimBladePreset::m_nBladeOffset},
+    {"boi", kVrimBladeOffsetIndex, &CDV_VrimBladePreset::m_nBladeOffsetIndex},
+    {"ov", kVrimBladeOvercut, &CDV_VrimBladePreset::m_nOvercut},
+    {"ovi", kVrimBladeOvercutIndex, &CDV_VrimBladePreset::m_nOvercutIndex},
+};
+
+const char* TypeText(int32_t type)
+{
+    return type == 0 ? "cut" : type == 1 ? "draw" : "";
+}
+
+std::string PrefsKey(const char* prefix, const char* suffix)
+{
+    std::string key = prefix ? prefix : "";
+    key += suffix;
+    if (key.size() > 255)
+        key.resize(255);
+    return key;
+}
+
+}  // namespace
+
+CDV_VrimBladePreset::CDV_VrimBladePreset() = default;
+
+CDV_VrimBladePreset::CDV_VrimBladePreset(const char* name, int64_t offset, int64_t overcut, uint64_t flags,
+                                         int32_t type)
+    : m_nFlags(flags), m_nType(type)
+{
+    m_strName.Assign(name);
+    if (flags & kVrimBladeOffsetIndex)
+        m_nBladeOffsetIndex = offset;
+    else
+        m_nBladeOffset = offset;
+    if (flags & kVrimBladeOvercutIndex)
+        m_nOvercutIndex = overcut;
+    else
+        m_nOvercut = overcut;
+}
+
+void CDV_VrimBladePreset::CopyValuesFrom(const CDV_VrimBladePreset& other)
+{
+    m_nFlags = other.m_nFlags;
+    for (const ValueAttribute& v : kValues)
+        if (other.Has(v.bit))
+            this->*v.field = other.*v.field;
+}
+
+void CDV_VrimBladePreset::CopyFrom(const CDV_VrimBladePreset& other)
+{
+    if (this == &other)
+        return;
+    CopyValuesFrom(other);
+    m_bBuiltIn = other.m_bBuiltIn;
+    m_strName = other.m_strName;
+    m_nType = other.m_nType;
+}
+
+bool CDV_VrimBladePreset::IsEqual(const CDV_VrimBladePreset& other) const
+{
+    for (const ValueAttribute& v : kValues)
+        if (Has(v.bit) && this->*v.field != other.*v.field)
+            return false;
+    for (uint64_t bit : {kVrimBladeRotary, kVrimBladeDebossing, kVrimBladeEngraving})
+        if (Has(bit) && !other.Has(bit))
+            return false;
+    return m_strName.IsEqual(other.m_strName, 1);
+}
+
+bool CDV_VrimBladePreset::ReadXml(const CDV_XmlNode& element)
+{
+    if (element.IsEmpty())
+        return false;
+    m_nFlags = 0;
+    CDV_XmlAttributeList attributes;
+    element.GetAttributes(attributes);
+    CDV_XmlNode value;
+    if (attributes.GetAttribute("name", value))
+        value.GetValue(m_strName);
+    for (const ValueAttribute& v : kValues) {
+        if (attributes.GetAttribute(v.name, value)) {
+            this->*v.field = value.GetIntValue(0);
+            m_nFlags |= v.bit;
+        }
+    }
+    if (attributes.GetAttribute("type", value)) {
+        const std::string text = value.GetStdStringValue();
+        if (text == "cut")
+            m_nType = 0;
+        else if (text == "draw")
+            m_nType = 1;
+    }
+    return true;
+}
+
+void CDV_VrimBladePreset::WriteXml(CDV_XmlWriter& writer) const
+{
+    writer.WriteString("<preset name=\"").WriteEscapedString(m_strName, 0);
+    for (const ValueAttribute& v : kValues)
+        if (Has(v.bit))
+            writer.WriteString("\" ").WriteString(v.name).WriteString("=\"").WriteInt64(this->*v.field);
+    writer.WriteString("\" type=\"").WriteString(TypeText(m_nType)).WriteString("\" />\n");
+}
+
+void CDV_VrimBladePreset::WritePrefs(CDV_PrefsManager& store, const char* prefix) const
+{
+    store.SetString(PrefsKey(prefix, "_name").c_str(), m_strName.GetBuffer());
+    store.SetLong(PrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
+    if (m_nType == 0 || m_nType == 1)
+        store.SetString(PrefsKey(prefix, "_type").c_str(), TypeText(m_nType));
+}
+
+void CDV_VrimBladePreset::ReadPrefs(CDV_PrefsManager& store, const char* prefix)
+{
+    char name[256];
+    if (store.GetStringBuffer(PrefsKey(prefix, "_name").c_str(), name, sizeof name))
+        m_strName.Assign(name);
+    store.GetLong(PrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
+    std::string type;
+    if (store.GetString(PrefsKey(prefix, "_type").c_str(), type) && type == "cut")
+        m_nType = 0;
+}
+
+// The material preset's holder: declared with the material preset, defined here beside the blade
+// preset it reads.
+void CDV_VrimCutMaterialPreset::SetHolder(const CDV_VrimBladePreset* bladePreset, bool enable)
+{
+    if (!enable) {
+        m_nPresenceMask &= ~static_cast<uint64_t>(kVrimPresetHolder);
+        return;
+    }
+    if (!bladePreset)
+        return;
+    m_strHolder = bladePreset->m_strName;
+    m_bHolderBuiltIn = bladePreset->m_bBuiltIn;
+    m_nPresenceMask |= kVrimPresetHolder;
+}

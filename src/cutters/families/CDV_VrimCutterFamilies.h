@@ -1,0 +1,6 @@
+// The supported cutter families, in the order the list of every supported family constructs
+// them.
+#pragma once
+
+// Registers the constructor of every supported family (`RegisterCutterFamily`).
+void InstallCutterFamilies();

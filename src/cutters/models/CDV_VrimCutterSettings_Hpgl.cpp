@@ -1,0 +1,42 @@
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+
+CDV_VrimCutterSettings_Hpgl::CDV_VrimCutterSettings_Hpgl(CDV_VrimCutter* cutter, const char* modelName)
+    : CDV_VrimCutterSettings(cutter, modelName)
+{
+}
+
+void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
+{
+    m_nDefaultLaserOffsetX = 952;
+    m_nDefaultLaserOffsetY = 572;
+    if (flags & kVrimDefaultsLaserOffset) {
+        m_nLaserOffsetX = 572;
+        m_nLaserOffsetY = 952;
+    }
+    SetHpglGroups(flags, 1016, false);
+    if (flags & kVrimDefaultsPorts) {
+        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
+        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
+        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
+        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
+        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
+    }
+    if (flags & kVrimDefaultsLine)
+        SetLineDefaults(9600, kVrimLineHardwareHandshake);
+}
+
+void CDV_VrimCutterSettings_Hpgl::SetHpglGroups(uint64_t flags, int64_t units, bool softwareSpeed)
+{
+    if (flags & kVrimDefaultsUnits)
+        m_nUnitsPerInchDefault = m_nUnitsPerInchX = m_nUnitsPerInchY = units;
+    if (flags & kVrimDefaultsOriginOffset)
+        m_nOriginOffsetX = m_nOriginOffsetY = 0;
+    if (flags & kVrimDefaultsBladeComp) {
+        m_nBladeCompWidth = 28;
+        m_nBladeCompMinAngle = 33;
+    }
+    if (flags & kVrimDefaultsJob)
+        m_bUseSoftwareSpeed = softwareSpeed;
+    if (flags & kVrimDefaultsCutMode)
+        m_nCutMode = 0;
+}
