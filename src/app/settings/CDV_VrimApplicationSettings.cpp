@@ -513,26 +513,9 @@ const std::vector<SDV_SnapEntry>& GetSnapTable()
   return s_table;
 }
 
-std::string GetXdgBaseFolder(const char* variable, const char* homeRelative)
-{
-  const char* value = std::getenv(variable);
-  if (value && value[0] == '/')
-    return value;
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/')
-    return {};
-  return std::string(home) + "/" + homeRelative;
-}
-
 std::string GetUserDocumentsFolder()
 {
   return DocumentsFolder();
-}
-
-std::string GetSharedUsersFolder()
-{
-  const std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
-  return data.empty() ? std::string() : data + "/vrim/Shared";
 }
 
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks)
