@@ -8,6 +8,7 @@
 
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "foundation/CDV_LogFile.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -57,6 +58,11 @@ CDVNS_VrimMainWindow::CDVNS_VrimMainWindow(AppDelegate* delegate) : m_pDelegate(
 
 void CDVNS_VrimMainWindow::closeEvent(QCloseEvent* event)
 {
+  if (g_bTerminateAllowed)
+  {
+    event->accept();  // the program is ending
+    return;
+  }
   event->ignore();
   if (m_pDelegate)
     m_pDelegate->windowShouldClose();
@@ -81,6 +87,8 @@ AppDelegate::AppDelegate() : m_bWorkspaceRunning(false)
 AppDelegate::~AppDelegate()
 {
   SetMainMenuItemHandler({});
+  if (GetProgramLog() == m_pLog.get())
+    SetProgramLog(nullptr);
   if (Delegate() == this)
     Delegate() = nullptr;
   delete m_pWindow;
@@ -89,6 +97,13 @@ AppDelegate::~AppDelegate()
 void AppDelegate::applicationWillFinishLaunching()
 {
   m_bWorkspaceRunning = false;
+  // The program log: the system log and a daily file in the logs folder, the newest seven kept.
+  const std::string maker = CDV_VrimWorkspaceUI::GetMakerFolder();
+  if (!maker.empty() && !GetProgramLog())
+  {
+    m_pLog = std::make_unique<CDV_ProgramLog>(maker + "/Logs", "vrim", true);
+    SetProgramLog(m_pLog.get());
+  }
   m_vLaunchSteps.push_back("logging");
 }
 
@@ -111,6 +126,13 @@ bool AppDelegate::LoadMainMenu()
     GetObjectTag(item, tag);
     menu->setParent(bar, menu->windowFlags());
     QAction* top = bar->addMenu(menu);
+    // Before a menu opens, the workspace hears its position among the menus.
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this, bar, top] {
+      const QList<QAction*> tops = bar->actions();
+      if (m_WorkspaceViewController)
+        m_WorkspaceViewController->OnMenuNeedsUpdate(
+            CDV_VrimWorkspaceUI::MenuPositionCode(tops.indexOf(top), tops.size()));
+    });
     SetObjectTag(top, tag);
     SetObjectTag(menu, tag);
     CopyMenuTagsToItems(menu);

@@ -13,6 +13,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 
 class QMenuBar;
+class CDV_ProgramLog;
 class AppDelegate;
 
 // The main window: its close button asks to quit and the window stays.
@@ -83,6 +85,7 @@ private:
   QPointer<CDVNS_VrimMainWindow> m_pWindow;
   QPointer<CDVNS_VrimWorkspaceViewController> m_WorkspaceViewController;
   std::vector<std::string> m_vLaunchSteps;
+  std::unique_ptr<CDV_ProgramLog> m_pLog;
 };
 
 // The process-wide delegate (null before the application runs).

@@ -1,5 +1,7 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
 #include <strings.h>
@@ -129,6 +131,11 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
   workspace->AttachViewController(this);
   workspace->OnInitDialog();
+  if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
+  {
+    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });
+  }
 }
 
 void CDVNS_VrimWorkspaceViewController::SetMainWindow(QWidget* window)
@@ -153,15 +160,28 @@ void CDVNS_VrimWorkspaceViewController::OnMenuItem(int64_t tag)
 
 void CDVNS_VrimWorkspaceViewController::OnMenuNeedsUpdate(int64_t number)
 {
-  (void)number;
+  if (m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnMenuNeedsUpdate(number);
 }
 
 void CDVNS_VrimWorkspaceViewController::OnWindowResize(const QRect& rect)
 {
-  if (QWidget* root = view())
+  QWidget* root = view();
+  if (root)
     root->setGeometry(rect);
-  if (m_pVrimWorkspaceUI)
-    m_pVrimWorkspaceUI->OnSize(rect.width(), rect.height());
+  if (auto* workspace = dynamic_cast<CDV_VrimWorkspaceDialog*>(m_pVrimWorkspaceUI))
+  {
+    if (QWidget* bar = root ? FindWidgetByTag(root, DV_FourCC("uPrb")) : nullptr)
+      workspace->SetPropertyBarLeftEdge(bar->x());
+    workspace->OnSize(rect.width(), rect.height());
+  }
+}
+
+void CDVNS_VrimWorkspaceViewController::ClipChanged()
+{
+  auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(view(), DV_FourCC("uPgs")));
+  if (scroll && m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnMatScrolled(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
 }
 
 void CDVNS_VrimWorkspaceViewController::StartPendingOpen(const std::vector<SDV_PendingOpen>& paths)

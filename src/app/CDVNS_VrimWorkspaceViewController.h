@@ -68,6 +68,8 @@ public:
   void OnMenuItem(int64_t tag);
   void OnMenuNeedsUpdate(int64_t number);
   void OnWindowResize(const QRect& rect);
+  // The mat's scroll view moved: its offset goes to the workspace.
+  void ClipChanged();
   // Keeps the files and routes them when the one-shot timer fires.
   void StartPendingOpen(const std::vector<SDV_PendingOpen>& paths);
   void OnPendingOpenPathTimer();

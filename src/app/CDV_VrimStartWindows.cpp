@@ -1,6 +1,8 @@
 #include "app/CDV_VrimStartWindows.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -17,6 +19,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_NumberText.h"
+#include "trace/image/CDV_Image.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -55,6 +58,13 @@ protected:
       return;
     for (const CDV_VrimThumbGridControl::Frame& frame : m_pCPPCtl->GetFrames())
     {
+      if (const CDV_Image* preview = frame.m_pPreview)
+      {
+        const QImage picture(preview->m_pPixels, static_cast<int>(preview->m_nWidth),
+                             static_cast<int>(preview->m_nHeight), static_cast<qsizetype>(preview->GetRowBytes()),
+                             QImage::Format_RGBA8888);
+        painter.drawImage(QPoint(static_cast<int>(frame.m_nLeft), static_cast<int>(frame.m_nTop)), picture);
+      }
       QPen pen(QColor::fromRgba(frame.m_nColour));
       pen.setWidth(frame.m_nLineWidth);
       painter.setPen(pen);
@@ -184,6 +194,12 @@ std::string CDV_VrimControlWelcomeRecentThumbs::GetCellName(int64_t index)
   return entry ? entry->GetFileName() : std::string();
 }
 
+CDV_Path CDV_VrimControlWelcomeRecentThumbs::GetCellFile(int64_t index)
+{
+  const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
+  return entry && entry->GetCloudKind() == kDV_CloudLocal ? *entry : CDV_Path();
+}
+
 void CDV_VrimControlWelcomeRecentThumbs::OnCellClicked(int64_t index)
 {
   const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
@@ -277,6 +293,11 @@ void CDV_VrimControlRecoveredDocsThumbs::OnInit(const CDV_Path& folder)
 std::string CDV_VrimControlRecoveredDocsThumbs::GetCellName(int64_t index)
 {
   return index >= 0 && index < GetCellCount() ? m_vFiles[index].GetFileName() : std::string();
+}
+
+CDV_Path CDV_VrimControlRecoveredDocsThumbs::GetCellFile(int64_t index)
+{
+  return index >= 0 && index < GetCellCount() ? m_vFiles[index] : CDV_Path();
 }
 
 void CDV_VrimControlRecoveredDocsThumbs::OnCellClicked(int64_t index)
@@ -421,6 +442,10 @@ bool CDV_VrimNewProjectDialog::OnInitDialog()
 bool CDV_VrimNewProjectDialog::AttachControls()
 {
   m_bControls = ViewOf(*this, DV_FourCC("eNam")) != nullptr;
+  // The end of editing of the width and height fields.
+  for (int field = 0; field < 2; ++field)
+    if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, field == 0 ? DV_FourCC("eWid") : DV_FourCC("eHei"))))
+      QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, field] { OnEditEnd(field); });
   return m_bControls;
 }
 
@@ -723,8 +748,13 @@ void InstallShellWindowHooks()
       window->GetThumbs().SetInteractionEnabled(false);
     if (welcome)
     {
-      welcome->Close();
-      CDV_Dialog::DeleteDialog(welcome);
+      // The welcome window may be the one whose button started this (its "new " command): it
+      // goes once the events in progress are done.
+      welcome->Hide();
+      QTimer::singleShot(0, qApp, [welcome] {
+        welcome->Close();
+        CDV_Dialog::DeleteDialog(welcome);
+      });
     }
   };
   hooks.showRecoveredDocs = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {

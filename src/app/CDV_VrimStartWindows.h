@@ -28,6 +28,7 @@ public:
   explicit CDV_VrimControlWelcomeRecentThumbs(CDV_VrimWelcomeUI* owner) : m_pOwner(owner) {}
   int64_t GetCellCount() override;
   std::string GetCellName(int64_t index) override;
+  CDV_Path GetCellFile(int64_t index) override;
   void OnCellClicked(int64_t index) override;
   void BeforePaint() override;
 
@@ -71,6 +72,7 @@ public:
   void OnInit(const CDV_Path& folder);
   int64_t GetCellCount() override { return static_cast<int64_t>(m_vFiles.size()); }
   std::string GetCellName(int64_t index) override;
+  CDV_Path GetCellFile(int64_t index) override;
   void OnCellClicked(int64_t index) override;
   const std::vector<CDV_Path>& GetFiles() const { return m_vFiles; }
   // Deletes every listed file and empties the grid.

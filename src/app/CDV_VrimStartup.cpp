@@ -2,6 +2,7 @@
 
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 
 #include <csignal>
@@ -35,6 +36,7 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnV7.h"
+#include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -92,6 +94,17 @@ void InstallTermination()
 {
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
   hooks.terminate = [] { RequestApplicationTermination(); };
+  hooks.currentModifiers = []() -> uint64_t {
+    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+    uint64_t flags = 0;
+    if (keys & Qt::AltModifier)
+      flags |= kDV_ModifierOption;
+    if (keys & Qt::ShiftModifier)
+      flags |= kDV_ModifierShift;
+    if (keys & Qt::ControlModifier)
+      flags |= kDV_ModifierCommand;
+    return flags;
+  };
   SetWorkspaceShellHooks(hooks);
 }
 
@@ -174,7 +187,9 @@ void RequestApplicationTermination()
   if (delegate && !delegate->applicationShouldTerminate())
     return;
   if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    // exit(), not quit(): a quit request would first ask the windows to close, and the main
+    // window's close button only asks to quit.
+    QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 int RunVrimApplication(int argc, char** argv)
@@ -187,11 +202,11 @@ int RunVrimApplication(int argc, char** argv)
   const QString socketPath = CDVNS_VrimSingleInstance::DefaultSocketPath();
   if (CDVNS_VrimSingleInstance::HandOver(socketPath, files, 3000))
     return 0;
-  CDVNS_VrimSingleInstance instance(socketPath);
-  instance.Listen();
   if (!InstallVrimServices())
     return 1;
   PrepareRunFolder();
+  CDVNS_VrimSingleInstance instance(socketPath);
+  instance.Listen();
   int status = 0;
   {
     AppDelegate delegate;

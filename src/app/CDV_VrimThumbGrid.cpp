@@ -1,5 +1,10 @@
 #include "app/CDV_VrimThumbGrid.h"
 
+#include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
+
 int64_t ThumbGridColumns(int64_t width)
 {
   return width < kDV_ThumbMargin ? 0 : (width - kDV_ThumbMargin) / kDV_ThumbStep;
@@ -62,7 +67,7 @@ void CDV_VrimThumbGridControl::Paint()
     const bool hovered = i == m_nHovered;
     m_vFrames.push_back({kDV_ThumbMargin + (i % m_nColumns) * kDV_ThumbStep,
                          kDV_ThumbMargin + (i / m_nColumns) * kDV_ThumbStep,
-                         hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1});
+                         hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1, GetPreview(i)});
   }
   if (m_Redraw)
     m_Redraw();
@@ -85,4 +90,30 @@ void CDV_VrimThumbGridControl::OnClick(int64_t x, int64_t y)
   const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount());
   if (index >= 0)
     OnCellClicked(index);
+}
+
+const CDV_Image* CDV_VrimThumbGridControl::GetPreview(int64_t index)
+{
+  const CDV_Path file = GetCellFile(index);
+  const std::string key = file.GetPathString();
+  auto found = m_Previews.find(key);
+  if (found == m_Previews.end())
+  {
+    auto picture = std::make_shared<CDV_Image>();
+    found = m_Previews.emplace(key, ReadThumbPreview(file, *picture) ? picture : nullptr).first;
+  }
+  return found->second.get();
+}
+
+bool ReadThumbPreview(const CDV_Path& file, CDV_Image& out)
+{
+  CDV_ImagePng png;
+  CDV_VrimJurnReader reader;
+  if (file.IsEmpty() || !reader.ReadPreview(file, png) || png.m_nWidth <= 0 || png.m_nHeight <= 0)
+    return false;
+  if (!out.Create32(png.m_nWidth, png.m_nHeight, png.m_nBitsPerPixel, png.m_pPixels))
+    return false;
+  if (out.m_nWidth > kDV_ThumbCell || out.m_nHeight > kDV_ThumbCell)
+    out.Resize(kDV_ThumbCell, kDV_ThumbCell, true);
+  return true;
 }

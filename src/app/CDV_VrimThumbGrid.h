@@ -8,8 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CDV_Image;
+class CDV_Path;
 
 constexpr int64_t kDV_ThumbMargin = 16;
 constexpr int64_t kDV_ThumbCell = 100;
@@ -36,6 +41,7 @@ public:
     int64_t m_nTop;
     uint32_t m_nColour;  // alpha, red, green, blue
     int m_nLineWidth;
+    const CDV_Image* m_pPreview;  // the cell's picture (32 bits, at most 100 x 100), or null
   };
 
   CDV_VrimThumbGridControl();
@@ -48,6 +54,8 @@ public:
   virtual void OnCellClicked(int64_t index) = 0;
   // Called before each paint (the welcome grid drops vanished projects).
   virtual void BeforePaint() {}
+  // The project file of a cell, whose preview picture the cell shows.
+  virtual CDV_Path GetCellFile(int64_t index) = 0;
 
   // The size the control was laid out at (width 400 and height 0 at first).
   void OnLayout(int64_t width, int64_t height);
@@ -80,4 +88,13 @@ protected:
   int64_t m_nScroll;
   bool m_bInteraction;
   std::vector<Frame> m_vFrames;
+
+private:
+  // The preview of a cell's file, read once per file.
+  const CDV_Image* GetPreview(int64_t index);
+  std::map<std::string, std::shared_ptr<CDV_Image>> m_Previews;
 };
+
+// A project file's preview picture at 32 bits, shrunk to fit 100 x 100 (never enlarged); false
+// when the file has none.
+bool ReadThumbPreview(const CDV_Path& file, CDV_Image& out);

@@ -12,17 +12,6 @@ std::vector<std::unique_ptr<CDV_CloudDriveSet>>& Sets()
   return s_sets;
 }
 
-template <class T>
-CDV_CloudDriveService* Made(std::unique_ptr<CDV_CloudDriveService>& drive, bool& made)
-{
-  if (!drive)
-  {
-    drive = std::make_unique<T>();
-    made = true;
-  }
-  return drive.get();
-}
-
 }  // namespace
 
 bool CDV_CloudDriveService::IsLinked(const CDV_Path& path)
@@ -53,40 +42,35 @@ void CDV_CloudDriveSet::Register()
   RegisterOwnerHandlerRecord(record);
 }
 
+template <class T>
+CDV_CloudDriveService* CDV_CloudDriveSet::Drive(std::unique_ptr<CDV_CloudDriveService>& slot)
+{
+  if (!slot)
+  {
+    slot = std::make_unique<T>();
+    Register();
+  }
+  return slot.get();
+}
+
 CDV_CloudDriveService* CDV_CloudDriveSet::GetUIDocumentDrive()
 {
-  bool made = false;
-  CDV_CloudDriveService* drive = Made<CDV_CloudDrive_UIDocument>(m_pDocument, made);
-  if (made)
-    Register();
-  return drive;
+  return Drive<CDV_CloudDrive_UIDocument>(m_pDocument);
 }
 
 CDV_CloudDriveService* CDV_CloudDriveSet::GetDropBox()
 {
-  bool made = false;
-  CDV_CloudDriveService* drive = Made<CDV_DropBox>(m_pDropBox, made);
-  if (made)
-    Register();
-  return drive;
+  return Drive<CDV_DropBox>(m_pDropBox);
 }
 
 CDV_CloudDriveService* CDV_CloudDriveSet::GetGoogleDrive()
 {
-  bool made = false;
-  CDV_CloudDriveService* drive = Made<CDV_GoogleDrive>(m_pGoogleDrive, made);
-  if (made)
-    Register();
-  return drive;
+  return Drive<CDV_GoogleDrive>(m_pGoogleDrive);
 }
 
 CDV_CloudDriveService* CDV_CloudDriveSet::GetSkyDrive()
 {
-  bool made = false;
-  CDV_CloudDriveService* drive = Made<CDV_SkyDrive>(m_pSkyDrive, made);
-  if (made)
-    Register();
-  return drive;
+  return Drive<CDV_SkyDrive>(m_pSkyDrive);
 }
 
 CDV_CloudDriveService* CDV_CloudDriveSet::GetDriveForPath(const CDV_Path& path) const

@@ -61,6 +61,9 @@ public:
   void RemoveAllDriveHandlers();
 
 private:
+  // The drive of a slot, made (and the set's record updated) on first use.
+  template <class T>
+  CDV_CloudDriveService* Drive(std::unique_ptr<CDV_CloudDriveService>& slot);
   void Register();
 
   const void* m_pOwner;

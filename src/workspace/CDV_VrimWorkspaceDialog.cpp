@@ -229,7 +229,9 @@ bool CDV_VrimWorkspaceDialog::CheckMarkerFiles()
   CDV_Path resetMarker(folder + "/DoVrimReset.txt");
   const bool log = logMarker.FileExists();
   const bool reset = resetMarker.FileExists();
-  if (log)
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  const bool optionHeld = hooks.currentModifiers && (hooks.currentModifiers() & kDV_ModifierOption) != 0;
+  if (log || optionHeld)
   {
     ShowMessageBox(nullptr, "Init Log", "%s", "A log of the start-up will be kept");
     SetLogging(true);

@@ -35,6 +35,8 @@ struct SDV_WorkspaceShellHooks
   std::function<void(int)> splashMessage;
   // Asks the application to terminate after the current event.
   std::function<void()> terminate;
+  // The modifier keys held now (kDV_Modifier... flags of the toolkit).
+  std::function<uint64_t()> currentModifiers;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

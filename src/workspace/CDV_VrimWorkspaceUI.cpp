@@ -9,6 +9,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -340,8 +341,10 @@ int64_t CDV_VrimWorkspaceUI::GetSelectedCount()
 
 void CDV_VrimWorkspaceUI::Log(const char* line)
 {
-  if (m_bLogging && line)
-    m_vLog.emplace_back(line);
+  if (!m_bLogging || !line)
+    return;
+  m_vLog.emplace_back(line);
+  WriteProgramLog(GetProgramLog(), "%s", line);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,6 +357,15 @@ int64_t CDV_VrimWorkspaceUI::OnCommand(int64_t id, int64_t* result)
   if (result)
     *result = handled ? 1 : 0;
   return handled ? 1 : 0;
+}
+
+int64_t CDV_VrimWorkspaceUI::MenuPositionCode(int64_t index, int64_t count)
+{
+  if (index == 0)
+    return 0;
+  if (index == count - 1)
+    return 9999;
+  return index + 999;
 }
 
 bool CDV_VrimWorkspaceUI::IsSharedCommand(int64_t code)

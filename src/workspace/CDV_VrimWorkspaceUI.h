@@ -101,6 +101,11 @@ public:
   virtual int64_t GetCutterMenuCount() { return m_nCutterMenuCount; }
   virtual int64_t GetPageMenuCount() { return m_nPageMenuCount; }
   virtual int64_t GetMatPresetCount() { return 0; }
+  // A submenu of the main menu is about to open: its position code is 0 for the first menu,
+  // 9999 for the last and 999 + index for the others. The menu states follow (later parts).
+  virtual void OnMenuNeedsUpdate(int64_t position) { m_nLastMenuUpdate = position; }
+  int64_t GetLastMenuUpdate() const { return m_nLastMenuUpdate; }
+  static int64_t MenuPositionCode(int64_t index, int64_t count);
   // After a switch row: the mat view returns to the tool at the bottom of its stack.
   virtual void OnMatKeyReleased() {}
 
@@ -282,6 +287,9 @@ public:
   virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
   virtual void UpdateCutterState() {}
   virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
+  // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
+  virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
+  void GetMatScrolled(int64_t& x, int64_t& y) const { x = m_nMatScrollX, y = m_nMatScrollY; }
 
   // ---- projects
 
@@ -376,6 +384,9 @@ protected:
   std::vector<CDV_Path> m_vPendingFonts;
   std::vector<std::string> m_vLog;
   bool m_bLogging;
+  int64_t m_nLastMenuUpdate = -1;
+  int64_t m_nMatScrollX = 0;
+  int64_t m_nMatScrollY = 0;
 };
 
 // The workspace in force (the main window sets it), or null.

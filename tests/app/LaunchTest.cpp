@@ -3,7 +3,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenuBar>
 
 #include <cstdlib>
@@ -17,6 +19,9 @@
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_VrimDocument.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
 #include "ui/CDV_Menu.h"
@@ -108,6 +113,8 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
             (std::vector<std::string>{"logging", "edition", "main menu", "cutter lists", "settings", "edition defaults",
                                       "splash"}));
   ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(GetProgramLog(), nullptr);
+  EXPECT_EQ(GetProgramLog()->GetFolder(), std::string(std::getenv("XDG_DATA_HOME")) + "/vrim/Logs");
   QMainWindow* window = m_delegate->window();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
@@ -230,6 +237,65 @@ TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
   ApplicationSettings().AddWorkspace(record);
   EXPECT_TRUE(DispatchMainMenuItem(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+
+  // Scrolling the mat by 10 reports an offset 10 apart; a control id outside the table is
+  // found by its tag.
+  CDVNS_VrimWorkspaceViewController* controller = m_delegate->GetViewController();
+  auto* scroll = qobject_cast<QAbstractScrollArea*>(controller->GetNativeControl(DV_FourCC("uPgs")));
+  ASSERT_NE(scroll, nullptr);
+  QWidget* mat = controller->GetNativeControl(DV_FourCC("uPgv"));
+  ASSERT_NE(mat, nullptr);
+  mat->setMinimumSize(3000, 3000);
+  uitest::Flush();
+  scroll->verticalScrollBar()->setValue(30);
+  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x0, y0);
+  scroll->verticalScrollBar()->setValue(40);
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x1, y1);
+  EXPECT_EQ(y1 - y0, 10);
+  EXPECT_NE(controller->GetNativeControl(DV_FourCC("bPgm")), nullptr);
+  EXPECT_EQ(controller->GetNativeControl(DV_FourCC("zzzz")), nullptr);
+
+  // Opening a menu tells the workspace its position code.
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  QList<QAction*> tops = m_delegate->window()->menuBar()->actions();
+  ASSERT_GE(tops.size(), 3);
+  const std::vector<std::pair<int, int64_t>> cases = {{0, 0}, {2, 1001}, {static_cast<int>(tops.size()) - 1, 9999}};
+  for (const auto& [index, code] : cases)
+  {
+    emit tops[index]->menu()->aboutToShow();
+    EXPECT_EQ(workspace->GetLastMenuUpdate(), code) << index;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  ASSERT_NE(workspace, nullptr);
+  CDV_Dialog* welcome = workspace->GetWelcomeWindow();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_GT(workspace->GetPropertyBarStart(), 50);  // the bar's edge lies right of 350
+  const int64_t code = uitest::RunModal(
+      [&] {
+        welcome->OnCommand(DV_FourCC("bNew"), nullptr);
+        return int64_t(0);
+      },
+      [&] {
+        CDVNS_WindowController* controller = uitest::ModalController();
+        ASSERT_NE(controller, nullptr);
+        controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
+      });
+  EXPECT_EQ(code, 0);
+  uitest::Flush();
+  EXPECT_EQ(workspace->GetWelcomeWindow(), nullptr);
+  ASSERT_NE(workspace->GetDocument(), nullptr);
+  EXPECT_STREQ(workspace->GetDocument()->m_strName.GetBuffer(), "Untitled-1");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtNetwork/QLocalSocket>
@@ -86,6 +88,52 @@ TEST(SingleInstanceTest, StaleSocketIsReplacedAndBadLinesAreRefused)
   }
   EXPECT_NE(client.state(), QLocalSocket::ConnectedState);
   EXPECT_EQ(received, (Received{{"/abs/ok.jurn6", 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The real program ends cleanly on SIGTERM: settings written, its run folder gone, status 0.
+TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
+{
+  vrimtest::TempDir home;
+  for (const char* folder : {"config", "data", "cache", "runtime"})
+    QDir().mkpath(QString::fromStdString(home.File(folder)));
+  QFile::setPermissions(QString::fromStdString(home.File("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", QString::fromStdString(home.Str()));
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.File("config")));
+  environment.insert("XDG_DATA_HOME", QString::fromStdString(home.File("data")));
+  environment.insert("XDG_CACHE_HOME", QString::fromStdString(home.File("cache")));
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.File("runtime")));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationDirPath() + "/vrim", {});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  // The program is up once it answers on its socket (its run folder exists by then).
+  const std::string runFolder = home.File("cache") + "/vrim/tmp/" + std::to_string(program.processId());
+  const QString socket = QString::fromStdString(home.File("runtime") + "/vrim.sock");
+  QElapsedTimer timer;
+  timer.start();
+  bool up = false;
+  while (!up && timer.elapsed() < 10000 && program.state() == QProcess::Running)
+  {
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    up = probe.waitForConnected(200);
+    if (!up)
+      program.waitForFinished(50);  // returns early only when the program ended
+  }
+  ASSERT_TRUE(up);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  program.terminate();  // SIGTERM
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(home.File("config") + "/com.vandrel.tarvelmax/preferences.xml")));
 }
 
 }  // namespace

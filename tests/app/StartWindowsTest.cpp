@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QWidget>
+
 #include "UiTestSupport.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -11,7 +13,10 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_Crypto.h"
 #include "support/TestSupport.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -229,10 +234,47 @@ TEST_F(StartWindowsTest, NewProjectWindowRunsFromItsLayout)
   CDV_VrimNewProjectDialog dialog(&m_workspace);
   const int64_t code = uitest::RunDoModal(dialog, "CDVNS_VrimNewProjectWindowController", [&] {
     EXPECT_EQ(dialog.m_sName, "Untitled-1");
+    if (QWidget* window = uitest::ModalWindow())
+    {
+      vrimtest::TempDir fallback;
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/new-project.png")));
+    }
     dialog.OnCommand(kDV_EndOK, nullptr);
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(m_workspace.GetDataList()->GetDocumentCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThumbPreviewTest, APreviewIsShrunkToTheCellAndShown)
+{
+  vrimtest::TempDir folder;
+  std::vector<uint8_t> pixels(200 * 100 * 4, 0x80);
+  CDV_ImagePng png;
+  ASSERT_TRUE(png.Create32(200, 100, 32, pixels.data()));
+  size_t size = 0;
+  uint8_t* bytes = png.SaveToMemory(&size);
+  ASSERT_NE(bytes, nullptr);
+  const std::string data = Base64EncodeToString(bytes, size);
+  delete[] bytes;
+  const std::string file = folder.File("2024_01_02_03_04_05.jurn5");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, "<xml version=\"1.0\" encoding=\"UTF-8\">\n<preview data=\"" + data +
+                                             "\"/>\n</xml>\n"));
+  CDV_Image picture;
+  ASSERT_TRUE(ReadThumbPreview(CDV_Path(file), picture));
+  EXPECT_EQ(picture.m_nWidth, 100);
+  EXPECT_EQ(picture.m_nHeight, 50);
+  EXPECT_FALSE(ReadThumbPreview(CDV_Path(folder.File("none.jurn5")), picture));
+
+  CDV_VrimRecoveredDocsUI window(nullptr);
+  window.GetThumbs().OnLayout(364, 300);
+  window.GetThumbs().OnInit(CDV_Path(folder.Str()));
+  ASSERT_EQ(window.GetThumbs().GetFrames().size(), 1u);
+  ASSERT_NE(window.GetThumbs().GetFrames()[0].m_pPreview, nullptr);
+  EXPECT_EQ(window.GetThumbs().GetFrames()[0].m_pPreview->m_nWidth, 100);
 }
 
 }  // namespace

@@ -320,3 +320,30 @@ TEST_F(CommandDispatchTest, CloudEntriesNeedADriveSet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandDispatchTest, OptionKeyTurnsLoggingOnAndMarkersGoOnlyWhenPresent)
+{
+  SDV_WorkspaceShellHooks hooks;
+  hooks.currentModifiers = [] { return kDV_ModifierOption; };
+  SetWorkspaceShellHooks(hooks);
+  RecordingWorkspace plain;
+  plain.CheckMarkerFiles();
+  EXPECT_TRUE(plain.IsLogging());
+  SetWorkspaceShellHooks({});
+
+  const std::string folder = CDV_VrimWorkspaceDialog::GetMarkerFolder();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/DoVrimLog.txt", ""));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/DoVrimReset.txt", ""));
+  RecordingWorkspace both;
+  both.CheckMarkerFiles();
+  EXPECT_TRUE(both.IsLogging());
+  EXPECT_FALSE(CDV_Path(folder + "/DoVrimLog.txt").FileExists());
+  EXPECT_FALSE(CDV_Path(folder + "/DoVrimReset.txt").FileExists());
+  RecordingWorkspace none;
+  none.CheckMarkerFiles();
+  EXPECT_FALSE(none.IsLogging());
+}
+
+}  // namespace
