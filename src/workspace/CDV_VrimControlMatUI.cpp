@@ -419,6 +419,27 @@ void CDV_VrimControlMatUI::GetFitCenter(double zoom, double& x, double& y)
     y = h / 2;
 }
 
+void CDV_VrimControlMatUI::FitDocument()
+{
+  CDV_VrimDocument* document = GetDocument();
+  double w = 12, h = 6;
+  if (document)
+    document->GetMatSize(&w, &h);
+  const int64_t horizontal = (document && document->m_nOrientation == kVrimOrientationVertical) ? 0 : 1;
+  SetMatSize(horizontal, w, h);
+  double zoom = GetFitZoom(0);
+  zoom = zoom > 0 ? ClampMatZoom(zoom) : 1.0;
+  ZoomAt(zoom, 0, 0);
+  if (document)
+    document->SetZoom(m_dZoom);
+  int64_t x = m_nScrollX, y = m_nScrollY;
+  if (m_pOwner)
+    m_pOwner->GetMatScrollPosition(x, y);
+  SetScroll(x, y);
+  DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  Redraw(0);
+}
+
 void CDV_VrimControlMatUI::OnScroll()
 {
   int64_t x = m_nScrollX, y = m_nScrollY;

@@ -192,6 +192,9 @@ public:
   void GetFitCenter(double zoom, double& x, double& y);
   void OnScroll();
   void OnSize();
+  // Lays the view out for the current document's mat and fits the mat into the client area
+  // (zoom 1 when it cannot be fitted), the mat's top-left corner next to the rulers.
+  void FitDocument();
 
   // ---- buffers and painting
 
