@@ -289,6 +289,7 @@ bool CDVNS_VrimMatNSView::focusNextPrevChild(bool)
 void CDVNS_VrimMatNSView::resizeEvent(QResizeEvent* event)
 {
   QWidget::resizeEvent(event);
+  ReloadScroll();
   if (m_pEvents)
     m_pEvents->OnViewResized(width(), height());
 }
@@ -439,12 +440,13 @@ void CDVNS_VrimMatNSScrollView::resizeEvent(QResizeEvent* event)
 bool CDVNS_VrimMatNSScrollView::viewportEvent(QEvent* event)
 {
   // The viewport handles its own events; the wheel without a zoom modifier scrolls.
-  switch (event->type()) {
-    case QEvent::Wheel:
-      return QAbstractScrollArea::viewportEvent(event);
-    default:
+  if (event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
       return false;
+    return QAbstractScrollArea::viewportEvent(event);
   }
+  return false;
 }
 
 // ------------------------------------------------------------------ status bar
