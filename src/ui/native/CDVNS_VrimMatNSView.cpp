@@ -102,7 +102,7 @@ void CDVNS_VrimMatNSView::SetCursorKind(int32_t kind, int64_t hotX, int64_t hotY
   }
   if (kind < 0 || kind > 36 || !images[kind])
     return;
-  QPixmap pixmap(QString::fromStdString(GetResourceFolderPath() + "/cursors/" + images[kind]));
+  QPixmap pixmap(QString::fromStdString(GetResourceFolderPath() + "/" + images[kind]));
   if (pixmap.isNull()) {
     setCursor(kind == 12 ? Qt::OpenHandCursor : Qt::ArrowCursor);
     return;
