@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MatViewTestSupport.h"
+#include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -485,4 +486,90 @@ TEST(MatOutputPreview, ClipFramesTruncate)
   EXPECT_EQ(frame.top, 10);
   EXPECT_EQ(frame.right, 101);
   EXPECT_EQ(frame.bottom, 60);
+}
+
+// ------------------------------------------------------------------ live transforms on the mat
+
+namespace {
+
+CDV_VrimObject* AddSelectedRect(MatFixture& f, double left, double top, double w, double h)
+{
+  CDV_VrimObject* object = vrimtest::NewRect(left, top, w, h);
+  object->RecomputeBoundsFromPaths();
+  f.document->GetCurrentPage()->GetRoot()->AddChild(object);
+  f.document->GetCurrentPage()->GetSelection()->AddObject(object, false, true);
+  return object;
+}
+
+}  // namespace
+
+TEST(MatLiveTransforms, MovesSnapAndStayOnTheMat)
+{
+  ScopedSettings saved({"snapto", "keep_drag_objects_on_mat"});
+  ApplicationSettings().SetDouble("snapto", 0.25);
+  ApplicationSettings().SetBool("keep_drag_objects_on_mat", false);
+  MatFixture f(true, 12, 12);
+  AddSelectedRect(f, 3, 3, 2, 1);
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  f.view->BeginDrag();
+  f.view->DragMoveSelection(3, 1.37, 2.0);
+  double x = 0, y = 0;
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, 1.25, 1e-9);
+  EXPECT_NEAR(y, 2.0, 1e-9);
+  ASSERT_FALSE(f.owner.m_vStatus.empty());
+  EXPECT_EQ(f.owner.m_vStatus.back(), "1.25,2.00 (2.00 x 1.00)");
+  ApplicationSettings().SetDouble("snapto", 0.0);
+  ApplicationSettings().SetBool("keep_drag_objects_on_mat", true);
+  f.view->DragMoveSelection(3, -10, 2);
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, -2, 1e-9);
+  // The overlay is the new box in view pixels grown by 8.
+  DV_RECT view;
+  f.view->DesignRectToView(DV_REALRECT{-2, 2, 0, 3}, view);
+  EXPECT_EQ(f.view->GetOverlayRect().left, view.left - 8);
+  f.view->EndDrag();
+}
+
+TEST(MatLiveTransforms, ShiftRotationsUseTheConstrainStep)
+{
+  ScopedSettings saved({"angle_constrain"});
+  ApplicationSettings().SetDouble("angle_constrain", 15);
+  struct Keys : CDV_KeyboardState
+  {
+    bool IsShiftDown() const override { return true; }
+    bool IsOptionDown() const override { return false; }
+    bool IsSpaceDown() const override { return false; }
+  } shift;
+  SetKeyboardState(&shift);
+  MatFixture f;
+  AddSelectedRect(f, 3, 3, 2, 1);
+  f.view->BeginDrag();
+  const double a = 29.9 * M_PI / 180;
+  f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
+  EXPECT_DOUBLE_EQ(f.view->GetLastRotation(), 15);
+  ASSERT_GE(f.owner.m_vStatus.size(), 1u);
+  EXPECT_EQ(f.owner.m_vStatus.back(), "Rotate (345.00)");
+  ApplicationSettings().SetDouble("angle_constrain", 0.5);
+  f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
+  EXPECT_NEAR(f.view->GetLastRotation(), 29.9, 1e-9);
+  f.view->EndDrag();
+  SetKeyboardState(nullptr);
+}
+
+TEST(MatOverlay, GripSquaresAreStrokedSolid)
+{
+  MatFixture f;
+  AddSelectedRect(f, 1, 1, 2, 1);
+  f.view->SetTool(0, true);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+  double x = 0, y = 0;
+  f.view->DesignToView(x, y, 1, 1);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  const int64_t gx = static_cast<int64_t>(x) - 3, gy = static_cast<int64_t>(y) - 3;
+  for (int64_t i = 0; i <= 6; ++i)
+    EXPECT_EQ(Pixel(screen, gx + i, gy), 0x000000u) << i;
+  // Inside the square is white.
+  EXPECT_EQ(Pixel(screen, gx + 3, gy + 2), 0xFFFFFFu);
 }
