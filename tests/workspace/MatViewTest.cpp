@@ -380,11 +380,18 @@ TEST(MatGuidelines, AVerticalGuidelineReleasedOverItsRulerGoes)
   double x, y;
   f.view->DesignToView(x, y, set.m_vecVertical[0]->m_dX, 0);
   const int64_t gx = static_cast<int64_t>(std::lround(x));
+  EXPECT_EQ(gx, 250);
+  // A press on the vertical ruler makes a pending new vertical guideline.
   f.view->OnMouseDown(5, 300, 0);
   EXPECT_EQ(f.view->GetGuidelineDragKind(), 28);
   f.view->OnMouseUp(5, 300, 0);
   EXPECT_EQ(set.m_vecVertical.size(), 1u);
-  (void)gx;
+  // Taken from the horizontal ruler where it crosses, and let go over the vertical ruler: gone.
+  f.view->OnMouseDown(gx, 10, 0);
+  EXPECT_EQ(f.view->GetGuidelineDragKind(), 30);
+  f.view->OnMouseMove(12, 300, 0);
+  f.view->OnMouseUp(12, 300, 0);
+  EXPECT_TRUE(set.m_vecVertical.empty());
 }
 
 TEST(MatPointer, DoubleClicksAtNegativePositionsAreNotHandled)
