@@ -552,9 +552,9 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
     return;
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  // The scene lands in the screen buffer as it is rendered; the selection buffer keeps a copy.
   RenderScene(scene, 255);
   scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
-  scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
   DrawRulers();
@@ -564,17 +564,7 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
 
 void CDV_VrimControlMatUI::RecomposeObjects()
 {
-  if (m_bOutputPreview) {
-    ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
-    return;
-  }
-  CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
-  RenderScene(scene, 255);
-  scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
-  DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
-  DrawRulers();
-  DrawRulerCursorMarks(false);
-  InvalidateAll();
+  Redraw(0);
 }
 
 void CDV_VrimControlMatUI::RefreshToolOverlay()
@@ -672,13 +662,26 @@ void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& 
   context.m_fZoomFactor = saved;
 }
 
-void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
+namespace {
+
+// Modes 1 and 2 draw only selected or only unselected objects.
+bool PassesSelectMode(CDV_VrimObject* object, int64_t mode)
 {
   const int64_t selectMode = mode & 0xFF;
-  if (selectMode == 2 && object->IsSelected())
+  if (selectMode == 2)
+    return !object->IsSelected();
+  if (selectMode == 1)
+    return object->IsSelected();
+  return true;
+}
+
+}  // namespace
+
+void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
+{
+  if (!PassesSelectMode(object, mode))
     return;
-  if (selectMode == 1 && !object->IsSelected())
-    return;
+  const int64_t selectMode = mode & 0xFF;
   uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
   CDV_VrimDocument* document = GetDocument();
   if (document && document->m_toolData.GetKind() == kGradientToolKind)
@@ -700,10 +703,7 @@ void CDV_VrimControlMatUI::DrawObjectTree(CDV_VrimObject* object, CDV_DrawContex
     DrawObjectLeaf(object, context, mode);
     return;
   }
-  const int64_t selectMode = mode & 0xFF;
-  if (selectMode == 2 && object->IsSelected())
-    return;
-  if (selectMode == 1 && !object->IsSelected())
+  if (!PassesSelectMode(object, mode))
     return;
   // Only what the target shows is drawn: a container wholly outside the client area is passed
   // over (its cached bounds are in object units).

@@ -17,6 +17,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionServices.h"
+#include "document/SelectionTestSupport.h"
 #include "ui/CDV_DrawContext.h"
 #include "workspace/CDV_VrimControlMat.h"
 
@@ -86,27 +87,7 @@ private:
   std::map<std::string, EDV_SettingKind> m_kinds;
 };
 
-// The selection hooks installed for a test's lifetime.
-class ScopedSelection
-{
-public:
-  ScopedSelection() : m_document(GetDocumentHooks()), m_object(GetObjectHooks()), m_services(GetSelectionServices())
-  {
-    GetSelectionServices() = CDV_VrimSelectionServices();
-    InstallSelectionHooks();
-  }
-  ~ScopedSelection()
-  {
-    GetDocumentHooks() = m_document;
-    GetObjectHooks() = m_object;
-    GetSelectionServices() = m_services;
-  }
-
-private:
-  CDV_VrimDocumentHooks m_document;
-  CDV_VrimObjectHooks m_object;
-  CDV_VrimSelectionServices m_services;
-};
+using ScopedSelection = vrimseltest::ScopedSelectionHooks;
 
 // #RRGGBB of a buffer pixel (client pixels at ratio 1).
 inline uint32_t Pixel(CDV_DrawContext& context, int64_t x, int64_t y)
