@@ -311,6 +311,12 @@ public:
                               int64_t& offsetX, int64_t& offsetY);
   static int32_t CursorKindOfTool(int32_t toolKind);
   void CommitEdit();
+  // The selection commands: the current tool's SelectAll, else every visible, unlocked
+  // top-level object of the page; DeselectAll clears the selection; NudgeSelection moves it by
+  // "nudge_increment" inches (0 left, 1 right, 2 up, 3 down). Each redraws and tells the owner.
+  void SelectAll();
+  void DeselectAll();
+  void NudgeSelection(int direction);
   bool IsShiftKeyDown() const { return GetKeyboardState().IsShiftDown(); }
   bool IsOptionKeyDown() const { return GetKeyboardState().IsOptionDown(); }
   bool IsSpaceKeyDown() const { return GetKeyboardState().IsSpaceDown(); }

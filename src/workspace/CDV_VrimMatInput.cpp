@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimControlMatUI.h"
@@ -251,6 +255,56 @@ void CDV_VrimControlMatUI::CommitEdit()
     m_pSavedTool->FinishEdit();
   if (m_pCurrentTool)
     m_pCurrentTool->FinishEdit();
+}
+
+void CDV_VrimControlMatUI::SelectAll()
+{
+  if (m_pCurrentTool && m_pCurrentTool->SelectAll())
+    return;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !page->GetSelection() || !page->GetRoot())
+    return;
+  CDV_VrimSelection* selection = page->GetSelection();
+  selection->DeselectAll();
+  CDV_VrimObject* root = page->GetRoot();
+  for (int64_t i = 0; i < root->GetChildCount(); ++i) {
+    CDV_VrimObject* object = root->GetChild(i);
+    if (object && object->IsVisible() && !object->IsLocked())
+      selection->AddObject(object, false, true);
+  }
+  Redraw(0);
+  if (m_pOwner)
+    m_pOwner->OnSelectionChanged();
+}
+
+void CDV_VrimControlMatUI::DeselectAll()
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection)
+    return;
+  selection->DeselectAll();
+  m_nPaintMode = 0;
+  Redraw(0);
+  if (m_pOwner)
+    m_pOwner->OnSelectionChanged();
+}
+
+void CDV_VrimControlMatUI::NudgeSelection(int direction)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection || selection->IsEmpty())
+    return;
+  const double d = ApplicationSettings().GetDouble("nudge_increment");
+  switch (direction) {
+    case 0: selection->MoveLeftBy(d); break;
+    case 1: selection->MoveRightBy(d); break;
+    case 2: selection->MoveUpBy(d); break;
+    case 3: selection->MoveDownBy(d); break;
+    default: return;
+  }
+  Redraw(0);
+  if (m_pOwner)
+    m_pOwner->OnSelectionChanged();
 }
 
 // ------------------------------------------------------------------ keys

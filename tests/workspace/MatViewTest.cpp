@@ -580,3 +580,30 @@ TEST(MatOverlay, GripSquaresAreStrokedSolid)
   // Inside the square is white.
   EXPECT_EQ(Pixel(screen, gx + 3, gy + 2), 0xFFFFFFu);
 }
+
+TEST(MatTools, SelectAllTakesVisibleUnlockedTopLevelObjects)
+{
+  ScopedSettings saved({"nudge_increment"});
+  ApplicationSettings().SetDouble("nudge_increment", 0.5);
+  MatFixture f;
+  CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+  CDV_VrimObject* a = vrimtest::NewRect(1, 1, 1, 1);
+  CDV_VrimObject* hidden = vrimtest::NewRect(3, 1, 1, 1);
+  CDV_VrimObject* locked = vrimtest::NewRect(5, 1, 1, 1);
+  for (CDV_VrimObject* o : {a, hidden, locked}) {
+    o->RecomputeBoundsFromPaths();
+    root->AddChild(o);
+  }
+  hidden->SetVisible(false);
+  locked->SetLocked(true);
+  f.view->SelectAll();
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  ASSERT_EQ(selection->GetCount(), 1);
+  EXPECT_EQ(selection->GetObject(0), a);
+  f.view->NudgeSelection(1);
+  double x = 0, y = 0;
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, 1.5, 1e-9);
+  f.view->DeselectAll();
+  EXPECT_TRUE(selection->IsEmpty());
+}
