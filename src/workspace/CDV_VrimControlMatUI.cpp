@@ -422,6 +422,7 @@ void CDV_VrimControlMatUI::GetFitCenter(double zoom, double& x, double& y)
 void CDV_VrimControlMatUI::FitDocument()
 {
   CDV_VrimDocument* document = GetDocument();
+  m_pFittedDocument = document;
   double w = 12, h = 6;
   if (document)
     document->GetMatSize(&w, &h);
@@ -604,6 +605,11 @@ void CDV_VrimControlMatUI::Repaint()
 
 DV_MATPAINTCOPY CDV_VrimControlMatUI::OnPaint(const DV_RECT& dirty)
 {
+  // Another project became current since the last layout: show its mat first.
+  if (m_pPeer && GetDocument() != m_pFittedDocument) {
+    FitDocument();
+    Invalidate();
+  }
   CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
   screen.Flush();
   const int64_t w = Trunc(screen.GetWidth() / m_dPixelRatio);

@@ -392,6 +392,7 @@ private:
 
   int32_t m_nPaintMode = 0;
   bool m_bRedrawPending = false;
+  CDV_VrimDocument* m_pFittedDocument = nullptr;  // the document FitDocument last laid out
   DV_RECT m_rcDirty;
   std::vector<CDV_VrimObject*> m_vPreview[3];  // background, middle, top
 

@@ -607,3 +607,18 @@ TEST(MatTools, SelectAllTakesVisibleUnlockedTopLevelObjects)
   f.view->DeselectAll();
   EXPECT_TRUE(selection->IsEmpty());
 }
+
+TEST(MatViewPaint, AnotherCurrentProjectIsLaidOutAtTheNextPaint)
+{
+  MatFixture f(false);
+  f.view->FitDocument();
+  EXPECT_EQ(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 10, 10), 0x1E1E1Eu);
+  CDV_VrimDocument document(nullptr);
+  document.AddPage(new CDV_VrimPage(&document));
+  f.owner.m_pDocument = &document;
+  f.view->OnPaint(DV_RECT{0, 0, 10, 10});
+  EXPECT_NE(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 10, 10), 0x1E1E1Eu);
+  EXPECT_GT(f.owner.m_nScrollX, 0);
+  f.owner.m_pDocument = nullptr;
+  f.view->OnPaint(DV_RECT{0, 0, 10, 10});
+}
