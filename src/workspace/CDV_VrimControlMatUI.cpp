@@ -683,9 +683,26 @@ bool PassesSelectMode(CDV_VrimObject* object, int64_t mode)
 
 }  // namespace
 
+bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
+{
+  // Only what the client area shows is drawn: an object whose cached bounds (object units) lie
+  // wholly outside it is passed over. The root and objects without bounds are always drawn.
+  if (!object->GetParent())
+    return false;
+  const CDV_Box2d& bounds = object->GetBoundsInternal();
+  if (!(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY))
+    return false;
+  const double l = bounds.minX * m_dZoom + m_nOriginX - m_nScrollX;
+  const double r = bounds.maxX * m_dZoom + m_nOriginX - m_nScrollX;
+  const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
+  const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
+  const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
+  return r < -pad || b < -pad || l > m_nClientW + pad || t > m_nClientH + pad;
+}
+
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
 {
-  if (!PassesSelectMode(object, mode))
+  if (!PassesSelectMode(object, mode) || IsOutsideClient(object))
     return;
   const int64_t selectMode = mode & 0xFF;
   uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
@@ -711,18 +728,8 @@ void CDV_VrimControlMatUI::DrawObjectTree(CDV_VrimObject* object, CDV_DrawContex
   }
   if (!PassesSelectMode(object, mode))
     return;
-  // Only what the target shows is drawn: a container wholly outside the client area is passed
-  // over (its cached bounds are in object units).
-  const CDV_Box2d& bounds = object->GetBoundsInternal();
-  if (bounds.maxX > bounds.minX && bounds.maxY > bounds.minY) {
-    const double l = bounds.minX * m_dZoom + m_nOriginX - m_nScrollX;
-    const double r = bounds.maxX * m_dZoom + m_nOriginX - m_nScrollX;
-    const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
-    const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
-    const double pad = 64;  // strokes and markers reach beyond the path bounds
-    if (object->GetParent() && (r < -pad || b < -pad || l > m_nClientW + pad || t > m_nClientH + pad))
-      return;
-  }
+  if (IsOutsideClient(object))
+    return;
   int clip = 0;
   if (object->GetClip(clip) != 0)
     clip = 0;

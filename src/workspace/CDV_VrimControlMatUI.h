@@ -361,6 +361,7 @@ private:
   void BuildBuffers();
   void DrawPreviewList(int list, CDV_DrawContext& context);
   void DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
+  bool IsOutsideClient(CDV_VrimObject* object) const;
   void DrawMatStyled(CDV_DrawContext& context, int32_t code);
   void Feedback(uint32_t highlightFlags, bool wholeView);
   void ConstructTools();
@@ -422,6 +423,7 @@ private:
   DV_RECT m_rcGrid;
   DV_RECT m_rcOuter;
   double m_dRotationStart = 0.0;
+  double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
   double m_dLastRotation = 0.0;
 
   // Caret.

@@ -140,8 +140,10 @@ void CDV_VrimControlMatUI::BeginDrag()
 {
   m_bDragging = true;
   m_rcOverlay = DV_RECT{};
-  if (CDV_VrimSelection* selection = GetSelection())
+  if (CDV_VrimSelection* selection = GetSelection()) {
     selection->SnapshotTransforms();
+    selection->GetPosition(m_dDragStartLeft, m_dDragStartTop);
+  }
 }
 
 void CDV_VrimControlMatUI::EndDrag()
@@ -200,11 +202,12 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
     if (flags & 2)
       y = MatLiveTransform::SnapToStep(y, step);
   }
-  // Snapping to objects, grid and guides comes with the snap index of the tools.
-  selection->RestoreTransforms();
-  double width = 0, height = 0, left = 0, top = 0;
+  // Snapping to objects, grid and guides comes with the snap index of the tools. A move is a
+  // translation to an absolute place, so it needs no return to the snapshot: the place the
+  // drag began is kept from BeginDrag.
+  double width = 0, height = 0;
   selection->GetSize(width, height);
-  selection->GetPosition(left, top);
+  const double left = m_dDragStartLeft, top = m_dDragStartTop;
   if (PrefBool("keep_drag_objects_on_mat")) {
     x = MatLiveTransform::KeepOnMat(x, width, static_cast<double>(m_nMatInchesX));
     y = MatLiveTransform::KeepOnMat(y, height, static_cast<double>(m_nMatInchesY));
@@ -215,12 +218,14 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
     x = left + dx;
     y = top + dy;
   }
+  double nowLeft = 0, nowTop = 0;
+  selection->GetPosition(nowLeft, nowTop);
   if ((flags & 3) == 3)
     selection->MoveTo(x, y);
   else if (flags & 1)
-    selection->MoveTo(x, top);
+    selection->MoveTo(x, nowTop);
   else if (flags & 2)
-    selection->MoveTo(left, y);
+    selection->MoveTo(nowLeft, y);
   Feedback(0x605, false);
 }
 

@@ -558,7 +558,7 @@ void CDV_VrimControlMatUI::DrawRulers()
       if (axis == 0) {
         CentredText(ruler, text, centre - L / 2, centre + L / 2, t / 2 - 2);
       } else {
-        CentredText(ruler, text, 0, t / 2, centre + 4 + 8);
+        CentredText(ruler, text, 0, t / 2, centre + 4);
       }
     };
     const double last = scroll + client;
