@@ -24,20 +24,6 @@ constexpr ValueAttribute kValues[] = {
     {"ovi", kVrimBladeOvercutIndex, &CDV_VrimBladePreset::m_nOvercutIndex},
 };
 
-const char* TypeText(int32_t type)
-{
-    return type == 0 ? "cut" : type == 1 ? "draw" : "";
-}
-
-std::string PrefsKey(const char* prefix, const char* suffix)
-{
-    std::string key = prefix ? prefix : "";
-    key += suffix;
-    if (key.size() > 255)
-        key.resize(255);
-    return key;
-}
-
 }  // namespace
 
 CDV_VrimBladePreset::CDV_VrimBladePreset() = default;
@@ -102,13 +88,8 @@ bool CDV_VrimBladePreset::ReadXml(const CDV_XmlNode& element)
             m_nFlags |= v.bit;
         }
     }
-    if (attributes.GetAttribute("type", value)) {
-        const std::string text = value.GetStdStringValue();
-        if (text == "cut")
-            m_nType = 0;
-        else if (text == "draw")
-            m_nType = 1;
-    }
+    if (attributes.GetAttribute("type", value))
+        PresetTypeFromText(value.GetStdStringValue(), m_nType);
     return true;
 }
 
@@ -118,26 +99,19 @@ void CDV_VrimBladePreset::WriteXml(CDV_XmlWriter& writer) const
     for (const ValueAttribute& v : kValues)
         if (Has(v.bit))
             writer.WriteString("\" ").WriteString(v.name).WriteString("=\"").WriteInt64(this->*v.field);
-    writer.WriteString("\" type=\"").WriteString(TypeText(m_nType)).WriteString("\" />\n");
+    writer.WriteString("\" type=\"").WriteString(GetPresetTypeText(m_nType)).WriteString("\" />\n");
 }
 
 void CDV_VrimBladePreset::WritePrefs(CDV_PrefsManager& store, const char* prefix) const
 {
-    store.SetString(PrefsKey(prefix, "_name").c_str(), m_strName.GetBuffer());
-    store.SetLong(PrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
-    if (m_nType == 0 || m_nType == 1)
-        store.SetString(PrefsKey(prefix, "_type").c_str(), TypeText(m_nType));
+    WritePresetNameAndType(store, prefix, m_strName, m_nType);
+    store.SetLong(MakePresetPrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
 }
 
 void CDV_VrimBladePreset::ReadPrefs(CDV_PrefsManager& store, const char* prefix)
 {
-    char name[256];
-    if (store.GetStringBuffer(PrefsKey(prefix, "_name").c_str(), name, sizeof name))
-        m_strName.Assign(name);
-    store.GetLong(PrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
-    std::string type;
-    if (store.GetString(PrefsKey(prefix, "_type").c_str(), type) && type == "cut")
-        m_nType = 0;
+    ReadPresetNameAndType(store, prefix, m_strName, m_nType);
+    store.GetLong(MakePresetPrefsKey(prefix, "_offset").c_str(), m_nBladeOffset);
 }
 
 // The material preset's holder: declared with the material preset, defined here beside the blade

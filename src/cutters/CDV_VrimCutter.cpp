@@ -274,38 +274,33 @@ void CDV_VrimCutter::FlipOrigin(double& x, double& y)
 
 // ---------------------------------------------------------------- presets
 
+void CDV_VrimCutter::ForEachSettings(bool all, const std::function<void(CDV_VrimCutterSettings&)>& action)
+{
+    if (!all) {
+        if (CDV_VrimCutterSettings* settings = GetCurrentSettings())
+            action(*settings);
+        return;
+    }
+    for (CDV_VrimCutterSettings* settings : m_vecSettings)
+        action(*settings);
+}
+
 bool CDV_VrimCutter::LoadPresets(const CDV_Path& folder, bool all)
 {
-    auto load = [&folder](CDV_VrimCutterSettings* settings) {
-        if (!settings)
-            return;
-        settings->LoadBladePresets(folder);
-        settings->LoadMaterialPresets(folder);
-        settings->RebuildToolData();
-    };
-    if (all) {
-        for (CDV_VrimCutterSettings* settings : m_vecSettings)
-            load(settings);
-    } else {
-        load(GetCurrentSettings());
-    }
+    ForEachSettings(all, [&folder](CDV_VrimCutterSettings& settings) {
+        settings.LoadBladePresets(folder);
+        settings.LoadMaterialPresets(folder);
+        settings.RebuildToolData();
+    });
     return true;
 }
 
 bool CDV_VrimCutter::SavePresets(const CDV_Path& folder, bool all)
 {
-    auto save = [&folder](CDV_VrimCutterSettings* settings) {
-        if (!settings)
-            return;
-        settings->SaveBladePresets(folder);
-        settings->SaveMaterialPresets(folder);
-    };
-    if (all) {
-        for (CDV_VrimCutterSettings* settings : m_vecSettings)
-            save(settings);
-    } else {
-        save(GetCurrentSettings());
-    }
+    ForEachSettings(all, [&folder](CDV_VrimCutterSettings& settings) {
+        settings.SaveBladePresets(folder);
+        settings.SaveMaterialPresets(folder);
+    });
     return true;
 }
 

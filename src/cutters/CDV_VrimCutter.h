@@ -187,6 +187,8 @@ public:
     std::vector<CDV_String*> m_vecSubModelNames;          // owned
 
 protected:
+    // Runs the action on the current record, or on every registered one with `all`.
+    void ForEachSettings(bool all, const std::function<void(CDV_VrimCutterSettings&)>& action);
     // The current record's units per inch (1016 without a record).
     double GetUnitsX();
     double GetUnitsY();

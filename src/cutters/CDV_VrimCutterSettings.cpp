@@ -98,17 +98,16 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
         SetLineDefaults(9600, kVrimLineHardwareHandshake);
         m_nLastConnection = kVrimLastUsb;
     }
-    if (flags & kVrimDefaultsPorts) {
-        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
-        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
-        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
-        m_Ports[kVrimPortSlotPrinter].Reset(kVrimPortPrinter);
-        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
-        m_Ports[kVrimPortSlotBluetoothLE].Reset(kVrimPortBluetoothLE);
-        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
-        m_Ports[kVrimPortSlotAirPrint].Reset(kVrimPortAirPrint);
-        m_Ports[kVrimPortSlotTcp].Reset(kVrimPortTcp);
-    }
+    if (flags & kVrimDefaultsPorts)
+        ResetPorts({{kVrimPortSlotUsb, kVrimPortUsb},
+                    {kVrimPortSlotSerial, kVrimPortSerial},
+                    {kVrimPortSlotParallel, kVrimPortParallel},
+                    {kVrimPortSlotPrinter, kVrimPortPrinter},
+                    {kVrimPortSlotBluetooth, kVrimPortBluetooth},
+                    {kVrimPortSlotBluetoothLE, kVrimPortBluetoothLE},
+                    {kVrimPortSlotLocalNet, kVrimPortLocalNet},
+                    {kVrimPortSlotAirPrint, kVrimPortAirPrint},
+                    {kVrimPortSlotTcp, kVrimPortTcp}});
     if (flags & kVrimDefaultsCutMode)
         m_nCutMode = 0;
     if (flags & kVrimDefaultsCurveResolution)
@@ -137,6 +136,13 @@ void CDV_VrimCutterSettings::SetDefaults(uint64_t flags)
         m_bUseMoveSpeed = false;
         m_nMoveSpeed = 5;
     }
+}
+
+void CDV_VrimCutterSettings::ResetPorts(std::initializer_list<std::pair<int, uint32_t>> slots)
+{
+    for (const auto& slot : slots)
+        if (slot.first >= 0 && slot.first < kVrimPortSlotCount)
+            m_Ports[slot.first].Reset(slot.second);
 }
 
 void CDV_VrimCutterSettings::SetLineDefaults(int64_t baud, int64_t flow)

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,6 +422,8 @@ protected:
     // The line configuration's defaults: the baud rate, no parity, 8 data bits with XON 0x11 and
     // XOFF 0x13, the flow-control word.
     void SetLineDefaults(int64_t baud, int64_t flow);
+    // Resets the port records of the given slots, each with its port type.
+    void ResetPorts(std::initializer_list<std::pair<int, uint32_t>> slots);
     // Adds the snapshot entry of the tools and the line configuration.
     void CaptureExtraState(SAVE_STATE& state);
     // The label of a blade preset in the blade preset list.

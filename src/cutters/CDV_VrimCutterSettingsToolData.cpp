@@ -7,6 +7,32 @@
 
 // The operations that ask the owning settings record are in CDV_VrimCutterSettingsToolDataOwner.cpp.
 
+namespace {
+
+// The values a material preset and a tool record exchange one to one.
+struct ToolValue
+{
+    uint64_t bit;
+    int64_t CDV_VrimCutMaterialPreset::*preset;
+    int64_t CDV_VrimCutterSettingsToolData::*tool;
+};
+
+constexpr ToolValue kToolValues[] = {
+    {kVrimPresetPasses, &CDV_VrimCutMaterialPreset::m_nPasses, &CDV_VrimCutterSettingsToolData::m_nPasses},
+    {kVrimPresetSpeed, &CDV_VrimCutMaterialPreset::m_nSpeed, &CDV_VrimCutterSettingsToolData::m_nSpeed},
+    {kVrimPresetPressure, &CDV_VrimCutMaterialPreset::m_nPressure, &CDV_VrimCutterSettingsToolData::m_nPressure},
+    {kVrimPresetSecondPressure, &CDV_VrimCutMaterialPreset::m_nSecondPressure,
+     &CDV_VrimCutterSettingsToolData::m_nSecondPressure},
+    {kVrimPresetQuality, &CDV_VrimCutMaterialPreset::m_nQualityIndex, &CDV_VrimCutterSettingsToolData::m_nQualityIndex},
+    {kVrimPresetMoveSpeed, &CDV_VrimCutMaterialPreset::m_nMoveSpeed, &CDV_VrimCutterSettingsToolData::m_nUpSpeed},
+    {kVrimPresetLiftSpeed, &CDV_VrimCutMaterialPreset::m_nLiftSpeed, &CDV_VrimCutterSettingsToolData::m_nLiftSpeed},
+    {kVrimPresetPlungeSpeed, &CDV_VrimCutMaterialPreset::m_nPlungeSpeed, &CDV_VrimCutterSettingsToolData::m_nPlungeSpeed},
+    {kVrimPresetStartDepth, &CDV_VrimCutMaterialPreset::m_nStartDepth, &CDV_VrimCutterSettingsToolData::m_nDepth0},
+    {kVrimPresetEndDepth, &CDV_VrimCutMaterialPreset::m_nEndDepth, &CDV_VrimCutterSettingsToolData::m_nDepth1},
+};
+
+}  // namespace
+
 CDV_VrimCutterSettingsToolData::CDV_VrimCutterSettingsToolData(CDV_VrimCutterSettings* owner, int64_t toolIndex,
                                                                int32_t kind)
     : m_nToolIndex(toolIndex), m_pOwner(owner), m_nKind(kind)
@@ -69,28 +95,9 @@ void CDV_VrimCutterSettingsToolData::ApplyMaterialPreset(const CDV_VrimCutMateri
         m_dOvercut = static_cast<double>(preset->m_nOvercut);
     else if (preset->Has(kVrimPresetOvercutIndex))
         m_nOvercutIndex = preset->m_nOvercutIndex;
-    struct
-    {
-        uint64_t bit;
-        const int64_t CDV_VrimCutMaterialPreset::*from;
-        int64_t CDV_VrimCutterSettingsToolData::*to;
-    } const values[] = {
-        {kVrimPresetPasses, &CDV_VrimCutMaterialPreset::m_nPasses, &CDV_VrimCutterSettingsToolData::m_nPasses},
-        {kVrimPresetSpeed, &CDV_VrimCutMaterialPreset::m_nSpeed, &CDV_VrimCutterSettingsToolData::m_nSpeed},
-        {kVrimPresetPressure, &CDV_VrimCutMaterialPreset::m_nPressure, &CDV_VrimCutterSettingsToolData::m_nPressure},
-        {kVrimPresetSecondPressure, &CDV_VrimCutMaterialPreset::m_nSecondPressure,
-         &CDV_VrimCutterSettingsToolData::m_nSecondPressure},
-        {kVrimPresetQuality, &CDV_VrimCutMaterialPreset::m_nQualityIndex, &CDV_VrimCutterSettingsToolData::m_nQualityIndex},
-        {kVrimPresetMoveSpeed, &CDV_VrimCutMaterialPreset::m_nMoveSpeed, &CDV_VrimCutterSettingsToolData::m_nUpSpeed},
-        {kVrimPresetLiftSpeed, &CDV_VrimCutMaterialPreset::m_nLiftSpeed, &CDV_VrimCutterSettingsToolData::m_nLiftSpeed},
-        {kVrimPresetPlungeSpeed, &CDV_VrimCutMaterialPreset::m_nPlungeSpeed,
-         &CDV_VrimCutterSettingsToolData::m_nPlungeSpeed},
-        {kVrimPresetStartDepth, &CDV_VrimCutMaterialPreset::m_nStartDepth, &CDV_VrimCutterSettingsToolData::m_nDepth0},
-        {kVrimPresetEndDepth, &CDV_VrimCutMaterialPreset::m_nEndDepth, &CDV_VrimCutterSettingsToolData::m_nDepth1},
-    };
-    for (const auto& v : values)
+    for (const ToolValue& v : kToolValues)
         if (preset->Has(v.bit))
-            this->*v.to = preset->*v.from;
+            this->*v.tool = preset->*v.preset;
     if (preset->Has(kVrimPresetHolder))
         ChooseBladePresetFor(*preset);
 }
@@ -102,36 +109,18 @@ void CDV_VrimCutterSettingsToolData::StoreToMaterialPreset(CDV_VrimCutMaterialPr
     auto wants = [&](uint64_t bit) { return all || preset->Has(bit); };
     if (wants(kVrimPresetBladeDepth))
         preset->m_nBladeDepth = m_nBladeDepth;
+    // The index forms only where the preset does not carry the value form.
     if (wants(kVrimPresetBladeOffset))
         preset->m_nBladeOffset = static_cast<int64_t>(m_dBladeOffset);
-    else if (preset->Has(kVrimPresetBladeOffsetIndex))
+    if (!preset->Has(kVrimPresetBladeOffset) && preset->Has(kVrimPresetBladeOffsetIndex))
         preset->m_nBladeOffsetIndex = m_nBladeOffsetIndex;
     if (wants(kVrimPresetOvercut))
         preset->m_nOvercut = static_cast<int64_t>(m_dOvercut);
-    else if (preset->Has(kVrimPresetOvercutIndex))
+    if (!preset->Has(kVrimPresetOvercut) && preset->Has(kVrimPresetOvercutIndex))
         preset->m_nOvercutIndex = m_nOvercutIndex;
-    struct
-    {
-        uint64_t bit;
-        int64_t CDV_VrimCutMaterialPreset::*to;
-        int64_t CDV_VrimCutterSettingsToolData::*from;
-    } const values[] = {
-        {kVrimPresetPasses, &CDV_VrimCutMaterialPreset::m_nPasses, &CDV_VrimCutterSettingsToolData::m_nPasses},
-        {kVrimPresetSpeed, &CDV_VrimCutMaterialPreset::m_nSpeed, &CDV_VrimCutterSettingsToolData::m_nSpeed},
-        {kVrimPresetPressure, &CDV_VrimCutMaterialPreset::m_nPressure, &CDV_VrimCutterSettingsToolData::m_nPressure},
-        {kVrimPresetSecondPressure, &CDV_VrimCutMaterialPreset::m_nSecondPressure,
-         &CDV_VrimCutterSettingsToolData::m_nSecondPressure},
-        {kVrimPresetQuality, &CDV_VrimCutMaterialPreset::m_nQualityIndex, &CDV_VrimCutterSettingsToolData::m_nQualityIndex},
-        {kVrimPresetMoveSpeed, &CDV_VrimCutMaterialPreset::m_nMoveSpeed, &CDV_VrimCutterSettingsToolData::m_nUpSpeed},
-        {kVrimPresetLiftSpeed, &CDV_VrimCutMaterialPreset::m_nLiftSpeed, &CDV_VrimCutterSettingsToolData::m_nLiftSpeed},
-        {kVrimPresetPlungeSpeed, &CDV_VrimCutMaterialPreset::m_nPlungeSpeed,
-         &CDV_VrimCutterSettingsToolData::m_nPlungeSpeed},
-        {kVrimPresetStartDepth, &CDV_VrimCutMaterialPreset::m_nStartDepth, &CDV_VrimCutterSettingsToolData::m_nDepth0},
-        {kVrimPresetEndDepth, &CDV_VrimCutMaterialPreset::m_nEndDepth, &CDV_VrimCutterSettingsToolData::m_nDepth1},
-    };
-    for (const auto& v : values)
+    for (const ToolValue& v : kToolValues)
         if (wants(v.bit))
-            preset->*v.to = this->*v.from;
+            preset->*v.preset = this->*v.tool;
 }
 
 void CDV_VrimCutterSettingsToolData::ApplyBladePreset(const CDV_VrimBladePreset* bladePreset)

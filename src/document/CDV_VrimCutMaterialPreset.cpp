@@ -42,11 +42,6 @@ constexpr IntAttribute kOptionalIntegers[] = {
     kAfterToolOption[2], kAfterToolOption[3], kAfterToolOption[4], kAfterToolOption[5],
 };
 
-const char* TypeText(int32_t type)
-{
-    return type == 0 ? "cut" : type == 1 ? "draw" : "";
-}
-
 void WriteIntAttribute(CDV_XmlWriter& writer, const char* name, int64_t value)
 {
     writer.WriteString("\" ").WriteString(name).WriteString("=\"").WriteInt64(value);
@@ -57,8 +52,25 @@ void WriteBoolAttribute(CDV_XmlWriter& writer, const char* name, bool value)
     writer.WriteString("\" ").WriteString(name).WriteString("=\"").WriteBool(value);
 }
 
-// prefix + suffix, cut to 255 bytes.
-std::string PrefsKey(const char* prefix, const char* suffix)
+}  // namespace
+
+const char* GetPresetTypeText(int32_t type)
+{
+    return type == 0 ? "cut" : type == 1 ? "draw" : "";
+}
+
+bool PresetTypeFromText(const std::string& text, int32_t& type)
+{
+    if (text == "cut")
+        type = 0;
+    else if (text == "draw")
+        type = 1;
+    else
+        return false;
+    return true;
+}
+
+std::string MakePresetPrefsKey(const char* prefix, const char* suffix)
 {
     std::string key = prefix ? prefix : "";
     key += suffix;
@@ -67,7 +79,22 @@ std::string PrefsKey(const char* prefix, const char* suffix)
     return key;
 }
 
-}  // namespace
+void WritePresetNameAndType(CDV_PrefsManager& store, const char* prefix, const CDV_String& name, int32_t type)
+{
+    store.SetString(MakePresetPrefsKey(prefix, "_name").c_str(), name.GetBuffer());
+    if (type == 0 || type == 1)
+        store.SetString(MakePresetPrefsKey(prefix, "_type").c_str(), GetPresetTypeText(type));
+}
+
+void ReadPresetNameAndType(CDV_PrefsManager& store, const char* prefix, CDV_String& name, int32_t& type)
+{
+    char buffer[256];
+    if (store.GetStringBuffer(MakePresetPrefsKey(prefix, "_name").c_str(), buffer, sizeof buffer))
+        name.Assign(buffer);
+    std::string text;
+    if (store.GetString(MakePresetPrefsKey(prefix, "_type").c_str(), text) && text == "cut")
+        type = 0;
+}
 
 CDV_VrimCutMaterialPreset::CDV_VrimCutMaterialPreset() = default;
 
@@ -189,13 +216,8 @@ bool CDV_VrimCutMaterialPreset::ReadXml(const CDV_XmlNode& element)
         m_bCreasing = value.GetBoolValue(false);
         m_nPresenceMask |= kVrimPresetCreasing;
     }
-    if (attributes.GetAttribute("type", value)) {
-        const std::string text = value.GetStdStringValue();
-        if (text == "cut")
-            m_nType = 0;
-        else if (text == "draw")
-            m_nType = 1;
-    }
+    if (attributes.GetAttribute("type", value))
+        PresetTypeFromText(value.GetStdStringValue(), m_nType);
     return true;
 }
 
@@ -206,7 +228,7 @@ void CDV_VrimCutMaterialPreset::WriteXml(CDV_XmlWriter& writer) const
         WriteIntAttribute(writer, "speed", m_nSpeed);
     if (Has(kVrimPresetPressure))
         WriteIntAttribute(writer, "pressure", m_nPressure);
-    writer.WriteString("\" type=\"").WriteString(TypeText(m_nType));
+    writer.WriteString("\" type=\"").WriteString(GetPresetTypeText(m_nType));
     if (Has(kVrimPresetHolder))
         writer.WriteString("\" h=\"").WriteEscapedString(m_strHolder, 0);
     if (Has(kVrimPresetBladeDepth))
@@ -226,23 +248,16 @@ void CDV_VrimCutMaterialPreset::WriteXml(CDV_XmlWriter& writer) const
 
 void CDV_VrimCutMaterialPreset::WritePrefs(CDV_PrefsManager& store, const char* prefix) const
 {
-    store.SetString(PrefsKey(prefix, "_name").c_str(), m_strName.GetBuffer());
-    store.SetLong(PrefsKey(prefix, "_pressure").c_str(), m_nPressure);
-    store.SetLong(PrefsKey(prefix, "_speed").c_str(), m_nSpeed);
-    if (m_nType == 0 || m_nType == 1)
-        store.SetString(PrefsKey(prefix, "_type").c_str(), TypeText(m_nType));
+    store.SetLong(MakePresetPrefsKey(prefix, "_pressure").c_str(), m_nPressure);
+    store.SetLong(MakePresetPrefsKey(prefix, "_speed").c_str(), m_nSpeed);
+    WritePresetNameAndType(store, prefix, m_strName, m_nType);
 }
 
 void CDV_VrimCutMaterialPreset::ReadPrefs(CDV_PrefsManager& store, const char* prefix)
 {
-    char name[256];
-    if (store.GetStringBuffer(PrefsKey(prefix, "_name").c_str(), name, sizeof name))
-        m_strName.Assign(name);
-    store.GetLong(PrefsKey(prefix, "_pressure").c_str(), m_nPressure);
-    store.GetLong(PrefsKey(prefix, "_speed").c_str(), m_nSpeed);
-    std::string type;
-    if (store.GetString(PrefsKey(prefix, "_type").c_str(), type) && type == "cut")
-        m_nType = 0;
+    ReadPresetNameAndType(store, prefix, m_strName, m_nType);
+    store.GetLong(MakePresetPrefsKey(prefix, "_pressure").c_str(), m_nPressure);
+    store.GetLong(MakePresetPrefsKey(prefix, "_speed").c_str(), m_nSpeed);
 }
 
 namespace {

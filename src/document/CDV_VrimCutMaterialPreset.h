@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/CDV_String.h"
 
@@ -42,6 +43,18 @@ enum : uint64_t
 // The presence mask of a preset built with values: speed, pressure and msp.
 constexpr uint64_t kVrimPresetValuesMask = kVrimPresetSpeed | kVrimPresetPressure | kVrimPresetMoveSpeed;
 
+// What the material and the blade presets share in their elements and preference keys.
+// The type's text: "cut" for 0, "draw" for 1, empty for any other value.
+const char* GetPresetTypeText(int32_t type);
+// The type of a text compared exactly: "cut" 0, "draw" 1; false (type unchanged) for another.
+bool PresetTypeFromText(const std::string& text, int32_t& type);
+// A preference key: the prefix followed by the suffix, at most 255 bytes.
+std::string MakePresetPrefsKey(const char* prefix, const char* suffix);
+// The name under prefix + "_name" and, for a cut or draw preset, the type's text under "_type".
+void WritePresetNameAndType(CDV_PrefsManager& store, const char* prefix, const CDV_String& name, int32_t type);
+// Reads them back: the name (up to 255 bytes) when stored; the type becomes cut only for "cut".
+void ReadPresetNameAndType(CDV_PrefsManager& store, const char* prefix, CDV_String& name, int32_t& type);
+
 class CDV_VrimCutMaterialPreset
 {
 public:
@@ -53,8 +66,9 @@ public:
     CDV_VrimCutMaterialPreset(const char* name, int64_t speed, int64_t pressure, int32_t type,
                               int32_t number = 0);
     virtual ~CDV_VrimCutMaterialPreset() = default;
-    CDV_VrimCutMaterialPreset(const CDV_VrimCutMaterialPreset&) = delete;
-    CDV_VrimCutMaterialPreset& operator=(const CDV_VrimCutMaterialPreset&) = delete;
+    // Plain copies take every field as it is (CopyFrom takes only the other's present values).
+    CDV_VrimCutMaterialPreset(const CDV_VrimCutMaterialPreset&) = default;
+    CDV_VrimCutMaterialPreset& operator=(const CDV_VrimCutMaterialPreset&) = default;
 
     // A new preset with every field of this one (the further number excepted); the caller owns it.
     CDV_VrimCutMaterialPreset* Clone() const;

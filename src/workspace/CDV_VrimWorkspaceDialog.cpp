@@ -216,8 +216,7 @@ void CDV_VrimWorkspaceDialog::ScrollMatTo(int64_t x, int64_t y)
 
 std::string CDV_VrimWorkspaceDialog::GetMarkerFolder()
 {
-  const std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
-  return config.empty() ? std::string() : config + "/vrim";
+  return GetProgramConfigFolder();
 }
 
 bool CDV_VrimWorkspaceDialog::CheckMarkerFiles()

@@ -649,8 +649,7 @@ bool CDV_VrimWorkspaceUI::OpenCloudEntry(const CDV_Path& entry)
 
 std::string CDV_VrimWorkspaceUI::GetMakerFolder()
 {
-  const std::string data = GetXdgBaseFolder("XDG_DATA_HOME", ".local/share");
-  return data.empty() ? std::string() : data + "/vrim";
+  return GetProgramDataFolder();
 }
 
 std::string CDV_VrimWorkspaceUI::GetEditionDataFolder()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CutterTestSupport.h"
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_Path.h"
@@ -69,7 +70,8 @@ TEST(BladePreset, IsEqualAndCopy)
 
 TEST(BladePreset, PreferenceKeys)
 {
-    CDV_PrefsManager store("test.presets.blade");
+    cuttertest::ScopedPrefs prefs("test.presets.blade");
+    CDV_PrefsManager& store = *prefs;
     CDV_VrimBladePreset p("Deep", 30, 50, 3, 0);
     p.WritePrefs(store, "b0");
     std::string text;

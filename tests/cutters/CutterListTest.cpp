@@ -8,6 +8,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_Resources.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "support/TestSupport.h"
 
@@ -309,4 +311,17 @@ TEST_F(CutterLists, StartUpInstallsTheSupportedFamiliesWhenNoneAreRegistered)
     CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
     ASSERT_NE(FindCutterByKey(supported, "amcoza"), nullptr);
     EXPECT_EQ(FindCutterByCompany(supported, 3, -1), FindCutterByKey(supported, "amcoza"));
+}
+
+TEST_F(CutterLists, CutterFoldersFromAFolderSet)
+{
+    SetResourceFolderPath(m_folder.File("res"));
+    CDV_VrimAppFolders set;
+    set.GetFolder(kDV_AppFolderPrefs).SetPath(m_folder.File("Data/Ed/Prefs"));
+    set.GetFolder(kDV_AppFolderCutPlugins).SetPath(m_folder.File("docs/VRIMCutPlugins"));
+    CDV_VrimCutterFolders folders = GetCutterFolders(&set);
+    EXPECT_EQ(folders.m_Prefs.GetPathString(), m_folder.File("Data/Ed/Prefs"));
+    EXPECT_EQ(folders.m_CutPlugins.GetPathString(), m_folder.File("docs/VRIMCutPlugins"));
+    EXPECT_EQ(folders.m_InstallCutters.GetPathString(), m_folder.File("res/Setup/Init_Cutter.xml"));
+    SetResourceFolderPath("");
 }

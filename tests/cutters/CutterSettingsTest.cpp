@@ -286,28 +286,30 @@ TEST(CutterSettingsXml, PortWrappersAreReadWhateverTheOfferedKinds)
 
 TEST(CutterSettingsPrefs, KeysWithAPrefix)
 {
-    CDV_PrefsManager prefs("test.cutters.settingsprefs");
+    cuttertest::ScopedPrefs prefs("test.cutters.settingsprefs");
     FakeSettings s(nullptr, "X");
-    ASSERT_TRUE(s.SavePrefs(prefs, "abc"));
-    EXPECT_EQ(prefs.GetLongOr("abc_units_inchx", 0), 1016);
-    EXPECT_EQ(prefs.GetLongOr("abc_tool_surfaceh", 0), 300);
+    ASSERT_TRUE(s.SavePrefs(*prefs, "abc"));
+    EXPECT_EQ(prefs->GetLongOr("abc_units_inchx", 0), 1016);
+    EXPECT_EQ(prefs->GetLongOr("abc_tool_surfaceh", 0), 300);
     CDV_String text;
-    ASSERT_TRUE(prefs.GetString("abc_aftercut", text));
+    ASSERT_TRUE(prefs->GetString("abc_aftercut", text));
     EXPECT_STREQ(text.GetBuffer(), "rewind");
-    ASSERT_TRUE(prefs.GetString("abc_last_connection_type", text));
+    ASSERT_TRUE(prefs->GetString("abc_last_connection_type", text));
     EXPECT_STREQ(text.GetBuffer(), "usb");
-    ASSERT_TRUE(prefs.GetString("abc_comm_speed", text));
+    ASSERT_TRUE(prefs->GetString("abc_comm_speed", text));
     EXPECT_STREQ(text.GetBuffer(), "fast");
-    ASSERT_TRUE(prefs.GetString("abc_origin_curve_resolution", text));
+    ASSERT_TRUE(prefs->GetString("abc_origin_curve_resolution", text));
     EXPECT_STREQ(text.GetBuffer(), "normal");
-    ASSERT_TRUE(prefs.GetString("abc_cutmode", text));
+    ASSERT_TRUE(prefs->GetString("abc_cutmode", text));
     EXPECT_STREQ(text.GetBuffer(), "wysiwyg");
-    EXPECT_EQ(prefs.GetDoubleOr("abc_aftercut_advance", 0.0), 1.0);
-    EXPECT_TRUE(prefs.HasKey("abc_last_com_port_usb"));
-    EXPECT_FALSE(prefs.HasKey("abc_last_com_port_serial"));
-    EXPECT_EQ(prefs.GetLongOr("abc_preview_speedv", 0), 5);
+    EXPECT_EQ(prefs->GetDoubleOr("abc_aftercut_advance", 0.0), 1.0);
+    EXPECT_TRUE(prefs->HasKey("abc_last_com_port_usb"));
+    EXPECT_FALSE(prefs->HasKey("abc_last_com_port_serial"));
+    EXPECT_EQ(prefs->GetLongOr("abc_preview_speedv", 0), 5);
 
-    CDV_PrefsManager other("test.cutters.settingsprefs.airprint");
+    CDV_PrefsManager& other = *prefs;
+    other.DeleteKey("abc_last_connection_type");
+    other.DeleteKey("abc_cutmode");
     s.m_nLastConnection = kVrimLastAirPrint;
     s.m_nCutMode = 9;
     s.SavePrefs(other, "abc");
@@ -318,11 +320,11 @@ TEST(CutterSettingsPrefs, KeysWithAPrefix)
 
 TEST(CutterSettingsPrefs, LongPrefixesAreCut)
 {
-    CDV_PrefsManager prefs("test.cutters.settingsprefs.long");
+    cuttertest::ScopedPrefs prefs("test.cutters.settingsprefs.long");
     FakeSettings s(nullptr, "X");
     const std::string prefix(125, 'p');
-    s.SavePrefs(prefs, prefix.c_str());
-    EXPECT_TRUE(prefs.HasKey((prefix + "_u").c_str()));
+    s.SavePrefs(*prefs, prefix.c_str());
+    EXPECT_TRUE(prefs->HasKey((prefix + "_u").c_str()));
 }
 
 TEST(CutterSettingsSnapshot, RestoreBringsBackWhatTheModelElementCarries)

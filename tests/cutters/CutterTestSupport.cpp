@@ -78,6 +78,21 @@ std::string Attr(const CDV_XmlNode& element, const char* name, bool* present)
     return found ? value.GetStdStringValue() : std::string();
 }
 
+ScopedPrefs::ScopedPrefs(const char* applicationId)
+    : m_pFolder(std::make_unique<vrimtest::TempDir>()),
+      m_pConfig(std::make_unique<vrimtest::ScopedEnv>("XDG_CONFIG_HOME", m_pFolder->File("config")))
+{
+    CDV_PrefsManager::ResetAllForTesting();
+    m_pPrefs = std::make_unique<CDV_PrefsManager>(applicationId);
+}
+
+ScopedPrefs::~ScopedPrefs()
+{
+    m_pPrefs.reset();
+    CDV_PrefsManager::ResetAllForTesting();
+    m_pConfig.reset();
+}
+
 FakeSettings::FakeSettings(CDV_VrimCutter* cutter, const char* model, bool withMarks)
     : CDV_VrimCutterSettings(cutter, model)
 {

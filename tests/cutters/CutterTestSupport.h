@@ -11,7 +11,9 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_XmlReader.h"
+#include "support/TestSupport.h"
 #include "foundation/CDV_XmlWriter.h"
 
 namespace cuttertest {
@@ -37,6 +39,22 @@ private:
 
 // The value of the attribute of an element ("" when missing) and whether it is there.
 std::string Attr(const CDV_XmlNode& element, const char* name, bool* present = nullptr);
+
+// A preferences store of its own: the configuration folder points into a temporary folder
+// while it lives, so that nothing reaches the user's preferences.
+class ScopedPrefs
+{
+public:
+    explicit ScopedPrefs(const char* applicationId);
+    ~ScopedPrefs();
+    CDV_PrefsManager& operator*() { return *m_pPrefs; }
+    CDV_PrefsManager* operator->() { return m_pPrefs.get(); }
+
+private:
+    std::unique_ptr<vrimtest::TempDir> m_pFolder;
+    std::unique_ptr<vrimtest::ScopedEnv> m_pConfig;
+    std::unique_ptr<CDV_PrefsManager> m_pPrefs;
+};
 
 // A settings record with a mark set of its own when asked.
 class FakeSettings : public CDV_VrimCutterSettings

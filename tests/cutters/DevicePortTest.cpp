@@ -115,7 +115,8 @@ TEST(DevicePort, DisplayTextAndCompleteness)
 
 TEST(DevicePort, PrefsKeysUseThePreferenceWord)
 {
-    CDV_PrefsManager prefs("test.cutters.deviceport");
+    cuttertest::ScopedPrefs store("test.cutters.deviceport");
+    CDV_PrefsManager& prefs = *store;
     ASSERT_TRUE(MakePort(kVrimPortTcp, 9100, "10.0.0.2", "Net").SavePrefs(prefs, "abc"));
     int64_t port = 0;
     CDV_String path, name;

@@ -117,9 +117,11 @@ TEST_F(ToolDataTest, StoringValuesIntoAPreset)
     EXPECT_EQ(preset.m_nSpeed, 15);
     EXPECT_EQ(preset.m_nLiftSpeed, 1);      // not present: left alone
     const uint64_t mask = preset.m_nPresenceMask;
+    tool.m_nOvercutIndex = 6;
     tool.StoreToMaterialPreset(&preset, true);
     EXPECT_EQ(preset.m_nPresenceMask, mask);
     EXPECT_EQ(preset.m_nOvercut, -3);
+    EXPECT_EQ(preset.m_nOvercutIndex, 6);  // its value form is absent: the index form too
     EXPECT_EQ(preset.m_nLiftSpeed, 9);
     EXPECT_EQ(preset.m_nBladeOffsetIndex, 0);  // the value form is written instead
 }

@@ -235,7 +235,12 @@ TEST(CutMaterialPreset, CloneCopiesEveryField)
 
 TEST(CutMaterialPreset, PreferenceKeys)
 {
-    CDV_PrefsManager store("test.presets.material");
+    // The preferences live in a configuration folder of the test's own.
+    vrimtest::TempDir config;
+    vrimtest::ScopedEnv configHome("XDG_CONFIG_HOME", config.Str());
+    CDV_PrefsManager::ResetAllForTesting();
+    std::unique_ptr<CDV_PrefsManager> holder = std::make_unique<CDV_PrefsManager>("test.presets.material");
+    CDV_PrefsManager& store = *holder;
     CDV_VrimCutMaterialPreset p("Paper", 11, 22, 1);
     p.WritePrefs(store, "m0");
     std::string text;
@@ -264,6 +269,8 @@ TEST(CutMaterialPreset, PreferenceKeys)
     CDV_VrimCutMaterialPreset odd("Odd", 1, 1, 4);
     odd.WritePrefs(store, "m1");
     EXPECT_FALSE(store.HasKey("m1_type"));
+    holder.reset();
+    CDV_PrefsManager::ResetAllForTesting();
 }
 
 }  // namespace

@@ -347,3 +347,42 @@ TEST_F(CommandDispatchTest, OptionKeyTurnsLoggingOnAndMarkersGoOnlyWhenPresent)
 }
 
 }  // namespace
+
+namespace {
+
+class LayoutWorkspace : public CDV_VrimWorkspaceDialog5
+{
+public:
+  std::vector<std::string> m_calls;
+  void ApplyBasicLayout() override { m_calls.push_back("basic"); }
+  void ApplyAdvancedLayout() override { m_calls.push_back("advanced"); }
+  bool ApplyWorkspaceRecord(int64_t index) override
+  {
+    m_calls.push_back("custom " + std::to_string(index));
+    return true;
+  }
+};
+
+TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
+{
+  for (int i = 0; i < 6; ++i)
+  {
+    auto* record = new CDV_VrimWorkspaceRecord;
+    record->m_sName = "L" + std::to_string(i);
+    ApplicationSettings().AddWorkspace(record);
+  }
+  struct Case
+  {
+    int64_t current;
+    const char* expected;
+  };
+  for (const Case& c : {Case{105, "custom 5"}, Case{106, "advanced"}, Case{1, "advanced"}, Case{0, "basic"}})
+  {
+    ApplicationSettings().SetInt("current_workspace", c.current);
+    LayoutWorkspace workspace;
+    workspace.FinishStart();
+    EXPECT_EQ(workspace.m_calls, std::vector<std::string>{c.expected}) << c.current;
+  }
+}
+
+}  // namespace

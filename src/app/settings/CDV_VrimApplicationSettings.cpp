@@ -315,38 +315,6 @@ SDV_SettingsListHooks& ListHooks()
   return s_hooks;
 }
 
-// XDG_DOCUMENTS_DIR from the environment or from user-dirs.dirs, else ~/Documents.
-std::string DocumentsFolder()
-{
-  const char* value = std::getenv("XDG_DOCUMENTS_DIR");
-  if (value && value[0] == '/')
-    return value;
-  const std::string config = GetXdgBaseFolder("XDG_CONFIG_HOME", ".config");
-  const char* home = std::getenv("HOME");
-  if (FILE* file = config.empty() ? nullptr : std::fopen((config + "/user-dirs.dirs").c_str(), "r"))
-  {
-    char line[1024];
-    std::string found;
-    while (std::fgets(line, sizeof(line), file))
-    {
-      std::string text(line);
-      const std::string prefix = "XDG_DOCUMENTS_DIR=\"";
-      if (text.rfind(prefix, 0) != 0)
-        continue;
-      const size_t end = text.find('"', prefix.size());
-      if (end == std::string::npos)
-        continue;
-      found = text.substr(prefix.size(), end - prefix.size());
-      if (found.rfind("$HOME", 0) == 0 && home)
-        found = std::string(home) + found.substr(5);
-    }
-    std::fclose(file);
-    if (!found.empty() && found[0] == '/')
-      return found;
-  }
-  return home && home[0] == '/' ? std::string(home) + "/Documents" : std::string();
-}
-
 const char* const kContentFolderNames[] = {"My Designs",     "My Projects",      "Project Downloads",
                                            "My Patterns",    "My Mats",          "Font Downloads",
                                            "Design Downloads", "Pattern Downloads"};
@@ -515,7 +483,20 @@ const std::vector<SDV_SnapEntry>& GetSnapTable()
 
 std::string GetUserDocumentsFolder()
 {
-  return DocumentsFolder();
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderDocuments, kDV_UserDomain, folder) ? folder : std::string();
+}
+
+std::string GetProgramDataFolder()
+{
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderApplicationSupport, kDV_UserDomain, folder) ? folder + "/vrim" : std::string();
+}
+
+std::string GetProgramConfigFolder()
+{
+  std::string folder;
+  return GetSpecialFolderPath(kDV_FolderPreferences, kDV_UserDomain, folder) ? folder + "/vrim" : std::string();
 }
 
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks)
@@ -568,7 +549,7 @@ void CDV_VrimApplicationSettings::ApplyDefaults()
   m_sDateFormat = "MM-DD-YYYY";
   const std::string appFolder = GetExecutableFolderPath();
   m_AppFolder.SetPath(appFolder);
-  m_UserDataFolder.SetPath(DocumentsFolder());
+  m_UserDataFolder.SetPath(GetUserDocumentsFolder());
   SetContentFolders(false);
   const std::string shared = GetSharedUsersFolder();
   m_UserLibraryFolder.SetPath(shared.empty() ? std::string() : shared + "/Vandrel/Library");
@@ -606,52 +587,58 @@ EDV_SettingKind CDV_VrimApplicationSettings::GetKind(const char* key) const
   return value ? value->m_kind : EDV_SettingKind::Bool;
 }
 
-bool CDV_VrimApplicationSettings::GetBool(const char* key) const
+template <class T>
+T CDV_VrimApplicationSettings::Read(const char* key, T Value::*field) const
 {
   const Value* value = Find(key);
-  return value && value->m_b;
+  return value ? value->*field : T();
+}
+
+template <class T>
+void CDV_VrimApplicationSettings::Write(const char* key, T Value::*field, const T& data)
+{
+  if (Value* value = Find(key))
+    value->*field = data;
+}
+
+bool CDV_VrimApplicationSettings::GetBool(const char* key) const
+{
+  return Read(key, &Value::m_b);
 }
 
 void CDV_VrimApplicationSettings::SetBool(const char* key, bool b)
 {
-  if (Value* value = Find(key))
-    value->m_b = b;
+  Write(key, &Value::m_b, b);
 }
 
 int64_t CDV_VrimApplicationSettings::GetInt(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_n : 0;
+  return Read(key, &Value::m_n);
 }
 
 void CDV_VrimApplicationSettings::SetInt(const char* key, int64_t n)
 {
-  if (Value* value = Find(key))
-    value->m_n = n;
+  Write(key, &Value::m_n, n);
 }
 
 double CDV_VrimApplicationSettings::GetDouble(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_f : 0.0;
+  return Read(key, &Value::m_f);
 }
 
 void CDV_VrimApplicationSettings::SetDouble(const char* key, double f)
 {
-  if (Value* value = Find(key))
-    value->m_f = f;
+  Write(key, &Value::m_f, f);
 }
 
 std::string CDV_VrimApplicationSettings::GetString(const char* key) const
 {
-  const Value* value = Find(key);
-  return value ? value->m_s : std::string();
+  return Read(key, &Value::m_s);
 }
 
 void CDV_VrimApplicationSettings::SetString(const char* key, const std::string& s)
 {
-  if (Value* value = Find(key))
-    value->m_s = s;
+  Write(key, &Value::m_s, s);
 }
 
 bool CDV_VrimApplicationSettings::SetCodeText(const char* key, const char* text)

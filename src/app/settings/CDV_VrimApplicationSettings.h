@@ -221,6 +221,11 @@ private:
   };
   Value* Find(const char* key);
   const Value* Find(const char* key) const;
+  // A field of a stored value (its default when the key is unknown), and its change.
+  template <class T>
+  T Read(const char* key, T Value::*field) const;
+  template <class T>
+  void Write(const char* key, T Value::*field, const T& data);
 
   std::map<std::string, Value> m_Values;
 };
@@ -259,11 +264,8 @@ struct SDV_SettingsListHooks
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks);
 const SDV_SettingsListHooks& GetSettingsListHooks();
 
-// An XDG base folder: the variable when it names an absolute path, else the folder relative to
-// the home folder ("config" gives $XDG_CONFIG_HOME or ~/.config). Empty without a home folder.
-std::string GetXdgBaseFolder(const char* variable, const char* homeRelative);
-
-// The folders the defaults name: the user's documents folder (XDG), and the shared "Vandrel"
-// folder of all users (the program's XDG data folder here).
+// The user's documents folder (XDG user-dirs), the program's data folder ($XDG_DATA_HOME/vrim)
+// and its configuration folder ($XDG_CONFIG_HOME/vrim); empty when they cannot be named.
 std::string GetUserDocumentsFolder();
-std::string GetSharedUsersFolder();
+std::string GetProgramDataFolder();
+std::string GetProgramConfigFolder();

@@ -5,131 +5,190 @@
 
 namespace {
 
+using Row = CDV_VrimDefaultRow;
+using S = CDV_VrimCutterSettings;
+
+// What distinguishes the AM.CO.ZA classes.
+struct AmCoZaValues
+{
+    int32_t commandLanguage = 1;
+    int64_t baud = 9600;
+    int64_t flow = 12;
+    int64_t units = 1000;
+    int32_t regMarkType = 1;
+    const char* markClass = "CDV_VrimRegMarksTerrak";
+    bool sensorMarks = false;  // the machine reads the marks (mode 2, force-scan flag)
+    uint64_t kindWord = 2;
+    uint64_t capabilities = 0x102fad7f;
+    int64_t toolCount = 1;
+};
+
 // The mark layout "3tbr" that the Terrak-style sets get.
 constexpr int32_t kMarkType3tbr = 13;
 
-CDV_VrimAmCoZaValues Values(int32_t commandLanguage, int64_t baud, int64_t flow, int64_t units)
+CDV_VrimModelTable MakeTable(const AmCoZaValues& v)
 {
-    CDV_VrimAmCoZaValues values;
-    values.m_nCommandLanguage = commandLanguage;
-    values.m_nBaud = baud;
-    values.m_nFlow = flow;
-    values.m_nUnits = units;
+    CDV_VrimModelTable table;
+    table.m_vecConstructor = {
+        VrimOrBits(&S::m_nDialogFeatures, v.sensorMarks ? 0x4008007 : 0x8007),
+        VrimOrBits(&S::m_nCapabilities, v.capabilities),
+        VrimOrBits(&S::m_nCapabilitiesEx, 0x40),
+        VrimDefault<uint64_t>(0, &S::m_nModelFlags, v.kindWord),
+        VrimDefault<int32_t>(0, &S::m_nCommandLanguage, v.commandLanguage),
+        VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, v.sensorMarks ? 1 : 0),
+        VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount),
+    };
+    table.m_vecDefaults = {
+        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
+        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
+        VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter),
+        VrimDefault<int32_t>(0, &S::m_nLastConnection, kVrimLastUsb),
+        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
+        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
+        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, v.units),
+        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, v.units),
+        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchY, v.units),
+        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetX, 0),
+        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetY, 0),
+        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 28),
+        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 33),
+        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, true),
+        VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, 0),
+        VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, v.regMarkType),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb2, kVrimPortUsbLocation),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet),
+        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotTcp, kVrimPortTcp),
+        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineBaud, v.baud),
+        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineParity, 0),
+        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFormat, kVrimLineDefaultFormat),
+        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFlow, v.flow),
+        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineTcpPort, 9100),
+    };
+    table.m_nRegMarkMode = v.sensorMarks ? 2 : 1;
+    table.m_pszMarkClass = v.markClass;
+    table.m_nMarkType = v.sensorMarks ? 0 : kMarkType3tbr;
+    return table;
+}
+
+AmCoZaValues Values(int32_t commandLanguage, int64_t baud, int64_t flow, int64_t units)
+{
+    AmCoZaValues values;
+    values.commandLanguage = commandLanguage;
+    values.baud = baud;
+    values.flow = flow;
+    values.units = units;
     return values;
 }
 
 // The models that read the marks with their sensor.
-CDV_VrimAmCoZaValues SensorValues(int32_t commandLanguage, uint64_t kindWord, int32_t regMarkType, const char* marks)
+AmCoZaValues SensorValues(int32_t commandLanguage, uint64_t kindWord, int32_t regMarkType, const char* marks)
 {
-    CDV_VrimAmCoZaValues values = Values(commandLanguage, 38400, 8, 1016);
-    values.m_nKindWord = kindWord;
-    values.m_nRegMarkType = regMarkType;
-    values.m_pszMarkClass = marks;
-    values.m_bSensorMarks = true;
+    AmCoZaValues values = Values(commandLanguage, 38400, 8, 1016);
+    values.kindWord = kindWord;
+    values.regMarkType = regMarkType;
+    values.markClass = marks;
+    values.sensorMarks = true;
     return values;
+}
+
+const CDV_VrimModelTable& HpglTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(Values(1, 9600, 12, 1000));
+    return table;
+}
+
+const CDV_VrimModelTable& DmplTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(Values(2, 9600, 12, 1000));
+    return table;
+}
+
+const CDV_VrimModelTable& PrinterTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(Values(1, 38400, 12, 1000));
+    return table;
+}
+
+const CDV_VrimModelTable& SmartTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(Values(1, 38400, 8, 1016));
+    return table;
+}
+
+const CDV_VrimModelTable& AutoTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 2, 1, "CDV_VrimRegMarks_AutoScanGaldor"));
+    return table;
+}
+
+const CDV_VrimModelTable& SmartPlusTable()
+{
+    static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 8, 3, "CDV_VrimRegMarks_AutoScanGaldor"));
+    return table;
+}
+
+const CDV_VrimModelTable& FlatCutTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        AmCoZaValues values = SensorValues(1, 8, 3, "CDV_VrimRegMarks_AutoScanCircleGaldor");
+        values.capabilities = 0x502fad7f;
+        values.toolCount = 2;
+        return MakeTable(values);
+    }();
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutterSettings_AmCoZaBase::CDV_VrimCutterSettings_AmCoZaBase(CDV_VrimCutter* cutter, const char* modelName,
-                                                                     const CDV_VrimAmCoZaValues& values)
-    : CDV_VrimCutterSettings_Hpgl(cutter, modelName), m_Values(values)
-{
-    m_pMarks.reset(CreateRegMarks(values.m_pszMarkClass, cutter));
-    if (values.m_bSensorMarks) {
-        m_nDialogFeatures |= 0x4008007;
-        m_nCapabilities |= 0x102fad7f;
-        m_nRegMarkScanFlags = 1;
-    } else {
-        m_nDialogFeatures |= 0x8007;
-        m_nCapabilities |= 0x102fad7f;
-    }
-    m_nCapabilitiesEx |= 0x40;
-    m_nModelFlags = values.m_nKindWord;
-    m_nCommandLanguage = values.m_nCommandLanguage;
-    if (m_pMarks) {
-        m_pMarks->SetDefaults();
-        if (!values.m_bSensorMarks)
-            m_pMarks->SetMarkType(kMarkType3tbr);
-    }
-}
-
-CDV_VrimCutterSettings_AmCoZaBase::~CDV_VrimCutterSettings_AmCoZaBase() = default;
-
-void CDV_VrimCutterSettings_AmCoZaBase::SetDefaults(uint64_t flags)
-{
-    m_nDefaultLaserOffsetX = 0;
-    m_nDefaultLaserOffsetY = 0;
-    m_nConnectionKinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-    m_nLastConnection = kVrimLastUsb;
-    if (flags & kVrimDefaultsLaserOffset)
-        m_nLaserOffsetX = m_nLaserOffsetY = 0;
-    SetHpglGroups(flags, m_Values.m_nUnits, true);
-    if (flags & kVrimDefaultsRegMarkType)
-        m_nRegMarkType = m_Values.m_nRegMarkType;
-    if (flags & kVrimDefaultsPorts) {
-        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
-        m_Ports[kVrimPortSlotUsb2].Reset(kVrimPortUsbLocation);
-        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
-        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
-        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
-        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
-        m_Ports[kVrimPortSlotTcp].Reset(kVrimPortTcp);
-    }
-    if (flags & kVrimDefaultsLine) {
-        SetLineDefaults(m_Values.m_nBaud, m_Values.m_nFlow);
-        m_SerialLine.m_nTcpPort = 9100;
-    }
-}
-
 CDV_VrimCutterSettings_AmCoZaHpgl::CDV_VrimCutterSettings_AmCoZaHpgl(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, Values(1, 9600, 12, 1000))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, HpglTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaDmpl::CDV_VrimCutterSettings_AmCoZaDmpl(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, Values(2, 9600, 12, 1000))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, DmplTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaVSeriesCom::CDV_VrimCutterSettings_AmCoZaVSeriesCom(CDV_VrimCutter* cutter,
                                                                                  const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, Values(1, 9600, 12, 1000))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, HpglTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaVSeriesPrinter::CDV_VrimCutterSettings_AmCoZaVSeriesPrinter(CDV_VrimCutter* cutter,
                                                                                          const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, Values(1, 38400, 12, 1000))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, PrinterTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaVSmartV3::CDV_VrimCutterSettings_AmCoZaVSmartV3(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, Values(1, 38400, 8, 1016))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, SmartTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaVAutoV6::CDV_VrimCutterSettings_AmCoZaVAutoV6(CDV_VrimCutter* cutter,
                                                                            const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, SensorValues(2, 2, 1, "CDV_VrimRegMarks_AutoScanGaldor"))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, AutoTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360::CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360(CDV_VrimCutter* cutter,
                                                                                              const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, SensorValues(2, 8, 3, "CDV_VrimRegMarks_AutoScanGaldor"))
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, SmartPlusTable())
 {
 }
 
 CDV_VrimCutterSettings_AmCoZaFlatCut::CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_VrimCutter* cutter,
                                                                            const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName,
-                                        SensorValues(1, 8, 3, "CDV_VrimRegMarks_AutoScanCircleGaldor")),
+    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, FlatCutTable()),
       m_MaterialPresets2("", &m_MaterialPresetsOwn), m_BladePresets2("", &m_BladePresetsOwn)
 {
-    m_nCapabilities |= 0x502fad7f;
-    m_nToolCount = 2;
 }
 
 CDV_VrimCutterSettings_AmCoZaFlatCut::~CDV_VrimCutterSettings_AmCoZaFlatCut()

@@ -14,13 +14,12 @@ void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
         m_nLaserOffsetY = 952;
     }
     SetHpglGroups(flags, 1016, false);
-    if (flags & kVrimDefaultsPorts) {
-        m_Ports[kVrimPortSlotUsb].Reset(kVrimPortUsb);
-        m_Ports[kVrimPortSlotSerial].Reset(kVrimPortSerial);
-        m_Ports[kVrimPortSlotParallel].Reset(kVrimPortParallel);
-        m_Ports[kVrimPortSlotBluetooth].Reset(kVrimPortBluetooth);
-        m_Ports[kVrimPortSlotLocalNet].Reset(kVrimPortLocalNet);
-    }
+    if (flags & kVrimDefaultsPorts)
+        ResetPorts({{kVrimPortSlotUsb, kVrimPortUsb},
+                    {kVrimPortSlotSerial, kVrimPortSerial},
+                    {kVrimPortSlotParallel, kVrimPortParallel},
+                    {kVrimPortSlotBluetooth, kVrimPortBluetooth},
+                    {kVrimPortSlotLocalNet, kVrimPortLocalNet}});
     if (flags & kVrimDefaultsLine)
         SetLineDefaults(9600, kVrimLineHardwareHandshake);
 }

@@ -27,6 +27,21 @@ T* Find(int64_t tag)
     return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
 }
 
+// Clicks OK; when the dialog stayed open, notes it and clicks Cancel.
+void ClickOkThenCancel(CDV_Dialog& dialog, bool& stillOpen)
+{
+    auto* ok = Find<QAbstractButton>(kDV_EndOK);
+    auto* cancel = Find<QAbstractButton>(kDV_EndCancel);
+    if (!ok || !cancel) {
+        dialog.EndDialog(-3);
+        return;
+    }
+    ok->click();
+    stillOpen = uitest::ModalWindow() != nullptr && uitest::ModalWindow()->isVisible();
+    if (stillOpen)
+        cancel->click();
+}
+
 class Host : public CDV_VrimCutSettingsHost
 {
 public:
@@ -112,17 +127,7 @@ TEST_F(AddBladePresetDialogTest, AnEmptyNameShowsTheMessageAndKeepsTheDialogOpen
 {
     CDV_VrimCutAddBladePreset4Dialog dialog(nullptr, &m_host, &m_manager, new CDV_VrimBladePreset("", 1, 2, 3));
     bool stillOpen = false;
-    const int64_t code = uitest::RunModal([&] { return dialog.Run(); }, [&] {
-        auto* ok = Find<QAbstractButton>(kDV_EndOK);
-        auto* cancel = Find<QAbstractButton>(kDV_EndCancel);
-        if (!ok || !cancel) {
-            dialog.EndDialog(-3);
-            return;
-        }
-        ok->click();
-        stillOpen = uitest::ModalWindow() != nullptr && uitest::ModalWindow()->isVisible();
-        cancel->click();
-    });
+    const int64_t code = uitest::RunModal([&] { return dialog.Run(); }, [&] { ClickOkThenCancel(dialog, stillOpen); });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(code, kDV_EndCancel);
     const std::vector<CDV_AlertRequest> alerts = m_services.GetAlerts();
@@ -141,18 +146,8 @@ TEST_F(AddBladePresetDialogTest, ANameInAnotherCaseReplacesTheUserPresetAfterThe
         CDV_VrimCutAddBladePreset4Dialog dialog(nullptr, &m_host, &m_manager,
                                                 new CDV_VrimBladePreset("fine tip", 30, 3, 0xC, 1));
         bool stillOpen = false;
-        const int64_t code = uitest::RunModal([&] { return dialog.Run(); }, [&] {
-            auto* ok = Find<QAbstractButton>(kDV_EndOK);
-            auto* cancel = Find<QAbstractButton>(kDV_EndCancel);
-            if (!ok || !cancel) {
-                dialog.EndDialog(-3);
-                return;
-            }
-            ok->click();
-            stillOpen = uitest::ModalWindow() != nullptr;
-            if (stillOpen)
-                cancel->click();
-        });
+        const int64_t code =
+            uitest::RunModal([&] { return dialog.Run(); }, [&] { ClickOkThenCancel(dialog, stillOpen); });
         const std::vector<CDV_AlertRequest> alerts = m_services.GetAlerts();
         ASSERT_EQ(alerts.size(), static_cast<size_t>(answer + 1));
         EXPECT_EQ(alerts.back().title, "Replace Preset");
