@@ -622,3 +622,48 @@ TEST(MatViewPaint, AnotherCurrentProjectIsLaidOutAtTheNextPaint)
   f.owner.m_pDocument = nullptr;
   f.view->OnPaint(DV_RECT{0, 0, 10, 10});
 }
+
+TEST(MatOutputPreview, NodePassesClipGroupsAndFilteredGroups)
+{
+  ScopedSettings saved({"show_preview_cut", "show_preview_draw", "show_preview_pen_colors"});
+  ApplicationSettings().SetBool("show_preview_cut", true);
+  ApplicationSettings().SetBool("show_preview_draw", false);
+  ApplicationSettings().SetBool("show_preview_pen_colors", false);
+  MatFixture f;
+  std::vector<uint32_t> log;
+  std::vector<std::pair<CDV_VrimObject*, uint32_t>> drawn;
+  f.view->m_fnOutputDrawWatch = [&](CDV_VrimObject* o, uint32_t flags) { drawn.emplace_back(o, flags); };
+  // A clip group of one cut path and its clip path; a clip group whose own action is filtered.
+  auto* clip = new CDV_VrimObjectGroup();
+  auto* inner = new RecordingObject(&log, 3);
+  auto* clipPath = new RecordingObject(&log, 3);
+  clip->AddChild(inner);
+  clip->AddChild(clipPath);
+  clip->SetClip(1);
+  auto* hiddenGroup = new CDV_VrimObjectGroup();
+  auto* drawOnly = new RecordingObject(&log, 1);
+  auto* cutInside = new RecordingObject(&log, 1);
+  hiddenGroup->AddChild(cutInside);
+  hiddenGroup->AddChild(drawOnly);
+  hiddenGroup->SetClip(1);
+  std::unique_ptr<CDV_VrimObject> keepClip(clip), keepHidden(hiddenGroup);
+  SDV_OutputPreviewList first, second;
+  first.results = {clip, hiddenGroup};
+  const int64_t depth = f.view->GetBuffer(kDV_MatBufferPreview).GetSaveDepth();
+  f.view->ShowOutputPreview(first, second, 1);
+  EXPECT_EQ(f.view->GetBuffer(kDV_MatBufferPreview).GetSaveDepth(), depth);
+  // The clip path with the clip marker, then the child's node pass and output pass.
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].first, clipPath);
+  EXPECT_EQ(drawn[0].second, 0x2800u | 0x40000u | 0x100000u);
+  EXPECT_EQ(drawn[1].first, inner);
+  EXPECT_EQ(drawn[1].second, 0xC0u);
+  EXPECT_EQ(drawn[2].first, inner);
+  EXPECT_EQ(drawn[2].second, 0x2800u | 0x40000u);
+  // The second group draws only (its action comes from its children): nothing of it is shown.
+  for (const auto& d : drawn) {
+    EXPECT_NE(d.first, cutInside);
+    EXPECT_NE(d.first, drawOnly);
+  }
+  f.view->LeaveOutputPreview();
+}
