@@ -1,5 +1,8 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 
+#include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
+
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
@@ -131,6 +134,18 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
   workspace->AttachViewController(this);
   workspace->OnInitDialog();
+  // The mat view: its scroll view takes the place of the layout's placeholder.
+  if (CDVNS_VrimMatNSScrollView* matScroll = InstallMatScrollView(m_root))
+  {
+    auto mat = std::make_shared<SDV_WorkspaceMatView>(workspace);
+    mat->owner.m_fnOpenFile = [workspace](const std::string& path) { RouteOpenPath(*workspace, CDV_Path(path), 0); };
+    mat->owner.m_fnScrollTo = [matScroll](int64_t x, int64_t y) { matScroll->ScrollToPoint(x, y); };
+    mat->owner.m_fnReloadScroll = [matScroll] { matScroll->UpdateRanges(); };
+    mat->scroll.SetScrollPeer(matScroll);
+    matScroll->AttachControl(&mat->view, [view = &mat->view](CDV_VrimMatViewPeer* peer) { view->SetPeer(peer); });
+    mat->view.FitDocument();
+    matScroll->KeepAlive(mat);
+  }
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
   {
     connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });

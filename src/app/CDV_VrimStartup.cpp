@@ -37,6 +37,7 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "ui/CDV_UiTypes.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -142,6 +143,7 @@ bool InstallVrimServices()
   if (!InstallQtPlatformServices())
     return false;
   RegisterObjectPreviewPeers();
+  RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   InstallSelectionHooks();
   InstallUndoHooks();

@@ -1,0 +1,215 @@
+// Speed of the mat view: full redraws of a page of many shapes at three zooms, a zoom step, a
+// scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch
+// mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within 100 ms; the
+// zoom, scroll, drag and paint steps within 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "workspace/CDV_VrimControlMat.h"
+
+namespace {
+
+class BenchPeer : public CDV_VrimMatViewPeer
+{
+public:
+  BenchPeer(int64_t w, int64_t h) : m_w(w), m_h(h) {}
+  void Redraw() override {}
+  void RedrawRect(const DV_RECT&) override {}
+  void SetCursorKind(int32_t, int64_t, int64_t) override {}
+  void ShowTextCursor(bool) override {}
+  void GetClientSize(int64_t& w, int64_t& h) override { w = m_w, h = m_h; }
+  int64_t m_w, m_h;
+};
+
+class BenchOwner : public CDV_VrimMatOwner
+{
+public:
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimControlMatUI* m_pView = nullptr;
+  int64_t x = 0, y = 0;
+  CDV_VrimDocument* GetMatDocument() override { return m_pDocument; }
+  void GetMatScrollPosition(int64_t& a, int64_t& b) override { a = x, b = y; }
+  void ScrollMatTo(int64_t a, int64_t b) override
+  {
+    x = a < 0 ? 0 : a, y = b < 0 ? 0 : b;
+    if (m_pView)
+      m_pView->SetScroll(x, y);
+  }
+};
+
+CDV_VrimObjectShape* Rect(double x, double y, double w, double h)
+{
+  CDV_VrimObjectShape* s = CDV_VrimObjectShape::Create();
+  s->GetOwnPathList().AddRectangle(CDV_Box2d{x, y, x + w, y + h});
+  s->RecomputeBoundsFromPaths();
+  return s;
+}
+
+CDV_VrimObjectShape* Path20(double x, double y)
+{
+  CDV_VrimObjectShape* s = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& list = s->GetOwnPathList();
+  for (int i = 0; i < 20; ++i) {
+    const double px = x + (i % 5) * 4.0, py = y + (i / 5) * 4.0 + (i % 2) * 2.0;
+    if (i == 0)
+      list.MoveTo(0, px, py);
+    else
+      list.LineTo(px, py);
+  }
+  list.EndSubpath(1);
+  s->RecomputeBoundsFromPaths();
+  return s;
+}
+
+// A page of `count` shapes spread over the 24 x 24-inch mat: rectangles, 20-node paths, groups
+// of two rectangles and clip groups, in turn; every hundredth one selected.
+struct Scene
+{
+  Scene(int count, int64_t clientW, int64_t clientH) : peer(clientW, clientH)
+  {
+    InstallSelectionHooks();
+    document = std::make_unique<CDV_VrimDocument>(nullptr);
+    document->SetMatSize(24, 24);
+    document->AddPage(new CDV_VrimPage(document.get()));
+    CDV_VrimPage* page = document->GetCurrentPage();
+    const int side = count >= 10000 ? 100 : 32;
+    const double step = 24.0 * 96 / side;
+    for (int i = 0; i < count; ++i) {
+      const double x = (i % side) * step, y = (i / side % side) * step;
+      CDV_VrimObject* object = nullptr;
+      switch (i % 4) {
+        case 0: object = Rect(x, y, step * 0.6, step * 0.4); break;
+        case 1: object = Path20(x, y); break;
+        case 2: {
+          auto* group = new CDV_VrimObjectGroup();
+          group->AddChild(Rect(x, y, step * 0.3, step * 0.3));
+          group->AddChild(Rect(x + step * 0.4, y, step * 0.3, step * 0.3));
+          group->RecomputeBoundsRecursive(true);
+          object = group;
+          break;
+        }
+        default: {
+          auto* group = new CDV_VrimObjectGroup();
+          group->AddChild(Rect(x, y, step * 0.6, step * 0.6));
+          group->AddChild(Rect(x + step * 0.1, y + step * 0.1, step * 0.3, step * 0.3));
+          group->SetClip(1);
+          group->RecomputeBoundsRecursive(true);
+          object = group;
+          break;
+        }
+      }
+      page->GetRoot()->AddChild(object);
+      if (i % 100 == 0)
+        page->GetSelection()->AddObject(object, false, true);
+    }
+    owner.m_pDocument = document.get();
+    view = std::make_unique<CDV_VrimControlMat>(&owner);
+    owner.m_pView = view.get();
+    view->SetPeer(&peer);
+    view->FitDocument();
+    view->SetMatSize(1, 24, 24);
+    view->ZoomAt(1.0, 0, 0);
+    view->OnScroll();
+  }
+  void Select(int count)
+  {
+    CDV_VrimPage* page = document->GetCurrentPage();
+    page->GetSelection()->DeselectAll();
+    CDV_VrimObject* root = page->GetRoot();
+    for (int i = 0; i < count && i < root->GetChildCount(); ++i)
+      page->GetSelection()->AddObject(root->GetChild(i * (root->GetChildCount() / count)), false, true);
+  }
+  BenchPeer peer;
+  BenchOwner owner;
+  std::unique_ptr<CDV_VrimDocument> document;
+  std::unique_ptr<CDV_VrimControlMat> view;
+};
+
+void ClientArgs(benchmark::internal::Benchmark* b)
+{
+  for (int count : {1000, 10000})
+    for (int zoom : {50, 100, 400})
+      for (int big : {0, 1})
+        b->Args({count, zoom, big});
+}
+
+int64_t W(int big) { return big ? 3840 : 1280; }
+int64_t H(int big) { return big ? 2160 : 800; }
+
+void BM_FullRedraw(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  for (auto _ : state)
+    scene.view->Redraw(0);
+}
+BENCHMARK(BM_FullRedraw)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomStep(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  double zoom = 1.0;
+  for (auto _ : state) {
+    zoom = zoom == 1.0 ? 1.1 : 1.0;
+    scene.view->ZoomAt(zoom, 12, 12);
+    scene.view->OnScroll();
+  }
+}
+BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollStep(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  int64_t x = 0, y = 0;
+  scene.owner.GetMatScrollPosition(x, y);
+  int direction = 1;
+  for (auto _ : state) {
+    direction = -direction;
+    scene.owner.ScrollMatTo(x + direction * 20, y + direction * 20);
+    scene.view->OnScroll();
+  }
+}
+BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_Paint200(benchmark::State& state)
+{
+  Scene scene(1000, W(state.range(0)), H(state.range(0)));
+  CDV_DrawContext window;
+  window.Create(W(state.range(0)), H(state.range(0)), 2);
+  int64_t sx = 0, sy = 0;
+  scene.view->GetScroll(sx, sy);
+  CDV_DrawContext& screen = scene.view->GetBuffer(kDV_MatBufferScreen);
+  for (auto _ : state) {
+    const DV_MATPAINTCOPY copy = scene.view->OnPaint(DV_RECT{sx + 300, sy + 200, sx + 500, sy + 400});
+    screen.BlitTo(window, copy.dstX - sx, copy.dstY - sy, copy.srcX, copy.srcY, copy.width, copy.height);
+    window.Flush();
+  }
+}
+BENCHMARK(BM_Paint200)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DragStep(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(1)), H(state.range(1)));
+  scene.Select(static_cast<int>(state.range(0)));
+  scene.view->BeginDrag();
+  double left = 0, top = 0;
+  scene.document->GetCurrentPage()->GetSelection()->GetPosition(left, top);
+  double offset = 0;
+  for (auto _ : state) {
+    offset = offset > 1 ? 0 : offset + 0.05;
+    scene.view->DragMoveSelection(3, left + offset, top + offset);
+  }
+  scene.view->EndDrag();
+}
+BENCHMARK(BM_DragStep)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,789 @@
+#include "workspace/CDV_VrimControlMatUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+
+namespace {
+
+constexpr int32_t kToolKindCount = 32;
+constexpr int32_t kGradientToolKind = 18;
+constexpr int32_t kNodeToolKind = 1;
+
+bool PrefBool(const char* key)
+{
+  return ApplicationSettings().GetBool(key);
+}
+
+int64_t Trunc(double value)
+{
+  return static_cast<int64_t>(value);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ free helpers
+
+double ClampMatZoom(double zoom)
+{
+  static const double low = std::nextafter(0.01, 1.0);
+  static const double high = std::nextafter(100.0, 0.0);
+  if (std::isnan(zoom))
+    return 1.0;
+  return std::clamp(zoom, low, high);
+}
+
+namespace MatLiveTransform {
+
+double SnapToStep(double value, double step)
+{
+  if (!(step > 0.0))
+    return value;
+  return std::trunc(value / step) * step;
+}
+
+void ConstrainTo45(double& dx, double& dy)
+{
+  const double length = std::hypot(dx, dy);
+  if (length == 0.0)
+    return;
+  const double angle = std::atan2(dy, dx) * 180.0 / M_PI;
+  const int64_t r = static_cast<int64_t>(angle) % 45;
+  const int64_t k = static_cast<int64_t>(angle / 45.0);
+  double turned = k * 45.0;
+  if (r >= 23)
+    turned += 45.0;
+  else if (r < -22)
+    turned -= 45.0;
+  const double radians = turned * M_PI / 180.0;
+  dx = length * std::cos(radians);
+  dy = length * std::sin(radians);
+}
+
+double ConstrainAngle(double angle, double step)
+{
+  const int64_t whole = static_cast<int64_t>(step);
+  if (whole < 1)
+    return angle;  // no divisor: the rotation stays free
+  return static_cast<double>(static_cast<int64_t>(angle) / whole * whole);
+}
+
+double KeepOnMat(double edge, double size, double matExtent)
+{
+  return std::clamp(edge, -size, std::max(-size, matExtent));
+}
+
+}  // namespace MatLiveTransform
+
+CDV_VrimPage* CDV_VrimMatOwner::GetMatPage()
+{
+  CDV_VrimDocument* document = GetMatDocument();
+  return document ? document->GetCurrentPage() : nullptr;
+}
+
+// ------------------------------------------------------------------ construction
+
+CDV_VrimControlMatUI::CDV_VrimControlMatUI(CDV_VrimMatOwner* owner) : m_pOwner(owner)
+{
+  for (auto& buffer : m_Buffers)
+    buffer = std::make_unique<CDV_DrawContext>();
+  ConstructTools();
+  m_pCurrentTool = GetTool(0);
+  SetMatSize(1, 12, 6);
+}
+
+CDV_VrimControlMatUI::~CDV_VrimControlMatUI()
+{
+  // Tools go last constructed first.
+  while (!m_vTools.empty())
+    m_vTools.pop_back();
+}
+
+void CDV_VrimControlMatUI::ConstructTools()
+{
+  m_vTools.resize(kToolKindCount);
+  for (int32_t kind = 0; kind < kToolKindCount; ++kind)
+    if (kind != 5 && kind != 12)
+      m_vTools[kind] = std::make_unique<CDV_VrimToolUI>(this, kind);
+}
+
+void CDV_VrimControlMatUI::SetPeer(CDV_VrimMatViewPeer* peer)
+{
+  m_pPeer = peer;
+  if (peer) {
+    OnSize();
+    RefreshCursor();
+  }
+}
+
+CDV_VrimDocument* CDV_VrimControlMatUI::GetDocument() const
+{
+  return m_pOwner ? m_pOwner->GetMatDocument() : nullptr;
+}
+
+CDV_VrimPage* CDV_VrimControlMatUI::GetCurrentPage() const
+{
+  return m_pOwner ? m_pOwner->GetMatPage() : nullptr;
+}
+
+CDV_VrimSelection* CDV_VrimControlMatUI::GetSelection() const
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  return page ? page->GetSelection() : nullptr;
+}
+
+// ------------------------------------------------------------------ geometry
+
+void CDV_VrimControlMatUI::GetClientRect(DV_RECT& rect)
+{
+  rect = DV_RECT{};
+  if (!m_pPeer)
+    return;
+  int64_t w = 0, h = 0;
+  m_pPeer->GetClientSize(w, h);
+  rect.right = std::max<int64_t>(0, w);
+  rect.bottom = std::max<int64_t>(0, h);
+}
+
+void CDV_VrimControlMatUI::GetContentSize(int64_t& width, int64_t& height)
+{
+  width = m_rcMatFrame.right + 2 * m_nPasteboardX;
+  height = m_rcMatFrame.bottom + 2 * m_nPasteboardY;
+}
+
+void CDV_VrimControlMatUI::GetScrollRange(int64_t& x, int64_t& y)
+{
+  int64_t w = 0, h = 0;
+  GetContentSize(w, h);
+  x = std::max<int64_t>(0, w - m_nClientW);
+  y = std::max<int64_t>(0, h - m_nClientH);
+}
+
+void CDV_VrimControlMatUI::Layout(int64_t widthInches, int64_t heightInches, DV_RECT& outFrame)
+{
+  m_nMatInchesX = widthInches;
+  m_nMatInchesY = heightInches;
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  outFrame = DV_RECT{0, 0, Trunc(widthInches * q + 2 * m_nMargin + 2 * m_nInner),
+                     Trunc(heightInches * q + 2 * m_nMargin + 2 * m_nInner)};
+  m_nOriginX = m_nPasteboardX + m_nMargin + m_nInner;
+  m_nOriginY = m_nPasteboardY + m_nMargin + m_nInner;
+}
+
+void CDV_VrimControlMatUI::BuildBuffers()
+{
+  const int64_t w = std::max<int64_t>(1, Trunc(m_nClientW * m_dPixelRatio));
+  const int64_t h = std::max<int64_t>(1, Trunc(m_nClientH * m_dPixelRatio));
+  const int64_t r = std::max<int64_t>(1, Trunc(m_nRulerSize * m_dPixelRatio));
+  m_Buffers[kDV_MatBufferMat]->Create(w, h, 1);
+  for (int which : {kDV_MatBufferScene, kDV_MatBufferScreen, kDV_MatBufferPreview, kDV_MatBufferSelection}) {
+    m_Buffers[which]->Create(w, h, 2);
+    m_Buffers[which]->FillAll(0u);
+  }
+  m_Buffers[kDV_MatBufferRulerH]->Create(w, r, 2);
+  m_Buffers[kDV_MatBufferRulerV]->Create(r, h, 2);
+  m_Buffers[kDV_MatBufferRulerH]->FillAll(0xFFFFFFu);
+  m_Buffers[kDV_MatBufferRulerV]->FillAll(0xFFFFFFu);
+}
+
+void CDV_VrimControlMatUI::SetMatSize(int64_t flags, double width, double height)
+{
+  m_dMatW = width;
+  m_dMatH = height;
+  m_nRulerSize = 20;
+  m_bHorizontal = (flags & 1) != 0;
+  // A vertical mat lies with its long side across.
+  if (m_bHorizontal) {
+    m_dOrientedMatW = width;
+    m_dOrientedMatH = height;
+  } else {
+    m_dOrientedMatW = height;
+    m_dOrientedMatH = width;
+  }
+  m_nPasteboardX = m_nPasteboardY = Trunc(1920 * m_dZoom + 16);
+  m_nMargin = Trunc(40 * m_dZoom);
+  m_nInner = Trunc(12 * m_dZoom);
+  m_nStep = Trunc(10 * m_dZoom);
+  Layout(Trunc(m_dOrientedMatW + 0.95), Trunc(m_dOrientedMatH + 0.95), m_rcMatFrame);
+  if (m_pPeer)
+    m_pPeer->ReloadScroll();
+  BuildBuffers();
+  if (flags & 4) {
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+    RecomposeObjects();
+    RefreshToolOverlay();
+  }
+}
+
+double CDV_VrimControlMatUI::SetPageSize(int64_t flags, double width, double height)
+{
+  m_dPageW = width;
+  m_dPageH = height;
+  m_dOrientedPageW = (flags & 2) ? height : width;
+  m_dOrientedPageH = (flags & 2) ? width : height;
+  if (flags & 4) {
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+    RecomposeObjects();
+  }
+  return width;
+}
+
+void CDV_VrimControlMatUI::Relayout(int64_t flags)
+{
+  SetPageSize(flags & ~int64_t(4), m_dPageW, m_dPageH);
+  SetMatSize(flags, m_dMatW, m_dMatH);
+}
+
+void CDV_VrimControlMatUI::GetUnitZoomFrameSize(double w, double h, DV_RECT& out) const
+{
+  out = DV_RECT{0, 0, Trunc(2 * m_nInner + w * 96 + 2 * m_nMargin), Trunc(2 * m_nInner + h * 96 + 2 * m_nMargin)};
+}
+
+void CDV_VrimControlMatUI::SetScroll(int64_t x, int64_t y)
+{
+  m_nScrollX = std::max<int64_t>(0, x);
+  m_nScrollY = std::max<int64_t>(0, y);
+}
+
+// ------------------------------------------------------------------ conversions
+
+void CDV_VrimControlMatUI::ViewToDesign(double& x, double& y, double px, double py) const
+{
+  x = (m_nScrollX + px - m_nOriginX) / m_dZoom / kDV_MatPixelsPerInch;
+  y = (m_nScrollY + py - m_nOriginY) / m_dZoom / kDV_MatPixelsPerInch;
+}
+
+void CDV_VrimControlMatUI::DesignToView(double& px, double& py, double x, double y) const
+{
+  px = x * kDV_MatPixelsPerInch * m_dZoom + m_nOriginX - m_nScrollX;
+  py = y * kDV_MatPixelsPerInch * m_dZoom + m_nOriginY - m_nScrollY;
+}
+
+void CDV_VrimControlMatUI::DesignRectToView(const DV_REALRECT& design, DV_RECT& out) const
+{
+  double l, t, r, b;
+  DesignToView(l, t, design.left, design.top);
+  DesignToView(r, b, design.right, design.bottom);
+  out = DV_RECT{Trunc(l), Trunc(t), Trunc(r), Trunc(b)};
+}
+
+void CDV_VrimControlMatUI::DocRectToView(const DV_RECT& doc, DV_RECT& out) const
+{
+  out.left = Trunc(doc.left * m_dZoom + m_nOriginX - m_nScrollX);
+  out.top = Trunc(doc.top * m_dZoom + m_nOriginY - m_nScrollY);
+  out.right = Trunc(doc.right * m_dZoom + m_nOriginX - m_nScrollX);
+  out.bottom = Trunc(doc.bottom * m_dZoom + m_nOriginY - m_nScrollY);
+}
+
+bool CDV_VrimControlMatUI::ViewToDesignOnMat(double& x, double& y, double px, double py) const
+{
+  ViewToDesign(x, y, px, py);
+  return x >= 0 && x <= m_nMatInchesX && y >= 0 && y <= m_nMatInchesY;
+}
+
+bool CDV_VrimControlMatUI::IsDesignPointVisible(double x, double y)
+{
+  double l, t, r, b;
+  ViewToDesign(l, t, 0, 0);
+  ViewToDesign(r, b, static_cast<double>(m_nClientW), static_cast<double>(m_nClientH));
+  return x >= l && x <= r && y >= t && y <= b;
+}
+
+void CDV_VrimControlMatUI::GetClientCenter(double& x, double& y)
+{
+  ViewToDesign(x, y, static_cast<double>(m_nClientW / 2), static_cast<double>(m_nClientH / 2));
+}
+
+void CDV_VrimControlMatUI::GetViewCenter(double& x, double& y)
+{
+  int64_t rx = 0, ry = 0;
+  GetScrollRange(rx, ry);
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  const double vx = rx < 1 ? m_nMatInchesX * q * 0.5 + m_nOriginX : m_nClientW * 0.5;
+  const double vy = ry < 1 ? m_nMatInchesY * q * 0.5 + m_nOriginY : m_nClientH * 0.5;
+  ViewToDesign(x, y, vx, vy);
+}
+
+void CDV_VrimControlMatUI::GetPlacementPoint(double& x, double& y)
+{
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  auto axis = [&](int64_t inches, int64_t origin, int64_t client) {
+    const double m = inches * q;
+    const double e = origin - 1920 * m_dZoom;
+    const double g = (m + e > client) ? client / 4.0 : m / 4.0 + e;
+    return std::max(e + 0.3 * q, g);
+  };
+  ViewToDesign(x, y, axis(m_nMatInchesX, m_nOriginX, m_nClientW), axis(m_nMatInchesY, m_nOriginY, m_nClientH));
+}
+
+void CDV_VrimControlMatUI::GetPointerPosition(double& x, double& y) const
+{
+  ViewToDesign(x, y, static_cast<double>(m_nPointerX), static_cast<double>(m_nPointerY));
+}
+
+double CDV_VrimControlMatUI::GetUnitFactor() const
+{
+  CDV_VrimDocument* document = GetDocument();
+  const int units = document ? document->m_nMatUnits : 0;
+  return units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;
+}
+
+// ------------------------------------------------------------------ zoom and scroll
+
+void CDV_VrimControlMatUI::SetZoom(bool redraw, double zoom)
+{
+  DV_RECT client;
+  GetClientRect(client);
+  m_dZoom = zoom;
+  m_nPasteboardX = m_nPasteboardY = Trunc(1920 * zoom + 16);
+  CDV_VrimDocument* document = GetDocument();
+  const int64_t vertical = (document && document->m_nOrientation == kVrimOrientationVertical) ? 1 : 0;
+  // Bit 0 set means horizontal; a vertical document leaves it clear.
+  SetMatSize((vertical ? 0 : 1) + (redraw ? 4 : 0), m_dMatW, m_dMatH);
+}
+
+void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
+{
+  SetZoom(false, ClampMatZoom(zoom));
+  if (m_pOwner)
+    m_pOwner->RefreshMatScroll();
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  auto target = [&](double coordinate, int64_t pasteboard, int64_t client) -> int64_t {
+    double value;
+    if (coordinate != 0.0)
+      value = pasteboard + m_nMargin + m_nInner + coordinate * q - client / 2.0;
+    else
+      value = static_cast<double>(pasteboard - m_nRulerSize - 10);
+    return value < 0 ? 0 : Trunc(value);
+  };
+  const int64_t sx = target(x, m_nPasteboardX, m_nClientW);
+  const int64_t sy = target(y, m_nPasteboardY, m_nClientH);
+  if (m_pOwner)
+    m_pOwner->ScrollMatTo(sx, sy);
+  else
+    SetScroll(sx, sy);
+}
+
+double CDV_VrimControlMatUI::ZoomToRect(const DV_REALRECT& docRect)
+{
+  const double w = docRect.right - docRect.left;
+  const double h = docRect.bottom - docRect.top;
+  if (w <= 0 || h <= 0)
+    return m_dZoom;
+  const double zoom = ClampMatZoom(std::min(m_nClientW / w, m_nClientH / h));
+  ZoomAt(zoom, (docRect.left + w / 2) / 96.0, (docRect.top + h / 2) / 96.0);
+  return zoom;
+}
+
+double CDV_VrimControlMatUI::GetFitZoom(double mode)
+{
+  SetZoom(false, 1.0);
+  double w = 1, h = 1;
+  if (CDV_VrimDocument* document = GetDocument())
+    document->GetOrientedMatSize(&w, &h);
+  const double fx = (m_nClientW - (m_nRulerSize + 10.0)) / (2.0 * (m_nMargin + m_nInner) + 96.0 * w);
+  const double fy = (m_nClientH - (m_nRulerSize + 10.0)) / (2.0 * (m_nMargin + m_nInner) + 96.0 * h);
+  return mode > 1.0 ? fx : std::min(fx, fy);
+}
+
+void CDV_VrimControlMatUI::GetFitScroll(double zoom, double& x, double& y)
+{
+  double w = 1, h = 1;
+  if (CDV_VrimDocument* document = GetDocument())
+    document->GetOrientedMatSize(&w, &h);
+  const double p = static_cast<double>(m_nPasteboardX);
+  x = m_nClientW - (p + 20) - (96 * w + 104) * zoom;
+  y = m_nClientH - (p + 20) - (96 * h + 104) * zoom;
+}
+
+void CDV_VrimControlMatUI::GetFitCenter(double zoom, double& x, double& y)
+{
+  double w = 1, h = 1;
+  if (CDV_VrimDocument* document = GetDocument())
+    document->GetOrientedMatSize(&w, &h);
+  const double p = static_cast<double>(m_nPasteboardY);
+  x = w / 2;
+  const double room = m_nClientH - (p + 20);
+  if (room < (104 + 96 * h) * zoom - 52 * zoom)
+    y = (m_nClientH - (p + 20) - 52 * zoom) / 96 / zoom / 2;
+  else
+    y = h / 2;
+}
+
+void CDV_VrimControlMatUI::FitDocument()
+{
+  CDV_VrimDocument* document = GetDocument();
+  m_pFittedDocument = document;
+  double w = 12, h = 6;
+  if (document)
+    document->GetMatSize(&w, &h);
+  const int64_t horizontal = (document && document->m_nOrientation == kVrimOrientationVertical) ? 0 : 1;
+  SetMatSize(horizontal, w, h);
+  double zoom = GetFitZoom(0);
+  zoom = zoom > 0 ? ClampMatZoom(zoom) : 1.0;
+  ZoomAt(zoom, 0, 0);
+  if (document)
+    document->SetZoom(m_dZoom);
+  int64_t x = m_nScrollX, y = m_nScrollY;
+  if (m_pOwner)
+    m_pOwner->GetMatScrollPosition(x, y);
+  SetScroll(x, y);
+  DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  Redraw(0);
+}
+
+void CDV_VrimControlMatUI::OnScroll()
+{
+  int64_t x = m_nScrollX, y = m_nScrollY;
+  if (m_pOwner)
+    m_pOwner->GetMatScrollPosition(x, y);
+  SetScroll(x, y);
+  DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  if (m_bOutputPreview) {
+    ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
+    return;
+  }
+  RecomposeObjects();
+  RefreshToolOverlay();
+}
+
+void CDV_VrimControlMatUI::OnSize()
+{
+  DV_RECT client;
+  GetClientRect(client);
+  m_nClientW = client.right - client.left;
+  m_nClientH = client.bottom - client.top;
+  m_dPixelRatio = m_pPeer ? std::max(1.0, m_pPeer->GetDevicePixelRatio()) : 1.0;
+  BuildBuffers();
+  DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  if (m_bOutputPreview)
+    ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
+  else
+    RecomposeObjects();
+}
+
+// ------------------------------------------------------------------ invalidation
+
+void CDV_VrimControlMatUI::InvalidateAll()
+{
+  if (!m_pPeer)
+    return;
+  m_rcDirty = DV_RECT{};
+  m_pPeer->Redraw();
+}
+
+void CDV_VrimControlMatUI::Invalidate()
+{
+  if (m_pPeer)
+    m_pPeer->Redraw();
+}
+
+void CDV_VrimControlMatUI::AddDirtyRect(const DV_RECT& rect)
+{
+  if (m_rcDirty.right <= m_rcDirty.left || m_rcDirty.bottom <= m_rcDirty.top) {
+    m_rcDirty = rect;
+  } else {
+    m_rcDirty.left = std::min(m_rcDirty.left, rect.left);
+    m_rcDirty.top = std::min(m_rcDirty.top, rect.top);
+    m_rcDirty.right = std::max(m_rcDirty.right, rect.right);
+    m_rcDirty.bottom = std::max(m_rcDirty.bottom, rect.bottom);
+  }
+  if (m_pPeer)
+    m_pPeer->RedrawRect(rect);
+}
+
+void CDV_VrimControlMatUI::InvalidateRulers()
+{
+  if (!m_pPeer)
+    return;
+  m_bRedrawPending = true;
+  m_pPeer->RedrawRect(DV_RECT{m_nScrollX, m_nScrollY, m_nScrollX + m_nClientW, m_nScrollY + m_nRulerSize});
+  m_pPeer->RedrawRect(DV_RECT{m_nScrollX, m_nScrollY, m_nScrollX + m_nRulerSize, m_nScrollY + m_nClientH});
+}
+
+void CDV_VrimControlMatUI::InvalidateViewRect(DV_RECT* rect, bool withRulers)
+{
+  if (!rect) {
+    if (withRulers)
+      InvalidateRulers();
+    else
+      InvalidateAll();
+    return;
+  }
+  rect->left += m_nScrollX;
+  rect->right += m_nScrollX;
+  rect->top += m_nScrollY;
+  rect->bottom += m_nScrollY;
+  AddDirtyRect(*rect);
+  if (withRulers)
+    InvalidateRulers();
+}
+
+void CDV_VrimControlMatUI::ShowRulers(bool shown, bool invalidate)
+{
+  m_bRulersShown = shown;
+  if (invalidate)
+    InvalidateAll();
+}
+
+// ------------------------------------------------------------------ painting
+
+void CDV_VrimControlMatUI::ApplyViewTransform(CDV_DrawContext& context)
+{
+  context.m_fZoomFactor = m_dZoom;
+  context.Scale(m_dZoom * m_dPixelRatio, m_dZoom * m_dPixelRatio);
+  context.Translate((m_nOriginX - m_nScrollX) / m_dZoom, (m_nOriginY - m_nScrollY) / m_dZoom);
+}
+
+void CDV_VrimControlMatUI::Redraw(int64_t flags)
+{
+  if (flags & 1)
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  if (m_bOutputPreview) {
+    ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
+    return;
+  }
+  CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  // The scene lands in the screen buffer as it is rendered; the selection buffer keeps a copy.
+  RenderScene(scene, 255);
+  scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
+  if (!(flags & 2))
+    DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
+  DrawRulers();
+  DrawRulerCursorMarks(false);
+  InvalidateAll();
+}
+
+void CDV_VrimControlMatUI::RecomposeObjects()
+{
+  Redraw(0);
+}
+
+void CDV_VrimControlMatUI::RefreshToolOverlay()
+{
+  if (m_bOutputPreview || !m_pCurrentTool)
+    return;
+  CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
+  screen.Save();
+  m_pCurrentTool->DrawOverlay(&screen);
+  screen.Restore();
+}
+
+void CDV_VrimControlMatUI::RequestPaint(int32_t mode)
+{
+  m_nPaintMode = mode;
+  InvalidateAll();
+}
+
+void CDV_VrimControlMatUI::Repaint()
+{
+  const int32_t mode = m_nPaintMode;
+  if (mode == 0 || mode > 7) {
+    CDV_DrawContext& target = *m_Buffers[mode == 0 ? kDV_MatBufferScene : kDV_MatBufferPreview];
+    RenderScene(target, 255);
+    target.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
+    DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
+    DrawRulerCursorMarks(false);
+    Invalidate();
+  } else if (mode == 4) {
+    OnTextCursorTimer();
+  } else if (mode == 7) {
+    Invalidate();
+  }
+  // Modes 1, 3, 5 and 6 present a buffer: the native view's next paint does that.
+  m_nPaintMode = 0;
+}
+
+DV_MATPAINTCOPY CDV_VrimControlMatUI::OnPaint(const DV_RECT& dirty)
+{
+  // Another project became current since the last layout: show its mat first.
+  if (m_pPeer && GetDocument() != m_pFittedDocument) {
+    FitDocument();
+    Invalidate();
+  }
+  CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
+  screen.Flush();
+  const int64_t w = Trunc(screen.GetWidth() / m_dPixelRatio);
+  const int64_t h = Trunc(screen.GetHeight() / m_dPixelRatio);
+  DV_MATPAINTCOPY copy = ComputeMatPaintCopy(dirty, m_nScrollX, m_nScrollY, w, h);
+  m_nPaintMode = 0;
+  m_bRedrawPending = false;
+  return copy;
+}
+
+bool CDV_VrimControlMatUI::GetCaretLine(double& x1, double& y1, double& x2, double& y2)
+{
+  if (!m_bCaretEnabled || !m_bCaretShown)
+    return false;
+  x1 = Trunc(m_dCaret[0] * m_dZoom + m_nOriginX) - m_nScrollX;
+  y1 = Trunc(m_dCaret[1] * m_dZoom + m_nOriginY) - m_nScrollY;
+  x2 = Trunc(m_dCaret[2] * m_dZoom + m_nOriginX) - m_nScrollX;
+  y2 = Trunc(m_dCaret[3] * m_dZoom + m_nOriginY) - m_nScrollY;
+  return true;
+}
+
+void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  context.Save();
+  m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
+  context.Restore();
+  if (page) {
+    context.Save();
+    ApplyViewTransform(context);
+    const int64_t effective = m_vPreview[1].empty() ? mode : 2;
+    DrawBackgroundPreviewObjects(context);
+    DrawPageObjects(page, context, effective);
+    DrawMiddlePreviewObjects(context);
+    DrawTopPreviewObjects(context);
+    CDV_VrimDocument* document = GetDocument();
+    if (document && document->m_toolData.GetKind() == kNodeToolKind && (effective & 0x100))
+      if (CDV_VrimSelection* selection = page->GetSelection())
+        selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
+    if (page->m_bShowGuides)
+      DrawGuidelines(context);
+    context.Restore();
+  }
+  if (&context != m_Buffers[kDV_MatBufferScreen].get())
+    context.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
+  DrawRulerCursorMarks(false);
+}
+
+void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
+{
+  if (!page || !page->GetRoot())
+    return;
+  const double saved = context.m_fZoomFactor;
+  context.m_fZoomFactor = m_dZoom;
+  DrawObjectTree(page->GetRoot(), context, mode);
+  context.m_fZoomFactor = saved;
+}
+
+namespace {
+
+// Modes 1 and 2 draw only selected or only unselected objects.
+bool PassesSelectMode(CDV_VrimObject* object, int64_t mode)
+{
+  const int64_t selectMode = mode & 0xFF;
+  if (selectMode == 2)
+    return !object->IsSelected();
+  if (selectMode == 1)
+    return object->IsSelected();
+  return true;
+}
+
+}  // namespace
+
+bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
+{
+  // Only what the client area shows is drawn: an object whose cached bounds (object units) lie
+  // wholly outside it is passed over. The root and objects without bounds are always drawn.
+  if (!object->GetParent())
+    return false;
+  const CDV_Box2d& bounds = object->GetBoundsInternal();
+  if (!(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY))
+    return false;
+  const double l = bounds.minX * m_dZoom + m_nOriginX - m_nScrollX;
+  const double r = bounds.maxX * m_dZoom + m_nOriginX - m_nScrollX;
+  const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
+  const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
+  const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
+  return r < -pad || b < -pad || l > m_nClientW + pad || t > m_nClientH + pad;
+}
+
+void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
+{
+  if (!PassesSelectMode(object, mode) || IsOutsideClient(object))
+    return;
+  const int64_t selectMode = mode & 0xFF;
+  uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
+  CDV_VrimDocument* document = GetDocument();
+  if (document && document->m_toolData.GetKind() == kGradientToolKind)
+    flags |= 0x800000;
+  flags |= static_cast<uint32_t>(mode & 0x100000);
+  if (selectMode != 1 && selectMode != 2)
+    flags |= static_cast<uint32_t>(mode & 0x1000000);
+  CDV_Color stroke;
+  object->GetStrokeColor(stroke);
+  object->Draw(&context, flags, nullptr, &stroke);
+}
+
+void CDV_VrimControlMatUI::DrawObjectTree(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
+{
+  if (!object || !object->IsVisible())
+    return;
+  const int64_t count = object->GetChildCount();
+  if (count == 0) {
+    DrawObjectLeaf(object, context, mode);
+    return;
+  }
+  if (!PassesSelectMode(object, mode))
+    return;
+  if (IsOutsideClient(object))
+    return;
+  int clip = 0;
+  if (object->GetClip(clip) != 0)
+    clip = 0;
+  if (clip == 1) {
+    DrawObjectTree(object->GetChild(count - 1), context, mode | 0x100000);
+    context.PushClip(false);
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawObjectTree(object->GetChild(i), context, mode);
+    context.Restore();
+  } else if (clip == 2) {
+    context.PushGroup();
+    DrawObjectTree(object->GetChild(count - 1), context, mode | 0x1000000);
+    cairo_pattern_t* mask = context.PopGroup();
+    context.PushGroup();
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawObjectTree(object->GetChild(i), context, mode);
+    context.PopGroupMasked(mask);
+  } else {
+    for (int64_t i = 0; i < count; ++i)
+      DrawObjectTree(object->GetChild(i), context, mode);
+  }
+}
+
+void CDV_VrimControlMatUI::DrawPreviewList(int list, CDV_DrawContext& context)
+{
+  const uint32_t flags = PreviewDrawFlags(PrefBool("outlines_only"));
+  for (CDV_VrimObject* object : m_vPreview[list]) {
+    CDV_Color fill, stroke;
+    object->Draw(&context, flags, &fill, &stroke);
+  }
+}
+
+void CDV_VrimControlMatUI::AddPreviewObject(CDV_VrimObject* object, int list)
+{
+  if (!object || !GetCurrentPage())
+    return;
+  // List numbers: 0 top, 1 background, 2 middle.
+  static const int slot[3] = {2, 0, 1};
+  if (list < 0 || list > 2)
+    return;
+  m_vPreview[slot[list]].push_back(object);
+}
+
+void CDV_VrimControlMatUI::ClearPreviewObjects(bool deleteObjects)
+{
+  for (auto& list : m_vPreview) {
+    if (deleteObjects)
+      for (CDV_VrimObject* object : list)
+        delete object;
+    list.clear();
+  }
+}
+
+int64_t CDV_VrimControlMatUI::GetPreviewCount(int list) const
+{
+  return (list >= 0 && list < 3) ? static_cast<int64_t>(m_vPreview[list].size()) : 0;
+}

@@ -1,0 +1,433 @@
+// The mat view: the current page of the current project on a virtual cutting mat, zoomed and
+// scrolled, with rulers, grid, guidelines, the selection frame and the tools' feedback.
+//
+// The view never draws straight into the window. It keeps seven client-sized drawing buffers,
+// renders the mat, the page's objects and the overlays into them, and when its native view
+// paints, hands over the dirty part of the finished screen buffer. Buffers are kept at device
+// pixels; the device pixel ratio is folded into ApplyViewTransform and into every content-pixel
+// drawing, while every position the view exchanges (pointer, rectangles, scroll) is in client
+// pixels.
+//
+// Coordinate spaces: design (inches, origin at the mat's top-left), object units (1/96 inch),
+// content pixels (object units x zoom + mat origin), view pixels (content - scroll).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CDV_String.h"
+#include "ui/CDV_Control.h"
+#include "ui/CDV_DrawContext.h"
+#include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimToolUI.h"
+
+class CDV_VrimDocument;
+class CDV_VrimObject;
+class CDV_VrimPage;
+class CDV_VrimSelection;
+
+// The buffers of the mat view by role.
+enum EDV_MatBuffer : int
+{
+  kDV_MatBufferMat = 0,        // the rendered mat ("base")
+  kDV_MatBufferScene = 1,      // mat plus preview and page objects ("objects")
+  kDV_MatBufferScreen = 2,     // what the native view shows ("off-screen")
+  kDV_MatBufferPreview = 3,    // the output preview ("overlay")
+  kDV_MatBufferSelection = 4,  // the scene with the selection highlighted ("scratch")
+  kDV_MatBufferRulerH = 5,
+  kDV_MatBufferRulerV = 6,
+  kDV_MatBufferCount = 7,
+};
+
+// Pixels per inch at zoom 1.
+constexpr double kDV_MatPixelsPerInch = 96.0;
+
+// The zoom range every zoom entry keeps to: strictly between 0.01 and 100. Values outside are
+// brought just inside (never refused); a value that is not a number becomes 1.
+double ClampMatZoom(double zoom);
+
+// The live-transform arithmetic of the select tool's drags, on plain numbers.
+namespace MatLiveTransform {
+// The value truncated toward zero to a multiple of the step (a step of 0 or less: unchanged).
+double SnapToStep(double value, double step);
+// The move (dx, dy) turned to the nearest multiple of 45 degrees at the same length.
+void ConstrainTo45(double& dx, double& dy);
+// The angle (degrees) constrained to multiples of the step by integer division; a step whose
+// whole part is below 1 leaves the angle unconstrained.
+double ConstrainAngle(double angle, double step);
+// The left (top) edge of a selection of the size kept between -size and the mat's extent.
+double KeepOnMat(double edge, double size, double matExtent);
+}  // namespace MatLiveTransform
+
+// What the mat view asks of the workspace that owns it.
+class CDV_VrimMatOwner
+{
+public:
+  virtual ~CDV_VrimMatOwner() = default;
+  virtual CDV_VrimDocument* GetMatDocument() = 0;
+  virtual CDV_VrimPage* GetMatPage();
+  // The scroll position the scroll view holds, and the clamping scroll.
+  virtual void GetMatScrollPosition(int64_t& x, int64_t& y) = 0;
+  virtual void ScrollMatTo(int64_t x, int64_t y) = 0;
+  virtual void RefreshMatScroll() {}
+  virtual void OnZoomIn() {}
+  virtual void OnZoomOut() {}
+  virtual void OpenDroppedFile(const std::string& path) { (void)path; }
+  virtual void DropLibraryItems(uint64_t token, int64_t x, int64_t y) { (void)token, (void)x, (void)y; }
+  virtual void SelectTool(int32_t kind, int64_t flags) { (void)kind, (void)flags; }
+  virtual void OnSelectionChanged() {}
+  virtual void ClosePreviewOptions(int64_t code) { (void)code; }
+  virtual void SetStatusText(const std::string& text) { (void)text; }
+  virtual void OnMatKeyReleased() {}
+};
+
+// What the cutter side tells the mat: the brand code of the mat, the cutter's origin corner,
+// family and sub-model, and whether a cutter is chosen at all.
+struct SDV_MatCutterInfo
+{
+  int32_t brand = 0;
+  int32_t originKind = 3;
+  int32_t family = -1;
+  int32_t subModel = 0;
+  bool hasCutter = false;
+};
+
+// One object the output preview shows, with the marks the export processing left on it.
+struct SDV_OutputPreviewItem
+{
+  CDV_VrimObject* object = nullptr;  // not owned
+  bool replaced = false;
+  bool crossesCrop = false;
+};
+// The two sequences of a preview list: the sources handed to the processing and its results.
+struct SDV_OutputPreviewList
+{
+  std::vector<SDV_OutputPreviewItem> sources;
+  std::vector<CDV_VrimObject*> results;  // not owned
+};
+
+// The four cut-action preferences, read once per preview.
+struct SDV_CutActionFilter
+{
+  bool cut = true, draw = true, score = true, print = true;
+  // Whether an object of the action is shown; `known` false (the query failed) always shows.
+  bool Shows(int action, bool known = true) const;
+};
+
+class CDV_VrimControlMatUI : public CDV_Control, public CDV_VrimMatViewEvents
+{
+public:
+  explicit CDV_VrimControlMatUI(CDV_VrimMatOwner* owner);
+  ~CDV_VrimControlMatUI() override;
+
+  // ---- the native side
+
+  void SetPeer(CDV_VrimMatViewPeer* peer);
+  CDV_VrimMatViewPeer* GetMatPeer() const { return m_pPeer; }
+  CDV_VrimMatOwner* GetOwner() const { return m_pOwner; }
+  CDV_VrimDocument* GetDocument() const;
+  CDV_VrimPage* GetCurrentPage() const;
+  void SetCutterInfo(const SDV_MatCutterInfo& info) { m_Cutter = info; }
+  const SDV_MatCutterInfo& GetCutterInfo() const { return m_Cutter; }
+  void SetCutterName(const CDV_String& name) { m_strCutterName = name; }
+  void SetBrandText(const CDV_String& name) { SetCutterName(name); }
+
+  // ---- geometry
+
+  void GetClientRect(DV_RECT& rect) override;
+  void GetContentSize(int64_t& width, int64_t& height) override;
+  void GetScrollRange(int64_t& x, int64_t& y);
+  void Layout(int64_t widthInches, int64_t heightInches, DV_RECT& outFrame);
+  void SetMatSize(int64_t flags, double width, double height);
+  double SetPageSize(int64_t flags, double width, double height);
+  void Relayout(int64_t flags);
+  void GetUnitZoomFrameSize(double w, double h, DV_RECT& out) const;
+  const DV_RECT& GetMatFrameRect() const { return m_rcMatFrame; }
+  int64_t GetOriginX() const { return m_nOriginX; }
+  int64_t GetOriginY() const { return m_nOriginY; }
+  int64_t GetPasteboardWidth() const { return m_nPasteboardX; }
+  int64_t GetPasteboardHeight() const { return m_nPasteboardY; }
+  int64_t GetRulerSize() const { return m_nRulerSize; }
+  int64_t GetMarginSize() const { return m_nMargin; }
+  int64_t GetInnerMarginSize() const { return m_nInner; }
+  void GetWholeInchMatSize(int64_t& w, int64_t& h) const { w = m_nMatInchesX, h = m_nMatInchesY; }
+  void GetOrientedMatSize(double& w, double& h) const { w = m_dOrientedMatW, h = m_dOrientedMatH; }
+  void GetOrientedPageSize(double& w, double& h) const { w = m_dOrientedPageW, h = m_dOrientedPageH; }
+  bool IsHorizontal() const { return m_bHorizontal; }
+  double GetZoom() const { return m_dZoom; }
+  void GetScroll(int64_t& x, int64_t& y) const { x = m_nScrollX, y = m_nScrollY; }
+  // Sets the scroll position directly (tests and the scroll view); negative values become 0.
+  void SetScroll(int64_t x, int64_t y);
+
+  // ---- conversions
+
+  void ViewToDesign(double& x, double& y, double px, double py) const;
+  void DesignToView(double& px, double& py, double x, double y) const;
+  void DesignRectToView(const DV_REALRECT& design, DV_RECT& out) const;
+  void DocRectToView(const DV_RECT& doc, DV_RECT& out) const;
+  bool ViewToDesignOnMat(double& x, double& y, double px, double py) const;
+  bool IsDesignPointVisible(double x, double y);
+  void GetClientCenter(double& x, double& y);
+  void GetViewCenter(double& x, double& y);
+  void GetPlacementPoint(double& x, double& y);
+  void GetPointerPosition(double& x, double& y) const;
+  double GetUnitFactor() const;
+  // The other names of the conversions.
+  void ViewToDocument(double& x, double& y, double px, double py) const { ViewToDesign(x, y, px, py); }
+  void DocumentToView(double& px, double& py, double x, double y) const { DesignToView(px, py, x, y); }
+  void ViewToDoc(double& x, double& y, double px, double py) const { ViewToDesign(x, y, px, py); }
+  void DocToView(double& px, double& py, double x, double y) const { DesignToView(px, py, x, y); }
+  double GetDisplayUnitFactor() const { return GetUnitFactor(); }
+
+  // ---- zoom and scroll
+
+  void SetZoom(bool redraw, double zoom);
+  void ZoomAt(double zoom, double x, double y);
+  double ZoomToRect(const DV_REALRECT& docRect);
+  double GetFitZoom(double mode);
+  void GetFitScroll(double zoom, double& x, double& y);
+  void GetFitCenter(double zoom, double& x, double& y);
+  void OnScroll();
+  void OnSize();
+  // Lays the view out for the current document's mat and fits the mat into the client area
+  // (zoom 1 when it cannot be fitted), the mat's top-left corner next to the rulers.
+  void FitDocument();
+
+  // ---- buffers and painting
+
+  CDV_DrawContext& GetBuffer(EDV_MatBuffer which) { return *m_Buffers[which]; }
+  double GetPixelRatio() const { return m_dPixelRatio; }
+  void Redraw(int64_t flags);
+  void RequestPaint(int32_t mode);
+  void RepaintWithMode() { RequestPaint(3); }
+  virtual void Repaint();
+  virtual DV_MATPAINTCOPY OnPaint(const DV_RECT& dirty) override;
+  CDV_DrawContext* GetScreenBuffer() override { return m_Buffers[kDV_MatBufferScreen].get(); }
+  virtual void AddPreviewObject(CDV_VrimObject* object, int list);
+  virtual void ClearPreviewObjects(bool deleteObjects);
+  virtual void Invalidate();
+  virtual void InvalidateRulers();
+  virtual void InvalidateViewRect(DV_RECT* rect, bool withRulers);
+  virtual void ApplyViewTransform(CDV_DrawContext& context);
+  virtual void RenderScene(CDV_DrawContext& context, int64_t mode);
+  virtual void DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode);
+  virtual void DrawObjectTree(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
+  virtual void DrawTopPreviewObjects(CDV_DrawContext& context) { DrawPreviewList(2, context); }
+  virtual void DrawBackgroundPreviewObjects(CDV_DrawContext& context) { DrawPreviewList(0, context); }
+  virtual void DrawMiddlePreviewObjects(CDV_DrawContext& context) { DrawPreviewList(1, context); }
+  void InvalidateAll();
+  void AddDirtyRect(const DV_RECT& rect);
+  void RecomposeObjects();
+  void RefreshToolOverlay();
+  void ShowRulers(bool shown, bool invalidate);
+  bool AreRulersShown() const { return m_bRulersShown; }
+  int32_t GetPaintMode() const { return m_nPaintMode; }
+  const DV_RECT& GetDirtyBox() const { return m_rcDirty; }
+  // Page draw flags and preview-list draw flags by the "outlines_only" preference.
+  static uint32_t PageDrawFlags(bool outlinesOnly) { return outlinesOnly ? 0x4001u : 0x23u; }
+  static uint32_t PreviewDrawFlags(bool outlinesOnly) { return outlinesOnly ? 5u : 39u; }
+  // The number of objects each list holds (0 background, 1 middle, 2 top).
+  int64_t GetPreviewCount(int list) const;
+
+  // ---- the mat, grid and rulers
+
+  void DrawMat(CDV_DrawContext& context);
+  void DrawGuidelines(CDV_DrawContext& context);
+  void DrawRulers();
+  void DrawRulerCursorMarks(bool invalidate);
+  void DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context);
+  // The brand label of a code (empty when the code draws a mat of its own or has none).
+  static std::string GetBrandLabel(int32_t code);
+  // The Silhouette model name of a family and sub-model ("Silhouette" without a cutter).
+  static std::string GetSilhouetteLabel(bool hasCutter, int32_t family, int32_t subModel);
+  // The labelled mat's grid grey levels from the darkness setting (0..100).
+  static void GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB);
+  // The rectangles PaintMat last computed (content pixels).
+  const DV_RECT& GetGridRect() const { return m_rcGrid; }
+  const DV_RECT& GetOuterRect() const { return m_rcOuter; }
+  // Guideline drags from the rulers.
+  bool IsOverHorizontalRuler(int64_t x, int64_t y) const;
+  bool IsOverVerticalRuler(int64_t x, int64_t y) const;
+
+  // ---- selection overlay and live transforms
+
+  void DrawSelectionFrame(CDV_DrawContext& context);
+  void DrawCropFrame(CDV_DrawContext& context, const DV_REALRECT& crop);
+  void BeginDrag();
+  void EndDrag();
+  bool IsDragging() const { return m_bDragging; }
+  void DragMoveSelection(int64_t flags, double x, double y);
+  void DragRotateSelection(int kind, double px, double py);
+  void RotateSelectionTo(double angle);
+  double GetLastRotation() const { return m_dLastRotation; }
+  void SetRotationStart(double angle) { m_dRotationStart = angle; }
+  const DV_RECT& GetOverlayRect() const { return m_rcOverlay; }
+
+  // ---- output preview
+
+  void ShowOutputPreview(const SDV_OutputPreviewList& first, const SDV_OutputPreviewList& second,
+                         uint64_t flags);
+  void DrawOutputObject(CDV_VrimObject* object, CDV_DrawContext& context, uint64_t flags,
+                        uint64_t outputFlags, const SDV_CutActionFilter& filter);
+  void LeaveOutputPreview();
+  bool IsInOutputPreview() const { return m_bOutputPreview; }
+  void SetPreviewFlags(uint64_t flags) { m_nPreviewFlags = flags; }
+  // The draw calls of the output preview can be watched (tests count them).
+  std::function<void(CDV_VrimObject*, uint32_t)> m_fnOutputDrawWatch;
+
+  // ---- tools, cursors and keys
+
+  CDV_VrimToolUI* GetTool(int32_t kind) const;
+  CDV_VrimToolUI* GetCurrentTool() const { return m_pCurrentTool; }
+  // Tests and the tools' owner may put in a tool object of their own for a kind.
+  void ReplaceTool(int32_t kind, std::unique_ptr<CDV_VrimToolUI> tool);
+  int32_t GetCurrentToolKind() const { return m_nToolKind; }
+  bool SetTool(int32_t kind, bool reset);
+  bool PushTool(int32_t kind);
+  int32_t PopTool(bool release);
+  void PopAllTools();
+  void RestoreBaseTool();
+  int32_t GetBaseToolKind() const { return m_vToolStack.empty() ? 0 : m_vToolStack.front(); }
+  bool IsTemporaryToolActive() const { return m_vToolStack.size() > 1; }
+  const std::vector<int32_t>& GetToolStack() const { return m_vToolStack; }
+  void PushHandTool();
+  void PushArrowTool();
+  void PushArrowNodeTool();
+  void PushZoomOutTool();
+  void PushZoomTool();
+  bool OnSpace();
+  void SwitchToArrowTemporarily();
+  void SwitchToZoomOutTemporarily();
+  void SetCursorKind(int32_t kind, bool force);
+  void RefreshCursor() { SetCursorKind(m_nCursorKind, true); }
+  int32_t GetCursorKind() const { return m_nCursorKind; }
+  void GetPointerOffset(int64_t& x, int64_t& y) const { x = m_nHotX, y = m_nHotY; }
+  // The cursor image of a kind with its hot spot and pointer offset; false for kinds that show
+  // nothing of their own.
+  static bool GetCursorRecord(int32_t kind, const char*& image, int64_t& hotX, int64_t& hotY,
+                              int64_t& offsetX, int64_t& offsetY);
+  static int32_t CursorKindOfTool(int32_t toolKind);
+  void CommitEdit();
+  // The selection commands: the current tool's SelectAll, else every visible, unlocked
+  // top-level object of the page; DeselectAll clears the selection; NudgeSelection moves it by
+  // "nudge_increment" inches (0 left, 1 right, 2 up, 3 down). Each redraws and tells the owner.
+  void SelectAll();
+  void DeselectAll();
+  void NudgeSelection(int direction);
+  bool IsShiftKeyDown() const { return GetKeyboardState().IsShiftDown(); }
+  bool IsOptionKeyDown() const { return GetKeyboardState().IsOptionDown(); }
+  bool IsSpaceKeyDown() const { return GetKeyboardState().IsSpaceDown(); }
+  bool IsShiftDown() const { return IsShiftKeyDown(); }
+
+  // ---- the event interface of the native view
+
+  void GetMatScroll(int64_t& x, int64_t& y) override { GetScroll(x, y); }
+  void OnMouseDown(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnMouseUp(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnMouseMove(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnRightMouseDown(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnWheelZoom(int direction) override;
+  bool OnKeyPressed(uint32_t character, uint64_t modifiers) override;
+  void OnKeyChar(const CDV_KeyEvent& event) override;
+  void OnKeyReleased(const CDV_KeyEvent& event) override;
+  void OnModifiersChanged(uint64_t modifiers) override;
+  void OnTextCursorTimer() override;
+  void OnViewResized(int64_t width, int64_t height) override;
+  void OnMatScrolled(int64_t x, int64_t y) override;
+  void OnDropFiles(const std::vector<std::string>& paths) override;
+  void OnDropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
+  bool GetCaretLine(double& x1, double& y1, double& x2, double& y2) override;
+  // The names of the key operations the other callers use.
+  bool OnKeyDown(uint32_t character, uint64_t modifiers) { return OnKeyPressed(character, modifiers); }
+  void OnUnhandledKey(const CDV_KeyEvent& event) { OnKeyChar(event); }
+  void OnKeyUp(const CDV_KeyEvent& event) { OnKeyReleased(event); }
+  void GetLastPointer(int64_t& x, int64_t& y) const { x = m_nPointerX, y = m_nPointerY; }
+
+  // ---- the text caret
+
+  void EnableTextCaret(bool enable);
+  void SetCaretLine(double x1, double y1, double x2, double y2);
+  bool IsCaretShown() const { return m_bCaretShown; }
+
+  // ---- guideline drags (counted for tests)
+
+  int64_t GetGuidelineDragKind() const { return m_nGuideDrag; }
+
+private:
+  void BuildBuffers();
+  void DrawPreviewList(int list, CDV_DrawContext& context);
+  void DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
+  bool IsOutsideClient(CDV_VrimObject* object) const;
+  void DrawMatStyled(CDV_DrawContext& context, int32_t code);
+  void Feedback(uint32_t highlightFlags, bool wholeView);
+  void ConstructTools();
+  CDV_VrimSelection* GetSelection() const;
+  void FinishGuidelineDrag(int64_t x, int64_t y);
+
+  CDV_VrimMatOwner* m_pOwner;      // not owned
+  CDV_VrimMatViewPeer* m_pPeer = nullptr;  // not owned
+  std::unique_ptr<CDV_DrawContext> m_Buffers[kDV_MatBufferCount];
+  SDV_MatCutterInfo m_Cutter;
+  CDV_String m_strCutterName;
+
+  int64_t m_nScrollX = 0, m_nScrollY = 0;
+  double m_dMatW = 0, m_dMatH = 0;
+  double m_dPageW = 0, m_dPageH = 0;
+  int64_t m_nMatInchesX = 0, m_nMatInchesY = 0;
+  double m_dOrientedPageW = 0, m_dOrientedPageH = 0;
+  double m_dOrientedMatW = 0, m_dOrientedMatH = 0;
+  DV_RECT m_rcMatFrame;
+  int64_t m_nOriginX = 0, m_nOriginY = 0;
+  bool m_bHorizontal = false;
+  int64_t m_nPasteboardX = 1936, m_nPasteboardY = 1936;
+  int64_t m_nMargin = 40, m_nInner = 12, m_nStep = 10;
+  int64_t m_nRulerSize = 20;
+  double m_dZoom = 1.0;
+  double m_dPixelRatio = 1.0;
+  bool m_bRulersShown = true;
+  int64_t m_nClientW = 0, m_nClientH = 0;
+
+  int32_t m_nPaintMode = 0;
+  bool m_bRedrawPending = false;
+  CDV_VrimDocument* m_pFittedDocument = nullptr;  // the document FitDocument last laid out
+  DV_RECT m_rcDirty;
+  std::vector<CDV_VrimObject*> m_vPreview[3];  // background, middle, top
+
+  bool m_bOutputPreview = false;
+  uint64_t m_nPreviewFlags = 0;
+  SDV_OutputPreviewList m_PreviewFirst, m_PreviewSecond;
+
+  // Tools.
+  std::vector<std::unique_ptr<CDV_VrimToolUI>> m_vTools;  // by kind, null for kinds without one
+  CDV_VrimToolUI* m_pCurrentTool = nullptr;
+  CDV_VrimToolUI* m_pSavedTool = nullptr;
+  int32_t m_nToolKind = 0;
+  int32_t m_nTextState = 0;
+  std::vector<int32_t> m_vToolStack;
+  int32_t m_nCursorKind = -1;
+  int64_t m_nHotX = 0, m_nHotY = 0;
+  uint64_t m_nModifiers = 0;
+  int64_t m_nHoldCounter = 0;
+
+  // Pointer and drags.
+  int64_t m_nPointerX = 0, m_nPointerY = 0;
+  bool m_bButtonDown = false;
+  bool m_bDragging = false;
+  int64_t m_nGuideDrag = 0;  // 0 none, 1 horizontal guide (from the top ruler), 2 vertical
+  int64_t m_nGuideStartX = 0, m_nGuideStartY = 0;
+  DV_RECT m_rcOverlay;
+  DV_RECT m_rcGrid;
+  DV_RECT m_rcOuter;
+  double m_dRotationStart = 0.0;
+  double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
+  double m_dLastRotation = 0.0;
+
+  // Caret.
+  bool m_bCaretEnabled = false;
+  bool m_bCaretShown = false;
+  double m_dCaret[4] = {0, 0, 0, 0};
+};

@@ -1,0 +1,641 @@
+// The mat, grid, cake circles, border ticks and numbers, guidelines and rulers of the mat view.
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+
+namespace {
+
+// #RRGGBB into the drawing context's packing (red in the low byte).
+constexpr uint32_t Rgb(uint32_t rrggbb)
+{
+  return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
+}
+
+int64_t Trunc(double value)
+{
+  return static_cast<int64_t>(value);
+}
+
+bool PrefBool(const char* key)
+{
+  return ApplicationSettings().GetBool(key);
+}
+
+enum EDV_MatMarks
+{
+  kMarksInchArrowOrigin,      // inch arrow and origin triangle
+  kMarksInchArrowRightCorner, // inch arrow and right corner triangle
+  kMarksInchArrowLeftCorner,  // inch arrow (decorations only) and left corner triangle
+  kMarksLabelled,             // inch arrow (not for 35) and origin-kind triangle
+  kMarksSmallArrows,          // two small arrows and a small corner triangle
+  kMarksNarrowArrow,
+  kMarksBlockArrow,
+};
+
+// One brand mat: its label and colours (#RRGGBB) and marks.
+struct SDV_BrandMat
+{
+  const char* label;
+  uint32_t body, arrow, gridMinor, gridMajor, ticks, brandText, numbers;
+  int marks;
+  uint32_t markColor;
+  uint32_t background = 0xFFF8DB;
+};
+
+const SDV_BrandMat kDefaultMat{"", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5,
+                               kMarksInchArrowOrigin, 0x72A2C5};
+
+// Brand codes that draw a mat of their own.
+const std::map<int32_t, SDV_BrandMat>& OwnMats()
+{
+  static const std::map<int32_t, SDV_BrandMat> mats = {
+      {9, {"Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
+      {12, {"Brother", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
+      {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
+      {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
+      {26, {"eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5}},
+      {30, {"Terrak", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
+      {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
+      {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
+      {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
+      {57, {"ZUMBRA", 0x6ECEE7, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
+      {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
+      {67, {"Pazzles", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
+      {68, {"Pazzles Vue", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
+      {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
+      {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
+      {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
+      {104, {"VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
+  };
+  return mats;
+}
+
+const std::map<int32_t, const char*>& Labels()
+{
+  static const std::map<int32_t, const char*> labels = {
+      {1, "AM.CO.ZA"}, {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
+      {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"}, {14, "Copam"},
+      {15, "Cotek"}, {16, "CutOK"}, {20, "Croc-Cut"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
+      {25, "Vrim"}, {27, "Darvo"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
+      {34, "Graphtec/CraftROBO"}, {35, "VZK"}, {36, "VZK Laser"}, {38, "VZK RXII"}, {39, "VZK RXII-CR"},
+      {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"}, {44, "HefeiKaxing"},
+      {45, "Helo"}, {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
+      {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {54, "KNK"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
+      {61, "Moriah"}, {62, "MUSE"}, {63, "Mutoh"}, {64, "MyCut"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
+      {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""}, {75, "ProCut Creation"},
+      {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
+      {82, "Roland"}, {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
+      {97, "SSK"}, {98, "STM Robotics"}, {99, "Summa"}, {100, "Galdor"}, {101, "UKCutter"}, {103, "VEVOR"},
+      {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
+      {109, "Vinyl Systems"},
+  };
+  return labels;
+}
+
+void SetFontSize(CDV_DrawContext& context, double size)
+{
+  if (cairo_t* cr = context.GetCairo()) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+  }
+}
+
+// Text centred in the box with its baseline on the box's bottom edge.
+void CentredText(CDV_DrawContext& context, const char* text, double left, double right, double baseline)
+{
+  cairo_t* cr = context.GetCairo();
+  if (!cr)
+    return;
+  cairo_text_extents_t extents{};
+  cairo_text_extents(cr, text, &extents);
+  cairo_move_to(cr, left + (right - left - extents.x_advance) / 2, baseline);
+  cairo_show_text(cr, text);
+}
+
+void Line(CDV_DrawContext& context, double x1, double y1, double x2, double y2)
+{
+  context.MoveTo(x1, y1);
+  context.LineTo(x2, y2);
+}
+
+void Triangle(CDV_DrawContext& context, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+  context.MoveTo(x1, y1);
+  context.LineTo(x2, y2);
+  context.LineTo(x3, y3);
+  context.ClosePath();
+  context.Fill(0);
+}
+
+}  // namespace
+
+std::string CDV_VrimControlMatUI::GetBrandLabel(int32_t code)
+{
+  auto own = OwnMats().find(code);
+  if (own != OwnMats().end())
+    return own->second.label;
+  auto label = Labels().find(code);
+  return label != Labels().end() ? label->second : "";
+}
+
+std::string CDV_VrimControlMatUI::GetSilhouetteLabel(bool hasCutter, int32_t family, int32_t subModel)
+{
+  if (!hasCutter)
+    return "Silhouette";
+  switch (family) {
+    case 107:
+      return subModel == 0 ? "Silhouette SD" : subModel == 1 ? "Silhouette CAMEO" : subModel == 2 ? "Silhouette Portrait" : "Silhouette";
+    case 108: return "Silhouette CAMEO 3";
+    case 109: return "Silhouette CAMEO 4";
+    case 110: return "Silhouette CAMEO 5";
+    case 111: return "Silhouette Curio";
+    case 113: return "Silhouette Portrait 2";
+    case 114: return "Silhouette Portrait 3";
+    case 115: return "Silhouette Portrait 4";
+    default: return "";
+  }
+}
+
+void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB)
+{
+  const int64_t p = std::clamp<int64_t>(100 - std::max<int64_t>(0, darkness), 0, 100);
+  levelA = static_cast<int>(p / 100.0 * 255);
+  levelB = static_cast<int>((std::max<int64_t>(p, 8) - 8) / 100.0 * 255);
+}
+
+// ------------------------------------------------------------------ the mat
+
+void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
+{
+  if (!GetDocument()) {
+    context.FillAll(Rgb(0x1E1E1E));
+    DrawRulers();
+    return;
+  }
+  DrawMatStyled(context, m_Cutter.brand);
+}
+
+void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
+{
+  CDV_VrimDocument* document = GetDocument();
+  SDV_BrandMat style = kDefaultMat;
+  std::string label;
+  const bool labelled = !(code == 0 || code == 17 || code == 59 || code > 109) && !OwnMats().count(code);
+  if (auto own = OwnMats().find(code); own != OwnMats().end()) {
+    style = own->second;
+    label = style.label;
+  } else if (code >= 88 && code <= 92) {
+    style = {"", 0xDCDCDC, 0x505050, 0xE6E6E6, 0xB4B4B4, 0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
+    label = GetSilhouetteLabel(m_Cutter.hasCutter, m_Cutter.family, m_Cutter.subModel);
+  } else if (code == 93 || code == 94) {
+    style = {"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000, kMarksInchArrowOrigin, 0x4068A3};
+    label = code == 93 ? "Tamber vantor" : "Tamber vantor 2";
+  } else if (labelled) {
+    int a = 229, b = 209;
+    if (ApplicationSettings().HasKey("dark"))
+      GetLabelledMatGreys(ApplicationSettings().GetInt("dark"), a, b);
+    const uint32_t greyA = (uint32_t(a) << 16) | (uint32_t(a) << 8) | uint32_t(a);
+    const uint32_t greyB = (uint32_t(b) << 16) | (uint32_t(b) << 8) | uint32_t(b);
+    style = {"", 0x646464, 0x1E1E1E, greyA, greyB, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksLabelled, 0x000000};
+    label = code == 33 ? std::string(m_strCutterName.GetBuffer() ? m_strCutterName.GetBuffer() : "") : GetBrandLabel(code);
+  }
+  const bool decorations = !m_bOutputPreview;
+  const bool bare = m_bOutputPreview;  // the output preview shows the mat without grid or circles
+  const double z = m_dZoom;
+  const double q = kDV_MatPixelsPerInch * z;
+  const double matW = m_dOrientedMatW, matH = m_dOrientedMatH;
+
+  // 1. Background, then content pixels.
+  context.FillAll(Rgb(style.background));
+  context.Save();
+  context.Scale(m_dPixelRatio, m_dPixelRatio);
+  context.Translate(static_cast<double>(-m_nScrollX), static_cast<double>(-m_nScrollY));
+
+  // 2. Outer rectangle C and the mat body.
+  DV_RECT C;
+  C.left = m_nPasteboardX;
+  C.top = m_nPasteboardY;
+  C.right = C.left + 2 * m_nInner + 2 * m_nMargin + Trunc(matW * q);
+  C.bottom = C.top + 2 * m_nInner + 2 * m_nMargin + Trunc(matH * q);
+  m_rcOuter = C;
+  if (decorations) {
+    DV_RECT outer{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
+    context.FillRoundRect(outer, 0u, 10);
+    context.FillRoundRect(C, Rgb(style.body), 10);
+  }
+  // 3 and 4. The cutting area.
+  uint32_t cutColor = Rgb(0xFFFFFF);
+  CDV_VrimPage* page = GetCurrentPage();
+  const int64_t band = m_nMargin + m_nInner;
+  DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
+  if (PrefBool("use_mat_bg_color") && page) {
+    context.FillRect(cut, page->m_clrPage);
+  } else {
+    context.FillRect(cut, cutColor);
+  }
+  DV_RECT A{C.left + m_nMargin, C.top + band, C.right - m_nMargin, C.bottom - band};
+  DV_RECT B{C.left + band, C.top + m_nMargin, C.right - band, C.bottom - m_nMargin};
+  // 5. Brand text in the four corners.
+  if (decorations && !label.empty()) {
+    context.SetColor(Rgb(style.brandText));
+    SetFontSize(context, 18 * z);
+    DV_RECT R{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
+    const int64_t k16 = Trunc(16 * z), k20 = Trunc(20 * z);
+    context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.top, R.left + 404, R.top + k16}, 0);
+    context.DrawTextInRect(label.c_str(), DV_RECT{R.right - 404, R.top, R.right - 4, R.top + k16}, 2);
+    context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.bottom - 4 - k20, R.left + 404, R.bottom - 4}, 0);
+    context.DrawTextInRect(label.c_str(), DV_RECT{R.right - 404, R.bottom - 4 - k20, R.right - 4, R.bottom - 4}, 2);
+  }
+  // 6. The cuttable area, grid and circles.
+  DV_RECT grid{B.left, A.top, B.right, A.bottom};
+  m_rcGrid = grid;
+  if (!bare) {
+    const uint32_t minor = Rgb(style.gridMinor), major = Rgb(style.gridMajor);
+    // Grid.
+    const double distance = ApplicationSettings().GetDouble("user_grid_hdistance");
+    if (PrefBool("show_grid") && distance > 0) {
+      const double c = q * distance;
+      const int64_t n = ApplicationSettings().GetInt("user_grid_hsubdivisions");
+      context.SetLineWidth(1);
+      if (n > 0) {
+        const double t = c / n;
+        context.Save();
+        context.SetColor(minor);
+        for (int64_t k = 0;; ++k) {
+          const double x = grid.left + k * t;
+          if (!(x < grid.left + matW * q))
+            break;
+          if (k % n != 0)
+            Line(context, Trunc(x) + 0.5, grid.top, Trunc(x) + 0.5, grid.bottom);
+        }
+        for (int64_t k = 0;; ++k) {
+          const double y = grid.top + k * t;
+          if (!(y < grid.top + matH * q))
+            break;
+          if (k % n != 0)
+            Line(context, grid.left, Trunc(y) + 0.5, grid.right, Trunc(y) + 0.5);
+        }
+        context.Stroke(0);
+        context.Restore();
+      }
+      context.Save();
+      context.SetColor(major);
+      const int64_t nx = Trunc((grid.right - grid.left) / c), ny = Trunc((grid.bottom - grid.top) / c);
+      for (int64_t i = 1; i <= nx; ++i)
+        Line(context, Trunc(grid.left + i * c) + 0.5, grid.top, Trunc(grid.left + i * c) + 0.5, grid.bottom);
+      Line(context, grid.left + 0.5, grid.top, grid.left + 0.5, grid.bottom);
+      Line(context, grid.right + 0.5, grid.top, grid.right + 0.5, grid.bottom);
+      for (int64_t i = 1; i <= ny; ++i)
+        Line(context, grid.left, Trunc(grid.top + i * c) + 0.5, grid.right, Trunc(grid.top + i * c) + 0.5);
+      Line(context, grid.left, grid.top + 0.5, grid.right, grid.top + 0.5);
+      Line(context, grid.left, grid.bottom + 0.5, grid.right, grid.bottom + 0.5);
+      context.Stroke(0);
+      context.Restore();
+    }
+    // Cake circles.
+    if (PrefBool("show_mat_cake_circles")) {
+      const double cx = (grid.left + grid.right) / 2.0, cy = (grid.top + grid.bottom) / 2.0;
+      context.SetLineStyle(0);
+      context.SetLineWidth(1);
+      context.SetColor(major);
+      context.AddCircle(cx, cy, q);
+      context.Stroke(0);
+      const int64_t m = std::min(Trunc(matW + 0.95), Trunc(matH + 0.95));
+      const int64_t h = m / 2;
+      if (m >= 4) {
+        for (int64_t r = 2; r <= h; ++r) {
+          context.AddCircle(cx, cy, r * q);
+          context.Stroke(0);
+        }
+        context.SetColorAlpha(minor, 0.7);
+        for (double r = 1.5; r <= h - 0.5; r += 1.0) {
+          context.AddCircle(cx, cy, r * q);
+          context.Stroke(0);
+        }
+      }
+    }
+  }
+  // The cuttable area outline.
+  if (document) {
+    double l = document->GetCutAreaLeft(), r = document->GetCutAreaRight();
+    double t = document->GetCutAreaTop(), b = document->GetCutAreaBottom();
+    if (!m_bHorizontal) {
+      std::swap(l, t);
+      std::swap(r, b);
+    }
+    const double x1 = Trunc(l * q + B.left), x2 = Trunc(r * q + B.left);
+    const double y1 = Trunc(t * q + A.top), y2 = Trunc(b * q + A.top);
+    if (x2 > x1 && y2 > y1 && !(x1 == B.left && y1 == A.top && x2 == B.left + Trunc(matW * q))) {
+      context.SetColor(Rgb(style.gridMajor));
+      context.SetLineWidth(1);
+      const double dash[2] = {2, 2};
+      context.SetDash(dash, 2);
+      context.AddRect(x1 + 0.5, y1 + 0.5, x2 - x1, y2 - y1);
+      context.Stroke(0);
+      context.SetLineStyle(0);
+    }
+  }
+  // 7. Ticks and numbers.
+  const int units = document ? document->m_nMatUnits : 0;
+  if (decorations) {
+    const bool metric = units == 1 || units == 2;
+    const double f = metric ? 2.54 : 1.0;
+    const double d = metric ? (z < 2 ? 5 : 10) : 4;
+    const double s = q / f / d;
+    const double tick = 6 * z;
+    context.SetColor(Rgb(style.ticks));
+    context.SetLineWidth(1);
+    for (double x = B.left + s; x < B.left + matW * q; x += s) {
+      Line(context, Trunc(x) + 0.5, B.top + 1, Trunc(x) + 0.5, B.top + 1 + tick);
+      Line(context, Trunc(x) + 0.5, B.bottom - m_nInner + 2, Trunc(x) + 0.5, B.bottom - m_nInner + 2 + tick);
+    }
+    for (double y = A.top + s; y < A.top + matH * q; y += s) {
+      Line(context, A.left + 1, Trunc(y) + 0.5, A.left + 1 + tick, Trunc(y) + 0.5);
+      Line(context, A.right - m_nInner + 2, Trunc(y) + 0.5, A.right - m_nInner + 2 + tick, Trunc(y) + 0.5);
+    }
+    context.Stroke(0);
+    // Numbers.
+    const double u = metric ? q / 2.54 : q;
+    const int step = units == 1 ? 10 : 1;
+    context.SetColor(Rgb(style.numbers));
+    SetFontSize(context, 10 * z);
+    char text[32];
+    int value = step;
+    for (double x = B.left + u / 2; x < B.left + matW * q - u / 2; x += u, value += step) {
+      std::snprintf(text, sizeof text, "%d", value);
+      CentredText(context, text, x, x + u, Trunc(B.top - 2 * z));
+      CentredText(context, text, x, x + u, Trunc(B.bottom - 26 * z) + m_nMargin - 3);
+    }
+    value = step;
+    for (double y = A.top + u - 5 * z; y < A.top + matH * q; y += u, value += step) {
+      std::snprintf(text, sizeof text, "%d", value);
+      const double lx = Trunc(A.left - z);
+      CentredText(context, text, lx - 20 * z, lx, y + 10 * z);
+      CentredText(context, text, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
+    }
+    // Marks: feed arrow and corner.
+    const double k = 16 * z;
+    context.SetColor(Rgb(style.arrow));
+    const bool withArrow = !(style.marks == kMarksLabelled && code == 35);
+    if (withArrow && style.marks != kMarksSmallArrows) {
+      const double w = style.marks == kMarksNarrowArrow ? 36 : q;
+      if (!m_bHorizontal) {
+        const double centre = (C.left + C.right) / 2.0;
+        const double base = C.top + 20 * z + 4 * z;
+        Triangle(context, centre - w / 2, base, centre + w / 2, base, centre, base - k);
+      } else {
+        const double centre = (C.top + C.bottom) / 2.0;
+        const double base = C.left + 20 * z + 8 * z;
+        Triangle(context, base, centre + w / 2, base, centre - w / 2, base - k, centre);
+      }
+    }
+    context.SetColor(Rgb(style.markColor));
+    const double leg = style.marks == kMarksInchArrowOrigin ? 48 * z * z : 15 * z;
+    if (style.marks == kMarksInchArrowOrigin) {
+      context.SetColor(Rgb(style.arrow));
+      if (!m_bHorizontal)
+        Triangle(context, cut.left, cut.bottom, cut.left + leg, cut.bottom, cut.left, cut.bottom - leg);
+      else
+        Triangle(context, cut.right, cut.bottom, cut.right - leg, cut.bottom, cut.right, cut.bottom - leg);
+    } else if (style.marks == kMarksInchArrowRightCorner) {
+      if (!m_bHorizontal)
+        Triangle(context, grid.right, grid.bottom, grid.right - leg, grid.bottom, grid.right, grid.bottom - leg);
+      else
+        Triangle(context, grid.right, grid.top, grid.right - leg, grid.top, grid.right, grid.top + leg);
+    } else if (style.marks == kMarksInchArrowLeftCorner) {
+      if (!m_bHorizontal)
+        Triangle(context, grid.left, grid.top, grid.left + leg, grid.top, grid.left, grid.top + leg);
+      else
+        Triangle(context, grid.left, grid.bottom, grid.left + leg, grid.bottom, grid.left, grid.bottom - leg);
+    } else if (style.marks == kMarksLabelled) {
+      const int kind = code == 36 ? 0 : (m_Cutter.hasCutter ? m_Cutter.originKind : 3);
+      double cx, cy;
+      if (kind == 0)
+        cx = grid.left, cy = m_bHorizontal ? grid.bottom : grid.top;
+      else if (kind == 1)
+        cx = m_bHorizontal ? grid.left : grid.right, cy = grid.top;
+      else if (kind == 2)
+        cx = m_bHorizontal ? grid.right : grid.left, cy = grid.bottom;
+      else
+        cx = grid.right, cy = m_bHorizontal ? grid.top : grid.bottom;
+      const double sx = cx == grid.left ? leg : -leg, sy = cy == grid.top ? leg : -leg;
+      Triangle(context, cx, cy, cx + sx, cy, cx, cy + sy);
+    }
+  }
+  // Material not covered shaded.
+  if (!bare)
+    DrawMaterialArea(grid, context);
+  context.Restore();
+
+  // Attachments of the page are drawn by their owners; the rulers follow every mat.
+  DrawRulers();
+}
+
+void CDV_VrimControlMatUI::DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  double m1 = m_dMatW, m2 = m_dMatH, t1 = 0, t2 = 0;
+  document->GetMaterialSize(&t1, &t2);
+  if (t1 <= 0 || t2 <= 0)
+    return;
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  const double d1 = (m1 - t1) * q, d2 = (m2 - t2) * q;
+  if (d1 <= 0.5 && d2 <= 0.5)
+    return;
+  const double W = grid.right - grid.left, H = grid.bottom - grid.top;
+  context.Save();
+  context.SetCopyMode(true);
+  const uint32_t grey = Rgb(0x666666);
+  auto shade = [&](double x, double y, double w, double h) {
+    context.FillRectAlpha(DV_REALRECT{x, y, x + w, y + h}, grey, 0.5);
+  };
+  if (d1 > 0 && d2 > 0) {
+    if (!m_bHorizontal) {
+      shade(grid.left, grid.bottom - d1, m2 * q, d1);
+      shade(grid.right - d2, grid.top, d2, t1 * q);
+    } else {
+      shade(grid.right - d1, grid.top + d2, d1, H - d2);
+      shade(grid.left, grid.top, W, d2);
+    }
+  } else if (d1 > 0) {
+    shade(grid.right - d1, grid.top, d1, H);
+  } else if (d2 > 0) {
+    if (!m_bHorizontal)
+      shade(grid.left, grid.bottom - d2, W, d2);
+    else
+      shade(grid.left, grid.top, W, d2);
+  }
+  context.Restore();
+  context.SetColor(0u);
+  context.SetLineWidth(1);
+  if (!m_bHorizontal)
+    context.AddRect(grid.left + 0.5, grid.top + 0.5, t2 * q, t1 * q);
+  else
+    context.AddRect(grid.left + 0.5, grid.bottom - t2 * q + 0.5, t1 * q, t2 * q);
+  context.Stroke(0);
+}
+
+// ------------------------------------------------------------------ guidelines and rulers
+
+void CDV_VrimControlMatUI::DrawGuidelines(CDV_DrawContext& context)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !page->GetGuidelines())
+    return;
+  CDV_VrimGuidelineSet& set = page->GetGuidelines()->GetGuidelineSet();
+  context.Save();
+  context.SetLineWidth(1 / m_dZoom);
+  const double dash[2] = {2 / m_dZoom, 2 / m_dZoom};
+  context.SetDash(dash, 2);
+  const double w = (m_dOrientedMatW + 100) * 96, h = (m_dOrientedMatH + 100) * 96;
+  for (CDV_VrimGuideline* guide : set.m_vecHorizontal) {
+    if (!guide->m_bVisible)
+      continue;
+    context.SetColor(guide->m_clrColor);
+    Line(context, -100, guide->m_dY * 96, w, guide->m_dY * 96);
+    context.Stroke(0);
+  }
+  for (CDV_VrimGuideline* guide : set.m_vecVertical) {
+    if (!guide->m_bVisible)
+      continue;
+    context.SetColor(guide->m_clrColor);
+    Line(context, guide->m_dX * 96, -100, guide->m_dX * 96, h);
+    context.Stroke(0);
+  }
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawRulers()
+{
+  CDV_DrawContext& hr = *m_Buffers[kDV_MatBufferRulerH];
+  CDV_DrawContext& vr = *m_Buffers[kDV_MatBufferRulerV];
+  if (!hr.IsValid() || !vr.IsValid())
+    return;
+  const double t = static_cast<double>(m_nRulerSize);
+  const double z = m_dZoom;
+  const double q = kDV_MatPixelsPerInch * z;
+  CDV_VrimDocument* document = GetDocument();
+  const int units = document ? document->m_nMatUnits : 0;
+  const bool metric = units == 1 || units == 2;
+  const double f = metric ? 2.54 : 1.0;
+  const int step = units == 1 ? 10 : 1;
+  const int subdivisions = metric ? (z < 2 ? 5 : 10) : 4;
+  const double L = q / f;
+  char text[32];
+
+  for (int axis = 0; axis < 2; ++axis) {
+    CDV_DrawContext& ruler = axis == 0 ? hr : vr;
+    const double client = axis == 0 ? static_cast<double>(m_nClientW) : static_cast<double>(m_nClientH);
+    const double scroll = axis == 0 ? static_cast<double>(m_nScrollX) : static_cast<double>(m_nScrollY);
+    const double origin = axis == 0 ? static_cast<double>(m_nOriginX) : static_cast<double>(m_nOriginY);
+    ruler.FillAll(0xFFFFFFu);
+    ruler.Save();
+    ruler.Scale(m_dPixelRatio, m_dPixelRatio);
+    ruler.SetColor(0u);
+    ruler.SetLineWidth(1);
+    if (axis == 0)
+      Line(ruler, 0, t - 0.5, client, t - 0.5);
+    else
+      Line(ruler, t - 0.5, 0, t - 0.5, client);
+    ruler.Stroke(0);
+    ruler.Translate(axis == 0 ? -scroll : 0, axis == 0 ? 0 : -scroll);
+    SetFontSize(ruler, 8);
+    // Labels.
+    const int64_t count = L > 0 ? Trunc((client + scroll) / L * f) : 0;
+    auto label = [&](double centre, int value) {
+      std::snprintf(text, sizeof text, "%d", value);
+      if (axis == 0) {
+        CentredText(ruler, text, centre - L / 2, centre + L / 2, t / 2 - 2);
+      } else {
+        CentredText(ruler, text, 0, t / 2, centre + 4);
+      }
+    };
+    const double last = scroll + client;
+    for (int64_t i = 0; i <= count && origin + i * L - L / 2 < last; ++i)
+      label(origin + i * L, static_cast<int>(i * step));
+    for (int64_t i = 1; origin - i * L + L / 2 > scroll; ++i)
+      label(origin - i * L, static_cast<int>(i * step));
+    // Ticks.
+    const double spacing = L / subdivisions;
+    auto tick = [&](double position, int64_t index) {
+      const double start = (index % subdivisions == 0) ? t / 2 : Trunc(0.75 * t);
+      const double p = Trunc(position) + 0.5;
+      if (axis == 0)
+        Line(ruler, p, start, p, t);
+      else
+        Line(ruler, start, p, t, p);
+    };
+    if (spacing > 0.5) {
+      for (int64_t i = 0; origin + i * spacing < last; ++i)
+        tick(origin + i * spacing, i);
+      for (int64_t i = 1; origin - i * spacing > scroll; ++i)
+        tick(origin - i * spacing, i);
+    }
+    ruler.Stroke(0);
+    // Guide marks.
+    if (CDV_VrimPage* page = GetCurrentPage(); page && page->GetGuidelines()) {
+      CDV_VrimGuidelineSet& set = page->GetGuidelines()->GetGuidelineSet();
+      const double dash[2] = {2, 2};
+      ruler.SetDash(dash, 2);
+      for (CDV_VrimGuideline* guide : axis == 0 ? set.m_vecVertical : set.m_vecHorizontal) {
+        if (!guide->m_bVisible)
+          continue;
+        ruler.SetColor(guide->m_clrColor);
+        const double p = (axis == 0 ? guide->m_dX : guide->m_dY) * q + origin;
+        if (axis == 0)
+          Line(ruler, p, 0, p, t);
+        else
+          Line(ruler, 0, p, t, p);
+        ruler.Stroke(0);
+      }
+      ruler.SetLineStyle(0);
+    }
+    ruler.Restore();
+  }
+}
+
+void CDV_VrimControlMatUI::DrawRulerCursorMarks(bool invalidate)
+{
+  if (!m_bRulersShown)
+    return;
+  CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
+  const double mx = std::max<double>(static_cast<double>(m_nPointerX + m_nHotX), static_cast<double>(m_nRulerSize));
+  const double my = std::max<double>(static_cast<double>(m_nPointerY + m_nHotY), static_cast<double>(m_nRulerSize));
+  m_Buffers[kDV_MatBufferRulerH]->DrawInto(screen, 0, 0);
+  m_Buffers[kDV_MatBufferRulerV]->DrawInto(screen, 0, 0);
+  screen.Save();
+  screen.Scale(m_dPixelRatio, m_dPixelRatio);
+  const double t = static_cast<double>(m_nRulerSize);
+  if (m_bDragging) {
+    if (CDV_VrimSelection* selection = GetSelection(); selection && !selection->IsEmpty()) {
+      CDV_Box2d box;
+      selection->GetBoundingBox(box, 0);
+      DV_RECT view;
+      DesignRectToView(DV_REALRECT{box.minX, box.minY, box.maxX, box.maxY}, view);
+      screen.FillRectAlpha(DV_REALRECT{double(view.left), 0, double(view.right), t}, Rgb(0x888888), 0.5);
+      screen.FillRectAlpha(DV_REALRECT{0, double(view.top), t, double(view.bottom)}, Rgb(0x888888), 0.5);
+    }
+  }
+  screen.SetColor(Rgb(0xFF0000));
+  screen.SetLineWidth(1);
+  const double dash[2] = {2, 2};
+  screen.SetDash(dash, 2);
+  Line(screen, mx + 0.5, 0, mx + 0.5, t);
+  Line(screen, 0, my + 0.5, t, my + 0.5);
+  screen.Stroke(0);
+  screen.SetLineStyle(0);
+  screen.Restore();
+  if (invalidate)
+    InvalidateRulers();
+}

@@ -1,0 +1,65 @@
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
+
+#include <algorithm>
+
+#include "document/CDV_VrimDocument.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+CDV_VrimDocument* CDV_VrimWorkspaceMatOwner::GetMatDocument()
+{
+  return m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
+}
+
+void CDV_VrimWorkspaceMatOwner::GetMatScrollPosition(int64_t& x, int64_t& y)
+{
+  x = y = 0;
+  if (m_pWorkspace)
+    m_pWorkspace->GetMatScrollPosition(x, y);
+}
+
+void CDV_VrimWorkspaceMatOwner::ScrollMatTo(int64_t x, int64_t y)
+{
+  if (!m_pWorkspace)
+    return;
+  if (m_pMatView) {
+    int64_t rx = 0, ry = 0;
+    m_pMatView->GetScrollRange(rx, ry);
+    m_pWorkspace->SetMatScrollMaximum(rx, ry);
+  }
+  m_pWorkspace->ScrollMatTo(x, y);
+  int64_t sx = 0, sy = 0;
+  m_pWorkspace->GetMatScrollPosition(sx, sy);
+  if (m_pMatView)
+    m_pMatView->SetScroll(sx, sy);
+  if (m_fnScrollTo)
+    m_fnScrollTo(sx, sy);
+}
+
+void CDV_VrimWorkspaceMatOwner::RefreshMatScroll()
+{
+  if (m_fnReloadScroll)
+    m_fnReloadScroll();
+}
+
+void CDV_VrimWorkspaceMatOwner::OnZoomIn()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->OnZoomIn();
+}
+
+void CDV_VrimWorkspaceMatOwner::OnZoomOut()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->OnZoomOut();
+}
+
+void CDV_VrimWorkspaceMatOwner::OpenDroppedFile(const std::string& path)
+{
+  if (m_fnOpenFile)
+    m_fnOpenFile(path);
+}
+
+void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
+{
+  m_strStatus = text;
+}

@@ -1,0 +1,53 @@
+// The main window as the owner of its mat view: the mat view reaches the workspace's document,
+// scroll position, zoom commands and file opening through this adapter, and the main window
+// keeps the mat view, its scroll-view control and the adapter together.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "workspace/CDV_VrimControlMat.h"
+
+class CDV_VrimWorkspaceDialog;
+
+class CDV_VrimWorkspaceMatOwner : public CDV_VrimMatOwner
+{
+public:
+  explicit CDV_VrimWorkspaceMatOwner(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
+
+  CDV_VrimDocument* GetMatDocument() override;
+  void GetMatScrollPosition(int64_t& x, int64_t& y) override;
+  // Clamps to the mat view's scroll range, then scrolls the window's scroll view there.
+  void ScrollMatTo(int64_t x, int64_t y) override;
+  void RefreshMatScroll() override;
+  void OnZoomIn() override;
+  void OnZoomOut() override;
+  void OpenDroppedFile(const std::string& path) override;
+  void SetStatusText(const std::string& text) override;
+
+  void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
+  // How a dropped file is opened or imported (by its type; nothing is ever run).
+  std::function<void(const std::string&)> m_fnOpenFile;
+  // How the native scroll view is moved and reloaded.
+  std::function<void(int64_t, int64_t)> m_fnScrollTo;
+  std::function<void()> m_fnReloadScroll;
+  std::string m_strStatus;
+
+private:
+  CDV_VrimWorkspaceDialog* m_pWorkspace;  // not owned
+  CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
+};
+
+// The mat view of a main window with its owner adapter and scroll-view control.
+struct SDV_WorkspaceMatView
+{
+  explicit SDV_WorkspaceMatView(CDV_VrimWorkspaceDialog* workspace)
+      : owner(workspace), view(&owner), scroll(&owner, &view)
+  {
+    owner.SetMatView(&view);
+  }
+  CDV_VrimWorkspaceMatOwner owner;
+  CDV_VrimControlMat view;
+  CDV_VrimControlMatScrollView scroll;
+};

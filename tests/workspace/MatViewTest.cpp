@@ -1,0 +1,669 @@
+// The mat view: geometry, zoom, buffers, painting, the mat, tools and keys, pointer input,
+// guideline drags, the live-transform arithmetic and the output preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MatViewTestSupport.h"
+#include "document/ObjectTestShapes.h"
+#include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectRoot.h"
+
+using namespace mattest;
+
+// ------------------------------------------------------------------ geometry
+
+TEST(MatViewGeometry, DesignPointsMapToViewPixelsAndBack)
+{
+  MatFixture f;
+  double px = 0, py = 0;
+  f.view->DesignToView(px, py, 1, 1);
+  EXPECT_DOUBLE_EQ(px, 2084);
+  EXPECT_DOUBLE_EQ(py, 2084);
+  f.view->SetScroll(350, 120);
+  for (double x : {-3.25, 0.0, 1.0, 7.5}) {
+    double vx, vy, dx, dy;
+    f.view->DesignToView(vx, vy, x, x / 2);
+    f.view->ViewToDesign(dx, dy, vx, vy);
+    EXPECT_NEAR(dx, x, 1e-12);
+    EXPECT_NEAR(dy, x / 2, 1e-12);
+  }
+}
+
+TEST(MatViewGeometry, MatSizesLayOutOnWholeInches)
+{
+  struct Case
+  {
+    double w, h;
+    int64_t flags;
+    int64_t wholeW, wholeH;
+  } cases[] = {
+      {12.04, 12, 1, 12, 12},
+      {12.05, 12, 1, 13, 12},
+      {8.5, 11, 1, 9, 11},
+      {12, 24, 0, 24, 12},  // a vertical mat swaps
+  };
+  for (const Case& c : cases) {
+    MatFixture f;
+    f.view->SetMatSize(c.flags, c.w, c.h);
+    int64_t w = 0, h = 0;
+    f.view->GetWholeInchMatSize(w, h);
+    EXPECT_EQ(w, c.wholeW) << c.w << " x " << c.h;
+    EXPECT_EQ(h, c.wholeH) << c.w << " x " << c.h;
+    EXPECT_EQ(f.view->GetMatFrameRect().right, w * 96 + 2 * 40 + 2 * 12);
+  }
+}
+
+TEST(MatViewGeometry, TheCuttingAreaKeepsItsRealSize)
+{
+  MatFixture f;
+  f.view->SetMatSize(1, 8.5, 11);
+  f.view->DrawMat(f.view->GetBuffer(kDV_MatBufferMat));
+  const DV_RECT& grid = f.view->GetGridRect();
+  EXPECT_EQ(grid.right - grid.left, 816);
+  EXPECT_EQ(grid.bottom - grid.top, 1056);
+  int64_t w = 0, h = 0;
+  f.view->GetContentSize(w, h);
+  EXPECT_EQ(w, 9 * 96 + 104 + 2 * 1936);
+}
+
+TEST(MatViewGeometry, ZoomAtZeroPutsTheMatEdgeNextToTheRuler)
+{
+  MatFixture f;
+  f.view->ZoomAt(1.0, 0, 0);
+  EXPECT_EQ(f.owner.m_nScrollX, 1936 - 20 - 10);
+  EXPECT_EQ(f.owner.m_nScrollY, 1936 - 20 - 10);
+  f.view->ZoomAt(2.0, 6, 0);
+  EXPECT_EQ(f.owner.m_nScrollX, static_cast<int64_t>(3856 + 80 + 24 + 6 * 192 - 400));
+  EXPECT_EQ(f.owner.m_nScrollY, 3856 - 20 - 10);
+}
+
+TEST(MatViewGeometry, EveryZoomEndsInsideTheDocumentsRange)
+{
+  for (double z : {100.0, 1000.0, 0.01, 0.0, -5.0}) {
+    const double clamped = ClampMatZoom(z);
+    EXPECT_GT(clamped, 0.01) << z;
+    EXPECT_LT(clamped, 100.0) << z;
+  }
+  EXPECT_DOUBLE_EQ(ClampMatZoom(2.5), 2.5);
+  EXPECT_GT(ClampMatZoom(100.0), 99.999);
+  MatFixture f;
+  f.view->ZoomAt(100.0, 1, 1);
+  EXPECT_LT(f.view->GetZoom(), 100.0);
+  EXPECT_GT(f.view->GetZoom(), 99.999);
+  EXPECT_TRUE(f.document->SetZoom(f.view->GetZoom()));
+}
+
+TEST(MatViewGeometry, AFitIntoANarrowClientIsNegative)
+{
+  MatFixture f;
+  f.peer.m_nWidth = 25;
+  f.view->OnSize();
+  EXPECT_LT(f.view->GetFitZoom(2.0), 0.0);
+}
+
+TEST(MatViewGeometry, ScrollRangeIsContentLessClient)
+{
+  MatFixture f;
+  int64_t w = 0, h = 0, rx = 0, ry = 0;
+  f.view->GetContentSize(w, h);
+  f.view->GetScrollRange(rx, ry);
+  EXPECT_EQ(rx, w - 800);
+  EXPECT_EQ(ry, h - 600);
+}
+
+// ------------------------------------------------------------------ painting
+
+TEST(MatViewPaint, DirtyRectanglesCopyOnlyWhatTheBufferHolds)
+{
+  DV_MATPAINTCOPY above = ComputeMatPaintCopy(DV_RECT{50, 30, 300, 200}, 100, 40, 800, 600);
+  EXPECT_EQ(above.srcX, 0);
+  EXPECT_EQ(above.srcY, 0);
+  EXPECT_EQ(above.dstX, 100);
+  EXPECT_EQ(above.dstY, 40);
+  EXPECT_EQ(above.width, 200);
+  EXPECT_EQ(above.height, 160);
+  DV_MATPAINTCOPY past = ComputeMatPaintCopy(DV_RECT{500, 140, 1200, 900}, 100, 40, 800, 600);
+  EXPECT_EQ(past.srcX, 400);
+  EXPECT_EQ(past.srcY, 100);
+  EXPECT_EQ(past.width, 400);
+  EXPECT_EQ(past.height, 500);
+}
+
+TEST(MatViewPaint, DrawFlagsFollowOutlinesOnly)
+{
+  EXPECT_EQ(CDV_VrimControlMatUI::PageDrawFlags(true), 0x4001u);
+  EXPECT_EQ(CDV_VrimControlMatUI::PreviewDrawFlags(true), 5u);
+  EXPECT_EQ(CDV_VrimControlMatUI::PageDrawFlags(false), 0x23u);
+  EXPECT_EQ(CDV_VrimControlMatUI::PreviewDrawFlags(false), 39u);
+
+  ScopedSettings saved({"outlines_only"});
+  for (bool outlines : {true, false}) {
+    ApplicationSettings().SetBool("outlines_only", outlines);
+    MatFixture f;
+    std::vector<uint32_t> log, previewLog;
+    f.document->GetCurrentPage()->GetRoot()->AddChild(new RecordingObject(&log));
+    RecordingObject* preview = new RecordingObject(&previewLog);
+    f.view->AddPreviewObject(preview, 0);
+    f.view->Redraw(0);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), outlines ? 0x4001u : 0x23u);
+    ASSERT_FALSE(previewLog.empty());
+    EXPECT_EQ(previewLog.back(), outlines ? 5u : 39u);
+    f.view->ClearPreviewObjects(true);
+  }
+}
+
+TEST(MatViewPaint, AClipGroupOfOnlyItsClipPathClipsOnce)
+{
+  MatFixture f;
+  std::vector<uint32_t> log;
+  auto* group = new CDV_VrimObjectGroup();
+  auto* clipPath = new RecordingObject(&log);
+  group->AddChild(clipPath);
+  group->SetClip(1);
+  f.document->GetCurrentPage()->GetRoot()->AddChild(group);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  const int64_t depth = scene.GetSaveDepth();
+  f.view->RenderScene(scene, 255);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0] & 0x100000u, 0x100000u);
+  EXPECT_EQ(scene.GetSaveDepth(), depth);
+}
+
+TEST(MatViewPaint, MiddlePreviewObjectsHideTheSelection)
+{
+  MatFixture f;
+  std::vector<uint32_t> log, previewLog;
+  auto* object = new RecordingObject(&log);
+  f.document->GetCurrentPage()->GetRoot()->AddChild(object);
+  f.document->GetCurrentPage()->GetSelection()->AddObject(object, false, true);
+  object->SetSelected(true, false);
+  f.view->AddPreviewObject(new RecordingObject(&previewLog), 2);
+  f.view->Redraw(0);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(previewLog.size(), 1u);
+  f.view->ClearPreviewObjects(true);
+  f.view->Redraw(0);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST(MatViewPaint, InvalidateViewRectShiftsTheCallersRectangle)
+{
+  MatFixture f;
+  f.view->SetScroll(100, 40);
+  DV_RECT rect{10, 20, 30, 40};
+  f.view->InvalidateViewRect(&rect, false);
+  EXPECT_EQ(rect.left, 110);
+  EXPECT_EQ(rect.top, 60);
+  ASSERT_FALSE(f.peer.m_vRects.empty());
+  EXPECT_EQ(f.peer.m_vRects.back().right, 130);
+}
+
+// ------------------------------------------------------------------ the mat
+
+TEST(MatRender, NoDocumentGivesAPlainDarkField)
+{
+  MatFixture f(false);
+  CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+  f.view->DrawMat(mat);
+  EXPECT_EQ(Pixel(mat, 0, 0), 0x1E1E1Eu);
+  EXPECT_EQ(Pixel(mat, 400, 300), 0x1E1E1Eu);
+}
+
+TEST(MatRender, DefaultBrandCodesDrawTheDefaultMat)
+{
+  for (int32_t brand : {0, 17, 59, 110}) {
+    MatFixture f;
+    SDV_MatCutterInfo info;
+    info.brand = brand;
+    f.view->SetCutterInfo(info);
+    f.view->ZoomAt(1.0, 0, 0);
+    f.view->OnScroll();
+    CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+    const DV_RECT& outer = f.view->GetOuterRect();
+    int64_t sx, sy;
+    f.view->GetScroll(sx, sy);
+    // The mat body inside the border band, clear of the numbers.
+    EXPECT_EQ(Pixel(mat, outer.left - sx + 6, 300), 0xC3DAEAu) << brand;
+    // The feed arrow near its base at the mat's centre (a vertical mat points up).
+    const int64_t centre = (outer.left + outer.right) / 2 - sx;
+    EXPECT_EQ(Pixel(mat, centre, outer.top + 22 - sy), 0x72A2C5u) << brand;
+    // The cutting area is white.
+    EXPECT_EQ(Pixel(mat, f.view->GetGridRect().left - sx + 5, 400), 0xFFFFFFu) << brand;
+  }
+}
+
+TEST(MatRender, BrandLabelsAndGreys)
+{
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(9), "Black Cat");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 108, 0), "Silhouette CAMEO 3");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 112, 0), "");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(false, 108, 0), "Silhouette");
+  int a = 0, b = 0;
+  CDV_VrimControlMatUI::GetLabelledMatGreys(10, a, b);
+  EXPECT_EQ(a, 229);
+  EXPECT_EQ(b, 209);
+  CDV_VrimControlMatUI::GetLabelledMatGreys(-4, a, b);
+  EXPECT_EQ(a, 255);
+}
+
+// ------------------------------------------------------------------ live transforms
+
+TEST(MatLiveTransforms, SnapStepsTruncateTowardZero)
+{
+  EXPECT_DOUBLE_EQ(MatLiveTransform::SnapToStep(1.37, 0.25), 1.25);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::SnapToStep(-1.37, 0.25), -1.25);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::SnapToStep(-1.37, 0.0), -1.37);
+}
+
+TEST(MatLiveTransforms, ShiftMovesLandOnTheDiagonal)
+{
+  double dx = 10, dy = 9;
+  MatLiveTransform::ConstrainTo45(dx, dy);
+  EXPECT_NEAR(dx, dy, 1e-9);
+  EXPECT_NEAR(std::hypot(dx, dy), std::hypot(10.0, 9.0), 1e-9);
+  dx = 10, dy = 1;
+  MatLiveTransform::ConstrainTo45(dx, dy);
+  EXPECT_NEAR(dy, 0, 1e-9);
+  EXPECT_NEAR(dx, std::hypot(10.0, 1.0), 1e-9);
+}
+
+TEST(MatLiveTransforms, AngleConstraint)
+{
+  EXPECT_DOUBLE_EQ(MatLiveTransform::ConstrainAngle(29.9, 15), 15);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::ConstrainAngle(-29.9, 15), -15);
+  // A step below one degree has no whole part to divide by: the rotation stays free.
+  EXPECT_DOUBLE_EQ(MatLiveTransform::ConstrainAngle(29.9, 0.5), 29.9);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::ConstrainAngle(29.9, 0), 29.9);
+}
+
+TEST(MatLiveTransforms, KeepOnMatStopsAtMinusTheSize)
+{
+  EXPECT_DOUBLE_EQ(MatLiveTransform::KeepOnMat(-10, 2, 12), -2);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::KeepOnMat(30, 2, 12), 12);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::KeepOnMat(3, 2, 12), 3);
+}
+
+// ------------------------------------------------------------------ tools and keys
+
+TEST(MatTools, SpacePushesTheHandAndAKeyReleaseRestoresTheArrow)
+{
+  MatFixture f;
+  f.view->SetTool(0, true);
+  EXPECT_TRUE(f.view->OnKeyPressed(kDV_KeySpace, 0));
+  EXPECT_EQ(f.view->GetCurrentToolKind(), 8);
+  EXPECT_EQ(f.peer.m_nCursor, 12);
+  EXPECT_EQ(f.view->GetToolStack().size(), 2u);
+  // Space again while the hand is temporary changes nothing.
+  f.view->OnKeyPressed(kDV_KeySpace, 0);
+  EXPECT_EQ(f.view->GetToolStack().size(), 2u);
+  f.view->OnKeyReleased(CDV_KeyEvent{});
+  EXPECT_EQ(f.view->GetCurrentToolKind(), 0);
+  EXPECT_EQ(f.view->GetToolStack().size(), 1u);
+  EXPECT_EQ(f.document->m_toolData.GetKind(), 0);
+}
+
+TEST(MatTools, PushingTheTopKindAgainIsRefused)
+{
+  MatFixture f;
+  f.view->SetTool(0, true);
+  const int64_t count = f.view->GetTool(0)->GetRefCount();
+  EXPECT_FALSE(f.view->PushTool(0));
+  EXPECT_EQ(f.view->GetTool(0)->GetRefCount(), count);
+}
+
+TEST(MatTools, LetterShortcutsSelectLowerCaseOnly)
+{
+  MatFixture f;
+  CDV_KeyEvent v;
+  v.text = u"V";
+  f.view->OnKeyChar(v);
+  EXPECT_TRUE(f.owner.m_vSelected.empty());
+  v.text = u"z";
+  f.view->OnKeyChar(v);
+  ASSERT_EQ(f.owner.m_vSelected.size(), 1u);
+  EXPECT_EQ(f.owner.m_vSelected[0], 6);
+  // A text tool takes its letters itself.
+  f.document->SetToolKind(2);
+  v.text = u"t";
+  f.view->OnKeyChar(v);
+  EXPECT_EQ(f.owner.m_vSelected.size(), 1u);
+}
+
+TEST(MatTools, CursorsOfTheToolKinds)
+{
+  EXPECT_EQ(CDV_VrimControlMatUI::CursorKindOfTool(1), 2);
+  EXPECT_EQ(CDV_VrimControlMatUI::CursorKindOfTool(8), 12);
+  const char* image = nullptr;
+  int64_t hx, hy, ox, oy;
+  ASSERT_TRUE(CDV_VrimControlMatUI::GetCursorRecord(27, image, hx, hy, ox, oy));
+  EXPECT_STREQ(image, "cursor_dropper.png");
+  EXPECT_EQ(oy, 16);
+}
+
+// ------------------------------------------------------------------ pointer and guidelines
+
+TEST(MatGuidelines, APressReleasedWithinTwoPixelsMakesNoGuideline)
+{
+  MatFixture f;
+  CDV_VrimGuidelineSet& set = f.document->GetCurrentPage()->GetGuidelines()->GetGuidelineSet();
+  f.view->OnMouseDown(300, 10, 0);  // the horizontal ruler
+  f.view->OnMouseMove(300, 12, 0);
+  f.view->OnMouseUp(300, 12, 0);
+  EXPECT_TRUE(set.m_vecHorizontal.empty());
+  // Pulling upward never makes one.
+  f.view->OnMouseDown(300, 15, 0);
+  f.view->OnMouseMove(300, 2, 0);
+  f.view->OnMouseUp(300, 2, 0);
+  EXPECT_TRUE(set.m_vecHorizontal.empty());
+  // Pulling down does.
+  f.view->OnMouseDown(300, 10, 0);
+  f.view->OnMouseMove(300, 200, 0);
+  f.view->OnMouseUp(300, 200, 0);
+  ASSERT_EQ(set.m_vecHorizontal.size(), 1u);
+  double x, y;
+  f.view->ViewToDesign(x, y, 300, 200);
+  EXPECT_DOUBLE_EQ(set.m_vecHorizontal[0]->m_dY, y);
+}
+
+TEST(MatGuidelines, AVerticalGuidelineReleasedOverItsRulerGoes)
+{
+  MatFixture f;
+  CDV_VrimGuidelineSet& set = f.document->GetCurrentPage()->GetGuidelines()->GetGuidelineSet();
+  f.view->OnMouseDown(5, 300, 0);  // the vertical ruler (the corner counts as it too)
+  f.view->OnMouseMove(250, 300, 0);
+  f.view->OnMouseUp(250, 300, 0);
+  ASSERT_EQ(set.m_vecVertical.size(), 1u);
+  double x, y;
+  f.view->DesignToView(x, y, set.m_vecVertical[0]->m_dX, 0);
+  const int64_t gx = static_cast<int64_t>(std::lround(x));
+  EXPECT_EQ(gx, 250);
+  // A press on the vertical ruler makes a pending new vertical guideline.
+  f.view->OnMouseDown(5, 300, 0);
+  EXPECT_EQ(f.view->GetGuidelineDragKind(), 28);
+  f.view->OnMouseUp(5, 300, 0);
+  EXPECT_EQ(set.m_vecVertical.size(), 1u);
+  // Taken from the horizontal ruler where it crosses, and let go over the vertical ruler: gone.
+  f.view->OnMouseDown(gx, 10, 0);
+  EXPECT_EQ(f.view->GetGuidelineDragKind(), 30);
+  f.view->OnMouseMove(12, 300, 0);
+  f.view->OnMouseUp(12, 300, 0);
+  EXPECT_TRUE(set.m_vecVertical.empty());
+}
+
+TEST(MatPointer, DoubleClicksAtNegativePositionsAreNotHandled)
+{
+  MatFixture f;
+  struct Tool : CDV_VrimToolUI
+  {
+    using CDV_VrimToolUI::CDV_VrimToolUI;
+    int doubles = 0;
+    bool OnDoubleClick(int64_t, int64_t, uint64_t, double, double) override { return ++doubles > 0; }
+  };
+  auto tool = std::make_unique<Tool>(f.view.get(), 0);
+  Tool* raw = tool.get();
+  f.view->ReplaceTool(0, std::move(tool));
+  f.view->SetTool(0, true);
+  f.view->OnDoubleClick(-1, 20, 0);
+  EXPECT_EQ(raw->doubles, 0);
+  f.view->OnDoubleClick(40, 20, 0);
+  EXPECT_EQ(raw->doubles, 1);
+}
+
+TEST(MatPointer, DropsOpenEveryFileInOrder)
+{
+  MatFixture f;
+  f.view->OnDropFiles({"/tmp/a.svg", "/tmp/b.vrim", "/tmp/c.png"});
+  ASSERT_EQ(f.owner.m_vOpened.size(), 3u);
+  EXPECT_EQ(f.owner.m_vOpened[0], "/tmp/a.svg");
+  EXPECT_EQ(f.owner.m_vOpened[2], "/tmp/c.png");
+}
+
+TEST(MatPointer, ClientPointsTruncateAfterTheScroll)
+{
+  int64_t x = 0, y = 0;
+  ContentPointToClient(150.7, 60.2, 100, 40, x, y);
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 20);
+}
+
+// ------------------------------------------------------------------ output preview
+
+TEST(MatOutputPreview, TheCutActionFilter)
+{
+  SDV_CutActionFilter none;
+  none.cut = none.draw = none.score = none.print = false;
+  for (int action = 0; action <= 12; ++action) {
+    const bool expected = action == 5 || action == 8 || action > 9;
+    EXPECT_EQ(none.Shows(action), expected) << action;
+  }
+  EXPECT_TRUE(none.Shows(9, false));
+  SDV_CutActionFilter all;
+  EXPECT_FALSE(all.Shows(9));
+  EXPECT_TRUE(all.Shows(0));
+}
+
+TEST(MatOutputPreview, ActionNineNeverDrawsAndNoPreferenceChanges)
+{
+  ScopedSettings saved({"show_grid", "show_mat_cake_circles", "show_preview_print"});
+  ApplicationSettings().SetBool("show_grid", true);
+  ApplicationSettings().SetBool("show_mat_cake_circles", true);
+  ApplicationSettings().SetBool("show_preview_print", true);
+  MatFixture f;
+  std::vector<uint32_t> log;
+  RecordingObject nine(&log, 9), three(&log, 3), printOnly(&log, 4);
+  std::vector<std::pair<CDV_VrimObject*, uint32_t>> drawn;
+  f.view->m_fnOutputDrawWatch = [&](CDV_VrimObject* o, uint32_t flags) {
+    drawn.emplace_back(o, flags);
+    EXPECT_TRUE(ApplicationSettings().GetBool("show_grid"));
+    EXPECT_TRUE(ApplicationSettings().GetBool("show_mat_cake_circles"));
+  };
+  SDV_OutputPreviewList first, second;
+  first.results = {&nine, &three};
+  second.results = {&printOnly, &nine};
+  f.view->ShowOutputPreview(first, second, 0);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].first, &three);
+  EXPECT_EQ(drawn[1].first, &printOnly);
+  EXPECT_EQ(drawn[0].second & 0x2800u, 0x2800u);
+  EXPECT_TRUE(f.view->IsInOutputPreview());
+  f.view->LeaveOutputPreview();
+  EXPECT_FALSE(f.view->IsInOutputPreview());
+}
+
+TEST(MatOutputPreview, ClipFramesTruncate)
+{
+  struct Peer : CDV_VrimMatScrollPeer
+  {
+    void GetClipFrame(double& x, double& y, double& w, double& h) override { x = 0.6, y = 10.2, w = 100.7, h = 50.5; }
+    void GetScrollRange(int64_t& x, int64_t& y) override { x = 5, y = 6; }
+    void ScrollToPoint(int64_t, int64_t) override {}
+  } peer;
+  MatFixture f;
+  CDV_VrimControlMatScrollView scroll(&f.owner, f.view.get());
+  DV_RECT frame{7, 7, 7, 7};
+  scroll.GetClipFrame(frame);
+  EXPECT_EQ(frame.left, 7);  // without a peer the rectangle stays
+  scroll.SetScrollPeer(&peer);
+  scroll.GetClipFrame(frame);
+  EXPECT_EQ(frame.left, 0);
+  EXPECT_EQ(frame.top, 10);
+  EXPECT_EQ(frame.right, 101);
+  EXPECT_EQ(frame.bottom, 60);
+}
+
+// ------------------------------------------------------------------ live transforms on the mat
+
+namespace {
+
+CDV_VrimObject* AddSelectedRect(MatFixture& f, double left, double top, double w, double h)
+{
+  CDV_VrimObject* object = vrimtest::NewRect(left, top, w, h);
+  object->RecomputeBoundsFromPaths();
+  f.document->GetCurrentPage()->GetRoot()->AddChild(object);
+  f.document->GetCurrentPage()->GetSelection()->AddObject(object, false, true);
+  return object;
+}
+
+}  // namespace
+
+TEST(MatLiveTransforms, MovesSnapAndStayOnTheMat)
+{
+  ScopedSettings saved({"snapto", "keep_drag_objects_on_mat"});
+  ApplicationSettings().SetDouble("snapto", 0.25);
+  ApplicationSettings().SetBool("keep_drag_objects_on_mat", false);
+  MatFixture f(true, 12, 12);
+  AddSelectedRect(f, 3, 3, 2, 1);
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  f.view->BeginDrag();
+  f.view->DragMoveSelection(3, 1.37, 2.0);
+  double x = 0, y = 0;
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, 1.25, 1e-9);
+  EXPECT_NEAR(y, 2.0, 1e-9);
+  ASSERT_FALSE(f.owner.m_vStatus.empty());
+  EXPECT_EQ(f.owner.m_vStatus.back(), "1.25,2.00 (2.00 x 1.00)");
+  ApplicationSettings().SetDouble("snapto", 0.0);
+  ApplicationSettings().SetBool("keep_drag_objects_on_mat", true);
+  f.view->DragMoveSelection(3, -10, 2);
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, -2, 1e-9);
+  // The overlay is the new box in view pixels grown by 8.
+  DV_RECT view;
+  f.view->DesignRectToView(DV_REALRECT{-2, 2, 0, 3}, view);
+  EXPECT_EQ(f.view->GetOverlayRect().left, view.left - 8);
+  f.view->EndDrag();
+}
+
+TEST(MatLiveTransforms, ShiftRotationsUseTheConstrainStep)
+{
+  ScopedSettings saved({"angle_constrain"});
+  ApplicationSettings().SetDouble("angle_constrain", 15);
+  struct Keys : CDV_KeyboardState
+  {
+    bool IsShiftDown() const override { return true; }
+    bool IsOptionDown() const override { return false; }
+    bool IsSpaceDown() const override { return false; }
+  } shift;
+  SetKeyboardState(&shift);
+  MatFixture f;
+  AddSelectedRect(f, 3, 3, 2, 1);
+  f.view->BeginDrag();
+  const double a = 29.9 * M_PI / 180;
+  f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
+  EXPECT_DOUBLE_EQ(f.view->GetLastRotation(), 15);
+  ASSERT_GE(f.owner.m_vStatus.size(), 1u);
+  EXPECT_EQ(f.owner.m_vStatus.back(), "Rotate (345.00)");
+  ApplicationSettings().SetDouble("angle_constrain", 0.5);
+  f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
+  EXPECT_NEAR(f.view->GetLastRotation(), 29.9, 1e-9);
+  f.view->EndDrag();
+  SetKeyboardState(nullptr);
+}
+
+TEST(MatOverlay, GripSquaresAreStrokedSolid)
+{
+  MatFixture f;
+  AddSelectedRect(f, 1, 1, 2, 1);
+  f.view->SetTool(0, true);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+  double x = 0, y = 0;
+  f.view->DesignToView(x, y, 1, 1);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  const int64_t gx = static_cast<int64_t>(x) - 3, gy = static_cast<int64_t>(y) - 3;
+  for (int64_t i = 0; i <= 6; ++i)
+    EXPECT_EQ(Pixel(screen, gx + i, gy), 0x000000u) << i;
+  // Inside the square is white.
+  EXPECT_EQ(Pixel(screen, gx + 3, gy + 2), 0xFFFFFFu);
+}
+
+TEST(MatTools, SelectAllTakesVisibleUnlockedTopLevelObjects)
+{
+  ScopedSettings saved({"nudge_increment"});
+  ApplicationSettings().SetDouble("nudge_increment", 0.5);
+  MatFixture f;
+  CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+  CDV_VrimObject* a = vrimtest::NewRect(1, 1, 1, 1);
+  CDV_VrimObject* hidden = vrimtest::NewRect(3, 1, 1, 1);
+  CDV_VrimObject* locked = vrimtest::NewRect(5, 1, 1, 1);
+  for (CDV_VrimObject* o : {a, hidden, locked}) {
+    o->RecomputeBoundsFromPaths();
+    root->AddChild(o);
+  }
+  hidden->SetVisible(false);
+  locked->SetLocked(true);
+  f.view->SelectAll();
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  ASSERT_EQ(selection->GetCount(), 1);
+  EXPECT_EQ(selection->GetObject(0), a);
+  f.view->NudgeSelection(1);
+  double x = 0, y = 0;
+  selection->GetPosition(x, y);
+  EXPECT_NEAR(x, 1.5, 1e-9);
+  f.view->DeselectAll();
+  EXPECT_TRUE(selection->IsEmpty());
+}
+
+TEST(MatViewPaint, AnotherCurrentProjectIsLaidOutAtTheNextPaint)
+{
+  MatFixture f(false);
+  f.view->FitDocument();
+  EXPECT_EQ(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 10, 10), 0x1E1E1Eu);
+  CDV_VrimDocument document(nullptr);
+  document.AddPage(new CDV_VrimPage(&document));
+  f.owner.m_pDocument = &document;
+  f.view->OnPaint(DV_RECT{0, 0, 10, 10});
+  EXPECT_NE(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 10, 10), 0x1E1E1Eu);
+  EXPECT_GT(f.owner.m_nScrollX, 0);
+  f.owner.m_pDocument = nullptr;
+  f.view->OnPaint(DV_RECT{0, 0, 10, 10});
+}
+
+TEST(MatOutputPreview, NodePassesClipGroupsAndFilteredGroups)
+{
+  ScopedSettings saved({"show_preview_cut", "show_preview_draw", "show_preview_pen_colors"});
+  ApplicationSettings().SetBool("show_preview_cut", true);
+  ApplicationSettings().SetBool("show_preview_draw", false);
+  ApplicationSettings().SetBool("show_preview_pen_colors", false);
+  MatFixture f;
+  std::vector<uint32_t> log;
+  std::vector<std::pair<CDV_VrimObject*, uint32_t>> drawn;
+  f.view->m_fnOutputDrawWatch = [&](CDV_VrimObject* o, uint32_t flags) { drawn.emplace_back(o, flags); };
+  // A clip group of one cut path and its clip path; a clip group whose own action is filtered.
+  auto* clip = new CDV_VrimObjectGroup();
+  auto* inner = new RecordingObject(&log, 3);
+  auto* clipPath = new RecordingObject(&log, 3);
+  clip->AddChild(inner);
+  clip->AddChild(clipPath);
+  clip->SetClip(1);
+  auto* hiddenGroup = new CDV_VrimObjectGroup();
+  auto* drawOnly = new RecordingObject(&log, 1);
+  auto* cutInside = new RecordingObject(&log, 1);
+  hiddenGroup->AddChild(cutInside);
+  hiddenGroup->AddChild(drawOnly);
+  hiddenGroup->SetClip(1);
+  std::unique_ptr<CDV_VrimObject> keepClip(clip), keepHidden(hiddenGroup);
+  SDV_OutputPreviewList first, second;
+  first.results = {clip, hiddenGroup};
+  const int64_t depth = f.view->GetBuffer(kDV_MatBufferPreview).GetSaveDepth();
+  f.view->ShowOutputPreview(first, second, 1);
+  EXPECT_EQ(f.view->GetBuffer(kDV_MatBufferPreview).GetSaveDepth(), depth);
+  // The clip path with the clip marker, then the child's node pass and output pass.
+  ASSERT_GE(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].first, clipPath);
+  EXPECT_EQ(drawn[0].second, 0x2800u | 0x40000u | 0x100000u);
+  EXPECT_EQ(drawn[1].first, inner);
+  EXPECT_EQ(drawn[1].second, 0xC0u);
+  EXPECT_EQ(drawn[2].first, inner);
+  EXPECT_EQ(drawn[2].second, 0x2800u | 0x40000u);
+  // The second group draws only (its action comes from its children): nothing of it is shown.
+  for (const auto& d : drawn) {
+    EXPECT_NE(d.first, cutInside);
+    EXPECT_NE(d.first, drawOnly);
+  }
+  f.view->LeaveOutputPreview();
+}

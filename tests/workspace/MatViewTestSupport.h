@@ -1,0 +1,141 @@
+// Shared pieces of the mat view tests: a fake owner and native peer, a document with one page,
+// saved and restored settings, pixel probes and an object that records its draw calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "document/SelectionTestSupport.h"
+#include "ui/CDV_DrawContext.h"
+#include "workspace/CDV_VrimControlMat.h"
+
+namespace mattest {
+
+class FakePeer : public CDV_VrimMatViewPeer
+{
+public:
+  int64_t m_nWidth = 800, m_nHeight = 600;
+  int m_nRedraws = 0;
+  std::vector<DV_RECT> m_vRects;
+  int32_t m_nCursor = -1;
+  int m_nCaretTimer = 0;
+  void Redraw() override { ++m_nRedraws; }
+  void RedrawRect(const DV_RECT& rect) override { m_vRects.push_back(rect); }
+  void SetCursorKind(int32_t kind, int64_t, int64_t) override { m_nCursor = kind; }
+  void ShowTextCursor(bool show) override { m_nCaretTimer += show ? 1 : -1; }
+  void GetClientSize(int64_t& width, int64_t& height) override { width = m_nWidth, height = m_nHeight; }
+};
+
+class FakeOwner : public CDV_VrimMatOwner
+{
+public:
+  CDV_VrimDocument* m_pDocument = nullptr;
+  int64_t m_nScrollX = 0, m_nScrollY = 0;
+  std::vector<std::string> m_vOpened;
+  std::vector<std::string> m_vStatus;
+  std::vector<int32_t> m_vSelected;
+  int m_nZoomIn = 0, m_nZoomOut = 0;
+  CDV_VrimDocument* GetMatDocument() override { return m_pDocument; }
+  void GetMatScrollPosition(int64_t& x, int64_t& y) override { x = m_nScrollX, y = m_nScrollY; }
+  void ScrollMatTo(int64_t x, int64_t y) override { m_nScrollX = x < 0 ? 0 : x, m_nScrollY = y < 0 ? 0 : y; }
+  void OpenDroppedFile(const std::string& path) override { m_vOpened.push_back(path); }
+  void SetStatusText(const std::string& text) override { m_vStatus.push_back(text); }
+  void SelectTool(int32_t kind, int64_t) override { m_vSelected.push_back(kind); }
+  void OnZoomIn() override { ++m_nZoomIn; }
+  void OnZoomOut() override { ++m_nZoomOut; }
+};
+
+// Saves the named settings and puts them back at the end.
+class ScopedSettings
+{
+public:
+  explicit ScopedSettings(std::vector<std::string> keys) : m_keys(std::move(keys))
+  {
+    for (const std::string& key : m_keys) {
+      m_had[key] = ApplicationSettings().HasKey(key.c_str());
+      m_values[key] = ApplicationSettings().GetDouble(key.c_str());
+      m_bools[key] = ApplicationSettings().GetBool(key.c_str());
+      m_kinds[key] = ApplicationSettings().GetKind(key.c_str());
+    }
+  }
+  ~ScopedSettings()
+  {
+    for (const std::string& key : m_keys) {
+      if (m_kinds[key] == EDV_SettingKind::Bool)
+        ApplicationSettings().SetBool(key.c_str(), m_bools[key]);
+      else
+        ApplicationSettings().SetDouble(key.c_str(), m_values[key]);
+    }
+  }
+
+private:
+  std::vector<std::string> m_keys;
+  std::map<std::string, bool> m_had, m_bools;
+  std::map<std::string, double> m_values;
+  std::map<std::string, EDV_SettingKind> m_kinds;
+};
+
+using ScopedSelection = vrimseltest::ScopedSelectionHooks;
+
+// #RRGGBB of a buffer pixel (client pixels at ratio 1).
+inline uint32_t Pixel(CDV_DrawContext& context, int64_t x, int64_t y)
+{
+  context.Flush();
+  DV_SURFACEPIXELS pixels;
+  if (!context.GetSurfacePixels(pixels) || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+    return 0xFFFFFFFFu;
+  const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+  return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[0]);
+}
+
+// An object that records the flags of its draw calls.
+class RecordingObject : public CDV_VrimObject
+{
+public:
+  explicit RecordingObject(std::vector<uint32_t>* log, int action = 0) : m_pLog(log) { m_nCutDrawType = action; }
+  int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color*, const CDV_Color*) override
+  {
+    m_pLog->push_back(flags);
+    if (ctx)
+      m_nSaveDepthSeen = ctx->GetSaveDepth();
+    return 0;
+  }
+  std::vector<uint32_t>* m_pLog;
+  int64_t m_nSaveDepthSeen = 0;
+};
+
+// A mat view with a fake owner and peer over a document of one page.
+struct MatFixture
+{
+  ScopedSelection selection;
+  FakeOwner owner;
+  FakePeer peer;
+  std::unique_ptr<CDV_VrimDocument> document;
+  std::unique_ptr<CDV_VrimControlMat> view;
+
+  explicit MatFixture(bool withDocument = true, double matW = 12, double matH = 12)
+  {
+    if (withDocument) {
+      document = std::make_unique<CDV_VrimDocument>(nullptr);
+      document->AddPage(new CDV_VrimPage(document.get()));
+      owner.m_pDocument = document.get();
+    }
+    view = std::make_unique<CDV_VrimControlMat>(&owner);
+    view->SetPeer(&peer);
+    view->SetMatSize(0, matW, matH);
+  }
+};
+
+}  // namespace mattest
