@@ -208,7 +208,6 @@ int RunVrimApplication(int argc, char** argv)
     return 1;
   PrepareRunFolder();
   CDVNS_VrimSingleInstance instance(socketPath);
-  instance.Listen();
   int status = 0;
   {
     AppDelegate delegate;
@@ -216,7 +215,9 @@ int RunVrimApplication(int argc, char** argv)
       const CDV_Path location(path);
       delegate.DoAEOpenPath(&location, flags);
     });
+    // SIGTERM is caught before the socket answers: a peer that sees the program up can stop it.
     InstallSignalRoad(&delegate);
+    instance.Listen();
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     delegate.OpenFiles(files);
