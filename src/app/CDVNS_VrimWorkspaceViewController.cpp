@@ -1,0 +1,212 @@
+#include "app/CDVNS_VrimWorkspaceViewController.h"
+
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QWidget>
+
+#include <strings.h>
+
+#include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace {
+
+constexpr const char* kClassName = "CDVNS_VrimWorkspaceViewController";
+
+CDVNS_VrimWorkspaceViewController::WorkspaceFactory& Factory()
+{
+  static CDVNS_VrimWorkspaceViewController::WorkspaceFactory s_factory;
+  return s_factory;
+}
+
+int& PendingDelay()
+{
+  static int s_delay = 2000;
+  return s_delay;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The workspace's peer
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimWorkspaceViewController_Impl::CDV_VrimWorkspaceViewController_Impl(CDV_Dialog* dialog)
+    : CDVNS_Dialog_Impl(dialog)
+{
+}
+
+DV_FRAME CDV_VrimWorkspaceViewController_Impl::GetFrame()
+{
+  if (!m_pWindow)
+    return CDVNS_Dialog_Impl::GetFrame();
+  const QRect frame = m_pWindow->geometry();
+  DV_FRAME out;
+  out.x = frame.x();
+  out.y = frame.y();
+  out.width = frame.width();
+  out.height = frame.height();
+  return out;
+}
+
+void CDV_VrimWorkspaceViewController_Impl::SetFrame(const DV_RECT& rect)
+{
+  if (m_pWindow)
+    m_pWindow->setGeometry(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                           static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top));
+}
+
+void CDV_VrimWorkspaceViewController_Impl::SetFrameRect(const DV_FRAME& frame)
+{
+  if (m_pWindow)
+    m_pWindow->setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
+                           static_cast<int>(frame.height));
+}
+
+void CDV_VrimWorkspaceViewController_Impl::SetTitle(const char* text)
+{
+  if (m_pWindow)
+    m_pWindow->setWindowTitle(QString::fromUtf8(text ? text : ""));
+}
+
+void CDV_VrimWorkspaceViewController_Impl::Show(bool show)
+{
+  if (m_pWindow)
+    m_pWindow->setVisible(show);
+}
+
+bool CDV_VrimWorkspaceViewController_Impl::IsVisible()
+{
+  return m_pWindow && m_pWindow->isVisible();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The view controller
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_VrimWorkspaceViewController::CDVNS_VrimWorkspaceViewController()
+    : CDVNS_DialogViewController(QString::fromUtf8(kClassName), LoadNibNamed(kClassName, nullptr))
+{
+  m_PendingOpenPathTimeoutTimer.setSingleShot(true);
+  connect(&m_PendingOpenPathTimeoutTimer, &QTimer::timeout, this, [this] { OnPendingOpenPathTimer(); });
+}
+
+CDVNS_VrimWorkspaceViewController::~CDVNS_VrimWorkspaceViewController()
+{
+  m_PendingOpenPathTimeoutTimer.stop();
+  CDV_VrimWorkspaceUI* workspace = m_pVrimWorkspaceUI;
+  m_pVrimWorkspaceUI = nullptr;
+  m_pCPPDlg = nullptr;
+  delete workspace;
+}
+
+void CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(WorkspaceFactory factory)
+{
+  Factory() = std::move(factory);
+}
+
+void CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(int milliseconds)
+{
+  PendingDelay() = milliseconds;
+}
+
+int CDVNS_VrimWorkspaceViewController::GetPendingOpenDelay()
+{
+  return PendingDelay();
+}
+
+CDV_VrimWorkspaceDialog5* CDVNS_VrimWorkspaceViewController::GetWorkspaceDialog() const
+{
+  return dynamic_cast<CDV_VrimWorkspaceDialog5*>(m_pVrimWorkspaceUI);
+}
+
+void CDVNS_VrimWorkspaceViewController::loadView()
+{
+  CDVNS_DialogViewController::loadView();
+  if (!m_root)
+    AdoptRootView(new QWidget);
+  CDV_VrimWorkspaceDialog5* workspace = Factory() ? Factory()() : new CDV_VrimWorkspaceDialog5;
+  m_pVrimWorkspaceUI = workspace;
+  workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
+  workspace->AttachViewController(this);
+  workspace->OnInitDialog();
+  if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
+  {
+    connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });
+  }
+}
+
+void CDVNS_VrimWorkspaceViewController::SetMainWindow(QWidget* window)
+{
+  view();
+  if (m_pVrimWorkspaceUI)
+    if (auto* peer = dynamic_cast<CDV_VrimWorkspaceViewController_Impl*>(m_pVrimWorkspaceUI->GetPeer()))
+      peer->SetWindow(window);
+}
+
+QWidget* CDVNS_VrimWorkspaceViewController::GetNativeControl(int64_t id)
+{
+  // The bar placeholders and views of the layout carry these tags.
+  return FindWidgetByTag(view(), id);
+}
+
+void CDVNS_VrimWorkspaceViewController::OnMenuItem(int64_t tag)
+{
+  if (m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnCommand(tag);
+}
+
+void CDVNS_VrimWorkspaceViewController::OnMenuNeedsUpdate(int64_t number)
+{
+  if (m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnMenuNeedsUpdate(number);
+}
+
+void CDVNS_VrimWorkspaceViewController::OnWindowResize(const QRect& rect)
+{
+  QWidget* root = view();
+  if (root)
+    root->setGeometry(rect);
+  if (auto* workspace = dynamic_cast<CDV_VrimWorkspaceDialog*>(m_pVrimWorkspaceUI))
+  {
+    if (QWidget* bar = root ? FindWidgetByTag(root, DV_FourCC("uPrb")) : nullptr)
+      workspace->SetPropertyBarLeftEdge(bar->x());
+    workspace->OnSize(rect.width(), rect.height());
+  }
+}
+
+void CDVNS_VrimWorkspaceViewController::ClipChanged()
+{
+  auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(view(), DV_FourCC("uPgs")));
+  if (scroll && m_pVrimWorkspaceUI)
+    m_pVrimWorkspaceUI->OnMatScrolled(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+}
+
+void CDVNS_VrimWorkspaceViewController::StartPendingOpen(const std::vector<SDV_PendingOpen>& paths)
+{
+  m_PendingOpenPathList.insert(m_PendingOpenPathList.end(), paths.begin(), paths.end());
+  m_PendingOpenPathTimeoutTimer.start(PendingDelay());
+}
+
+void CDVNS_VrimWorkspaceViewController::OnPendingOpenPathTimer()
+{
+  std::vector<SDV_PendingOpen> paths;
+  paths.swap(m_PendingOpenPathList);
+  if (!m_pVrimWorkspaceUI)
+    return;
+  for (const SDV_PendingOpen& pending : paths)
+    RouteOpenPath(*m_pVrimWorkspaceUI, pending.m_Path, pending.m_nFlags);
+}
+
+void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t flags)
+{
+  const std::string extension = path.GetExtension();
+  if (strcasecmp(extension.c_str(), "svg") == 0)
+    workspace.ImportSvgFile(path, 0);
+  else if (strcasecmp(extension.c_str(), "spl5") == 0 || strcasecmp(extension.c_str(), "spl6") == 0)
+    workspace.OpenSpoolFile(path);
+  else
+    workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
+}

@@ -1,0 +1,769 @@
+#include "app/CDV_VrimStartWindows.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtGui/QPainter>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QWidget>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/CDV_VrimInstallInfo.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_NumberText.h"
+#include "trace/image/CDV_Image.h"
+#include "ui/CDV_MessageBox.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+constexpr const char* kWelcomeController = "CDVNS_VrimWelcomeWindowController";
+constexpr const char* kRecoveredController = "CDVNS_VrimRecoveredDocsWindowController";
+constexpr const char* kNewProjectController = "CDVNS_VrimNewProjectWindowController";
+
+// The native view of a thumbnail grid: draws the cells' frames and reports the mouse.
+class CDVNS_VrimThumbsNSView : public QWidget
+{
+public:
+  explicit CDVNS_VrimThumbsNSView(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+  void SetControl(CDV_VrimThumbGridControl* control)
+  {
+    m_pCPPCtl = control;
+    if (control)
+    {
+      control->m_Redraw = [this] { update(); };
+      control->OnLayout(width(), height());
+    }
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (!m_pCPPCtl)
+      return;
+    for (const CDV_VrimThumbGridControl::Frame& frame : m_pCPPCtl->GetFrames())
+    {
+      if (const CDV_Image* preview = frame.m_pPreview)
+      {
+        const QImage picture(preview->m_pPixels, static_cast<int>(preview->m_nWidth),
+                             static_cast<int>(preview->m_nHeight), static_cast<qsizetype>(preview->GetRowBytes()),
+                             QImage::Format_RGBA8888);
+        painter.drawImage(QPoint(static_cast<int>(frame.m_nLeft), static_cast<int>(frame.m_nTop)), picture);
+      }
+      QPen pen(QColor::fromRgba(frame.m_nColour));
+      pen.setWidth(frame.m_nLineWidth);
+      painter.setPen(pen);
+      painter.drawRect(static_cast<int>(frame.m_nLeft), static_cast<int>(frame.m_nTop), kDV_ThumbCell - 1,
+                       kDV_ThumbCell - 1);
+    }
+  }
+  void resizeEvent(QResizeEvent*) override
+  {
+    if (m_pCPPCtl)
+    {
+      m_pCPPCtl->OnLayout(width(), height());
+      if (minimumHeight() != m_pCPPCtl->GetContentHeight() && parentWidget() &&
+          qobject_cast<QScrollArea*>(parentWidget()->parentWidget()))
+        setMinimumHeight(static_cast<int>(m_pCPPCtl->GetContentHeight()));
+    }
+  }
+  void mouseMoveEvent(QMouseEvent* event) override
+  {
+    if (m_pCPPCtl)
+      m_pCPPCtl->OnHover(event->position().toPoint().x(), event->position().toPoint().y(), true);
+  }
+  void leaveEvent(QEvent*) override
+  {
+    if (m_pCPPCtl)
+      m_pCPPCtl->OnHover(0, 0, false);
+  }
+  void mousePressEvent(QMouseEvent* event) override
+  {
+    if (m_pCPPCtl)
+      m_pCPPCtl->OnClick(event->position().toPoint().x(), event->position().toPoint().y());
+  }
+
+private:
+  CDV_VrimThumbGridControl* m_pCPPCtl = nullptr;
+};
+
+QWidget* MakeThumbsView(QWidget* parent)
+{
+  return new CDVNS_VrimThumbsNSView(parent);
+}
+
+// The native view with that tag in a dialog's window or pane, or null.
+QWidget* ViewOf(CDV_Dialog& dialog, int64_t tag)
+{
+  CDVNS_ControllerBase* controller = dialog.GetNativeControllerOf();
+  return controller ? controller->GetNativeControl(tag) : nullptr;
+}
+
+void BindThumbs(CDV_Dialog& dialog, CDV_VrimThumbGridControl& control)
+{
+  if (auto* view = dynamic_cast<CDVNS_VrimThumbsNSView*>(ViewOf(dialog, DV_FourCC("uThb"))))
+    view->SetControl(&control);
+}
+
+void SetLabel(CDV_Dialog& dialog, int64_t tag, const std::string& text)
+{
+  if (auto* label = qobject_cast<QLabel*>(ViewOf(dialog, tag)))
+    label->setText(QString::fromStdString(text));
+}
+
+std::string FormatFixed(double value, int decimals)
+{
+  char format[8];
+  std::snprintf(format, sizeof(format), "%%.%df", decimals);
+  char text[64];
+  std::snprintf(text, sizeof(text), format, value);  // the C locale: the program never sets another
+  return text;
+}
+
+bool ParseNumber(const std::string& text, double& value)
+{
+  if (text.empty())
+    return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end && end != text.c_str();
+}
+
+CDV_VrimNewProjectDialog::CurrentCutterQuery& CutterQuery()
+{
+  static CDV_VrimNewProjectDialog::CurrentCutterQuery s_query;
+  return s_query;
+}
+
+struct SDV_FixedSize
+{
+  const char* m_szText;
+  int64_t m_nWidth;
+  int64_t m_nHeight;
+};
+
+const SDV_FixedSize kFixedSizes[] = {
+  {"12\" x 12\"", 12000, 12000},          {"12\" x 24\"", 12000, 24000},        {"24\" x 24\"", 24000, 24000},
+  {"8.5\" x 11\"", 8500, 11000},          {"A3 (29.7 x 42 cm)", 11690, 16540}, {"A4 (21 x 29.7 cm)", 8270, 11690},
+  {"4.5\" x 6\"", 4500, 6000},            {"7.5\"x10.5\"", 7500, 10500},        {"8\"x10\"", 8000, 10000},
+};
+
+bool IsQuillmart()
+{
+  return GetInstallInfo().m_nBundleCode == 5;
+}
+
+// The Quillmart sub-model of the current cutter: 0 or 1 for family 76, else -1.
+int64_t QuillmartSubModel()
+{
+  int64_t family = 0, subModel = 0;
+  if (CutterQuery() && CutterQuery()(family, subModel) && family == 76)
+    return subModel;
+  return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Welcome window
+// ---------------------------------------------------------------------------------------------
+
+int64_t CDV_VrimControlWelcomeRecentThumbs::GetCellCount()
+{
+  return ApplicationSettings().m_RecentProjects.GetEntryCount();
+}
+
+std::string CDV_VrimControlWelcomeRecentThumbs::GetCellName(int64_t index)
+{
+  const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
+  return entry ? entry->GetFileName() : std::string();
+}
+
+CDV_Path CDV_VrimControlWelcomeRecentThumbs::GetCellFile(int64_t index)
+{
+  const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
+  return entry && entry->GetCloudKind() == kDV_CloudLocal ? *entry : CDV_Path();
+}
+
+void CDV_VrimControlWelcomeRecentThumbs::OnCellClicked(int64_t index)
+{
+  const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
+  if (!entry || !m_pOwner->GetWorkspace())
+    return;
+  if (entry->GetCloudKind() != kDV_CloudLocal)
+    return;  // cloud entries need a drive service; none exists in this build
+  const CDV_Path path(*entry);
+  m_pOwner->GetWorkspace()->OpenProject(path, 0);
+}
+
+void CDV_VrimControlWelcomeRecentThumbs::BeforePaint()
+{
+  ApplicationSettings().m_RecentProjects.RemoveMissing();
+}
+
+CDV_VrimWelcomeUI::CDV_VrimWelcomeUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace), m_Thumbs(this)
+{
+  m_Thumbs.m_HoverText = [this](const std::string& text) { SetHoverText(text); };
+}
+
+CDV_VrimWelcomeUI::~CDV_VrimWelcomeUI()
+{
+  m_Thumbs.SetInteractionEnabled(false);
+  m_Thumbs.m_Redraw = nullptr;
+  m_Thumbs.m_HoverText = nullptr;
+}
+
+bool CDV_VrimWelcomeUI::OnInitDialog()
+{
+  BindThumbs(*this, m_Thumbs);
+  SetHoverText("");
+  m_Thumbs.Paint();
+  return true;
+}
+
+int64_t CDV_VrimWelcomeUI::OnCommand(int64_t id, int64_t* result)
+{
+  if (id == DV_FourCC("bNew") || id == DV_FourCC("bOpn"))
+  {
+    if (m_pWorkspace)
+      m_pWorkspace->OnCommand(id == DV_FourCC("bNew") ? DV_FourCC("new ") : DV_FourCC("open"));
+    return 1;
+  }
+  if (id == DV_FourCC("bRec"))
+  {
+    ShowRecoveredDocs();
+    return 1;
+  }
+  if (id == DV_FourCC("bClr"))
+  {
+    if (m_pWorkspace)
+      m_pWorkspace->ClearRecentProjects();
+    m_Thumbs.Paint();
+    return 1;
+  }
+  return CDV_Dialog::OnCommand(id, result);
+}
+
+void CDV_VrimWelcomeUI::SetHoverText(const std::string& text)
+{
+  m_sHoverText = text;
+  SetLabel(*this, DV_FourCC("sRnm"), text);
+}
+
+void CDV_VrimWelcomeUI::ShowRecoveredDocs()
+{
+  CDV_VrimRecoveredDocsUI window(m_pWorkspace);
+  window.DoModal(GetAppInstance(), kRecoveredController, nullptr, 2237, nullptr);
+  m_Thumbs.Paint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recovered documents window
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimControlRecoveredDocsThumbs::OnInit(const CDV_Path& folder)
+{
+  m_vFiles.clear();
+  std::vector<CDV_Path*> children;
+  if (folder.GetChildPaths(children))
+  {
+    for (CDV_Path* child : children)
+      if (child->GetExtension().rfind("jurn", 0) == 0)
+        m_vFiles.push_back(*child);
+  }
+  ClearPathVector(children);
+  Paint();
+}
+
+std::string CDV_VrimControlRecoveredDocsThumbs::GetCellName(int64_t index)
+{
+  return index >= 0 && index < GetCellCount() ? m_vFiles[index].GetFileName() : std::string();
+}
+
+CDV_Path CDV_VrimControlRecoveredDocsThumbs::GetCellFile(int64_t index)
+{
+  return index >= 0 && index < GetCellCount() ? m_vFiles[index] : CDV_Path();
+}
+
+void CDV_VrimControlRecoveredDocsThumbs::OnCellClicked(int64_t index)
+{
+  if (index >= 0 && index < GetCellCount())
+    m_pOwner->OpenRecovered(m_vFiles[index]);
+}
+
+void CDV_VrimControlRecoveredDocsThumbs::RemoveAll()
+{
+  std::error_code error;
+  for (const CDV_Path& file : m_vFiles)
+    std::filesystem::remove_all(file.GetPathString(), error);
+  m_vFiles.clear();
+  SetScroll(0);
+  Paint();
+}
+
+CDV_VrimRecoveredDocsUI::CDV_VrimRecoveredDocsUI(CDV_VrimWorkspaceUI* workspace)
+    : m_pWorkspace(workspace), m_Thumbs(this)
+{
+  m_Thumbs.m_HoverText = [this](const std::string& text) { SetHoverText(text); };
+}
+
+CDV_VrimRecoveredDocsUI::~CDV_VrimRecoveredDocsUI()
+{
+  m_Thumbs.m_Redraw = nullptr;
+  m_Thumbs.m_HoverText = nullptr;
+}
+
+CDV_Path CDV_VrimRecoveredDocsUI::GetRecoveryFolder()
+{
+  const std::string edition = CDV_VrimWorkspaceUI::GetEditionDataFolder();
+  return CDV_Path(edition.empty() ? std::string() : edition + "/Recovery");
+}
+
+bool CDV_VrimRecoveredDocsUI::OnInitDialog()
+{
+  SetHoverText("");
+  m_Thumbs.OnInit(GetRecoveryFolder());
+  BindThumbs(*this, m_Thumbs);
+  return true;
+}
+
+int64_t CDV_VrimRecoveredDocsUI::OnCommand(int64_t id, int64_t* result)
+{
+  if (id == DV_FourCC("bRem"))
+  {
+    m_Thumbs.RemoveAll();
+    EndDialog(DV_FourCC("not!"));
+    if (m_pWorkspace)
+      m_pWorkspace->OnRecoveredDocsClosed(DV_FourCC("not!"));
+    return 1;
+  }
+  if (id == DV_FourCC("not!"))
+  {
+    EndDialog(id);
+    if (m_pWorkspace)
+      m_pWorkspace->OnRecoveredDocsClosed(id);
+    return 1;
+  }
+  (void)result;
+  return 0;
+}
+
+void CDV_VrimRecoveredDocsUI::SetHoverText(const std::string& text)
+{
+  m_sHoverText = text;
+  SetLabel(*this, DV_FourCC("sRnm"), text);
+}
+
+void CDV_VrimRecoveredDocsUI::OpenRecovered(const CDV_Path& file)
+{
+  const CDV_Path path(file);
+  EndDialog(kDV_EndOK);
+  if (m_pWorkspace)
+  {
+    m_pWorkspace->OnRecoveredDocsClosed(kDV_EndOK);
+    m_pWorkspace->OpenProject(path, kDV_OpenUntitled);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// New project dialog
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimNewProjectDialog::SetCurrentCutterQuery(CurrentCutterQuery query)
+{
+  CutterQuery() = std::move(query);
+}
+
+CDV_VrimNewProjectDialog::CDV_VrimNewProjectDialog(CDV_VrimWorkspaceUI* workspace)
+    : m_nSizeItem(0),
+      m_nOrientation(0),
+      m_nUnits(0),
+      m_pWorkspace(workspace),
+      m_pProject(new CDV_VrimDocument(workspace ? workspace->GetDataList() : nullptr)),
+      m_fScale(1.0),
+      m_bControls(false)
+{
+  FillSizeList();
+}
+
+CDV_VrimNewProjectDialog::~CDV_VrimNewProjectDialog() = default;
+
+void CDV_VrimNewProjectDialog::FillSizeList()
+{
+  m_vSizeCodes.clear();
+  if (IsQuillmart())
+  {
+    const int64_t subModel = QuillmartSubModel();
+    if (subModel != 1)
+      m_vSizeCodes.push_back(8);
+    if (subModel != 0)
+      m_vSizeCodes.insert(m_vSizeCodes.begin(), 7);
+  }
+  else
+  {
+    for (int64_t code = 0; code <= 6; ++code)
+      m_vSizeCodes.push_back(code);
+  }
+  m_vSizeItems.clear();
+  for (int64_t code : m_vSizeCodes)
+    m_vSizeItems.push_back(kFixedSizes[code].m_szText);
+  m_vSizeItems.push_back("");  // separator; the mat templates follow when their list exists
+  m_vSizeItems.push_back(CDV_String(1128).GetBuffer());
+}
+
+double CDV_VrimNewProjectDialog::GetFieldMaximum() const
+{
+  return GetMediaLimits().m_fMaxWidth * m_fScale;
+}
+
+bool CDV_VrimNewProjectDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+bool CDV_VrimNewProjectDialog::AttachControls()
+{
+  m_bControls = ViewOf(*this, DV_FourCC("eNam")) != nullptr;
+  // The end of editing of the width and height fields.
+  for (int field = 0; field < 2; ++field)
+    if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, field == 0 ? DV_FourCC("eWid") : DV_FourCC("eHei"))))
+      QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, field] { OnEditEnd(field); });
+  return m_bControls;
+}
+
+bool CDV_VrimNewProjectDialog::InitControls()
+{
+  if (!m_bControls)
+    return true;
+  if (auto* size = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mSiz"))))
+  {
+    size->clear();
+    for (const std::string& item : m_vSizeItems)
+    {
+      if (item.empty())
+        size->insertSeparator(size->count());
+      else
+        size->addItem(QString::fromStdString(item));
+    }
+  }
+  if (auto* orientation = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mOri"))))
+  {
+    orientation->clear();
+    orientation->addItem(CDV_String(1054).GetBuffer());
+    orientation->addItem(CDV_String(1055).GetBuffer());
+  }
+  if (auto* units = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mUni"))))
+  {
+    units->clear();
+    units->addItems({"Inches", "Mm", "Cm"});
+  }
+  return true;
+}
+
+void CDV_VrimNewProjectDialog::SetUnits(int64_t code)
+{
+  double scale = 1.0;
+  if (code == 1)
+    scale = 25.4;
+  else if (code == 2)
+    scale = 2.54;
+  double width = 0.0, height = 0.0;
+  const bool hasWidth = ParseNumber(m_sWidth, width);
+  const bool hasHeight = ParseNumber(m_sHeight, height);
+  if (hasWidth)
+    m_sWidth = FormatFixed(width / m_fScale * scale, 2);
+  if (hasHeight)
+    m_sHeight = FormatFixed(height / m_fScale * scale, 2);
+  if (code >= 0 && code <= 2)
+    m_fScale = scale;
+  PushToControls();
+}
+
+void CDV_VrimNewProjectDialog::DataToControls()
+{
+  CDV_VrimDocument& project = *m_pProject;
+  SetUnits(project.m_nMatUnits);
+  CDV_String name;
+  if (m_pWorkspace)
+    m_pWorkspace->NextUntitledName(name);
+  else
+    name = "Untitled-1";
+  m_sName = name.GetBuffer();
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const int64_t subModel = IsQuillmart() ? QuillmartSubModel() : -1;
+  CDV_VrimDocument* open = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
+  if (subModel == 0 || subModel == 1)
+  {
+    project.SetMatSizeRaw(subModel == 0 ? 8000 : 7500, subModel == 0 ? 10000 : 10500);
+    project.m_nOrientation = settings.GetBool("last_mat_orientation") ? 0 : 1;
+    project.m_nMatUnits = static_cast<int32_t>(settings.GetCode("last_mat_units"));
+  }
+  else if (open)
+  {
+    int64_t w = 0, h = 0;
+    open->GetMatSizeRaw(&w, &h);
+    project.SetMatSizeRaw(w, h);
+    project.m_nOrientation = open->m_nOrientation;
+    project.m_nMatUnits = open->m_nMatUnits;
+  }
+  else
+  {
+    // The remembered mat: x is the width, y the height (hundredths of an inch).
+    project.SetMatSizeRaw(settings.GetInt("last_mat_xu") * 10, settings.GetInt("last_mat_yu") * 10);
+    project.m_nOrientation = settings.GetBool("last_mat_orientation") ? 0 : 1;
+    project.m_nMatUnits = static_cast<int32_t>(settings.GetCode("last_mat_units"));
+  }
+  m_nUnits = project.m_nMatUnits;
+  m_sWidth.clear();
+  m_sHeight.clear();
+  SetUnits(m_nUnits);
+  int64_t w = 0, h = 0;
+  project.GetMatSizeRaw(&w, &h);
+  m_nSizeItem = GetCustomItem();
+  for (size_t i = 0; i < m_vSizeCodes.size(); ++i)
+    if (kFixedSizes[m_vSizeCodes[i]].m_nWidth == w && kFixedSizes[m_vSizeCodes[i]].m_nHeight == h)
+      m_nSizeItem = FindSizeItem(m_vSizeCodes[i]);
+  m_sWidth = FormatFixed(w / 1000.0 * m_fScale, 2);
+  m_sHeight = FormatFixed(h / 1000.0 * m_fScale, 2);
+  m_nOrientation = project.m_nOrientation == 1 ? 1 : 0;
+  PushToControls();
+}
+
+int64_t CDV_VrimNewProjectDialog::GetSizeCode(int64_t item) const
+{
+  return item >= 0 && item < static_cast<int64_t>(m_vSizeCodes.size()) ? m_vSizeCodes[item] : 0;
+}
+
+int64_t CDV_VrimNewProjectDialog::FindSizeItem(int64_t code) const
+{
+  for (size_t i = 0; i < m_vSizeCodes.size(); ++i)
+    if (m_vSizeCodes[i] == code)
+      return static_cast<int64_t>(i);
+  return 0;
+}
+
+void CDV_VrimNewProjectDialog::OnSizeSelected()
+{
+  PullFromControls();
+  if (m_nSizeItem < 0 || m_nSizeItem >= static_cast<int64_t>(m_vSizeCodes.size()))
+    return;  // the custom item changes nothing
+  const SDV_FixedSize& size = kFixedSizes[GetSizeCode(m_nSizeItem)];
+  m_sWidth = FormatFixed(size.m_nWidth / 1000.0 * m_fScale, 2);
+  m_sHeight = FormatFixed(size.m_nHeight / 1000.0 * m_fScale, 2);
+  PushToControls();
+}
+
+void CDV_VrimNewProjectDialog::OnUnitsSelected()
+{
+  PullFromControls();
+  if (m_nUnits < 0 || m_nUnits > 2)
+    return;
+  m_pProject->m_nMatUnits = static_cast<int32_t>(m_nUnits);
+  SetUnits(m_nUnits);
+}
+
+void CDV_VrimNewProjectDialog::OnEditEnd(int field)
+{
+  PullFromControls();
+  std::string& text = field == 0 ? m_sWidth : m_sHeight;
+  double value = 0.0;
+  if (!ParseNumber(text, value))
+    return;
+  text = FormatFixed(value, 3);
+  double width = 0.0, height = 0.0;
+  m_pProject->GetMatSize(&width, &height);
+  int64_t w = 0, h = 0;
+  m_pProject->GetMatSizeRaw(&w, &h);
+  const double current = (field == 0 ? w : h) / 1000.0;
+  if (std::fabs(value / m_fScale - current) > 1e-9)
+    m_nSizeItem = GetCustomItem();
+  PushToControls();
+}
+
+int64_t CDV_VrimNewProjectDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+{
+  (void)focused, (void)edited;
+  return 0;
+}
+
+bool CDV_VrimNewProjectDialog::ControlsToData()
+{
+  PullFromControls();
+  if (m_sName.empty())
+    return false;
+  CDV_VrimDocument& project = *m_pProject;
+  project.SetName(m_sName.c_str());
+  project.SetOrientation(static_cast<int>(m_nOrientation), false);
+  project.m_nMatUnits = static_cast<int32_t>(m_nUnits);
+  ApplicationSettings().SetCode("last_mat_units", m_nUnits);
+  if (m_nSizeItem >= 0 && m_nSizeItem < static_cast<int64_t>(m_vSizeCodes.size()))
+  {
+    const SDV_FixedSize& size = kFixedSizes[GetSizeCode(m_nSizeItem)];
+    project.SetMatSizeRaw(size.m_nWidth, size.m_nHeight);
+    return true;
+  }
+  double width = 0.0, height = 0.0;
+  if (!ParseNumber(m_sWidth, width) || !ParseNumber(m_sHeight, height))
+    return false;
+  width /= m_fScale;
+  height /= m_fScale;
+  const SDV_MediaLimits& limits = GetMediaLimits();
+  const double unitFactor = m_nUnits == 1 ? 25.4 : m_nUnits == 2 ? 2.54 : 1.0;
+  if (width < 1.0 || width > limits.m_fMaxWidth)
+  {
+    ShowMessageBoxId(nullptr, 10001, 3121, 1.0 * unitFactor, limits.m_fMaxWidth * unitFactor);
+    return false;
+  }
+  if (height < 1.0 || height > limits.m_fMaxHeight)
+  {
+    ShowMessageBoxId(nullptr, 10001, 3121, 1.0 * unitFactor, limits.m_fMaxHeight * unitFactor);
+    return false;
+  }
+  project.SetMatSizeRaw(static_cast<int64_t>(std::llround(width * 1000.0)), static_cast<int64_t>(std::llround(height * 1000.0)));
+  return true;
+}
+
+int64_t CDV_VrimNewProjectDialog::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  if (id == DV_FourCC("mSiz"))
+    OnSizeSelected();
+  else if (id == DV_FourCC("mUni"))
+    OnUnitsSelected();
+  else if (id == DV_FourCC("not!"))
+    EndWithCode(id);
+  else if (id == kDV_EndOK)
+  {
+    if (ControlsToData())
+      EndWithCode(kDV_EndOK);
+  }
+  else
+    return 0;
+  return 1;
+}
+
+void CDV_VrimNewProjectDialog::EndWithCode(int64_t code)
+{
+  if (code == kDV_EndOK && m_pWorkspace)
+    m_pWorkspace->TakeNewProject(ReleaseProject());
+  else
+    m_pProject.reset();
+  EndDialog(code);
+}
+
+void CDV_VrimNewProjectDialog::PushToControls()
+{
+  if (!m_bControls)
+    return;
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eNam"))))
+    edit->setText(QString::fromStdString(m_sName));
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eWid"))))
+    edit->setText(QString::fromStdString(m_sWidth));
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eHei"))))
+    edit->setText(QString::fromStdString(m_sHeight));
+  if (auto* size = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mSiz"))))
+  {
+    // The combo box's rows include the separator, which the item list holds too.
+    size->setCurrentIndex(static_cast<int>(m_nSizeItem));
+  }
+  if (auto* orientation = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mOri"))))
+    orientation->setCurrentIndex(static_cast<int>(m_nOrientation));
+  if (auto* units = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mUni"))))
+    units->setCurrentIndex(static_cast<int>(m_nUnits));
+}
+
+void CDV_VrimNewProjectDialog::PullFromControls()
+{
+  if (!m_bControls)
+    return;
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eNam"))))
+    m_sName = edit->text().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eWid"))))
+    m_sWidth = edit->text().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(ViewOf(*this, DV_FourCC("eHei"))))
+    m_sHeight = edit->text().toStdString();
+  if (auto* size = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mSiz"))))
+    m_nSizeItem = size->currentIndex();
+  if (auto* orientation = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mOri"))))
+    m_nOrientation = orientation->currentIndex();
+  if (auto* units = qobject_cast<QComboBox*>(ViewOf(*this, DV_FourCC("mUni"))))
+    m_nUnits = units->currentIndex();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+// ---------------------------------------------------------------------------------------------
+
+void InstallShellWindowHooks()
+{
+  for (const char* name : {kWelcomeController, kRecoveredController, kNewProjectController})
+    DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
+  RegisterNativeViewClass("CDVNS_VrimWelcomeRecentNSView", &MakeThumbsView);
+  RegisterNativeViewClass("CDVNS_VrimRecoveredDocsNSView", &MakeThumbsView);
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.createWelcome = [](CDV_VrimWorkspaceUI& workspace) -> CDV_Dialog* {
+    auto* welcome = new CDV_VrimWelcomeUI(&workspace);
+    if (!welcome->CreateFromNib(GetAppInstance(), kWelcomeController, workspace.GetParentHandle(), 2235))
+    {
+      delete welcome;
+      return nullptr;
+    }
+    // Laid over the workspace's view.
+    CDVNS_ControllerBase* controller = welcome->GetNativeControllerOf();
+    CDVNS_ControllerBase* host = workspace.GetNativeControllerOf();
+    QWidget* panel = controller ? controller->GetRootView() : nullptr;
+    QWidget* view = host ? host->GetRootView() : nullptr;
+    if (panel && view)
+    {
+      panel->setParent(view, Qt::Widget);
+      panel->setAutoFillBackground(true);
+      panel->setGeometry(view->rect());
+      panel->show();
+      panel->raise();
+    }
+    else
+      welcome->ShowWindow(true);
+    return welcome;
+  };
+  hooks.destroyWelcome = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {
+    if (auto* window = dynamic_cast<CDV_VrimWelcomeUI*>(welcome))
+      window->GetThumbs().SetInteractionEnabled(false);
+    if (welcome)
+    {
+      // The welcome window may be the one whose button started this (its "new " command): it
+      // goes once the events in progress are done.
+      welcome->Hide();
+      QTimer::singleShot(0, qApp, [welcome] {
+        welcome->Close();
+        CDV_Dialog::DeleteDialog(welcome);
+      });
+    }
+  };
+  hooks.showRecoveredDocs = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {
+    if (auto* window = dynamic_cast<CDV_VrimWelcomeUI*>(welcome))
+      window->ShowRecoveredDocs();
+  };
+  hooks.runNewProject = [](CDV_VrimWorkspaceUI& workspace) -> int64_t {
+    CDV_VrimNewProjectDialog dialog(&workspace);
+    return dialog.DoModal(GetAppInstance(), kNewProjectController, workspace.GetParentHandle(), 2234, nullptr);
+  };
+  SetWorkspaceShellHooks(hooks);
+}

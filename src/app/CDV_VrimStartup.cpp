@@ -1,0 +1,225 @@
+#include "app/CDV_VrimStartup.h"
+
+#include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+
+#include <csignal>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/CDVNS_VrimSingleInstance.h"
+#include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimStartWindows.h"
+#include "app/settings/CDV_CloudDriveFileData.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterHooks.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimGrouping.h"
+#include "document/CDV_VrimLineFill.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectMoveUI.h"
+#include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "projectfile/CDV_VrimJurnV7.h"
+#include "ui/CDV_UiTypes.h"
+#include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+std::function<void()>& RecoveryScan()
+{
+  static std::function<void()> s_hook;
+  return s_hook;
+}
+
+// The document model's own operations behind its hooks.
+void InstallDocumentHooks()
+{
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  hooks.cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) -> CDV_VrimObject* {
+    return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+  };
+}
+
+// The cutter catalogue's part of the launch and of the settings: the lists are built before the
+// settings are read (the catalogue reads the user's cutters itself), and written with them.
+void InstallCutterCatalogue()
+{
+  SDV_CutterListStartup startup;
+  startup.build = [](CDV_VrimApplicationSettings& settings, const CDV_VrimInstallInfo& info) {
+    (void)settings;
+    SetBundleBrandNumber(info.m_nBundleCode);
+    CDV_VrimCutterFolders folders = GetCutterFolders(FindFolderPathsRecord(nullptr));
+    const std::string edition = CDV_VrimWorkspaceUI::GetEditionDataFolder();
+    if (folders.m_Prefs.IsEmpty() && !edition.empty())
+      folders.m_Prefs.SetPath(edition + "/Prefs");
+    CDV_PrefsManager prefs;
+    if (prefs.Open(kDV_VrimPrefsApplicationId))
+      StartCutterCatalogue(folders, prefs);
+  };
+  SetCutterListStartup(startup);
+  SDV_SettingsListHooks lists = GetSettingsListHooks();
+  lists.writeCutters = [](CDV_PrefsManager& prefs) { SaveCutterCatalogue(prefs); };
+  SetSettingsListHooks(lists);
+  CDV_VrimNewProjectDialog::SetCurrentCutterQuery([](int64_t& family, int64_t& subModel) {
+    CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
+    CDV_VrimCutter* cutter = list ? list->m_pCurrent : nullptr;
+    if (!cutter)
+      return false;
+    family = cutter->GetCompanyId();
+    subModel = cutter->GetCurrentSubModel();
+    return true;
+  });
+}
+
+void InstallTermination()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.terminate = [] { RequestApplicationTermination(); };
+  hooks.currentModifiers = []() -> uint64_t {
+    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+    uint64_t flags = 0;
+    if (keys & Qt::AltModifier)
+      flags |= kDV_ModifierOption;
+    if (keys & Qt::ShiftModifier)
+      flags |= kDV_ModifierShift;
+    if (keys & Qt::ControlModifier)
+      flags |= kDV_ModifierCommand;
+    return flags;
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
+// SIGTERM takes the Quit road: the signal handler only writes a byte that the event loop reads.
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminateSignal(int)
+{
+  const char byte = 1;
+  [[maybe_unused]] ssize_t written = write(g_signalPipe[1], &byte, 1);
+}
+
+void InstallSignalRoad(QObject* owner)
+{
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+    return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
+    char byte = 0;
+    [[maybe_unused]] ssize_t got = read(g_signalPipe[0], &byte, 1);
+    QuitApplication();
+  });
+  struct sigaction action = {};
+  action.sa_handler = &OnTerminateSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
+
+bool InstallVrimServices()
+{
+  // The window layer first: the other installers register window classes with it.
+  if (!InstallQtPlatformServices())
+    return false;
+  RegisterObjectPreviewPeers();
+  DeclareObjectMoveWindowController();
+  InstallSelectionHooks();
+  InstallUndoHooks();
+  InstallGroupingHooks();
+  InstallLineFillHooks();
+  InstallPatternObjectHooks();  // with the pattern-fill hooks
+  InstallJurnVersions5And7();
+  InstallJurnUndoIO();
+  InstallCutterFamilies();
+  InstallCutterDocumentHooks();
+  InstallCutterCatalogue();
+  InstallCloudFileData();
+  InstallDocumentHooks();
+  InstallJurnImageHooks();
+  InstallShellWindowHooks();
+  InstallTermination();
+  return true;
+}
+
+void SetRecoveryScanHook(std::function<void()> hook)
+{
+  RecoveryScan() = std::move(hook);
+}
+
+bool PrepareRunFolder()
+{
+  const std::string name = std::to_string(GetOwnProcessId());
+  SetProgramTempFolderName(name.c_str());
+  std::string folder;
+  if (!GetProgramTempFolder(folder) || !LockRunFolder(folder))
+    return false;
+  if (RecoveryScan())
+    RecoveryScan()();
+  std::string root;
+  if (GetPrivateTempRoot(root))
+    RemoveStaleRunFolders(root, name);
+  return true;
+}
+
+void RequestApplicationTermination()
+{
+  AppDelegate* delegate = GetAppDelegate();
+  if (delegate && !delegate->applicationShouldTerminate())
+    return;
+  if (QCoreApplication* app = QCoreApplication::instance())
+    // exit(), not quit(): a quit request would first ask the windows to close, and the main
+    // window's close button only asks to quit.
+    QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+int RunVrimApplication(int argc, char** argv)
+{
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("vrim");
+  QApplication::setQuitOnLastWindowClosed(false);
+  const QString socketPath = CDVNS_VrimSingleInstance::DefaultSocketPath();
+  if (CDVNS_VrimSingleInstance::HandOver(socketPath, files, 3000))
+    return 0;
+  if (!InstallVrimServices())
+    return 1;
+  PrepareRunFolder();
+  CDVNS_VrimSingleInstance instance(socketPath);
+  instance.Listen();
+  int status = 0;
+  {
+    AppDelegate delegate;
+    instance.SetHandler([&delegate](const std::string& path, int64_t flags) {
+      const CDV_Path location(path);
+      delegate.DoAEOpenPath(&location, flags);
+    });
+    InstallSignalRoad(&delegate);
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
+    delegate.OpenFiles(files);
+    status = app.exec();
+  }
+  RemoveProgramTempFolder();
+  return status;
+}

@@ -1,0 +1,25 @@
+// The program's start-up wiring and its run.
+//
+// InstallVrimServices is the one routine that installs every library's hooks and registries
+// (the tests call it too). RunVrimApplication is the whole run of the program: single instance,
+// this run's temporary folder, the launch, the event loop and the clean-up at exit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Installs the window layer and every library's hooks and registries, in one list; false when
+// the window layer cannot be installed (no QApplication).
+bool InstallVrimServices();
+
+// Names this run's temporary folder by the process number, holds its run lock, and removes the
+// folders of runs that ended without removing theirs. The recovery scan runs first, so that
+// recovery copies of a crashed run are found before its folder goes.
+bool PrepareRunFolder();
+void SetRecoveryScanHook(std::function<void()> hook);
+
+// Asks the application to terminate: passes only when the delegate allows it.
+void RequestApplicationTermination();
+
+// The program: returns the exit status.
+int RunVrimApplication(int argc, char** argv);

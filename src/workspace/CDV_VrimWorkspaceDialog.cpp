@@ -1,0 +1,397 @@
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimProcess.h"
+#include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+namespace {
+
+// The desktop commands. Codes that are handled without an action here are listed too: the
+// switch reports them handled.
+const int64_t kPlatformCodes[] = {
+  800,                 DV_FourCC("abou"), DV_FourCC("bPgm"), DV_FourCC("help"), DV_FourCC("m2s2"),
+  DV_FourCC("mBuy"),   DV_FourCC("mClz"), DV_FourCC("mCon"), DV_FourCC("zUvo"), DV_FourCC("mDWM"),
+  DV_FourCC("mDou"),   DV_FourCC("mFrm"), DV_FourCC("mGrd"), DV_FourCC("mLct"), DV_FourCC("mMCb"),
+  DV_FourCC("mMCc"),   DV_FourCC("mMCe"), DV_FourCC("mMCg"), DV_FourCC("mMCh"), DV_FourCC("mMCo"),
+  DV_FourCC("mMCp"),   DV_FourCC("mMCr"), DV_FourCC("mMCv"), DV_FourCC("mMCx"), DV_FourCC("mMGc"),
+  DV_FourCC("mMGp"),   DV_FourCC("mMKk"), DV_FourCC("mMKo"), DV_FourCC("mMUc"), DV_FourCC("mMVx"),
+  DV_FourCC("mMgC"),   DV_FourCC("mMoH"), DV_FourCC("mMoV"), DV_FourCC("mN2C"), DV_FourCC("mN2P"),
+  DV_FourCC("mN2S"),   DV_FourCC("mN2E"), DV_FourCC("mNdt"), DV_FourCC("mNsh"), DV_FourCC("mO3d"),
+  DV_FourCC("mOWd"),   DV_FourCC("mOdu"), DV_FourCC("mOrR"), DV_FourCC("mOrh"), DV_FourCC("mOxx"),
+  DV_FourCC("mP2c"),   DV_FourCC("mPbC"), DV_FourCC("mPra"), DV_FourCC("mPrO"), DV_FourCC("mPrv"),
+  DV_FourCC("mPsf"),   DV_FourCC("mPst"), DV_FourCC("mPz1"), DV_FourCC("mPz2"), DV_FourCC("mPz3"),
+  DV_FourCC("mPz4"),   DV_FourCC("mPz5"), DV_FourCC("mPz6"), DV_FourCC("mPz7"), DV_FourCC("mRu1"),
+  DV_FourCC("mRu2"),   DV_FourCC("mRu3"), DV_FourCC("mScc"), DV_FourCC("mShr"), DV_FourCC("mSrl"),
+  DV_FourCC("mSup"),   DV_FourCC("mSys"), DV_FourCC("mSz1"), DV_FourCC("mSz2"), DV_FourCC("mSz3"),
+  DV_FourCC("mSz4"),   DV_FourCC("mSz5"), DV_FourCC("mSz6"), DV_FourCC("mSz7"), DV_FourCC("mSzD"),
+  DV_FourCC("mSzF"),   DV_FourCC("mSzG"), DV_FourCC("mSzO"), DV_FourCC("mTlf"), DV_FourCC("mTs0"),
+  DV_FourCC("mTs1"),   DV_FourCC("mTs2"), DV_FourCC("mTs3"), DV_FourCC("mTs4"), DV_FourCC("mTs5"),
+  DV_FourCC("mTs6"),   DV_FourCC("mTs7"), DV_FourCC("mTs8"), DV_FourCC("mTs9"), DV_FourCC("mTso"),
+  DV_FourCC("mUpd"),   DV_FourCC("mUsb"), DV_FourCC("mVSt"), DV_FourCC("mVSs"), DV_FourCC("mVSp"),
+  DV_FourCC("mVSj"),   DV_FourCC("mVid"), DV_FourCC("mWNt"), DV_FourCC("mWka"), DV_FourCC("mWkb"),
+  DV_FourCC("mWkm"),   DV_FourCC("mWks"), DV_FourCC("mWlb"), DV_FourCC("mWns"), DV_FourCC("mWpl"),
+  DV_FourCC("mZma"),   DV_FourCC("mZmf"), DV_FourCC("mZmi"), DV_FourCC("mZmo"), DV_FourCC("mlDE"),
+  DV_FourCC("mlEN"),   DV_FourCC("mlES"), DV_FourCC("mlFR"), DV_FourCC("mlIT"), DV_FourCC("mlJA"),
+  DV_FourCC("mlNL"),   DV_FourCC("mlPT"), DV_FourCC("mlRU"), DV_FourCC("mlZH"), DV_FourCC("mlZT"),
+  DV_FourCC("mlD1"),   DV_FourCC("mlNO"), DV_FourCC("page"), DV_FourCC("pref"), DV_FourCC("prnt"),
+  DV_FourCC("quit"),
+};
+
+// Asks a question with two buttons; true for OK.
+bool ConfirmId(int titleId, int messageId)
+{
+  CDV_MessageBox box(nullptr, kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.ShowId(titleId, messageId);
+  return box.m_nAnswer == kDV_EndOK || box.m_nAnswer == 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDV_VrimWorkspaceDialog
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimWorkspaceDialog::CDV_VrimWorkspaceDialog()
+    : m_nScrollX(0),
+      m_nScrollY(0),
+      m_nScrollMaxX(0),
+      m_nScrollMaxY(0),
+      m_nPropertyBarLeft(0),
+      m_nPropertyBarStart(50),
+      m_nLastWidth(0),
+      m_nLastHeight(0)
+{
+  SetWorkspace(this);
+}
+
+CDV_VrimWorkspaceDialog::~CDV_VrimWorkspaceDialog() = default;
+
+bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)
+{
+  if (ChooseFontItem(code) || ChooseWorkspaceItem(code) || ChooseCutterItem(code))
+    return true;
+  if (CDV_VrimWorkspaceUI::OnCommand(code, sender))
+    return true;
+  return OnPlatformCommand(code);
+}
+
+bool CDV_VrimWorkspaceDialog::ChooseFontItem(int64_t code)
+{
+  const int64_t index = code - kDV_FontMenuFirst;
+  if (index < 0 || index >= GetFontCount())
+    return false;
+  ApplyFont(index, 9);
+  CommitEdit();
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog::ChooseWorkspaceItem(int64_t code)
+{
+  const int64_t index = code - kDV_WorkspaceRecordFirst;
+  if (index < 0 || index >= ApplicationSettings().GetWorkspaceCount())
+    return false;
+  ApplicationSettings().SetInt("current_workspace", code - 5900);
+  CommitEdit();
+  ApplyWorkspaceRecord(index);
+  if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+    ZoomToFit(0);
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog::ChooseCutterItem(int64_t code)
+{
+  const int64_t index = code - kDV_CutterMenuFirst;
+  return index >= 0 && index < GetCutterMenuCount();
+}
+
+bool CDV_VrimWorkspaceDialog::IsPlatformCommand(int64_t code)
+{
+  for (int64_t known : kPlatformCodes)
+    if (known == code)
+      return true;
+  return false;
+}
+
+int64_t CDV_VrimWorkspaceDialog::TextSizeOfPreset(int64_t code)
+{
+  const int64_t digit = (code & 0xFF) - '0';
+  return digit == 0 ? 10 : digit;
+}
+
+bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
+{
+  if (!IsPlatformCommand(code))
+    return false;
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  if (code == DV_FourCC("abou"))
+  {
+    if (hooks.runAbout)
+      hooks.runAbout(*this);
+  }
+  else if (code == DV_FourCC("mSys"))
+  {
+    if (hooks.writeReport)
+      hooks.writeReport(*this);
+  }
+  else if (code == DV_FourCC("pref"))
+  {
+    if (hooks.runOptions)
+      hooks.runOptions(*this, 0);
+  }
+  else if (code == DV_FourCC("quit"))
+  {
+    HandleWindowClose();
+  }
+  else if ((code & ~0xFF) == (DV_FourCC("mTs0") & ~0xFF) && (code & 0xFF) >= '0' && (code & 0xFF) <= '9')
+  {
+    ApplyTextSizePreset(code, TextSizeOfPreset(code));
+  }
+  else if (code == DV_FourCC("mWka"))
+  {
+    ApplyAdvancedLayout();
+  }
+  else if (code == DV_FourCC("mWkb"))
+  {
+    ApplyBasicLayout();
+  }
+  else if (code == DV_FourCC("mZmf"))
+  {
+    ZoomToFit(0);
+  }
+  // Every other code of the table belongs to a window or view of a later part: handled, no action.
+  return true;
+}
+
+int64_t CDV_VrimWorkspaceDialog::OnCloseWindow()
+{
+  HandleWindowClose();
+  return 1;
+}
+
+bool CDV_VrimWorkspaceDialog::OnClose()
+{
+  HandleWindowClose();
+  return false;  // the window stays
+}
+
+bool CDV_VrimWorkspaceDialog::HandleWindowClose()
+{
+  CloseProjectsForQuit(kDV_PendingQuit);
+  return true;
+}
+
+int64_t CDV_VrimWorkspaceDialog::PropertyBarStart(int64_t leftEdge)
+{
+  return leftEdge <= 350 ? 50 : leftEdge - 300;
+}
+
+int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
+{
+  if (width == 0 || height == 0)
+    return 0;
+  m_nLastWidth = width;
+  m_nLastHeight = height;
+  m_nPropertyBarStart = PropertyBarStart(m_nPropertyBarLeft);
+  return 1;
+}
+
+void CDV_VrimWorkspaceDialog::ScrollMatTo(int64_t x, int64_t y)
+{
+  int64_t maxX = 0, maxY = 0;
+  GetMatScrollMaximum(maxX, maxY);
+  auto clamp = [](int64_t value, int64_t maximum) {
+    if (value < 1)
+      return int64_t(0);
+    return value > maximum ? maximum : value;
+  };
+  SetMatScrollOrigin(clamp(x, maxX), clamp(y, maxY));
+}
+
+std::string CDV_VrimWorkspaceDialog::GetMarkerFolder()
+{
+  return GetProgramConfigFolder();
+}
+
+bool CDV_VrimWorkspaceDialog::CheckMarkerFiles()
+{
+  const std::string folder = GetMarkerFolder();
+  if (folder.empty())
+    return true;
+  CDV_Path logMarker(folder + "/DoVrimLog.txt");
+  CDV_Path resetMarker(folder + "/DoVrimReset.txt");
+  const bool log = logMarker.FileExists();
+  const bool reset = resetMarker.FileExists();
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  const bool optionHeld = hooks.currentModifiers && (hooks.currentModifiers() & kDV_ModifierOption) != 0;
+  if (log || optionHeld)
+  {
+    ShowMessageBox(nullptr, "Init Log", "%s", "A log of the start-up will be kept");
+    SetLogging(true);
+  }
+  if (reset && ConfirmId(10000, 3200))
+    ResetAppSettings(ApplicationSettings());
+  if (log)
+    logMarker.DeleteFile();
+  if (reset)
+    resetMarker.DeleteFile();
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog::BuildMenus()
+{
+  if (!m_MenuBar.Attach(GetParentHandle()))
+    return false;
+  for (int i = 0; i < kDV_MenuCount; ++i)
+    m_MenuBar.GetMenuByTag(m_Menus[i], kDV_MenuIds[i]);
+  if (CDV_Menu* app = GetMenuById(9999))
+    app->SetItemTextId(11159, DV_FourCC("abou"));
+  if (CDV_Menu* file = GetMenuById(1000))
+  {
+    int64_t index = file->IndexOfCommand(DV_FourCC("mRcP"));
+    m_RecentMenu.Attach(*file, index >= 0 ? index : 23, kDV_RecentFileFirst);
+  }
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
+{
+  if (CDV_Menu* app = GetMenuById(9999))
+  {
+    app->RemoveItem(DV_FourCC("mUsb"), false);
+    app->RemoveItem(DV_FourCC("mUpd"), false);  // no self-update
+    app->RemoveItem(DV_FourCC("mIPl"), false);
+  }
+  if (CDV_Menu* window = GetMenuById(1006))
+    window->RemoveItem(DV_FourCC("mWif"), false);
+  if (CDV_Menu* path = GetMenuById(1008))
+    path->RemoveItem(DV_FourCC("mN2p"), false);
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog::RegisterImageImporters()
+{
+  return false;
+}
+
+void CDV_VrimWorkspaceDialog::SetSplashProgress(int step)
+{
+  if (GetWorkspaceShellHooks().splashMessage)
+    GetWorkspaceShellHooks().splashMessage(step);
+}
+
+void CDV_VrimWorkspaceDialog::ApplySettings(bool whole)
+{
+  CDV_VrimWorkspaceUI::ApplySettings(whole);
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const int64_t units = settings.GetCode("last_mat_units");
+  if (whole && settings.GetBool("remember_last_mat_size"))
+  {
+    // x is the width, y the height, in hundredths of the mat unit.
+    const double factor = units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;
+    document->SetMatSize(settings.GetInt("last_mat_xu") / 100.0 / factor, settings.GetInt("last_mat_yu") / 100.0 / factor);
+    document->SetOrientation(settings.GetBool("last_mat_orientation") ? 0 : 1, false);
+  }
+  if (units >= 0 && units <= 2)
+    document->SetMatUnits(static_cast<int>(units));
+}
+
+void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  if (CDV_VrimDocument* document = GetDocument())
+  {
+    double width = 0.0, height = 0.0;
+    document->GetMatSize(&width, &height);
+    const int units = document->m_nMatUnits;
+    const double factor = units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;
+    settings.SetInt("last_mat_xu", static_cast<int64_t>(width * factor * 100.0 + 0.5));
+    settings.SetInt("last_mat_yu", static_cast<int64_t>(height * factor * 100.0 + 0.5));
+    int64_t materialW = 0, materialH = 0;
+    document->GetMaterialSizeRaw(&materialW, &materialH);
+    settings.SetInt("last_material_wu", materialW);
+    settings.SetInt("last_material_hu", materialH);
+    settings.SetBool("last_mat_orientation", document->m_nOrientation != kVrimOrientationVertical);
+    if (units >= 0 && units <= 2)
+      settings.SetCode("last_mat_units", units);
+  }
+  DV_RECT frame;
+  GetWindowRect(frame);
+  settings.m_MainWindow = {frame.left, frame.top, frame.right, frame.bottom};
+  settings.m_bMainWindowMaximised = false;
+  settings.SetBool("recover_crash", false);
+  m_RecentMenu.CopyListTo(settings.m_RecentProjects);
+  // This run's folder goes when no other instance runs; a later start removes it otherwise.
+  std::vector<CDV_VrimProcess*> running;
+  ListRunningInstances(running, GetOwnProductKind());
+  if (running.size() <= 1)
+    RemoveProgramTempFolder();
+  ClearPointerVector(running);
+  SaveAppPreferences(settings);
+  if (quit)
+  {
+    g_bQuitRequested = true;
+    if (GetWorkspaceShellHooks().terminate)
+      GetWorkspaceShellHooks().terminate();
+  }
+}
+
+void CDV_VrimWorkspaceDialog::ExitApplication()
+{
+  SaveSettingsAndQuit(false);
+  g_bTerminateAllowed = true;
+  if (GetWorkspaceShellHooks().terminate)
+    GetWorkspaceShellHooks().terminate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_VrimWorkspaceDialog5
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimWorkspaceDialog5::CDV_VrimWorkspaceDialog5() : m_bStarted(false) {}
+
+CDV_VrimWorkspaceDialog5::~CDV_VrimWorkspaceDialog5() = default;
+
+bool CDV_VrimWorkspaceDialog5::OnInitDialog()
+{
+  CheckMarkerFiles();
+  SetupFolders();
+  Log("VRIM 6;1");
+  CheckStartupEnvironment();
+  Log("Set Title");
+  SetSplashProgress(1072);
+  LoadResources();
+  Log("Get Menus");
+  LoadMenus();
+  SetSplashProgress(1073);
+  RegisterImageImporters();
+  SetSplashProgress(1074);
+  return true;
+}
+
+bool CDV_VrimWorkspaceDialog5::StartWorkspace()
+{
+  if (m_bStarted)
+    return false;
+  m_bStarted = true;
+  BuildMenus();
+  RemoveUnusedMenuItems();
+  LoadFontMenu();
+  ApplySettings(true);
+  FinishStartup();
+  return FinishStart();
+}
+
+void CDV_VrimWorkspaceDialog5::FinishStartup()
+{
+  Log("UI Done");
+}

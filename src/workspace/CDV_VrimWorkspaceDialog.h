@@ -1,0 +1,108 @@
+// The platform main window: `CDV_VrimWorkspaceDialog` adds the desktop's command switch, the
+// window's layout arithmetic, the start-up steps of the window and the saving of the settings at
+// the end; `CDV_VrimWorkspaceDialog5` is the class that is constructed.
+//
+// The command switch tries, in order: the font items (7000 + i), the saved workspaces
+// (6000 + i), the cutter items (6600 + i), the shared handler of the workspace, and the table
+// of desktop commands. The first that takes a code ends the call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+class CDV_VrimWorkspaceDialog : public CDV_VrimWorkspaceUI
+{
+public:
+  CDV_VrimWorkspaceDialog();
+  ~CDV_VrimWorkspaceDialog() override;
+
+  using CDV_VrimWorkspaceUI::OnCommand;
+  bool OnCommand(int64_t code, CDV_CommandSender* sender) override;
+  // The stages before the shared handler.
+  virtual bool ChooseFontItem(int64_t code);
+  virtual bool ChooseWorkspaceItem(int64_t code);
+  virtual bool ChooseCutterItem(int64_t code);
+  // The desktop table; false for a code it does not know.
+  virtual bool OnPlatformCommand(int64_t code);
+  static bool IsPlatformCommand(int64_t code);
+
+  // Number of fonts of the font list of kind 0 (none until the font lists exist).
+  virtual int64_t GetFontCount() { return 0; }
+  virtual void ApplyFont(int64_t index, int64_t flags) { (void)index, (void)flags; }
+  virtual void CommitEdit() {}
+  virtual void ZoomToFit(int64_t flags) { (void)flags; }
+  // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10.
+  virtual void ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; }
+  static int64_t TextSizeOfPreset(int64_t code);
+
+  // The close button never closes the window: it asks to quit (mode 3).
+  int64_t OnCloseWindow();
+  bool OnClose() override;
+  virtual bool HandleWindowClose();
+
+  // Window contents follow the new size; nothing for a zero width or height.
+  int64_t OnSize(int64_t width, int64_t height) override;
+  // Where the property bar starts for its left edge: 50 up to 350, else edge - 300.
+  static int64_t PropertyBarStart(int64_t leftEdge);
+  int64_t GetPropertyBarStart() const { return m_nPropertyBarStart; }
+  void SetPropertyBarLeftEdge(int64_t edge) { m_nPropertyBarLeft = edge; }
+  int64_t GetLastWidth() const { return m_nLastWidth; }
+  int64_t GetLastHeight() const { return m_nLastHeight; }
+
+  // The mat scroll position, clamped to 0..maximum (values below 1 become 0).
+  void ScrollMatTo(int64_t x, int64_t y);
+  void GetMatScrollPosition(int64_t& x, int64_t& y) const { x = m_nScrollX, y = m_nScrollY; }
+  virtual void GetMatScrollMaximum(int64_t& x, int64_t& y) { x = m_nScrollMaxX, y = m_nScrollMaxY; }
+  void SetMatScrollMaximum(int64_t x, int64_t y) { m_nScrollMaxX = x, m_nScrollMaxY = y; }
+  virtual void SetMatScrollOrigin(int64_t x, int64_t y) { m_nScrollX = x, m_nScrollY = y; }
+
+  // Start-up.
+  virtual bool CheckMarkerFiles();
+  virtual bool CheckStartupEnvironment() { return true; }
+  virtual bool BuildMenus();
+  virtual bool RemoveUnusedMenuItems();
+  virtual bool LoadFontMenu() { return true; }
+  // The raster importers by extension, in registration order (bmp, gif, png, jpeg/jpg,
+  // tiff/tif); false until an importer registry exists.
+  virtual bool RegisterImageImporters();
+  virtual void SetSplashProgress(int step);
+  void ApplySettings(bool whole) override;
+  // Where the marker files "DoVrimLog.txt" and "DoVrimReset.txt" are looked for: the program's
+  // own configuration folder.
+  static std::string GetMarkerFolder();
+
+  // Saves the window's state and the settings; with quit, ends the program.
+  virtual void SaveSettingsAndQuit(bool quit);
+  // The exit routine: saves, removes this run's temporary folder when no other instance runs,
+  // allows termination and asks for it.
+  void ExitApplication() override;
+
+protected:
+  int64_t m_nScrollX;
+  int64_t m_nScrollY;
+  int64_t m_nScrollMaxX;
+  int64_t m_nScrollMaxY;
+  int64_t m_nPropertyBarLeft;
+  int64_t m_nPropertyBarStart;
+  int64_t m_nLastWidth;
+  int64_t m_nLastHeight;
+};
+
+class CDV_VrimWorkspaceDialog5 : public CDV_VrimWorkspaceDialog
+{
+public:
+  CDV_VrimWorkspaceDialog5();
+  ~CDV_VrimWorkspaceDialog5() override;
+
+  // The window's start-up: folders, marker files, menus, bars (through hooks); true.
+  bool OnInitDialog() override;
+  // After the window is shown: menus, settings, the late start-up; ends in FinishStart.
+  virtual bool StartWorkspace();
+  virtual void FinishStartup();
+  bool IsStarted() const { return m_bStarted; }
+
+private:
+  bool m_bStarted;
+};

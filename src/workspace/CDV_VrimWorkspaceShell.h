@@ -1,0 +1,46 @@
+// What the workspace needs of the application shell, and the two process-wide termination flags.
+//
+// The workspace is plain code; the shell's windows (welcome, recovered documents, new project,
+// options, about, report, splash) live in the application. The application installs the hooks
+// at start-up; tests install fakes. An empty hook does nothing (and answers 0 or false).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class CDV_Dialog;
+class CDV_VrimWorkspaceUI;
+
+// Set by QuitApplication; read once by the launch (a quit during launch keeps the main window
+// hidden).
+extern bool g_bQuitRequested;
+// Set by the exit routine once the settings are saved; the application terminates only then.
+extern bool g_bTerminateAllowed;
+
+struct SDV_WorkspaceShellHooks
+{
+  // Creates and shows the welcome window over the workspace; the window, or null.
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createWelcome;
+  // Switches the welcome window's thumbnails off, closes and deletes it.
+  std::function<void(CDV_VrimWorkspaceUI&, CDV_Dialog*)> destroyWelcome;
+  // The welcome window's recovered-documents action (runs the recovered documents window).
+  std::function<void(CDV_VrimWorkspaceUI&, CDV_Dialog*)> showRecoveredDocs;
+  // Runs the new-project dialog modally; its end code.
+  std::function<int64_t(CDV_VrimWorkspaceUI&)> runNewProject;
+  // Runs the options dialog at a first tab.
+  std::function<void(CDV_VrimWorkspaceUI&, int64_t)> runOptions;
+  std::function<void(CDV_VrimWorkspaceUI&)> runAbout;
+  std::function<bool(CDV_VrimWorkspaceUI&)> writeReport;
+  // A start-up status text (a string id) for the splash window.
+  std::function<void(int)> splashMessage;
+  // Asks the application to terminate after the current event.
+  std::function<void()> terminate;
+  // The modifier keys held now (kDV_Modifier... flags of the toolkit).
+  std::function<uint64_t()> currentModifiers;
+};
+
+void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);
+const SDV_WorkspaceShellHooks& GetWorkspaceShellHooks();
+
+// Sets g_bQuitRequested and asks the application to terminate.
+void QuitApplication();

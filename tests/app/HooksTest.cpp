@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/CDV_VrimHookGlue.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "support/TestSupport.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+// Every hook field of the libraries below the application, and whether it is empty (generated
+// from the hook headers: HookFieldList.cpp).
+std::vector<std::pair<std::string, bool>> ListHookFields();
+
+namespace {
+
+// Hooks whose owner is not part of the program yet. Each later part removes its entries when it
+// fills them.
+const std::set<std::string>& WaitingForTheirOwner()
+{
+  static const std::set<std::string> s_waiting = {
+    // JurnObjectHooks: texts, glyphs and fonts (text and fonts), rhinestones, lattices and pierce fills (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
+    "JurnObjectHooks.getHiliteBox", "JurnObjectHooks.getText", "JurnObjectHooks.setText",
+    "JurnObjectHooks.getGlyph", "JurnObjectHooks.setGlyph", "JurnObjectHooks.setGlyphLine",
+    "JurnObjectHooks.getFont", "JurnObjectHooks.setFont", "JurnObjectHooks.isFontInstalled",
+    "JurnObjectHooks.defaultFontName", "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
+    "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill", "JurnObjectHooks.newRhinestone",
+    "JurnObjectHooks.getRhinestone", "JurnObjectHooks.setRhinestone", "JurnObjectHooks.newLattice",
+    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.newPierce",
+    "JurnObjectHooks.getPierce", "JurnObjectHooks.setPierce", "JurnObjectHooks.findStone",
+    "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
+    "JurnObjectHooks.setPattern", "JurnObjectHooks.setRhinestoneOutlineFill",
+    "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
+    "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
+    // TextHooks: the text objects are not built yet.
+    "TextHooks.getGlyphAdvance", "TextHooks.getGlyphCharacter", "TextHooks.getGlyphBearings",
+    "TextHooks.getGlyphArcAngle", "TextHooks.insertGlyph", "TextHooks.preparePiece",
+    "TextHooks.setLayoutValue", "TextHooks.relayout", "TextHooks.setPathObject", "TextHooks.setPathOffset",
+    "TextHooks.getPathOffset", "TextHooks.getGlyphPathOffset", "TextHooks.rebuildOnPath",
+    "TextHooks.removeGlyphRange", "TextHooks.getArchRadius", "TextHooks.setArchStartAngle",
+    "TextHooks.layoutAlongArc",
+    // FolderHooks: content folders of the design library are not built yet.
+    "FolderHooks.copyExtension",
+    // ObjectHooks: text on a path, offsets, generators, previews and the SVG writer model are not built yet.
+    "ObjectHooks.getTextMode", "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
+    "ObjectHooks.offsetOutline", "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
+    "ObjectHooks.copyPierceSettings", "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
+    "ObjectHooks.newPierceObject", "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
+    "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
+    // LineFillHooks: the shape union of the path utilities is not built yet.
+    "LineFillHooks.combineShapes",
+    // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template
+    // data sources and tools are not built yet.
+    "DocumentHooks.rebuildFills",
+    "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
+    "DocumentHooks.addGlyph", "DocumentHooks.releaseFonts", "DocumentHooks.relayoutText",
+    "DocumentHooks.newFontList", "DocumentHooks.deleteFontList", "DocumentHooks.newPrinter",
+    "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
+    "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
+    "DocumentHooks.reapplyDataSource", "DocumentHooks.setToolZoom",
+    // ConvertHooks: rhinestones are not built yet.
+    "ConvertHooks.getRhinestonePart",
+    // ImageHooks: the raster importers and the content key are not built yet.
+    "ImageHooks.decodeImageFile", "ImageHooks.decodeJpeg", "ImageHooks.loadDigitalPattern",
+    "ImageHooks.getGlobalContentKey",
+    // SelectionTextOperations: the text objects are not built yet.
+    "SelectionTextOperations.setCharacterSelectionFlag", "SelectionTextOperations.setSizeMode",
+    "SelectionTextOperations.setGlyphValue", "SelectionTextOperations.setLineSpacing",
+    "SelectionTextOperations.setJustify", "SelectionTextOperations.setFont",
+    "SelectionTextOperations.releaseTextFonts", "SelectionTextOperations.useTextFonts",
+    "SelectionTextOperations.getJustification", "SelectionTextOperations.setJustification",
+    "SelectionTextOperations.clearStyleGlyphs", "SelectionTextOperations.addStyleGlyph",
+    "SelectionTextOperations.computeStyle", "SelectionTextOperations.collectStyle",
+    "SelectionTextOperations.getArchType", "SelectionTextOperations.setArchType",
+    "SelectionTextOperations.setArchMode", "SelectionTextOperations.getArchAngle",
+    "SelectionTextOperations.setArchAngle", "SelectionTextOperations.setArchRadius",
+    "SelectionTextOperations.applyArchProperties", "SelectionTextOperations.getArchToolRadius",
+  };
+  return s_waiting;
+}
+
+// The real start-up wiring ran in main(): every hook that has an owner is set.
+TEST(HooksTest, EveryHookWithAnOwnerIsSet)
+{
+  std::vector<std::string> empty;
+  size_t checked = 0;
+  for (const auto& [name, isEmpty] : ListHookFields())
+  {
+    ++checked;
+    if (isEmpty && WaitingForTheirOwner().count(name) == 0)
+      empty.push_back(name);
+  }
+  EXPECT_GT(checked, 100u);
+  EXPECT_EQ(empty, std::vector<std::string>{});
+  // The waiting list names only hooks that are still empty: a part that fills one takes it off.
+  std::vector<std::string> filledWhileWaiting;
+  for (const auto& [name, isEmpty] : ListHookFields())
+    if (!isEmpty && WaitingForTheirOwner().count(name) != 0)
+      filledWhileWaiting.push_back(name);
+  EXPECT_EQ(filledWhileWaiting, std::vector<std::string>{});
+  for (const char* filled : {"DocumentHooks.cloneObject", "JurnObjectHooks.getImage", "JurnObjectHooks.setImage",
+                             "JurnObjectHooks.loadImage", "JurnObjectHooks.newObjectForElement"})
+    EXPECT_EQ(WaitingForTheirOwner().count(filled), 0u) << filled;
+}
+
+TEST(HooksTest, RegistriesAreFilled)
+{
+  for (int version : {5, 6, 7})
+  {
+    CDV_VrimJurn* jurn = MakeJurnVersion(version);
+    EXPECT_NE(jurn, nullptr) << version;
+    delete jurn;
+  }
+  CDV_ControllerKind kind;
+  for (const char* name : {"CDVNS_VrimObjectMoveWindowController", "CDVNS_VrimWelcomeWindowController",
+                           "CDVNS_VrimRecoveredDocsWindowController", "CDVNS_VrimNewProjectWindowController"})
+    EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
+}
+
+TEST(HooksTest, AProjectImageBecomesAnImageObject)
+{
+  CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+  ASSERT_TRUE(hooks.newObjectForElement);
+  CDV_VrimObject* object = hooks.newObjectForElement("image");
+  auto* image = dynamic_cast<CDV_VrimObjectImage*>(object);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(hooks.newObjectForElement("glyph"), nullptr);
+
+  vrimtest::TempDir folder;
+  const uint8_t pixels[4 * 6] = {0};
+  CDV_ImagePng png;
+  ASSERT_TRUE(png.Create32(3, 2, 32, pixels));
+  const CDV_Path file(folder.File("pic.png"));
+  ASSERT_TRUE(png.SaveFile(file));
+  CDV_VrimJurnImageValues values;
+  values.width = 3;
+  values.height = 2;
+  values.dpiX = values.dpiY = 96;
+  hooks.setImage(image, values);
+  EXPECT_EQ(image->m_nDpiX, 96);
+  ASSERT_TRUE(hooks.loadImage(image, values, 3, file));
+  CDV_VrimJurnImageValues back;
+  hooks.getImage(image, back);
+  EXPECT_DOUBLE_EQ(back.width, 3.0);
+  EXPECT_DOUBLE_EQ(back.height, 2.0);
+  EXPECT_FALSE(back.stored.empty());
+
+  // The embedded bytes of a project.
+  size_t length = 0;
+  uint8_t* bytes = file.ReadFile(&length);
+  ASSERT_NE(bytes, nullptr);
+  values.data.assign(bytes, bytes + length);
+  delete[] bytes;
+  auto* second = dynamic_cast<CDV_VrimObjectImage*>(hooks.newObjectForElement("image"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(hooks.loadImage(second, values, 1, CDV_Path()));
+  EXPECT_DOUBLE_EQ(second->m_dImageWidth, 3.0);
+  delete second;
+  delete image;
+}
+
+}  // namespace

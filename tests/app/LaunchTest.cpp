@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QMenuBar>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "app/AppDelegate.h"
+#include "app/CDV_VrimStartup.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_VrimDocument.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "foundation/CDV_LogFile.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_TempFolder.h"
+#include "ui/CDV_Menu.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+namespace {
+
+// A workspace that records what the files handed to it became.
+class RoutingWorkspace : public CDV_VrimWorkspaceDialog5
+{
+public:
+  static std::vector<std::string>& Calls()
+  {
+    static std::vector<std::string> s_calls;
+    return s_calls;
+  }
+  bool ImportSvgFile(const CDV_Path& path, int64_t flags) override
+  {
+    Calls().push_back("svg " + path.GetFileName());
+    return true;
+  }
+  bool OpenProject(const CDV_Path& path, int64_t flags) override
+  {
+    Calls().push_back("project " + path.GetFileName() + " " + std::to_string(flags));
+    return true;
+  }
+  bool OpenSpoolFile(const CDV_Path& path) override
+  {
+    Calls().push_back("spool " + path.GetFileName());
+    return false;
+  }
+};
+
+// Runs the event loop until the predicate holds (at most a few seconds).
+bool RunUntil(const std::function<bool()>& predicate)
+{
+  QElapsedTimer timer;
+  timer.start();
+  while (!predicate() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return predicate();
+}
+
+class LaunchTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    g_bQuitRequested = false;
+    g_bTerminateAllowed = false;
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+    m_savedHooks = GetWorkspaceShellHooks();
+    SDV_WorkspaceShellHooks hooks = m_savedHooks;
+    hooks.terminate = [this] { ++m_nTerminations; };
+    SetWorkspaceShellHooks(hooks);
+  }
+  void TearDown() override
+  {
+    m_delegate.reset();
+    uitest::Flush();
+    SetWorkspaceShellHooks(m_savedHooks);
+    CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(nullptr);
+    CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(2000);
+    g_bQuitRequested = false;
+    g_bTerminateAllowed = false;
+  }
+  void Launch()
+  {
+    m_delegate = std::make_unique<AppDelegate>();
+    m_delegate->applicationWillFinishLaunching();
+    m_delegate->applicationDidFinishLaunching();
+  }
+
+  SDV_WorkspaceShellHooks m_savedHooks;
+  int m_nTerminations = 0;
+  std::unique_ptr<AppDelegate> m_delegate;
+};
+
+TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
+{
+  ASSERT_TRUE(PrepareRunFolder());
+  std::string runFolder;
+  ASSERT_TRUE(GetProgramTempFolder(runFolder));
+  Launch();
+  EXPECT_EQ(m_delegate->GetLaunchSteps(),
+            (std::vector<std::string>{"logging", "edition", "main menu", "cutter lists", "settings", "edition defaults",
+                                      "splash"}));
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(GetProgramLog(), nullptr);
+  EXPECT_EQ(GetProgramLog()->GetFolder(), std::string(std::getenv("XDG_DATA_HOME")) + "/vrim/Logs");
+  QMainWindow* window = m_delegate->window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), QSize(900, 700));
+  ASSERT_NE(window->menuBar(), nullptr);
+
+  // Menu items carry their codes; the application menu comes first.
+  QList<QAction*> tops = window->menuBar()->actions();
+  ASSERT_FALSE(tops.isEmpty());
+  EXPECT_EQ(ObjectTag(tops.first()), 9999);
+  QAction* cut = nullptr;
+  for (QAction* top : tops)
+    for (QAction* item : top->menu()->actions())
+      if (ObjectTag(item) == DV_FourCC("zUvo"))
+        cut = item;
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(ObjectTag(cut), 0x7A55766F);
+
+  // Every menu of the workspace binds, and the unused items are gone.
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  ASSERT_NE(workspace, nullptr);
+  for (int64_t id : kDV_MenuIds)
+    EXPECT_GT(workspace->GetMenuById(id)->GetItemCount(), 0) << id;
+  EXPECT_EQ(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("mUpd")), -1);
+  EXPECT_GE(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("quit")), 0);
+
+  // The cutter lists were built before the settings were read.
+  ASSERT_NE(GetCutterSelection(kVrimSupportedCutterList), nullptr);
+  EXPECT_FALSE(GetCutterSelection(kVrimSupportedCutterList)->m_vecCutters.empty());
+  ASSERT_NE(GetCutterSelection(kVrimUserCutterList), nullptr);
+
+  // Without a project the welcome window lies over the workspace.
+  EXPECT_NE(workspace->GetWelcomeWindow(), nullptr);
+
+  uitest::Flush();
+  const QImage picture = window->grab().toImage();
+  EXPECT_EQ(picture.width(), 900);
+  vrimtest::TempDir fallback;
+  const std::string file = uitest::PictureFolder(fallback) + "/main-window.png";
+  EXPECT_TRUE(picture.save(QString::fromStdString(file)));
+
+  // Quit: the settings are written and this run's folder goes.
+  EXPECT_TRUE(workspace->OnCommand(DV_FourCC("quit")));
+  EXPECT_TRUE(g_bTerminateAllowed);
+  EXPECT_EQ(m_nTerminations, 1);
+  CDV_PrefsManager prefs(kDV_VrimPrefsApplicationId);
+  for (const std::string& key : ApplicationSettings().GetTableKeys())
+    EXPECT_TRUE(prefs.HasKey(key.c_str())) << key;
+  EXPECT_TRUE(prefs.HasKey("total_cutters"));
+  EXPECT_FALSE(std::filesystem::exists(runFolder));
+  struct stat info;
+  const std::string prefsFile = std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + kDV_VrimPrefsApplicationId + "/preferences.xml";
+  ASSERT_EQ(stat(prefsFile.c_str(), &info), 0) << prefsFile;
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(LaunchTest, CloseButtonAsksToQuitAndTheWindowStays)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  m_delegate->window()->close();
+  EXPECT_TRUE(m_delegate->window()->isVisible());
+  EXPECT_TRUE(g_bTerminateAllowed);
+}
+
+TEST_F(LaunchTest, QuitDuringLaunchNeverShowsTheWindow)
+{
+  Launch();
+  QuitApplication();
+  EXPECT_TRUE(g_bQuitRequested);
+  m_delegate->LaunchCompletion();
+  EXPECT_FALSE(m_delegate->window()->isVisible());
+  EXPECT_FALSE(m_delegate->IsWorkspaceRunning());
+  EXPECT_TRUE(g_bTerminateAllowed);  // the run ends through the exit routine
+}
+
+TEST_F(LaunchTest, TerminationIsCancelledUntilTheExitRoutineAllowsIt)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  g_bTerminateAllowed = false;
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  ASSERT_NE(workspace, nullptr);
+  workspace->ExitApplication();
+  EXPECT_TRUE(m_delegate->applicationShouldTerminate());
+}
+
+TEST_F(LaunchTest, FilesArrivingDuringLaunchAreRoutedLater)
+{
+  EXPECT_EQ(CDVNS_VrimWorkspaceViewController::GetPendingOpenDelay(), 2000);
+  CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory([] { return new RoutingWorkspace; });
+  CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(50);
+  RoutingWorkspace::Calls().clear();
+  Launch();
+  EXPECT_FALSE(m_delegate->DoAEOpenPath(nullptr, 0));
+  const CDV_Path svg("/x/a.SVG");
+  const CDV_Path project("/x/b.jurn6");
+  const CDV_Path spool("/x/c.spl6");
+  EXPECT_TRUE(m_delegate->DoAEOpenPath(&svg, 0));
+  EXPECT_TRUE(m_delegate->DoAEOpenPath(&project, 1));
+  EXPECT_TRUE(m_delegate->DoAEOpenPath(&spool, 0));
+  EXPECT_EQ(m_delegate->GetPendingOpenPaths().size(), 3u);
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  EXPECT_TRUE(RoutingWorkspace::Calls().empty());
+  ASSERT_TRUE(RunUntil([&] { return RoutingWorkspace::Calls().size() == 3; }));
+  EXPECT_EQ(RoutingWorkspace::Calls(),
+            (std::vector<std::string>{"svg a.SVG", "project b.jurn6 2", "spool c.spl6"}));
+  // Once running, a path is routed at once.
+  const CDV_Path second("/x/d.svg");
+  EXPECT_TRUE(m_delegate->DoAEOpenPath(&second, 0));
+  EXPECT_EQ(RoutingWorkspace::Calls().back(), "svg d.svg");
+}
+
+TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  auto* record = new CDV_VrimWorkspaceRecord;
+  record->m_sName = "Mine";
+  ApplicationSettings().AddWorkspace(record);
+  EXPECT_TRUE(DispatchMainMenuItem(6000));
+  EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+
+  // Scrolling the mat by 10 reports an offset 10 apart; a control id outside the table is
+  // found by its tag.
+  CDVNS_VrimWorkspaceViewController* controller = m_delegate->GetViewController();
+  auto* scroll = qobject_cast<QAbstractScrollArea*>(controller->GetNativeControl(DV_FourCC("uPgs")));
+  ASSERT_NE(scroll, nullptr);
+  QWidget* mat = controller->GetNativeControl(DV_FourCC("uPgv"));
+  ASSERT_NE(mat, nullptr);
+  mat->setMinimumSize(3000, 3000);
+  uitest::Flush();
+  scroll->verticalScrollBar()->setValue(30);
+  int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x0, y0);
+  scroll->verticalScrollBar()->setValue(40);
+  m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatScrolled(x1, y1);
+  EXPECT_EQ(y1 - y0, 10);
+  EXPECT_NE(controller->GetNativeControl(DV_FourCC("bPgm")), nullptr);
+  EXPECT_EQ(controller->GetNativeControl(DV_FourCC("zzzz")), nullptr);
+
+  // Opening a menu tells the workspace its position code.
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  QList<QAction*> tops = m_delegate->window()->menuBar()->actions();
+  ASSERT_GE(tops.size(), 3);
+  const std::vector<std::pair<int, int64_t>> cases = {{0, 0}, {2, 1001}, {static_cast<int>(tops.size()) - 1, 9999}};
+  for (const auto& [index, code] : cases)
+  {
+    emit tops[index]->menu()->aboutToShow();
+    EXPECT_EQ(workspace->GetLastMenuUpdate(), code) << index;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
+{
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  ASSERT_NE(workspace, nullptr);
+  CDV_Dialog* welcome = workspace->GetWelcomeWindow();
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_GT(workspace->GetPropertyBarStart(), 50);  // the bar's edge lies right of 350
+  const int64_t code = uitest::RunModal(
+      [&] {
+        welcome->OnCommand(DV_FourCC("bNew"), nullptr);
+        return int64_t(0);
+      },
+      [&] {
+        CDVNS_WindowController* controller = uitest::ModalController();
+        ASSERT_NE(controller, nullptr);
+        controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
+      });
+  EXPECT_EQ(code, 0);
+  uitest::Flush();
+  EXPECT_EQ(workspace->GetWelcomeWindow(), nullptr);
+  ASSERT_NE(workspace->GetDocument(), nullptr);
+  EXPECT_STREQ(workspace->GetDocument()->m_strName.GetBuffer(), "Untitled-1");
+}
+
+}  // namespace

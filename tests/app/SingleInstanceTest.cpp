@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTimer>
+#include <QtNetwork/QLocalSocket>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CDVNS_VrimSingleInstance.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Received = std::vector<std::pair<std::string, int64_t>>;
+
+TEST(SingleInstanceTest, CommandLineMarksImports)
+{
+  const auto files = CDVNS_VrimSingleInstance::ParseCommandLine({"/a.SVG", "--import", "/b.jurn6", "-x", "/c"});
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_FALSE(files[0].m_bImport);
+  EXPECT_TRUE(files[1].m_bImport);
+  EXPECT_FALSE(files[2].m_bImport);
+  const auto relative = CDVNS_VrimSingleInstance::ParseCommandLine({"rel.jurn6"});
+  ASSERT_EQ(relative.size(), 1u);
+  EXPECT_EQ(relative[0].m_sPath, QDir::current().absoluteFilePath("rel.jurn6").toStdString());
+}
+
+TEST(SingleInstanceTest, SecondStartHandsItsFilesOverAndExits)
+{
+  vrimtest::TempDir folder;
+  const QString socket = QString::fromStdString(folder.File("vrim.sock"));
+  CDVNS_VrimSingleInstance server(socket);
+  ASSERT_TRUE(server.Listen());
+  Received received;
+  server.SetHandler([&](const std::string& path, int64_t flags) { received.emplace_back(path, flags); });
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder.Str()));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  second.setProcessEnvironment(environment);
+  second.setWorkingDirectory(QString::fromStdString(folder.Str()));
+  QEventLoop loop;
+  QObject::connect(&second, &QProcess::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  second.start(QCoreApplication::applicationDirPath() + "/vrim", {"a.SVG", "--import", "b.jurn6"});
+  loop.exec();
+  ASSERT_EQ(second.state(), QProcess::NotRunning);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(received, (Received{{folder.File("a.SVG"), 0}, {folder.File("b.jurn6"), 1}}));
+}
+
+TEST(SingleInstanceTest, StaleSocketIsReplacedAndBadLinesAreRefused)
+{
+  vrimtest::TempDir folder;
+  const QString socket = QString::fromStdString(folder.File("vrim.sock"));
+  {
+    CDVNS_VrimSingleInstance crashed(socket);
+    ASSERT_TRUE(crashed.Listen());
+  }
+  ASSERT_TRUE(vrimtest::WriteBytes(folder.File("vrim.sock.keep"), ""));
+  CDVNS_VrimSingleInstance server(socket);
+  ASSERT_TRUE(server.Listen());
+  Received received;
+  server.SetHandler([&](const std::string& path, int64_t flags) { received.emplace_back(path, flags); });
+
+  QLocalSocket client;
+  client.connectToServer(socket);
+  ASSERT_TRUE(client.waitForConnected(2000));
+  client.write("open\trelative/path\nopen\t/abs/ok.jurn6\nbogus\t/x\n");
+  client.write(QByteArray(5000, 'x'));  // a line longer than 4 KiB ends the connection
+  client.flush();
+  QElapsedTimer timer;
+  timer.start();
+  while (client.state() == QLocalSocket::ConnectedState && timer.elapsed() < 3000)
+  {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    client.waitForDisconnected(20);
+  }
+  EXPECT_NE(client.state(), QLocalSocket::ConnectedState);
+  EXPECT_EQ(received, (Received{{"/abs/ok.jurn6", 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The real program ends cleanly on SIGTERM: settings written, its run folder gone, status 0.
+TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
+{
+  vrimtest::TempDir home;
+  for (const char* folder : {"config", "data", "cache", "runtime"})
+    QDir().mkpath(QString::fromStdString(home.File(folder)));
+  QFile::setPermissions(QString::fromStdString(home.File("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", QString::fromStdString(home.Str()));
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.File("config")));
+  environment.insert("XDG_DATA_HOME", QString::fromStdString(home.File("data")));
+  environment.insert("XDG_CACHE_HOME", QString::fromStdString(home.File("cache")));
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.File("runtime")));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationDirPath() + "/vrim", {});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  // The program is up once it answers on its socket (its run folder exists by then).
+  const std::string runFolder = home.File("cache") + "/vrim/tmp/" + std::to_string(program.processId());
+  const QString socket = QString::fromStdString(home.File("runtime") + "/vrim.sock");
+  QElapsedTimer timer;
+  timer.start();
+  bool up = false;
+  while (!up && timer.elapsed() < 10000 && program.state() == QProcess::Running)
+  {
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    up = probe.waitForConnected(200);
+    if (!up)
+      program.waitForFinished(50);  // returns early only when the program ended
+  }
+  ASSERT_TRUE(up);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  program.terminate();  // SIGTERM
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(home.File("config") + "/com.vandrel.tarvelmax/preferences.xml")));
+}
+
+}  // namespace

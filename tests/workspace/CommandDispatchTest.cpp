@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "support/TestSupport.h"
+#include "workspace/CDV_CloudDrive.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+namespace {
+
+// A workspace that records what the dispatch called.
+class RecordingWorkspace : public CDV_VrimWorkspaceDialog5
+{
+public:
+  std::vector<std::string> m_calls;
+  int m_nKeyReleased = 0;
+  int m_nExits = 0;
+
+  void OnMatKeyReleased() override { ++m_nKeyReleased; }
+  void OnCutDesign() override { m_calls.push_back("OnCutDesign"); }
+  void OnBringToFront() override { m_calls.push_back("OnBringToFront"); }
+  void OnConvertToPath() override { m_calls.push_back("OnConvertToPath"); }
+  void OnSetSnapGrid(int64_t code) override { m_calls.push_back("snap " + std::to_string(code)); }
+  void OnLattice() override { m_calls.push_back("OnLattice"); }
+  void OnZoomActual() override { m_calls.push_back("OnZoomActual"); }
+  void ApplyTextSizePreset(int64_t code, int64_t size) override { m_calls.push_back("size " + std::to_string(size)); }
+  void ExitApplication() override { ++m_nExits; }
+  bool ApplyWorkspaceRecord(int64_t index) override
+  {
+    m_calls.push_back("record " + std::to_string(index));
+    return true;
+  }
+};
+
+class CommandDispatchTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { CDV_PrefsManager::ResetAllForTesting(); }
+  void TearDown() override
+  {
+    ApplicationSettings().ApplyDefaults();
+    CDV_PrefsManager::ResetAllForTesting();
+  }
+  vrimtest::TempDir m_home;
+  vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
+  vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};
+  vrimtest::ScopedEnv m_data{"XDG_DATA_HOME", m_home.File("data")};
+  vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
+  RecordingWorkspace m_workspace;
+};
+
+TEST_F(CommandDispatchTest, CodesPackBigEndian)
+{
+  EXPECT_EQ(DV_FourCC("zUvo"), 0x7A55766F);
+  EXPECT_EQ(DV_FourCC("new "), 0x6E657720);
+  EXPECT_EQ(DV_FourCC("cut "), 0x63757420);
+}
+
+TEST_F(CommandDispatchTest, FontCodeWithoutFontsEndsUnhandled)
+{
+  EXPECT_FALSE(m_workspace.OnCommand(7000));
+  EXPECT_FALSE(m_workspace.OnCommand(12345));
+}
+
+TEST_F(CommandDispatchTest, WorkspaceRecordsStoreTheirNumber)
+{
+  EXPECT_FALSE(m_workspace.OnCommand(6000));  // no saved workspace
+  auto* record = new CDV_VrimWorkspaceRecord;
+  record->m_sName = "A";
+  ApplicationSettings().AddWorkspace(record);
+  EXPECT_TRUE(m_workspace.OnCommand(6000));
+  EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
+  EXPECT_FALSE(m_workspace.OnCommand(6001));
+  EXPECT_EQ(m_workspace.m_calls, (std::vector<std::string>{"record 0"}));
+}
+
+TEST_F(CommandDispatchTest, TextSizePresets)
+{
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mTs0")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mTs7")));
+  EXPECT_EQ(m_workspace.m_calls, (std::vector<std::string>{"size 10", "size 7"}));
+}
+
+// Every code "<prefix><c>" for printable c that the switch takes.
+std::vector<char> TakenSuffixes(RecordingWorkspace& workspace, const char* prefix)
+{
+  std::vector<char> taken;
+  for (int c = 0x20; c < 0x7F; ++c)
+  {
+    const char letters[5] = {prefix[0], prefix[1], prefix[2], static_cast<char>(c), 0};
+    if (workspace.OnCommand(DV_FourCC(letters)))
+      taken.push_back(static_cast<char>(c));
+  }
+  return taken;
+}
+
+TEST_F(CommandDispatchTest, FamiliesTakeExactlyTheirCodes)
+{
+  EXPECT_EQ(std::string(TakenSuffixes(m_workspace, "mSL").data(), 14), "0123456789abcd");
+  EXPECT_EQ(TakenSuffixes(m_workspace, "mSL").size(), 14u);
+  const std::vector<char> align = TakenSuffixes(m_workspace, "mTA");
+  EXPECT_EQ(std::string(align.begin(), align.end()), "clr");
+  const std::vector<char> units = TakenSuffixes(m_workspace, "mRu");
+  EXPECT_EQ(std::string(units.begin(), units.end()), "123");
+}
+
+TEST_F(CommandDispatchTest, OpenDocumentRange)
+{
+  CDV_VrimDataList* list = m_workspace.GetDataList();
+  ASSERT_NE(list, nullptr);
+  list->AddDocument(new CDV_VrimDocument(list), kVrimAddDocumentUntitled);
+  list->AddDocument(new CDV_VrimDocument(list), kVrimAddDocumentUntitled);
+  const int64_t n = list->GetDocumentCount();
+  const int before = m_workspace.m_nKeyReleased;
+  EXPECT_TRUE(m_workspace.OnCommand(4000 + n - 1));
+  EXPECT_EQ(m_workspace.m_nKeyReleased, before);  // ranges skip the unwind
+  EXPECT_FALSE(m_workspace.OnCommand(4000 + n));
+}
+
+TEST_F(CommandDispatchTest, SwitchRowsRunTheUnwindAndShareOperations)
+{
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mIsp")));
+  EXPECT_EQ(m_workspace.m_nKeyReleased, 1);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mLy0")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mOaF")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mNtx")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mO2P")));
+  EXPECT_EQ(m_workspace.m_calls,
+            (std::vector<std::string>{"OnBringToFront", "OnBringToFront", "OnConvertToPath", "OnConvertToPath"}));
+}
+
+TEST_F(CommandDispatchTest, SharedCodesNeverReachThePlatformTable)
+{
+  ASSERT_TRUE(CDV_VrimWorkspaceDialog::IsPlatformCommand(DV_FourCC("zUvo")));
+  ASSERT_TRUE(CDV_VrimWorkspaceDialog::IsPlatformCommand(DV_FourCC("mZma")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("zUvo")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mZma")));
+  EXPECT_EQ(m_workspace.m_calls, (std::vector<std::string>{"OnCutDesign", "OnZoomActual"}));
+}
+
+TEST_F(CommandDispatchTest, LanguageCodesWithoutEffectAreHandled)
+{
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mlNO")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mlD1")));
+  EXPECT_FALSE(m_workspace.OnCommand(803));  // no privileged copy of the preferences
+}
+
+TEST_F(CommandDispatchTest, SelectionGuardedRows)
+{
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mOLt")));
+  EXPECT_TRUE(m_workspace.m_calls.empty());
+}
+
+TEST_F(CommandDispatchTest, CloseButtonAsksToQuitAndStays)
+{
+  EXPECT_FALSE(m_workspace.OnClose());
+  EXPECT_EQ(m_workspace.m_nExits, 1);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("quit")));
+  EXPECT_EQ(m_workspace.m_nExits, 2);
+}
+
+TEST_F(CommandDispatchTest, WindowArithmetic)
+{
+  EXPECT_EQ(CDV_VrimWorkspaceDialog::PropertyBarStart(350), 50);
+  EXPECT_EQ(CDV_VrimWorkspaceDialog::PropertyBarStart(351), 51);
+  m_workspace.SetPropertyBarLeftEdge(400);
+  EXPECT_EQ(m_workspace.OnSize(0, 700), 0);
+  EXPECT_EQ(m_workspace.GetLastWidth(), 0);
+  EXPECT_EQ(m_workspace.GetPropertyBarStart(), 50);
+  m_workspace.OnSize(900, 700);
+  EXPECT_EQ(m_workspace.GetPropertyBarStart(), 100);
+  m_workspace.SetMatScrollMaximum(500, 300);
+  int64_t x = 0, y = 0;
+  m_workspace.ScrollMatTo(-20, 1000);
+  m_workspace.GetMatScrollPosition(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 300);
+  m_workspace.ScrollMatTo(120, 0);
+  m_workspace.GetMatScrollPosition(x, y);
+  EXPECT_EQ(x, 120);
+  EXPECT_EQ(y, 0);
+}
+
+TEST_F(CommandDispatchTest, QuitWithoutADocumentWritesTheFrameKeysOnly)
+{
+  CDV_VrimWorkspaceDialog5 workspace;
+  workspace.SaveSettingsAndQuit(false);
+  CDV_PrefsManager prefs(kDV_VrimPrefsApplicationId);
+  EXPECT_TRUE(prefs.HasKey("lstwnd_work_w"));
+  EXPECT_EQ(prefs.GetLongOr("last_mat_xu", 0), 1200);  // the default, not a document's size
+  EXPECT_FALSE(g_bTerminateAllowed);
+}
+
+TEST_F(CommandDispatchTest, StartShowsTheWelcomeWindowOnce)
+{
+  int created = 0;
+  SDV_WorkspaceShellHooks hooks;
+  CDV_Dialog marker;
+  hooks.createWelcome = [&](CDV_VrimWorkspaceUI&) {
+    ++created;
+    return &marker;
+  };
+  hooks.destroyWelcome = [&](CDV_VrimWorkspaceUI&, CDV_Dialog*) { --created; };
+  SetWorkspaceShellHooks(hooks);
+  {
+    CDV_VrimWorkspaceDialog5 workspace;
+    workspace.OnInitDialog();
+    EXPECT_TRUE(workspace.StartWorkspace());
+    EXPECT_FALSE(workspace.StartWorkspace());
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(workspace.GetWelcomeWindow(), &marker);
+    EXPECT_FALSE(ApplicationSettings().GetBool("first_run"));
+    CDV_VrimAppFolders* folders = FindFolderPathsRecord(&workspace);
+    ASSERT_NE(folders, nullptr);
+    EXPECT_EQ(folders->GetFolder(kDV_AppFolderRecovery).GetPathString(),
+              m_home.File("data") + "/vrim/Data/TARVELMAX6/Recovery");
+    EXPECT_TRUE(folders->GetFolder(kDV_AppFolderRecovery).FolderExists());
+    EXPECT_TRUE(GetRecentProjectsFile().GetPathString().find("/Recent/RecentProjects.dat") != std::string::npos);
+  }
+  EXPECT_EQ(created, 0);
+  SetWorkspaceShellHooks({});
+}
+
+TEST_F(CommandDispatchTest, ResetMarkerAsksAndIsDeleted)
+{
+  const std::string folder = CDV_VrimWorkspaceDialog::GetMarkerFolder();
+  ASSERT_EQ(folder, m_home.File("config") + "/vrim");
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/DoVrimLog.txt", ""));
+  m_workspace.CheckMarkerFiles();
+  EXPECT_TRUE(m_workspace.IsLogging());
+  EXPECT_FALSE(CDV_Path(folder + "/DoVrimLog.txt").FileExists());
+}
+
+}  // namespace
+
+namespace {
+
+class WorkspaceSettingsTest : public CommandDispatchTest
+{
+};
+
+TEST_F(WorkspaceSettingsTest, RememberedMatAndUnits)
+{
+  CDV_VrimDataList* list = m_workspace.GetDataList();
+  list->AddDocument(new CDV_VrimDocument(list), kVrimAddDocumentUntitled);
+  CDV_VrimDocument* document = m_workspace.GetDocument();
+  ASSERT_NE(document, nullptr);
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  settings.SetBool("remember_last_mat_size", false);
+  settings.SetCode("last_mat_units", 2);
+  m_workspace.ApplySettings(true);
+  EXPECT_EQ(document->m_nMatUnits, 2);
+  int64_t w = 0, h = 0;
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 12000);
+  settings.SetCode("last_mat_units", 3);
+  m_workspace.ApplySettings(true);
+  EXPECT_EQ(document->m_nMatUnits, 2);
+  // With the setting on, x is the width and y the height.
+  settings.SetBool("remember_last_mat_size", true);
+  settings.SetCode("last_mat_units", 0);
+  settings.SetInt("last_mat_xu", 1500);
+  settings.SetInt("last_mat_yu", 900);
+  m_workspace.ApplySettings(true);
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 15000);
+  EXPECT_EQ(h, 9000);
+}
+
+TEST_F(WorkspaceSettingsTest, RecentMenuDropsAnEntryThatFailsToOpen)
+{
+  m_workspace.SetupRecentProjectsFile();
+  CDV_VrimRecentProjectsMenu& menu = m_workspace.GetRecentProjectsMenu();
+  menu.AddPath(CDV_Path(m_home.File("missing.jurn6")), true);
+  menu.AddPath(CDV_Path(m_home.File("other.jurn6")), true);
+  ASSERT_EQ(menu.GetItemCount(), 2);
+  EXPECT_EQ(menu.GetPathForCommand(5000)->GetFileName(), "other.jurn6");
+  EXPECT_EQ(menu.GetPathForCommand(5002), nullptr);
+  EXPECT_TRUE(m_workspace.OnCommand(5001));  // fails to open: dropped and the file written
+  EXPECT_EQ(menu.GetItemCount(), 1);
+  CDV_VrimRecentProjects reread;
+  ASSERT_TRUE(reread.Load());
+  ASSERT_EQ(reread.GetEntryCount(), 1);
+  EXPECT_EQ(reread.GetAt(0)->GetFileName(), "other.jurn6");
+  EXPECT_FALSE(m_workspace.OnCommand(5001));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandDispatchTest, CloudEntriesNeedADriveSet)
+{
+  CDV_Path entry("/x.jurn6");
+  entry.SetCloudKind(kDV_CloudGoogleDrive, "/cloud/x.jurn6");
+  EXPECT_FALSE(m_workspace.OpenCloudEntry(entry));  // no drive set: nothing happens
+  CDV_CloudDriveSet* set = GetOrCreateCloudDriveSet(nullptr);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetDriveForPath(entry), nullptr);  // not made yet
+  CDV_CloudDriveService* drive = set->GetGoogleDrive();
+  EXPECT_EQ(set->GetDriveForPath(entry), drive);
+  EXPECT_FALSE(drive->IsLinked(entry));
+  EXPECT_FALSE(m_workspace.OpenCloudEntry(entry));
+  EXPECT_EQ(drive->GetUserValue(), 3);
+  EXPECT_TRUE(set->GetUIDocumentDrive()->IsLinked(entry));
+  EXPECT_FALSE(set->GetDropBox()->IsLinked(entry));
+  CDV_CloudServiceRecord* record = FindOwnerHandlerRecord(nullptr);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_pGoogleDrive, drive);
+  DeleteAllCloudDriveSets();
+  EXPECT_EQ(FindOwnerHandlerRecord(nullptr), nullptr);
+  EXPECT_EQ(FindCloudDriveSet(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandDispatchTest, OptionKeyTurnsLoggingOnAndMarkersGoOnlyWhenPresent)
+{
+  SDV_WorkspaceShellHooks hooks;
+  hooks.currentModifiers = [] { return kDV_ModifierOption; };
+  SetWorkspaceShellHooks(hooks);
+  RecordingWorkspace plain;
+  plain.CheckMarkerFiles();
+  EXPECT_TRUE(plain.IsLogging());
+  SetWorkspaceShellHooks({});
+
+  const std::string folder = CDV_VrimWorkspaceDialog::GetMarkerFolder();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/DoVrimLog.txt", ""));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/DoVrimReset.txt", ""));
+  RecordingWorkspace both;
+  both.CheckMarkerFiles();
+  EXPECT_TRUE(both.IsLogging());
+  EXPECT_FALSE(CDV_Path(folder + "/DoVrimLog.txt").FileExists());
+  EXPECT_FALSE(CDV_Path(folder + "/DoVrimReset.txt").FileExists());
+  RecordingWorkspace none;
+  none.CheckMarkerFiles();
+  EXPECT_FALSE(none.IsLogging());
+}
+
+}  // namespace
+
+namespace {
+
+class LayoutWorkspace : public CDV_VrimWorkspaceDialog5
+{
+public:
+  std::vector<std::string> m_calls;
+  void ApplyBasicLayout() override { m_calls.push_back("basic"); }
+  void ApplyAdvancedLayout() override { m_calls.push_back("advanced"); }
+  bool ApplyWorkspaceRecord(int64_t index) override
+  {
+    m_calls.push_back("custom " + std::to_string(index));
+    return true;
+  }
+};
+
+TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
+{
+  for (int i = 0; i < 6; ++i)
+  {
+    auto* record = new CDV_VrimWorkspaceRecord;
+    record->m_sName = "L" + std::to_string(i);
+    ApplicationSettings().AddWorkspace(record);
+  }
+  struct Case
+  {
+    int64_t current;
+    const char* expected;
+  };
+  for (const Case& c : {Case{105, "custom 5"}, Case{106, "advanced"}, Case{1, "advanced"}, Case{0, "basic"}})
+  {
+    ApplicationSettings().SetInt("current_workspace", c.current);
+    LayoutWorkspace workspace;
+    workspace.FinishStart();
+    EXPECT_EQ(workspace.m_calls, std::vector<std::string>{c.expected}) << c.current;
+  }
+}
+
+}  // namespace
