@@ -1,9 +1,15 @@
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 
+#include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutRunnerWindows()
 {
-  return DeclareNativeControllerClass(kVrimProgressWindowClass, CDV_ControllerKind::Window);
+  bool all = true;
+  for (const char* name : {kVrimProgressWindowClass, kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundTcpWindowClass,
+                           kVrimCutterNotFoundSilhouetteWindowClass, kVrimTestConnectionWindowClass,
+                           kVrimProgressScanMarksWindowClass})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
+  return all;
 }
