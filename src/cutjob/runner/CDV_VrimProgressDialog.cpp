@@ -5,17 +5,6 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 
-namespace {
-
-std::atomic<CDV_VrimCutActivityFactory> g_ActivityFactory{nullptr};
-
-}  // namespace
-
-void SetCutActivityFactory(CDV_VrimCutActivityFactory factory)
-{
-  g_ActivityFactory.store(factory);
-}
-
 CDV_VrimProgressDialog::CDV_VrimProgressDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimCutUI* runner)
     : m_pWorkspace(workspace), m_pRunner(runner), m_pSelf(std::make_shared<CDV_VrimProgressDialog*>(this))
 {
@@ -194,12 +183,9 @@ void CDV_VrimProgressDialog::EndWithCode(int64_t code)
 void CDV_VrimProgressDialog::StartPoll()
 {
   StopPoll();
-  if (CDV_VrimCutActivityFactory factory = g_ActivityFactory.load())
-  {
-    std::unique_ptr<CDV_VrimCutActivity> activity(factory());
-    if (activity && activity->Begin(kVrimCutActivityReason))
-      m_pActivity = std::move(activity);
-  }
+  std::unique_ptr<CDV_ProcessActivity> activity(CreateProcessActivity());
+  if (activity && activity->Begin(kVrimCutActivityReason))
+    m_pActivity = std::move(activity);
   StartTimer(kVrimProgressTimerId);
   m_bTimerRunning = true;
 }

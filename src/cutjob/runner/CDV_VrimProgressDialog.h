@@ -20,6 +20,7 @@
 #include "ui/CDV_ControlProgressBar.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_ProcessActivity.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_VrimCutUI;
@@ -43,18 +44,6 @@ inline constexpr int64_t kVrimProgressTimerId = 1;
 inline constexpr int kVrimStringPause = 1141;
 inline constexpr int kVrimStringResume = 1142;
 
-// Keeps the machine from sleeping while a cut is sent. The window layer installs one; without
-// it (or without a system bus) nothing is held.
-class CDV_VrimCutActivity
-{
-public:
-  virtual ~CDV_VrimCutActivity() = default;
-  // Begins holding with the reason; true when something is now held.
-  virtual bool Begin(const char* reason) = 0;
-  virtual void End() = 0;
-};
-using CDV_VrimCutActivityFactory = CDV_VrimCutActivity* (*)();
-void SetCutActivityFactory(CDV_VrimCutActivityFactory factory);
 // The reason given while a cut runs.
 inline constexpr const char* kVrimCutActivityReason = "VRIM Cutting";
 
@@ -143,7 +132,7 @@ private:
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimCutUI* m_pRunner;
-  std::unique_ptr<CDV_VrimCutActivity> m_pActivity;
+  std::unique_ptr<CDV_ProcessActivity> m_pActivity;  // held while the poll runs
   std::shared_ptr<CDV_VrimProgressDialog*> m_pSelf;  // cleared by the destructor
   bool m_bTimerRunning = false;
   bool m_bControlsAttached = false;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -17,6 +18,7 @@
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DialogTimer.h"
+#include "ui/CDV_ProcessActivity.h"
 
 namespace {
 
@@ -178,6 +180,43 @@ TEST_F(ProgressWindow, ReportsFromTheWorkerReachTheWindowThroughTheMainQueue)
   EXPECT_EQ(shown, Text(1003));
   EXPECT_EQ(window.GetStatusText(), Text(1003));
   EXPECT_EQ(window.GetRangeMaximum(), 40);
+}
+
+// Records what the window asks of the system while it polls.
+std::vector<std::string> g_ActivityLog;
+
+class RecordingActivity : public CDV_ProcessActivity
+{
+public:
+  bool Begin(const char* reason) override
+  {
+    g_ActivityLog.push_back(std::string("begin ") + reason);
+    return true;
+  }
+  void End() override { g_ActivityLog.push_back("end"); }
+};
+
+CDV_ProcessActivity* MakeRecordingActivity()
+{
+  return new RecordingActivity;
+}
+
+TEST_F(ProgressWindow, HoldsTheCuttingActivityWhileItPolls)
+{
+  g_ActivityLog.clear();
+  SetProcessActivityFactory(&MakeRecordingActivity);
+  CDV_VrimProgressDialog window(&m_Workspace, nullptr);
+  bool held = false;
+  Run(window, [&] {
+    held = window.IsActivityHeld();
+    window.SetFinished(true);
+  });
+  SetProcessActivityFactory(nullptr);
+  EXPECT_TRUE(held);
+  EXPECT_FALSE(window.IsActivityHeld());
+  ASSERT_FALSE(g_ActivityLog.empty());
+  EXPECT_EQ(g_ActivityLog.front(), "begin VRIM Cutting");
+  EXPECT_EQ(g_ActivityLog.back(), "end");
 }
 
 TEST(CutterNotFound, MessageAndWindowClassFollowTheFamily)
