@@ -1,5 +1,6 @@
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -9,7 +10,8 @@ bool InstallCutRunnerWindows()
   bool all = true;
   for (const char* name : {kVrimProgressWindowClass, kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundTcpWindowClass,
                            kVrimCutterNotFoundSilhouetteWindowClass, kVrimTestConnectionWindowClass,
-                           kVrimProgressScanMarksWindowClass})
+                           kVrimProgressScanMarksWindowClass, kVrimColourJobWindowClass,
+                           kVrimColourJobWindowClassKnkForce})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }

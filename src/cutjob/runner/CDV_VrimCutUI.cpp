@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
@@ -809,7 +810,11 @@ bool CDV_VrimCutUI::NextJob()
     return LaunchJob();
   int64_t code = kVrimCodeCut;
   if (!m_bSaveToFile)
-    code = m_pWorkspace->RunColourJobWindow(m_pCurrentJob, index + 1, m_nJobCount, GetFamily() == 65);
+  {
+    auto* window = new CDV_VrimCutColorJobDialog(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
+    const char* windowClass = GetFamily() == 65 ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
+    code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
+  }
   return OnColourJobClosed(code);
 }
 

@@ -1,6 +1,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -97,9 +98,10 @@ int64_t CDV_VrimCutWorkspace::ShowPrompt(int titleId, int textId, uint64_t style
   return box.m_nAnswer;
 }
 
-int64_t CDV_VrimCutWorkspace::RunColourJobWindow(CDV_VrimCutJob*, int64_t, int64_t, bool)
+int64_t CDV_VrimCutWorkspace::RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob*,
+                                                 int64_t, int64_t)
 {
-  return kVrimCodeCut;
+  return RunCutDialog(window, windowClass, kVrimColourJobDialogId);
 }
 
 bool CDV_VrimCutWorkspace::ConfirmRemoteJob(const char*, CDV_VrimCutter*)

@@ -62,10 +62,11 @@ public:
   // A message box whose buttons are titled by string ids (0: the toolkit's own title); the
   // first answers 'ok  ', the second 'not!', the third 'No!!'.
   virtual int64_t ShowPrompt(int titleId, int textId, uint64_t style, int button1Id, int button2Id, int button3Id);
-  // The colour-job prompt before job `index` (1-based) of `count`; `knkForce` chooses that
-  // family's window. Answers 'bCut' to send, 'bStp' to end the run, anything else to skip. With
-  // no colour-job window installed the job is sent.
-  virtual int64_t RunColourJobWindow(CDV_VrimCutJob* job, int64_t index, int64_t count, bool knkForce);
+  // Runs the colour-job window made for job `index` (1-based) of `count` modally under the
+  // window class, deletes it and answers its code: 'bCut' sends the job, 'bStp' ends the run,
+  // anything else skips it.
+  virtual int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
+                                     int64_t count);
   // A cut job received from a network peer is sent only when this answers true; the default
   // asks the user, naming the peer and the cutter.
   virtual bool ConfirmRemoteJob(const char* peerName, CDV_VrimCutter* cutter);

@@ -17,6 +17,7 @@
 
 #include "DeviceTestSupport.h"
 #include "UiTestSupport.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
@@ -150,8 +151,11 @@ public:
                           std::to_string(b1) + "," + std::to_string(b2) + "," + std::to_string(b3));
     return m_nPromptAnswer;
   }
-  int64_t RunColourJobWindow(CDV_VrimCutJob* job, int64_t index, int64_t count, bool) override
+  int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
+                             int64_t count) override
   {
+    m_strColourWindowClass = windowClass;
+    CDV_Dialog::DeleteDialog(window);
     m_vColourJobs.push_back(std::string(job->m_strName.GetBuffer()) + " " + std::to_string(index) + "/" +
                             std::to_string(count));
     if (m_vColourAnswers.empty())
@@ -186,6 +190,7 @@ public:
   bool m_bLastSaveToFile = false;
   bool m_bConfirmRemote = true;
   std::string m_strPeer;
+  std::string m_strColourWindowClass;
 };
 
 // A dialog that stands for a family's window; the fake workspace answers its code.
@@ -320,6 +325,7 @@ TEST_F(CutRunner, ColourWindowStopEndsTheRunAndOtherCodesSkipOneJob)
   m_Workspace.m_vColourAnswers = {DV_FourCC("skip"), kVrimCodeCut, kVrimCodeStop};
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG));
   EXPECT_EQ(m_Workspace.m_vColourJobs, (std::vector<std::string>{"A 1/3", "B 2/3", "C 3/3"}));
+  EXPECT_EQ(m_Workspace.m_strColourWindowClass, kVrimColourJobWindowClass);
   EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
   EXPECT_EQ(m_Workspace.GetProgress(), nullptr);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
@@ -248,6 +250,41 @@ TEST(CutterNotFound, MessageAndWindowClassFollowTheFamily)
     EXPECT_EQ(shown, Text(c.text)) << c.family;
     uitest::Flush();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColourJobWindow, NumberCountsEntriesAndANamelessJobIsDefault)
+{
+  EXPECT_EQ(FormatJobNumber("Job %lld of %lld", 2, 3), "Job 2 of 3");
+  EXPECT_EQ(FormatJobNumber("%d/%d %%", 1, 4), "1/4 %");
+
+  CDV_VrimCutJobList jobs;
+  auto* first = new CDV_VrimCutJob(0);
+  first->m_strName.Assign(" Color #FF0000");
+  first->m_nFlags = JOB_COLOR;
+  jobs.AddJob(first);
+  auto* nameless = new CDV_VrimCutJob(0);
+  jobs.AddJob(nameless);
+  auto* continuation = new CDV_VrimCutJob(0);
+  continuation->SetParentJob(nameless);
+  jobs.AddJob(continuation);
+
+  CDV_VrimCutColorJobDialog window(nullptr, nullptr, &jobs, 1, nullptr);
+  bool colourVisible = true;
+  const int64_t code = uitest::RunModal(
+      [&] { return window.DoModal(GetAppInstance(), kVrimColourJobWindowClass, nullptr, kVrimColourJobDialogId, nullptr); },
+      [&] {
+        colourVisible = Tagged("uCol")->isVisible();
+        Button("bStp")->click();
+      });
+  EXPECT_EQ(code, kVrimColourJobStopTag);
+  EXPECT_EQ(window.GetJobNumberText(), FormatJobNumber(Text(kVrimStringJobNumber).c_str(), 2, 3));
+  EXPECT_EQ(window.GetJobTitleText(), "<Default>");
+  EXPECT_FALSE(colourVisible);
+  uitest::Flush();
 }
 
 }  // namespace
