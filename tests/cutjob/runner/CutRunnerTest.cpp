@@ -483,4 +483,20 @@ TEST_F(CutRunner, NetworkJobNeedsConfirmationAndIsRefusedDuringARun)
   EXPECT_EQ(m_Cutter.m_Sink.created, 0);
 }
 
+TEST_F(CutRunner, ConfirmedNetworkJobIsSentAndEndsItsOwnRun)
+{
+  CDV_VrimRemoteCommands commands;
+  commands.m_pCutter = &m_Cutter;
+  commands.m_vCommands = {"IN;", "PU0,0;"};
+  EXPECT_TRUE(Runner().StartRemoteCutJob(&m_Cutter, &commands, CUTRUN_REMOTE, "192.0.2.7"));
+  EXPECT_EQ(m_Workspace.m_strPeer, "192.0.2.7");
+  EXPECT_EQ(m_Cutter.m_Sink.created, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+  // The peer's commands reach the port unchanged, and the run says it was sent.
+  EXPECT_EQ(Joined(m_Cutter.m_Sink.writes), "IN;PU0,0;");
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3081 1025"}));
+  EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+}
+
 }  // namespace
