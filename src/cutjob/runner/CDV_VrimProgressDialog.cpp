@@ -216,10 +216,6 @@ bool CDV_VrimProgressDialog::Reset()
 
 bool CDV_VrimProgressDialog::Restart()
 {
-  m_bCancelled = false;
-  m_bPaused = false;
-  m_bPauseAcknowledged = false;
-  m_bFinished = false;
   SetPosition(0);
   SetStatusText("");
   m_bCanCancel = false;
@@ -230,8 +226,7 @@ bool CDV_VrimProgressDialog::Restart()
   m_bCanRewindFlag = false;
   m_bRewindRequested = false;
   m_bDone = false;
-  StartPoll();
-  return true;
+  return Reset();
 }
 
 // ---------------------------------------------------------------------------------------------

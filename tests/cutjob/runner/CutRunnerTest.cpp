@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DeviceTestSupport.h"
+#include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -199,28 +200,13 @@ class StandInDialog : public CDV_Dialog
 };
 
 // Presses the tagged button of the progress window once it is shown and enabled.
-QAbstractButton* TaggedButton(const std::string& letters)
-{
-  QWidget* window = uitest::ModalWindow();
-  if (window == nullptr)
-    return nullptr;
-  const int64_t tag = uitest::TagOf(letters);
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-  {
-    const QVariant value = button->property("tag");
-    if (value.isValid() && value.toLongLong() == tag)
-      return button;
-  }
-  return nullptr;
-}
-
 void PressWhenShown(const char* tag)
 {
   auto* timer = new QTimer;
   timer->setInterval(1);
   const std::string letters = tag;
   QObject::connect(timer, &QTimer::timeout, [timer, letters] {
-    QAbstractButton* button = TaggedButton(letters);
+    QAbstractButton* button = runnertest::Button(letters.c_str());
     if (button != nullptr && button->isEnabled())
     {
       timer->stop();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
@@ -32,25 +33,8 @@ public:
   bool m_bPause = true;
 };
 
-QWidget* Tagged(const char* letters)
-{
-  QWidget* window = uitest::ModalWindow();
-  if (window == nullptr)
-    return nullptr;
-  const int64_t tag = uitest::TagOf(letters);
-  for (QWidget* w : window->findChildren<QWidget*>())
-  {
-    const QVariant value = w->property("tag");
-    if (value.isValid() && value.toLongLong() == tag)
-      return w;
-  }
-  return nullptr;
-}
-
-QAbstractButton* Button(const char* letters)
-{
-  return qobject_cast<QAbstractButton*>(Tagged(letters));
-}
+using runnertest::Button;
+using runnertest::Tagged;
 
 std::string Text(int id)
 {
