@@ -78,6 +78,25 @@ bool IsFamilyWithoutSteps(int32_t family)
   return family < 1 || family > 147 || IsOneOf(family, {27, 29, 40, 41, 47, 106, 143});
 }
 
+const char* GetCutDialogClassName(int32_t family)
+{
+  if (IsFamilyWithoutSteps(family) || (family >= 118 && family <= 120))
+    return nullptr;
+  if (family == 33)
+    return "CDV_VrimCutEcraft2Dialog";
+  if (family == 42 || family == 100)
+    return "CDV_VrimCutRoland2Dialog";
+  if (family == 46 || family == 124)
+    return "CDV_VrimCutGraphtec2Dialog";
+  if (family == 65)
+    return "CDV_VrimCutKnkForce2Dialog";
+  if (family == 66)
+    return "CDV_VrimCutKnkOrbit2Dialog";
+  if (family >= 107 && family <= 115)
+    return "CDV_VrimCutSilhouette2Dialog";
+  return "CDV_VrimCutSettings2Dialog";
+}
+
 std::string MakeJobFileNamePart(const char* jobName)
 {
   std::string out;

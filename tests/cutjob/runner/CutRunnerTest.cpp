@@ -430,6 +430,21 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
   }
 }
 
+TEST(CutDialogClass, FollowsTheFamilyTable)
+{
+  for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, 148, -1})
+    EXPECT_EQ(GetCutDialogClassName(family), nullptr) << family;
+  const std::pair<int32_t, const char*> cases[] = {
+      {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},
+      {42, "CDV_VrimCutRoland2Dialog"},      {100, "CDV_VrimCutRoland2Dialog"},
+      {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
+      {33, "CDV_VrimCutEcraft2Dialog"},      {65, "CDV_VrimCutKnkForce2Dialog"},
+      {66, "CDV_VrimCutKnkOrbit2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"},
+      {115, "CDV_VrimCutSilhouette2Dialog"}, {147, "CDV_VrimCutSettings2Dialog"}};
+  for (const auto& [family, name] : cases)
+    EXPECT_STREQ(GetCutDialogClassName(family), name) << family;
+}
+
 TEST_F(CutRunner, UnavailableFamiliesSayWhyInsteadOfShowingNothing)
 {
   for (int32_t family : {118, 120})
