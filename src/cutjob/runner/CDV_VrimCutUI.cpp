@@ -10,6 +10,7 @@
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
@@ -550,11 +551,15 @@ void CDV_VrimCutUI::PrepareMatTransform()
   m_dMat[1] = m_pDocument->GetCutAreaTop();
   m_dMat[2] = h;
   m_dMat[3] = m_pDocument->GetCutAreaBottom();
-  if (m_pDocument->m_nOrientation == 1)
+  const bool crosswise = m_pDocument->m_nOrientation == 1;
+  if (crosswise)
   {
     std::swap(m_dMat[0], m_dMat[1]);
     std::swap(m_dMat[2], m_dMat[3]);
   }
+  // These machines feed the mat the other way round.
+  const bool turned = IsOneOf(GetFamily(), {33, 84, 85, 92, 118});
+  SetPageRotation(crosswise != turned ? 90 : 0, w, h);
 }
 
 bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
@@ -633,6 +638,7 @@ bool CDV_VrimCutUI::ResumeCut()
 
 bool CDV_VrimCutUI::PrepareJobsAfterDialog()
 {
+  ResetCutCalibrationTransform();
   m_pWorkspace->BeforeCutJobs();
   m_JobList.SetOutputPath(m_pDevice ? m_pDevice->GetOutputFile() : nullptr);
   return PrepareJobs(&m_JobList);

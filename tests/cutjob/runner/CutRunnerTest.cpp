@@ -22,6 +22,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DialogTimer.h"
 
@@ -277,6 +278,26 @@ TEST_F(CutRunner, OneJobIsSentWithoutColourWindowAndTheRunEnds)
   EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
   EXPECT_TRUE(m_Workspace.m_vMessages.empty());
   EXPECT_EQ(Runner().GetJobList().GetJobCount(), 0);
+}
+
+TEST_F(CutRunner, MatTransformFollowsOrientationAndFamily)
+{
+  struct Case
+  {
+    int32_t family;
+    int32_t orientation;
+    int64_t rotation;
+  };
+  for (const Case& c : {Case{5, kVrimOrientationVertical, 90}, Case{5, kVrimOrientationHorizontal, 0},
+                        Case{33, kVrimOrientationVertical, 0}, Case{118, kVrimOrientationHorizontal, 90}})
+  {
+    m_Cutter.m_nCompanyId = c.family;
+    m_Workspace.m_Document.m_nOrientation = c.orientation;
+    ResetPageRotation();
+    Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+    EXPECT_EQ(GetPageRotation().m_nRotation, c.rotation) << c.family << " " << c.orientation;
+  }
+  ResetPageRotation();
 }
 
 TEST_F(CutRunner, TwoJobsToFileGetNumberedNamesBesideTheChosenFile)
