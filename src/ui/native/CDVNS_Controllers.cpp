@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
@@ -23,6 +24,7 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Menu.h"
@@ -207,14 +209,30 @@ void CDVNS_ControllerBase::UpdateLayout()
   content->update();
 }
 
+// A dialog's timer is a repeating QTimer owned by the controller, named after its id; it fires
+// inside modal runs too and tells the dialog served (none once the controller is cut loose).
 void CDVNS_ControllerBase::StartTimer(int64_t timerId)
 {
-  (void)timerId;
+  KillTimer(timerId);
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QStringLiteral("dialogTimer%1").arg(timerId));
+  timer->setInterval(static_cast<int>(GetDialogTimerIntervalMs()));
+  connect(timer, &QTimer::timeout, this, [this, timerId] {
+    if (m_pCPPDlg != nullptr)
+      m_pCPPDlg->OnTimer(timerId);
+  });
+  timer->start();
 }
 
 void CDVNS_ControllerBase::KillTimer(int64_t timerId)
 {
-  (void)timerId;
+  const QString name = QStringLiteral("dialogTimer%1").arg(timerId);
+  for (QTimer* timer : findChildren<QTimer*>(name, Qt::FindDirectChildrenOnly))
+  {
+    timer->stop();
+    timer->deleteLater();
+    timer->setObjectName(QString());
+  }
 }
 
 void CDVNS_ControllerBase::DisposeRootView(bool immediately)

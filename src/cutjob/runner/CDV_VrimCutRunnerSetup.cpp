@@ -1,0 +1,17 @@
+#include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
+#include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+bool InstallCutRunnerWindows()
+{
+  bool all = true;
+  for (const char* name : {kVrimProgressWindowClass, kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundTcpWindowClass,
+                           kVrimCutterNotFoundSilhouetteWindowClass, kVrimTestConnectionWindowClass,
+                           kVrimProgressScanMarksWindowClass, kVrimColourJobWindowClass,
+                           kVrimColourJobWindowClassKnkForce})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
+  return all;
+}

@@ -1,0 +1,1036 @@
+#include "cutjob/runner/CDV_VrimCutUI.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/CDV_VrimCutMaterialPresetManager.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Platform.h"
+#include "ui/CDV_Dialog.h"
+
+namespace {
+
+std::mutex& FactoryLock()
+{
+  static std::mutex lock;
+  return lock;
+}
+
+std::map<CDV_VrimCutDialogKind, CDV_VrimCutDialogFactory>& Factories()
+{
+  static std::map<CDV_VrimCutDialogKind, CDV_VrimCutDialogFactory> factories;
+  return factories;
+}
+
+CDV_VrimCutDialogFactory FindFactory(CDV_VrimCutDialogKind kind)
+{
+  std::lock_guard<std::mutex> guard(FactoryLock());
+  auto it = Factories().find(kind);
+  return it == Factories().end() ? CDV_VrimCutDialogFactory() : it->second;
+}
+
+bool IsOneOf(int32_t value, std::initializer_list<int32_t> list)
+{
+  for (int32_t v : list)
+    if (v == value)
+      return true;
+  return false;
+}
+
+// Window classes and dialog ids of the steps.
+constexpr const char* kCutSettingsClass = "CDVNS_VrimCutSettingsWindowController";
+constexpr int64_t kCutSettingsId = 2914;
+constexpr const char* kCutterSettingsClass = "CDVNS_VrimCutterSettingsWindowController";
+constexpr int64_t kCutterSettingsId = 2948;
+constexpr const char* kTestCutClass = "CDVNS_VrimCutterTestCutWindowController";
+constexpr int64_t kTestCutId = 2971;
+constexpr int64_t kPrint2CutId = 2152;
+constexpr int64_t kCalibrateId = 2155;
+constexpr int64_t kCalibrateEditId = 2175;
+constexpr const char* kCalibrateEditClass = "CDVNS_VrimHpglCalibrateEditWindowController";
+
+}  // namespace
+
+void RegisterCutDialogFactory(CDV_VrimCutDialogKind kind, CDV_VrimCutDialogFactory factory)
+{
+  std::lock_guard<std::mutex> guard(FactoryLock());
+  if (factory)
+    Factories()[kind] = std::move(factory);
+  else
+    Factories().erase(kind);
+}
+
+void ClearCutDialogFactories()
+{
+  std::lock_guard<std::mutex> guard(FactoryLock());
+  Factories().clear();
+}
+
+bool IsFamilyWithoutSteps(int32_t family)
+{
+  return family < 1 || family > 147 || IsOneOf(family, {27, 29, 40, 41, 47, 106, 143});
+}
+
+const char* GetCutDialogClassName(int32_t family)
+{
+  if (IsFamilyWithoutSteps(family) || (family >= 118 && family <= 120))
+    return nullptr;
+  if (family == 33)
+    return "CDV_VrimCutEcraft2Dialog";
+  if (family == 42 || family == 100)
+    return "CDV_VrimCutRoland2Dialog";
+  if (family == 46 || family == 124)
+    return "CDV_VrimCutGraphtec2Dialog";
+  if (family == 65)
+    return "CDV_VrimCutKnkForce2Dialog";
+  if (family == 66)
+    return "CDV_VrimCutKnkOrbit2Dialog";
+  if (family >= 107 && family <= 115)
+    return "CDV_VrimCutSilhouette2Dialog";
+  return "CDV_VrimCutSettings2Dialog";
+}
+
+std::string MakeJobFileNamePart(const char* jobName)
+{
+  std::string out;
+  if (jobName == nullptr)
+    return out;
+  bool leading = true;
+  for (const char* p = jobName; *p != '\0'; ++p)
+  {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (leading && c == '.')
+      continue;
+    if (c != ' ')
+      leading = false;
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+      out += '_';
+    else
+      out += static_cast<char>(c);
+  }
+  return out;
+}
+
+void CUT_THREAD_PARAMS::Reset()
+{
+  CDV_DialogWorkerThreadParams::Reset();
+  m_pDevice = nullptr;
+  m_pDocument = nullptr;
+  m_pPage = nullptr;
+  m_pRunRecord = nullptr;
+  m_pProgressObject = nullptr;
+  m_pRunner = nullptr;
+  m_bSendResult = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimCutUI::CDV_VrimCutUI(CDV_VrimCutWorkspace* workspace) : m_pWorkspace(workspace) {}
+
+CDV_VrimCutUI::~CDV_VrimCutUI()
+{
+  DeleteDevice();
+}
+
+int32_t CDV_VrimCutUI::GetFamily() const
+{
+  return m_pCutter ? m_pCutter->GetCompanyId() : 0;
+}
+
+CDV_VrimCutterSettings* CDV_VrimCutUI::GetSettings() const
+{
+  return m_pCutter ? m_pCutter->GetCurrentSettings() : nullptr;
+}
+
+void* CDV_VrimCutUI::GetParentWindow()
+{
+  return m_pWorkspace ? m_pWorkspace->GetParentWindow() : nullptr;
+}
+
+void CDV_VrimCutUI::WaitForWorker()
+{
+  if (!m_bWorkerBusy.load())
+    return;
+  GetMainQueue().RunUntil([this] { return !m_bWorkerBusy.load(); });
+}
+
+void CDV_VrimCutUI::DeleteDevice()
+{
+  WaitForWorker();
+  if (m_pDevice)
+  {
+    m_pDevice->Close();
+    delete m_pDevice;
+    m_pDevice = nullptr;
+  }
+  m_Worker.m_pDevice = nullptr;
+}
+
+bool CDV_VrimCutUI::TakeDevice()
+{
+  DeleteDevice();
+  m_pDocument = m_pWorkspace->GetCurrentDocument();
+  m_pDevice = m_pCutter ? m_pCutter->CreateDevice() : nullptr;
+  return m_pDevice != nullptr;
+}
+
+void CDV_VrimCutUI::NewProgressObject()
+{
+  m_pWorkspace->SetProgress(nullptr);
+  m_pWorkspace->SetProgress(new CDV_VrimProgressDialog(m_pWorkspace, this));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Family steps
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
+{
+  m_pPrintState.reset();
+  m_pPendingToolChange = nullptr;
+  m_pStepBegin = nullptr;
+  m_Steps.fill(nullptr);
+  m_JobList.Clear();
+  const int32_t family = cutter ? cutter->GetCompanyId() : 0;
+  if (IsFamilyWithoutSteps(family))
+    return;
+
+  m_pStepBegin = &CDV_VrimCutUI::BeginCut;
+  if (family == 33)
+  {
+    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
+    return;
+  }
+  m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
+  if (IsOneOf(family, {42, 46, 100, 124}))
+  {
+    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
+    m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
+    return;
+  }
+  if (family == 107 || family == 141 || (family >= 108 && family <= 115))
+  {
+    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
+    if (family >= 108 && family <= 115)
+      m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
+    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
+    return;
+  }
+  if (family >= 118 && family <= 120)
+  {
+    // These machines have no cut windows of this program: each of their steps says so.
+    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowUnavailableStep;
+    m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowUnavailableStep;
+    m_Steps[kStepCalibrate] = &CDV_VrimCutUI::ShowUnavailableStep;
+    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowUnavailableStep;
+    if (family != 118)
+      m_Steps[kStepCalibrateOrigin] = &CDV_VrimCutUI::ShowUnavailableStep;
+    return;
+  }
+  m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
+  m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+  m_Steps[kStepTestCut] = &CDV_VrimCutUI::ShowTestCutDialog;
+  m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowPrintAndCutDialog;
+  m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
+  m_Steps[kStepCalibrate] = &CDV_VrimCutUI::ShowCalibrateDialog;
+  m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowCalibrateEditDialog;
+  m_Steps[kStepAutoMarkCalibrate] = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
+  m_Steps[kStepSetOrigin] = &CDV_VrimCutUI::ShowSetOriginDialog;
+  m_Steps[kStepReplaceTool] = &CDV_VrimCutUI::ShowReplaceToolDialog;
+  if (family == 65)
+  {
+    m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
+    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
+  }
+  else if (family == 66)
+  {
+    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
+    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
+  }
+  else if (family == 85)
+  {
+    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
+  }
+}
+
+bool CDV_VrimCutUI::RunStep(StepIndex step)
+{
+  Step op = m_Steps[step];
+  if (op == nullptr)
+    return false;
+  return (this->*op)(m_pWorkspace, m_pDocument, &m_JobList, m_pDevice);
+}
+
+bool CDV_VrimCutUI::ShowDialog(CDV_VrimCutDialogKind kind, const char* windowClass, int64_t dialogId,
+                               bool (CDV_VrimCutUI::*closed)(int64_t))
+{
+  CDV_VrimCutDialogFactory factory = FindFactory(kind);
+  CDV_Dialog* dialog = nullptr;
+  if (factory)
+  {
+    CDV_VrimCutDialogRequest request;
+    request.m_nFamily = GetFamily();
+    request.m_pRunner = this;
+    request.m_pWorkspace = m_pWorkspace;
+    request.m_pCutter = m_pCutter;
+    request.m_pDevice = m_pDevice;
+    request.m_pDocument = m_pDocument;
+    request.m_pJobList = &m_JobList;
+    request.m_pPrintState = m_pPrintState.get();
+    dialog = factory(request);
+  }
+  if (dialog == nullptr)
+    return false;
+  const int64_t code = m_pWorkspace->RunCutDialog(dialog, windowClass, dialogId);
+  if (closed)
+    (this->*closed)(code);
+  return true;
+}
+
+bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  const int32_t family = GetFamily();
+  if (IsFamilyWithoutSteps(family) || (family >= 118 && family <= 120))
+    return false;
+  return ShowDialog(CDV_VrimCutDialogKind::Cut, kCutSettingsClass, kCutSettingsId, &CDV_VrimCutUI::OnCutDialogClosed);
+}
+
+bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
+                                            CDV_VrimDevice* v)
+{
+  return ShowCutDialog(w, d, j, v);
+}
+
+bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  const int32_t family = GetFamily();
+  const char* windowClass = kCutterSettingsClass;
+  if (family == 39)
+    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vzk";
+  else if (family == 118)
+    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor1";
+  else if (family == 119)
+    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor2";
+  return ShowDialog(CDV_VrimCutDialogKind::CutterSettings, windowClass, kCutterSettingsId,
+                    &CDV_VrimCutUI::OnCutterSettingsClosed);
+}
+
+bool CDV_VrimCutUI::ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::TestCut, kTestCutClass, kTestCutId, &CDV_VrimCutUI::OnTestCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::PrintAndCut, "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
+                    &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::AutoPrintAndCut, "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
+                    &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
+                                                   CDV_VrimDevice* v)
+{
+  return ShowAutoPrintAndCutDialog(w, d, j, v);
+}
+
+bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                     CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, "CDVNS_VrimPazzlesPrint2CutWindowController",
+                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                    CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::SilhouettePrintAndCut, "CDVNS_VrimSilhouettePrint2CutWindowController",
+                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                  CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::KnkForcePrintAndCut, "CDVNS_VrimKnkForcePrint2CutWindowController",
+                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                      CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::KnkForceAutoPrintAndCut, "CDVNS_VrimKnkForcePrint2CutWindowController",
+                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::Calibrate, "CDVNS_VrimHpglCalibrateWindowController", kCalibrateId,
+                    &CDV_VrimCutUI::OnCalibrateClosed);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::CalibrateEdit, kCalibrateEditClass, kCalibrateEditId,
+                    &CDV_VrimCutUI::OnCalibrateEditClosed);
+}
+
+bool CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                    CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::CalibrateEdit, "CDVNS_VrimKnkOrbitCalibrateEditWindowController",
+                    kCalibrateEditId, &CDV_VrimCutUI::OnCalibrateEditClosed);
+}
+
+bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                      CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, kCalibrateEditClass, kCalibrateEditId,
+                    &CDV_VrimCutUI::OnCalibrateEditClosed);
+}
+
+bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::AutoMarkCalibrate, kCalibrateEditClass, kCalibrateEditId,
+                    &CDV_VrimCutUI::OnAutoMarkCalibrateClosed);
+}
+
+bool CDV_VrimCutUI::ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::SetOrigin, "CDVNS_VrimHpglSetOriginWindowController", 2206,
+                    &CDV_VrimCutUI::OnSetOriginClosed);
+}
+
+bool CDV_VrimCutUI::ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ShowDialog(CDV_VrimCutDialogKind::ReplaceTool, "CDVNS_VrimHpglReplaceToolWindowController", 2217,
+                    &CDV_VrimCutUI::OnReplaceToolClosed);
+}
+
+bool CDV_VrimCutUI::ShowUnavailableStep(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                        CDV_VrimDevice*)
+{
+  workspace->ShowMessage(kVrimStringTitleApp, GetFamily() == 118 ? kVrimStringCutterNotFound : kVrimStringCutterNotFoundOther,
+                         kVrimStyleError);
+  m_nNextJob = kVrimCutStopIndex;
+  NextJob();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimCutUI::StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags)
+{
+  m_nRunFlags = flags;
+  InstallFamilyHooks(cutter);
+  if (flags & CUTRUN_REMOTE)
+    return true;
+  if (flags & CUTRUN_SETTINGS_ONLY)
+  {
+    m_pCutter = cutter;
+    m_nRunFlags = flags;
+    if (!TakeDevice())
+      return false;
+    if (HasStep(kStepSettings))
+    {
+      RunStep(kStepSettings);
+      return true;
+    }
+  }
+  if (m_pStepBegin == nullptr)
+    return false;
+  return (this->*m_pStepBegin)(cutter, flags);
+}
+
+bool CDV_VrimCutUI::StartCalibrate(CDV_VrimCutter* cutter)
+{
+  InstallFamilyHooks(cutter);
+  m_pCutter = cutter;
+  m_nRunFlags = CUTRUN_CALIBRATE;
+  if (!TakeDevice())
+    return false;
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (settings && settings->GetRegMarkMode() == 2)
+    RunStep(kStepAutoMarkCalibrate);
+  else
+    RunStep(kStepCalibrate);
+  return false;
+}
+
+bool CDV_VrimCutUI::StartCalibrateOrigin(CDV_VrimCutter* cutter)
+{
+  InstallFamilyHooks(cutter);
+  m_pCutter = cutter;
+  m_nRunFlags = CUTRUN_CALIBRATE_ORIGIN;
+  if (!TakeDevice())
+    return false;
+  RunStep(kStepCalibrateOrigin);
+  return false;
+}
+
+bool CDV_VrimCutUI::StartRemoteCutJob(CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* command, uint64_t flags,
+                                      const char* peerName)
+{
+  if (m_pWorkspace->GetProgress() != nullptr)
+    return false;
+  if (cutter == nullptr || command == nullptr)
+    return false;
+  // A job from the network moves the knife: the user first sees who sent it and for which
+  // cutter.
+  if (!m_pWorkspace->ConfirmRemoteJob(peerName ? peerName : "", cutter))
+    return false;
+  m_pCutter = cutter;
+  m_nRunFlags = flags | CUTRUN_REMOTE;
+  if (!TakeDevice())
+    return false;
+  NewProgressObject();
+  InstallFamilyHooks(cutter);
+  CUT_RUN_RECORD* run = GetSettings();
+  if (run)
+  {
+    run->m_pRunDocument = m_pDocument;
+    run->m_pRunJob = nullptr;
+    run->m_pRunJobList = nullptr;
+    run->m_nRunJobIndex = 0;
+    run->m_nRunJobCount = 1;
+    run->m_pRunCommand = command;
+  }
+  m_Worker.Reset();
+  m_Worker.m_pDevice = m_pDevice;
+  m_Worker.m_pDocument = m_pDocument;
+  m_Worker.m_pPage = m_pWorkspace->GetCurrentPage();
+  m_Worker.m_pRunRecord = run;
+  m_Worker.m_pRunner = this;
+  RunProgressWindow();
+  return true;
+}
+
+bool CDV_VrimCutUI::BeginCut(CDV_VrimCutter* cutter, uint64_t flags)
+{
+  m_pCutter = cutter;
+  m_nRunFlags = flags;
+  if (!TakeDevice())
+    return false;
+  if (!m_OutputFile.IsEmpty())
+    m_pDevice->SetOutputFile(&m_OutputFile);
+  PrepareMatTransform();
+  m_pPrepContext = nullptr;
+  m_pPrepHandle = nullptr;
+  m_pWorkspace->PrepareCutJobs(cutter, &m_JobList, &m_pPrepContext, &m_pPrepHandle, m_dMat);
+  NewProgressObject();
+  ContinueCut(flags);
+  return true;
+}
+
+void CDV_VrimCutUI::PrepareMatTransform()
+{
+  if (m_pDocument == nullptr)
+    return;
+  double w = 0.0, h = 0.0;
+  m_pDocument->GetMatSize(&w, &h);
+  m_dMat[0] = w;
+  m_dMat[1] = m_pDocument->GetCutAreaTop();
+  m_dMat[2] = h;
+  m_dMat[3] = m_pDocument->GetCutAreaBottom();
+  const bool crosswise = m_pDocument->m_nOrientation == 1;
+  if (crosswise)
+  {
+    std::swap(m_dMat[0], m_dMat[1]);
+    std::swap(m_dMat[2], m_dMat[3]);
+  }
+  // These machines feed the mat the other way round.
+  const bool turned = IsOneOf(GetFamily(), {33, 84, 85, 92, 118});
+  SetPageRotation(crosswise != turned ? 90 : 0, w, h);
+}
+
+bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
+{
+  if (flags & CUTRUN_PRINT_AND_CUT)
+  {
+    CDV_VrimCutterSettings* settings = GetSettings();
+    if (m_pCutter == nullptr || m_pCutter->GetRegMarks() == nullptr)
+      return false;
+    m_nRunFlags = flags;
+    if (settings && settings->GetRegMarkMode() == 2)
+    {
+      if (flags & CUTRUN_NO_CUT_DIALOG)
+      {
+        if (m_pWorkspace->BuildCutJobs(&m_JobList, nullptr, false) && m_JobList.HasObjectsToCut())
+          OnPrintAndCutClosed(kDV_EndOK);
+        else
+          m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut, kVrimStyleError);
+      }
+      else if (!RunStep(kStepAutoPrintAndCut))
+      {
+        m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNoAutoPrintAndCut, kVrimStyleNotice);
+      }
+    }
+    else
+    {
+      RunStep(kStepPrintAndCut);
+    }
+    return false;
+  }
+  if (flags & CUTRUN_LASER_TRACE)
+  {
+    m_nRunFlags = CUTRUN_LASER_TRACE;
+    OnCutDialogClosed(kVrimCodeLaser);
+    return false;
+  }
+  m_nRunFlags &= ~static_cast<uint64_t>(CUTRUN_PRINT_AND_CUT | CUTRUN_LASER_TRACE);
+  if (flags & CUTRUN_NO_CUT_DIALOG)
+  {
+    m_pWorkspace->BeforeCutJobs();
+    if (m_pDevice)
+      m_JobList.SetOutputPath(m_pDevice->GetOutputFile());
+    m_bSaveToFile = m_pDevice && m_pDevice->GetOutputFile() != nullptr;
+    if (m_pWorkspace->BuildCutJobs(&m_JobList, m_pWorkspace->GetCurrentPage(), m_bSaveToFile) && m_JobList.GetJobCount() > 0)
+    {
+      m_nNextJob = 0;
+      m_nJobCount = m_JobList.GetJobCount();
+      NextJob();
+    }
+    else
+    {
+      m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut, kVrimStyleError);
+      m_nNextJob = kVrimCutStopIndex;
+      NextJob();
+    }
+    return false;
+  }
+  if (!RunStep(kStepCut))
+  {
+    // No cut window for this family: the run ends here.
+    m_nNextJob = kVrimCutStopIndex;
+    NextJob();
+  }
+  return false;
+}
+
+bool CDV_VrimCutUI::ResumeCut()
+{
+  ContinueCut(m_nRunFlags);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialog ends
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimCutUI::PrepareJobsAfterDialog()
+{
+  ResetCutCalibrationTransform();
+  m_pWorkspace->BeforeCutJobs();
+  m_JobList.SetOutputPath(m_pDevice ? m_pDevice->GetOutputFile() : nullptr);
+  return PrepareJobs(&m_JobList);
+}
+
+bool CDV_VrimCutUI::OnCutDialogClosed(int64_t code)
+{
+  m_bSaveToFile = false;
+  switch (code)
+  {
+    case kDV_EndOK:
+      return PrepareJobsAfterDialog();
+    case kVrimCodeLaser:
+      m_nRunFlags = CUTRUN_LASER_TRACE;
+      return PrepareJobsAfterDialog();
+    case kVrimCodeSave:
+      m_bSaveToFile = true;
+      return PrepareJobsAfterDialog();
+    case kVrimCodePrintAndCut:
+      m_nPrintSheet = 1;
+      return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
+    case kVrimCodeCalibrate:
+      return RunStep(kStepCalibrateEdit);
+    case kVrimCodeOrigin:
+      return RunStep(kStepSetOrigin);
+    case kVrimCodeSettings:
+      return RunStep(kStepSettings);
+    case kVrimCodeTestCut:
+      if (HasStep(kStepTestCut))
+        return RunStep(kStepTestCut);
+      m_pWorkspace->BeforeCutJobs();
+      m_JobList.SetOutputPath(m_pDevice ? m_pDevice->GetOutputFile() : nullptr);
+      return PrepareJobs(&m_JobList);
+    case kVrimCodeReplaceTool:
+      return RunStep(kStepReplaceTool);
+    default:
+      m_nNextJob = kVrimCutStopIndex;
+      return NextJob();
+  }
+}
+
+bool CDV_VrimCutUI::OnCutterSettingsClosed(int64_t)
+{
+  if (m_nRunFlags & CUTRUN_SETTINGS_ONLY)
+  {
+    m_nRunFlags = 0;
+    return true;
+  }
+  return ContinueCut(0);
+}
+
+bool CDV_VrimCutUI::OnTestCutClosed(int64_t code)
+{
+  return OnCutterSettingsClosed(code);
+}
+
+bool CDV_VrimCutUI::OnSetOriginClosed(int64_t code)
+{
+  return OnCutterSettingsClosed(code);
+}
+
+bool CDV_VrimCutUI::OnReplaceToolClosed(int64_t code)
+{
+  return OnCutterSettingsClosed(code);
+}
+
+bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
+{
+  const int32_t family = GetFamily();
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (code == kVrimCodeCalibrate)
+  {
+    if (family == 66)
+      return HasStep(kStepCalibrateEdit) ? RunStep(kStepCalibrate) : false;
+    if (family == 65)
+      return RunStep(kStepCalibrateEdit);
+    if (settings && settings->GetRegMarkMode() == 2)
+      return RunStep(kStepAutoMarkCalibrate);
+    return RunStep(kStepCalibrate);
+  }
+  if (code == kVrimCodeNext || code == kDV_EndOK)
+  {
+    m_pWorkspace->BeforeCutJobs();
+    return PrepareJobs(&m_JobList);
+  }
+  DeleteDevice();
+  return false;
+}
+
+bool CDV_VrimCutUI::OnCalibrateClosed(int64_t code)
+{
+  if (code == kVrimCodeEdit)
+    return RunStep(kStepCalibrateEdit);
+  if (m_nRunFlags & CUTRUN_CALIBRATE)
+    return false;
+  if (m_nRunFlags & CUTRUN_LASER_CALIBRATE)
+    return RunStep(kStepCalibrateOrigin);
+  return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
+}
+
+bool CDV_VrimCutUI::OnCalibrateEditClosed(int64_t)
+{
+  if (GetFamily() == 107)
+    return ContinueCut(m_nRunFlags);
+  return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
+}
+
+bool CDV_VrimCutUI::OnAutoMarkCalibrateClosed(int64_t)
+{
+  if (m_nRunFlags & CUTRUN_CALIBRATE)
+    return false;
+  return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
+}
+
+bool CDV_VrimCutUI::OnLaserCalibrateChosen(int64_t code)
+{
+  if (code != kVrimCodeLaser)
+    return false;
+  m_nRunFlags = CUTRUN_LASER_CALIBRATE;
+  return RunStep(kStepCalibrate);
+}
+
+bool CDV_VrimCutUI::OnColourJobClosed(int64_t code)
+{
+  if (code == kVrimCodeStop)
+  {
+    m_nNextJob = kVrimCutStopIndex;
+    return NextJob();
+  }
+  if (code == kVrimCodeCut)
+    return LaunchJob();
+  return NextJob();
+}
+
+bool CDV_VrimCutUI::OnContinueOrCalibrate(int64_t code)
+{
+  if (code == kVrimCodeContinue)
+  {
+    m_pWorkspace->BeforeCutJobs();
+    return PrepareJobs(&m_JobList);
+  }
+  if (code == kVrimCodeCalibrate)
+    return RunStep(kStepCalibrateOrigin);
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Jobs
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimCutUI::PrepareJobs(CDV_VrimCutJobList* jobs)
+{
+  m_pWorkspace->BuildCutJobs(jobs, m_pWorkspace->GetCurrentPage(), m_bSaveToFile);
+  m_nNextJob = 0;
+  m_nJobCount = jobs->GetJobCount();
+  NextJob();
+  return true;
+}
+
+void CDV_VrimCutUI::EndRun()
+{
+  DeleteDevice();
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+  {
+    if (CDV_VrimCutMaterialPresetManager* presets = settings->GetMaterialPresetManager())
+      presets->SetListKind(0);
+    if (settings->HasSaveState())
+      settings->RestoreState();
+  }
+  m_JobList.Clear();
+  m_pCurrentJob = nullptr;
+  m_pWorkspace->OnCutRunEnded();
+}
+
+bool CDV_VrimCutUI::NextJob()
+{
+  const int64_t index = m_nNextJob;
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (index == 0 && settings)
+    settings->SaveState();
+  m_nNextJob = index + 1;
+  m_pCurrentJob = index == kVrimCutStopIndex ? nullptr : m_JobList.GetJob(index);
+  if (m_pCurrentJob == nullptr)
+  {
+    EndRun();
+    return false;
+  }
+  m_nNextJob += m_pCurrentJob->CountContinuations();
+  if (m_nJobCount <= 0)
+    return LaunchJob();
+  if (m_pDevice && m_pDevice->GetOutputFile() != nullptr && m_nJobCount >= 2)
+    SetJobOutputFile();
+  if (m_nJobCount < 2)
+    return LaunchJob();
+  int64_t code = kVrimCodeCut;
+  if (!m_bSaveToFile)
+  {
+    auto* window = new CDV_VrimCutColorJobDialog(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
+    const char* windowClass = GetFamily() == 65 ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
+    code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
+  }
+  return OnColourJobClosed(code);
+}
+
+void CDV_VrimCutUI::SetJobOutputFile()
+{
+  const CDV_Path* chosen = m_JobList.GetOutputPath();
+  if (chosen == nullptr || chosen->IsEmpty() || m_pDevice == nullptr || m_pCurrentJob == nullptr)
+    return;
+  const std::string folder = chosen->GetDirectoryString(kDV_DirectoryTrailingSlash);
+  const std::string stem = chosen->GetFileName(kDV_FileNameNoExtension);
+  const std::string extension = chosen->GetExtension(kDV_ExtensionWithDot);
+  char number[64];
+  std::snprintf(number, sizeof number, "_J%lld", static_cast<long long>(m_nNextJob));
+  CDV_Path file;
+  file.SetPath(folder + stem + number + MakeJobFileNamePart(m_pCurrentJob->m_strName.GetBuffer()) + extension);
+  m_pDevice->SetOutputFile(&file);
+}
+
+bool CDV_VrimCutUI::LaunchJob()
+{
+  CUT_RUN_RECORD* run = GetSettings();
+  if (run)
+  {
+    run->m_pRunDocument = m_pDocument;
+    run->m_pRunJob = m_pCurrentJob;
+    run->m_pRunJobList = &m_JobList;
+    run->m_nRunJobIndex = m_nNextJob;
+    run->m_nRunJobCount = m_nJobCount;
+    run->m_pRunCommand = nullptr;
+  }
+  CDV_VrimPage* page = m_pWorkspace->GetCurrentPage();
+  m_pPrepHandle = m_pWorkspace->PrepareJobOutput(m_pPrepContext, m_pDocument, page, m_pCurrentJob);
+  m_Worker.Reset();
+  m_Worker.m_pDevice = m_pDevice;
+  m_Worker.m_pDocument = m_pDocument;
+  m_Worker.m_pPage = page;
+  m_Worker.m_pRunRecord = run;
+  m_Worker.m_pRunner = this;
+  ++m_nRunsStarted;
+  RunProgressWindow();
+  return true;
+}
+
+int64_t CDV_VrimCutUI::RunProgressWindow()
+{
+  CDV_VrimProgressDialog* window = m_pWorkspace->GetProgress();
+  int64_t code = kDV_EndCancel;
+  if (window)
+  {
+    code = window->DoModal(GetAppInstance(), kVrimProgressWindowClass, GetParentWindow(), kVrimProgressDialogId, nullptr);
+    // The send must have returned before the runner goes on with the device.
+    WaitForWorker();
+  }
+  return OnRunFinished(code);
+}
+
+void CDV_VrimCutUI::DoCutWork()
+{
+  CDV_VrimProgressDialog* progress = m_pWorkspace->GetProgress();
+  m_Worker.m_pProgressObject = progress;
+  bool result = false;
+  CDV_VrimDevice* device = m_Worker.m_pDevice;
+  if (device)
+  {
+    if (m_Worker.m_pRunRecord)
+    {
+      if (m_Worker.m_pRunRecord->m_pRunCommand)
+        result = device->SendRemoteJob(m_Worker.m_pRunRecord, progress);
+      else
+        result = device->SendJob(m_Worker.m_pRunRecord, progress);
+    }
+    else
+    {
+      result = device->SendDocument(0, 0, progress);
+    }
+  }
+  m_Worker.m_bSendResult = result;
+  if (progress)
+    progress->SetFinished(true);
+  m_bWorkerBusy.store(false);
+  GetMainQueue().Wake();
+}
+
+bool CDV_VrimCutUI::OnRunFinished(int64_t code)
+{
+  if (m_nRunFlags & CUTRUN_REMOTE)
+  {
+    if (m_pCutter)
+      m_pCutter->RestoreSubModelIndex();
+    m_pWorkspace->SetProgress(nullptr);
+    const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
+    bool result = true;
+    if (code == kDV_EndCancel && status == 0)
+    {
+      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
+      result = false;
+    }
+    else if (m_Worker.m_bSendResult)
+    {
+      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+    }
+    else
+    {
+      if (status != 0)
+        ++m_nErrors;
+      m_pWorkspace->ShowCutStatus(GetFamily(), status);
+    }
+    DeleteDevice();
+    return result;
+  }
+
+  const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
+  if (code == kDV_EndCancel && status == 0)
+  {
+    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
+    m_nNextJob = kVrimCutStopIndex;
+    NextJob();
+    return false;
+  }
+  if (code != kDV_EndCancel && status == kVrimStatusMediaProblem)
+  {
+    const int64_t answer = m_pWorkspace->ShowPrompt(kVrimStringMediaTitle, kVrimStringMediaText, kVrimStyleMediaPrompt,
+                                                    kVrimStringMediaLoaded, 0, kVrimStringMediaLoad);
+    OnMediaPrompt(answer);
+    return false;
+  }
+  if (!m_Worker.m_bSendResult)
+  {
+    if (status != 0)
+      ++m_nErrors;
+    m_pWorkspace->ShowCutStatus(GetFamily(), status);
+    m_nNextJob = kVrimCutStopIndex;
+    NextJob();
+    return true;
+  }
+
+  const bool showSent = m_pWorkspace->GetBoolSetting(kVrimSettingShowDataSent);
+  if (m_nJobCount >= 2)
+  {
+    const int32_t family = GetFamily();
+    if (family != 118 && family != 119)
+    {
+      if (m_bSaveToFile)
+      {
+        if (m_nRunsStarted >= m_nJobCount)
+          m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringFilesWritten, kVrimStyleNotice);
+      }
+      else if (showSent)
+      {
+        m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+      }
+    }
+    NextJob();
+    return true;
+  }
+  if (m_bSaveToFile)
+    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringFilesWritten, kVrimStyleNotice);
+  else if (showSent)
+    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+  NextJob();
+  return true;
+}
+
+bool CDV_VrimCutUI::OnMediaPrompt(int64_t code)
+{
+  if (m_pDevice)
+    m_pDevice->m_nLastError = 0;
+  if (code == kDV_EndNo)
+  {
+    if (m_pDevice && m_pDevice->Connect(m_pDocument, nullptr))
+    {
+      m_pDevice->LoadMat();
+      m_pDevice->Close();
+    }
+    return ContinueCut(m_nRunFlags);
+  }
+  if (code == kDV_EndOK)
+  {
+    if (m_pDevice)
+      m_pDevice->SetMatLoaded(true);
+    m_nNextJob -= 1;
+    if (m_pCurrentJob)
+      m_nNextJob -= m_pCurrentJob->CountContinuations();
+    return NextJob();
+  }
+  return OnRunFinished(kDV_EndCancel);
+}
+
+bool CDV_VrimCutUI::OnRepeatPrompt(int64_t code)
+{
+  if (code == kDV_EndCancel)
+    m_nNextJob -= 1;
+  return NextJob();
+}

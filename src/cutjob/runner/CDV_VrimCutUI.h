@@ -1,0 +1,336 @@
+// The cut runner: turns a cut command of the workspace into cut jobs sent to the current cutter.
+//
+// The workspace owns one runner and hands it every cut command. The runner installs the steps of
+// the cutter's family (a table of member operations filled by family code), creates the device of
+// the run, lets the workspace show the family's dialogs, builds the job list, asks about colour
+// jobs and sends each job on the dialog worker behind the modal progress window. When a job ends
+// it reports, repeats or goes on with the next job; when none is left it closes and deletes the
+// device, restores the settings snapshot and lets the workspace end the run.
+//
+// Dialogs of other libraries (the family cut dialogs, print-and-cut and calibration wizards, the
+// settings and device dialogs) are made by factories registered by kind; a kind without a
+// factory makes no dialog, and a step whose dialog is missing shows nothing.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "foundation/CDV_Path.h"
+#include "ui/CDV_DialogWorkerThread.h"
+#include "ui/CDV_UiTypes.h"
+
+class CDV_Dialog;
+class CDV_VrimCutter;
+class CDV_VrimCutterSettings;
+class CDV_VrimCutUI;
+class CDV_VrimCutWorkspace;
+class CDV_VrimDevice;
+class CDV_VrimDocument;
+class CDV_VrimPage;
+class CDV_VrimProgress;
+struct CDV_VrimRemoteCommands;
+
+// Run flags of a cut command.
+enum : uint64_t
+{
+  CUTRUN_PRINT_AND_CUT = 0x1,
+  CUTRUN_LASER_TRACE = 0x2,
+  CUTRUN_CALIBRATE = 0x100,
+  CUTRUN_CALIBRATE_ORIGIN = 0x200,
+  CUTRUN_LASER_CALIBRATE = 0x400,
+  CUTRUN_SETTINGS_ONLY = 0x800,
+  CUTRUN_REMOTE = 0x1000,
+  CUTRUN_NO_CUT_DIALOG = 0x2000,
+};
+
+// The next-job index that ends the run at the next NextJob.
+inline constexpr int64_t kVrimCutStopIndex = 0xFFFF;
+
+// End codes of the cut windows.
+inline constexpr int64_t kVrimCodeCut = DV_FourCC("bCut");
+inline constexpr int64_t kVrimCodeStop = DV_FourCC("bStp");
+inline constexpr int64_t kVrimCodeLaser = DV_FourCC("bLzr");
+inline constexpr int64_t kVrimCodeSave = DV_FourCC("bSav");
+inline constexpr int64_t kVrimCodePrintAndCut = DV_FourCC("bPct");
+inline constexpr int64_t kVrimCodeCalibrate = DV_FourCC("bCal");
+inline constexpr int64_t kVrimCodeOrigin = DV_FourCC("bOrg");
+inline constexpr int64_t kVrimCodeSettings = DV_FourCC("bSet");
+inline constexpr int64_t kVrimCodeTestCut = DV_FourCC("bTct");
+inline constexpr int64_t kVrimCodeReplaceTool = DV_FourCC("bTlr");
+inline constexpr int64_t kVrimCodeNext = DV_FourCC("bNxt");
+inline constexpr int64_t kVrimCodeEdit = DV_FourCC("bEdt");
+inline constexpr int64_t kVrimCodeContinue = DV_FourCC("bCon");
+
+// String ids of the runner's messages.
+enum : int
+{
+  kVrimStringTitleApp = 10000,
+  kVrimStringTitleCut = 3005,
+  kVrimStringCutCancelled = 3000,
+  kVrimStringCutSent = 3081,
+  kVrimStringFilesWritten = 1245,
+  kVrimStringNothingToCut = 3093,
+  kVrimStringNoAutoPrintAndCut = 3128,
+  kVrimStringMediaTitle = 3159,
+  kVrimStringMediaText = 3160,
+  kVrimStringMediaLoaded = 1126,
+  kVrimStringMediaLoad = 1125,
+  kVrimStringSendAgain = 1196,
+  kVrimStringCutterNotFound = 3077,
+  kVrimStringCutterNotFoundOther = 3107,
+};
+
+// Message box styles of the runner.
+inline constexpr uint64_t kVrimStyleNotice = 1025;
+inline constexpr uint64_t kVrimStyleTwoButtons = 1026;
+inline constexpr uint64_t kVrimStyleError = 257;
+inline constexpr uint64_t kVrimStyleMediaPrompt = 528;
+
+// The device status of a missing or misplaced medium.
+inline constexpr uint64_t kVrimStatusMediaProblem = 4;
+
+// The setting that asks for a message after every sent job.
+inline constexpr const char* kVrimSettingShowDataSent = "show_cut_data_sent_window";
+
+// What the device reads of a run: it lives inside the current settings record (its run fields).
+using CUT_RUN_RECORD = CDV_VrimCutterSettings;
+
+// The record of the print-and-cut wizards of one run.
+struct CUT_PRINT_STATE
+{
+  uint8_t m_bFlag = 0;
+  int64_t m_nWords[16] = {};
+};
+
+// The record handed to the worker thread.
+class CUT_THREAD_PARAMS : public CDV_DialogWorkerThreadParams
+{
+public:
+  void Reset() override;
+
+  CDV_VrimDevice* m_pDevice = nullptr;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+  CUT_RUN_RECORD* m_pRunRecord = nullptr;  // null sends the page
+  CDV_VrimProgress* m_pProgressObject = nullptr;
+  CDV_VrimCutUI* m_pRunner = nullptr;
+  bool m_bSendResult = false;
+};
+
+// ---- dialog factories
+
+enum class CDV_VrimCutDialogKind
+{
+  Cut,
+  CutterSettings,
+  TestCut,
+  PrintAndCut,
+  AutoPrintAndCut,
+  PazzlesAutoPrintAndCut,
+  AmCoZaAutoPrintAndCut,
+  SilhouettePrintAndCut,
+  KnkForcePrintAndCut,
+  KnkForceAutoPrintAndCut,
+  Calibrate,
+  CalibrateEdit,
+  SilhouetteCalibrateEdit,
+  AutoMarkCalibrate,
+  SetOrigin,
+  ReplaceTool,
+  Count
+};
+
+struct CDV_VrimCutDialogRequest
+{
+  int32_t m_nFamily = 0;
+  CDV_VrimCutUI* m_pRunner = nullptr;
+  CDV_VrimCutWorkspace* m_pWorkspace = nullptr;
+  CDV_VrimCutter* m_pCutter = nullptr;
+  CDV_VrimDevice* m_pDevice = nullptr;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimCutJobList* m_pJobList = nullptr;
+  CUT_PRINT_STATE* m_pPrintState = nullptr;
+};
+
+// Makes a dialog for the request (null: none for that family); the caller owns it.
+using CDV_VrimCutDialogFactory = std::function<CDV_Dialog*(const CDV_VrimCutDialogRequest&)>;
+// Registers (replaces; an empty factory removes) the factory of a kind.
+void RegisterCutDialogFactory(CDV_VrimCutDialogKind kind, CDV_VrimCutDialogFactory factory);
+// Removes every factory (tests).
+void ClearCutDialogFactories();
+
+// The class of the family's cut dialog (the factory of the cut dialog builds it), or null for
+// the families that have none.
+const char* GetCutDialogClassName(int32_t family);
+
+// The family codes without any cut step (a printer driver and machines cut elsewhere).
+bool IsFamilyWithoutSteps(int32_t family);
+
+class CDV_VrimCutUI
+{
+public:
+  using Step = bool (CDV_VrimCutUI::*)(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  using BeginStep = bool (CDV_VrimCutUI::*)(CDV_VrimCutter*, uint64_t);
+
+  // The twelve steps after StepBegin, in table order.
+  enum StepIndex
+  {
+    kStepCut,
+    kStepSettings,
+    kStepTestCut,
+    kStepPrintAndCut,
+    kStepAutoPrintAndCut,
+    kStepCalibrate,
+    kStepCalibrateEdit,
+    kStepAutoMarkCalibrate,
+    kStepCalibrateOrigin,
+    kStepSetOrigin,
+    kStepReplaceTool,
+    kStepCount
+  };
+
+  explicit CDV_VrimCutUI(CDV_VrimCutWorkspace* workspace);
+  // Waits for a send still running, then closes and deletes the device.
+  virtual ~CDV_VrimCutUI();
+  CDV_VrimCutUI(const CDV_VrimCutUI&) = delete;
+  CDV_VrimCutUI& operator=(const CDV_VrimCutUI&) = delete;
+
+  // ---- entry points of the workspace
+  bool StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags);
+  bool StartCalibrate(CDV_VrimCutter* cutter);
+  bool StartCalibrateOrigin(CDV_VrimCutter* cutter);
+  // A job received from a network peer: refused while a run is open, and sent only after the
+  // user confirmed the peer and the cutter.
+  bool StartRemoteCutJob(CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* command, uint64_t flags,
+                         const char* peerName);
+
+  // ---- the run
+  virtual void* GetParentWindow();
+  virtual bool BeginCut(CDV_VrimCutter* cutter, uint64_t flags);
+  virtual void PrepareMatTransform();
+  virtual bool ContinueCut(uint64_t flags);
+  virtual bool ResumeCut();
+  // On the worker: the device send.
+  virtual void DoCutWork();
+  virtual bool OnRunFinished(int64_t code);
+
+  // ---- dialog ends
+  virtual bool OnCutDialogClosed(int64_t code);
+  virtual bool OnCutterSettingsClosed(int64_t code);
+  virtual bool OnTestCutClosed(int64_t code);
+  virtual bool OnSetOriginClosed(int64_t code);
+  virtual bool OnReplaceToolClosed(int64_t code);
+  virtual bool OnPrintAndCutClosed(int64_t code);
+  virtual bool OnCalibrateClosed(int64_t code);
+  virtual bool OnCalibrateEditClosed(int64_t code);
+  virtual bool OnAutoMarkCalibrateClosed(int64_t code);
+  virtual bool OnLaserCalibrateChosen(int64_t code);
+  virtual bool OnColourJobClosed(int64_t code);
+  virtual bool OnContinueOrCalibrate(int64_t code);
+  bool OnMediaPrompt(int64_t code);
+  bool OnRepeatPrompt(int64_t code);
+
+  // ---- jobs
+  bool PrepareJobs(CDV_VrimCutJobList* jobs);
+  bool NextJob();
+  bool LaunchJob();
+  int64_t RunProgressWindow();
+  // Gives the device the per-job file name (save-to-file runs of several jobs).
+  void SetJobOutputFile();
+
+  // ---- family steps
+  void InstallFamilyHooks(CDV_VrimCutter* cutter);
+  bool HasStep(StepIndex step) const { return m_Steps[step] != nullptr; }
+  bool HasBeginStep() const { return m_pStepBegin != nullptr; }
+  // Runs a step; false (nothing done) when the family has none.
+  bool RunStep(StepIndex step);
+
+  // Show operations (the step table points at them).
+  bool ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowSilhouetteCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowOrbitAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  // The steps of the families whose machines have no windows of this program yet: they say so.
+  bool ShowUnavailableStep(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+
+  // ---- state (read by tests and by the windows)
+  CDV_VrimCutWorkspace* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimDevice* GetDevice() const { return m_pDevice; }
+  CDV_VrimCutter* GetCutter() const { return m_pCutter; }
+  CDV_VrimCutJobList& GetJobList() { return m_JobList; }
+  CUT_THREAD_PARAMS& GetWorkerRecord() { return m_Worker; }
+  CUT_PRINT_STATE* GetPrintState() const { return m_pPrintState.get(); }
+  uint64_t GetRunFlags() const { return m_nRunFlags; }
+  int64_t GetJobCount() const { return m_nJobCount; }
+  int64_t GetNextJobIndex() const { return m_nNextJob; }
+  int64_t GetRunsStarted() const { return m_nRunsStarted; }
+  int64_t GetErrorCount() const { return m_nErrors; }
+  bool IsSaveToFile() const { return m_bSaveToFile; }
+  const double* GetMatValues() const { return m_dMat; }
+  // The family code of the run's cutter (0 without one).
+  int32_t GetFamily() const;
+  // The location the device writes plotter files to (empty: the device sends).
+  void SetOutputLocation(const CDV_Path& location) { m_OutputFile = location; }
+  // The progress window marks the send running before it starts the worker (and clears the
+  // mark when no worker could be started); the send clears it as its last step.
+  void SetWorkerBusy(bool busy) { m_bWorkerBusy.store(busy); }
+
+protected:
+  CDV_VrimCutterSettings* GetSettings() const;
+  void DeleteDevice();
+  // Waits, serving the main queue, until the worker has returned from the send.
+  void WaitForWorker();
+  bool PrepareJobsAfterDialog();
+  bool ShowDialog(CDV_VrimCutDialogKind kind, const char* windowClass, int64_t dialogId,
+                  bool (CDV_VrimCutUI::*closed)(int64_t));
+  void EndRun();
+  void NewProgressObject();
+  bool TakeDevice();
+
+  CUT_THREAD_PARAMS m_Worker;
+  CDV_VrimCutWorkspace* m_pWorkspace;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimDevice* m_pDevice = nullptr;  // owned
+  CDV_VrimCutter* m_pCutter = nullptr;
+  uint64_t m_nRunFlags = 0;
+  std::unique_ptr<CUT_PRINT_STATE> m_pPrintState;
+  CDV_VrimCutJobList m_JobList;
+  CDV_VrimCutJob* m_pCurrentJob = nullptr;
+  double m_dMat[4] = {0, 0, 0, 0};
+  int64_t m_nJobCount = 0;
+  int64_t m_nNextJob = 0;
+  int64_t m_nRunsStarted = 0;
+  void* m_pPrepContext = nullptr;
+  void* m_pPrepHandle = nullptr;
+  const CDV_VrimCutJob* m_pPendingToolChange = nullptr;
+  int64_t m_nErrors = 0;
+  bool m_bSaveToFile = false;
+  CDV_Path m_OutputFile;
+  BeginStep m_pStepBegin = nullptr;
+  std::array<Step, kStepCount> m_Steps{};
+  std::atomic<bool> m_bWorkerBusy{false};
+  int64_t m_nPrintSheet = 0;
+};
+
+// The job-name part of a per-job file name: "/", "\" and control characters become "_", and
+// leading dots are dropped, so that the file stays in the chosen folder.
+std::string MakeJobFileNamePart(const char* jobName);

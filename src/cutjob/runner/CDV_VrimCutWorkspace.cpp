@@ -1,0 +1,121 @@
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_String.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/CDV_MessageBox.h"
+
+CDV_VrimCutWorkspace::CDV_VrimCutWorkspace() = default;
+CDV_VrimCutWorkspace::~CDV_VrimCutWorkspace() = default;
+
+CDV_VrimPage* CDV_VrimCutWorkspace::GetCurrentPage()
+{
+  CDV_VrimDocument* document = GetCurrentDocument();
+  return document ? document->GetCurrentPage() : nullptr;
+}
+
+void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter*, CDV_VrimCutJobList*, void** context, void** handle,
+                                          const double*)
+{
+  if (context)
+    *context = nullptr;
+  if (handle)
+    *handle = nullptr;
+}
+
+void* CDV_VrimCutWorkspace::PrepareJobOutput(void*, CDV_VrimDocument*, CDV_VrimPage*, CDV_VrimCutJob*)
+{
+  return nullptr;
+}
+
+bool CDV_VrimCutWorkspace::BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* page, bool saveToFile)
+{
+  if (jobs == nullptr || jobs->m_pCutter == nullptr)
+    return false;
+  CDV_VrimCutJobBuildOptions options;
+  if (jobs->BuildJobs(options, jobs->m_pCutter) <= 0)
+    return false;
+  CDV_VrimCutJobFinishOptions finish;
+  finish.m_pPage = page;
+  finish.m_bSaveToFile = saveToFile ? 1 : 0;
+  jobs->FinishJobs(jobs->m_pCutter, finish);
+  return jobs->GetJobCount() > 0;
+}
+
+void CDV_VrimCutWorkspace::OnCutRunEnded()
+{
+  SetProgress(nullptr);
+}
+
+void CDV_VrimCutWorkspace::ShowCutStatus(int64_t, uint64_t status)
+{
+  if (status == 0)
+    return;
+  ShowMessage(kVrimStringTitleCut, kVrimStringCutterNotFoundOther, kVrimStyleError);
+}
+
+int64_t CDV_VrimCutWorkspace::RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId)
+{
+  if (dialog == nullptr)
+    return 0;
+  const int64_t code = dialog->DoModal(GetAppInstance(), windowClass, GetParentWindow(), dialogId, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+  return code;
+}
+
+int64_t CDV_VrimCutWorkspace::ShowMessage(int titleId, int textId, uint64_t style)
+{
+  CDV_MessageBox box(GetParentWindow(), style, nullptr, nullptr);
+  box.ShowId(titleId, textId);
+  return box.m_nAnswer;
+}
+
+int64_t CDV_VrimCutWorkspace::ShowPrompt(int titleId, int textId, uint64_t style, int button1Id, int button2Id,
+                                         int button3Id)
+{
+  CDV_MessageBox box(GetParentWindow(), style, nullptr, nullptr);
+  if (button1Id != 0)
+  {
+    box.m_bCustomButton1 = 1;
+    box.m_Button1Text.LoadString(button1Id);
+  }
+  if (button2Id != 0)
+  {
+    box.m_bCustomButton2 = 1;
+    box.m_Button2Text.LoadString(button2Id);
+  }
+  if (button3Id != 0)
+  {
+    box.m_bCustomButton3 = 1;
+    box.m_Button3Text.LoadString(button3Id);
+  }
+  box.ShowId(titleId, textId);
+  return box.m_nAnswer;
+}
+
+int64_t CDV_VrimCutWorkspace::RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob*,
+                                                 int64_t, int64_t)
+{
+  return RunCutDialog(window, windowClass, kVrimColourJobDialogId);
+}
+
+bool CDV_VrimCutWorkspace::ConfirmRemoteJob(const char*, CDV_VrimCutter*)
+{
+  // Without a window that names the peer and the cutter nothing from the network is sent.
+  return false;
+}
+
+bool CDV_VrimCutWorkspace::GetBoolSetting(const char*)
+{
+  return false;
+}
+
+void CDV_VrimCutWorkspace::SetProgress(CDV_VrimProgressDialog* progress)
+{
+  m_pProgress.reset(progress);
+}

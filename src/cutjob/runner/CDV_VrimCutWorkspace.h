@@ -1,0 +1,85 @@
+// What the cut runner needs of the workspace that owns it.
+//
+// The workspace (the main window's controller) lives above this library; it derives from this
+// interface and hands itself to its runner. Every cut window reaches the screen through it: it
+// runs the family's dialogs modally, shows the runner's message boxes and the colour-job prompt,
+// prepares the job list and keeps the current progress object. Tests fill a fake.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CDV_Dialog;
+class CDV_VrimCutJob;
+class CDV_VrimCutJobList;
+class CDV_VrimCutter;
+class CDV_VrimDocument;
+class CDV_VrimPage;
+class CDV_VrimProgressDialog;
+
+class CDV_VrimCutWorkspace
+{
+public:
+  CDV_VrimCutWorkspace();
+  virtual ~CDV_VrimCutWorkspace();
+  CDV_VrimCutWorkspace(const CDV_VrimCutWorkspace&) = delete;
+  CDV_VrimCutWorkspace& operator=(const CDV_VrimCutWorkspace&) = delete;
+
+  // ---- the document of a run
+  virtual CDV_VrimDocument* GetCurrentDocument() = 0;
+  // The document's current page (null without a document).
+  virtual CDV_VrimPage* GetCurrentPage();
+  // The window the runner's windows are shown over; null for none.
+  virtual void* GetParentWindow() { return nullptr; }
+
+  // ---- preparing and building the jobs
+  // Called once per run before the cut dialog: the workspace may fill the job list's options
+  // and returns a preparation context and handle through the two out-values. `mat` holds the
+  // mat width, cut-area top, mat height and cut-area bottom (in that order).
+  virtual void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
+                              const double mat[4]);
+  // Called before each job is sent; the result becomes the new preparation handle.
+  virtual void* PrepareJobOutput(void* context, CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimCutJob* job);
+  // Called before the jobs of a run are built.
+  virtual void BeforeCutJobs() {}
+  // Builds the run's jobs for the page; true when it built any. The default builds them with
+  // the job list's own building (its cutter must be set) and finishes them for the page.
+  virtual bool BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* page, bool saveToFile);
+
+  // ---- the end of a run
+  // The run is over: the default deletes the current progress object.
+  virtual void OnCutRunEnded();
+  // Reports a device status after a failed send (status 0 shows nothing).
+  virtual void ShowCutStatus(int64_t familyCode, uint64_t status);
+
+  // ---- windows
+  // Runs the dialog modally with the window class and dialog id, deletes it and answers its end
+  // code. A null dialog shows nothing and answers 0.
+  virtual int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId);
+  // A message box of the style with the localised title and text of two string ids; answers the
+  // pressed button's code.
+  virtual int64_t ShowMessage(int titleId, int textId, uint64_t style);
+  // A message box whose buttons are titled by string ids (0: the toolkit's own title); the
+  // first answers 'ok  ', the second 'not!', the third 'No!!'.
+  virtual int64_t ShowPrompt(int titleId, int textId, uint64_t style, int button1Id, int button2Id, int button3Id);
+  // Runs the colour-job window made for job `index` (1-based) of `count` modally under the
+  // window class, deletes it and answers its code: 'bCut' sends the job, 'bStp' ends the run,
+  // anything else skips it.
+  virtual int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
+                                     int64_t count);
+  // A cut job received from a network peer is sent only when this answers true; the default
+  // asks the user, naming the peer and the cutter.
+  virtual bool ConfirmRemoteJob(const char* peerName, CDV_VrimCutter* cutter);
+  // An application setting of the on/off kind ("show_cut_data_sent_window").
+  virtual bool GetBoolSetting(const char* key);
+  // Whether the progress window may offer Pause.
+  virtual bool CanPauseCuts() { return true; }
+
+  // ---- the current progress object (owned)
+  CDV_VrimProgressDialog* GetProgress() const { return m_pProgress.get(); }
+  // Deletes the current one and keeps the new one (null: none).
+  void SetProgress(CDV_VrimProgressDialog* progress);
+
+private:
+  std::unique_ptr<CDV_VrimProgressDialog> m_pProgress;
+};

@@ -1,0 +1,42 @@
+// The window that tells the user that the cutter was not found, and the window classes of the
+// small windows whose logic lives with the cut settings and the mark scan.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/CDV_UiTypes.h"
+
+inline constexpr int64_t kVrimCutterNotFoundDialogId = 2163;
+inline constexpr const char* kVrimCutterNotFoundWindowClass = "CDVNS_VrimCutterNotFoundWindowController";
+inline constexpr const char* kVrimCutterNotFoundTcpWindowClass = "CDVNS_VrimCutterNotFoundTcpWindowController";
+inline constexpr const char* kVrimCutterNotFoundSilhouetteWindowClass =
+    "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
+inline constexpr const char* kVrimTestConnectionWindowClass = "CDVNS_VrimTestConnectionWindowController";
+inline constexpr int64_t kVrimTestConnectionDialogId = 2938;
+inline constexpr const char* kVrimProgressScanMarksWindowClass = "CDVNS_VrimProgressScanMarksWindowController";
+inline constexpr int64_t kVrimCutterNotFoundMessageTag = DV_FourCC("sMsg");
+
+// The window class of the not-found window: the network one for family 65 and for a cutter
+// connected over TCP, the Silhouette one for family 107, the plain one otherwise.
+const char* GetCutterNotFoundWindowClass(int32_t familyCode, bool connectedOverTcp);
+
+class CDV_VrimCutterNotFoundDialog : public CDV_Dialog
+{
+public:
+  explicit CDV_VrimCutterNotFoundDialog(int32_t familyCode);
+
+  bool AttachControls() override;
+  // The message: string 3077 for family 118, 3107 for every other family.
+  bool InitControls() override;
+  bool OnInitDialog() override;
+  // 'ok  ' ends the window with 'ok  '; other codes are not handled.
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+
+  // The message's string id for the family.
+  static int GetMessageId(int32_t familyCode) { return familyCode == 118 ? 3077 : 3107; }
+
+  CDV_ControlStaticText m_staticMessage;
+  int32_t m_nFamily;
+};

@@ -1,0 +1,524 @@
+// The cut runner end to end: a fake workspace, a cutter whose device is the real HP-GL device on
+// the capture port, the real progress window offscreen with a short poll. Sends, file names,
+// the colour-job answers, cancel, failed sends, the media prompt and the family table.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtCore/QVariant>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "DeviceTestSupport.h"
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "document/ObjectTestShapes.h"
+#include "ui/CDV_DialogTimer.h"
+
+using devtest::CapturePort;
+
+namespace {
+
+std::string Code(int64_t code)
+{
+  char text[5];
+  DV_FourCCToText(code, text);
+  return text;
+}
+
+// What the devices of a test did, kept beyond their deletion.
+struct DeviceSink
+{
+  std::vector<std::string> writes;        // every write of every device, in order
+  std::vector<std::string> outputFiles;   // the output file at each send ("" for none)
+  std::vector<bool> snapshotHeld;         // whether the settings snapshot existed at each send
+  int created = 0;
+  int deleted = 0;
+  int sends = 0;
+};
+
+enum class SendMode
+{
+  Normal,
+  WaitForCancel,   // the send runs until the user cancels
+  PortFails,       // the port does not open (status 19)
+  MediaOnce,       // the first send reports status 4
+};
+
+class RunDevice : public devtest::ScriptedDevice<CDV_VrimDeviceHpgl>
+{
+public:
+  RunDevice(CDV_VrimCutter* cutter, DeviceSink* sink, SendMode mode)
+      : devtest::ScriptedDevice<CDV_VrimDeviceHpgl>(cutter), m_pSink(sink), m_Mode(mode)
+  {
+    m_Script = [](CDV_VrimHpglCommandList& list) {
+      devtest::Put(list, devtest::MakePath({{0, 0}, {1016, 0}, {1016, 1016}, {0, 0}}));
+    };
+    m_Capture.m_bOpenOk = mode != SendMode::PortFails;
+  }
+  ~RunDevice() override
+  {
+    for (const std::string& w : m_Capture.m_vWrites)
+      m_pSink->writes.push_back(w);
+    ++m_pSink->deleted;
+  }
+  bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override
+  {
+    const int send = ++m_pSink->sends;
+    m_pSink->outputFiles.push_back(GetOutputFile() ? GetOutputFile()->GetPathString() : std::string());
+    m_pSink->snapshotHeld.push_back(run && run->HasSaveState());
+    if (m_Mode == SendMode::WaitForCancel)
+    {
+      progress->SetCanCancel(true);
+      while (!progress->IsCancelled())
+        std::this_thread::yield();
+      m_nLastError = 0;
+      return false;
+    }
+    if (m_Mode == SendMode::MediaOnce && send == 1)
+    {
+      m_nLastError = kVrimStatusMediaProblem;
+      return false;
+    }
+    const bool sent = CDV_VrimDeviceHpgl::SendJob(run, progress);
+    // This machine leaves Cancel available to the end of the send.
+    progress->SetCanCancel(true);
+    return sent;
+  }
+
+  DeviceSink* m_pSink;
+  SendMode m_Mode;
+};
+
+class RunCutter : public devtest::TestCutter
+{
+public:
+  CDV_VrimDevice* CreateDevice() override
+  {
+    if (!m_bMakeDevices)
+      return nullptr;
+    ++m_Sink.created;
+    return new RunDevice(this, &m_Sink, m_Mode);
+  }
+
+  DeviceSink m_Sink;
+  SendMode m_Mode = SendMode::Normal;
+  bool m_bMakeDevices = true;
+};
+
+class FakeWorkspace : public CDV_VrimCutWorkspace
+{
+public:
+  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  bool BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage*, bool saveToFile) override
+  {
+    ++m_nBuilds;
+    m_bLastSaveToFile = saveToFile;
+    jobs->DeleteJobs();
+    for (const std::string& name : m_vJobNames)
+    {
+      auto* job = new CDV_VrimCutJob(0);
+      job->m_strName.Assign(name.c_str());
+      job->m_vObjects.push_back(m_pShape.get());
+      jobs->AddJob(job);
+    }
+    return !m_vJobNames.empty();
+  }
+  void ShowCutStatus(int64_t family, uint64_t status) override { m_vStatuses.push_back({family, status}); }
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
+  {
+    m_vDialogs.push_back(std::string(windowClass) + " " + std::to_string(dialogId));
+    CDV_Dialog::DeleteDialog(dialog);
+    return m_nDialogCode;
+  }
+  int64_t ShowMessage(int titleId, int textId, uint64_t style) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
+    return kDV_EndOK;
+  }
+  int64_t ShowPrompt(int titleId, int textId, uint64_t style, int b1, int b2, int b3) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style) + " " +
+                          std::to_string(b1) + "," + std::to_string(b2) + "," + std::to_string(b3));
+    return m_nPromptAnswer;
+  }
+  int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
+                             int64_t count) override
+  {
+    m_strColourWindowClass = windowClass;
+    CDV_Dialog::DeleteDialog(window);
+    m_vColourJobs.push_back(std::string(job->m_strName.GetBuffer()) + " " + std::to_string(index) + "/" +
+                            std::to_string(count));
+    if (m_vColourAnswers.empty())
+      return kVrimCodeCut;
+    const int64_t answer = m_vColourAnswers.front();
+    m_vColourAnswers.erase(m_vColourAnswers.begin());
+    return answer;
+  }
+  void OnCutRunEnded() override
+  {
+    ++m_nRunsEnded;
+    CDV_VrimCutWorkspace::OnCutRunEnded();
+  }
+  bool ConfirmRemoteJob(const char* peer, CDV_VrimCutter*) override
+  {
+    m_strPeer = peer;
+    return m_bConfirmRemote;
+  }
+
+  CDV_VrimDocument m_Document{nullptr};
+  std::unique_ptr<CDV_VrimObject> m_pShape{vrimtest::NewRect(1, 1, 2, 2)};
+  std::vector<std::string> m_vJobNames{" Color #FF0000"};
+  std::vector<std::string> m_vMessages;
+  std::vector<std::pair<int64_t, uint64_t>> m_vStatuses;
+  std::vector<std::string> m_vDialogs;
+  std::vector<std::string> m_vColourJobs;
+  std::vector<int64_t> m_vColourAnswers;
+  int64_t m_nDialogCode = kDV_EndOK;
+  int64_t m_nPromptAnswer = kDV_EndOK;
+  int m_nBuilds = 0;
+  int m_nRunsEnded = 0;
+  bool m_bLastSaveToFile = false;
+  bool m_bConfirmRemote = true;
+  std::string m_strPeer;
+  std::string m_strColourWindowClass;
+};
+
+// A dialog that stands for a family's window; the fake workspace answers its code.
+class StandInDialog : public CDV_Dialog
+{
+};
+
+// Presses the tagged button of the progress window once it is shown and enabled.
+void PressWhenShown(const char* tag)
+{
+  auto* timer = new QTimer;
+  timer->setInterval(1);
+  const std::string letters = tag;
+  QObject::connect(timer, &QTimer::timeout, [timer, letters] {
+    QAbstractButton* button = runnertest::Button(letters.c_str());
+    if (button != nullptr && button->isEnabled())
+    {
+      timer->stop();
+      timer->deleteLater();
+      button->click();
+    }
+  });
+  timer->start();
+}
+
+class CutRunner : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetSleeper(&m_Clock);
+    SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
+    SetDialogTimerIntervalMs(25);
+    ClearCutDialogFactories();
+    m_Cutter.m_nCompanyId = 5;
+  }
+  void TearDown() override
+  {
+    m_pRunner.reset();
+    ClearCutDialogFactories();
+    SetDialogTimerIntervalMs(0);
+    SetDeviceLogFolder(CDV_Path());
+    SetSleeper(nullptr);
+    uitest::Flush();
+  }
+  CDV_VrimCutUI& Runner()
+  {
+    if (!m_pRunner)
+      m_pRunner = std::make_unique<CDV_VrimCutUI>(&m_Workspace);
+    return *m_pRunner;
+  }
+  static std::string Joined(const std::vector<std::string>& parts)
+  {
+    std::string out;
+    for (const std::string& p : parts)
+      out += p;
+    return out;
+  }
+
+  vrimtest::TempDir m_Dir;
+  CDV_VirtualSleeper m_Clock;
+  RunCutter m_Cutter;
+  FakeWorkspace m_Workspace;
+  std::unique_ptr<CDV_VrimCutUI> m_pRunner;
+};
+
+const std::string kSquare = "IN;PA;PU;U0,0 D1016,0 D1016,1016 D0,0 U0,0 ";
+
+TEST_F(CutRunner, OneJobIsSentWithoutColourWindowAndTheRunEnds)
+{
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG));
+  EXPECT_TRUE(m_Workspace.m_vColourJobs.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  // The real device's bytes reached the port.
+  EXPECT_EQ(Joined(m_Cutter.m_Sink.writes).rfind(kSquare, 0), 0u) << Joined(m_Cutter.m_Sink.writes);
+  // The run is over: device closed and deleted, progress object gone, snapshot restored.
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(Runner().GetDevice(), nullptr);
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+  EXPECT_EQ(m_Workspace.m_nRunsEnded, 1);
+  ASSERT_EQ(m_Cutter.m_Sink.snapshotHeld.size(), 1u);
+  EXPECT_TRUE(m_Cutter.m_Sink.snapshotHeld[0]);
+  EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_EQ(Runner().GetJobList().GetJobCount(), 0);
+}
+
+TEST_F(CutRunner, MatTransformFollowsOrientationAndFamily)
+{
+  struct Case
+  {
+    int32_t family;
+    int32_t orientation;
+    int64_t rotation;
+  };
+  for (const Case& c : {Case{5, kVrimOrientationVertical, 90}, Case{5, kVrimOrientationHorizontal, 0},
+                        Case{33, kVrimOrientationVertical, 0}, Case{118, kVrimOrientationHorizontal, 90}})
+  {
+    m_Cutter.m_nCompanyId = c.family;
+    m_Workspace.m_Document.m_nOrientation = c.orientation;
+    ResetPageRotation();
+    Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+    EXPECT_EQ(GetPageRotation().m_nRotation, c.rotation) << c.family << " " << c.orientation;
+  }
+  ResetPageRotation();
+}
+
+TEST_F(CutRunner, TwoJobsToFileGetNumberedNamesBesideTheChosenFile)
+{
+  m_Workspace.m_vJobNames = {" Color #FF0000", " Color #00FF00"};
+  m_Workspace.m_nDialogCode = kVrimCodeSave;
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  Runner().SetOutputLocation(CDV_Path(m_Dir.File("design.plt")));
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
+  EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutSettingsWindowController 2914"}));
+  EXPECT_TRUE(m_Workspace.m_bLastSaveToFile);
+  EXPECT_TRUE(m_Workspace.m_vColourJobs.empty());
+  const std::vector<std::string> expected = {m_Dir.File("design_J1 Color #FF0000.plt"),
+                                             m_Dir.File("design_J2 Color #00FF00.plt")};
+  EXPECT_EQ(m_Cutter.m_Sink.outputFiles, expected);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
+  EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, JobNamePartLosesSlashesControlsAndLeadingDots)
+{
+  EXPECT_EQ(MakeJobFileNamePart(" Color #FF0000"), " Color #FF0000");
+  EXPECT_EQ(MakeJobFileNamePart("../../etc/x"), "_.._etc_x");
+  EXPECT_EQ(MakeJobFileNamePart("..hidden"), "hidden");
+  EXPECT_EQ(MakeJobFileNamePart("a\nb\\c"), "a_b_c");
+}
+
+TEST_F(CutRunner, ColourWindowStopEndsTheRunAndOtherCodesSkipOneJob)
+{
+  m_Workspace.m_vJobNames = {"A", "B", "C"};
+  m_Workspace.m_vColourAnswers = {DV_FourCC("skip"), kVrimCodeCut, kVrimCodeStop};
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG));
+  EXPECT_EQ(m_Workspace.m_vColourJobs, (std::vector<std::string>{"A 1/3", "B 2/3", "C 3/3"}));
+  EXPECT_EQ(m_Workspace.m_strColourWindowClass, kVrimColourJobWindowClass);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+TEST_F(CutRunner, CancelAfterTheSendEndedEndsWithNotAtTheTick)
+{
+  // A long poll: the press comes before the first tick, after the send has ended.
+  SetDialogTimerIntervalMs(400);
+  PressWhenShown("not!");
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3000 1025"}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+TEST_F(CutRunner, CancelDuringTheSendStopsTheDeviceAndEndsTheRun)
+{
+  m_Cutter.m_Mode = SendMode::WaitForCancel;
+  PressWhenShown("not!");
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3000 1025"}));
+  EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(Runner().GetDevice(), nullptr);
+  EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
+}
+
+TEST_F(CutRunner, FailedSendGoesToTheStatusReportAndEndsTheRun)
+{
+  m_Cutter.m_Mode = SendMode::PortFails;
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Workspace.m_vStatuses, (std::vector<std::pair<int64_t, uint64_t>>{{5, 19}}));
+  EXPECT_EQ(Runner().GetErrorCount(), 1);
+  EXPECT_TRUE(m_Cutter.m_Sink.writes.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+TEST_F(CutRunner, MediaProblemAsksAndConfirmingResendsTheSameJob)
+{
+  m_Cutter.m_Mode = SendMode::MediaOnce;
+  m_Workspace.m_nPromptAnswer = kDV_EndOK;
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3159/3160 528 1126,0,1125"}));
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 2);
+  EXPECT_EQ(Joined(m_Cutter.m_Sink.writes).rfind(kSquare, 0), 0u);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, MediaPromptCancelEndsTheRunAsCancelled)
+{
+  m_Cutter.m_Mode = SendMode::MediaOnce;
+  m_Workspace.m_nPromptAnswer = kDV_EndCancel;
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Workspace.m_vMessages,
+            (std::vector<std::string>{"3159/3160 528 1126,0,1125", "3005/3000 1025"}));
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, FamiliesWithoutStepsDoNothingAndReportFalse)
+{
+  for (int32_t family : {27, 29, 40, 41, 47, 106, 143, 0, 148, -3})
+  {
+    m_Cutter.m_nCompanyId = family;
+    for (uint64_t flags : {uint64_t{0}, uint64_t{CUTRUN_PRINT_AND_CUT}, uint64_t{CUTRUN_SETTINGS_ONLY}})
+      EXPECT_FALSE(Runner().StartCutCommand(&m_Cutter, flags)) << family << " " << flags;
+    EXPECT_FALSE(Runner().HasBeginStep());
+  }
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_TRUE(m_Workspace.m_vDialogs.empty());
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 0);
+}
+
+TEST_F(CutRunner, FamilyThirtyThreeHasNoPrintStateAndItsSettingsCommandStartsACut)
+{
+  m_Cutter.m_nCompanyId = 33;
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Workspace.m_nDialogCode = kDV_EndCancel;
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY));
+  EXPECT_EQ(Runner().GetPrintState(), nullptr);
+  EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutSettingsWindowController 2914"}));
+  // 'not!' from the cut dialog ends the run.
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, m_Cutter.m_Sink.created);
+  m_Cutter.m_nCompanyId = 5;
+  Runner().InstallFamilyHooks(&m_Cutter);
+  EXPECT_NE(Runner().GetPrintState(), nullptr);
+}
+
+TEST_F(CutRunner, StepTableFollowsTheFamily)
+{
+  struct Case
+  {
+    int32_t family;
+    bool settings, testCut, printAndCut, setOrigin;
+  };
+  const Case cases[] = {
+      {5, true, true, true, true},      {42, true, false, false, false}, {124, true, false, false, false},
+      {107, false, false, false, false}, {110, true, false, false, false}, {141, false, false, false, false},
+      {65, true, true, true, true},     {119, true, false, true, false},
+  };
+  for (const Case& c : cases)
+  {
+    m_Cutter.m_nCompanyId = c.family;
+    Runner().InstallFamilyHooks(&m_Cutter);
+    EXPECT_TRUE(Runner().HasBeginStep()) << c.family;
+    EXPECT_TRUE(Runner().HasStep(CDV_VrimCutUI::kStepCut)) << c.family;
+    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepSettings), c.settings) << c.family;
+    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepTestCut), c.testCut) << c.family;
+    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepPrintAndCut), c.printAndCut) << c.family;
+    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepSetOrigin), c.setOrigin) << c.family;
+  }
+}
+
+TEST(CutDialogClass, FollowsTheFamilyTable)
+{
+  for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, 148, -1})
+    EXPECT_EQ(GetCutDialogClassName(family), nullptr) << family;
+  const std::pair<int32_t, const char*> cases[] = {
+      {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},
+      {42, "CDV_VrimCutRoland2Dialog"},      {100, "CDV_VrimCutRoland2Dialog"},
+      {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
+      {33, "CDV_VrimCutEcraft2Dialog"},      {65, "CDV_VrimCutKnkForce2Dialog"},
+      {66, "CDV_VrimCutKnkOrbit2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"},
+      {115, "CDV_VrimCutSilhouette2Dialog"}, {147, "CDV_VrimCutSettings2Dialog"}};
+  for (const auto& [family, name] : cases)
+    EXPECT_STREQ(GetCutDialogClassName(family), name) << family;
+}
+
+TEST_F(CutRunner, UnavailableFamiliesSayWhyInsteadOfShowingNothing)
+{
+  for (int32_t family : {118, 120})
+  {
+    m_Workspace.m_vMessages.clear();
+    m_Cutter.m_nCompanyId = family;
+    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
+    EXPECT_EQ(m_Workspace.m_vMessages,
+              (std::vector<std::string>{family == 118 ? "10000/3077 257" : "10000/3107 257"}));
+    EXPECT_EQ(Runner().GetDevice(), nullptr);
+  }
+}
+
+TEST_F(CutRunner, NoDeviceStopsTheCommandSilently)
+{
+  m_Cutter.m_bMakeDevices = false;
+  EXPECT_FALSE(Runner().StartCutCommand(&m_Cutter, 0));
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+TEST_F(CutRunner, NetworkJobNeedsConfirmationAndIsRefusedDuringARun)
+{
+  CDV_VrimRemoteCommands commands;
+  commands.m_pCutter = &m_Cutter;
+  commands.m_vCommands = {"IN;"};
+  m_Workspace.m_bConfirmRemote = false;
+  EXPECT_FALSE(Runner().StartRemoteCutJob(&m_Cutter, &commands, CUTRUN_REMOTE, "192.0.2.7"));
+  EXPECT_EQ(m_Workspace.m_strPeer, "192.0.2.7");
+  EXPECT_EQ(m_Cutter.m_Sink.created, 0);
+
+  m_Workspace.SetProgress(new CDV_VrimProgressDialog(&m_Workspace, nullptr));
+  m_Workspace.m_bConfirmRemote = true;
+  m_Workspace.m_strPeer.clear();
+  EXPECT_FALSE(Runner().StartRemoteCutJob(&m_Cutter, &commands, CUTRUN_REMOTE, "192.0.2.7"));
+  EXPECT_TRUE(m_Workspace.m_strPeer.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.created, 0);
+}
+
+TEST_F(CutRunner, ConfirmedNetworkJobIsSentAndEndsItsOwnRun)
+{
+  CDV_VrimRemoteCommands commands;
+  commands.m_pCutter = &m_Cutter;
+  commands.m_vCommands = {"IN;", "PU0,0;"};
+  EXPECT_TRUE(Runner().StartRemoteCutJob(&m_Cutter, &commands, CUTRUN_REMOTE, "192.0.2.7"));
+  EXPECT_EQ(m_Workspace.m_strPeer, "192.0.2.7");
+  EXPECT_EQ(m_Cutter.m_Sink.created, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+  // The peer's commands reach the port unchanged, and the run says it was sent.
+  EXPECT_EQ(Joined(m_Cutter.m_Sink.writes), "IN;PU0,0;");
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3081 1025"}));
+  EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+}
+
+}  // namespace
