@@ -33,7 +33,7 @@ inline constexpr int64_t kVrimColourJobStopTag = DV_FourCC("bStp");
 // change.
 inline constexpr int kVrimStringJobNumber = 1449;
 inline constexpr int kVrimStringCutJob = 1060;
-inline constexpr int kVrimStringChangeToolAndCut = 1061;
+inline constexpr int kVrimStringToolChangeJob = 1061;  // shared with the preset type text "Draw"
 
 // The job number text: the format's first number is the job, the second the number of entries.
 std::string FormatJobNumber(const char* format, int64_t job, int64_t entries);
