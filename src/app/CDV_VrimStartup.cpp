@@ -18,10 +18,14 @@
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "devices/families/CDV_VrimFamilyDevices.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -38,6 +42,7 @@
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -155,6 +160,11 @@ bool InstallVrimServices()
   InstallCutterFamilies();
   InstallCutterDocumentHooks();
   InstallCutterCatalogue();
+  DeclareAddBladePresetWindowController();
+  InstallDeviceClasses();
+  DeclareDeviceWindowControllers();
+  InstallCutRunnerWindows();
+  InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();
   InstallJurnImageHooks();
