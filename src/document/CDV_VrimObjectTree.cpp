@@ -35,7 +35,9 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
 {
     if (!child)
         return false;
-    if (IndexOfChild(child) >= 0)
+    // Every listed child names this object as its parent, so only such a child needs the search
+    // of the list (filling a container with N new objects then costs N steps, not N squared).
+    if (child->m_pParent == this && IndexOfChild(child) >= 0)
         return true;
     // The tree stays a tree: an object never becomes its own ancestor, and a child listed by
     // another container must leave it first.
