@@ -11,6 +11,10 @@
 namespace {
 
 constexpr int kTemporaryIndex = -2;
+// Ranges of at most this many points are sorted in place rather than through sorted keys.
+constexpr int kShortPointRange = 32;
+// The edges around a point are ordered by insertion up to this many.
+constexpr size_t kFewEdges = 16;
 
 ShapePoint FreshPoint(double x, double y)
 {
@@ -594,12 +598,77 @@ int Shape::ComparePoints(int a, int b, int mode) const
     return CompareKeys(KeyOf(*this, a, mode), KeyOf(*this, b, mode), mode);
 }
 
+namespace {
+
+// The quicksort of the point orderings on the keys alone: around the middle element with a
+// three-way partition, moving each key together with the index of its point. Equal keys end in
+// the order this partitioning leaves them in.
+void QuicksortKeys(std::vector<PointKey>& keys, std::vector<int>& points, int first, int last, int mode)
+{
+    auto exchange = [&](int a, int b) {
+        if (a == b)
+            return;
+        std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+        std::swap(points[static_cast<size_t>(a)], points[static_cast<size_t>(b)]);
+    };
+    while (first < last)
+    {
+        if (last == first + 1)
+        {
+            if (CompareKeys(keys[static_cast<size_t>(first)], keys[static_cast<size_t>(last)], mode) > 0)
+                exchange(first, last);
+            return;
+        }
+        const PointKey pivot = keys[static_cast<size_t>(first + (last - first) / 2)];
+        int lt = first;
+        int i = first;
+        int gt = last;
+        while (i <= gt)
+        {
+            const int c = CompareKeys(keys[static_cast<size_t>(i)], pivot, mode);
+            if (c < 0)
+            {
+                exchange(lt, i);
+                lt++;
+                i++;
+            }
+            else if (c > 0)
+            {
+                exchange(i, gt);
+                gt--;
+            }
+            else
+                i++;
+        }
+        // Recurse into the smaller side, loop on the larger one.
+        if (lt - first < last - gt)
+        {
+            QuicksortKeys(keys, points, first, lt - 1, mode);
+            first = gt + 1;
+        }
+        else
+        {
+            QuicksortKeys(keys, points, gt + 1, last, mode);
+            last = lt - 1;
+        }
+    }
+}
+
+// Moves the records of a range of a per-point array to their new places.
+template <typename T>
+void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newIndex)
+{
+    std::vector<T> moved(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
+    for (size_t k = 0; k < newIndex.size(); k++)
+        array[static_cast<size_t>(newIndex[k])] = std::move(moved[k]);
+}
+
+} // namespace
+
 // In-place quicksort around the middle element with a three-way partition; records move
 // only through ExchangePoints so that the edges stay connected.
-void Shape::SortPoints(int first, int last, int mode)
+void Shape::SortPointsInPlace(int first, int last, int mode)
 {
-    if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
-        return;
     auto key = [this, mode](int i) { return KeyOf(*this, i, mode); };
     while (first < last)
     {
@@ -633,15 +702,110 @@ void Shape::SortPoints(int first, int last, int mode)
         // Recurse into the smaller side, loop on the larger one.
         if (lt - first < last - gt)
         {
-            SortPoints(first, lt - 1, mode);
+            SortPointsInPlace(first, lt - 1, mode);
             first = gt + 1;
         }
         else
         {
-            SortPoints(gt + 1, last, mode);
+            SortPointsInPlace(gt + 1, last, mode);
             last = lt - 1;
         }
     }
+}
+
+// The points of the range are ordered by their keys. The keys are sorted on their own, away from
+// the point and edge records, and the records then move once to their final places: moving them
+// at every exchange of the sort touched the edges of both points each time, and with large shapes
+// nearly every such touch missed the cache. When all keys differ the order is the sorted one;
+// when some are equal the keys go through the same quicksort as before, so equal points keep the
+// order they always had. Short ranges (the points of one sweep row) are sorted in place.
+void Shape::SortPoints(int first, int last, int mode)
+{
+    if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, m_pointCount - 1);
+    if (first >= last)
+        return;
+    const int count = last - first + 1;
+    if (count <= kShortPointRange)
+    {
+        SortPointsInPlace(first, last, mode);
+        return;
+    }
+    std::vector<PointKey> keys(static_cast<size_t>(count));
+    std::vector<int> order(static_cast<size_t>(count));
+    bool sorted = true;
+    bool comparable = true;
+    for (int k = 0; k < count; k++)
+    {
+        keys[static_cast<size_t>(k)] = KeyOf(*this, first + k, mode);
+        order[static_cast<size_t>(k)] = first + k;
+        const PointKey& key = keys[static_cast<size_t>(k)];
+        if (std::isnan(key.first) || std::isnan(key.second))
+            comparable = false;
+        else if (k > 0 && comparable && CompareKeys(keys[static_cast<size_t>(k - 1)], key, mode) >= 0)
+            sorted = false;
+    }
+    if (comparable && sorted)
+        return;  // strictly increasing already: the quicksort moves nothing either
+    bool distinct = false;
+    if (comparable)
+    {
+        std::vector<int> byKey(order);
+        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
+            return CompareKeys(keys[static_cast<size_t>(a - first)], keys[static_cast<size_t>(b - first)], mode) < 0;
+        });
+        distinct = true;
+        for (int k = 1; k < count && distinct; k++)
+            distinct = CompareKeys(keys[static_cast<size_t>(byKey[static_cast<size_t>(k - 1)] - first)],
+                                   keys[static_cast<size_t>(byKey[static_cast<size_t>(k)] - first)], mode) != 0;
+        if (distinct)
+            order.swap(byKey);
+    }
+    if (!distinct)
+        QuicksortKeys(keys, order, 0, count - 1, mode);
+
+    // order[k] is the point that goes to first + k; newIndex is the inverse.
+    std::vector<int> newIndex(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        newIndex[static_cast<size_t>(order[static_cast<size_t>(k)] - first)] = first + k;
+    // The edges of every moving point name its new index, first marked (below -2, so that a
+    // marked end is told apart from a point not yet renamed), then unmarked.
+    auto mark = [](int index) { return kTemporaryIndex - 1 - index; };
+    std::vector<int> touched;
+    for (int k = 0; k < count; k++)
+    {
+        const int from = first + k;
+        const int to = newIndex[static_cast<size_t>(k)];
+        if (from == to)
+            continue;
+        for (int edge = Point(from).firstEdge; edge >= 0;)
+        {
+            ShapeEdge& e = Edge(edge);
+            touched.push_back(edge);
+            if (e.start == from)
+            {
+                e.start = mark(to);
+                edge = e.nextAtStart;
+            }
+            else
+            {
+                e.end = mark(to);
+                edge = e.nextAtEnd;
+            }
+        }
+    }
+    for (int edge : touched)
+    {
+        ShapeEdge& e = Edge(edge);
+        if (e.start < kTemporaryIndex)
+            e.start = kTemporaryIndex - 1 - e.start;
+        if (e.end < kTemporaryIndex)
+            e.end = kTemporaryIndex - 1 - e.end;
+    }
+    PermuteRange(m_points, first, newIndex);
+    ForEachPointArray(*this, [&](auto& array) { PermuteRange(array, first, newIndex); });
 }
 
 void Shape::OrderPoints()
@@ -704,9 +868,24 @@ void Shape::OrderEdgesAtPoints()
             if (around.size() > static_cast<size_t>(m_edgeCount) * 2)
                 break; // a damaged list; never loop for ever
         }
-        std::stable_sort(around.begin(), around.end(), [](const Around& a, const Around& b) {
+        auto before = [](const Around& a, const Around& b) {
             return CompareDirections(a.x, a.y, b.x, b.y) < 0;
-        });
+        };
+        // Most points have a handful of edges: a stable insertion sort orders them without the
+        // buffer that std::stable_sort allocates at every call.
+        if (around.size() <= kFewEdges)
+        {
+            for (size_t i = 1; i < around.size(); i++)
+            {
+                const Around moving = around[i];
+                size_t j = i;
+                for (; j > 0 && before(moving, around[j - 1]); j--)
+                    around[j] = around[j - 1];
+                around[j] = moving;
+            }
+        }
+        else
+            std::stable_sort(around.begin(), around.end(), before);
         int count = static_cast<int>(around.size());
         for (int i = 0; i < count; i++)
         {
