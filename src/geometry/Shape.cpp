@@ -600,32 +600,27 @@ int Shape::ComparePoints(int a, int b, int mode) const
 
 namespace {
 
-// The quicksort of the point orderings on the keys alone: around the middle element with a
-// three-way partition, moving each key together with the index of its point. Equal keys end in
-// the order this partitioning leaves them in.
-void QuicksortKeys(std::vector<PointKey>& keys, std::vector<int>& points, int first, int last, int mode)
+// The quicksort of the point orderings: around the middle element with a three-way partition.
+// `key(i)` is the key in slot i and `exchange(a, b)` swaps two slots; equal keys end in the order
+// this partitioning leaves them in.
+template <typename KeyAt, typename Exchange>
+void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange)
 {
-    auto exchange = [&](int a, int b) {
-        if (a == b)
-            return;
-        std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-        std::swap(points[static_cast<size_t>(a)], points[static_cast<size_t>(b)]);
-    };
     while (first < last)
     {
         if (last == first + 1)
         {
-            if (CompareKeys(keys[static_cast<size_t>(first)], keys[static_cast<size_t>(last)], mode) > 0)
+            if (CompareKeys(key(first), key(last), mode) > 0)
                 exchange(first, last);
             return;
         }
-        const PointKey pivot = keys[static_cast<size_t>(first + (last - first) / 2)];
+        const PointKey pivot = key(first + (last - first) / 2);
         int lt = first;
         int i = first;
         int gt = last;
         while (i <= gt)
         {
-            const int c = CompareKeys(keys[static_cast<size_t>(i)], pivot, mode);
+            const int c = CompareKeys(key(i), pivot, mode);
             if (c < 0)
             {
                 exchange(lt, i);
@@ -643,12 +638,12 @@ void QuicksortKeys(std::vector<PointKey>& keys, std::vector<int>& points, int fi
         // Recurse into the smaller side, loop on the larger one.
         if (lt - first < last - gt)
         {
-            QuicksortKeys(keys, points, first, lt - 1, mode);
+            ThreeWayQuicksort(first, lt - 1, mode, key, exchange);
             first = gt + 1;
         }
         else
         {
-            QuicksortKeys(keys, points, gt + 1, last, mode);
+            ThreeWayQuicksort(gt + 1, last, mode, key, exchange);
             last = lt - 1;
         }
     }
@@ -664,54 +659,6 @@ void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newI
 }
 
 } // namespace
-
-// In-place quicksort around the middle element with a three-way partition; records move
-// only through ExchangePoints so that the edges stay connected.
-void Shape::SortPointsInPlace(int first, int last, int mode)
-{
-    auto key = [this, mode](int i) { return KeyOf(*this, i, mode); };
-    while (first < last)
-    {
-        if (last == first + 1)
-        {
-            if (ComparePoints(first, last, mode) > 0)
-                ExchangePoints(first, last);
-            return;
-        }
-        PointKey pivot = key(first + (last - first) / 2);
-        int lt = first;
-        int i = first;
-        int gt = last;
-        while (i <= gt)
-        {
-            int c = CompareKeys(key(i), pivot, mode);
-            if (c < 0)
-            {
-                ExchangePoints(lt, i);
-                lt++;
-                i++;
-            }
-            else if (c > 0)
-            {
-                ExchangePoints(i, gt);
-                gt--;
-            }
-            else
-                i++;
-        }
-        // Recurse into the smaller side, loop on the larger one.
-        if (lt - first < last - gt)
-        {
-            SortPointsInPlace(first, lt - 1, mode);
-            first = gt + 1;
-        }
-        else
-        {
-            SortPointsInPlace(gt + 1, last, mode);
-            last = lt - 1;
-        }
-    }
-}
 
 // The points of the range are ordered by their keys. The keys are sorted on their own, away from
 // the point and edge records, and the records then move once to their final places: moving them
@@ -730,7 +677,10 @@ void Shape::SortPoints(int first, int last, int mode)
     const int count = last - first + 1;
     if (count <= kShortPointRange)
     {
-        SortPointsInPlace(first, last, mode);
+        // Records move only through ExchangePoints, so that the edges stay connected.
+        ThreeWayQuicksort(
+            first, last, mode, [this, mode](int i) { return KeyOf(*this, i, mode); },
+            [this](int a, int b) { ExchangePoints(a, b); });
         return;
     }
     std::vector<PointKey> keys(static_cast<size_t>(count));
@@ -764,7 +714,12 @@ void Shape::SortPoints(int first, int last, int mode)
             order.swap(byKey);
     }
     if (!distinct)
-        QuicksortKeys(keys, order, 0, count - 1, mode);
+        ThreeWayQuicksort(
+            0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
+            [&keys, &order](int a, int b) {
+                std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+                std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+            });
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
     std::vector<int> newIndex(static_cast<size_t>(count));

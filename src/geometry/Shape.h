@@ -493,8 +493,6 @@ private:
     void GrowPoints(int capacity);
     void GrowEdges(int capacity);
     void SortPoints(int first, int last, int mode);
-    // The same quicksort on the records themselves, for short ranges.
-    void SortPointsInPlace(int first, int last, int mode);
     int ComparePoints(int a, int b, int mode) const;
     // Removes `drop` after its weight went to `keep`; answers keep's index afterwards.
     int RemoveMergedEdge(int keep, int drop);
