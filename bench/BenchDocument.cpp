@@ -60,10 +60,10 @@ void BM_SelectionGetBounds(benchmark::State& state)
 }
 BENCHMARK(BM_SelectionGetBounds)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
 
-// A page's tree holding N objects. No fixed figure is set, but opening a design adds every
-// object to its parent and then reapplies the page root's transform, so these two costs per
-// object decide how opening scales with the size of a design; both should stay linear in N
-// (the reported BigO).
+// A page's tree holding N objects. Opening a design adds every object to its parent and then
+// reapplies the page root's transform, so these two costs per object decide how opening scales
+// with the size of a design. Goal: both linear in N (the reported BigO); 100,000 children added
+// in well under a second.
 void BM_RootAddChildren(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -83,7 +83,12 @@ void BM_RootAddChildren(benchmark::State& state)
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RootAddChildren)->RangeMultiplier(2)->Range(512, 8192)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RootAddChildren)
+    ->RangeMultiplier(2)
+    ->Range(512, 8192)
+    ->Arg(100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RootReapplyTransform(benchmark::State& state)
 {

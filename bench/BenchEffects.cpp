@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -49,8 +51,8 @@ CDV_VrimObject* NewPolyline(const std::vector<CDV_Point>& points)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Goal: every object's closed paths are simplified before they enter a union, and unions of many
-// objects are folded one object at a time into the running result. Input: N overlapping circles
+// Goal: every object's closed paths are simplified before they enter a union, and the union of
+// many objects is one sweep over all of them. Input: N overlapping circles
 // of 1/2 inch in a row of rings, as a welded name or a scalloped border; the result is refitted
 // with curves as the weld command does ("refit"), or left as Clipper's polygons ("polygons", the
 // union alone). Reported per object.
@@ -86,11 +88,79 @@ BENCHMARK_CAPTURE(BM_ClipperUnionObjects, polygons, false)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
 
-// Goal: each pass of the segment join compares every open segment with every other (quadratic in
-// the number of segments), and passes repeat until none joins; absorbed segments leave the
-// working list as soon as their absorber has been compared with all others. Input: N short open
-// strokes (a plotted drawing exploded into pieces), each object one stroke, which chain end to
-// end into N / 8 longer paths: the reported BigO should be N^2.
+// A shape holding one closed polygon through the points.
+CDV_VrimObject* NewPolygon(const std::vector<CDV_Point>& points)
+{
+    CDV_VrimObject* shape = NewPolyline(points);
+    shape->GetOwnPathList().GetSubpath(0)->ClosePath();
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// N shapes at constant density: half circles of radius r, half star-shaped polygons of 3 to 10
+// vertices reaching 1.2 r, centres on a jittered grid 1.6 r apart, so that each shape overlaps a
+// handful of neighbours and the union's outline grows in proportion to N.
+std::vector<std::unique_ptr<CDV_VrimObject>> WeldInput(int count)
+{
+    const double r = 24.0;
+    std::mt19937 random(20261216u);
+    std::uniform_real_distribution<double> jitter(-0.3 * r, 0.3 * r);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * 3.14159265358979323846);
+    std::uniform_int_distribution<int> corners(3, 10);
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+    for (int i = 0; i < count; i++) {
+        const double cx = 100.0 + 1.6 * r * (i % columns) + jitter(random);
+        const double cy = 100.0 + 1.6 * r * (i / columns) + jitter(random);
+        if (i % 2 == 0) {
+            shapes.emplace_back(NewCircle(cx, cy, r));
+            continue;
+        }
+        const int n = corners(random);
+        const double start = turn(random);
+        std::vector<CDV_Point> points;
+        for (int k = 0; k < 2 * n; k++) {
+            const double a = start + 3.14159265358979323846 * k / n;
+            const double radius = (k % 2 == 0) ? 1.2 * r : 0.55 * r;
+            points.emplace_back(cx + radius * std::cos(a), cy + radius * std::sin(a));
+        }
+        shapes.emplace_back(NewPolygon(points));
+    }
+    return shapes;
+}
+
+// Goal: weld (the union command over many objects, without refitting) unites all operands in one
+// sweep rather than folding them one at a time into a growing result: 1,000 shapes in under
+// 0.3 s and at most x6 from 1,000 to 5,000 shapes.
+void BM_WeldObjects(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CDV_VrimObject>> owned = WeldInput(count);
+    std::vector<CDV_VrimObject*> objects;
+    for (const auto& o : owned)
+        objects.push_back(o.get());
+    AllocationProbe probe;
+    size_t subpaths = 0;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsBoolOp op;
+        op.AddInputs(objects, 0);
+        std::unique_ptr<CDV_VrimObject> result(op.Union(0, 0.0));
+        if (!result)
+            state.SkipWithError("weld failed");
+        else
+            subpaths = static_cast<size_t>(result->GetOwnPathList().GetSubpathCount());
+    }
+    probe.Report(state);
+    state.counters["result_subpaths"] = static_cast<double>(subpaths);
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WeldObjects)->Arg(100)->Arg(1000)->Arg(5000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Goal: each pass of the segment join finds the ends that meet a segment's ends through a grid of
+// the ends, so that a pass is near-linear in the number of segments; passes repeat until none
+// joins. Input: N short open strokes (a plotted drawing exploded into pieces), each object one
+// stroke, which chain end to end into N / 8 longer paths: the reported BigO should be N.
 void BM_JoinOpenSegments(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -135,8 +205,8 @@ void BM_JoinOpenSegments(benchmark::State& state)
 }
 BENCHMARK(BM_JoinOpenSegments)
     ->RangeMultiplier(2)
-    ->Range(128, 2048)
-    ->Complexity(benchmark::oNSquared)
+    ->Range(128, 8192)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

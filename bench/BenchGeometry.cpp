@@ -219,7 +219,8 @@ void BM_ShapeCleanSweep(benchmark::State& state)
 BENCHMARK(BM_ShapeCleanSweep)->RangeMultiplier(4)->Range(1024, 65536)->Complexity(benchmark::oNLogN);
 
 // Boolean union of two overlapping clean outlines of n edges each (round shapes flattened at
-// cutting resolution), the operation behind "weld". Same sweep, same O((n + k) log n) goal.
+// cutting resolution), the operation behind "weld". Same sweep, same O((n + k) log n) goal: at
+// most x5 per x4 edges up to 65,536 edges.
 void BM_ShapeBooleanUnion(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -246,7 +247,7 @@ void BM_ShapeBooleanUnion(benchmark::State& state)
     state.SetComplexityN(2 * count);
     state.SetItemsProcessed(state.iterations() * 2 * count);
 }
-BENCHMARK(BM_ShapeBooleanUnion)->RangeMultiplier(4)->Range(256, 16384)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ShapeBooleanUnion)->RangeMultiplier(4)->Range(256, 65536)->Complexity(benchmark::oNLogN);
 
 // Offset of a clean round outline of n edges by 5 units with round joins, then the signed clean-up
 // the callers apply to the raw offset.

@@ -119,15 +119,18 @@ void BM_ProjectRead(benchmark::State& state)
         for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
             points += o->GetOwnPathList().GetTotalPointCount();
     }
+    int64_t documentBytes = 0;
     vrimbench::AllocationProbe probe;
     double closing = 0.0;
     for (auto _ : state) {
+        const int64_t liveBefore = vrimbench::LiveBytes();
         auto document = std::make_unique<CDV_VrimDocument>(nullptr);
         CDV_VrimJurnV6 jurn;
         if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
             state.SkipWithError("read failed");
         // Closing the document is timed apart (reported as "close_ms").
         state.PauseTiming();
+        documentBytes = vrimbench::LiveBytes() - liveBefore;
         const auto start = std::chrono::steady_clock::now();
         document.reset();
         closing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -135,6 +138,7 @@ void BM_ProjectRead(benchmark::State& state)
     }
     probe.Report(state);
     state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
+    state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
     state.counters["points"] = static_cast<double>(points);
     state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
     state.SetBytesProcessed(state.iterations() * FileSize(file));

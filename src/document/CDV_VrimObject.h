@@ -416,6 +416,9 @@ public:
     // Deletes the child, or hands it its ancestors' transform so that it keeps its place on the
     // page and belongs to the caller.
     virtual bool RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_t* outIndex);
+    // Deletes those of the objects that are children here, as RemoveChild does one after the
+    // other, but brings the rectangles up to date once at the end.
+    void DeleteChildren(const std::vector<CDV_VrimObject*>& children);
     virtual void RemoveAllChildren(bool deleteChildren);
     virtual void RemoveEmptyContainers(bool deleteChildren);
     virtual int64_t IndexOfChild(const CDV_VrimObject* child);
@@ -841,6 +844,8 @@ public:
 protected:
     // Moves the child at index from to index to (both valid); counts a change when it moved.
     bool MoveChildIndex(int64_t from, int64_t to);
+    // The rectangles after children left: the union of the remaining ones, else the own paths'.
+    void BoundsAfterRemoval();
     // The rectangles of the counting children (non-empty control rectangle) as a union, through
     // GetBounds (or GetBoundsInternal); false when no child counts.
     bool UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool internal);

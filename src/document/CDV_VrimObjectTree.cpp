@@ -2,6 +2,7 @@
 // the path object through which an object can serve as a path.
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -35,7 +36,9 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
 {
     if (!child)
         return false;
-    if (IndexOfChild(child) >= 0)
+    // Every listed child names this object as its parent, so only such a child needs the search
+    // of the list (filling a container with N new objects then costs N steps, not N squared).
+    if (child->m_pParent == this && IndexOfChild(child) >= 0)
         return true;
     // The tree stays a tree: an object never becomes its own ancestor, and a child listed by
     // another container must leave it first.
@@ -110,25 +113,56 @@ bool CDV_VrimObject::RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_
         }
         if (outIndex)
             *outIndex = i;
-        // The container's own rectangles no longer include the removed child.
-        if (!m_vecChildren.empty()) {
-            CDV_Box2d control, exact;
-            UnionOfChildren(control, exact, false);
-            m_rcControlBounds = control;
-            m_rcBounds = exact;
-        } else if (m_pathList.GetSubpathCount() > 0) {
-            m_rcControlBounds = m_pathList.m_rcControlBounds;
-            m_rcBounds = m_pathList.m_rcBounds;
-        } else {
-            m_rcControlBounds = CDV_Box2d();
-            m_rcBounds = CDV_Box2d();
-        }
+        BoundsAfterRemoval();
     }
     Invalidate();
     RefreshParentBounds();
     if (clipping)
         m_pClippingChild = nullptr;
     return true;
+}
+
+void CDV_VrimObject::BoundsAfterRemoval()
+{
+    // The container's own rectangles no longer include the removed children.
+    if (!m_vecChildren.empty()) {
+        CDV_Box2d control, exact;
+        UnionOfChildren(control, exact, false);
+        m_rcControlBounds = control;
+        m_rcBounds = exact;
+    } else if (m_pathList.GetSubpathCount() > 0) {
+        m_rcControlBounds = m_pathList.m_rcControlBounds;
+        m_rcBounds = m_pathList.m_rcBounds;
+    } else {
+        m_rcControlBounds = CDV_Box2d();
+        m_rcBounds = CDV_Box2d();
+    }
+}
+
+void CDV_VrimObject::DeleteChildren(const std::vector<CDV_VrimObject*>& children)
+{
+    if (children.empty())
+        return;
+    std::unordered_set<const CDV_VrimObject*> doomed(children.begin(), children.end());
+    bool clipping = false;
+    for (const CDV_VrimObject* child : doomed)
+        clipping = clipping || (child && child->m_nKind == kVrimKindClippingGroup);
+    std::vector<CDV_VrimObject*> kept;
+    std::vector<CDV_VrimObject*> gone;
+    kept.reserve(m_vecChildren.size());
+    for (CDV_VrimObject* child : m_vecChildren)
+        (doomed.count(child) ? gone : kept).push_back(child);
+    m_vecChildren.swap(kept);
+    for (CDV_VrimObject* child : gone) {
+        child->m_pParent = nullptr;
+        delete child;
+    }
+    if (!gone.empty())
+        BoundsAfterRemoval();
+    Invalidate();
+    RefreshParentBounds();
+    if (clipping)
+        m_pClippingChild = nullptr;
 }
 
 void CDV_VrimObject::RemoveAllChildren(bool deleteChildren)

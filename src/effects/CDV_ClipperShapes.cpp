@@ -69,16 +69,16 @@ bool IsEmptySet(const ClipperLib::Paths& paths)
     return true;
 }
 
-// Executes a prepared clipper with the even-odd rule into closed and open paths; false (both
-// empty) when Clipper refuses.
-bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
-                    ClipperLib::Paths& open)
+// Executes a prepared clipper with the fill rule into closed and open paths; false (both empty)
+// when Clipper refuses.
+bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::PolyFillType fill,
+                     ClipperLib::Paths& closed, ClipperLib::Paths& open)
 {
     closed.clear();
     open.clear();
     try {
         ClipperLib::PolyTree tree;
-        if (!clipper.Execute(type, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+        if (!clipper.Execute(type, tree, fill, fill))
             return false;
         ClipperLib::ClosedPathsFromPolyTree(tree, closed);
         ClipperLib::OpenPathsFromPolyTree(tree, open);
@@ -88,6 +88,13 @@ bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, Cli
         open.clear();
         return false;
     }
+}
+
+// The same with the even-odd rule.
+bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
+                    ClipperLib::Paths& open)
+{
+    return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open);
 }
 
 // AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
@@ -260,6 +267,10 @@ CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, con
 // ---------------------------------------------------------------------------------------------
 // Union and combination
 
+// All objects go through one sweep. Each object's closed outline is first simplified with the
+// even-odd rule into rings that wind once around what the object covers (outer rings one way,
+// holes the other), so the sum of the windings counts the objects covering a point and the
+// union is where that count is not zero. Open paths keep the parts outside every closed outline.
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
@@ -268,36 +279,17 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
     if (objects.size() < 2)
         return false;
     ClipperShapeParams params;
-    ClipperLib::Paths c0, l0, c1, l1, s0, s1;
-    ObjectToClipperPaths(objects[0], c0, l0, params);
-    ObjectToClipperPaths(objects[1], c1, l1, params);
-    SimplifyClipperPaths(c0, s0);
-    SimplifyClipperPaths(c1, s1);
-    {
-        ClipperLib::Clipper clipper;
-        AddClipperPaths(clipper, l0, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, s0, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, l1, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, s1, ClipperLib::ptClip, true);
-        if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
-            return false;
+    ClipperLib::Clipper clipper;
+    ClipperLib::Paths outline, lines, simple;
+    for (CDV_VrimObject* object : objects) {
+        outline.clear();
+        lines.clear();
+        ObjectToClipperPaths(object, outline, lines, params);
+        SimplifyClipperPaths(outline, simple);
+        AddClipperPaths(clipper, lines, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, simple, ClipperLib::ptSubject, true);
     }
-    for (size_t k = 2; k < objects.size(); ++k) {
-        ClipperLib::Paths ck, lk, sk;
-        ObjectToClipperPaths(objects[k], ck, lk, params);
-        SimplifyClipperPaths(ck, sk);
-        ClipperLib::Clipper clipper;
-        AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, lk, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sk, ClipperLib::ptClip, true);
-        ClipperLib::Paths nextClosed, nextOpen;
-        if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, nextClosed, nextOpen))
-            return false;
-        closed.swap(nextClosed);
-        open.swap(nextOpen);
-    }
-    return true;
+    return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
 }
 
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
@@ -313,11 +305,14 @@ CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects,
     ClipperShapeParams params;
     params.simplifyResult = simplify ? 1 : 0;
     CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+    // The id lists are gathered first and sorted once.
     std::vector<uint32_t> idsA, idsB;
     for (CDV_VrimObject* object : objects) {
-        MergeIdLists(idsA, object->m_vecIdListA);
-        MergeIdLists(idsB, object->m_vecIdListB);
+        idsA.insert(idsA.end(), object->m_vecIdListA.begin(), object->m_vecIdListA.end());
+        idsB.insert(idsB.end(), object->m_vecIdListB.begin(), object->m_vecIdListB.end());
     }
+    MergeIdLists(idsA, {});
+    MergeIdLists(idsB, {});
     result->m_vecIdListA = idsA;
     result->m_vecIdListB = idsB;
     objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);

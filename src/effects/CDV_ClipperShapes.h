@@ -110,7 +110,7 @@ void AppendClipperPathsRaw(const ClipperLib::Paths& paths, CDV_VrimObject* shape
 // Refits the shape when the params ask for it, makes its transform the identity and updates its
 // bounds.
 void RefitAndFinishShape(CDV_VrimObject* shape, const ClipperShapeParams& params);
-// The running union of ClipperUnionObjects over a list of objects: closed and open result paths.
+// The union of ClipperUnionObjects over a list of objects, in one sweep: closed and open result paths.
 // False when fewer than two objects are given or Clipper refuses.
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open);

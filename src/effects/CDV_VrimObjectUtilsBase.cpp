@@ -2,6 +2,8 @@
 #include "effects/CDV_VrimObjectUtilsBase.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObject.h"
@@ -249,15 +251,59 @@ bool CDV_VrimObjectUtilsBase::GetUnionBounds(const std::vector<CDV_VrimObject*>&
     return true;
 }
 
-void CDV_VrimObjectUtilsBase::DeleteDocumentObject(CDV_VrimObject* object)
+namespace {
+
+// A selection that still listed the object would point at freed memory.
+void Deselect(CDV_VrimObject* object)
 {
-    if (!object)
-        return;
-    // A selection that still listed the object would point at freed memory.
     CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
     if (object->m_pPage && hooks.deselectObject)
         if (CDV_VrimSelection* selection = object->m_pPage->GetSelection())
             hooks.deselectObject(selection, object);
+}
+
+}  // namespace
+
+void CDV_VrimObjectUtilsBase::DeleteDocumentObject(CDV_VrimObject* object)
+{
+    if (!object)
+        return;
+    Deselect(object);
     object->RemoveFromParent();
     delete object;
+}
+
+void CDV_VrimObjectUtilsBase::DeleteDocumentObjects(const std::vector<CDV_VrimObject*>& objects)
+{
+    // Grouped by parent: removing the children one at a time would gather the parent's
+    // rectangles from all its other children every time.
+    std::vector<CDV_VrimObject*> parents;
+    std::unordered_map<CDV_VrimObject*, std::vector<CDV_VrimObject*>> children;
+    for (CDV_VrimObject* object : objects) {
+        if (!object)
+            continue;
+        Deselect(object);
+        CDV_VrimObject* parent = object->GetParent();
+        if (!parent) {
+            delete object;
+            continue;
+        }
+        std::vector<CDV_VrimObject*>& list = children[parent];
+        if (list.empty())
+            parents.push_back(parent);
+        list.push_back(object);
+    }
+    for (CDV_VrimObject* parent : parents) {
+        std::vector<CDV_VrimObject*>& list = children[parent];
+        // An object its parent does not list goes the single way.
+        const std::unordered_set<CDV_VrimObject*> listed(parent->m_vecChildren.begin(), parent->m_vecChildren.end());
+        auto unlisted = std::stable_partition(list.begin(), list.end(),
+                                              [&](CDV_VrimObject* o) { return listed.count(o) > 0; });
+        for (auto it = unlisted; it != list.end(); ++it) {
+            (*it)->RemoveFromParent();
+            delete *it;
+        }
+        list.erase(unlisted, list.end());
+        parent->DeleteChildren(list);
+    }
 }

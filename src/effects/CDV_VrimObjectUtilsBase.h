@@ -99,6 +99,8 @@ public:
     // Takes a document object out of the page for good: it leaves its page's selection (when the
     // selection service is there), is detached from its parent and deleted.
     static void DeleteDocumentObject(CDV_VrimObject* object);
+    // The same for many objects; each parent's rectangles are brought up to date once.
+    static void DeleteDocumentObjects(const std::vector<CDV_VrimObject*>& objects);
 
     // ================= Fields =================
 

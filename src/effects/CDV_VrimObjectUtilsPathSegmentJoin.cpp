@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -113,55 +116,167 @@ void RefreshObjectBounds(CDV_VrimObject* object)
     object->UpdateBounds();
 }
 
+// The ends of the segments of one pass on a grid whose cells are larger than the meeting
+// distance, so that two ends that meet lie in the same or in neighbouring cells. A segment is
+// listed in the cells of both its ends; absorbed segments stay listed and are skipped.
+class SegmentEndGrid
+{
+public:
+    explicit SegmentEndGrid(const std::vector<Segment>& segments) : m_segments(segments)
+    {
+        m_cells.reserve(segments.size() * 2);
+        m_listed.resize(segments.size());
+        for (size_t i = 0; i < segments.size(); ++i)
+            List(static_cast<int>(i));
+    }
+
+    // Lists the segment under its current ends (after its ends moved, its old cells are left).
+    void Relist(int index)
+    {
+        for (uint64_t key : m_listed[static_cast<size_t>(index)]) {
+            std::vector<int>& cell = m_cells[key];
+            cell.erase(std::remove(cell.begin(), cell.end(), index), cell.end());
+        }
+        List(index);
+    }
+
+    // The lowest index above `after` (other than `self`) of a live segment that meets `a`, or -1.
+    int NextPartner(const CDV_VrimSubpath* a, int self, int after) const
+    {
+        int best = -1;
+        for (const CDV_VrimPathPoint* end : {a->GetFirstPoint(), a->GetLastPoint()}) {
+            int64_t cx = 0, cy = 0;
+            if (!end || !CellOf(end, cx, cy))
+                continue;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto found = m_cells.find(Key(cx + dx, cy + dy));
+                    if (found == m_cells.end())
+                        continue;
+                    for (int j : found->second) {
+                        if (j <= after || j == self || (best >= 0 && j >= best))
+                            continue;
+                        const Segment& b = m_segments[static_cast<size_t>(j)];
+                        if (b.owner && FindJoinCase(a, b.subpath) != kJoinNone)
+                            best = j;
+                    }
+                }
+        }
+        return best;
+    }
+
+private:
+    // Cells one and a quarter times the meeting distance: ends closer than that distance never
+    // lie more than one cell apart, rounding included. Far out the cells are clamped, which only
+    // gathers more ends into the outermost cells.
+    static bool CellOf(const CDV_VrimPathPoint* p, int64_t& cx, int64_t& cy)
+    {
+        if (!std::isfinite(p->m_dX) || !std::isfinite(p->m_dY))
+            return false;
+        const double size = kVrimSegmentJoinTolerance * 1.25;
+        const double limit = 1.0e9;
+        cx = static_cast<int64_t>(std::floor(std::clamp(p->m_dX / size, -limit, limit)));
+        cy = static_cast<int64_t>(std::floor(std::clamp(p->m_dY / size, -limit, limit)));
+        return true;
+    }
+
+    static uint64_t Key(int64_t cx, int64_t cy)
+    {
+        return (static_cast<uint64_t>(cx + (int64_t{1} << 31)) << 32) ^ static_cast<uint64_t>(cy + (int64_t{1} << 31));
+    }
+
+    void List(int index)
+    {
+        std::vector<uint64_t>& listed = m_listed[static_cast<size_t>(index)];
+        listed.clear();
+        const CDV_VrimSubpath* s = m_segments[static_cast<size_t>(index)].subpath;
+        for (const CDV_VrimPathPoint* end : {s->GetFirstPoint(), s->GetLastPoint()}) {
+            int64_t cx = 0, cy = 0;
+            if (!end || !CellOf(end, cx, cy))
+                continue;
+            const uint64_t key = Key(cx, cy);
+            if (std::find(listed.begin(), listed.end(), key) != listed.end())
+                continue;
+            listed.push_back(key);
+            m_cells[key].push_back(index);
+        }
+    }
+
+    const std::vector<Segment>& m_segments;
+    std::unordered_map<uint64_t, std::vector<int>> m_cells;
+    std::vector<std::vector<uint64_t>> m_listed;
+};
+
 }  // namespace
 
+// Each segment in turn takes the segments that meet its current ends, in list order: the first
+// live segment after the last one taken whose end meets one of its ends, until none is left or
+// the segment closes. The grid finds that next segment among the few ends nearby rather than by
+// comparing with every segment.
 int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*>& objects)
 {
     if (objects.size() < 2)
         return 0;
     std::vector<Segment> segments = CollectOpenSegments(objects);
-    // The working list: indices into segments, -1 once absorbed.
-    std::vector<int> working(segments.size());
-    for (size_t i = 0; i < segments.size(); ++i)
-        working[i] = static_cast<int>(i);
+    SegmentEndGrid grid(segments);
+    // Absorbed subpaths leave their objects after the pass, and objects left without subpaths
+    // are deleted whole: taking each subpath out at once would gather the parent's rectangles
+    // from all its children at every join.
+    std::vector<Segment> absorbed;
+    std::unordered_map<CDV_VrimObject*, int64_t> remaining;
     std::vector<CDV_VrimObject*> emptied;
+    std::unordered_set<CDV_VrimObject*> emptiedSet;
     int64_t joins = 0;
 
     for (size_t ai = 0; ai < segments.size(); ++ai) {
         if (!segments[ai].owner)
             continue;
         CDV_VrimSubpath* a = segments[ai].subpath;
-        for (int& entry : working) {
-            if (entry < 0 || entry == static_cast<int>(ai))
-                continue;
-            // A segment that closed is no longer open: it takes nothing more.
-            if (a->m_bClosed)
+        const int self = static_cast<int>(ai);
+        bool grew = false;
+        for (int after = -1; !a->m_bClosed;) {
+            const int bi = grid.NextPartner(a, self, after);
+            if (bi < 0)
                 break;
-            Segment& b = segments[static_cast<size_t>(entry)];
-            const int joinCase = FindJoinCase(a, b.subpath);
-            if (joinCase == kJoinNone)
-                continue;
-            ApplyJoin(a, b.subpath, joinCase);
+            Segment& b = segments[static_cast<size_t>(bi)];
+            ApplyJoin(a, b.subpath, FindJoinCase(a, b.subpath));
             CDV_VrimObject* owner = b.owner;
-            owner->GetOwnPathList().RemoveSubpath(b.subpath);
-            if (owner->GetOwnPathList().GetSubpathCount() == 0 &&
-                std::find(emptied.begin(), emptied.end(), owner) == emptied.end())
+            auto count = remaining.try_emplace(owner, owner->GetOwnPathList().GetSubpathCount()).first;
+            if (--count->second == 0 && emptiedSet.insert(owner).second)
                 emptied.push_back(owner);
+            absorbed.push_back(b);
             b.owner = nullptr;
             b.subpath = nullptr;
-            entry = -1;
+            after = bi;
+            grew = true;
             ++joins;
         }
-        working.erase(std::remove(working.begin(), working.end(), -1), working.end());
+        if (grew)
+            grid.Relist(self);
     }
 
-    for (CDV_VrimObject* object : emptied) {
-        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
-        DeleteDocumentObject(object);
+    for (const Segment& gone : absorbed)
+        if (!emptiedSet.count(gone.owner))
+            gone.owner->GetOwnPathList().RemoveSubpath(gone.subpath);
+    if (!emptied.empty()) {
+        objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                     [&](CDV_VrimObject* o) { return emptiedSet.count(o) > 0; }),
+                      objects.end());
+        DeleteDocumentObjects(emptied);
     }
-    for (CDV_VrimObject* object : objects)
-        if (object)
-            RefreshObjectBounds(object);
+    // Every object's own rectangles, then each parent's once.
+    std::vector<CDV_VrimObject*> refreshed;
+    std::unordered_set<CDV_VrimObject*> parents;
+    for (CDV_VrimObject* object : objects) {
+        if (!object)
+            continue;
+        object->RecomputeBoundsFromPaths();
+        object->RecomputeBoundsFromChildren();
+        if (object->GetParent() && parents.insert(object->GetParent()).second)
+            refreshed.push_back(object);
+    }
+    for (CDV_VrimObject* object : refreshed)
+        object->UpdateParentBounds();
     return joins;
 }
 

@@ -52,6 +52,20 @@ std::string QualifiedName(const xmlChar* name, const xmlNs* ns)
   return text;
 }
 
+// True when the qualified name ("prefix:name" or "name") equals `wanted`; compared in place,
+// without building the qualified name.
+bool QualifiedNameIs(const xmlChar* name, const xmlNs* ns, const char* wanted)
+{
+  if (ns && ns->prefix)
+  {
+    const size_t length = strlen(AsChars(ns->prefix));
+    if (strncmp(wanted, AsChars(ns->prefix), length) != 0 || wanted[length] != ':')
+      return false;
+    wanted += length + 1;
+  }
+  return name ? strcmp(AsChars(name), wanted) == 0 : *wanted == '\0';
+}
+
 // Reads a whole regular file of at most `limit` bytes.
 bool ReadWholeFile(const char* path, size_t limit, std::vector<char>& bytes)
 {
@@ -113,6 +127,16 @@ void CDV_XmlNode::Clear()
   m_pElement = nullptr;
   m_value.clear();
   m_bHasValue = false;
+}
+
+void CDV_XmlNode::FreeElement()
+{
+  if (m_pElement)
+  {
+    xmlUnlinkNode(m_pElement);
+    xmlFreeNode(m_pElement);
+  }
+  Clear();
 }
 
 bool CDV_XmlNode::FetchValue(std::string& value) const
@@ -350,7 +374,7 @@ bool CDV_XmlAttributeList::GetAttribute(const char* name, CDV_XmlNode& node) con
   {
     for (xmlAttr* attribute = m_pElement->properties; attribute; attribute = attribute->next)
     {
-      if (QualifiedName(attribute->name, attribute->ns) != name)
+      if (!QualifiedNameIs(attribute->name, attribute->ns, name))
         continue;
       xmlChar* value = xmlNodeListGetString(m_pElement->doc, attribute->children, 1);
       node.SetValue(value ? AsChars(value) : "");

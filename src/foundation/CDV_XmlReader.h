@@ -82,6 +82,11 @@ public:
   // unchanged when there is no value or it is not one of these forms.
   bool GetColorValue(CDV_Color& colour) const;
 
+  // Takes the element (with everything inside it) out of its document and frees it; the handle
+  // is emptied. For readers that are done with a part of a large document: handles into the
+  // element become invalid, and a node list that handed it out may only move on past it.
+  void FreeElement();
+
   // Filling the handle (for the reader and the lists).
   void SetElement(_xmlNode* element);
   void SetValue(const char* value);

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr int kTemporaryIndex = -2;
+// Ranges of at most this many points are sorted in place rather than through sorted keys.
+constexpr int kShortPointRange = 32;
+// The edges around a point are ordered by insertion up to this many.
+constexpr size_t kFewEdges = 16;
 
 ShapePoint FreshPoint(double x, double y)
 {
@@ -594,37 +598,38 @@ int Shape::ComparePoints(int a, int b, int mode) const
     return CompareKeys(KeyOf(*this, a, mode), KeyOf(*this, b, mode), mode);
 }
 
-// In-place quicksort around the middle element with a three-way partition; records move
-// only through ExchangePoints so that the edges stay connected.
-void Shape::SortPoints(int first, int last, int mode)
+namespace {
+
+// The quicksort of the point orderings: around the middle element with a three-way partition.
+// `key(i)` is the key in slot i and `exchange(a, b)` swaps two slots; equal keys end in the order
+// this partitioning leaves them in.
+template <typename KeyAt, typename Exchange>
+void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange)
 {
-    if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
-        return;
-    auto key = [this, mode](int i) { return KeyOf(*this, i, mode); };
     while (first < last)
     {
         if (last == first + 1)
         {
-            if (ComparePoints(first, last, mode) > 0)
-                ExchangePoints(first, last);
+            if (CompareKeys(key(first), key(last), mode) > 0)
+                exchange(first, last);
             return;
         }
-        PointKey pivot = key(first + (last - first) / 2);
+        const PointKey pivot = key(first + (last - first) / 2);
         int lt = first;
         int i = first;
         int gt = last;
         while (i <= gt)
         {
-            int c = CompareKeys(key(i), pivot, mode);
+            const int c = CompareKeys(key(i), pivot, mode);
             if (c < 0)
             {
-                ExchangePoints(lt, i);
+                exchange(lt, i);
                 lt++;
                 i++;
             }
             else if (c > 0)
             {
-                ExchangePoints(i, gt);
+                exchange(i, gt);
                 gt--;
             }
             else
@@ -633,15 +638,129 @@ void Shape::SortPoints(int first, int last, int mode)
         // Recurse into the smaller side, loop on the larger one.
         if (lt - first < last - gt)
         {
-            SortPoints(first, lt - 1, mode);
+            ThreeWayQuicksort(first, lt - 1, mode, key, exchange);
             first = gt + 1;
         }
         else
         {
-            SortPoints(gt + 1, last, mode);
+            ThreeWayQuicksort(gt + 1, last, mode, key, exchange);
             last = lt - 1;
         }
     }
+}
+
+// Moves the records of a range of a per-point array to their new places.
+template <typename T>
+void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newIndex)
+{
+    std::vector<T> moved(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
+    for (size_t k = 0; k < newIndex.size(); k++)
+        array[static_cast<size_t>(newIndex[k])] = std::move(moved[k]);
+}
+
+} // namespace
+
+// The points of the range are ordered by their keys. The keys are sorted on their own, away from
+// the point and edge records, and the records then move once to their final places: moving them
+// at every exchange of the sort touched the edges of both points each time, and with large shapes
+// nearly every such touch missed the cache. When all keys differ the order is the sorted one;
+// when some are equal the keys go through the same quicksort as before, so equal points keep the
+// order they always had. Short ranges (the points of one sweep row) are sorted in place.
+void Shape::SortPoints(int first, int last, int mode)
+{
+    if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, m_pointCount - 1);
+    if (first >= last)
+        return;
+    const int count = last - first + 1;
+    if (count <= kShortPointRange)
+    {
+        // Records move only through ExchangePoints, so that the edges stay connected.
+        ThreeWayQuicksort(
+            first, last, mode, [this, mode](int i) { return KeyOf(*this, i, mode); },
+            [this](int a, int b) { ExchangePoints(a, b); });
+        return;
+    }
+    std::vector<PointKey> keys(static_cast<size_t>(count));
+    std::vector<int> order(static_cast<size_t>(count));
+    bool sorted = true;
+    bool comparable = true;
+    for (int k = 0; k < count; k++)
+    {
+        keys[static_cast<size_t>(k)] = KeyOf(*this, first + k, mode);
+        order[static_cast<size_t>(k)] = first + k;
+        const PointKey& key = keys[static_cast<size_t>(k)];
+        if (std::isnan(key.first) || std::isnan(key.second))
+            comparable = false;
+        else if (k > 0 && comparable && CompareKeys(keys[static_cast<size_t>(k - 1)], key, mode) >= 0)
+            sorted = false;
+    }
+    if (comparable && sorted)
+        return;  // strictly increasing already: the quicksort moves nothing either
+    bool distinct = false;
+    if (comparable)
+    {
+        std::vector<int> byKey(order);
+        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
+            return CompareKeys(keys[static_cast<size_t>(a - first)], keys[static_cast<size_t>(b - first)], mode) < 0;
+        });
+        distinct = true;
+        for (int k = 1; k < count && distinct; k++)
+            distinct = CompareKeys(keys[static_cast<size_t>(byKey[static_cast<size_t>(k - 1)] - first)],
+                                   keys[static_cast<size_t>(byKey[static_cast<size_t>(k)] - first)], mode) != 0;
+        if (distinct)
+            order.swap(byKey);
+    }
+    if (!distinct)
+        ThreeWayQuicksort(
+            0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
+            [&keys, &order](int a, int b) {
+                std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+                std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+            });
+
+    // order[k] is the point that goes to first + k; newIndex is the inverse.
+    std::vector<int> newIndex(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        newIndex[static_cast<size_t>(order[static_cast<size_t>(k)] - first)] = first + k;
+    // The edges of every moving point name its new index, first marked (below -2, so that a
+    // marked end is told apart from a point not yet renamed), then unmarked.
+    auto mark = [](int index) { return kTemporaryIndex - 1 - index; };
+    std::vector<int> touched;
+    for (int k = 0; k < count; k++)
+    {
+        const int from = first + k;
+        const int to = newIndex[static_cast<size_t>(k)];
+        if (from == to)
+            continue;
+        for (int edge = Point(from).firstEdge; edge >= 0;)
+        {
+            ShapeEdge& e = Edge(edge);
+            touched.push_back(edge);
+            if (e.start == from)
+            {
+                e.start = mark(to);
+                edge = e.nextAtStart;
+            }
+            else
+            {
+                e.end = mark(to);
+                edge = e.nextAtEnd;
+            }
+        }
+    }
+    for (int edge : touched)
+    {
+        ShapeEdge& e = Edge(edge);
+        if (e.start < kTemporaryIndex)
+            e.start = kTemporaryIndex - 1 - e.start;
+        if (e.end < kTemporaryIndex)
+            e.end = kTemporaryIndex - 1 - e.end;
+    }
+    PermuteRange(m_points, first, newIndex);
+    ForEachPointArray(*this, [&](auto& array) { PermuteRange(array, first, newIndex); });
 }
 
 void Shape::OrderPoints()
@@ -704,9 +823,24 @@ void Shape::OrderEdgesAtPoints()
             if (around.size() > static_cast<size_t>(m_edgeCount) * 2)
                 break; // a damaged list; never loop for ever
         }
-        std::stable_sort(around.begin(), around.end(), [](const Around& a, const Around& b) {
+        auto before = [](const Around& a, const Around& b) {
             return CompareDirections(a.x, a.y, b.x, b.y) < 0;
-        });
+        };
+        // Most points have a handful of edges: a stable insertion sort orders them without the
+        // buffer that std::stable_sort allocates at every call.
+        if (around.size() <= kFewEdges)
+        {
+            for (size_t i = 1; i < around.size(); i++)
+            {
+                const Around moving = around[i];
+                size_t j = i;
+                for (; j > 0 && before(moving, around[j - 1]); j--)
+                    around[j] = around[j - 1];
+                around[j] = moving;
+            }
+        }
+        else
+            std::stable_sort(around.begin(), around.end(), before);
         int count = static_cast<int>(around.size());
         for (int i = 0; i < count; i++)
         {

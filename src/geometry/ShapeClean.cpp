@@ -167,6 +167,11 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     EnableSweepInput(true);
     EnableSweepOutput(true);
     EnableOrigins(a->HasFlags(kHasOrigins) && (b == nullptr || b->HasFlags(kHasOrigins)));
+    // The result holds about as many points and edges as the sources: room for them is made
+    // once, rather than by doubling every per-point and per-edge array again and again (each
+    // time copying them into fresh memory).
+    GrowPoints(a->m_pointCount + (b != nullptr ? b->m_pointCount : 0) + 1);
+    GrowEdges(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0) + 1);
     m_changeCount = 0;
     m_crossingCount = 0;
     std::fill(m_crossingHeads.begin(), m_crossingHeads.end(), -1);

@@ -820,7 +820,10 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
                     ReadTemplateDataSourceList(document, element);
                 else if (what == "vrim5_data")
                 {
+                    // The parsed file is this call's own: its object elements may go once read.
+                    m_bFreeReadObjects = true;
                     const bool ok = ReadBody(document, element);
+                    m_bFreeReadObjects = false;
                     if (!ok)
                         m_nLastError = m_context.m_nBodyError;
                     return ok;

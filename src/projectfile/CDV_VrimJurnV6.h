@@ -147,4 +147,6 @@ public:
 protected:
     // The text " (name)" that merged pages get appended to their names.
     std::string m_strMergeSuffix;
+    // While a file is read: the elements of each object are freed once the object is read.
+    bool m_bFreeReadObjects = false;
 };

@@ -129,16 +129,27 @@ void CDV_VrimJurnV6::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
 
 bool CDV_VrimJurnV6::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node)
 {
-    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
-        CDV_VrimObject* object = ReadObjectElement(CDV_String(name.c_str()), child);
+    // While a file is read, each object's elements are freed as soon as the list has moved past
+    // them, so that the parsed file shrinks while the document grows.
+    CDV_XmlNodeList children;
+    node.GetChildren(children);
+    CDV_XmlNode child;
+    CDV_XmlNode done;
+    for (int i = 0; children.GetItem(i, child); ++i) {
+        if (m_bFreeReadObjects)
+            done.FreeElement();
+        CDV_VrimObject* object = ReadObjectElement(CDV_String(NameOf(child).c_str()), child);
+        done = child;
         if (!object)
-            return;
+            continue;
         m_context.MatchPendingSelection(object);
         if (parent)
             parent->AddChild(object);
         else
             delete object;
-    });
+    }
+    if (m_bFreeReadObjects)
+        done.FreeElement();
     return true;
 }
 

@@ -1,0 +1,211 @@
+// Joining many open segments: the joins, their order and the resulting paths match the plain
+// pairwise pass (every segment compared with every other in list order), kept here as the model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "EffectsTestSupport.h"
+
+using namespace effectstest;
+
+namespace {
+
+bool Meet(const CDV_VrimPathPoint* p, const CDV_VrimPathPoint* q)
+{
+    return p && q && std::fabs(p->m_dX - q->m_dX) < kVrimSegmentJoinTolerance &&
+           std::fabs(p->m_dY - q->m_dY) < kVrimSegmentJoinTolerance;
+}
+
+int ModelCase(const CDV_VrimSubpath* a, const CDV_VrimSubpath* b)
+{
+    if (Meet(a->GetLastPoint(), b->GetFirstPoint()))
+        return 1;
+    if (Meet(a->GetFirstPoint(), b->GetLastPoint()))
+        return 2;
+    if (Meet(a->GetLastPoint(), b->GetLastPoint()))
+        return 3;
+    if (Meet(a->GetFirstPoint(), b->GetFirstPoint()))
+        return 4;
+    return 0;
+}
+
+CDV_VrimPathPoint* ModelCopy(const CDV_VrimPathPoint* p)
+{
+    CDV_VrimPathPoint* copy = new CDV_VrimPathPoint();
+    copy->InitFrom(*p);
+    return copy;
+}
+
+void ModelApply(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase)
+{
+    const std::vector<CDV_VrimPathPoint*>& bp = b->m_vecPoints;
+    const int n = static_cast<int>(bp.size());
+    if (joinCase == 1) {
+        for (int i = 1; i < n; ++i)
+            a->AppendPoint(ModelCopy(bp[i]));
+    } else if (joinCase == 2) {
+        for (int i = 0; i < n - 1; ++i)
+            a->InsertPointBefore(i, ModelCopy(bp[i]));
+    } else if (joinCase == 3) {
+        const bool closes = Meet(a->GetFirstPoint(), b->GetFirstPoint());
+        for (int i = n - 2; i >= 0; --i)
+            a->AppendPoint(ModelCopy(bp[i]));
+        if (closes)
+            a->ClosePath();
+    } else if (joinCase == 4) {
+        for (int i = n - 1, at = 0; i >= 1; --i, ++at)
+            a->InsertPointBefore(at, ModelCopy(bp[i]));
+    }
+    a->UpdateBounds();
+}
+
+// The pairwise pass: each live segment is compared with every other live one in list order.
+int64_t ModelPass(std::vector<CDV_VrimObject*>& objects)
+{
+    if (objects.size() < 2)
+        return 0;
+    struct Seg
+    {
+        CDV_VrimSubpath* subpath;
+        CDV_VrimObject* owner;
+    };
+    std::vector<Seg> segs;
+    for (CDV_VrimObject* o : objects)
+        for (CDV_VrimSubpath* s : o->GetOwnPathList().m_vecSubpaths)
+            if (!s->m_bClosed && s->GetPointCount() >= 2)
+                segs.push_back({s, o});
+    std::vector<CDV_VrimObject*> emptied;
+    int64_t joins = 0;
+    for (size_t ai = 0; ai < segs.size(); ++ai) {
+        if (!segs[ai].owner)
+            continue;
+        CDV_VrimSubpath* a = segs[ai].subpath;
+        for (size_t bi = 0; bi < segs.size(); ++bi) {
+            if (bi == ai || !segs[bi].owner)
+                continue;
+            if (a->m_bClosed)
+                break;
+            const int joinCase = ModelCase(a, segs[bi].subpath);
+            if (joinCase == 0)
+                continue;
+            ModelApply(a, segs[bi].subpath, joinCase);
+            CDV_VrimObject* owner = segs[bi].owner;
+            owner->GetOwnPathList().RemoveSubpath(segs[bi].subpath);
+            if (owner->GetOwnPathList().GetSubpathCount() == 0 &&
+                std::find(emptied.begin(), emptied.end(), owner) == emptied.end())
+                emptied.push_back(owner);
+            segs[bi] = {nullptr, nullptr};
+            ++joins;
+        }
+    }
+    for (CDV_VrimObject* o : emptied) {
+        objects.erase(std::remove(objects.begin(), objects.end(), o), objects.end());
+        delete o;
+    }
+    return joins;
+}
+
+// Seeded strokes whose ends land on a coarse lattice (with a little jitter below the meeting
+// distance), so that ends meet one, several or no other ends; one object in five holds three
+// strokes, and a few hold two strokes that close into a loop.
+std::vector<CDV_VrimObject*> MakeStrokes(uint32_t seed, int strokes)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> lattice(0, 24);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::uniform_real_distribution<double> bend(-4.0, 4.0);
+    auto end = [&] { return CDV_Point(10.0 * lattice(random) + jitter(random), 10.0 * lattice(random) + jitter(random)); };
+    std::vector<CDV_VrimObject*> objects;
+    for (int made = 0; made < strokes;) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        if (objects.size() % 97 == 40) {
+            // Two strokes between the same two places, away from the others: they close a loop.
+            const CDV_Point p(1000.0 + 10.0 * made, 50.0);
+            const CDV_Point q(1003.0 + 10.0 * made, 60.0);
+            shape->GetOwnPathList().AddSubpath(NewPolyline({p, {p.x - 2.0, 55.0}, q}, false));
+            shape->GetOwnPathList().AddSubpath(NewPolyline({p, {p.x + 5.0, 55.0}, q}, false));
+            made += 2;
+            shape->RecomputeBoundsFromPaths();
+            objects.push_back(shape);
+            continue;
+        }
+        const int count = (random() % 5 == 0) ? 3 : 1;
+        for (int k = 0; k < count && made < strokes; ++k, ++made) {
+            const CDV_Point p = end();
+            const CDV_Point q = end();
+            const CDV_Point mid((p.x + q.x) / 2 + bend(random), (p.y + q.y) / 2 + bend(random));
+            shape->GetOwnPathList().AddSubpath(NewPolyline({p, mid, q}, false));
+        }
+        shape->RecomputeBoundsFromPaths();
+        objects.push_back(shape);
+    }
+    return objects;
+}
+
+struct Outline
+{
+    std::vector<std::vector<double>> subpaths;
+    std::vector<bool> closed;
+};
+
+std::vector<Outline> OutlinesOf(const std::vector<CDV_VrimObject*>& objects)
+{
+    std::vector<Outline> out;
+    for (CDV_VrimObject* o : objects) {
+        Outline outline;
+        for (const CDV_VrimSubpath* s : o->GetOwnPathList().m_vecSubpaths) {
+            std::vector<double> xy;
+            for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+                xy.push_back(p->m_dX);
+                xy.push_back(p->m_dY);
+            }
+            outline.subpaths.push_back(xy);
+            outline.closed.push_back(s->m_bClosed);
+        }
+        out.push_back(outline);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SegmentJoinLarge, TwoThousandSegmentsJoinAsThePairwisePassDoes)
+{
+    std::vector<CDV_VrimObject*> model = MakeStrokes(4242u, 2000);
+    std::vector<CDV_VrimObject*> joined = MakeStrokes(4242u, 2000);
+    CDV_VrimObjectUtilsPathSegmentJoin join;
+    int passes = 0;
+    int64_t total = 0;
+    for (;;) {
+        const int64_t expected = ModelPass(model);
+        const int64_t got = join.JoinPass(joined);
+        ASSERT_EQ(got, expected) << "pass " << passes;
+        ASSERT_EQ(joined.size(), model.size()) << "pass " << passes;
+        total += got;
+        ++passes;
+        if (got == 0)
+            break;
+    }
+    // The input joins a lot, over several passes, and closes some loops.
+    EXPECT_GT(total, 1000);
+    EXPECT_GT(passes, 2);
+    const std::vector<Outline> a = OutlinesOf(model);
+    const std::vector<Outline> b = OutlinesOf(joined);
+    ASSERT_EQ(a.size(), b.size());
+    int closedLoops = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].subpaths, b[i].subpaths) << "object " << i;
+        ASSERT_EQ(a[i].closed, b[i].closed) << "object " << i;
+        closedLoops += static_cast<int>(std::count(a[i].closed.begin(), a[i].closed.end(), true));
+    }
+    EXPECT_GT(closedLoops, 0);
+    for (CDV_VrimObject* o : model)
+        delete o;
+    for (CDV_VrimObject* o : joined)
+        delete o;
+}
