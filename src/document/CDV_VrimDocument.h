@@ -173,6 +173,14 @@ public:
     int64_t m_nMaterialWidth = 12000;
     int64_t m_nMaterialHeight = 12000;
     int32_t m_nOrientation = kVrimOrientationVertical;
+    // Tiling of roll jobs: both switches on means that a job is cut in bands of the tile length
+    // (inches).
+    bool m_bTiling = false;
+    bool m_bTilingEnabled = false;
+    double m_dTileLength = 12.0;
+    bool IsTilingOn() const { return m_bTiling && m_bTilingEnabled; }
+    // Whether the marks of the document's mark set are read segment by segment.
+    uint8_t m_bSegmentScan = 0;
     CDV_VrimCutOrderSettings m_cutOrderSettings = GetDefaultCutOrderSettings();  // from the defaults
     int32_t m_nMatUnits = kVrimUnitsInches;
     CDV_VrimToolData m_toolData;

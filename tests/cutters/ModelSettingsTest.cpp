@@ -175,7 +175,7 @@ TEST(ModelSettings, AModelOverABrandBaseRunsTheBasesDefaultsFirst)
 {
     Family family;
     CDV_VrimCutterSettings& s = family.m_hpgl;
-    EXPECT_EQ(s.m_nDefaultLaserOffsetX, 952);  // the HP-GL base's
+    EXPECT_EQ(s.m_nDefaultLaserOffsetX, 572);  // the HP-GL base's
     EXPECT_EQ(s.m_nUnitsPerInchDefault, 1016);
     EXPECT_EQ(s.m_nUnitsPerInchX, 1000);       // the model's row after it
     EXPECT_DOUBLE_EQ(s.m_dAfterCutAdvance, 2.5);

@@ -7,8 +7,8 @@ CDV_VrimCutterSettings_Hpgl::CDV_VrimCutterSettings_Hpgl(CDV_VrimCutter* cutter,
 
 void CDV_VrimCutterSettings_Hpgl::SetDefaults(uint64_t flags)
 {
-    m_nDefaultLaserOffsetX = 952;
-    m_nDefaultLaserOffsetY = 572;
+    m_nDefaultLaserOffsetX = 572;
+    m_nDefaultLaserOffsetY = 952;
     if (flags & kVrimDefaultsLaserOffset) {
         m_nLaserOffsetX = 572;
         m_nLaserOffsetY = 952;

@@ -5,6 +5,8 @@
 // which the registration-mark library fills at start-up.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,8 +67,46 @@ public:
     void SetScanKind(int32_t value) { m_nScanKind = value; }
     int32_t GetScanKind() const { return m_nScanKind; }
 
+    // Expected positions of marks 1 to 4 (device units), computed when the marks are laid out,
+    // and the positions a scan measured.
+    struct MarkPoint
+    {
+        double x = 0.0;
+        double y = 0.0;
+    };
+    void SetExpectedMark(int index, double x, double y)
+    {
+        if (index >= 1 && index <= 4)
+            m_ptExpected[index - 1] = {x, y};
+    }
+    MarkPoint GetExpectedMark(int index) const { return index >= 1 && index <= 4 ? m_ptExpected[index - 1] : MarkPoint(); }
+    void SetMeasuredMark1(double x, double y) { m_ptMeasured[0] = {x, y}; }
+    void SetMeasuredMark2(double x, double y) { m_ptMeasured[1] = {x, y}; }
+    void SetMeasuredMark3(double x, double y) { m_ptMeasured[2] = {x, y}; }
+    void SetMeasuredMark4(double x, double y) { m_ptMeasured[3] = {x, y}; }
+    MarkPoint GetMeasuredMark(int index) const { return index >= 1 && index <= 4 ? m_ptMeasured[index - 1] : MarkPoint(); }
+    MarkPoint GetMeasuredMark2() const { return m_ptMeasured[1]; }
+    MarkPoint GetMeasuredMark4() const { return m_ptMeasured[3]; }
+    // The rectangle spanned by the marks (inches): left, top, right, bottom.
+    void SetMarkedArea(double left, double top, double right, double bottom)
+    {
+        m_rcMarkedArea[0] = left, m_rcMarkedArea[1] = top, m_rcMarkedArea[2] = right, m_rcMarkedArea[3] = bottom;
+    }
+    void GetMarkedArea(double& left, double& top, double& right, double& bottom) const
+    {
+        left = m_rcMarkedArea[0], top = m_rcMarkedArea[1], right = m_rcMarkedArea[2], bottom = m_rcMarkedArea[3];
+    }
+    // The two lists of segment marks (positions along each axis).
+    std::vector<double> m_vSegmentMarks1;
+    std::vector<double> m_vSegmentMarks2;
+    // The number of segment marks of the second list + 1.
+    int64_t GetSegmentCount() const { return static_cast<int64_t>(m_vSegmentMarks2.size()) + 1; }
+
 protected:
     CDV_VrimCutter* m_pCutter;
+    MarkPoint m_ptExpected[4];
+    MarkPoint m_ptMeasured[4];
+    double m_rcMarkedArea[4] = {0.0, 0.0, 0.0, 0.0};
     int32_t m_nMarkType = 1;
     int32_t m_nOffsetType = 0;
     double m_dThickness = 0.25;

@@ -1,0 +1,151 @@
+// Speed of sending a cut: a job of about 50,000 vertices (2,091 closed polylines of 8 to 40
+// vertices, radius 100 to 800 device units, spread over 400 x 300 mm, seeded) as HP-GL command
+// records, sent by the HP-GL device (short U/D forms) and by a family device that writes
+// "PU x,y;" / "PD x,y;" into a port that only counts bytes, on the virtual clock. Reported: bytes,
+// bytes per vertex. Goal: under half a second per job; aim 57 ms.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/families/CDV_VrimFamilyDevices.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "devices/ports/CDV_VrimUsb_Base.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Sleeper.h"
+
+namespace {
+
+class CountingPort : public CDV_VrimUsb_Base
+{
+public:
+  bool FindDevice(CDV_VrimCutter*) override { return true; }
+  bool Open(const TDV_LineSettings&) override { return m_bOpen = true; }
+  bool Reopen(const TDV_LineSettings&) override { return true; }
+  bool Close() override
+  {
+    m_bOpen = false;
+    return true;
+  }
+  bool Write(const void*, uint64_t length, uint64_t& written) override
+  {
+    m_nBytes += length;
+    written = length;
+    return true;
+  }
+  bool HasTransport() override { return m_bOpen; }
+  bool IsSerialLine() override { return false; }
+  bool m_bOpen = false;
+  uint64_t m_nBytes = 0;
+};
+
+class BenchSettings : public CDV_VrimCutterSettings
+{
+public:
+  explicit BenchSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Bench") {}
+};
+
+class BenchCutter : public CDV_VrimCutter
+{
+public:
+  BenchCutter() : m_Settings(this) {}
+  int GetOriginCorner() override { return 0; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+  BenchSettings m_Settings;
+};
+
+// The polylines of the job, in device units.
+std::vector<std::vector<std::pair<double, double>>> MakeJob(size_t& vertices)
+{
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<int> count(8, 40);
+  std::uniform_real_distribution<double> radius(100.0, 800.0), x(800.0, 16000.0 - 800.0), y(800.0, 12000.0 - 800.0);
+  std::vector<std::vector<std::pair<double, double>>> job(2091);
+  vertices = 0;
+  for (auto& polyline : job)
+  {
+    const int n = count(random);
+    const double r = radius(random), cx = x(random), cy = y(random);
+    for (int i = 0; i <= n; ++i)
+    {
+      const double a = 2.0 * M_PI * (i % n) / n;
+      polyline.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    vertices += polyline.size();
+  }
+  return job;
+}
+
+template <class Base>
+class BenchDevice : public Base
+{
+public:
+  int64_t BuildCmds(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    if (!this->m_pBuilder)
+      this->m_pBuilder = this->CreateCommandBuilder();
+    CDV_VrimHpglCommandList* list = this->GetCommandList();
+    list->Clear();
+    list->m_vRecords.reserve(m_pJob->size());
+    for (const auto& polyline : *m_pJob)
+    {
+      auto* path = new CDV_VrimHpglCommandCutPath;
+      path->m_vOutput.reserve(polyline.size());
+      for (const auto& [px, py] : polyline)
+      {
+        CDV_VrimCommandPoint p;
+        p.x = px;
+        p.y = py;
+        path->m_vOutput.push_back(p);
+      }
+      path->m_pList = list;
+      list->m_vRecords.push_back(path);
+    }
+    this->ComputeOrigin();
+    return static_cast<int64_t>(list->GetCount());
+  }
+  const std::vector<std::vector<std::pair<double, double>>>* m_pJob = nullptr;
+};
+
+template <class Base>
+void SendJob(benchmark::State& state)
+{
+  size_t vertices = 0;
+  const auto job = MakeJob(vertices);
+  CDV_VirtualSleeper clock;
+  SetSleeper(&clock);
+  BenchCutter cutter;
+  CDV_VrimDocument document(nullptr);
+  CDV_VrimCutJob cutJob;
+  cutter.m_Settings.m_pRunDocument = &document;
+  cutter.m_Settings.m_pRunJob = &cutJob;
+  uint64_t bytes = 0;
+  for (auto _ : state)
+  {
+    CountingPort port;
+    BenchDevice<Base> device;
+    device.m_pJob = &job;
+    device.m_pCutter = &cutter;
+    device.m_pPort = &port;
+    device.SendJob(&cutter.m_Settings, nullptr);
+    device.m_pPort = nullptr;
+    bytes = port.m_nBytes;
+    benchmark::DoNotOptimize(bytes);
+  }
+  SetSleeper(nullptr);
+  state.counters["vertices"] = static_cast<double>(vertices);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+}
+
+}  // namespace
+
+BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceHpgl)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceSignMax)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,489 @@
+#include "devices/core/CDV_VrimDevice.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/core/CDV_VrimProgress.h"
+#include "devices/ports/CDV_VrimUsb_Base.h"
+#include "devices/transport/CDV_PrinterTransports.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_VrimAppFolders.h"
+
+namespace {
+
+std::mutex g_LogFolderMutex;
+CDV_Path g_LogFolder;
+
+}  // namespace
+
+void SetDeviceLogFolder(const CDV_Path& folder)
+{
+  std::lock_guard<std::mutex> lock(g_LogFolderMutex);
+  g_LogFolder = folder;
+}
+
+CDV_Path GetDeviceLogFolder()
+{
+  {
+    std::lock_guard<std::mutex> lock(g_LogFolderMutex);
+    if (!g_LogFolder.IsEmpty())
+      return g_LogFolder;
+  }
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(nullptr))
+    return folders->GetFolder(kDV_AppFolderLogs);
+  return CDV_Path();
+}
+
+int64_t RoundDeviceUnits(double value)
+{
+  return static_cast<int64_t>(std::llround(value));
+}
+
+CDV_VrimDevice::CDV_VrimDevice() = default;
+
+CDV_VrimDevice::~CDV_VrimDevice()
+{
+  CDV_VrimDevice::Close();
+}
+
+int64_t CDV_VrimDevice::GetSubModel()
+{
+  if (!m_pCutter)
+    return static_cast<int64_t>(m_nSubModel);
+  const int64_t index = m_pCutter->GetCurrentSubModel();
+  m_nSubModel = static_cast<uint64_t>(index);
+  return index;
+}
+
+bool CDV_VrimDevice::SetCutMode(int64_t mode)
+{
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+    settings->m_nCutMode = static_cast<int32_t>(mode);
+  return true;
+}
+
+bool CDV_VrimDevice::Close()
+{
+  delete m_pBuilder;
+  m_pBuilder = nullptr;
+  ClosePort();
+  m_bSending = false;
+  m_bPortOpen = false;
+  m_pOutputFile.reset();
+  m_bLocalNetwork = false;
+  m_pLogStream.reset();
+  m_pRemoteCommands = nullptr;
+  return true;
+}
+
+bool CDV_VrimDevice::BeginSession()
+{
+  m_bSessionOpen = true;
+  return true;
+}
+
+bool CDV_VrimDevice::EndSession()
+{
+  m_bSessionOpen = false;
+  return true;
+}
+
+bool CDV_VrimDevice::CheckLocalNetwork()
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  m_bLocalNetwork = settings && settings->m_nLastConnection == kVrimLastLocalNet;
+  return m_bLocalNetwork;
+}
+
+bool CDV_VrimDevice::SubmitOutput()
+{
+  // The local-network transport hands its output over as it is written; only a printer queue
+  // needs its spool file printed at the end of a copy.
+  if (auto* queue = dynamic_cast<CDV_VrimDevice_GenericPrinterRaw*>(m_pPrinterTransport))
+    return queue->SubmitSpool();
+  if (auto* queue = dynamic_cast<CDV_VrimDevice_GenericPrinterRaw*>(m_pNetTransport))
+    return queue->SubmitSpool();
+  return false;
+}
+
+bool CDV_VrimDevice::ClosePort()
+{
+  if (m_pPort)
+    m_pPort->Close();
+  m_bPortOpen = false;
+  return true;
+}
+
+bool CDV_VrimDevice::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+{
+  (void)document;
+  (void)progress;
+  return false;
+}
+
+bool CDV_VrimDevice::SendDocument(int64_t first, int64_t second, CDV_VrimProgress* progress)
+{
+  (void)first;
+  (void)second;
+  (void)progress;
+  return false;
+}
+
+void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  m_nLastTool = -1;
+  m_bSending = false;
+  m_pDocument = run ? static_cast<CDV_VrimDocument*>(run->m_pRunDocument) : nullptr;
+  m_pJob = run ? static_cast<CDV_VrimCutJob*>(run->m_pRunJob) : nullptr;
+  m_pJobList = run ? static_cast<CDV_VrimCutJobList*>(run->m_pRunJobList) : nullptr;
+  m_pProgress = progress;
+  m_nLastError = kVrimDeviceOk;
+}
+
+bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  TakeRunRecord(run, progress);
+  m_pPassTool = nullptr;
+  m_pRemoteCommands = nullptr;
+  m_pCurrentPreset = nullptr;
+  m_bTiled = false;
+  m_bSegmentTiles = false;
+  m_bPenUp = false;
+  m_nCutAction = kVrimActionNone;
+  if (!m_pDocument || !m_pJob)
+  {
+    m_nLastError = kVrimDeviceNothingToCut;
+    return false;
+  }
+  m_pCutter = FindCurrentCutter();
+  if (!m_pCutter)
+    return false;
+  const int64_t subModel = GetSubModel();
+  m_bAllowNegative = run->m_bAllowNegativeCoords;
+  InitCommandStrings(subModel);
+  m_nSavedX = m_nSavedY = 0;
+  m_nSegmentColumns = m_nSegmentRows = 1;
+  return true;
+}
+
+bool CDV_VrimDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  return PrepareRun(run, progress);
+}
+
+bool CDV_VrimDevice::OpenPortForRun(bool findFirst)
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (findFirst && !(m_pPort && m_pPort->HasTransport()) && !FindDevice())
+  {
+    m_nLastError = kVrimDeviceNotFound;
+    return false;
+  }
+  if (!m_pPort || !settings)
+  {
+    m_nLastError = kVrimDeviceNotFound;
+    return false;
+  }
+  if (!m_pPort->Open(settings->m_SerialLine))
+  {
+    m_nLastError = kVrimDeviceNotFound;
+    return false;
+  }
+  m_bPortOpen = true;
+  return true;
+}
+
+bool CDV_VrimDevice::SendRemoteJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  TakeRunRecord(run, progress);
+  m_pRemoteCommands = run ? static_cast<CDV_VrimRemoteCommands*>(run->m_pRunCommand) : nullptr;
+  if (!m_pPort || !m_pDocument || !m_pRemoteCommands)
+  {
+    m_nLastError = kVrimDeviceNothingToCut;
+    return false;
+  }
+  m_pCutter = m_pRemoteCommands->m_pCutter;
+  if (!m_pCutter)
+    return false;
+  if (progress)
+    progress->SetStatus(kVrimStatusJobStarts);
+  if (!m_bPortOpen)
+  {
+    if (!FindDevice())
+    {
+      m_nLastError = kVrimDeviceNotFound;
+      return false;
+    }
+    if (!m_bPortOpen)
+    {
+      ConfigurePort();
+      if (!OpenPortForRun(false))
+        return false;
+    }
+  }
+  if (progress)
+  {
+    progress->SetStatus(kVrimStatusTransferStarts);
+    progress->SetCanCancel(true);
+  }
+  SendCommands(progress);
+  Close();
+  return true;
+}
+
+void CDV_VrimDevice::SetOutputFile(const CDV_Path* location)
+{
+  if (!location)
+  {
+    m_pOutputFile.reset();
+    return;
+  }
+  if (!m_pOutputFile)
+    m_pOutputFile = std::make_unique<CDV_Path>(*location);
+  else
+    *m_pOutputFile = *location;
+}
+
+bool CDV_VrimDevice::GetHeadPosition(double& x, double& y)
+{
+  double hx = static_cast<double>(m_nTrackedX);
+  double hy = static_cast<double>(m_nTrackedY);
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (settings)
+  {
+    if (m_bLaserOn)
+    {
+      hx -= static_cast<double>(settings->m_nLaserOffsetX);
+      hy -= static_cast<double>(settings->m_nLaserOffsetY);
+    }
+    hx -= static_cast<double>(settings->m_nOriginOffsetX);
+    hy -= static_cast<double>(settings->m_nOriginOffsetY);
+  }
+  if (m_pCutter)
+  {
+    hx = m_pCutter->DeviceToDocumentX(hx);
+    hy = m_pCutter->DeviceToDocumentY(hy);
+  }
+  x = hx / kVrimDesignUnitsPerInch;
+  y = hy / kVrimDesignUnitsPerInch;
+  return true;
+}
+
+void CDV_VrimDevice::GetJobBounds(TDV_DeviceRect& out)
+{
+  out = TDV_DeviceRect();
+  if (!m_pJob)
+  {
+    if (m_pBuilder)
+    {
+      const CDV_VrimBuilderBounds b = m_pBuilder->GetBounds();
+      out.x0 = b.minX;
+      out.y0 = b.minY;
+      out.x1 = b.maxX;
+      out.y1 = b.maxY;
+    }
+    return;
+  }
+  CDV_Box2d box;
+  bool have = false;
+  if (m_pJob->IsColorJob() || !m_pJobList)
+    have = m_pJob->GetObjectsBounds(box);
+  else
+  {
+    have = m_pJobList->GetJobsBounds(box);
+    if (have && m_pJob->m_bTile)
+    {
+      int64_t rect[4];
+      m_pJob->GetTileRect(rect);
+      box.minX = std::max(box.minX, static_cast<double>(rect[0]));
+      box.minY = std::max(box.minY, static_cast<double>(rect[1]));
+      box.maxX = std::min(box.maxX, static_cast<double>(rect[2]));
+      box.maxY = std::min(box.maxY, static_cast<double>(rect[3]));
+    }
+  }
+  if (!have)
+    return;
+  if (m_pCutter)
+  {
+    out.x0 = m_pCutter->DocumentToDeviceX(box.minX);
+    out.y0 = m_pCutter->DocumentToDeviceY(box.minY);
+    out.x1 = m_pCutter->DocumentToDeviceX(box.maxX);
+    out.y1 = m_pCutter->DocumentToDeviceY(box.maxY);
+  }
+}
+
+namespace {
+
+// The corner of the job rectangle that a cut mode places, by origin kind and orientation.
+void OriginCorner(int kind, bool turned, const TDV_DeviceRect& r, double& x, double& y)
+{
+  switch (kind)
+  {
+    case 0: x = r.x0; y = turned ? r.y0 : r.y1; break;
+    case 1: x = turned ? r.x1 : r.x0; y = r.y0; break;
+    case 3: x = r.x1; y = turned ? r.y1 : r.y0; break;
+    default: x = turned ? r.x0 : r.x1; y = r.y1; break;
+  }
+}
+
+}  // namespace
+
+int64_t CDV_VrimDevice::ComputeOrigin()
+{
+  m_nOriginX = m_nOriginY = 0;
+  m_nMinX = m_nMaxX = m_nMinY = m_nMaxY = 0;
+  TDV_DeviceRect r;
+  GetJobBounds(r);
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (m_bUseRegMarks)
+    AdjustRegMarksOrigin();
+  else if (settings && m_pCutter)
+  {
+    const int kind = m_pCutter->GetOriginKind();
+    const bool turned = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
+    if (settings->m_nCutMode == 1)
+    {
+      double cx = r.x0, cy = r.y0;
+      if (kind >= 0 && kind <= 3 && m_pJob)
+      {
+        OriginCorner(kind, turned, r, cx, cy);
+        m_pCutter->FlipOrigin(cx, cy);
+      }
+      if (kind == 3 && turned)
+      {
+        m_nOriginX = -static_cast<int64_t>(cx);
+        m_nOriginY = -static_cast<int64_t>(cy);
+      }
+      else
+      {
+        m_nOriginX = -RoundDeviceUnits(cx);
+        m_nOriginY = -RoundDeviceUnits(cy);
+      }
+    }
+    else if (settings->m_nCutMode == 2)
+    {
+      double ax = r.x0, ay = r.y0, bx = r.x1, by = r.y1;
+      m_pCutter->FlipOrigin(ax, ay);
+      m_pCutter->FlipOrigin(bx, by);
+      const double w = std::fabs(bx - ax);
+      const double h = std::fabs(by - ay);
+      double cx = 0, cy = 0;
+      OriginCorner(kind >= 0 && kind <= 3 ? kind : 2, turned, r, cx, cy);
+      m_pCutter->FlipOrigin(cx, cy);
+      if (kind == 3)
+      {
+        cx = static_cast<double>(RoundDeviceUnits(cx));
+        cy = static_cast<double>(RoundDeviceUnits(cy));
+      }
+      m_nOriginX = RoundDeviceUnits(-cx - w / 2.0);
+      m_nOriginY = RoundDeviceUnits(-cy - h / 2.0);
+    }
+  }
+  ComputeCopyLayout();
+  if (settings)
+  {
+    m_nOriginX += settings->m_nOriginOffsetX;
+    m_nOriginY += settings->m_nOriginOffsetY;
+  }
+  return 0;
+}
+
+int64_t CDV_VrimDevice::ComputeCopyLayout()
+{
+  m_nCopyOffsetX = m_nCopyOffsetY = 0;
+  m_nCopyStepX = m_nCopyStepY = 0;
+  m_nCopiesPerRow = m_nCopyRows = 1;
+  if (!m_pJobList || !m_pCutter || !m_pJobList->m_bCopies)
+    return 0;
+  const double gapX = m_pCutter->DocumentToDeviceX(m_pJobList->m_dCopiesGapAlongWidth * kVrimDesignUnitsPerInch);
+  const double gapY = m_pCutter->DocumentToDeviceY(m_pJobList->m_dCopiesGapAlongHeight * kVrimDesignUnitsPerInch);
+  TDV_DeviceRect r;
+  GetJobBounds(r);
+  double ax = r.x0, ay = r.y0, bx = r.x1, by = r.y1;
+  m_pCutter->FlipOrigin(ax, ay);
+  m_pCutter->FlipOrigin(bx, by);
+  m_nCopyStepX = static_cast<int64_t>(gapX + std::fabs(bx - ax));
+  m_nCopyStepY = static_cast<int64_t>(gapY + std::fabs(by - ay));
+  m_nCopiesPerRow = std::max<int64_t>(1, m_pJobList->m_nCopiesAlongWidth);
+  m_nCopyRows = std::max<int64_t>(1, m_pJobList->m_nCopiesAlongHeight);
+  if (m_pProgress && m_pBuilder)
+    m_pProgress->SetProgressRange(0, m_nCopiesPerRow * m_nCopyRows * m_pBuilder->GetCommandCount());
+  return 0;
+}
+
+void CDV_VrimDevice::MirrorCommands()
+{
+  if (m_pBuilder && m_pJobList)
+    m_pBuilder->Mirror(m_pJobList->m_bMirrorX != 0, m_pJobList->m_bMirrorY != 0);
+}
+
+void CDV_VrimDevice::ApplyOffsets(int64_t& x, int64_t& y)
+{
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  x += m_nOriginX + m_nCopyOffsetX + (settings ? settings->m_nHomeX : 0);
+  y += m_nOriginY + m_nCopyOffsetY + (settings ? settings->m_nHomeY : 0);
+}
+
+void CDV_VrimDevice::ApplyOffsetsReal(double& x, double& y)
+{
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  x += static_cast<double>(m_nOriginX + m_nCopyOffsetX + (settings ? settings->m_nHomeX : 0));
+  y += static_cast<double>(m_nOriginY + m_nCopyOffsetY + (settings ? settings->m_nHomeY : 0));
+  if (m_bUseRegMarks && m_bSegmented)
+  {
+    x += static_cast<double>(m_nSavedX);
+    y += static_cast<double>(m_nSavedY);
+  }
+}
+
+void CDV_VrimDevice::SleepMs(uint64_t milliseconds)
+{
+  if (milliseconds == 0)
+    return;
+  GetSleeper().Sleep(milliseconds);
+}
+
+void CDV_VrimDevice::StartTimer()
+{
+  m_nTimerStart = GetSleeper().NowMs();
+}
+
+double CDV_VrimDevice::ElapsedMs() const
+{
+  return static_cast<double>(GetSleeper().NowMs() - m_nTimerStart);
+}
+
+void CDV_VrimDevice::OpenDeviceLog(const char* fileName)
+{
+  if (!m_pLog)
+    return;
+  CDV_Path file;
+  file.SetChildPath(fileName, GetDeviceLogFolder());
+  m_pLog->SetLogFile(file);
+  if (m_pPort)
+    m_pPort->SetLog(m_pLog);
+}
+
+CDV_VrimCutter* CDV_VrimDevice::FindCurrentCutter() const
+{
+  if (CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList))
+    if (list->m_pCurrent)
+      return list->m_pCurrent;
+  return m_pCutter;
+}
+
+CDV_VrimCutterSettings* CDV_VrimDevice::GetSettings() const
+{
+  return m_pCutter ? m_pCutter->GetCurrentSettings() : nullptr;
+}
+
+bool CDV_VrimDevice::IsCancelled() const
+{
+  return m_pProgress && m_pProgress->IsCancelled();
+}

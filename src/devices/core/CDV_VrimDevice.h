@@ -1,0 +1,325 @@
+// The protocol device of one cut run: the base of every cutter family's device class.
+//
+// A cutter creates its family's device for one run (or for one use by a dialog); the cut runner
+// gives it a log and a progress interface, calls one entry point on its worker thread and deletes
+// it. The device turns the run's jobs into the family's command language and writes them through
+// the family's port object, which the family class holds as a member. The device never owns the
+// cutter, the settings record, the document or the job list; it owns its command builder, its
+// output-file location and its log stream.
+//
+// Failures are answered by false with a code in `m_nLastError`; devices show no messages. Every
+// pause goes through `SleepMs` and every time reading through `StartTimer` / `ElapsedMs`, both on
+// the program's one sleeper, so that tests run on a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_TransportLog.h"
+
+class CDV_Device;
+class CDV_VrimCommandBuilderBase;
+class CDV_VrimCutJob;
+class CDV_VrimCutJobList;
+class CDV_VrimCutMaterialPreset;
+class CDV_VrimCutter;
+class CDV_VrimCutterSettings;
+class CDV_VrimCutterSettingsToolData;
+class CDV_VrimDocument;
+class CDV_VrimProgress;
+class CDV_VrimRegMarksBase;
+class CDV_VrimUsb_Base;
+
+// Failure codes of `m_nLastError`.
+enum : uint64_t
+{
+  kVrimDeviceOk = 0,
+  kVrimDeviceNothingToCut = 1,
+  kVrimDeviceNoMat = 3,
+  kVrimDeviceNoMatAtStart = 4,
+  kVrimDeviceNoHeadPosition = 5,
+  kVrimDeviceCancelled = 6,
+  kVrimDeviceNotFoundVantor = 18,
+  kVrimDeviceNotFound = 19,
+  kVrimDeviceCrossTooLow = 27,
+  kVrimDeviceMarksNotRead = 28,
+  kVrimDeviceMarkSearchFailed = 29,
+  kVrimDeviceNotReady = 30,
+};
+
+// Cut actions of `m_nCutAction`.
+enum : uint32_t
+{
+  kVrimActionNone = 0,
+  kVrimActionCut = 1,
+  kVrimActionDraw = 2,
+  kVrimActionScore = 3,
+  kVrimActionFlexCutSumma = 4,
+  kVrimActionFlexCutVzk = 5,
+  kVrimActionCreasing = 6,
+};
+
+// The commands of a run received from a network peer: the cutter they name and the command
+// strings, sent unchanged in order.
+struct CDV_VrimRemoteCommands
+{
+  CDV_VrimCutter* m_pCutter = nullptr;  // not owned
+  std::vector<std::string> m_vCommands;
+};
+
+// The limits of a tile band or mark segment (left, bottom, right, top; device units).
+struct TDV_DeviceRect
+{
+  double x0 = 0.0;
+  double y0 = 0.0;
+  double x1 = 0.0;
+  double y1 = 0.0;
+};
+
+// The folder of the device logs (the program's "Logs" folder unless one was set; tests set
+// their own).
+void SetDeviceLogFolder(const CDV_Path& folder);
+CDV_Path GetDeviceLogFolder();
+
+class CDV_VrimDevice
+{
+public:
+  CDV_VrimDevice();
+  // The base Close, then the strings.
+  virtual ~CDV_VrimDevice();
+  CDV_VrimDevice(const CDV_VrimDevice&) = delete;
+  CDV_VrimDevice& operator=(const CDV_VrimDevice&) = delete;
+
+  // ---- virtual operations, in slot order
+  virtual int64_t GetSubModel();
+  virtual bool SetCutMode(int64_t mode);
+  virtual bool IsAvailable() { return true; }
+  virtual bool Close();
+  virtual bool BeginSession();
+  virtual bool EndSession();
+  virtual bool FindDevice() { return false; }
+  virtual void Initialize() {}
+  virtual void AppendSpeedForce() {}
+  virtual void Finish(uint64_t flags) { (void)flags; }
+  virtual bool CheckLocalNetwork();
+  virtual bool SubmitOutput();
+  virtual bool HasStatusChannel() { return false; }
+  virtual bool ClosePort();
+  virtual void SetOwnerValue(uint64_t value) { m_nOwnerValue = value; }
+  virtual void SetProgress(CDV_VrimProgress* progress) { m_pProgress = progress; }
+  virtual void SetStatusSink(void* sink) { m_pStatusSink = sink; }
+  virtual bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress);
+  virtual bool SendDocument(int64_t first, int64_t second, CDV_VrimProgress* progress);
+  // The run record is the run's copy of the settings record with its run fields filled.
+  virtual bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  virtual bool SendRemoteJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  virtual void OnFinishConfirmed() {}
+  virtual bool Pause() { return true; }
+  virtual bool Resume() { return true; }
+  virtual bool Cancel() { return true; }
+  virtual void SetUseRegMarks(bool use) { m_bUseRegMarks = use; }
+  virtual bool GetUseRegMarks() { return m_bUseRegMarks; }
+  virtual void SetHonourBlackout(bool honour) { m_bHonourBlackout = honour; }
+  virtual bool GetHonourBlackout() { return m_bHonourBlackout; }
+  virtual void SetOutputFile(const CDV_Path* location);
+  virtual CDV_Path* GetOutputFile() { return m_pOutputFile.get(); }
+  virtual bool SendJobSetup() { return true; }
+  virtual bool SearchMarks(CDV_VrimRegMarksBase* marks) { (void)marks; return false; }
+  virtual bool ReadMarks(CDV_VrimRegMarksBase* marks) { (void)marks; return false; }
+  virtual void OnPortOpened() {}
+  virtual void ConfigureTransfer() {}
+  virtual void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
+  {
+    (void)upSpeed, (void)cutSpeed, (void)pressure, (void)flags;
+  }
+  virtual void ApplyTool(CDV_VrimCutterSettingsToolData* tool) { (void)tool; }
+  virtual void JogYPlus(int64_t step) { (void)step; }
+  virtual void JogYMinus(int64_t step) { (void)step; }
+  virtual void JogXPlus(int64_t step) { (void)step; }
+  virtual void JogXMinus(int64_t step) { (void)step; }
+  virtual bool StartJogYPlus() { return false; }
+  virtual bool StartJogYMinus() { return false; }
+  virtual bool StartJogXPlus() { return false; }
+  virtual bool StartJogXMinus() { return false; }
+  virtual bool StopJog() { return false; }
+  virtual void SendJogEnd() {}
+  virtual void MoveToPosition(int64_t x, int64_t y) { (void)x, (void)y; }
+  virtual void MoveToStart(int64_t x, int64_t y) { (void)x, (void)y; }
+  virtual void ApplyMaterialPreset(const CDV_VrimCutMaterialPreset* preset) { (void)preset; }
+  // The head position in inches (see the .cpp).
+  virtual bool GetHeadPosition(double& x, double& y);
+  virtual bool TestConnection(CDV_VrimDocument* document) { (void)document; return false; }
+  virtual bool TestCut() { return false; }
+  virtual bool AreaTest(CDV_VrimCutterSettings* run) { (void)run; return false; }
+  virtual void ReinitializeDevice() {}
+  virtual void Advance() {}
+  virtual void Rewind(int64_t x, int64_t y) { (void)x, (void)y; }
+  virtual void Reserved60() {}
+  virtual bool LoadPlotFile(const CDV_Path& location) { (void)location; return false; }
+  virtual bool SendLoadedFile() { return false; }
+  virtual bool DrawCross() { return false; }
+  virtual int64_t GetSheetCount() { return 1; }
+  virtual void PrepareSheet() {}
+  virtual int64_t GetOriginA(int64_t& x, int64_t& y) { x = y = 0; return 0; }
+  virtual int64_t GetOriginB(int64_t& x, int64_t& y) { x = y = 0; return 0; }
+  virtual bool IsMatLoaded() { return true; }
+  virtual void SetMatLoaded(bool loaded) { (void)loaded; }
+  virtual bool LoadMat() { return false; }
+  virtual bool UnloadMat() { return false; }
+  virtual bool ToggleMat() { return false; }
+  virtual bool LaserOn(bool moveToPointer) { (void)moveToPointer; return false; }
+  virtual bool LaserOff() { return false; }
+  virtual bool ResetDevice() { return false; }
+  virtual bool SendCalibrationValues(int64_t x, int64_t y) { (void)x, (void)y; return false; }
+  virtual bool QueryMediaLimits(TDV_DeviceRect& limits) { (void)limits; return false; }
+  virtual void SendCommandTerminator() {}
+  virtual void SetMarkValue(uint64_t value) { m_nMarkValue = value; }
+  virtual bool CheckReady() { return true; }
+  virtual bool AfterJobCheck() { return true; }
+  virtual void Flush() { WritePackets(true, false); }
+  virtual void WritePackets(bool force, bool second) { (void)force, (void)second; }
+  virtual void WritePaced(bool first, bool writeRest) { (void)first, (void)writeRest; }
+  virtual void ConfigurePort() {}
+  virtual void InitCommandStrings(int64_t subModel) { (void)subModel; }
+  virtual bool BuildHeader() { return true; }
+  virtual void AppendJobSettings() {}
+  virtual void FormatMove(int64_t x, int64_t y) { (void)x, (void)y; }
+  virtual void FormatDraw(int64_t x, int64_t y) { (void)x, (void)y; }
+  virtual bool BeginJob() { return true; }
+  virtual void EndJob() {}
+  virtual void ApplyPassDepth(CDV_VrimCutterSettingsToolData* tool, int64_t pass, int64_t passes)
+  {
+    (void)tool, (void)pass, (void)passes;
+  }
+  virtual bool PollDevice() { return true; }
+  virtual void AppendEndCommand() {}
+  virtual void ComputeMarkSegments(CDV_VrimRegMarksBase* marks) { (void)marks; }
+  virtual void Reserved97() {}
+  virtual bool SendCommands(CDV_VrimProgress* progress) { (void)progress; return false; }
+  virtual CDV_VrimCommandBuilderBase* CreateCommandBuilder() { return nullptr; }
+  virtual void GetJobBounds(TDV_DeviceRect& out);
+  virtual int64_t ComputeOrigin();
+  virtual void AdjustRegMarksOrigin() {}
+  virtual int64_t ComputeCopyLayout();
+  virtual void MirrorCommands();
+  virtual bool ScanRegMarks(CDV_VrimProgress* progress) { (void)progress; return true; }
+  virtual bool BeforeSendCommands(CDV_VrimProgress* progress) { (void)progress; return true; }
+  virtual void ApplyOffsets(int64_t& x, int64_t& y);
+  virtual void ApplyOffsetsReal(double& x, double& y);
+
+  // ---- helpers
+  // Waits through the program's sleeper; 0 returns at once.
+  static void SleepMs(uint64_t milliseconds);
+  void StartTimer();
+  double ElapsedMs() const;
+  void SetLog(CDV_DeviceLog* log) { m_pLog = log; }
+  // Points the run's log at the file in the device-log folder and hands it to the port object.
+  void OpenDeviceLog(const char* fileName);
+  // The cutter the user works with (the selected one of the user's list), else this device's.
+  CDV_VrimCutter* FindCurrentCutter() const;
+  // The current settings record of the device's cutter, or null.
+  CDV_VrimCutterSettings* GetSettings() const;
+  bool IsCancelled() const;
+  // Document, job, job list and progress of the run record; no tool, not sending, no failure.
+  void TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  // The base preparation of every run; false ends the run.
+  bool PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  // Opens the port (finding the machine first when it is not open); false with code 19.
+  bool OpenPortForRun(bool findFirst);
+
+  // ---- run context
+  CDV_VrimCutter* m_pCutter = nullptr;
+  CDV_VrimProgress* m_pProgress = nullptr;
+  void* m_pStatusSink = nullptr;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimCutJob* m_pJob = nullptr;
+  CDV_VrimCutJobList* m_pJobList = nullptr;
+  CDV_VrimRemoteCommands* m_pRemoteCommands = nullptr;  // the run record's; not owned
+  uint64_t m_nSubModel = 0;
+  uint64_t m_nOwnerValue = 0;
+  uint64_t m_nMarkValue = 0;
+
+  // ---- connection and output
+  CDV_VrimUsb_Base* m_pPort = nullptr;  // the family's member
+  CDV_Device* m_pNetTransport = nullptr;
+  CDV_Device* m_pPrinterTransport = nullptr;
+  CDV_VrimCommandBuilderBase* m_pBuilder = nullptr;  // owned
+  std::unique_ptr<CDV_Path> m_pOutputFile;
+  CDV_DeviceLog* m_pLog = nullptr;  // the cut runner's
+  std::unique_ptr<CDV_DeviceLog> m_pLogStream;
+  bool m_bPortOpen = false;
+  bool m_bLocalNetwork = false;
+  bool m_bSessionOpen = false;
+  std::string m_strLastAction;
+
+  // ---- head position and geometry (device units)
+  int64_t m_nHeadX = 0, m_nHeadY = 0;
+  int64_t m_nLastSentX = 0, m_nLastSentY = 0;
+  int64_t m_nOriginX = 0, m_nOriginY = 0;
+  int64_t m_nCopyOffsetX = 0, m_nCopyOffsetY = 0;
+  int64_t m_nCopyStepX = 0, m_nCopyStepY = 0;
+  int64_t m_nCopiesPerRow = 1, m_nCopyRows = 1;
+  int64_t m_nMinX = 0, m_nMaxX = 0, m_nMinY = 0, m_nMaxY = 0;
+  int64_t m_nTrackedX = 0, m_nTrackedY = 0;
+  int64_t m_nSavedX = 0, m_nSavedY = 0;
+  int64_t m_nCrossOffsetX = 0, m_nCrossOffsetY = 0;
+  int64_t m_nCrossX = 0, m_nCrossY = 0;
+
+  // ---- job state
+  uint32_t m_nCutAction = kVrimActionNone;
+  uint64_t m_nLastError = 0;
+  int64_t m_nSheet = 0;
+  int64_t m_nLastTool = -1;
+  CDV_VrimCutterSettingsToolData* m_pPassTool = nullptr;
+  const CDV_VrimCutMaterialPreset* m_pCurrentPreset = nullptr;
+  int64_t m_nUpSpeed = 1;
+  int64_t m_nCutSpeed = 1;
+  int64_t m_nPressure = 1;
+  int64_t m_nScorePressure = 1;
+  bool m_bSending = false;
+  bool m_bUseRegMarks = false;
+  bool m_bHonourBlackout = false;
+  bool m_bLaserOn = false;
+  bool m_bPierce = false;
+  bool m_bAllowNegative = false;
+  bool m_bPenUp = false;
+  bool m_bRelative = false;
+  bool m_bHeaderSent = false;
+
+  // ---- transfer tuning
+  int64_t m_nPacketSize = 32;
+  uint64_t m_nPacketPauseMs = 10;
+  uint64_t m_nEndPauseMs = 2000;
+  bool m_bBuffered = false;
+  bool m_bWriteWhole = false;
+  bool m_bPacedWrite = false;
+  uint64_t m_nPacedChunk = 20;
+  uint64_t m_nPacedBaseMs = 20;
+  uint64_t m_nPacedPauseMs = 20;
+  double m_dPacedGrowth = 1.0;
+  double m_dPacedExponent = 0.0;
+  uint64_t m_nBytesWritten = 0;
+  double m_dTimedTotal = 0.0, m_dTimedValue = 0.0;
+  uint64_t m_nTimerStart = 0;
+
+  // ---- tiles and mark segments
+  bool m_bTiled = false;
+  bool m_bSegmentTiles = false;
+  int64_t m_nSegmentTileCount = 1;
+  double m_dSegmentTileLength = 0.0;
+  int64_t m_nTileCount = 1;
+  double m_dTileLeft = 0.0, m_dTileBottom = 0.0, m_dTileRight = 0.0, m_dTileTop = 0.0;
+  double m_dTileStep = 0.0;
+  bool m_bSegmented = false;
+  TDV_DeviceRect m_dMarkArea;
+  TDV_DeviceRect m_dSegmentArea;
+  double m_dSegmentStepX = 0.0, m_dSegmentStepY = 0.0;
+  int64_t m_nSegmentColumns = 1, m_nSegmentRows = 1;
+  int64_t m_nSegmentRow = 0, m_nSegmentColumn = 0;
+};
+
+// Rounds half away from zero to an integer.
+int64_t RoundDeviceUnits(double value);

@@ -1,0 +1,124 @@
+// The HP-GL device: the command language of almost every cutter family's device.
+//
+// It builds a run's commands with the HP-GL command builder, places the job (origin by cut mode,
+// copies, mark segments, tile bands), formats moves and lines into `m_strCommands` and writes
+// them through the packet writer to the port object or to a plot file. It also serves the
+// dialogs: connection, tests, jogging, the alignment cross, mark search and the after-cut action.
+// Families derive from it and replace single formatters and hooks.
+#pragma once
+
+#include <cstdio>
+
+#include "cutjob/build/CDV_VrimCommandBase.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "devices/hpgl/CDV_CommandText.h"
+
+class CDV_VrimHpglCommandList;
+class CDV_VrimObject;
+
+class CDV_VrimDeviceHpgl : public CDV_VrimDevice
+{
+public:
+  CDV_VrimDeviceHpgl();
+  ~CDV_VrimDeviceHpgl() override;
+
+  // ---- operations of the base that the HP-GL device replaces
+  bool Close() override;
+  bool FindDevice() override;
+  void Initialize() override;
+  void Finish(uint64_t flags) override;
+  bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
+  bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
+  bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
+  bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
+  void JogYPlus(int64_t step) override;
+  void JogYMinus(int64_t step) override;
+  void JogXPlus(int64_t step) override;
+  void JogXMinus(int64_t step) override;
+  void MoveToPosition(int64_t x, int64_t y) override;
+  void MoveToStart(int64_t x, int64_t y) override;
+  void ApplyMaterialPreset(const CDV_VrimCutMaterialPreset* preset) override;
+  bool TestConnection(CDV_VrimDocument* document) override;
+  bool AreaTest(CDV_VrimCutterSettings* run) override;
+  void Advance() override;
+  bool DrawCross() override;
+  void WritePackets(bool force, bool second) override;
+  void WritePaced(bool first, bool writeRest) override;
+  bool BuildHeader() override;
+  void FormatMove(int64_t x, int64_t y) override;
+  void FormatDraw(int64_t x, int64_t y) override;
+  void ComputeMarkSegments(CDV_VrimRegMarksBase* marks) override;
+  bool SendCommands(CDV_VrimProgress* progress) override;
+  CDV_VrimCommandBuilderBase* CreateCommandBuilder() override;
+  bool ScanRegMarks(CDV_VrimProgress* progress) override;
+
+  // ---- further virtual operations
+  virtual double GetUnitsPerInch() { return 1016.0; }
+  virtual void FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width, int64_t height);
+  virtual int64_t BuildCmds(CDV_VrimDocument* document, CDV_VrimProgress* progress);
+  virtual void SelectTool(int64_t index) { (void)index; }
+  virtual void ApplyToolData(CDV_VrimCutterSettingsToolData* tool) { (void)tool; }
+  virtual void MoveTo(int64_t x, int64_t y);
+  virtual void LineTo(int64_t x, int64_t y);
+  virtual void AppendFooter();
+  virtual void AfterCut();
+  virtual int64_t ComputeTiling(CDV_VrimRegMarksBase* marks);
+  virtual void BeginSegment(int64_t index, double limits[4]) { (void)index, (void)limits; }
+  virtual void EndSegment(int64_t index, const double limits[4]) { (void)index, (void)limits; }
+  virtual bool ParseMarkReply(const char* text, int64_t& x, int64_t& y);
+  virtual int64_t GetJogStep(int64_t index);
+  virtual void SetActionCut() { m_nCutAction = kVrimActionCut; }
+  virtual void SetActionDraw() { m_nCutAction = kVrimActionDraw; }
+  virtual void SetActionScore() { m_nCutAction = kVrimActionScore; }
+  virtual void SetActionFlexCutSumma() { m_nCutAction = kVrimActionFlexCutSumma; }
+  virtual void SetActionFlexCutVzk() { m_nCutAction = kVrimActionFlexCutVzk; }
+  virtual void SetActionCreasing() { m_nCutAction = kVrimActionCreasing; }
+  virtual const CDV_VrimCutMaterialPreset* UpdateMaterialPreset(CDV_VrimObject* object);
+  virtual void Reserved130() {}
+  virtual void Reserved131() {}
+  virtual bool IsInRange(int64_t x, int64_t y, int kind, double a, double b, double c, double d);
+
+  // ---- helpers
+  // The command list the builder holds, or null.
+  CDV_VrimHpglCommandList* GetCommandList() const;
+  // Creates the plot file of save-to-file mode; false when it cannot be created.
+  bool OpenPlotFile();
+  void ClosePlotFile();
+  // Copies the port object's network and printer-queue transports.
+  void CopyTransports();
+  // The end of a run: the end pause, the kept-connection wait and Close.
+  void FinishRun();
+  // The copy offset moves to the next copy of a row, and to the start of the next row (the
+  // rows run back and forth).
+  void NextCopy(int64_t axis, int64_t stepX, int64_t stepY);
+  void NextCopyRow(int64_t axis, int64_t& stepX, int64_t& stepY);
+  // The connection of the tests: the document, the current cutter, the machine found and the
+  // port opened; false (19 when the machine is not there) otherwise.
+  bool OpenForTest(CDV_VrimDocument* document);
+  // Before a mark search: home position 0 and no cut correction. After it: 50 pauses of 50 ms.
+  void BeginMarkSearch();
+  void WaitForMarkSearch();
+  // A cross of 200-unit arms around (x, y), then back to (backX, backY), flushed.
+  void CrossAround(int64_t x, int64_t y, int64_t backX, int64_t backY);
+
+  CDV_CommandText m_strCommands;
+  int64_t m_nLastDrawX = 0, m_nLastDrawY = 0;
+  int64_t m_nLastMoveX = 0, m_nLastMoveY = 0;
+  int64_t m_nLinesSinceMove = 0;
+  int64_t m_nCurrentTool = -1;
+  int64_t m_nSpeedCount = 0;
+  uint32_t m_nDialect = 0;
+  FILE* m_pPlotFile = nullptr;
+  // Empty writes in a row after which the writers give up on a port that takes nothing.
+  static constexpr int kStalledWrites = 12;
+
+protected:
+  // Sends one cut path (kind 2) with the band clipping.
+  void SendCutPath(const CDV_VrimCommandPoints& points, bool banded, int kind, const double band[4],
+                   int64_t passes, int64_t& sentUp, int64_t& sentCut, int64_t& sentPressure, int64_t inUp,
+                   int64_t inCut, int64_t inPressure);
+  void WriteSpan(size_t length, size_t& sent, bool& stop, int& shortWrites, int& emptyWrites);
+  // Widens the bounds of the points sent.
+  void Widen(int64_t x, int64_t y);
+  bool m_bBoundsSet = false;
+};

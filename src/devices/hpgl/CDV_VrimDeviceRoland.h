@@ -1,0 +1,51 @@
+// The HP-GL generic device (closes its port object directly whenever it closes) and the Roland
+// device, which speaks CAMM-GL wrapped in PJL.
+#pragma once
+
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+
+class CDV_VrimDeviceHpglGeneric : public CDV_VrimDeviceHpgl
+{
+public:
+  CDV_VrimDeviceHpglGeneric();
+  ~CDV_VrimDeviceHpglGeneric() override;
+  bool Close() override;
+  bool FindDevice() override;
+  virtual bool ClosePortDirect();
+};
+
+class CDV_VrimDeviceRoland : public CDV_VrimDeviceHpglGeneric
+{
+public:
+  CDV_VrimDeviceRoland();
+  ~CDV_VrimDeviceRoland() override;
+
+  void Initialize() override;
+  void Finish(uint64_t flags) override { (void)flags; }
+  void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
+  void JogYPlus(int64_t step) override;
+  void JogYMinus(int64_t step) override;
+  void JogXPlus(int64_t step) override;
+  void JogXMinus(int64_t step) override;
+  bool TestConnection(CDV_VrimDocument* document) override;
+  bool BuildHeader() override;
+  void FormatMove(int64_t x, int64_t y) override;
+  void FormatDraw(int64_t x, int64_t y) override;
+  bool BeginJob() override;
+  void EndJob() override;
+  void AdjustRegMarksOrigin() override;
+  bool ScanRegMarks(CDV_VrimProgress* progress) override;
+  void AppendFooter() override {}
+  void SetActionCut() override;
+  void SetActionDraw() override;
+  bool ClosePortDirect() override;
+
+  // Sub-model 9 turns the machine's axes.
+  void UpdateSwap();
+
+  CDV_VrimUsb_Roland m_Port;
+  bool m_bSwapXY = false;
+  int64_t m_nLastBladeOffset = -1;
+  bool m_bBladeOffsetSent = false;
+};

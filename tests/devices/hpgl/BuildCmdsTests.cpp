@@ -1,0 +1,107 @@
+// BuildCmds over real job entries: the cut order, the HP-GL builder and joined entries.
+#include <gtest/gtest.h>
+
+#include "DeviceTestSupport.h"
+#include "document/CDV_VrimObject.h"
+#include "document/ObjectTestShapes.h"
+
+using namespace devtest;
+
+namespace {
+
+class BuildingDevice : public CDV_VrimDeviceHpgl
+{
+public:
+  explicit BuildingDevice(CDV_VrimCutter* cutter)
+  {
+    m_pCutter = cutter;
+    m_pPort = &m_Capture;
+  }
+  ~BuildingDevice() override
+  {
+    CDV_VrimDeviceHpgl::Close();
+    m_pPort = nullptr;
+  }
+  CapturePort m_Capture;
+};
+
+struct JobScene
+{
+  explicit JobScene(RunFixture& f) : fixture(f)
+  {
+    f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+    f.m_Cutter.m_Settings.m_nAfterCut = 0;
+  }
+  CDV_VrimObject* Square(double x, double y)
+  {
+    auto* o = new CDV_VrimObject();
+    vrimtest::AddPolyline(o, {{x, y}, {x + 96, y}, {x + 96, y + 96}, {x, y + 96}}, true);
+    owned.emplace_back(o);
+    return o;
+  }
+  CDV_VrimCutJob* Job(CDV_VrimObject* object, uint64_t flags)
+  {
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects.push_back(object);
+    job->m_nFlags = flags;
+    fixture.m_JobList.AddJob(job);
+    return job;
+  }
+  RunFixture& fixture;
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+};
+
+int CountPaths(BuildingDevice& device)
+{
+  int paths = 0;
+  if (CDV_VrimHpglCommandList* list = device.GetCommandList())
+    for (CDV_VrimCommandBase* record : list->GetRecords())
+      paths += record->Kind() == kVrimCmdCutPath;
+  return paths;
+}
+
+}  // namespace
+
+TEST(BuildCmds, JoinedEntriesBuildOneList)
+{
+  RunFixture f;
+  JobScene scene(f);
+  CDV_VrimCutJob* first = scene.Job(scene.Square(96, 96), JOB_CHAINED);
+  scene.Job(scene.Square(400, 96), JOB_CHAINED);
+  BuildingDevice device(&f.m_Cutter);
+  device.m_pDocument = &f.m_Document;
+  device.m_pJob = first;
+  device.m_pJobList = &f.m_JobList;
+  RecordingProgress progress;
+  device.BuildCmds(&f.m_Document, &progress);
+  EXPECT_EQ(CountPaths(device), 2);
+  EXPECT_GT(progress.m_nRange, 0);
+}
+
+TEST(BuildCmds, EntriesWithoutTheJoinFlagStaySeparate)
+{
+  RunFixture f;
+  JobScene scene(f);
+  CDV_VrimCutJob* first = scene.Job(scene.Square(96, 96), JOB_CHAINED);
+  scene.Job(scene.Square(400, 96), 0);
+  BuildingDevice device(&f.m_Cutter);
+  device.m_pDocument = &f.m_Document;
+  device.m_pJob = first;
+  device.m_pJobList = &f.m_JobList;
+  device.BuildCmds(&f.m_Document, nullptr);
+  EXPECT_EQ(CountPaths(device), 1);
+}
+
+TEST(BuildCmds, ARealJobReachesThePort)
+{
+  RunFixture f;
+  JobScene scene(f);
+  CDV_VrimCutJob* job = scene.Job(scene.Square(96, 96), 0);
+  f.m_Cutter.m_Settings.m_pRunJob = job;
+  BuildingDevice device(&f.m_Cutter);
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  // The square of one inch at one inch, in device units; the after-cut action 0 stays at the
+  // last line's end.
+  EXPECT_EQ(device.m_Capture.Taken(),
+            "IN;PA;PU;U1016,1016 D2032,1016 D2032,2032 D1016,2032 D1016,1016 U1016,1016 !PG;");
+}

@@ -1,0 +1,180 @@
+// Fixtures of the device tests: a capture port object that records every Write call and plays
+// scripted reads, a progress interface that records its reports, a cutter with one settings
+// record whose mark mode, copy axis and origin kind the test sets, a virtual clock, and a device
+// whose builder yields scripted command records.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimProgress.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "devices/ports/CDV_VrimUsb_Base.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Sleeper.h"
+#include "support/TestSupport.h"
+
+namespace devtest {
+
+class CapturePort : public CDV_VrimUsb_Base
+{
+public:
+  bool FindDevice(CDV_VrimCutter* cutter) override;
+  bool Open(const TDV_LineSettings& settings) override;
+  bool Reopen(const TDV_LineSettings& settings) override;
+  bool Close() override;
+  bool Write(const void* data, uint64_t length, uint64_t& written) override;
+  bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  bool HasTransport() override { return m_bOpen; }
+  bool IsSerialLine() override { return m_bSerial; }
+
+  // Every byte the port took, in order.
+  std::string Taken() const;
+  // A read result: the bytes, or a failed read.
+  void ScriptRead(const std::string& bytes, bool ok = true) { m_Reads.push_back({ok, bytes}); }
+
+  bool m_bFind = true;
+  bool m_bOpenOk = true;
+  bool m_bOpen = false;
+  bool m_bSerial = false;
+  // Bytes taken of each write: -1 all, else at most this many; with m_bHalf half of the offer.
+  int64_t m_nTakeMax = -1;
+  bool m_bHalf = false;
+  int m_nFinds = 0, m_nOpens = 0, m_nReopens = 0, m_nCloses = 0;
+  std::vector<std::string> m_vWrites;  // the bytes offered by each call
+  std::vector<uint64_t> m_vTaken;      // the bytes taken by each call
+
+private:
+  std::deque<std::pair<bool, std::string>> m_Reads;
+};
+
+class RecordingProgress : public CDV_VrimProgress
+{
+public:
+  void SetStatus(int64_t id) override { m_vEvents.push_back("status " + std::to_string(id)); }
+  void SetCanCancel(bool can) override { m_vEvents.push_back(can ? "cancel on" : "cancel off"); }
+  void SetCanKeepConnectionAlive(bool can) override { m_vEvents.push_back(can ? "keep on" : "keep off"); }
+  void SetProgressRange(int64_t, int64_t maximum) override { m_nRange = maximum; }
+  void IncrementProgress(int64_t delta) override { m_nSteps += delta; }
+  std::vector<int64_t> Statuses() const;
+
+  std::vector<std::string> m_vEvents;
+  int64_t m_nRange = 0;
+  int64_t m_nSteps = 0;
+};
+
+class TestSettings : public CDV_VrimCutterSettings
+{
+public:
+  explicit TestSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Model"), m_Marks(cutter)
+  {
+    m_ToolData.RebuildToolData();
+  }
+  int64_t GetRegMarkMode() override { return m_nMarkMode; }
+  CDV_VrimRegMarksBase* GetRegMarks() override { return m_bHasMarks ? &m_Marks : nullptr; }
+  int64_t GetCopiesAxisKind() override { return m_nCopyAxis; }
+
+  int64_t m_nMarkMode = 0;
+  int64_t m_nCopyAxis = 2;
+  bool m_bHasMarks = true;
+  CDV_VrimRegMarksBase m_Marks;
+};
+
+class TestCutter : public CDV_VrimCutter
+{
+public:
+  TestCutter();
+  ~TestCutter() override;
+  int GetOriginCorner() override { return m_nOriginKind; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+  void FlipOrigin(double&, double&) override {}
+  int64_t GetDeviceModelIndex() override { return m_nSubModelIndex; }
+  // Device speeds are shown as they are (mm/s).
+  int64_t SpeedToDevice(int64_t value) override { return value; }
+  int64_t SpeedFromDevice(int64_t value) override { return value; }
+
+  int m_nOriginKind = 0;
+  TestSettings m_Settings;
+};
+
+// A path record with the given output points.
+CDV_VrimHpglCommandCutPath* MakePath(const std::vector<std::pair<double, double>>& points);
+
+// The run of one test: virtual clock, log folder, cutter, document, job, job list, run record.
+class RunFixture
+{
+public:
+  RunFixture();
+  ~RunFixture();
+  // The run record with document and job filled.
+  CDV_VrimCutterSettings* Run() { return &m_Cutter.m_Settings; }
+  // The lines of the run's log file.
+  std::vector<std::string> LogLines() const;
+
+  vrimtest::TempDir m_Dir;
+  CDV_VirtualSleeper m_Clock;
+  TestCutter m_Cutter;
+  CDV_VrimDocument m_Document{nullptr};
+  CDV_VrimCutJob m_Job;
+  CDV_VrimCutJobList m_JobList;
+  CDV_TransportLog m_Log;
+};
+
+// A device of class Base whose builder yields the scripted records and whose port object is the
+// capture port (unless the test points m_pPort elsewhere).
+template <class Base>
+class ScriptedDevice : public Base
+{
+public:
+  explicit ScriptedDevice(CDV_VrimCutter* cutter)
+  {
+    this->m_pCutter = cutter;
+    this->m_pPort = &m_Capture;
+  }
+  ~ScriptedDevice() override
+  {
+    this->CDV_VrimDeviceHpgl::Close();
+    this->m_pPort = nullptr;
+  }
+  int64_t BuildCmds(CDV_VrimDocument*, CDV_VrimProgress* progress) override
+  {
+    if (!this->m_pBuilder)
+      this->m_pBuilder = this->CreateCommandBuilder();
+    CDV_VrimHpglCommandList* list = this->GetCommandList();
+    list->Clear();
+    if (m_Script)
+      m_Script(*list);
+    this->MirrorCommands();
+    this->ComputeOrigin();
+    if (progress)
+      progress->SetProgressRange(0, this->m_nCopiesPerRow * this->m_nCopyRows * static_cast<int64_t>(list->GetCount()));
+    return static_cast<int64_t>(list->GetCount());
+  }
+  bool Cancel() override
+  {
+    ++m_nCancels;
+    return true;
+  }
+
+  CapturePort m_Capture;
+  std::function<void(CDV_VrimHpglCommandList&)> m_Script;
+  int m_nCancels = 0;
+};
+
+// Appends records to a list without the list's blade compensation.
+inline void Put(CDV_VrimHpglCommandList& list, CDV_VrimCommandBase* record)
+{
+  record->m_pList = &list;
+  list.m_vRecords.push_back(record);
+}
+
+}  // namespace devtest

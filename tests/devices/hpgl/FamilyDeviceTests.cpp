@@ -1,0 +1,353 @@
+// The family devices: one stream per row of the family table, and the shared forms.
+#include <gtest/gtest.h>
+
+#include "DeviceTestSupport.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimFamilyDevices.h"
+
+using namespace devtest;
+
+namespace {
+
+struct StreamCase
+{
+  const char* className;
+  int64_t subModel;
+  int32_t language;
+  const char* stream;
+};
+
+// Header, a move, two lines, the footer and Finish(1) of each class.
+const StreamCase kStreams[] = {
+    {"CDV_VrimDeviceUKCutter", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceSignMax", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceRheinstern", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceMorvik", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceVicSign", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceArtSign", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceEastSign", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceBlacksail", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceJiaChen", 0, 0, "IN;PU;PA;PU10,10;PD20,10;PD20,20;!PG;U F U @PU0,0;PU; "},
+    {"CDV_VrimDeviceDgi", 0, 0, "IN;PU;SP1;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PU; "},
+    {"CDV_VrimDeviceVinylExpress", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceVinylExpress", 5, 0, "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceApd", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceAnaGraph", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceSignKey", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceFlyCut", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceGerCutter", 0, 0, ";:H A L0 ECN U PU10,10;PD20,10;PD20,20;;!PG;PU0,0;!PG;"},
+    {"CDV_VrimDeviceCutOk", 0, 0, "IN;LT;SP1;\r\nPU10,10;PD20,10,20,20PG;PA;PU0,0;PG; "},
+    {"CDV_VrimDeviceStrandel", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceLiyu", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDevicePixMax", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceRefine", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceGoldcut", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceKasa", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceCalortrans", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceBridge", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceIoline", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceKingCut", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDevicePCut", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceJinka", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @U0,0 U F @ "},
+    {"CDV_VrimDeviceKatana", 0, 0, ";:H A L0 ECN U P1;U10,10 D20,10,20,20 U F @ U0,0 UF @ "},
+    {"CDV_VrimDeviceRabbit", 0, 0, ";:H A L0 ECN U P1;U10,10 D20,10,20,20 U F @ U0,0 UF @ "},
+    {"CDV_VrimDeviceDika", 0, 0, ";:H A L0 ECN U U10,10  D20,10 ,20,20 U F @  U0,0 U F @ "},
+    {"CDV_VrimDeviceAsc365", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 UF @ "},
+    {"CDV_VrimDeviceMarsh", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 U F @ "},
+    {"CDV_VrimDeviceMasterPlexCutter", 0, 1, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;"},
+    {"CDV_VrimDeviceMasterPlexCutter", 0, 2, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 "},
+    {"CDV_VrimDeviceMasterPlexCutter", 0, 3, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;"},
+    {"CDV_VrimDeviceRamtin", 0, 1, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;"},
+    {"CDV_VrimDeviceRamtin", 0, 2, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 "},
+    {"CDV_VrimDeviceSecabo", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 @ U0,0 @ "},
+    {"CDV_VrimDeviceSecabo", 1, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceSecabo", 3, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;PG;"},
+    {"CDV_VrimDevicePlotterGeneric", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDevicePlotterGeneric", 1, 0, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
+    {"CDV_VrimDevicePlotterGeneric", 2, 2, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
+    {"CDV_VrimDevicePlotterGeneric", 3, 1, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceVevor", 6, 0, "IN;PA;U10,10;D20,10;D20,20;@;U0,0;@;"},
+    {"CDV_VrimDeviceVevor", 8, 0, "IN;PA;U10,10;D20,10;D20,20;!PG;U0,0;!PG;"},
+    {"CDV_VrimDeviceVevor", 0, 0, ";:H A L0 ECN U SP1;U10,10;D20,10;D20,20; U @ @ U0,0; U @ @ "},
+};
+
+class FamilyStream : public ::testing::TestWithParam<StreamCase>
+{
+};
+
+}  // namespace
+
+TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
+{
+  const StreamCase& c = GetParam();
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = c.subModel;
+  f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+  InstallDeviceClasses();
+  CapturePort port;
+  port.m_bOpen = true;
+  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(c.className, &f.m_Cutter));
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+  ASSERT_NE(device, nullptr) << c.className;
+  EXPECT_EQ(device->m_pCutter, &f.m_Cutter);
+  ASSERT_NE(device->m_pPort, nullptr);
+  device->m_pPort = &port;
+  device->Initialize();
+  device->MoveTo(10, 10);
+  device->LineTo(20, 10);
+  device->LineTo(20, 20);
+  device->AppendFooter();
+  device->Flush();
+  device->Finish(1);
+  EXPECT_EQ(port.Taken(), c.stream) << c.className << " " << c.subModel;
+  device->Close();
+  made.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
+                         [](const ::testing::TestParamInfo<StreamCase>& info) {
+                           return std::string(info.param.className + 14) + "_" + std::to_string(info.index);
+                         });
+
+TEST(FamilyTable, EveryRowHasItsClass)
+{
+  InstallDeviceClasses();
+  TestCutter cutter;
+  size_t count = 0;
+  const TDV_FamilyRow* rows = GetFamilyRows(count);
+  EXPECT_EQ(count, 39u);
+  for (size_t i = 0; i < count; ++i)
+  {
+    std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(rows[i].className, &cutter));
+    EXPECT_NE(device, nullptr) << rows[i].className;
+  }
+}
+
+namespace {
+
+std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
+{
+  InstallDeviceClasses();
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
+  device->m_pPort = &port;
+  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+}
+
+}  // namespace
+
+TEST(FamilyForms, RunningPolylineSeparatesTheNextMove)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceKatana", &f.m_Cutter, port);
+  device->MoveTo(10, 10);
+  device->LineTo(20, 10);
+  device->LineTo(20, 20);
+  device->MoveTo(5, 5);
+  EXPECT_EQ(port.Taken(), "U10,10 D20,10,20,20 U5,5 ");
+  CapturePort dikaPort;
+  auto dika = Make("CDV_VrimDeviceDika", &f.m_Cutter, dikaPort);
+  dika->m_bBuffered = false;
+  dika->MoveTo(10, 10);
+  dika->LineTo(20, 10);
+  dika->LineTo(20, 20);
+  dika->MoveTo(5, 5);
+  EXPECT_EQ(dikaPort.Taken(), "U10,10  D20,10 ,20,20U5,5 ");
+}
+
+TEST(FamilyForms, CrossWithTravelWait)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceKatana", &f.m_Cutter, port);
+  device->m_nHeadX = 3000;
+  device->m_nHeadY = 4000;
+  device->m_nCutSpeed = 100;
+  ASSERT_TRUE(device->DrawCross());
+  EXPECT_EQ(port.Taken(),
+            "U2800,4000 D3200,4000 U3000,3800 D3000,4200 U3000,4000 U0,0;!PG;;:H A L0 ECN U ");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{3250}));
+}
+
+TEST(FamilyForms, CrossTravelWaitWithoutSpeedIsTheBasePause)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceAsc365", &f.m_Cutter, port);
+  device->m_nHeadX = 3000;
+  device->m_nHeadY = 4000;
+  device->m_nCutSpeed = 0;
+  ASSERT_TRUE(device->DrawCross());
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+}
+
+TEST(FamilyForms, LaserCorrectedStart)
+{
+  RunFixture f;
+  SetCalibrationOffsetX(120);
+  SetCalibrationOffsetY(80);
+  struct Case
+  {
+    const char* name;
+    int64_t x, y;
+  };
+  for (const Case& c : {Case{"CDV_VrimDeviceAnaGraph", 1120, 920}, Case{"CDV_VrimDeviceRheinstern", 1120, 1080},
+                        Case{"CDV_VrimDeviceStrandel", 880, 920}, Case{"CDV_VrimDeviceCutOk", 880, 1080}})
+  {
+    CapturePort port;
+    auto device = Make(c.name, &f.m_Cutter, port);
+    device->MoveToStart(1000, 1000);
+    EXPECT_EQ(device->m_nHeadX, c.x) << c.name;
+    EXPECT_EQ(device->m_nHeadY, c.y) << c.name;
+  }
+  SetCalibrationOffsetX(0);
+  SetCalibrationOffsetY(0);
+}
+
+TEST(FamilyForms, CutOkPointList)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceCutOk", &f.m_Cutter, port);
+  device->MoveTo(0, 0);
+  device->LineTo(100, 0);
+  device->LineTo(100, 100);
+  device->MoveTo(0, 0);
+  EXPECT_EQ(port.Taken(), "PU0,0;PD100,0,100,100;PU0,0;");
+  EXPECT_EQ(port.m_vWrites.size(), 4u);
+  EXPECT_EQ(device->GetUnitsPerInch(), 1000.0);
+}
+
+TEST(FamilyForms, FinishForms)
+{
+  RunFixture f;
+  {
+    // Fixed text: flag 2 alone sends the end text and leaves the saved point at 0.
+    CapturePort port;
+    auto device = Make("CDV_VrimDevicePixMax", &f.m_Cutter, port);
+    device->Finish(1);
+    EXPECT_TRUE(port.m_vWrites.empty());
+    device->Initialize();
+    device->MoveTo(50, 60);
+    device->Finish(2);
+    EXPECT_EQ(port.m_vWrites.back(), "U F @ ");
+    EXPECT_EQ(device->m_nSavedX, 0);
+  }
+  {
+    // Saved point: JiaChen keeps the head with its own text.
+    CapturePort port;
+    auto device = Make("CDV_VrimDeviceJiaChen", &f.m_Cutter, port);
+    device->Initialize();
+    device->MoveTo(50, 60);
+    device->Finish(2);
+    EXPECT_EQ(port.m_vWrites.back(), "PU;");
+    EXPECT_EQ(device->m_nSavedX, 50);
+    EXPECT_EQ(device->m_nSavedY, 60);
+  }
+  {
+    // Port guarded: nothing on a closed port.
+    CapturePort port;
+    auto device = Make("CDV_VrimDeviceApd", &f.m_Cutter, port);
+    device->Initialize();
+    port.m_vWrites.clear();
+    port.m_vTaken.clear();
+    device->Finish(1);
+    EXPECT_TRUE(port.m_vWrites.empty());
+  }
+  {
+    // Move only: the move home and nothing else.
+    CapturePort port;
+    auto device = Make("CDV_VrimDeviceMasterPlexCutter", &f.m_Cutter, port);
+    device->Initialize();
+    port.m_vWrites.clear();
+    port.m_vTaken.clear();
+    device->Finish(1);
+    EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"PU0,0;"}));
+  }
+  {
+    // Secabo "CIV" appends its finish after what is pending; "CIII" replaces it.
+    f.m_Cutter.m_nSubModelIndex = 1;
+    CapturePort port;
+    auto device = Make("CDV_VrimDeviceSecabo", &f.m_Cutter, port);
+    device->m_bHeaderSent = true;
+    device->m_strCommands = "X";
+    device->Finish(0);
+    EXPECT_EQ(port.Taken(), "XPG;");
+    f.m_Cutter.m_nSubModelIndex = 0;
+    CapturePort port0;
+    auto device0 = Make("CDV_VrimDeviceSecabo", &f.m_Cutter, port0);
+    device0->m_bHeaderSent = true;
+    device0->m_strCommands = "X";
+    device0->Finish(0);
+    EXPECT_EQ(port0.Taken(), "@ ");
+  }
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000, 2000, 2000, 2000}));
+}
+
+TEST(FamilyForms, DialectFlagBeforeAnyFindDevice)
+{
+  g_bMasterPlexCutterDmpl = false;
+  g_bRamtinDmpl = true;
+  CapturePort a, b;
+  InstallDeviceClasses();
+  std::unique_ptr<CDV_VrimDevice> ramtin(CreateDeviceOfClass("CDV_VrimDeviceRamtin", nullptr));
+  std::unique_ptr<CDV_VrimDevice> plex(CreateDeviceOfClass("CDV_VrimDeviceMasterPlexCutter", nullptr));
+  auto* r = dynamic_cast<CDV_VrimDeviceHpgl*>(ramtin.get());
+  auto* p = dynamic_cast<CDV_VrimDeviceHpgl*>(plex.get());
+  r->BuildHeader();
+  p->BuildHeader();
+  EXPECT_EQ(r->m_strCommands.str(), ";:H A L0 ECN U ");
+  EXPECT_EQ(p->m_strCommands.str(), "IN;PA;");
+}
+
+TEST(FamilyForms, FindDeviceTakesTheDialectFromTheLanguage)
+{
+  RunFixture f;
+  g_bMasterPlexCutterDmpl = false;
+  f.m_Cutter.m_Settings.m_nCommandLanguage = 2;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceMasterPlexCutter", &f.m_Cutter, port);
+  device->FindDevice();
+  EXPECT_TRUE(g_bMasterPlexCutterDmpl.load());
+  EXPECT_EQ(port.m_nFinds, 1);
+  g_bMasterPlexCutterDmpl = false;
+}
+
+TEST(FamilyForms, VevorPenCommandsOncePerChange)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceVevor", &f.m_Cutter, port);
+  CDV_VrimCutterSettingsToolData t0(nullptr, 0, kVrimToolCut), t1(nullptr, 1, kVrimToolCut);
+  device->ApplyToolData(&t0);
+  device->ApplyToolData(&t0);
+  device->ApplyToolData(&t1);
+  EXPECT_EQ(device->m_strCommands.str(), "SP1;SP2;");
+  EXPECT_EQ(device->m_nLastTool, 1);
+}
+
+TEST(FamilyForms, CutOkFinishSendsItsText)
+{
+  RunFixture f;
+  CapturePort port;
+  auto device = Make("CDV_VrimDeviceCutOk", &f.m_Cutter, port);
+  device->Finish(0);
+  EXPECT_EQ(port.Taken(), "PG; ");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+}
+
+TEST(FamilyForms, VinylExpressTests)
+{
+  for (int64_t sub : {0, 5})
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = sub;
+    CapturePort port;
+    auto device = Make("CDV_VrimDeviceVinylExpress", &f.m_Cutter, port);
+    ASSERT_TRUE(device->TestConnection(&f.m_Document));
+    if (sub == 5)
+      EXPECT_EQ(port.Taken(), "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;");  // one flush of 32-byte packets
+    else
+      EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU0,2500;", "PU0,0;", " !PG;"}));
+  }
+}

@@ -1,0 +1,200 @@
+// The HP-GL device's run: the stream a job becomes, write by write, the run's status ids, error
+// codes and pauses, copies and cancellation.
+#include <gtest/gtest.h>
+
+#include "DeviceTestSupport.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+
+using namespace devtest;
+
+namespace {
+
+using Device = ScriptedDevice<CDV_VrimDeviceHpgl>;
+
+void SquarePath(CDV_VrimHpglCommandList& list)
+{
+  Put(list, MakePath({{0, 0}, {1016, 0}, {1016, 1016}, {0, 1016}, {0, 0}}));
+}
+
+}  // namespace
+
+TEST(HpglRun, PlainStreamWriteByWrite)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_nAfterCut = 1;  // rewind
+  Device device(&f.m_Cutter);
+  device.m_Script = SquarePath;
+  RecordingProgress progress;
+  ASSERT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(device.m_nLastError, 0u);
+  const std::vector<std::string> expected = {"IN;PA;PU;", "U0,0 ",    "D1016,0 ", "D1016,1016 ",
+                                             "D0,1016 ",  "D0,0 ",    "U0,0 ",    "!PG;"};
+  EXPECT_EQ(device.m_Capture.m_vWrites, expected);
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003}));
+  // The end pause of the command list and the one of the run.
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000, 2000}));
+  EXPECT_GE(device.m_Capture.m_nCloses, 1);
+  EXPECT_EQ(progress.m_nRange, 1);
+  EXPECT_EQ(progress.m_nSteps, 1);
+}
+
+TEST(HpglRun, NoJobIsCodeOneWithoutStatus)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_pRunJob = nullptr;
+  Device device(&f.m_Cutter);
+  RecordingProgress progress;
+  EXPECT_FALSE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(device.m_nLastError, 1u);
+  EXPECT_TRUE(progress.m_vEvents.empty());
+  EXPECT_EQ(device.m_Capture.m_nFinds, 0);
+  EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
+}
+
+TEST(HpglRun, PortThatDoesNotOpenIsCodeNineteenWithLogLine)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Capture.m_bOpenOk = false;
+  device.SetLog(&f.m_Log);
+  RecordingProgress progress;
+  EXPECT_FALSE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(device.m_nLastError, 19u);
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000}));
+  EXPECT_EQ(f.LogLines(), (std::vector<std::string>{"Open Device Failed"}));
+}
+
+TEST(HpglRun, MachineNotFoundIsCodeNineteen)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_nLastError, 19u);
+  EXPECT_EQ(device.m_Capture.m_nOpens, 0);
+}
+
+TEST(HpglRun, MarksAreSearchedBeforeEachCopy)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_nMarkMode = 2;
+  f.m_Cutter.m_Settings.m_Marks.SetScanKind(3);
+  f.m_JobList.m_bCopies = 1;
+  f.m_JobList.m_nCopiesAlongWidth = 2;
+  f.m_JobList.m_nCopiesAlongHeight = 1;
+  Device device(&f.m_Cutter);
+  device.SetUseRegMarks(true);
+  device.m_Script = SquarePath;
+  RecordingProgress progress;
+  ASSERT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1298, 1003, 1298, 1003}));
+  int searches = 0;
+  for (const std::string& w : device.m_Capture.m_vWrites)
+    searches += w.rfind("TB25,", 0) == 0;
+  EXPECT_EQ(searches, 2);
+}
+
+TEST(HpglRun, CopiesRunSerpentine)
+{
+  RunFixture f;
+  f.m_JobList.m_bCopies = 1;
+  f.m_JobList.m_nCopiesAlongWidth = 2;
+  f.m_JobList.m_nCopiesAlongHeight = 3;
+  f.m_JobList.m_dCopiesGapAlongWidth = 1.0;
+  f.m_JobList.m_dCopiesGapAlongHeight = 1.0;
+  Device device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{10, 10}, {20, 10}})); };
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  std::vector<std::string> moves;
+  for (const std::string& w : device.m_Capture.m_vWrites)
+    if (w[0] == 'U')
+      moves.push_back(w);
+  // Copies 1016 apart: row 1 left to right, row 2 back, row 3 forward again; then the rewind.
+  const std::vector<std::string> expected = {"U10,10 ",    "U1026,10 ",   "U1026,1026 ",
+                                             "U10,1026 ",  "U10,2042 ",   "U1026,2042 ", "U0,0 "};
+  EXPECT_EQ(moves, expected);
+}
+
+TEST(HpglRun, CancelledRunOnlyCancelsWaitsAndCloses)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Script = SquarePath;
+  RecordingProgress progress;
+  progress.m_bCancelled = true;
+  EXPECT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(device.m_nCancels, 1);
+  EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000, 2000}));
+  EXPECT_GE(device.m_Capture.m_nCloses, 1);
+  EXPECT_FALSE(device.m_bPortOpen);
+}
+
+TEST(HpglRun, EmptyRemoteRun)
+{
+  RunFixture f;
+  CDV_VrimRemoteCommands remote;
+  remote.m_pCutter = &f.m_Cutter;
+  f.m_Cutter.m_Settings.m_pRunCommand = &remote;
+  Device device(&f.m_Cutter);
+  RecordingProgress progress;
+  EXPECT_TRUE(device.SendRemoteJob(f.Run(), &progress));
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003}));
+  EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+  EXPECT_GE(device.m_Capture.m_nCloses, 1);
+  f.m_Cutter.m_Settings.m_pRunCommand = nullptr;
+}
+
+TEST(HpglRun, RemoteCommandsGoOutUnchanged)
+{
+  RunFixture f;
+  CDV_VrimRemoteCommands remote;
+  remote.m_pCutter = &f.m_Cutter;
+  remote.m_vCommands = {"IN;", "PU10,10;PD20,20;"};
+  f.m_Cutter.m_Settings.m_pRunCommand = &remote;
+  Device device(&f.m_Cutter);
+  EXPECT_TRUE(device.SendRemoteJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_Capture.m_vWrites, remote.m_vCommands);
+  f.m_Cutter.m_Settings.m_pRunCommand = nullptr;
+}
+
+TEST(HpglRun, PortTakingNothingFailsWithCodeNineteen)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Script = SquarePath;
+  device.m_Capture.m_nTakeMax = 0;
+  device.SetLog(&f.m_Log);
+  EXPECT_FALSE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_nLastError, 19u);
+  const std::vector<std::string> lines = f.LogLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("Unsent Bytes: ", 0), 0u);
+}
+
+TEST(HpglRun, SaveToFileWritesThePlotFile)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Script = SquarePath;
+  CDV_Path out(f.m_Dir.File("job.txt"));
+  device.SetOutputFile(&out);
+  RecordingProgress progress;
+  ASSERT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("job.plt")),
+            "IN;PA;PU;U0,0 D1016,0 D1016,1016 D0,1016 D0,0 U0,0 !PG;");
+  EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
+}
+
+TEST(HpglRun, KeptConnectionWaitsForDone)
+{
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Capture.m_bSerial = true;
+  RecordingProgress progress;
+  progress.m_bDone = true;
+  ASSERT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003, 1503}));
+}
