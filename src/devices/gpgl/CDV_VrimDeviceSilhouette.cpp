@@ -225,12 +225,9 @@ bool CDV_VrimDeviceSilhouette::WaitForMarkResult(int64_t flags)
   int zeros = 0;
   for (;;)
   {
-    if (!spaceSeen && !SendStatusQuery())
-      return false;
-    SleepMs(200);
     char answer[32];
     uint64_t received = 0;
-    if (!ReadAnswer(answer, sizeof answer, received))
+    if (!NextMarkAnswer(!spaceSeen, answer, sizeof answer, received))
       return false;
     for (uint64_t i = 0; i < received; ++i)
     {
@@ -343,6 +340,35 @@ void CDV_VrimDeviceSilhouette::ComputeMatAndMarks(CDV_VrimRegMarksBase* marks)
   m_nMarkAreaHeight = std::max(m_nMarkAreaHeight, kSilhouetteMinMarkArea);
 }
 
+bool CDV_VrimDeviceSilhouette::TakeMatAndMarks()
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
+  if (!marks)
+  {
+    m_nLastError = kVrimDeviceNothingToCut;
+    return false;
+  }
+  ComputeMatAndMarks(marks);
+  return true;
+}
+
+bool CDV_VrimDeviceSilhouette::FirstToolIsPen() const
+{
+  CDV_VrimCutterSettingsToolData* first =
+      m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr;
+  return m_pDocument && first && first->m_nKind == kVrimToolDraw;
+}
+
+bool CDV_VrimDeviceSilhouette::NextMarkAnswer(bool query, char* answer, uint64_t capacity, uint64_t& received)
+{
+  received = 0;
+  if (query && !SendStatusQuery())
+    return false;
+  SleepMs(200);
+  return ReadAnswer(answer, capacity, received);
+}
+
 CDV_VrimSilhouetteCommandBuilder* CDV_VrimDeviceSilhouette::EnsureBuilder()
 {
   if (!m_pBuilder)
@@ -353,9 +379,7 @@ CDV_VrimSilhouetteCommandBuilder* CDV_VrimDeviceSilhouette::EnsureBuilder()
 bool CDV_VrimDeviceSilhouette::BeginJob()
 {
   m_strCommandBuffer.assign(1, kEtx);
-  CDV_VrimCutterSettingsToolData* first =
-      m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr;
-  AppendEtx(m_pDocument && first && first->m_nKind == kVrimToolDraw ? "FC0" : "FC18");
+  AppendEtx(FirstToolIsPen() ? "FC0" : "FC18");
   AppendEtx("TB99");
   AppendEtx("FM1");
   AppendEtx("TB50,0");
@@ -555,13 +579,8 @@ bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProg
   if (!CDV_VrimDevice::SendJob(run, progress))
     return false;
   CDV_VrimCutterSettings* settings = GetSettings();
-  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  if (!marks)
-  {
-    m_nLastError = kVrimDeviceNothingToCut;
+  if (!TakeMatAndMarks())
     return false;
-  }
-  ComputeMatAndMarks(marks);
   m_bUseMarks = MarksEnabled();
   if (progress)
     progress->SetStatus(kVrimStatusJobStarts);
@@ -615,13 +634,8 @@ bool CDV_VrimDeviceSilhouette::Connect(CDV_VrimDocument* document, CDV_VrimProgr
   m_pProgress = progress;
   m_nLastError = kVrimDeviceOk;
   CDV_VrimCutterSettings* settings = GetSettings();
-  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  if (!marks)
-  {
-    m_nLastError = kVrimDeviceNothingToCut;
+  if (!TakeMatAndMarks())
     return false;
-  }
-  ComputeMatAndMarks(marks);
   if (CDV_VrimCutterSettingsToolData* tool = settings->GetTool(0))
   {
     m_nSpeed = tool->m_nSpeed;

@@ -79,6 +79,12 @@ public:
   void AppendEtx(const std::string& text) { AppendCommand(text + '\x03'); }
   // Mat size and mark geometry of the document and the settings' mark set.
   void ComputeMatAndMarks(CDV_VrimRegMarksBase* marks);
+  // Mat size and mark geometry of the settings' mark set; false (code 1) when there is none.
+  bool TakeMatAndMarks();
+  // Whether a document is set and the builder's first tool is the pen.
+  bool FirstToolIsPen() const;
+  // One pass of a mark-search wait: the status query when asked, 200 ms, one read.
+  bool NextMarkAnswer(bool query, char* answer, uint64_t capacity, uint64_t& received);
   // The Silhouette builder, made over the settings record when there is none.
   CDV_VrimSilhouetteCommandBuilder* EnsureBuilder();
   // Whether the settings record's mark set is switched on.

@@ -125,12 +125,9 @@ bool CDV_VrimDeviceSilhouetteCameo::WaitForAutomaticResult()
   int zeros = 0, ones = 0;
   for (;;)
   {
-    if (!spaceSeen && !SendStatusQuery())
-      return false;
-    SleepMs(200);
     char answer[32];
     uint64_t received = 0;
-    if (!ReadAnswer(answer, sizeof answer, received))
+    if (!NextMarkAnswer(!spaceSeen, answer, sizeof answer, received))
       return false;
     for (uint64_t i = 0; i < received; ++i)
     {
@@ -157,9 +154,7 @@ bool CDV_VrimDeviceSilhouettePortrait::BeginJob()
   m_nExtraOffsetY = m_bCarrier ? 40 : 0;
   m_strCommandBuffer.clear();
   AppendEtx("FN0");
-  CDV_VrimCutterSettingsToolData* first =
-      m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr;
-  AppendEtx(m_pDocument && first && first->m_nKind == kVrimToolDraw ? "FC0" : "FC18");
+  AppendEtx(FirstToolIsPen() ? "FC0" : "FC18");
   AppendEtx("TB50,0");
   if (m_bUseMarks)
   {
