@@ -211,7 +211,7 @@ TDV_HpglModelValues KnkSub(int which)
                    {"Vellum (Medium)", a, 75},
                    {"Vellum (Heavy)", a, 90},
                    {"Vinyl (Wall,Decal)", a, 20},
-                   {"Pen", b, 20, 0, -1, air ? 10 : 10, false, true}};
+                   {"Pen", air ? 10 : 9, 20, 0, -1, 10, false, true}};
       break;
     }
   }

@@ -104,16 +104,7 @@ void CDV_VrimDeviceFamily::Finish(uint64_t flags)
       return;
     }
     case kDV_FinishMoveOnly:
-      m_nSavedX = m_nSavedY = 0;
-      if (!m_bHeaderSent)
-        return;
-      if (flags & 1)
-        MoveTo(0, 0);
-      else if (flags & 2)
-      {
-        m_nSavedX = m_nHeadX;
-        m_nSavedY = m_nHeadY;
-      }
+      FinishMove(flags);
       return;
     case kDV_FinishFixed:
     case kDV_FinishFixedSaved:

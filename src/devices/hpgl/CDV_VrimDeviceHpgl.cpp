@@ -105,6 +105,19 @@ void CDV_VrimDeviceHpgl::Widen(int64_t x, int64_t y)
   m_nMaxY = std::max(m_nMaxY, y);
 }
 
+void CDV_VrimDeviceHpgl::SendPoint(int64_t x, int64_t y, bool draw)
+{
+  const int64_t fx = m_bRelative ? x - m_nLastSentX : x;
+  const int64_t fy = m_bRelative ? y - m_nLastSentY : y;
+  if (draw)
+    FormatDraw(fx, fy);
+  else
+    FormatMove(fx, fy);
+  m_nLastSentX = x;
+  m_nLastSentY = y;
+  WritePackets(!m_bBuffered, false);
+}
+
 void CDV_VrimDeviceHpgl::MoveTo(int64_t x, int64_t y)
 {
   if (!m_bAllowNegative)
@@ -114,13 +127,7 @@ void CDV_VrimDeviceHpgl::MoveTo(int64_t x, int64_t y)
   }
   m_nHeadX = x;
   m_nHeadY = y;
-  if (m_bRelative)
-    FormatMove(x - m_nLastSentX, y - m_nLastSentY);
-  else
-    FormatMove(x, y);
-  m_nLastSentX = x;
-  m_nLastSentY = y;
-  WritePackets(!m_bBuffered, false);
+  SendPoint(x, y, false);
   m_bPenUp = true;
   m_nLastMoveX = x;
   m_nLastMoveY = y;
@@ -140,13 +147,7 @@ void CDV_VrimDeviceHpgl::LineTo(int64_t x, int64_t y)
   }
   if (!m_bPierce && x == m_nLastDrawX && y == m_nLastDrawY)
     return;
-  if (m_bRelative)
-    FormatDraw(x - m_nLastSentX, y - m_nLastSentY);
-  else
-    FormatDraw(x, y);
-  m_nLastSentX = x;
-  m_nLastSentY = y;
-  WritePackets(!m_bBuffered, false);
+  SendPoint(x, y, true);
   ++m_nLinesSinceMove;
   m_nLastDrawX = x;
   m_nLastDrawY = y;
@@ -1235,11 +1236,11 @@ void CDV_VrimDeviceHpgl::Initialize()
     m_bAllowNegative = settings->m_bAllowNegativeCoords;
 }
 
-void CDV_VrimDeviceHpgl::Finish(uint64_t flags)
+bool CDV_VrimDeviceHpgl::FinishMove(uint64_t flags)
 {
   m_nSavedX = m_nSavedY = 0;
   if (!m_bHeaderSent)
-    return;
+    return false;
   if (flags & 1)
     MoveTo(0, 0);
   else if (flags & 2)
@@ -1247,6 +1248,13 @@ void CDV_VrimDeviceHpgl::Finish(uint64_t flags)
     m_nSavedX = m_nHeadX;
     m_nSavedY = m_nHeadY;
   }
+  return true;
+}
+
+void CDV_VrimDeviceHpgl::Finish(uint64_t flags)
+{
+  if (!FinishMove(flags))
+    return;
   AppendFooter();
   Flush();
   SleepMs(m_nEndPauseMs);

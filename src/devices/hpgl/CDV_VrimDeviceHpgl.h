@@ -98,6 +98,11 @@ public:
   // Before a mark search: home position 0 and no cut correction. After it: 50 pauses of 50 ms.
   void BeginMarkSearch();
   void WaitForMarkSearch();
+  // Formats a move or a line (relative to the last point sent when asked) and writes it.
+  void SendPoint(int64_t x, int64_t y, bool draw);
+  // The start of a finish: the saved point cleared; without a header false; flag 1 moves home,
+  // flag 2 alone keeps the head position.
+  bool FinishMove(uint64_t flags);
   // A cross of 200-unit arms around (x, y), then back to (backX, backY), flushed.
   void CrossAround(int64_t x, int64_t y, int64_t backX, int64_t backY);
 

@@ -71,6 +71,11 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceVevor", 0, 0, ";:H A L0 ECN U SP1;U10,10;D20,10;D20,20; U @ @ U0,0; U @ @ "},
 };
 
+void PrintTo(const StreamCase& c, std::ostream* os)
+{
+  *os << c.className << " sub-model " << c.subModel << " language " << c.language;
+}
+
 class FamilyStream : public ::testing::TestWithParam<StreamCase>
 {
 };

@@ -147,3 +147,64 @@ TEST(HpglInteractive, MarkSearchCommandAndPause)
   EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeX, 0);
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>(50, 50));
 }
+
+TEST(HpglInteractive, ConnectTakesTheFirstToolAndOpensOnce)
+{
+  RunFixture f;
+  CDV_VrimCutterSettingsToolData* tool = f.m_Cutter.m_Settings.GetCutTool(0);
+  ASSERT_NE(tool, nullptr);
+  tool->m_nUpSpeed = 11, tool->m_nSpeed = 22, tool->m_nPressure = 33, tool->m_nSecondPressure = 44;
+  Device device(&f.m_Cutter);
+  ASSERT_TRUE(device.Connect(&f.m_Document, nullptr));
+  EXPECT_EQ(device.m_nUpSpeed, 11);
+  EXPECT_EQ(device.m_nCutSpeed, 22);
+  EXPECT_EQ(device.m_nPressure, 33);
+  EXPECT_EQ(device.m_nScorePressure, 44);
+  EXPECT_TRUE(device.m_bPortOpen);
+  ASSERT_TRUE(device.Connect(&f.m_Document, nullptr));
+  EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+
+  Device missing(&f.m_Cutter);
+  missing.m_Capture.m_bOpenOk = false;
+  EXPECT_FALSE(missing.Connect(&f.m_Document, nullptr));
+  EXPECT_EQ(missing.m_nLastError, 19u);
+}
+
+namespace {
+
+class RewindDevice : public Device
+{
+public:
+  using Device::Device;
+  void Rewind(int64_t x, int64_t y) override
+  {
+    m_nRewindX = x;
+    m_nRewindY = y;
+  }
+  int64_t m_nRewindX = 0, m_nRewindY = 0;
+};
+
+class RewindOnSecondPoll : public RecordingProgress
+{
+public:
+  void SetCanRewind(bool can) override { m_vEvents.push_back(can ? "rewind on" : "rewind off"); }
+};
+
+}  // namespace
+
+TEST(HpglInteractive, AdvanceAndRewindWaitsForTheUser)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_nAfterCut = 3;
+  f.m_Cutter.m_Settings.m_bAdvanceRewind = true;
+  f.m_Cutter.m_Settings.m_dAfterCutAdvance = 1.0;
+  RewindDevice device(&f.m_Cutter);
+  RewindOnSecondPoll progress;
+  progress.m_bRewindRequested = true;
+  device.SetProgress(&progress);
+  device.m_nMaxX = 1000;
+  device.AfterCut();
+  EXPECT_EQ(device.m_Capture.Taken(), "U2016,0 ");
+  EXPECT_EQ(progress.m_vEvents, (std::vector<std::string>{"cancel off", "rewind on"}));
+  EXPECT_EQ(device.m_nRewindX, -2016);
+}

@@ -20,6 +20,11 @@ struct PacketCase
   std::vector<uint64_t> pauses;
 };
 
+void PrintTo(const PacketCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class PacketWriter : public ::testing::TestWithParam<PacketCase>
 {
 };
