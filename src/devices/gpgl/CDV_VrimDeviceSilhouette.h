@@ -1,0 +1,119 @@
+// The GPGL device of the Silhouette cutters (SD, and the base of CAMEO and Portrait).
+//
+// GPGL commands are ASCII texts ended by ETX (0x03); draw lists run on without ETX ("D%d,%d"
+// then ",%d,%d" per point); ESC ENQ asks the machine's status and ESC NUL n jogs the head.
+// Points go on the wire second coordinate first. Lengths are in 1/508 inch.
+//
+// Every wait for the machine checks the progress object's cancel flag and gives up after
+// kSilhouetteSilenceMs in which the machine sent no byte; a machine that keeps answering is
+// waited for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "devices/core/CDV_VrimDevice.h"
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+
+class CDV_VrimSilhouetteCommandBuilder;
+
+// Units per inch of the Silhouette devices.
+constexpr int64_t kSilhouetteUnitsPerInch = 508;
+// The smallest side of a mark area (device units).
+constexpr int64_t kSilhouetteMinMarkArea = 127;
+// A machine that sends nothing for this long has gone away.
+constexpr uint64_t kSilhouetteSilenceMs = 10000;
+// Last error of a write that did not go out whole.
+constexpr uint64_t kSilhouetteWriteFailed = 19;
+
+class CDV_VrimDeviceSilhouette : public CDV_VrimDevice
+{
+public:
+  CDV_VrimDeviceSilhouette();
+  ~CDV_VrimDeviceSilhouette() override;
+
+  // ---- operations of the device base
+  bool Close() override;
+  bool FindDevice() override;
+  bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
+  bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
+  // ESC NUL 0, ESC ENQ, "FG"; not counted as a jog.
+  bool StopMoving();
+  bool StopJog() override { return StopMoving(); }
+  bool TestConnection(CDV_VrimDocument* document) override;
+  bool SendCommands(CDV_VrimProgress* progress) override;
+  bool ClosePort() override;
+  bool TestCut() override;
+
+  // ---- own operations
+  virtual bool PrepareSend() { return true; }
+  virtual bool OpenPort(const TDV_LineSettings& settings);
+  // Writes in packets of m_nPacketSize; false when the data did not go out whole.
+  virtual bool WritePacketed(const void* data, uint64_t length, uint64_t& written);
+  virtual bool ReadReply(void* buffer, uint64_t capacity, uint64_t& received);
+  virtual bool MoveLeft() { return Jog(8); }
+  virtual bool MoveRight() { return Jog(4); }
+  virtual bool MoveUp() { return Jog(2); }
+  virtual bool MoveDown() { return Jog(1); }
+  virtual void SetSpeed(int64_t value) { m_nSpeed = value; }
+  virtual void SetForce(int64_t value) { m_nForce = value; }
+  using CDV_VrimDevice::SearchMarks;
+  // Mark search: flags bit 0 set when the user jogged the head onto the first mark.
+  virtual bool SearchMarks(int64_t flags);
+  virtual bool WaitUntilReady();
+  virtual bool WaitForMarkResult(int64_t flags);
+  bool BeginJob() override;
+  void EndJob() override;
+  virtual void MoveTo(int64_t a, int64_t b);
+  virtual void DrawTo(int64_t a, int64_t b);
+  // Writes the buffer and empties it; false (and the write failure code) when it did not go out.
+  virtual bool FlushCommands();
+  virtual bool FlushAndWaitIdle();
+  virtual bool IsReady();
+  virtual void AppendCommand(const std::string& text);
+  virtual void BuildCommands(CDV_VrimDocument* document, CDV_VrimProgress* progress);
+  virtual void FinishJob();
+
+  // ---- helpers
+  // The command followed by ETX.
+  void AppendEtx(const std::string& text) { AppendCommand(text + '\x03'); }
+  // Mat size and mark geometry of the document and the settings' mark set.
+  void ComputeMatAndMarks(CDV_VrimRegMarksBase* marks);
+  // Mat size and mark geometry of the settings' mark set; false (code 1) when there is none.
+  bool TakeMatAndMarks();
+  // Whether a document is set and the builder's first tool is the pen.
+  bool FirstToolIsPen() const;
+  // One pass of a mark-search wait: the status query when asked, 200 ms, one read.
+  bool NextMarkAnswer(bool query, char* answer, uint64_t capacity, uint64_t& received);
+  // The Silhouette builder, made over the settings record when there is none.
+  CDV_VrimSilhouetteCommandBuilder* EnsureBuilder();
+  // Whether the settings record's mark set is switched on.
+  bool MarksEnabled();
+  // Writes ESC ENQ; false when it did not go out.
+  bool SendStatusQuery();
+  // Reads an answer; false when the wait ended (cancelled, or the machine silent too long).
+  // An empty answer gives true with received 0 after a short pause.
+  bool ReadAnswer(char* buffer, uint64_t capacity, uint64_t& received);
+  // Starts the silence clock of a wait.
+  void BeginWait();
+
+  CDV_VrimUsb_Silhouette m_Port;
+  int64_t m_nSpeed = 5;
+  int64_t m_nForce = 15;
+  int64_t m_nJogCount = 0;
+  int64_t m_nDrawCount = 0;
+  std::string m_strCommandBuffer;
+  bool m_bUseMarks = false;
+  int64_t m_nMarkAreaWidth = 0, m_nMarkAreaHeight = 0;
+  int64_t m_nMatHeight = 0, m_nMatWidth = 0;
+  int64_t m_nMarkOriginX = 0, m_nMarkOriginY = 0;
+  int64_t m_nExtraOffsetX = 0, m_nExtraOffsetY = 0;
+  // Set when a write of the job did not go out whole.
+  bool m_bWriteFailed = false;
+  uint64_t m_nLastAnswerMs = 0;
+
+protected:
+  bool Jog(uint8_t direction);
+  // The offsets of a point: mark origin or extra offsets, then origin and copy offsets.
+  void OffsetPoint(int64_t& a, int64_t& b) const;
+};

@@ -1,0 +1,73 @@
+// Fixtures of the GPGL device tests: a device whose builder is filled by the test, on the
+// capture port of the device tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "cutjob/build/CDV_VrimCutJobToolData.h"
+#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "devices/hpgl/DeviceTestSupport.h"
+
+namespace gpgltest {
+
+constexpr char ETX = '\x03';
+
+// The texts joined, each followed by ETX.
+inline std::string Etx(std::initializer_list<const char*> texts)
+{
+  std::string out;
+  for (const char* t : texts)
+    out += std::string(t) + ETX;
+  return out;
+}
+
+// A device of class Base whose command builder receives what the test's script adds.
+template <class Base>
+class ScriptedGpgl : public Base
+{
+public:
+  explicit ScriptedGpgl(CDV_VrimCutter* cutter) : m_Tool(cutter->GetCurrentSettings())
+  {
+    this->m_pCutter = cutter;
+    this->m_pPort = &m_Capture;
+    m_Tool.m_Record.m_nSpeed = 7;
+    m_Tool.m_Record.m_nPressure = 22;
+  }
+  ~ScriptedGpgl() override
+  {
+    this->Base::Close();
+    this->m_pPort = nullptr;
+  }
+  void BuildCommands(CDV_VrimDocument*, CDV_VrimProgress* progress) override
+  {
+    CDV_VrimSilhouetteCommandBuilder* builder = this->EnsureBuilder();
+    builder->Begin();
+    builder->SetToolData(&m_Tool);
+    if (m_Script)
+      m_Script(*builder);
+    this->m_nCopiesPerRow = m_nColumns;
+    this->m_nCopyRows = m_nRows;
+    this->m_nCopyStepX = m_nStepX;
+    this->m_nCopyStepY = m_nStepY;
+    if (progress)
+      progress->SetProgressRange(0, m_nColumns * m_nRows * builder->GetCommandCount());
+  }
+
+  devtest::CapturePort m_Capture;
+  CDV_VrimCutJobToolData m_Tool;
+  std::function<void(CDV_VrimSilhouetteCommandBuilder&)> m_Script;
+  int64_t m_nColumns = 1, m_nRows = 1, m_nStepX = 0, m_nStepY = 0;
+};
+
+// The square (0,0)-(100,0)-(100,100)-(0,100)-(0,0).
+inline void Square(CDV_VrimCommandBuilderBase& b)
+{
+  b.Move(0, 0);
+  b.CutLine(0, 0, 100, 0);
+  b.CutLine(100, 0, 100, 100);
+  b.CutLine(100, 100, 0, 100);
+  b.CutLine(0, 100, 0, 0);
+}
+
+}  // namespace gpgltest
