@@ -144,6 +144,8 @@ public:
     MakeAlphaMask(targetBitsPerPixel, destination, rect, threshold);
   }
   void Clear() { Free(); }
+  // Writes the image as a 1-bit BMP file (see WriteBmpMonochrome).
+  bool SaveMonochromeBmp(const CDV_Path& path) const;
   void SetHasAlpha(bool value) { SetTransparency(value); }
 
   // Accessors of the fields.
