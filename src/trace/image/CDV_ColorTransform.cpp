@@ -30,6 +30,19 @@ void ReadText(cmsHPROFILE profile, cmsInfoType type, std::string& out)
   out.assign(text.data());
 }
 
+// Closes the profile held in `slot` and opens the bytes in its place; false when they are not a
+// profile (the slot is then empty).
+bool ReplaceProfile(void*& slot, const uint8_t* bytes, size_t length)
+{
+  if (slot)
+    cmsCloseProfile(slot);
+  slot = nullptr;
+  if (!bytes || length == 0 || length > 0xFFFFFFFFu)
+    return false;
+  slot = cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length));
+  return slot != nullptr;
+}
+
 }  // namespace
 
 CDV_ColorTransform::CDV_ColorTransform() = default;
@@ -41,24 +54,12 @@ CDV_ColorTransform::~CDV_ColorTransform()
 
 bool CDV_ColorTransform::OpenProfile(const uint8_t* bytes, size_t length)
 {
-  if (m_pInputProfile)
-    cmsCloseProfile(m_pInputProfile);
-  m_pInputProfile = nullptr;
-  if (!bytes || length == 0 || length > 0xFFFFFFFFu)
-    return false;
-  m_pInputProfile = cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length));
-  return m_pInputProfile != nullptr;
+  return ReplaceProfile(m_pInputProfile, bytes, length);
 }
 
 bool CDV_ColorTransform::OpenOutputProfile(const uint8_t* bytes, size_t length)
 {
-  if (m_pOutputProfile)
-    cmsCloseProfile(m_pOutputProfile);
-  m_pOutputProfile = nullptr;
-  if (!bytes || length == 0 || length > 0xFFFFFFFFu)
-    return false;
-  m_pOutputProfile = cmsOpenProfileFromMem(bytes, static_cast<cmsUInt32Number>(length));
-  return m_pOutputProfile != nullptr;
+  return ReplaceProfile(m_pOutputProfile, bytes, length);
 }
 
 bool CDV_ColorTransform::CreateTransform(int inputKind, int outputKind)
