@@ -22,7 +22,7 @@ void Put32(std::string& s, uint32_t v)
   Put16(s, v >> 16);
 }
 
-struct BmpSpec
+struct BmpRecipe
 {
   uint32_t headerSize = 40;
   int32_t width = 1;
@@ -37,7 +37,7 @@ struct BmpSpec
   std::string magic = "BM";
 };
 
-std::string MakeBmp(const BmpSpec& b)
+std::string MakeBmp(const BmpRecipe& b)
 {
   std::string info;
   Put32(info, b.headerSize);
@@ -86,14 +86,14 @@ std::string Rgb(const CDV_Image& image, int64_t x, int64_t y)
 
 TEST(ImageBmp, ReadsRowsWithFillerBottomFirst)
 {
-  BmpSpec spec;
-  spec.width = 3;
-  spec.height = 2;
+  BmpRecipe recipe;
+  recipe.width = 3;
+  recipe.height = 2;
   // Stored bottom row first, B, G, R, and 3 filler bytes after the 9 bytes of each row.
-  spec.pixels = std::string("\x03\x02\x01\x06\x05\x04\x09\x08\x07", 9) + "xyz" +
+  recipe.pixels = std::string("\x03\x02\x01\x06\x05\x04\x09\x08\x07", 9) + "xyz" +
                 std::string("\x13\x12\x11\x16\x15\x14\x19\x18\x17", 9) + "xyz";
   CDV_ImageBmp image;
-  ASSERT_TRUE(Load(MakeBmp(spec), image));
+  ASSERT_TRUE(Load(MakeBmp(recipe), image));
   EXPECT_EQ(image.m_nWidth, 3);
   EXPECT_EQ(image.m_nHeight, 2);
   EXPECT_EQ(image.m_nBitsPerPixel, 24);
@@ -106,15 +106,15 @@ TEST(ImageBmp, LongHeadersOffsetsTopDownAndMasks)
 {
   // A 124-byte header, 32-bit BI_BITFIELDS with the usual masks, rows stored top first, and the
   // pixel data further on than the headers end.
-  BmpSpec spec;
-  spec.headerSize = 124;
-  spec.width = 2;
-  spec.height = -2;
-  spec.bits = 32;
-  spec.compression = 3;
-  spec.offset = 14 + 124 + 20;
-  spec.pixels = std::string("\x03\x02\x01\xFF\x06\x05\x04\xFF\x09\x08\x07\xFF\x0C\x0B\x0A\xFF", 16);
-  std::string file = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.headerSize = 124;
+  recipe.width = 2;
+  recipe.height = -2;
+  recipe.bits = 32;
+  recipe.compression = 3;
+  recipe.offset = 14 + 124 + 20;
+  recipe.pixels = std::string("\x03\x02\x01\xFF\x06\x05\x04\xFF\x09\x08\x07\xFF\x0C\x0B\x0A\xFF", 16);
+  std::string file = MakeBmp(recipe);
   // The masks lie inside the long header, right after its first 40 bytes.
   const uint32_t masks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
   for (int i = 0; i < 3; ++i)
@@ -132,33 +132,33 @@ TEST(ImageBmp, LongHeadersOffsetsTopDownAndMasks)
 
 TEST(ImageBmp, PaletteGreyAndClampedIndices)
 {
-  BmpSpec spec;
-  spec.width = 2;
-  spec.bits = 8;
-  spec.used = 2;
-  spec.extra = std::string("\x30\x20\x10\x00\x60\x50\x40\x00", 8);
-  spec.pixels = std::string("\x01\x07\x00\x00", 4);
+  BmpRecipe recipe;
+  recipe.width = 2;
+  recipe.bits = 8;
+  recipe.used = 2;
+  recipe.extra = std::string("\x30\x20\x10\x00\x60\x50\x40\x00", 8);
+  recipe.pixels = std::string("\x01\x07\x00\x00", 4);
   CDV_ImageBmp image;
-  ASSERT_TRUE(Load(MakeBmp(spec), image));
+  ASSERT_TRUE(Load(MakeBmp(recipe), image));
   EXPECT_EQ(Rgb(image, 0, 0), "64,80,96");
   EXPECT_EQ(Rgb(image, 1, 0), "64,80,96");  // index 7 past the palette takes the last entry
 
-  spec.used = 0;
-  spec.extra.clear();
-  ASSERT_TRUE(Load(MakeBmp(spec), image));
+  recipe.used = 0;
+  recipe.extra.clear();
+  ASSERT_TRUE(Load(MakeBmp(recipe), image));
   EXPECT_EQ(Rgb(image, 1, 0), "7,7,7");
 }
 
 TEST(ImageBmp, RefusalsPrintTheirReports)
 {
-  BmpSpec spec;
-  spec.pixels = "abc";
-  spec.pixels += '\0';
+  BmpRecipe recipe;
+  recipe.pixels = "abc";
+  recipe.pixels += '\0';
   CDV_ImageBmp image;
   std::string printed;
 
-  spec.magic = "MB";
-  EXPECT_FALSE(Load(MakeBmp(spec), image, &printed));
+  recipe.magic = "MB";
+  EXPECT_FALSE(Load(MakeBmp(recipe), image, &printed));
   EXPECT_EQ(printed,
             "\nBMP_READ: Fatal error!\n"
             "  The file's internal magic number is not \"BM\".\n"
@@ -167,14 +167,14 @@ TEST(ImageBmp, RefusalsPrintTheirReports)
             "  with the numeric value 19778\n"
             "  (Perhaps you need to reverse the byte swapping option!)\n");
 
-  spec.magic = "BM";
-  spec.bits = 1;
-  EXPECT_FALSE(Load(MakeBmp(spec), image, &printed));
+  recipe.magic = "BM";
+  recipe.bits = 1;
+  EXPECT_FALSE(Load(MakeBmp(recipe), image, &printed));
   EXPECT_EQ(printed, "\nBMP_READ: Fatal error!\n  Unrecognized value of BITSPERPIXEL = 1\n");
 
-  spec.bits = 24;
-  spec.compression = 1;  // run-length coded
-  EXPECT_FALSE(Load(MakeBmp(spec), image, &printed));
+  recipe.bits = 24;
+  recipe.compression = 1;  // run-length coded
+  EXPECT_FALSE(Load(MakeBmp(recipe), image, &printed));
   EXPECT_NE(printed.find("COMPRESSION"), std::string::npos);
   EXPECT_EQ(image.m_pPixels, nullptr);
 }
@@ -193,13 +193,13 @@ TEST(ImageBmp, HugeSizesAndOffsetsFailBeforeAllocating)
   };
   for (const auto& c : cases)
   {
-    BmpSpec spec;
-    spec.width = c.width;
-    spec.height = c.height;
-    spec.offset = c.offset;
-    spec.pixels = std::string(4, '\0');
+    BmpRecipe recipe;
+    recipe.width = c.width;
+    recipe.height = c.height;
+    recipe.offset = c.offset;
+    recipe.pixels = std::string(4, '\0');
     CDV_ImageBmp image;
-    EXPECT_FALSE(Load(MakeBmp(spec), image)) << c.width << " " << c.height;
+    EXPECT_FALSE(Load(MakeBmp(recipe), image)) << c.width << " " << c.height;
   }
 }
 
