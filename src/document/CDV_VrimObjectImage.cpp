@@ -16,6 +16,7 @@
 #include "foundation/CDV_TempFileRegistry.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
 namespace
@@ -332,7 +333,6 @@ bool CDV_VrimObjectImage::LoadImageFile(CDV_Image& out) const
   CDV_Path file;
   GetBestImagePath(file);
   const std::string ext = file.GetExtension();
-  size_t size = 0;
   if (ext == "png")
   {
     CDV_ImagePng png;
@@ -340,11 +340,8 @@ bool CDV_VrimObjectImage::LoadImageFile(CDV_Image& out) const
   }
   if (ext == "jpg")
   {
-    const auto& hooks = GetImageHooks();
-    if (!hooks.decodeJpeg)
-      return false;
-    std::unique_ptr<uint8_t[]> bytes(file.ReadFile(&size));
-    return bytes && hooks.decodeJpeg(bytes.get(), size, out);
+    CDV_ImageJpg jpeg;
+    return jpeg.LoadFile(file) && out.CopyFrom(jpeg);
   }
   return false;
 }

@@ -19,8 +19,6 @@ struct CDV_VrimImageHooks
     // Decodes a picture file through the importer that the file-type registry finds for it,
     // into `out` at 32 bits a pixel; false when no importer opens it.
     std::function<bool(const CDV_Path& file, CDV_Image& out)> decodeImageFile;
-    // Decodes JPEG bytes into `out`; false when they are not a JPEG picture.
-    std::function<bool(const unsigned char* bytes, size_t length, CDV_Image& out)> decodeJpeg;
     // Reads a digital pattern file with the key and copies its picture into `out`.
     std::function<bool(const CDV_Path& file, const CDV_ContentKey* key, CDV_Image& out)> loadDigitalPattern;
     // The application's content key object, for callers that have none. Its key material comes

@@ -17,6 +17,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -165,10 +166,10 @@ void WriteTileSettings(CDV_XmlWriter& writer, const CDV_VrimPatternFill& fill)
 
 bool DecodeJpegBytes(const uint8_t* bytes, size_t length, CDV_Image& out)
 {
-  const auto& hooks = GetImageHooks();
-  if (!bytes || !hooks.decodeJpeg)
+  if (!bytes)
     return false;
-  return hooks.decodeJpeg(bytes, length, out);
+  CDV_ImageJpg jpeg;
+  return jpeg.LoadFromMemory(bytes, length) && out.CopyFrom(jpeg);
 }
 
 bool DecodePngBytes(const uint8_t* bytes, size_t length, CDV_Image& out)

@@ -141,7 +141,6 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"DocumentHooks.setToolZoom", !GetDocumentHooks().setToolZoom},
   {"ConvertHooks.getRhinestonePart", !GetConvertHooks().getRhinestonePart},
   {"ImageHooks.decodeImageFile", !GetImageHooks().decodeImageFile},
-  {"ImageHooks.decodeJpeg", !GetImageHooks().decodeJpeg},
   {"ImageHooks.loadDigitalPattern", !GetImageHooks().loadDigitalPattern},
   {"ImageHooks.getGlobalContentKey", !GetImageHooks().getGlobalContentKey},
   {"SelectionTextOperations.setCharacterSelectionFlag", !GetSelectionTextOperations().setCharacterSelectionFlag},

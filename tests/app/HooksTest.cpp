@@ -69,7 +69,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     // ConvertHooks: rhinestones are not built yet.
     "ConvertHooks.getRhinestonePart",
     // ImageHooks: the raster importers and the content key are not built yet.
-    "ImageHooks.decodeImageFile", "ImageHooks.decodeJpeg", "ImageHooks.loadDigitalPattern",
+    "ImageHooks.decodeImageFile", "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
     // SelectionTextOperations: the text objects are not built yet.
     "SelectionTextOperations.setCharacterSelectionFlag", "SelectionTextOperations.setSizeMode",

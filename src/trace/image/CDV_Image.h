@@ -8,8 +8,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+class CDV_Color;
 class CDV_Path;
+
+// One colour of an image palette: red, green and blue first, then a spare byte.
+struct CDV_PaletteEntry
+{
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+  uint8_t spare = 0;
+};
+using CDV_ImagePalette = std::vector<CDV_PaletteEntry>;
 
 class CDV_Image
 {
@@ -20,11 +32,22 @@ public:
   CDV_Image(const CDV_Image&) = delete;
   CDV_Image& operator=(const CDV_Image&) = delete;
 
-  // Deletes the pixel block and sets the byte size to 0; width, height, depth and resolution
-  // stay.
+  // Deletes the pixel block and the palette and sets the byte size to 0; width, height, depth
+  // and resolution stay.
   virtual void Free();
   // Reads a file into the image; the plain bitmap reads no format and answers false.
   virtual bool LoadFile(const CDV_Path& path);
+  // A spare hook for the format classes; does nothing.
+  virtual void Hook() {}
+  // Copies this 24-bit image into the 24-bit destination with its top-left corner at (x, y).
+  // Only the part that falls inside the destination is written.
+  virtual void BlitRgb(CDV_Image& destination, int64_t x, int64_t y) const;
+  // Blends the source, first resized to the rectangle when its size differs, over this image
+  // with its top-left at (left, top). Each pixel's weight is the source alpha (255 for 24-bit
+  // sources) times the opacity; only the part inside this image changes, and this image's
+  // alpha bytes stay.
+  virtual void BlendImage(const CDV_Image& source, int64_t left, int64_t top, int64_t right,
+                          int64_t bottom, double opacity);
   // The transparency flag (true when the image carries transparent pixels).
   virtual bool HasTransparency() const { return m_bTransparency; }
   virtual void SetTransparency(bool value) { m_bTransparency = value; }
@@ -43,6 +66,15 @@ public:
   bool CopyFrom(const CDV_Image& other);
   // Hands the pixel block (new[]) to the caller; the image keeps its size but holds no pixels.
   uint8_t* DetachPixels();
+  // Gives this image's pixels, size and depth to another image, which adopts the block.
+  bool MovePixelsTo(CDV_Image& other);
+  // Changes width and height; the block is replaced (contents not kept) only when it is too
+  // small for the new size. The byte size always describes the block held.
+  void SetSize(int64_t width, int64_t height);
+  // Keeps the palette (owned from now on; null removes it).
+  void SetPalette(CDV_ImagePalette* palette);
+  CDV_ImagePalette* GetPalette() const { return m_pPalette; }
+  int64_t GetPaletteSize() const;
 
   // Bytes of one row: width x (bits per pixel / 8).
   int64_t GetRowBytes() const { return m_nWidth * (m_nBitsPerPixel / 8); }
@@ -56,6 +88,20 @@ public:
   // not change. With `keepAspect` the size is first fitted inside new width x new height with
   // the old proportions.
   void Resize(int64_t newWidth, int64_t newHeight, bool keepAspect);
+  // The same with a smoothing wish, which this resampler has no use for.
+  void Resize(int64_t newWidth, int64_t newHeight, bool keepAspect, bool smooth)
+  {
+    (void)smooth;
+    Resize(newWidth, newHeight, keepAspect);
+  }
+  // Resize to a new width; with `keepAspect` the height follows in proportion.
+  void ResizeToWidth(int64_t newWidth, bool keepAspect);
+  // Resize to a new height; with `keepAspect` the width follows in proportion.
+  void ResizeToHeight(int64_t newHeight, bool keepAspect);
+  // Resize into another image; this one stays. False without pixels or when the size is the
+  // same.
+  bool ResizeInto(CDV_Image& destination, int64_t newWidth, int64_t newHeight,
+                  bool keepAspect) const;
   // The largest size with the source's proportions that fits the box, computed as Resize does.
   static void FitSize(int64_t sourceWidth, int64_t sourceHeight, int64_t boxWidth,
                       int64_t boxHeight, int64_t& outWidth, int64_t& outHeight);
@@ -63,10 +109,44 @@ public:
   // Writes a packed colour 0x00BBGGRR (the top byte ignored) to every pixel: R, G, B for
   // 24-bit images, R, G, B, 255 for 32-bit images; other depths are left unchanged.
   void Fill(uint32_t packedColor);
+  void Fill(const CDV_Color& color);
+  // Sets every alpha byte of a 32-bit image to opacity x 255 (truncated).
+  void SetAlpha(double opacity);
 
   // Reads pixel (x, y) as a packed colour 0xFFBBGGRR (alpha always reported as 255); false
-  // outside the image.
-  bool GetPixelColor(int64_t x, int64_t y, uint32_t& packedColor) const;
+  // outside the image. With a palette the byte is an index: its entry's colour (index written
+  // to `paletteIndex` when given), or opaque black and false when the palette has no such
+  // entry.
+  bool GetPixelColor(int64_t x, int64_t y, uint32_t& packedColor,
+                     int64_t* paletteIndex = nullptr) const;
+  // The alpha byte of pixel (x, y) of a 32-bit image; 0 for other depths or outside.
+  uint8_t GetAlphaAt(int64_t x, int64_t y) const;
+
+  // Rows in reverse order.
+  void FlipVertical();
+  // Every row's pixels in reverse order.
+  void FlipHorizontal();
+  void MirrorHorizontal() { FlipHorizontal(); }
+  // A quarter turn (90 clockwise, 270 or -90 counter-clockwise) or a half turn of 24- or 32-bit
+  // pixels; other angles change nothing.
+  void Rotate(int angle);
+  // Turns about the centre by any angle; pixels no source pixel reaches become 0.
+  void RotateByAngle(int angle);
+
+  // A mask of this image's transparency in `destination` (depth 8, 24 or 32): 255 - alpha,
+  // raised to 255 above the threshold; all 0 for a 24-bit image. Without a rectangle (null)
+  // the whole image; a rectangle is clipped to the image.
+  void MakeAlphaMask(int targetBitsPerPixel, CDV_Image& destination, const int64_t* rect,
+                     int threshold) const;
+  void AlphaToGrey(int targetBitsPerPixel, CDV_Image& destination, const int64_t* rect,
+                   int threshold) const
+  {
+    MakeAlphaMask(targetBitsPerPixel, destination, rect, threshold);
+  }
+  void Clear() { Free(); }
+  // Writes the image as a 1-bit BMP file (see WriteBmpMonochrome).
+  bool SaveMonochromeBmp(const CDV_Path& path) const;
+  void SetHasAlpha(bool value) { SetTransparency(value); }
 
   // Accessors of the fields.
   int64_t GetWidth() const { return m_nWidth; }
@@ -83,6 +163,7 @@ public:
   int64_t m_nResolutionY = 72;   // dots per inch
   uint16_t m_nBitsPerPixel = 0;  // 8, 24 or 32 in use
   uint8_t* m_pPixels = nullptr;  // owned, new[]
+  CDV_ImagePalette* m_pPalette = nullptr;  // owned, may be null
   bool m_bTransparency = false;
 
 protected:
@@ -91,4 +172,9 @@ protected:
 };
 
 // The largest pixel block the image classes allocate (bytes): 2 GiB. Larger requests fail.
+// Every decoder checks a picture's size against it before allocating anything.
 constexpr uint64_t kDV_MaxImageBytes = uint64_t(1) << 31;
+
+// The byte count of width x height pixels of the depth (bits, a multiple of 8), or false when
+// a size is negative or the block would exceed kDV_MaxImageBytes. No product can wrap.
+bool DV_ImageByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uint64_t& bytes);

@@ -93,7 +93,10 @@ uint8_t* ResampleBitmap(const uint8_t* source, const CDV_PixelRect& sourceRect,
   const int64_t h2 = destRect.bottom - destRect.top;
   if (w2 == w && h2 == h)
     return nullptr;
-  if (!source || w <= 0 || h <= 0 || w2 <= 0 || h2 <= 0 || bitsPerPixel <= 0)
+  if (!source || w <= 0 || h <= 0 || w2 <= 0 || h2 <= 0)
+    return nullptr;
+  // Only whole-byte grey, RGB and RGBA pixels are filtered; anything else has no result.
+  if (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
     return nullptr;
   const int64_t bpp = bitsPerPixel / 8;
   const uint64_t interBytes = static_cast<uint64_t>(w2) * static_cast<uint64_t>(h) * bpp;

@@ -192,3 +192,198 @@ TEST(ImageFilterSharpen, EdgeIsSteepened)
   EXPECT_EQ(image.GetPixelPtr(0, 2)[0], 100);
   EXPECT_EQ(image.GetPixelPtr(9, 2)[0], 160);
 }
+
+namespace {
+
+// A w x h image of the depth whose pixel k has every colour byte k + 1 and alpha `alpha`.
+void MakeNumbered(CDV_Image& image, int64_t w, int64_t h, uint16_t depth, uint8_t alpha = 255)
+{
+  ASSERT_TRUE(image.Create(w, h, depth, nullptr, false));
+  const int bpp = depth / 8;
+  for (int64_t k = 0; k < w * h; ++k)
+    for (int c = 0; c < bpp; ++c)
+      image.m_pPixels[k * bpp + c] = (c == 3) ? alpha : static_cast<uint8_t>(k + 1);
+}
+
+}  // namespace
+
+TEST(ImageOperations, ResizeKeepsAspectAndAcceptsSmoothFlag)
+{
+  CDV_Image image;
+  MakeNumbered(image, 400, 200, 24);
+  image.Resize(100, 100, true, true);
+  EXPECT_EQ(image.m_nWidth, 100);
+  EXPECT_EQ(image.m_nHeight, 50);
+  EXPECT_EQ(image.m_nByteSize, 100u * 50 * 3);
+
+  CDV_Image other;
+  MakeNumbered(other, 40, 20, 32);
+  CDV_Image into;
+  EXPECT_TRUE(other.ResizeInto(into, 10, 10, true));
+  EXPECT_EQ(into.m_nWidth, 10);
+  EXPECT_EQ(into.m_nHeight, 5);
+  EXPECT_EQ(other.m_nWidth, 40);
+  EXPECT_FALSE(other.ResizeInto(into, 40, 20, false));
+  other.ResizeToWidth(20, true);
+  EXPECT_EQ(other.m_nHeight, 10);
+  other.ResizeToHeight(5, true);
+  EXPECT_EQ(other.m_nWidth, 10);
+}
+
+TEST(ImageOperations, RotateQuarterTurnsAndHalfTurn)
+{
+  CDV_Image image;
+  MakeNumbered(image, 3, 2, 24);  // 1 2 3 / 4 5 6
+  image.Rotate(90);
+  ASSERT_EQ(image.m_nWidth, 2);
+  ASSERT_EQ(image.m_nHeight, 3);
+  const uint8_t clockwise[] = {4, 1, 5, 2, 6, 3};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(image.m_pPixels[k * 3], clockwise[k]) << k;
+  image.Rotate(-90);
+  const uint8_t back[] = {1, 2, 3, 4, 5, 6};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(image.m_pPixels[k * 3], back[k]) << k;
+  image.Rotate(180);
+  EXPECT_EQ(image.m_pPixels[0], 6);
+  EXPECT_EQ(image.m_pPixels[15], 1);
+  image.Rotate(45);  // not a quarter turn: unchanged
+  EXPECT_EQ(image.m_pPixels[0], 6);
+}
+
+TEST(ImageOperations, FlipsReverseRowsAndColumns)
+{
+  CDV_Image image;
+  MakeNumbered(image, 3, 2, 32, 9);
+  image.FlipVertical();
+  EXPECT_EQ(image.m_pPixels[0], 4);
+  EXPECT_EQ(image.m_pPixels[3], 9);
+  image.FlipHorizontal();
+  EXPECT_EQ(image.m_pPixels[0], 6);
+  EXPECT_EQ(image.m_pPixels[4], 5);
+  EXPECT_EQ(image.m_pPixels[12], 3);
+}
+
+TEST(ImageOperations, RotateByAngleClearsUnreachedPixels)
+{
+  CDV_Image image;
+  ASSERT_TRUE(image.Create(5, 5, 24, nullptr, false));
+  std::memset(image.m_pPixels, 200, image.m_nByteSize);
+  image.RotateByAngle(45);
+  EXPECT_EQ(image.m_nWidth, 5);
+  EXPECT_EQ(image.m_pPixels[0], 0);  // the corner is reached by no source pixel
+  EXPECT_EQ(image.GetPixelPtr(2, 2)[0], 200);
+  image.RotateByAngle(90);
+  EXPECT_EQ(image.m_nByteSize, 75u);
+}
+
+TEST(ImageOperations, AlphaMaskFollowsThreshold)
+{
+  CDV_Image image;
+  ASSERT_TRUE(image.Create(2, 1, 32, nullptr, false));
+  const uint8_t px[] = {1, 2, 3, 200, 4, 5, 6, 100};
+  std::memcpy(image.m_pPixels, px, 8);
+  CDV_Image mask;
+  image.MakeAlphaMask(8, mask, nullptr, 100);
+  ASSERT_EQ(mask.m_nByteSize, 2u);
+  EXPECT_EQ(mask.m_pPixels[0], 55);
+  EXPECT_EQ(mask.m_pPixels[1], 255);
+  image.MakeAlphaMask(32, mask, nullptr, 100);
+  EXPECT_EQ(mask.m_pPixels[3], 55);
+  EXPECT_EQ(mask.m_pPixels[6], 255);
+
+  CDV_Image rgb;
+  MakeNumbered(rgb, 2, 2, 24);
+  rgb.MakeAlphaMask(24, mask, nullptr, 100);
+  for (uint64_t i = 0; i < mask.m_nByteSize; ++i)
+    EXPECT_EQ(mask.m_pPixels[i], 0);
+  EXPECT_EQ(rgb.m_pPixels[0], 1);
+  const int64_t rect[] = {1, 1, 5, 5};  // clipped to the image
+  rgb.MakeAlphaMask(8, mask, rect, 0);
+  EXPECT_EQ(mask.m_nWidth, 1);
+  EXPECT_EQ(mask.m_nHeight, 1);
+}
+
+TEST(ImageOperations, BlendChangesOnlyTheOverlap)
+{
+  CDV_Image dest;
+  ASSERT_TRUE(dest.Create(4, 4, 32, nullptr, false));
+  std::memset(dest.m_pPixels, 0, dest.m_nByteSize);
+  CDV_Image source;
+  ASSERT_TRUE(source.Create(4, 4, 24, nullptr, false));
+  std::memset(source.m_pPixels, 255, source.m_nByteSize);
+  // Half the source lies left of and above the destination.
+  dest.BlendImage(source, -2, -2, 2, 2, 1.0);
+  for (int64_t y = 0; y < 4; ++y)
+    for (int64_t x = 0; x < 4; ++x)
+    {
+      const bool inside = x < 2 && y < 2;
+      EXPECT_EQ(dest.GetPixelPtr(x, y)[0], inside ? 255 : 0) << x << "," << y;
+      EXPECT_EQ(dest.GetPixelPtr(x, y)[3], 0);
+    }
+  // Half opacity: (0 x 128 + 255 x 127) / 255 = 127.
+  std::memset(dest.m_pPixels, 0, dest.m_nByteSize);
+  dest.BlendImage(source, 3, 3, 7, 7, 0.5);
+  EXPECT_EQ(dest.GetPixelPtr(3, 3)[0], 127);
+  EXPECT_EQ(dest.GetPixelPtr(2, 3)[0], 0);
+}
+
+TEST(ImageOperations, BlitRgbClipsToDestination)
+{
+  CDV_Image dest;
+  ASSERT_TRUE(dest.Create(3, 3, 24, nullptr, false));
+  std::memset(dest.m_pPixels, 0, dest.m_nByteSize);
+  CDV_Image source;
+  MakeNumbered(source, 2, 2, 24);
+  source.BlitRgb(dest, 2, 2);
+  EXPECT_EQ(dest.GetPixelPtr(2, 2)[0], 1);
+  EXPECT_EQ(dest.GetPixelPtr(1, 2)[0], 0);
+  source.BlitRgb(dest, -1, -1);
+  EXPECT_EQ(dest.GetPixelPtr(0, 0)[0], 4);
+}
+
+TEST(ImageOperations, PaletteAlphaSizeAndMove)
+{
+  CDV_Image image;
+  ASSERT_TRUE(image.Create(2, 1, 8, nullptr, false));
+  image.m_pPixels[0] = 1;
+  image.m_pPixels[1] = 7;
+  auto* palette = new CDV_ImagePalette{{1, 2, 3, 0}, {10, 20, 30, 0}};
+  image.SetPalette(palette);
+  EXPECT_EQ(image.GetPaletteSize(), 2);
+  uint32_t color = 0;
+  int64_t index = -1;
+  EXPECT_TRUE(image.GetPixelColor(0, 0, color, &index));
+  EXPECT_EQ(color, 0xFF1E140Au);
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(image.GetPixelColor(1, 0, color));
+  EXPECT_EQ(color, 0xFF000000u);
+
+  CDV_Image rgba;
+  MakeNumbered(rgba, 2, 2, 32, 0);
+  EXPECT_TRUE(rgba.GetPixelColor(0, 0, color));
+  EXPECT_EQ(color >> 24, 255u);
+  EXPECT_EQ(rgba.GetAlphaAt(0, 0), 0);
+  rgba.SetAlpha(0.5);
+  EXPECT_EQ(rgba.GetAlphaAt(1, 1), 127);
+  rgba.SetSize(1, 1);
+  EXPECT_EQ(rgba.m_nByteSize, 4u);
+  rgba.SetSize(3, 3);
+  EXPECT_EQ(rgba.m_nByteSize, 36u);
+  CDV_Image moved;
+  EXPECT_TRUE(rgba.MovePixelsTo(moved));
+  EXPECT_EQ(moved.m_nWidth, 3);
+  EXPECT_EQ(rgba.m_pPixels, nullptr);
+}
+
+TEST(ImageOperations, ResamplerRefusesOtherDepthsAndEmptySizes)
+{
+  uint8_t source[8] = {};
+  const CDV_PixelRect from{0, 0, 2, 2};
+  const CDV_PixelRect to{0, 0, 4, 4};
+  EXPECT_EQ(ResampleBitmap(source, from, to, 16), nullptr);
+  EXPECT_EQ(ResampleBitmap(source, from, CDV_PixelRect{0, 0, 0, 4}, 8), nullptr);
+  uint8_t* grey = ResampleBitmap(source, from, to, 8);
+  ASSERT_NE(grey, nullptr);
+  delete[] grey;
+}
