@@ -1348,3 +1348,24 @@ void DestroyPathVector(std::vector<CDV_Path*>& paths)
   ClearPathVector(paths);
   paths.shrink_to_fit();
 }
+
+std::string MakeFileNamePart(const char* text)
+{
+  std::string out;
+  if (text == nullptr)
+    return out;
+  bool leading = true;
+  for (const char* p = text; *p != '\0'; ++p)
+  {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (leading && c == '.')
+      continue;
+    if (c != ' ')
+      leading = false;
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
+      out += '_';
+    else
+      out += static_cast<char>(c);
+  }
+  return out;
+}

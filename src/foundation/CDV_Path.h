@@ -356,3 +356,7 @@ T* GetPointerAt(const std::vector<T*>& items, int64_t index)
     return nullptr;
   return items[static_cast<size_t>(index)];
 }
+
+// Text made fit to stand inside one file name: "/", "\" and control characters become "_",
+// leading dots are dropped, so the result never names another folder.
+std::string MakeFileNamePart(const char* text);

@@ -100,23 +100,7 @@ const char* GetCutDialogClassName(int32_t family)
 
 std::string MakeJobFileNamePart(const char* jobName)
 {
-  std::string out;
-  if (jobName == nullptr)
-    return out;
-  bool leading = true;
-  for (const char* p = jobName; *p != '\0'; ++p)
-  {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (leading && c == '.')
-      continue;
-    if (c != ' ')
-      leading = false;
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F)
-      out += '_';
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
+  return MakeFileNamePart(jobName);
 }
 
 void CUT_THREAD_PARAMS::Reset()

@@ -564,10 +564,13 @@ bool CDV_VrimDeviceHpgl::OpenPlotFile()
   {
     std::string name = file.GetFileName(2);
     name += "_";
-    name += m_pJob->m_strName.GetBuffer();
+    // The extension is added here: a dot in the job's name is not the start of an extension.
+    name += MakeFileNamePart(m_pJob->m_strName.GetBuffer());
+    name += ".plt";
     file.ReplaceFileName(name.c_str());
   }
-  file.SetExtension(".plt");
+  else
+    file.SetExtension(".plt");
   ClosePlotFile();
   if (!file.CreateFile(true))
     return false;

@@ -188,6 +188,26 @@ TEST(HpglRun, SaveToFileWritesThePlotFile)
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
 }
 
+// With several jobs each plot file takes the job's name; a name never reaches another folder
+// and its dots are kept.
+TEST(HpglRun, AJobNameStaysInsideTheOutputFolder)
+{
+  RunFixture f;
+  auto* first = new CDV_VrimCutJob(0);
+  first->m_strName = "../../evil";
+  f.m_JobList.AddJob(first);
+  f.m_JobList.AddJob(new CDV_VrimCutJob(0));
+  Device device(&f.m_Cutter);
+  device.m_Script = SquarePath;
+  f.Run()->m_pRunJob = first;
+  f.Run()->m_pRunJobList = &f.m_JobList;
+  CDV_Path out(f.m_Dir.File("job.txt"));
+  device.SetOutputFile(&out);
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("job__.._evil.plt")),
+            "IN;PA;PU;U0,0 D1016,0 D1016,1016 D0,1016 D0,0 U0,0 !PG;");
+}
+
 TEST(HpglRun, KeptConnectionWaitsForDone)
 {
   RunFixture f;
