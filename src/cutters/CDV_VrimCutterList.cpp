@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -78,33 +76,6 @@ size_t RemoveCuttersIf(CDV_VrimCutterList* list, Predicate remove, bool del)
         ++removed;
     }
     return removed;
-}
-
-// XDG_DOCUMENTS_DIR of user-dirs.dirs ("$HOME/..." or an absolute path), else ~/Documents.
-std::string DocumentsFolder()
-{
-    const char* home = std::getenv("HOME");
-    const std::string homeDir = home ? home : "";
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string configDir = config && *config ? config : homeDir + "/.config";
-    std::ifstream in(configDir + "/user-dirs.dirs");
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string prefix = "XDG_DOCUMENTS_DIR=\"";
-        if (line.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        std::string value = line.substr(prefix.size());
-        const size_t end = value.rfind('"');
-        if (end == std::string::npos)
-            break;
-        value.resize(end);
-        if (value.compare(0, 5, "$HOME") == 0)
-            return homeDir + value.substr(5);
-        if (!value.empty() && value[0] == '/')
-            return value;
-        break;
-    }
-    return homeDir.empty() ? std::string() : homeDir + "/Documents";
 }
 
 }  // namespace
@@ -414,11 +385,8 @@ CDV_VrimCutterFolders GetCutterFolders(const CDV_VrimAppFolders* folders)
         out.m_Prefs = folders->GetFolder(kDV_AppFolderPrefs);
         out.m_CutPlugins = folders->GetFolder(kDV_AppFolderCutPlugins);
     }
-    if (out.m_CutPlugins.IsEmpty()) {
-        const std::string documents = DocumentsFolder();
-        if (!documents.empty())
-            out.m_CutPlugins.SetChildPath("VRIMCutPlugins", CDV_Path(documents), 0);
-    }
+    if (out.m_CutPlugins.IsEmpty())
+        out.m_CutPlugins.SetInSpecialFolder("VRIMCutPlugins", kDV_FolderDocuments, kDV_UserDomain);
     const std::string resources = GetResourceFolderPath();
     if (!resources.empty())
         out.m_InstallCutters.SetPath(resources + "/Setup/Init_Cutter.xml");
