@@ -262,13 +262,13 @@ TEST(CutterSettingsXml, AirPrintAsLastConnectionPersists)
 TEST(CutterSettingsXml, MarkTypeOfTheRecordReachesTheMarkSet)
 {
     FakeSettings s(nullptr, "X", true);
-    // Layout 12 has no text: t stays empty, p2c_regmark carries it.
+    // An empty t (older files for layouts 9, 10, 12) changes nothing; p2c_regmark carries it.
     ReadModel(s, "<model><settings><regmarks t=\"\" size=\"3\" /><connection p2c_regmark=\"12\" /></settings></model>");
     EXPECT_EQ(s.m_nRegMarkType, 12);
     EXPECT_EQ(s.m_pMarks->GetMarkType(), 12);
     EXPECT_EQ(s.m_pMarks->GetSize(), 3.0);
     s.m_pMarks->SetMarkType(10);
-    EXPECT_NE(ModelElement(s).find("<regmarks t=\"\""), std::string::npos);
+    EXPECT_NE(ModelElement(s).find("<regmarks t=\"2bl\""), std::string::npos);
 }
 
 TEST(CutterSettingsXml, PortWrappersAreReadWhateverTheOfferedKinds)
