@@ -309,43 +309,39 @@ CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* obj
     return object;
 }
 
+namespace {
+
+// The output filter; with `clipShortcut` a clipping object passes without the cut-action tests.
+bool PassesFilter(CDV_VrimObject* object, int flags, bool clipShortcut, bool skipDraw)
+{
+    if (!object->IsVisible())
+        return false;
+    if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
+        return false;
+    if (clipShortcut && (object->m_nClip == 1 || object->m_nClip == 2))
+        return true;
+    const int action = CutAction(object);
+    if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
+        return false;
+    return !(((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
+             ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone ||
+             (skipDraw && (flags & kVrimExportSkipDraw) && action == kCutActionDraw));
+}
+
+}  // namespace
+
 void CDV_VrimExportProcessor::CollectOutput(std::vector<CDV_VrimObject*>& out, int flags) const
 {
-    for (CDV_VrimObject* object : m_Output) {
-        if (!object->IsVisible())
-            continue;
-        if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
-            continue;
-        if (object->m_nClip == 1 || object->m_nClip == 2) {
+    for (CDV_VrimObject* object : m_Output)
+        if (PassesFilter(object, flags, true, true))
             out.push_back(object);
-            continue;
-        }
-        const int action = CutAction(object);
-        if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
-            continue;
-        if (((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
-            ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone ||
-            ((flags & kVrimExportSkipDraw) && action == kCutActionDraw))
-            continue;
-        out.push_back(object);
-    }
 }
 
 void CDV_VrimExportProcessor::CollectOutputWithImages(std::vector<CDV_VrimObject*>& out, int flags) const
 {
-    for (CDV_VrimObject* object : m_Output) {
-        if (!object->IsVisible())
-            continue;
-        if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
-            continue;
-        const int action = CutAction(object);
-        if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
-            continue;
-        if (((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
-            ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone)
-            continue;
-        out.push_back(object);
-    }
+    for (CDV_VrimObject* object : m_Output)
+        if (PassesFilter(object, flags, false, false))
+            out.push_back(object);
     for (CDV_VrimObject* image : m_Images)
         if (image->IsVisible() && (!(flags & kVrimExportSelectedOnly) || image->IsSelected()))
             out.push_back(image);

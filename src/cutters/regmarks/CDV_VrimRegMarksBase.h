@@ -303,6 +303,13 @@ protected:
     // Draws the name of a corner mark beside it (the mat and print label positions).
     void DrawMarkName(CDV_DrawContext* ctx, CDV_VrimObject* mark, int corner, bool withLabelOffset);
 
+    // The four corners of m_rcMarkedArea in internal units (TL, TR, BL, BR).
+    void GetMarkedAreaCorners(CDV_VrimCutPoint corners[4]) const;
+    // Defaults and accepted ranges of line thickness and mark size (mm); the current values
+    // take the defaults.
+    void SetThickAndSizeLimits(double thickDefault, double thickMin, double thickMax, double sizeDefault,
+                               double sizeMin, double sizeMax);
+
     std::string m_strCorrectionError;
 
     static void GetPoint(const CDV_VrimCutPoint& p, double* x, double* y)

@@ -154,19 +154,36 @@ bool CDV_VrimRegMarksBase::ComputeMarkedArea(CDV_VrimDocument* document, CDV_Vri
         m_rcMarkedArea[3] = rect[3] + sign * pad[3];
     }
     const double u = GetUnitsPerInch();
-    const double* a = m_rcMarkedArea;
     if (area.m_bFromPage) {
         corners[kTL] = {page->m_ptRegTL.x * u, page->m_ptRegTL.y * u};
         corners[kTR] = {page->m_ptRegTR.x * u, page->m_ptRegTR.y * u};
         corners[kBL] = {page->m_ptRegBL.x * u, page->m_ptRegBL.y * u};
         corners[kBR] = {page->m_ptRegBR.x * u, page->m_ptRegBR.y * u};
     } else {
-        corners[kTL] = {a[0] * u, a[1] * u};
-        corners[kTR] = {a[2] * u, a[1] * u};
-        corners[kBL] = {a[0] * u, a[3] * u};
-        corners[kBR] = {a[2] * u, a[3] * u};
+        GetMarkedAreaCorners(corners);
     }
     return true;
+}
+
+void CDV_VrimRegMarksBase::GetMarkedAreaCorners(CDV_VrimCutPoint corners[4]) const
+{
+    const double u = GetUnitsPerInch();
+    const double* a = m_rcMarkedArea;
+    corners[kTL] = {a[0] * u, a[1] * u};
+    corners[kTR] = {a[2] * u, a[1] * u};
+    corners[kBL] = {a[0] * u, a[3] * u};
+    corners[kBR] = {a[2] * u, a[3] * u};
+}
+
+void CDV_VrimRegMarksBase::SetThickAndSizeLimits(double thickDefault, double thickMin, double thickMax,
+                                                 double sizeDefault, double sizeMin, double sizeMax)
+{
+    m_dThickDefault = m_dThick = thickDefault;
+    m_dThickMin = thickMin;
+    m_dThickMax = thickMax;
+    m_dSizeDefault = m_dSize = sizeDefault;
+    m_dSizeMin = sizeMin;
+    m_dSizeMax = sizeMax;
 }
 
 void CDV_VrimRegMarksBase::StoreExpected(int corner, double x, double y)

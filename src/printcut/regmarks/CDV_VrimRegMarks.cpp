@@ -217,12 +217,7 @@ CDV_VrimObject* CDV_VrimRegMarks::NewInwardL(int corner, double X, double Y, dou
 CDV_VrimRegMarks_AutoScan::CDV_VrimRegMarks_AutoScan(CDV_VrimCutter* cutter) : CDV_VrimRegMarks(cutter)
 {
     m_nMarkType = kVrimMarks4;
-    m_dThickDefault = m_dThick = 0.38;
-    m_dThickMin = 0.38;
-    m_dThickMax = 5.0;
-    m_dSizeDefault = m_dSize = 20.0;
-    m_dSizeMin = 1.0;
-    m_dSizeMax = 100.0;
+    SetThickAndSizeLimits(0.38, 0.38, 5.0, 20.0, 1.0, 100.0);
     m_dOffsetDefault = m_dOffset = 0.7874015748031497;
     m_bNameMarks = false;
     m_bDirectionArrow = false;
@@ -274,12 +269,9 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     if (!ComputeMarkedArea(document, page, rule, area, corners))
         return false;
     // The corners are always those of the marked area.
+    GetMarkedAreaCorners(corners);
     const double u = GetUnitsPerInch();
     const double* a = m_rcMarkedArea;
-    corners[kTL] = {a[0] * u, a[1] * u};
-    corners[kTR] = {a[2] * u, a[1] * u};
-    corners[kBL] = {a[0] * u, a[3] * u};
-    corners[kBR] = {a[2] * u, a[3] * u};
     const double S = MillimetresToUnits(m_dSize);
     const double width = MillimetresToUnits(m_dThick);
     const bool vertical = IsVertical(document);

@@ -228,12 +228,7 @@ bool CDV_VrimRegMarksRoland::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage
 CDV_VrimRegMarks_Graphtec::CDV_VrimRegMarks_Graphtec(CDV_VrimCutter* cutter) : CDV_VrimRegMarks(cutter)
 {
     m_nMarkType = kVrimMarks4;
-    m_dThickDefault = m_dThick = 1.0;
-    m_dThickMin = 1.0;
-    m_dThickMax = 2.0;
-    m_dSizeDefault = m_dSize = 20.0;
-    m_dSizeMin = 10.0;
-    m_dSizeMax = 50.0;
+    SetThickAndSizeLimits(1.0, 1.0, 2.0, 20.0, 10.0, 50.0);
     m_dOffsetDefault = m_dOffset = 0.7874015748031497;
 }
 
@@ -256,12 +251,7 @@ bool CDV_VrimRegMarks_Graphtec::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     CDV_VrimCutPoint corners[4];
     if (!ComputeMarkedArea(document, page, corners))
         return false;
-    const double u = GetUnitsPerInch();
-    const double* a = m_rcMarkedArea;
-    corners[kTL] = {a[0] * u, a[1] * u};
-    corners[kTR] = {a[2] * u, a[1] * u};
-    corners[kBL] = {a[0] * u, a[3] * u};
-    corners[kBR] = {a[2] * u, a[3] * u};
+    GetMarkedAreaCorners(corners);
     const double S = MillimetresToUnits(m_dSize);
     const double width = MillimetresToUnits(m_dThick);
     for (int corner : {kTL, kTR, kBR, kBL}) {
