@@ -407,3 +407,51 @@ TEST(JobQrCode, ReadsBackAsTheSixDigitNumber)
     pclose(pipe);
     EXPECT_EQ(std::string(buffer, n), "000042\n");
 }
+
+// ---------------------------------------------------------------- drawing
+
+namespace {
+
+// The blue, green and red bytes of a pixel of a 32-bit surface as 0xRRGGBB.
+uint32_t PixelAt(CDV_DrawContext& ctx, int64_t x, int64_t y)
+{
+    DV_SURFACEPIXELS pixels;
+    if (!ctx.GetSurfacePixels(pixels) || !pixels.data)
+        return 0xFFFFFFFFu;
+    const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+    return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+}
+
+}  // namespace
+
+TEST_F(MarksFixture, OutsideTicksLieTwoInchesOutsideTheMarkedArea)
+{
+    AddRect(3, 3, 1, 1);
+    CDV_VrimRegMarks marks;
+    marks.m_dOffset = 0.0;
+    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));   // marked area (3, 3, 4, 4)
+    CDV_DrawContext ctx;
+    ASSERT_TRUE(ctx.Create(7 * 96, 7 * 96, 1));
+    ctx.FillAll(0xFFFFFFu);
+    marks.DrawOutsideTicks(&ctx, &m_document);
+    // Vertical document: from (L, T - 2) to (L + 1, T - 2), and from (R, B + 2) to (R - 1, B + 2).
+    EXPECT_LT(PixelAt(ctx, 3 * 96 + 48, 1 * 96), 0x808080u);
+    EXPECT_LT(PixelAt(ctx, 3 * 96 + 48, 6 * 96), 0x808080u);
+    EXPECT_EQ(PixelAt(ctx, 3 * 96 + 48, 3 * 96 + 48), 0xFFFFFFu);
+}
+
+TEST_F(MarksFixture, PrintedMarksAreBlackOnTheCorners)
+{
+    AddRect(1, 1, 4, 3);
+    CDV_VrimRegMarks marks;
+    marks.SetThick(2.0);
+    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));   // corners at 0.75 and 5.25 / 4.25
+    CDV_DrawContext ctx;
+    ASSERT_TRUE(ctx.Create(6 * 96, 6 * 96, 1));
+    ctx.FillAll(0xFFFFFFu);
+    marks.DrawForPrint(&ctx);
+    // The top arm of the top-left mark runs right from the corner, 1/16 inch away from it.
+    EXPECT_LT(PixelAt(ctx, 72 + 30, 72), 0x808080u);
+    // The bottom-left corner is not printed in the vertical three-mark layout.
+    EXPECT_EQ(PixelAt(ctx, 72 + 30, static_cast<int64_t>(4.25 * 96)), 0xFFFFFFu);
+}
