@@ -299,7 +299,8 @@ void CDV_VrimRegMarksBase::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs
         m_dSegmentY = value < 0.0 ? 0.0 : value;
     if (prefs.GetLong(Key(prefix, "_sens").c_str(), number))
         m_nSensitivity = number < -24 ? -24 : (number > 24 ? 24 : number);
-    if (prefs.GetInt(Key(prefix, "_offset_type").c_str(), type))
+    if (prefs.GetInt(Key(prefix, "_offset_type").c_str(), type) && type >= kVrimMarksAroundDesign &&
+        type <= kVrimMarksInPageEdges)
         m_nOffsetType = type;
 }
 

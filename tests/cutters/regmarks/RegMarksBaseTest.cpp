@@ -176,7 +176,9 @@ TEST(RegMarksBase, PreferencesRoundTripAndClampOnRead)
     prefs.SetDouble("cut1_size", 1e9);
     prefs.SetDouble("cut1_thick", 0.0);
     prefs.SetLong("cut1_sens", 99);
+    prefs.SetInt("cut1_offset_type", 7);
     read.ReadPrefs("cut1", prefs);
+    EXPECT_EQ(read.GetOffsetType(), 2);
     EXPECT_EQ(read.GetSize(), 100.0);
     EXPECT_EQ(read.GetThick(), 0.1);
     EXPECT_EQ(read.GetSensitivity(), 24);
