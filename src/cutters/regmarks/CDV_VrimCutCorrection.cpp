@@ -134,9 +134,10 @@ bool EdgesUsable(double a, double b, double a2, double b2)
            b > kMinimumEdge && a2 > kMinimumEdge && b2 > kMinimumEdge;
 }
 
-void WriteScaleLine(const char* format, double x, double y)
+// "SCALE old …" / "SCALE new …" on standard output.
+void WriteScaleLine(const char* which, double x, double y)
 {
-    const std::string line = FormatCLocale(format, x, y);
+    const std::string line = FormatCLocale("SCALE %s %f, %f\n", which, x, y);
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
 }
@@ -208,7 +209,7 @@ bool CalculateFourMarkCorrection(const CDV_VrimCutPoint expected[4], const CDV_V
     t.m_dRotation = EdgeAngle(expected[TL], expected[TR]) - EdgeAngle(measured[TL], measured[TR]);
     t.m_dCenterX = centre.x;
     t.m_dCenterY = centre.y;
-    WriteScaleLine("SCALE old %f, %f\n", a2 / a, b2 / b);
+    WriteScaleLine("old", a2 / a, b2 / b);
     const double phi = -t.m_dRotation / kVrimDegreesPerRadian;
     CDV_VrimCutPoint m[4];
     for (int i = 0; i < 4; ++i)
@@ -219,7 +220,7 @@ bool CalculateFourMarkCorrection(const CDV_VrimCutPoint expected[4], const CDV_V
     const double spanY = std::max(e[BL].y, e[BR].y) - std::min(e[TL].y, e[TR].y);
     t.m_dScaleX = (std::max(m[TR].x, m[BR].x) - std::min(m[TL].x, m[BL].x)) / spanX;
     t.m_dScaleY = (std::max(m[BL].y, m[BR].y) - std::min(m[TL].y, m[TR].y)) / spanY;
-    WriteScaleLine("SCALE new %f, %f\n", t.m_dScaleX, t.m_dScaleY);
+    WriteScaleLine("new", t.m_dScaleX, t.m_dScaleY);
     if (!IsUsableCorrection(t))
         return false;
     out = t;
