@@ -220,7 +220,7 @@ void BM_ProcessObjectsWeld(benchmark::State& state)
 }
 BENCHMARK(BM_ProcessObjectsWeld)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Chop of 5,000 shapes, half of them reaching into the rectangle.
+// Chop of 5,000 shapes: about half of them reaching into the rectangle (argument 1), or all (0).
 void BM_Chop5000(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -234,7 +234,10 @@ void BM_Chop5000(benchmark::State& state)
         CDV_VrimObjectUtilsChop chop;
         chop.AddInputs(root->m_vecChildren, 0);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ChopToRect(chop, 0.0, 0.0, 2.0, 4.0));
+        benchmark::DoNotOptimize(ChopToRect(chop, 0.0, 0.0, state.range(0) ? 2.0 : 100.0, 4.0));
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Chop5000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Chop5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -28,10 +28,11 @@ bool IsEmptyShape(CDV_VrimObject* object)
     return !object || object->GetOwnPathList().GetSubpathCount() == 0;
 }
 
-// The intersection of an object with the rectangle shape, or null when it is empty.
-CDV_VrimObject* Intersect(CDV_VrimObject* object, CDV_VrimObject* rect)
+// The intersection of an object with the rectangle shape, or null when it is empty. With
+// `refit` the pieces are refitted with curves.
+CDV_VrimObject* Intersect(CDV_VrimObject* object, CDV_VrimObject* rect, bool refit)
 {
-    CDV_VrimObject* result = ClipperCombineOutlines(object, rect, kClipperCombineIntersect, true);
+    CDV_VrimObject* result = ClipperCombineOutlines(object, rect, kClipperCombineIntersect, refit);
     if (IsEmptyShape(result)) {
         delete result;
         return nullptr;
@@ -84,7 +85,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsCrop::CropObject(CDV_VrimObject* object, int 
             result = object->NewShapeFromPaths(0, 0xFFFF);
         } else {
             std::unique_ptr<CDV_VrimObject> rect(NewRectShape(left, top, right, bottom));
-            result = Intersect(object, rect.get());
+            result = Intersect(object, rect.get(), true);
         }
     } else {
         CDV_VrimObject* step = CutAtLine(object, 1, left, top, left, bottom);
@@ -151,7 +152,7 @@ int64_t CDV_VrimObjectUtilsChop::Chop(const double rectInches[4])
             for (CDV_VrimObject* glyph : leaf->m_vecChildren) {
                 if (BoundsOutside(glyph->GetBounds(), left, top, right, bottom))
                     continue;
-                if (CDV_VrimObject* piece = Intersect(glyph, rect.get())) {
+                if (CDV_VrimObject* piece = Intersect(glyph, rect.get(), false)) {
                     glyph->CopyAttributesTo(piece, kGlyphAttributeFlags);
                     group->AddChild(piece);
                 }
@@ -167,7 +168,7 @@ int64_t CDV_VrimObjectUtilsChop::Chop(const double rectInches[4])
             DeleteDocumentObject(leaf);
             continue;
         }
-        CDV_VrimObject* piece = Intersect(leaf, rect.get());
+        CDV_VrimObject* piece = Intersect(leaf, rect.get(), false);
         if (!piece) {
             // Its bounds reach in but its outline does not: it lies outside.
             outside.push_back(leaf);
