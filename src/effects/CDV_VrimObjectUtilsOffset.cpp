@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -12,6 +14,9 @@
 namespace {
 
 constexpr uint32_t kOffsetGrey = 0x888888;
+// Attribute sets copied to the group that replaces a text and to its glyph shapes.
+constexpr int kTextGroupAttributes = 272;
+constexpr int kAllAttributes = 0xFFFF;
 
 CDV_VrimOffsetTraceHook& TraceHook()
 {
@@ -145,10 +150,33 @@ bool CDV_VrimObjectUtilsOffset::BuildPreview(const PathOffsetParams& params)
 
 void CDV_VrimObjectUtilsOffset::ApplyPreview()
 {
+    // Texts become groups of one shape per glyph that gave an outline.
+    std::vector<std::pair<CDV_VrimObject*, CDV_VrimObject*>> textGroups;   // text, its group
+    auto groupOf = [&textGroups](CDV_VrimObject* text) {
+        for (auto& [t, group] : textGroups)
+            if (t == text)
+                return group;
+        CDV_VrimObject* group = new CDV_VrimObjectGroup();
+        text->CopyAttributesTo(group, kTextGroupAttributes);
+        textGroups.emplace_back(text, group);
+        return group;
+    };
     for (auto& [list, entry] : m_Preview) {
         CDV_VrimObject* object = entry->m_pObject;
         if (!object)
             continue;
+        CDV_VrimObject* parent = object->GetParent();
+        if (object->m_nKind == kVrimKindGlyph && parent && parent->IsText()) {
+            CDV_VrimObject* group = groupOf(parent);
+            if (entry->m_pResult) {
+                CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+                shape->GetOwnPathList().AppendCopy(&entry->m_pResult->GetOwnPathList(), 0);
+                shape->RecomputeBoundsFromPaths();
+                object->CopyAttributesTo(shape, kAllAttributes);
+                group->AddChild(shape);
+            }
+            continue;
+        }
         list->Clear();
         if (entry->m_pResult) {
             list->AppendCopy(&entry->m_pResult->GetOwnPathList(), 0);
@@ -158,6 +186,16 @@ void CDV_VrimObjectUtilsOffset::ApplyPreview()
             DeleteDocumentObject(object);
             entry->m_pObject = nullptr;
         }
+    }
+    for (auto& [text, group] : textGroups) {
+        for (auto& [list, entry] : m_Preview)
+            if (entry->m_pObject && entry->m_pObject->GetParent() == text)
+                entry->m_pObject = nullptr;
+        CDV_VrimObject* parent = text->GetParent();
+        if (parent && parent->ReplaceChild(text, group))
+            delete text;
+        else
+            delete group;
     }
 }
 

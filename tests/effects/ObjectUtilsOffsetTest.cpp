@@ -112,3 +112,32 @@ TEST(ObjectUtilsOffset, HookMakesShadowOutlines)
     EXPECT_NEAR(PointBox(outline.get()).maxX, 110, 0.01);
     GetObjectHooks().offsetOutline = nullptr;
 }
+
+TEST(ObjectUtilsOffset, ATextBecomesAGroupOfGlyphShapes)
+{
+    CDV_VrimObject* text = new CDV_VrimObject();
+    text->m_nKind = kVrimKindText;
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({text}));
+    for (int i = 0; i < 3; ++i) {
+        CDV_VrimObjectShape* glyph = NewRect(i * 100, 0, i * 100 + 50, 80);
+        glyph->m_nKind = kVrimKindGlyph;
+        glyph->SetFillColor(Rgb(0x00FF00));
+        text->AddChild(glyph);
+    }
+    CDV_VrimObjectUtilsOffset utility;
+    utility.AddInput(text, 0);
+    utility.BuildPreview(Params(2.0));
+    ASSERT_EQ(utility.m_Preview.size(), 3u);
+    utility.ApplyPreview();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    CDV_VrimObject* group = root->m_vecChildren[0];
+    EXPECT_NE(group, text);
+    EXPECT_FALSE(group->IsText());
+    ASSERT_EQ(group->GetChildCount(), 3);
+    EXPECT_NEAR(PointBox(group->m_vecChildren[2]).maxX, 252, 0.01);
+    CDV_Color fill;
+    group->m_vecChildren[0]->GetFillColor(fill);
+    double r = 0, g = 0, b = 0;
+    fill.GetRGB(r, g, b);
+    EXPECT_EQ(g, 1.0);
+}
