@@ -148,11 +148,8 @@ private:
 
 // ---------------------------------------------------------------- per-key preferences
 
-bool CDV_VrimCutterSettings::LoadPrefs(CDV_PrefsManager& prefs, const char* prefix)
-{
-    LoadModelPrefs(prefs, prefix);
-    return true;
-}
+// The base reads nothing: the models that use this form read their own keys.
+bool CDV_VrimCutterSettings::LoadPrefs(CDV_PrefsManager&, const char*) { return true; }
 
 void CDV_VrimCutterSettings::SaveModelPrefs(CDV_PrefsManager&, const char*) {}
 void CDV_VrimCutterSettings::LoadModelPrefs(CDV_PrefsManager&, const char*) {}
