@@ -15,7 +15,10 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
+#include "effects/CDV_VrimObjectUtilsCrop.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "export/CDV_VrimExportProcessor.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/BenchSupport.h"
@@ -210,3 +213,101 @@ BENCHMARK(BM_JoinOpenSegments)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A closed polygon of n vertices on a wavy circle.
+CDV_VrimObject* NewWavyPolygon(int n)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    auto* s = new CDV_VrimSubpath(0);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * M_PI * i / n;
+        const double r = 400.0 + 20.0 * std::sin(a * 50.0);
+        if (i == 0)
+            s->MoveTo(r * std::cos(a), r * std::sin(a));
+        else
+            s->LineTo(r * std::cos(a), r * std::sin(a));
+    }
+    s->ClosePath();
+    s->RecomputeBounds();
+    shape->GetOwnPathList().AddSubpath(s);
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// n overlapping rectangles in rows of 50, each overlapping its right neighbour.
+std::vector<std::unique_ptr<CDV_VrimObject>> OverlappingRects(int64_t n, bool weld)
+{
+    std::vector<std::unique_ptr<CDV_VrimObject>> objects;
+    for (int64_t i = 0; i < n; ++i) {
+        const double x = static_cast<double>(i % 50) * 8.0, y = static_cast<double>(i / 50) * 8.0;
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        shape->GetOwnPathList().AddRectangle(CDV_Box2d{x, y, x + 10.0, y + 6.0});
+        shape->RecomputeBoundsFromPaths();
+        if (weld)
+            shape->SetWeld(1);
+        objects.emplace_back(shape);
+    }
+    return objects;
+}
+
+}  // namespace
+
+// Offset of one closed polygon of 10,000 vertices by a tenth of an inch.
+void BM_OffsetPolygon10000(benchmark::State& state)
+{
+    std::unique_ptr<CDV_VrimObject> polygon(NewWavyPolygon(10000));
+    PathOffsetParams params;
+    InitPathOffsetParams(params);
+    params.m_dDistance = 9.6;
+    params.m_bSmooth = 0;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsOffset utility;
+        utility.AddInput(polygon.get(), 0);
+        std::unique_ptr<CDV_VrimObject> result(utility.OffsetObject(params));
+        benchmark::DoNotOptimize(result.get());
+    }
+}
+BENCHMARK(BM_OffsetPolygon10000)->Unit(benchmark::kMillisecond);
+
+// Export path preparation welding n overlapping shapes (the growth should be about linear).
+void BM_ProcessObjectsWeld(benchmark::State& state)
+{
+    auto objects = OverlappingRects(state.range(0), true);
+    std::vector<CDV_VrimObject*> inputs;
+    for (auto& o : objects)
+        inputs.push_back(o.get());
+    CDV_VrimExportProcessOptions options;
+    CDV_VrimExportProcessOptions::Init(options);
+    options.m_dAreaRight = options.m_dAreaBottom = 1000.0;
+    for (auto _ : state) {
+        CDV_VrimExportProcessor processor;
+        processor.AppendUnique(inputs);
+        processor.Process(options);
+        benchmark::DoNotOptimize(processor.m_Output.data());
+    }
+}
+BENCHMARK(BM_ProcessObjectsWeld)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Chop of 5,000 shapes: about half of them reaching into the rectangle (argument 1), or all (0).
+void BM_Chop5000(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<CDV_VrimObject*> children;
+        for (auto& o : OverlappingRects(5000, false))
+            children.push_back(o.release());
+        std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+        for (CDV_VrimObject* child : children)
+            root->AddChild(child);
+        CDV_VrimObjectUtilsChop chop;
+        chop.AddInputs(root->m_vecChildren, 0);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ChopToRect(chop, 0.0, 0.0, state.range(0) ? 2.0 : 100.0, 4.0));
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Chop5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -35,9 +35,6 @@ bool ValueOf(const char* const (&table)[N], const char* text, int32_t& value)
 constexpr const char* kCutModes[] = {"wysiwyg", "origin", "center"};
 constexpr const char* kAfterCuts[] = {"nothing", "rewind", "advance", "advance_rewind", "advance_cutoff"};
 constexpr const char* kCommandLanguages[] = {"custom", "hpgl", "dmpl", "gpgl"};
-// Mark layouts 9, 10 and 12 have no text of their own.
-constexpr const char* kMarkTypes[] = {"2",  "3t",    "3b", "4",       "1tl", "1tr", "1bl", "1br",
-                                      "paper", nullptr, nullptr, "3ta", nullptr, "3tbr", "3bbr", "4c"};
 
 // Half away from zero.
 int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::llround(value)); }
@@ -47,10 +44,13 @@ int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::llround(v
 const char* GetCutModeText(int64_t value) { return TextOf(kCutModes, value); }
 const char* GetAfterCutText(int64_t value) { return TextOf(kAfterCuts, value); }
 const char* GetCommandLanguageText(int64_t value) { return TextOf(kCommandLanguages, value); }
-const char* GetMarkTypeText(int64_t value) { return TextOf(kMarkTypes, value); }
+const char* GetMarkTypeText(int64_t value)
+{
+    return (value >= 0 && value <= INT32_MAX) ? GetRegMarkTypeName(static_cast<int32_t>(value)) : nullptr;
+}
 bool CutModeFromText(const char* text, int32_t& value) { return ValueOf(kCutModes, text, value); }
 bool CommandLanguageFromText(const char* text, int32_t& value) { return ValueOf(kCommandLanguages, text, value); }
-bool MarkTypeFromText(const char* text, int32_t& value) { return ValueOf(kMarkTypes, text, value); }
+bool MarkTypeFromText(const char* text, int32_t& value) { return RegMarkTypeFromName(text, value); }
 
 // ---------------------------------------------------------------- construction
 

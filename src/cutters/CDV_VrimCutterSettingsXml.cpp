@@ -281,6 +281,12 @@ bool CDV_VrimCutterSettings::WriteRegMarks(CDV_XmlWriter& writer)
     WriteBool(writer, "bcode", marks->UsesBarcode());
     WriteUInt(writer, "bcoden", marks->GetBarcodeNumber());
     WriteTextAttribute(writer, "bcodes", marks->GetBarcodeText().GetBuffer());
+    // The show flag and the page margins that some mark sets keep.
+    WriteBool(writer, "show", marks->IsShown());
+    WriteReal(writer, "margin_l", marks->GetMarginLeft());
+    WriteReal(writer, "margin_r", marks->GetMarginRight());
+    WriteReal(writer, "margin_t", marks->GetMarginTop());
+    WriteReal(writer, "margin_b", marks->GetMarginBottom());
     writer.WriteString(" />\n");
     return true;
 }
@@ -508,6 +514,12 @@ bool CDV_VrimCutterSettings::ReadRegMarksElement(const CDV_XmlNode& element)
         marks->SetBarcodeNumber(number);
     if (read.Text("bcodes", text))
         marks->SetBarcodeText(text.c_str());
+    if (read.Bool("show", flag))
+        marks->SetShown(flag);
+    read.Real("margin_l", marks->m_dMarginLeft);
+    read.Real("margin_r", marks->m_dMarginRight);
+    read.Real("margin_t", marks->m_dMarginTop);
+    read.Real("margin_b", marks->m_dMarginBottom);
     return true;
 }
 

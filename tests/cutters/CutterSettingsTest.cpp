@@ -198,9 +198,14 @@ TEST(CutterSettingsXml, ValuesRoundTripThroughTheModelElement)
     a.m_pMarks->SetOffsetType(2);
     a.m_pMarks->SetBarcodeText("J<1>");
     a.m_pMarks->SetBarcodeNumber(42);
+    a.m_pMarks->SetShown(true);
+    a.m_pMarks->m_dMarginLeft = 1.5;
     const std::string text = ModelElement(a);
     EXPECT_NE(text.find("<regmarks t=\"3ta\" ot=\"m\" thick=\"0.25\" size=\"12.5\""), std::string::npos) << text;
-    EXPECT_NE(text.find(" bcodes=\"J&lt;1&gt;\" />\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" bcodes=\"J&lt;1&gt;\" show=\"true\" margin_l=\"1.5\" margin_r=\"0.625\" "
+                        "margin_t=\"0.625\" margin_b=\"0.625\" />\n"),
+              std::string::npos)
+        << text;
 
     FakeSettings b(nullptr, "X", true);
     ReadModel(b, text);
@@ -223,6 +228,8 @@ TEST(CutterSettingsXml, ValuesRoundTripThroughTheModelElement)
     EXPECT_EQ(b.m_pMarks->GetSize(), 12.5);
     EXPECT_EQ(b.m_pMarks->GetOffsetType(), 2);
     EXPECT_EQ(b.m_pMarks->GetBarcodeNumber(), 42u);
+    EXPECT_TRUE(b.m_pMarks->IsShown());
+    EXPECT_EQ(b.m_pMarks->GetMarginLeft(), 1.5);
     EXPECT_STREQ(b.m_pMarks->GetBarcodeText().GetBuffer(), "J<1>");
 }
 
@@ -262,13 +269,13 @@ TEST(CutterSettingsXml, AirPrintAsLastConnectionPersists)
 TEST(CutterSettingsXml, MarkTypeOfTheRecordReachesTheMarkSet)
 {
     FakeSettings s(nullptr, "X", true);
-    // Layout 12 has no text: t stays empty, p2c_regmark carries it.
+    // An empty t (older files for layouts 9, 10, 12) changes nothing; p2c_regmark carries it.
     ReadModel(s, "<model><settings><regmarks t=\"\" size=\"3\" /><connection p2c_regmark=\"12\" /></settings></model>");
     EXPECT_EQ(s.m_nRegMarkType, 12);
     EXPECT_EQ(s.m_pMarks->GetMarkType(), 12);
     EXPECT_EQ(s.m_pMarks->GetSize(), 3.0);
     s.m_pMarks->SetMarkType(10);
-    EXPECT_NE(ModelElement(s).find("<regmarks t=\"\""), std::string::npos);
+    EXPECT_NE(ModelElement(s).find("<regmarks t=\"2bl\""), std::string::npos);
 }
 
 TEST(CutterSettingsXml, PortWrappersAreReadWhateverTheOfferedKinds)

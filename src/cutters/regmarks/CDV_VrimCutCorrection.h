@@ -76,7 +76,32 @@ inline void SetCutMatTransform(int64_t rotation, double width, double height)
 {
     SetPageRotation(rotation, width, height);
 }
-// Turns a point in drawing units (96 per inch) by the stored page rotation.
+// Turns a point in internal units (GetUnitsPerInch() per inch) by the stored page rotation.
 void RotatePointForPage(double& x, double& y);
 // The page rotation record back to its start values (rotation 0, 6 by 6 inches); for tests.
 void ResetPageRotation();
+
+// ---------------------------------------------------------------------------------------------
+// Corrections from expected and measured marks (points in inches, corners in the order TL, TR,
+// BL, BR). Each answers false, and leaves `out` alone, when the marks cannot give a usable
+// correction: coincident expected or measured marks, results that are not finite, a scale
+// outside 0.9 to 1.1 or a turn of more than 10 degrees.
+// ---------------------------------------------------------------------------------------------
+
+constexpr unsigned kVrimCornerTL = 1, kVrimCornerTR = 2, kVrimCornerBL = 4, kVrimCornerBR = 8;
+constexpr double kVrimDegreesPerRadian = 57.29577951308232;
+
+// Three corners of the `present` set (TL, TR, BR when all of them are there, else the three
+// that are): offset of the centres, scales of the two edges, rotation as the plain difference of
+// the two edge angles in degrees (a -2 degree turn can come out as 358).
+bool CalculateThreeMarkCorrection(const CDV_VrimCutPoint expected[4], const CDV_VrimCutPoint measured[4],
+                                  unsigned present, CDV_VrimCutPlacementTransform& out);
+// All four corners: offset and rotation as above, the scales from the extents of the measured
+// marks turned back by the rotation. Writes the "SCALE old" and "SCALE new" lines to standard
+// output.
+bool CalculateFourMarkCorrection(const CDV_VrimCutPoint expected[4], const CDV_VrimCutPoint measured[4],
+                                 CDV_VrimCutPlacementTransform& out);
+// The checks named above.
+bool IsUsableCorrection(const CDV_VrimCutPlacementTransform& t);
+// Stores a transform made by the functions above.
+void StoreCutCalibrationTransform(const CDV_VrimCutPlacementTransform& t);

@@ -422,10 +422,10 @@ void CDV_VrimDeviceHpgl::ComputeMarkSegments(CDV_VrimRegMarksBase* marks)
     m_bSegmented = true;
     m_dSegmentStepX = marks->UsesSegmentsX() ? X(marks->GetSegmentX() / 25.4) : 0.0;
     m_dSegmentStepY = marks->UsesSegmentsY() ? Y(marks->GetSegmentY() / 25.4) : 0.0;
-    const int64_t first = static_cast<int64_t>(marks->m_vSegmentMarks1.size()) + 1;
-    const int64_t second = marks->GetSegmentCount();
-    m_nSegmentColumns = turned ? first : second;
-    m_nSegmentRows = turned ? second : first;
+    const int64_t alongX = marks->GetSegmentCountX();
+    const int64_t alongY = marks->GetSegmentCountY();
+    m_nSegmentColumns = turned ? alongX : alongY;
+    m_nSegmentRows = turned ? alongY : alongX;
     if (marks->UsesSegmentsY())
       m_dSegmentArea.y0 = std::max(m_dMarkArea.y0, m_dMarkArea.y1 - m_dSegmentStepY);
     if (marks->UsesSegmentsX())

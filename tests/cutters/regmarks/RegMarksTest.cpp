@@ -81,7 +81,7 @@ TEST(RegMarksRegistry, CreatesRegisteredClassesOnly)
     CDV_VrimRegMarksBase* marks = CreateRegMarks("CDV_VrimRegMarksTerrak", owner);
     ASSERT_NE(marks, nullptr);
     EXPECT_EQ(marks->GetCutter(), owner);
-    EXPECT_EQ(marks->GetMarkType(), 1);
+    EXPECT_EQ(marks->GetMarkType(), 0);
     marks->SetDefaults();
     EXPECT_EQ(marks->GetMarkType(), 13);
     EXPECT_EQ(marks->GetSize(), 20.0);

@@ -139,7 +139,7 @@ TEST(DeviceBase, MarkSegmentsOfATurnedDocument)
   marks.SetMarkedArea(1.0, 1.0, 9.0, 11.0);
   marks.SetUsesSegmentsY(true);
   marks.SetSegmentY(50.8);  // 2 inches
-  marks.m_vSegmentMarks2 = {1.0, 2.0};
+  marks.m_vSegmentMarksY1 = {nullptr, nullptr};  // two segment marks along y
   Device device(&f.m_Cutter);
   device.m_pDocument = &f.m_Document;
   device.m_bUseRegMarks = true;

@@ -1,0 +1,385 @@
+#include "export/CDV_VrimExportProcessor.h"
+
+#include <algorithm>
+
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDash.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectUtilsCrop.h"
+
+namespace {
+
+constexpr int kCutActionDraw = 1;
+constexpr int kCutActionCutOnly = 3;
+constexpr int kCutActionPrintOnly = 4;
+constexpr int kCutActionNone = 9;
+
+int CutAction(CDV_VrimObject* object)
+{
+    int action = 0;
+    object->GetCutDrawType(action);
+    return action;
+}
+
+bool WeldFlag(CDV_VrimObject* object)
+{
+    uint8_t weld = 0;
+    object->GetWeld(weld);
+    return weld == 1;
+}
+
+bool BoxesOverlap(const CDV_Box2d& a, const CDV_Box2d& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+void DeleteAll(std::vector<CDV_VrimObject*>& objects)
+{
+    for (CDV_VrimObject* object : objects)
+        delete object;
+    objects.clear();
+}
+
+// Union-find over object indexes.
+int64_t FindRoot(std::vector<int64_t>& parent, int64_t i)
+{
+    while (parent[i] != i) {
+        parent[i] = parent[parent[i]];
+        i = parent[i];
+    }
+    return i;
+}
+
+}  // namespace
+
+void CDV_VrimExportProcessOptions::Init(CDV_VrimExportProcessOptions& options)
+{
+    options = CDV_VrimExportProcessOptions();
+}
+
+CDV_VrimExportProcessor::CDV_VrimExportProcessor() { Init(); }
+
+CDV_VrimExportProcessor::~CDV_VrimExportProcessor() { DeleteOwned(); }
+
+void CDV_VrimExportProcessor::Init()
+{
+    m_Inputs.clear();
+    m_Output.clear();
+    m_Images.clear();
+    CDV_VrimExportProcessOptions::Init(m_Options);
+}
+
+void CDV_VrimExportProcessor::DeleteOwned()
+{
+    DeleteAll(m_WeldResults);
+    DeleteAll(m_CropResults);
+    DeleteAll(m_DashObjects);
+    for (auto& [object, dash] : m_Dash)
+        delete dash;
+    m_Dash.clear();
+    m_WeldLink.clear();
+    m_WeldSelf.clear();
+    m_Welded.clear();
+    m_CropResult.clear();
+    m_Outside.clear();
+}
+
+void CDV_VrimExportProcessor::Reset()
+{
+    DeleteOwned();
+    m_Inputs.clear();
+    m_Output.clear();
+    m_Images.clear();
+}
+
+void CDV_VrimExportProcessor::AppendUnique(const std::vector<CDV_VrimObject*>& objects)
+{
+    const bool hadInputs = !m_Inputs.empty();
+    m_Inputs.insert(m_Inputs.begin(), objects.begin(), objects.end());
+    if (hadInputs)
+        m_Inputs.erase(std::unique(m_Inputs.begin(), m_Inputs.end()), m_Inputs.end());
+}
+
+void CDV_VrimExportProcessor::AddCuttableObjects(CDV_VrimPage* page)
+{
+    if (!page)
+        return;
+    std::vector<CDV_VrimObject*> objects;
+    page->CollectCuttable(objects);
+    AppendUnique(objects);
+}
+
+void CDV_VrimExportProcessor::AddPrintableObjects(CDV_VrimPage* page)
+{
+    if (!page)
+        return;
+    std::vector<CDV_VrimObject*> objects;
+    page->CollectPrintable(objects);
+    AppendUnique(objects);
+}
+
+void CDV_VrimExportProcessor::AddCuttableObjectsAndImages(CDV_VrimPage* page)
+{
+    if (!page)
+        return;
+    AddCuttableObjects(page);
+    std::vector<CDV_VrimObject*> images;
+    page->CollectVisibleImages(images);
+    const bool hadImages = !m_Images.empty();
+    m_Images.insert(m_Images.begin(), images.begin(), images.end());
+    if (hadImages)
+        m_Images.erase(std::unique(m_Images.begin(), m_Images.end()), m_Images.end());
+}
+
+bool CDV_VrimExportProcessor::IsWelded(CDV_VrimObject* object) const
+{
+    return WeldFlag(object) && !m_WeldSelf.count(object);
+}
+
+void CDV_VrimExportProcessor::Process(const CDV_VrimExportProcessOptions& options)
+{
+    DeleteOwned();
+    m_Output.clear();
+    m_Options = options;
+    if (options.m_bWeld == 1)
+        WeldOverlapping();
+    if (options.m_bCrop == 1)
+        CropToArea();
+    if (options.m_bDash == 1)
+        MakeDashes();
+    for (CDV_VrimObject* object : m_Inputs) {
+        CDV_VrimObject* standIn = ResolveLinkedObject(object);
+        if (!standIn)
+            continue;
+        if (standIn != object && object->IsSelected())
+            standIn->SetSelected(true, false);
+        m_Output.push_back(standIn);
+    }
+}
+
+void CDV_VrimExportProcessor::WeldOverlapping()
+{
+    std::vector<CDV_VrimObject*> flagged;
+    for (CDV_VrimObject* object : m_Inputs)
+        if (object && WeldFlag(object))
+            flagged.push_back(object);
+    const int64_t n = static_cast<int64_t>(flagged.size());
+    std::vector<int64_t> parent(static_cast<size_t>(n));
+    for (int64_t i = 0; i < n; ++i)
+        parent[i] = i;
+    // Objects whose boxes overlap (or touch), directly or through others, form one group. The
+    // boxes are sorted by their left edge so that only neighbours along x are compared.
+    std::vector<int64_t> order(static_cast<size_t>(n));
+    for (int64_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::vector<CDV_Box2d> boxes(static_cast<size_t>(n));
+    for (int64_t i = 0; i < n; ++i)
+        boxes[i] = flagged[i]->GetBounds();
+    std::sort(order.begin(), order.end(), [&boxes](int64_t a, int64_t b) { return boxes[a].minX < boxes[b].minX; });
+    for (size_t a = 0; a < order.size(); ++a)
+        for (size_t b = a + 1; b < order.size() && boxes[order[b]].minX <= boxes[order[a]].maxX; ++b)
+            if (BoxesOverlap(boxes[order[a]], boxes[order[b]])) {
+                const int64_t ra = FindRoot(parent, order[a]), rb = FindRoot(parent, order[b]);
+                if (ra != rb)
+                    parent[std::max(ra, rb)] = std::min(ra, rb);
+            }
+    std::map<int64_t, std::vector<CDV_VrimObject*>> groups;   // keyed by the first member's index
+    for (int64_t i = 0; i < n; ++i)
+        groups[FindRoot(parent, i)].push_back(flagged[i]);
+    for (auto& [first, members] : groups) {
+        CDV_VrimObject* united = nullptr;
+        if (members.size() >= 2) {
+            united = ClipperUnionObjects(members, m_Options.m_nUnionOption != 0);
+            if (united && united->GetOwnPathList().GetSubpathCount() == 0) {
+                delete united;
+                united = nullptr;
+            }
+        }
+        if (united) {
+            united->SetWeld(0);
+            m_WeldResults.push_back(united);
+            m_WeldLink[members.front()] = united;
+            for (CDV_VrimObject* member : members)
+                m_Welded[member] = true;
+        } else {
+            // Alone, or the union failed: the members stand for themselves.
+            for (CDV_VrimObject* member : members)
+                m_WeldSelf[member] = true;
+        }
+    }
+}
+
+void CDV_VrimExportProcessor::CropToArea()
+{
+    const double u = GetUnitsPerInch();
+    const double left = m_Options.m_dAreaLeft * u, right = m_Options.m_dAreaRight * u;
+    const double top = m_Options.m_dAreaTop * u, bottom = m_Options.m_dAreaBottom * u;
+    std::vector<CDV_VrimObject*> listed;
+    auto test = [&](CDV_VrimObject* object, bool welded) {
+        if (welded)
+            return;
+        const CDV_Box2d& b = object->GetBounds();
+        if (b.minX < left || b.maxX > right || b.minY < top || b.maxY > bottom) {
+            m_Outside[object] = true;
+            listed.push_back(object);
+        }
+    };
+    for (CDV_VrimObject* object : m_Inputs)
+        if (object)
+            test(object, IsWelded(object));
+    for (CDV_VrimObject* result : m_WeldResults)
+        test(result, false);
+    CDV_VrimObjectUtilsCrop crop;
+    for (CDV_VrimObject* object : listed)
+        if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, left, top, right, bottom)) {
+            m_CropResult[object] = cropped;
+            m_CropResults.push_back(cropped);
+        }
+}
+
+void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object)
+{
+    auto old = m_Dash.find(object);
+    if (old != m_Dash.end()) {
+        delete old->second;
+        m_Dash.erase(old);
+    }
+    const bool welded = m_WeldResults.end() == std::find(m_WeldResults.begin(), m_WeldResults.end(), object) &&
+                        m_CropResults.end() == std::find(m_CropResults.begin(), m_CropResults.end(), object) &&
+                        IsWelded(object);
+    if (welded || IsOutside(object) || !object->HasDashPattern())
+        return;
+    auto* dash = new CDV_VrimObjectDash();
+    if (dash->SetSource(object))
+        m_Dash[object] = dash;
+    else
+        delete dash;
+}
+
+void CDV_VrimExportProcessor::MakeDashes()
+{
+    for (CDV_VrimObject* result : m_WeldResults)
+        if (!m_CropResult.count(result))
+            UpdateDash(result);
+    for (CDV_VrimObject* result : m_CropResults)
+        UpdateDash(result);
+    for (CDV_VrimObject* object : m_Inputs)
+        if (object)
+            UpdateDash(object);
+}
+
+CDV_VrimObject* CDV_VrimExportProcessor::TakeDash(CDV_VrimObject* object)
+{
+    auto it = m_Dash.find(object);
+    if (it == m_Dash.end())
+        return nullptr;
+    CDV_VrimObject* dash = it->second;
+    m_Dash.erase(it);
+    m_DashObjects.push_back(dash);
+    return dash;
+}
+
+CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* object)
+{
+    if (!object)
+        return nullptr;
+    auto crop = m_CropResult.find(object);
+    if (IsOutside(object) && crop != m_CropResult.end()) {
+        CDV_VrimObject* dash = TakeDash(crop->second);
+        return dash ? dash : crop->second;
+    }
+    auto link = m_WeldLink.find(object);
+    if (IsWelded(object) && link != m_WeldLink.end()) {
+        CDV_VrimObject* united = link->second;
+        auto unitedCrop = m_CropResult.find(united);
+        CDV_VrimObject* base = unitedCrop != m_CropResult.end() ? unitedCrop->second : united;
+        CDV_VrimObject* dash = TakeDash(base);
+        if (unitedCrop == m_CropResult.end() && IsOutside(united))
+            return nullptr;   // the union lies outside and gave no crop result
+        return dash ? dash : base;
+    }
+    if (CDV_VrimObject* dash = TakeDash(object))
+        return dash;
+    if (IsWelded(object) || IsOutside(object) || CutAction(object) == kCutActionNone)
+        return nullptr;
+    return object;
+}
+
+namespace {
+
+// The output filter; with `clipShortcut` a clipping object passes without the cut-action tests.
+bool PassesFilter(CDV_VrimObject* object, int flags, bool clipShortcut, bool skipDraw)
+{
+    if (!object->IsVisible())
+        return false;
+    if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
+        return false;
+    if (clipShortcut && (object->m_nClip == 1 || object->m_nClip == 2))
+        return true;
+    const int action = CutAction(object);
+    if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
+        return false;
+    return !(((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
+             ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone ||
+             (skipDraw && (flags & kVrimExportSkipDraw) && action == kCutActionDraw));
+}
+
+}  // namespace
+
+void CDV_VrimExportProcessor::CollectOutput(std::vector<CDV_VrimObject*>& out, int flags) const
+{
+    for (CDV_VrimObject* object : m_Output)
+        if (PassesFilter(object, flags, true, true))
+            out.push_back(object);
+}
+
+void CDV_VrimExportProcessor::CollectOutputWithImages(std::vector<CDV_VrimObject*>& out, int flags) const
+{
+    for (CDV_VrimObject* object : m_Output)
+        if (PassesFilter(object, flags, false, false))
+            out.push_back(object);
+    for (CDV_VrimObject* image : m_Images)
+        if (image->IsVisible() && (!(flags & kVrimExportSelectedOnly) || image->IsSelected()))
+            out.push_back(image);
+}
+
+// ---------------------------------------------------------------- cut-job hooks
+
+namespace {
+
+// The collector's processor: its results stay valid until the next collection.
+CDV_VrimExportProcessor& CollectorProcessor()
+{
+    static CDV_VrimExportProcessor processor;
+    return processor;
+}
+
+void CollectCuttableForJob(CDV_VrimPage* page, const void* options, std::vector<CDV_VrimObject*>& out)
+{
+    CDV_VrimExportProcessor& processor = CollectorProcessor();
+    processor.Reset();
+    processor.AddCuttableObjects(page);
+    CDV_VrimExportProcessOptions runOptions;
+    if (options)
+        runOptions = *static_cast<const CDV_VrimExportProcessOptions*>(options);
+    processor.Process(runOptions);
+    processor.CollectOutput(out, kVrimExportSkipImages | kVrimExportSkipPrintOnly);
+}
+
+CDV_VrimObject* CropForJob(CDV_VrimObject* object, const CDV_Box2d& rect)
+{
+    CDV_VrimObjectUtilsCrop crop;
+    return crop.CropObject(object, kVrimCropArea, rect.minX, rect.minY, rect.maxX, rect.maxY);
+}
+
+}  // namespace
+
+void InstallExportCutJobHooks()
+{
+    GetCutJobHooks().collectCuttable = &CollectCuttableForJob;
+    GetCutJobHooks().cropToRect = &CropForJob;
+}

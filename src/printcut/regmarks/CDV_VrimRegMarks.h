@@ -1,0 +1,63 @@
+// The standard registration-mark set (four L marks with a dot in the corner, of which the
+// three-mark layouts keep three) and the auto-scan set of the cutters whose sensor finds the
+// marks by itself (L or circle marks, segment marks along the edges, a direction arrow).
+#pragma once
+
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+
+class CDV_XmlNode;
+class CDV_XmlWriter;
+
+class CDV_VrimRegMarks : public CDV_VrimRegMarksBase
+{
+public:
+    explicit CDV_VrimRegMarks(CDV_VrimCutter* cutter = nullptr);
+
+    void SetDefaults() override;
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+    // Four marks from a page with stored positions; else three or four marks of the layout, as
+    // the build left them; the store is reset to the identity when the marks cannot be used.
+    void ComputeCorrection(CDV_VrimDocument* document) override;
+
+    virtual bool ReadSettingsElement(const CDV_XmlNode& element);
+    // <name show="…" margin="…" size="…" thick="…" /> on one line.
+    virtual bool WriteSettingsElement(const char* name, CDV_XmlWriter& writer);
+    // A cross-hair of arms m_dSize / 2 with a gap of 0.07 inch and a black dot (x, y in inches).
+    virtual void DrawCrossHair(CDV_DrawContext* ctx, double x, double y);
+
+protected:
+    // The corners (kVrimCorner… bits) the layout keeps on a document of the orientation.
+    unsigned GetLayoutCorners(bool vertical) const;
+    // The corners whose marks were built, or the layout's when none were.
+    unsigned GetBuiltCorners(CDV_VrimDocument* document) const;
+    // An open L of arm `arm` whose corner is the point, arms running inward (auto-scan form).
+    CDV_VrimObject* NewInwardL(int corner, double x, double y, double arm, double width) const;
+    CDV_VrimObject*& CornerSlot(int corner);
+};
+
+class CDV_VrimRegMarks_AutoScan : public CDV_VrimRegMarks
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScan(CDV_VrimCutter* cutter = nullptr);
+
+    void SetDefaults() override;
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+    // Three marks TL, TR, BR (or the ones the layout keeps).
+    void ComputeCorrection(CDV_VrimDocument* document) override;
+    // Clamp into the range: out of range stores the nearer limit and answers false.
+    bool SetOffset(double inches) override;
+    bool SetSize(double mm) override;
+    bool SetThick(double mm) override;
+
+    // area: left, top, right, bottom in internal units.
+    virtual void AddSegmentMarks(const double area[4], CDV_VrimDocument* document, CDV_VrimPage* page);
+    virtual void PrepareSegmentMarks(const double area[4], CDV_VrimDocument* document, CDV_VrimPage* page);
+    virtual void BuildSegmentMarks(const double area[4], CDV_VrimDocument* document, CDV_VrimPage* page);
+    virtual void AdjustSegmentArea(const double area[4], CDV_VrimDocument* document);
+
+protected:
+    static bool Clamp(double& field, double value, double low, double high);
+};
+
+// The layout kept by the standard set for a mark type and orientation (kVrimCorner… bits).
+unsigned StandardLayoutCorners(int32_t markType, bool vertical);
