@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"
 
@@ -20,20 +21,6 @@ namespace {
 constexpr char kEtx = '\x03';
 // Ends a prefixed-GPGL command block: ESC ".C10:".
 const std::string kPrefixEnd("\x1b.C10:", 6);
-
-std::string Pair(const char* form, int64_t first, int64_t second)
-{
-  char text[64];
-  std::snprintf(text, sizeof text, form, static_cast<long long>(first), static_cast<long long>(second));
-  return text;
-}
-
-std::string One(const char* form, int64_t value)
-{
-  char text[48];
-  std::snprintf(text, sizeof text, form, static_cast<long long>(value));
-  return text;
-}
 
 }  // namespace
 
@@ -176,8 +163,8 @@ bool CDV_VrimDeviceGraphtec::TestCut()
   if (!m_bPortOpen)
     return false;
   uint64_t written = 0;
-  const std::string speed = One("!%lld,0", m_nSpeed) + kEtx;
-  const std::string force = One("FX%lld,0", m_nForce) + kEtx;
+  const std::string speed = GpglOne("!%lld,0", m_nSpeed) + kEtx;
+  const std::string force = GpglOne("FX%lld,0", m_nForce) + kEtx;
   WritePort(speed.data(), speed.size(), written);
   WritePort(force.data(), force.size(), written);
   WritePort("FH\x03", 3, written);
@@ -239,16 +226,16 @@ bool CDV_VrimDeviceGraphtec::BeginJob()
       FlushCommands();
       if (speedAndForce)
       {
-        AppendCommand(Pair("VS%lld;FS%lld;PA;", m_nSpeed, m_nForce));
+        AppendCommand(GpglPair("VS%lld;FS%lld;PA;", m_nSpeed, m_nForce));
         FlushCommands();
       }
       break;
     case kVrimGraphtecPrefixedGpgl:
       if (speedAndForce)
       {
-        AppendEtx(One("TC1,%lld", m_nSpeed * 10));
+        AppendEtx(GpglOne("TC1,%lld", m_nSpeed * 10));
         AppendEtx("TC29,0");
-        AppendEtx(One("TC3,%lld", m_nForce));
+        AppendEtx(GpglOne("TC3,%lld", m_nForce));
       }
       AppendCommand("&100,100,100,^0,0,\\0,0,");
       FlushCommands();
@@ -263,27 +250,27 @@ bool CDV_VrimDeviceGraphtec::BeginJob()
       AppendEtx("TB99");
       AppendEtx("FM1");
       AppendEtx("TB50,0");
-      AppendEtx(One("FO%lld", m_nMatWidth));
+      AppendEtx(GpglOne("FO%lld", m_nMatWidth));
       AppendEtx("&100,100,100");
       const int64_t subModel = m_pCutter ? m_pCutter->GetCurrentSubModel() : 0;
       if (m_bUseMarks)
       {
         AppendEtx("\\0,0");
-        AppendEtx(Pair("Z%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
+        AppendEtx(GpglPair("Z%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
       }
       else if (subModel != 0)
       {
         AppendEtx("\\0,0");
-        AppendEtx(Pair("Z%lld,%lld", m_nMatWidth, m_nMatHeight));
+        AppendEtx(GpglPair("Z%lld,%lld", m_nMatWidth, m_nMatHeight));
       }
       else
       {
         const int64_t margin = static_cast<int64_t>(static_cast<double>(m_nMatHeight) - 0.4 * static_cast<double>(Step()));
         AppendEtx("\\29,29");
-        AppendEtx(Pair("Z%lld,%lld", m_nMatWidth - 31, std::min(m_nMatHeight - 31, margin)));
+        AppendEtx(GpglPair("Z%lld,%lld", m_nMatWidth - 31, std::min(m_nMatHeight - 31, margin)));
       }
-      AppendEtx(One("FX%lld,0", m_nForce));
-      AppendEtx(One("!%lld,0", m_nSpeed));
+      AppendEtx(GpglOne("FX%lld,0", m_nForce));
+      AppendEtx(GpglOne("!%lld,0", m_nSpeed));
       AppendEtx("L0");
       break;
     }
@@ -308,7 +295,7 @@ void CDV_VrimDeviceGraphtec::FinishJob()
       else if (action == 2)
       {
         const int64_t advance = static_cast<int64_t>(settings->ToDeviceY(0, settings->m_dAfterCutAdvance));
-        AppendEtx(One("M%lld,0", m_nHighB + advance));
+        AppendEtx(GpglOne("M%lld,0", m_nHighB + advance));
       }
       break;
     }
@@ -333,15 +320,15 @@ void CDV_VrimDeviceGraphtec::MoveTo(int64_t a, int64_t b)
   switch (Dialect())
   {
     case kVrimGraphtecHpgl:
-      AppendCommand(Pair("PU%lld,%lld;", b, a));
+      AppendCommand(GpglPair("PU%lld,%lld;", b, a));
       FlushCommands();
       break;
     case kVrimGraphtecPrefixedGpgl:
-      AppendEtx(Pair("M%lld,%lld", b, a));
+      AppendEtx(GpglPair("M%lld,%lld", b, a));
       break;
     default:
       AppendEtx("L0");
-      AppendEtx(Pair("M%lld,%lld", b, a));
+      AppendEtx(GpglPair("M%lld,%lld", b, a));
       break;
   }
   Track(a, b);
@@ -355,14 +342,14 @@ void CDV_VrimDeviceGraphtec::DrawTo(int64_t a, int64_t b)
   switch (Dialect())
   {
     case kVrimGraphtecHpgl:
-      AppendCommand(Pair("PD%lld,%lld;", b, a));
+      AppendCommand(GpglPair("PD%lld,%lld;", b, a));
       FlushCommands();
       break;
     case kVrimGraphtecPrefixedGpgl:
-      AppendEtx(Pair("D%lld,%lld", b, a));
+      AppendEtx(GpglPair("D%lld,%lld", b, a));
       break;
     default:
-      AppendCommand(Pair(m_nDrawCount == 0 ? "D%lld,%lld" : ",%lld,%lld", b, a));
+      AppendCommand(GpglPair(m_nDrawCount == 0 ? "D%lld,%lld" : ",%lld,%lld", b, a));
       break;
   }
   Track(a, b);
@@ -375,20 +362,7 @@ void CDV_VrimDeviceGraphtec::BuildCommands(CDV_VrimDocument* document, CDV_VrimP
   if (!builder)
     return;
   builder->Begin();
-  if (m_pJob && document)
-  {
-    CDV_VrimCutterJobAdapter adapter(m_pCutter);
-    for (CDV_VrimCutJob* job = m_pJob; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
-    {
-      CDV_VrimCutObjectSorter sorter(document, &adapter);
-      std::vector<CDV_VrimObject*> objects;
-      job->CollectObjects(objects, kVrimCollectWithToolData);
-      sorter.AddObjects(objects, false);
-      sorter.AddObjects(job->m_vObjects, true);
-      sorter.Sort(document->m_cutOrderSettings);
-      sorter.EmitCommands(&adapter, builder);
-    }
-  }
+  GpglEmitJobs(m_pJob, document, m_pCutter, builder);
   MirrorCommands();
   ComputeOrigin();
   if (progress)
@@ -562,12 +536,12 @@ bool CDV_VrimDeviceGraphtec::SearchMarks(CDV_VrimDocument* document)
   add("TB57,1,1");
   add("TB59,0,0");
   add("TB50,0");
-  add(One("TB51,%lld", size));
+  add(GpglOne("TB51,%lld", size));
   add("TB52,2");
-  add(One("TB53,%lld", thickness));
+  add(GpglOne("TB53,%lld", thickness));
   add("TB54,0,0");
   add("TB55,1");
-  add(Pair(hpgl ? "TB24,%lld,%lld" : "TB124,%lld,%lld", first, second));
+  add(GpglPair(hpgl ? "TB24,%lld,%lld" : "TB124,%lld,%lld", first, second));
   add("TB99");
   const bool ok = FlushCommands();
   if (hpgl)
