@@ -13,6 +13,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/gpgl/CDV_GpglShared.h"
+#include "devices/transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"
 
@@ -618,4 +619,45 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
       }
     }
   }
+}
+
+bool CDV_VrimDeviceGraphtec::TestConnection(CDV_VrimDocument* document)
+{
+  m_pDocument = document;
+  if (!m_pCutter)
+    m_pCutter = FindCurrentCutter();
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!m_pCutter || !settings)
+    return false;
+  if (!FindDevice() || !OpenPort(settings->m_SerialLine))
+  {
+    m_nLastError = kVrimDeviceNotFound;
+    return false;
+  }
+  m_pPrinterTransport = m_pPort ? m_pPort->GetPrinterQueueTransport() : nullptr;
+  m_bWriteFailed = false;
+  BeginJob();
+  switch (Dialect())
+  {
+    case kVrimGraphtecHpgl:
+      AppendCommand("PU2032,0;PU0,0;");
+      break;
+    case kVrimGraphtecPrefixedGpgl:
+      AppendEtx("M2032,0");
+      AppendEtx("M0,0");
+      AppendCommand(kPrefixEnd);
+      AppendEtx("L0");
+      break;
+    default:
+      AppendEtx("L0");
+      AppendEtx("M2032,0");
+      AppendEtx("M0,0");
+      AppendClassicTrailer();
+      break;
+  }
+  FlushCommands();
+  SubmitOutput();
+  SleepMs(1000);
+  Close();
+  return !m_bWriteFailed;
 }

@@ -57,6 +57,8 @@ public:
   bool StopJog() override { return StopMoving(); }
   bool ClosePort() override;
   bool TestCut() override;
+  // Header, a move out and back and the trailer of the dialect; false (code 19) without machine.
+  bool TestConnection(CDV_VrimDocument* document) override;
 
   // ---- own operations
   virtual bool OpenPort(const TDV_LineSettings& settings);

@@ -239,4 +239,29 @@ TEST_F(GraphtecJob, JogsAndTestCut)
   EXPECT_EQ(m_Device.m_Capture.m_vWrites, (std::vector<std::string>{Etx({"!5,0"}), Etx({"FX15,0"}), Etx({"FH"})}));
 }
 
+TEST_F(GraphtecJob, ConnectionTestInEachDialect)
+{
+  CDV_VrimCutterSettings& settings = m_Run.m_Cutter.m_Settings;
+  const std::string prefixEnd("\x1b.C10:", 6);
+  struct Case
+  {
+    int32_t language;
+    std::string expect;
+  } cases[] = {
+      {kVrimCommandLanguageHpgl, "IN;LT;SP1;FC18;PU2032,0;PU0,0;"},
+      {kVrimCommandLanguageGpgl, "&100,100,100,^0,0,\\0,0," + Etx({"M2032,0", "M0,0"}) + prefixEnd + Etx({"L0"})},
+  };
+  for (const Case& c : cases)
+  {
+    settings.m_nCommandLanguage = c.language;
+    m_Device.m_Capture.m_vWrites.clear();
+    m_Device.m_Capture.m_vTaken.clear();
+    EXPECT_TRUE(m_Device.TestConnection(&m_Run.m_Document)) << c.language;
+    EXPECT_EQ(m_Device.m_Capture.Taken(), c.expect) << c.language;
+  }
+  m_Device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(m_Device.TestConnection(&m_Run.m_Document));
+  EXPECT_EQ(m_Device.m_nLastError, 19u);
+}
+
 }  // namespace
