@@ -268,6 +268,10 @@ public:
 
   void DrawSelectionFrame(CDV_DrawContext& context);
   void DrawCropFrame(CDV_DrawContext& context, const DV_REALRECT& crop);
+  // The dashed cross on the selection's rotate origin, while showing it is switched on.
+  void DrawRotateCentre(CDV_DrawContext& context);
+  void SetShowRotateCentre(bool show) { m_bShowRotateCentre = show; }
+  bool IsShowingRotateCentre() const { return m_bShowRotateCentre; }
   void BeginDrag();
   void EndDrag();
   bool IsDragging() const { return m_bDragging; }
@@ -448,6 +452,7 @@ private:
   double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
   double m_dLastRotation = 0.0;
   double m_dAspectW = 0.0, m_dAspectH = 0.0;  // the proportions a resize keeps
+  bool m_bShowRotateCentre = false;
 
   // Caret.
   bool m_bCaretEnabled = false;

@@ -87,6 +87,10 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
   context.SetLineStyle(1);
   context.AddRect(std::floor(x) + 0.5, std::floor(y) + 0.5, std::floor(width), std::floor(height));
   context.Stroke(0);
+  context.Restore();
+  DrawRotateCentre(context);
+  context.Save();
+  context.Scale(m_dPixelRatio, m_dPixelRatio);
   // The grips are stroked solid whatever the frame left behind.
   context.SetLineStyle(0);
   if (m_nToolKind == 0) {
@@ -107,6 +111,31 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
     context.SetColor(0u);
     context.Stroke(0);
   }
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawRotateCentre(CDV_DrawContext& context)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!m_bShowRotateCentre || !selection || selection->GetCount() == 0)
+    return;
+  double originX = 0, originY = 0;
+  selection->GetRotateOrigin(originX, originY);
+  double cx = 0, cy = 0;
+  DesignToView(cx, cy, originX, originY);
+  cx = std::floor(cx) + 0.5;
+  cy = std::floor(cy) + 0.5;
+  context.Save();
+  context.Scale(m_dPixelRatio, m_dPixelRatio);
+  context.SetColor(kGrey888);
+  context.SetLineWidth(1);
+  context.SetLineStyle(1);
+  context.MoveTo(cx - 7, cy);
+  context.LineTo(cx + 7, cy);
+  context.MoveTo(cx, cy - 7);
+  context.LineTo(cx, cy + 7);
+  context.Stroke(0);
+  context.SetLineStyle(0);
   context.Restore();
 }
 

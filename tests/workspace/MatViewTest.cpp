@@ -731,6 +731,40 @@ TEST(MatOverlay, GripSquaresAreStrokedSolid)
   EXPECT_EQ(Pixel(screen, gx + 3, gy + 2), 0xFFFFFFu);
 }
 
+TEST(MatOverlay, RotateCentreIsADashedCrossOnlyWhenShown)
+{
+  MatFixture f;
+  AddSelectedRect(f, 1, 1, 2, 1);
+  f.document->GetCurrentPage()->GetSelection()->SetRotateOrigin(2.3, 1.35);
+  f.view->SetTool(0, true);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+  double x = 0, y = 0;
+  f.view->DesignToView(x, y, 2.3, 1.35);
+  const int64_t cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  auto greyOnCross = [&] {
+    int count = 0;
+    for (int64_t i = -7; i < 7; ++i) {
+      count += Pixel(screen, cx + i, cy) == 0x888888u;
+      count += Pixel(screen, cx, cy + i) == 0x888888u;
+    }
+    return count;
+  };
+  f.view->OnScroll();
+  EXPECT_EQ(greyOnCross(), 0);
+  f.view->SetShowRotateCentre(true);
+  f.view->OnScroll();
+  // Dashed along both arms (a solid cross would colour all 28 pixels); nothing beyond seven.
+  const int grey = greyOnCross();
+  EXPECT_GE(grey, 6);
+  EXPECT_LE(grey, 14);
+  for (int64_t i : {-10, -9, 9, 10}) {
+    EXPECT_NE(Pixel(screen, cx + i, cy), 0x888888u) << i;
+    EXPECT_NE(Pixel(screen, cx, cy + i), 0x888888u) << i;
+  }
+}
+
 TEST(MatTools, SelectAllTakesVisibleUnlockedTopLevelObjects)
 {
   ScopedSettings saved({"nudge_increment"});
