@@ -82,6 +82,70 @@ double KeepOnMat(double edge, double size, double matExtent)
   return std::clamp(edge, -size, std::max(-size, matExtent));
 }
 
+double RoundToStep(double value, double step)
+{
+  if (!(step > 0))
+    return value;
+  return std::trunc(value / step + 0.5) * step;
+}
+
+void KeepResizeProportions(int64_t grip, double w0, double h0, double& width, double& height)
+{
+  const int64_t g = grip & 0xFF;
+  if (!(g & 0xBD) || w0 == 0) {
+    // Top or bottom grip: the height leads.
+    if ((g & 0xE7) && h0 != 0 && height != h0)
+      width = w0 / h0 * height;
+  } else if (!(g & 0xE7) || h0 == 0) {
+    // Left or right grip: the width leads.
+    if (width != w0)
+      height = h0 / w0 * width;
+  } else if (width != w0) {
+    height = h0 / w0 * width;
+  } else {
+    width = w0 / h0 * height;
+  }
+}
+
+void KeepScaleProportions(int64_t grip, double w0, double h0, double& width, double& height)
+{
+  const int64_t g = grip & 0xFF;
+  if ((g & 0x99) && w0 != 0) {
+    if (width != w0)
+      height = h0 / w0 * width;
+    else if ((g & 0xC3) && h0 != 0)
+      width = w0 / h0 * height;
+  } else if ((g & 0xC3) && h0 != 0) {
+    if (height != h0)
+      width = w0 / h0 * height;
+  }
+}
+
+void ResizeOrigin(int64_t grip, double dx, double dy, double& left, double& top)
+{
+  if (grip & 0x400) {
+    left -= dx / 2;
+    top -= dy / 2;
+    return;
+  }
+  switch (grip & 0xFF) {
+  case 1:
+    left -= dx;
+    top -= dy;
+    break;
+  case 2:
+  case 4:
+    top -= dy;
+    break;
+  case 8:
+  case 32:
+    left -= dx;
+    break;
+  default:
+    break;
+  }
+}
+
 }  // namespace MatLiveTransform
 
 CDV_VrimPage* CDV_VrimMatOwner::GetMatPage()

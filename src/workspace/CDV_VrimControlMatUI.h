@@ -60,6 +60,18 @@ void ConstrainTo45(double& dx, double& dy);
 double ConstrainAngle(double angle, double step);
 // The left (top) edge of a selection of the size kept between -size and the mat's extent.
 double KeepOnMat(double edge, double size, double matExtent);
+// The value rounded to the nearest multiple of the step (a step of 0 or less: unchanged).
+double RoundToStep(double value, double step);
+// Grip codes of a resize: 1 top-left, 2 top, 4 top-right, 8 left, 16 right, 32 bottom-left,
+// 64 bottom, 128 bottom-right; 0x400 resizes about the centre.
+// The new size of a grip drag brought back to the proportions of the reference (w0, h0); an
+// axis whose reference is 0 leads nothing.
+void KeepResizeProportions(int64_t grip, double w0, double h0, double& width, double& height);
+// The same for a scale gesture, whose leading side follows the grip differently.
+void KeepScaleProportions(int64_t grip, double w0, double h0, double& width, double& height);
+// The new top-left corner when the box grows by (dx, dy) from the grip: the sides away from the
+// grip stay, and with 0x400 the box keeps its centre.
+void ResizeOrigin(int64_t grip, double dx, double dy, double& left, double& top);
 }  // namespace MatLiveTransform
 
 // What the mat view asks of the workspace that owns it.
@@ -256,12 +268,22 @@ public:
 
   void DrawSelectionFrame(CDV_DrawContext& context);
   void DrawCropFrame(CDV_DrawContext& context, const DV_REALRECT& crop);
+  // The dashed cross on the selection's rotate origin, while showing it is switched on.
+  void DrawRotateCentre(CDV_DrawContext& context);
+  void SetShowRotateCentre(bool show) { m_bShowRotateCentre = show; }
+  bool IsShowingRotateCentre() const { return m_bShowRotateCentre; }
   void BeginDrag();
   void EndDrag();
   bool IsDragging() const { return m_bDragging; }
   void DragMoveSelection(int64_t flags, double x, double y);
   void DragRotateSelection(int kind, double px, double py);
   void RotateSelectionTo(double angle);
+  // Growth in inches from the grip; the offsets are 0 from the select tool.
+  void DragResizeSelection(bool keep, int64_t grip, double xOffset, double yOffset, double growX,
+                           double growY);
+  void ScaleSelectionBy(bool keep, int64_t grip, double factorX, double factorY);
+  // The selection's size when the drag began (BeginDrag sets it; the select tool may replace it).
+  void SetAspectReference(double width, double height) { m_dAspectW = width, m_dAspectH = height; }
   double GetLastRotation() const { return m_dLastRotation; }
   void SetRotationStart(double angle) { m_dRotationStart = angle; }
   const DV_RECT& GetOverlayRect() const { return m_rcOverlay; }
@@ -364,6 +386,10 @@ private:
   bool IsOutsideClient(CDV_VrimObject* object) const;
   void DrawMatStyled(CDV_DrawContext& context, int32_t code);
   void Feedback(uint32_t highlightFlags, bool wholeView);
+  // Before a resize or scale step: the current box as the area to restore, then the snapshot.
+  void RestoreForResize(CDV_VrimSelection& selection, double& left, double& top, double& width,
+                        double& height);
+  bool KeepsSelectionProportions(bool keep) const;
   void ConstructTools();
   CDV_VrimSelection* GetSelection() const;
   void FinishGuidelineDrag(int64_t x, int64_t y);
@@ -425,6 +451,8 @@ private:
   double m_dRotationStart = 0.0;
   double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
   double m_dLastRotation = 0.0;
+  double m_dAspectW = 0.0, m_dAspectH = 0.0;  // the proportions a resize keeps
+  bool m_bShowRotateCentre = false;
 
   // Caret.
   bool m_bCaretEnabled = false;

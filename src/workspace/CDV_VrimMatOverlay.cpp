@@ -87,6 +87,10 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
   context.SetLineStyle(1);
   context.AddRect(std::floor(x) + 0.5, std::floor(y) + 0.5, std::floor(width), std::floor(height));
   context.Stroke(0);
+  context.Restore();
+  DrawRotateCentre(context);
+  context.Save();
+  context.Scale(m_dPixelRatio, m_dPixelRatio);
   // The grips are stroked solid whatever the frame left behind.
   context.SetLineStyle(0);
   if (m_nToolKind == 0) {
@@ -107,6 +111,31 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
     context.SetColor(0u);
     context.Stroke(0);
   }
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawRotateCentre(CDV_DrawContext& context)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!m_bShowRotateCentre || !selection || selection->GetCount() == 0)
+    return;
+  double originX = 0, originY = 0;
+  selection->GetRotateOrigin(originX, originY);
+  double cx = 0, cy = 0;
+  DesignToView(cx, cy, originX, originY);
+  cx = std::floor(cx) + 0.5;
+  cy = std::floor(cy) + 0.5;
+  context.Save();
+  context.Scale(m_dPixelRatio, m_dPixelRatio);
+  context.SetColor(kGrey888);
+  context.SetLineWidth(1);
+  context.SetLineStyle(1);
+  context.MoveTo(cx - 7, cy);
+  context.LineTo(cx + 7, cy);
+  context.MoveTo(cx, cy - 7);
+  context.LineTo(cx, cy + 7);
+  context.Stroke(0);
+  context.SetLineStyle(0);
   context.Restore();
 }
 
@@ -143,6 +172,7 @@ void CDV_VrimControlMatUI::BeginDrag()
   if (CDV_VrimSelection* selection = GetSelection()) {
     selection->SnapshotTransforms();
     selection->GetPosition(m_dDragStartLeft, m_dDragStartTop);
+    selection->GetSize(m_dAspectW, m_dAspectH);
   }
 }
 
@@ -269,6 +299,97 @@ void CDV_VrimControlMatUI::RotateSelectionTo(double angle)
   selection->Rotate(turned);
   m_dLastRotation = turned;
   Feedback(0x1605, true);
+}
+
+namespace {
+constexpr double kMinimumResize = 0.005;  // inches; no resize goes below
+}  // namespace
+
+void CDV_VrimControlMatUI::RestoreForResize(CDV_VrimSelection& selection, double& left, double& top,
+                                            double& width, double& height)
+{
+  CDV_Box2d box;
+  selection.GetBoundingBox(box, 0);
+  DV_RECT view;
+  DesignRectToView(DV_REALRECT{box.minX, box.minY, box.maxX, box.maxY}, view);
+  m_rcOverlay = Grown(view, 8);
+  selection.RestoreTransforms();
+  selection.GetPosition(left, top);
+  selection.GetSize(width, height);
+}
+
+bool CDV_VrimControlMatUI::KeepsSelectionProportions(bool keep) const
+{
+  if (keep)
+    return true;
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection || selection->GetObjects().empty() ||
+      !PrefBool("keep_proportions_free_transform"))
+    return false;
+  for (CDV_VrimObject* object : selection->GetObjects())
+    if (!object->GetKeepAspectRatio())
+      return false;
+  return true;
+}
+
+void CDV_VrimControlMatUI::DragResizeSelection(bool keep, int64_t grip, double xOffset, double yOffset,
+                                               double growX, double growY)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection)
+    return;
+  selection->SetObjectsFlag(2);
+  double left = 0, top = 0, width = 0, height = 0;
+  RestoreForResize(*selection, left, top, width, height);
+  if (width == 0)
+    growX = 0;
+  if (height == 0)
+    growY = 0;
+  if (grip & 0x400) {
+    // About the centre the far side moves as well.
+    xOffset = growX;
+    yOffset = growY;
+  }
+  double newWidth = xOffset + growX + width;
+  double newHeight = yOffset + growY + height;
+  if (KeepsSelectionProportions(keep))
+    MatLiveTransform::KeepResizeProportions(grip, m_dAspectW, m_dAspectH, newWidth, newHeight);
+  newWidth = std::max(newWidth, kMinimumResize);
+  newHeight = std::max(newHeight, kMinimumResize);
+  MatLiveTransform::ResizeOrigin(grip, newWidth - width, newHeight - height, left, top);
+  // Snapping the moving edges comes with the snap index of the tools.
+  selection->Resize(false, PrefBool("scale_stroke"), newWidth, newHeight);
+  selection->MoveTo(left, top);
+  Feedback(0x605, false);
+}
+
+void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double factorX, double factorY)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection)
+    return;
+  double left = 0, top = 0, width = 0, height = 0;
+  RestoreForResize(*selection, left, top, width, height);
+  double newWidth = factorX * width, newHeight = factorY * height;
+  if (PrefBool("snap_grid")) {
+    const double step = PrefDouble("snapto");
+    newWidth = MatLiveTransform::RoundToStep(newWidth, step);
+    newHeight = MatLiveTransform::RoundToStep(newHeight, step);
+  }
+  const bool proportional = KeepsSelectionProportions(keep);
+  if (proportional)
+    MatLiveTransform::KeepScaleProportions(grip, m_dAspectW, m_dAspectH, newWidth, newHeight);
+  newWidth = std::max(newWidth, kMinimumResize);
+  newHeight = std::max(newHeight, kMinimumResize);
+  selection->Resize(proportional, PrefBool("scale_stroke"), newWidth, newHeight);
+  if (grip & 0x400) {
+    double scaledWidth = 0, scaledHeight = 0;
+    selection->GetSize(scaledWidth, scaledHeight);
+    left -= (scaledWidth - width) / 2;
+    top -= (scaledHeight - height) / 2;
+  }
+  selection->MoveTo(left, top);
+  Feedback(0x605, true);
 }
 
 // ------------------------------------------------------------------ output preview

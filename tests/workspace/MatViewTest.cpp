@@ -508,6 +508,18 @@ CDV_VrimObject* AddSelectedRect(MatFixture& f, double left, double top, double w
   return object;
 }
 
+// The selection's bounding box is (left, top, right, bottom) in inches.
+void ExpectSelectionBox(CDV_VrimSelection* selection, double left, double top, double right,
+                        double bottom)
+{
+  CDV_Box2d box;
+  selection->GetBoundingBox(box, 0);
+  EXPECT_NEAR(box.minX, left, 1e-9);
+  EXPECT_NEAR(box.minY, top, 1e-9);
+  EXPECT_NEAR(box.maxX, right, 1e-9);
+  EXPECT_NEAR(box.maxY, bottom, 1e-9);
+}
+
 }  // namespace
 
 TEST(MatLiveTransforms, MovesSnapAndStayOnTheMat)
@@ -564,6 +576,144 @@ TEST(MatLiveTransforms, ShiftRotationsUseTheConstrainStep)
   SetKeyboardState(nullptr);
 }
 
+TEST(MatLiveTransforms, ResizeOriginsFollowTheGrip)
+{
+  struct Case
+  {
+    int64_t grip;
+    double left, top;
+  };
+  // A box at (3, 3) growing by (1, 0.5).
+  const Case cases[] = {{1, 2, 2.5},    {2, 3, 2.5},    {4, 3, 2.5},     {8, 2, 3},
+                        {32, 2, 3},     {16, 3, 3},     {64, 3, 3},      {128, 3, 3},
+                        {0x401, 2.5, 2.75}, {0x480, 2.5, 2.75}, {0x410, 2.5, 2.75}};
+  for (const Case& c : cases) {
+    double left = 3, top = 3;
+    MatLiveTransform::ResizeOrigin(c.grip, 1, 0.5, left, top);
+    EXPECT_DOUBLE_EQ(left, c.left) << c.grip;
+    EXPECT_DOUBLE_EQ(top, c.top) << c.grip;
+  }
+}
+
+TEST(MatLiveTransforms, ProportionsFollowTheLeadingSide)
+{
+  struct Case
+  {
+    bool scale;  // the scale gesture, else a grip drag
+    int64_t grip;
+    double w0, h0, width, height, keptWidth, keptHeight;
+  };
+  const Case cases[] = {
+      {false, 64, 2, 1, 2, 1.5, 3, 1.5},   // bottom: the height leads
+      {false, 2, 2, 1, 2, 1, 2, 1},        // top, height unchanged: nothing
+      {false, 16, 2, 1, 3, 1, 3, 1.5},     // right: the width leads
+      {false, 8, 2, 0, 3, 0, 3, 0},        // no reference height: the height stays 0
+      {false, 128, 2, 1, 4, 1, 4, 2},      // corner, width changed: the height follows
+      {false, 128, 2, 1, 2, 3, 6, 3},      // corner, width unchanged: the width follows
+      {false, 0x480, 2, 1, 4, 1, 4, 2},    // about the centre the same
+      {false, 16, 0, 1, 3, 1, 3, 1},       // no reference width and a side grip: nothing
+      {true, 16, 2, 1, 3, 1, 3, 1.5},      // right: the width leads
+      {true, 1, 2, 1, 2, 2, 4, 2},         // top-left, width unchanged: the width follows
+      {true, 8, 2, 1, 2, 2, 2, 2},         // left, width unchanged: nothing
+      {true, 64, 2, 1, 2, 2, 4, 2},        // bottom: the height leads
+      {true, 2, 2, 1, 2, 3, 6, 3},         // top: the height leads
+      {true, 4, 2, 1, 2, 3, 2, 3},         // top-right leads neither side
+      {true, 64, 2, 0, 2, 3, 2, 3},        // no reference height: nothing
+  };
+  for (const Case& c : cases) {
+    double width = c.width, height = c.height;
+    if (c.scale)
+      MatLiveTransform::KeepScaleProportions(c.grip, c.w0, c.h0, width, height);
+    else
+      MatLiveTransform::KeepResizeProportions(c.grip, c.w0, c.h0, width, height);
+    EXPECT_DOUBLE_EQ(width, c.keptWidth) << c.scale << " " << c.grip;
+    EXPECT_DOUBLE_EQ(height, c.keptHeight) << c.scale << " " << c.grip;
+  }
+}
+
+TEST(MatLiveTransforms, ScaledSizesRoundToTheStep)
+{
+  EXPECT_DOUBLE_EQ(MatLiveTransform::RoundToStep(2.6, 0.25), 2.5);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::RoundToStep(2.65, 0.25), 2.75);
+  EXPECT_DOUBLE_EQ(MatLiveTransform::RoundToStep(2.6, 0), 2.6);
+}
+
+TEST(MatLiveTransforms, GripResizesMoveOnlyTheDraggedSides)
+{
+  ScopedSettings saved({"keep_proportions_free_transform", "scale_stroke"});
+  ApplicationSettings().SetBool("keep_proportions_free_transform", false);
+  ApplicationSettings().SetBool("scale_stroke", false);
+  MatFixture f(true, 12, 12);
+  AddSelectedRect(f, 3, 3, 2, 1);
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  f.view->BeginDrag();
+  CDV_Box2d box;
+  // The left grip keeps the right edge in place.
+  f.view->DragResizeSelection(false, 8, 0, 0, 1, 0);
+  ExpectSelectionBox(selection, 2, 3, 5, 4);
+  ASSERT_FALSE(f.owner.m_vStatus.empty());
+  EXPECT_EQ(f.owner.m_vStatus.back(), "2.00,3.00 (3.00 x 1.00)");
+  // Steps start again from the snapshot; about the centre both edges move.
+  f.view->DragResizeSelection(false, 0x408, 0, 0, 1, 0);
+  ExpectSelectionBox(selection, 2, 3, 6, 4);
+  // With Shift the bottom-right corner keeps the 2:1 proportions of the start.
+  f.view->DragResizeSelection(true, 128, 0, 0, 2, 0);
+  ExpectSelectionBox(selection, 3, 3, 7, 5);
+  // The overlay is the new box in view pixels grown by 8.
+  DV_RECT view;
+  f.view->DesignRectToView(DV_REALRECT{3, 3, 7, 5}, view);
+  EXPECT_EQ(f.view->GetOverlayRect().right, view.right + 8);
+  // Never below 0.005 inch.
+  f.view->DragResizeSelection(false, 16, 0, 0, -5, 0);
+  selection->GetBoundingBox(box, 0);
+  EXPECT_NEAR(box.maxX - box.minX, 0.005, 1e-9);
+  EXPECT_NEAR(box.minX, 3, 1e-9);
+  f.view->EndDrag();
+}
+
+TEST(MatLiveTransforms, ObjectsThatKeepProportionsResizeInProportion)
+{
+  ScopedSettings saved({"keep_proportions_free_transform"});
+  ApplicationSettings().SetBool("keep_proportions_free_transform", true);
+  MatFixture f(true, 12, 12);
+  AddSelectedRect(f, 3, 3, 2, 1)->SetKeepAspectRatio(true, false);
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  f.view->BeginDrag();
+  f.view->DragResizeSelection(false, 64, 0, 0, 0, 1);
+  CDV_Box2d box;
+  selection->GetBoundingBox(box, 0);
+  EXPECT_NEAR(box.maxX - box.minX, 4, 1e-9);
+  EXPECT_NEAR(box.maxY - box.minY, 2, 1e-9);
+  // Off by preference: the free transform is free.
+  ApplicationSettings().SetBool("keep_proportions_free_transform", false);
+  f.view->DragResizeSelection(false, 64, 0, 0, 0, 1);
+  selection->GetBoundingBox(box, 0);
+  EXPECT_NEAR(box.maxX - box.minX, 2, 1e-9);
+  EXPECT_NEAR(box.maxY - box.minY, 2, 1e-9);
+  f.view->EndDrag();
+}
+
+TEST(MatLiveTransforms, ScalingSnapsToTheGridStepAndKeepsTheCentre)
+{
+  ScopedSettings saved({"snap_grid", "snapto", "keep_proportions_free_transform"});
+  ApplicationSettings().SetBool("snap_grid", true);
+  ApplicationSettings().SetDouble("snapto", 0.25);
+  ApplicationSettings().SetBool("keep_proportions_free_transform", false);
+  MatFixture f(true, 12, 12);
+  AddSelectedRect(f, 3, 3, 2, 1);
+  CDV_VrimSelection* selection = f.document->GetCurrentPage()->GetSelection();
+  f.view->BeginDrag();
+  // 2.6 x 1.3 rounds to 2.5 x 1.25; the top-left corner stays.
+  f.view->ScaleSelectionBy(false, 128, 1.3, 1.3);
+  ExpectSelectionBox(selection, 3, 3, 5.5, 4.25);
+  EXPECT_EQ(f.owner.m_vStatus.back(), "3.00,3.00 (2.50 x 1.25)");
+  // With the keep flag the right grip leads; about the centre the centre (4, 3.5) stays.
+  ApplicationSettings().SetBool("snap_grid", false);
+  f.view->ScaleSelectionBy(true, 0x410, 1.5, 1);
+  ExpectSelectionBox(selection, 2.5, 2.75, 5.5, 4.25);
+  f.view->EndDrag();
+}
+
 TEST(MatOverlay, GripSquaresAreStrokedSolid)
 {
   MatFixture f;
@@ -579,6 +729,40 @@ TEST(MatOverlay, GripSquaresAreStrokedSolid)
     EXPECT_EQ(Pixel(screen, gx + i, gy), 0x000000u) << i;
   // Inside the square is white.
   EXPECT_EQ(Pixel(screen, gx + 3, gy + 2), 0xFFFFFFu);
+}
+
+TEST(MatOverlay, RotateCentreIsADashedCrossOnlyWhenShown)
+{
+  MatFixture f;
+  AddSelectedRect(f, 1, 1, 2, 1);
+  f.document->GetCurrentPage()->GetSelection()->SetRotateOrigin(2.3, 1.35);
+  f.view->SetTool(0, true);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+  double x = 0, y = 0;
+  f.view->DesignToView(x, y, 2.3, 1.35);
+  const int64_t cx = static_cast<int64_t>(x), cy = static_cast<int64_t>(y);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  auto greyOnCross = [&] {
+    int count = 0;
+    for (int64_t i = -7; i < 7; ++i) {
+      count += Pixel(screen, cx + i, cy) == 0x888888u;
+      count += Pixel(screen, cx, cy + i) == 0x888888u;
+    }
+    return count;
+  };
+  f.view->OnScroll();
+  EXPECT_EQ(greyOnCross(), 0);
+  f.view->SetShowRotateCentre(true);
+  f.view->OnScroll();
+  // Dashed along both arms (a solid cross would colour all 28 pixels); nothing beyond seven.
+  const int grey = greyOnCross();
+  EXPECT_GE(grey, 6);
+  EXPECT_LE(grey, 14);
+  for (int64_t i : {-10, -9, 9, 10}) {
+    EXPECT_NE(Pixel(screen, cx + i, cy), 0x888888u) << i;
+    EXPECT_NE(Pixel(screen, cx, cy + i), 0x888888u) << i;
+  }
 }
 
 TEST(MatTools, SelectAllTakesVisibleUnlockedTopLevelObjects)

@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"
@@ -18,20 +19,6 @@
 namespace {
 
 constexpr char kEtx = '\x03';
-
-std::string Pair(const char* form, int64_t first, int64_t second)
-{
-  char text[64];
-  std::snprintf(text, sizeof text, form, static_cast<long long>(first), static_cast<long long>(second));
-  return text;
-}
-
-std::string One(const char* form, int64_t value)
-{
-  char text[48];
-  std::snprintf(text, sizeof text, form, static_cast<long long>(value));
-  return text;
-}
 
 }  // namespace
 
@@ -383,12 +370,12 @@ bool CDV_VrimDeviceSilhouette::BeginJob()
   AppendEtx("TB99");
   AppendEtx("FM1");
   AppendEtx("TB50,0");
-  AppendEtx(One("FO%lld", m_nMatWidth));
+  AppendEtx(GpglOne("FO%lld", m_nMatWidth));
   AppendEtx("&100,100,100");
   if (m_bUseMarks)
   {
     AppendEtx("\\0,0");
-    AppendEtx(Pair("Z%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
+    AppendEtx(GpglPair("Z%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
   }
   else
   {
@@ -396,16 +383,16 @@ bool CDV_VrimDeviceSilhouette::BeginJob()
     if (subModel == 2 || subModel == 0)
     {
       AppendEtx(subModel == 2 ? "\\30,30" : "\\29,29");
-      AppendEtx(Pair("Z%lld,%lld", m_nMatWidth - 31, static_cast<int64_t>(static_cast<double>(m_nMatHeight) - 203.2)));
+      AppendEtx(GpglPair("Z%lld,%lld", m_nMatWidth - 31, static_cast<int64_t>(static_cast<double>(m_nMatHeight) - 203.2)));
     }
     else
     {
       AppendEtx("\\0,0");
-      AppendEtx(Pair("Z%lld,%lld", m_nMatWidth, m_nMatHeight));
+      AppendEtx(GpglPair("Z%lld,%lld", m_nMatWidth, m_nMatHeight));
     }
   }
-  AppendEtx(One("FX%lld,0", m_nForce));
-  AppendEtx(One("!%lld,0", m_nSpeed));
+  AppendEtx(GpglOne("FX%lld,0", m_nForce));
+  AppendEtx(GpglOne("!%lld,0", m_nSpeed));
   AppendEtx("L0");
   return true;
 }
@@ -442,13 +429,13 @@ void CDV_VrimDeviceSilhouette::MoveTo(int64_t a, int64_t b)
   OffsetPoint(a, b);
   m_nDrawCount = 0;
   AppendEtx("L0");
-  AppendEtx(Pair("M%lld,%lld", b, a));
+  AppendEtx(GpglPair("M%lld,%lld", b, a));
 }
 
 void CDV_VrimDeviceSilhouette::DrawTo(int64_t a, int64_t b)
 {
   OffsetPoint(a, b);
-  AppendCommand(Pair(m_nDrawCount == 0 ? "D%lld,%lld" : ",%lld,%lld", b, a));
+  AppendCommand(GpglPair(m_nDrawCount == 0 ? "D%lld,%lld" : ",%lld,%lld", b, a));
   ++m_nDrawCount;
 }
 
@@ -475,20 +462,7 @@ void CDV_VrimDeviceSilhouette::BuildCommands(CDV_VrimDocument* document, CDV_Vri
   if (!builder)
     return;
   builder->Begin();
-  if (m_pJob && document)
-  {
-    CDV_VrimCutterJobAdapter adapter(m_pCutter);
-    for (CDV_VrimCutJob* job = m_pJob; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
-    {
-      CDV_VrimCutObjectSorter sorter(document, &adapter);
-      std::vector<CDV_VrimObject*> objects;
-      job->CollectObjects(objects, kVrimCollectWithToolData);
-      sorter.AddObjects(objects, false);
-      sorter.AddObjects(job->m_vObjects, true);
-      sorter.Sort(document->m_cutOrderSettings);
-      sorter.EmitCommands(&adapter, builder);
-    }
-  }
+  GpglEmitJobs(m_pJob, document, m_pCutter, builder);
   MirrorCommands();
   ComputeOrigin();
   if (progress)
@@ -689,7 +663,7 @@ bool CDV_VrimDeviceSilhouette::TestCut()
   m_pPrinterTransport = m_pPort ? m_pPort->GetPrinterQueueTransport() : nullptr;
   uint64_t written = 0;
   bool ok = true;
-  for (const std::string& text : {One("!%lld,0", m_nSpeed), One("FX%lld,0", m_nForce), std::string("FH")})
+  for (const std::string& text : {GpglOne("!%lld,0", m_nSpeed), GpglOne("FX%lld,0", m_nForce), std::string("FH")})
   {
     const std::string command = text + kEtx;
     ok = WritePacketed(command.data(), command.size(), written) && ok;
@@ -707,8 +681,8 @@ bool CDV_VrimDeviceSilhouette::SearchMarks(int64_t flags)
   AppendEtx("TB99");
   AppendEtx("TB55,1");
   if ((flags & 1) == 0)
-    AppendEtx(Pair("M%lld,%lld", m_nMarkOriginY + 100, m_nMarkOriginX + 100));
-  AppendEtx("TB23," + Pair("%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
+    AppendEtx(GpglPair("M%lld,%lld", m_nMarkOriginY + 100, m_nMarkOriginX + 100));
+  AppendEtx("TB23," + GpglPair("%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
   if (!FlushCommands())
     return false;
   return WaitForMarkResult(0);

@@ -1,0 +1,41 @@
+#include "devices/gpgl/CDV_GpglShared.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "document/CDV_VrimDocument.h"
+
+std::string GpglPair(const char* form, int64_t first, int64_t second)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, form, static_cast<long long>(first), static_cast<long long>(second));
+  return text;
+}
+
+std::string GpglOne(const char* form, int64_t value)
+{
+  char text[48];
+  std::snprintf(text, sizeof text, form, static_cast<long long>(value));
+  return text;
+}
+
+void GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutter* cutter,
+                  CDV_VrimCommandBuilderBase* builder)
+{
+  if (!job || !document || !builder)
+    return;
+  CDV_VrimCutterJobAdapter adapter(cutter);
+  for (; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
+  {
+    CDV_VrimCutObjectSorter sorter(document, &adapter);
+    std::vector<CDV_VrimObject*> objects;
+    job->CollectObjects(objects, kVrimCollectWithToolData);
+    sorter.AddObjects(objects, false);
+    sorter.AddObjects(job->m_vObjects, true);
+    sorter.Sort(document->m_cutOrderSettings);
+    sorter.EmitCommands(&adapter, builder);
+  }
+}
