@@ -27,6 +27,9 @@
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "export/CDV_VrimExportProcessor.h"
+#include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimLineFill.h"
@@ -164,6 +167,9 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
+  InstallPrintCutRegMarks();
+  InstallObjectOffsetHooks();
+  InstallExportCutJobHooks();
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -165,5 +166,9 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"SelectionTextOperations.setArchRadius", !GetSelectionTextOperations().setArchRadius},
   {"SelectionTextOperations.applyArchProperties", !GetSelectionTextOperations().applyArchProperties},
   {"SelectionTextOperations.getArchToolRadius", !GetSelectionTextOperations().getArchToolRadius},
+  {"CutJobHooks.collectCuttable", !GetCutJobHooks().collectCuttable},
+  {"CutJobHooks.cropToRect", !GetCutJobHooks().cropToRect},
+  {"CutJobHooks.getTiles", !GetCutJobHooks().getTiles},
+  {"CutJobHooks.getRhinestoneStones", !GetCutJobHooks().getRhinestoneStones},
   };
 }

@@ -49,12 +49,14 @@ const std::set<std::string>& WaitingForTheirOwner()
     "TextHooks.layoutAlongArc",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
-    // ObjectHooks: text on a path, offsets, generators, previews and the SVG writer model are not built yet.
+    // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.getTextMode", "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
-    "ObjectHooks.offsetOutline", "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
+    "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
     "ObjectHooks.copyPierceSettings", "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
     "ObjectHooks.newPierceObject", "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
     "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
+    // CutJobHooks: tiling and rhinestone fills are not built yet.
+    "CutJobHooks.getTiles", "CutJobHooks.getRhinestoneStones",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
     // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template
