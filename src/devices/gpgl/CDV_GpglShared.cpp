@@ -6,6 +6,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "devices/core/CDV_VrimProgress.h"
 #include "document/CDV_VrimDocument.h"
 
 std::string GpglPair(const char* form, int64_t first, int64_t second)
@@ -38,4 +39,33 @@ void GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutte
     sorter.Sort(document->m_cutOrderSettings);
     sorter.EmitCommands(&adapter, builder);
   }
+}
+
+EGpglCopyWalk GpglWalkCopies(const TDV_GpglCopyGrid& grid, size_t recordCount, CDV_VrimProgress* progress,
+                             const std::function<bool()>& cancelled,
+                             const std::function<void(size_t)>& sendRecord,
+                             const std::function<bool()>& writeFailed)
+{
+  for (int64_t row = 0; row < grid.nRows; ++row)
+  {
+    for (int64_t column = 0; column < grid.nPerRow; ++column)
+    {
+      for (size_t i = 0; i < recordCount; ++i)
+      {
+        if (cancelled())
+          return EGpglCopyWalk::kCancelled;
+        sendRecord(i);
+        if (progress)
+          progress->IncrementProgress(1);
+        if (writeFailed())
+          return EGpglCopyWalk::kWriteFailed;
+      }
+      grid.nOffsetX += grid.nStepX;
+    }
+    grid.nOffsetX -= grid.nStepX;
+    grid.nOffsetY += grid.nStepY;
+    grid.nStepX = -grid.nStepX;
+  }
+  grid.nOffsetX = grid.nOffsetY = 0;
+  return EGpglCopyWalk::kSent;
 }

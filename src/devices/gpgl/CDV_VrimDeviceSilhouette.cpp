@@ -489,19 +489,12 @@ bool CDV_VrimDeviceSilhouette::SendCommands(CDV_VrimProgress* progress)
   BeginJob();
   m_nCopyOffsetX = m_nCopyOffsetY = 0;
   auto* builder = dynamic_cast<CDV_VrimSilhouetteCommandBuilder*>(m_pBuilder);
-  for (int64_t row = 0; row < m_nCopyRows; ++row)
-  {
-    for (int64_t column = 0; column < m_nCopiesPerRow; ++column)
-    {
-      const size_t count = builder ? builder->m_List.GetCount() : 0;
-      for (size_t i = 0; i < count; ++i)
+  const size_t count = builder ? builder->m_List.GetCount() : 0;
+  const EGpglCopyWalk walk = GpglWalkCopies(
+      {m_nCopyRows, m_nCopiesPerRow, m_nCopyOffsetX, m_nCopyOffsetY, m_nCopyStepX, m_nCopyStepY}, count, progress,
+      [this] { return IsCancelled(); },
+      [this, builder](size_t i)
       {
-        if (IsCancelled())
-        {
-          m_nLastError = kVrimDeviceCancelled;
-          SleepMs(500);
-          return true;
-        }
         const CDV_VrimCommandBase* record = builder->m_List.GetAt(i);
         switch (record->GetKind())
         {
@@ -529,19 +522,17 @@ bool CDV_VrimDeviceSilhouette::SendCommands(CDV_VrimProgress* progress)
           default:
             break;
         }
-        if (progress)
-          progress->IncrementProgress(1);
-        if (m_bWriteFailed)
-          return false;
-      }
-      m_nCopyOffsetX += m_nCopyStepX;
-    }
-    m_nCopyOffsetX -= m_nCopyStepX;
-    m_nCopyOffsetY += m_nCopyStepY;
-    m_nCopyStepX = -m_nCopyStepX;
+      },
+      [this] { return m_bWriteFailed; });
+  if (walk == EGpglCopyWalk::kCancelled)
+  {
+    m_nLastError = kVrimDeviceCancelled;
+    SleepMs(500);
+    return true;
   }
+  if (walk == EGpglCopyWalk::kWriteFailed)
+    return false;
   m_nOriginX = m_nOriginY = 0;
-  m_nCopyOffsetX = m_nCopyOffsetY = 0;
   FinishJob();
   SleepMs(500);
   return !m_bWriteFailed;
