@@ -112,6 +112,12 @@ bool CDV_VrimDevice::SubmitOutput()
   return false;
 }
 
+bool CDV_VrimDevice::OpenPort(const TDV_LineSettings& settings)
+{
+  m_bPortOpen = m_pPort && m_pPort->Open(settings);
+  return m_bPortOpen;
+}
+
 bool CDV_VrimDevice::ClosePort()
 {
   if (m_pPort)
@@ -190,12 +196,11 @@ bool CDV_VrimDevice::OpenPortForRun(bool findFirst)
     m_nLastError = kVrimDeviceNotFound;
     return false;
   }
-  if (!m_pPort->Open(settings->m_SerialLine))
+  if (!OpenPort(settings->m_SerialLine))
   {
     m_nLastError = kVrimDeviceNotFound;
     return false;
   }
-  m_bPortOpen = true;
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/transport/CDV_LineSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TransportLog.h"
 
@@ -107,6 +108,8 @@ public:
   virtual bool CheckLocalNetwork();
   virtual bool SubmitOutput();
   virtual bool HasStatusChannel() { return false; }
+  // Opens the port object's transport with the line settings; m_bPortOpen tells the result.
+  virtual bool OpenPort(const TDV_LineSettings& settings);
   virtual bool ClosePort();
   virtual void SetOwnerValue(uint64_t value) { m_nOwnerValue = value; }
   virtual void SetProgress(CDV_VrimProgress* progress) { m_pProgress = progress; }

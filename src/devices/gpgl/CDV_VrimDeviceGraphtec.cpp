@@ -63,20 +63,6 @@ bool CDV_VrimDeviceGraphtec::FindDevice()
   return true;
 }
 
-bool CDV_VrimDeviceGraphtec::OpenPort(const TDV_LineSettings& settings)
-{
-  m_bPortOpen = m_pPort && m_pPort->Open(settings);
-  return m_bPortOpen;
-}
-
-bool CDV_VrimDeviceGraphtec::ClosePort()
-{
-  if (m_pPort)
-    m_pPort->Close();
-  m_bPortOpen = false;
-  return true;
-}
-
 bool CDV_VrimDeviceGraphtec::WritePort(const void* data, uint64_t length, uint64_t& written)
 {
   written = 0;

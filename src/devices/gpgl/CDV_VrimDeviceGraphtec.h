@@ -55,13 +55,11 @@ public:
   // ESC NUL 0, ESC ENQ, "FG"; not counted as a jog.
   virtual bool StopMoving();
   bool StopJog() override { return StopMoving(); }
-  bool ClosePort() override;
   bool TestCut() override;
   // Header, a move out and back and the trailer of the dialect; false (code 19) without machine.
   bool TestConnection(CDV_VrimDocument* document) override;
 
   // ---- own operations
-  virtual bool OpenPort(const TDV_LineSettings& settings);
   // One write through the port object; false when not every byte went.
   virtual bool WritePort(const void* data, uint64_t length, uint64_t& written);
   virtual bool ReadReply(void* buffer, uint64_t capacity, uint64_t& received);

@@ -49,20 +49,6 @@ bool CDV_VrimDeviceSilhouette::FindDevice()
   return m_pPort && m_pPort->FindDevice(m_pCutter);
 }
 
-bool CDV_VrimDeviceSilhouette::OpenPort(const TDV_LineSettings& settings)
-{
-  m_bPortOpen = m_pPort && m_pPort->Open(settings);
-  return m_bPortOpen;
-}
-
-bool CDV_VrimDeviceSilhouette::ClosePort()
-{
-  if (m_pPort)
-    m_pPort->Close();
-  m_bPortOpen = false;
-  return true;
-}
-
 bool CDV_VrimDeviceSilhouette::WritePacketed(const void* data, uint64_t length, uint64_t& written)
 {
   written = 0;

@@ -42,12 +42,10 @@ public:
   bool StopJog() override { return StopMoving(); }
   bool TestConnection(CDV_VrimDocument* document) override;
   bool SendCommands(CDV_VrimProgress* progress) override;
-  bool ClosePort() override;
   bool TestCut() override;
 
   // ---- own operations
   virtual bool PrepareSend() { return true; }
-  virtual bool OpenPort(const TDV_LineSettings& settings);
   // Writes in packets of m_nPacketSize; false when the data did not go out whole.
   virtual bool WritePacketed(const void* data, uint64_t length, uint64_t& written);
   virtual bool ReadReply(void* buffer, uint64_t capacity, uint64_t& received);
