@@ -505,8 +505,13 @@ void CDV_VrimControlMatUI::OnDoubleClick(int64_t x, int64_t y, uint64_t modifier
     return;
   if (x > m_rcMatFrame.right || y > m_rcMatFrame.bottom)
     return;
-  m_pCurrentTool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
-                                static_cast<double>(y + m_nHotY));
+  CDV_VrimToolUI* tool = m_pCurrentTool;
+  tool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
+                      static_cast<double>(y + m_nHotY));
+  // A tool that chose another tool (the select tool on a text) hands it the same click.
+  if (m_pCurrentTool && m_pCurrentTool != tool)
+    m_pCurrentTool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
+                                  static_cast<double>(y + m_nHotY));
 }
 
 void CDV_VrimControlMatUI::OnWheelZoom(int direction)

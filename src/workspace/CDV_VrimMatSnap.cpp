@@ -73,6 +73,8 @@ DV_RECT CDV_VrimControlMatUI::DrawSnapLines()
   CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
   screen.Save();
   ApplyViewTransform(screen);
+  // Whole positions land on pixel centres, so that the lines are crisp.
+  screen.Translate(0.5 / m_dZoom, 0.5 / m_dZoom);
   DV_RECT drawn;
   const int64_t count = page->GetSnapIndex()->DrawSnapLines(GetSelection(), m_LastSnap, screen, drawn);
   screen.Restore();
