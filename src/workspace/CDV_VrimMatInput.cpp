@@ -96,6 +96,9 @@ bool CDV_VrimControlMatUI::SetTool(int32_t kind, bool reset)
   }
   if (kind != m_nToolKind)
     CommitEdit();
+  // The draw tool snaps to every object of the page: its targets are taken when it is chosen.
+  if (kind == kDV_ToolDraw && m_nToolKind != kDV_ToolDraw)
+    RebuildSnapIndex(false);
   m_nToolKind = kind;
   if (kind < 0 || kind >= 32 || kind == 5) {
     m_nTextState = 0;
