@@ -119,6 +119,9 @@ bool CDV_VrimControlMatUI::PushTool(int32_t kind)
 {
   if (!m_vToolStack.empty() && m_vToolStack.back() == kind)
     return false;
+  // The replace-colour tool is never a temporary tool.
+  if (!m_vToolStack.empty() && kind == kDV_ToolReplaceColor)
+    return false;
   if (!m_vToolStack.empty()) {
     const size_t index = m_vToolStack.size() == 1 ? 0 : m_vToolStack.size() - 2;
     if (CDV_VrimToolUI* tool = GetTool(m_vToolStack[index]))

@@ -204,3 +204,115 @@ TEST(SelectTool, MovesSnapToOtherObjectsButNeverToThemselves)
   f.view->OnMouseUp(f.Px(4.5, true) - 6, f.Px(1.5, false), 0);
   EXPECT_EQ(f.UndoCount(), 1);
 }
+
+TEST(SelectTool, TheBasicTopGripMovesOnlyVertically)
+{
+  SelectFixture f;
+  CDV_VrimObject* shape = f.AddRect(2, 2, 1, 1);
+  f.Selection()->AddObject(shape, false, true);
+  // The top grip: a 32-pixel square above the middle of the top edge.
+  const int64_t gx = f.Px(2.5, true), gy = f.Px(2, false) - 16;
+  f.view->OnMouseDown(gx, gy, 0);
+  EXPECT_EQ(f.view->GetDragState(), kDV_ArrowDragFirstHandle + 1);
+  f.view->OnMouseMove(gx + 96, gy + 48, 0);
+  f.view->OnMouseUp(gx + 96, gy + 48, 0);
+  double x = 0, y = 0;
+  SelectFixture::PositionOf(shape, x, y);
+  EXPECT_DOUBLE_EQ(x, 2.0);
+  EXPECT_DOUBLE_EQ(y, 2.5);
+  EXPECT_EQ(f.UndoCount(), 1);
+}
+
+TEST(SelectTool, AnAdvancedRotateZoneRotatesAboutTheCentre)
+{
+  SelectFixture f;
+  ApplicationSettings().SetInt("grip_mode", 1);
+  CDV_VrimObject* shape = f.AddRect(2, 2, 2, 1);
+  f.Selection()->AddObject(shape, false, true);
+  auto* arrow = dynamic_cast<CDV_VrimToolUI_Arrow*>(f.view->GetCurrentTool());
+  ASSERT_NE(arrow, nullptr);
+  // 4 pixels up and left of the top-left corner: outside its 6-pixel handle, inside its zone.
+  const int64_t zx = f.Px(2, true) - 4 - 3, zy = f.Px(2, false) - 4 - 3;
+  f.view->OnMouseMove(zx, zy, 0);
+  EXPECT_EQ(f.view->GetCursorKind(), 28);
+  f.view->OnMouseDown(zx, zy, 0);
+  EXPECT_EQ(arrow->GetTransformMode(), 2);
+  // A quarter turn about the centre (3, 2.5): the 2 x 1 box becomes 1 x 2 around it.
+  double cx = 0, cy = 0;
+  f.view->DocumentToView(cx, cy, 3.0, 2.5);
+  const double dx = zx - cx, dy = zy - cy;
+  const int64_t tx = static_cast<int64_t>(std::lround(cx - dy)), ty = static_cast<int64_t>(std::lround(cy + dx));
+  f.view->OnMouseMove(tx, ty, 0);
+  f.view->OnMouseUp(tx, ty, 0);
+  double w = 0, h = 0;
+  f.Selection()->GetSize(w, h);
+  EXPECT_NEAR(w, 1.0, 1e-9);
+  EXPECT_NEAR(h, 2.0, 1e-9);
+  f.Selection()->GetCenter(cx, cy);
+  EXPECT_NEAR(cx, 3.0, 1e-9);
+  EXPECT_NEAR(cy, 2.5, 1e-9);
+  EXPECT_EQ(arrow->GetTransformMode(), 1);
+  EXPECT_EQ(f.UndoCount(), 1);
+}
+
+namespace {
+
+class SpaceHeld : public CDV_KeyboardState
+{
+public:
+  bool IsShiftDown() const override { return false; }
+  bool IsOptionDown() const override { return false; }
+  bool IsSpaceDown() const override { return m_bSpace; }
+  bool m_bSpace = false;
+};
+
+}  // namespace
+
+TEST(SelectTool, SpaceCarriesTheBandWithoutResizingIt)
+{
+  SelectFixture f;
+  auto* arrow = dynamic_cast<CDV_VrimToolUI_Arrow*>(f.view->GetCurrentTool());
+  ASSERT_NE(arrow, nullptr);
+  SpaceHeld keys;
+  SetKeyboardState(&keys);
+  f.Down(1, 1);
+  f.Move(2, 2);
+  keys.m_bSpace = true;
+  f.Move(3, 2.5);
+  keys.m_bSpace = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  arrow->GetBand(x1, y1, x2, y2);
+  SetKeyboardState(nullptr);
+  EXPECT_DOUBLE_EQ(x1, 2.0);
+  EXPECT_DOUBLE_EQ(y1, 1.5);
+  EXPECT_DOUBLE_EQ(x2, 3.0);
+  EXPECT_DOUBLE_EQ(y2, 2.5);
+  EXPECT_EQ(f.view->GetSpaceUseCount(), 1);
+  f.Up(3, 2.5);
+}
+
+TEST(SelectTool, ResizedEdgesSnapToTheGrid)
+{
+  SelectFixture f;
+  ApplicationSettings().SetBool("snap_grid", true);
+  CDV_VrimObject* shape = f.AddRect(2, 2, 1, 1);
+  f.Selection()->AddObject(shape, false, true);
+  // The right grip of the basic mode scales the right edge; 1.94 inches wide snaps to 2.
+  const int64_t gx = f.Px(3, true) + 16, gy = f.Px(2.5, false);
+  f.view->OnMouseDown(gx, gy, 0);
+  EXPECT_EQ(f.view->GetDragState(), kDV_ArrowDragFirstHandle + 3);
+  f.view->OnMouseMove(gx + 90, gy, 0);
+  double w = 0, h = 0, x = 0, y = 0;
+  f.Selection()->GetSize(w, h);
+  f.Selection()->GetPosition(x, y);
+  EXPECT_DOUBLE_EQ(w, 2.0);
+  EXPECT_DOUBLE_EQ(h, 1.0);
+  EXPECT_DOUBLE_EQ(x, 2.0);
+  ASSERT_NE(f.view->GetLastSnap().Get(CDV_VrimSnapResult::kRight), nullptr);
+  EXPECT_EQ(f.view->GetLastSnap().Get(CDV_VrimSnapResult::kRight)->m_nPosition, 384);
+  f.view->OnMouseMove(gx + 48, gy, 0);  // 1.5 wide: 48 pixels from the nearest grid line
+  f.Selection()->GetSize(w, h);
+  EXPECT_DOUBLE_EQ(w, 1.5);
+  f.view->OnMouseUp(gx + 48, gy, 0);
+  EXPECT_EQ(f.UndoCount(), 1);
+}
