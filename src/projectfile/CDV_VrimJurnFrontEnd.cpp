@@ -91,6 +91,11 @@ int ChooseJurnReadVersion(const char* extension)
     return version ? version : 3;
 }
 
+bool IsJurnProjectExtension(const char* extension)
+{
+    return FrontEndLookup(kReadTable, extension) != 0;
+}
+
 // ---- Writer ----
 
 CDV_VrimJurnWriter::CDV_VrimJurnWriter() = default;

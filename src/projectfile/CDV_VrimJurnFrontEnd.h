@@ -28,6 +28,9 @@ CDV_VrimJurn* MakeJurnVersion(int version);
 int ChooseJurnWriteVersion(const char* extension);
 // The version that reads a file with this extension; never 0.
 int ChooseJurnReadVersion(const char* extension);
+// Whether the reader's table names the extension (letter case does not count): the file is a
+// project, not a design to import.
+bool IsJurnProjectExtension(const char* extension);
 
 class CDV_VrimJurnWriter
 {

@@ -55,6 +55,20 @@ TEST(FrontEnd, ExtensionTables)
     }
 }
 
+TEST(FrontEnd, ProjectExtensionsAreThoseTheReaderNames)
+{
+    // The reader's fallback answers a version for anything; the query does not.
+    const struct
+    {
+        const char* extension;
+        bool project;
+    } rows[] = {{"jurn6", true}, {"WVO6", true}, {"Vorlix", true}, {"kbf7", true}, {"jurn", true},
+                {"sstate", true}, {"svg", false}, {"pdf", false},  {"", false},     {"jurn8", false}};
+    for (const auto& row : rows)
+        EXPECT_EQ(IsJurnProjectExtension(row.extension), row.project) << row.extension;
+    EXPECT_FALSE(IsJurnProjectExtension(nullptr));
+}
+
 TEST(FrontEnd, UpperAndLowerCaseNamesChooseVersionSix)
 {
     vrimtest::TempDir dir;
