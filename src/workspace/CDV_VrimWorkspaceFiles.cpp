@@ -14,13 +14,17 @@
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -434,10 +438,11 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
 
 bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags)
 {
-  (void)reader;
   const bool inserting = (flags & kDV_OpenIntoCurrent) != 0;
   if (!document)
     return false;
+  if (reader.GetJurn())
+    ResolveMissingResources(reader.GetJurn()->GetContext());
   if (!inserting)
   {
     if (flags & kDV_OpenUntitled)
@@ -463,6 +468,49 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
     OnZoomFit(0);
   ShowWelcome(false);
   return true;
+}
+
+int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& context)
+{
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  if (!hooks.askMissingResource)
+    return 0;
+  int64_t supplied = 0;
+  // Asks for each name in turn; "No!!" stops asking for the rest of that kind.
+  auto askEach = [&](int kind, auto& entries, auto&& take) {
+    for (auto& [name, entry] : entries)
+    {
+      if (name.empty())
+        continue;
+      if (kind == 1 && (!hooks.hasFont || hooks.hasFont(name)))
+        continue;
+      std::string chosen;
+      const int64_t answer = hooks.askMissingResource(*this, kind, name, chosen);
+      if (answer == kDV_AnswerPending)
+        break;
+      if (answer == kDV_AnswerGoOn && !chosen.empty() && take(entry, chosen))
+        ++supplied;
+    }
+  };
+  askEach(0, context.m_mapMissingImages, [](CDV_VrimJurnMissingImage& missing, const std::string& chosen) {
+    if (!CDV_Path(chosen).FileExists())
+      return false;
+    missing.newLocation = CDV_Path(chosen);
+    for (CDV_VrimObject* object : missing.objects)
+      if (auto* image = dynamic_cast<CDV_VrimObjectImage*>(object))
+        image->ReloadFromFile(missing.newLocation);
+    return true;
+  });
+  askEach(1, context.m_mapFontNames, [&](void*&, const std::string& chosen) {
+    return hooks.hasFont(chosen);
+  });
+  askEach(2, context.m_mapMissingCsvFiles, [](CDV_VrimJurnMissingCsv& missing, const std::string& chosen) {
+    if (!CDV_Path(chosen).FileExists())
+      return false;
+    missing.newLocation = CDV_Path(chosen);
+    return true;
+  });
+  return supplied;
 }
 
 void CDV_VrimWorkspaceUI::OnReopenAnswer(int64_t code)

@@ -30,6 +30,7 @@ class CDV_FileDialog;
 class CDV_FileDialogParams;
 class CDV_VrimObject;
 class CDV_VrimJurnReader;
+class CDV_VrimJurnContext;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -352,6 +353,9 @@ public:
   virtual void NewDocument();
   virtual bool FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags);
   virtual void OnReopenAnswer(int64_t code);
+  // Asks for the images, fonts and data-source files that the read project lacks; the number of
+  // replacements the user supplied.
+  virtual int64_t ResolveMissingResources(CDV_VrimJurnContext& context);
   virtual void OnSavePanelClosed(int64_t code);
   // Runs the save panel with the request (the platform's panel through the file dialogs); its
   // completion saves and runs the pending action.

@@ -29,11 +29,13 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
 
@@ -538,6 +540,35 @@ TEST_F(ProjectFilesTest, MissingAndUnreadableFilesAreReportedAndLeaveNoDocument)
   EXPECT_EQ(m_services.m_alerts[0].message, "The file \"gone.jurn6\" does not exist.");
   EXPECT_EQ(m_services.m_alerts[1].message, "The file \"bad.jurn6\" could not be opened.");
   EXPECT_EQ(DocumentCount(), 0);
+}
+
+TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("found.png"), "png"));
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("found.csv"), "a,b"));
+  CDV_VrimJurnContext context;
+  context.AddMissingImage("pic.png", nullptr);
+  context.AddMissingImage("second.png", nullptr);
+  context.AddFontName("Gone Sans");
+  context.AddFontName("Here Sans");
+  context.AddMissingCsvFile("data.csv", nullptr);
+  std::vector<std::string> asked;
+  SDV_WorkspaceShellHooks hooks;
+  hooks.hasFont = [](const std::string& font) { return font == "Here Sans" || font == "Other Sans"; };
+  hooks.askMissingResource = [&](CDV_VrimWorkspaceUI&, int kind, const std::string& name, std::string& chosen) -> int64_t {
+    asked.push_back(std::to_string(kind) + " " + name);
+    if (name == "second.png")
+      return 0x4E6F2121;  // stop asking for images
+    chosen = name == "pic.png" ? m_dir.File("found.png") : name == "data.csv" ? m_dir.File("found.csv") : "Other Sans";
+    return 0x6F6B2020;
+  };
+  SetWorkspaceShellHooks(hooks);
+  EXPECT_EQ(m_workspace.ResolveMissingResources(context), 3);
+  SetWorkspaceShellHooks({});
+  EXPECT_EQ(asked, (std::vector<std::string>{"0 pic.png", "0 second.png", "1 Gone Sans", "2 data.csv"}));
+  EXPECT_EQ(context.m_mapMissingImages["pic.png"].newLocation.GetPathString(), m_dir.File("found.png"));
+  EXPECT_TRUE(context.m_mapMissingImages["second.png"].newLocation.IsEmpty());
+  EXPECT_EQ(context.m_mapMissingCsvFiles["data.csv"].newLocation.GetPathString(), m_dir.File("found.csv"));
 }
 
 }  // namespace
