@@ -31,6 +31,7 @@ class CDV_FileDialogParams;
 class CDV_VrimObject;
 class CDV_VrimJurnReader;
 class CDV_VrimJurnContext;
+class CDV_ImagePng;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -356,6 +357,8 @@ public:
   // Asks for the images, fonts and data-source files that the read project lacks; the number of
   // replacements the user supplied.
   virtual int64_t ResolveMissingResources(CDV_VrimJurnContext& context);
+  // The preview image stored in a project file; false when it has none.
+  bool ReadProjectPreview(const CDV_Path& path, CDV_ImagePng& image);
   virtual void OnSavePanelClosed(int64_t code);
   // Runs the save panel with the request (the platform's panel through the file dialogs); its
   // completion saves and runs the pending action.

@@ -542,6 +542,43 @@ TEST_F(ProjectFilesTest, MissingAndUnreadableFilesAreReportedAndLeaveNoDocument)
   EXPECT_EQ(DocumentCount(), 0);
 }
 
+TEST_F(ProjectFilesTest, ResetGivesAnEmptyUntitledDocument)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  m_panel.answers.push_back(m_dir.File("kept.jurn6"));
+  m_workspace.SaveAs();
+  document->AddPage(new CDV_VrimPage(document));
+  EXPECT_TRUE(m_workspace.ResetToNewDocument());
+  ASSERT_EQ(document->GetPageCount(), 1);
+  EXPECT_EQ(document->GetCurrentPage()->GetRoot()->GetChildCount(), 0);
+  EXPECT_TRUE(document->m_pathFile.IsEmpty());
+  EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - Untitled");
+  EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+  EXPECT_TRUE(std::filesystem::is_regular_file(m_dir.File("kept.jurn6")));
+}
+
+TEST_F(ProjectFilesTest, MatSizeChangesKeepTheMaterial)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(0);
+  ASSERT_TRUE(document->SetMatSizeRaw(12000, 12000));
+  ASSERT_TRUE(document->SetMaterialSizeRaw(8500, 11000));
+  m_workspace.SetMatSize(24.0, 12.0);
+  int64_t w = 0, h = 0;
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 24000);
+  EXPECT_EQ(h, 12000);
+  document->GetMaterialSizeRaw(&w, &h);
+  EXPECT_EQ(w, 8500);
+  EXPECT_EQ(h, 11000);
+  // Closing remembers the mat for the next new document.
+  m_workspace.CloseDocument();
+  EXPECT_EQ(ApplicationSettings().GetInt("last_mat_xu"), 2400);
+  m_workspace.NewDocument();
+  m_workspace.GetDocument()->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 24000);
+  EXPECT_EQ(h, 12000);
+}
+
 TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
 {
   ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("found.png"), "png"));
