@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
@@ -104,5 +105,24 @@ void BM_OpenProject10k(benchmark::State& state)
   }
 }
 BENCHMARK(BM_OpenProject10k)->Unit(benchmark::kMillisecond);
+
+// The project reader alone on the same file, for comparison.
+void BM_ReadProject10kWithoutCommands(benchmark::State& state)
+{
+  const std::string file = Home().folder + "/read10k.jurn6";
+  {
+    BenchWorkspace workspace;
+    workspace.NewDocument();
+    FillDocument(workspace.GetDocument(), 10000);
+    workspace.SaveProjectInBackground(CDV_Path(file), 0);
+  }
+  for (auto _ : state)
+  {
+    CDV_VrimDocument document(nullptr);
+    CDV_VrimJurnReader reader;
+    benchmark::DoNotOptimize(reader.Read(CDV_Path(file), &document, 0));
+  }
+}
+BENCHMARK(BM_ReadProject10kWithoutCommands)->Unit(benchmark::kMillisecond);
 
 }  // namespace

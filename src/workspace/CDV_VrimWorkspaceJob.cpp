@@ -13,27 +13,54 @@ namespace {
 
 std::atomic<int64_t> g_windowDelay{300};
 
-// What the main thread and the worker share.
+// What the main thread and the worker share. The worker closes the window only once it is up
+// (or its run has ended), so a close never comes between the window's creation and its loop;
+// the main thread serves its queue until the worker is done, since a close may wait for it.
 struct JobShared
 {
   std::function<void()> work;
   std::mutex mutex;
   std::condition_variable changed;
-  bool done = false;                   // guarded by mutex
-  CDV_PleaseWaitHud* window = nullptr; // guarded by mutex; the worker closes it when set
+  bool workEnded = false;              // guarded by mutex
+  bool runEnded = false;               // guarded by mutex: the window's run is over
+  bool done = false;                   // guarded by mutex: the worker touches nothing any more
+  CDV_PleaseWaitHud* window = nullptr; // guarded by mutex
 
   void Finish()
   {
     CDV_PleaseWaitHud* toClose = nullptr;
     {
       std::lock_guard<std::mutex> lock(mutex);
-      done = true;
+      workEnded = true;
       toClose = window;
     }
     changed.notify_all();
     if (toClose)
+    {
+      for (;;)
+      {
+        if (toClose->IsWindowUp())
+          break;
+        std::unique_lock<std::mutex> lock(mutex);
+        if (changed.wait_for(lock, std::chrono::milliseconds(10), [this] { return runEnded; }))
+          break;
+      }
       toClose->Close();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+    }
     GetMainQueue().Wake();
+  }
+
+  void MarkRunEnded()
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      runEnded = true;
+    }
+    changed.notify_all();
   }
 
   bool IsDone()
@@ -89,21 +116,30 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner)
   {
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->changed.wait_for(lock, std::chrono::milliseconds(GetWorkspaceJobWindowDelay()),
-                             [&] { return shared->done; });
+                             [&] { return shared->workEnded; });
   }
   std::unique_ptr<CDV_PleaseWaitHud> window;
+  bool ended = false;
   {
     std::lock_guard<std::mutex> lock(shared->mutex);
-    if (!shared->done)
-    {
-      CDV_PleaseWaitOptions options;
-      options.owner = owner;
-      window.reset(GetDesktopServices().CreatePleaseWaitHud(options));
+    ended = shared->workEnded;
+  }
+  if (!ended)
+  {
+    CDV_PleaseWaitOptions options;
+    options.owner = owner;
+    window.reset(GetDesktopServices().CreatePleaseWaitHud(options));
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    if (shared->workEnded)
+      window.reset();  // the work ended meanwhile: nothing to show
+    else
       shared->window = window.get();
-    }
   }
   if (window)
+  {
     window->ShowModal();  // returns at once when the worker closed it first
+    shared->MarkRunEnded();
+  }
   GetMainQueue().RunUntil([&] { return shared->IsDone(); });
   pthread_join(thread, nullptr);
   return true;
