@@ -433,7 +433,30 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
       made->ResetNameAndPath();
     m_pDataList->AddDocument(made, (flags & kDV_OpenUntitled) ? kVrimAddDocumentUntitled : 0);
   }
-  return FinishOpenProject(reader, target, flags);
+  const bool finished = FinishOpenProject(reader, target, flags);
+  if (finished && (flags & kDV_OpenUntitled) && !inserting)
+    DeleteRecoveryFile(path);
+  return finished;
+}
+
+bool CDV_VrimWorkspaceUI::DeleteRecoveryFile(const CDV_Path& path)
+{
+  // Only a plain file inside the recovery folder is ever deleted for being recovered.
+  namespace fs = std::filesystem;
+  const std::string root = GetRecoveryFolder();
+  std::error_code error;
+  const fs::path file = fs::path(path.GetPathString()).lexically_normal();
+  const fs::path base = fs::path(root).lexically_normal();
+  if (root.empty() || fs::symlink_status(file, error).type() != fs::file_type::regular)
+    return false;
+  const fs::path relative = file.lexically_relative(base);
+  if (relative.empty() || *relative.begin() == ".." || relative.is_absolute())
+    return false;
+  const fs::path parentReal = fs::canonical(file.parent_path(), error);
+  const fs::path baseReal = fs::canonical(base, error);
+  if (error || parentReal.lexically_relative(baseReal).native().rfind("..", 0) == 0)
+    return false;
+  return fs::remove(file, error);
 }
 
 bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags)

@@ -385,6 +385,9 @@ public:
   const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
   // The recovery folder (the folder of the application folders, or an override for tests).
   virtual std::string GetRecoveryFolder();
+  // Deletes a recovered document's file once it is open again; only a plain file inside the
+  // recovery folder. Whether it was deleted.
+  bool DeleteRecoveryFile(const CDV_Path& path);
   // Mat presets of the custom mat-size list: name, width and height; false past the end.
   virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
 

@@ -512,6 +512,29 @@ TEST_F(ProjectFilesTest, AcceptedRecoveryCountsTheDocumentsOfEndedRuns)
   EXPECT_TRUE(std::filesystem::exists(root + "/3999991/a.jurn6"));
 }
 
+TEST_F(ProjectFilesTest, ARecoveredDocumentOpensUnsavedAndOnlyItsRecoveryFileGoes)
+{
+  const std::string recovered = m_workspace.GetRecoveryFolder() + "/3999991/Untitled-1.jurn6";
+  const std::string outside = m_dir.File("Elsewhere.jurn6");
+  NewDocumentWithSquares(2);
+  std::filesystem::create_directories(m_workspace.GetRecoveryFolder() + "/3999991");
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(recovered), 0));
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(outside), 0));
+  m_workspace.CloseDocument();
+  for (const std::string& file : {recovered, outside})
+  {
+    ASSERT_TRUE(m_workspace.OpenProject(P(file), kDV_OpenUntitled));
+    CDV_VrimDocument* document = m_workspace.GetDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->m_pathFile.IsEmpty());
+    EXPECT_TRUE(m_workspace.IsDocumentModified(document));
+    EXPECT_EQ(document->GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(recovered));
+  EXPECT_TRUE(std::filesystem::exists(outside));  // not a recovery file: never deleted
+  EXPECT_EQ(m_workspace.GetRecentProjectsMenu().GetList().GetEntryCount(), 2);  // the saves only
+}
+
 TEST_F(ProjectFilesTest, RevertAsksAndReadsTheFileAgain)
 {
   CDV_VrimDocument* document = NewDocumentWithSquares(2);
