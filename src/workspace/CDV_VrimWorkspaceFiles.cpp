@@ -689,8 +689,9 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
   const std::string root = GetRecoveryFolder();
   const std::string ownName = std::to_string(GetOwnProcessId());
   std::error_code error;
-  if (!root.empty() && fs::create_directories(root + "/" + ownName, error); !root.empty())
-    LockRunFolder(root + "/" + ownName);  // this run's folder is never taken for a dead one
+  // This run's own folder, when it has one, is never taken for a dead run's.
+  if (!root.empty() && fs::is_directory(fs::symlink_status(root + "/" + ownName, error)))
+    LockRunFolder(root + "/" + ownName);
   std::vector<fs::path> folders;
   for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
   {
