@@ -131,7 +131,7 @@ bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t 
     writerFlags |= 8;
   m_Job.m_nFlags = writerFlags;
   m_Job.m_nResultCode = -1;
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, this))
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
     m_Job.m_nResultCode = kVrimJurnErrorNoVersion;
   OnWorkDone(&m_Job);
   return m_Job.m_nResultCode == 0;
@@ -187,7 +187,7 @@ bool CDV_VrimWorkspaceUI::StartImportJob(const CDV_Path& path, const char* filte
   m_Job.m_pPath = new CDV_Path(path);
   m_Job.m_Filter = filter ? filter : "";
   m_Job.m_nFlags = flags;
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, this))
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
   {
     m_Job.Reset();
     return false;
@@ -202,7 +202,7 @@ bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
   m_Job.m_nTaskKind = kDV_JobReadImage;
   m_Job.m_pWorker = this;
   m_Job.m_pPath = new CDV_Path(path);
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, this))
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
   {
     m_Job.Reset();
     return false;
