@@ -30,6 +30,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnContext.h"
+#include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
@@ -247,6 +248,44 @@ TEST_F(ProjectFilesTest, FailedSaveSaysSoKeepsTheDocumentAndTheCloseUndone)
   EXPECT_EQ(m_workspace.GetLastAnswer(), 0x4E6F2121);
   EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingCloseCurrent);
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A version-6 class whose writing fails with error 23, leaving the file as it was.
+class FailingJurn : public CDV_VrimJurnV6
+{
+public:
+  bool Write(const CDV_Path&, CDV_VrimDocument*, uint64_t) override
+  {
+    SetLastError(23);
+    return false;
+  }
+};
+
+TEST_F(ProjectFilesTest, FailedSaveInPlaceKeepsTheQuitUndone)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(1);
+  const std::string file = m_dir.File("kept.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  const std::string before = vrimtest::ReadBytes(file);
+  m_workspace.SetDocumentModified(document, true);
+  struct Restore
+  {
+    ~Restore() { RegisterJurnVersion(6, nullptr); }
+  } restore;
+  RegisterJurnVersion(6, [] { return static_cast<CDV_VrimJurn*>(new FailingJurn); });
+  m_services.m_answers = {kYes};
+  m_workspace.RequestQuit();
+  EXPECT_EQ(m_panel.requests.size(), 1u);  // saved in place: no second panel
+  ASSERT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(m_services.m_alerts[1].message,
+            "The project could not be saved as \"kept.jurn6\" (error 23). Your changes are still open and unsaved.");
+  EXPECT_EQ(m_workspace.m_nExits, 0);
+  EXPECT_EQ(DocumentCount(), 1);
+  EXPECT_TRUE(m_workspace.IsDocumentModified(document));
+  EXPECT_EQ(m_workspace.GetLastAnswer(), 0x4E6F2121);
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingQuit);
+  EXPECT_EQ(vrimtest::ReadBytes(file), before);
 }
 
 TEST_F(ProjectFilesTest, CloseAllAsksOncePerChangedDocumentUntilCancel)
