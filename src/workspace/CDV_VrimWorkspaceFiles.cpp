@@ -312,11 +312,13 @@ void CDV_VrimWorkspaceUI::RunOpenPanel()
 {
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = kDV_FileDialogFileTypes;
+  // Every file the reader takes, the edition's own format first.
+  const std::string own = GetProjectSaveFormat(0).extension;
   CDV_FileTypeSpec spec("Projects");
-  spec.AddPattern("*.jurn6");
-  for (const char* extension : kCurrentExtensions)
-    if (strcmp(extension, "jurn6") != 0)
-      spec.AddPattern((std::string("*.") + extension).c_str());
+  spec.AddPattern(GetProjectSaveFormat(0).filter);
+  for (const std::string& extension : ListJurnProjectExtensions())
+    if (extension != own)
+      spec.AddPattern(("*." + extension).c_str());
   params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
   auto* dialog = new CDV_FileOpenDialog();
   dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnOpenPanelResult));

@@ -67,6 +67,12 @@ TEST(FrontEnd, ProjectExtensionsAreThoseTheReaderNames)
     for (const auto& row : rows)
         EXPECT_EQ(IsJurnProjectExtension(row.extension), row.project) << row.extension;
     EXPECT_FALSE(IsJurnProjectExtension(nullptr));
+    const std::vector<std::string> all = ListJurnProjectExtensions();
+    ASSERT_EQ(all.size(), 28u);
+    EXPECT_EQ(all.front(), "jurn4");
+    EXPECT_EQ(all.back(), "sstate");
+    for (const std::string& extension : all)
+        EXPECT_TRUE(IsJurnProjectExtension(extension.c_str())) << extension;
 }
 
 TEST(FrontEnd, UpperAndLowerCaseNamesChooseVersionSix)

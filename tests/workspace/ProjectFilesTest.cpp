@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -219,6 +220,27 @@ TEST_F(ProjectFilesTest, SaveAsCloseAndReopenFromTheRecentList)
     EXPECT_DOUBLE_EQ(box.maxX, 20.0 * i + 10.0) << i;
     EXPECT_DOUBLE_EQ(box.maxY, 15.0) << i;
   }
+}
+
+TEST_F(ProjectFilesTest, OpenOffersEveryProjectFormatAndOpensTheChoice)
+{
+  NewDocumentWithSquares(4);
+  const std::string file = m_dir.File("older.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  m_workspace.CloseDocument();
+  m_panel.requests.clear();
+  m_panel.answers.push_back(file);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("open")));
+  ASSERT_EQ(m_panel.requests.size(), 1u);
+  ASSERT_EQ(m_panel.requests[0].m_vFormats.size(), 1u);
+  const std::vector<std::string>& extensions = m_panel.requests[0].m_vFormats[0].m_vExtensions;
+  ASSERT_EQ(extensions.size(), 28u);
+  EXPECT_EQ(extensions[0], "jurn6");
+  EXPECT_NE(std::find(extensions.begin(), extensions.end(), "jurn5"), extensions.end());
+  ASSERT_NE(m_workspace.GetDocument(), nullptr);
+  EXPECT_EQ(m_workspace.GetDocument()->GetCurrentPage()->GetRoot()->GetChildCount(), 4);
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingNone);
 }
 
 TEST_F(ProjectFilesTest, FailedSaveSaysSoKeepsTheDocumentAndTheCloseUndone)
