@@ -686,7 +686,6 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
 {
   namespace fs = std::filesystem;
   m_vRecoveredPaths.clear();
-  m_vRecoveredFolders.clear();
   m_nRecoveredCount = 0;
   const std::string root = GetRecoveryFolder();
   const std::string ownName = std::to_string(GetOwnProcessId());
@@ -710,7 +709,6 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
   std::sort(folders.begin(), folders.end());
   for (const fs::path& folder : folders)
   {
-    bool any = false;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
     {
@@ -725,12 +723,7 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files)
-    {
       m_vRecoveredPaths.emplace_back(CDV_Path(file.string()));
-      any = true;
-    }
-    if (any)
-      m_vRecoveredFolders.push_back(folder.string());
   }
   const bool found = !m_vRecoveredPaths.empty();
   Log(("Check Has Rec " + std::to_string(found ? 1 : 0)).c_str());
@@ -753,7 +746,6 @@ void CDV_VrimWorkspaceUI::OnRecoverAnswer(int64_t answer)
     // followed, and the shared recovery folder itself stays.
     RemoveStaleRunFolders(GetRecoveryFolder(), std::to_string(GetOwnProcessId()));
     m_vRecoveredPaths.clear();
-    m_vRecoveredFolders.clear();
     m_nRecoveredCount = 0;
   }
   RefreshAfterDocumentChange(2);

@@ -374,6 +374,7 @@ public:
   virtual bool ResetToNewDocument();
   virtual bool AddRecentFile(const CDV_Path& path);
   virtual void UpdateWindowTitle();
+  // The Window menu and the Undo and Redo titles (the menu-state code fills them).
   virtual void RebuildWindowMenu() {}
   virtual void UpdateUndoMenu() {}
   // Whether the document has changes that are not saved.
@@ -381,9 +382,9 @@ public:
   void SetDocumentModified(const CDV_VrimDocument* document, bool modified);
   int32_t GetLastAnswer() const { return m_nLastAnswer; }
   const CDV_String& GetWindowTitle() const { return m_WindowTitle; }
-  // Recovered documents found by CheckForRecoveredDocuments, and the folders they lie in.
+  // Recovered documents found by CheckForRecoveredDocuments.
   const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
-  // The recovery folder (the folder of the application folders, or an override for tests).
+  // The recovery folder of the application folders (the edition's "Recovery" without them).
   virtual std::string GetRecoveryFolder();
   // Deletes a recovered document's file once it is open again; only a plain file inside the
   // recovery folder. Whether it was deleted.
@@ -483,7 +484,6 @@ protected:
   CDV_String m_WindowTitle;
   std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
   std::vector<CDV_Path> m_vRecoveredPaths;
-  std::vector<std::string> m_vRecoveredFolders;
   struct SDV_PageFileMarks
   {
     const CDV_VrimPage* page;
