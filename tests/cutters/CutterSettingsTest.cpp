@@ -130,7 +130,14 @@ TEST(CutterSettings, DerivedValuesAndPorts)
         EXPECT_EQ(s.GetCommDelay(), c.delay);
         EXPECT_EQ(s.GetCommPacketSize(), c.packet);
     }
+    // A file, the local server and the USB device by location have records of their own.
     s.m_nLastConnection = kVrimLastFile;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotFile]);
+    s.m_nLastConnection = kVrimLastMarkServer;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotMarkServer]);
+    s.m_nLastConnection = kVrimLastUsbReal;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotUsb2]);
+    s.m_nLastConnection = kVrimLastUsb;
     EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotUsb]);
     s.m_nLastConnection = kVrimLastTcp;
     EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotTcp]);

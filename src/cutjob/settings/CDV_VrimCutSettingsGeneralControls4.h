@@ -182,6 +182,9 @@ public:
   virtual void OnCarriageBox();
   virtual int64_t IndexOfEndAction(int64_t value);
   virtual void FillEndActionList();
+  // Whether the cutter can advance and cut off the material at the end (end action 4); brand
+  // panes of such cutters answer true.
+  virtual bool CanAdvanceCutoff() { return false; }
 
   // ---- connection list and port discovery
   // Scans the type's list (unless it holds entries and `force` is false).

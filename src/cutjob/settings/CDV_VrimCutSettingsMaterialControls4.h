@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -111,6 +112,16 @@ inline constexpr int64_t kVrimTagLoadTool = DV_FourCC("bTlr");
 // The add-preset windows the group opens.
 inline constexpr const char* kVrimCutAddPresetWindowClass = "CDVNS_VrimCutAddPresetWindowController";
 inline constexpr int64_t kVrimCutAddPresetDialogId = 2148;
+
+class CDV_VrimCutSettingsMaterialControls4;
+
+// Runs the add-material-preset window for the group: takes the new preset (built from the values
+// shown), adds it to the manager when confirmed, and answers the window's end code. Start-up
+// installs the window's runner; without one "bAdd" opens nothing.
+using CDV_VrimAddMaterialPresetRunner = std::function<int64_t(
+    CDV_VrimCutSettingsMaterialControls4& group, CDV_VrimCutMaterialPresetManager* manager,
+    CDV_VrimCutMaterialPreset* newPreset)>;
+void SetAddMaterialPresetRunner(CDV_VrimAddMaterialPresetRunner runner);
 
 // A caption, slider, value text and arrows showing one value.
 struct CDV_VrimSliderGroup
