@@ -1,5 +1,7 @@
 // The connection list and the port lists of the general control group: which connection types a
 // sub-model offers, how each port list is filled, and how the choice reaches the settings record.
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -244,10 +246,26 @@ void CDV_VrimCutSettingsGeneralControls4::RunPortScan()
 
 void CDV_VrimCutSettingsGeneralControls4::OnScanDone() { RepaintPortList(); }
 
+bool CDV_VrimCutSettingsGeneralControls4::AcceptsBluetoothDevice(int64_t type, const CDV_VrimBluetoothDevice& device)
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || !settings->AcceptsDeviceId(device.m_strName.c_str()))
+    return false;
+  if (type != kVrimConnTypeBluetoothLE)
+    return true;
+  // Any nearby device could answer a scan: only machines offering the sub-model's services
+  // are offered to the user.
+  for (const std::string& wanted : GetBluetoothServiceUuids())
+    for (const std::string& offered : device.m_vecServiceUuids)
+      if (strcasecmp(wanted.c_str(), offered.c_str()) == 0)
+        return true;
+  return false;
+}
+
 void CDV_VrimCutSettingsGeneralControls4::AddBluetoothRecord(int64_t type, const CDV_VrimBluetoothDevice& device)
 {
   CDV_VrimDevicePortList* list = GetPortList(type);
-  if (!list)
+  if (!list || !AcceptsBluetoothDevice(type, device))
     return;
   auto* record = new CDV_VrimDevicePort(static_cast<uint32_t>(type));
   record->m_Name.Assign(device.m_strName.c_str());

@@ -269,6 +269,60 @@ TEST_F(GeneralGroupTest, BluetoothWithoutAServiceListsOnlyTheUnavailableEntry)
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
 }
 
+namespace {
+
+// A Bluetooth LE scan that reports the devices the test gives it at once.
+class FakeScanner : public CDV_VrimBluetoothScanner
+{
+public:
+  FakeScanner() { GetPortDiscoveryServices().m_pBluetoothLE = this; }
+  ~FakeScanner() override { GetPortDiscoveryServices().m_pBluetoothLE = nullptr; }
+  bool IsAvailable() override { return true; }
+  bool StartScan(FoundCallback found) override
+  {
+    ++m_nScans;
+    for (const CDV_VrimBluetoothDevice& device : m_Devices)
+      found(device);
+    return true;
+  }
+  void StopScan() override {}
+
+  std::vector<CDV_VrimBluetoothDevice> m_Devices;
+  int m_nScans = 0;
+};
+
+// A host whose sub-model names one Bluetooth LE service.
+class LeHost : public HostDialog
+{
+public:
+  using HostDialog::HostDialog;
+  std::vector<std::string> GetBluetoothServiceUuids() override { return {"0000ffe0-0000-1000-8000-00805f9b34fb"}; }
+};
+
+}  // namespace
+
+TEST_F(GeneralGroupTest, BluetoothLeListsOnlyMachinesOfferingTheSubModelsServiceAndStoresOnlyThePickedOne)
+{
+  FakeScanner scanner;
+  scanner.m_Devices = {{"Headphones", "AA:01", 0, {"0000110b-0000-1000-8000-00805f9b34fb"}},
+                       {"Cutter", "AA:02", 3, {"0000FFE0-0000-1000-8000-00805F9B34FB"}},
+                       {"Unknown", "AA:03", 0, {}}};
+  m_cutter.Settings().m_nConnectionKinds |= kVrimConnBluetoothLE;
+  m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.Assign("Kept");
+  m_cutter.Settings().m_nCapabilities = kConnection;
+  LeHost host(&m_document, &m_device);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  ChooseConnection(host, "Bluetooth LE");
+  EXPECT_EQ(scanner.m_nScans, 1);
+  // The found device is listed (the name alone for this type), nothing is stored yet.
+  EXPECT_EQ(Entries(host.m_dropPort), (std::vector<std::string>{"Automatic", "Cutter"}));
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
+  host.m_dropPort.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Cutter");
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Path.GetBuffer(), "AA:02");
+}
+
 // ---------------------------------------------------------------- connection test
 
 TEST_F(GeneralGroupTest, TheTestButtonStaysDisabledWhileTheDeviceTests)
