@@ -168,7 +168,7 @@ void CDV_VrimCutSettingsGeneralControls4::RescanPorts(int64_t type, bool force)
   case kVrimConnTypeUsb:
   case kVrimConnTypeUsbReal:
     list->Clear();
-    list->SetIdFilter(m_pCutter ? m_pCutter->CreateUsbIdList() : nullptr);
+    list->SetIdFilter(m_pCutter ? m_pCutter->GetUsbPortFilter() : nullptr);
     GetPortEnumerator().ListPorts(*list, type == kVrimConnTypeUsb ? kVrimPortUsb : kVrimPortUsbLocation);
     break;
   case kVrimConnTypeSerial:

@@ -47,7 +47,7 @@ CDV_VrimCutSettingsGeneralControls4::CDV_VrimCutSettingsGeneralControls4(CDV_Dia
 {
   if (m_pCutter) {
     m_pCutter->GetSpeedRange(m_nSpeedMin, m_nSpeedMax);
-    m_pCutter->GetForceRange(m_nPressureMin, m_nPressureMax);
+    m_pCutter->GetPressureRange(m_nPressureMin, m_nPressureMax);
   }
   if (CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager())
     manager->SetListKind(0);
@@ -71,10 +71,10 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
 {
   CDV_Dialog* d = m_pDialog;
   if (m_pCutter) {
-    m_nCapA = m_pCutter->GetCapabilityBits();
-    m_nCapB = m_pCutter->GetCapabilityBits2();
+    m_nCapA = m_pCutter->GetCapabilities();
+    m_nCapB = m_pCutter->GetCapabilities2();
   }
-  const uint64_t allA = m_pCutter ? m_pCutter->GetAllCapabilityBits() : m_nCapA;
+  const uint64_t allA = m_pCutter ? m_pCutter->GetAllCapabilities() : m_nCapA;
   const uint64_t allB = m_pCutter ? m_pCutter->GetAllCapabilityBits2() : m_nCapB;
 
   CDV_String name;
@@ -148,7 +148,7 @@ void CDV_VrimCutSettingsGeneralControls4::AttachModelList()
   m_pDialog->AttachControl(kVrimTagModelSettings, &m_buttonModelSettings);
   m_buttonModelSettings.Show((m_nCapA & kVrimCapA_ModelSettings) != 0);
   if (m_pCutter)
-    m_pCutter->FillModelDropList(&m_dropModel);
+    m_pCutter->FillSubModelList(&m_dropModel);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::AttachTestCutButton()
@@ -255,8 +255,8 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
   CDV_VrimCutterSettings* settings = GetSettings();
   SetUnits(m_pDocument ? m_pDocument->m_nMatUnits : 0);
   if (m_pCutter) {
-    m_nCapA = m_pCutter->GetCapabilityBits();
-    m_nCapB = m_pCutter->GetCapabilityBits2();
+    m_nCapA = m_pCutter->GetCapabilities();
+    m_nCapB = m_pCutter->GetCapabilities2();
   }
   if (m_nCapA & kVrimCapA_SubModel)
     ShowModel();
@@ -448,17 +448,17 @@ void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
   SelectModel(entry);
   m_nLastModel = entry;
   if (m_pCutter) {
-    m_nCapA = m_pCutter->GetCapabilityBits();
-    m_nCapB = m_pCutter->GetCapabilityBits2();
+    m_nCapA = m_pCutter->GetCapabilities();
+    m_nCapB = m_pCutter->GetCapabilities2();
   }
-  const uint64_t allA = m_pCutter ? m_pCutter->GetAllCapabilityBits() : m_nCapA;
+  const uint64_t allA = m_pCutter ? m_pCutter->GetAllCapabilities() : m_nCapA;
   CDV_VrimCutSettingsMaterialControls4::InitControls();
   FillConnectionList();
   if (CDV_VrimCutterSettings* settings = GetSettings())
     m_dropConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
   OnConnectionChanged();
   if ((m_nCapA & kVrimCapA_Holder) && m_pCutter)
-    m_pCutter->FillBladePresetDropList(&m_dropHolder);
+    m_pCutter->FillHolderList(&m_dropHolder);
   CDV_VrimCutterSettings* settings = GetSettings();
   const bool quality = (m_nCapA & kVrimCapA_Quality) != 0;
   if (quality && settings)
@@ -540,7 +540,7 @@ void CDV_VrimCutSettingsGeneralControls4::UpdateSpeedPressureRanges()
   if (!m_pCutter)
     return;
   m_pCutter->GetSpeedRange(m_nSpeedMin, m_nSpeedMax);
-  m_pCutter->GetForceRange(m_nPressureMin, m_nPressureMax);
+  m_pCutter->GetPressureRange(m_nPressureMin, m_nPressureMax);
   if (!(m_nCapA & kVrimCapA_Material))
     return;
   CDV_String text;
@@ -548,13 +548,13 @@ void CDV_VrimCutSettingsGeneralControls4::UpdateSpeedPressureRanges()
   m_Speed.m_slider.SetPos(std::min(m_Speed.m_slider.GetPos(), m_nSpeedMax), true);
   m_pCutter->FormatSpeed(m_Speed.m_slider.GetPos(), text);
   m_Speed.m_staticValue.SetTextString(text);
-  if (m_pCutter->GetCapabilityBits2() & kVrimCapB_UpSpeed) {
+  if (m_pCutter->GetCapabilities2() & kVrimCapB_UpSpeed) {
     m_pCutter->FormatSpeed(m_UpSpeed.m_slider.GetPos(), text);
     m_UpSpeed.m_staticValue.SetTextString(text);
   }
   m_Pressure.m_slider.SetRange(m_nPressureMin, m_nPressureMax, true);
   m_Pressure.m_slider.SetPos(std::min(m_Pressure.m_slider.GetPos(), m_nPressureMax), true);
-  m_pCutter->FormatForce(m_Pressure.m_slider.GetPos(), text);
+  m_pCutter->FormatPressure(m_Pressure.m_slider.GetPos(), text);
   m_Pressure.m_staticValue.SetTextString(text);
   OnSoftwareSpeedSlider();
 }

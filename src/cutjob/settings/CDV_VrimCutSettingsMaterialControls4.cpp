@@ -84,8 +84,8 @@ CDV_VrimCutSettingsMaterialControls4::CDV_VrimCutSettingsMaterialControls4(CDV_D
     : m_pDialog(dialog), m_pDocument(document), m_pCutter(cutter)
 {
   if (m_pCutter) {
-    m_nCapA |= m_pCutter->GetCapabilityBits();
-    m_nCapB |= m_pCutter->GetCapabilityBits2();
+    m_nCapA |= m_pCutter->GetCapabilities();
+    m_nCapB |= m_pCutter->GetCapabilities2();
   }
 }
 
@@ -167,8 +167,8 @@ bool CDV_VrimCutSettingsMaterialControls4::AttachControls()
 
 bool CDV_VrimCutSettingsMaterialControls4::InitControls()
 {
-  const uint64_t capA = m_pCutter ? m_pCutter->GetCapabilityBits() : m_nCapA;
-  const uint64_t capB = m_pCutter ? m_pCutter->GetCapabilityBits2() : m_nCapB;
+  const uint64_t capA = m_pCutter ? m_pCutter->GetCapabilities() : m_nCapA;
+  const uint64_t capB = m_pCutter ? m_pCutter->GetCapabilities2() : m_nCapB;
   m_Speed.m_slider.SetRange(m_nSpeedMin, m_nSpeedMax, true);
   if (capB & kVrimCapB_UpSpeed)
     m_UpSpeed.m_slider.SetRange(m_nSpeedMin, m_nSpeedMax, true);
@@ -251,7 +251,7 @@ void CDV_VrimCutSettingsMaterialControls4::AttachHolderControls()
   m_buttonAddBladePreset.Show(false);
   m_buttonRemoveBladePreset.Show(false);
   if (m_pCutter)
-    m_pCutter->FillBladePresetDropList(&m_dropHolder);
+    m_pCutter->FillHolderList(&m_dropHolder);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachBladeOffsetField()
@@ -406,13 +406,13 @@ void CDV_VrimCutSettingsMaterialControls4::ShowSliderValue(CDV_VrimSliderGroup& 
 {
   if (!m_pCutter)
     return;
-  const int64_t shown = speedPair ? m_pCutter->SpeedFromDevice(deviceValue) : m_pCutter->ForceFromDevice(deviceValue);
+  const int64_t shown = speedPair ? m_pCutter->SpeedFromDevice(deviceValue) : m_pCutter->PressureFromDevice(deviceValue);
   group.m_slider.SetPos(shown, true);
   CDV_String text;
   if (speedPair)
     m_pCutter->FormatSpeed(group.m_slider.GetPos(), text);
   else
-    m_pCutter->FormatForce(group.m_slider.GetPos(), text);
+    m_pCutter->FormatPressure(group.m_slider.GetPos(), text);
   group.m_staticValue.SetTextString(text);
 }
 
@@ -722,9 +722,9 @@ void CDV_VrimCutSettingsMaterialControls4::HandleSlider(CDV_VrimSliderGroup& gro
   if (speedPair)
     m_pCutter->FormatSpeed(shown, text);
   else
-    m_pCutter->FormatForce(shown, text);
+    m_pCutter->FormatPressure(shown, text);
   group.m_staticValue.SetTextString(text);
-  const int64_t device = speedPair ? m_pCutter->SpeedToDevice(shown) : m_pCutter->ForceToDevice(shown);
+  const int64_t device = speedPair ? m_pCutter->SpeedToDevice(shown) : m_pCutter->PressureToDevice(shown);
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
   if (m_bUpdating || !tool || tool->*field == device)
     return;

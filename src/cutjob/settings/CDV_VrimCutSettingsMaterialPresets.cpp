@@ -343,9 +343,9 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddPreset()
   if (m_nCapB & kVrimCapB_UpSpeed)
     preset->SetMoveSpeed(m_pCutter->SpeedToDevice(m_UpSpeed.m_slider.GetPos()), true);
   if (m_nCapA & kVrimCapA_Pressure)
-    preset->SetPressure(m_pCutter->ForceToDevice(m_Pressure.m_slider.GetPos()), true);
+    preset->SetPressure(m_pCutter->PressureToDevice(m_Pressure.m_slider.GetPos()), true);
   if (m_nCapB & kVrimCapB_SecondPressure)
-    preset->SetSecondPressure(m_pCutter->ForceToDevice(m_SecondPressure.m_slider.GetPos()), true);
+    preset->SetSecondPressure(m_pCutter->PressureToDevice(m_SecondPressure.m_slider.GetPos()), true);
   if (m_nCapA & kVrimCapA_Holder) {
     CDV_VrimBladePresetManager* blades = GetBladeManager();
     const int custom = blades ? blades->GetCutCustomIndex() : -1;
@@ -472,7 +472,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddBladePresetClosed(CDV_Dialog* wi
   CDV_VrimBladePresetManager* blades = GetBladeManager();
   if (!blades || !m_pCutter)
     return;
-  m_pCutter->FillBladePresetDropList(&m_dropHolder);
+  m_pCutter->FillHolderList(&m_dropHolder);
   int position = -1;
   blades->GetCurrentPreset(&position);
   m_dropHolder.SetCurSel(position);
@@ -495,7 +495,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnRemoveBladePreset()
   if (!blades->RemoveUserPreset(static_cast<int>(userIndex)))
     return;
   SavePresetFiles(false, true);
-  m_pCutter->FillBladePresetDropList(&m_dropHolder);
+  m_pCutter->FillHolderList(&m_dropHolder);
   m_dropHolder.SetCurSel(builtIn);
   m_buttonRemoveBladePreset.Show(false);
   m_bModified = 1;
