@@ -182,6 +182,33 @@ TEST(CutterSettingsXml, DefaultRecordWritesTheListedAttributesInOrder)
     EXPECT_EQ(text.find("<regmarks"), std::string::npos);
 }
 
+TEST(CutterSettingsXml, TheLocalServerAndUsbRealRecordsRoundTripApartFromTheUsbRecord)
+{
+    FakeSettings a(nullptr, "X");
+    a.m_nLastConnection = kVrimLastUsbReal;
+    a.m_nConnectionKinds = kVrimConnUsb | kVrimConnMarkServer | kVrimConnUsbReal;
+    a.m_Ports[kVrimPortSlotUsb].m_Path = "/dev/ttyUSB0";
+    a.m_Ports[kVrimPortSlotMarkServer].Reset(kVrimPortLocalServer);
+    a.m_Ports[kVrimPortSlotMarkServer].m_Path = "127.0.0.1";
+    a.m_Ports[kVrimPortSlotUsb2].Reset(kVrimPortUsbLocation);
+    a.m_Ports[kVrimPortSlotUsb2].m_nPort = 7;
+    const std::string text = ModelElement(a);
+    EXPECT_NE(text.find(" last=\"usb_real\""), std::string::npos) << text;
+    EXPECT_NE(text.find("<conn_saga_arms_server><devport t=\"local_server\" p=\"0\" path=\"127.0.0.1\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<conn_usb_real><devport t=\"usb_r\" p=\"7\""), std::string::npos) << text;
+
+    FakeSettings b(nullptr, "X");
+    ReadModel(b, text);
+    EXPECT_EQ(b.m_nLastConnection, kVrimLastUsbReal);
+    EXPECT_EQ(&b.GetCurrentPort(), &b.m_Ports[kVrimPortSlotUsb2]);
+    EXPECT_EQ(b.m_Ports[kVrimPortSlotUsb2].m_nPort, 7);
+    EXPECT_EQ(b.m_Ports[kVrimPortSlotMarkServer].m_nType, uint32_t(kVrimPortLocalServer));
+    EXPECT_STREQ(b.m_Ports[kVrimPortSlotMarkServer].m_Path.GetBuffer(), "127.0.0.1");
+    EXPECT_STREQ(b.m_Ports[kVrimPortSlotUsb].m_Path.GetBuffer(), "/dev/ttyUSB0");
+}
+
 TEST(CutterSettingsXml, ValuesRoundTripThroughTheModelElement)
 {
     FakeSettings a(nullptr, "X", true);

@@ -765,6 +765,8 @@ void CDV_VrimCutSettingsMaterialControls4::OnSecondPressureSlider()
 
 void CDV_VrimCutSettingsMaterialControls4::EnableSpeedPressure(bool enable)
 {
+  // A read-only owner shows the values only.
+  enable = enable && !m_bReadOnly;
   m_Speed.EnableGroup(enable);
   m_Pressure.EnableGroup(enable);
   if (m_nCapB & kVrimCapB_SecondPressure)

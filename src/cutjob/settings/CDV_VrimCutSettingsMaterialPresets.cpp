@@ -318,9 +318,8 @@ int64_t CDV_VrimCutSettingsMaterialControls4::AddMaterialPreset(const char* name
     delete preset;
     return -1;
   }
-  if (CDV_VrimCutMaterialPreset* current = manager->GetCurrentPreset())
-    if (!current->m_bPseudo)
-      current->CopyFrom(*preset);
+  // The lists show the new preset only once rebuilt; only a listed preset can become current.
+  owner->RefreshLists();
   manager->SetCurrentPreset(preset);
   FillMaterialList();
   SavePresetFiles(true, false);
@@ -398,6 +397,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddPresetClosed(CDV_Dialog* window)
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   if (!manager)
     return;
+  manager->GetOwner()->RefreshLists();
   FillMaterialList();
   int position = -1;
   manager->GetCurrentPreset(&position);

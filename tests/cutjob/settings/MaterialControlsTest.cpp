@@ -281,3 +281,67 @@ TEST_F(MaterialGroupTest, AnOffsetEqualInWholeDeviceUnitsChangesNothing)
   EXPECT_EQ(tool->GetMaterialPreset()->m_nBladeOffset, 20);
   EXPECT_EQ(mine->m_nBladeOffset, 10);
 }
+
+TEST_F(MaterialGroupTest, AddingAPresetHandsTheShownValuesToTheWindowAndSelectsTheNewPreset)
+{
+  AddPresets();
+  auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Passes);
+  host->m_dropMaterial.SetCurSel(1);  // "Vinyl"
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
+  MoveSlider(host->m_Speed, 8);
+  MoveSlider(host->m_Pressure, 2);
+  host->m_dropPasses.SetCurSel(2);
+  std::string name;
+  int64_t speed = 0, pressure = 0, passes = 0;
+  SetAddMaterialPresetRunner([&](CDV_VrimCutSettingsMaterialControls4&, CDV_VrimCutMaterialPresetManager* manager,
+                                 CDV_VrimCutMaterialPreset* preset) {
+    name = preset->GetName();
+    speed = preset->m_nSpeed;
+    pressure = preset->m_nPressure;
+    passes = preset->Has(kVrimPresetPasses) ? preset->m_nPasses : -1;
+    // The window saves the preset under the name the user typed.
+    preset->m_strName.Assign("Thick vinyl");
+    manager->AddUserPreset(preset, 0);
+    manager->RefreshLists();
+    manager->SetCurrentPreset(preset);
+    return kDV_EndOK;
+  });
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagAddPreset);
+  SetAddMaterialPresetRunner(nullptr);
+  // The sliders moved: the values are the custom preset's now.
+  EXPECT_EQ(name, "< Custom Cut Preset >");
+  EXPECT_EQ(speed, 8);
+  EXPECT_EQ(pressure, 2);
+  EXPECT_EQ(passes, 3);
+  EXPECT_EQ(Entries(host->m_dropMaterial)[host->m_dropMaterial.GetCurSel()], "Thick vinyl");
+  EXPECT_TRUE(Shown(host->m_buttonRemovePreset));
+  EXPECT_STREQ(host->GetCurrentToolRecord()->GetMaterialPreset()->GetName(), "Thick vinyl");
+}
+
+TEST_F(MaterialGroupTest, TheArrowsStepTheirSliderAndStoreTheValue)
+{
+  auto host = Open(kVrimCapA_Material | kSliders);
+  MoveSlider(host->m_Speed, 5);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagSpeedSlider);
+  EXPECT_TRUE(host->OnStepperAction(kVrimTagSpeedArrows, 1));
+  EXPECT_EQ(host->GetCurrentToolRecord()->m_nSpeed, 6);
+  EXPECT_TRUE(host->OnStepperAction(kVrimTagSpeedArrows, 0));
+  EXPECT_TRUE(host->OnStepperAction(kVrimTagSpeedArrows, -1));
+  EXPECT_EQ(host->GetCurrentToolRecord()->m_nSpeed, 4);
+  EXPECT_EQ(LabelText(host->m_Speed.m_staticValue), "4");
+  EXPECT_FALSE(host->OnStepperAction(kVrimTagPasses, 1));
+}
+
+TEST_F(MaterialGroupTest, AReadOnlyOwnerShowsTheSlidersDisabled)
+{
+  m_cutter.Settings().m_nCapabilities = kVrimCapA_Material | kSliders;
+  HostDialog host(&m_document, &m_device);
+  host.SetReadOnly(true);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  EXPECT_TRUE(Shown(host.m_Speed.m_slider));
+  EXPECT_FALSE(Enabled(host.m_Speed.m_slider));
+  EXPECT_TRUE(Shown(host.m_Pressure.m_slider));
+  EXPECT_FALSE(Enabled(host.m_Pressure.m_slider));
+  // The arrows keep the visibility the layout gave them.
+  EXPECT_TRUE(Shown(host.m_Speed.m_arrows));
+}
