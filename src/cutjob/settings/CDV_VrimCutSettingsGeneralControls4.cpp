@@ -466,24 +466,23 @@ void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
   m_staticQuality.Show(quality);
   m_dropQuality.Show(quality);
 
-  if (allA & (kVrimCapA_OffsetField | kVrimCapA_OffsetList)) {
-    const bool list = (m_nCapA & kVrimCapA_OffsetList) != 0;
-    const bool field = !list && (m_nCapA & kVrimCapA_OffsetField) != 0;
-    if (list && settings)
-      settings->FillBladeOffsetList(&m_dropOffset);
-    m_staticOffset.Show(list || field);
-    m_dropOffset.Show(list);
-    m_editOffset.Show(field);
-  }
-  if (allA & (kVrimCapA_OvercutField | kVrimCapA_OvercutList)) {
-    const bool list = (m_nCapA & kVrimCapA_OvercutList) != 0;
-    const bool field = !list && (m_nCapA & kVrimCapA_OvercutField) != 0;
-    if (list && settings)
-      settings->FillOvercutList(&m_dropOvercut);
-    m_staticOvercut.Show(list || field);
-    m_dropOvercut.Show(list);
-    m_editOvercut.Show(field);
-  }
+  // The offset and overcut rows: the list form, else the field form, else neither.
+  auto showRow = [&](uint64_t fieldBit, uint64_t listBit, CDV_ControlStaticText& caption, CDV_ControlEditBox& field,
+                     CDV_ControlDropList& list, void (CDV_VrimCutterSettings::*fill)(CDV_ControlDropList*)) {
+    if (!(allA & (fieldBit | listBit)))
+      return;
+    const bool listForm = (m_nCapA & listBit) != 0;
+    const bool fieldForm = !listForm && (m_nCapA & fieldBit) != 0;
+    if (listForm && settings)
+      (settings->*fill)(&list);
+    caption.Show(listForm || fieldForm);
+    list.Show(listForm);
+    field.Show(fieldForm);
+  };
+  showRow(kVrimCapA_OffsetField, kVrimCapA_OffsetList, m_staticOffset, m_editOffset, m_dropOffset,
+          &CDV_VrimCutterSettings::FillBladeOffsetList);
+  showRow(kVrimCapA_OvercutField, kVrimCapA_OvercutList, m_staticOvercut, m_editOvercut, m_dropOvercut,
+          &CDV_VrimCutterSettings::FillOvercutList);
   if ((m_nCapB & kVrimCapB_BladeDepth) && settings)
     settings->FillBladeDepthList(&m_dropBladeDepth);
   UpdateSpeedPressureRanges();

@@ -504,57 +504,39 @@ void CDV_VrimCutSettingsMaterialControls4::ShowTool(CDV_VrimCutterSettingsToolDa
   OnValuesShown();
 }
 
-void CDV_VrimCutSettingsMaterialControls4::ShowBladeOffset(CDV_VrimCutterSettingsToolData* tool)
+void CDV_VrimCutSettingsMaterialControls4::ShowLengthRow(CDV_VrimCutterSettingsToolData* tool, bool overcut)
 {
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!tool || !settings)
     return;
-  // A pen has no blade offset.
-  if (tool->m_nKind == kVrimToolDraw) {
-    m_staticOffset.Show(false);
-    m_editOffset.Show(false);
-    m_dropOffset.Show(false);
+  CDV_ControlStaticText& caption = overcut ? m_staticOvercut : m_staticOffset;
+  CDV_ControlEditBox& field = overcut ? m_editOvercut : m_editOffset;
+  CDV_ControlDropList& list = overcut ? m_dropOvercut : m_dropOffset;
+  const bool fieldForm = (m_nCapA & (overcut ? kVrimCapA_OvercutField : kVrimCapA_OffsetField)) != 0;
+  const bool listForm = !fieldForm && (m_nCapA & (overcut ? kVrimCapA_OvercutList : kVrimCapA_OffsetList)) != 0;
+  // A pen has no blade offset or overcut.
+  const bool pen = tool->m_nKind == kVrimToolDraw;
+  caption.Show(!pen && (fieldForm || listForm));
+  field.Show(!pen && fieldForm);
+  list.Show(!pen && listForm);
+  if (pen)
     return;
+  if (fieldForm) {
+    const double mm = overcut ? settings->GetToolOvercutMm(tool) : settings->GetToolBladeOffsetMm(tool);
+    field.SetText(FormatCLocale("%.2f", mm).c_str(), false);
+  } else if (listForm) {
+    list.SetCurSel(overcut ? tool->m_nOvercutIndex : tool->m_nBladeOffsetIndex);
   }
-  if (m_nCapA & kVrimCapA_OffsetField) {
-    ShowPair(m_staticOffset, m_editOffset, true);
-    m_dropOffset.Show(false);
-    m_editOffset.SetText(FormatCLocale("%.2f", settings->GetToolBladeOffsetMm(tool)).c_str(), false);
-  } else if (m_nCapA & kVrimCapA_OffsetList) {
-    ShowPair(m_staticOffset, m_dropOffset, true);
-    m_editOffset.Show(false);
-    m_dropOffset.SetCurSel(tool->m_nBladeOffsetIndex);
-  } else {
-    m_staticOffset.Show(false);
-    m_editOffset.Show(false);
-    m_dropOffset.Show(false);
-  }
+}
+
+void CDV_VrimCutSettingsMaterialControls4::ShowBladeOffset(CDV_VrimCutterSettingsToolData* tool)
+{
+  ShowLengthRow(tool, false);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowOvercutField(CDV_VrimCutterSettingsToolData* tool)
 {
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (!tool || !settings)
-    return;
-  if (tool->m_nKind == kVrimToolDraw) {
-    m_staticOvercut.Show(false);
-    m_editOvercut.Show(false);
-    m_dropOvercut.Show(false);
-    return;
-  }
-  if (m_nCapA & kVrimCapA_OvercutField) {
-    ShowPair(m_staticOvercut, m_editOvercut, true);
-    m_dropOvercut.Show(false);
-    m_editOvercut.SetText(FormatCLocale("%.2f", settings->GetToolOvercutMm(tool)).c_str(), false);
-  } else if (m_nCapA & kVrimCapA_OvercutList) {
-    ShowPair(m_staticOvercut, m_dropOvercut, true);
-    m_editOvercut.Show(false);
-    m_dropOvercut.SetCurSel(tool->m_nOvercutIndex);
-  } else {
-    m_staticOvercut.Show(false);
-    m_editOvercut.Show(false);
-    m_dropOvercut.Show(false);
-  }
+  ShowLengthRow(tool, true);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowHolderOptions(CDV_VrimCutterSettingsToolData* tool)
@@ -819,40 +801,37 @@ void CDV_VrimCutSettingsMaterialControls4::EnableControls(bool enable)
 
 // ---------------------------------------------------------------- preset display
 
+void CDV_VrimCutSettingsMaterialControls4::ShowPresetValue(CDV_VrimSliderGroup& group, bool speedPair, int64_t value,
+                                                           int64_t CDV_VrimCutterSettingsToolData::*field)
+{
+  ShowSliderValue(group, speedPair, value);
+  if (CDV_VrimCutterSettingsToolData* tool = GetJobTool(m_nToolIndex))
+    tool->*field = value;
+}
+
 void CDV_VrimCutSettingsMaterialControls4::ShowPresetSpeed(CDV_VrimCutMaterialPreset* preset)
 {
-  if (!preset)
-    return;
-  ShowSliderValue(m_Speed, true, preset->m_nSpeed);
-  if (CDV_VrimCutterSettingsToolData* tool = GetJobTool(m_nToolIndex))
-    tool->m_nSpeed = preset->m_nSpeed;
+  if (preset)
+    ShowPresetValue(m_Speed, true, preset->m_nSpeed, &CDV_VrimCutterSettingsToolData::m_nSpeed);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowPresetUpSpeed(CDV_VrimCutMaterialPreset* preset)
 {
-  if (!preset)
-    return;
-  ShowSliderValue(m_UpSpeed, true, preset->m_nMoveSpeed);
-  if (CDV_VrimCutterSettingsToolData* tool = GetJobTool(m_nToolIndex))
-    tool->m_nUpSpeed = preset->m_nMoveSpeed;
+  if (preset)
+    ShowPresetValue(m_UpSpeed, true, preset->m_nMoveSpeed, &CDV_VrimCutterSettingsToolData::m_nUpSpeed);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowPresetPressure(CDV_VrimCutMaterialPreset* preset)
 {
-  if (!preset)
-    return;
-  ShowSliderValue(m_Pressure, false, preset->m_nPressure);
-  if (CDV_VrimCutterSettingsToolData* tool = GetJobTool(m_nToolIndex))
-    tool->m_nPressure = preset->m_nPressure;
+  if (preset)
+    ShowPresetValue(m_Pressure, false, preset->m_nPressure, &CDV_VrimCutterSettingsToolData::m_nPressure);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowPresetSecondPressure(CDV_VrimCutMaterialPreset* preset)
 {
-  if (!preset)
-    return;
-  ShowSliderValue(m_SecondPressure, false, preset->m_nSecondPressure);
-  if (CDV_VrimCutterSettingsToolData* tool = GetJobTool(m_nToolIndex))
-    tool->m_nSecondPressure = preset->m_nSecondPressure;
+  if (preset)
+    ShowPresetValue(m_SecondPressure, false, preset->m_nSecondPressure,
+                    &CDV_VrimCutterSettingsToolData::m_nSecondPressure);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowPresetSpeedPressure(CDV_VrimCutMaterialPreset* preset)
@@ -871,138 +850,89 @@ void CDV_VrimCutSettingsMaterialControls4::ShowPresetSpeedPressure(CDV_VrimCutMa
 
 // ---------------------------------------------------------------- list handlers
 
-template <class Store, class Holds, class Put>
-void CDV_VrimCutSettingsMaterialControls4::ApplyListValue(int64_t value, int64_t current, Store store, Holds holds,
-                                                          Put put)
+void CDV_VrimCutSettingsMaterialControls4::ApplyListValue(int64_t value, int64_t CDV_VrimCutterSettingsToolData::*field,
+                                                          uint64_t presetBit,
+                                                          int64_t CDV_VrimCutMaterialPreset::*presetField,
+                                                          void (CDV_VrimCutMaterialPreset::*put)(int64_t, bool))
 {
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
-  if (!tool || value == current)
+  if (!tool || value == tool->*field)
     return;
-  store(*tool, value);
+  tool->*field = value;
   CDV_VrimCutMaterialPreset* preset = tool->GetMaterialPreset();
   // A preset that leaves the value out, or holds this value already, stays the tool's.
-  if (preset && holds(*preset) != 0)
+  if (preset && (!preset->Has(presetBit) || preset->*presetField == value))
     return;
   m_bModified = 1;
   CDV_VrimCutMaterialPreset* editable = GetEditablePreset();
   if (!editable)
     return;
-  put(*editable, value);
+  (editable->*put)(value, true);
   TakePreset(editable);
 }
 
-namespace {
-
-// 1: the preset leaves the value out or holds it; 0: it holds another value.
-int Holds(const CDV_VrimCutMaterialPreset& preset, uint64_t bit, int64_t held, int64_t value)
-{
-  return !preset.Has(bit) || held == value ? 1 : 0;
-}
-
-}  // namespace
-
 void CDV_VrimCutSettingsMaterialControls4::OnQualityChanged()
 {
-  const int64_t v = m_dropQuality.GetCurSel();
-  if (!m_pCurrentTool || v < 0)
-    return;
-  ApplyListValue(
-      v, m_pCurrentTool->m_nQualityIndex, [](auto& t, int64_t x) { t.m_nQualityIndex = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetQuality, p.m_nQualityIndex, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetQualityIndex(x, true); });
+  if (m_dropQuality.GetCurSel() >= 0)
+    ApplyListValue(m_dropQuality.GetCurSel(), &CDV_VrimCutterSettingsToolData::m_nQualityIndex, kVrimPresetQuality,
+                   &CDV_VrimCutMaterialPreset::m_nQualityIndex, &CDV_VrimCutMaterialPreset::SetQualityIndex);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnBladeDepthChanged()
 {
-  const int64_t v = m_dropBladeDepth.GetCurSel();
-  if (!m_pCurrentTool || v < 0)
-    return;
-  ApplyListValue(
-      v, m_pCurrentTool->m_nBladeDepth, [](auto& t, int64_t x) { t.m_nBladeDepth = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetBladeDepth, p.m_nBladeDepth, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetBladeDepth(x, true); });
+  if (m_dropBladeDepth.GetCurSel() >= 0)
+    ApplyListValue(m_dropBladeDepth.GetCurSel(), &CDV_VrimCutterSettingsToolData::m_nBladeDepth,
+                   kVrimPresetBladeDepth, &CDV_VrimCutMaterialPreset::m_nBladeDepth,
+                   &CDV_VrimCutMaterialPreset::SetBladeDepth);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnPassesChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = std::max<int64_t>(1, m_dropPasses.GetCurSel() + 1);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nPasses, [](auto& t, int64_t x) { t.m_nPasses = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetPasses, p.m_nPasses, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetPasses(x, true); });
+  const int64_t passes = std::max<int64_t>(1, m_dropPasses.GetCurSel() + 1);
+  ApplyListValue(passes, &CDV_VrimCutterSettingsToolData::m_nPasses, kVrimPresetPasses,
+                 &CDV_VrimCutMaterialPreset::m_nPasses, &CDV_VrimCutMaterialPreset::SetPasses);
   if (m_nCapB & kVrimCapB_Depths) {
-    m_staticStartDepth.SetTextId(v == 1 ? kStringOnePassDepth : kStringPassesDepth);
-    m_staticEndDepth.Show(v > 1);
-    m_dropEndDepth.Show(v > 1);
+    m_staticStartDepth.SetTextId(passes == 1 ? kStringOnePassDepth : kStringPassesDepth);
+    m_staticEndDepth.Show(passes > 1);
+    m_dropEndDepth.Show(passes > 1);
   }
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnStartDepthChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropStartDepth);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nDepth0, [](auto& t, int64_t x) { t.m_nDepth0 = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetStartDepth, p.m_nStartDepth, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetStartDepth(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropStartDepth), &CDV_VrimCutterSettingsToolData::m_nDepth0, kVrimPresetStartDepth,
+                 &CDV_VrimCutMaterialPreset::m_nStartDepth, &CDV_VrimCutMaterialPreset::SetStartDepth);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnEndDepthChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropEndDepth);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nDepth1, [](auto& t, int64_t x) { t.m_nDepth1 = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetEndDepth, p.m_nEndDepth, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetEndDepth(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropEndDepth), &CDV_VrimCutterSettingsToolData::m_nDepth1, kVrimPresetEndDepth,
+                 &CDV_VrimCutMaterialPreset::m_nEndDepth, &CDV_VrimCutMaterialPreset::SetEndDepth);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnSpeedListChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropSpeedList);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nSpeed, [](auto& t, int64_t x) { t.m_nSpeed = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetSpeed, p.m_nSpeed, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetSpeed(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropSpeedList), &CDV_VrimCutterSettingsToolData::m_nSpeed, kVrimPresetSpeed,
+                 &CDV_VrimCutMaterialPreset::m_nSpeed, &CDV_VrimCutMaterialPreset::SetSpeed);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnUpSpeedListChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropUpSpeedList);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nUpSpeed, [](auto& t, int64_t x) { t.m_nUpSpeed = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetMoveSpeed, p.m_nMoveSpeed, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetMoveSpeed(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropUpSpeedList), &CDV_VrimCutterSettingsToolData::m_nUpSpeed, kVrimPresetMoveSpeed,
+                 &CDV_VrimCutMaterialPreset::m_nMoveSpeed, &CDV_VrimCutMaterialPreset::SetMoveSpeed);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnPlungeSpeedChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropPlungeSpeed);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nPlungeSpeed, [](auto& t, int64_t x) { t.m_nPlungeSpeed = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetPlungeSpeed, p.m_nPlungeSpeed, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetPlungeSpeed(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropPlungeSpeed), &CDV_VrimCutterSettingsToolData::m_nPlungeSpeed,
+                 kVrimPresetPlungeSpeed, &CDV_VrimCutMaterialPreset::m_nPlungeSpeed,
+                 &CDV_VrimCutMaterialPreset::SetPlungeSpeed);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnLiftSpeedChanged()
 {
-  if (!m_pCurrentTool)
-    return;
-  const int64_t v = EntryPlusOne(m_dropLiftSpeed);
-  ApplyListValue(
-      v, m_pCurrentTool->m_nLiftSpeed, [](auto& t, int64_t x) { t.m_nLiftSpeed = x; },
-      [v](const CDV_VrimCutMaterialPreset& p) { return Holds(p, kVrimPresetLiftSpeed, p.m_nLiftSpeed, v); },
-      [](CDV_VrimCutMaterialPreset& p, int64_t x) { p.SetLiftSpeed(x, true); });
+  ApplyListValue(EntryPlusOne(m_dropLiftSpeed), &CDV_VrimCutterSettingsToolData::m_nLiftSpeed, kVrimPresetLiftSpeed,
+                 &CDV_VrimCutMaterialPreset::m_nLiftSpeed, &CDV_VrimCutMaterialPreset::SetLiftSpeed);
 }
 
 // ---------------------------------------------------------------- tools

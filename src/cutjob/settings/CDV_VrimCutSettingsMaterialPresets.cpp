@@ -45,6 +45,31 @@ CDV_VrimBladePreset* FindLikeBlade(CDV_VrimBladePresetManager* manager, const CD
   return manager ? manager->FindMatchingListed(&probe, nullptr) : nullptr;
 }
 
+// A blade preset like the tool's with the offset index, found among the listed ones or else the
+// custom blade (for a pen the default pen) taking the index; the tool takes it. Null without one.
+CDV_VrimBladePreset* TakeBladeWithOffsetIndex(CDV_VrimBladePresetManager* blades, CDV_VrimCutterSettingsToolData& tool,
+                                              int64_t index)
+{
+  if (!blades)
+    return nullptr;
+  CDV_VrimBladePreset probe;
+  if (CDV_VrimBladePreset* current = tool.GetBladePreset())
+    probe.CopyFrom(*current);
+  probe.m_nBladeOffsetIndex = index;
+  probe.m_nFlags |= kVrimBladeOffsetIndex;
+  CDV_VrimBladePreset* holder = FindLikeBlade(blades, probe);
+  if (!holder) {
+    holder = tool.m_nKind == kVrimToolDraw ? blades->GetDefaultDrawPreset() : blades->GetCutCustomPreset();
+    if (holder) {
+      holder->m_nBladeOffsetIndex = index;
+      holder->m_nFlags |= kVrimBladeOffsetIndex;
+    }
+  }
+  if (holder)
+    tool.SetBladePreset(holder);
+  return holder;
+}
+
 }  // namespace
 
 void SetAddMaterialPresetRunner(CDV_VrimAddMaterialPresetRunner runner) { AddPresetRunner() = std::move(runner); }
@@ -85,26 +110,8 @@ void CDV_VrimCutSettingsMaterialControls4::OnMaterialChanged()
     m_bModified = 1;
     tool->SetMaterialPreset(preset);
   }
-  if (preset->Has(kVrimPresetBladeOffsetIndex)) {
-    CDV_VrimBladePresetManager* blades = GetBladeManager();
-    if (blades) {
-      CDV_VrimBladePreset probe;
-      if (CDV_VrimBladePreset* current = tool->GetBladePreset())
-        probe.CopyFrom(*current);
-      probe.m_nBladeOffsetIndex = preset->m_nBladeOffsetIndex;
-      probe.m_nFlags |= kVrimBladeOffsetIndex;
-      CDV_VrimBladePreset* found = FindLikeBlade(blades, probe);
-      if (!found) {
-        found = tool->m_nKind == kVrimToolDraw ? blades->GetDefaultDrawPreset() : blades->GetCutCustomPreset();
-        if (found) {
-          found->m_nBladeOffsetIndex = preset->m_nBladeOffsetIndex;
-          found->m_nFlags |= kVrimBladeOffsetIndex;
-        }
-      }
-      if (found)
-        tool->SetBladePreset(found);
-    }
-  }
+  if (preset->Has(kVrimPresetBladeOffsetIndex))
+    TakeBladeWithOffsetIndex(GetBladeManager(), *tool, preset->m_nBladeOffsetIndex);
   ShowTool(tool);
 }
 
@@ -147,25 +154,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnBladeOffsetList()
   const int64_t index = m_dropOffset.GetCurSel();
   if (!tool || index < 0 || index == tool->m_nBladeOffsetIndex)
     return;
-  CDV_VrimBladePresetManager* blades = GetBladeManager();
-  CDV_VrimBladePreset* holder = nullptr;
-  if (blades) {
-    CDV_VrimBladePreset probe;
-    if (CDV_VrimBladePreset* current = tool->GetBladePreset())
-      probe.CopyFrom(*current);
-    probe.m_nBladeOffsetIndex = index;
-    probe.m_nFlags |= kVrimBladeOffsetIndex;
-    holder = FindLikeBlade(blades, probe);
-    if (!holder) {
-      holder = tool->m_nKind == kVrimToolDraw ? blades->GetDefaultDrawPreset() : blades->GetCutCustomPreset();
-      if (holder) {
-        holder->m_nBladeOffsetIndex = index;
-        holder->m_nFlags |= kVrimBladeOffsetIndex;
-      }
-    }
-    if (holder)
-      tool->SetBladePreset(holder);
-  }
+  CDV_VrimBladePreset* holder = TakeBladeWithOffsetIndex(GetBladeManager(), *tool, index);
   CDV_VrimCutMaterialPreset* preset = tool->GetMaterialPreset();
   if (preset && preset->Has(kVrimPresetBladeOffsetIndex) && preset->m_nBladeOffsetIndex != index) {
     m_bModified = 1;
