@@ -35,6 +35,17 @@ constexpr int64_t kEndAdvanceCutoff = 4;
 
 CDV_VrimCutter* CutterOf(CDV_VrimDevice* device) { return device ? device->m_pCutter : nullptr; }
 
+// The confirmation before a connection test: OK or Cancel.
+class TestConnectionConfirmDialog : public CDV_Dialog
+{
+public:
+  int64_t OnCommand(int64_t id, int64_t* result) override
+  {
+    (void)result;
+    return HandleOkCancel(id);
+  }
+};
+
 }  // namespace
 
 CDV_VrimCutSettingsGeneralControls4::CDV_VrimCutSettingsGeneralControls4(CDV_Dialog* dialog,
@@ -375,7 +386,7 @@ bool CDV_VrimCutSettingsGeneralControls4::OnCommand(int64_t id)
   case kVrimTagTestConnection: {
     if (m_bTestRunning)
       return true;
-    CDV_Dialog confirm;
+    TestConnectionConfirmDialog confirm;
     const int64_t code = confirm.DoModal(GetAppInstance(), kVrimTestConnectionConfirmClass,
                                          m_pDialog ? m_pDialog->GetParentHandle() : nullptr,
                                          kVrimTestConnectionConfirmDialogId, nullptr);
@@ -510,7 +521,6 @@ void CDV_VrimCutSettingsGeneralControls4::OnCutModeChanged()
     return;
   if (CDV_VrimCutModeTarget* preview = GetPreviewData())
     preview->SetPreviewCutMode(mode);
-  m_CutModeEvent.Fire(mode);
   OnValuesShown();
 }
 

@@ -4,12 +4,29 @@
 
 #include <thread>
 
+#include <QtWidgets/QAbstractButton>
+
 #include "GroupTestSupport.h"
+#include "ui/native/CDVNS_Native.h"
 #include "devices/transport/FakeUsbBackend.h"
 #include "foundation/CDV_ConfigFile.h"
 #include "foundation/CDV_Platform.h"
 
 using namespace grouptest;
+
+namespace {
+
+// Clicks the button with that tag in the modal window.
+bool ClickTag(const std::string& tag)
+{
+  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+  if (!button)
+    return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
 
 namespace {
 
@@ -358,5 +375,20 @@ TEST_F(GeneralGroupTest, ClosingTheWindowWaitsForARunningTest)
   host.reset();  // joins the worker; its report is dropped
   releaser.join();
   uitest::Flush();
+  EXPECT_EQ(m_device.Calls(), 1);
+}
+
+TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
+{
+  auto host = Open(kVrimCapA_Material);
+  for (const char* button : {"not!", "ok  "}) {
+    const int64_t handled = uitest::RunModal(
+        [&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
+        [&] { ASSERT_TRUE(ClickTag(button)); });
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host->IsTestConnectionRunning(), std::string(button) == "ok  ") << button;
+  }
+  m_device.Release();
+  host->WaitForTestConnection();
   EXPECT_EQ(m_device.Calls(), 1);
 }
