@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -521,6 +522,10 @@ void CDV_VrimCutSettingsGeneralControls4::OnCutModeChanged()
     return;
   if (CDV_VrimCutModeTarget* preview = GetPreviewData())
     preview->SetPreviewCutMode(mode);
+  // The colour groups cut from the origin only in the origin mode.
+  if (CDV_VrimCutJobList* jobs = GetJobList())
+    if (mode <= 2)
+      jobs->m_colorGroups.SetCutByValue(mode == 1 ? 1 : 0);
   OnValuesShown();
 }
 

@@ -7,6 +7,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "GroupTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "ui/native/CDVNS_Native.h"
 #include "devices/transport/FakeUsbBackend.h"
 #include "foundation/CDV_ConfigFile.h"
@@ -122,6 +123,29 @@ TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForFamilies118And119)
     auto host = Open(kVrimCapA_CutMode | c.extra);
     EXPECT_EQ(Entries(host->m_dropCutMode), c.entries) << c.company;
   }
+}
+
+TEST_F(GeneralGroupTest, ACutModeChoiceReachesTheRecordThePreviewAndTheColourGroups)
+{
+  m_cutter.Settings().m_nCutMode = 2;
+  m_cutter.Settings().m_nCapabilities = kVrimCapA_CutMode | kVrimCapA_CenterMode | kVrimCapA_PreviewCutMode;
+  PreviewRecorder preview;
+  CDV_VrimCutJobList jobs;
+  HostDialog host(&m_document, &m_device);
+  host.m_pPreview = &preview;
+  host.m_pJobs = &jobs;
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  EXPECT_EQ(host.m_dropCutMode.GetCurSel(), 2);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 2);
+  host.m_dropCutMode.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagCutMode);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 1);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 1);
+  EXPECT_EQ(preview.m_Modes.back(), 1);
+  host.ResetCutMode();
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 0);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 0);
+  EXPECT_EQ(preview.m_Modes.back(), 0);
 }
 
 TEST_F(GeneralGroupTest, OnlyTheExactNameDuvuviHidesTheTestButton)
