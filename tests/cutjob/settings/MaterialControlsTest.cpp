@@ -130,10 +130,12 @@ TEST_F(MaterialGroupTest, ThePassesListHasTwentyEntriesAndStoresEntryPlusOne)
   host->m_dropPasses.SetCurSel(0);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 1);
+  EXPECT_EQ(LabelText(host->m_staticStartDepth), "Depth:");
   EXPECT_FALSE(Shown(host->m_dropEndDepth));
   host->m_dropPasses.SetCurSel(3);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 4);
+  EXPECT_EQ(LabelText(host->m_staticStartDepth), "Start Depth:");
   EXPECT_TRUE(Shown(host->m_dropEndDepth));
 }
 
