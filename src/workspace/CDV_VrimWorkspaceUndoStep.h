@@ -41,6 +41,9 @@ public:
     bool changed = ReadChanged();
     if (changed && m_pAction)
     {
+      // Item mode: the recorded items go to the action's item file before the manager takes it.
+      if ((m_nMode & kUndoPageSnapshot) == 0)
+        m_pAction->Commit();
       m_pAction->WriteSnapshotAfter(m_nMode);
       CDV_UndoAction_Vrim* action = m_pAction;
       m_pAction = nullptr;

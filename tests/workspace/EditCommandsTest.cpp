@@ -185,3 +185,66 @@ TEST_F(EditCommandsTest, PasteFillGuardsEmptyBuffersAndAsksBeforeManyCopies)
 }
 
 }  // namespace
+
+namespace {
+
+// Undo and redo over real undo files.
+class EditUndoTest : public EditCommandsTest
+{
+protected:
+  void SetUp() override
+  {
+    m_undo.Install();
+    EditCommandsTest::SetUp();
+  }
+  ScopedUndoFiles m_undo;
+  std::vector<std::string> Names()
+  {
+    std::vector<std::string> names;
+    for (CDV_VrimObject* o : TopLevel())
+      names.push_back(Name(o));
+    return names;
+  }
+};
+
+TEST_F(EditUndoTest, PasteCutAndPasteFillAreOneUndoStepEach)
+{
+  CDV_UndoManager* manager = m_workspace.GetUndoManager();
+  ASSERT_NE(manager, nullptr);
+  AddRect("A", 1.0, 1.0, 1.0, 1.0, true);
+  m_workspace.OnCopy();
+  EXPECT_EQ(manager->GetCount(), 0);  // a copy changes nothing
+  m_workspace.OnPaste();
+  EXPECT_EQ(manager->GetCount(), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "A (1)"}));
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+  m_workspace.OnCommand(DV_FourCC("redV"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "A (1)"}));
+
+  m_workspace.OnCut();  // the pasted copy is selected
+  EXPECT_EQ(manager->GetCount(), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+  m_workspace.OnUndo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "A (1)"}));
+
+  // A cut with nothing selected records nothing.
+  m_workspace.OnRedo();
+  Page()->DeselectAll();
+  m_workspace.OnCut();
+  EXPECT_EQ(manager->GetCount(), 2);
+
+  // Paste fill records the whole page.
+  Sel()->AddObject(TopLevel()[0], false, false);
+  m_workspace.OnCopy();
+  m_pDocument->m_nOrientation = kVrimOrientationHorizontal;
+  m_pDocument->m_rcCutArea[1] = 3.0;
+  m_pDocument->m_rcCutArea[3] = 3.0;
+  m_workspace.OnPasteFill();
+  EXPECT_EQ(manager->GetCount(), 3);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "<Fill>"}));
+  m_workspace.OnUndo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+}
+
+}  // namespace

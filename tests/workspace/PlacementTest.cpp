@@ -16,9 +16,10 @@ class PlacementTest : public WorkspaceEditTest
 protected:
   void SetUp() override
   {
-    InstallUndoHooks();
+    m_undo.Install();
     WorkspaceEditTest::SetUp();
   }
+  ScopedUndoFiles m_undo;
   void TearDown() override
   {
     GetWorkspaceImportHooks() = CDV_VrimWorkspaceImportHooks();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoFile.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
@@ -18,6 +19,7 @@
 #include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
@@ -143,6 +145,18 @@ struct FakeTexts
     };
   }
   ~FakeTexts() { GetWorkspaceTextHooks() = CDV_VrimWorkspaceTextHooks(); }
+};
+
+// Documents made after Install get an undo manager that writes real undo files (the selection
+// hooks of the test put the document hooks back).
+struct ScopedUndoFiles
+{
+  void Install()
+  {
+    InstallUndoHooks();
+    InstallJurnUndoIO();
+  }
+  ~ScopedUndoFiles() { SetUndoElementIOFactory(nullptr); }
 };
 
 // A workspace with one document of one page (page selection installed) and an in-memory
