@@ -390,18 +390,46 @@ void CDV_VrimWorkspaceUI::OnSelectAll()
     page->SelectAll(true);
 }
 
+// Selects the objects of the page that are filled (or stroked) like the first selected one.
+static void SelectSameAppearance(CDV_VrimWorkspaceUI& workspace, bool fill)
+{
+  CDV_VrimPage* page = workspace.GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  if (!selection || selection->GetCount() == 0)
+    return;
+  CDV_VrimObject* model = selection->GetObjects().front();
+  int type = 0;
+  CDV_Color color;
+  if (fill)
+  {
+    model->GetFillType(type);
+    model->GetFillColor(color);
+    if (type == 0)
+      selection->SelectNoFill(page, false);
+    else
+      selection->SelectSameFillColor(color, page, false);
+  }
+  else
+  {
+    model->GetStrokeType(type);
+    model->GetStrokeColor(color);
+    if (type == 0)
+      selection->SelectNoStroke(page, false);
+    else
+      selection->SelectSameStrokeColor(color, page, false);
+  }
+  workspace.RedrawMat(0);
+  workspace.OnSelectionChanged(selection, 0);
+}
+
 void CDV_VrimWorkspaceUI::OnSelectAllFilled()
 {
-  CDV_VrimPage* page = GetCurrentPage();
-  if (page)
-    OnSelectionChanged(page->GetSelection(), 0);
+  SelectSameAppearance(*this, true);
 }
 
 void CDV_VrimWorkspaceUI::OnSelectAllStroked()
 {
-  CDV_VrimPage* page = GetCurrentPage();
-  if (page)
-    OnSelectionChanged(page->GetSelection(), 0);
+  SelectSameAppearance(*this, false);
 }
 
 void CDV_VrimWorkspaceUI::OnDeselectAll()

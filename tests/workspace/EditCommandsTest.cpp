@@ -184,6 +184,25 @@ TEST_F(EditCommandsTest, PasteFillGuardsEmptyBuffersAndAsksBeforeManyCopies)
   EXPECT_EQ(TopLevel()[2]->GetChildCount(), 0);
 }
 
+TEST_F(EditCommandsTest, SelectSameFillAndSameStroke)
+{
+  CDV_Color red, blue;
+  red.SetStandardColor(2);
+  blue.SetStandardColor(4);
+  CDV_VrimObject* a = AddRect("a", 0, 0, 1, 1, false);
+  CDV_VrimObject* b = AddRect("b", 2, 0, 1, 1, false);
+  CDV_VrimObject* c = AddRect("c", 4, 0, 1, 1, false);
+  a->SetFillColor(red), b->SetFillColor(blue), c->SetFillColor(red);
+  a->SetStrokeColor(blue), b->SetStrokeColor(blue), c->SetStrokeColor(red);
+  Sel()->AddObject(a, false, false);
+  m_workspace.OnCommand(DV_FourCC("salF"));
+  EXPECT_EQ(Sel()->GetObjects(), (std::vector<CDV_VrimObject*>{a, c}));
+  Page()->DeselectAll();
+  Sel()->AddObject(b, false, false);
+  m_workspace.OnCommand(DV_FourCC("salS"));
+  EXPECT_EQ(Sel()->GetObjects(), (std::vector<CDV_VrimObject*>{a, b}));
+}
+
 }  // namespace
 
 namespace {
