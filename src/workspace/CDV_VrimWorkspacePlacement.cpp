@@ -27,16 +27,21 @@ constexpr int kCutActionOfFlag = 3;
 // Every attribute group of a clone.
 constexpr int kCloneAllAttributes = 0xFFFF;
 
-// Extensions that go straight to a background import with a file-type filter.
+// Extensions that go straight to a background import with a file-type filter, by their entry.
 struct FilterEntry
 {
   const char* extension;
-  const char* filter;
+  int64_t (CDV_VrimWorkspaceUI::*entry)(const CDV_Path&);
 };
 constexpr FilterEntry kFilterEntries[] = {
-    {"wpc", "*.wpc"}, {"ai", "*.ai"},   {"eps", "*.eps"}, {"pes", "*.pes"}, {"pec", "*.pes"},
-    {"jef", "*.jef"}, {"dst", "*.dst"}, {"exp", "*.exp"}, {"sew", "*.sew"}, {"vip", "*.vip"},
-    {"hus", "*.hus"}, {"xxx", "*.xxx"}, {"gsd", "*.gsd"}, {"fcm", "*.fcm"}, {"plt", "*.plt"},
+    {"wpc", &CDV_VrimWorkspaceUI::ImportWpc}, {"ai", &CDV_VrimWorkspaceUI::ImportAi},
+    {"eps", &CDV_VrimWorkspaceUI::ImportEps}, {"pes", &CDV_VrimWorkspaceUI::ImportPes},
+    {"pec", &CDV_VrimWorkspaceUI::ImportPes}, {"jef", &CDV_VrimWorkspaceUI::ImportJef},
+    {"dst", &CDV_VrimWorkspaceUI::ImportDst}, {"exp", &CDV_VrimWorkspaceUI::ImportExp},
+    {"sew", &CDV_VrimWorkspaceUI::ImportSew}, {"vip", &CDV_VrimWorkspaceUI::ImportVip},
+    {"hus", &CDV_VrimWorkspaceUI::ImportHus}, {"xxx", &CDV_VrimWorkspaceUI::ImportXxx},
+    {"gsd", &CDV_VrimWorkspaceUI::ImportGsd}, {"fcm", &CDV_VrimWorkspaceUI::ImportFcm},
+    {"plt", &CDV_VrimWorkspaceUI::ImportPlt},
 };
 
 void SetCutActionDeep(CDV_VrimObject* object)
@@ -79,14 +84,14 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
   if (extension == "mtc")
     return ImportMtc(path), true;
   if (extension == "svg" || extension == "svgz")
-    return ImportSvgFile(path, 0), true;
+    return ImportSvg(path, 0), true;
   if (extension == "dxf" || extension == "dwg")
     return ImportDxf(path), true;
   if (extension == "vrim" || extension == "vrim2")
     return ImportDesignFile(path), true;
   for (const FilterEntry& entry : kFilterEntries)
     if (extension == entry.extension)
-      return ImportWithFilter(path, entry.filter), true;
+      return (this->*entry.entry)(path), true;
   return false;
 }
 

@@ -371,6 +371,22 @@ public:
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
   virtual CDV_VrimObject* ImportDesignFile(const CDV_Path& path);
+  virtual int64_t ImportSvg(const CDV_Path& path, int64_t flags) { ImportSvgFile(path, flags); return 0; }
+  // The entries that go straight to a background import with their file-type filter.
+  virtual int64_t ImportWpc(const CDV_Path& path) { ImportWithFilter(path, "*.wpc"); return 0; }
+  virtual int64_t ImportAi(const CDV_Path& path) { ImportWithFilter(path, "*.ai"); return 0; }
+  virtual int64_t ImportEps(const CDV_Path& path) { ImportWithFilter(path, "*.eps"); return 0; }
+  virtual int64_t ImportPes(const CDV_Path& path) { ImportWithFilter(path, "*.pes"); return 0; }
+  virtual int64_t ImportJef(const CDV_Path& path) { ImportWithFilter(path, "*.jef"); return 0; }
+  virtual int64_t ImportDst(const CDV_Path& path) { ImportWithFilter(path, "*.dst"); return 0; }
+  virtual int64_t ImportExp(const CDV_Path& path) { ImportWithFilter(path, "*.exp"); return 0; }
+  virtual int64_t ImportSew(const CDV_Path& path) { ImportWithFilter(path, "*.sew"); return 0; }
+  virtual int64_t ImportVip(const CDV_Path& path) { ImportWithFilter(path, "*.vip"); return 0; }
+  virtual int64_t ImportHus(const CDV_Path& path) { ImportWithFilter(path, "*.hus"); return 0; }
+  virtual int64_t ImportXxx(const CDV_Path& path) { ImportWithFilter(path, "*.xxx"); return 0; }
+  virtual int64_t ImportGsd(const CDV_Path& path) { ImportWithFilter(path, "*.gsd"); return 0; }
+  virtual int64_t ImportFcm(const CDV_Path& path) { ImportWithFilter(path, "*.fcm"); return 0; }
+  virtual int64_t ImportPlt(const CDV_Path& path) { ImportWithFilter(path, "*.plt"); return 0; }
   virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);
   void GetPlacementRecord(double record[4]) const;
 

@@ -184,6 +184,21 @@ TEST_F(EditCommandsTest, PasteFillGuardsEmptyBuffersAndAsksBeforeManyCopies)
   EXPECT_EQ(TopLevel()[2]->GetChildCount(), 0);
 }
 
+TEST_F(EditCommandsTest, RefreshPasteStateLooksForTextAndOwnObjectsOnly)
+{
+  CDV_ClipboardData image{kDV_ClipboardFormatPng, {0x89, 'P', 'N', 'G'}};
+  ASSERT_TRUE(m_clipboard.PutItem({image}, false));
+  m_workspace.RefreshPasteState();
+  EXPECT_FALSE(m_workspace.IsEditItemEnabled(DV_FourCC("past")));
+  m_workspace.GetClipboard().PutText("words");
+  m_workspace.RefreshPasteState();
+  EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("past")));
+  // It never switches Paste off.
+  m_clipboard.Clear();
+  m_workspace.RefreshPasteState();
+  EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("past")));
+}
+
 TEST_F(EditCommandsTest, SelectSameFillAndSameStroke)
 {
   CDV_Color red, blue;

@@ -112,6 +112,42 @@ TEST_F(TextEntryTest, FavouritesAreSortedAndRecentFontsNewestFirst)
   EXPECT_EQ(m_workspace.m_vViewNotices.back(), "2 10 added");
 }
 
+TEST_F(TextEntryTest, ApplyFontChangesTheSelectedTextsAndTheFontsInUse)
+{
+  std::map<const CDV_VrimObject*, std::string> fonts;
+  std::vector<bool> wholeTexts;
+  std::vector<std::string> styleFonts;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  hooks.collectFonts = [&](CDV_VrimObject* object, std::vector<std::string>& out) { out.push_back(fonts[object]); };
+  hooks.applyFont = [&](CDV_VrimObject* text, const std::string& font, bool whole) {
+    wholeTexts.push_back(whole);
+    bool changed = fonts[text] != font;
+    fonts[text] = font;
+    return changed;
+  };
+  hooks.setStyleFont = [&](const std::string& font) { styleFonts.push_back(font); };
+  CDV_VrimObject* text = SelectedText(U"abc");
+  fonts[text] = "Serif";
+  m_workspace.AddDocumentFont("Serif");
+  m_pDocument->SetToolKind(0);
+
+  m_workspace.ApplyFont("Mono", 4, 8);
+  EXPECT_EQ(fonts[text], "Mono");
+  EXPECT_EQ(wholeTexts, (std::vector<bool>{true}));
+  ASSERT_EQ(m_workspace.GetFontLists().GetInUse().size(), 1u);
+  EXPECT_EQ(m_workspace.GetFontLists().GetInUse()[0].name, "Mono");
+  EXPECT_EQ(m_workspace.m_vViewNotices.back(), "1 4 added");
+  EXPECT_EQ(styleFonts, (std::vector<std::string>{"Mono"}));
+
+  // The same font again changes nothing and tells no view.
+  m_workspace.m_vViewNotices.clear();
+  m_pDocument->SetToolKind(2);
+  m_workspace.ApplyFont("Mono", 4, 8);
+  EXPECT_EQ(wholeTexts, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(m_workspace.m_vViewNotices.empty());
+  EXPECT_EQ(styleFonts.size(), 2u);
+}
+
 TEST_F(TextEntryTest, DeleteSelectedObjectsRemovesThemAndReleasesTheirFonts)
 {
   GetWorkspaceTextHooks().collectFonts = [](CDV_VrimObject* object, std::vector<std::string>& fonts) {
