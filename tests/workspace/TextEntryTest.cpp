@@ -2,6 +2,8 @@
 // objects, and the three font lists with the notices their views get.
 #include "WorkspaceEditTestSupport.h"
 
+#include "MatViewTestSupport.h"
+
 using namespace wsedit;
 
 namespace {
@@ -71,6 +73,41 @@ TEST_F(TextEntryTest, TypedGlyphsKeepTheirFontInUse)
   EXPECT_EQ(m_workspace.TypeCharacter('b', 2), 1);
   EXPECT_EQ(m_workspace.GetFontLists().GetUseCount("Serif"), 2);
   EXPECT_EQ(m_workspace.m_vViewNotices, (std::vector<std::string>{"1 0 added", "1 0 added"}));
+}
+
+TEST_F(TextEntryTest, AnOffScreenInsertionPointStartsTextAtThePlacementPoint)
+{
+  mattest::FakeOwner owner;
+  owner.m_pDocument = m_pDocument;
+  mattest::FakePeer peer;
+  CDV_VrimControlMat view(&owner);
+  view.SetPeer(&peer);
+  view.SetMatSize(0, 12, 12);
+  view.FitDocument();
+  m_workspace.SetMatView(&view);
+  double px = 0, py = 0;
+  view.GetPlacementPoint(px, py);
+  ASSERT_TRUE(view.IsDesignPointVisible(3.0, 3.5));
+  ASSERT_FALSE(view.IsDesignPointVisible(500.0, 500.0));
+
+  double x = 0, y = 0;
+  std::vector<std::pair<double, double>> stored;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  hooks.getInsertionPoint = [&](CDV_VrimDocument*, double& ox, double& oy) { ox = x, oy = y; return true; };
+  hooks.setInsertionPoint = [&](CDV_VrimDocument*, double nx, double ny) { stored.emplace_back(nx, ny); };
+  hooks.getStyleSize = [] { return 2.5; };
+
+  x = 500, y = 500;  // far off the mat
+  m_workspace.TypeCharacter('a', 2);
+  x = 3, y = 1;  // on the mat, above the text size: moved down by it
+  m_workspace.TypeCharacter('b', 2);
+  x = 3, y = 4;
+  m_workspace.TypeCharacter('c', 2);
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0], std::make_pair(px, py));
+  EXPECT_EQ(stored[1], std::make_pair(3.0, 3.5));
+  EXPECT_EQ(stored[2], std::make_pair(3.0, 4.0));
+  m_workspace.SetMatView(nullptr);
 }
 
 TEST_F(TextEntryTest, AFontUsedTwiceStaysInUseUntilTheSecondRelease)
