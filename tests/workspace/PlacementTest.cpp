@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "MatViewTestSupport.h"
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
@@ -58,15 +57,8 @@ TEST_F(PlacementTest, BatchFlagsLineGroupsUpAlongTheFirstOnesTop)
 
 TEST_F(PlacementTest, OriginWinsOverThePlacementPoint)
 {
-  mattest::FakeOwner owner;
-  owner.m_pDocument = m_pDocument;
-  mattest::FakePeer peer;
-  CDV_VrimControlMat view(&owner);
-  view.SetPeer(&peer);
-  view.SetMatSize(0, 12, 12);
-  m_workspace.SetMatView(&view);
-  double px = 0, py = 0;
-  view.GetPlacementPoint(px, py);
+  WorkspaceMat mat(m_workspace, m_pDocument);
+  const double px = mat.placementX, py = mat.placementY;
   ASSERT_GT(std::abs(px), 0.5);  // a point away from the origin
 
   CDV_VrimObject* atPoint = Rect(5, 5, 1, 1);
@@ -82,7 +74,6 @@ TEST_F(PlacementTest, OriginWinsOverThePlacementPoint)
   m_workspace.AddGroupToPage(stays, 0x10);
   EXPECT_NEAR(Left(stays), 5.0, 1e-9);
   EXPECT_NEAR(Top(stays), 6.0, 1e-9);
-  m_workspace.SetMatView(nullptr);
 }
 
 TEST_F(PlacementTest, NoUndoFlagLeavesTheHistoryUnchanged)

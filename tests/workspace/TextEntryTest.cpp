@@ -2,8 +2,6 @@
 // objects, and the three font lists with the notices their views get.
 #include "WorkspaceEditTestSupport.h"
 
-#include "MatViewTestSupport.h"
-
 using namespace wsedit;
 
 namespace {
@@ -77,18 +75,10 @@ TEST_F(TextEntryTest, TypedGlyphsKeepTheirFontInUse)
 
 TEST_F(TextEntryTest, AnOffScreenInsertionPointStartsTextAtThePlacementPoint)
 {
-  mattest::FakeOwner owner;
-  owner.m_pDocument = m_pDocument;
-  mattest::FakePeer peer;
-  CDV_VrimControlMat view(&owner);
-  view.SetPeer(&peer);
-  view.SetMatSize(0, 12, 12);
-  view.FitDocument();
-  m_workspace.SetMatView(&view);
-  double px = 0, py = 0;
-  view.GetPlacementPoint(px, py);
-  ASSERT_TRUE(view.IsDesignPointVisible(3.0, 3.5));
-  ASSERT_FALSE(view.IsDesignPointVisible(500.0, 500.0));
+  WorkspaceMat mat(m_workspace, m_pDocument);
+  const double px = mat.placementX, py = mat.placementY;
+  ASSERT_TRUE(mat.view.IsDesignPointVisible(3.0, 3.5));
+  ASSERT_FALSE(mat.view.IsDesignPointVisible(500.0, 500.0));
 
   double x = 0, y = 0;
   std::vector<std::pair<double, double>> stored;
@@ -107,7 +97,6 @@ TEST_F(TextEntryTest, AnOffScreenInsertionPointStartsTextAtThePlacementPoint)
   EXPECT_EQ(stored[0], std::make_pair(px, py));
   EXPECT_EQ(stored[1], std::make_pair(3.0, 3.5));
   EXPECT_EQ(stored[2], std::make_pair(3.0, 4.0));
-  m_workspace.SetMatView(nullptr);
 }
 
 TEST_F(TextEntryTest, AFontUsedTwiceStaysInUseUntilTheSecondRelease)

@@ -15,6 +15,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "MatViewTestSupport.h"
 #include "document/SelectionTestSupport.h"
 #include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_Platform.h"
@@ -145,6 +146,30 @@ struct FakeTexts
     };
   }
   ~FakeTexts() { GetWorkspaceTextHooks() = CDV_VrimWorkspaceTextHooks(); }
+};
+
+// A mat view of 12 x 12 inches laid out over the document, handed to the workspace for the
+// test's lifetime.
+struct WorkspaceMat
+{
+  WorkspaceMat(CDV_VrimWorkspaceUI& workspace, CDV_VrimDocument* document) : m_workspace(workspace)
+  {
+    owner.m_pDocument = document;
+    view.SetPeer(&peer);
+    view.SetMatSize(0, 12, 12);
+    view.FitDocument();
+    workspace.SetMatView(&view);
+    view.GetPlacementPoint(placementX, placementY);
+  }
+  ~WorkspaceMat() { m_workspace.SetMatView(nullptr); }
+  WorkspaceMat(const WorkspaceMat&) = delete;
+  WorkspaceMat& operator=(const WorkspaceMat&) = delete;
+
+  CDV_VrimWorkspaceUI& m_workspace;
+  mattest::FakeOwner owner;
+  mattest::FakePeer peer;
+  CDV_VrimControlMat view{&owner};
+  double placementX = 0.0, placementY = 0.0;
 };
 
 // Documents made after Install get an undo manager that writes real undo files (the selection
