@@ -148,6 +148,7 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     matScroll->AttachControl(&mat->view, [view = &mat->view](CDV_VrimMatViewPeer* peer) { view->SetPeer(peer); });
     mat->view.FitDocument();
     matScroll->KeepAlive(mat);
+    workspace->SetMatView(&mat->view);  // edit, text and placement commands reach the mat here
   }
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
   {
@@ -227,6 +228,8 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
     workspace.OpenSpoolFile(path);
   else if (IsJurnProjectExtension(extension.c_str()))
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
+  else if (workspace.ImportByExtension(path))
+    return;  // a file of an importer
   else
   {
     std::string filter = "*." + extension;
