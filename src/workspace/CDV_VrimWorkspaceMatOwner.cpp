@@ -4,6 +4,7 @@
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 CDV_VrimDocument* CDV_VrimWorkspaceMatOwner::GetMatDocument()
@@ -81,9 +82,9 @@ bool CDV_VrimWorkspaceMatOwner::AddUndoAction(CDV_UndoAction_Vrim* action)
 
 void CDV_VrimWorkspaceMatOwner::RedrawMat(int64_t flags)
 {
-  if (m_pWorkspace)
+  if (m_pWorkspace && m_pWorkspace->GetMatView())
     m_pWorkspace->RedrawMat(flags);
-  if (m_pMatView)
+  else if (m_pMatView)
     m_pMatView->Redraw(flags);
 }
 
@@ -91,4 +92,40 @@ void CDV_VrimWorkspaceMatOwner::RefreshLayers(int64_t flags)
 {
   if (m_pWorkspace)
     m_pWorkspace->RefreshLayers(flags);
+}
+
+bool CDV_VrimWorkspaceMatOwner::DeleteSelectedObjects()
+{
+  return m_pWorkspace ? m_pWorkspace->DeleteSelectedObjects() : CDV_VrimMatOwner::DeleteSelectedObjects();
+}
+
+bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
+{
+  // The placement flags are the same: 1 a copy, 64 at the placement point, 128 no undo step.
+  return m_pWorkspace ? m_pWorkspace->AddGroupToPage(object, flags) : CDV_VrimMatOwner::AddObjectToPage(object, flags);
+}
+
+void CDV_VrimWorkspaceMatOwner::OnSelectionChanged()
+{
+  CDV_VrimPage* page = GetMatPage();
+  if (m_pWorkspace)
+    m_pWorkspace->OnSelectionChanged(page ? page->GetSelection() : nullptr, 0);
+}
+
+void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
+{
+  (void)flags;
+  if (CDV_VrimDocument* document = GetMatDocument())
+    document->SetToolKind(kind);
+  if (m_pMatView)
+    m_pMatView->SetTool(kind, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main window's redraw of its mat view
+
+void CDV_VrimWorkspaceUI::RedrawMat(int64_t flags)
+{
+  if (CDV_VrimControlMatUI* view = GetMatView())
+    view->Redraw(flags);
 }

@@ -30,6 +30,12 @@ public:
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
   void RedrawMat(int64_t flags) override;
   void RefreshLayers(int64_t flags) override;
+  // The tools' workspace services are the main window's own operations.
+  bool DeleteSelectedObjects() override;
+  bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
+  void OnSelectionChanged() override;
+  // Stores the kind in the document's tool data and makes it the mat view's tool.
+  void SelectTool(int32_t kind, int64_t flags) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).

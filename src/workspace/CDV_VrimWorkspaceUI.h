@@ -366,7 +366,7 @@ public:
   // Reads an image file into the current page (a background job); 0.
   virtual int64_t ImportImageFile(const CDV_Path& path) { (void)path; return 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
-  virtual void RedrawMat(int64_t flags) { (void)flags; }
+  virtual void RedrawMat(int64_t flags);  // the mat view redraws (flags as its Redraw)
   virtual void RefreshLayers(int64_t flags) { (void)flags; }
   virtual void RefreshProperties() {}
   virtual void RefreshFontLists(bool all) { (void)all; }

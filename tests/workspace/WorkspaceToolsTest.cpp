@@ -1,0 +1,83 @@
+// The main window's mat view and its tools together: a shape selected and moved with the select
+// tool is put back by the Undo command; the tools' workspace services are the window's own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WorkspaceEditTestSupport.h"
+#include "workspace/CDV_VrimToolUI_Arrow.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
+
+namespace {
+
+class WorkspaceToolsTest : public wsedit::WorkspaceEditTest
+{
+protected:
+  void SetUp() override
+  {
+    m_undo.Install();
+    wsedit::WorkspaceEditTest::SetUp();
+    m_pMat = std::make_unique<SDV_WorkspaceMatView>(&m_workspace);
+    m_pMat->view.SetPeer(&m_peer);
+    m_pMat->view.SetMatSize(0, 12, 12);
+    m_workspace.SetMatView(&m_pMat->view);
+    m_pMat->view.SetTool(0, true);
+  }
+  void TearDown() override
+  {
+    m_workspace.SetMatView(nullptr);
+    m_pMat.reset();
+    wsedit::WorkspaceEditTest::TearDown();
+  }
+  CDV_VrimControlMatUI& View() { return m_pMat->view; }
+  int64_t Px(double inches, bool horizontal)
+  {
+    double px = 0, py = 0;
+    View().DocumentToView(px, py, horizontal ? inches : 0, horizontal ? 0 : inches);
+    return static_cast<int64_t>(std::lround(horizontal ? px : py));
+  }
+
+  wsedit::ScopedUndoFiles m_undo;
+  mattest::FakePeer m_peer;
+  std::unique_ptr<SDV_WorkspaceMatView> m_pMat;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceToolsTest, TheUndoCommandPutsAMovedShapeBack)
+{
+  CDV_VrimObject* shape = AddRect("A", 2, 2, 1, 1, false);
+  View().OnMouseDown(Px(2.5, true), Px(2.5, false), 0);
+  View().OnMouseMove(Px(3.5, true), Px(4.5, false), 0);
+  View().OnMouseUp(Px(3.5, true), Px(4.5, false), 0);
+  EXPECT_DOUBLE_EQ(Left(shape), 3.0);
+  EXPECT_DOUBLE_EQ(Top(shape), 4.0);
+  ASSERT_EQ(m_workspace.GetUndoManager()->GetCount(), 1);
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  CDV_VrimObject* back = TopLevel().at(0);
+  EXPECT_DOUBLE_EQ(Left(back), 2.0);
+  EXPECT_DOUBLE_EQ(Top(back), 2.0);
+  m_workspace.OnCommand(DV_FourCC("redV"));
+  EXPECT_DOUBLE_EQ(Left(TopLevel().at(0)), 3.0);
+}
+
+TEST_F(WorkspaceToolsTest, ToolServicesAreTheWindowsOwnOperations)
+{
+  // Adding places through the window's placement: one step, the new object selected.
+  CDV_VrimObject* shape = vrimseltest::NewRect(1, 1, 1, 1);
+  EXPECT_TRUE(m_pMat->owner.AddObjectToPage(shape, 0));
+  EXPECT_EQ(TopLevel(), std::vector<CDV_VrimObject*>{shape});
+  EXPECT_EQ(Sel()->GetObjects(), std::vector<CDV_VrimObject*>{shape});
+  EXPECT_EQ(m_workspace.GetUndoManager()->GetCount(), 1);
+  // The Delete key of the select tool deletes through the window: one more step.
+  View().OnKeyPressed(kDV_KeyForwardDelete, 0);
+  EXPECT_TRUE(TopLevel().empty());
+  EXPECT_EQ(m_workspace.GetUndoManager()->GetCount(), 2);
+  // A letter key chooses the tool through the window.
+  CDV_KeyEvent h;
+  h.text = u"h";
+  View().OnKeyChar(h);
+  EXPECT_EQ(View().GetCurrentToolKind(), kDV_ToolHand);
+  EXPECT_EQ(m_pDocument->m_toolData.GetToolKind(), kDV_ToolHand);
+  EXPECT_EQ(View().GetToolStack(), std::vector<int32_t>{kDV_ToolHand});
+}
