@@ -345,6 +345,9 @@ public:
   // document's step replayed, its tool kind chosen again, OnUndo when the tool data counts tool
   // steps, then a redraw. False when there was nothing to replay.
   bool UndoWithTools(bool redo);
+  // The tools' part of it, around the document's own undo or redo.
+  void BeginToolUndo(bool redo);
+  void EndToolUndo(bool redo);
 
   // ---- snapping of the live moves
   // Copies the snap switches and the grid spacing from the application settings.

@@ -52,29 +52,42 @@ void CDV_VrimControlMatUI::EndDrag(bool dismissTemporary)
     RestoreBaseTool();
 }
 
+void CDV_VrimControlMatUI::BeginToolUndo(bool redo)
+{
+  EndToolEdit();
+  if (!redo)
+    RestoreBaseTool();
+}
+
+void CDV_VrimControlMatUI::EndToolUndo(bool redo)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  SetTool(document->m_toolData.GetToolKind(), false);
+  if (!redo && document->m_toolData.m_nToolSteps > 0 && m_pCurrentTool)
+    m_pCurrentTool->OnUndo();
+  m_pHoverObject = nullptr;
+  if (redo)
+    RestoreBaseTool();
+}
+
 bool CDV_VrimControlMatUI::UndoWithTools(bool redo)
 {
   CDV_VrimDocument* document = GetDocument();
   CDV_UndoManager* manager = document ? document->m_pUndoManager : nullptr;
   if (!manager || (redo ? !manager->CanRedo() : !manager->CanUndo()))
     return false;
-  EndToolEdit();
-  if (!redo)
-    RestoreBaseTool();
+  BeginToolUndo(redo);
   if (redo)
     manager->Redo();
   else
     manager->Undo();
-  SetTool(document->m_toolData.GetToolKind(), false);
-  if (!redo && document->m_toolData.m_nToolSteps > 0 && m_pCurrentTool)
-    m_pCurrentTool->OnUndo();
-  m_pHoverObject = nullptr;
+  EndToolUndo(redo);
   Redraw(0);
   if (m_pOwner) {
     m_pOwner->RefreshLayers(0);
     m_pOwner->OnSelectionChanged();
   }
-  if (redo)
-    RestoreBaseTool();
   return true;
 }

@@ -71,9 +71,12 @@ void CDV_VrimControlMatUI::ReplaceTool(int32_t kind, std::unique_ptr<CDV_VrimToo
   if (kind < 0 || kind >= static_cast<int32_t>(m_vTools.size()))
     return;
   const bool current = m_pCurrentTool == m_vTools[kind].get();
+  const bool saved = m_pSavedTool == m_vTools[kind].get();
   m_vTools[kind] = std::move(tool);
   if (current)
     m_pCurrentTool = m_vTools[kind].get();
+  if (saved)
+    m_pSavedTool = m_vTools[kind].get();
 }
 
 int32_t CDV_VrimControlMatUI::CursorKindOfTool(int32_t toolKind)
@@ -126,6 +129,8 @@ bool CDV_VrimControlMatUI::PushTool(int32_t kind)
     const size_t index = m_vToolStack.size() == 1 ? 0 : m_vToolStack.size() - 2;
     if (CDV_VrimToolUI* tool = GetTool(m_vToolStack[index]))
       tool->Deactivate();
+    // The tool the user chose stays saved while temporary tools cover it.
+    m_pSavedTool = GetTool(m_vToolStack.front());
   }
   if (CDV_VrimToolUI* tool = GetTool(kind))
     tool->Retain();
@@ -143,6 +148,8 @@ int32_t CDV_VrimControlMatUI::PopTool(bool release)
     if (CDV_VrimToolUI* tool = GetTool(m_vToolStack.back()))
       tool->Release();
     m_vToolStack.pop_back();
+    if (m_vToolStack.size() <= 1)
+      m_pSavedTool = nullptr;
     return m_vToolStack.back();
   }
   return m_vToolStack[m_vToolStack.size() - 2];
@@ -150,6 +157,7 @@ int32_t CDV_VrimControlMatUI::PopTool(bool release)
 
 void CDV_VrimControlMatUI::PopAllTools()
 {
+  m_pSavedTool = nullptr;
   while (!m_vToolStack.empty()) {
     if (CDV_VrimToolUI* tool = GetTool(m_vToolStack.back()))
       tool->Release();
@@ -257,7 +265,7 @@ void CDV_VrimControlMatUI::SetCursorKind(int32_t kind, bool force)
 
 void CDV_VrimControlMatUI::CommitEdit()
 {
-  if (m_pSavedTool)
+  if (m_pSavedTool && m_pSavedTool != m_pCurrentTool)
     m_pSavedTool->FinishEdit();
   if (m_pCurrentTool)
     m_pCurrentTool->FinishEdit();

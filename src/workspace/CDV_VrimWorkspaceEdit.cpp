@@ -354,7 +354,7 @@ static void StepUndo(CDV_VrimWorkspaceUI& workspace, bool undo)
   manager->m_nState = undo ? kUndoDirectionUndo : kUndoDirectionRedo;
   CDV_VrimControlMatUI* view = workspace.GetMatView();
   if (view)
-    view->CommitEdit();
+    view->BeginToolUndo(!undo);
   if (undo)
     manager->Undo();
   else
@@ -365,7 +365,7 @@ static void StepUndo(CDV_VrimWorkspaceUI& workspace, bool undo)
   if (page)
     workspace.OnSelectionChanged(page->GetSelection(), 0);
   if (view)
-    view->SetTool(document->m_toolData.GetKind(), false);
+    view->EndToolUndo(!undo);
   if (document->m_toolData.GetKind() == kToolKindEndsUndo && view && view->GetCurrentTool())
     return;
   workspace.RedrawMat(0);

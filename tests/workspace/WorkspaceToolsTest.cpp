@@ -81,3 +81,40 @@ TEST_F(WorkspaceToolsTest, ToolServicesAreTheWindowsOwnOperations)
   EXPECT_EQ(m_pDocument->m_toolData.GetToolKind(), kDV_ToolHand);
   EXPECT_EQ(View().GetToolStack(), std::vector<int32_t>{kDV_ToolHand});
 }
+
+namespace {
+
+class UndoCountingTool : public CDV_VrimToolUI
+{
+public:
+  using CDV_VrimToolUI::CDV_VrimToolUI;
+  void OnUndo() override { ++m_nUndos; }
+  void EndEdit() override { ++m_nEndEdits; }
+  int m_nUndos = 0, m_nEndEdits = 0;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceToolsTest, UndoEndsTheEditAndTellsAToolThatCountsSteps)
+{
+  auto owned = std::make_unique<UndoCountingTool>(&View(), kDV_ToolDraw);
+  UndoCountingTool* tool = owned.get();
+  View().ReplaceTool(kDV_ToolDraw, std::move(owned));
+  m_pMat->owner.SelectTool(kDV_ToolDraw, 0);
+  ASSERT_EQ(View().GetCurrentTool(), tool);
+  m_pMat->owner.AddObjectToPage(vrimseltest::NewRect(1, 1, 1, 1), 0);
+  m_pMat->owner.AddObjectToPage(vrimseltest::NewRect(3, 1, 1, 1), 0);
+  View().PushHandTool();
+  ASSERT_TRUE(View().HasTemporaryTool());
+  m_pDocument->m_toolData.m_nToolSteps = 1;
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  EXPECT_EQ(tool->m_nUndos, 1);
+  EXPECT_EQ(tool->m_nEndEdits, 2);  // when the hand covered it, and as the saved tool at the undo
+  EXPECT_FALSE(View().HasTemporaryTool());
+  EXPECT_EQ(View().GetCurrentTool(), tool);
+  EXPECT_EQ(TopLevel().size(), 1u);
+  m_pDocument->m_toolData.m_nToolSteps = 0;
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  EXPECT_EQ(tool->m_nUndos, 1);
+  EXPECT_TRUE(TopLevel().empty());
+}
