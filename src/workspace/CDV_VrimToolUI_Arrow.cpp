@@ -209,8 +209,7 @@ bool CDV_VrimToolUI_Arrow::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers,
   double dx = 0, dy = 0;
   ToDocument(fx, fy, dx, dy);
   m_bStartedOnObject = 0;
-  if (m_nTransformMode != 2)
-    m_nTransformMode = GripMode();
+  m_nTransformMode = GripMode();
   DV_RECT box;
   if (GetSelectionViewBox(box)) {
     const int hit = HitHandle(GetHandleMetrics(GripMode()), box, x, y);
