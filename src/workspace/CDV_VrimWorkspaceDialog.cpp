@@ -9,6 +9,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -164,6 +165,11 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   else if (code == DV_FourCC("mZmf"))
   {
     ZoomToFit(0);
+  }
+  // Mat sizes: one table for the command and the check mark.
+  else if (FindSizeCode(GetMatSizeTable(), code) != nullptr)
+  {
+    OnMatSizeCommand(code);
   }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;

@@ -25,6 +25,12 @@ class CDV_UndoManager;
 class CDV_VrimDataList;
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_VrimControlMatUI;
+class CDV_VrimCutUI;
+class CDV_VrimCutWorkspace;
+class CDV_VrimCutter;
+class CDV_VrimSelection;
+struct SDV_WorkspaceCommandState;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -100,7 +106,7 @@ public:
   // Sizes of the ranges (the cutter, page and mat-size menus are filled by later parts).
   virtual int64_t GetCutterMenuCount() { return m_nCutterMenuCount; }
   virtual int64_t GetPageMenuCount() { return m_nPageMenuCount; }
-  virtual int64_t GetMatPresetCount() { return 0; }
+  virtual int64_t GetMatPresetCount();
   // A submenu of the main menu is about to open: its position code is 0 for the first menu,
   // 9999 for the last and 999 + index for the others. The menu states follow (later parts).
   virtual void OnMenuNeedsUpdate(int64_t position) { m_nLastMenuUpdate = position; }
@@ -147,26 +153,29 @@ public:
   virtual void ToggleCakeCircles() {}
   virtual void OnToggleGrid() {}
   virtual void ChooseUnits(int64_t code) { (void)code; }
-  virtual void OnCutDesign() {}
-  virtual void OnCutterSettings() {}
-  virtual void OnLaserCommand() {}
-  virtual void OnPrintAndCut() {}
-  virtual void OnCalibrate() {}
-  virtual void OnCalibrateOrigin() {}
-  virtual void OnCutPreview(bool showNodes) { (void)showNodes; }
-  virtual void OnCutterManager() {}
-  virtual void OnLoadUnloadMat(int64_t argument) { (void)argument; }
-  virtual void OnToggleMat() {}
-  virtual void OnNewPage() {}
-  virtual void OnPageProperties() {}
-  virtual void OnDeletePage() {}
-  virtual void OnDuplicatePage() {}
-  virtual void OnPageToNewProject() {}
-  virtual void OnZoomIn() {}
-  virtual void OnZoomOut() {}
-  virtual void OnZoomActual() {}
-  virtual void OnZoomFit(int64_t argument) { (void)argument; }
-  virtual void OnZoomSelection() {}
+  // Cut commands (CDV_VrimWorkspaceCut.cpp): true when a cutter was there.
+  virtual bool OnCutDesign();
+  virtual bool OnCutterSettings();
+  virtual bool OnLaserCommand();
+  virtual bool OnPrintAndCut();
+  virtual bool OnCalibrate();
+  virtual bool OnCalibrateOrigin();
+  virtual void OnCutPreview(bool showNodes);
+  virtual bool OnCutterManager();
+  // 1 loads the mat, 0 unloads it.
+  virtual bool OnLoadUnloadMat(int64_t argument);
+  virtual bool OnToggleMat();
+  // Page and view commands (CDV_VrimWorkspacePages.cpp).
+  virtual void OnNewPage();
+  virtual void OnPageProperties();
+  virtual void OnDeletePage();
+  virtual void OnDuplicatePage();
+  virtual void OnPageToNewProject();
+  virtual void OnZoomIn();
+  virtual void OnZoomOut();
+  virtual void OnZoomActual();
+  virtual void OnZoomFit(int64_t argument);
+  virtual void OnZoomSelection();
   virtual void OnToggleSnapGrid() {}
   virtual void OnToggleSnapObjects() {}
   virtual void OnToggleSnapCenters() {}
@@ -283,9 +292,9 @@ public:
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
   // The style section of the properties panel reloads its controls.
   virtual void ReloadStyleSection() {}
-  virtual void SelectPage(int64_t index) { (void)index; }
+  virtual void SelectPage(int64_t index);
   virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
-  virtual void UpdateCutterState() {}
+  virtual void UpdateCutterState();
   virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
   // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
   virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
@@ -359,6 +368,88 @@ public:
   virtual bool HasUnsavedChanges() { return false; }
   virtual void ExitApplication() {}
 
+  // ---- cut commands, pages and view, menu state (CDV_VrimWorkspaceCut.cpp,
+  // CDV_VrimWorkspacePages.cpp, CDV_VrimWorkspaceMenus.cpp; helpers in CDV_VrimWorkspaceCommands.h)
+  SDV_WorkspaceCommandState& CommandState();
+  CDV_VrimControlMatUI* GetMatView() const { return m_pMatView; }
+  void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
+  CDV_VrimCutUI* GetCutRunner();
+  // Takes the runner over (it must have been made with GetCutHost); tests hand in their own.
+  void SetCutRunner(CDV_VrimCutUI* runner);
+  CDV_VrimCutWorkspace* GetCutHost();
+  virtual bool CutWithCutter(CDV_VrimCutter* cutter);
+  virtual bool RunCutterManagerDialog(CDV_Dialog* dialog);
+  virtual bool OnCutJobsFinished();
+  virtual void ReportDeviceError(int32_t familyCode, int64_t errorCode, void* owner);
+  virtual void ShowCutterNotFound(int32_t familyCode, void* owner);
+  virtual void ShowCutterNotFoundVantor1(void* owner);
+  virtual bool CartridgeProgressQuery() { return false; }
+  virtual bool CutProgressQuery() { return true; }
+  virtual bool StartupQuery() { return true; }
+  // The mat device task (0 load, 1 unload, 2 toggle); false without a cutter or while busy.
+  virtual bool RunMatDeviceTask(int64_t operation);
+  bool IsMatDeviceBusy();
+  virtual void OpenPreviewOptions();
+  virtual void ClosePreviewOptions();
+  virtual uint64_t GetPreviewFlags();
+  virtual void OnDeletePageAnswer(int64_t answer);
+  virtual bool MovePage(int64_t from, int64_t to);
+  virtual void SelectProject(int64_t index);
+  virtual bool MoveProject(int64_t from, int64_t to);
+  virtual void RebuildPageMenu();
+  virtual void RebuildMatSizeMenu();
+  virtual void SetZoomAt(double zoom, double x, double y);
+  virtual void SetZoom(double zoom, double x, double y);
+  virtual void ToggleShowRegMarks();
+  virtual void ToggleShowPrintMargins();
+  virtual void RedrawMatRelayout() { RedrawMat(1); }
+  virtual void RedrawMat(int64_t flags);
+  virtual void RedrawPageBar() {}
+  virtual void RefreshProperties() {}
+  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  virtual void RefreshProjectBar() {}
+  virtual void RefreshFooterZoom() {}
+  virtual void OnMatSizeCommand(int64_t code);
+  virtual void SetMatSizeAndZoom(int64_t flags, double width, double height);
+  virtual void SetMaterialSize(int64_t width, int64_t height, bool keepZoom);
+  // The page window for a page (null: a new page); null when no window maker is installed.
+  virtual CDV_Dialog* NewPageDialog(CDV_VrimPage* page);
+  virtual void RunPageDialog(CDV_Dialog* dialog);
+  virtual void UpdateUndoMenu();
+  virtual void EnableUndo(bool on);
+  virtual void EnableRedo(bool on);
+  virtual void EnableCut(bool on);
+  virtual void EnableCopy(bool on);
+  virtual void EnableDelete(bool on) { (void)on; }
+  virtual void EnablePaste(bool on);
+  virtual void EnableSelectAll();
+  virtual void EnableUndoAlias(bool on) { EnableUndo(on); }
+  virtual void EnableRedoAlias(bool on) { EnableRedo(on); }
+  virtual void EnableFileMenu(bool on);
+  virtual void EnableEditMenu(bool on);
+  virtual void EnablePageMenu(bool on);
+  virtual void EnableTextMenu(bool on);
+  virtual void EnableViewMenu(bool on);
+  virtual void EnableCutterMenu(bool on);
+  virtual void EnableWindowMenu(bool on);
+  virtual void UpdateObjectMenu(bool allow, CDV_VrimSelection* selection);
+  virtual void UpdatePathMenu();
+  virtual void UpdatePathMenuItems(CDV_Menu& menu);
+  virtual void UpdateLayerMenu();
+  virtual void UpdateMatSizeChecks(CDV_Menu* menu);
+  virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  virtual void InitMenus();
+  virtual void BuildMatSizeMenu();
+  virtual void RebuildWindowMenu();
+  virtual bool RebuildRecentMenu();
+  virtual void RebuildCutterMenu();
+  // Every enable and check rule from the current state (after a change).
+  virtual void RefreshMenuState();
+  // Whether the workspace's object copy buffer holds anything (the edit commands answer).
+  virtual bool HasCopiedObjects() { return false; }
+  // The quick bar's buttons (none in the portable workspace).
+  virtual void EnableQuickBarButton(int64_t code, bool on) { (void)code, (void)on; }
+
   // Start-up log lines (kept for the run; logging writes them when it is on).
   const std::vector<std::string>& GetLogLines() const { return m_vLog; }
   void Log(const char* line);
@@ -387,6 +478,9 @@ protected:
   int64_t m_nLastMenuUpdate = -1;
   int64_t m_nMatScrollX = 0;
   int64_t m_nMatScrollY = 0;
+  // Cut, page, view and menu-state commands.
+  std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
+  CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
 };
 
 // The workspace in force (the main window sets it), or null.
