@@ -28,6 +28,15 @@
 
 namespace cmdtest {
 
+// The command code of four letters (packed big-endian).
+inline int64_t CodeOf(const char* letters)
+{
+  int64_t tag = 0;
+  for (int i = 0; i < 4; ++i)
+    tag = (tag << 8) | static_cast<unsigned char>(letters[i]);
+  return tag;
+}
+
 inline std::string Text(int id)
 {
   std::string text;
@@ -230,10 +239,7 @@ public:
   ~BoundMenu() { m_pMenu->ReleaseNative(); }
   void Add(const char* code)
   {
-    int64_t tag = 0;
-    for (int i = 0; i < 4; ++i)
-      tag = (tag << 8) | static_cast<unsigned char>(code[i]);
-    m_pMenu->AppendItem(tag, code);
+    m_pMenu->AppendItem(CodeOf(code), code);
   }
   CDV_Menu* m_pMenu;
   std::unique_ptr<CDVNS_NSMenu> m_native;

@@ -32,12 +32,7 @@ TEST_F(WorkspaceCut, CutCommandsHandTheCurrentCutterAndTheirCommandToTheRunner)
   FakeCutter cutter(12);
   SetCurrent(&cutter);
   for (const char* code : {"zUvo", "mP2c", "mClz", "mCtS"})
-  {
-    int64_t tag = 0;
-    for (int i = 0; i < 4; ++i)
-      tag = (tag << 8) | static_cast<unsigned char>(code[i]);
-    EXPECT_TRUE(m_Workspace.OnCommand(tag)) << code;
-  }
+    EXPECT_TRUE(m_Workspace.OnCommand(CodeOf(code))) << code;
   EXPECT_EQ(m_pRunner->m_vCalls, (std::vector<std::string>{"cut 12 0", "cut 12 1", "cut 12 2", "cut 12 2048"}));
   EXPECT_TRUE(m_vWindows.empty());
   EXPECT_TRUE(m_Workspace.OnCutDesign());

@@ -12,10 +12,7 @@ namespace {
 
 int64_t Code(const char* letters)
 {
-  int64_t tag = 0;
-  for (int i = 0; i < 4; ++i)
-    tag = (tag << 8) | static_cast<unsigned char>(letters[i]);
-  return tag;
+  return CodeOf(letters);
 }
 
 class MenuState : public CommandTest
