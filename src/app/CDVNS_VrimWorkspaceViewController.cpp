@@ -144,6 +144,8 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     mat->scroll.SetScrollPeer(matScroll);
     matScroll->AttachControl(&mat->view, [view = &mat->view](CDV_VrimMatViewPeer* peer) { view->SetPeer(peer); });
     mat->view.FitDocument();
+    // The workspace is deleted before the views of the window.
+    workspace->SetMatView(&mat->view);
     matScroll->KeepAlive(mat);
   }
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))

@@ -412,6 +412,12 @@ void CDV_VrimWorkspaceUI::RefreshMenuState()
   UpdateMaterialSizeChecks(nullptr);
 }
 
+void CDV_VrimWorkspaceUI::OnMenuNeedsUpdate(int64_t position)
+{
+  m_nLastMenuUpdate = position;
+  RefreshMenuState();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Menus made and rebuilt
 // ---------------------------------------------------------------------------------------------

@@ -108,8 +108,8 @@ public:
   virtual int64_t GetPageMenuCount() { return m_nPageMenuCount; }
   virtual int64_t GetMatPresetCount();
   // A submenu of the main menu is about to open: its position code is 0 for the first menu,
-  // 9999 for the last and 999 + index for the others. The menu states follow (later parts).
-  virtual void OnMenuNeedsUpdate(int64_t position) { m_nLastMenuUpdate = position; }
+  // 9999 for the last and 999 + index for the others. The menu states are set afresh.
+  virtual void OnMenuNeedsUpdate(int64_t position);
   int64_t GetLastMenuUpdate() const { return m_nLastMenuUpdate; }
   static int64_t MenuPositionCode(int64_t index, int64_t count);
   // After a switch row: the mat view returns to the tool at the bottom of its stack.
