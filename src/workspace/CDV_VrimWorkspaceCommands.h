@@ -107,6 +107,9 @@ struct SDV_MatSizePreset
 // the label left alone) for an unknown unit.
 bool FormatMatPresetLabel(const SDV_MatSizePreset& preset, std::string& label);
 
+// Removes the items numbered first .. first + count - 1 (the rebuilt lists of a menu).
+void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
+
 // ---- titles
 
 // "<base> (<description>)" cut to at most `maxBytes` - 1 bytes without splitting a character;

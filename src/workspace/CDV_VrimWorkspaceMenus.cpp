@@ -183,28 +183,35 @@ void CDV_VrimWorkspaceUI::UpdateUndoMenu()
   EnableRedoAlias(redo != nullptr);
 }
 
+namespace {
+
+// One item of the Edit menu and its quick-bar button.
+void EnableEditItem(CDV_VrimWorkspaceUI& workspace, const char* code, bool on)
+{
+  SetItems(workspace.GetMenuById(kEditMenu), {code}, on);
+  workspace.EnableQuickBarButton(CodeOf(code), on);
+}
+
+}  // namespace
+
 void CDV_VrimWorkspaceUI::EnableUndo(bool on)
 {
-  SetItems(GetMenuById(kEditMenu), {"undV"}, on);
-  EnableQuickBarButton(DV_FourCC("undV"), on);
+  EnableEditItem(*this, "undV", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableRedo(bool on)
 {
-  SetItems(GetMenuById(kEditMenu), {"redV"}, on);
-  EnableQuickBarButton(DV_FourCC("redV"), on);
+  EnableEditItem(*this, "redV", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableCut(bool on)
 {
-  SetItems(GetMenuById(kEditMenu), {"cut "}, on);
-  EnableQuickBarButton(DV_FourCC("cut "), on);
+  EnableEditItem(*this, "cut ", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableCopy(bool on)
 {
-  SetItems(GetMenuById(kEditMenu), {"copy"}, on);
-  EnableQuickBarButton(DV_FourCC("copy"), on);
+  EnableEditItem(*this, "copy", on);
 }
 
 void CDV_VrimWorkspaceUI::EnablePaste(bool on)
@@ -495,8 +502,7 @@ void CDV_VrimWorkspaceUI::RebuildCutterMenu()
   CDV_Menu* menu = GetMenuById(kCutterMenu);
   if (menu == nullptr)
     return;
-  for (int64_t i = 0; i < m_nCutterMenuCount; ++i)
-    menu->RemoveItem(kDV_CutterMenuFirst + i, false);
+  RemoveNumberedItems(*menu, kDV_CutterMenuFirst, m_nCutterMenuCount);
   m_nCutterMenuCount = 0;
   CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
   if (list == nullptr || list->m_vecCutters.empty())

@@ -84,6 +84,12 @@ bool FormatMatPresetLabel(const SDV_MatSizePreset& preset, std::string& label)
   return true;
 }
 
+void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count)
+{
+  for (int64_t i = 0; i < count; ++i)
+    menu.RemoveItem(first + i, false);
+}
+
 void ClampPreviewWindowPosition(int64_t x, int64_t y, int64_t screenWidth, int64_t screenHeight, int64_t& outX,
                                 int64_t& outY)
 {
@@ -389,8 +395,7 @@ void CDV_VrimWorkspaceUI::RebuildPageMenu()
   CDV_Menu* menu = GetMenuById(1003);
   if (menu == nullptr)
     return;
-  for (int64_t i = 0; i < m_nPageMenuCount; ++i)
-    menu->RemoveItem(kDV_PageMenuFirst + i, false);
+  RemoveNumberedItems(*menu, kDV_PageMenuFirst, m_nPageMenuCount);
   m_nPageMenuCount = 0;
   CDV_VrimDocument* document = GetDocument();
   if (document == nullptr)
@@ -414,8 +419,7 @@ void CDV_VrimWorkspaceUI::RebuildMatSizeMenu()
   SDV_WorkspaceCommandState& state = CommandState();
   CDV_Menu& menu = state.matSizeMenu;
   menu.RemoveItem(kVrimMatSizeOtherCode, false);
-  for (int64_t i = 0; i < state.matPresetItems; ++i)
-    menu.RemoveItem(kDV_MatPresetFirst + i, false);
+  RemoveNumberedItems(menu, kDV_MatPresetFirst, state.matPresetItems);
   state.matPresetItems = 0;
   for (size_t i = 0; i < state.matPresets.size(); ++i)
   {
@@ -481,33 +485,31 @@ double DocumentZoom(CDV_VrimDocument* document)
   return document ? document->m_dZoom : 1.0;
 }
 
+// Zooms about the mat view's view centre and shows the new value in the footer.
+void ZoomAboutCentre(CDV_VrimWorkspaceUI& workspace, double zoom)
+{
+  double x = 0.0, y = 0.0;
+  if (CDV_VrimControlMatUI* view = workspace.GetMatView())
+    view->GetViewCenter(x, y);
+  workspace.SetZoom(zoom, x, y);
+  workspace.RefreshFooterZoom();
+}
+
 }  // namespace
 
 void CDV_VrimWorkspaceUI::OnZoomIn()
 {
-  double x = 0.0, y = 0.0;
-  if (m_pMatView != nullptr)
-    m_pMatView->GetViewCenter(x, y);
-  SetZoom(DocumentZoom(GetDocument()) + 0.1, x, y);
-  RefreshFooterZoom();
+  ZoomAboutCentre(*this, DocumentZoom(GetDocument()) + 0.1);
 }
 
 void CDV_VrimWorkspaceUI::OnZoomOut()
 {
-  double x = 0.0, y = 0.0;
-  if (m_pMatView != nullptr)
-    m_pMatView->GetViewCenter(x, y);
-  SetZoom(std::max(0.1, DocumentZoom(GetDocument()) - 0.1), x, y);
-  RefreshFooterZoom();
+  ZoomAboutCentre(*this, std::max(0.1, DocumentZoom(GetDocument()) - 0.1));
 }
 
 void CDV_VrimWorkspaceUI::OnZoomActual()
 {
-  double x = 0.0, y = 0.0;
-  if (m_pMatView != nullptr)
-    m_pMatView->GetViewCenter(x, y);
-  SetZoom(1.0, x, y);
-  RefreshFooterZoom();
+  ZoomAboutCentre(*this, 1.0);
 }
 
 void CDV_VrimWorkspaceUI::OnZoomFit(int64_t argument)

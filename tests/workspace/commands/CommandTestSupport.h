@@ -156,7 +156,9 @@ public:
     CDV_VrimWorkspaceDialog5::OnZoomFit(argument);
   }
   bool HasCopiedObjects() override { return m_bCopied; }
+  void RedrawMat(int64_t flags) override { m_vRedraws.push_back(flags); }
   std::vector<int32_t> m_vNotFound;
+  std::vector<int64_t> m_vRedraws;
   int m_nFits = 0;
   bool m_bCopied = false;
 };

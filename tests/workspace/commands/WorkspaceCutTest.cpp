@@ -3,6 +3,7 @@
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -208,6 +209,26 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
   EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3083));
   host->ShowCutStatus(65, 0);
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
+}
+
+TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
+{
+  CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
+  std::vector<std::string> shown;
+  const bool kept = ApplicationSettings().GetBool("doc_show_reg_marks");
+  for (bool marks : {false, true})
+  {
+    ApplicationSettings().SetBool("doc_show_reg_marks", marks);
+    m_Workspace.m_vRedraws.clear();
+    EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimCutterSettingsWindowController_Vantor1", 2948),
+              kDV_EndOK);
+    EXPECT_EQ(m_Workspace.m_vRedraws, marks ? std::vector<int64_t>{0} : std::vector<int64_t>{}) << marks;
+    // Other windows never redraw.
+    host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimHpglCalibrateWindowController", 2155);
+    EXPECT_EQ(m_Workspace.m_vRedraws.size(), marks ? 1u : 0u);
+  }
+  ApplicationSettings().SetBool("doc_show_reg_marks", kept);
+  EXPECT_EQ(shown.size(), 4u);
 }
 
 }  // namespace
