@@ -20,6 +20,7 @@
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 
 class CDV_UndoManager;
 class CDV_VrimDataList;
@@ -31,6 +32,12 @@ class CDV_VrimCutWorkspace;
 class CDV_VrimCutter;
 class CDV_VrimSelection;
 struct SDV_WorkspaceCommandState;
+class CDV_FileDialog;
+class CDV_FileDialogParams;
+class CDV_VrimObject;
+class CDV_VrimJurnReader;
+class CDV_VrimJurnContext;
+class CDV_ImagePng;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -51,6 +58,18 @@ enum EDV_WorkspacePendingAction : int32_t
 constexpr int64_t kDV_OpenUntitled = 1;      // a new untitled document whose location is not the file's
 constexpr int64_t kDV_OpenIntoCurrent = 2;   // read into the current project
 constexpr int64_t kDV_OpenAsPending = 4;     // hand over to the pending action (asks about changes)
+constexpr int64_t kDV_OpenReadIntoCurrent = 8;  // read into the current document
+constexpr int64_t kDV_OpenRevert = 16;          // reopen the current document from its file
+
+// End codes of questions and of the pending-action chain.
+constexpr int32_t kDV_AnswerGoOn = 0x6F6B2020;     // "ok  ": go on (also after No)
+constexpr int32_t kDV_AnswerCancelled = 0x6E6F7421;  // "not!": the chain stops
+constexpr int32_t kDV_AnswerPending = 0x4E6F2121;  // a question is pending, or the save failed
+
+// Flags of SaveProjectInBackground.
+constexpr int64_t kDV_SaveAllPages = 0x200;
+constexpr int64_t kDV_SaveFlag1000 = 0x1000;
+constexpr int64_t kDV_SaveNoJob = 0x4000;
 
 // The main menus by id, in the order of the workspace's menu members.
 constexpr int64_t kDV_MenuIds[] = {1000, 1001, 1002, 1008, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 9999};
@@ -119,9 +138,9 @@ public:
 
   virtual void OnNewProject();
   virtual void OnOpen();
-  virtual void Save();
+  virtual bool Save();
   virtual void SaveAs();
-  virtual void Revert() {}
+  virtual void Revert();
   virtual void OnCloseProject();
   virtual void OnCloseAll();
   virtual void OnPreferences(int64_t argument);
@@ -293,9 +312,9 @@ public:
   // The style section of the properties panel reloads its controls.
   virtual void ReloadStyleSection() {}
   virtual void SelectPage(int64_t index);
-  virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
+  virtual void SetMatSize(double width, double height);
   virtual void UpdateCutterState();
-  virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
+  virtual bool RefreshAfterDocumentChange(int64_t flags);
   // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
   virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
   void GetMatScrolled(int64_t& x, int64_t& y) const { x = m_nMatScrollX, y = m_nMatScrollY; }
@@ -304,7 +323,7 @@ public:
 
   // Opens a project file (see the kDV_Open flags); false when it was not opened.
   virtual bool OpenProject(const CDV_Path& path, int64_t flags);
-  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags) { return OpenProject(path, flags); }
+  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags);
   // Imports an SVG file into the current project (a project is made when none is open).
   virtual bool ImportSvgFile(const CDV_Path& path, int64_t flags);
   // Imports through the importer of a file-type filter; false until an importer is registered.
@@ -332,6 +351,76 @@ public:
   // exists or the drive cannot open it now (the entry is then kept until the account is linked).
   virtual bool OpenCloudEntry(const CDV_Path& entry);
 
+  // ---- project files: pending actions, save, open, recovery, background jobs
+  // (CDV_VrimWorkspaceFiles.cpp, CDV_VrimWorkspaceJobs.cpp, CDV_VrimWorkspaceRefresh.cpp)
+
+  // Asks about unsaved changes before the action; true while the question is asked, false when
+  // the action ran at once.
+  virtual bool RequestAction(int32_t action, const CDV_Path* path = nullptr, int64_t flags = 0);
+  virtual void OnSaveChangesAnswer(int64_t code);
+  virtual void PerformPendingAction();
+  virtual void CloseDocument();
+  virtual void NewDocument();
+  virtual bool FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags);
+  virtual void OnReopenAnswer(int64_t code);
+  // Asks for the images, fonts and data-source files that the read project lacks; the number of
+  // replacements the user supplied.
+  virtual int64_t ResolveMissingResources(CDV_VrimJurnContext& context);
+  // The preview image stored in a project file; false when it has none.
+  bool ReadProjectPreview(const CDV_Path& path, CDV_ImagePng& image);
+  virtual void OnSavePanelClosed(int64_t code);
+  // Runs the save panel with the request (the platform's panel through the file dialogs); its
+  // completion saves and runs the pending action.
+  virtual void RunSavePanel(CDV_FileDialogParams* params);
+  void OnSavePanelResult(CDV_FileDialog* dialog);
+  // The open panel of projects; a chosen file is opened.
+  virtual void RunOpenPanel();
+  void OnOpenPanelResult(CDV_FileDialog* dialog);
+  // The platform's quit continuation (argument 1: every document is closed).
+  virtual void ContinueQuit(int64_t argument);
+  // The platform's hook before a question is shown.
+  virtual void BeforeQuestion() {}
+  virtual bool ResetToNewDocument();
+  virtual bool AddRecentFile(const CDV_Path& path);
+  virtual void UpdateWindowTitle();
+  // Whether the document has changes that are not saved.
+  bool IsDocumentModified(const CDV_VrimDocument* document) const;
+  void SetDocumentModified(const CDV_VrimDocument* document, bool modified);
+  int32_t GetLastAnswer() const { return m_nLastAnswer; }
+  const CDV_String& GetWindowTitle() const { return m_WindowTitle; }
+  // Recovered documents found by CheckForRecoveredDocuments.
+  const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
+  // The recovery folder of the application folders (the edition's "Recovery" without them).
+  virtual std::string GetRecoveryFolder();
+  // Deletes a recovered document's file once it is open again; only a plain file inside the
+  // recovery folder. Whether it was deleted.
+  bool DeleteRecoveryFile(const CDV_Path& path);
+  // Mat presets of the custom mat-size list: name, width and height; false past the end.
+  virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
+
+  // The background jobs: one job record; DoWork runs on the worker, OnWorkDone on the main thread.
+  void DoWork(CDV_DialogWorkerThreadParams* params) override;
+  void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
+  // Saves the document through a background job; false without a document.
+  virtual bool SaveProjectInBackground(const CDV_Path& path, int64_t flags);
+  // Starts an import job (kind 1) or an image read (kind 2); false when none could start.
+  virtual bool StartImportJob(const CDV_Path& path, const char* filter, int64_t flags);
+  virtual bool StartImageJob(const CDV_Path& path);
+  virtual void SaveWork(CDV_VrimWorkspaceJob& job);
+  virtual void SaveDone(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileWork(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileDone(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageWork(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageDone(CDV_VrimWorkspaceJob& job);
+  // Puts an imported group on the current page (the import placement replaces it); true when the
+  // page took it.
+  virtual bool PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags);
+  virtual void OnObjectsPlaced(CDV_VrimObject* group, int64_t status) { (void)group, (void)status; }
+  CDV_VrimWorkspaceJob& GetJob() { return m_Job; }
+  // Registration marks read from an SVG file, per page: whether the page takes its marks from
+  // the file and the four margins (left, top, right, bottom, inches).
+  bool GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const;
+
   // ---- start-up
 
   virtual bool Initialise();
@@ -344,8 +433,8 @@ public:
   // was recovered.
   virtual bool FinishStart();
   // The recovery question; true when recoverable data was found (no welcome window yet).
-  virtual bool CheckForRecoveredDocuments() { m_nRecoveredCount = 0; return false; }
-  virtual void OnRecoverAnswer(int64_t answer) { (void)answer; Refresh(2); }
+  virtual bool CheckForRecoveredDocuments();
+  virtual void OnRecoverAnswer(int64_t answer);
   virtual void OnRecoveredDocsClosed(int64_t code) { (void)code; }
   virtual void ShowWelcome(bool show);
   virtual void ApplySettings(bool whole);
@@ -365,7 +454,7 @@ public:
   virtual void RequestQuit();
   virtual bool CloseProjectsForQuit(int64_t mode);
   // Whether any open project has unsaved changes (later parts answer).
-  virtual bool HasUnsavedChanges() { return false; }
+  virtual bool HasUnsavedChanges();
   virtual void ExitApplication() {}
 
   // ---- cut commands, pages and view, menu state (CDV_VrimWorkspaceCut.cpp,
@@ -481,6 +570,17 @@ protected:
   // Cut, page, view and menu-state commands.
   std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
   CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
+  // project files and background jobs
+  CDV_VrimWorkspaceJob m_Job;
+  CDV_String m_WindowTitle;
+  std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
+  std::vector<CDV_Path> m_vRecoveredPaths;
+  struct SDV_PageFileMarks
+  {
+    const CDV_VrimPage* page;
+    double margins[4];
+  };
+  std::vector<SDV_PageFileMarks> m_vPageFileMarks;
 };
 
 // The workspace in force (the main window sets it), or null.
