@@ -147,9 +147,8 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     mat->scroll.SetScrollPeer(matScroll);
     matScroll->AttachControl(&mat->view, [view = &mat->view](CDV_VrimMatViewPeer* peer) { view->SetPeer(peer); });
     mat->view.FitDocument();
-    // The workspace is deleted before the views of the window.
-    workspace->SetMatView(&mat->view);
     matScroll->KeepAlive(mat);
+    workspace->SetMatView(&mat->view);  // edit, text and placement commands reach the mat here
   }
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
   {
@@ -229,7 +228,7 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
     workspace.OpenSpoolFile(path);
   else if (IsJurnProjectExtension(extension.c_str()))
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
-  else
+  else if (!workspace.ImportByExtension(path))
   {
     std::string filter = "*." + extension;
     for (char& c : filter)

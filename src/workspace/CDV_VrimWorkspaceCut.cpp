@@ -402,6 +402,6 @@ bool CDV_VrimWorkspaceUI::OnToggleMat()
 
 void CDV_VrimWorkspaceUI::RedrawMat(int64_t flags)
 {
-  if (m_pMatView != nullptr)
-    m_pMatView->Redraw(flags);
+  if (GetMatView() != nullptr)
+    GetMatView()->Redraw(flags);
 }

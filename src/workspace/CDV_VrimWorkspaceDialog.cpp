@@ -172,6 +172,15 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnMatSizeCommand(code);
   }
+  // Edit commands the platform window takes first.
+  else if (code == DV_FourCC("mPst"))
+  {
+    OnPasteInPlace();
+  }
+  else if (code == DV_FourCC("mPsf"))
+  {
+    OnPasteFill();
+  }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
 }

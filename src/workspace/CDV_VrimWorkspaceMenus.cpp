@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -183,42 +184,30 @@ void CDV_VrimWorkspaceUI::UpdateUndoMenu()
   EnableRedoAlias(redo != nullptr);
 }
 
-namespace {
-
-// One item of the Edit menu and its quick-bar button.
-void EnableEditItem(CDV_VrimWorkspaceUI& workspace, const char* code, bool on)
+void CDV_VrimWorkspaceUI::EnableEditMenuItem(const char* code, bool on)
 {
-  SetItems(workspace.GetMenuById(kEditMenu), {code}, on);
-  workspace.EnableQuickBarButton(CodeOf(code), on);
+  EnableEditItem(CodeOf(code), on);
+  EnableQuickBarButton(CodeOf(code), on);
 }
-
-}  // namespace
 
 void CDV_VrimWorkspaceUI::EnableUndo(bool on)
 {
-  EnableEditItem(*this, "undV", on);
+  EnableEditMenuItem("undV", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableRedo(bool on)
 {
-  EnableEditItem(*this, "redV", on);
+  EnableEditMenuItem("redV", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableCut(bool on)
 {
-  EnableEditItem(*this, "cut ", on);
+  EnableEditMenuItem("cut ", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableCopy(bool on)
 {
-  EnableEditItem(*this, "copy", on);
-}
-
-void CDV_VrimWorkspaceUI::EnablePaste(bool on)
-{
-  const bool v = on && GetCurrentPage() != nullptr;
-  SetItems(GetMenuById(kEditMenu), {"past", "mPst", "mPsf"}, v);
-  EnableQuickBarButton(DV_FourCC("past"), v);
+  EnableEditMenuItem("copy", on);
 }
 
 void CDV_VrimWorkspaceUI::EnableSelectAll()
@@ -404,6 +393,11 @@ void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
                  document->m_nMaterialWidth, document->m_nMaterialHeight);
 }
 
+bool CDV_VrimWorkspaceUI::HasCopiedObjects()
+{
+  return !GetCopyBuffer().IsEmpty();
+}
+
 void CDV_VrimWorkspaceUI::RefreshMenuState()
 {
   UpdateUndoMenu();
@@ -538,8 +532,8 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
     text += name.GetBuffer();
     if (menu)
       menu->SetItemText(text.c_str(), DV_FourCC("zUvo"), false);
-    if (m_pMatView != nullptr)
-      m_pMatView->SetBrandText(name);
+    if (GetMatView() != nullptr)
+      GetMatView()->SetBrandText(name);
   }
   else
   {

@@ -173,8 +173,8 @@ void CDV_VrimWorkspaceUI::OnCutPreview(bool showNodes)
   for (CDV_VrimObject* object : state.previewProcessor.m_Inputs)
     first.sources.push_back({object, false, false});
   state.previewProcessor.CollectOutput(first.results, 0);
-  if (m_pMatView != nullptr)
-    m_pMatView->ShowOutputPreview(first, SDV_OutputPreviewList(), flags);
+  if (GetMatView() != nullptr)
+    GetMatView()->ShowOutputPreview(first, SDV_OutputPreviewList(), flags);
 }
 
 void CDV_VrimWorkspaceUI::OpenPreviewOptions()
@@ -220,8 +220,8 @@ void CDV_VrimWorkspaceUI::ClosePreviewOptions()
     window->EndDialog(kDV_EndOK);
     CDV_Dialog::DeleteDialog(window);
   }
-  if (m_pMatView != nullptr && m_pMatView->IsInOutputPreview())
-    m_pMatView->LeaveOutputPreview();
+  if (GetMatView() != nullptr && GetMatView()->IsInOutputPreview())
+    GetMatView()->LeaveOutputPreview();
   state.previewProcessor.Reset();
   state.hiddenPanels = 0;
   RefreshProperties();
@@ -373,10 +373,10 @@ void CDV_VrimWorkspaceUI::SelectProject(int64_t index)
   if (m_pDataList == nullptr || index < 0 || index >= m_pDataList->GetDocumentCount())
     return;
   CDV_VrimDocument* current = GetDocument();
-  if (current != nullptr && m_pMatView != nullptr)
+  if (current != nullptr && GetMatView() != nullptr)
   {
     double x = 0.0, y = 0.0;
-    m_pMatView->GetViewCenter(x, y);
+    GetMatView()->GetViewCenter(x, y);
     current->SetViewPosition(x, y);
   }
   if (m_pDataList->m_vecDocuments[static_cast<size_t>(index)] == current)
@@ -450,8 +450,8 @@ void CDV_VrimWorkspaceUI::SetMatSizeAndZoom(int64_t flags, double width, double 
   CDV_VrimDocument* document = GetDocument();
   if (document != nullptr && width > 0 && height > 0)
     document->SetMatSize(width, height);
-  if (m_pMatView != nullptr)
-    m_pMatView->SetMatSize(flags, width, height);
+  if (GetMatView() != nullptr)
+    GetMatView()->SetMatSize(flags, width, height);
   UpdateMatSizeChecks(nullptr);
 }
 
@@ -469,8 +469,8 @@ void CDV_VrimWorkspaceUI::SetZoomAt(double zoom, double x, double y)
   double value = ClampMatZoom(zoom);
   if (document != nullptr && !document->SetZoom(value))
     value = document->m_dZoom;
-  if (m_pMatView != nullptr)
-    m_pMatView->ZoomAt(value, x, y);
+  if (GetMatView() != nullptr)
+    GetMatView()->ZoomAt(value, x, y);
 }
 
 void CDV_VrimWorkspaceUI::SetZoom(double zoom, double x, double y)
@@ -515,8 +515,8 @@ void CDV_VrimWorkspaceUI::OnZoomActual()
 void CDV_VrimWorkspaceUI::OnZoomFit(int64_t argument)
 {
   (void)argument;
-  if (m_pMatView != nullptr)
-    SetZoom(m_pMatView->GetFitZoom(1.0), 0.0, 0.0);
+  if (GetMatView() != nullptr)
+    SetZoom(GetMatView()->GetFitZoom(1.0), 0.0, 0.0);
   RefreshFooterZoom();
 }
 
@@ -537,9 +537,9 @@ void CDV_VrimWorkspaceUI::OnZoomSelection()
     rect.top = bounds.minY - 48.0;
     rect.right = bounds.maxX + 48.0;
     rect.bottom = bounds.maxY + 48.0;
-    if (m_pMatView != nullptr)
+    if (GetMatView() != nullptr)
     {
-      const double zoom = m_pMatView->ZoomToRect(rect);
+      const double zoom = GetMatView()->ZoomToRect(rect);
       if (CDV_VrimDocument* document = GetDocument())
         document->SetZoom(zoom);
     }

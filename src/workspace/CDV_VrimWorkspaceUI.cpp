@@ -15,6 +15,9 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_MessageBox.h"
+#include "foundation/CDV_Clipboard.h"  // edit commands
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -452,10 +455,11 @@ bool CDV_VrimWorkspaceUI::ImportSvgFile(const CDV_Path& path, int64_t flags)
   if (!GetDocument() && m_pDataList)
   {
     CDV_VrimDocument* document = new CDV_VrimDocument(m_pDataList);
+    document->AddPage(new CDV_VrimPage(document));
     m_pDataList->AddDocument(document, kVrimAddDocumentUntitled);
     Refresh(1);
   }
-  return ImportWithFilter(path, "*.svg");
+  return GetCurrentPage() && ImportWithFilter(path, "*.svg");
 }
 
 bool CDV_VrimWorkspaceUI::OpenSpoolFile(const CDV_Path& path)

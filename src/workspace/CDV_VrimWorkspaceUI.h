@@ -22,8 +22,15 @@
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
+class CDV_Clipboard;
+class CDV_UndoAction_Vrim;
 class CDV_UndoManager;
+class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
+class CDV_VrimObject;
+class CDV_VrimObjectCopyBuffer;
+class CDV_VrimSelection;
+class CDV_VrimWorkspaceFontLists;
 class CDV_VrimDocument;
 class CDV_VrimPage;
 class CDV_VrimControlMatUI;
@@ -144,15 +151,15 @@ public:
   virtual void OnCloseProject();
   virtual void OnCloseAll();
   virtual void OnPreferences(int64_t argument);
-  virtual void OnCopy() {}
-  virtual void OnCut() {}
-  virtual void OnPaste() {}
-  virtual void OnUndo() {}
-  virtual void OnRedo() {}
-  virtual void OnSelectAll() {}
-  virtual void OnSelectAllFilled() {}
-  virtual void OnSelectAllStroked() {}
-  virtual void OnDeselectAll() {}
+  virtual void OnCopy();
+  virtual void OnCut();
+  virtual void OnPaste();
+  virtual void OnUndo();
+  virtual void OnRedo();
+  virtual void OnSelectAll();
+  virtual void OnSelectAllFilled();
+  virtual void OnSelectAllStroked();
+  virtual void OnDeselectAll();
   virtual void OnImport() {}
   virtual void OnImportImage() {}
   virtual void OnExport(int64_t argument) { (void)argument; }
@@ -340,6 +347,75 @@ public:
   virtual bool NewProjectWithDialog();
   virtual void Refresh(int64_t flags);
 
+  // ---- edit commands, undo frame, text entry, font lists and object placement
+
+  // The undo frame of object commands: a new action for the current document (null without
+  // one) and the push of a finished action (false when the manager refused it).
+  virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags);
+  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action);
+  virtual CDV_VrimControlMatUI* GetMatView() { return m_pEditMatView; }
+  void SetMatView(CDV_VrimControlMatUI* view) { m_pEditMatView = view; }
+  CDV_Clipboard& GetClipboard();
+  CDV_VrimObjectCopyBuffer& GetCopyBuffer();
+  CDV_VrimWorkspaceFontLists& GetFontLists();
+  virtual void OnPasteInPlace();
+  virtual void OnPasteFill();
+  virtual void OnDelete();
+  virtual void RefreshPasteState();
+  // "past" follows EnablePaste; "mPst" and "mPsf" are set with it by the copy commands.
+  virtual void EnablePaste(bool on);
+  virtual void EnableEditItem(int64_t code, bool on);
+  bool IsEditItemEnabled(int64_t code) const;
+  // Asked before a paste fill of more copies than kDV_PasteFillQuestionLimit; true to go on.
+  virtual bool ConfirmPasteFill(int64_t copies);
+  // Reads an image file into the current page (a background job); 0.
+  virtual int64_t ImportImageFile(const CDV_Path& path) { (void)path; return 0; }
+  virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
+  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  virtual void RefreshProperties() {}
+  virtual void RefreshFontLists(bool all) { (void)all; }
+  // Text entry (text objects are reached through the workspace text hooks).
+  virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
+  virtual bool GetEditedText(std::string& text);
+  virtual bool SetEditedText(const char* text);
+  virtual bool DeleteTextCharacter(int64_t direction);
+  virtual bool DeleteSelectedObjects();
+  virtual int64_t ApplyFont(const char* fontName, int64_t index, int64_t flags);
+  virtual void SetTextStyleFont(const char* fontName);
+  // The font lists' entry points; a negative answer when the list did not change.
+  virtual int64_t AddFavoriteFont(const char* fontName);
+  virtual int64_t RemoveFavoriteFont(const char* fontName);
+  virtual int64_t AddDocumentFont(const char* fontName);
+  virtual int64_t ReleaseDocumentFont(const char* fontName);
+  virtual int64_t AddRecentFont(const char* fontName);
+  // A font-list view is told about an entry (list 0 favourites, 1 in use, 2 recent); answers the
+  // library font view's answer, 0 without one.
+  virtual int64_t NotifyFontListViews(int list, int64_t index, bool added) { (void)list, (void)index, (void)added; return 0; }
+  // Import entries by file type and the placement of new groups.
+  virtual bool ImportByExtension(const CDV_Path& path);
+  virtual int64_t ImportPdf(const CDV_Path& path);
+  virtual int64_t ImportMtc(const CDV_Path& path);
+  virtual int64_t ImportDxf(const CDV_Path& path);
+  virtual CDV_VrimObject* ImportDesignFile(const CDV_Path& path);
+  virtual int64_t ImportSvg(const CDV_Path& path, int64_t flags) { ImportSvgFile(path, flags); return 0; }
+  // The entries that go straight to a background import with their file-type filter.
+  virtual int64_t ImportWpc(const CDV_Path& path) { ImportWithFilter(path, "*.wpc"); return 0; }
+  virtual int64_t ImportAi(const CDV_Path& path) { ImportWithFilter(path, "*.ai"); return 0; }
+  virtual int64_t ImportEps(const CDV_Path& path) { ImportWithFilter(path, "*.eps"); return 0; }
+  virtual int64_t ImportPes(const CDV_Path& path) { ImportWithFilter(path, "*.pes"); return 0; }
+  virtual int64_t ImportJef(const CDV_Path& path) { ImportWithFilter(path, "*.jef"); return 0; }
+  virtual int64_t ImportDst(const CDV_Path& path) { ImportWithFilter(path, "*.dst"); return 0; }
+  virtual int64_t ImportExp(const CDV_Path& path) { ImportWithFilter(path, "*.exp"); return 0; }
+  virtual int64_t ImportSew(const CDV_Path& path) { ImportWithFilter(path, "*.sew"); return 0; }
+  virtual int64_t ImportVip(const CDV_Path& path) { ImportWithFilter(path, "*.vip"); return 0; }
+  virtual int64_t ImportHus(const CDV_Path& path) { ImportWithFilter(path, "*.hus"); return 0; }
+  virtual int64_t ImportXxx(const CDV_Path& path) { ImportWithFilter(path, "*.xxx"); return 0; }
+  virtual int64_t ImportGsd(const CDV_Path& path) { ImportWithFilter(path, "*.gsd"); return 0; }
+  virtual int64_t ImportFcm(const CDV_Path& path) { ImportWithFilter(path, "*.fcm"); return 0; }
+  virtual int64_t ImportPlt(const CDV_Path& path) { ImportWithFilter(path, "*.plt"); return 0; }
+  virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);
+  void GetPlacementRecord(double record[4]) const;
+
   // ---- recent projects
 
   void SetupRecentProjectsFile();
@@ -460,8 +536,6 @@ public:
   // ---- cut commands, pages and view, menu state (CDV_VrimWorkspaceCut.cpp,
   // CDV_VrimWorkspacePages.cpp, CDV_VrimWorkspaceMenus.cpp; helpers in CDV_VrimWorkspaceCommands.h)
   SDV_WorkspaceCommandState& CommandState();
-  CDV_VrimControlMatUI* GetMatView() const { return m_pMatView; }
-  void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   CDV_VrimCutUI* GetCutRunner();
   // Takes the runner over (it must have been made with GetCutHost); tests hand in their own.
   void SetCutRunner(CDV_VrimCutUI* runner);
@@ -494,8 +568,6 @@ public:
   virtual void RedrawMatRelayout() { RedrawMat(1); }
   virtual void RedrawMat(int64_t flags);
   virtual void RedrawPageBar() {}
-  virtual void RefreshProperties() {}
-  virtual void RefreshLayers(int64_t flags) { (void)flags; }
   virtual void RefreshProjectBar() {}
   virtual void RefreshFooterZoom() {}
   virtual void OnMatSizeCommand(int64_t code);
@@ -505,12 +577,13 @@ public:
   virtual CDV_Dialog* NewPageDialog(CDV_VrimPage* page);
   virtual void RunPageDialog(CDV_Dialog* dialog);
   virtual void UpdateUndoMenu();
+  // One Edit item and its quick-bar button.
+  void EnableEditMenuItem(const char* code, bool on);
   virtual void EnableUndo(bool on);
   virtual void EnableRedo(bool on);
   virtual void EnableCut(bool on);
   virtual void EnableCopy(bool on);
   virtual void EnableDelete(bool on) { (void)on; }
-  virtual void EnablePaste(bool on);
   virtual void EnableSelectAll();
   virtual void EnableUndoAlias(bool on) { EnableUndo(on); }
   virtual void EnableRedoAlias(bool on) { EnableRedo(on); }
@@ -534,8 +607,8 @@ public:
   virtual void RebuildCutterMenu();
   // Every enable and check rule from the current state (after a change).
   virtual void RefreshMenuState();
-  // Whether the workspace's object copy buffer holds anything (the edit commands answer).
-  virtual bool HasCopiedObjects() { return false; }
+  // Whether the workspace's object copy buffer holds anything.
+  virtual bool HasCopiedObjects();
   // The quick bar's buttons (none in the portable workspace).
   virtual void EnableQuickBarButton(int64_t code, bool on) { (void)code, (void)on; }
 
@@ -569,7 +642,6 @@ protected:
   int64_t m_nMatScrollY = 0;
   // Cut, page, view and menu-state commands.
   std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
-  CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
   // project files and background jobs
   CDV_VrimWorkspaceJob m_Job;
   CDV_String m_WindowTitle;
@@ -581,6 +653,13 @@ protected:
     double margins[4];
   };
   std::vector<SDV_PageFileMarks> m_vPageFileMarks;
+  // edit commands, text entry and placement
+  CDV_VrimControlMatUI* m_pEditMatView = nullptr;  // not owned
+  std::unique_ptr<CDV_Clipboard> m_pClipboard;
+  std::unique_ptr<CDV_VrimObjectCopyBuffer> m_pCopyBuffer;
+  std::unique_ptr<CDV_VrimWorkspaceFontLists> m_pFontLists;
+  std::vector<std::pair<int64_t, bool>> m_vEditItemStates;
+  double m_rcPlacement[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // The workspace in force (the main window sets it), or null.

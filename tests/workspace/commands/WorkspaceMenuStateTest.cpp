@@ -123,7 +123,6 @@ TEST_F(MenuState, WithoutAPageEverythingThatNeedsOneIsOff)
   m_pDocument->m_pCurrentPage = m_pPage;
   m_Workspace.RefreshMenuState();
   EXPECT_TRUE(On(m_Edit, "past"));
-  EXPECT_TRUE(On(m_Edit, "mPsf"));
 }
 
 TEST_F(MenuState, UndoItemsCarryTheActionsDescription)
