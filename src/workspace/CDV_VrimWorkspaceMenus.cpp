@@ -423,6 +423,21 @@ void CDV_VrimWorkspaceUI::OnMenuNeedsUpdate(int64_t position)
 // Menus made and rebuilt
 // ---------------------------------------------------------------------------------------------
 
+void CDV_VrimWorkspaceUI::BindCommandMenus()
+{
+  // The mat sizes are a sub-menu of the View menu.
+  SDV_WorkspaceCommandState& state = CommandState();
+  if (CDV_Menu* view = GetMenuById(kViewMenu))
+  {
+    const int64_t index = view->IndexOfCommand(CodeOf("mSzM"));
+    if (index >= 0 && view->GetSubMenu(index, state.matSizeMenu))
+    {
+      RebuildMatSizeMenu();
+      UpdateMatSizeChecks(nullptr);
+    }
+  }
+}
+
 void CDV_VrimWorkspaceUI::InitMenus()
 {
   CDV_Menu* effects = GetMenuById(kEffectsMenu);

@@ -600,6 +600,8 @@ public:
   virtual void UpdateLayerMenu();
   virtual void UpdateMatSizeChecks(CDV_Menu* menu);
   virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  // Binds the sub-menus the commands fill (the mat sizes) once the main menu is bound.
+  virtual void BindCommandMenus();
   virtual void InitMenus();
   virtual void BuildMatSizeMenu();
   virtual void RebuildWindowMenu();

@@ -191,6 +191,30 @@ TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
   EXPECT_EQ(MatchSizeCode(GetMaterialSizeTable(), 11690, 8270, kVrimMaterialSizeOtherCode), Code("mPz5"));
 }
 
+TEST_F(MenuState, MatSizeSubMenuOfTheViewMenuFollowsTheCommands)
+{
+  CDV_Menu sizes;
+  BoundMenu sizeItems(&sizes, {"mSz1", "mSz2", "mSz3", "mSz5"});
+  BoundMenu view(m_Workspace.GetMenuById(1005), {"mZmi", "mSzM"});
+  view.m_pMenu->SetSubmenu(1, &sizes);
+  m_Workspace.CommandState().matPresets = {SDV_MatSizePreset{"Roll", 12.0, 24.0, 1}};
+  m_Workspace.BindCommandMenus();
+  CDV_Menu& menu = m_Workspace.CommandState().matSizeMenu;
+  ASSERT_EQ(menu.GetItemCount(), 5);
+  CDV_String title;
+  ASSERT_TRUE(menu.GetItemText(title, 3, true));
+  EXPECT_STREQ(title.GetBuffer(), "Roll (30.48 x 60.96 cm)");
+  ASSERT_TRUE(menu.GetItemText(title, 4, true));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(1128));
+  m_Workspace.OnCommand(Code("mSz3"));
+  EXPECT_TRUE(menu.IsItemChecked(Code("mSz3"), false));
+  EXPECT_FALSE(menu.IsItemChecked(Code("mSz1"), false));
+  m_Workspace.OnCommand(Code("mSz1"));
+  EXPECT_TRUE(menu.IsItemChecked(Code("mSz1"), false));
+  EXPECT_FALSE(menu.IsItemChecked(Code("mSz3"), false));
+  menu.ReleaseNative();
+}
+
 TEST_F(MenuState, WindowMenuListsTheOpenDocumentsOnce)
 {
   BoundMenu window(m_Workspace.GetMenuById(1009), {"mWka", "mWkb"});
