@@ -3,6 +3,9 @@
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/ObjectTestShapes.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
@@ -209,6 +212,20 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
   EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3083));
   host->ShowCutStatus(65, 0);
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
+}
+
+TEST_F(WorkspaceCut, EndOfARunDropsTheProgressAndThePagesRunData)
+{
+  CDV_VrimDocument* document = AddDocument(1);
+  CDV_VrimObject* shape = vrimtest::NewRect(1, 1, 2, 2);
+  document->GetCurrentPage()->GetRoot()->AddChild(shape);
+  shape->SetExtension(new CDV_VrimObjectExtension);
+  CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
+  host->SetProgress(new CDV_VrimProgressDialog(host, m_pRunner));
+  ASSERT_NE(host->GetProgress(), nullptr);
+  host->OnCutRunEnded();
+  EXPECT_EQ(host->GetProgress(), nullptr);
+  EXPECT_EQ(shape->GetExtension(), nullptr);
 }
 
 TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
