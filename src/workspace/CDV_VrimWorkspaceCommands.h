@@ -165,13 +165,9 @@ struct SDV_WorkspaceCommandState
 
   // Menus this workspace builds or fills beyond the main menu's own: bound by the platform
   // window when it has them.
-  CDV_Menu pageMenu;
   CDV_Menu layerMenu;
   CDV_Menu matSizeMenu;
   CDV_Menu materialSizeMenu;
-  CDV_Menu cutterListMenu;
-  int64_t pageMenuFixedCount = 0;
-  int64_t cutterMenuFixedCount = 0;
   std::vector<SDV_MatSizePreset> matPresets;
   int64_t matPresetItems = 0;
 };

@@ -471,9 +471,8 @@ void CDV_VrimWorkspaceUI::InitMenus()
 
 void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
 {
-  // The two letter-size items belong to one edition's mat-size menu only; the others show the
+  // Only one edition has a mat-size menu of its own (two letter sizes); this build has the
   // table's sizes.
-  (void)this;
 }
 
 void CDV_VrimWorkspaceUI::RebuildWindowMenu()

@@ -130,6 +130,24 @@ TEST_F(PageView, PageMenuListsThePagesAndItsItemsChooseThem)
   EXPECT_FALSE(m_Workspace.OnCommand(6502));
 }
 
+TEST_F(PageView, CutPreviewProcessesTheCurrentPageAndEndsWithItsWindow)
+{
+  CDV_VrimPage* page = m_pDocument->GetCurrentPage();
+  page->GetRoot()->AddChild(vrimtest::NewRect(1, 1, 2, 2));
+  page->GetRoot()->AddChild(vrimtest::NewRect(4, 1, 2, 2));
+  std::vector<std::string> shown;
+  SDV_WorkspaceWindowHooks hooks;
+  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
+  SetWorkspaceWindowHooks(hooks);
+  EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mPrv")));
+  SDV_WorkspaceCommandState& state = m_Workspace.CommandState();
+  EXPECT_EQ(state.previewProcessor.m_Inputs.size(), 2u);
+  EXPECT_NE(state.previewOptions, nullptr);
+  m_Workspace.ClosePreviewOptions();
+  EXPECT_EQ(state.previewOptions, nullptr);
+  EXPECT_TRUE(state.previewProcessor.m_Inputs.empty());
+}
+
 TEST(MatPresetLabel, FollowsThePresetsUnit)
 {
   struct Case
