@@ -148,6 +148,21 @@ TEST_F(PageView, CutPreviewProcessesTheCurrentPageAndEndsWithItsWindow)
   EXPECT_TRUE(state.previewProcessor.m_Inputs.empty());
 }
 
+TEST_F(PageView, ProjectsAreChosenAndMovedByIndex)
+{
+  CDV_VrimDocument* second = AddDocument(1);
+  ASSERT_EQ(m_Workspace.GetDocument(), second);
+  m_Workspace.SelectProject(0);
+  EXPECT_EQ(m_Workspace.GetDocument(), m_pDocument);
+  m_Workspace.SelectProject(5);  // out of range: nothing
+  EXPECT_EQ(m_Workspace.GetDocument(), m_pDocument);
+  EXPECT_TRUE(m_Workspace.MoveProject(1, 0));
+  EXPECT_EQ(m_Workspace.GetDataList()->m_vecDocuments[0], second);
+  EXPECT_EQ(m_Workspace.GetDocument(), m_pDocument);
+  EXPECT_TRUE(m_Workspace.MovePage(1, 0));
+  EXPECT_STREQ(m_pDocument->m_vecPages[0]->m_strName.GetBuffer(), "Page 2");
+}
+
 TEST(MatPresetLabel, FollowsThePresetsUnit)
 {
   struct Case
