@@ -479,7 +479,7 @@ void CDV_VrimWorkspaceUI::TakeNewProject(CDV_VrimDocument* document)
     return;
   StoreViewState();
   m_pDataList->AddDocument(document, 0);
-  Refresh(1);
+  RefreshAfterDocumentChange(1);  // its one empty page
 }
 
 void CDV_VrimWorkspaceUI::NextUntitledName(CDV_String& out) const

@@ -641,6 +641,16 @@ TEST_F(ProjectFilesTest, ResetGivesAnEmptyUntitledDocument)
   EXPECT_TRUE(std::filesystem::is_regular_file(m_dir.File("kept.jurn6")));
 }
 
+TEST_F(ProjectFilesTest, TheNewProjectWindowsDocumentGetsItsPageAndTitle)
+{
+  auto* document = new CDV_VrimDocument(m_workspace.GetDataList());
+  document->SetName("Poster");
+  m_workspace.TakeNewProject(document);
+  EXPECT_EQ(m_workspace.GetDocument(), document);
+  EXPECT_EQ(document->GetPageCount(), 1);
+  EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - Poster");
+}
+
 TEST_F(ProjectFilesTest, MatSizeChangesKeepTheMaterial)
 {
   CDV_VrimDocument* document = NewDocumentWithSquares(0);
