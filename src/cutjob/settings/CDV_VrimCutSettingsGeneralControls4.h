@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -182,12 +183,21 @@ public:
   virtual void OnCarriageBox();
   virtual int64_t IndexOfEndAction(int64_t value);
   virtual void FillEndActionList();
+  // Whether the cutter can advance and cut off the material at the end (end action 4); brand
+  // panes of such cutters answer true.
+  virtual bool CanAdvanceCutoff() { return false; }
 
   // ---- connection list and port discovery
   // Scans the type's list (unless it holds entries and `force` is false).
   virtual void RescanPorts(int64_t type, bool force);
   virtual void RepaintPortList();
   virtual void ShowPortEditor(int64_t type);
+  // The service UUIDs a Bluetooth LE device of the current sub-model advertises; a device is
+  // listed only when it offers one of them (none: no device is listed). Brand panes answer
+  // their machines' services.
+  virtual std::vector<std::string> GetBluetoothServiceUuids() { return {}; }
+  // Whether a device seen by a Bluetooth (LE) scan may be listed for the current sub-model.
+  virtual bool AcceptsBluetoothDevice(int64_t type, const CDV_VrimBluetoothDevice& device);
   // The owner is told when a connection test starts (true) and when it has ended (false), on
   // the main thread; owners hold OK and Cancel meanwhile.
   virtual void OnTestConnectionRunning(bool running) { (void)running; }

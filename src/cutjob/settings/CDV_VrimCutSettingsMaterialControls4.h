@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -111,6 +112,16 @@ inline constexpr int64_t kVrimTagLoadTool = DV_FourCC("bTlr");
 // The add-preset windows the group opens.
 inline constexpr const char* kVrimCutAddPresetWindowClass = "CDVNS_VrimCutAddPresetWindowController";
 inline constexpr int64_t kVrimCutAddPresetDialogId = 2148;
+
+class CDV_VrimCutSettingsMaterialControls4;
+
+// Runs the add-material-preset window for the group: takes the new preset (built from the values
+// shown), adds it to the manager when confirmed, and answers the window's end code. Start-up
+// installs the window's runner; without one "bAdd" opens nothing.
+using CDV_VrimAddMaterialPresetRunner = std::function<int64_t(
+    CDV_VrimCutSettingsMaterialControls4& group, CDV_VrimCutMaterialPresetManager* manager,
+    CDV_VrimCutMaterialPreset* newPreset)>;
+void SetAddMaterialPresetRunner(CDV_VrimAddMaterialPresetRunner runner);
 
 // A caption, slider, value text and arrows showing one value.
 struct CDV_VrimSliderGroup
@@ -285,15 +296,21 @@ public:
   CDV_ControlDropList m_dropPasses;
 
 protected:
-  // The list-change rule shared by the list handlers: the tool takes the value through `store`;
-  // unless the tool's preset leaves it out or holds it already, the custom preset takes it too.
-  template <class Store, class Holds, class Put>
-  void ApplyListValue(int64_t value, int64_t current, Store store, Holds holds, Put put);
+  // The list-change rule shared by the list handlers: the tool's field takes the value; unless
+  // the tool's preset leaves it out or holds it already, the custom preset takes it too.
+  void ApplyListValue(int64_t value, int64_t CDV_VrimCutterSettingsToolData::*field, uint64_t presetBit,
+                      int64_t CDV_VrimCutMaterialPreset::*presetField,
+                      void (CDV_VrimCutMaterialPreset::*put)(int64_t, bool));
+  // The blade offset (or overcut) row: field or list by the capability bits, hidden for pens.
+  void ShowLengthRow(CDV_VrimCutterSettingsToolData* tool, bool overcut);
   // The slider rule: relabel, and unless updating store the device value through the custom
   // preset.
   void HandleSlider(CDV_VrimSliderGroup& group, bool speedPair, int64_t CDV_VrimCutterSettingsToolData::*field,
                     void (*put)(CDV_VrimCutMaterialPreset&, int64_t, bool));
   void ShowSliderValue(CDV_VrimSliderGroup& group, bool speedPair, int64_t deviceValue);
+  // Shows a preset's value in the slider group and copies it into the job's tool record.
+  void ShowPresetValue(CDV_VrimSliderGroup& group, bool speedPair, int64_t value,
+                       int64_t CDV_VrimCutterSettingsToolData::*field);
   // Makes the preset the current tool's (applying its values) and shows the tool again.
   void TakePreset(CDV_VrimCutMaterialPreset* preset);
   int64_t BuiltInCount() const;

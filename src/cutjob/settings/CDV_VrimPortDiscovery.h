@@ -67,10 +67,6 @@ CDV_VrimPortDiscoveryServices& GetPortDiscoveryServices();
 // The enumerator in force: the installed one, else the system's (libusb, /sys/class/tty, lpstat).
 CDV_VrimPortEnumerator& GetPortEnumerator();
 
-// The "ser2net" switch of the configuration file: TCP/IP offered for every sub-model.
-void SetSer2NetEnabled(bool enabled);
-bool IsSer2NetEnabled();
-
 // The text of the one entry a Bluetooth list shows when no Bluetooth service is available.
 inline constexpr const char* kVrimBluetoothUnavailableText = "Bluetooth unavailable";
 
