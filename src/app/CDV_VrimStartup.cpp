@@ -15,6 +15,7 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -175,6 +176,7 @@ bool InstallVrimServices()
   InstallDocumentHooks();
   InstallJurnImageHooks();
   InstallShellWindowHooks();
+  InstallMissingFileQuestions();
   InstallTermination();
   return true;
 }

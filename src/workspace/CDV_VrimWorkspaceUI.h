@@ -20,11 +20,24 @@
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 
 class CDV_UndoManager;
 class CDV_VrimDataList;
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_VrimControlMatUI;
+class CDV_VrimCutUI;
+class CDV_VrimCutWorkspace;
+class CDV_VrimCutter;
+class CDV_VrimSelection;
+struct SDV_WorkspaceCommandState;
+class CDV_FileDialog;
+class CDV_FileDialogParams;
+class CDV_VrimObject;
+class CDV_VrimJurnReader;
+class CDV_VrimJurnContext;
+class CDV_ImagePng;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -45,6 +58,18 @@ enum EDV_WorkspacePendingAction : int32_t
 constexpr int64_t kDV_OpenUntitled = 1;      // a new untitled document whose location is not the file's
 constexpr int64_t kDV_OpenIntoCurrent = 2;   // read into the current project
 constexpr int64_t kDV_OpenAsPending = 4;     // hand over to the pending action (asks about changes)
+constexpr int64_t kDV_OpenReadIntoCurrent = 8;  // read into the current document
+constexpr int64_t kDV_OpenRevert = 16;          // reopen the current document from its file
+
+// End codes of questions and of the pending-action chain.
+constexpr int32_t kDV_AnswerGoOn = 0x6F6B2020;     // "ok  ": go on (also after No)
+constexpr int32_t kDV_AnswerCancelled = 0x6E6F7421;  // "not!": the chain stops
+constexpr int32_t kDV_AnswerPending = 0x4E6F2121;  // a question is pending, or the save failed
+
+// Flags of SaveProjectInBackground.
+constexpr int64_t kDV_SaveAllPages = 0x200;
+constexpr int64_t kDV_SaveFlag1000 = 0x1000;
+constexpr int64_t kDV_SaveNoJob = 0x4000;
 
 // The main menus by id, in the order of the workspace's menu members.
 constexpr int64_t kDV_MenuIds[] = {1000, 1001, 1002, 1008, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 9999};
@@ -100,10 +125,10 @@ public:
   // Sizes of the ranges (the cutter, page and mat-size menus are filled by later parts).
   virtual int64_t GetCutterMenuCount() { return m_nCutterMenuCount; }
   virtual int64_t GetPageMenuCount() { return m_nPageMenuCount; }
-  virtual int64_t GetMatPresetCount() { return 0; }
+  virtual int64_t GetMatPresetCount();
   // A submenu of the main menu is about to open: its position code is 0 for the first menu,
-  // 9999 for the last and 999 + index for the others. The menu states follow (later parts).
-  virtual void OnMenuNeedsUpdate(int64_t position) { m_nLastMenuUpdate = position; }
+  // 9999 for the last and 999 + index for the others. The menu states are set afresh.
+  virtual void OnMenuNeedsUpdate(int64_t position);
   int64_t GetLastMenuUpdate() const { return m_nLastMenuUpdate; }
   static int64_t MenuPositionCode(int64_t index, int64_t count);
   // After a switch row: the mat view returns to the tool at the bottom of its stack.
@@ -113,9 +138,9 @@ public:
 
   virtual void OnNewProject();
   virtual void OnOpen();
-  virtual void Save();
+  virtual bool Save();
   virtual void SaveAs();
-  virtual void Revert() {}
+  virtual void Revert();
   virtual void OnCloseProject();
   virtual void OnCloseAll();
   virtual void OnPreferences(int64_t argument);
@@ -147,26 +172,29 @@ public:
   virtual void ToggleCakeCircles() {}
   virtual void OnToggleGrid() {}
   virtual void ChooseUnits(int64_t code) { (void)code; }
-  virtual void OnCutDesign() {}
-  virtual void OnCutterSettings() {}
-  virtual void OnLaserCommand() {}
-  virtual void OnPrintAndCut() {}
-  virtual void OnCalibrate() {}
-  virtual void OnCalibrateOrigin() {}
-  virtual void OnCutPreview(bool showNodes) { (void)showNodes; }
-  virtual void OnCutterManager() {}
-  virtual void OnLoadUnloadMat(int64_t argument) { (void)argument; }
-  virtual void OnToggleMat() {}
-  virtual void OnNewPage() {}
-  virtual void OnPageProperties() {}
-  virtual void OnDeletePage() {}
-  virtual void OnDuplicatePage() {}
-  virtual void OnPageToNewProject() {}
-  virtual void OnZoomIn() {}
-  virtual void OnZoomOut() {}
-  virtual void OnZoomActual() {}
-  virtual void OnZoomFit(int64_t argument) { (void)argument; }
-  virtual void OnZoomSelection() {}
+  // Cut commands (CDV_VrimWorkspaceCut.cpp): true when a cutter was there.
+  virtual bool OnCutDesign();
+  virtual bool OnCutterSettings();
+  virtual bool OnLaserCommand();
+  virtual bool OnPrintAndCut();
+  virtual bool OnCalibrate();
+  virtual bool OnCalibrateOrigin();
+  virtual void OnCutPreview(bool showNodes);
+  virtual bool OnCutterManager();
+  // 1 loads the mat, 0 unloads it.
+  virtual bool OnLoadUnloadMat(int64_t argument);
+  virtual bool OnToggleMat();
+  // Page and view commands (CDV_VrimWorkspacePages.cpp).
+  virtual void OnNewPage();
+  virtual void OnPageProperties();
+  virtual void OnDeletePage();
+  virtual void OnDuplicatePage();
+  virtual void OnPageToNewProject();
+  virtual void OnZoomIn();
+  virtual void OnZoomOut();
+  virtual void OnZoomActual();
+  virtual void OnZoomFit(int64_t argument);
+  virtual void OnZoomSelection();
   virtual void OnToggleSnapGrid() {}
   virtual void OnToggleSnapObjects() {}
   virtual void OnToggleSnapCenters() {}
@@ -283,10 +311,10 @@ public:
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
   // The style section of the properties panel reloads its controls.
   virtual void ReloadStyleSection() {}
-  virtual void SelectPage(int64_t index) { (void)index; }
-  virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
-  virtual void UpdateCutterState() {}
-  virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
+  virtual void SelectPage(int64_t index);
+  virtual void SetMatSize(double width, double height);
+  virtual void UpdateCutterState();
+  virtual bool RefreshAfterDocumentChange(int64_t flags);
   // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
   virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
   void GetMatScrolled(int64_t& x, int64_t& y) const { x = m_nMatScrollX, y = m_nMatScrollY; }
@@ -295,7 +323,7 @@ public:
 
   // Opens a project file (see the kDV_Open flags); false when it was not opened.
   virtual bool OpenProject(const CDV_Path& path, int64_t flags);
-  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags) { return OpenProject(path, flags); }
+  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags);
   // Imports an SVG file into the current project (a project is made when none is open).
   virtual bool ImportSvgFile(const CDV_Path& path, int64_t flags);
   // Imports through the importer of a file-type filter; false until an importer is registered.
@@ -323,6 +351,76 @@ public:
   // exists or the drive cannot open it now (the entry is then kept until the account is linked).
   virtual bool OpenCloudEntry(const CDV_Path& entry);
 
+  // ---- project files: pending actions, save, open, recovery, background jobs
+  // (CDV_VrimWorkspaceFiles.cpp, CDV_VrimWorkspaceJobs.cpp, CDV_VrimWorkspaceRefresh.cpp)
+
+  // Asks about unsaved changes before the action; true while the question is asked, false when
+  // the action ran at once.
+  virtual bool RequestAction(int32_t action, const CDV_Path* path = nullptr, int64_t flags = 0);
+  virtual void OnSaveChangesAnswer(int64_t code);
+  virtual void PerformPendingAction();
+  virtual void CloseDocument();
+  virtual void NewDocument();
+  virtual bool FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags);
+  virtual void OnReopenAnswer(int64_t code);
+  // Asks for the images, fonts and data-source files that the read project lacks; the number of
+  // replacements the user supplied.
+  virtual int64_t ResolveMissingResources(CDV_VrimJurnContext& context);
+  // The preview image stored in a project file; false when it has none.
+  bool ReadProjectPreview(const CDV_Path& path, CDV_ImagePng& image);
+  virtual void OnSavePanelClosed(int64_t code);
+  // Runs the save panel with the request (the platform's panel through the file dialogs); its
+  // completion saves and runs the pending action.
+  virtual void RunSavePanel(CDV_FileDialogParams* params);
+  void OnSavePanelResult(CDV_FileDialog* dialog);
+  // The open panel of projects; a chosen file is opened.
+  virtual void RunOpenPanel();
+  void OnOpenPanelResult(CDV_FileDialog* dialog);
+  // The platform's quit continuation (argument 1: every document is closed).
+  virtual void ContinueQuit(int64_t argument);
+  // The platform's hook before a question is shown.
+  virtual void BeforeQuestion() {}
+  virtual bool ResetToNewDocument();
+  virtual bool AddRecentFile(const CDV_Path& path);
+  virtual void UpdateWindowTitle();
+  // Whether the document has changes that are not saved.
+  bool IsDocumentModified(const CDV_VrimDocument* document) const;
+  void SetDocumentModified(const CDV_VrimDocument* document, bool modified);
+  int32_t GetLastAnswer() const { return m_nLastAnswer; }
+  const CDV_String& GetWindowTitle() const { return m_WindowTitle; }
+  // Recovered documents found by CheckForRecoveredDocuments.
+  const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
+  // The recovery folder of the application folders (the edition's "Recovery" without them).
+  virtual std::string GetRecoveryFolder();
+  // Deletes a recovered document's file once it is open again; only a plain file inside the
+  // recovery folder. Whether it was deleted.
+  bool DeleteRecoveryFile(const CDV_Path& path);
+  // Mat presets of the custom mat-size list: name, width and height; false past the end.
+  virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
+
+  // The background jobs: one job record; DoWork runs on the worker, OnWorkDone on the main thread.
+  void DoWork(CDV_DialogWorkerThreadParams* params) override;
+  void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
+  // Saves the document through a background job; false without a document.
+  virtual bool SaveProjectInBackground(const CDV_Path& path, int64_t flags);
+  // Starts an import job (kind 1) or an image read (kind 2); false when none could start.
+  virtual bool StartImportJob(const CDV_Path& path, const char* filter, int64_t flags);
+  virtual bool StartImageJob(const CDV_Path& path);
+  virtual void SaveWork(CDV_VrimWorkspaceJob& job);
+  virtual void SaveDone(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileWork(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileDone(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageWork(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageDone(CDV_VrimWorkspaceJob& job);
+  // Puts an imported group on the current page (the import placement replaces it); true when the
+  // page took it.
+  virtual bool PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags);
+  virtual void OnObjectsPlaced(CDV_VrimObject* group, int64_t status) { (void)group, (void)status; }
+  CDV_VrimWorkspaceJob& GetJob() { return m_Job; }
+  // Registration marks read from an SVG file, per page: whether the page takes its marks from
+  // the file and the four margins (left, top, right, bottom, inches).
+  bool GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const;
+
   // ---- start-up
 
   virtual bool Initialise();
@@ -335,8 +433,8 @@ public:
   // was recovered.
   virtual bool FinishStart();
   // The recovery question; true when recoverable data was found (no welcome window yet).
-  virtual bool CheckForRecoveredDocuments() { m_nRecoveredCount = 0; return false; }
-  virtual void OnRecoverAnswer(int64_t answer) { (void)answer; Refresh(2); }
+  virtual bool CheckForRecoveredDocuments();
+  virtual void OnRecoverAnswer(int64_t answer);
   virtual void OnRecoveredDocsClosed(int64_t code) { (void)code; }
   virtual void ShowWelcome(bool show);
   virtual void ApplySettings(bool whole);
@@ -356,8 +454,90 @@ public:
   virtual void RequestQuit();
   virtual bool CloseProjectsForQuit(int64_t mode);
   // Whether any open project has unsaved changes (later parts answer).
-  virtual bool HasUnsavedChanges() { return false; }
+  virtual bool HasUnsavedChanges();
   virtual void ExitApplication() {}
+
+  // ---- cut commands, pages and view, menu state (CDV_VrimWorkspaceCut.cpp,
+  // CDV_VrimWorkspacePages.cpp, CDV_VrimWorkspaceMenus.cpp; helpers in CDV_VrimWorkspaceCommands.h)
+  SDV_WorkspaceCommandState& CommandState();
+  CDV_VrimControlMatUI* GetMatView() const { return m_pMatView; }
+  void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
+  CDV_VrimCutUI* GetCutRunner();
+  // Takes the runner over (it must have been made with GetCutHost); tests hand in their own.
+  void SetCutRunner(CDV_VrimCutUI* runner);
+  CDV_VrimCutWorkspace* GetCutHost();
+  virtual bool CutWithCutter(CDV_VrimCutter* cutter);
+  virtual bool RunCutterManagerDialog(CDV_Dialog* dialog);
+  virtual bool OnCutJobsFinished();
+  virtual void ReportDeviceError(int32_t familyCode, int64_t errorCode, void* owner);
+  virtual void ShowCutterNotFound(int32_t familyCode, void* owner);
+  virtual void ShowCutterNotFoundVantor1(void* owner);
+  virtual bool CartridgeProgressQuery() { return false; }
+  virtual bool CutProgressQuery() { return true; }
+  virtual bool StartupQuery() { return true; }
+  // The mat device task (0 load, 1 unload, 2 toggle); false without a cutter or while busy.
+  virtual bool RunMatDeviceTask(int64_t operation);
+  bool IsMatDeviceBusy();
+  virtual void OpenPreviewOptions();
+  virtual void ClosePreviewOptions();
+  virtual uint64_t GetPreviewFlags();
+  virtual void OnDeletePageAnswer(int64_t answer);
+  virtual bool MovePage(int64_t from, int64_t to);
+  virtual void SelectProject(int64_t index);
+  virtual bool MoveProject(int64_t from, int64_t to);
+  virtual void RebuildPageMenu();
+  virtual void RebuildMatSizeMenu();
+  virtual void SetZoomAt(double zoom, double x, double y);
+  virtual void SetZoom(double zoom, double x, double y);
+  virtual void ToggleShowRegMarks();
+  virtual void ToggleShowPrintMargins();
+  virtual void RedrawMatRelayout() { RedrawMat(1); }
+  virtual void RedrawMat(int64_t flags);
+  virtual void RedrawPageBar() {}
+  virtual void RefreshProperties() {}
+  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  virtual void RefreshProjectBar() {}
+  virtual void RefreshFooterZoom() {}
+  virtual void OnMatSizeCommand(int64_t code);
+  virtual void SetMatSizeAndZoom(int64_t flags, double width, double height);
+  virtual void SetMaterialSize(int64_t width, int64_t height, bool keepZoom);
+  // The page window for a page (null: a new page); null when no window maker is installed.
+  virtual CDV_Dialog* NewPageDialog(CDV_VrimPage* page);
+  virtual void RunPageDialog(CDV_Dialog* dialog);
+  virtual void UpdateUndoMenu();
+  virtual void EnableUndo(bool on);
+  virtual void EnableRedo(bool on);
+  virtual void EnableCut(bool on);
+  virtual void EnableCopy(bool on);
+  virtual void EnableDelete(bool on) { (void)on; }
+  virtual void EnablePaste(bool on);
+  virtual void EnableSelectAll();
+  virtual void EnableUndoAlias(bool on) { EnableUndo(on); }
+  virtual void EnableRedoAlias(bool on) { EnableRedo(on); }
+  virtual void EnableFileMenu(bool on);
+  virtual void EnableEditMenu(bool on);
+  virtual void EnablePageMenu(bool on);
+  virtual void EnableTextMenu(bool on);
+  virtual void EnableViewMenu(bool on);
+  virtual void EnableCutterMenu(bool on);
+  virtual void EnableWindowMenu(bool on);
+  virtual void UpdateObjectMenu(bool allow, CDV_VrimSelection* selection);
+  virtual void UpdatePathMenu();
+  virtual void UpdatePathMenuItems(CDV_Menu& menu);
+  virtual void UpdateLayerMenu();
+  virtual void UpdateMatSizeChecks(CDV_Menu* menu);
+  virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  virtual void InitMenus();
+  virtual void BuildMatSizeMenu();
+  virtual void RebuildWindowMenu();
+  virtual bool RebuildRecentMenu();
+  virtual void RebuildCutterMenu();
+  // Every enable and check rule from the current state (after a change).
+  virtual void RefreshMenuState();
+  // Whether the workspace's object copy buffer holds anything (the edit commands answer).
+  virtual bool HasCopiedObjects() { return false; }
+  // The quick bar's buttons (none in the portable workspace).
+  virtual void EnableQuickBarButton(int64_t code, bool on) { (void)code, (void)on; }
 
   // Start-up log lines (kept for the run; logging writes them when it is on).
   const std::vector<std::string>& GetLogLines() const { return m_vLog; }
@@ -387,6 +567,20 @@ protected:
   int64_t m_nLastMenuUpdate = -1;
   int64_t m_nMatScrollX = 0;
   int64_t m_nMatScrollY = 0;
+  // Cut, page, view and menu-state commands.
+  std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
+  CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
+  // project files and background jobs
+  CDV_VrimWorkspaceJob m_Job;
+  CDV_String m_WindowTitle;
+  std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
+  std::vector<CDV_Path> m_vRecoveredPaths;
+  struct SDV_PageFileMarks
+  {
+    const CDV_VrimPage* page;
+    double margins[4];
+  };
+  std::vector<SDV_PageFileMarks> m_vPageFileMarks;
 };
 
 // The workspace in force (the main window sets it), or null.
