@@ -1,11 +1,9 @@
 // Fixtures of the cut settings window tests: a cutter whose device is the real HP-GL device on the
-// capture port, a workspace that collects the page's objects and records its messages, a
-// document with one rectangle, and helpers that act inside the innermost modal window.
+// capture port, a workspace whose document has one page and whose messages are recorded, a
+// runner that records its cut window's end codes, and a helper that acts inside a modal window.
 #pragma once
 
 #include <QtCore/QTimer>
-#include <QtCore/QVariant>
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -15,6 +13,7 @@
 
 #include "DeviceTestSupport.h"
 #include "UiTestSupport.h"
+#include "cutjob/runner/RunnerTestSupport.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -31,26 +30,9 @@ inline std::string Code(int64_t code)
   return text;
 }
 
-// The widget of the innermost modal window whose "tag" is the four letters' code.
-inline QWidget* Tagged(const char* letters)
-{
-  QWidget* window = uitest::ModalWindow();
-  if (window == nullptr)
-    return nullptr;
-  const int64_t tag = uitest::TagOf(letters);
-  for (QWidget* w : window->findChildren<QWidget*>())
-  {
-    const QVariant value = w->property("tag");
-    if (value.isValid() && value.toLongLong() == tag)
-      return w;
-  }
-  return nullptr;
-}
-
-inline QAbstractButton* Button(const char* letters)
-{
-  return qobject_cast<QAbstractButton*>(Tagged(letters));
-}
+// The tagged controls of the innermost modal window (shared with the runner's window tests).
+using runnertest::Button;
+using runnertest::Tagged;
 
 // Runs `action` once, inside the first modal window of the class, from a timer.
 inline void WhenShown(const char* windowClass, std::function<void()> action)
