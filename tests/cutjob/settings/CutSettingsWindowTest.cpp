@@ -100,53 +100,7 @@ public:
   RefusingPane* m_pRefusing = nullptr;
 };
 
-class CutSettingsWindow : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(InstallCutSettingsWindows());
-    RegisterObjectPreviewPeers();
-    SetSleeper(&m_Clock);
-    SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
-    SetDialogTimerIntervalMs(25);
-    ClearCutDialogFactories();
-    RegisterCutSettingsDialogs();
-    m_Workspace.AddRect(1, 1, 1, 1);
-  }
-  void TearDown() override
-  {
-    m_pDevice.reset();
-    ClearCutDialogFactories();
-    SetDialogTimerIntervalMs(0);
-    SetDeviceLogFolder(CDV_Path());
-    SetSleeper(nullptr);
-    uitest::Flush();
-  }
-  // A window over the fixture's workspace, with a device of the cutter and the page's objects.
-  template <class Dialog = CDV_VrimCutSettings2Dialog>
-  std::unique_ptr<Dialog> MakeWindow(CDV_VrimCutter& cutter)
-  {
-    m_pDevice.reset(cutter.CreateDevice());
-    double mat[4] = {12, 0, 12, 0};
-    void *context = nullptr, *handle = nullptr;
-    m_Workspace.PrepareCutJobs(&cutter, &m_Jobs, &context, &handle, mat);
-    return std::make_unique<Dialog>(&m_Workspace, &m_Workspace.m_Document, &m_Jobs, m_pDevice.get());
-  }
-  int64_t Run(CDV_Dialog& dialog, const std::function<void()>& action)
-  {
-    return uitest::RunModal(
-        [&] { return dialog.DoModal(GetAppInstance(), kVrimCutSettingsWindowClass, nullptr, kVrimCutSettingsDialogId, nullptr); },
-        action);
-  }
-
-  vrimtest::TempDir m_Dir;
-  CDV_VirtualSleeper m_Clock;
-  CaptureCutter m_Cutter;
-  CutWorkspace m_Workspace;
-  CDV_VrimCutJobList m_Jobs;
-  std::unique_ptr<CDV_VrimDevice> m_pDevice;
-};
+using CutSettingsWindow = CutWindowFixture;
 
 TEST_F(CutSettingsWindow, LoadsWithTheGeneralTabThePreviewAndTheSpecialViews)
 {

@@ -27,32 +27,22 @@ namespace {
 // and four lines, the rewind to the home position after the cut, and the footer.
 const std::string kSquareStream = "IN;PA;PU;U1016,1016 D2032,1016 D2032,2032 D1016,2032 D1016,1016 U0,0 !PG;";
 
-class FirstCut : public ::testing::Test
+class FirstCut : public CutWindowFixture
 {
 protected:
   void SetUp() override
   {
-    ASSERT_TRUE(InstallCutSettingsWindows());
-    SetSleeper(&m_Clock);
-    SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
-    SetDialogTimerIntervalMs(25);
-    ClearCutDialogFactories();
-    RegisterCutSettingsDialogs();
+    CutWindowFixture::SetUp();
     CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
     // Save to file, connection list and ports, end action, the material controls with speed
     // and pressure sliders, blade offset and overcut as fields.
     m_Cutter.m_Settings.m_nCapabilities =
         0x200000 | 0x80000 | 0x2 | 0x10000 | 0x40 | 0x2000000 | 0x4000000 | 0x400 | 0x800;
-    m_Workspace.AddRect(1, 1, 1, 1);
   }
   void TearDown() override
   {
-    ClearCutDialogFactories();
-    SetDialogTimerIntervalMs(0);
-    SetDeviceLogFolder(CDV_Path());
-    SetSleeper(nullptr);
     CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
-    uitest::Flush();
+    CutWindowFixture::TearDown();
   }
   // Chooses the entry of the list whose text starts with `prefix`; whether there was one.
   static bool Choose(const char* tag, const char* prefix)
@@ -111,10 +101,6 @@ protected:
       }
   }
 
-  vrimtest::TempDir m_Dir;
-  CDV_VirtualSleeper m_Clock;
-  CaptureCutter m_Cutter;
-  CutWorkspace m_Workspace;
   bool m_bConnectionChosen = false;
   bool m_bEndActionChosen = false;
   int m_nSpeedShown = -1;
