@@ -12,6 +12,8 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "ui/CDV_MessageBox.h"
 
 CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document,
                                                        CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
@@ -255,6 +257,9 @@ int64_t CDV_VrimCutSettings2Dialog::OnCommand(int64_t id, int64_t* result)
     case kVrimCutTargetTag:
       OnToggleTarget();
       return 1;
+    case kVrimCutAreaTestTag:
+      OnAreaTest();
+      return 1;
     case kVrimCutLoadMatTag:
       OnLoadMat();
       return 1;
@@ -370,6 +375,52 @@ void CDV_VrimCutSettings2Dialog::OnToggleTarget()
   m_Preview.m_bTargetMode = !m_Preview.m_bTargetMode;
   m_buttonTarget.SetPressed(m_Preview.m_bTargetMode, false);
   m_Preview.Redraw();
+}
+
+void CDV_VrimCutSettings2Dialog::OnAreaTest()
+{
+  if (!ControlsToData())
+    return;
+  CDV_Box2d bounds;
+  m_pJobs->GetJobsBounds(bounds);
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+  {
+    // The area test reads the run's jobs from the record.
+    settings->m_pRunJobList = m_pJobs;
+    settings->m_pRunDocument = m_pDocument;
+  }
+  double width = (bounds.maxX - bounds.minX) / g_dUnitsPerInch;
+  double height = (bounds.maxY - bounds.minY) / g_dUnitsPerInch;
+  const char* unit = "inch";
+  const int32_t units = m_pDocument ? m_pDocument->m_nMatUnits : kVrimUnitsInches;
+  if (units == kVrimUnitsMillimetres)
+  {
+    width *= 25.4;
+    height *= 25.4;
+    unit = "mm";
+  }
+  else if (units == kVrimUnitsCentimetres)
+  {
+    width *= 2.54;
+    height *= 2.54;
+    unit = "cm";
+  }
+  OnAreaTestAnswer(AskAreaTest(unit, width, height));
+}
+
+int64_t CDV_VrimCutSettings2Dialog::AskAreaTest(const char* unit, double width, double height)
+{
+  CDV_MessageBox box(GetOwner(), kVrimStyleTwoButtons, nullptr, nullptr);
+  box.ShowId(kVrimStringAreaTestTitle, kVrimStringAreaTestText, unit, width, height);
+  return box.m_nAnswer;
+}
+
+void CDV_VrimCutSettings2Dialog::OnAreaTestAnswer(int64_t code)
+{
+  if (code != kDV_EndOK || m_pDevice == nullptr)
+    return;
+  if (!m_pDevice->AreaTest(GetSettings()) && m_pDevice->m_nLastError == kVrimDeviceNotFound && m_pWorkspace)
+    m_pWorkspace->ShowCutStatus(m_pCutter ? m_pCutter->GetCompanyId() : 0, m_pDevice->m_nLastError);
 }
 
 bool CDV_VrimCutSettings2Dialog::OnClose()

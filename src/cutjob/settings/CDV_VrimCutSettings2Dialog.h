@@ -83,6 +83,11 @@ public:
   virtual void OnUnloadMat() {}
   virtual void OnLaser();
   virtual void OnToggleTarget();
+  // Asks before the cutter traces the design's area (width and height in the unit named).
+  virtual void OnAreaTest();
+  virtual void OnAreaTestAnswer(int64_t code);
+  // The question of the area test; its answer ("ok  " goes on). Tests replace it.
+  virtual int64_t AskAreaTest(const char* unit, double width, double height);
   virtual void ZoomIn();
   virtual void ZoomOut();
   virtual void ZoomToDesign();

@@ -67,6 +67,8 @@ inline constexpr uint64_t kVrimCap2AreaTest = 0x800;
 inline constexpr int kVrimStringCutTooLong = 3231;
 inline constexpr int kVrimStringTitleMatSize = 10001;
 inline constexpr int kVrimStringValueRefused = 3990;
+inline constexpr int kVrimStringAreaTestTitle = 3233;
+inline constexpr int kVrimStringAreaTestText = 3234;
 
 // The longest cut (inches along the feed) a cutter takes unless its family says otherwise.
 inline constexpr double kVrimDefaultMaxCutLength = 1000.0;

@@ -109,3 +109,50 @@ TEST_F(CutSettingsPanes, OnlyTheSilhouetteFamilyWithSubModelsSwitchesThem)
 }
 
 }  // namespace
+
+namespace {
+
+// A window that records the area test's question and answers it.
+class AreaTestWindow : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+  int64_t AskAreaTest(const char* unit, double width, double height) override
+  {
+    m_strUnit = unit;
+    m_dWidth = width;
+    m_dHeight = height;
+    return kDV_EndCancel;
+  }
+  std::string m_strUnit;
+  double m_dWidth = 0.0, m_dHeight = 0.0;
+};
+
+TEST_F(CutSettingsPanes, AreaTestAsksInTheDocumentsUnit)
+{
+  struct Case
+  {
+    int32_t units;
+    const char* unit;
+    double size;
+  };
+  m_Cutter.m_Settings.m_nCapabilitiesEx = 0x800;
+  for (const Case& c : {Case{kVrimUnitsInches, "inch", 1.0}, Case{kVrimUnitsMillimetres, "mm", 25.4},
+                        Case{kVrimUnitsCentimetres, "cm", 2.54}})
+  {
+    m_Workspace.m_Document.m_nMatUnits = c.units;
+    auto window = MakeWindow<AreaTestWindow>(m_Cutter);
+    bool shown = false;
+    Run(*window, [&] {
+      shown = !Button("bArT")->isHidden();
+      Button("bArT")->click();
+      Button("not!")->click();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window->m_strUnit, c.unit);
+    EXPECT_DOUBLE_EQ(window->m_dWidth, c.size);
+    EXPECT_DOUBLE_EQ(window->m_dHeight, c.size);
+  }
+}
+
+}  // namespace
