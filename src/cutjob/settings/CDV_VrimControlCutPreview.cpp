@@ -21,6 +21,18 @@ void CDV_VrimControlCutPreviewData::ReloadObjects()
     m_vObjects = m_pJobs->m_vCollected;
 }
 
+void CDV_VrimControlCutPreviewData::KeepTool(int64_t tool)
+{
+  std::erase_if(m_vObjects, [tool](CDV_VrimObject* object) { return object->m_nTool != tool; });
+}
+
+void CDV_VrimControlCutPreviewData::DropCutActions(std::initializer_list<int32_t> actions)
+{
+  std::erase_if(m_vObjects, [actions](CDV_VrimObject* object) {
+    return std::find(actions.begin(), actions.end(), object->m_nCutDrawType) != actions.end();
+  });
+}
+
 CDV_VrimControlCutPreview::CDV_VrimControlCutPreview(CDV_VrimDocument* document) : m_pDocument(document) {}
 
 CDV_VrimControlCutPreview::~CDV_VrimControlCutPreview()

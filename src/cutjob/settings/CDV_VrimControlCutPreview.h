@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
@@ -26,6 +27,10 @@ public:
   // Refills the object list from the job list's collected objects.
   void ReloadObjects();
   void ClearObjects() { m_vObjects.clear(); }
+  // Keeps only the objects of the tool.
+  void KeepTool(int64_t tool);
+  // Drops the objects whose cut action is one of the list.
+  void DropCutActions(std::initializer_list<int32_t> actions);
   const std::vector<CDV_VrimObject*>& GetObjects() const { return m_vObjects; }
   CDV_VrimCutJobList* GetJobList() const { return m_pJobs; }
   CDV_VrimDevice* GetDevice() const { return m_pDevice; }

@@ -9,6 +9,7 @@
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
@@ -467,7 +468,24 @@ void CDV_VrimCutSettings2Dialog::ReleaseBladeMover()
 void CDV_VrimCutSettings2Dialog::RefreshPreview(uint64_t flags)
 {
   if (flags & 1)
+  {
     m_PreviewData.ReloadObjects();
+    CDV_VrimCutterSettings* settings = GetSettings();
+    int64_t tool = 0;
+    if (settings != nullptr && settings->m_nToolCount >= 2)
+    {
+      tool = settings->GetCurrentTool();
+      m_PreviewData.KeepTool(tool);
+    }
+    // What the tool leaves alone is not shown: a pen draws only drawn objects unless it is told
+    // to take every object, a blade leaves the drawn ones unless it asks or is told otherwise.
+    const CDV_VrimCutterSettingsToolData* record = m_pGeneral ? m_pGeneral->GetToolRecord(tool) : nullptr;
+    if (record != nullptr && record->m_nKind == kVrimToolDraw && !record->m_bForceDefaults)
+      m_PreviewData.DropCutActions({0, 2, 3, 5});
+    else if (record != nullptr && record->m_nKind == kVrimToolCut && !record->m_bForceDefaults &&
+             !record->m_bBladePrompt)
+      m_PreviewData.DropCutActions({1});
+  }
   m_Preview.Refresh(flags & 2 ? 4 : 0);
 }
 

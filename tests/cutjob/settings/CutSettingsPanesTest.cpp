@@ -156,3 +156,26 @@ TEST_F(CutSettingsPanes, AreaTestAsksInTheDocumentsUnit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CutSettingsPanes, PreviewLeavesOutWhatTheBladeDoesNotCut)
+{
+  auto* drawn = vrimtest::NewRect(3, 1, 1, 1);
+  drawn->m_nCutDrawType = 1;  // drawn with a pen
+  m_Workspace.m_Document.GetCurrentPage()->AddObject(drawn, 0, nullptr);
+  for (bool prompt : {false, true})
+  {
+    m_Cutter.m_Settings.m_ToolData.GetActiveTool(0)->m_bBladePrompt = prompt;
+    auto window = MakeWindow(m_Cutter);
+    size_t shown = 0;
+    Run(*window, [&] {
+      shown = window->GetPreviewData()->GetObjects().size();
+      Button("not!")->click();
+    });
+    // The blade alone leaves the drawn square out; asking for the pen shows both.
+    EXPECT_EQ(shown, prompt ? 2u : 1u) << prompt;
+  }
+}
+
+}  // namespace
