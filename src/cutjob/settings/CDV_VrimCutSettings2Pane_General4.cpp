@@ -48,12 +48,9 @@ void CDV_VrimCutSettings2Pane_General4::DataToControls()
 
 bool CDV_VrimCutSettings2Pane_General4::ControlsToData()
 {
+  // Variants that refuse a value of their own name its field here.
   m_nRefusedControl = 0;
-  if (CDV_VrimCutSettingsGeneralControls4::ControlsToData())
-    return true;
-  // The group refuses only the typed port address of a TCP/IP connection.
-  m_nRefusedControl = kVrimTagPortAddress;
-  return false;
+  return CDV_VrimCutSettingsGeneralControls4::ControlsToData();
 }
 
 int64_t CDV_VrimCutSettings2Pane_General4::SetUnits(int64_t unit)
