@@ -48,8 +48,6 @@ void CDV_VrimCutSettings2Pane_General4::DataToControls()
 
 bool CDV_VrimCutSettings2Pane_General4::ControlsToData()
 {
-  // Variants that refuse a value of their own name its field here.
-  m_nRefusedControl = 0;
   return CDV_VrimCutSettingsGeneralControls4::ControlsToData();
 }
 

@@ -54,11 +54,8 @@ public:
   // ---- the pane's own
   // Shows the values again (after a preset was edited elsewhere).
   virtual void ShowValues();
-  // The tag of the control whose value the last ControlsToData refused (0: none named).
-  int64_t GetRefusedControl() const { return m_nRefusedControl; }
   CDV_VrimCutSettings2Dialog* GetHost() const { return m_pHost; }
 
 protected:
   CDV_VrimCutSettings2Dialog* m_pHost;  // not owned
-  int64_t m_nRefusedControl = 0;
 };
