@@ -286,6 +286,7 @@ TEST_F(CutSettingsWindow, CancelPutsBackSubModelPortAndToolValuesAndRebuildsTheM
   });
   EXPECT_EQ(Code(code), "not!");
   EXPECT_EQ(modelDuring, 1);
+  EXPECT_TRUE(m_Workspace.m_bMatGeometryChanged);  // the runner reads the mat again when told the end
   EXPECT_NE(speedDuring, speed1);  // the slider did change the second sub-model's tool
   EXPECT_EQ(cutter.GetDeviceModelIndex(), 0);
   EXPECT_EQ(firstTool->m_nSpeed, speed0);
