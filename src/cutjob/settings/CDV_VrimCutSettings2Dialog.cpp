@@ -334,7 +334,7 @@ void CDV_VrimCutSettings2Dialog::OnPrintAndCut()
     ShowRefusedPane(m_pGeneral.get());
     return;
   }
-  EndWithCode(kVrimCutEndPrintAndCut);
+  EndWithCode(kVrimCodePrintAndCut);
 }
 
 void CDV_VrimCutSettings2Dialog::OnSaveCut()
@@ -356,19 +356,19 @@ void CDV_VrimCutSettings2Dialog::OnSaveCutClosed(CDV_VrimCutterSaveCutDialog* sa
   const bool confirmed = saveDialog != nullptr && saveDialog->GetEndCode() == kDV_EndOK;
   CDV_Dialog::DeleteDialog(saveDialog);
   if (confirmed)
-    EndWithCode(kVrimCutEndSave);
+    EndWithCode(kVrimCodeSave);
 }
 
 void CDV_VrimCutSettings2Dialog::OnSetOrigin()
 {
   if (ControlsToData())
-    EndWithCode(kVrimCutEndOrigin);
+    EndWithCode(kVrimCodeOrigin);
 }
 
 void CDV_VrimCutSettings2Dialog::OnLaser()
 {
   if (ControlsToData())
-    EndWithCode(kVrimCutEndLaser);
+    EndWithCode(kVrimCodeLaser);
 }
 
 void CDV_VrimCutSettings2Dialog::OnToggleTarget()

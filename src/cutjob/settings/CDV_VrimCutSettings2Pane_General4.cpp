@@ -1,5 +1,6 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -144,7 +145,7 @@ void CDV_VrimCutSettings2Pane_General4::OnModelSettings()
   // The settings window follows whatever the store answered.
   ControlsToData();
   if (m_pHost)
-    m_pHost->EndWithCode(DV_FourCC("bSet"));
+    m_pHost->EndWithCode(kVrimCodeSettings);
 }
 
 void CDV_VrimCutSettings2Pane_General4::OnTestCut()
@@ -156,7 +157,7 @@ void CDV_VrimCutSettings2Pane_General4::OnTestCut()
   if (cutter != nullptr && cutter->GetCompanyId() == 39)
   {
     if (m_pHost)
-      m_pHost->EndWithCode(DV_FourCC("bTct"));
+      m_pHost->EndWithCode(kVrimCodeTestCut);
     return;
   }
   if (CDV_VrimDevice* device = GetDevice())

@@ -1,7 +1,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 
 bool CDV_VrimCutSettings2Pane_General4_KnkForce::AttachControls()
 {
@@ -16,7 +16,7 @@ int64_t CDV_VrimCutSettings2Pane_General4_KnkForce::OnCommand(int64_t id, int64_
   if (id == kVrimTagLoadTool)
   {
     if (m_pHost)
-      m_pHost->EndWithCode(kVrimCutEndLoadTool);
+      m_pHost->EndWithCode(kVrimCodeReplaceTool);
     return 1;
   }
   if (CDV_VrimCutSettings2Pane_General4::OnCommand(id, result))

@@ -45,14 +45,8 @@ inline constexpr int64_t kVrimCutJogPadTag = DV_FourCC("uDir");         // (m_co
 // The general pane's group box titled with the cutter's name (m_staticBoxCutter).
 inline constexpr int64_t kVrimCutCutterBoxTag = DV_FourCC("xCut");
 
-// Further end codes of the window (besides "ok  " for Cut and "not!").
-inline constexpr int64_t kVrimCutEndSave = DV_FourCC("bSav");
-inline constexpr int64_t kVrimCutEndPrintAndCut = DV_FourCC("bPct");
-inline constexpr int64_t kVrimCutEndOrigin = DV_FourCC("bOrg");
-inline constexpr int64_t kVrimCutEndLaser = DV_FourCC("bLzr");
-inline constexpr int64_t kVrimCutEndSettings = DV_FourCC("bSet");
-inline constexpr int64_t kVrimCutEndTestCut = DV_FourCC("bTct");
-inline constexpr int64_t kVrimCutEndLoadTool = DV_FourCC("bTlr");
+// The window ends with the runner's codes (kVrimCode... of cutjob/runner/CDV_VrimCutUI.h) besides
+// "ok  " for Cut and "not!".
 
 // Capability bits the window reads: word A ...
 inline constexpr uint64_t kVrimCapPrintAndCut = 0x2000;
