@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -34,6 +35,17 @@ constexpr int64_t kEndAdvanceRewind = 3;
 constexpr int64_t kEndAdvanceCutoff = 4;
 
 CDV_VrimCutter* CutterOf(CDV_VrimDevice* device) { return device ? device->m_pCutter : nullptr; }
+
+// The confirmation before a connection test: OK or Cancel.
+class TestConnectionConfirmDialog : public CDV_Dialog
+{
+public:
+  int64_t OnCommand(int64_t id, int64_t* result) override
+  {
+    (void)result;
+    return HandleOkCancel(id);
+  }
+};
 
 }  // namespace
 
@@ -375,7 +387,7 @@ bool CDV_VrimCutSettingsGeneralControls4::OnCommand(int64_t id)
   case kVrimTagTestConnection: {
     if (m_bTestRunning)
       return true;
-    CDV_Dialog confirm;
+    TestConnectionConfirmDialog confirm;
     const int64_t code = confirm.DoModal(GetAppInstance(), kVrimTestConnectionConfirmClass,
                                          m_pDialog ? m_pDialog->GetParentHandle() : nullptr,
                                          kVrimTestConnectionConfirmDialogId, nullptr);
@@ -510,7 +522,10 @@ void CDV_VrimCutSettingsGeneralControls4::OnCutModeChanged()
     return;
   if (CDV_VrimCutModeTarget* preview = GetPreviewData())
     preview->SetPreviewCutMode(mode);
-  m_CutModeEvent.Fire(mode);
+  // The colour groups cut from the origin only in the origin mode.
+  if (CDV_VrimCutJobList* jobs = GetJobList())
+    if (mode <= 2)
+      jobs->m_colorGroups.SetCutByValue(mode == 1 ? 1 : 0);
   OnValuesShown();
 }
 

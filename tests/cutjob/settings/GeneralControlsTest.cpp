@@ -4,12 +4,30 @@
 
 #include <thread>
 
+#include <QtWidgets/QAbstractButton>
+
 #include "GroupTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "ui/native/CDVNS_Native.h"
 #include "devices/transport/FakeUsbBackend.h"
 #include "foundation/CDV_ConfigFile.h"
 #include "foundation/CDV_Platform.h"
 
 using namespace grouptest;
+
+namespace {
+
+// Clicks the button with that tag in the modal window.
+bool ClickTag(const std::string& tag)
+{
+  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+  if (!button)
+    return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
 
 namespace {
 
@@ -105,6 +123,29 @@ TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForFamilies118And119)
     auto host = Open(kVrimCapA_CutMode | c.extra);
     EXPECT_EQ(Entries(host->m_dropCutMode), c.entries) << c.company;
   }
+}
+
+TEST_F(GeneralGroupTest, ACutModeChoiceReachesTheRecordThePreviewAndTheColourGroups)
+{
+  m_cutter.Settings().m_nCutMode = 2;
+  m_cutter.Settings().m_nCapabilities = kVrimCapA_CutMode | kVrimCapA_CenterMode | kVrimCapA_PreviewCutMode;
+  PreviewRecorder preview;
+  CDV_VrimCutJobList jobs;
+  HostDialog host(&m_document, &m_device);
+  host.m_pPreview = &preview;
+  host.m_pJobs = &jobs;
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  EXPECT_EQ(host.m_dropCutMode.GetCurSel(), 2);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 2);
+  host.m_dropCutMode.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagCutMode);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 1);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 1);
+  EXPECT_EQ(preview.m_Modes.back(), 1);
+  host.ResetCutMode();
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 0);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 0);
+  EXPECT_EQ(preview.m_Modes.back(), 0);
 }
 
 TEST_F(GeneralGroupTest, OnlyTheExactNameDuvuviHidesTheTestButton)
@@ -358,5 +399,20 @@ TEST_F(GeneralGroupTest, ClosingTheWindowWaitsForARunningTest)
   host.reset();  // joins the worker; its report is dropped
   releaser.join();
   uitest::Flush();
+  EXPECT_EQ(m_device.Calls(), 1);
+}
+
+TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
+{
+  auto host = Open(kVrimCapA_Material);
+  for (const char* button : {"not!", "ok  "}) {
+    const int64_t handled = uitest::RunModal(
+        [&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
+        [&] { ASSERT_TRUE(ClickTag(button)); });
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host->IsTestConnectionRunning(), std::string(button) == "ok  ") << button;
+  }
+  m_device.Release();
+  host->WaitForTestConnection();
   EXPECT_EQ(m_device.Calls(), 1);
 }

@@ -93,13 +93,23 @@ public:
   void DataToControls() override { CDV_VrimCutSettingsGeneralControls4::DataToControls(); }
   bool ControlsToData() override { return CDV_VrimCutSettingsGeneralControls4::ControlsToData(); }
   int64_t OnCommand(int64_t id, int64_t* result) override;
-  CDV_VrimCutModeTarget* GetPreviewData() override { return nullptr; }
-  CDV_VrimCutJobList* GetJobList() override { return nullptr; }
+  CDV_VrimCutModeTarget* GetPreviewData() override { return m_pPreview; }
+  CDV_VrimCutJobList* GetJobList() override { return m_pJobs; }
   void SelectModel(int64_t index) override;
   void OnTestConnectionRunning(bool running) override { m_Running.push_back(running); }
   void SetUpdating(bool on) { m_bUpdating = on ? 1 : 0; }
 
   std::vector<bool> m_Running;
+  CDV_VrimCutModeTarget* m_pPreview = nullptr;
+  CDV_VrimCutJobList* m_pJobs = nullptr;
+};
+
+// Records the cut modes it is told.
+class PreviewRecorder : public CDV_VrimCutModeTarget
+{
+public:
+  void SetPreviewCutMode(int64_t mode) override { m_Modes.push_back(mode); }
+  std::vector<int64_t> m_Modes;
 };
 
 // Whether the control's widget is shown (not hidden) in its window.

@@ -130,10 +130,12 @@ TEST_F(MaterialGroupTest, ThePassesListHasTwentyEntriesAndStoresEntryPlusOne)
   host->m_dropPasses.SetCurSel(0);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 1);
+  EXPECT_EQ(LabelText(host->m_staticStartDepth), "Depth:");
   EXPECT_FALSE(Shown(host->m_dropEndDepth));
   host->m_dropPasses.SetCurSel(3);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 4);
+  EXPECT_EQ(LabelText(host->m_staticStartDepth), "Start Depth:");
   EXPECT_TRUE(Shown(host->m_dropEndDepth));
 }
 
@@ -344,4 +346,26 @@ TEST_F(MaterialGroupTest, AReadOnlyOwnerShowsTheSlidersDisabled)
   EXPECT_FALSE(Enabled(host.m_Pressure.m_slider));
   // The arrows keep the visibility the layout gave them.
   EXPECT_TRUE(Shown(host.m_Speed.m_arrows));
+}
+
+TEST_F(MaterialGroupTest, ChoosingThePenHolderSwitchesTheToolToItsPenRecord)
+{
+  m_cutter.Settings().m_nDefaultBladeOffset = 10;
+  m_cutter.Settings().CreateDefaultBladePresets();
+  m_cutter.Settings().m_bShowBladeValues = false;
+  auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Holder | kVrimCapA_OffsetField);
+  EXPECT_EQ(Entries(host->m_dropHolder), (std::vector<std::string>{"Blade", "Pen", "< Custom Cut Preset >"}));
+  EXPECT_EQ(host->m_dropHolder.GetCurSel(), 0);
+  // 10 device units at 1016 per inch.
+  CDV_String offset;
+  host->m_editOffset.GetTextString(offset);
+  EXPECT_STREQ(offset.GetBuffer(), "0.25");
+  host->m_dropHolder.SetCurSel(1);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagHolder);
+  ASSERT_NE(host->GetCurrentToolRecord(), nullptr);
+  EXPECT_EQ(host->GetCurrentToolRecord()->m_nKind, kVrimToolDraw);
+  EXPECT_STREQ(host->GetCurrentToolRecord()->GetBladePreset()->GetName(), "Pen");
+  EXPECT_EQ(host->m_dropHolderKind.GetCurSel(), kVrimToolDraw);
+  EXPECT_FALSE(Shown(host->m_editOffset));
+  EXPECT_TRUE(host->IsModified());
 }
