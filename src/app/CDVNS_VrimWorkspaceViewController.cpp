@@ -228,9 +228,7 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
     workspace.OpenSpoolFile(path);
   else if (IsJurnProjectExtension(extension.c_str()))
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
-  else if (workspace.ImportByExtension(path))
-    return;  // a file of an importer
-  else
+  else if (!workspace.ImportByExtension(path))
   {
     std::string filter = "*." + extension;
     for (char& c : filter)

@@ -13,6 +13,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CDVNS_VrimSingleInstance.h"
+#include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -169,6 +170,7 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
+  InstallCutSettings();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();

@@ -9,6 +9,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -166,6 +167,11 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ZoomToFit(0);
   }
+  // Mat sizes: one table for the command and the check mark.
+  else if (FindSizeCode(GetMatSizeTable(), code) != nullptr)
+  {
+    OnMatSizeCommand(code);
+  }
   // Edit commands the platform window takes first.
   else if (code == DV_FourCC("mPst"))
   {
@@ -267,6 +273,7 @@ bool CDV_VrimWorkspaceDialog::BuildMenus()
     int64_t index = file->IndexOfCommand(DV_FourCC("mRcP"));
     m_RecentMenu.Attach(*file, index >= 0 ? index : 23, kDV_RecentFileFirst);
   }
+  BindCommandMenus();
   return true;
 }
 

@@ -111,7 +111,8 @@ bool CDV_VrimWorkspaceUI::AddUndoAction(CDV_UndoAction_Vrim* action)
 
 void CDV_VrimWorkspaceUI::EnablePaste(bool on)
 {
-  EnableEditItem(DV_FourCC("past"), on);
+  // Nothing can be pasted without a page to paste on.
+  EnableEditItem(DV_FourCC("past"), on && GetCurrentPage() != nullptr);
 }
 
 void CDV_VrimWorkspaceUI::EnableEditItem(int64_t code, bool on)

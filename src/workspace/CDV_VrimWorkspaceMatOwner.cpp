@@ -120,12 +120,3 @@ void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
   if (m_pMatView)
     m_pMatView->SetTool(kind, true);
 }
-
-// ---------------------------------------------------------------------------------------------
-// The main window's redraw of its mat view
-
-void CDV_VrimWorkspaceUI::RedrawMat(int64_t flags)
-{
-  if (CDV_VrimControlMatUI* view = GetMatView())
-    view->Redraw(flags);
-}

@@ -23,6 +23,8 @@ bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
   UpdateWindowTitle();
   RebuildWindowMenu();
   UpdateUndoMenu();
+  RefreshMenuState();
+  RebuildPageMenu();
   if (document)
   {
     document->UpdateCutArea();
@@ -47,6 +49,8 @@ bool CDV_VrimWorkspaceUI::ResetToNewDocument()
   SetDocumentModified(document, false);
   UpdateWindowTitle();
   UpdateUndoMenu();
+  RefreshMenuState();
+  RebuildPageMenu();
   return true;
 }
 

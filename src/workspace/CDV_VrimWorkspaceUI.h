@@ -34,6 +34,12 @@ class CDV_VrimSelection;
 class CDV_VrimWorkspaceFontLists;
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_VrimControlMatUI;
+class CDV_VrimCutUI;
+class CDV_VrimCutWorkspace;
+class CDV_VrimCutter;
+class CDV_VrimSelection;
+struct SDV_WorkspaceCommandState;
 class CDV_FileDialog;
 class CDV_FileDialogParams;
 class CDV_VrimObject;
@@ -130,10 +136,10 @@ public:
   // Sizes of the ranges (the cutter, page and mat-size menus are filled by later parts).
   virtual int64_t GetCutterMenuCount() { return m_nCutterMenuCount; }
   virtual int64_t GetPageMenuCount() { return m_nPageMenuCount; }
-  virtual int64_t GetMatPresetCount() { return 0; }
+  virtual int64_t GetMatPresetCount();
   // A submenu of the main menu is about to open: its position code is 0 for the first menu,
-  // 9999 for the last and 999 + index for the others. The menu states follow (later parts).
-  virtual void OnMenuNeedsUpdate(int64_t position) { m_nLastMenuUpdate = position; }
+  // 9999 for the last and 999 + index for the others. The menu states are set afresh.
+  virtual void OnMenuNeedsUpdate(int64_t position);
   int64_t GetLastMenuUpdate() const { return m_nLastMenuUpdate; }
   static int64_t MenuPositionCode(int64_t index, int64_t count);
   // After a switch row: the mat view returns to the tool at the bottom of its stack.
@@ -177,26 +183,29 @@ public:
   virtual void ToggleCakeCircles() {}
   virtual void OnToggleGrid() {}
   virtual void ChooseUnits(int64_t code) { (void)code; }
-  virtual void OnCutDesign() {}
-  virtual void OnCutterSettings() {}
-  virtual void OnLaserCommand() {}
-  virtual void OnPrintAndCut() {}
-  virtual void OnCalibrate() {}
-  virtual void OnCalibrateOrigin() {}
-  virtual void OnCutPreview(bool showNodes) { (void)showNodes; }
-  virtual void OnCutterManager() {}
-  virtual void OnLoadUnloadMat(int64_t argument) { (void)argument; }
-  virtual void OnToggleMat() {}
-  virtual void OnNewPage() {}
-  virtual void OnPageProperties() {}
-  virtual void OnDeletePage() {}
-  virtual void OnDuplicatePage() {}
-  virtual void OnPageToNewProject() {}
-  virtual void OnZoomIn() {}
-  virtual void OnZoomOut() {}
-  virtual void OnZoomActual() {}
-  virtual void OnZoomFit(int64_t argument) { (void)argument; }
-  virtual void OnZoomSelection() {}
+  // Cut commands (CDV_VrimWorkspaceCut.cpp): true when a cutter was there.
+  virtual bool OnCutDesign();
+  virtual bool OnCutterSettings();
+  virtual bool OnLaserCommand();
+  virtual bool OnPrintAndCut();
+  virtual bool OnCalibrate();
+  virtual bool OnCalibrateOrigin();
+  virtual void OnCutPreview(bool showNodes);
+  virtual bool OnCutterManager();
+  // 1 loads the mat, 0 unloads it.
+  virtual bool OnLoadUnloadMat(int64_t argument);
+  virtual bool OnToggleMat();
+  // Page and view commands (CDV_VrimWorkspacePages.cpp).
+  virtual void OnNewPage();
+  virtual void OnPageProperties();
+  virtual void OnDeletePage();
+  virtual void OnDuplicatePage();
+  virtual void OnPageToNewProject();
+  virtual void OnZoomIn();
+  virtual void OnZoomOut();
+  virtual void OnZoomActual();
+  virtual void OnZoomFit(int64_t argument);
+  virtual void OnZoomSelection();
   virtual void OnToggleSnapGrid() {}
   virtual void OnToggleSnapObjects() {}
   virtual void OnToggleSnapCenters() {}
@@ -313,9 +322,9 @@ public:
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
   // The style section of the properties panel reloads its controls.
   virtual void ReloadStyleSection() {}
-  virtual void SelectPage(int64_t index) { (void)index; }
+  virtual void SelectPage(int64_t index);
   virtual void SetMatSize(double width, double height);
-  virtual void UpdateCutterState() {}
+  virtual void UpdateCutterState();
   virtual bool RefreshAfterDocumentChange(int64_t flags);
   // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
   virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
@@ -366,11 +375,9 @@ public:
   // Reads an image file into the current page (a background job); 0.
   virtual int64_t ImportImageFile(const CDV_Path& path) { (void)path; return 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
-  virtual void RedrawMat(int64_t flags);  // the mat view redraws (flags as its Redraw)
   virtual void RefreshLayers(int64_t flags) { (void)flags; }
   virtual void RefreshProperties() {}
   virtual void RefreshFontLists(bool all) { (void)all; }
-  virtual void UpdateUndoMenu() {}
   // Text entry (text objects are reached through the workspace text hooks).
   virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
   virtual bool GetEditedText(std::string& text);
@@ -456,8 +463,6 @@ public:
   virtual bool ResetToNewDocument();
   virtual bool AddRecentFile(const CDV_Path& path);
   virtual void UpdateWindowTitle();
-  // The Window menu and the Undo and Redo titles (the menu-state code fills them).
-  virtual void RebuildWindowMenu() {}
   // Whether the document has changes that are not saved.
   bool IsDocumentModified(const CDV_VrimDocument* document) const;
   void SetDocumentModified(const CDV_VrimDocument* document, bool modified);
@@ -532,6 +537,87 @@ public:
   virtual bool HasUnsavedChanges();
   virtual void ExitApplication() {}
 
+  // ---- cut commands, pages and view, menu state (CDV_VrimWorkspaceCut.cpp,
+  // CDV_VrimWorkspacePages.cpp, CDV_VrimWorkspaceMenus.cpp; helpers in CDV_VrimWorkspaceCommands.h)
+  SDV_WorkspaceCommandState& CommandState();
+  CDV_VrimCutUI* GetCutRunner();
+  // Takes the runner over (it must have been made with GetCutHost); tests hand in their own.
+  void SetCutRunner(CDV_VrimCutUI* runner);
+  CDV_VrimCutWorkspace* GetCutHost();
+  virtual bool CutWithCutter(CDV_VrimCutter* cutter);
+  virtual bool RunCutterManagerDialog(CDV_Dialog* dialog);
+  virtual bool OnCutJobsFinished();
+  virtual void ReportDeviceError(int32_t familyCode, int64_t errorCode, void* owner);
+  virtual void ShowCutterNotFound(int32_t familyCode, void* owner);
+  virtual void ShowCutterNotFoundVantor1(void* owner);
+  virtual bool CartridgeProgressQuery() { return false; }
+  virtual bool CutProgressQuery() { return true; }
+  virtual bool StartupQuery() { return true; }
+  // The mat device task (0 load, 1 unload, 2 toggle); false without a cutter or while busy.
+  virtual bool RunMatDeviceTask(int64_t operation);
+  bool IsMatDeviceBusy();
+  virtual void OpenPreviewOptions();
+  virtual void ClosePreviewOptions();
+  virtual uint64_t GetPreviewFlags();
+  virtual void OnDeletePageAnswer(int64_t answer);
+  virtual bool MovePage(int64_t from, int64_t to);
+  virtual void SelectProject(int64_t index);
+  virtual bool MoveProject(int64_t from, int64_t to);
+  virtual void RebuildPageMenu();
+  virtual void RebuildMatSizeMenu();
+  virtual void SetZoomAt(double zoom, double x, double y);
+  virtual void SetZoom(double zoom, double x, double y);
+  virtual void ToggleShowRegMarks();
+  virtual void ToggleShowPrintMargins();
+  virtual void RedrawMatRelayout() { RedrawMat(1); }
+  virtual void RedrawMat(int64_t flags);
+  virtual void RedrawPageBar() {}
+  virtual void RefreshProjectBar() {}
+  virtual void RefreshFooterZoom() {}
+  virtual void OnMatSizeCommand(int64_t code);
+  virtual void SetMatSizeAndZoom(int64_t flags, double width, double height);
+  virtual void SetMaterialSize(int64_t width, int64_t height, bool keepZoom);
+  // The page window for a page (null: a new page); null when no window maker is installed.
+  virtual CDV_Dialog* NewPageDialog(CDV_VrimPage* page);
+  virtual void RunPageDialog(CDV_Dialog* dialog);
+  virtual void UpdateUndoMenu();
+  // One Edit item and its quick-bar button.
+  void EnableEditMenuItem(const char* code, bool on);
+  virtual void EnableUndo(bool on);
+  virtual void EnableRedo(bool on);
+  virtual void EnableCut(bool on);
+  virtual void EnableCopy(bool on);
+  virtual void EnableDelete(bool on) { (void)on; }
+  virtual void EnableSelectAll();
+  virtual void EnableUndoAlias(bool on) { EnableUndo(on); }
+  virtual void EnableRedoAlias(bool on) { EnableRedo(on); }
+  virtual void EnableFileMenu(bool on);
+  virtual void EnableEditMenu(bool on);
+  virtual void EnablePageMenu(bool on);
+  virtual void EnableTextMenu(bool on);
+  virtual void EnableViewMenu(bool on);
+  virtual void EnableCutterMenu(bool on);
+  virtual void EnableWindowMenu(bool on);
+  virtual void UpdateObjectMenu(bool allow, CDV_VrimSelection* selection);
+  virtual void UpdatePathMenu();
+  virtual void UpdatePathMenuItems(CDV_Menu& menu);
+  virtual void UpdateLayerMenu();
+  virtual void UpdateMatSizeChecks(CDV_Menu* menu);
+  virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  // Binds the sub-menus the commands fill (the mat sizes) once the main menu is bound.
+  virtual void BindCommandMenus();
+  virtual void InitMenus();
+  virtual void BuildMatSizeMenu();
+  virtual void RebuildWindowMenu();
+  virtual bool RebuildRecentMenu();
+  virtual void RebuildCutterMenu();
+  // Every enable and check rule from the current state (after a change).
+  virtual void RefreshMenuState();
+  // Whether the workspace's object copy buffer holds anything.
+  virtual bool HasCopiedObjects();
+  // The quick bar's buttons (none in the portable workspace).
+  virtual void EnableQuickBarButton(int64_t code, bool on) { (void)code, (void)on; }
+
   // Start-up log lines (kept for the run; logging writes them when it is on).
   const std::vector<std::string>& GetLogLines() const { return m_vLog; }
   void Log(const char* line);
@@ -560,6 +646,8 @@ protected:
   int64_t m_nLastMenuUpdate = -1;
   int64_t m_nMatScrollX = 0;
   int64_t m_nMatScrollY = 0;
+  // Cut, page, view and menu-state commands.
+  std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
   // project files and background jobs
   CDV_VrimWorkspaceJob m_Job;
   CDV_String m_WindowTitle;

@@ -24,7 +24,11 @@ public:
   int m_nExits = 0;
 
   void OnMatKeyReleased() override { ++m_nKeyReleased; }
-  void OnCutDesign() override { m_calls.push_back("OnCutDesign"); }
+  bool OnCutDesign() override
+  {
+    m_calls.push_back("OnCutDesign");
+    return true;
+  }
   void OnBringToFront() override { m_calls.push_back("OnBringToFront"); }
   void OnConvertToPath() override { m_calls.push_back("OnConvertToPath"); }
   void OnSetSnapGrid(int64_t code) override { m_calls.push_back("snap " + std::to_string(code)); }

@@ -631,6 +631,12 @@ bool CDV_VrimCutUI::PrepareJobsAfterDialog()
 bool CDV_VrimCutUI::OnCutDialogClosed(int64_t code)
 {
   m_bSaveToFile = false;
+  // A sub-model chosen in the cut window may have another mat.
+  if (m_pWorkspace->m_bMatGeometryChanged)
+  {
+    m_pWorkspace->m_bMatGeometryChanged = false;
+    PrepareMatTransform();
+  }
   switch (code)
   {
     case kDV_EndOK:

@@ -200,10 +200,10 @@ public:
   CDV_VrimCutUI(const CDV_VrimCutUI&) = delete;
   CDV_VrimCutUI& operator=(const CDV_VrimCutUI&) = delete;
 
-  // ---- entry points of the workspace
-  bool StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags);
-  bool StartCalibrate(CDV_VrimCutter* cutter);
-  bool StartCalibrateOrigin(CDV_VrimCutter* cutter);
+  // ---- entry points of the workspace (virtual: the workspace's tests stand in for the runner)
+  virtual bool StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags);
+  virtual bool StartCalibrate(CDV_VrimCutter* cutter);
+  virtual bool StartCalibrateOrigin(CDV_VrimCutter* cutter);
   // A job received from a network peer: refused while a run is open, and sent only after the
   // user confirmed the peer and the cutter.
   bool StartRemoteCutJob(CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* command, uint64_t flags,

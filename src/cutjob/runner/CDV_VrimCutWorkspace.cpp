@@ -1,6 +1,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
@@ -19,13 +20,18 @@ CDV_VrimPage* CDV_VrimCutWorkspace::GetCurrentPage()
   return document ? document->GetCurrentPage() : nullptr;
 }
 
-void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter*, CDV_VrimCutJobList*, void** context, void** handle,
-                                          const double*)
+void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context,
+                                          void** handle, const double*)
 {
   if (context)
     *context = nullptr;
   if (handle)
     *handle = nullptr;
+  if (jobs == nullptr)
+    return;
+  m_pJobCutter = cutter ? std::make_unique<CDV_VrimCutterJobAdapter>(cutter) : nullptr;
+  jobs->m_pCutter = m_pJobCutter.get();
+  jobs->CollectPageObjects(GetCurrentDocument(), GetCurrentPage(), nullptr);
 }
 
 void* CDV_VrimCutWorkspace::PrepareJobOutput(void*, CDV_VrimDocument*, CDV_VrimPage*, CDV_VrimCutJob*)

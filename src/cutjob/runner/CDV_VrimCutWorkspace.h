@@ -13,6 +13,7 @@ class CDV_Dialog;
 class CDV_VrimCutJob;
 class CDV_VrimCutJobList;
 class CDV_VrimCutter;
+class CDV_VrimCutterJobAdapter;
 class CDV_VrimDocument;
 class CDV_VrimPage;
 class CDV_VrimProgressDialog;
@@ -35,7 +36,8 @@ public:
   // ---- preparing and building the jobs
   // Called once per run before the cut dialog: the workspace may fill the job list's options
   // and returns a preparation context and handle through the two out-values. `mat` holds the
-  // mat width, cut-area top, mat height and cut-area bottom (in that order).
+  // mat width, cut-area top, mat height and cut-area bottom (in that order). The default
+  // collects the current page's cuttable objects into the job list and gives it the cutter.
   virtual void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
                               const double mat[4]);
   // Called before each job is sent; the result becomes the new preparation handle.
@@ -75,6 +77,12 @@ public:
   // Whether the progress window may offer Pause.
   virtual bool CanPauseCuts() { return true; }
 
+  // ---- the mat (the cut settings window)
+  // Repaints the mat view after the page's registration marks were built again.
+  virtual void RedrawMat(int64_t flags) { (void)flags; }
+  // Set after a sub-model change in the cut settings window: the mat geometry is read again.
+  bool m_bMatGeometryChanged = false;
+
   // ---- the current progress object (owned)
   CDV_VrimProgressDialog* GetProgress() const { return m_pProgress.get(); }
   // Deletes the current one and keeps the new one (null: none).
@@ -82,4 +90,5 @@ public:
 
 private:
   std::unique_ptr<CDV_VrimProgressDialog> m_pProgress;
+  std::unique_ptr<CDV_VrimCutterJobAdapter> m_pJobCutter;  // the job list's cutter of the run
 };

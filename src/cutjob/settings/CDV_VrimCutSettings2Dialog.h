@@ -1,0 +1,156 @@
+// The cut settings window: shown by the cut runner before a cut, with the cutter's settings on
+// tabbed panes, a preview of the cut on the mat and the buttons that decide what happens next.
+//
+// It sends nothing itself: it stores the user's choices in the current sub-model's settings
+// record and the cut job list, builds the jobs and ends with a code the runner acts on:
+// "ok  " cut, "bSav" cut into a file (after the save-cut window), "bPct" print and cut, "bOrg"
+// set origin, "bLzr" trace, "bSet" sub-model settings, "bTct" test cut, "bTlr" load tool,
+// "not!" cancel. The runner hears the code as the answer of the window's modal run.
+//
+// The settings records it edits are snapshotted when the window opens (with the cutter's
+// sub-model choice), put back on Cancel and when the window is closed, and dropped when the
+// window ends any other way. Closing the window takes the Cancel road.
+//
+// The brand dialogs of the runner derive from this class and replace the general pane through
+// CreateGeneralPane and CreateGeneralPaneView.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/settings/CDV_VrimControlCutPreview.h"
+#include "ui/CDV_ControlButtonSticky.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_ControlTab.h"
+#include "ui/CDV_Dialog.h"
+
+class CDV_VrimCutSettings2Pane_General4;
+class CDV_VrimCutUI;
+class CDV_VrimCutWorkspace;
+class CDV_VrimCutter;
+class CDV_VrimCutterSaveCutDialog;
+class CDV_VrimCutterSettings;
+class CDV_VrimDevice;
+class CDV_VrimDocument;
+
+class CDV_VrimCutSettings2Dialog : public CDV_Dialog
+{
+public:
+  CDV_VrimCutSettings2Dialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                             CDV_VrimDevice* device);
+  // Puts back any snapshot still held, then deletes the panes.
+  ~CDV_VrimCutSettings2Dialog() override;
+
+  // ---- the toolkit's operations
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  // Every pane's values and the jobs; false (and the window stays) when a pane refuses or
+  // there is nothing to cut.
+  bool ControlsToData() override;
+  bool OnInitDialog() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  int64_t OnSize(int64_t width, int64_t height) override;
+  // The window's close button: the Cancel road.
+  bool OnClose() override;
+
+  // ---- the window's own operations
+  virtual void EndWithCode(int64_t code);
+  virtual void OnBeforeEnd() {}
+  // Bit 0 refills the preview's objects; bit 1 also re-fits its zoom.
+  virtual void RefreshPreview(uint64_t flags);
+  virtual void OnCutModeEvent(int64_t mode);
+  virtual void ApplyCutSelectionToPreview();
+  virtual void ApplyMirrorToPreview(bool redraw);
+  // The general pane changed the sub-model.
+  virtual void OnSubModelChanged();
+  virtual void OnSubModelChangedHook() {}
+  virtual void OnSaveCutClosed(CDV_VrimCutterSaveCutDialog* saveDialog);
+  // The jog pad's connection is given back (nothing while there is no pad).
+  virtual void ReleaseBladeMover();
+  virtual bool CreatePanes();
+  virtual CDV_VrimCutSettings2Pane_General4* CreateGeneralPane();
+  virtual bool CreateGeneralPaneView();
+  virtual void OnCut();
+  virtual void OnCancel();
+  virtual void OnPrintAndCut();
+  virtual void OnSaveCut();
+  virtual void OnSetOrigin();
+  virtual void OnLoadMat() {}
+  virtual void OnUnloadMat() {}
+  virtual void OnLaser();
+  virtual void OnToggleTarget();
+  // Asks before the cutter traces the design's area (width and height in the unit named).
+  virtual void OnAreaTest();
+  virtual void OnAreaTestAnswer(int64_t code);
+  // The question of the area test; its answer ("ok  " goes on). Tests replace it.
+  virtual int64_t AskAreaTest(const char* unit, double width, double height);
+  virtual void ZoomIn();
+  virtual void ZoomOut();
+  virtual void ZoomToDesign();
+  virtual void ZoomToFit();
+  virtual void OnCutModeChanged(int64_t mode) { (void)mode; }
+  // While the connection test runs, Cut, Cancel and the other buttons that end the window are
+  // disabled; the window's close request is refused.
+  virtual void HoldEndButtons(bool hold);
+  // The longest cut the cutter takes along the feed, in inches.
+  virtual double GetMaxCutLength();
+  // Runs the save-cut window and answers its end code (tests replace it).
+  virtual int64_t RunSaveCutWindow(CDV_VrimCutterSaveCutDialog* saveDialog);
+
+  // ---- state
+  void SetCutRunner(CDV_VrimCutUI* runner) { m_pRunner = runner; }
+  CDV_VrimCutUI* GetCutRunner() const { return m_pRunner; }
+  CDV_VrimCutWorkspace* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimDocument* GetDocument() const { return m_pDocument; }
+  CDV_VrimDevice* GetDevice() const { return m_pDevice; }
+  CDV_VrimCutter* GetCutter() const { return m_pCutter; }
+  CDV_VrimCutJobList* GetJobList() const { return m_pJobs; }
+  CDV_VrimControlCutPreviewData* GetPreviewData() { return &m_PreviewData; }
+  CDV_VrimControlCutPreview& GetPreview() { return m_Preview; }
+  CDV_VrimCutSettings2Pane_General4* GetGeneralPane() const { return m_pGeneral.get(); }
+  const std::vector<CDV_Dialog*>& GetPanes() const { return m_vPanes; }
+  CDV_ControlTab& GetTab() { return m_Tab; }
+  // How often jobs were built (each ControlsToData that got past the panes).
+  int64_t GetJobBuildCount() const { return m_nJobBuilds; }
+  // The current sub-model's settings record (null without a cutter).
+  CDV_VrimCutterSettings* GetSettings() const;
+
+  CDV_ControlButton m_buttonZoomIn, m_buttonZoomOut, m_buttonZoomDesign, m_buttonZoomFit;
+  CDV_ControlButton m_buttonPrintCut, m_buttonAreaTest, m_buttonSetOrigin, m_buttonSave;
+  CDV_ControlButton m_buttonCancel, m_buttonCut, m_buttonCutOrder;
+  CDV_ControlButtonSticky m_buttonTarget;
+  CDV_Control m_controlPreviewScroll;
+
+protected:
+  // Takes a snapshot of the record unless one of this window is held already.
+  void HoldSnapshot(CDV_VrimCutterSettings* settings);
+  // Puts the snapshots back (restore) or drops them.
+  void ReleaseSnapshots(bool restore);
+  // A pane refused its values: its tab is shown with the message naming the refusal.
+  void ShowRefusedPane(CDV_Dialog* pane);
+
+  CDV_VrimCutUI* m_pRunner = nullptr;        // not owned
+  CDV_VrimCutWorkspace* m_pWorkspace;         // not owned
+  CDV_VrimDocument* m_pDocument;              // not owned
+  CDV_VrimCutJobList* m_pJobs;                // not owned
+  CDV_VrimDevice* m_pDevice;                  // not owned
+  CDV_VrimCutter* m_pCutter;                  // the device's cutter; not owned
+  CDV_ControlTab m_Tab;
+  std::unique_ptr<CDV_VrimCutSettings2Pane_General4> m_pGeneral;
+  std::vector<CDV_Dialog*> m_vPanes;          // in tab order; not owned
+  CDV_VrimControlCutPreviewData m_PreviewData;
+  CDV_VrimControlCutPreview m_Preview;
+  std::unique_ptr<CDV_VrimCutterJobAdapter> m_pJobCutter;  // when the job list has no cutter
+  std::vector<CDV_VrimCutterSettings*> m_vSnapshots;       // records whose snapshot this window holds
+  bool m_bSubModelSaved = false;
+  bool m_bPadConnects = false;
+  bool m_bSubModelChanged = false;
+  bool m_bEnding = false;
+  bool m_bEndButtonsHeld = false;
+  int64_t m_nJobBuilds = 0;
+  DV_RECT m_rcLayout;
+};

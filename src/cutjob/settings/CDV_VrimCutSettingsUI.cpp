@@ -1,0 +1,29 @@
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+bool InstallCutSettingsWindows()
+{
+  bool all = true;
+  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
+  for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
+                           kVrimCutPaneGeneralKnkForceClass})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
+  return all;
+}
+
+void RegisterCutSettingsDialogs()
+{
+  // Every family with a cut window gets this one until its brand window exists.
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+    if (GetCutDialogClassName(request.m_nFamily) == nullptr)
+      return nullptr;
+    auto* dialog =
+        new CDV_VrimCutSettings2Dialog(request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice);
+    dialog->SetCutRunner(request.m_pRunner);
+    return dialog;
+  });
+}

@@ -1,0 +1,217 @@
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "foundation/CDV_Resources.h"
+#include "ui/CDV_FileDialog.h"
+
+namespace {
+
+CDV_VrimCutter* CutterOf(CDV_VrimDevice* device)
+{
+  return device ? device->m_pCutter : nullptr;
+}
+
+CDV_VrimRegMarksBase* CurrentMarks(CDV_VrimDevice* device)
+{
+  CDV_VrimCutter* cutter = CutterOf(device);
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  return settings ? settings->GetRegMarks() : nullptr;
+}
+
+// Keeps the chosen folder of a folder panel.
+class FolderAnswer : public TDV_EventHandler<CDV_FileDialog*>
+{
+public:
+  explicit FolderAnswer(CDV_Path* out, bool* chosen) : m_pOut(out), m_pChosen(chosen) {}
+  void Invoke(CDV_FileDialog* dialog) override
+  {
+    const CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+    if (result == nullptr || !result->m_bAccepted || result->m_FirstPath.IsEmpty())
+      return;
+    *m_pOut = result->m_FirstPath;
+    *m_pChosen = true;
+  }
+
+private:
+  CDV_Path* m_pOut;
+  bool* m_pChosen;
+};
+
+}  // namespace
+
+CDV_VrimCutterSaveCutDialog::CDV_VrimCutterSaveCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device)
+    : m_pWorkspace(workspace), m_pDevice(device)
+{
+}
+
+CDV_VrimCutterSaveCutDialog::~CDV_VrimCutterSaveCutDialog() = default;
+
+CDV_Path& CDV_VrimCutterSaveCutDialog::LastSaveFolder()
+{
+  static CDV_Path folder;
+  return folder;
+}
+
+std::string CDV_VrimCutterSaveCutDialog::BarcodeFileName(int64_t number)
+{
+  if (number == 0)
+    return std::string();
+  char name[64];
+  std::snprintf(name, sizeof name, "%06lld.plt", static_cast<long long>(number));
+  return name;
+}
+
+bool CDV_VrimCutterSaveCutDialog::IsPlainFileName(const std::string& name)
+{
+  return !name.empty() && name.find('/') == std::string::npos && name.front() != '.';
+}
+
+bool CDV_VrimCutterSaveCutDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+bool CDV_VrimCutterSaveCutDialog::AttachControls()
+{
+  AttachControl(kVrimSaveCutChooseTag, &m_buttonChoose);
+  AttachControl(kVrimSaveCutFolderTag, &m_staticFolder);
+  AttachControl(kVrimSaveCutNameTag, &m_editName);
+  AttachControl(kVrimSaveCutMarksTag, &m_checkMarks);
+  return true;
+}
+
+bool CDV_VrimCutterSaveCutDialog::InitControls()
+{
+  if (CurrentMarks(m_pDevice) == nullptr)
+    m_checkMarks.Show(false);
+  return true;
+}
+
+void CDV_VrimCutterSaveCutDialog::DataToControls()
+{
+  CDV_VrimCutter* cutter = CutterOf(m_pDevice);
+  const int32_t company = cutter ? cutter->GetCompanyId() : 0;
+  if (company == 50)
+    m_checkMarks.SetCheck(true);
+  if (company == 123 || company == 132)
+  {
+    CDV_VrimRegMarksBase* marks = CurrentMarks(m_pDevice);
+    const std::string name = BarcodeFileName(marks ? marks->GetBarcodeNumber() : 0);
+    if (!name.empty())
+    {
+      m_editName.SetText(name.c_str(), false);
+      m_strDefaultName = name;
+    }
+  }
+  const CDV_Path& last = LastSaveFolder();
+  if (!last.IsEmpty() && last.FolderExists())
+  {
+    m_Folder = last;
+    m_staticFolder.SetTextString(CDV_String(m_Folder.GetPathString().c_str()));
+  }
+  else
+    m_staticFolder.SetTextString(CDV_String(""));
+}
+
+void CDV_VrimCutterSaveCutDialog::SetChosenFolder(const CDV_Path& folder)
+{
+  m_Folder = folder;
+  m_staticFolder.SetTextString(CDV_String(m_Folder.GetPathString().c_str()));
+  LastSaveFolder() = folder;
+}
+
+bool CDV_VrimCutterSaveCutDialog::ChooseFolder(CDV_Path& folder)
+{
+  auto* panel = new CDV_FolderChooseDialog();
+  auto* params = new CDV_FileDialogParams();
+  params->m_nFlags |= 0x10;
+  std::string title;
+  if (LookupLocalizedString(kVrimStringChooseSaveFolder, title))
+  {
+    params->m_strTitle = CDV_String(title.c_str());
+    params->m_nFlags |= kDV_FileDialogTitle;
+  }
+  bool chosen = false;
+  panel->Show(params, GetOwner(), new FolderAnswer(&folder, &chosen));
+  panel->Destroy();
+  return chosen;
+}
+
+void CDV_VrimCutterSaveCutDialog::OnMarksChecked()
+{
+  if (m_strDefaultName.empty())
+    return;
+  const bool checked = m_checkMarks.GetCheck() != 0;
+  if (checked)
+    m_editName.SetText(m_strDefaultName.c_str(), false);
+  m_editName.Enable(!checked);
+}
+
+int64_t CDV_VrimCutterSaveCutDialog::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  if (id == kVrimSaveCutChooseTag)
+  {
+    CDV_Path folder;
+    if (ChooseFolder(folder))
+      SetChosenFolder(folder);
+    return 1;
+  }
+  if (id == kVrimSaveCutMarksTag)
+  {
+    OnMarksChecked();
+    return 1;
+  }
+  return HandleOkCancel(id);
+}
+
+bool CDV_VrimCutterSaveCutDialog::ControlsToData()
+{
+  auto message = [this](int textId, uint64_t style) -> int64_t {
+    return m_pWorkspace ? m_pWorkspace->ShowMessage(kVrimStringTitleApp, textId, style) : kDV_EndCancel;
+  };
+  if (m_Folder.IsEmpty() || !m_Folder.FolderExists())
+  {
+    message(kVrimStringNoSaveFolder, kVrimStyleError);
+    return false;
+  }
+  CDV_String text;
+  m_editName.GetTextString(text);
+  m_strName = text.GetBuffer() ? text.GetBuffer() : "";
+  if (m_strName.empty())
+  {
+    message(kVrimStringNoSaveName, kVrimStyleError);
+    return false;
+  }
+  // The name must stay inside the chosen folder.
+  if (!IsPlainFileName(m_strName) || m_strName == "..")
+  {
+    message(kVrimStringBadSaveName, kVrimStyleError);
+    return false;
+  }
+  CDV_Path file;
+  file.SetChildPath(m_strName.c_str(), m_Folder);
+  // The device writes its plot file under the name with ".plt"; either file being there asks.
+  CDV_Path plotFile(file);
+  plotFile.SetExtension(".plt");
+  if ((file.Exists() || plotFile.Exists()) && message(kVrimStringReplaceFile, kVrimStyleTwoButtons) != kDV_EndOK)
+    return false;
+  if (m_pDevice)
+  {
+    m_pDevice->SetOutputFile(&file);
+    m_pDevice->SetUseRegMarks(m_checkMarks.GetCheck() != 0);
+  }
+  return true;
+}

@@ -1,0 +1,173 @@
+// What the cut, page, view and menu-state commands of the workspace share: the windows they
+// reach through hooks (the cutter manager, the page window and the preview options live in
+// libraries above the workspace), the size tables of the mat and material menus, the message of
+// each device error, the undo titles, and the state record the workspace keeps for them.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "export/CDV_VrimExportProcessor.h"
+#include "foundation/CDV_Thread.h"
+#include "ui/CDV_Menu.h"
+
+class CDV_Dialog;
+class CDV_VrimCutUI;
+class CDV_VrimCutter;
+class CDV_VrimDevice;
+class CDV_VrimDocument;
+class CDV_VrimPage;
+class CDV_VrimWorkspaceUI;
+
+// ---- windows of other libraries
+
+struct SDV_WorkspaceWindowHooks
+{
+  // A new cutter manager window (run with "CDVNS_VrimCutterManagerWindowController", 2941).
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createCutterManager;
+  // A new page window for the page (null: a new page).
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&, CDV_VrimPage*)> createPageWindow;
+  // A new preview options window; the workspace creates it modelessly from its layout.
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createPreviewOptions;
+  // Runs a page window modally; its end code (the workspace deletes it afterwards).
+  std::function<int64_t(CDV_VrimWorkspaceUI&, CDV_Dialog*)> runPageWindow;
+};
+
+void SetWorkspaceWindowHooks(const SDV_WorkspaceWindowHooks& hooks);
+const SDV_WorkspaceWindowHooks& GetWorkspaceWindowHooks();
+
+inline constexpr const char* kVrimCutterManagerWindowClass = "CDVNS_VrimCutterManagerWindowController";
+inline constexpr int64_t kVrimCutterManagerDialogId = 2941;
+inline constexpr const char* kVrimPreviewOptionsWindowClass = "CDVNS_VrimPreviewOptionsWindowController";
+inline constexpr int64_t kVrimPreviewOptionsDialogId = 2991;
+
+// The current cutter: the chosen one of the user's cutter list, or null.
+CDV_VrimCutter* GetWorkspaceCutter();
+
+// ---- device errors
+
+// What a device error shows: nothing, a message (title 10000 and the text id), the notice of
+// error 6, or one of the cutter-not-found windows.
+enum class EDV_DeviceErrorShow
+{
+  Nothing,
+  Message,
+  CancelledNotice,
+  NotFoundVantor1,
+  NotFound,
+};
+
+struct SDV_DeviceErrorMessage
+{
+  EDV_DeviceErrorShow show = EDV_DeviceErrorShow::Nothing;
+  int textId = 0;
+};
+
+SDV_DeviceErrorMessage GetDeviceErrorMessage(int64_t errorCode);
+
+// The error a mat device task reports when the device's port could not be opened.
+inline constexpr int64_t kVrimDeviceErrorOpenFailed = 19;
+
+// ---- mat and material sizes (thousandths of an inch)
+
+struct SDV_SizeCode
+{
+  int64_t code;
+  int64_t width;
+  int64_t height;
+};
+
+// One table per menu: the command sets the size of its row, and the check mark goes to the row
+// whose size matches, whichever way round. A size of no row checks the "other size" item.
+const std::vector<SDV_SizeCode>& GetMatSizeTable();
+const std::vector<SDV_SizeCode>& GetMaterialSizeTable();
+inline constexpr int64_t kVrimMatSizeOtherCode = DV_FourCC("mSz5");
+inline constexpr int64_t kVrimMaterialSizeOtherCode = DV_FourCC("mPz7");
+// The row of a code, or null.
+const SDV_SizeCode* FindSizeCode(const std::vector<SDV_SizeCode>& table, int64_t code);
+// The code of the row the size matches (orientation does not matter), else `other`.
+int64_t MatchSizeCode(const std::vector<SDV_SizeCode>& table, int64_t width, int64_t height, int64_t other);
+
+// A mat-size preset of the mat-size menu: width and height in inches, shown in its unit
+// (0 inches, 1 centimetres, 2 millimetres).
+struct SDV_MatSizePreset
+{
+  std::string name;
+  double width = 0.0;
+  double height = 0.0;
+  int unit = 0;
+};
+
+// The menu label of a preset: name and size with two decimals in the preset's unit; false (and
+// the label left alone) for an unknown unit.
+bool FormatMatPresetLabel(const SDV_MatSizePreset& preset, std::string& label);
+
+// Removes the items numbered first .. first + count - 1 (the rebuilt lists of a menu).
+void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
+
+// ---- titles
+
+// "<base> (<description>)" cut to at most `maxBytes` - 1 bytes without splitting a character;
+// the base alone without a description.
+std::string FormatUndoTitle(const char* base, const char* description, size_t maxBytes = 128);
+
+// Where the preview options window opens for a remembered position: a value below 1, or beyond
+// the screen's width (height), becomes 0.
+void ClampPreviewWindowPosition(int64_t x, int64_t y, int64_t screenWidth, int64_t screenHeight, int64_t& outX,
+                                int64_t& outY);
+
+// ---- the cut runner's view of the workspace
+
+class CDV_VrimWorkspaceCutHost : public CDV_VrimCutWorkspace
+{
+public:
+  explicit CDV_VrimWorkspaceCutHost(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
+
+  CDV_VrimDocument* GetCurrentDocument() override;
+  void* GetParentWindow() override;
+  void OnCutRunEnded() override;
+  void ShowCutStatus(int64_t familyCode, uint64_t status) override;
+  // The test-cut window is shown only for family 39 (others: deleted unshown, end code 0); after
+  // the cutter settings window the mat is redrawn when registration marks are shown.
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override;
+  bool GetBoolSetting(const char* key) override;
+
+private:
+  CDV_VrimWorkspaceUI* m_pWorkspace;  // owns this host
+};
+
+// ---- the state record
+
+// The mat device task of "mMTl", "mMTu" and "mMTt".
+struct SDV_MatDeviceTask : public CDV_ThreadParams
+{
+  int64_t operation = 0;  // 0 load, 1 unload, 2 toggle
+  std::atomic<CDV_VrimDevice*> device{nullptr};
+  CDV_VrimDocument* document = nullptr;
+  std::atomic<int64_t> error{0};  // the device error the task ended with (0: none)
+};
+
+struct SDV_WorkspaceCommandState
+{
+  std::unique_ptr<CDV_VrimWorkspaceCutHost> cutHost;
+  std::unique_ptr<CDV_VrimCutUI> cutRunner;
+  SDV_MatDeviceTask matTask;
+
+  // Preview.
+  CDV_Dialog* previewOptions = nullptr;  // owned while it is open
+  uint8_t hiddenPanels = 0;
+  CDV_VrimExportProcessor previewProcessor;
+
+  // Menus this workspace builds or fills beyond the main menu's own: bound by the platform
+  // window when it has them.
+  CDV_Menu layerMenu;
+  CDV_Menu matSizeMenu;
+  CDV_Menu materialSizeMenu;
+  std::vector<SDV_MatSizePreset> matPresets;
+  int64_t matPresetItems = 0;
+};

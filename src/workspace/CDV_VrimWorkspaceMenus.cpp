@@ -1,0 +1,560 @@
+// The menu state of the workspace: which items are enabled and checked, computed afresh from the
+// current document, page, selection and cutter after every change; the Undo and Redo titles;
+// and the menus rebuilt at run time (open documents, cutters, mat sizes).
+#include <initializer_list>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+// Menu ids of the main menu.
+constexpr int64_t kFileMenu = 1000;
+constexpr int64_t kEditMenu = 1001;
+constexpr int64_t kObjectMenu = 1002;
+constexpr int64_t kPageMenu = 1003;
+constexpr int64_t kTextMenu = 1004;
+constexpr int64_t kViewMenu = 1005;
+constexpr int64_t kCutterMenu = 1006;
+constexpr int64_t kEffectsMenu = 1007;
+constexpr int64_t kPathMenu = 1008;
+constexpr int64_t kWindowMenu = 1009;
+
+// The command code of four letters (packed big-endian).
+int64_t CodeOf(const char* letters)
+{
+  int64_t code = 0;
+  for (int i = 0; i < 4; ++i)
+    code = (code << 8) | static_cast<unsigned char>(letters[i]);
+  return code;
+}
+
+// Sets the items of the codes in the menu and in its sub-menus, at any depth.
+void SetItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+{
+  if (menu == nullptr)
+    return;
+  for (const char* code : codes)
+    menu->EnableItem(CodeOf(code), false, on);
+  const int64_t count = menu->GetItemCount();
+  for (int64_t i = 0; i < count; ++i)
+  {
+    CDV_Menu sub;
+    if (menu->GetSubMenu(i, sub))
+      SetItems(&sub, codes, on);
+  }
+}
+
+// Every item of the sub-menu at the position (when the item there has one).
+void SetSubMenu(CDV_Menu* menu, int64_t position, bool on)
+{
+  CDV_Menu sub;
+  if (menu != nullptr && position < menu->GetItemCount() && menu->GetSubMenu(position, sub))
+    sub.EnableAll(on);
+}
+
+void EnableWhole(CDV_Menu* menu, bool on)
+{
+  if (menu != nullptr)
+    menu->EnableAll(on);
+}
+
+bool IsTextKind(CDV_VrimObject* object)
+{
+  return object != nullptr &&
+         (object->m_nKind == kVrimKindText || object->m_nKind == kVrimKindTextOnPath);
+}
+
+bool IsContainer(CDV_VrimObject* object)
+{
+  return object != nullptr &&
+         (object->m_nKind == kVrimKindGroup || object->m_nKind == kVrimKindFolder ||
+          object->m_nKind == kVrimKindClippingGroup);
+}
+
+int64_t CountSubpaths(CDV_VrimObject* object)
+{
+  if (object == nullptr)
+    return 0;
+  int64_t count = 0;
+  if (CDV_VrimPathList* paths = object->GetPathList(4))
+    count += paths->GetSubpathCount();
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    count += CountSubpaths(object->GetChild(i));
+  return count;
+}
+
+// Whether the selection can be welded: two or more selected objects, or one container whose
+// chain of single children reaches two or more children.
+bool CanWeld(CDV_VrimSelection* selection)
+{
+  if (selection == nullptr)
+    return false;
+  if (selection->GetCount() >= 2)
+    return true;
+  CDV_VrimObject* object = selection->GetCount() == 1 ? selection->GetObject(0) : nullptr;
+  while (IsContainer(object))
+  {
+    if (object->GetChildCount() >= 2)
+      return true;
+    object = object->GetChildCount() == 1 ? object->GetChild(0) : nullptr;
+  }
+  return false;
+}
+
+CDV_VrimSelection* PageSelection(CDV_VrimWorkspaceUI& workspace)
+{
+  CDV_VrimPage* page = workspace.GetCurrentPage();
+  return page ? page->GetSelection() : nullptr;
+}
+
+int64_t LeafCount(CDV_VrimSelection* selection)
+{
+  return selection ? selection->CountLeafObjects(nullptr) : 0;
+}
+
+}  // namespace
+
+std::string FormatUndoTitle(const char* base, const char* description, size_t maxBytes)
+{
+  std::string title = base ? base : "";
+  if (description != nullptr)
+  {
+    title += " (";
+    title += description;
+    title += ")";
+  }
+  if (maxBytes == 0)
+    return std::string();
+  if (title.size() > maxBytes - 1)
+  {
+    size_t end = maxBytes - 1;
+    // Back to the first byte of the character the cut falls into.
+    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80)
+      --end;
+    title.resize(end);
+  }
+  return title;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo titles and the enable operations
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::UpdateUndoMenu()
+{
+  CDV_Menu* edit = GetMenuById(kEditMenu);
+  CDV_String undoBase(4011);
+  CDV_String redoBase(4012);
+  CDV_UndoManager* manager = GetUndoManager();
+  if (GetDocument() == nullptr || manager == nullptr)
+  {
+    if (edit)
+    {
+      edit->SetItemText(undoBase.GetBuffer(), DV_FourCC("undV"), false);
+      edit->SetItemText(redoBase.GetBuffer(), DV_FourCC("redV"), false);
+    }
+    EnableUndoAlias(false);
+    EnableRedoAlias(false);
+    return;
+  }
+  CDV_UndoAction* undo = manager->GetUndoAction();
+  CDV_UndoAction* redo = manager->GetRedoAction();
+  const std::string undoTitle = FormatUndoTitle(undoBase.GetBuffer(), undo ? undo->GetDescription().GetBuffer() : nullptr);
+  const std::string redoTitle = FormatUndoTitle(redoBase.GetBuffer(), redo ? redo->GetDescription().GetBuffer() : nullptr);
+  if (edit)
+  {
+    edit->SetItemText(undoTitle.c_str(), DV_FourCC("undV"), false);
+    edit->SetItemText(redoTitle.c_str(), DV_FourCC("redV"), false);
+  }
+  EnableUndoAlias(undo != nullptr);
+  EnableRedoAlias(redo != nullptr);
+}
+
+void CDV_VrimWorkspaceUI::EnableEditMenuItem(const char* code, bool on)
+{
+  EnableEditItem(CodeOf(code), on);
+  EnableQuickBarButton(CodeOf(code), on);
+}
+
+void CDV_VrimWorkspaceUI::EnableUndo(bool on)
+{
+  EnableEditMenuItem("undV", on);
+}
+
+void CDV_VrimWorkspaceUI::EnableRedo(bool on)
+{
+  EnableEditMenuItem("redV", on);
+}
+
+void CDV_VrimWorkspaceUI::EnableCut(bool on)
+{
+  EnableEditMenuItem("cut ", on);
+}
+
+void CDV_VrimWorkspaceUI::EnableCopy(bool on)
+{
+  EnableEditMenuItem("copy", on);
+}
+
+void CDV_VrimWorkspaceUI::EnableSelectAll()
+{
+  SetItems(GetMenuById(kEditMenu), {"sall"}, true);
+}
+
+void CDV_VrimWorkspaceUI::EnableFileMenu(bool on)
+{
+  const bool v = on && GetCurrentPage() != nullptr;
+  SetItems(GetMenuById(kFileMenu),
+           {"clos", "clsa", "save", "svas", "rvrt", "mImp", "mImg", "mExp", "mTbm", "mS2C", "page", "prnt"}, v);
+  EnableQuickBarButton(DV_FourCC("save"), v);
+}
+
+void CDV_VrimWorkspaceUI::EnableEditMenu(bool on)
+{
+  const bool v = on && GetCurrentPage() != nullptr;
+  EnableUndo(v);
+  EnableRedo(v);
+  EnableCut(v);
+  EnableCopy(v);
+  EnablePaste(v);
+  EnableDelete(v);
+  SetItems(GetMenuById(kEditMenu), {"sall", "mDsl"}, v);
+}
+
+void CDV_VrimWorkspaceUI::EnablePageMenu(bool on)
+{
+  EnableWhole(GetMenuById(kPageMenu), on && GetCurrentPage() != nullptr);
+}
+
+void CDV_VrimWorkspaceUI::EnableTextMenu(bool on)
+{
+  EnableWhole(GetMenuById(kTextMenu), on && GetCurrentPage() != nullptr);
+}
+
+void CDV_VrimWorkspaceUI::EnableViewMenu(bool on)
+{
+  EnableWhole(GetMenuById(kViewMenu), on && GetCurrentPage() != nullptr);
+}
+
+void CDV_VrimWorkspaceUI::EnableCutterMenu(bool on)
+{
+  EnableWhole(GetMenuById(kCutterMenu), on && GetCurrentPage() != nullptr);
+}
+
+void CDV_VrimWorkspaceUI::EnableWindowMenu(bool on)
+{
+  EnableWhole(GetMenuById(kWindowMenu), on && GetCurrentPage() != nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// State from the selection
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* selection)
+{
+  const bool a = allow && GetCurrentPage() != nullptr;
+  int64_t b = 0;
+  bool texts = false, ungroup = false, merge = false, effects = false, clip = false;
+  int mode = 0;
+  if (selection != nullptr)
+  {
+    b = selection->CountLeafObjects(nullptr);
+    const int64_t count = selection->GetCount();
+    texts = count > 0;
+    int64_t subpaths = 0;
+    bool modeFound = false;
+    for (int64_t i = 0; i < count; ++i)
+    {
+      CDV_VrimObject* object = selection->GetObject(i);
+      texts = texts && IsTextKind(object);
+      ungroup = ungroup || (IsContainer(object) && object->GetChildCount() > 0);
+      subpaths += CountSubpaths(object);
+      if (!modeFound && object != nullptr &&
+          (object->m_nKind == kVrimKindGroup ||
+           object->m_nKind == kVrimKindClippingGroup))
+      {
+        modeFound = true;
+        object->GetClip(mode);
+      }
+    }
+    merge = subpaths > 1;
+    effects = selection->HasEffects();
+    clip = count >= 2;
+  }
+  const bool c = b > 0 && a;
+  const bool many = b > 1 && a;
+
+  CDV_Menu* object = GetMenuById(kObjectMenu);
+  SetItems(object, {"mObs", "mObk"}, a);
+  SetItems(object, {"mObg"}, many);
+  SetItems(object, {"mObu"}, ungroup && a);
+  SetItems(object, {"mObh", "mObl", "mOdu", "mOdr", "mObb"}, c);
+  SetItems(object, {"mOrx"}, effects && a);
+  SetItems(object, {"mOmg"}, merge && a);
+  SetSubMenu(object, 0, a);
+  SetSubMenu(object, 1, a);
+  SetSubMenu(object, 2, c);
+  SetSubMenu(object, 3, many);
+  SetItems(object, {"mCPm", "mCMm"}, clip && a);
+  SetItems(object, {"mCPr"}, mode == 1 && a);
+  SetItems(object, {"mCMr"}, mode == 2 && a);
+  EnableCut(c);
+  EnableCopy(c);
+  EnableDelete(c);
+
+  CDV_Menu* fx = GetMenuById(kEffectsMenu);
+  SetItems(fx, {"mOrh", "mOrR", "mOLt", "mOsh", "mOWd", "mO3d", "mO3r", "mOAr", "mOBr", "mOBl", "mOWv",
+                "mOWr", "mOTc", "mOTu", "mOlf", "mOpc", "mORy", "mOcs", "mOSy", "mObW", "mOds"},
+           c);
+  SetItems(fx, {"mOKn", "mOOp"}, many);
+  SetItems(fx, {"mOPz", "mOTl", "mOMo", "mOBc", "mOQR", "mONs", "mOfc"}, a);
+
+  SetItems(GetMenuById(kTextMenu), {"mNtx", "mFPv", "mFSg", "mFSs", "mFSl"}, texts && a);
+}
+
+void CDV_VrimWorkspaceUI::UpdatePathMenu()
+{
+  if (CDV_Menu* path = GetMenuById(kPathMenu))
+    UpdatePathMenuItems(*path);
+}
+
+void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
+{
+  if (GetCurrentPage() == nullptr)
+  {
+    menu.EnableAll(false);
+    return;
+  }
+  menu.EnableAll(true);
+  CDV_VrimSelection* selection = PageSelection(*this);
+  const int64_t count = LeafCount(selection);
+  SetItems(&menu, {"mNun"}, CanWeld(selection));
+  SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNcl", "mNjn", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNDv", "mNdv"}, count > 1);
+}
+
+void CDV_VrimWorkspaceUI::UpdateLayerMenu()
+{
+  CDV_Menu* layer = &CommandState().layerMenu;
+  const bool p = GetCurrentPage() != nullptr;
+  const bool s = p && LeafCount(PageSelection(*this)) > 0;
+  CDV_VrimDocument* document = GetDocument();
+  SetItems(layer, {"mLyf", "mLsw", "mLhd", "mLvt", "mLlk", "mLun", "mLlt", "mLEa", "mLCa"}, p);
+  SetItems(layer, {"mLyd", "mLyc", "mLy0", "mLy1", "mLy2", "mLy3", "mLyp"}, s);
+  SetItems(layer, {"mLyv"}, s && document != nullptr && document->GetPageCount() > 1);
+  SetItems(layer, {"mLEc", "mLCc"}, false);
+}
+
+namespace {
+
+void CheckSizeItems(CDV_Menu* menu, const std::vector<SDV_SizeCode>& table, int64_t other, int64_t width,
+                    int64_t height)
+{
+  if (menu == nullptr)
+    return;
+  const int64_t match = MatchSizeCode(table, width, height, other);
+  for (const SDV_SizeCode& row : table)
+    menu->CheckItem(row.code, false, row.code == match);
+  menu->CheckItem(other, false, other == match);
+}
+
+}  // namespace
+
+void CDV_VrimWorkspaceUI::UpdateMatSizeChecks(CDV_Menu* menu)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (document == nullptr)
+    return;
+  CheckSizeItems(menu ? menu : &CommandState().matSizeMenu, GetMatSizeTable(), kVrimMatSizeOtherCode,
+                 document->m_nMatWidth, document->m_nMatHeight);
+}
+
+void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (document == nullptr)
+    return;
+  CheckSizeItems(menu ? menu : &CommandState().materialSizeMenu, GetMaterialSizeTable(), kVrimMaterialSizeOtherCode,
+                 document->m_nMaterialWidth, document->m_nMaterialHeight);
+}
+
+bool CDV_VrimWorkspaceUI::HasCopiedObjects()
+{
+  return !GetCopyBuffer().IsEmpty();
+}
+
+void CDV_VrimWorkspaceUI::RefreshMenuState()
+{
+  UpdateUndoMenu();
+  CDV_VrimSelection* selection = PageSelection(*this);
+  if (selection != nullptr)
+    UpdateObjectMenu(LeafCount(selection) > 0, selection);
+  else
+    UpdateObjectMenu(false, nullptr);
+  UpdatePathMenu();
+  UpdateLayerMenu();
+  EnablePaste(HasCopiedObjects());
+  UpdateMatSizeChecks(nullptr);
+  UpdateMaterialSizeChecks(nullptr);
+}
+
+void CDV_VrimWorkspaceUI::OnMenuNeedsUpdate(int64_t position)
+{
+  m_nLastMenuUpdate = position;
+  RefreshMenuState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus made and rebuilt
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::BindCommandMenus()
+{
+  // The mat sizes are a sub-menu of the View menu.
+  SDV_WorkspaceCommandState& state = CommandState();
+  if (CDV_Menu* view = GetMenuById(kViewMenu))
+  {
+    const int64_t index = view->IndexOfCommand(CodeOf("mSzM"));
+    if (index >= 0 && view->GetSubMenu(index, state.matSizeMenu))
+    {
+      RebuildMatSizeMenu();
+      UpdateMatSizeChecks(nullptr);
+    }
+  }
+}
+
+void CDV_VrimWorkspaceUI::InitMenus()
+{
+  CDV_Menu* effects = GetMenuById(kEffectsMenu);
+  for (const char* code : {"mOBw", "mOfc", "mOBg", "mOAr", "mOPr", "mOfy", "mOSm", "mORe"})
+    if (effects)
+      effects->RemoveItem(CodeOf(code), false);
+  BuildMatSizeMenu();
+  if (CDV_Menu* layer = &CommandState().layerMenu)
+    layer->RemoveItem(DV_FourCC("mLyv"), false);
+  if (CDV_Menu* view = GetMenuById(kViewMenu))
+  {
+    view->CheckItem(DV_FourCC("mGrd"), false, ApplicationSettings().GetBool("show_grid"));
+    view->CheckItem(DV_FourCC("mSrl"), false, ApplicationSettings().GetBool("show_rulers"));
+    view->CheckItem(DV_FourCC("mScc"), false, ApplicationSettings().GetBool("show_mat_cake_circles"));
+    view->CheckItem(DV_FourCC("mDou"), false, ApplicationSettings().GetBool("outlines_only"));
+  }
+  UpdateObjectMenu(false, nullptr);
+  UpdatePathMenu();
+  UpdateLayerMenu();
+  RebuildMatSizeMenu();
+  if (CDV_Menu* window = GetMenuById(kWindowMenu))
+    window->RemoveItem(DV_FourCC("mWlb"), false);
+  // The effects menu ends without a trailing sub-menu.
+  if (effects != nullptr && effects->GetItemCount() > 0)
+  {
+    CDV_Menu sub;
+    if (effects->GetSubMenu(effects->GetItemCount() - 1, sub))
+      effects->RemoveItem(effects->GetItemCount() - 1, true);
+  }
+}
+
+void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
+{
+  // Only one edition has a mat-size menu of its own (two letter sizes); this build has the
+  // table's sizes.
+}
+
+void CDV_VrimWorkspaceUI::RebuildWindowMenu()
+{
+  CDV_Menu* window = GetMenuById(kWindowMenu);
+  if (window == nullptr)
+    return;
+  for (int64_t i = window->GetItemCount() - 1; i >= 0; --i)
+  {
+    CDV_String title;
+    if (!window->GetItemText(title, i, true))
+      return;
+    if (title.GetBuffer()[0] == '\0')
+      break;
+    window->RemoveItem(i, true);
+  }
+  if (m_pDataList == nullptr)
+    return;
+  for (int64_t i = 0; i < m_pDataList->GetDocumentCount(); ++i)
+  {
+    CDV_VrimDocument* document = m_pDataList->m_vecDocuments[static_cast<size_t>(i)];
+    window->AppendItem(kDV_SelectDocumentFirst + i, document->m_strName.GetBuffer());
+    window->CheckItem(kDV_SelectDocumentFirst + i, false, document == m_pDataList->GetCurrentDocument());
+  }
+}
+
+bool CDV_VrimWorkspaceUI::RebuildRecentMenu()
+{
+  LoadRecentProjects();
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::RebuildCutterMenu()
+{
+  CDV_Menu* menu = GetMenuById(kCutterMenu);
+  if (menu == nullptr)
+    return;
+  RemoveNumberedItems(*menu, kDV_CutterMenuFirst, m_nCutterMenuCount);
+  m_nCutterMenuCount = 0;
+  CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
+  if (list == nullptr || list->m_vecCutters.empty())
+    return;
+  menu->UncheckAll();
+  for (size_t i = 0; i < list->m_vecCutters.size(); ++i)
+  {
+    CDV_VrimCutter* cutter = list->m_vecCutters[i];
+    CDV_String name;
+    cutter->GetDisplayName(name);
+    const int64_t code = kDV_CutterMenuFirst + static_cast<int64_t>(i);
+    menu->AppendItem(code, name.GetBuffer());
+    menu->CheckItem(code, false, cutter == list->m_pCurrent);
+  }
+  m_nCutterMenuCount = static_cast<int64_t>(list->m_vecCutters.size());
+}
+
+void CDV_VrimWorkspaceUI::UpdateCutterState()
+{
+  CDV_VrimCutter* cutter = GetWorkspaceCutter();
+  CDV_VrimDocument* document = GetDocument();
+  CDV_Menu* menu = GetMenuById(kCutterMenu);
+  if (cutter != nullptr)
+  {
+    if (!cutter->IsPrefsLoaded())
+      cutter->LoadPrefs(false);
+    if (document != nullptr)
+      document->UpdateCutArea();
+    CDV_String name;
+    cutter->GetDisplayName(name);
+    CDV_String title(1233);
+    std::string text = title.GetBuffer();
+    text += name.GetBuffer();
+    if (menu)
+      menu->SetItemText(text.c_str(), DV_FourCC("zUvo"), false);
+    if (GetMatView() != nullptr)
+      GetMatView()->SetBrandText(name);
+  }
+  else
+  {
+    CDV_String title(1037);
+    if (menu)
+      menu->SetItemText(title.GetBuffer(), DV_FourCC("zUvo"), false);
+  }
+  RedrawMat(1);
+  RefreshProperties();
+}

@@ -1,0 +1,149 @@
+// The first cut from start to end: a document with a one-inch square, a plain HP-GL cutter on
+// the capture port, the runner opening the cut settings window, the user's connection and tool
+// choices made in its controls, Cut (or Save to File), the progress window sending, and the
+// bytes that reach the cutter (or the file).
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CutWindowTestSupport.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "ui/CDV_DialogTimer.h"
+
+using namespace cuttest;
+
+namespace {
+
+// The one-inch square at one inch from the origin, 1016 units per inch: the header, one move
+// and four lines, the rewind to the home position after the cut, and the footer.
+const std::string kSquareStream = "IN;PA;PU;U1016,1016 D2032,1016 D2032,2032 D1016,2032 D1016,1016 U0,0 !PG;";
+
+class FirstCut : public CutWindowFixture
+{
+protected:
+  void SetUp() override
+  {
+    CutWindowFixture::SetUp();
+    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    // Save to file, connection list and ports, end action, the material controls with speed
+    // and pressure sliders, blade offset and overcut as fields.
+    m_Cutter.m_Settings.m_nCapabilities =
+        0x200000 | 0x80000 | 0x2 | 0x10000 | 0x40 | 0x2000000 | 0x4000000 | 0x400 | 0x800;
+  }
+  void TearDown() override
+  {
+    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    CutWindowFixture::TearDown();
+  }
+  // Chooses the entry of the list whose text starts with `prefix`; whether there was one.
+  static bool Choose(const char* tag, const char* prefix)
+  {
+    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
+    if (list == nullptr)
+      return false;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
+      {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        return true;
+      }
+    return false;
+  }
+  // Types the text into the field and ends the editing there.
+  static void Type(const char* tag, const char* text)
+  {
+    auto* field = qobject_cast<QLineEdit*>(Tagged(tag));
+    if (field == nullptr)
+      return;
+    field->setText(QString::fromUtf8(text));
+    emit field->editingFinished();
+  }
+  // The user's choices: USB with the first port entry, middle speed, most pressure, no blade
+  // offset and no overcut (a pen-like cut that keeps the square's four lines), rewind.
+  void MakeChoices()
+  {
+    m_bConnectionChosen = Choose("mCnT", "USB");
+    if (auto* port = qobject_cast<QComboBox*>(Tagged("mPrt")))
+    {
+      port->setCurrentIndex(0);
+      emit port->activated(0);
+    }
+    auto* speed = qobject_cast<QSlider*>(Tagged("slSp"));
+    auto* pressure = qobject_cast<QSlider*>(Tagged("slPr"));
+    if (speed != nullptr && pressure != nullptr)
+    {
+      speed->setValue((speed->minimum() + speed->maximum()) / 2);
+      pressure->setValue(pressure->maximum());
+      m_nSpeedShown = speed->value();
+      m_nPressureShown = pressure->value();
+    }
+    Type("eBof", "0");
+    Type("eOvr", "0");
+    auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+    const std::vector<int64_t>& actions = window->GetGeneralPane()->GetEndActionValues();
+    auto* endAction = qobject_cast<QComboBox*>(Tagged("mAft"));
+    for (size_t i = 0; i < actions.size() && endAction != nullptr; ++i)
+      if (actions[i] == 1)
+      {
+        endAction->setCurrentIndex(static_cast<int>(i));
+        emit endAction->activated(static_cast<int>(i));
+        m_bEndActionChosen = true;
+      }
+  }
+
+  bool m_bConnectionChosen = false;
+  bool m_bEndActionChosen = false;
+  int m_nSpeedShown = -1;
+  int m_nPressureShown = -1;
+};
+
+TEST_F(FirstCut, CutSendsTheSquareToTheCutter)
+{
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    MakeChoices();
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  EXPECT_TRUE(m_bConnectionChosen);
+  EXPECT_TRUE(m_bEndActionChosen);
+  EXPECT_EQ(m_Cutter.Taken(), kSquareStream);
+  // The choices were kept: the settings record holds them after the run.
+  EXPECT_EQ(m_Cutter.m_Settings.m_nLastConnection, 0);
+  EXPECT_EQ(m_Cutter.m_Settings.m_nAfterCut, 1);
+  EXPECT_EQ(m_Cutter.m_Settings.GetCutTool(0)->m_nSpeed, m_nSpeedShown);
+  EXPECT_EQ(m_Cutter.m_Settings.GetCutTool(0)->m_nPressure, m_nPressureShown);
+  EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{}));
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+TEST_F(FirstCut, SaveToFileWritesTheSameStream)
+{
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    MakeChoices();
+    WhenShown(kVrimSaveCutWindowClass, [this] {
+      auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+      save->SetChosenFolder(CDV_Path(m_Dir.Str()));
+      save->m_editName.SetText("square.plt", false);
+      Button("ok  ")->click();
+    });
+    Button("bSav")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")), kSquareStream);
+  EXPECT_EQ(m_Cutter.Taken(), "");  // nothing went to the port
+}
+
+}  // namespace

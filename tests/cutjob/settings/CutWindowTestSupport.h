@@ -1,0 +1,197 @@
+// Fixtures of the cut settings window tests: a cutter whose device is the real HP-GL device on the
+// capture port, a workspace whose document has one page and whose messages are recorded, a
+// runner that records its cut window's end codes, and a helper that acts inside a modal window.
+#pragma once
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceTestSupport.h"
+#include "UiTestSupport.h"
+#include "cutjob/runner/RunnerTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "document/CDV_VrimPage.h"
+#include "document/ObjectTestShapes.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "ui/CDV_DialogTimer.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_VrimObjectPreview.h"
+
+namespace cuttest {
+
+inline std::string Code(int64_t code)
+{
+  char text[5];
+  DV_FourCCToText(code, text);
+  return text;
+}
+
+// The tagged controls of the innermost modal window (shared with the runner's window tests).
+using runnertest::Button;
+using runnertest::Tagged;
+
+// Runs `action` once, inside the first modal window of the class, from a timer.
+inline void WhenShown(const char* windowClass, std::function<void()> action)
+{
+  auto* timer = new QTimer;
+  timer->setInterval(1);
+  const std::string name = windowClass;
+  QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != name)
+      return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+// The HP-GL device of the run: its real command building, the capture port.
+class CaptureDevice : public CDV_VrimDeviceHpgl
+{
+public:
+  CaptureDevice(CDV_VrimCutter* cutter, std::vector<std::string>* sink) : m_pSink(sink)
+  {
+    m_pCutter = cutter;
+    m_pPort = &m_Capture;
+  }
+  ~CaptureDevice() override
+  {
+    CDV_VrimDeviceHpgl::Close();
+    m_pPort = nullptr;
+    if (m_pSink)
+      for (const std::string& w : m_Capture.m_vWrites)
+        m_pSink->push_back(w);
+  }
+  devtest::CapturePort m_Capture;
+  std::vector<std::string>* m_pSink;
+};
+
+// A cutter of the plain HP-GL family kind with a settings record the test shapes.
+class CaptureCutter : public devtest::TestCutter
+{
+public:
+  CaptureCutter()
+  {
+    m_nCompanyId = 5;
+    m_vecSubModelNames.push_back(new CDV_String("Model"));
+  }
+  CDV_VrimDevice* CreateDevice() override
+  {
+    ++m_nDevices;
+    return new CaptureDevice(this, &m_vWrites);
+  }
+  std::string Taken() const
+  {
+    std::string all;
+    for (const std::string& w : m_vWrites)
+      all += w;
+    return all;
+  }
+  std::vector<std::string> m_vWrites;
+  int m_nDevices = 0;
+};
+
+// The workspace of the runner: its document has one page, and every message is recorded (and
+// answered with m_nAnswer).
+class CutWorkspace : public CDV_VrimCutWorkspace
+{
+public:
+  CutWorkspace()
+  {
+    m_Document.AddPage(new CDV_VrimPage(&m_Document));
+    m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  }
+  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  int64_t ShowMessage(int titleId, int textId, uint64_t style) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
+    return m_nAnswer;
+  }
+  void RedrawMat(int64_t) override { ++m_nRedraws; }
+  // Adds a rectangle (inches) to the page.
+  void AddRect(double left, double top, double width, double height)
+  {
+    m_Document.GetCurrentPage()->AddObject(vrimtest::NewRect(left, top, width, height), 0, nullptr);
+  }
+
+  CDV_VrimDocument m_Document{nullptr};
+  std::vector<std::string> m_vMessages;
+  int64_t m_nAnswer = kDV_EndOK;
+  int m_nRedraws = 0;
+};
+
+// A runner that records the end codes of its cut window.
+class RecordingRunner : public CDV_VrimCutUI
+{
+public:
+  using CDV_VrimCutUI::CDV_VrimCutUI;
+  bool OnCutDialogClosed(int64_t code) override
+  {
+    m_vCodes.push_back(code);
+    return m_bPassOn ? CDV_VrimCutUI::OnCutDialogClosed(code) : CDV_VrimCutUI::OnCutDialogClosed(kDV_EndCancel);
+  }
+  std::vector<int64_t> m_vCodes;
+  bool m_bPassOn = false;
+};
+
+// The window over a workspace with a one-inch square, a device of the cutter and the virtual clock.
+class CutWindowFixture : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(InstallCutSettingsWindows());
+    RegisterObjectPreviewPeers();
+    SetSleeper(&m_Clock);
+    SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
+    SetDialogTimerIntervalMs(25);
+    ClearCutDialogFactories();
+    RegisterCutSettingsDialogs();
+    m_Workspace.AddRect(1, 1, 1, 1);
+  }
+  void TearDown() override
+  {
+    m_pDevice.reset();
+    ClearCutDialogFactories();
+    SetDialogTimerIntervalMs(0);
+    SetDeviceLogFolder(CDV_Path());
+    SetSleeper(nullptr);
+    uitest::Flush();
+  }
+  // A window over the fixture's workspace, with a device of the cutter and the page's objects.
+  template <class Dialog = CDV_VrimCutSettings2Dialog>
+  std::unique_ptr<Dialog> MakeWindow(CDV_VrimCutter& cutter)
+  {
+    m_pDevice.reset(cutter.CreateDevice());
+    double mat[4] = {12, 0, 12, 0};
+    void *context = nullptr, *handle = nullptr;
+    m_Workspace.PrepareCutJobs(&cutter, &m_Jobs, &context, &handle, mat);
+    return std::make_unique<Dialog>(&m_Workspace, &m_Workspace.m_Document, &m_Jobs, m_pDevice.get());
+  }
+  int64_t Run(CDV_Dialog& dialog, const std::function<void()>& action)
+  {
+    return uitest::RunModal(
+        [&] { return dialog.DoModal(GetAppInstance(), kVrimCutSettingsWindowClass, nullptr, kVrimCutSettingsDialogId, nullptr); },
+        action);
+  }
+
+  vrimtest::TempDir m_Dir;
+  CDV_VirtualSleeper m_Clock;
+  CaptureCutter m_Cutter;
+  CutWorkspace m_Workspace;
+  CDV_VrimCutJobList m_Jobs;
+  std::unique_ptr<CDV_VrimDevice> m_pDevice;
+};
+
+}  // namespace cuttest

@@ -1,0 +1,188 @@
+// The save-cut window offscreen: the barcode name, the remembered folder, the checks of folder
+// and name (no way out of the folder, no silent replacing) and what the device is handed.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CutWindowTestSupport.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+
+using namespace cuttest;
+
+namespace {
+
+class SaveCutWindow : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(InstallCutSettingsWindows());
+    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    m_pDevice.reset(m_Cutter.CreateDevice());
+  }
+  void TearDown() override
+  {
+    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    m_pDevice.reset();
+    uitest::Flush();
+  }
+  int64_t Run(CDV_VrimCutterSaveCutDialog& dialog, const std::function<void()>& action)
+  {
+    return uitest::RunModal(
+        [&] { return dialog.DoModal(GetAppInstance(), kVrimSaveCutWindowClass, nullptr, kVrimSaveCutDialogId, nullptr); },
+        action);
+  }
+  static std::string NameShown()
+  {
+    auto* field = qobject_cast<QLineEdit*>(Tagged("eNam"));
+    return field ? field->text().toStdString() : "?";
+  }
+  static void TypeName(const char* name)
+  {
+    auto* field = qobject_cast<QLineEdit*>(Tagged("eNam"));
+    field->setText(QString::fromUtf8(name));
+  }
+
+  vrimtest::TempDir m_Dir;
+  CaptureCutter m_Cutter;
+  CutWorkspace m_Workspace;
+  std::unique_ptr<CDV_VrimDevice> m_pDevice;
+};
+
+TEST_F(SaveCutWindow, BarcodeNumberNamesTheFile)
+{
+  EXPECT_EQ(CDV_VrimCutterSaveCutDialog::BarcodeFileName(42), "000042.plt");
+  EXPECT_EQ(CDV_VrimCutterSaveCutDialog::BarcodeFileName(0), "");
+  EXPECT_EQ(CDV_VrimCutterSaveCutDialog::BarcodeFileName(1234567), "1234567.plt");
+  struct Case
+  {
+    int32_t company;
+    int64_t barcode;
+    const char* shown;
+  };
+  for (const Case& c : {Case{123, 42, "000042.plt"}, Case{132, 7, "000007.plt"}, Case{123, 0, ""}, Case{5, 42, ""}})
+  {
+    m_Cutter.m_nCompanyId = c.company;
+    m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(c.barcode);
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    std::string shown;
+    const int64_t code = Run(dialog, [&] {
+      shown = NameShown();
+      Button("not!")->click();
+    });
+    EXPECT_EQ(Code(code), "not!");
+    EXPECT_EQ(shown, c.shown) << c.company << " " << c.barcode;
+    EXPECT_EQ(dialog.GetDefaultName(), c.shown);
+  }
+  EXPECT_EQ(m_pDevice->GetOutputFile(), nullptr);  // Cancel hands the device nothing
+}
+
+TEST_F(SaveCutWindow, ThePickedFolderIsKeptForTheNextWindow)
+{
+  {
+    CDV_VrimCutterSaveCutDialog first(&m_Workspace, m_pDevice.get());
+    Run(first, [&] {
+      first.SetChosenFolder(CDV_Path(m_Dir.Str()));
+      Button("not!")->click();
+    });
+  }
+  CDV_VrimCutterSaveCutDialog second(&m_Workspace, m_pDevice.get());
+  std::string shown;
+  Run(second, [&] {
+    shown = qobject_cast<QLabel*>(Tagged("sLoc"))->text().toStdString();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(shown, m_Dir.Str());
+  EXPECT_EQ(second.GetFolder().GetPathString(), m_Dir.Str());
+}
+
+TEST_F(SaveCutWindow, FolderAndNameAreCheckedAndTheWindowStays)
+{
+  struct Case
+  {
+    bool folder;
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {{false, "cut.plt", "10000/3047 257"}, {true, "", "10000/3090 257"},
+                        {true, "../cut.plt", "10000/3991 257"}, {true, "a/b.plt", "10000/3991 257"},
+                        {true, ".hidden", "10000/3991 257"}};
+  for (const Case& c : cases)
+  {
+    m_Workspace.m_vMessages.clear();
+    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    std::vector<std::string> atOk;
+    const int64_t code = Run(dialog, [&] {
+      if (c.folder)
+        dialog.SetChosenFolder(CDV_Path(m_Dir.Str()));
+      TypeName(c.name);
+      Button("ok  ")->click();
+      atOk = m_Workspace.m_vMessages;
+      Button("not!")->click();
+    });
+    EXPECT_EQ(Code(code), "not!") << c.name;
+    EXPECT_EQ(atOk, (std::vector<std::string>{c.message})) << c.name;
+    EXPECT_EQ(m_pDevice->GetOutputFile(), nullptr) << c.name;
+  }
+}
+
+TEST_F(SaveCutWindow, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_Dir.File("cut.plt"), "old"));
+  for (int64_t answer : {kDV_EndCancel, kDV_EndOK})
+  {
+    m_Workspace.m_vMessages.clear();
+    m_Workspace.m_nAnswer = answer;
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    const int64_t code = Run(dialog, [&] {
+      dialog.SetChosenFolder(CDV_Path(m_Dir.Str()));
+      TypeName("cut.plt");
+      Button("ok  ")->click();
+      if (answer != kDV_EndOK)
+        Button("not!")->click();
+    });
+    EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"10000/3992 1026"}));
+    EXPECT_EQ(code, answer);
+  }
+  ASSERT_NE(m_pDevice->GetOutputFile(), nullptr);
+  EXPECT_EQ(m_pDevice->GetOutputFile()->GetPathString(), m_Dir.File("cut.plt"));
+  EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("cut.plt")), "old");  // the window itself writes nothing
+}
+
+TEST_F(SaveCutWindow, MarksChoiceGoesToTheDeviceAndLocksTheBarcodeName)
+{
+  m_Cutter.m_nCompanyId = 123;
+  m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(42);
+  CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+  std::string afterCheck;
+  bool lockedWhenChecked = false, unlockedAfter = false;
+  const int64_t code = Run(dialog, [&] {
+    dialog.SetChosenFolder(CDV_Path(m_Dir.Str()));
+    TypeName("mine.plt");
+    auto* marks = qobject_cast<QCheckBox*>(Tagged("cReg"));
+    marks->click();  // checked: the barcode name comes back and the field is locked
+    afterCheck = NameShown();
+    lockedWhenChecked = !Tagged("eNam")->isEnabled();
+    marks->click();
+    unlockedAfter = Tagged("eNam")->isEnabled();
+    marks->click();
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(afterCheck, "000042.plt");
+  EXPECT_TRUE(lockedWhenChecked);
+  EXPECT_TRUE(unlockedAfter);
+  EXPECT_TRUE(m_pDevice->GetUseRegMarks());
+  ASSERT_NE(m_pDevice->GetOutputFile(), nullptr);
+  EXPECT_EQ(m_pDevice->GetOutputFile()->GetPathString(), m_Dir.File("000042.plt"));
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "CommandTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/ObjectTestShapes.h"
+#include "support/TestSupport.h"
+
+using namespace cmdtest;
+
+namespace {
+
+int64_t Code(const char* letters)
+{
+  return CodeOf(letters);
+}
+
+class MenuState : public CommandTest
+{
+protected:
+  void SetUp() override
+  {
+    CommandTest::SetUp();
+    m_pDocument = AddDocument(1);
+    m_pPage = m_pDocument->GetCurrentPage();
+    for (int i = 0; i < 3; ++i)
+    {
+      CDV_VrimObject* shape = vrimtest::NewRect(i, i, i + 1, i + 1);
+      m_pPage->GetRoot()->AddChild(shape);
+      m_vShapes.push_back(shape);
+    }
+    // The align and distribute sub-menus sit at positions 2 and 3 of the Object menu.
+    m_Align.m_pMenu->AppendItem(Code("mOaL"), "left");
+    m_Distribute.m_pMenu->AppendItem(Code("mOdL"), "left");
+    m_Object.m_pMenu->InsertItem(0, Code("sub0"), "sub0");
+    m_Object.m_pMenu->InsertItem(1, Code("sub1"), "sub1");
+    m_Object.m_pMenu->InsertItem(2, Code("algn"), "align");
+    m_Object.m_pMenu->InsertItem(3, Code("dstr"), "distribute");
+    m_Object.m_pMenu->SetSubmenu(2, m_Align.m_pMenu);
+    m_Object.m_pMenu->SetSubmenu(3, m_Distribute.m_pMenu);
+  }
+
+  void Select(int count)
+  {
+    CDV_VrimSelection* selection = m_pPage->GetSelection();
+    selection->DeselectAll();
+    for (int i = 0; i < count; ++i)
+      selection->AddObject(m_vShapes[static_cast<size_t>(i)], false, true);
+  }
+
+  bool On(BoundMenu& menu, const char* code) { return menu.m_pMenu->IsItemEnabled(Code(code), false); }
+
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+  std::vector<CDV_VrimObject*> m_vShapes;
+  CDV_Menu m_AlignMenu, m_DistributeMenu;
+  BoundMenu m_Align{&m_AlignMenu, {}};
+  BoundMenu m_Distribute{&m_DistributeMenu, {}};
+  BoundMenu m_Object{m_Workspace.GetMenuById(1002), {"mObg", "mObu", "mObh", "mOdu", "mOmg"}};
+  BoundMenu m_Path{m_Workspace.GetMenuById(1008), {"mNun", "mNin", "mNex", "mNab", "mNba", "mNsm", "mNDv", "mNdv"}};
+  BoundMenu m_Effects{m_Workspace.GetMenuById(1007), {"mOKn", "mOOp", "mOds", "mOQR"}};
+  BoundMenu m_Edit{m_Workspace.GetMenuById(1001), {"undV", "redV", "cut ", "copy", "past", "mPst", "mPsf"}};
+  BoundMenu m_Layer{&m_Workspace.CommandState().layerMenu, {"mLyf", "mLyd", "mLyv", "mLEc"}};
+};
+
+TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
+{
+  struct Row
+  {
+    int selected;
+    int pages;
+    // Items in order: mObg mObh align distribute mOKn mOOp mNin mNex mNab mNba mNsm mNDv mNdv
+    //                 mNun cut copy mLyd mLyv
+    std::vector<bool> on;
+  };
+  const Row rows[] = {
+      {0, 1, {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false,
+              false, false, false}},
+      {1, 1, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
+              true, false}},
+      {2, 1, {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true,
+              false}},
+      {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, true,
+              false}},
+      {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
+              true, true}},
+  };
+  for (const Row& row : rows)
+  {
+    while (m_pDocument->GetPageCount() < row.pages)
+    {
+      m_pDocument->AddPage(new CDV_VrimPage(m_pDocument));
+      m_pDocument->SetCurrentPageIndex(0);
+    }
+    Select(row.selected);
+    m_Workspace.RefreshMenuState();
+    const std::vector<bool> got = {
+        On(m_Object, "mObg"), On(m_Object, "mObh"), m_AlignMenu.IsItemEnabled(Code("mOaL"), false),
+        m_DistributeMenu.IsItemEnabled(Code("mOdL"), false), On(m_Effects, "mOKn"), On(m_Effects, "mOOp"),
+        On(m_Path, "mNin"), On(m_Path, "mNex"), On(m_Path, "mNab"), On(m_Path, "mNba"), On(m_Path, "mNsm"),
+        On(m_Path, "mNDv"), On(m_Path, "mNdv"), On(m_Path, "mNun"), On(m_Edit, "cut "), On(m_Edit, "copy"),
+        On(m_Layer, "mLyd"), On(m_Layer, "mLyv")};
+    EXPECT_EQ(got, row.on) << row.selected << " selected, " << row.pages << " pages";
+    EXPECT_TRUE(On(m_Layer, "mLyf"));
+    EXPECT_FALSE(On(m_Layer, "mLEc"));
+    EXPECT_EQ(On(m_Effects, "mOQR"), row.selected > 0);  // the object items need a selection here
+    EXPECT_EQ(On(m_Effects, "mOds"), row.selected > 0);
+  }
+}
+
+TEST_F(MenuState, WithoutAPageEverythingThatNeedsOneIsOff)
+{
+  Select(2);
+  m_pDocument->m_pCurrentPage = nullptr;
+  m_Workspace.RefreshMenuState();
+  for (const char* code : {"mNun", "mNin", "mNsm", "mNDv"})
+    EXPECT_FALSE(On(m_Path, code)) << code;
+  EXPECT_FALSE(On(m_Effects, "mOQR"));
+  EXPECT_FALSE(On(m_Layer, "mLyf"));
+  m_Workspace.m_bCopied = true;
+  m_Workspace.EnablePaste(true);
+  EXPECT_FALSE(On(m_Edit, "past"));
+  m_pDocument->m_pCurrentPage = m_pPage;
+  m_Workspace.RefreshMenuState();
+  EXPECT_TRUE(On(m_Edit, "past"));
+}
+
+TEST_F(MenuState, UndoItemsCarryTheActionsDescription)
+{
+  CDV_String title;
+  m_Workspace.UpdateUndoMenu();
+  ASSERT_TRUE(m_Edit.m_pMenu->GetItemText(title, Code("undV"), false));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(4011));
+  EXPECT_FALSE(On(m_Edit, "undV"));
+  EXPECT_FALSE(On(m_Edit, "redV"));
+
+  CDV_UndoManager_Vrim* kept = m_pDocument->m_pUndoManager;
+  auto manager = std::make_unique<CDV_UndoManager_Vrim>(m_pDocument, -1);
+  m_pDocument->m_pUndoManager = manager.get();
+  manager->Add(new CDV_UndoAction("W"));
+  m_Workspace.UpdateUndoMenu();
+  ASSERT_TRUE(m_Edit.m_pMenu->GetItemText(title, Code("undV"), false));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(4011) + " (W)");
+  EXPECT_TRUE(On(m_Edit, "undV"));
+  ASSERT_TRUE(m_Edit.m_pMenu->GetItemText(title, Code("redV"), false));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(4012));
+  EXPECT_FALSE(On(m_Edit, "redV"));
+  m_pDocument->m_pUndoManager = kept;
+}
+
+TEST(UndoTitle, LongTitlesAreCutOnACharacterBoundary)
+{
+  EXPECT_EQ(FormatUndoTitle("Undo", "W"), "Undo (W)");
+  EXPECT_EQ(FormatUndoTitle("Undo", nullptr), "Undo");
+  // "Undo (" is 6 bytes; each "é" is 2. A cut at 11 bytes would split the third "é".
+  EXPECT_EQ(FormatUndoTitle("Undo", "\xC3\xA9\xC3\xA9\xC3\xA9", 12), "Undo (\xC3\xA9\xC3\xA9");
+  EXPECT_EQ(FormatUndoTitle("Undo", "\xC3\xA9\xC3\xA9\xC3\xA9", 13), "Undo (\xC3\xA9\xC3\xA9\xC3\xA9");
+  const std::string longText(300, 'x');
+  EXPECT_EQ(FormatUndoTitle("Undo", longText.c_str()).size(), 127u);
+  // A four-byte character straddling the limit goes whole.
+  EXPECT_EQ(FormatUndoTitle("Undo", "ab\xF0\x9F\x98\x80", 11), "Undo (ab");
+}
+
+TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
+{
+  CDV_Menu matSizes;
+  BoundMenu bound(&matSizes, {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD"});
+  struct Case
+  {
+    int64_t width, height;
+    const char* checked;
+  };
+  const Case cases[] = {{12000, 6000, "mSz1"},  {6000, 12000, "mSz1"},  {12000, 12000, "mSz2"},
+                        {12000, 24000, "mSz3"}, {8500, 11000, "mSz4"},  {24000, 24000, "mSzD"},
+                        {9000, 6000, "mSz5"}};
+  for (const Case& c : cases)
+  {
+    m_pDocument->m_nMatWidth = c.width;
+    m_pDocument->m_nMatHeight = c.height;
+    m_Workspace.UpdateMatSizeChecks(&matSizes);
+    std::string checked;
+    for (const char* code : {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD"})
+      if (matSizes.IsItemChecked(Code(code), false))
+        checked += code;
+    EXPECT_EQ(checked, c.checked) << c.width << " x " << c.height;
+  }
+  // The command and the check use the same row.
+  m_Workspace.OnCommand(Code("mSz1"));
+  EXPECT_EQ(m_pDocument->m_nMatWidth, 12000);
+  EXPECT_EQ(m_pDocument->m_nMatHeight, 6000);
+  EXPECT_EQ(MatchSizeCode(GetMaterialSizeTable(), 11690, 8270, kVrimMaterialSizeOtherCode), Code("mPz5"));
+}
+
+TEST_F(MenuState, MatSizeSubMenuOfTheViewMenuFollowsTheCommands)
+{
+  CDV_Menu sizes;
+  BoundMenu sizeItems(&sizes, {"mSz1", "mSz2", "mSz3", "mSz5"});
+  BoundMenu view(m_Workspace.GetMenuById(1005), {"mZmi", "mSzM"});
+  view.m_pMenu->SetSubmenu(1, &sizes);
+  m_Workspace.CommandState().matPresets = {SDV_MatSizePreset{"Roll", 12.0, 24.0, 1}};
+  m_Workspace.BindCommandMenus();
+  CDV_Menu& menu = m_Workspace.CommandState().matSizeMenu;
+  ASSERT_EQ(menu.GetItemCount(), 5);
+  CDV_String title;
+  ASSERT_TRUE(menu.GetItemText(title, 3, true));
+  EXPECT_STREQ(title.GetBuffer(), "Roll (30.48 x 60.96 cm)");
+  ASSERT_TRUE(menu.GetItemText(title, 4, true));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(1128));
+  m_Workspace.OnCommand(Code("mSz3"));
+  EXPECT_TRUE(menu.IsItemChecked(Code("mSz3"), false));
+  EXPECT_FALSE(menu.IsItemChecked(Code("mSz1"), false));
+  m_Workspace.OnCommand(Code("mSz1"));
+  EXPECT_TRUE(menu.IsItemChecked(Code("mSz1"), false));
+  EXPECT_FALSE(menu.IsItemChecked(Code("mSz3"), false));
+  menu.ReleaseNative();
+}
+
+TEST_F(MenuState, WindowMenuListsTheOpenDocumentsOnce)
+{
+  BoundMenu window(m_Workspace.GetMenuById(1009), {"mWka", "mWkb"});
+  window.m_pMenu->AppendSeparator();
+  for (int i = 0; i < 3; ++i)
+    AddDocument(1);
+  m_Workspace.GetDataList()->SelectDocumentAt(2);
+  m_Workspace.RebuildWindowMenu();
+  m_Workspace.RebuildWindowMenu();
+  CDV_Menu* menu = window.m_pMenu;
+  ASSERT_EQ(menu->GetItemCount(), 7);
+  for (int64_t i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(menu->IndexOfCommand(4000 + i), 3 + i);
+    EXPECT_EQ(menu->IsItemChecked(4000 + i, false), i == 2) << i;
+  }
+}
+
+TEST_F(MenuState, CutterMenuListsTheUsersCutters)
+{
+  FakeCutter a(12), b(65);
+  b.m_strDisplayName.Assign("Second");
+  SetCurrent(&a);
+  m_pCutters->m_vecCutters.push_back(&b);
+  m_pCutters->m_pCurrent = &b;
+  BoundMenu cut(m_Workspace.GetMenuById(1006), {"zUvo", "mMgC"});
+  m_Workspace.RebuildCutterMenu();
+  m_Workspace.RebuildCutterMenu();
+  EXPECT_EQ(cut.m_pMenu->GetItemCount(), 4);
+  EXPECT_FALSE(cut.m_pMenu->IsItemChecked(6600, false));
+  EXPECT_TRUE(cut.m_pMenu->IsItemChecked(6601, false));
+  CDV_String title;
+  ASSERT_TRUE(cut.m_pMenu->GetItemText(title, 6601, false));
+  EXPECT_STREQ(title.GetBuffer(), "Second");
+  m_Workspace.UpdateCutterState();
+  ASSERT_TRUE(cut.m_pMenu->GetItemText(title, Code("zUvo"), false));
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(1233) + "Second");
+}
+
+}  // namespace
