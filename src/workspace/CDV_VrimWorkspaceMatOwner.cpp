@@ -120,3 +120,23 @@ void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
   if (m_pMatView)
     m_pMatView->SetTool(kind, true);
 }
+
+void CDV_VrimWorkspaceMatOwner::UpdateObjectMenu()
+{
+  CDV_VrimPage* page = GetMatPage();
+  if (m_pWorkspace)
+    m_pWorkspace->UpdateObjectMenu(true, page ? page->GetSelection() : nullptr);
+}
+
+void CDV_VrimWorkspaceMatOwner::UpdatePathMenu(bool enable, CDV_VrimSelection* selection)
+{
+  (void)enable, (void)selection;
+  if (m_pWorkspace)
+    m_pWorkspace->UpdatePathMenu();
+}
+
+void CDV_VrimWorkspaceMatOwner::RefreshPropertiesPanel()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshProperties();
+}

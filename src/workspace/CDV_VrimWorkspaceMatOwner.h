@@ -30,6 +30,9 @@ public:
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
   void RedrawMat(int64_t flags) override;
   void RefreshLayers(int64_t flags) override;
+  void UpdateObjectMenu() override;
+  void UpdatePathMenu(bool enable, CDV_VrimSelection* selection) override;
+  void RefreshPropertiesPanel() override;
   // The tools' workspace services are the main window's own operations.
   bool DeleteSelectedObjects() override;
   bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
