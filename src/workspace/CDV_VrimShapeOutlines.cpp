@@ -10,6 +10,15 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kClickLimit = 4.0;  // object units
 
+// The longer extent (w or h, signed as the caller measured them) sets the other one.
+void MakeSquare(CDV_Box2d& r, double w, double h)
+{
+  if (w > h)
+    r.maxY = r.minY + w;
+  else
+    r.maxX = r.minX + h;
+}
+
 }  // namespace
 
 SDV_ArrowShapeSettings& ArrowShapeSettings()
@@ -71,14 +80,8 @@ CDV_Box2d ShapeDragRect(const CDV_Point& s, const CDV_Point& c, bool constrain)
   r.minY = std::min(s.y, c.y);
   r.maxX = std::max(s.x, c.x);
   r.maxY = std::max(s.y, c.y);
-  if (constrain) {
-    const double w = r.maxX - r.minX;
-    const double h = r.maxY - r.minY;
-    if (w > h)
-      r.maxY = r.minY + w;
-    else
-      r.maxX = r.minX + h;
-  }
+  if (constrain)
+    MakeSquare(r, r.maxX - r.minX, r.maxY - r.minY);
   return r;
 }
 
@@ -89,14 +92,8 @@ CDV_Box2d ArrowDragRect(const CDV_Point& s, const CDV_Point& c, bool constrain)
   r.minY = s.y;
   r.maxX = c.x;
   r.maxY = c.y;
-  if (constrain) {
-    const double w = c.x - s.x;
-    const double h = c.y - s.y;
-    if (w > h)
-      r.maxY = s.y + w;
-    else
-      r.maxX = s.x + h;
-  }
+  if (constrain)
+    MakeSquare(r, c.x - s.x, c.y - s.y);
   return r;
 }
 
