@@ -89,11 +89,11 @@ private:
   void HandleDrag(double fx, double fy);
   void Hover(const CDV_Point& raw);
   // One undo step around an edit of the drawn path.
-  void EditDrawnPath(const char* action, const std::function<void()>& edit);
+  void EditDrawnPath(int description, const std::function<void()>& edit);
   // Finishing (keys, EndEdit): ends the subpath, removes a path of fewer than two nodes, resets.
   void Finish(bool close);
   void ResetDrawingState(bool repaint);
-  void OpenPending(const char* description);
+  void OpenPending(int description);
   void CommitPending();
   void DiscardPending();
   bool Nudge(int dx, int dy);

@@ -1,0 +1,241 @@
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
+
+using namespace mattest;
+using tooltest::RecordingOwner;
+
+namespace {
+
+
+struct Keys : CDV_KeyboardState
+{
+  bool shift = false;
+  bool option = false;
+  bool IsShiftDown() const override { return shift; }
+  bool IsOptionDown() const override { return option; }
+  bool IsSpaceDown() const override { return false; }
+};
+
+struct PenFixture
+{
+  ScopedSelection selection;
+  vrimtest::ScopedUndoFakes undo;
+  ScopedSettings settings{{"draw_bez_constrain", "snap_grid", "snap_obj", "snap_guide"}};
+  double savedSnap = ApplicationSettings().m_fSnapDistance;
+  RecordingOwner owner;
+  FakePeer peer;
+  std::unique_ptr<CDV_VrimDocument> document;
+  std::unique_ptr<CDV_VrimControlMat> view;
+  Keys keys;
+  CDV_VrimToolUI_Draw* tool = nullptr;
+
+  PenFixture()
+  {
+    SetKeyboardState(&keys);
+    ApplicationSettings().m_fSnapDistance = 0.0;
+    document = std::make_unique<CDV_VrimDocument>(nullptr);
+    document->AddPage(new CDV_VrimPage(document.get()));
+    owner.m_pDocument = document.get();
+    view = std::make_unique<CDV_VrimControlMat>(&owner);
+    view->SetPeer(&peer);
+    view->SetMatSize(0, 12, 12);
+    auto made = std::make_unique<CDV_VrimToolUI_Draw>(view.get());
+    tool = made.get();
+    view->ReplaceTool(kDV_ToolDraw, std::move(made));
+    view->SetTool(kDV_ToolDraw, false);
+  }
+  ~PenFixture()
+  {
+    ApplicationSettings().m_fSnapDistance = savedSnap;
+    SetKeyboardState(nullptr);
+  }
+
+  CDV_VrimPage* Page() { return document->GetCurrentPage(); }
+  int64_t Count() { return Page()->GetRoot()->GetChildCount(); }
+  CDV_VrimObject* Object(int64_t i) { return Page()->GetRoot()->GetChild(i); }
+
+  void Pixel(double x, double y, int64_t& px, int64_t& py)
+  {
+    double vx = 0, vy = 0;
+    view->DesignToView(vx, vy, x, y);
+    px = std::llround(vx), py = std::llround(vy);
+  }
+  void Move(double x, double y)
+  {
+    int64_t px, py;
+    Pixel(x, y, px, py);
+    view->OnMouseMove(px, py, 0);
+  }
+  // Pointer to (x, y), press and release there.
+  void Click(double x, double y)
+  {
+    int64_t px, py;
+    Pixel(x, y, px, py);
+    view->OnMouseMove(px, py, 0);
+    view->OnMouseDown(px, py, 0);
+    view->OnMouseUp(px, py, 0);
+  }
+};
+
+// The anchors of the object's first subpath in inches.
+std::vector<CDV_Point> Anchors(CDV_VrimObject* object)
+{
+  std::vector<CDV_Point> out;
+  const CDV_VrimSubpath* s = object->GetOwnPathList().GetSubpath(0);
+  if (!s)
+    return out;
+  for (int i = 0; i < s->GetPointCount(); ++i)
+    if (s->GetPoint(i)->IsAnchor())
+      out.emplace_back(s->GetPoint(i)->m_dX / 96.0, s->GetPoint(i)->m_dY / 96.0);
+  return out;
+}
+
+}  // namespace
+
+TEST(DrawTool, ClickClickReturnMakesAnOpenStraightPath)
+{
+  for (bool shift : {false, true}) {
+    SCOPED_TRACE(shift ? "Shift at Return" : "Return");
+    PenFixture f;
+    f.Click(1, 1);
+    f.Click(3, 2);
+    f.keys.shift = shift;
+    EXPECT_TRUE(f.tool->OnReturnKey());
+    ASSERT_EQ(f.Count(), 1);
+    CDV_VrimObject* path = f.Object(0);
+    EXPECT_STREQ(path->m_strName.GetBuffer(), "<path>");
+    int fill = -1;
+    path->GetFillType(fill);
+    EXPECT_EQ(fill, 0);
+    ASSERT_EQ(path->GetOwnPathList().GetSubpathCount(), 1);
+    const CDV_VrimSubpath* s = path->GetOwnPathList().GetSubpath(0);
+    EXPECT_EQ(s->m_bClosed, shift);
+    const std::vector<CDV_Point> anchors = Anchors(path);
+    ASSERT_EQ(anchors.size(), shift ? 3u : 2u);  // a closed subpath repeats its start
+    EXPECT_NEAR(anchors[0].x, 1.0, 1e-9);
+    EXPECT_NEAR(anchors[0].y, 1.0, 1e-9);
+    EXPECT_NEAR(anchors[1].x, 3.0, 1e-9);
+    EXPECT_NEAR(anchors[1].y, 2.0, 1e-9);
+    for (int i = 0; i < s->GetPointCount(); ++i)
+      EXPECT_TRUE(s->GetPoint(i)->IsAnchor()) << "straight segments only, point " << i;
+    // Each press was one undo step.
+    EXPECT_EQ(f.owner.m_vAdded, (std::vector<std::string>{"Draw Path", "Draw Path"}));
+    EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
+  }
+}
+
+TEST(DrawTool, OneClickThenEscapeLeavesNothing)
+{
+  PenFixture f;
+  f.Click(2, 2);
+  EXPECT_EQ(f.Count(), 1);
+  EXPECT_TRUE(f.tool->OnEscapeKey());
+  EXPECT_EQ(f.Count(), 0);
+  EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
+}
+
+TEST(DrawTool, ShiftConstrainsTheRubberBandTo45Degrees)
+{
+  // The pointer lands on whole pixels, so the angles stay clear of 22.5 degrees itself (the
+  // point arithmetic's own test covers that edge).
+  for (double angle : {23.0, 22.0}) {
+    PenFixture f;
+    f.Click(1, 1);
+    f.keys.shift = true;
+    const double a = angle * 0.017453292519943295;
+    f.Move(1 + 2 * std::cos(a), 1 + 2 * std::sin(a));
+    const CDV_VrimSubpath* s = f.Object(0)->GetOwnPathList().GetCurrentSubpath();
+    ASSERT_NE(s, nullptr);
+    const CDV_VrimPathPoint* end = s->GetLastPoint();
+    const double dx = end->m_dX / 96.0 - 1.0, dy = end->m_dY / 96.0 - 1.0;
+    EXPECT_NEAR(std::atan2(dy, dx) * 57.29577951308232, angle > 22.5 ? 45.0 : 0.0, 1e-9) << angle;
+    EXPECT_NEAR(std::hypot(dx, dy), 2.0, 0.02) << angle;
+  }
+}
+
+TEST(DrawTool, ClicksOnAnchorsWhileDrawing)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(2, 1);
+  f.Click(3, 2);
+  CDV_VrimObject* path = f.Object(0);
+  ASSERT_EQ(Anchors(path).size(), 4u);  // three placed and the floating end
+  // The last placed anchor becomes a cusp.
+  f.Click(3, 2);
+  const CDV_VrimPathPoint* last = path->GetOwnPathList().GetActivePoint(nullptr, nullptr);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->m_nNodeType, 0u);
+  EXPECT_EQ(Anchors(path).size(), 4u);
+  // Another anchor is deleted.
+  f.Click(2, 1);
+  const std::vector<CDV_Point> anchors = Anchors(path);
+  ASSERT_EQ(anchors.size(), 3u);
+  EXPECT_NEAR(anchors[0].x, 1.0, 1e-9);
+  EXPECT_NEAR(anchors[1].x, 3.0, 1e-9);
+  EXPECT_EQ(f.owner.m_vAdded.size(), 5u);
+}
+
+TEST(DrawTool, ClickingTheFirstAnchorClosesThePath)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(3, 1);
+  f.Click(2, 3);
+  f.Click(1, 1);
+  EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
+  ASSERT_EQ(f.Count(), 1);
+  const CDV_VrimSubpath* s = f.Object(0)->GetOwnPathList().GetSubpath(0);
+  EXPECT_TRUE(s->m_bClosed);
+  const std::vector<CDV_Point> anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 4u);
+  EXPECT_NEAR(anchors[3].x, 1.0, 1e-9);
+  EXPECT_NEAR(anchors[3].y, 1.0, 1e-9);
+}
+
+TEST(DrawTool, GridStepTruncatesThePoints)
+{
+  PenFixture f;
+  ApplicationSettings().m_fSnapDistance = 0.25;
+  f.Click(1.3, 1.2);
+  f.Click(2.74, 1.9);
+  f.tool->OnReturnKey();
+  const std::vector<CDV_Point> anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_DOUBLE_EQ(anchors[0].x, 1.25);
+  EXPECT_DOUBLE_EQ(anchors[0].y, 1.0);
+  EXPECT_DOUBLE_EQ(anchors[1].x, 2.5);
+  EXPECT_DOUBLE_EQ(anchors[1].y, 1.75);
+}
+
+TEST(DrawTool, ADragPullsOutSymmetricHandles)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  int64_t px, py, qx, qy;
+  f.Pixel(3, 1, px, py);
+  f.Pixel(4, 2, qx, qy);
+  f.view->OnMouseMove(px, py, 0);
+  f.view->OnMouseDown(px, py, 0);
+  f.view->OnMouseMove(qx, qy, 0);
+  f.view->OnMouseUp(qx, qy, 0);
+  f.tool->OnReturnKey();
+  const CDV_VrimSubpath* s = f.Object(0)->GetOwnPathList().GetSubpath(0);
+  ASSERT_NE(s, nullptr);
+  // start, two controls, the dragged anchor: its incoming handle mirrors the pointer.
+  ASSERT_EQ(s->GetPointCount(), 4);
+  EXPECT_TRUE(s->GetPoint(2)->IsControlPoint());
+  EXPECT_NEAR(s->GetPoint(2)->m_dX / 96.0, 2.0, 1e-9);
+  EXPECT_NEAR(s->GetPoint(2)->m_dY / 96.0, 0.0, 1e-9);
+  EXPECT_NEAR(s->GetPoint(3)->m_dX / 96.0, 3.0, 1e-9);
+}

@@ -1,0 +1,247 @@
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "workspace/CDV_VrimToolUI_Shape.h"
+
+using namespace mattest;
+using tooltest::RecordingOwner;
+
+namespace {
+
+
+struct Keys : CDV_KeyboardState
+{
+  bool shift = false;
+  bool IsShiftDown() const override { return shift; }
+  bool IsOptionDown() const override { return false; }
+  bool IsSpaceDown() const override { return false; }
+};
+
+struct ShapeFixture
+{
+  ScopedSelection selection;
+  vrimtest::ScopedUndoFakes undo;
+  ScopedSettings settings{{"draw_shape_constain", "shape_poly_corners", "shape_rrect_radius",
+                           "keep_proportions_by_default"}};
+  RecordingOwner owner;
+  FakePeer peer;
+  std::unique_ptr<CDV_VrimDocument> document;
+  std::unique_ptr<CDV_VrimControlMat> view;
+  Keys keys;
+  CDV_VrimShapeToolUI* tool = nullptr;
+
+  explicit ShapeFixture(std::unique_ptr<CDV_VrimShapeToolUI> (*make)(CDV_VrimControlMatUI*))
+  {
+    SetKeyboardState(&keys);
+    document = std::make_unique<CDV_VrimDocument>(nullptr);
+    document->AddPage(new CDV_VrimPage(document.get()));
+    owner.m_pDocument = document.get();
+    view = std::make_unique<CDV_VrimControlMat>(&owner);
+    view->SetPeer(&peer);
+    view->SetMatSize(0, 12, 12);
+    std::unique_ptr<CDV_VrimShapeToolUI> made = make(view.get());
+    tool = made.get();
+    const int32_t kind = tool->GetKind();
+    view->ReplaceTool(kind, std::move(made));
+    view->SetTool(kind, false);
+  }
+  ~ShapeFixture() { SetKeyboardState(nullptr); }
+
+  CDV_VrimPage* Page() { return document->GetCurrentPage(); }
+  int64_t Count() { return Page()->GetRoot()->GetChildCount(); }
+  CDV_VrimObject* Object(int64_t i) { return Page()->GetRoot()->GetChild(i); }
+
+  // The pointer at (x, y) inches.
+  void Pixel(double x, double y, int64_t& px, int64_t& py)
+  {
+    double vx = 0, vy = 0;
+    view->DesignToView(vx, vy, x, y);
+    px = std::llround(vx), py = std::llround(vy);
+  }
+  void Press(double x, double y)
+  {
+    int64_t px, py;
+    Pixel(x, y, px, py);
+    view->OnMouseDown(px, py, 0);
+  }
+  void Move(double x, double y)
+  {
+    int64_t px, py;
+    Pixel(x, y, px, py);
+    view->OnMouseMove(px, py, 0);
+  }
+  void Release(double x, double y)
+  {
+    int64_t px, py;
+    Pixel(x, y, px, py);
+    view->OnMouseUp(px, py, 0);
+  }
+  void Drag(double x0, double y0, double x1, double y1)
+  {
+    Press(x0, y0);
+    Move((x0 + x1) / 2, (y0 + y1) / 2);
+    Move(x1, y1);
+    Release(x1, y1);
+  }
+};
+
+template <class Tool>
+std::unique_ptr<CDV_VrimShapeToolUI> Make(CDV_VrimControlMatUI* view)
+{
+  return std::make_unique<Tool>(view);
+}
+
+void ExpectBounds(CDV_VrimObject* object, double l, double t, double r, double b)
+{
+  ASSERT_NE(object, nullptr);
+  double x = 0, y = 0, w = 0, h = 0;
+  object->GetPosition(&x, &y);
+  object->GetSize(&w, &h);
+  EXPECT_NEAR(x, l, 1e-9);
+  EXPECT_NEAR(y, t, 1e-9);
+  EXPECT_NEAR(x + w, r, 1e-9);
+  EXPECT_NEAR(y + h, b, 1e-9);
+}
+
+}  // namespace
+
+TEST(ShapeTools, AClickPlacesTheSmallShapeAtThePressPoint)
+{
+  for (auto make : {&Make<CDV_VrimToolUI_ShapeRect>, &Make<CDV_VrimToolUI_ShapeCircle>,
+                    &Make<CDV_VrimToolUI_ShapeTriangle>}) {
+    ShapeFixture f(make);
+    f.Press(2, 3);
+    f.Release(2, 3);
+    ASSERT_EQ(f.Count(), 1);
+    ExpectBounds(f.Object(0), 2, 3, 2.01, 3.01);
+    EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+    EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
+  }
+}
+
+TEST(ShapeTools, ClicksWithRoundedRectangleAndPolygonAddNothing)
+{
+  for (auto make : {&Make<CDV_VrimToolUI_ShapeRectRounded>, &Make<CDV_VrimToolUI_ShapePolygon>}) {
+    ShapeFixture f(make);
+    f.Press(2, 3);
+    f.Move(2 + 3.0 / 96, 3 - 3.0 / 96);
+    f.Release(2 + 3.0 / 96, 3 - 3.0 / 96);
+    EXPECT_EQ(f.Count(), 0);
+    EXPECT_TRUE(f.owner.m_vAddedObjectFlags.empty());
+    EXPECT_TRUE(f.owner.m_vAdded.empty());
+  }
+}
+
+TEST(ShapeTools, DragsAndTheirConstraints)
+{
+  struct Case
+  {
+    const char* name;
+    std::unique_ptr<CDV_VrimShapeToolUI> (*make)(CDV_VrimControlMatUI*);
+    bool shift;
+    bool option;
+    double l, t, r, b;
+  };
+  const std::vector<Case> cases = {
+      {"rectangle", &Make<CDV_VrimToolUI_ShapeRect>, false, false, 1, 2, 4, 3},
+      // Up and to the left with Shift: a square whose top-left corner is the pointer.
+      {"rectangle shift", &Make<CDV_VrimToolUI_ShapeRect>, true, false, 1, 2, 4, 5},
+      {"ellipse option", &Make<CDV_VrimToolUI_ShapeCircle>, false, true, 1, 2, 4, 5},
+      {"triangle ignores the option", &Make<CDV_VrimToolUI_ShapeTriangle>, false, true, 1, 2, 4, 3},
+      {"triangle shift", &Make<CDV_VrimToolUI_ShapeTriangle>, true, false, 1, 2, 4, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShapeFixture f(c.make);
+    ApplicationSettings().SetBool("draw_shape_constain", c.option);
+    f.keys.shift = c.shift;
+    f.Drag(4, 3, 1, 2);
+    ASSERT_EQ(f.Count(), 1);
+    ExpectBounds(f.Object(0), c.l, c.t, c.r, c.b);
+    EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+  }
+}
+
+TEST(ShapeTools, EscapeAddsTheShapeAndMovesAnswerTrueOutsideADrag)
+{
+  ShapeFixture f(&Make<CDV_VrimToolUI_ShapeRect>);
+  EXPECT_TRUE(f.tool->OnMouseMove(0, 0, 0, 0, 0));
+  f.Press(1, 1);
+  f.Move(3, 2);
+  EXPECT_FALSE(f.tool->OnMouseMove(0, 0, 0, 0, 0));
+  EXPECT_TRUE(f.tool->OnEscapeKey());
+  ASSERT_EQ(f.Count(), 1);
+  ExpectBounds(f.Object(0), 1, 1, 3, 2);
+  EXPECT_EQ(f.view->GetDragState(), 0);
+  f.Release(3, 2);
+  EXPECT_EQ(f.Count(), 1);
+}
+
+TEST(ShapeTools, PolygonCornersRebuildTheLastShapeInPlaceAsOneStep)
+{
+  ShapeFixture f(&Make<CDV_VrimToolUI_ShapePolygon>);
+  ApplicationSettings().SetInt("shape_poly_corners", 4);
+  f.Drag(3, 3, 4, 3);  // radius 1, first corner toward the pointer
+  ASSERT_EQ(f.Count(), 1);
+  CDV_VrimObject* polygon = f.Object(0);
+  ExpectBounds(polygon, 2, 2, 4, 4);
+  EXPECT_EQ(f.tool->GetShapeObject(), polygon);
+  const size_t steps = f.owner.m_vAdded.size();
+
+  ApplicationSettings().SetInt("shape_poly_corners", 8);
+  f.tool->OnOptionsChanged();
+  ASSERT_EQ(f.Count(), 1);
+  EXPECT_EQ(f.Object(0), polygon);
+  EXPECT_EQ(polygon->GetOwnPathList().GetNodeCount(), 8);
+  ExpectBounds(polygon, 2, 2, 4, 4);
+  EXPECT_EQ(f.owner.m_vAdded.size(), steps + 1);
+
+  // Once the shape is gone from the page the options touch nothing.
+  f.Page()->DeleteObject(polygon, nullptr, nullptr);
+  ApplicationSettings().SetInt("shape_poly_corners", 5);
+  f.tool->OnOptionsChanged();
+  EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
+  EXPECT_EQ(f.owner.m_vAdded.size(), steps + 1);
+
+  // EndEdit lets go of the last shape.
+  f.Drag(3, 3, 4, 3);
+  EXPECT_NE(f.tool->GetShapeObject(), nullptr);
+  f.tool->EndEdit();
+  EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
+}
+
+TEST(ShapeTools, ArrowAndRoundedRectangleFollowTheirOptions)
+{
+  ShapeFixture arrow(&Make<CDV_VrimToolUI_ShapeArrow>);
+  arrow.Drag(1, 1, 2, 3);
+  ASSERT_EQ(arrow.Count(), 1);
+  ExpectBounds(arrow.Object(0), 0.5, 1, 1.5, 3);
+  ArrowShapeSettings().tailWidthPercent = 100.0;
+  arrow.tool->OnOptionsChanged();
+  ArrowShapeSettings() = SDV_ArrowShapeSettings();
+  const CDV_VrimSubpath* s = arrow.Object(0)->GetOwnPathList().GetSubpath(0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_DOUBLE_EQ(s->GetPoint(2)->m_dX, 144.0);  // the tail as wide as the head
+  EXPECT_DOUBLE_EQ(s->GetPoint(3)->m_dY, 288.0);
+
+  ShapeFixture rounded(&Make<CDV_VrimToolUI_ShapeRectRounded>);
+  ApplicationSettings().SetDouble("shape_rrect_radius", 0.25);
+  rounded.Drag(1, 1, 3, 2);
+  ASSERT_EQ(rounded.Count(), 1);
+  ExpectBounds(rounded.Object(0), 1, 1, 3, 2);
+  const CDV_VrimSubpath* r = rounded.Object(0)->GetOwnPathList().GetSubpath(0);
+  EXPECT_DOUBLE_EQ(r->GetPoint(0)->m_dY, 96.0 + 24.0);  // the corner radius in path units
+  ApplicationSettings().SetDouble("shape_rrect_radius", 0.5);
+  rounded.tool->OnOptionsChanged();
+  r = rounded.Object(0)->GetOwnPathList().GetSubpath(0);
+  EXPECT_DOUBLE_EQ(r->GetPoint(0)->m_dY, 96.0 + 48.0);
+  ExpectBounds(rounded.Object(0), 1, 1, 3, 2);
+}
