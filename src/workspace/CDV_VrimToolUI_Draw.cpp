@@ -195,7 +195,8 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
     }
     if (IsOpenEnd(node)) {
       OpenPending(kEditPathAction);
-      hit->GetOwnPathList().ContinueFromEnd(node, 1);
+      // The end becomes the floating end of the subpath: the release fixes it in place.
+      hit->GetOwnPathList().ContinueFromEnd(node, 0);
       SetDrawnPath(hit);
       m_bContinuing = true;
       SetClickCount(1);

@@ -239,3 +239,114 @@ TEST(DrawTool, ADragPullsOutSymmetricHandles)
   EXPECT_NEAR(s->GetPoint(2)->m_dY / 96.0, 0.0, 1e-9);
   EXPECT_NEAR(s->GetPoint(3)->m_dX / 96.0, 3.0, 1e-9);
 }
+
+TEST(DrawTool, ADragShorterThanTheClickLimitIsAClick)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  int64_t px, py;
+  f.Pixel(3, 1, px, py);
+  f.view->OnMouseMove(px, py, 0);
+  f.view->OnMouseDown(px, py, 0);
+  f.view->OnMouseMove(px + 1, py + 1, 0);  // 1/96 inch: under 0.02 in both directions
+  f.view->OnMouseUp(px + 1, py + 1, 0);
+  f.tool->OnReturnKey();
+  const CDV_VrimSubpath* s = f.Object(0)->GetOwnPathList().GetSubpath(0);
+  ASSERT_EQ(s->GetPointCount(), 2);
+  EXPECT_NEAR(s->GetPoint(1)->m_dX, 3.0 * 96.0, 1e-9);
+  EXPECT_NEAR(s->GetPoint(1)->m_dY, 96.0, 1e-9);
+}
+
+TEST(DrawTool, ContinuesAnOpenEndAndEditsAnchorsWithOption)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(3, 1);
+  f.tool->OnReturnKey();
+  ASSERT_EQ(f.Count(), 1);
+  CDV_VrimObject* path = f.Object(0);
+  f.owner.m_vAdded.clear();
+
+  // Option on the outline adds an anchor there and draws nothing.
+  f.keys.option = true;
+  f.Click(2, 1);
+  EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
+  std::vector<CDV_Point> anchors = Anchors(path);
+  ASSERT_EQ(anchors.size(), 3u);
+  EXPECT_NEAR(anchors[1].x, 2.0, 1e-9);
+  EXPECT_EQ(f.owner.m_vAdded, std::vector<std::string>{"Add Anchor"});
+
+  // Option on that middle anchor deletes it again.
+  f.Click(2, 1);
+  EXPECT_EQ(Anchors(path).size(), 2u);
+  f.keys.option = false;
+
+  // A press on an open end goes on drawing from it.
+  f.Click(3, 1);
+  EXPECT_EQ(f.tool->GetDrawnPath(), path);
+  f.Click(3, 3);
+  f.tool->OnReturnKey();
+  EXPECT_EQ(f.Count(), 1);
+  anchors = Anchors(path);
+  ASSERT_EQ(anchors.size(), 3u);
+  EXPECT_NEAR(anchors[2].x, 3.0, 1e-9);
+  EXPECT_NEAR(anchors[2].y, 3.0, 1e-9);
+}
+
+TEST(DrawTool, ArrowKeysNudgeTheCurrentAnchor)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(2, 1);
+  EXPECT_TRUE(f.tool->OnRightArrowKey());
+  f.keys.shift = true;
+  EXPECT_TRUE(f.tool->OnUpArrowKey());
+  f.keys.shift = false;
+  f.tool->OnEscapeKey();
+  const std::vector<CDV_Point> anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_NEAR(anchors[1].x * 96.0, 2.0 * 96.0 + 1.0, 1e-9);
+  EXPECT_NEAR(anchors[1].y * 96.0, 96.0 - 10.0, 1e-9);
+}
+
+TEST(DrawTool, SuspendAndResumeKeepTheDrawing)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(2, 1);
+  CDV_VrimObject* path = f.tool->GetDrawnPath();
+  ASSERT_NE(path, nullptr);
+  const int64_t clicks = f.tool->GetClickCount();
+  f.tool->Suspend();
+  EXPECT_EQ(f.tool->GetRefCount(), 1);
+  f.tool->Resume();
+  EXPECT_EQ(f.tool->GetRefCount(), 0);
+  EXPECT_EQ(f.tool->GetDrawnPath(), path);
+  EXPECT_EQ(f.tool->GetClickCount(), clicks + 1);
+  f.Click(2, 2);
+  f.tool->OnReturnKey();
+  EXPECT_EQ(Anchors(path).size(), 3u);
+
+  // With the drop flag set, a resume forgets the path.
+  f.Click(5, 5);
+  f.tool->Suspend();
+  f.document->m_toolData.m_bForgetOnResume = 1;
+  f.tool->Resume();
+  EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
+  EXPECT_EQ(f.document->m_toolData.m_bForgetOnResume, 0);
+}
+
+TEST(DrawTool, EachClickUndoesAsOneStep)
+{
+  PenFixture f;
+  f.Click(1, 1);
+  f.Click(3, 1);
+  f.tool->OnReturnKey();
+  ASSERT_EQ(f.Count(), 1);
+  ASSERT_TRUE(f.view->UndoWithTools(false));
+  ASSERT_EQ(f.Count(), 1);
+  ASSERT_TRUE(f.view->UndoWithTools(false));
+  EXPECT_EQ(f.Count(), 0);
+  ASSERT_TRUE(f.view->UndoWithTools(true));
+  EXPECT_EQ(f.Count(), 1);
+}
