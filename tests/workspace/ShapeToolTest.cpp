@@ -245,3 +245,25 @@ TEST(ShapeTools, ArrowAndRoundedRectangleFollowTheirOptions)
   EXPECT_DOUBLE_EQ(r->GetPoint(0)->m_dY, 96.0 + 48.0);
   ExpectBounds(rounded.Object(0), 1, 1, 3, 2);
 }
+
+TEST(ShapeTools, AnAddedShapeUndoesAsOneStepAndTheToolLetsGoOfIt)
+{
+  ShapeFixture f(&Make<CDV_VrimToolUI_ShapePolygon>);
+  ApplicationSettings().SetInt("shape_poly_corners", 6);
+  f.Drag(3, 3, 4, 3);
+  ASSERT_EQ(f.Count(), 1);
+  EXPECT_EQ(f.owner.m_vAdded, std::vector<std::string>{"Add Object"});
+  ASSERT_TRUE(f.view->UndoWithTools(false));
+  EXPECT_EQ(f.Count(), 0);
+  ASSERT_TRUE(f.view->UndoWithTools(true));
+  ASSERT_EQ(f.Count(), 1);
+  // Undo and redo end the tool's edit: the options no longer reach the shape.
+  EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
+  CDV_VrimObject* restored = f.Object(0);
+  const int64_t nodes = restored->GetOwnPathList().GetNodeCount();
+  ApplicationSettings().SetInt("shape_poly_corners", 3);
+  f.tool->OnOptionsChanged();
+  EXPECT_EQ(f.Object(0), restored);
+  EXPECT_EQ(restored->GetOwnPathList().GetNodeCount(), nodes);
+  EXPECT_EQ(f.owner.m_vAdded.size(), 1u);
+}
