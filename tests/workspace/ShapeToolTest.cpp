@@ -1,4 +1,5 @@
 #include <cmath>
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 
 using namespace mattest;
@@ -266,4 +268,33 @@ TEST(ShapeTools, AnAddedShapeUndoesAsOneStepAndTheToolLetsGoOfIt)
   EXPECT_EQ(f.Object(0), restored);
   EXPECT_EQ(restored->GetOwnPathList().GetNodeCount(), nodes);
   EXPECT_EQ(f.owner.m_vAdded.size(), 1u);
+}
+
+TEST(ShapeTools, RegistrationMakesTheToolsOfTheirKinds)
+{
+  RegisterShapeTools();
+  RegisterDrawTool();
+  MatFixture f;
+  struct Row
+  {
+    int32_t kind;
+    bool (*is)(CDV_VrimToolUI*);
+  };
+  const std::vector<Row> rows = {
+      {kDV_ToolShapeRect, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapeRect); }},
+      {kDV_ToolShapeCircle, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapeCircle); }},
+      {kDV_ToolShapeArrow, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapeArrow); }},
+      {kDV_ToolShapeTriangle, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapeTriangle); }},
+      {kDV_ToolShapeRectRounded,
+       [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapeRectRounded); }},
+      {kDV_ToolShapePolygon, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_ShapePolygon); }},
+      {kDV_ToolDraw, [](CDV_VrimToolUI* t) { return typeid(*t) == typeid(CDV_VrimToolUI_Draw); }},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<CDV_VrimToolUI> tool = MakeToolOfKind(f.view.get(), row.kind);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetKind(), row.kind);
+    EXPECT_TRUE(row.is(tool.get())) << row.kind;
+    RegisterToolClass(row.kind, nullptr);
+  }
 }
