@@ -237,9 +237,14 @@ void CDV_VrimShapeToolUI::RebuildLastShape(const std::function<void(CDV_VrimObje
 
 // ------------------------------------------------------------------ rectangle, ellipse, triangle
 
+void CDV_VrimToolUI_ShapeRect::AddUnitOutline(CDV_VrimPathList& paths)
+{
+  paths.AddRectangle(Box(0, 0, S, S));
+}
+
 void CDV_VrimToolUI_ShapeRect::BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p)
 {
-  shape->GetOwnPathList().AddRectangle(Box(0, 0, S, S));
+  AddUnitOutline(shape->GetOwnPathList());
   shape->SetSize(kClickSize, kClickSize);
   // A click without a drag leaves the shape where the user clicked.
   shape->SetPosition(p.x, p.y);
@@ -247,30 +252,19 @@ void CDV_VrimToolUI_ShapeRect::BuildInitialShape(CDV_VrimObject* shape, const CD
 
 void CDV_VrimToolUI_ShapeRect::Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c)
 {
-  const CDV_Box2d r = ShapeDragRect(s, c, IsConstrained(true));
+  const CDV_Box2d r = ShapeDragRect(s, c, IsConstrained(OptionConstrains()));
   shape->SetSize(r.maxX - r.minX, r.maxY - r.minY);
   shape->SetPosition(r.minX, r.minY);
 }
 
-void CDV_VrimToolUI_ShapeCircle::BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p)
+void CDV_VrimToolUI_ShapeCircle::AddUnitOutline(CDV_VrimPathList& paths)
 {
-  shape->GetOwnPathList().AddEllipse(Box(0, 0, S, S));
-  shape->SetSize(kClickSize, kClickSize);
-  shape->SetPosition(p.x, p.y);
+  paths.AddEllipse(Box(0, 0, S, S));
 }
 
-void CDV_VrimToolUI_ShapeTriangle::BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p)
+void CDV_VrimToolUI_ShapeTriangle::AddUnitOutline(CDV_VrimPathList& paths)
 {
-  BuildTriangleOutline(shape->GetOwnPathList());
-  shape->SetSize(kClickSize, kClickSize);
-  shape->SetPosition(p.x, p.y);
-}
-
-void CDV_VrimToolUI_ShapeTriangle::Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c)
-{
-  const CDV_Box2d r = ShapeDragRect(s, c, IsConstrained(false));
-  shape->SetSize(r.maxX - r.minX, r.maxY - r.minY);
-  shape->SetPosition(r.minX, r.minY);
+  BuildTriangleOutline(paths);
 }
 
 // ------------------------------------------------------------------ rounded rectangle

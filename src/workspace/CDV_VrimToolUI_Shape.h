@@ -14,6 +14,7 @@
 #include "workspace/CDV_VrimToolUI.h"
 
 class CDV_VrimObject;
+class CDV_VrimPathList;
 
 // The drag state of the shape tools.
 constexpr int64_t kDV_ShapeDragState = 25;
@@ -72,6 +73,10 @@ public:
   explicit CDV_VrimToolUI_ShapeRect(CDV_VrimControlMatUI* matView, int32_t kind = 21) : CDV_VrimShapeToolUI(matView, kind) {}
 
 protected:
+  // The tool's outline in the one-inch square; the press scales it to 0.01 inch.
+  virtual void AddUnitOutline(CDV_VrimPathList& paths);
+  // Whether "draw_shape_constain" constrains like Shift.
+  virtual bool OptionConstrains() const { return true; }
   void BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p) override;
   void Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c) override;
 };
@@ -82,7 +87,7 @@ public:
   explicit CDV_VrimToolUI_ShapeCircle(CDV_VrimControlMatUI* matView) : CDV_VrimToolUI_ShapeRect(matView, 22) {}
 
 protected:
-  void BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p) override;
+  void AddUnitOutline(CDV_VrimPathList& paths) override;
 };
 
 class CDV_VrimToolUI_ShapeTriangle : public CDV_VrimToolUI_ShapeRect
@@ -91,8 +96,8 @@ public:
   explicit CDV_VrimToolUI_ShapeTriangle(CDV_VrimControlMatUI* matView) : CDV_VrimToolUI_ShapeRect(matView, 25) {}
 
 protected:
-  void BuildInitialShape(CDV_VrimObject* shape, const CDV_Point& p) override;
-  void Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c) override;
+  void AddUnitOutline(CDV_VrimPathList& paths) override;
+  bool OptionConstrains() const override { return false; }
 };
 
 class CDV_VrimToolUI_ShapeRectRounded : public CDV_VrimShapeToolUI

@@ -5,86 +5,29 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
+#include "DrawingToolTestSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
 
 using namespace mattest;
-using tooltest::RecordingOwner;
 
 namespace {
 
 
-struct Keys : CDV_KeyboardState
+struct PenFixture : drawtest::PointerFixture
 {
-  bool shift = false;
-  bool option = false;
-  bool IsShiftDown() const override { return shift; }
-  bool IsOptionDown() const override { return option; }
-  bool IsSpaceDown() const override { return false; }
-};
-
-struct PenFixture
-{
-  ScopedSelection selection;
-  vrimtest::ScopedUndoFakes undo;
   ScopedSettings settings{{"draw_bez_constrain", "snap_grid", "snap_obj", "snap_guide"}};
   double savedSnap = ApplicationSettings().m_fSnapDistance;
-  RecordingOwner owner;
-  FakePeer peer;
-  std::unique_ptr<CDV_VrimDocument> document;
-  std::unique_ptr<CDV_VrimControlMat> view;
-  Keys keys;
   CDV_VrimToolUI_Draw* tool = nullptr;
 
   PenFixture()
   {
-    SetKeyboardState(&keys);
     ApplicationSettings().m_fSnapDistance = 0.0;
-    document = std::make_unique<CDV_VrimDocument>(nullptr);
-    document->AddPage(new CDV_VrimPage(document.get()));
-    owner.m_pDocument = document.get();
-    view = std::make_unique<CDV_VrimControlMat>(&owner);
-    view->SetPeer(&peer);
-    view->SetMatSize(0, 12, 12);
-    auto made = std::make_unique<CDV_VrimToolUI_Draw>(view.get());
-    tool = made.get();
-    view->ReplaceTool(kDV_ToolDraw, std::move(made));
-    view->SetTool(kDV_ToolDraw, false);
+    tool = Use(std::make_unique<CDV_VrimToolUI_Draw>(view.get()));
   }
-  ~PenFixture()
-  {
-    ApplicationSettings().m_fSnapDistance = savedSnap;
-    SetKeyboardState(nullptr);
-  }
-
-  CDV_VrimPage* Page() { return document->GetCurrentPage(); }
-  int64_t Count() { return Page()->GetRoot()->GetChildCount(); }
-  CDV_VrimObject* Object(int64_t i) { return Page()->GetRoot()->GetChild(i); }
-
-  void Pixel(double x, double y, int64_t& px, int64_t& py)
-  {
-    double vx = 0, vy = 0;
-    view->DesignToView(vx, vy, x, y);
-    px = std::llround(vx), py = std::llround(vy);
-  }
-  void Move(double x, double y)
-  {
-    int64_t px, py;
-    Pixel(x, y, px, py);
-    view->OnMouseMove(px, py, 0);
-  }
-  // Pointer to (x, y), press and release there.
-  void Click(double x, double y)
-  {
-    int64_t px, py;
-    Pixel(x, y, px, py);
-    view->OnMouseMove(px, py, 0);
-    view->OnMouseDown(px, py, 0);
-    view->OnMouseUp(px, py, 0);
-  }
+  ~PenFixture() { ApplicationSettings().m_fSnapDistance = savedSnap; }
 };
 
 // The anchors of the object's first subpath in inches.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolTestSupport.h"
+#include "DrawingToolTestSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -14,84 +14,19 @@
 #include "workspace/CDV_VrimToolUI_Shape.h"
 
 using namespace mattest;
-using tooltest::RecordingOwner;
 
 namespace {
 
 
-struct Keys : CDV_KeyboardState
+struct ShapeFixture : drawtest::PointerFixture
 {
-  bool shift = false;
-  bool IsShiftDown() const override { return shift; }
-  bool IsOptionDown() const override { return false; }
-  bool IsSpaceDown() const override { return false; }
-};
-
-struct ShapeFixture
-{
-  ScopedSelection selection;
-  vrimtest::ScopedUndoFakes undo;
   ScopedSettings settings{{"draw_shape_constain", "shape_poly_corners", "shape_rrect_radius",
                            "keep_proportions_by_default"}};
-  RecordingOwner owner;
-  FakePeer peer;
-  std::unique_ptr<CDV_VrimDocument> document;
-  std::unique_ptr<CDV_VrimControlMat> view;
-  Keys keys;
   CDV_VrimShapeToolUI* tool = nullptr;
 
   explicit ShapeFixture(std::unique_ptr<CDV_VrimShapeToolUI> (*make)(CDV_VrimControlMatUI*))
   {
-    SetKeyboardState(&keys);
-    document = std::make_unique<CDV_VrimDocument>(nullptr);
-    document->AddPage(new CDV_VrimPage(document.get()));
-    owner.m_pDocument = document.get();
-    view = std::make_unique<CDV_VrimControlMat>(&owner);
-    view->SetPeer(&peer);
-    view->SetMatSize(0, 12, 12);
-    std::unique_ptr<CDV_VrimShapeToolUI> made = make(view.get());
-    tool = made.get();
-    const int32_t kind = tool->GetKind();
-    view->ReplaceTool(kind, std::move(made));
-    view->SetTool(kind, false);
-  }
-  ~ShapeFixture() { SetKeyboardState(nullptr); }
-
-  CDV_VrimPage* Page() { return document->GetCurrentPage(); }
-  int64_t Count() { return Page()->GetRoot()->GetChildCount(); }
-  CDV_VrimObject* Object(int64_t i) { return Page()->GetRoot()->GetChild(i); }
-
-  // The pointer at (x, y) inches.
-  void Pixel(double x, double y, int64_t& px, int64_t& py)
-  {
-    double vx = 0, vy = 0;
-    view->DesignToView(vx, vy, x, y);
-    px = std::llround(vx), py = std::llround(vy);
-  }
-  void Press(double x, double y)
-  {
-    int64_t px, py;
-    Pixel(x, y, px, py);
-    view->OnMouseDown(px, py, 0);
-  }
-  void Move(double x, double y)
-  {
-    int64_t px, py;
-    Pixel(x, y, px, py);
-    view->OnMouseMove(px, py, 0);
-  }
-  void Release(double x, double y)
-  {
-    int64_t px, py;
-    Pixel(x, y, px, py);
-    view->OnMouseUp(px, py, 0);
-  }
-  void Drag(double x0, double y0, double x1, double y1)
-  {
-    Press(x0, y0);
-    Move((x0 + x1) / 2, (y0 + y1) / 2);
-    Move(x1, y1);
-    Release(x1, y1);
+    tool = Use(make(view.get()));
   }
 };
 
