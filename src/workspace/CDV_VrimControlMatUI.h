@@ -21,6 +21,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_DrawContext.h"
+#include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -345,6 +346,20 @@ public:
   // steps, then a redraw. False when there was nothing to replay.
   bool UndoWithTools(bool redo);
 
+  // ---- snapping of the live moves
+  // Copies the snap switches and the grid spacing from the application settings.
+  static void ApplySnapSettings();
+  // Whether snapping to objects, the grid or the guides is on.
+  static bool IsSnapping();
+  // At a drag start: the page's snap lines rebuilt when snapping to objects is on.
+  void RebuildSnapIndex(bool excludeSelected);
+  // Moves a rectangle (inches) so that its edges (query flags) meet the nearest targets; the
+  // result is kept for drawing. True when anything snapped.
+  bool SnapMovedRect(double& left, double& top, double width, double height, uint32_t flags);
+  const CDV_VrimSnapResult& GetLastSnap() const { return m_LastSnap; }
+  // Draws the alignment lines of the last snap into the screen buffer; the view rectangle.
+  DV_RECT DrawSnapLines();
+
   // ---- output preview
 
   void ShowOutputPreview(const SDV_OutputPreviewList& first, const SDV_OutputPreviewList& second,
@@ -509,6 +524,7 @@ private:
   double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
   double m_dLastRotation = 0.0;
   double m_dAspectW = 0.0, m_dAspectH = 0.0;  // the proportions a resize keeps
+  CDV_VrimSnapResult m_LastSnap;
   // The tools' drag record.
   int64_t m_nDragState = 0;
   CDV_UndoAction* m_pDragUndo = nullptr;  // owned while pending
