@@ -12,6 +12,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSnapIndex.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -25,6 +26,7 @@ constexpr double kPressHitTolerance = 2.0;
 constexpr double kClickLimit = 0.02;  // inches: a smaller drag is a click
 constexpr double kNodeHitTolerance = 4.0;  // path units
 constexpr uint32_t kCuspNode = 0;
+constexpr uint32_t kSnapPointMask = 15;
 constexpr uint32_t kDrawnPathFlags = 193;
 constexpr int kEditPathAction = 4046;
 constexpr int kAddAnchorAction = 4048;
@@ -106,6 +108,22 @@ CDV_Point CDV_VrimToolUI_Draw::ViewPoint(double fx, double fy) const
 CDV_Point CDV_VrimToolUI_Draw::PreparePoint(const CDV_Point& raw, bool constrain) const
 {
   CDV_Point p = PenGridPoint(raw, ApplicationSettings().m_fSnapDistance);
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page && CDV_VrimControlMatUI::IsSnapping()) {
+    // Onto object lines, grid lines and guides: the left (else centre) vertical line and the
+    // top (else centre) horizontal line that the index finds.
+    CDV_VrimControlMatUI::ApplySnapSettings();
+    CDV_VrimSnapResult result;
+    if (page->GetSnapIndex()->SnapPoint(p.x * kUnits, p.y * kUnits, kSnapPointMask, result) > 0) {
+      using R = CDV_VrimSnapResult;
+      const CDV_VrimSnapLine* vertical = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX);
+      const CDV_VrimSnapLine* horizontal = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY);
+      if (vertical)
+        p.x = static_cast<double>(vertical->m_nPosition) / kUnits;
+      if (horizontal)
+        p.y = static_cast<double>(horizontal->m_nPosition) / kUnits;
+    }
+  }
   CDV_VrimObject* path = GetDrawnPath();
   if (!constrain || !path || !IsConstrainOn())
     return p;
@@ -212,8 +230,10 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
     }
   }
   page->DeselectAll();
-  const CDV_Point p = PreparePoint(raw, false);
   bool created = false;
+  if (!GetDrawnPath())
+    m_pMatView->RebuildSnapIndex(false);
+  const CDV_Point p = PreparePoint(raw, false);
   if (!GetDrawnPath()) {
     OpenPending(kEditPathAction);
     CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
@@ -455,6 +475,8 @@ void CDV_VrimToolUI_Draw::Finish(bool close)
     m_pMatView->m_pHoverObject = nullptr;
   }
   ResetDrawingState(true);
+  // The finished path becomes a snapping target.
+  m_pMatView->RebuildSnapIndex(false);
 }
 
 void CDV_VrimToolUI_Draw::ResetDrawingState(bool repaint)

@@ -293,3 +293,33 @@ TEST(DrawTool, EachClickUndoesAsOneStep)
   ASSERT_TRUE(f.view->UndoWithTools(true));
   EXPECT_EQ(f.Count(), 1);
 }
+
+TEST(DrawTool, PointsSnapToTheGridAndToObjectEdges)
+{
+  PenFixture f;
+  ScopedSettings grid({"user_grid_hdistance", "user_grid_hsubdivisions"});
+  ApplicationSettings().SetDouble("user_grid_hdistance", 6.0);
+  ApplicationSettings().SetInt("user_grid_hsubdivisions", 6);  // a one-inch grid
+  ApplicationSettings().SetBool("snap_grid", true);
+  // Within the 10-pixel capture the nearest grid line wins.
+  f.Click(1.06, 2.95);
+  f.Click(2.5, 2.95);
+  f.tool->OnReturnKey();
+  std::vector<CDV_Point> anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_DOUBLE_EQ(anchors[0].x, 1.0);
+  EXPECT_DOUBLE_EQ(anchors[0].y, 3.0);
+  EXPECT_DOUBLE_EQ(anchors[1].x, 2.5);
+  EXPECT_DOUBLE_EQ(anchors[1].y, 3.0);
+
+  // Object edges: the finished path is a target for the next one.
+  ApplicationSettings().SetBool("snap_grid", false);
+  ApplicationSettings().SetBool("snap_obj", true);
+  f.Click(2.55, 5.5);
+  f.Click(4.5, 5.5);
+  f.tool->OnReturnKey();
+  ASSERT_EQ(f.Count(), 2);
+  anchors = Anchors(f.Object(1));
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_DOUBLE_EQ(anchors[0].x, 2.5);  // the right edge of the first path
+}
