@@ -458,6 +458,8 @@ bool CDV_VrimToolUI_Draw::OnMouseUp(int64_t, int64_t, uint64_t, double, double)
 
 void CDV_VrimToolUI_Draw::Finish(bool close)
 {
+  // A press still held keeps what it changed as its step.
+  CommitPending();
   CDV_VrimObject* path = GetDrawnPath();
   CDV_VrimPage* page = GetCurrentPage();
   if (path) {

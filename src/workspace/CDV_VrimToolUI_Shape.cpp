@@ -144,6 +144,12 @@ bool CDV_VrimShapeToolUI::OnEscapeKey()
   return true;
 }
 
+void CDV_VrimShapeToolUI::EndEdit()
+{
+  OnEscapeKey();
+  DropShape();
+}
+
 void CDV_VrimShapeToolUI::UpdateDrag(int64_t x, int64_t y)
 {
   CDV_VrimObject* shape = GetShapeObject();

@@ -29,6 +29,9 @@ public:
   bool OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy) override;
   bool OnMouseMove(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy) override;
   bool OnEscapeKey() override;
+  // A shape still being dragged is added as it stands (as Escape does); then the tool lets go
+  // of its last shape.
+  void EndEdit() override;
   // The shape under construction in black outlines.
   void DrawOverlay(CDV_DrawContext* context) override;
 
@@ -105,7 +108,6 @@ class CDV_VrimToolUI_ShapeRectRounded : public CDV_VrimShapeToolUI
 public:
   explicit CDV_VrimToolUI_ShapeRectRounded(CDV_VrimControlMatUI* matView) : CDV_VrimShapeToolUI(matView, 26) {}
 
-  void EndEdit() override { DropShape(); }
   void OnOptionsChanged() override;
 
   CDV_Box2d m_rcShape;  // object units
@@ -127,7 +129,6 @@ class CDV_VrimToolUI_ShapeArrow : public CDV_VrimShapeToolUI
 public:
   explicit CDV_VrimToolUI_ShapeArrow(CDV_VrimControlMatUI* matView) : CDV_VrimShapeToolUI(matView, 24) {}
 
-  void EndEdit() override { DropShape(); }
   void OnOptionsChanged() override;
   void UpdateDrag(int64_t x, int64_t y) override;
   // The arrow's outline for the rectangle r (inches); remembers r.
@@ -147,7 +148,6 @@ class CDV_VrimToolUI_ShapePolygon : public CDV_VrimShapeToolUI
 public:
   explicit CDV_VrimToolUI_ShapePolygon(CDV_VrimControlMatUI* matView) : CDV_VrimShapeToolUI(matView, 27) {}
 
-  void EndEdit() override { DropShape(); }
   void OnOptionsChanged() override;
   virtual void BuildShape(CDV_VrimObject* shape);
 

@@ -233,3 +233,15 @@ TEST(ShapeTools, RegistrationMakesTheToolsOfTheirKinds)
     RegisterToolClass(row.kind, nullptr);
   }
 }
+
+TEST(ShapeTools, EndEditDuringADragAddsTheShape)
+{
+  ShapeFixture f(&Make<CDV_VrimToolUI_ShapeRect>);
+  f.Press(1, 1);
+  f.Move(2, 3);
+  f.tool->EndEdit();
+  ASSERT_EQ(f.Count(), 1);
+  ExpectBounds(f.Object(0), 1, 1, 2, 3);
+  EXPECT_EQ(f.view->GetDragState(), 0);
+  EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
+}
