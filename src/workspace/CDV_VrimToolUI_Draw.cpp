@@ -231,8 +231,6 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
   }
   page->DeselectAll();
   bool created = false;
-  if (!GetDrawnPath())
-    m_pMatView->RebuildSnapIndex(false);
   const CDV_Point p = PreparePoint(raw, false);
   if (!GetDrawnPath()) {
     OpenPending(kEditPathAction);
