@@ -301,6 +301,7 @@ TEST(DrawTool, PointsSnapToTheGridAndToObjectEdges)
   ApplicationSettings().SetDouble("user_grid_hdistance", 6.0);
   ApplicationSettings().SetInt("user_grid_hsubdivisions", 6);  // a one-inch grid
   ApplicationSettings().SetBool("snap_grid", true);
+  ApplicationSettings().SetBool("snap_obj", true);
   // Within the 10-pixel capture the nearest grid line wins.
   f.Click(1.06, 2.95);
   f.Click(2.5, 2.95);
@@ -314,7 +315,6 @@ TEST(DrawTool, PointsSnapToTheGridAndToObjectEdges)
 
   // Object edges: the finished path is a target for the next one.
   ApplicationSettings().SetBool("snap_grid", false);
-  ApplicationSettings().SetBool("snap_obj", true);
   f.Click(2.55, 5.5);
   f.Click(4.5, 5.5);
   f.tool->OnReturnKey();
