@@ -150,12 +150,12 @@ TEST(DrawTool, GridStepTruncatesThePoints)
 {
   PenFixture f;
   ApplicationSettings().m_fSnapDistance = 0.25;
-  f.Click(1.3, 1.2);
+  f.Click(-0.45, 1.2);
   f.Click(2.74, 1.9);
   f.tool->OnReturnKey();
   const std::vector<CDV_Point> anchors = Anchors(f.Object(0));
   ASSERT_EQ(anchors.size(), 2u);
-  EXPECT_DOUBLE_EQ(anchors[0].x, 1.25);
+  EXPECT_DOUBLE_EQ(anchors[0].x, -0.25);  // toward zero, not to the nearer -0.5
   EXPECT_DOUBLE_EQ(anchors[0].y, 1.0);
   EXPECT_DOUBLE_EQ(anchors[1].x, 2.5);
   EXPECT_DOUBLE_EQ(anchors[1].y, 1.75);
