@@ -4,6 +4,7 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentRecords.h"
@@ -135,14 +136,31 @@ CDV_Point CDV_VrimToolUI_Draw::PreparePoint(const CDV_Point& raw, bool constrain
 
 // ------------------------------------------------------------------ undo steps
 
-void CDV_VrimToolUI_Draw::OpenPending(int description)
+void CDV_VrimToolUI_Draw::OpenPending(int description, bool pageSnapshot)
 {
   DiscardPending();
   CDV_VrimMatOwner* workspace = GetWorkspace();
   const CDV_String name(description);
-  m_pPending = workspace ? workspace->NewUndoAction(name.GetBuffer(), kUndoPageSnapshot) : nullptr;
+  m_nPendingFlags = pageSnapshot ? kUndoPageSnapshot : 0;
+  m_pPending = workspace ? workspace->NewUndoAction(name.GetBuffer(), m_nPendingFlags) : nullptr;
   if (m_pPending)
-    m_pPending->WriteSnapshotBefore(kUndoPageSnapshot);
+    m_pPending->WriteSnapshotBefore(m_nPendingFlags);
+}
+
+void CDV_VrimToolUI_Draw::RecordPath(CDV_VrimObject* path)
+{
+  if (m_pPending && path && !(m_nPendingFlags & kUndoPageSnapshot))
+    m_pPending->AddItem(new CDV_UndoActionItem_Vrim_DrawBezierPath(path));
+}
+
+void CDV_VrimToolUI_Draw::OpenPathStep(int description, CDV_VrimObject* path)
+{
+  // The path item keeps the first subpath only: a path of several subpaths is recorded with
+  // its page instead.
+  const bool single = path && path->m_pPage && path->GetOwnPathList().GetSubpathCount() <= 1;
+  OpenPending(description, !single);
+  if (single)
+    RecordPath(path);
 }
 
 void CDV_VrimToolUI_Draw::CommitPending()
@@ -156,7 +174,9 @@ void CDV_VrimToolUI_Draw::CommitPending()
     delete action;
     return;
   }
-  action->WriteSnapshotAfter(kUndoPageSnapshot);
+  if (!(m_nPendingFlags & kUndoPageSnapshot))
+    action->Commit();
+  action->WriteSnapshotAfter(m_nPendingFlags);
   workspace->AddUndoAction(action);
 }
 
@@ -166,9 +186,12 @@ void CDV_VrimToolUI_Draw::DiscardPending()
   m_pPending = nullptr;
 }
 
-void CDV_VrimToolUI_Draw::EditDrawnPath(int description, const std::function<void()>& edit)
+void CDV_VrimToolUI_Draw::EditDrawnPath(int description, CDV_VrimObject* path, const std::function<void()>& edit)
 {
-  OpenPending(description);
+  if (path)
+    OpenPathStep(description, path);
+  else
+    OpenPending(description, true);
   edit();
   CommitPending();
   FullRepaint();
@@ -203,7 +226,7 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
     if (!node && option &&
         hit->HitTestOutline(&segment, 0, raw.x, raw.y, m_pMatView->GetZoom(), kNodeHitTolerance)) {
       // Option on an outline adds an anchor there; nothing is drawn.
-      EditDrawnPath(kAddAnchorAction, [&]() {
+      EditDrawnPath(kAddAnchorAction, nullptr, [&]() {
         double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         hit->ApplyMatrix(identity, 2);
         hit->InsertPointOnSegment(segment.start, segment.end, raw.x, raw.y);
@@ -212,7 +235,7 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
       return true;
     }
     if (IsOpenEnd(node)) {
-      OpenPending(kEditPathAction);
+      OpenPathStep(kEditPathAction, hit);
       // The end becomes the floating end of the subpath: the release fixes it in place.
       hit->GetOwnPathList().ContinueFromEnd(node, 0);
       SetDrawnPath(hit);
@@ -221,7 +244,7 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
     } else if (node && option) {
       // Option on a middle anchor deletes it.
       if (node->m_pSubpath) {
-        EditDrawnPath(kEditPathAction, [&]() {
+        EditDrawnPath(kEditPathAction, hit, [&]() {
           node->m_pSubpath->DeleteNode(node);
           hit->RefreshBounds();
         });
@@ -233,11 +256,12 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
   bool created = false;
   const CDV_Point p = PreparePoint(raw, false);
   if (!GetDrawnPath()) {
-    OpenPending(kEditPathAction);
+    OpenPending(kEditPathAction, false);
     CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
     shape->SetFillType(0);
     shape->SetName("<path>");
-    page->AddObject(shape, 0, nullptr);
+    page->AddObject(shape, 0, m_pPending);
+    RecordPath(shape);
     shape->GetOwnPathList().BeginPenSubpath(p.x * kUnits, p.y * kUnits);
     shape->RefreshBounds();
     SetDrawnPath(shape);
@@ -270,7 +294,7 @@ bool CDV_VrimToolUI_Draw::PressDrawing(const CDV_Point& raw)
       return true;
     }
     m_pMatView->SetCursorKind(kCursorPenAdd, false);
-    EditDrawnPath(kEditPathAction, [&]() {
+    EditDrawnPath(kEditPathAction, path, [&]() {
       path->InsertPointOnSegment(segment.start, segment.end, p.x, p.y);
       path->RefreshBounds();
     });
@@ -284,7 +308,7 @@ bool CDV_VrimToolUI_Draw::PressDrawing(const CDV_Point& raw)
   if (node != current) {
     m_pMatView->SetCursorKind(kCursorPenRemove, false);
     if (node->m_pSubpath) {
-      EditDrawnPath(kEditPathAction, [&]() {
+      EditDrawnPath(kEditPathAction, path, [&]() {
         node->m_pSubpath->DeleteNode(node);
         path->RefreshBounds();
       });
@@ -292,7 +316,7 @@ bool CDV_VrimToolUI_Draw::PressDrawing(const CDV_Point& raw)
     return true;
   }
   m_pMatView->SetCursorKind(kCursorNode, false);
-  EditDrawnPath(kEditPathAction, [&]() { list.SetActiveNodeType(kCuspNode); });
+  EditDrawnPath(kEditPathAction, path, [&]() { list.SetActiveNodeType(kCuspNode); });
   return true;
 }
 
@@ -318,7 +342,7 @@ void CDV_VrimToolUI_Draw::BeginHandleDrag(const CDV_Point& prepared, bool create
     }
   }
   if (!m_pPending)
-    OpenPending(kEditPathAction);
+    OpenPathStep(kEditPathAction, path);
   m_pMatView->BeginDrag(kDV_PenDragState, nullptr, prepared.x, prepared.y);
 }
 

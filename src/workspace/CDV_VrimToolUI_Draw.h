@@ -88,12 +88,17 @@ private:
   void BeginHandleDrag(const CDV_Point& prepared, bool created);
   void HandleDrag(double fx, double fy);
   void Hover(const CDV_Point& raw);
-  // One undo step around an edit of the drawn path.
-  void EditDrawnPath(int description, const std::function<void()>& edit);
+  // One undo step around an edit: of the path (its path item, or its page when it has several
+  // subpaths), or with null of the whole page.
+  void EditDrawnPath(int description, CDV_VrimObject* path, const std::function<void()>& edit);
   // Finishing (keys, EndEdit): ends the subpath, removes a path of fewer than two nodes, resets.
   void Finish(bool close);
   void ResetDrawingState(bool repaint);
-  void OpenPending(int description);
+  // Opens the pending step: a page snapshot, or item mode.
+  void OpenPending(int description, bool pageSnapshot);
+  // Item mode: the path's subpath before the step (its after state is taken at the commit).
+  void RecordPath(CDV_VrimObject* path);
+  void OpenPathStep(int description, CDV_VrimObject* path);
   void CommitPending();
   void DiscardPending();
   bool Nudge(int dx, int dy);
@@ -102,6 +107,7 @@ private:
 
   std::unique_ptr<SuspendRecord> m_pSuspend;
   CDV_UndoAction* m_pPending = nullptr;  // owned until handed to the workspace
+  uint64_t m_nPendingFlags = 0;  // its snapshot flags
 };
 
 // Registers the pen with the mat view's tool classes.

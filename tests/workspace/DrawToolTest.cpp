@@ -286,12 +286,23 @@ TEST(DrawTool, EachClickUndoesAsOneStep)
   f.Click(3, 1);
   f.tool->OnReturnKey();
   ASSERT_EQ(f.Count(), 1);
+  EXPECT_EQ(Anchors(f.Object(0)).size(), 2u);
+  // Back to the path after the first click (the recorded step leaves out the segment that
+  // followed the pointer).
   ASSERT_TRUE(f.view->UndoWithTools(false));
   ASSERT_EQ(f.Count(), 1);
+  std::vector<CDV_Point> anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 1u);
+  EXPECT_NEAR(anchors[0].x, 1.0, 1e-9);
   ASSERT_TRUE(f.view->UndoWithTools(false));
   EXPECT_EQ(f.Count(), 0);
   ASSERT_TRUE(f.view->UndoWithTools(true));
-  EXPECT_EQ(f.Count(), 1);
+  ASSERT_TRUE(f.view->UndoWithTools(true));
+  ASSERT_EQ(f.Count(), 1);
+  anchors = Anchors(f.Object(0));
+  ASSERT_EQ(anchors.size(), 2u);
+  EXPECT_NEAR(anchors[0].x, 1.0, 1e-9);
+  EXPECT_NEAR(anchors[1].x, 3.0, 1e-9);
 }
 
 TEST(DrawTool, PointsSnapToTheGridAndToObjectEdges)
