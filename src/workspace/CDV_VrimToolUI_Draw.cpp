@@ -538,11 +538,12 @@ bool CDV_VrimToolUI_Draw::OnEscapeKey()
 
 bool CDV_VrimToolUI_Draw::OnModifiersChanged(uint64_t modifiers)
 {
-  if ((modifiers & kDV_ModCommand) && !m_pMatView->IsTemporaryToolActive()) {
-    m_pMatView->PushArrowNodeTool();
-    return true;
-  }
-  return false;
+  // Command brings the node tool over the pen, unless a tool covers it already.
+  if (!(modifiers & kDV_ModCommand) || m_pMatView->IsTemporaryToolActive() ||
+      m_pMatView->GetCurrentToolKind() != GetKind())
+    return false;
+  m_pMatView->PushArrowNodeTool();
+  return true;
 }
 
 bool CDV_VrimToolUI_Draw::Nudge(int dx, int dy)

@@ -162,3 +162,13 @@ TEST(VrimCurveFitter, LongWindowsGrowTheWorkArrays)
     // The first window past the arrays holds 2 + 32 x 64 points; they grow to that plus 1000.
     EXPECT_EQ(fitter.GetCapacity(), 2050 + 1000);
 }
+
+TEST(VrimCurveFitter, CoincidentPointsGiveOneStraightSegment)
+{
+  auto s = FitPoints(std::vector<CDV_Point>(40, CDV_Point(5, 6)), 0.2);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->GetPointCount(), 2);
+  EXPECT_TRUE(s->GetPoint(1)->IsAnchor());
+  EXPECT_EQ(s->GetPoint(1)->m_dX, 5.0);
+  EXPECT_EQ(s->GetPoint(1)->m_dY, 6.0);
+}

@@ -334,3 +334,12 @@ TEST(DrawTool, PointsSnapToTheGridAndToObjectEdges)
   ASSERT_EQ(anchors.size(), 2u);
   EXPECT_DOUBLE_EQ(anchors[0].x, 2.5);  // the right edge of the first path
 }
+
+TEST(DrawTool, CommandPushesTheNodeToolOnce)
+{
+  PenFixture f;
+  EXPECT_FALSE(f.tool->OnModifiersChanged(0));
+  EXPECT_TRUE(f.tool->OnModifiersChanged(kDV_ModCommand));
+  EXPECT_EQ(f.view->GetToolStack().back(), kDV_ToolArrowNode);
+  EXPECT_FALSE(f.tool->OnModifiersChanged(kDV_ModCommand));  // a tool is pushed already
+}
