@@ -215,6 +215,8 @@ void CDV_VrimShapeToolUI::FinishShape()
     shape->SetKeepAspectRatio(ApplicationSettings().GetBool("keep_proportions_by_default"), false);
     shape->SetRotationCenter(0, 0);
     CDV_VrimMatOwner* workspace = GetWorkspace();
+    if (!workspace)
+      delete shape;  // nowhere to add it (the workspace deletes a shape it refuses)
     const bool added = workspace && workspace->AddObjectToPage(shape, 0);
     if (!added || !KeepsLastShape())
       DropShape();
