@@ -343,3 +343,19 @@ TEST(DrawTool, CommandPushesTheNodeToolOnce)
   EXPECT_EQ(f.view->GetToolStack().back(), kDV_ToolArrowNode);
   EXPECT_FALSE(f.tool->OnModifiersChanged(kDV_ModCommand));  // a tool is pushed already
 }
+
+TEST(DrawTool, TheRubberBandIsPaintedOverTheScene)
+{
+  PenFixture f;
+  f.view->FitDocument();
+  f.Click(1, 1);
+  f.Move(3, 3);
+  int64_t px, py;
+  f.Pixel(2, 2, px, py);  // the middle of the band, inside the path's box
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  EXPECT_NE(Pixel(screen, px, py), Pixel(scene, px, py));
+  // Away from the band the screen shows the scene.
+  f.Pixel(2.5, 1.5, px, py);
+  EXPECT_EQ(Pixel(screen, px, py), Pixel(scene, px, py));
+}
