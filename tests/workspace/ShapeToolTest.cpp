@@ -245,3 +245,23 @@ TEST(ShapeTools, EndEditDuringADragAddsTheShape)
   EXPECT_EQ(f.view->GetDragState(), 0);
   EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
 }
+
+TEST(ShapeTools, TheDraggedShapeIsPreviewedOverTheScene)
+{
+  ShapeFixture f(&Make<CDV_VrimToolUI_ShapeRect>);
+  f.view->FitDocument();
+  f.Press(1, 1);
+  f.Move(3, 3);
+  int64_t px, py;
+  f.Pixel(3, 2, px, py);  // on the right edge
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  EXPECT_NE(Pixel(screen, px, py), Pixel(scene, px, py));
+  f.Pixel(4, 2, px, py);
+  EXPECT_EQ(Pixel(screen, px, py), Pixel(scene, px, py));
+  // A smaller drag step puts the scene back where the larger preview was.
+  f.Move(2, 2);
+  f.Pixel(3, 2.5, px, py);
+  EXPECT_EQ(Pixel(screen, px, py), Pixel(scene, px, py));
+  f.Release(2, 2);
+}
