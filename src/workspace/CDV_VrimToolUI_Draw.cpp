@@ -29,6 +29,9 @@ constexpr double kNodeHitTolerance = 4.0;  // path units
 constexpr uint32_t kCuspNode = 0;
 constexpr uint32_t kSnapPointMask = 15;
 constexpr uint32_t kDrawnPathFlags = 193;
+constexpr int kDrawnPathColour = 4;  // blue
+constexpr uint32_t kHoverObjectFlags = 192;
+constexpr int kHoverObjectColour = 0;  // white
 constexpr int kEditPathAction = 4046;
 constexpr int kAddAnchorAction = 4048;
 
@@ -110,11 +113,12 @@ CDV_Point CDV_VrimToolUI_Draw::PreparePoint(const CDV_Point& raw, bool constrain
 {
   CDV_Point p = PenGridPoint(raw, ApplicationSettings().m_fSnapDistance);
   CDV_VrimPage* page = GetCurrentPage();
+  m_LastSnap.Clear();
   if (page && CDV_VrimControlMatUI::IsSnapping()) {
     // Onto object lines, grid lines and guides: the left (else centre) vertical line and the
     // top (else centre) horizontal line that the index finds.
     CDV_VrimControlMatUI::ApplySnapSettings();
-    CDV_VrimSnapResult result;
+    CDV_VrimSnapResult& result = m_LastSnap;
     if (page->GetSnapIndex()->SnapPoint(p.x * kUnits, p.y * kUnits, kSnapPointMask, result) > 0) {
       using R = CDV_VrimSnapResult;
       const CDV_VrimSnapLine* vertical = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX);
@@ -387,6 +391,8 @@ void CDV_VrimToolUI_Draw::Hover(const CDV_Point& raw)
   CDV_VrimObject* path = GetDrawnPath();
   if (!path) {
     // Nothing drawn: the cursor tells what a press would do.
+    PreparePoint(raw, false);  // the snap lines of the point
+    CDV_VrimObject* before = m_pMatView->m_pHoverObject;
     CDV_VrimPage* page = GetCurrentPage();
     CDV_VrimObject* hit = page->FindObjectAtPoint(raw.x, raw.y, 0.0, 0.0);
     if (hit && hit->m_pTextPathObject)
@@ -404,6 +410,8 @@ void CDV_VrimToolUI_Draw::Hover(const CDV_Point& raw)
     }
     m_pMatView->m_pHoverObject = hit;
     m_pMatView->SetCursorKind(cursor, false);
+    if (hit || before || m_LastSnap.HasMatch() || m_bSnapMarkShown)
+      HoverPaint(hit, kHoverObjectFlags, kHoverObjectColour, true);
     return;
   }
   CDV_VrimPathList& list = path->GetOwnPathList();
@@ -437,7 +445,7 @@ void CDV_VrimToolUI_Draw::Hover(const CDV_Point& raw)
     list.PenMoveEnd(0, ex, ey);
   }
   path->RefreshBounds();
-  DragPaint();
+  HoverPaint(path, kDrawnPathFlags, kDrawnPathColour, true);
 }
 
 // ------------------------------------------------------------------ release
@@ -621,7 +629,11 @@ void CDV_VrimToolUI_Draw::FullRepaint()
 
 void CDV_VrimToolUI_Draw::DragPaint()
 {
-  CDV_VrimObject* path = GetDrawnPath();
+  HoverPaint(GetDrawnPath(), kDrawnPathFlags, kDrawnPathColour, false);
+}
+
+void CDV_VrimToolUI_Draw::HoverPaint(CDV_VrimObject* object, uint32_t flags, int colour, bool snapLines)
+{
   CDV_DrawContext& screen = m_pMatView->GetBuffer(kDV_MatBufferScreen);
   CDV_DrawContext& scene = m_pMatView->GetBuffer(kDV_MatBufferScene);
   const double r = m_pMatView->GetPixelRatio();
@@ -629,14 +641,20 @@ void CDV_VrimToolUI_Draw::DragPaint()
   m_pMatView->GetClientRect(client);
   scene.BlitTo(screen, 0, 0, 0, 0, static_cast<double>(client.right - client.left) * r,
                static_cast<double>(client.bottom - client.top) * r);
-  if (path) {
-    CDV_Color blue;
-    blue.SetStandardColor(4);
-    screen.Save();
-    m_pMatView->ApplyViewTransform(screen);
-    path->Draw(&screen, kDrawnPathFlags, &blue, &blue);
-    screen.Restore();
+  screen.Save();
+  m_pMatView->ApplyViewTransform(screen);
+  if (object) {
+    CDV_Color color;
+    color.SetStandardColor(colour);
+    object->Draw(&screen, flags, &color, &color);
   }
+  m_bSnapMarkShown = false;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (snapLines && page && m_LastSnap.HasMatch()) {
+    DV_RECT drawn;
+    m_bSnapMarkShown = page->GetSnapIndex()->DrawSnapLines(GetSelection(), m_LastSnap, screen, drawn) > 0;
+  }
+  screen.Restore();
   m_pMatView->DrawRulerCursorMarks(false);
   m_pMatView->RequestPaint(1);
 }

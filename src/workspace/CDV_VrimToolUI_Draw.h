@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "document/CDV_VrimSnapIndex.h"
 #include "geometry/CDV_Point.h"
 #include "workspace/CDV_VrimToolUI.h"
 
@@ -104,10 +105,14 @@ private:
   bool Nudge(int dx, int dy);
   void FullRepaint();
   void DragPaint();
+  // The scene with the object (if any) drawn over it and, when asked, the snap lines of the
+  // last prepared point.
+  void HoverPaint(CDV_VrimObject* object, uint32_t flags, int colour, bool snapLines);
 
   std::unique_ptr<SuspendRecord> m_pSuspend;
   CDV_UndoAction* m_pPending = nullptr;  // owned until handed to the workspace
   uint64_t m_nPendingFlags = 0;  // its snapshot flags
+  mutable CDV_VrimSnapResult m_LastSnap;  // of the last prepared point
 };
 
 // Registers the pen with the mat view's tool classes.

@@ -359,3 +359,30 @@ TEST(DrawTool, TheRubberBandIsPaintedOverTheScene)
   f.Pixel(2.5, 1.5, px, py);
   EXPECT_EQ(Pixel(screen, px, py), Pixel(scene, px, py));
 }
+
+TEST(DrawTool, HoveringAnObjectHighlightsItAndLeavingItWipesTheMark)
+{
+  PenFixture f;
+  f.view->FitDocument();
+  f.Page()->AddObject(vrimseltest::NewRect(1, 1, 2, 2), 0, nullptr);
+  f.view->Redraw(0);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  int64_t px, py;
+  f.Pixel(3, 1, px, py);  // a corner: the highlight marks the object's nodes
+  // The pixels around the corner that differ from the scene.
+  auto marked = [&]() {
+    int n = 0;
+    for (int64_t dy = -3; dy <= 3; ++dy)
+      for (int64_t dx = -3; dx <= 3; ++dx)
+        n += Pixel(screen, px + dx, py + dy) != Pixel(scene, px + dx, py + dy);
+    return n;
+  };
+  f.Move(2.98, 2);  // inside the filled rectangle, near its outline
+  EXPECT_NE(f.view->m_pHoverObject, nullptr);
+  EXPECT_GT(marked(), 0);
+  f.Move(6, 6);
+  EXPECT_EQ(f.view->m_pHoverObject, nullptr);
+  EXPECT_EQ(f.peer.m_nCursor, 6);
+  EXPECT_EQ(marked(), 0);
+}
