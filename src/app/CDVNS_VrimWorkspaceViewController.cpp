@@ -9,7 +9,10 @@
 
 #include <strings.h>
 
+#include <cctype>
+
 #include "ui/native/CDVNS_LayoutLoader.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -145,6 +148,7 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     matScroll->AttachControl(&mat->view, [view = &mat->view](CDV_VrimMatViewPeer* peer) { view->SetPeer(peer); });
     mat->view.FitDocument();
     matScroll->KeepAlive(mat);
+    workspace->SetMatView(&mat->view);  // edit, text and placement commands reach the mat here
   }
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
   {
@@ -222,6 +226,15 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
     workspace.ImportSvgFile(path, 0);
   else if (strcasecmp(extension.c_str(), "spl5") == 0 || strcasecmp(extension.c_str(), "spl6") == 0)
     workspace.OpenSpoolFile(path);
-  else
+  else if (IsJurnProjectExtension(extension.c_str()))
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
+  else if (workspace.ImportByExtension(path))
+    return;  // a file of an importer
+  else
+  {
+    std::string filter = "*." + extension;
+    for (char& c : filter)
+      c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    workspace.ImportWithFilter(path, filter.c_str());
+  }
 }

@@ -290,6 +290,12 @@ void CDV_VrimControlRecoveredDocsThumbs::OnInit(const CDV_Path& folder)
   Paint();
 }
 
+void CDV_VrimControlRecoveredDocsThumbs::OnInitFiles(const std::vector<CDV_Path>& files)
+{
+  m_vFiles = files;
+  Paint();
+}
+
 std::string CDV_VrimControlRecoveredDocsThumbs::GetCellName(int64_t index)
 {
   return index >= 0 && index < GetCellCount() ? m_vFiles[index].GetFileName() : std::string();
@@ -337,7 +343,10 @@ CDV_Path CDV_VrimRecoveredDocsUI::GetRecoveryFolder()
 bool CDV_VrimRecoveredDocsUI::OnInitDialog()
 {
   SetHoverText("");
-  m_Thumbs.OnInit(GetRecoveryFolder());
+  if (m_pWorkspace && !m_pWorkspace->GetRecoveredPaths().empty())
+    m_Thumbs.OnInitFiles(m_pWorkspace->GetRecoveredPaths());
+  else
+    m_Thumbs.OnInit(GetRecoveryFolder());
   BindThumbs(*this, m_Thumbs);
   return true;
 }

@@ -70,6 +70,8 @@ public:
   explicit CDV_VrimControlRecoveredDocsThumbs(CDV_VrimRecoveredDocsUI* owner) : m_pOwner(owner) {}
   // Lists the files of the folder whose extension begins with "jurn" (letter case counts).
   void OnInit(const CDV_Path& folder);
+  // Lists the given files (the documents the workspace found in the folders of ended runs).
+  void OnInitFiles(const std::vector<CDV_Path>& files);
   int64_t GetCellCount() override { return static_cast<int64_t>(m_vFiles.size()); }
   std::string GetCellName(int64_t index) override;
   CDV_Path GetCellFile(int64_t index) override;

@@ -15,6 +15,7 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -177,6 +178,7 @@ bool InstallVrimServices()
   InstallToolHooks();  // the editing globals follow the document's zoom
   InstallJurnImageHooks();
   InstallShellWindowHooks();
+  InstallMissingFileQuestions();
   InstallTermination();
   return true;
 }

@@ -156,6 +156,17 @@ public:
     bool LoadSettingsFile() { return LoadPrefs(true); }
     bool WriteCutSessionCutter(CDV_XmlWriter& writer) { return WriteCutterElement(writer); }
     bool WriteSessionElement(CDV_XmlWriter& writer) { return WriteCutterElement(writer); }
+    // Names the cut settings windows use.
+    uint64_t GetCapabilities() { return GetCapabilityBits(); }
+    uint64_t GetCapabilities2() { return GetCapabilityBits2(); }
+    uint64_t GetAllCapabilities() { return GetAllCapabilityBits(); }
+    void GetPressureRange(int64_t& min, int64_t& max) { GetForceRange(min, max); }
+    void FormatPressure(int64_t value, CDV_String& out) { FormatForce(value, out); }
+    int64_t PressureToDevice(int64_t value) { return ForceToDevice(value); }
+    int64_t PressureFromDevice(int64_t value) { return ForceFromDevice(value); }
+    void FillSubModelList(CDV_ControlDropList* list) { FillModelDropList(list); }
+    void FillHolderList(CDV_ControlDropList* list) { FillBladePresetDropList(list); }
+    CDV_VrimUsbIdList* GetUsbPortFilter() { return CreateUsbIdList(); }
 
     // ---- non-virtual
     void SaveSubModelIndex() { m_nSavedSubModelIndex = m_nSubModelIndex; }

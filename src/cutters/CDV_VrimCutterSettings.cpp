@@ -294,6 +294,11 @@ CDV_VrimDevicePort& CDV_VrimCutterSettings::GetPortForLastConnection(int64_t las
     case kVrimLastAirPrint: return m_Ports[kVrimPortSlotAirPrint];
     case kVrimLastTcp: return m_Ports[kVrimPortSlotTcp];
     case kVrimLastBluetoothLE: return m_Ports[kVrimPortSlotBluetoothLE];
+    // A file, the local server and the USB device by location keep records of their own, so
+    // that choosing one does not overwrite the USB record.
+    case kVrimLastFile: return m_Ports[kVrimPortSlotFile];
+    case kVrimLastMarkServer: return m_Ports[kVrimPortSlotMarkServer];
+    case kVrimLastUsbReal: return m_Ports[kVrimPortSlotUsb2];
     default: return m_Ports[kVrimPortSlotUsb];
     }
 }

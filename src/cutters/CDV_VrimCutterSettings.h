@@ -69,6 +69,7 @@ enum : uint64_t
     kVrimConnBluetoothLE = 0x100,
     kVrimConnFile = 0x200,
     kVrimConnMarkServer = 0x400,
+    kVrimConnUsbReal = 0x800,
 };
 
 // Last connection types (`m_nLastConnection`).
@@ -85,6 +86,7 @@ enum : int32_t
     kVrimLastBluetoothLE = 8,
     kVrimLastFile = 9,
     kVrimLastMarkServer = 10,
+    kVrimLastUsbReal = 11,
 };
 
 // Positions of the port records in `m_Ports`.
@@ -308,7 +310,8 @@ public:
     bool WriteOldPrefs(CDV_PrefsManager& prefs, const char* prefix) { return SavePrefs(prefs, prefix); }
 
     // ---- non-virtual
-    // The port record of the last connection (the USB record for 0, 9, 10 and unknown values).
+    // The port record of the last connection (the USB record for 0 and unknown values; 9, 10
+    // and 11 have records of their own).
     CDV_VrimDevicePort& GetCurrentPort();
     CDV_VrimDevicePort& GetPortForLastConnection(int64_t last);
     const CDV_String& GetModelName() const { return m_strModelName; }

@@ -25,6 +25,7 @@ const char* GetLastConnectionText(int64_t value)
     case kVrimLastBluetoothLE: return "bluetoothle";
     case kVrimLastFile: return "file";
     case kVrimLastMarkServer: return "saga_arms_server";
+    case kVrimLastUsbReal: return "usb_real";
     default: return nullptr;
     }
 }
@@ -33,7 +34,7 @@ namespace {
 
 bool LastConnectionFromText(const std::string& text, int32_t& value)
 {
-    for (int32_t v = kVrimLastUsb; v <= kVrimLastMarkServer; ++v) {
+    for (int32_t v = kVrimLastUsb; v <= kVrimLastUsbReal; ++v) {
         if (text == GetLastConnectionText(v)) {
             value = v;
             return true;
@@ -174,6 +175,7 @@ constexpr ConnectionWrapper kWrappers[] = {
     {"conn_tcp", kVrimConnTcp, kVrimPortSlotTcp},
     {"conn_saga_arms_server", kVrimConnMarkServer, kVrimPortSlotMarkServer},
     {"conn_file", kVrimConnFile, kVrimPortSlotFile},
+    {"conn_usb_real", kVrimConnUsbReal, kVrimPortSlotUsb2},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr PortWord kXmlWords[] = {
     {"usb", kVrimPortUsb},           {"usb_r", kVrimPortUsbLocation}, {"serial", kVrimPortSerial},
     {"bluetooth", kVrimPortBluetooth}, {"parallel", kVrimPortParallel}, {"printer", kVrimPortPrinter},
     {"localnet", kVrimPortLocalNet}, {"bluetoothle", kVrimPortBluetoothLE}, {"tcp", kVrimPortTcp},
-    {"airprint", kVrimPortAirPrint}, {"file", kVrimPortFile},
+    {"airprint", kVrimPortAirPrint}, {"file", kVrimPortFile}, {"local_server", kVrimPortLocalServer},
 };
 
 // Copies at most size - 1 bytes and a terminator.
@@ -57,6 +57,7 @@ const char* GetPortTypeXmlWord(uint32_t type)
     case kVrimPortBluetoothLE: return "bluetoothle";
     case kVrimPortFile: return "file";
     case kVrimPortUsbLocation: return "usb_r";
+    case kVrimPortLocalServer: return "local_server";
     default: return "usb";
     }
 }

@@ -42,7 +42,7 @@ constexpr size_t kVrimPrefsKeyMaxLength = 127;
 std::string MakePrefsKey(const char* prefix, const char* suffix);
 
 // The word of a port type in the "devport" element's t attribute ("usb" for any number outside
-// 1 to 11, and for 10).
+// 1 to 11).
 const char* GetPortTypeXmlWord(uint32_t type);
 // The word of a port type in the preference keys.
 const char* GetPortTypePrefsWord(uint32_t type);

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurn.h"
@@ -89,6 +91,21 @@ int ChooseJurnReadVersion(const char* extension)
 {
     const int version = FrontEndLookup(kReadTable, extension);
     return version ? version : 3;
+}
+
+bool IsJurnProjectExtension(const char* extension)
+{
+    return FrontEndLookup(kReadTable, extension) != 0;
+}
+
+std::vector<std::string> ListJurnProjectExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const FrontEndRow& row : kReadTable)
+        for (const char* const* e = row.extensions; *e; ++e)
+            if (std::find(extensions.begin(), extensions.end(), *e) == extensions.end())
+                extensions.emplace_back(*e);
+    return extensions;
 }
 
 // ---- Writer ----

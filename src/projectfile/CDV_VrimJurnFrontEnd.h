@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CDV_ImagePng;
 class CDV_Path;
@@ -28,6 +30,11 @@ CDV_VrimJurn* MakeJurnVersion(int version);
 int ChooseJurnWriteVersion(const char* extension);
 // The version that reads a file with this extension; never 0.
 int ChooseJurnReadVersion(const char* extension);
+// Whether the reader's table names the extension (letter case does not count): the file is a
+// project, not a design to import.
+bool IsJurnProjectExtension(const char* extension);
+// Every extension of the reader's table, in table order, each once.
+std::vector<std::string> ListJurnProjectExtensions();
 
 class CDV_VrimJurnWriter
 {

@@ -5,16 +5,6 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 
-namespace {
-
-uint64_t SnapshotFlagsOf(CDV_UndoAction* action)
-{
-  auto* vrim = dynamic_cast<CDV_UndoAction_Vrim*>(action);
-  return vrim ? vrim->m_nSnapshotFlags : 0;
-}
-
-}  // namespace
-
 void CDV_VrimControlMatUI::BeginDrag(int64_t state, CDV_UndoAction* action, double x, double y)
 {
   DiscardDragUndo();
@@ -32,22 +22,17 @@ void CDV_VrimControlMatUI::BeginDrag(int64_t state, CDV_UndoAction* action, doub
 
 bool CDV_VrimControlMatUI::CommitDragUndo()
 {
-  CDV_UndoAction* action = m_pDragUndo;
+  CDV_UndoAction* pending = m_pDragUndo;
   m_pDragUndo = nullptr;
-  if (!action)
-    return false;
-  if (ReadObjectChangeCounter(true) == 0) {
-    delete action;
+  auto* action = dynamic_cast<CDV_UndoAction_Vrim*>(pending);
+  if (!action || ReadObjectChangeCounter(true) == 0 || !m_pOwner) {
+    delete pending;
     return false;
   }
-  const uint64_t flags = SnapshotFlagsOf(action);
+  const uint64_t flags = action->m_nSnapshotFlags;
   if (!(flags & kUndoPageSnapshot))
     action->Commit();
   action->WriteSnapshotAfter(flags);
-  if (!m_pOwner) {
-    delete action;
-    return false;
-  }
   return m_pOwner->AddUndoAction(action);
 }
 

@@ -6,7 +6,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelection.h"
 
-CDV_UndoAction* CDV_VrimUndoHost::NewUndoAction(const char* description, uint64_t flags)
+CDV_UndoAction_Vrim* CDV_VrimUndoHost::NewUndoAction(const char* description, uint64_t flags)
 {
   CDV_VrimDocument* document = GetUndoDocument();
   if (!document)
@@ -14,7 +14,7 @@ CDV_UndoAction* CDV_VrimUndoHost::NewUndoAction(const char* description, uint64_
   return CDV_UndoAction_Vrim::New(document->m_pUndoManager, document, description ? description : "", flags);
 }
 
-bool CDV_VrimUndoHost::AddUndoAction(CDV_UndoAction* action)
+bool CDV_VrimUndoHost::AddUndoAction(CDV_UndoAction_Vrim* action)
 {
   if (!action)
     return false;

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CDV_UndoAction;
+class CDV_UndoAction_Vrim;
 class CDV_VrimDocument;
 class CDV_VrimSelection;
 
@@ -28,11 +29,11 @@ public:
   // The document whose undo history records the edits (null: nothing is recorded).
   virtual CDV_VrimDocument* GetUndoDocument() = 0;
   // A new action bound to the document and its undo manager; null without either.
-  virtual CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags);
+  virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags);
   // Pushes a finished action onto the document's undo manager (which drops the redo tail and
   // owns the action from then on, or deletes it when it cannot keep it), then UpdateUndoMenu.
   // Without a manager the action is deleted. Answers whether the history kept it.
-  virtual bool AddUndoAction(CDV_UndoAction* action);
+  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action);
   virtual void UpdateUndoMenu() {}
   // The mat view commits the edit a tool still holds (the tools' EndEdit).
   virtual void CommitPendingEdit() {}
@@ -44,7 +45,7 @@ public:
   virtual void RefreshPropertiesPanel() {}
 
   // The other names the tools use.
-  CDV_UndoAction* CreateUndoAction(const char* description, uint64_t flags = 0)
+  CDV_UndoAction_Vrim* CreateUndoAction(const char* description, uint64_t flags = 0)
   {
     return NewUndoAction(description, flags);
   }
@@ -75,7 +76,7 @@ public:
 
   // Whether an action could be made (false without a document: the command does nothing).
   bool IsOpen() const { return m_pAction != nullptr; }
-  CDV_UndoAction* GetAction() const { return m_pAction; }
+  CDV_UndoAction_Vrim* GetAction() const { return m_pAction; }
   // Steps 7 and 8; answers whether an undo step was recorded.
   bool Finish();
   // Destroys the action without recording (the edit was cancelled and put back).
@@ -83,7 +84,7 @@ public:
 
 private:
   CDV_VrimUndoHost& m_Host;
-  CDV_UndoAction* m_pAction = nullptr;  // owned until pushed
+  CDV_UndoAction_Vrim* m_pAction = nullptr;  // owned until pushed
   CDV_VrimSelection* m_pSelection;
   uint64_t m_nMode;
   uint32_t m_nOptions;

@@ -169,7 +169,7 @@ void CDV_VrimToolUI_Draw::OpenPathStep(int description, CDV_VrimObject* path)
 
 void CDV_VrimToolUI_Draw::CommitPending()
 {
-  CDV_UndoAction* action = m_pPending;
+  CDV_UndoAction_Vrim* action = m_pPending;
   m_pPending = nullptr;
   CDV_VrimMatOwner* workspace = GetWorkspace();
   if (!action)

@@ -19,7 +19,7 @@
 #include "geometry/CDV_Point.h"
 #include "workspace/CDV_VrimToolUI.h"
 
-class CDV_UndoAction;
+class CDV_UndoAction_Vrim;
 class CDV_VrimObject;
 class CDV_VrimPathPoint;
 
@@ -110,7 +110,7 @@ private:
   void HoverPaint(CDV_VrimObject* object, uint32_t flags, int colour, bool snapLines);
 
   std::unique_ptr<SuspendRecord> m_pSuspend;
-  CDV_UndoAction* m_pPending = nullptr;  // owned until handed to the workspace
+  CDV_UndoAction_Vrim* m_pPending = nullptr;  // owned until handed to the workspace
   uint64_t m_nPendingFlags = 0;  // its snapshot flags
   mutable CDV_VrimSnapResult m_LastSnap;  // of the last prepared point
 };

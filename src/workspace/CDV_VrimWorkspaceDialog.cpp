@@ -9,6 +9,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -165,6 +166,15 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ZoomToFit(0);
   }
+  // Edit commands the platform window takes first.
+  else if (code == DV_FourCC("mPst"))
+  {
+    OnPasteInPlace();
+  }
+  else if (code == DV_FourCC("mPsf"))
+  {
+    OnPasteFill();
+  }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
 }
@@ -295,13 +305,8 @@ void CDV_VrimWorkspaceDialog::ApplySettings(bool whole)
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   const int64_t units = settings.GetCode("last_mat_units");
   if (whole && settings.GetBool("remember_last_mat_size"))
-  {
-    // x is the width, y the height, in hundredths of the mat unit.
-    const double factor = units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;
-    document->SetMatSize(settings.GetInt("last_mat_xu") / 100.0 / factor, settings.GetInt("last_mat_yu") / 100.0 / factor);
-    document->SetOrientation(settings.GetBool("last_mat_orientation") ? 0 : 1, false);
-  }
-  if (units >= 0 && units <= 2)
+    ApplyRememberedMat(*document);
+  else if (units >= 0 && units <= 2)
     document->SetMatUnits(static_cast<int>(units));
 }
 
@@ -309,21 +314,7 @@ void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
 {
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
   if (CDV_VrimDocument* document = GetDocument())
-  {
-    double width = 0.0, height = 0.0;
-    document->GetMatSize(&width, &height);
-    const int units = document->m_nMatUnits;
-    const double factor = units == 1 ? 25.4 : units == 2 ? 2.54 : 1.0;
-    settings.SetInt("last_mat_xu", static_cast<int64_t>(width * factor * 100.0 + 0.5));
-    settings.SetInt("last_mat_yu", static_cast<int64_t>(height * factor * 100.0 + 0.5));
-    int64_t materialW = 0, materialH = 0;
-    document->GetMaterialSizeRaw(&materialW, &materialH);
-    settings.SetInt("last_material_wu", materialW);
-    settings.SetInt("last_material_hu", materialH);
-    settings.SetBool("last_mat_orientation", document->m_nOrientation != kVrimOrientationVertical);
-    if (units >= 0 && units <= 2)
-      settings.SetCode("last_mat_units", units);
-  }
+    StoreRememberedMat(*document);
   DV_RECT frame;
   GetWindowRect(frame);
   settings.m_MainWindow = {frame.left, frame.top, frame.right, frame.bottom};

@@ -31,6 +31,7 @@ public:
   // Number of fonts of the font list of kind 0 (none until the font lists exist).
   virtual int64_t GetFontCount() { return 0; }
   virtual void ApplyFont(int64_t index, int64_t flags) { (void)index, (void)flags; }
+  using CDV_VrimWorkspaceUI::ApplyFont;  // applying a font by name
   virtual void CommitEdit() {}
   virtual void ZoomToFit(int64_t flags) { (void)flags; }
   // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10.

@@ -65,12 +65,12 @@ void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
   m_strStatus = text;
 }
 
-CDV_UndoAction* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)
+CDV_UndoAction_Vrim* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)
 {
   return m_pWorkspace ? m_pWorkspace->NewUndoAction(description, flags) : nullptr;
 }
 
-bool CDV_VrimWorkspaceMatOwner::AddUndoAction(CDV_UndoAction* action)
+bool CDV_VrimWorkspaceMatOwner::AddUndoAction(CDV_UndoAction_Vrim* action)
 {
   if (!m_pWorkspace) {
     delete action;

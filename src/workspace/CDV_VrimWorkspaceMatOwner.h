@@ -26,8 +26,8 @@ public:
   void OpenDroppedFile(const std::string& path) override;
   void SetStatusText(const std::string& text) override;
   // Undo actions and refreshes go through the main window.
-  CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags) override;
-  bool AddUndoAction(CDV_UndoAction* action) override;
+  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
   void RedrawMat(int64_t flags) override;
   void RefreshLayers(int64_t flags) override;
 

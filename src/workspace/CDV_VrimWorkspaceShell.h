@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class CDV_Dialog;
 class CDV_VrimWorkspaceUI;
@@ -37,6 +38,11 @@ struct SDV_WorkspaceShellHooks
   std::function<void()> terminate;
   // The modifier keys held now (kDV_Modifier... flags of the toolkit).
   std::function<uint64_t()> currentModifiers;
+  // Resources an opened project refers to but the computer lacks (kind 0 an image, 1 a font,
+  // 2 a data-source file): shows the window for the name, answers its end code and the file or
+  // font chosen. Whether the workspace has a font of a name.
+  std::function<int64_t(CDV_VrimWorkspaceUI&, int kind, const std::string& name, std::string& chosen)> askMissingResource;
+  std::function<bool(const std::string& font)> hasFont;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

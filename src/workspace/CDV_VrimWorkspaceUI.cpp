@@ -15,6 +15,9 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_MessageBox.h"
+#include "foundation/CDV_Clipboard.h"  // edit commands
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -409,12 +412,6 @@ bool CDV_VrimWorkspaceUI::OnPageMenuItem(int64_t code)
   return true;
 }
 
-bool CDV_VrimWorkspaceUI::OnMatPreset(int64_t code)
-{
-  const int64_t index = code - kDV_MatPresetFirst;
-  return index >= 0 && index < GetMatPresetCount();
-}
-
 bool CDV_VrimWorkspaceUI::OnSelectDocument(int64_t code)
 {
   const int64_t index = code - kDV_SelectDocumentFirst;
@@ -440,25 +437,6 @@ void CDV_VrimWorkspaceUI::OnNewProject()
   NewProjectWithDialog();
 }
 
-void CDV_VrimWorkspaceUI::OnOpen()
-{
-  m_nPendingAction = kDV_PendingNone;
-}
-
-void CDV_VrimWorkspaceUI::Save() {}
-
-void CDV_VrimWorkspaceUI::SaveAs() {}
-
-void CDV_VrimWorkspaceUI::OnCloseProject()
-{
-  m_nPendingAction = kDV_PendingCloseCurrent;
-}
-
-void CDV_VrimWorkspaceUI::OnCloseAll()
-{
-  m_nPendingAction = kDV_PendingCloseAll;
-}
-
 void CDV_VrimWorkspaceUI::OnPreferences(int64_t argument)
 {
   if (GetWorkspaceShellHooks().runOptions)
@@ -471,62 +449,17 @@ void CDV_VrimWorkspaceUI::OnEmptyCommand() {}
 // Projects
 // ---------------------------------------------------------------------------------------------
 
-bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
-{
-  if (path.IsEmpty() || !m_pDataList)
-    return false;
-  if (flags & kDV_OpenAsPending)
-  {
-    m_PendingPath = path;
-    m_nPendingFlags = flags & ~kDV_OpenAsPending;
-    m_nPendingAction = kDV_PendingOpenPath;
-    return true;
-  }
-  if (!(flags & (kDV_OpenUntitled | kDV_OpenIntoCurrent)))
-  {
-    if (m_pDataList->SelectDocumentByPath(path))
-    {
-      RefreshAfterDocumentChange(2);
-      return true;
-    }
-  }
-  CDV_VrimDocument* target = (flags & kDV_OpenIntoCurrent) ? GetDocument() : nullptr;
-  std::unique_ptr<CDV_VrimDocument> made;
-  if (!target)
-  {
-    made = std::make_unique<CDV_VrimDocument>(m_pDataList);
-    target = made.get();
-  }
-  CDV_VrimJurnReader reader;
-  if (!reader.Read(path, target, 0))
-  {
-    ReportFileNotOpened(path);
-    return false;
-  }
-  if (made)
-  {
-    if (flags & kDV_OpenUntitled)
-      target->ResetNameAndPath();
-    else
-      target->SetFilePath(path);
-    m_pDataList->AddDocument(made.release(), (flags & kDV_OpenUntitled) ? kVrimAddDocumentUntitled : 0);
-  }
-  if (!(flags & kDV_OpenUntitled))
-    AddRecentProject(path);
-  Refresh(1);
-  return true;
-}
-
 bool CDV_VrimWorkspaceUI::ImportSvgFile(const CDV_Path& path, int64_t flags)
 {
   (void)flags;
   if (!GetDocument() && m_pDataList)
   {
     CDV_VrimDocument* document = new CDV_VrimDocument(m_pDataList);
+    document->AddPage(new CDV_VrimPage(document));
     m_pDataList->AddDocument(document, kVrimAddDocumentUntitled);
     Refresh(1);
   }
-  return ImportWithFilter(path, "*.svg");
+  return GetCurrentPage() && ImportWithFilter(path, "*.svg");
 }
 
 bool CDV_VrimWorkspaceUI::OpenSpoolFile(const CDV_Path& path)
@@ -546,7 +479,7 @@ void CDV_VrimWorkspaceUI::TakeNewProject(CDV_VrimDocument* document)
     return;
   StoreViewState();
   m_pDataList->AddDocument(document, 0);
-  Refresh(1);
+  RefreshAfterDocumentChange(1);  // its one empty page
 }
 
 void CDV_VrimWorkspaceUI::NextUntitledName(CDV_String& out) const
@@ -605,25 +538,6 @@ void CDV_VrimWorkspaceUI::ClearRecentProjects()
   ApplicationSettings().m_RecentProjects.Clear();
   m_RecentMenu.CopyListFrom(ApplicationSettings().m_RecentProjects);
   m_RecentMenu.Rebuild();
-}
-
-bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
-{
-  CDV_Path* entry = m_RecentMenu.GetPathForCommand(id);
-  if (!entry)
-    return false;
-  if (entry->GetCloudKind() != kDV_CloudLocal)
-  {
-    OpenCloudEntry(*entry);
-    return true;
-  }
-  const CDV_Path path(*entry);
-  if (!OpenProject(path, 0))
-  {
-    m_RecentMenu.RemoveCommand(id);
-    m_RecentMenu.CopyListTo(ApplicationSettings().m_RecentProjects);
-  }
-  return true;
 }
 
 bool CDV_VrimWorkspaceUI::OpenCloudEntry(const CDV_Path& entry)
@@ -849,23 +763,4 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
 {
   (void)whole;
   m_RecentMenu.SetMaxCount(ApplicationSettings().m_RecentProjects.GetMaxCount(), true);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Quitting
-// ---------------------------------------------------------------------------------------------
-
-void CDV_VrimWorkspaceUI::RequestQuit()
-{
-  CloseProjectsForQuit(kDV_PendingQuit);
-}
-
-bool CDV_VrimWorkspaceUI::CloseProjectsForQuit(int64_t mode)
-{
-  m_nPendingAction = static_cast<int32_t>(mode);
-  if (HasUnsavedChanges())
-    return false;  // the save-changes question decides (later parts)
-  m_nPendingAction = kDV_PendingNone;
-  ExitApplication();
-  return true;
 }

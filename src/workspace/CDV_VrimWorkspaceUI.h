@@ -21,11 +21,25 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 
+class CDV_Clipboard;
+class CDV_UndoAction_Vrim;
 class CDV_UndoManager;
+class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
+class CDV_VrimObject;
+class CDV_VrimObjectCopyBuffer;
+class CDV_VrimSelection;
+class CDV_VrimWorkspaceFontLists;
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_FileDialog;
+class CDV_FileDialogParams;
+class CDV_VrimObject;
+class CDV_VrimJurnReader;
+class CDV_VrimJurnContext;
+class CDV_ImagePng;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -46,6 +60,18 @@ enum EDV_WorkspacePendingAction : int32_t
 constexpr int64_t kDV_OpenUntitled = 1;      // a new untitled document whose location is not the file's
 constexpr int64_t kDV_OpenIntoCurrent = 2;   // read into the current project
 constexpr int64_t kDV_OpenAsPending = 4;     // hand over to the pending action (asks about changes)
+constexpr int64_t kDV_OpenReadIntoCurrent = 8;  // read into the current document
+constexpr int64_t kDV_OpenRevert = 16;          // reopen the current document from its file
+
+// End codes of questions and of the pending-action chain.
+constexpr int32_t kDV_AnswerGoOn = 0x6F6B2020;     // "ok  ": go on (also after No)
+constexpr int32_t kDV_AnswerCancelled = 0x6E6F7421;  // "not!": the chain stops
+constexpr int32_t kDV_AnswerPending = 0x4E6F2121;  // a question is pending, or the save failed
+
+// Flags of SaveProjectInBackground.
+constexpr int64_t kDV_SaveAllPages = 0x200;
+constexpr int64_t kDV_SaveFlag1000 = 0x1000;
+constexpr int64_t kDV_SaveNoJob = 0x4000;
 
 // The main menus by id, in the order of the workspace's menu members.
 constexpr int64_t kDV_MenuIds[] = {1000, 1001, 1002, 1008, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 9999};
@@ -117,21 +143,21 @@ public:
 
   virtual void OnNewProject();
   virtual void OnOpen();
-  virtual void Save();
+  virtual bool Save();
   virtual void SaveAs();
-  virtual void Revert() {}
+  virtual void Revert();
   virtual void OnCloseProject();
   virtual void OnCloseAll();
   virtual void OnPreferences(int64_t argument);
-  virtual void OnCopy() {}
-  virtual void OnCut() {}
-  virtual void OnPaste() {}
-  virtual void OnUndo() {}
-  virtual void OnRedo() {}
-  virtual void OnSelectAll() {}
-  virtual void OnSelectAllFilled() {}
-  virtual void OnSelectAllStroked() {}
-  virtual void OnDeselectAll() {}
+  virtual void OnCopy();
+  virtual void OnCut();
+  virtual void OnPaste();
+  virtual void OnUndo();
+  virtual void OnRedo();
+  virtual void OnSelectAll();
+  virtual void OnSelectAllFilled();
+  virtual void OnSelectAllStroked();
+  virtual void OnDeselectAll();
   virtual void OnImport() {}
   virtual void OnImportImage() {}
   virtual void OnExport(int64_t argument) { (void)argument; }
@@ -288,9 +314,9 @@ public:
   // The style section of the properties panel reloads its controls.
   virtual void ReloadStyleSection() {}
   virtual void SelectPage(int64_t index) { (void)index; }
-  virtual void SetMatSize(double width, double height) { (void)width, (void)height; }
+  virtual void SetMatSize(double width, double height);
   virtual void UpdateCutterState() {}
-  virtual void RefreshAfterDocumentChange(int64_t flags) { (void)flags; }
+  virtual bool RefreshAfterDocumentChange(int64_t flags);
   // The mat's scroll view moved: the offset of its visible area (the mat view follows later).
   virtual void OnMatScrolled(int64_t x, int64_t y) { m_nMatScrollX = x, m_nMatScrollY = y; }
   void GetMatScrolled(int64_t& x, int64_t& y) const { x = m_nMatScrollX, y = m_nMatScrollY; }
@@ -299,7 +325,7 @@ public:
 
   // Opens a project file (see the kDV_Open flags); false when it was not opened.
   virtual bool OpenProject(const CDV_Path& path, int64_t flags);
-  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags) { return OpenProject(path, flags); }
+  virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags);
   // Imports an SVG file into the current project (a project is made when none is open).
   virtual bool ImportSvgFile(const CDV_Path& path, int64_t flags);
   // Imports through the importer of a file-type filter; false until an importer is registered.
@@ -316,6 +342,77 @@ public:
   virtual bool NewProjectWithDialog();
   virtual void Refresh(int64_t flags);
 
+  // ---- edit commands, undo frame, text entry, font lists and object placement
+
+  // The undo frame of object commands: a new action for the current document (null without
+  // one) and the push of a finished action (false when the manager refused it).
+  virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags);
+  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action);
+  virtual CDV_VrimControlMatUI* GetMatView() { return m_pEditMatView; }
+  void SetMatView(CDV_VrimControlMatUI* view) { m_pEditMatView = view; }
+  CDV_Clipboard& GetClipboard();
+  CDV_VrimObjectCopyBuffer& GetCopyBuffer();
+  CDV_VrimWorkspaceFontLists& GetFontLists();
+  virtual void OnPasteInPlace();
+  virtual void OnPasteFill();
+  virtual void OnDelete();
+  virtual void RefreshPasteState();
+  // "past" follows EnablePaste; "mPst" and "mPsf" are set with it by the copy commands.
+  virtual void EnablePaste(bool on);
+  virtual void EnableEditItem(int64_t code, bool on);
+  bool IsEditItemEnabled(int64_t code) const;
+  // Asked before a paste fill of more copies than kDV_PasteFillQuestionLimit; true to go on.
+  virtual bool ConfirmPasteFill(int64_t copies);
+  // Reads an image file into the current page (a background job); 0.
+  virtual int64_t ImportImageFile(const CDV_Path& path) { (void)path; return 0; }
+  virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
+  virtual void RedrawMat(int64_t flags) { (void)flags; }
+  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  virtual void RefreshProperties() {}
+  virtual void RefreshFontLists(bool all) { (void)all; }
+  virtual void UpdateUndoMenu() {}
+  // Text entry (text objects are reached through the workspace text hooks).
+  virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
+  virtual bool GetEditedText(std::string& text);
+  virtual bool SetEditedText(const char* text);
+  virtual bool DeleteTextCharacter(int64_t direction);
+  virtual bool DeleteSelectedObjects();
+  virtual int64_t ApplyFont(const char* fontName, int64_t index, int64_t flags);
+  virtual void SetTextStyleFont(const char* fontName);
+  // The font lists' entry points; a negative answer when the list did not change.
+  virtual int64_t AddFavoriteFont(const char* fontName);
+  virtual int64_t RemoveFavoriteFont(const char* fontName);
+  virtual int64_t AddDocumentFont(const char* fontName);
+  virtual int64_t ReleaseDocumentFont(const char* fontName);
+  virtual int64_t AddRecentFont(const char* fontName);
+  // A font-list view is told about an entry (list 0 favourites, 1 in use, 2 recent); answers the
+  // library font view's answer, 0 without one.
+  virtual int64_t NotifyFontListViews(int list, int64_t index, bool added) { (void)list, (void)index, (void)added; return 0; }
+  // Import entries by file type and the placement of new groups.
+  virtual bool ImportByExtension(const CDV_Path& path);
+  virtual int64_t ImportPdf(const CDV_Path& path);
+  virtual int64_t ImportMtc(const CDV_Path& path);
+  virtual int64_t ImportDxf(const CDV_Path& path);
+  virtual CDV_VrimObject* ImportDesignFile(const CDV_Path& path);
+  virtual int64_t ImportSvg(const CDV_Path& path, int64_t flags) { ImportSvgFile(path, flags); return 0; }
+  // The entries that go straight to a background import with their file-type filter.
+  virtual int64_t ImportWpc(const CDV_Path& path) { ImportWithFilter(path, "*.wpc"); return 0; }
+  virtual int64_t ImportAi(const CDV_Path& path) { ImportWithFilter(path, "*.ai"); return 0; }
+  virtual int64_t ImportEps(const CDV_Path& path) { ImportWithFilter(path, "*.eps"); return 0; }
+  virtual int64_t ImportPes(const CDV_Path& path) { ImportWithFilter(path, "*.pes"); return 0; }
+  virtual int64_t ImportJef(const CDV_Path& path) { ImportWithFilter(path, "*.jef"); return 0; }
+  virtual int64_t ImportDst(const CDV_Path& path) { ImportWithFilter(path, "*.dst"); return 0; }
+  virtual int64_t ImportExp(const CDV_Path& path) { ImportWithFilter(path, "*.exp"); return 0; }
+  virtual int64_t ImportSew(const CDV_Path& path) { ImportWithFilter(path, "*.sew"); return 0; }
+  virtual int64_t ImportVip(const CDV_Path& path) { ImportWithFilter(path, "*.vip"); return 0; }
+  virtual int64_t ImportHus(const CDV_Path& path) { ImportWithFilter(path, "*.hus"); return 0; }
+  virtual int64_t ImportXxx(const CDV_Path& path) { ImportWithFilter(path, "*.xxx"); return 0; }
+  virtual int64_t ImportGsd(const CDV_Path& path) { ImportWithFilter(path, "*.gsd"); return 0; }
+  virtual int64_t ImportFcm(const CDV_Path& path) { ImportWithFilter(path, "*.fcm"); return 0; }
+  virtual int64_t ImportPlt(const CDV_Path& path) { ImportWithFilter(path, "*.plt"); return 0; }
+  virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);
+  void GetPlacementRecord(double record[4]) const;
+
   // ---- recent projects
 
   void SetupRecentProjectsFile();
@@ -326,6 +423,78 @@ public:
   // A UI-document or cloud-drive entry goes to the drive of its kind; false when no drive set
   // exists or the drive cannot open it now (the entry is then kept until the account is linked).
   virtual bool OpenCloudEntry(const CDV_Path& entry);
+
+  // ---- project files: pending actions, save, open, recovery, background jobs
+  // (CDV_VrimWorkspaceFiles.cpp, CDV_VrimWorkspaceJobs.cpp, CDV_VrimWorkspaceRefresh.cpp)
+
+  // Asks about unsaved changes before the action; true while the question is asked, false when
+  // the action ran at once.
+  virtual bool RequestAction(int32_t action, const CDV_Path* path = nullptr, int64_t flags = 0);
+  virtual void OnSaveChangesAnswer(int64_t code);
+  virtual void PerformPendingAction();
+  virtual void CloseDocument();
+  virtual void NewDocument();
+  virtual bool FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags);
+  virtual void OnReopenAnswer(int64_t code);
+  // Asks for the images, fonts and data-source files that the read project lacks; the number of
+  // replacements the user supplied.
+  virtual int64_t ResolveMissingResources(CDV_VrimJurnContext& context);
+  // The preview image stored in a project file; false when it has none.
+  bool ReadProjectPreview(const CDV_Path& path, CDV_ImagePng& image);
+  virtual void OnSavePanelClosed(int64_t code);
+  // Runs the save panel with the request (the platform's panel through the file dialogs); its
+  // completion saves and runs the pending action.
+  virtual void RunSavePanel(CDV_FileDialogParams* params);
+  void OnSavePanelResult(CDV_FileDialog* dialog);
+  // The open panel of projects; a chosen file is opened.
+  virtual void RunOpenPanel();
+  void OnOpenPanelResult(CDV_FileDialog* dialog);
+  // The platform's quit continuation (argument 1: every document is closed).
+  virtual void ContinueQuit(int64_t argument);
+  // The platform's hook before a question is shown.
+  virtual void BeforeQuestion() {}
+  virtual bool ResetToNewDocument();
+  virtual bool AddRecentFile(const CDV_Path& path);
+  virtual void UpdateWindowTitle();
+  // The Window menu and the Undo and Redo titles (the menu-state code fills them).
+  virtual void RebuildWindowMenu() {}
+  // Whether the document has changes that are not saved.
+  bool IsDocumentModified(const CDV_VrimDocument* document) const;
+  void SetDocumentModified(const CDV_VrimDocument* document, bool modified);
+  int32_t GetLastAnswer() const { return m_nLastAnswer; }
+  const CDV_String& GetWindowTitle() const { return m_WindowTitle; }
+  // Recovered documents found by CheckForRecoveredDocuments.
+  const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
+  // The recovery folder of the application folders (the edition's "Recovery" without them).
+  virtual std::string GetRecoveryFolder();
+  // Deletes a recovered document's file once it is open again; only a plain file inside the
+  // recovery folder. Whether it was deleted.
+  bool DeleteRecoveryFile(const CDV_Path& path);
+  // Mat presets of the custom mat-size list: name, width and height; false past the end.
+  virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
+
+  // The background jobs: one job record; DoWork runs on the worker, OnWorkDone on the main thread.
+  void DoWork(CDV_DialogWorkerThreadParams* params) override;
+  void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
+  // Saves the document through a background job; false without a document.
+  virtual bool SaveProjectInBackground(const CDV_Path& path, int64_t flags);
+  // Starts an import job (kind 1) or an image read (kind 2); false when none could start.
+  virtual bool StartImportJob(const CDV_Path& path, const char* filter, int64_t flags);
+  virtual bool StartImageJob(const CDV_Path& path);
+  virtual void SaveWork(CDV_VrimWorkspaceJob& job);
+  virtual void SaveDone(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileWork(CDV_VrimWorkspaceJob& job);
+  virtual void ImportFileDone(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageWork(CDV_VrimWorkspaceJob& job);
+  virtual void ReadImageDone(CDV_VrimWorkspaceJob& job);
+  // Puts an imported group on the current page (the import placement replaces it); true when the
+  // page took it.
+  virtual bool PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags);
+  virtual void OnObjectsPlaced(CDV_VrimObject* group, int64_t status) { (void)group, (void)status; }
+  CDV_VrimWorkspaceJob& GetJob() { return m_Job; }
+  // Registration marks read from an SVG file, per page: whether the page takes its marks from
+  // the file and the four margins (left, top, right, bottom, inches).
+  bool GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const;
 
   // ---- start-up
 
@@ -339,8 +508,8 @@ public:
   // was recovered.
   virtual bool FinishStart();
   // The recovery question; true when recoverable data was found (no welcome window yet).
-  virtual bool CheckForRecoveredDocuments() { m_nRecoveredCount = 0; return false; }
-  virtual void OnRecoverAnswer(int64_t answer) { (void)answer; Refresh(2); }
+  virtual bool CheckForRecoveredDocuments();
+  virtual void OnRecoverAnswer(int64_t answer);
   virtual void OnRecoveredDocsClosed(int64_t code) { (void)code; }
   virtual void ShowWelcome(bool show);
   virtual void ApplySettings(bool whole);
@@ -360,7 +529,7 @@ public:
   virtual void RequestQuit();
   virtual bool CloseProjectsForQuit(int64_t mode);
   // Whether any open project has unsaved changes (later parts answer).
-  virtual bool HasUnsavedChanges() { return false; }
+  virtual bool HasUnsavedChanges();
   virtual void ExitApplication() {}
 
   // Start-up log lines (kept for the run; logging writes them when it is on).
@@ -391,6 +560,24 @@ protected:
   int64_t m_nLastMenuUpdate = -1;
   int64_t m_nMatScrollX = 0;
   int64_t m_nMatScrollY = 0;
+  // project files and background jobs
+  CDV_VrimWorkspaceJob m_Job;
+  CDV_String m_WindowTitle;
+  std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
+  std::vector<CDV_Path> m_vRecoveredPaths;
+  struct SDV_PageFileMarks
+  {
+    const CDV_VrimPage* page;
+    double margins[4];
+  };
+  std::vector<SDV_PageFileMarks> m_vPageFileMarks;
+  // edit commands, text entry and placement
+  CDV_VrimControlMatUI* m_pEditMatView = nullptr;  // not owned
+  std::unique_ptr<CDV_Clipboard> m_pClipboard;
+  std::unique_ptr<CDV_VrimObjectCopyBuffer> m_pCopyBuffer;
+  std::unique_ptr<CDV_VrimWorkspaceFontLists> m_pFontLists;
+  std::vector<std::pair<int64_t, bool>> m_vEditItemStates;
+  double m_rcPlacement[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // The workspace in force (the main window sets it), or null.

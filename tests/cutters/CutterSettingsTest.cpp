@@ -130,7 +130,14 @@ TEST(CutterSettings, DerivedValuesAndPorts)
         EXPECT_EQ(s.GetCommDelay(), c.delay);
         EXPECT_EQ(s.GetCommPacketSize(), c.packet);
     }
+    // A file, the local server and the USB device by location have records of their own.
     s.m_nLastConnection = kVrimLastFile;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotFile]);
+    s.m_nLastConnection = kVrimLastMarkServer;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotMarkServer]);
+    s.m_nLastConnection = kVrimLastUsbReal;
+    EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotUsb2]);
+    s.m_nLastConnection = kVrimLastUsb;
     EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotUsb]);
     s.m_nLastConnection = kVrimLastTcp;
     EXPECT_EQ(&s.GetCurrentPort(), &s.m_Ports[kVrimPortSlotTcp]);
@@ -173,6 +180,33 @@ TEST(CutterSettingsXml, DefaultRecordWritesTheListedAttributesInOrder)
         << text;
     EXPECT_EQ(text.find("conn_serial"), std::string::npos);
     EXPECT_EQ(text.find("<regmarks"), std::string::npos);
+}
+
+TEST(CutterSettingsXml, TheLocalServerAndUsbRealRecordsRoundTripApartFromTheUsbRecord)
+{
+    FakeSettings a(nullptr, "X");
+    a.m_nLastConnection = kVrimLastUsbReal;
+    a.m_nConnectionKinds = kVrimConnUsb | kVrimConnMarkServer | kVrimConnUsbReal;
+    a.m_Ports[kVrimPortSlotUsb].m_Path = "/dev/ttyUSB0";
+    a.m_Ports[kVrimPortSlotMarkServer].Reset(kVrimPortLocalServer);
+    a.m_Ports[kVrimPortSlotMarkServer].m_Path = "127.0.0.1";
+    a.m_Ports[kVrimPortSlotUsb2].Reset(kVrimPortUsbLocation);
+    a.m_Ports[kVrimPortSlotUsb2].m_nPort = 7;
+    const std::string text = ModelElement(a);
+    EXPECT_NE(text.find(" last=\"usb_real\""), std::string::npos) << text;
+    EXPECT_NE(text.find("<conn_saga_arms_server><devport t=\"local_server\" p=\"0\" path=\"127.0.0.1\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<conn_usb_real><devport t=\"usb_r\" p=\"7\""), std::string::npos) << text;
+
+    FakeSettings b(nullptr, "X");
+    ReadModel(b, text);
+    EXPECT_EQ(b.m_nLastConnection, kVrimLastUsbReal);
+    EXPECT_EQ(&b.GetCurrentPort(), &b.m_Ports[kVrimPortSlotUsb2]);
+    EXPECT_EQ(b.m_Ports[kVrimPortSlotUsb2].m_nPort, 7);
+    EXPECT_EQ(b.m_Ports[kVrimPortSlotMarkServer].m_nType, uint32_t(kVrimPortLocalServer));
+    EXPECT_STREQ(b.m_Ports[kVrimPortSlotMarkServer].m_Path.GetBuffer(), "127.0.0.1");
+    EXPECT_STREQ(b.m_Ports[kVrimPortSlotUsb].m_Path.GetBuffer(), "/dev/ttyUSB0");
 }
 
 TEST(CutterSettingsXml, ValuesRoundTripThroughTheModelElement)

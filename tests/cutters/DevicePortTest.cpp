@@ -54,7 +54,7 @@ TEST(DevicePort, TypeWordsRoundTrip)
     const Case cases[] = {
         {0, "usb", 0},        {1, "serial", 1},   {2, "bluetooth", 2}, {3, "parallel", 3},
         {4, "printer", 4},    {5, "localnet", 5}, {6, "airprint", 6},  {7, "tcp", 7},
-        {8, "bluetoothle", 8}, {9, "file", 9},    {10, "usb", 0},      {11, "usb_r", 11},
+        {8, "bluetoothle", 8}, {9, "file", 9},    {10, "local_server", 10}, {11, "usb_r", 11},
         {12, "usb", 0},
     };
     for (const Case& c : cases) {

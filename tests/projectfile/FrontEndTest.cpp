@@ -55,6 +55,26 @@ TEST(FrontEnd, ExtensionTables)
     }
 }
 
+TEST(FrontEnd, ProjectExtensionsAreThoseTheReaderNames)
+{
+    // The reader's fallback answers a version for anything; the query does not.
+    const struct
+    {
+        const char* extension;
+        bool project;
+    } rows[] = {{"jurn6", true}, {"WVO6", true}, {"Vorlix", true}, {"kbf7", true}, {"jurn", true},
+                {"sstate", true}, {"svg", false}, {"pdf", false},  {"", false},     {"jurn8", false}};
+    for (const auto& row : rows)
+        EXPECT_EQ(IsJurnProjectExtension(row.extension), row.project) << row.extension;
+    EXPECT_FALSE(IsJurnProjectExtension(nullptr));
+    const std::vector<std::string> all = ListJurnProjectExtensions();
+    ASSERT_EQ(all.size(), 28u);
+    EXPECT_EQ(all.front(), "jurn4");
+    EXPECT_EQ(all.back(), "sstate");
+    for (const std::string& extension : all)
+        EXPECT_TRUE(IsJurnProjectExtension(extension.c_str())) << extension;
+}
+
 TEST(FrontEnd, UpperAndLowerCaseNamesChooseVersionSix)
 {
     vrimtest::TempDir dir;

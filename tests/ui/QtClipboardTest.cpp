@@ -4,6 +4,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
 
 #include <string>
@@ -65,6 +66,7 @@ TEST_F(QtClipboardTest, ImagesAreTakenAsPng)
 
 TEST_F(QtClipboardTest, OwnTypesTravelAsApplicationFormats)
 {
+  m_backend.SetOwnershipQuery([] { return true; });  // the offscreen clipboard never says so itself
   const uint8_t bytes[] = {1, 2, 3};
   ASSERT_TRUE(m_clipboard.PutData(kVrm4, bytes, sizeof(bytes), false));
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -95,6 +97,77 @@ TEST_F(QtClipboardTest, SenderOnlyItemsStayInTheProcess)
   EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowAll), kDV_ClipboardKindText);
   EXPECT_FALSE(m_clipboard.GetData(kVrm4, back));
   EXPECT_FALSE(m_backend.HoldsProcessOnlyItem());
+}
+
+TEST_F(QtClipboardTest, AnOwnTypeOfferedByAnotherProgramIsIgnored)
+{
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("application/x-com.vandrel.vrim.obj"), QByteArray("\xD2\x04\0\0\0\0\0\0", 8));
+  QGuiApplication::clipboard()->setMimeData(mime);
+  m_backend.SetOwnershipQuery([] { return false; });
+  EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowAll), kDV_ClipboardKindNone);
+  std::vector<uint8_t> back;
+  EXPECT_FALSE(m_clipboard.GetData(kVrm4, back));
+  m_backend.SetOwnershipQuery([] { return true; });
+  EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowAll), kDV_ClipboardKindOwn);
+  EXPECT_TRUE(m_clipboard.GetData(kVrm4, back));
+  EXPECT_EQ(back.size(), 8u);
+}
+
+QByteArray Encoded(const QColor& color, const char* format)
+{
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format));
+  return bytes;
+}
+
+QColor PastedColor(CDV_Clipboard& clipboard)
+{
+  CDV_Path path;
+  if (!clipboard.GetImageAsFile(path))
+    return QColor();
+  QImage back(QString::fromStdString(path.GetPathString()), "PNG");
+  path.DeleteFile();
+  return back.isNull() ? QColor() : back.pixelColor(1, 1);
+}
+
+TEST_F(QtClipboardTest, ImagesAreReadFromPngFirstThenFromTiff)
+{
+  auto* tiffOnly = new QMimeData;
+  tiffOnly->setData(QStringLiteral("image/tiff"), Encoded(QColor(200, 10, 10), "TIFF"));
+  QGuiApplication::clipboard()->setMimeData(tiffOnly);
+  EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowAll), kDV_ClipboardKindImage);
+  EXPECT_EQ(PastedColor(m_clipboard), QColor(200, 10, 10));
+
+  auto* both = new QMimeData;
+  both->setData(QStringLiteral("image/tiff"), Encoded(QColor(200, 10, 10), "TIFF"));
+  both->setData(QStringLiteral("image/png"), Encoded(QColor(10, 10, 200), "PNG"));
+  QGuiApplication::clipboard()->setMimeData(both);
+  EXPECT_EQ(PastedColor(m_clipboard), QColor(10, 10, 200));
+  std::vector<std::string> formats;
+  ASSERT_TRUE(m_backend.GetFormats(formats));
+  EXPECT_EQ(formats, (std::vector<std::string>{kDV_ClipboardFormatPng}));
+
+  // A TIFF that does not decode gives no image file.
+  auto* broken = new QMimeData;
+  broken->setData(QStringLiteral("image/tiff"), QByteArray("II*\0garbage", 11));
+  QGuiApplication::clipboard()->setMimeData(broken);
+  CDV_Path path;
+  EXPECT_FALSE(m_clipboard.GetImageAsFile(path));
+}
+
+TEST_F(QtClipboardTest, AnImageBeforeTextIsAnImage)
+{
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("image/png"), Encoded(QColor(1, 2, 3), "PNG"));
+  mime->setData(QStringLiteral("text/plain"), QByteArray("words"));
+  QGuiApplication::clipboard()->setMimeData(mime);
+  EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowAll), kDV_ClipboardKindImage);
+  EXPECT_EQ(m_clipboard.GetAvailableKind(kDV_ClipboardAllowText | kDV_ClipboardAllowOwn), kDV_ClipboardKindText);
 }
 
 TEST_F(QtClipboardTest, TheWindowLayerInstallsIt)

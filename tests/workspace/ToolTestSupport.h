@@ -25,12 +25,12 @@ public:
   std::vector<std::string> m_vAdded;    // descriptions of AddUndoAction
   std::vector<int64_t> m_vAddedObjectFlags;
   int m_nSelectionChanged = 0;
-  CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags) override
+  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override
   {
     m_vCreated.push_back(description ? description : "");
     return mattest::FakeOwner::NewUndoAction(description, flags);
   }
-  bool AddUndoAction(CDV_UndoAction* action) override
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override
   {
     m_vAdded.push_back(action ? action->GetDescription().GetBuffer() : "");
     return mattest::FakeOwner::AddUndoAction(action);

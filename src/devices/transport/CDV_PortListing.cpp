@@ -66,6 +66,16 @@ void ListSerialPorts(CDV_VrimDevicePortList& list)
 
 }  // namespace
 
+bool IsValidPrinterQueueName(const std::string& name)
+{
+  if (name.empty() || name[0] == '-')
+    return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F)
+      return false;
+  return true;
+}
+
 std::vector<std::string> ParsePrinterQueues(const std::string& lpstatOutput)
 {
   std::vector<std::string> queues;
@@ -75,7 +85,8 @@ std::vector<std::string> ParsePrinterQueues(const std::string& lpstatOutput)
     std::string word, previous;
     while (words >> word) {
       if (previous == "printer") {
-        queues.push_back(word);
+        if (IsValidPrinterQueueName(word))
+          queues.push_back(word);
         break;
       }
       previous = word;

@@ -11,5 +11,9 @@
 bool ListPorts(CDV_VrimDevicePortList& list, uint32_t portType);
 
 // The queue names in the output of "lpstat -p -d": on each line the word after the first word
-// "printer".
+// "printer". Names that are not fit to hand to the spooler are left out.
 std::vector<std::string> ParsePrinterQueues(const std::string& lpstatOutput);
+
+// Whether a printer queue name may be handed to the spooler: not empty, no control characters
+// and not starting with "-" (it would read as an option).
+bool IsValidPrinterQueueName(const std::string& name);

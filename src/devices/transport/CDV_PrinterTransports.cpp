@@ -1,5 +1,7 @@
 #include "devices/transport/CDV_PrinterTransports.h"
 
+#include "devices/transport/CDV_PortListing.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -86,6 +88,12 @@ bool CDV_VrimDevice_GenericPrinterRaw::SubmitSpool()
   }
   if (!m_pSpoolPath || !m_pSpoolPath->FileExists())
     return false;
+  // A queue name with control characters or a leading "-" is never handed to the spooler.
+  if (!IsValidPrinterQueueName(PortText(m_Port.m_Path))) {
+    if (m_pLog)
+      m_pLog->Printf("the printer queue name is refused");
+    return false;
+  }
   // The spooler's own answer is not judged, but a spooler that cannot be started at all is a
   // failure, not a job handed over.
   if (!RunChildProcess({"lp", "-d", PortText(m_Port.m_Path), "-o", "raw", m_pSpoolPath->GetPathString()})) {

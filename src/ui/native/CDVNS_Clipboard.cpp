@@ -25,6 +25,16 @@ bool IsPlainTextFormat(const std::string& format)
   return format == "text/plain" || format.rfind("text/plain;", 0) == 0;
 }
 
+// The program's own types travel under "application/x-..." formats.
+bool IsOwnTypeFormat(const std::string& format)
+{
+  return format.rfind("application/x-", 0) == 0;
+}
+
+// Images are read from PNG first, then from TIFF; other image forms only as Qt's image.
+const QString kPngFormat = QStringLiteral("image/png");
+const QString kTiffFormat = QStringLiteral("image/tiff");
+
 QByteArray EncodePng(const QImage& image)
 {
   QByteArray png;
@@ -71,6 +81,14 @@ void CDVNS_QtClipboard::ForgetProcessItemIfReplaced()
   }
 }
 
+bool CDVNS_QtClipboard::OwnsSystemClipboard() const
+{
+  if (m_fnOwnsClipboard)
+    return m_fnOwnsClipboard();
+  QClipboard* clipboard = SystemClipboard();
+  return clipboard != nullptr && clipboard->ownsClipboard();
+}
+
 bool CDVNS_QtClipboard::GetFormats(std::vector<std::string>& formats)
 {
   QClipboard* clipboard = SystemClipboard();
@@ -90,6 +108,7 @@ bool CDVNS_QtClipboard::GetFormats(std::vector<std::string>& formats)
   const QMimeData* mime = clipboard->mimeData();
   if (mime == nullptr)
     return true;
+  const bool owned = OwnsSystemClipboard();
   bool imageListed = false;
   for (const QString& name : mime->formats())
   {
@@ -100,10 +119,16 @@ bool CDVNS_QtClipboard::GetFormats(std::vector<std::string>& formats)
     }
     else if (format.rfind("image/", 0) == 0)
     {
-      if (imageListed || !mime->hasImage())
+      if (imageListed || (name != kPngFormat && name != kTiffFormat && !mime->hasImage()))
         continue;
       format = kDV_ClipboardFormatPng;
       imageListed = true;
+    }
+    else if (IsOwnTypeFormat(format) && !owned)
+    {
+      // Another program (or another instance) may offer our own type: it is only ours while
+      // this process holds the clipboard.
+      continue;
     }
     if (std::find(formats.begin(), formats.end(), format) == formats.end())
       formats.push_back(format);
@@ -146,10 +171,17 @@ bool CDVNS_QtClipboard::GetData(const std::string& format, std::vector<uint8_t>&
   }
   if (format == kDV_ClipboardFormatPng)
   {
-    if (mime->hasFormat(QStringLiteral("image/png")))
+    if (mime->hasFormat(kPngFormat))
     {
-      bytes = ToBytes(mime->data(QStringLiteral("image/png")));
+      bytes = ToBytes(mime->data(kPngFormat));
       return !bytes.empty();
+    }
+    if (mime->hasFormat(kTiffFormat))
+    {
+      QImage tiff = QImage::fromData(mime->data(kTiffFormat), "TIFF");
+      QByteArray png = tiff.isNull() ? QByteArray() : EncodePng(tiff);
+      bytes = ToBytes(png);
+      return !png.isEmpty();
     }
     if (!mime->hasImage())
       return false;
@@ -157,6 +189,8 @@ bool CDVNS_QtClipboard::GetData(const std::string& format, std::vector<uint8_t>&
     bytes = ToBytes(png);
     return !png.isEmpty();
   }
+  if (IsOwnTypeFormat(format) && !OwnsSystemClipboard())
+    return false;
   QString name = QString::fromStdString(format);
   if (!mime->hasFormat(name))
     return false;

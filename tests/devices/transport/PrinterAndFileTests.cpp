@@ -101,6 +101,25 @@ TEST(PrinterQueue, ASpoolerThatCannotStartIsAFailure)
   EXPECT_EQ(log.Lines().back(), "lp could not be started");
 }
 
+TEST(PrinterQueue, AQueueNameWithControlCharactersNeverReachesTheSpooler)
+{
+  for (const char* name : {"Cutter\nOffice", "-oraw"}) {
+    SpoolerStandIns spooler;
+    TestLog log;
+    CDV_VrimDevice_GenericPrinterRaw transport(nullptr);
+    transport.SetLog(log.Get());
+    CDV_VrimDevicePort record = QueueRecord(name);
+    transport.SetPortRecord(&record);
+    ASSERT_TRUE(transport.Open(TDV_LineSettings()));
+    uint64_t written = 0;
+    EXPECT_TRUE(transport.Write("IN;", 3, written));
+    EXPECT_FALSE(transport.SubmitSpool()) << name;
+    EXPECT_EQ(spooler.Args(), "") << name;
+    EXPECT_EQ(log.Lines().back(), "the printer queue name is refused");
+    transport.Close();
+  }
+}
+
 TEST(PrinterQueue, EachRunHasItsOwnSpoolFile)
 {
   CDV_VrimDevice_GenericPrinterRaw first(nullptr), second(nullptr);
@@ -142,6 +161,17 @@ TEST(PrinterQueue, ListingReadsTheQueueNamesFromLpstat)
   EXPECT_EQ(list.GetItem(1)->m_nPort, 999);
   EXPECT_EQ(list.GetItem(1)->m_nType, uint32_t(kVrimPortPrinter));
   EXPECT_EQ(ParsePrinterQueues("printer\nprinter  A printer B\n"), std::vector<std::string>{"A"});
+  // Names with control characters or a leading "-" are left out.
+  EXPECT_EQ(ParsePrinterQueues("printer Bad\x1b[2J is idle.\nprinter -oraw is idle.\nprinter Good is idle.\n"),
+            std::vector<std::string>{"Good"});
+  struct Case
+  {
+    const char* name;
+    bool valid;
+  };
+  for (const Case& c : {Case{"Office_2", true}, Case{"", false}, Case{"a\tb", false}, Case{"a\x7f", false},
+                        Case{"-d", false}, Case{"caf\xc3\xa9", true}})
+    EXPECT_EQ(IsValidPrinterQueueName(c.name), c.valid) << c.name;
 }
 
 TEST(PortListing, SerialAndUsbEnumerations)

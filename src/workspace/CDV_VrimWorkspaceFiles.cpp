@@ -1,0 +1,811 @@
+// The workspace's project commands: the pending-action chain with its save-changes question,
+// new, open, save, save as, revert, close and close all, the reopen question, recovered
+// documents, recent files, document switching and the mat presets.
+#include "workspace/CDV_VrimWorkspaceFiles.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimPage.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnContext.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "ui/CDV_FileDialog.h"
+#include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_CloudDrive.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+const SDV_ProjectSaveFormat kSaveFormats[] = {
+    {0, "jurn6", "*.jurn6", "Untitled.jurn6"},
+};
+
+const char* const kCurrentExtensions[] = {"jurn6", "qv6", "wvo6", "kbf6", "zkw", "dlix", "qrtn6"};
+
+// Style words of the questions.
+constexpr uint64_t kSaveChangesStyle = 0x10210;
+constexpr uint64_t kReopenStyle = 0x11208;
+constexpr uint64_t kNoDocumentStyle = 0x10208;
+constexpr uint64_t kRecoverStyle = 0x2208;
+
+// The longest file name Save As proposes as it is.
+constexpr size_t kLongestProposedName = 61;
+
+std::string ExtensionOf(const CDV_Path& path)
+{
+  CDV_String extension;
+  if (!path.CopyExtension(extension))
+    return std::string();
+  return extension.GetBuffer() ? extension.GetBuffer() : "";
+}
+
+double UnitFactor(int64_t units)
+{
+  return units == kVrimUnitsMillimetres ? 25.4 : units == kVrimUnitsCentimetres ? 2.54 : 1.0;
+}
+
+// Shows a question and answers the code of the pressed button.
+int64_t Ask(void* owner, uint64_t style, int titleId, int textId, const char* argument)
+{
+  CDV_MessageBox box(owner, style, nullptr, nullptr);
+  box.ShowId(titleId, textId, argument ? argument : "");
+  return box.m_nAnswer;
+}
+
+bool IsDecimalName(const std::string& name, int64_t& number)
+{
+  if (name.empty() || name.size() > 18 || name[0] == '0')
+    return false;
+  number = 0;
+  for (char c : name)
+  {
+    if (c < '0' || c > '9')
+      return false;
+    number = number * 10 + (c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+const SDV_ProjectSaveFormat& GetProjectSaveFormat(int64_t edition)
+{
+  for (const SDV_ProjectSaveFormat& format : kSaveFormats)
+    if (format.edition == edition)
+      return format;
+  return kSaveFormats[0];
+}
+
+bool IsCurrentProjectExtension(const char* extension)
+{
+  if (!extension)
+    return false;
+  for (const char* known : kCurrentExtensions)
+    if (strcasecmp(known, extension) == 0)
+      return true;
+  return false;
+}
+
+void StoreRememberedMat(const CDV_VrimDocument& document)
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  double width = 0.0, height = 0.0;
+  document.GetMatSize(&width, &height);
+  const int units = document.m_nMatUnits;
+  const double factor = UnitFactor(units);
+  settings.SetInt("last_mat_xu", static_cast<int64_t>(width * factor * 100.0 + 0.5));
+  settings.SetInt("last_mat_yu", static_cast<int64_t>(height * factor * 100.0 + 0.5));
+  int64_t materialW = 0, materialH = 0;
+  document.GetMaterialSizeRaw(&materialW, &materialH);
+  settings.SetInt("last_material_wu", materialW);
+  settings.SetInt("last_material_hu", materialH);
+  settings.SetBool("last_mat_orientation", document.m_nOrientation != kVrimOrientationVertical);
+  if (units >= 0 && units <= 2)
+    settings.SetCode("last_mat_units", units);
+}
+
+void ApplyRememberedMat(CDV_VrimDocument& document)
+{
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const int64_t units = settings.GetCode("last_mat_units");
+  const double factor = UnitFactor(units);
+  document.SetMatSize(settings.GetInt("last_mat_xu") / 100.0 / factor, settings.GetInt("last_mat_yu") / 100.0 / factor);
+  document.SetOrientation(settings.GetBool("last_mat_orientation") ? 0 : 1, false);
+  if (units >= 0 && units <= 2)
+    document.SetMatUnits(static_cast<int>(units));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::IsDocumentModified(const CDV_VrimDocument* document) const
+{
+  if (!document)
+    return false;
+  if (std::find(m_vModifiedDocuments.begin(), m_vModifiedDocuments.end(), document) != m_vModifiedDocuments.end())
+    return true;
+  const CDV_UndoManager* undo = document->m_pUndoManager;
+  return undo && undo->CanUndo() && !undo->m_bSaved;
+}
+
+void CDV_VrimWorkspaceUI::SetDocumentModified(const CDV_VrimDocument* document, bool modified)
+{
+  auto it = std::find(m_vModifiedDocuments.begin(), m_vModifiedDocuments.end(), document);
+  if (modified && it == m_vModifiedDocuments.end() && document)
+    m_vModifiedDocuments.push_back(document);
+  else if (!modified && it != m_vModifiedDocuments.end())
+    m_vModifiedDocuments.erase(it);
+}
+
+bool CDV_VrimWorkspaceUI::HasUnsavedChanges()
+{
+  if (!m_pDataList)
+    return false;
+  for (const CDV_VrimDocument* document : m_pDataList->m_vecDocuments)
+    if (IsDocumentModified(document))
+      return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pending-action chain
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::RequestAction(int32_t action, const CDV_Path* path, int64_t flags)
+{
+  m_nLastAnswer = kDV_AnswerPending;
+  m_nPendingAction = action;
+  // The path is kept even without a document: opening a given path needs it either way.
+  if (path)
+    m_PendingPath = *path;
+  m_nPendingFlags = flags;
+  CDV_VrimDocument* document = GetDocument();
+  if (document && IsDocumentModified(document))
+  {
+    BeforeQuestion();
+    OnSaveChangesAnswer(Ask(this, kSaveChangesStyle, 10500, 10501, document->m_strName.GetBuffer()));
+    return true;
+  }
+  OnSaveChangesAnswer(kDV_AnswerPending);
+  return false;
+}
+
+void CDV_VrimWorkspaceUI::OnSaveChangesAnswer(int64_t code)
+{
+  if (code == kDV_AnswerGoOn)
+  {
+    Save();  // runs the pending action itself once the document is written
+    return;
+  }
+  if (code == kDV_AnswerCancelled)
+  {
+    m_nLastAnswer = kDV_AnswerCancelled;
+    m_nPendingAction = kDV_PendingNone;
+    return;
+  }
+  m_nLastAnswer = kDV_AnswerGoOn;
+  PerformPendingAction();
+}
+
+void CDV_VrimWorkspaceUI::PerformPendingAction()
+{
+  const int32_t action = m_nPendingAction;
+  m_nPendingAction = kDV_PendingNone;
+  switch (action)
+  {
+  case kDV_PendingOpenPanel:
+    RunOpenPanel();
+    break;
+  case kDV_PendingOpenPath:
+  {
+    const CDV_Path path(m_PendingPath);
+    OpenProject(path, m_nPendingFlags);
+    break;
+  }
+  case kDV_PendingQuit:
+    CloseDocument();
+    if (m_nLastAnswer != kDV_AnswerCancelled)
+    {
+      if (!GetDocument())
+        ContinueQuit(1);
+      else
+        RequestAction(kDV_PendingQuit);
+    }
+    break;
+  case kDV_PendingReset:
+    ResetToNewDocument();
+    break;
+  case kDV_PendingCloseCurrent:
+    CloseDocument();
+    break;
+  case kDV_PendingCloseAll:
+    CloseDocument();
+    if (m_nLastAnswer != kDV_AnswerCancelled && GetDocument())
+      OnCloseAll();
+    break;
+  default:
+    break;
+  }
+}
+
+void CDV_VrimWorkspaceUI::ContinueQuit(int64_t argument)
+{
+  (void)argument;
+  ExitApplication();
+}
+
+void CDV_VrimWorkspaceUI::RequestQuit()
+{
+  RequestAction(kDV_PendingQuit);
+}
+
+bool CDV_VrimWorkspaceUI::CloseProjectsForQuit(int64_t mode)
+{
+  return !RequestAction(static_cast<int32_t>(mode));
+}
+
+void CDV_VrimWorkspaceUI::OnCloseProject()
+{
+  RequestAction(kDV_PendingCloseCurrent);
+}
+
+void CDV_VrimWorkspaceUI::OnCloseAll()
+{
+  RequestAction(kDV_PendingCloseAll);
+}
+
+void CDV_VrimWorkspaceUI::CloseDocument()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document || !m_pDataList)
+    return;
+  StoreRememberedMat(*document);
+  if (document->m_pUndoManager)
+    document->m_pUndoManager->Clear();
+  SetDocumentModified(document, false);
+  m_vPageFileMarks.erase(std::remove_if(m_vPageFileMarks.begin(), m_vPageFileMarks.end(),
+                                        [&](const SDV_PageFileMarks& marks) {
+                                          return std::find(document->m_vecPages.begin(), document->m_vecPages.end(),
+                                                           marks.page) != document->m_vecPages.end();
+                                        }),
+                         m_vPageFileMarks.end());
+  m_pDataList->CloseDocument(document->m_nNumber);
+  RefreshAfterDocumentChange(2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// New, open, revert
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::NewDocument()
+{
+  if (!m_pDataList)
+    return;
+  auto* document = new CDV_VrimDocument(m_pDataList);
+  ApplyRememberedMat(*document);
+  StoreViewState();
+  m_pDataList->AddDocument(document, 0);
+  RefreshAfterDocumentChange(1);
+}
+
+void CDV_VrimWorkspaceUI::OnOpen()
+{
+  RunOpenPanel();
+  m_nPendingAction = kDV_PendingNone;
+}
+
+void CDV_VrimWorkspaceUI::RunOpenPanel()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags = kDV_FileDialogFileTypes;
+  // Every file the reader takes, the edition's own format first.
+  const std::string own = GetProjectSaveFormat(0).extension;
+  CDV_FileTypeSpec spec("Projects");
+  spec.AddPattern(GetProjectSaveFormat(0).filter);
+  for (const std::string& extension : ListJurnProjectExtensions())
+    if (extension != own)
+      spec.AddPattern(("*." + extension).c_str());
+  params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
+  auto* dialog = new CDV_FileOpenDialog();
+  dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnOpenPanelResult));
+}
+
+void CDV_VrimWorkspaceUI::OnOpenPanelResult(CDV_FileDialog* dialog)
+{
+  CDV_FileDialogResult* result = dialog->GetResult();
+  const bool accepted = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  const CDV_Path path = accepted ? result->m_FirstPath : CDV_Path();
+  dialog->Destroy();
+  if (accepted)
+    OpenProjectPath(path, 0);
+}
+
+void CDV_VrimWorkspaceUI::Revert()
+{
+  BeforeQuestion();
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+  {
+    OnSavePanelClosed(Ask(this, kNoDocumentStyle, 1432, 1433, ""));
+    return;
+  }
+  if (document->m_pathFile.FileExists())
+  {
+    const CDV_Path path(document->m_pathFile);
+    OpenProject(path, kDV_OpenRevert);
+  }
+}
+
+bool CDV_VrimWorkspaceUI::OpenProjectPath(const CDV_Path& path, int64_t flags)
+{
+  if (flags & kDV_OpenAsPending)
+  {
+    RequestAction(kDV_PendingOpenPath, &path, flags & ~kDV_OpenAsPending);
+    return true;
+  }
+  return OpenProject(path, flags);
+}
+
+bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
+{
+  if (path.IsEmpty() || !m_pDataList)
+    return false;
+  if (flags & kDV_OpenAsPending)
+    return OpenProjectPath(path, flags);
+  const bool inserting = (flags & kDV_OpenIntoCurrent) != 0;
+  if (!inserting)
+  {
+    if (m_pDataList->SelectDocumentByPath(path))
+    {
+      if (IsDocumentModified(GetDocument()))
+      {
+        BeforeQuestion();
+        OnReopenAnswer(Ask(this, kReopenStyle, 1432, 1433, path.GetFileName().c_str()));
+      }
+      else
+      {
+        RefreshAfterDocumentChange(2);
+      }
+      return true;
+    }
+  }
+  CDV_VrimDocument* target = (flags & (kDV_OpenIntoCurrent | kDV_OpenReadIntoCurrent)) ? GetDocument() : nullptr;
+  CDV_VrimDocument* made = nullptr;
+  bool listed = false;
+  if (!target)
+  {
+    made = new CDV_VrimDocument(m_pDataList);
+    target = made;
+    if (inserting)
+    {
+      m_pDataList->AddDocument(made, kVrimAddDocumentUntitled);
+      listed = true;
+      RefreshAfterDocumentChange(1);
+    }
+  }
+  auto dropMade = [&]() {
+    if (!made)
+      return;
+    if (listed)
+    {
+      m_pDataList->CloseDocument(made->m_nNumber);
+      RefreshAfterDocumentChange(2);
+    }
+    else
+    {
+      delete made;
+    }
+  };
+  if (!path.FileExists())
+  {
+    ShowMessageBoxId(this, 10000, 10503, path.GetFileName().c_str());
+    dropMade();
+    return false;
+  }
+  if (!inserting && !(flags & kDV_OpenUntitled))
+    target->SetFilePath(path);
+  uint64_t readerFlags = inserting ? (1 | (flags & kDV_OpenReadIntoCurrent)) : 0;
+  if (!GetCurrentCutter())
+    readerFlags |= 16;
+  CDV_VrimJurnReader reader;
+  if (!reader.Read(path, target, readerFlags))
+  {
+    ShowMessageBoxId(this, 10000, 10505, path.GetFileName().c_str());
+    dropMade();
+    return false;
+  }
+  if (made && !listed)
+  {
+    StoreViewState();
+    if (flags & kDV_OpenUntitled)
+      made->ResetNameAndPath();
+    m_pDataList->AddDocument(made, (flags & kDV_OpenUntitled) ? kVrimAddDocumentUntitled : 0);
+  }
+  const bool finished = FinishOpenProject(reader, target, flags);
+  if (finished && (flags & kDV_OpenUntitled) && !inserting)
+    DeleteRecoveryFile(path);
+  return finished;
+}
+
+bool CDV_VrimWorkspaceUI::DeleteRecoveryFile(const CDV_Path& path)
+{
+  // Only a plain file inside the recovery folder is ever deleted for being recovered.
+  namespace fs = std::filesystem;
+  const std::string root = GetRecoveryFolder();
+  std::error_code error;
+  const fs::path file = fs::path(path.GetPathString()).lexically_normal();
+  const fs::path base = fs::path(root).lexically_normal();
+  if (root.empty() || fs::symlink_status(file, error).type() != fs::file_type::regular)
+    return false;
+  const fs::path relative = file.lexically_relative(base);
+  if (relative.empty() || *relative.begin() == ".." || relative.is_absolute())
+    return false;
+  const fs::path parentReal = fs::canonical(file.parent_path(), error);
+  const fs::path baseReal = fs::canonical(base, error);
+  if (error || parentReal.lexically_relative(baseReal).native().rfind("..", 0) == 0)
+    return false;
+  return fs::remove(file, error);
+}
+
+bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags)
+{
+  const bool inserting = (flags & kDV_OpenIntoCurrent) != 0;
+  if (!document)
+    return false;
+  if (reader.GetJurn())
+    ResolveMissingResources(reader.GetJurn()->GetContext());
+  if (!inserting)
+  {
+    if (flags & kDV_OpenUntitled)
+    {
+      SetDocumentModified(document, true);
+    }
+    else
+    {
+      AddRecentFile(document->m_pathFile);
+      ApplicationSettings().m_RecentProjects.Save();
+    }
+  }
+  // The material never exceeds the mat.
+  int64_t matW = 0, matH = 0, materialW = 0, materialH = 0;
+  document->GetMatSizeRaw(&matW, &matH);
+  document->GetMaterialSizeRaw(&materialW, &materialH);
+  if (materialW > matW || materialH > matH)
+    document->SetMaterialSizeRaw(std::min(materialW, matW), std::min(materialH, matH));
+  if (!inserting && document->m_pUndoManager)
+    document->m_pUndoManager->Clear();
+  // The orientation items show the document's orientation.
+  for (CDV_Menu& menu : m_Menus)
+  {
+    if (menu.IndexOfCommand(DV_FourCC("mMoH")) >= 0)
+      menu.CheckItem(DV_FourCC("mMoH"), false, document->m_nOrientation == kVrimOrientationHorizontal);
+    if (menu.IndexOfCommand(DV_FourCC("mMoV")) >= 0)
+      menu.CheckItem(DV_FourCC("mMoV"), false, document->m_nOrientation == kVrimOrientationVertical);
+  }
+  RefreshAfterDocumentChange(2);
+  if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+    OnZoomFit(0);
+  ShowWelcome(false);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::ReadProjectPreview(const CDV_Path& path, CDV_ImagePng& image)
+{
+  CDV_VrimJurnReader reader;
+  return reader.ReadPreview(path, image);
+}
+
+int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& context)
+{
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  if (!hooks.askMissingResource)
+    return 0;
+  int64_t supplied = 0;
+  // Asks for each name in turn; "No!!" stops asking for the rest of that kind.
+  auto askEach = [&](int kind, auto& entries, auto&& take) {
+    for (auto& [name, entry] : entries)
+    {
+      if (name.empty())
+        continue;
+      if (kind == 1 && (!hooks.hasFont || hooks.hasFont(name)))
+        continue;
+      std::string chosen;
+      const int64_t answer = hooks.askMissingResource(*this, kind, name, chosen);
+      if (answer == kDV_AnswerPending)
+        break;
+      if (answer == kDV_AnswerGoOn && !chosen.empty() && take(entry, chosen))
+        ++supplied;
+    }
+  };
+  askEach(0, context.m_mapMissingImages, [](CDV_VrimJurnMissingImage& missing, const std::string& chosen) {
+    if (!CDV_Path(chosen).FileExists())
+      return false;
+    missing.newLocation = CDV_Path(chosen);
+    for (CDV_VrimObject* object : missing.objects)
+      if (auto* image = dynamic_cast<CDV_VrimObjectImage*>(object))
+        image->ReloadFromFile(missing.newLocation);
+    return true;
+  });
+  askEach(1, context.m_mapFontNames, [&](void*&, const std::string& chosen) {
+    return hooks.hasFont(chosen);
+  });
+  askEach(2, context.m_mapMissingCsvFiles, [](CDV_VrimJurnMissingCsv& missing, const std::string& chosen) {
+    if (!CDV_Path(chosen).FileExists())
+      return false;
+    missing.newLocation = CDV_Path(chosen);
+    return true;
+  });
+  return supplied;
+}
+
+void CDV_VrimWorkspaceUI::OnReopenAnswer(int64_t code)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (code != kDV_AnswerGoOn || !document || !m_pDataList)
+  {
+    RefreshAfterDocumentChange(2);
+    return;
+  }
+  const CDV_Path path(document->m_pathFile);
+  SetDocumentModified(document, false);
+  m_pDataList->CloseDocument(document->m_nNumber);
+  OpenProject(path, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and save as
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::Save()
+{
+  if (!ControlsToData())
+  {
+    m_nLastAnswer = kDV_AnswerPending;
+    return false;
+  }
+  CDV_VrimDocument* document = GetDocument();
+  if (document && document->m_pathFile.FileExists() && IsCurrentProjectExtension(ExtensionOf(document->m_pathFile).c_str()))
+  {
+    // A file in a synced cloud folder is an ordinary local file: it is saved where it is.
+    const CDV_Path path(document->m_pathFile);
+    if (!SaveProjectInBackground(path, 3))
+    {
+      m_nLastAnswer = kDV_AnswerPending;
+      return false;
+    }
+    m_nLastAnswer = kDV_AnswerGoOn;
+    PerformPendingAction();
+    ApplicationSettings().m_RecentProjects.Save();
+    return true;
+  }
+  const SDV_ProjectSaveFormat& format = GetProjectSaveFormat(0);
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags = 0x204 | kDV_FileDialogFileTypes;
+  const std::string name = document ? std::string(document->m_strName.GetBuffer() ? document->m_strName.GetBuffer() : "")
+                                    : std::string("Untitled");
+  params->m_strDefaultName = (name + "." + format.extension).c_str();
+  CDV_FileTypeSpec spec("Project");
+  spec.AddPattern(format.filter);
+  params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
+  RunSavePanel(params);
+  return m_nLastAnswer == kDV_AnswerGoOn;
+}
+
+void CDV_VrimWorkspaceUI::SaveAs()
+{
+  if (!ControlsToData())
+  {
+    m_nLastAnswer = kDV_AnswerPending;
+    return;
+  }
+  const SDV_ProjectSaveFormat& format = GetProjectSaveFormat(0);
+  CDV_VrimDocument* document = GetDocument();
+  std::string name = format.untitledName;
+  if (document && document->m_pathFile.FileExists())
+  {
+    const std::string fileName = document->m_pathFile.GetFileName();
+    if (fileName.size() <= kLongestProposedName)
+      name = fileName;
+  }
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags = 0x204 | kDV_FileDialogFileTypes;
+  params->m_strDefaultName = name.c_str();
+  CDV_FileTypeSpec spec("Project");
+  spec.AddPattern(format.filter);
+  params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
+  RunSavePanel(params);
+}
+
+void CDV_VrimWorkspaceUI::RunSavePanel(CDV_FileDialogParams* params)
+{
+  auto* dialog = new CDV_FileSaveDialog();
+  dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnSavePanelResult));
+}
+
+void CDV_VrimWorkspaceUI::OnSavePanelResult(CDV_FileDialog* dialog)
+{
+  CDV_FileDialogResult* result = dialog->GetResult();
+  const bool accepted = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  CDV_Path path = accepted ? result->m_FirstPath : CDV_Path();
+  dialog->Destroy();
+  if (!accepted)
+  {
+    m_nLastAnswer = kDV_AnswerCancelled;
+    return;
+  }
+  // Any extension the writer knows is kept as typed; anything else gets the edition's.
+  if (ChooseJurnWriteVersion(ExtensionOf(path).c_str()) == 0)
+    path.SetPath(path.GetPathString() + "." + GetProjectSaveFormat(0).extension);
+  if (!SaveProjectInBackground(path, 0))
+  {
+    m_nLastAnswer = kDV_AnswerPending;
+    return;
+  }
+  m_nLastAnswer = kDV_AnswerGoOn;
+  PerformPendingAction();
+}
+
+void CDV_VrimWorkspaceUI::OnSavePanelClosed(int64_t code)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (code == kDV_AnswerGoOn && document && document->m_pathFile.IsEmpty())
+    RefreshAfterDocumentChange(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recovered documents
+// ---------------------------------------------------------------------------------------------
+
+std::string CDV_VrimWorkspaceUI::GetRecoveryFolder()
+{
+  if (CDV_VrimAppFolders* folders = GetAppFolders(this))
+  {
+    const std::string path = folders->GetFolder(kDV_AppFolderRecovery).GetPathString();
+    if (!path.empty())
+      return path;
+  }
+  const std::string edition = GetEditionDataFolder();
+  return edition.empty() ? std::string() : edition + "/Recovery";
+}
+
+bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
+{
+  namespace fs = std::filesystem;
+  m_vRecoveredPaths.clear();
+  m_nRecoveredCount = 0;
+  const std::string root = GetRecoveryFolder();
+  const std::string ownName = std::to_string(GetOwnProcessId());
+  std::error_code error;
+  // This run's own folder, when it has one, is never taken for a dead run's.
+  if (!root.empty() && fs::is_directory(fs::symlink_status(root + "/" + ownName, error)))
+    LockRunFolder(root + "/" + ownName);
+  std::vector<fs::path> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
+  {
+    int64_t number = 0;
+    const std::string name = entry.path().filename().string();
+    std::error_code statError;
+    if (name == ownName || !IsDecimalName(name, number) || entry.is_symlink(statError) ||
+        !entry.is_directory(statError))
+      continue;
+    if (GetProcessProductCode(number, kDV_OwnProductKind) != 0 || IsRunFolderLocked(entry.path().string()))
+      continue;  // a running instance's folder
+    folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& folder : folders)
+  {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+      std::error_code statError;
+      if (entry.is_symlink(statError) || !entry.is_regular_file(statError))
+        continue;
+      std::string extension = entry.path().extension().string();
+      if (!extension.empty())
+        extension.erase(0, 1);
+      if (IsJurnProjectExtension(extension.c_str()))
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files)
+      m_vRecoveredPaths.emplace_back(CDV_Path(file.string()));
+  }
+  const bool found = !m_vRecoveredPaths.empty();
+  Log(("Check Has Rec " + std::to_string(found ? 1 : 0)).c_str());
+  if (!found)
+    return false;
+  OnRecoverAnswer(Ask(this, kRecoverStyle, 3098, 3099, ""));
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::OnRecoverAnswer(int64_t answer)
+{
+  if (answer == kDV_AnswerGoOn)
+  {
+    Log("Build Rec");
+    m_nRecoveredCount = static_cast<int64_t>(m_vRecoveredPaths.size());
+  }
+  else
+  {
+    // Only folders of runs that have ended: their lock must be free, links are removed and never
+    // followed, and the shared recovery folder itself stays.
+    RemoveStaleRunFolders(GetRecoveryFolder(), std::to_string(GetOwnProcessId()));
+    m_vRecoveredPaths.clear();
+    m_nRecoveredCount = 0;
+  }
+  RefreshAfterDocumentChange(2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files, switching and mat presets
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
+{
+  CDV_Path* entry = m_RecentMenu.GetPathForCommand(id);
+  if (!entry)
+    return false;
+  if (entry->GetCloudKind() != kDV_CloudLocal)
+  {
+    OpenCloudEntry(*entry);
+    return true;
+  }
+  const CDV_Path path(*entry);
+  if (!OpenProjectPath(path, 0))
+  {
+    m_RecentMenu.RemoveCommand(id);
+    m_RecentMenu.CopyListTo(ApplicationSettings().m_RecentProjects);
+  }
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::GetMatPreset(int64_t index, CDV_String& name, double& width, double& height)
+{
+  (void)index, (void)name, (void)width, (void)height;
+  return false;
+}
+
+bool CDV_VrimWorkspaceUI::OnMatPreset(int64_t code)
+{
+  const int64_t index = code - kDV_MatPresetFirst;
+  if (index < 0 || index >= GetMatPresetCount())
+    return false;
+  CDV_String name;
+  double width = 0.0, height = 0.0;
+  if (GetMatPreset(index, name, width, height))
+  {
+    ApplicationSettings().SetString("last_mat_custom", name.GetBuffer() ? name.GetBuffer() : "");
+    SetMatSize(width, height);
+  }
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::SetMatSize(double width, double height)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  double oldW = 0.0, oldH = 0.0;
+  document->GetMatSize(&oldW, &oldH);
+  int64_t materialW = 0, materialH = 0;
+  document->GetMaterialSizeRaw(&materialW, &materialH);
+  if (!document->SetMatSize(width, height))
+    return;
+  document->SetMaterialSizeRaw(materialW, materialH);  // the material stays unless it no longer fits
+  OnZoomFit(oldW != width || oldH != height ? 3 : 1);
+}

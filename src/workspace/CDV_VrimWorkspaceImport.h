@@ -1,0 +1,42 @@
+// What the workspace's import entries need of the importers and their windows: the page count
+// of a PDF or MTC file, the page-choice and DXF windows, and the design files of the library.
+// The import library fills this registry at start-up; tests fill it with fakes. Without an
+// entry a file counts as one page, no window opens and no design loads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class CDV_Path;
+class CDV_VrimObject;
+
+// Placement flags of CDV_VrimWorkspaceUI::AddGroupToPage.
+constexpr int64_t kDV_PlaceCopy = 0x1;
+constexpr int64_t kDV_PlaceAtOrigin = 0x20;
+constexpr int64_t kDV_PlaceAtPlacementPoint = 0x40;
+constexpr int64_t kDV_PlaceNoUndo = 0x80;
+constexpr int64_t kDV_PlaceNewBatch = 0x100;
+constexpr int64_t kDV_PlaceInBatch = 0x200;
+constexpr int64_t kDV_PlaceNoRedraw = 0x400;
+constexpr int64_t kDV_PlaceCutActionNone = 0x800;
+constexpr int64_t kDV_PlaceAddMode2 = 0x1000;
+
+// Kinds of paged imports.
+constexpr int kDV_PagedImportPdf = 0;
+constexpr int kDV_PagedImportMtc = 1;
+
+struct CDV_VrimWorkspaceImportHooks
+{
+  // The number of pages of a PDF (kind 0) or MTC (kind 1) file.
+  std::function<int64_t(const CDV_Path& path, int kind)> getPageCount;
+  // Runs the page-choice window for the file ("CDVNS_VrimImportPDFWindowController", 2216).
+  std::function<void(const CDV_Path& path, int64_t pages, int kind)> runPageWindow;
+  // Runs the DXF import window for the file.
+  std::function<void(const CDV_Path& path)> runDxfWindow;
+  // The group of the design held by a design file (".vrim", ".vrim2"); null when the file does
+  // not load or holds no design.
+  std::function<CDV_VrimObject*(const CDV_Path& path)> loadDesignGroup;
+};
+
+// The one registry of the process.
+CDV_VrimWorkspaceImportHooks& GetWorkspaceImportHooks();

@@ -1,0 +1,146 @@
+#include "workspace/CDV_VrimWorkspaceJob.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Thread.h"
+
+namespace {
+
+std::atomic<int64_t> g_windowDelay{300};
+
+// What the main thread and the worker share. The worker closes the window only once it is up
+// (or its run has ended), so a close never comes between the window's creation and its loop;
+// the main thread serves its queue until the worker is done, since a close may wait for it.
+struct JobShared
+{
+  std::function<void()> work;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool workEnded = false;              // guarded by mutex
+  bool runEnded = false;               // guarded by mutex: the window's run is over
+  bool done = false;                   // guarded by mutex: the worker touches nothing any more
+  CDV_PleaseWaitHud* window = nullptr; // guarded by mutex
+
+  void Finish()
+  {
+    CDV_PleaseWaitHud* toClose = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      workEnded = true;
+      toClose = window;
+    }
+    changed.notify_all();
+    if (toClose)
+    {
+      for (;;)
+      {
+        if (toClose->IsWindowUp())
+          break;
+        std::unique_lock<std::mutex> lock(mutex);
+        if (changed.wait_for(lock, std::chrono::milliseconds(10), [this] { return runEnded; }))
+          break;
+      }
+      toClose->Close();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+    }
+    GetMainQueue().Wake();
+  }
+
+  void MarkRunEnded()
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      runEnded = true;
+    }
+    changed.notify_all();
+  }
+
+  bool IsDone()
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    return done;
+  }
+};
+
+void* JobEntry(void* argument)
+{
+  auto* holder = static_cast<std::shared_ptr<JobShared>*>(argument);
+  std::shared_ptr<JobShared> shared = *holder;
+  delete holder;
+  shared->work();
+  shared->Finish();
+  return nullptr;
+}
+
+}  // namespace
+
+void CDV_VrimWorkspaceJob::Reset()
+{
+  CDV_DialogWorkerThreadParams::Reset();
+  delete m_pPath;
+  m_pPath = nullptr;
+  m_nFlags = 0;
+  m_Filter.clear();
+}
+
+void SetWorkspaceJobWindowDelay(int64_t milliseconds)
+{
+  g_windowDelay.store(milliseconds < 0 ? 0 : milliseconds);
+}
+
+int64_t GetWorkspaceJobWindowDelay()
+{
+  return g_windowDelay.load();
+}
+
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner)
+{
+  auto shared = std::make_shared<JobShared>();
+  shared->work = work;
+  pthread_t thread;
+  auto* holder = new std::shared_ptr<JobShared>(shared);
+  if (StartThread(&thread, &JobEntry, holder) != 0)
+  {
+    delete holder;
+    return false;
+  }
+  // A short job ends without any window.
+  {
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    shared->changed.wait_for(lock, std::chrono::milliseconds(GetWorkspaceJobWindowDelay()),
+                             [&] { return shared->workEnded; });
+  }
+  std::unique_ptr<CDV_PleaseWaitHud> window;
+  bool ended = false;
+  {
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    ended = shared->workEnded;
+  }
+  if (!ended)
+  {
+    CDV_PleaseWaitOptions options;
+    options.owner = owner;
+    window.reset(GetDesktopServices().CreatePleaseWaitHud(options));
+    std::lock_guard<std::mutex> lock(shared->mutex);
+    if (shared->workEnded)
+      window.reset();  // the work ended meanwhile: nothing to show
+    else
+      shared->window = window.get();
+  }
+  if (window)
+  {
+    window->ShowModal();  // returns at once when the worker closed it first
+    shared->MarkRunEnded();
+  }
+  GetMainQueue().RunUntil([&] { return shared->IsDone(); });
+  pthread_join(thread, nullptr);
+  return true;
+}

@@ -1,0 +1,64 @@
+// The workspace's background job: saving a project and importing a file run on a worker thread
+// while the main thread keeps serving its queue.
+//
+// `CDV_VrimWorkspaceJob` is the one job record of the workspace (kind, path, document or
+// result, flags, filter, result code). `RunWorkspaceJob` runs a work step on a new thread and
+// returns once it has ended; the please-wait window appears only when the work is still running
+// after the window delay (300 ms unless changed) and closes as soon as the work ends. Nothing
+// pauses for a fixed time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/CDV_Path.h"
+#include "ui/CDV_DialogWorkerThread.h"
+
+// Job kinds.
+constexpr int64_t kDV_JobImportFile = 1;
+constexpr int64_t kDV_JobReadImage = 2;
+constexpr int64_t kDV_JobSaveProject = 8;
+
+class CDV_VrimWorkspaceJob : public CDV_DialogWorkerThreadParams
+{
+public:
+  CDV_VrimWorkspaceJob() = default;
+  ~CDV_VrimWorkspaceJob() override { delete m_pPath; }
+
+  // Clears every field and deletes the path.
+  void Reset() override;
+
+  CDV_Path* m_pPath = nullptr;  // owned: the file to write or read; deleted by the work step
+  int64_t m_nFlags = 0;         // save: writer flags; import: importer flags (and a PDF page)
+  std::string m_Filter;         // import: the file-type filter chosen, e.g. "*.svg"
+  // SVG import: whether the file carried a registration-mark layer, and its four margins
+  // (left, top, right, bottom, inches) that the current page takes.
+  bool m_bFileMarks = false;
+  double m_FileMarkMargins[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+class CDV_VrimObject;
+
+// A design importer: reads the file into a new group (owned by the caller), or answers null and
+// sets its last error. `extra` is the PDF page or the MTC argument, else 0.
+using FDV_DesignImporter =
+    std::function<CDV_VrimObject*(const CDV_Path& path, int64_t flags, int64_t extra, int64_t& lastError)>;
+// Installs (or with an empty function removes) the importer of a kind: "postscript", "pdf",
+// "dxf", "fcm", "gsd", "svg", "mtc", "wpc", "plt" and the embroidery formats "pes", "jef",
+// "dst", "exp", "sew", "vip", "hus", "xxx". The import library installs them at start-up.
+void SetDesignImporter(const std::string& kind, FDV_DesignImporter importer);
+// The name the SVG importer gives the group of the registration marks it found.
+inline constexpr const char* kDV_RegMarkLayerName = "VRIM.REGMARKS";
+// The PostScript importer's error for a file it cannot read but a PDF reader can.
+inline constexpr int64_t kDV_PostScriptErrorTryPdf = 12;
+
+// The delay before the please-wait window shows, in milliseconds (tests set 0 to see it, or a
+// long one to keep it away).
+void SetWorkspaceJobWindowDelay(int64_t milliseconds);
+int64_t GetWorkspaceJobWindowDelay();
+
+// Runs `work` on a new thread and returns when it has ended (main thread; the main queue is
+// served meanwhile). The please-wait window of the desktop services, owned by `owner`, is shown
+// when the work outlasts the delay. False, and nothing run, when the thread cannot start.
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner);

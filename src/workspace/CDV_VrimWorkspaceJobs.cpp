@@ -1,0 +1,356 @@
+// The workspace's background jobs: saving the project, importing a file by its file-type
+// filter and reading an image, each as a work step on the worker thread and a completion step
+// on the main thread.
+#include <map>
+#include <mutex>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimPage.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+std::mutex g_importerMutex;
+std::map<std::string, FDV_DesignImporter>& Importers()
+{
+  static std::map<std::string, FDV_DesignImporter> importers;
+  return importers;
+}
+
+// Runs the importer of a kind; null when none is installed.
+CDV_VrimObject* Import(const std::string& kind, const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error)
+{
+  FDV_DesignImporter importer;
+  {
+    std::lock_guard<std::mutex> lock(g_importerMutex);
+    auto it = Importers().find(kind);
+    if (it != Importers().end())
+      importer = it->second;
+  }
+  error = 0;
+  return importer ? importer(path, flags, extra, error) : nullptr;
+}
+
+const char* const kEmbroideryFilters[] = {"*.pes", "*.jef", "*.dst", "*.exp", "*.sew", "*.vip", "*.hus", "*.xxx"};
+
+// The registration-mark layer of an imported SVG group: a child group of that name.
+CDV_VrimObject* FindMarkLayer(CDV_VrimObject* group)
+{
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = group->GetChild(i);
+    if (child && child->m_strName.GetBuffer() && std::string(child->m_strName.GetBuffer()) == kDV_RegMarkLayerName)
+      return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SetDesignImporter(const std::string& kind, FDV_DesignImporter importer)
+{
+  std::lock_guard<std::mutex> lock(g_importerMutex);
+  if (importer)
+    Importers()[kind] = std::move(importer);
+  else
+    Importers().erase(kind);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::DoWork(CDV_DialogWorkerThreadParams* params)
+{
+  auto* job = dynamic_cast<CDV_VrimWorkspaceJob*>(params);
+  if (!job)
+    return;
+  switch (job->m_nTaskKind)
+  {
+  case kDV_JobImportFile:
+    ImportFileWork(*job);
+    break;
+  case kDV_JobReadImage:
+    ReadImageWork(*job);
+    break;
+  case kDV_JobSaveProject:
+    SaveWork(*job);
+    break;
+  default:
+    break;  // kinds 5 to 7 have nothing to do
+  }
+}
+
+void CDV_VrimWorkspaceUI::OnWorkDone(CDV_DialogWorkerThreadParams* params)
+{
+  auto* job = dynamic_cast<CDV_VrimWorkspaceJob*>(params);
+  if (!job)
+    return;
+  switch (job->m_nTaskKind)
+  {
+  case kDV_JobImportFile:
+    ImportFileDone(*job);
+    break;
+  case kDV_JobReadImage:
+    ReadImageDone(*job);
+    break;
+  case kDV_JobSaveProject:
+    SaveDone(*job);
+    break;
+  default:
+    break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t flags)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if ((flags & kDV_SaveNoJob) || !document)
+    return document != nullptr;
+  m_Job.Reset();
+  m_Job.m_nTaskKind = kDV_JobSaveProject;
+  m_Job.m_pWorker = this;
+  m_Job.m_pPath = new CDV_Path(path);
+  m_Job.m_pContext = document;
+  int64_t writerFlags = (flags & kDV_SaveAllPages) ? 7 : 1;
+  if (flags & kDV_SaveFlag1000)
+    writerFlags |= 4;
+  if (!ApplicationSettings().GetBool("embed_image_jurn"))
+    writerFlags |= 8;
+  m_Job.m_nFlags = writerFlags;
+  m_Job.m_nResultCode = -1;
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+    m_Job.m_nResultCode = kVrimJurnErrorNoVersion;
+  OnWorkDone(&m_Job);
+  return m_Job.m_nResultCode == 0;
+}
+
+void CDV_VrimWorkspaceUI::SaveWork(CDV_VrimWorkspaceJob& job)
+{
+  if (!job.m_pPath)
+    return;
+  CDV_VrimJurnWriter writer;
+  const bool written = writer.Write(*job.m_pPath, static_cast<CDV_VrimDocument*>(job.m_pContext),
+                                    static_cast<uint64_t>(job.m_nFlags));
+  const int64_t error = written ? 0 : writer.GetLastError();
+  job.m_nResultCode = written ? 0 : (error != 0 ? error : kVrimJurnErrorNoVersion);
+}
+
+void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
+{
+  auto* document = static_cast<CDV_VrimDocument*>(job.m_pContext);
+  if (!job.m_pPath || !document)
+    return;
+  if (job.m_nResultCode != 0)
+  {
+    // The document stays unsaved and keeps its file; the user is told what failed.
+    ShowMessageBoxId(this, 10000, 10506, job.m_pPath->GetFileName().c_str(), static_cast<long long>(job.m_nResultCode));
+    m_nLastAnswer = kDV_AnswerPending;
+  }
+  else
+  {
+    if (document->m_pUndoManager)
+      document->m_pUndoManager->MarkSaved();
+    SetDocumentModified(document, false);
+    document->SetFilePath(*job.m_pPath);
+    AddRecentFile(*job.m_pPath);
+    ApplicationSettings().m_RecentProjects.Save();
+  }
+  delete job.m_pPath;
+  job.m_pPath = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::StartImportJob(const CDV_Path& path, const char* filter, int64_t flags)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document || !document->GetCurrentPage())
+    return false;
+  m_Job.Reset();
+  m_Job.m_nTaskKind = kDV_JobImportFile;
+  m_Job.m_pWorker = this;
+  m_Job.m_pPath = new CDV_Path(path);
+  m_Job.m_Filter = filter ? filter : "";
+  m_Job.m_nFlags = flags;
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+  {
+    m_Job.Reset();
+    return false;
+  }
+  OnWorkDone(&m_Job);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
+{
+  m_Job.Reset();
+  m_Job.m_nTaskKind = kDV_JobReadImage;
+  m_Job.m_pWorker = this;
+  m_Job.m_pPath = new CDV_Path(path);
+  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+  {
+    m_Job.Reset();
+    return false;
+  }
+  OnWorkDone(&m_Job);
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
+{
+  if (!job.m_pPath)
+    return;
+  const CDV_Path& path = *job.m_pPath;
+  const std::string& filter = job.m_Filter;
+  const int64_t flags = job.m_nFlags;
+  int64_t error = 0;
+  CDV_VrimObject* group = nullptr;
+  job.m_bFileMarks = false;
+  if (filter == "*.ai")
+  {
+    group = Import("postscript", path, flags, 0, error);
+    if (!group)
+      group = Import("pdf", path, flags, 0, error);
+  }
+  else if (filter == "*.eps")
+  {
+    group = Import("postscript", path, flags, 0, error);
+    if (!group && error == kDV_PostScriptErrorTryPdf)
+      group = Import("pdf", path, flags, 0, error);
+  }
+  else if (filter == "*.pdf")
+  {
+    group = Import("pdf", path, flags, flags, error);
+  }
+  else if (filter == "*.mtc")
+  {
+    group = Import("mtc", path, flags, flags, error);
+  }
+  else if (filter == "*.dxf" || filter == "*.fcm" || filter == "*.gsd" || filter == "*.wpc" || filter == "*.plt" ||
+           filter == "*.svg")
+  {
+    group = Import(filter.substr(2), path, flags, 0, error);
+    if (group && filter == "*.svg")
+    {
+      if (CDV_VrimObject* marks = FindMarkLayer(group))
+      {
+        const CDV_Box2d outer = group->GetBounds();
+        const CDV_Box2d layer = marks->GetBounds();
+        job.m_bFileMarks = true;
+        job.m_FileMarkMargins[0] = (outer.minX - layer.minX) / g_dUnitsPerInch;
+        job.m_FileMarkMargins[1] = (outer.minY - layer.minY) / g_dUnitsPerInch;
+        job.m_FileMarkMargins[2] = (layer.maxX - outer.maxX) / g_dUnitsPerInch;
+        job.m_FileMarkMargins[3] = (layer.maxY - outer.maxY) / g_dUnitsPerInch;
+      }
+    }
+  }
+  else
+  {
+    for (const char* embroidery : kEmbroideryFilters)
+      if (filter == embroidery)
+        group = Import(filter.substr(2), path, flags, 0, error);
+  }
+  job.m_pResult = group;
+  job.m_nResultCode = error;
+  delete job.m_pPath;
+  job.m_pPath = nullptr;
+}
+
+bool CDV_VrimWorkspaceUI::GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const
+{
+  for (const SDV_PageFileMarks& marks : m_vPageFileMarks)
+  {
+    if (marks.page != page)
+      continue;
+    for (int i = 0; i < 4; ++i)
+      margins[i] = marks.margins[i];
+    return true;
+  }
+  return false;
+}
+
+void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
+{
+  auto* group = static_cast<CDV_VrimObject*>(job.m_pResult);
+  job.m_pResult = nullptr;
+  if (group && job.m_Filter == "*.svg")
+  {
+    const CDV_VrimPage* page = GetCurrentPage();
+    m_vPageFileMarks.erase(std::remove_if(m_vPageFileMarks.begin(), m_vPageFileMarks.end(),
+                                          [&](const SDV_PageFileMarks& marks) { return marks.page == page; }),
+                           m_vPageFileMarks.end());
+    if (page && job.m_bFileMarks)
+    {
+      SDV_PageFileMarks marks{page, {}};
+      for (int i = 0; i < 4; ++i)
+        marks.margins[i] = job.m_FileMarkMargins[i];
+      m_vPageFileMarks.push_back(marks);
+    }
+  }
+  if (group)
+  {
+    if (PlaceImportedGroup(group, (job.m_nFlags & 8) ? 16 : 80))
+    {
+      OnObjectsPlaced(group, 0);
+      return;
+    }
+    delete group;
+  }
+  ShowMessageBoxId(this, 10000, 3096);
+}
+
+void CDV_VrimWorkspaceUI::ReadImageWork(CDV_VrimWorkspaceJob& job)
+{
+  if (!job.m_pPath)
+    return;
+  auto* image = new CDV_VrimObjectImage();
+  if (image->LoadFromFile(*job.m_pPath, nullptr))
+  {
+    job.m_pResult = image;
+  }
+  else
+  {
+    delete image;
+    job.m_pResult = nullptr;
+  }
+  delete job.m_pPath;
+  job.m_pPath = nullptr;
+}
+
+void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
+{
+  auto* image = static_cast<CDV_VrimObject*>(job.m_pResult);
+  job.m_pResult = nullptr;
+  if (image)
+  {
+    if (PlaceImportedGroup(image, 80))
+    {
+      OnObjectsPlaced(image, 0);
+      return;
+    }
+    delete image;
+  }
+  ShowMessageBoxId(this, 10000, 3096);
+}
+
+bool CDV_VrimWorkspaceUI::PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags)
+{
+  (void)placementFlags;
+  CDV_VrimPage* page = GetCurrentPage();
+  return page && group && page->AddObject(group, 0, nullptr);
+}

@@ -1,0 +1,71 @@
+// The workspace refresh after the current document changed, the reset to a new document, the
+// opening of a path, the recent files and the window title.
+#include <string>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if ((flags & 1) && document)
+  {
+    document->m_publishInfo.ClearPublishInfo();
+    document->ClearContent();
+    document->AddPage(new CDV_VrimPage(document));
+    if (document->m_pUndoManager)
+      document->m_pUndoManager->Clear();
+  }
+  UpdateWindowTitle();
+  RebuildWindowMenu();
+  UpdateUndoMenu();
+  if (document)
+  {
+    document->UpdateCutArea();
+    if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window") && !(flags & 2))
+      OnZoomFit(0);
+  }
+  ShowWelcome(document == nullptr);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::ResetToNewDocument()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return false;
+  document->SetToolKind(0);
+  document->ClearContent();
+  document->AddPage(new CDV_VrimPage(document));
+  document->ResetNameAndPath();
+  if (document->m_pUndoManager)
+    document->m_pUndoManager->Clear();
+  SetDocumentModified(document, false);
+  UpdateWindowTitle();
+  UpdateUndoMenu();
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::AddRecentFile(const CDV_Path& path)
+{
+  m_RecentMenu.AddPath(path, true);
+  m_RecentMenu.CopyListTo(ApplicationSettings().m_RecentProjects);
+  UpdateWindowTitle();
+  RebuildWindowMenu();
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::UpdateWindowTitle()
+{
+  CDV_String title;
+  title.LoadString(1414);
+  std::string text = title.GetBuffer() ? title.GetBuffer() : "";
+  if (CDV_VrimDocument* document = GetDocument())
+    text += document->m_strName.GetBuffer() ? document->m_strName.GetBuffer() : "";
+  m_WindowTitle = text.c_str();
+  SetTitle(text.c_str());
+}

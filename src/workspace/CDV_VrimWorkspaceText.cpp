@@ -1,0 +1,292 @@
+// Text entry on the mat, deleting text and objects, the font lists and applying a font.
+#include <algorithm>
+#include <string>
+#include <utf8.h>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_String.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceUndoStep.h"
+
+namespace {
+
+// Undo descriptions.
+constexpr int kUndoDeleteObjects = 4010;
+constexpr int kUndoDeleteText = 4032;
+constexpr int kUndoTyping = 4043;
+constexpr int kUndoFont = 4044;
+
+// Font-list views: favourites, fonts in use, recent fonts.
+constexpr int kListFavorites = 0;
+constexpr int kListInUse = 1;
+constexpr int kListRecent = 2;
+
+// Glyph text direction of a text tool kind: 2 horizontal, 3 vertical, 4 on a path, 29 arched.
+int DirectionOfToolKind(int64_t kind)
+{
+  switch (kind)
+  {
+  case 3:
+    return 1;
+  case 4:
+    return 2;
+  case 29:
+    return 3;
+  default:
+    return 0;
+  }
+}
+
+std::u32string ToCharacters(const char* text)
+{
+  std::string valid = MakeValidUtf8(text ? text : "", text ? std::char_traits<char>::length(text) : 0);
+  std::u32string characters;
+  utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(characters));
+  return characters;
+}
+
+int64_t Report(CDV_VrimWorkspaceUI& workspace, int list, const DV_FONTLISTCHANGE& change)
+{
+  if (!change.Changed())
+    return -1;
+  return workspace.NotifyFontListViews(list, change.index, change.added);
+}
+
+}  // namespace
+
+CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks()
+{
+  static CDV_VrimWorkspaceTextHooks hooks;
+  return hooks;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typing and editing text
+// ---------------------------------------------------------------------------------------------
+
+int64_t CDV_VrimWorkspaceUI::TypeCharacter(uint32_t code, int64_t toolKind)
+{
+  CDV_VrimDocument* document = GetDocument();
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return 0;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!page->GetSelectedText() && hooks.getInsertionPoint && hooks.setInsertionPoint)
+  {
+    double x = 0.0, y = 0.0;
+    if (hooks.getInsertionPoint(document, x, y))
+    {
+      double size = hooks.getStyleSize ? hooks.getStyleSize() : 0.0;
+      if (static_cast<double>(static_cast<int64_t>(size)) > y)
+        y += size;
+      CDV_VrimControlMatUI* view = GetMatView();
+      if (view && !view->IsDesignPointVisible(x, y))
+        view->GetPlacementPoint(x, y);
+      hooks.setInsertionPoint(document, x, y);
+    }
+  }
+  CDV_VrimObject* glyph = hooks.newGlyph ? hooks.newGlyph(code, DirectionOfToolKind(toolKind)) : nullptr;
+  if (!glyph)
+    return 1;
+  std::string font = hooks.getGlyphFont ? hooks.getGlyphFont(glyph) : std::string();
+  if (!font.empty())
+    AddDocumentFont(font.c_str());
+  CDV_VrimWorkspaceUndoStep step(*this, kUndoTyping, 0);
+  if (!page->AddObject(glyph, 1, step.GetAction()))
+  {
+    delete glyph;
+    if (!font.empty())
+      ReleaseDocumentFont(font.c_str());
+  }
+  if (CDV_VrimObject* text = page->GetSelectedText())
+  {
+    if (hooks.applyNewTextStyle)
+      hooks.applyNewTextStyle(text);
+  }
+  step.Close();
+  RedrawMat(0);
+  RefreshLayers(0);
+  return 1;
+}
+
+bool CDV_VrimWorkspaceUI::GetEditedText(std::string& text)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimObject* edited = page ? page->GetSelectedText() : nullptr;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!edited || !hooks.getCharacters)
+    return false;
+  std::u32string characters;
+  if (!hooks.getCharacters(edited, characters))
+    return false;
+  text.clear();
+  utf8::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+  return true;
+}
+
+// The edited text becomes the new text by changing only what lies between the common beginning
+// and the common end: the old middle is deleted, the new middle typed in its place.
+bool CDV_VrimWorkspaceUI::SetEditedText(const char* newText)
+{
+  CDV_VrimDocument* document = GetDocument();
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return false;
+  const int64_t toolKind = document ? document->m_toolData.GetKind() : 2;
+  const std::u32string wanted = ToCharacters(newText);
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  CDV_VrimObject* text = page->GetSelectedText();
+  if (!text)
+  {
+    for (char32_t c : wanted)
+      TypeCharacter(static_cast<uint32_t>(c), toolKind);
+    OnSelectionChanged(page->GetSelection(), 0);
+    return true;
+  }
+  std::u32string current;
+  if (hooks.getCharacters)
+    hooks.getCharacters(text, current);
+  size_t prefix = 0;
+  while (prefix < current.size() && prefix < wanted.size() && current[prefix] == wanted[prefix])
+    ++prefix;
+  size_t suffix = 0;
+  while (suffix < current.size() - prefix && suffix < wanted.size() - prefix &&
+         current[current.size() - 1 - suffix] == wanted[wanted.size() - 1 - suffix])
+    ++suffix;
+  const size_t removed = current.size() - prefix - suffix;
+  if (hooks.setCaret)
+    hooks.setCaret(text, static_cast<int64_t>(prefix + removed));
+  for (size_t i = 0; i < removed; ++i)
+    DeleteTextCharacter(1);
+  for (size_t i = prefix; i < wanted.size() - suffix; ++i)
+    TypeCharacter(static_cast<uint32_t>(wanted[i]), toolKind);
+  OnSelectionChanged(page->GetSelection(), 0);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::DeleteTextCharacter(int64_t direction)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return false;
+  CDV_VrimObject* text = page->GetSelectedText();
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (text && hooks.deleteCharacter)
+  {
+    CDV_VrimWorkspaceUndoStep step(*this, kUndoDeleteText, 0);
+    if (hooks.deleteCharacter(text, direction == 0 ? 0 : 1, step.GetAction()))
+      AddChangeCount(1);
+    step.Close();
+  }
+  RefreshLayers(0);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::DeleteSelectedObjects()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return false;
+  CDV_VrimSelection* selection = page->GetSelection();
+  std::vector<std::string> fonts;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (selection && hooks.collectFonts)
+    for (CDV_VrimObject* object : selection->GetObjects())
+      hooks.collectFonts(object, fonts);
+  CDV_VrimWorkspaceUndoStep step(*this, kUndoDeleteObjects, 0);
+  page->DeleteSelected(nullptr, step.GetAction());
+  page->DeselectAll();
+  if (step.Close())
+    for (const std::string& font : fonts)
+      ReleaseDocumentFont(font.c_str());
+  RefreshProperties();
+  RefreshLayers(0);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Font lists
+// ---------------------------------------------------------------------------------------------
+
+int64_t CDV_VrimWorkspaceUI::AddFavoriteFont(const char* fontName)
+{
+  return Report(*this, kListFavorites, GetFontLists().AddFavorite(fontName ? fontName : ""));
+}
+
+int64_t CDV_VrimWorkspaceUI::RemoveFavoriteFont(const char* fontName)
+{
+  return Report(*this, kListFavorites, GetFontLists().RemoveFavorite(fontName ? fontName : ""));
+}
+
+int64_t CDV_VrimWorkspaceUI::AddDocumentFont(const char* fontName)
+{
+  return Report(*this, kListInUse, GetFontLists().AddInUse(fontName ? fontName : ""));
+}
+
+int64_t CDV_VrimWorkspaceUI::ReleaseDocumentFont(const char* fontName)
+{
+  return Report(*this, kListInUse, GetFontLists().ReleaseInUse(fontName ? fontName : ""));
+}
+
+int64_t CDV_VrimWorkspaceUI::AddRecentFont(const char* fontName)
+{
+  return Report(*this, kListRecent, GetFontLists().AddRecent(fontName ? fontName : ""));
+}
+
+void CDV_VrimWorkspaceUI::SetTextStyleFont(const char* fontName)
+{
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (hooks.setStyleFont)
+    hooks.setStyleFont(fontName ? fontName : "");
+  RefreshProperties();
+}
+
+int64_t CDV_VrimWorkspaceUI::ApplyFont(const char* fontName, int64_t index, int64_t flags)
+{
+  const std::string font = fontName ? fontName : "";
+  CDV_VrimDocument* document = GetDocument();
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  std::vector<CDV_VrimObject*> texts;
+  if (selection)
+    for (CDV_VrimObject* object : selection->GetObjects())
+      if (object && object->IsText())
+        texts.push_back(object);
+  if (!texts.empty() && hooks.applyFont)
+  {
+    const bool whole = !document || document->m_toolData.GetKind() < 2;
+    CDV_VrimWorkspaceUndoStep step(*this, kUndoFont, 0, 0, (flags & 8) != 0);
+    std::vector<std::string> before, after;
+    for (CDV_VrimObject* text : texts)
+      if (hooks.collectFonts)
+        hooks.collectFonts(text, before);
+    bool changed = false;
+    for (CDV_VrimObject* text : texts)
+      changed = hooks.applyFont(text, font, whole) || changed;
+    if (changed)
+    {
+      AddChangeCount(1);
+      for (CDV_VrimObject* text : texts)
+        if (hooks.collectFonts)
+          hooks.collectFonts(text, after);
+      // The fonts in use follow the change without telling the views entry by entry.
+      for (const std::string& name : after)
+        GetFontLists().AddInUse(name);
+      for (const std::string& name : before)
+        GetFontLists().ReleaseInUse(name);
+      step.Close();
+      RedrawMat(0);
+      if (GetFontLists().ReadInUseChanged())
+        NotifyFontListViews(kListInUse, index, true);
+    }
+  }
+  SetTextStyleFont(font.c_str());
+  return 0;
+}

@@ -1,0 +1,48 @@
+// What the workspace's text entry needs of text objects and fonts: building a glyph from the
+// current text style, the characters and the chosen range of a text, the caret, deleting one
+// character and applying a font. The text library fills this registry at start-up; tests fill it
+// with fakes. An empty entry means "not available": typing builds no glyph, a text reads as
+// empty, and the setters do nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDV_UndoAction;
+class CDV_VrimDocument;
+class CDV_VrimObject;
+
+struct CDV_VrimWorkspaceTextHooks
+{
+  // A new glyph (kind 5) for the character with the current text style, laid out in the text
+  // direction (0 horizontal, 1 vertical, 2 on a path, 3 arched); null when it cannot be built.
+  std::function<CDV_VrimObject*(uint32_t code, int direction)> newGlyph;
+  // The font name of a glyph.
+  std::function<std::string(const CDV_VrimObject* glyph)> getGlyphFont;
+  // The font names used by the glyphs of an object's texts, one per glyph.
+  std::function<void(CDV_VrimObject* object, std::vector<std::string>& fonts)> collectFonts;
+  // The characters of a text.
+  std::function<bool(CDV_VrimObject* text, std::u32string& characters)> getCharacters;
+  // The chosen character range of a text: start up to, not including, end.
+  std::function<void(CDV_VrimObject* text, int64_t& start, int64_t& end)> getCharacterRange;
+  // Puts the caret before the character at the index (the range becomes empty there).
+  std::function<void(CDV_VrimObject* text, int64_t index)> setCaret;
+  // Deletes one character at the caret (direction 0 forward, 1 backward) into the undo action;
+  // false when there was none to delete.
+  std::function<bool(CDV_VrimObject* text, int direction, CDV_UndoAction* action)> deleteCharacter;
+  // Gives a text the current fill and stroke settings for new text.
+  std::function<void(CDV_VrimObject* text)> applyNewTextStyle;
+  // Applies a font to a whole text or to its chosen range; answers whether anything changed.
+  std::function<bool(CDV_VrimObject* text, const std::string& font, bool whole)> applyFont;
+  // The current text style: its font and its size (document units).
+  std::function<void(const std::string& font)> setStyleFont;
+  std::function<double()> getStyleSize;
+  // The document's text insertion point (document units).
+  std::function<bool(CDV_VrimDocument* document, double& x, double& y)> getInsertionPoint;
+  std::function<void(CDV_VrimDocument* document, double x, double y)> setInsertionPoint;
+};
+
+// The one registry of the process.
+CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks();

@@ -1,0 +1,418 @@
+// The general control group on a host window: cut mode, end action, the connection list and
+// the port lists, and the connection test on the group's worker.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <QtWidgets/QAbstractButton>
+
+#include "GroupTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "ui/native/CDVNS_Native.h"
+#include "devices/transport/FakeUsbBackend.h"
+#include "foundation/CDV_ConfigFile.h"
+#include "foundation/CDV_Platform.h"
+
+using namespace grouptest;
+
+namespace {
+
+// Clicks the button with that tag in the modal window.
+bool ClickTag(const std::string& tag)
+{
+  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+  if (!button)
+    return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint64_t kConnection = kVrimCapA_Connection | kVrimCapA_Port;
+
+class GeneralGroupTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { InstallHostLayout(m_folder); }
+
+  std::unique_ptr<HostDialog> Open(uint64_t wordA, uint64_t wordB = 0)
+  {
+    for (size_t i = 0; i < m_cutter.GetSettingsCount(); ++i) {
+      m_cutter.Settings(i).m_nCapabilities = wordA;
+      m_cutter.Settings(i).m_nCapabilitiesEx = wordB;
+    }
+    auto host = std::make_unique<HostDialog>(&m_document, &m_device);
+    EXPECT_TRUE(host->CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+    return host;
+  }
+
+  // Chooses the connection list's entry with that text.
+  void ChooseConnection(HostDialog& host, const std::string& text)
+  {
+    const std::vector<std::string> entries = Entries(host.m_dropConnection);
+    const auto found = std::find(entries.begin(), entries.end(), text);
+    ASSERT_NE(found, entries.end()) << text;
+    host.m_dropConnection.SetCurSel(found - entries.begin());
+    host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagConnection);
+  }
+
+  // Until the device's test has begun on the worker.
+  void WaitForCall()
+  {
+    while (m_device.Calls() == 0)
+      std::this_thread::yield();
+  }
+
+  uitest::LayoutFolder m_folder;
+  FakeEnumerator m_ports;
+  TestCutter m_cutter;
+  BlockingDevice m_device{&m_cutter};
+  CDV_VrimDocument m_document{nullptr};
+};
+
+}  // namespace
+
+TEST_F(GeneralGroupTest, WithoutTheEndActionBitTheRecordRewinds)
+{
+  m_cutter.Settings().m_nAfterCut = 2;
+  auto host = Open(kVrimCapA_Material);
+  ASSERT_TRUE(host->CDV_VrimCutSettingsGeneralControls4::ControlsToData());
+  EXPECT_EQ(m_cutter.Settings().m_nAfterCut, 1);
+}
+
+TEST_F(GeneralGroupTest, TheEndActionListStoresItsValueAndAdvance)
+{
+  m_cutter.Settings().m_bAdvanceRewind = true;
+  m_cutter.Settings().m_nAfterCut = 0;
+  auto host = Open(kVrimCapA_EndAction);
+  EXPECT_EQ(host->GetEndActionValues(), (std::vector<int64_t>{0, 1, 2, 3}));
+  EXPECT_FALSE(Enabled(host->m_editAdvance));
+  host->m_dropEndAction.SetCurSel(3);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagEndAction);
+  EXPECT_TRUE(Enabled(host->m_editAdvance));
+  host->m_editAdvance.SetText("2.5", false);
+  ASSERT_TRUE(host->CDV_VrimCutSettingsGeneralControls4::ControlsToData());
+  EXPECT_EQ(m_cutter.Settings().m_nAfterCut, 3);
+  EXPECT_DOUBLE_EQ(m_cutter.Settings().m_dAfterCutAdvance, 2.5);
+}
+
+TEST_F(GeneralGroupTest, WithoutTheSoftwareSpeedBoxSoftwareSpeedIsOn)
+{
+  m_cutter.Settings().m_bUseSoftwareSpeed = false;
+  auto host = Open(kVrimCapA_Material | kVrimCapA_Speed | kVrimCapA_Pressure);
+  EXPECT_TRUE(m_cutter.Settings().m_bUseSoftwareSpeed);
+  EXPECT_TRUE(Enabled(host->m_Speed.m_slider));
+  EXPECT_TRUE(Enabled(host->m_Pressure.m_slider));
+}
+
+TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForFamilies118And119)
+{
+  struct Case
+  {
+    int32_t company;
+    uint64_t extra;
+    std::vector<std::string> entries;
+  };
+  for (const Case& c : {Case{118, 0, {"As Shown on Mat", "Scrap"}},
+                        Case{119, kVrimCapA_CenterMode, {"As Shown on Mat", "Scrap", "Centred"}},
+                        Case{5, 0, {"As Shown on Mat", "From Origin"}}}) {
+    m_cutter.m_nCompanyId = c.company;
+    auto host = Open(kVrimCapA_CutMode | c.extra);
+    EXPECT_EQ(Entries(host->m_dropCutMode), c.entries) << c.company;
+  }
+}
+
+TEST_F(GeneralGroupTest, ACutModeChoiceReachesTheRecordThePreviewAndTheColourGroups)
+{
+  m_cutter.Settings().m_nCutMode = 2;
+  m_cutter.Settings().m_nCapabilities = kVrimCapA_CutMode | kVrimCapA_CenterMode | kVrimCapA_PreviewCutMode;
+  PreviewRecorder preview;
+  CDV_VrimCutJobList jobs;
+  HostDialog host(&m_document, &m_device);
+  host.m_pPreview = &preview;
+  host.m_pJobs = &jobs;
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  EXPECT_EQ(host.m_dropCutMode.GetCurSel(), 2);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 2);
+  host.m_dropCutMode.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagCutMode);
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 1);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 1);
+  EXPECT_EQ(preview.m_Modes.back(), 1);
+  host.ResetCutMode();
+  EXPECT_EQ(m_cutter.Settings().m_nCutMode, 0);
+  EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 0);
+  EXPECT_EQ(preview.m_Modes.back(), 0);
+}
+
+TEST_F(GeneralGroupTest, OnlyTheExactNameDuvuviHidesTheTestButton)
+{
+  for (const char* name : {"Duvuvi", "duvuvi"}) {
+    m_cutter.m_strDisplayName.Assign(name);
+    auto host = Open(kVrimCapA_Material);
+    EXPECT_EQ(Shown(host->m_buttonTestConnection), std::string(name) != "Duvuvi") << name;
+  }
+}
+
+TEST_F(GeneralGroupTest, FewerCapabilitiesHideQualityOffsetAndOvercut)
+{
+  TestCutter two({"Big", "Small"});
+  const uint64_t rich = kVrimCapA_SubModel | kVrimCapA_Material | kVrimCapA_Quality | kVrimCapA_OffsetField |
+                        kVrimCapA_OvercutField;
+  two.Settings(0).m_nCapabilities = rich;
+  two.Settings(1).m_nCapabilities = kVrimCapA_SubModel | kVrimCapA_Material;
+  BlockingDevice device(&two);
+  HostDialog host(&m_document, &device);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  EXPECT_TRUE(Shown(host.m_dropQuality));
+  EXPECT_TRUE(Shown(host.m_editOffset));
+  EXPECT_TRUE(Shown(host.m_editOvercut));
+  host.m_dropModel.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagModel);
+  EXPECT_EQ(two.GetDeviceModelIndex(), 1);
+  EXPECT_FALSE(Shown(host.m_dropQuality));
+  EXPECT_FALSE(Shown(host.m_staticQuality));
+  EXPECT_FALSE(Shown(host.m_editOffset));
+  EXPECT_FALSE(Shown(host.m_staticOffset));
+  EXPECT_FALSE(Shown(host.m_editOvercut));
+  EXPECT_FALSE(Shown(host.m_staticOvercut));
+}
+
+// ---------------------------------------------------------------- connection list and ports
+
+TEST_F(GeneralGroupTest, TheConnectionListFollowsTheMaskAndTheSer2NetSwitch)
+{
+  m_cutter.Settings().m_nConnectionKinds = kVrimConnUsb | kVrimConnSerial | kVrimConnFile;
+  {
+    auto host = Open(kConnection);
+    EXPECT_EQ(Entries(host->m_dropConnection), (std::vector<std::string>{"File", "Serial (COM)", "USB"}));
+    EXPECT_EQ(host->GetConnectionTypes(), (std::vector<int64_t>{9, 1, 0}));
+  }
+  SetSer2NetEnabled(true);
+  auto host = Open(kConnection);
+  SetSer2NetEnabled(false);
+  EXPECT_EQ(Entries(host->m_dropConnection),
+            (std::vector<std::string>{"File", "Serial (COM)", "TCP/IP (Wi-Fi)", "USB"}));
+  EXPECT_EQ(m_cutter.Settings().m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial | kVrimConnFile | kVrimConnTcp);
+}
+
+TEST_F(GeneralGroupTest, FileShowsTheUsbList)
+{
+  m_ports.AddSerial("/dev/ttyUSB0", "Plotter");
+  auto host = Open(kConnection);
+  ChooseConnection(*host, "USB");
+  EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  ChooseConnection(*host, "File");
+  EXPECT_EQ(host->GetCurrentPortList(), host->GetPortList(kVrimConnTypeUsb));
+  EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  EXPECT_EQ(m_cutter.Settings().m_nLastConnection, 9);
+}
+
+TEST_F(GeneralGroupTest, TheLocalServerEntryShowsItsAddressAndName)
+{
+  auto host = Open(kConnection);
+  ChooseConnection(*host, "Rido RIVA Server");
+  EXPECT_EQ(Entries(host->m_dropPort),
+            (std::vector<std::string>{"Automatic", "127.0.0.1 (Server (127.0.0.1 : 9101)"}));
+  host->m_dropPort.SetCurSel(1);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  const CDV_VrimDevicePort& saved = m_cutter.Settings().GetCurrentPort();
+  EXPECT_EQ(saved.m_nType, uint32_t(kVrimPortLocalServer));
+  EXPECT_EQ(saved.m_nPort, 9101);
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "127.0.0.1");
+  // The USB record is not the one that took it.
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotUsb].m_Path.GetBuffer(), "");
+}
+
+TEST_F(GeneralGroupTest, UsbRealScansUsbEvenWhenTheSerialListIsFull)
+{
+  m_ports.AddSerial("/dev/ttyS0", "");
+  m_cutter.Settings().m_nConnectionKinds |= 0x800;
+  auto host = Open(kConnection);
+  ChooseConnection(*host, "Serial (COM)");
+  ASSERT_EQ(host->GetPortList(kVrimConnTypeSerial)->GetCount(), 1u);
+  m_ports.m_Kinds.clear();
+  ChooseConnection(*host, "USB Real");
+  EXPECT_EQ(m_ports.m_Kinds, (std::vector<uint32_t>{kVrimPortUsbLocation}));
+}
+
+TEST_F(GeneralGroupTest, AProductIdZeroFilterListsEveryProductOfTheVendor)
+{
+  GetPortDiscoveryServices().m_pEnumerator = nullptr;  // the system enumerator over a fake bus
+  vrimtest::FakeUsbBackend bus;
+  bus.Add(0x0403, 0x6001);
+  bus.Add(0x0403, 0x6015);
+  bus.Add(0x1234, 0x0001);
+  m_cutter.m_UsbIds = {{0x0403, 0}};
+  auto host = Open(kConnection);
+  ChooseConnection(*host, "USB");
+  CDV_VrimDevicePortList* list = host->GetPortList(kVrimConnTypeUsb);
+  ASSERT_EQ(list->GetCount(), 2u);
+  EXPECT_EQ(list->GetItem(0)->m_nProductId, 0x6001);
+  EXPECT_EQ(list->GetItem(1)->m_nProductId, 0x6015);
+  EXPECT_EQ(list->GetItem(0)->m_nType, uint32_t(kVrimPortUsbLocation));
+  GetPortDiscoveryServices().m_pEnumerator = &m_ports;
+}
+
+TEST_F(GeneralGroupTest, AnEmptyTcpAddressKeepsTheStoredOne)
+{
+  m_cutter.Settings().m_Ports[kVrimPortSlotTcp].m_Path.Assign("10.0.0.7");
+  m_cutter.Settings().m_nLastConnection = kVrimConnTypeTcp;
+  auto host = Open(kConnection);
+  EXPECT_TRUE(Shown(host->m_editPort));
+  EXPECT_FALSE(Shown(host->m_dropPort));
+  EXPECT_EQ(LabelText(host->m_staticPort), "IP:");
+  host->m_editPort.SetText("", false);
+  EXPECT_FALSE(host->ApplyPort());
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "10.0.0.7");
+  host->m_editPort.SetText("192.168.1.20", false);
+  EXPECT_TRUE(host->ApplyPort());
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "192.168.1.20");
+}
+
+TEST_F(GeneralGroupTest, TheSavedPortIsSelectedOnlyOnTypeAndPathOrName)
+{
+  m_ports.AddSerial("/dev/ttyUSB0", "Alpha");
+  m_ports.AddSerial("/dev/ttyUSB1", "Beta");
+  struct Case
+  {
+    uint32_t type;
+    const char* path;
+    const char* name;
+    int64_t entry;
+  };
+  for (const Case& c : {Case{kVrimPortSerial, "/dev/ttyUSB1", "", 2}, Case{kVrimPortSerial, "", "Alpha", 1},
+                        Case{kVrimPortSerial, "/dev/ttyUSB9", "Gamma", 0}, Case{kVrimPortUsb, "/dev/ttyUSB1", "", 0},
+                        Case{kVrimPortSerial, "", "", 0}}) {
+    CDV_VrimDevicePort& saved = m_cutter.Settings().m_Ports[kVrimPortSlotSerial];
+    saved.Reset(c.type);
+    saved.m_Path.Assign(c.path);
+    saved.m_Name.Assign(c.name);
+    m_cutter.Settings().m_nLastConnection = kVrimConnTypeSerial;
+    auto host = Open(kConnection);
+    EXPECT_EQ(host->m_dropPort.GetCurSel(), c.entry) << c.path << " " << c.name << " " << c.type;
+  }
+}
+
+TEST_F(GeneralGroupTest, BluetoothWithoutAServiceListsOnlyTheUnavailableEntry)
+{
+  m_cutter.Settings().m_nConnectionKinds |= kVrimConnBluetooth | kVrimConnBluetoothLE;
+  m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.Assign("Kept");
+  auto host = Open(kConnection);
+  for (const char* type : {"Bluetooth", "Bluetooth LE"}) {
+    ChooseConnection(*host, type);
+    EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Bluetooth unavailable"})) << type;
+  }
+  EXPECT_TRUE(host->ApplyPort());
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
+}
+
+namespace {
+
+// A Bluetooth LE scan that reports the devices the test gives it at once.
+class FakeScanner : public CDV_VrimBluetoothScanner
+{
+public:
+  FakeScanner() { GetPortDiscoveryServices().m_pBluetoothLE = this; }
+  ~FakeScanner() override { GetPortDiscoveryServices().m_pBluetoothLE = nullptr; }
+  bool IsAvailable() override { return true; }
+  bool StartScan(FoundCallback found) override
+  {
+    ++m_nScans;
+    for (const CDV_VrimBluetoothDevice& device : m_Devices)
+      found(device);
+    return true;
+  }
+  void StopScan() override {}
+
+  std::vector<CDV_VrimBluetoothDevice> m_Devices;
+  int m_nScans = 0;
+};
+
+// A host whose sub-model names one Bluetooth LE service.
+class LeHost : public HostDialog
+{
+public:
+  using HostDialog::HostDialog;
+  std::vector<std::string> GetBluetoothServiceUuids() override { return {"0000ffe0-0000-1000-8000-00805f9b34fb"}; }
+};
+
+}  // namespace
+
+TEST_F(GeneralGroupTest, BluetoothLeListsOnlyMachinesOfferingTheSubModelsServiceAndStoresOnlyThePickedOne)
+{
+  FakeScanner scanner;
+  scanner.m_Devices = {{"Headphones", "AA:01", 0, {"0000110b-0000-1000-8000-00805f9b34fb"}},
+                       {"Cutter", "AA:02", 3, {"0000FFE0-0000-1000-8000-00805F9B34FB"}},
+                       {"Unknown", "AA:03", 0, {}}};
+  m_cutter.Settings().m_nConnectionKinds |= kVrimConnBluetoothLE;
+  m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.Assign("Kept");
+  m_cutter.Settings().m_nCapabilities = kConnection;
+  LeHost host(&m_document, &m_device);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  ChooseConnection(host, "Bluetooth LE");
+  EXPECT_EQ(scanner.m_nScans, 1);
+  // The found device is listed (the name alone for this type), nothing is stored yet.
+  EXPECT_EQ(Entries(host.m_dropPort), (std::vector<std::string>{"Automatic", "Cutter"}));
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
+  host.m_dropPort.SetCurSel(1);
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Cutter");
+  EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Path.GetBuffer(), "AA:02");
+}
+
+// ---------------------------------------------------------------- connection test
+
+TEST_F(GeneralGroupTest, TheTestButtonStaysDisabledWhileTheDeviceTests)
+{
+  auto host = Open(kVrimCapA_Material);
+  ASSERT_TRUE(Enabled(host->m_buttonTestConnection));
+  ASSERT_TRUE(host->TestConnection());
+  EXPECT_FALSE(Enabled(host->m_buttonTestConnection));
+  EXPECT_TRUE(host->IsTestConnectionRunning());
+  EXPECT_EQ(host->m_Running, (std::vector<bool>{true}));
+  // A second test is refused while the first runs.
+  EXPECT_FALSE(host->TestConnection());
+  // The main thread serves its queue for a while: nothing ends the test.
+  WaitForCall();
+  uitest::Flush();
+  EXPECT_FALSE(Enabled(host->m_buttonTestConnection));
+  EXPECT_TRUE(host->IsTestConnectionRunning());
+
+  m_device.Release();
+  host->WaitForTestConnection();
+  EXPECT_TRUE(Enabled(host->m_buttonTestConnection));
+  EXPECT_FALSE(host->IsTestConnectionRunning());
+  EXPECT_EQ(host->m_Running, (std::vector<bool>{true, false}));
+  EXPECT_EQ(m_device.Calls(), 1);
+}
+
+TEST_F(GeneralGroupTest, ClosingTheWindowWaitsForARunningTest)
+{
+  auto host = Open(kVrimCapA_Material);
+  ASSERT_TRUE(host->TestConnection());
+  WaitForCall();
+  std::thread releaser([this] { m_device.Release(); });
+  host.reset();  // joins the worker; its report is dropped
+  releaser.join();
+  uitest::Flush();
+  EXPECT_EQ(m_device.Calls(), 1);
+}
+
+TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
+{
+  auto host = Open(kVrimCapA_Material);
+  for (const char* button : {"not!", "ok  "}) {
+    const int64_t handled = uitest::RunModal(
+        [&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
+        [&] { ASSERT_TRUE(ClickTag(button)); });
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(host->IsTestConnectionRunning(), std::string(button) == "ok  ") << button;
+  }
+  m_device.Release();
+  host->WaitForTestConnection();
+  EXPECT_EQ(m_device.Calls(), 1);
+}

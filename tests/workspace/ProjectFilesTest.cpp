@@ -1,0 +1,705 @@
+// The workspace's project commands driven as the menus drive them: documents are made, saved
+// through a scripted save panel, closed and opened again, with scripted answers to the questions.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurnContext.h"
+#include "projectfile/CDV_VrimJurnV6.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_FileDialogPanels.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+namespace {
+
+constexpr int kYes = 0;     // buttons of the save-changes question: Yes, Cancel, No
+constexpr int kCancel = 1;
+constexpr int kNo = 2;
+
+// Desktop services whose alerts answer from a script and whose please-wait windows are counted.
+class ScriptedServices : public CDV_HeadlessDesktopServices
+{
+public:
+  std::deque<int> m_answers;
+  std::vector<CDV_AlertRequest> m_alerts;
+  std::atomic<int> m_windows{0};
+  std::mutex m_mutex;
+  std::condition_variable m_windowMade;
+
+  int MessageBox(const CDV_AlertRequest& request) override
+  {
+    m_alerts.push_back(request);
+    if (m_answers.empty())
+      return 0;
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+  }
+  CDV_PleaseWaitHud* CreatePleaseWaitHud(const CDV_PleaseWaitOptions& options) override
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      ++m_windows;
+    }
+    m_windowMade.notify_all();
+    return CDV_HeadlessDesktopServices::CreatePleaseWaitHud(options);
+  }
+  // Waits (bounded) until a please-wait window was made.
+  bool WaitForWindow()
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_windowMade.wait_for(lock, std::chrono::seconds(10), [this] { return m_windows.load() > 0; });
+  }
+};
+
+// What the scripted save and open panels were asked and answer.
+struct PanelScript
+{
+  std::deque<std::string> answers;  // an empty answer cancels
+  std::vector<CDV_FilePanelRequest> requests;
+};
+
+class ScriptedPanel : public CDV_FilePanel
+{
+public:
+  explicit ScriptedPanel(PanelScript* script) : m_pScript(script) {}
+  bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
+  {
+    m_pScript->requests.push_back(request);
+    std::string path;
+    if (!m_pScript->answers.empty())
+    {
+      path = m_pScript->answers.front();
+      m_pScript->answers.pop_front();
+    }
+    answer.m_bConfirmed = !path.empty();
+    if (!path.empty())
+      answer.m_vPaths.push_back(path);
+    return answer.m_bConfirmed;
+  }
+
+private:
+  PanelScript* m_pScript;
+};
+
+class TestWorkspace : public CDV_VrimWorkspaceDialog5
+{
+public:
+  int m_nExits = 0;
+  void ExitApplication() override { ++m_nExits; }
+};
+
+CDV_VrimObjectShape* Square(double x, double y, double size)
+{
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + size, y + size}, 0.0, 0.0);
+  shape->RecomputeBoundsFromPaths();
+  return shape;
+}
+
+CDV_Path P(const std::string& text)
+{
+  return CDV_Path(text);
+}
+
+class ProjectFilesTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    InstallUndoHooks();
+    InstallSelectionHooks();
+    SetDesktopServices(&m_services);
+    SetWorkspaceJobWindowDelay(60000);  // no window unless a test asks for one
+    m_oldFactory = SetFilePanelFactory([this] { return std::make_unique<ScriptedPanel>(&m_panel); });
+  }
+  void TearDown() override
+  {
+    SetFilePanelFactory(m_oldFactory);
+    SetWorkspaceJobWindowDelay(300);
+    SetDesktopServices(nullptr);
+    for (const char* kind : {"postscript", "pdf", "svg"})
+      SetDesignImporter(kind, {});
+    ApplicationSettings().ApplyDefaults();
+    CDV_PrefsManager::ResetAllForTesting();
+  }
+
+  // A new document with squares at x = 0, 20, 40... on its page.
+  CDV_VrimDocument* NewDocumentWithSquares(int count)
+  {
+    m_workspace.NewDocument();
+    CDV_VrimDocument* document = m_workspace.GetDocument();
+    EXPECT_NE(document, nullptr);
+    CDV_VrimPage* page = document->GetCurrentPage();
+    EXPECT_NE(page, nullptr);
+    for (int i = 0; i < count; ++i)
+      page->GetRoot()->AddChild(Square(20.0 * i, 5.0, 10.0));
+    page->RenumberObjects();
+    m_workspace.SetDocumentModified(document, true);
+    return document;
+  }
+
+  int64_t DocumentCount() { return m_workspace.GetDataList()->GetDocumentCount(); }
+
+  vrimtest::TempDir m_home;
+  vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
+  vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};
+  vrimtest::ScopedEnv m_data{"XDG_DATA_HOME", m_home.File("data")};
+  vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
+  vrimtest::TempDir m_dir;
+  ScriptedServices m_services;
+  PanelScript m_panel;
+  CDV_FilePanelFactory m_oldFactory;
+  TestWorkspace m_workspace;
+};
+
+TEST_F(ProjectFilesTest, SaveAsCloseAndReopenFromTheRecentList)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(3);
+  const std::string file = m_dir.File("design.jurn6");
+  m_panel.answers.push_back(file);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("svas")));
+  ASSERT_EQ(m_panel.requests.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+  EXPECT_EQ(document->m_pathFile.GetPathString(), file);
+  EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - design");
+  EXPECT_TRUE(m_services.m_alerts.empty());
+
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("clos")));
+  EXPECT_TRUE(m_services.m_alerts.empty());  // nothing unsaved: no question
+  EXPECT_EQ(DocumentCount(), 0);
+  EXPECT_EQ(m_workspace.GetDocument(), nullptr);
+
+  ASSERT_NE(m_workspace.GetRecentProjectsMenu().GetPathForCommand(kDV_RecentFileFirst), nullptr);
+  EXPECT_EQ(m_workspace.GetRecentProjectsMenu().GetPathForCommand(kDV_RecentFileFirst)->GetPathString(), file);
+  EXPECT_TRUE(m_workspace.OnCommand(kDV_RecentFileFirst));
+  ASSERT_EQ(DocumentCount(), 1);
+  CDV_VrimDocument* reopened = m_workspace.GetDocument();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->m_pathFile.GetPathString(), file);
+  EXPECT_FALSE(m_workspace.IsDocumentModified(reopened));
+  ASSERT_EQ(reopened->GetPageCount(), 1);
+  CDV_VrimObjectRoot* root = reopened->GetCurrentPage()->GetRoot();
+  ASSERT_EQ(root->GetChildCount(), 3);
+  for (int i = 0; i < 3; ++i)
+  {
+    const CDV_Box2d box = root->GetChild(i)->GetBounds();
+    EXPECT_DOUBLE_EQ(box.minX, 20.0 * i) << i;
+    EXPECT_DOUBLE_EQ(box.minY, 5.0) << i;
+    EXPECT_DOUBLE_EQ(box.maxX, 20.0 * i + 10.0) << i;
+    EXPECT_DOUBLE_EQ(box.maxY, 15.0) << i;
+  }
+}
+
+TEST_F(ProjectFilesTest, OpenOffersEveryProjectFormatAndOpensTheChoice)
+{
+  NewDocumentWithSquares(4);
+  const std::string file = m_dir.File("older.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  m_workspace.CloseDocument();
+  m_panel.requests.clear();
+  m_panel.answers.push_back(file);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("open")));
+  ASSERT_EQ(m_panel.requests.size(), 1u);
+  ASSERT_EQ(m_panel.requests[0].m_vFormats.size(), 1u);
+  const std::vector<std::string>& extensions = m_panel.requests[0].m_vFormats[0].m_vExtensions;
+  ASSERT_EQ(extensions.size(), 28u);
+  EXPECT_EQ(extensions[0], "jurn6");
+  EXPECT_NE(std::find(extensions.begin(), extensions.end(), "jurn5"), extensions.end());
+  ASSERT_NE(m_workspace.GetDocument(), nullptr);
+  EXPECT_EQ(m_workspace.GetDocument()->GetCurrentPage()->GetRoot()->GetChildCount(), 4);
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingNone);
+}
+
+TEST_F(ProjectFilesTest, FailedSaveSaysSoKeepsTheDocumentAndTheCloseUndone)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(1);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("plain"), "a file, not a folder"));
+  const std::string target = m_dir.File("plain/x.jurn6");
+  // What the writer reports for this target.
+  CDV_VrimJurnWriter probe;
+  ASSERT_FALSE(probe.Write(P(target), document, 1));
+  const long long error = probe.GetLastError();
+  ASSERT_NE(error, 0);
+
+  m_services.m_answers = {kYes};  // save the changes first
+  m_panel.answers.push_back(target);
+  m_workspace.OnCommand(DV_FourCC("clos"));
+  ASSERT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(m_services.m_alerts[0].title, "Save changes?");
+  EXPECT_EQ(m_services.m_alerts[1].title, "Vrim");
+  EXPECT_EQ(m_services.m_alerts[1].message, "The project could not be saved as \"x.jurn6\" (error " +
+                                                std::to_string(error) +
+                                                "). Your changes are still open and unsaved.");
+  EXPECT_EQ(DocumentCount(), 1);  // the close did not run
+  EXPECT_EQ(m_workspace.GetDocument(), document);
+  EXPECT_TRUE(m_workspace.IsDocumentModified(document));
+  EXPECT_TRUE(document->m_pathFile.IsEmpty());
+  EXPECT_EQ(m_workspace.GetLastAnswer(), 0x4E6F2121);
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingCloseCurrent);
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A version-6 class whose writing fails with error 23, leaving the file as it was.
+class FailingJurn : public CDV_VrimJurnV6
+{
+public:
+  bool Write(const CDV_Path&, CDV_VrimDocument*, uint64_t) override
+  {
+    SetLastError(23);
+    return false;
+  }
+};
+
+TEST_F(ProjectFilesTest, FailedSaveInPlaceKeepsTheQuitUndone)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(1);
+  const std::string file = m_dir.File("kept.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  const std::string before = vrimtest::ReadBytes(file);
+  m_workspace.SetDocumentModified(document, true);
+  struct Restore
+  {
+    ~Restore() { RegisterJurnVersion(6, nullptr); }
+  } restore;
+  RegisterJurnVersion(6, [] { return static_cast<CDV_VrimJurn*>(new FailingJurn); });
+  m_services.m_answers = {kYes};
+  m_workspace.RequestQuit();
+  EXPECT_EQ(m_panel.requests.size(), 1u);  // saved in place: no second panel
+  ASSERT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(m_services.m_alerts[1].message,
+            "The project could not be saved as \"kept.jurn6\" (error 23). Your changes are still open and unsaved.");
+  EXPECT_EQ(m_workspace.m_nExits, 0);
+  EXPECT_EQ(DocumentCount(), 1);
+  EXPECT_TRUE(m_workspace.IsDocumentModified(document));
+  EXPECT_EQ(m_workspace.GetLastAnswer(), 0x4E6F2121);
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingQuit);
+  EXPECT_EQ(vrimtest::ReadBytes(file), before);
+}
+
+TEST_F(ProjectFilesTest, CloseAllAsksOncePerChangedDocumentUntilCancel)
+{
+  const struct
+  {
+    std::deque<int> answers;
+    size_t questions;
+    int64_t documentsLeft;
+  } rows[] = {
+      {{kNo, kNo, kNo}, 3, 0},
+      {{kNo, kCancel}, 2, 2},
+      {{kCancel}, 1, 3},
+  };
+  for (const auto& row : rows)
+  {
+    while (m_workspace.GetDocument())
+      m_workspace.CloseDocument();
+    for (int i = 0; i < 3; ++i)
+      NewDocumentWithSquares(1);
+    m_services.m_alerts.clear();
+    m_services.m_answers = row.answers;
+    m_workspace.OnCommand(DV_FourCC("clsa"));
+    EXPECT_EQ(m_services.m_alerts.size(), row.questions);
+    EXPECT_EQ(DocumentCount(), row.documentsLeft);
+    EXPECT_EQ(m_workspace.GetLastAnswer(), row.documentsLeft ? 0x6E6F7421 : 0x6F6B2020);
+  }
+}
+
+TEST_F(ProjectFilesTest, AnOpenUnchangedPathIsOnlyMadeCurrent)
+{
+  const std::string a = m_dir.File("a.jurn6"), b = m_dir.File("b.jurn6");
+  for (const std::string& file : {a, b})
+  {
+    NewDocumentWithSquares(2);
+    m_panel.answers.push_back(file);
+    m_workspace.SaveAs();
+  }
+  CDV_VrimDocument* first = m_workspace.GetDataList()->m_vecDocuments[0];
+  ASSERT_EQ(m_workspace.GetDocument()->m_pathFile.GetPathString(), b);
+  // Were the file read again, this would fail.
+  ASSERT_TRUE(vrimtest::WriteBytes(a, "not a project"));
+  EXPECT_TRUE(m_workspace.OpenProjectPath(P(a), 0));
+  EXPECT_EQ(m_workspace.GetDocument(), first);
+  EXPECT_EQ(DocumentCount(), 2);
+  EXPECT_EQ(first->GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  EXPECT_TRUE(m_services.m_alerts.empty());
+}
+
+TEST_F(ProjectFilesTest, QuittingWithoutADocumentContinuesAtOnce)
+{
+  m_workspace.RequestQuit();
+  EXPECT_EQ(m_workspace.m_nExits, 1);
+  EXPECT_TRUE(m_services.m_alerts.empty());
+  EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingNone);
+}
+
+TEST_F(ProjectFilesTest, QuittingWalksThroughEveryDocument)
+{
+  NewDocumentWithSquares(1);
+  NewDocumentWithSquares(1);
+  m_services.m_answers = {kNo, kNo};
+  m_workspace.RequestQuit();
+  EXPECT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(DocumentCount(), 0);
+  EXPECT_EQ(m_workspace.m_nExits, 1);
+}
+
+TEST_F(ProjectFilesTest, SaveAsProposesTheFileNameUpToSixtyOneCharacters)
+{
+  const std::string name61 = std::string(55, 'n') + ".jurn6";  // 61 characters
+  const std::string name62 = std::string(56, 'n') + ".jurn6";  // 62 characters
+  for (const std::string& name : {name61, name62})
+  {
+    CDV_VrimDocument* document = NewDocumentWithSquares(1);
+    m_panel.answers.push_back(m_dir.File(name));
+    m_workspace.SaveAs();
+    ASSERT_EQ(document->m_pathFile.GetFileName(), name);
+    m_panel.requests.clear();
+    m_workspace.SaveAs();  // cancelled
+    ASSERT_EQ(m_panel.requests.size(), 1u);
+    EXPECT_EQ(m_panel.requests[0].m_strName, name == name61 ? name61 : "Untitled.jurn6");
+    ASSERT_EQ(m_panel.requests[0].m_vFormats.size(), 1u);
+    EXPECT_EQ(m_panel.requests[0].m_vFormats[0].m_vExtensions, std::vector<std::string>{"jurn6"});
+    EXPECT_EQ(m_workspace.GetLastAnswer(), 0x6E6F7421);
+  }
+}
+
+TEST_F(ProjectFilesTest, SaveOfAnOlderFormatGoesThroughThePanelAndTypedExtensionsStay)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(1);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("old.jurn5"), "old"));
+  document->SetFilePath(P(m_dir.File("old.jurn5")));
+  m_panel.answers = {m_dir.File("typed.wvo6")};
+  EXPECT_TRUE(m_workspace.Save());
+  ASSERT_EQ(m_panel.requests.size(), 1u);
+  EXPECT_EQ(m_panel.requests[0].m_strName, "old.jurn6");
+  EXPECT_EQ(m_panel.requests[0].m_vFormats[0].m_vExtensions, std::vector<std::string>{"jurn6"});
+  EXPECT_EQ(document->m_pathFile.GetPathString(), m_dir.File("typed.wvo6"));
+  EXPECT_EQ(vrimtest::ReadBytes(m_dir.File("old.jurn5")), "old");
+  // A name without a known extension gets the edition's.
+  m_panel.answers = {m_dir.File("plain.txt")};
+  m_workspace.SaveAs();
+  EXPECT_EQ(document->m_pathFile.GetPathString(), m_dir.File("plain.txt.jurn6"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(m_dir.File("plain.txt.jurn6")));
+}
+
+TEST_F(ProjectFilesTest, ASyncedCloudFileIsSavedInPlace)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  const std::string file = m_dir.File("Dropbox/cut.jurn6");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, "stale"));
+  CDV_Path path(file);
+  path.SetCloudKind(kDV_CloudDropbox, "/cut.jurn6");
+  document->SetFilePath(path);
+  EXPECT_TRUE(m_workspace.Save());
+  EXPECT_TRUE(m_panel.requests.empty());
+  EXPECT_NE(vrimtest::ReadBytes(file), "stale");
+  CDV_VrimDocument check(nullptr);
+  CDV_VrimJurnReader reader;
+  ASSERT_TRUE(reader.Read(P(file), &check, 0));
+  EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+}
+
+TEST_F(ProjectFilesTest, SaveWithFlag4000StartsNoJob)
+{
+  NewDocumentWithSquares(1);
+  SetWorkspaceJobWindowDelay(0);
+  EXPECT_TRUE(m_workspace.SaveProjectInBackground(P(m_dir.File("none.jurn6")), kDV_SaveNoJob));
+  EXPECT_FALSE(std::filesystem::exists(m_dir.File("none.jurn6")));
+  EXPECT_EQ(m_workspace.GetJob().m_nTaskKind, 0);
+  EXPECT_EQ(m_services.m_windows.load(), 0);
+  while (m_workspace.GetDocument())
+    m_workspace.CloseDocument();
+  EXPECT_FALSE(m_workspace.SaveProjectInBackground(P(m_dir.File("none.jurn6")), 0));
+}
+
+TEST_F(ProjectFilesTest, TheWaitWindowShowsOnlyForLongWorkAndEndsWithIt)
+{
+  NewDocumentWithSquares(1);
+  // A quick save with a long delay: no window at all.
+  EXPECT_TRUE(m_workspace.SaveProjectInBackground(P(m_dir.File("quick.jurn6")), 0));
+  EXPECT_EQ(m_services.m_windows.load(), 0);
+  // Work that lasts until the window is there.
+  SetWorkspaceJobWindowDelay(0);
+  bool sawWindow = false;
+  SetDesignImporter("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    sawWindow = m_services.WaitForWindow();
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(Square(0, 0, 5));
+    return group;
+  });
+  const int64_t before = m_workspace.GetCurrentPage()->GetRoot()->GetChildCount();
+  EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("in.svg")), "*.svg", 0));
+  EXPECT_TRUE(sawWindow);
+  EXPECT_EQ(m_services.m_windows.load(), 1);
+  EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), before + 1);
+}
+
+TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
+{
+  const struct
+  {
+    int64_t postscriptError;
+    bool pdfCalled;
+    size_t messages;
+  } rows[] = {{12, true, 0}, {5, false, 1}};
+  for (const auto& row : rows)
+  {
+    while (m_workspace.GetDocument())
+      m_workspace.CloseDocument();
+    NewDocumentWithSquares(0);
+    m_services.m_alerts.clear();
+    bool pdf = false;
+    SetDesignImporter("postscript", [&](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
+      error = row.postscriptError;
+      return nullptr;
+    });
+    SetDesignImporter("pdf", [&](const CDV_Path&, int64_t, int64_t page, int64_t&) -> CDV_VrimObject* {
+      pdf = true;
+      EXPECT_EQ(page, 0);
+      auto* group = new CDV_VrimObjectGroup();
+      group->AddChild(Square(0, 0, 5));
+      return group;
+    });
+    EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("in.eps")), "*.eps", 0));
+    EXPECT_EQ(pdf, row.pdfCalled);
+    EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), row.pdfCalled ? 1 : 0);
+    ASSERT_EQ(m_services.m_alerts.size(), row.messages);
+    if (row.messages)
+    {
+      EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+    }
+  }
+}
+
+TEST_F(ProjectFilesTest, SvgRegistrationMarksGiveThePageItsMarginsAndAPlainSvgClearsThem)
+{
+  NewDocumentWithSquares(0);
+  const double unit = g_dUnitsPerInch;
+  SetDesignImporter("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(Square(2 * unit, 3 * unit, 4 * unit));  // 2..6 by 3..7 inches
+    if (path.GetFileName() == "marks.svg")
+    {
+      auto* layer = new CDV_VrimObjectGroup();
+      layer->m_strName = kDV_RegMarkLayerName;
+      layer->AddChild(Square(2.5 * unit, 3.25 * unit, 0.5 * unit));  // inside the design
+      group->AddChild(layer);
+    }
+    return group;
+  });
+  const CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  double margins[4] = {-1, -1, -1, -1};
+  EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("marks.svg")), "*.svg", 0));
+  ASSERT_TRUE(m_workspace.GetPageFileMarks(page, margins));
+  EXPECT_DOUBLE_EQ(margins[0], -0.5);
+  EXPECT_DOUBLE_EQ(margins[1], -0.25);
+  EXPECT_DOUBLE_EQ(margins[2], -3.0);
+  EXPECT_DOUBLE_EQ(margins[3], -3.25);
+  EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("plain.svg")), "*.svg", 0));
+  EXPECT_FALSE(m_workspace.GetPageFileMarks(page, margins));
+}
+
+TEST_F(ProjectFilesTest, RefusedRecoveryRemovesOnlyFoldersOfEndedRuns)
+{
+  namespace fs = std::filesystem;
+  const std::string root = m_workspace.GetRecoveryFolder();
+  ASSERT_FALSE(root.empty());
+  const std::string ended = root + "/3999991", running = root + "/3999992";
+  ASSERT_TRUE(vrimtest::WriteBytes(ended + "/Untitled.jurn6", "x"));
+  ASSERT_TRUE(vrimtest::WriteBytes(running + "/Busy.jurn6", "x"));
+  ASSERT_TRUE(LockRunFolder(running));  // as a running instance holds it
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("elsewhere/Mine.jurn6"), "x"));
+  fs::create_symlink(m_dir.File("elsewhere"), root + "/3999993");
+  ASSERT_TRUE(vrimtest::WriteBytes(root + "/notes.txt", "x"));
+
+  m_services.m_answers = {0};  // No (style 0x2208: No, Yes)
+  EXPECT_TRUE(m_workspace.CheckForRecoveredDocuments());
+  ASSERT_EQ(m_workspace.GetRecoveredPaths().size(), 0u);  // refused: forgotten
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].title, "Recover documents");
+  EXPECT_FALSE(fs::exists(ended));
+  EXPECT_TRUE(fs::exists(running + "/Busy.jurn6"));
+  EXPECT_TRUE(fs::exists(m_dir.File("elsewhere/Mine.jurn6")));
+  EXPECT_TRUE(fs::exists(root + "/notes.txt"));
+  EXPECT_EQ(m_workspace.GetRecoveredCount(), 0);
+}
+
+TEST_F(ProjectFilesTest, AcceptedRecoveryCountsTheDocumentsOfEndedRuns)
+{
+  const std::string root = m_workspace.GetRecoveryFolder();
+  ASSERT_TRUE(vrimtest::WriteBytes(root + "/3999991/b.jurn6", "x"));
+  ASSERT_TRUE(vrimtest::WriteBytes(root + "/3999991/a.jurn6", "x"));
+  ASSERT_TRUE(vrimtest::WriteBytes(root + "/3999991/skip.txt", "x"));
+  m_services.m_answers = {1};  // Yes
+  EXPECT_TRUE(m_workspace.CheckForRecoveredDocuments());
+  ASSERT_EQ(m_workspace.GetRecoveredPaths().size(), 2u);
+  EXPECT_EQ(m_workspace.GetRecoveredPaths()[0].GetFileName(), "a.jurn6");
+  EXPECT_EQ(m_workspace.GetRecoveredPaths()[1].GetFileName(), "b.jurn6");
+  EXPECT_EQ(m_workspace.GetRecoveredCount(), 2);
+  EXPECT_TRUE(std::filesystem::exists(root + "/3999991/a.jurn6"));
+}
+
+TEST_F(ProjectFilesTest, ARecoveredDocumentOpensUnsavedAndOnlyItsRecoveryFileGoes)
+{
+  const std::string recovered = m_workspace.GetRecoveryFolder() + "/3999991/Untitled-1.jurn6";
+  const std::string outside = m_dir.File("Elsewhere.jurn6");
+  NewDocumentWithSquares(2);
+  std::filesystem::create_directories(m_workspace.GetRecoveryFolder() + "/3999991");
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(recovered), 0));
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(outside), 0));
+  m_workspace.CloseDocument();
+  for (const std::string& file : {recovered, outside})
+  {
+    ASSERT_TRUE(m_workspace.OpenProject(P(file), kDV_OpenUntitled));
+    CDV_VrimDocument* document = m_workspace.GetDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->m_pathFile.IsEmpty());
+    EXPECT_TRUE(m_workspace.IsDocumentModified(document));
+    EXPECT_EQ(document->GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(recovered));
+  EXPECT_TRUE(std::filesystem::exists(outside));  // not a recovery file: never deleted
+  EXPECT_EQ(m_workspace.GetRecentProjectsMenu().GetList().GetEntryCount(), 2);  // the saves only
+}
+
+TEST_F(ProjectFilesTest, RevertAsksAndReadsTheFileAgain)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  const std::string file = m_dir.File("r.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  document->GetCurrentPage()->GetRoot()->AddChild(Square(100, 100, 5));
+  m_workspace.SetDocumentModified(document, true);
+  m_services.m_answers = {0};  // No: keep the changes
+  m_workspace.OnCommand(DV_FourCC("rvrt"));
+  EXPECT_EQ(m_workspace.GetDocument()->GetCurrentPage()->GetRoot()->GetChildCount(), 3);
+  m_services.m_answers = {1};  // Yes
+  m_workspace.OnCommand(DV_FourCC("rvrt"));
+  ASSERT_EQ(DocumentCount(), 1);
+  EXPECT_EQ(m_workspace.GetDocument()->GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  EXPECT_FALSE(m_workspace.IsDocumentModified(m_workspace.GetDocument()));
+  EXPECT_EQ(m_services.m_alerts.size(), 2u);
+}
+
+TEST_F(ProjectFilesTest, MissingAndUnreadableFilesAreReportedAndLeaveNoDocument)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("bad.jurn6"), "not a project"));
+  EXPECT_FALSE(m_workspace.OpenProjectPath(P(m_dir.File("gone.jurn6")), 0));
+  EXPECT_FALSE(m_workspace.OpenProjectPath(P(m_dir.File("bad.jurn6")), 0));
+  ASSERT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(m_services.m_alerts[0].message, "The file \"gone.jurn6\" does not exist.");
+  EXPECT_EQ(m_services.m_alerts[1].message, "The file \"bad.jurn6\" could not be opened.");
+  EXPECT_EQ(DocumentCount(), 0);
+}
+
+TEST_F(ProjectFilesTest, ResetGivesAnEmptyUntitledDocument)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  m_panel.answers.push_back(m_dir.File("kept.jurn6"));
+  m_workspace.SaveAs();
+  document->AddPage(new CDV_VrimPage(document));
+  EXPECT_TRUE(m_workspace.ResetToNewDocument());
+  ASSERT_EQ(document->GetPageCount(), 1);
+  EXPECT_EQ(document->GetCurrentPage()->GetRoot()->GetChildCount(), 0);
+  EXPECT_TRUE(document->m_pathFile.IsEmpty());
+  EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - Untitled");
+  EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+  EXPECT_TRUE(std::filesystem::is_regular_file(m_dir.File("kept.jurn6")));
+}
+
+TEST_F(ProjectFilesTest, TheNewProjectWindowsDocumentGetsItsPageAndTitle)
+{
+  auto* document = new CDV_VrimDocument(m_workspace.GetDataList());
+  document->SetName("Poster");
+  m_workspace.TakeNewProject(document);
+  EXPECT_EQ(m_workspace.GetDocument(), document);
+  EXPECT_EQ(document->GetPageCount(), 1);
+  EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - Poster");
+}
+
+TEST_F(ProjectFilesTest, MatSizeChangesKeepTheMaterial)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(0);
+  ASSERT_TRUE(document->SetMatSizeRaw(12000, 12000));
+  ASSERT_TRUE(document->SetMaterialSizeRaw(8500, 11000));
+  m_workspace.SetMatSize(24.0, 12.0);
+  int64_t w = 0, h = 0;
+  document->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 24000);
+  EXPECT_EQ(h, 12000);
+  document->GetMaterialSizeRaw(&w, &h);
+  EXPECT_EQ(w, 8500);
+  EXPECT_EQ(h, 11000);
+  // Closing remembers the mat for the next new document.
+  m_workspace.CloseDocument();
+  EXPECT_EQ(ApplicationSettings().GetInt("last_mat_xu"), 2400);
+  m_workspace.NewDocument();
+  m_workspace.GetDocument()->GetMatSizeRaw(&w, &h);
+  EXPECT_EQ(w, 24000);
+  EXPECT_EQ(h, 12000);
+}
+
+TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("found.png"), "png"));
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("found.csv"), "a,b"));
+  CDV_VrimJurnContext context;
+  context.AddMissingImage("pic.png", nullptr);
+  context.AddMissingImage("second.png", nullptr);
+  context.AddFontName("Gone Sans");
+  context.AddFontName("Here Sans");
+  context.AddMissingCsvFile("data.csv", nullptr);
+  std::vector<std::string> asked;
+  SDV_WorkspaceShellHooks hooks;
+  hooks.hasFont = [](const std::string& font) { return font == "Here Sans" || font == "Other Sans"; };
+  hooks.askMissingResource = [&](CDV_VrimWorkspaceUI&, int kind, const std::string& name, std::string& chosen) -> int64_t {
+    asked.push_back(std::to_string(kind) + " " + name);
+    if (name == "second.png")
+      return 0x4E6F2121;  // stop asking for images
+    chosen = name == "pic.png" ? m_dir.File("found.png") : name == "data.csv" ? m_dir.File("found.csv") : "Other Sans";
+    return 0x6F6B2020;
+  };
+  SetWorkspaceShellHooks(hooks);
+  EXPECT_EQ(m_workspace.ResolveMissingResources(context), 3);
+  SetWorkspaceShellHooks({});
+  EXPECT_EQ(asked, (std::vector<std::string>{"0 pic.png", "0 second.png", "1 Gone Sans", "2 data.csv"}));
+  EXPECT_EQ(context.m_mapMissingImages["pic.png"].newLocation.GetPathString(), m_dir.File("found.png"));
+  EXPECT_TRUE(context.m_mapMissingImages["second.png"].newLocation.IsEmpty());
+  EXPECT_EQ(context.m_mapMissingCsvFiles["data.csv"].newLocation.GetPathString(), m_dir.File("found.csv"));
+}
+
+}  // namespace
