@@ -51,6 +51,8 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -178,6 +180,8 @@ bool InstallVrimServices()
   InstallCloudFileData();
   InstallDocumentHooks();
   InstallToolHooks();  // the editing globals follow the document's zoom
+  RegisterShapeTools();
+  RegisterDrawTool();
   InstallJurnImageHooks();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

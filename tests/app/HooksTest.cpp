@@ -15,6 +15,7 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "workspace/CDV_VrimToolUI.h"
 
 // Every hook field of the libraries below the application, and whether it is empty (generated
 // from the hook headers: HookFieldList.cpp).
@@ -125,6 +126,14 @@ TEST(HooksTest, RegistriesAreFilled)
   for (const char* name : {"CDVNS_VrimObjectMoveWindowController", "CDVNS_VrimWelcomeWindowController",
                            "CDVNS_VrimRecoveredDocsWindowController", "CDVNS_VrimNewProjectWindowController"})
     EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
+  // The drawing tools of the mat: the pen and the shape tools.
+  for (int32_t tool : {kDV_ToolDraw, kDV_ToolShapeRect, kDV_ToolShapeCircle, kDV_ToolShapeArrow,
+                       kDV_ToolShapeTriangle, kDV_ToolShapeRectRounded, kDV_ToolShapePolygon})
+  {
+    std::unique_ptr<CDV_VrimToolUI> made = MakeToolOfKind(nullptr, tool);
+    ASSERT_NE(made, nullptr) << tool;
+    EXPECT_EQ(made->GetKind(), tool);
+  }
 }
 
 TEST(HooksTest, AProjectImageBecomesAnImageObject)
