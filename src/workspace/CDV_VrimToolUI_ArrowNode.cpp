@@ -19,6 +19,7 @@
 #include "geometry/CDV_BezierProximity.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
+#include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 
@@ -39,6 +40,10 @@ constexpr double kBendMinT = 0.05;
 // Nudge steps in inches.
 constexpr double kNudgeStep = 1.0 / 96.0;
 constexpr double kNudgeShiftStep = 0.1;
+// Overlay colours (0x00BBGGRR).
+constexpr uint32_t kSelectedNodeColor = 0xFF0000u;
+constexpr uint32_t kHoverNodeColor = 0x888888u;
+constexpr uint32_t kBandColor = 0x000000u;
 
 std::string UndoName(int stringId)
 {
@@ -417,25 +422,27 @@ void CDV_VrimToolUI_ArrowNode::Hover(double x, double y)
 {
   CDV_VrimNodeHit hit;
   const bool found = HitTest(DrawPathBelow(), x, y, hit);
+  CDV_VrimPathPoint* node = nullptr;
+  CDV_VrimObject* object = nullptr;
+  bool segment = false;
+  int32_t cursor = kCursorIdle;
   if (found && hit.point && hit.distance < GetNodeTolerance()) {
-    if (m_pHoverNode != hit.point)
-      m_pMatView->RefreshToolOverlay();
-    m_pHoverNode = hit.point;
-    m_bHoverSegment = false;
-    m_pMatView->SetCursorKind(kCursorNode, false);
+    node = hit.point;
+    object = hit.object;
+    cursor = kCursorNode;
   } else if (found && hit.segment && hit.distance < GetSegmentTolerance()) {
-    m_pHoverNode = nullptr;
-    m_bHoverSegment = true;
-    m_pMatView->SetCursorKind(kCursorSegment, false);
-  } else {
-    if (m_pHoverNode || m_bHoverSegment) {
-      m_pMatView->RefreshToolOverlay();
-      m_pMatView->Invalidate();
-    }
-    m_pHoverNode = nullptr;
-    m_bHoverSegment = false;
-    m_pMatView->SetCursorKind(kCursorIdle, false);
+    segment = true;
+    cursor = kCursorSegment;
   }
+  const bool highlightChanged = node != m_pHoverNode;
+  m_pHoverNode = node;
+  m_pHoverObject = object;
+  m_bHoverSegment = segment;
+  if (highlightChanged) {
+    m_pMatView->RefreshToolOverlay();
+    m_pMatView->Invalidate();
+  }
+  m_pMatView->SetCursorKind(cursor, false);
 }
 
 // =============================================================================================
@@ -604,6 +611,28 @@ bool CDV_VrimToolUI_ArrowNode::SelectAll()
   m_pMatView->RefreshToolOverlay();
   m_pHost->OnNodeSelectionChanged();
   return true;
+}
+
+void CDV_VrimToolUI_ArrowNode::DrawOverlay(CDV_DrawContext* context)
+{
+  if (!context || !m_pMatView)
+    return;
+  if (m_nDragMode == kDragBand) {
+    double x1, y1, x2, y2;
+    m_pMatView->DesignToView(x1, y1, m_dPressX, m_dPressY);
+    m_pMatView->DesignToView(x2, y2, m_dLastX, m_dLastY);
+    context->SetColor(kBandColor);
+    context->SetLineWidth(1.0);
+    context->AddRect(std::min(x1, x2), std::min(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1));
+    context->Stroke(0);
+    return;
+  }
+  if (m_nDragMode == kDragNone && m_pHoverNode && m_pHoverObject) {
+    context->Save();
+    m_pMatView->ApplyViewTransform(*context);
+    m_pHoverObject->DrawPointMark(m_pHoverNode, context, m_pHoverNode->m_bSelected ? kSelectedNodeColor : kHoverNodeColor, 0);
+    context->Restore();
+  }
 }
 
 void CDV_VrimToolUI_ArrowNode::EndTemporary()

@@ -95,6 +95,8 @@ public:
   bool OnDownArrowKey() override { return Nudge(0, 1); }
   bool SelectAll() override;
   void EndTemporary() override;
+  // The hovered node (pure blue when selected, grey otherwise) and the node rubber band.
+  void DrawOverlay(CDV_DrawContext* context) override;
 
   // The hit tolerances (hit-test distances, path units) at the current zoom.
   double GetNodeTolerance() const;
@@ -143,6 +145,7 @@ private:
   double m_dBendT = 0.0;
   double m_adBendC1[2] = {0, 0}, m_adBendC2[2] = {0, 0};
   CDV_VrimPathPoint* m_pHoverNode = nullptr;
+  CDV_VrimObject* m_pHoverObject = nullptr;  // the hovered node's object (not owned)
   bool m_bHoverSegment = false;
   double m_dHighZoomNode = 1.9, m_dHighZoomSegment = 1.9;
 };

@@ -325,3 +325,58 @@ TEST(NodeTool, HoverSetsTheCursorByWhatLiesUnderThePointer)
   EXPECT_EQ(f.mat.view->GetCursorKind(), 2);
   EXPECT_EQ(f.tool->GetHoverNode(), nullptr);
 }
+
+TEST(NodeTool, HoveredNodeIsDrawnGreyOrBlueWhenSelected)
+{
+  NodeToolFixture f;
+  f.subpath->MoveTo(96, 96);
+  f.subpath->LineTo(196, 96);
+  f.Place();
+  CDV_VrimToolUI_ArrowNode* tool = f.tool.get();
+  f.mat.view->ReplaceTool(1, std::move(f.tool));
+  f.mat.view->SetTool(1, false);
+  ASSERT_EQ(f.mat.view->GetCurrentTool(), tool);
+  f.mat.view->ZoomAt(1.0, 0, 0);
+  f.mat.view->OnScroll();
+  double px, py;
+  f.View(196, 96, px, py);
+  struct Case {
+    bool selected;
+    uint32_t rgb;
+  };
+  for (const Case& c : {Case{false, 0x888888u}, Case{true, 0x0000FFu}}) {
+    f.P(1)->m_bSelected = c.selected ? 1 : 0;
+    f.mat.view->Redraw(0);
+    tool->OnMouseMove(0, 0, 0, px + 1, py);  // away and back: the highlight is drawn again
+    tool->OnMouseMove(0, 0, 0, px + 40, py + 40);
+    tool->OnMouseMove(0, 0, 0, px + 1, py);
+    ASSERT_EQ(tool->GetHoverNode(), f.P(1));
+    EXPECT_EQ(Pixel(f.mat.view->GetBuffer(kDV_MatBufferScreen), static_cast<int64_t>(px) - 1,
+                    static_cast<int64_t>(py) - 1),
+              c.rgb)
+        << c.selected;
+  }
+}
+
+TEST(NodeTool, OverTheDrawToolItUnwindsOnceTheModifierIsReleased)
+{
+  NodeToolFixture f;
+  f.subpath->MoveTo(96, 96);
+  f.subpath->LineTo(196, 96);
+  f.Place();
+  f.mat.view->ReplaceTool(1, std::move(f.tool));
+  f.mat.view->SetTool(9, true);
+  ASSERT_TRUE(f.mat.view->PushTool(1));
+  ASSERT_EQ(f.mat.view->GetToolStack(), (std::vector<int32_t>{9, 1}));
+  auto* tool = static_cast<CDV_VrimToolUI_ArrowNode*>(f.mat.view->GetTool(1));
+  ASSERT_EQ(tool->GetKind(), 1);
+  double px, py;
+  f.View(300, 300, px, py);
+  tool->OnMouseDown(0, 0, kDV_ModifierCommand, px, py);
+  EXPECT_EQ(tool->m_nState, static_cast<int64_t>(kDV_ModifierCommand));
+  tool->OnMouseUp(0, 0, kDV_ModifierCommand, px, py);
+  EXPECT_EQ(f.mat.view->GetToolStack().size(), 2u);
+  tool->OnMouseDown(0, 0, kDV_ModifierCommand, px, py);
+  tool->OnMouseUp(0, 0, 0, px, py);
+  EXPECT_EQ(f.mat.view->GetToolStack(), std::vector<int32_t>{9});
+}
