@@ -380,3 +380,43 @@ TEST(NodeTool, OverTheDrawToolItUnwindsOnceTheModifierIsReleased)
   tool->OnMouseUp(0, 0, 0, px, py);
   EXPECT_EQ(f.mat.view->GetToolStack(), std::vector<int32_t>{9});
 }
+
+TEST(NodeTool, DeleteKeyRemovesEverySelectedNodeAsOneStep)
+{
+  NodeToolFixture f;
+  f.subpath->MoveTo(96, 96);
+  for (double x : {146.0, 196.0, 246.0})
+    f.subpath->LineTo(x, 96);
+  f.Place();
+  f.Nodes().SelectNode(f.object, f.P(1), f.subpath, 0);
+  f.Nodes().SelectNode(f.object, f.P(2), f.subpath, 0);
+  EXPECT_TRUE(f.tool->OnForwardDeleteKey());
+  ASSERT_EQ(f.subpath->GetPointCount(), 2);
+  ExpectAt(f.P(0), 96, 96);
+  ExpectAt(f.P(1), 246, 96);
+  EXPECT_EQ(f.host->m_nRecorded, 1);
+  EXPECT_EQ(f.Nodes().GetSelectedNodeCount(), 0);
+  // Both remaining ends: the subpath and then the emptied object go.
+  f.Nodes().SelectNode(f.object, f.P(0), f.subpath, 0);
+  f.Nodes().SelectNode(f.object, f.P(1), f.subpath, 0);
+  EXPECT_TRUE(f.tool->OnForwardDeleteKey());
+  EXPECT_EQ(f.mat.view->GetCurrentPage()->GetRoot()->GetChildCount(), 0);
+  EXPECT_EQ(f.host->m_nRecorded, 2);
+}
+
+TEST(NodeTool, OptionAtPressMakesTheDraggedNodesPlain)
+{
+  for (uint64_t modifiers : {uint64_t{0}, kDV_ModifierOption}) {
+    NodeToolFixture f;
+    f.subpath->MoveTo(96, 96);
+    f.subpath->CurveTo(116, 76, 136, 76, 156, 96);
+    f.subpath->CurveTo(176, 116, 196, 116, 216, 96);
+    f.Place();
+    f.P(3)->m_nNodeType = 2;
+    f.Down(156, 96, modifiers);
+    f.Move(156, 106);
+    f.Up(156, 106, modifiers);
+    EXPECT_EQ(f.P(3)->m_nNodeType, modifiers ? 0u : 2u) << modifiers;
+    ExpectAt(f.P(3), 156, 106, 1e-6);
+  }
+}
