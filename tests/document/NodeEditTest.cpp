@@ -41,6 +41,13 @@ void BuildTwoCubics(CDV_VrimSubpath* s)
     s->RecomputeBounds();
 }
 
+// A closed square from (0, 0) of the side.
+void AddClosedSquare(CDV_VrimSubpath* s, double side)
+{
+    s->AddRectangle(CDV_Box2d{0, 0, side, side});
+    s->ClosePath();
+}
+
 void ExpectAt(const CDV_VrimPathPoint* p, double x, double y)
 {
     EXPECT_NEAR(p->m_dX, x, 1e-9);
@@ -151,8 +158,7 @@ TEST(NodeMove, AnchorOnCurveTakesItsHandles)
 TEST(NodeMove, LastNodeOfClosedSubpathDragsTheFirst)
 {
     PathObject po;
-    po.subpath->AddRectangle(CDV_Box2d{0, 0, 96, 96});
-    po.subpath->ClosePath();
+    AddClosedSquare(po.subpath, 96);
     ASSERT_TRUE(po.subpath->m_bClosed);
     CDV_VrimPathPoint* last = po.subpath->GetLastPoint();
     CDV_VrimPathPoint* first = po.subpath->GetFirstPoint();
@@ -203,6 +209,17 @@ TEST(NodeDelete, ThreeAnchorSubpathKeepsTwo)
     EXPECT_EQ(map.at(po.subpath), po.object.get());
 }
 
+// Stores the segment between the two points as the hit segment and deletes it.
+bool DeleteSegment(PathObject& po, CDV_VrimNodeSelection& nodes, int start, int end,
+                   std::vector<CDV_VrimObject*>& emptied)
+{
+    CDV_VrimSegmentHit seg;
+    seg.start = po.P(start);
+    seg.end = po.P(end);
+    nodes.SetHitSegment(po.object.get(), &seg);
+    return nodes.DeleteHitSegment(emptied, nullptr);
+}
+
 TEST(NodeDelete, HitSegmentCases)
 {
     // Open polyline (0,0)-(10,0)-(20,0)-(30,0): deleting a middle segment splits it.
@@ -211,13 +228,9 @@ TEST(NodeDelete, HitSegmentCases)
         po.subpath->MoveTo(0, 0);
         for (double x : {10.0, 20.0, 30.0})
             po.subpath->LineTo(x, 0);
-        CDV_VrimSegmentHit seg;
-        seg.start = po.P(1);
-        seg.end = po.P(2);
         CDV_VrimNodeSelection nodes;
-        nodes.SetHitSegment(po.object.get(), &seg);
         std::vector<CDV_VrimObject*> emptied;
-        EXPECT_TRUE(nodes.DeleteHitSegment(emptied, nullptr));
+        EXPECT_TRUE(DeleteSegment(po, nodes, 1, 2, emptied));
         const auto& subpaths = po.object->GetOwnPathList().m_vecSubpaths;
         ASSERT_EQ(subpaths.size(), 2u);
         ASSERT_EQ(subpaths[0]->GetPointCount(), 2);
@@ -232,32 +245,19 @@ TEST(NodeDelete, HitSegmentCases)
         PathObject po;
         po.subpath->MoveTo(0, 0);
         po.subpath->LineTo(10, 0);
-        CDV_VrimSegmentHit seg;
-        seg.start = po.P(0);
-        seg.end = po.P(1);
         CDV_VrimNodeSelection nodes;
-        nodes.SetHitSegment(po.object.get(), &seg);
         std::vector<CDV_VrimObject*> emptied;
-        EXPECT_TRUE(nodes.DeleteHitSegment(emptied, nullptr));
+        EXPECT_TRUE(DeleteSegment(po, nodes, 0, 1, emptied));
         EXPECT_EQ(po.object->GetOwnPathList().GetSubpathCount(), 0);
         EXPECT_EQ(emptied.size(), 1u);
     }
     // A segment of a closed square opens it there: the path runs from its end round to its start.
     {
         PathObject po;
-        po.subpath->MoveTo(0, 0);
-        po.subpath->LineTo(10, 0);
-        po.subpath->LineTo(10, 10);
-        po.subpath->LineTo(0, 10);
-        po.subpath->LineTo(0, 0);
-        po.subpath->m_bClosed = true;
-        CDV_VrimSegmentHit seg;
-        seg.start = po.P(1);
-        seg.end = po.P(2);
+        AddClosedSquare(po.subpath, 10);
         CDV_VrimNodeSelection nodes;
-        nodes.SetHitSegment(po.object.get(), &seg);
         std::vector<CDV_VrimObject*> emptied;
-        EXPECT_TRUE(nodes.DeleteHitSegment(emptied, nullptr));
+        EXPECT_TRUE(DeleteSegment(po, nodes, 1, 2, emptied));
         EXPECT_FALSE(po.subpath->m_bClosed);
         ASSERT_EQ(po.subpath->GetPointCount(), 4);
         ExpectAt(po.P(0), 10, 10);
@@ -272,8 +272,7 @@ TEST(NodeDelete, HitSegmentCases)
 TEST(NodeBreak, TwoSelectedNodesDoNothingOneOpensClosedPath)
 {
     PathObject po;
-    po.subpath->AddRectangle(CDV_Box2d{0, 0, 10, 10});
-    po.subpath->ClosePath();
+    AddClosedSquare(po.subpath, 10);
     CDV_VrimNodeSelection nodes;
     nodes.SelectNode(po.object.get(), po.P(1), po.subpath, 0);
     nodes.SelectNode(po.object.get(), po.P(2), po.subpath, 0);

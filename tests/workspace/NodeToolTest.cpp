@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/CDV_UndoAction.h"
@@ -66,6 +68,19 @@ struct NodeToolFixture
     subpath = new CDV_VrimSubpath(0);
     object->GetOwnPathList().AddSubpath(subpath);
   }
+  // Builds an open polyline (path units), then places it.
+  void PlacePolyline(std::initializer_list<std::pair<double, double>> points)
+  {
+    bool first = true;
+    for (const auto& p : points) {
+      if (first)
+        subpath->MoveTo(p.first, p.second);
+      else
+        subpath->LineTo(p.first, p.second);
+      first = false;
+    }
+    Place();
+  }
   // Adds the object, built by the caller, to the page and selects it.
   void Place()
   {
@@ -117,9 +132,7 @@ TEST(NodeTool, NodeAtThreeAndAHalfIsHitAtZoomOneOnly)
   };
   for (const Case& c : {Case{1.0, CDV_VrimToolUI_ArrowNode::kDragNode}, Case{2.0, CDV_VrimToolUI_ArrowNode::kDragBand}}) {
     NodeToolFixture f;
-    f.subpath->MoveTo(96, 96);
-    f.subpath->LineTo(196, 96);
-    f.Place();
+    f.PlacePolyline({{96, 96}, {196, 96}});
     f.mat.view->SetZoom(false, c.zoom);
     // 3.5 units before the first node, in line with the segment: node and segment both at 3.5.
     f.Down(92.5, 96);
@@ -132,10 +145,7 @@ TEST(NodeTool, NodeAtThreeAndAHalfIsHitAtZoomOneOnly)
 TEST(NodeTool, ClickOnNodeSelectsItAndLeavesNoStep)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.subpath->LineTo(196, 196);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
   f.Down(196, 96);
   f.Up(196, 96);
   ASSERT_EQ(f.Nodes().GetSelectedNodeCount(), 1);
@@ -152,10 +162,7 @@ TEST(NodeTool, ClickOnNodeSelectsItAndLeavesNoStep)
 TEST(NodeTool, NodeDragMovesSelectedNodesAndEscapeKeepsTheStep)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.subpath->LineTo(196, 196);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
   f.Down(196, 96);
   f.Move(206, 91);
   f.Move(216, 86);
@@ -173,9 +180,7 @@ TEST(NodeTool, NodeDragMovesSelectedNodesAndEscapeKeepsTheStep)
 TEST(NodeTool, SnapStepTruncatesTheDraggedPoint)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(192, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {192, 96}});
   f.host->m_dSnapStep = 0.25;  // 24 units
   f.Down(192, 96);
   f.Move(192 + 40, 96 + 30);  // 2.4166 and 1.3125 inches: 2.25 and 1.25
@@ -237,10 +242,7 @@ TEST(NodeTool, BendNearTheEndsStaysFinite)
 TEST(NodeTool, StraightSegmentMovesParallel)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.subpath->LineTo(196, 196);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
   f.Down(146, 96);
   ASSERT_EQ(f.tool->GetDragMode(), CDV_VrimToolUI_ArrowNode::kDragSegment);
   f.Move(146, 106);
@@ -256,9 +258,7 @@ TEST(NodeTool, StraightSegmentMovesParallel)
 TEST(NodeTool, ArrowKeyMovesSelectedNodesOnePixelAsOneStep)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}});
   f.Down(196, 96);
   f.Up(196, 96);
   const int before = f.host->m_nRecorded;
@@ -277,10 +277,7 @@ TEST(NodeTool, ArrowKeyMovesSelectedNodesOnePixelAsOneStep)
 TEST(NodeTool, BandSelectsTheNodesInsideIt)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.subpath->LineTo(196, 196);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
   f.Down(300, 60);
   ASSERT_EQ(f.tool->GetDragMode(), CDV_VrimToolUI_ArrowNode::kDragBand);
   f.Move(150, 150);
@@ -293,9 +290,7 @@ TEST(NodeTool, BandSelectsTheNodesInsideIt)
 TEST(NodeTool, DoubleClickOnSegmentAddsANodeAsOneStep)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}});
   double px, py;
   f.View(130, 96, px, py);
   EXPECT_TRUE(f.tool->OnDoubleClick(0, 0, 0, px, py));
@@ -312,9 +307,7 @@ TEST(NodeTool, DoubleClickOnSegmentAddsANodeAsOneStep)
 TEST(NodeTool, HoverSetsTheCursorByWhatLiesUnderThePointer)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}});
   f.Move(196, 97);
   EXPECT_EQ(f.mat.view->GetCursorKind(), 4);
   EXPECT_EQ(f.tool->GetHoverNode(), f.P(1));
@@ -329,9 +322,7 @@ TEST(NodeTool, HoverSetsTheCursorByWhatLiesUnderThePointer)
 TEST(NodeTool, HoveredNodeIsDrawnGreyOrBlueWhenSelected)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}});
   CDV_VrimToolUI_ArrowNode* tool = f.tool.get();
   f.mat.view->ReplaceTool(1, std::move(f.tool));
   f.mat.view->SetTool(1, false);
@@ -361,9 +352,7 @@ TEST(NodeTool, HoveredNodeIsDrawnGreyOrBlueWhenSelected)
 TEST(NodeTool, OverTheDrawToolItUnwindsOnceTheModifierIsReleased)
 {
   NodeToolFixture f;
-  f.subpath->MoveTo(96, 96);
-  f.subpath->LineTo(196, 96);
-  f.Place();
+  f.PlacePolyline({{96, 96}, {196, 96}});
   f.mat.view->ReplaceTool(1, std::move(f.tool));
   f.mat.view->SetTool(9, true);
   ASSERT_TRUE(f.mat.view->PushTool(1));
