@@ -409,3 +409,28 @@ TEST(NodeTool, OptionAtPressMakesTheDraggedNodesPlain)
     ExpectAt(f.P(3), 156, 106, 1e-6);
   }
 }
+
+namespace {
+
+class ShiftHeld : public CDV_KeyboardState
+{
+public:
+  bool IsShiftDown() const override { return true; }
+  bool IsOptionDown() const override { return false; }
+  bool IsSpaceDown() const override { return false; }
+};
+
+}  // namespace
+
+TEST(NodeTool, ArrowKeyWithShiftMovesATenthOfAnInch)
+{
+  NodeToolFixture f;
+  f.PlacePolyline({{96, 96}, {196, 96}});
+  f.Nodes().SelectNode(f.object, f.P(1), f.subpath, 0);
+  ShiftHeld shift;
+  SetKeyboardState(&shift);
+  f.tool->OnDownArrowKey();
+  SetKeyboardState(nullptr);
+  ExpectAt(f.P(1), 196, 96 + 9.6, 1e-9);
+  EXPECT_EQ(f.host->m_nRecorded, 1);
+}
