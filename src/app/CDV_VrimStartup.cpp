@@ -48,6 +48,7 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -173,6 +174,7 @@ bool InstallVrimServices()
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();
+  InstallToolHooks();  // the editing globals follow the document's zoom
   InstallJurnImageHooks();
   InstallShellWindowHooks();
   InstallTermination();

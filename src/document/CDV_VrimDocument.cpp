@@ -154,8 +154,8 @@ void CDV_VrimDocument::ResetToDefaults()
     m_nMaterialY = 0;
     m_nMaterialWidth = kDefaultMatSize;
     m_nMaterialHeight = kDefaultMatSize;
-    m_toolData.Reset();
-    m_toolData.SetKind(kVrimToolArrow);
+    m_toolData.ResetToolData();
+    m_toolData.SetToolKind(kVrimToolArrow);
     UpdateCutArea();
     m_dInsertX = GetCutAreaLeft();
     m_dInsertY = GetCutAreaTop();

@@ -10,22 +10,52 @@
 // Tool kinds as the project files name them; the arrow (selection) tool is 0.
 constexpr int32_t kVrimToolArrow = 0;
 
-// The tool that was active in a document.
+class CDV_VrimObject;
+
+// The tool state a document keeps: the current tool kind and what a tool must keep across undo.
+// The document only makes, resets and destroys it; the tools fill it. No pointer here is owned.
 class CDV_VrimToolData
 {
 public:
     CDV_VrimToolData() = default;
-    // Back to the arrow tool with no options.
+    virtual ~CDV_VrimToolData() = default;
+
+    // Forgets the objects the tools were working on and the tool steps (the kind stays).
+    void ResetToolData()
+    {
+        m_bForgetOnResume = 0;
+        m_pEditObject = nullptr;
+        m_nToolSteps = 0;
+        m_pShapeObject = nullptr;
+        m_nShapeObjectId = 0;
+    }
+    // Back to the arrow tool with nothing kept.
     void Reset()
     {
-        m_nKind = kVrimToolArrow;
-        m_nOptions = 0;
+        ResetToolData();
+        m_pNodeEditState = nullptr;
+        m_nToolKind = kVrimToolArrow;
     }
-    void SetKind(int32_t kind) { m_nKind = kind; }
-    int32_t GetKind() const { return m_nKind; }
+    void SetToolKind(int32_t kind) { m_nToolKind = kind; }
+    int32_t GetToolKind() const { return m_nToolKind; }
+    void SetKind(int32_t kind) { SetToolKind(kind); }
+    int32_t GetKind() const { return m_nToolKind; }
 
-    int32_t m_nKind = kVrimToolArrow;
-    int64_t m_nOptions = 0;
+    // The shape a shape tool drags or last added, remembered with its id: a tool that rebuilds
+    // it later finds it again by id on the current page and drops the link when it is gone.
+    void SetShapeObject(CDV_VrimObject* object, int64_t id)
+    {
+        m_pShapeObject = object;
+        m_nShapeObjectId = object ? id : 0;
+    }
+
+    int32_t m_nToolKind = kVrimToolArrow;
+    CDV_VrimObject* m_pEditObject = nullptr;   // the path the Bezier and path text tools build
+    void* m_pNodeEditState = nullptr;          // cleared by the node-editing tool
+    int64_t m_nToolSteps = 0;                  // tool-level steps (the Bezier tool's segments)
+    uint8_t m_bForgetOnResume = 0;             // the Bezier tool forgets its object on Resume
+    CDV_VrimObject* m_pShapeObject = nullptr;  // the shape being dragged or last added
+    int64_t m_nShapeObjectId = 0;              // its id (0: none)
 };
 
 // The published-project record: title, author, notes, keywords and further notes.

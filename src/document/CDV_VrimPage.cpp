@@ -1,6 +1,7 @@
 // A page of a document: its root and object tree, registration settings, guides and the
 // page-level object operations.
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSnapIndex.h"
 
 #include <algorithm>
 
@@ -776,4 +777,11 @@ int64_t CDV_VrimPage::SelectInRect(CDV_VrimSelection* selection, int flags, doub
     if (!selection)
         selection = m_pSelection;
     return m_pRoot->SelectChildrenInRect(selection, flags, x, y, w, h);
+}
+
+CDV_VrimSnapIndex* CDV_VrimPage::GetSnapIndex()
+{
+    if (!m_pSnapIndex)
+        m_pSnapIndex = std::make_unique<CDV_VrimSnapIndex>(this);
+    return m_pSnapIndex.get();
 }

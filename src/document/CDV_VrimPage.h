@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/CDV_Color.h"
@@ -58,6 +59,8 @@ CDV_Color GetLayerColor(int64_t index);
 // Flags of AddObject and InsertObjectBelow.
 constexpr int kVrimAddTakeLayerColor = 0x1;
 constexpr int kVrimAddIntoTargetFolder = 0x2;
+
+class CDV_VrimSnapIndex;
 
 class CDV_VrimPage
 {
@@ -111,6 +114,8 @@ public:
     CDV_VrimObjectRoot* GetRoot() const { return m_pRoot; }
     CDV_VrimSelection* GetSelection() const { return m_pSelection; }
     CDV_VrimGuideSettings* GetGuidelines() const { return m_pGuidelines; }
+    // The page's snap index (made on first use, lives as long as the page).
+    CDV_VrimSnapIndex* GetSnapIndex();
     CDV_VrimDocument* GetDocument() const { return m_pDocument; }
     int64_t GetId() const { return m_nId; }
     void SetId(int64_t id) { m_nId = id; }
@@ -195,6 +200,7 @@ public:
     CDV_String m_strName;
     CDV_Color m_clrPage;
     CDV_VrimGuideSettings* m_pGuidelines = nullptr;  // owned
+    std::unique_ptr<CDV_VrimSnapIndex> m_pSnapIndex;  // snapping targets of the tools
     CDV_VrimSelection* m_pSelection = nullptr;  // owned through the hooks
     CDV_VrimPageItem* m_pScanAttachment = nullptr;  // owned
     CDV_VrimObject* m_pCanvas = nullptr;  // owned

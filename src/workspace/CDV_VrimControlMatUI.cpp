@@ -167,6 +167,7 @@ CDV_VrimControlMatUI::CDV_VrimControlMatUI(CDV_VrimMatOwner* owner) : m_pOwner(o
 
 CDV_VrimControlMatUI::~CDV_VrimControlMatUI()
 {
+  DiscardDragUndo();
   // Tools go last constructed first.
   while (!m_vTools.empty())
     m_vTools.pop_back();
@@ -176,8 +177,7 @@ void CDV_VrimControlMatUI::ConstructTools()
 {
   m_vTools.resize(kToolKindCount);
   for (int32_t kind = 0; kind < kToolKindCount; ++kind)
-    if (kind != 5 && kind != 12)
-      m_vTools[kind] = std::make_unique<CDV_VrimToolUI>(this, kind);
+    m_vTools[kind] = MakeToolOfKind(this, kind);
 }
 
 void CDV_VrimControlMatUI::SetPeer(CDV_VrimMatViewPeer* peer)

@@ -21,9 +21,12 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_DrawContext.h"
+#include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
 
+class CDV_UndoAction;
 class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimPage;
@@ -75,10 +78,10 @@ void ResizeOrigin(int64_t grip, double dx, double dy, double& left, double& top)
 }  // namespace MatLiveTransform
 
 // What the mat view asks of the workspace that owns it.
-class CDV_VrimMatOwner
+class CDV_VrimMatOwner : public CDV_VrimUndoHost
 {
 public:
-  virtual ~CDV_VrimMatOwner() = default;
+  ~CDV_VrimMatOwner() override = default;
   virtual CDV_VrimDocument* GetMatDocument() = 0;
   virtual CDV_VrimPage* GetMatPage();
   // The scroll position the scroll view holds, and the clamping scroll.
@@ -94,6 +97,18 @@ public:
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
   virtual void SetStatusText(const std::string& text) { (void)text; }
   virtual void OnMatKeyReleased() {}
+  // Workspace services of the tools (undo through the document's history by default).
+  CDV_VrimDocument* GetUndoDocument() override { return GetMatDocument(); }
+  // Deletes the selected objects of the current page as one undo step (4010), recorded only
+  // when something changed; true when objects were deleted.
+  virtual bool DeleteSelectedObjects();
+  bool DeleteSelection() { return DeleteSelectedObjects(); }
+  // Adds a new object to the current page as one undo step (4009) and makes it the selection;
+  // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
+  // page or object; a refused object is deleted unless a copy was asked for.
+  virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags);
+  // The secondary click no tool took: the object menu when the selection holds objects.
+  virtual void ShowMatContextMenu(bool objectMenu, int64_t x, int64_t y) { (void)objectMenu, (void)x, (void)y; }
 };
 
 // What the cutter side tells the mat: the brand code of the mat, the cutter's origin corner,
@@ -288,6 +303,63 @@ public:
   void SetRotationStart(double angle) { m_dRotationStart = angle; }
   const DV_RECT& GetOverlayRect() const { return m_rcOverlay; }
 
+  // ---- the tools' drag record and tool protocol
+  // Starts a tool's drag state with its start point (inches); deletes an undo action still
+  // pending; with an action, resets the change counter and writes the action's "before" state
+  // (item mode) and keeps it pending.
+  void BeginDrag(int64_t state, CDV_UndoAction* action, double x, double y);
+  // Adds the pending action when the change counter (read and cleared) shows a change, else
+  // deletes it; answers whether a step was recorded.
+  bool CommitDragUndo();
+  void DiscardDragUndo();
+  // Clears the drag state, deletes a pending action and, with the flag, dismisses the
+  // temporary tools.
+  void EndDrag(bool dismissTemporary);
+  int64_t GetDragState() const { return m_nDragState; }
+  CDV_UndoAction* GetPendingUndo() const { return m_pDragUndo; }
+  void GetDragStart(double& x, double& y) const { x = m_dDragStartX, y = m_dDragStartY; }
+  void GetDragLast(double& x, double& y) const { x = m_dDragLastX, y = m_dDragLastY; }
+  void SetDragLast(double x, double y) { m_dDragLastX = x, m_dDragLastY = y; }
+  bool HasDragMoved() const { return m_bDragMoved; }
+  void SetDragMoved(bool moved) { m_bDragMoved = moved; }
+  void GetLastMousePoint(int64_t& x, int64_t& y) const { x = m_nPointerX, y = m_nPointerY; }
+  // The select tool's hovered object (not owned; null when none).
+  CDV_VrimObject* m_pHoverObject = nullptr;
+  // The mat view's space-use count: while above 0 the space bar pushes no hand tool.
+  int64_t GetSpaceUseCount() const { return m_nHoldCounter; }
+  void SetSpaceUseCount(int64_t count) { m_nHoldCounter = count; }
+  // EndEdit on the tool saved by a temporary switch and on the current tool.
+  void EndToolEdit() { CommitEdit(); }
+  void CommitPendingEdit() { CommitEdit(); }
+  bool HasTemporaryTool() const { return IsTemporaryToolActive(); }
+  bool HasPushedTool() const { return IsTemporaryToolActive(); }
+  void PopTemporaryTools() { RestoreBaseTool(); }
+  void UnwindToolStack() { RestoreBaseTool(); }
+  void PushArrow() { PushArrowTool(); }
+  void PushArrowNode() { PushArrowNodeTool(); }
+  void PushZoom() { PushZoomTool(); }
+  void PushZoomOut() { PushZoomOutTool(); }
+  void PushHand() { PushHandTool(); }
+  void SetCursor(int32_t kind) { SetCursorKind(kind, false); }
+  // Undo (or redo) of the document with the tools: EndEdit, the temporary tools dismissed, the
+  // document's step replayed, its tool kind chosen again, OnUndo when the tool data counts tool
+  // steps, then a redraw. False when there was nothing to replay.
+  bool UndoWithTools(bool redo);
+
+  // ---- snapping of the live moves
+  // Copies the snap switches and the grid spacing from the application settings.
+  static void ApplySnapSettings();
+  // Whether snapping to objects, the grid or the guides is on.
+  static bool IsSnapping();
+  // At a drag start: the page's snap lines rebuilt when snapping to objects is on.
+  void RebuildSnapIndex(bool excludeSelected);
+  // Moves a rectangle (inches) so that its edges (query flags) meet the nearest targets; the
+  // result is kept for drawing. True when anything snapped.
+  bool SnapMovedRect(double& left, double& top, double width, double height, uint32_t flags);
+  const CDV_VrimSnapResult& GetLastSnap() const { return m_LastSnap; }
+  // Draws the alignment lines of the last snap into the screen buffer; the view rectangle.
+  DV_RECT DrawSnapLines();
+
   // ---- output preview
 
   void ShowOutputPreview(const SDV_OutputPreviewList& first, const SDV_OutputPreviewList& second,
@@ -452,6 +524,12 @@ private:
   double m_dDragStartLeft = 0.0, m_dDragStartTop = 0.0;  // the selection's place at BeginDrag
   double m_dLastRotation = 0.0;
   double m_dAspectW = 0.0, m_dAspectH = 0.0;  // the proportions a resize keeps
+  CDV_VrimSnapResult m_LastSnap;
+  // The tools' drag record.
+  int64_t m_nDragState = 0;
+  CDV_UndoAction* m_pDragUndo = nullptr;  // owned while pending
+  double m_dDragStartX = 0, m_dDragStartY = 0, m_dDragLastX = 0, m_dDragLastY = 0;
+  bool m_bDragMoved = false;
   bool m_bShowRotateCentre = false;
 
   // Caret.

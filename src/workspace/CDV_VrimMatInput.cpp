@@ -384,7 +384,7 @@ void CDV_VrimControlMatUI::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers)
   m_nPointerX = x, m_nPointerY = y;
   m_bButtonDown = true;
   CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pCurrentTool)
+  if (!page || !m_pCurrentTool || m_bOutputPreview)
     return;
   const bool vertical = IsOverVerticalRuler(x, y);  // the corner counts as the vertical ruler
   if (vertical || IsOverHorizontalRuler(x, y)) {
@@ -408,7 +408,7 @@ void CDV_VrimControlMatUI::OnMouseMove(int64_t x, int64_t y, uint64_t modifiers)
 {
   m_nPointerX = x, m_nPointerY = y;
   CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pCurrentTool)
+  if (!page || !m_pCurrentTool || m_bOutputPreview)
     return;
   if (m_nGuideDrag != 0) {
     CDV_VrimGuidelineSet* set = page->GetGuidelines() ? &page->GetGuidelines()->GetGuidelineSet() : nullptr;
@@ -478,24 +478,30 @@ void CDV_VrimControlMatUI::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers)
     FinishGuidelineDrag(x, y);
     return;
   }
-  if (!GetCurrentPage() || !m_pCurrentTool)
+  if (!GetCurrentPage() || !m_pCurrentTool || m_bOutputPreview)
     return;
   m_pCurrentTool->OnMouseUp(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
                             static_cast<double>(y + m_nHotY));
+  // Every release of the primary button ends the temporary tools.
+  RestoreBaseTool();
 }
 
 void CDV_VrimControlMatUI::OnRightMouseDown(int64_t x, int64_t y, uint64_t modifiers)
 {
   m_nPointerX = x, m_nPointerY = y;
-  if (!GetCurrentPage() || !m_pCurrentTool)
+  if (!GetCurrentPage() || !m_pCurrentTool || m_bOutputPreview)
     return;
-  m_pCurrentTool->OnContextClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
-                                 static_cast<double>(y + m_nHotY));
+  if (m_pCurrentTool->OnContextClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
+                                     static_cast<double>(y + m_nHotY)))
+    return;
+  CDV_VrimSelection* selection = GetSelection();
+  if (m_pOwner)
+    m_pOwner->ShowMatContextMenu(selection && !selection->IsEmpty(), x, y);
 }
 
 void CDV_VrimControlMatUI::OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers)
 {
-  if (x < 0 || y < 0 || !GetCurrentPage() || !m_pCurrentTool)
+  if (x < 0 || y < 0 || !GetCurrentPage() || !m_pCurrentTool || m_bOutputPreview)
     return;
   if (x > m_rcMatFrame.right || y > m_rcMatFrame.bottom)
     return;

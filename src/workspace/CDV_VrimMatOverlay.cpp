@@ -232,9 +232,8 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
     if (flags & 2)
       y = MatLiveTransform::SnapToStep(y, step);
   }
-  // Snapping to objects, grid and guides comes with the snap index of the tools. A move is a
-  // translation to an absolute place, so it needs no return to the snapshot: the place the
-  // drag began is kept from BeginDrag.
+  // A move is a translation to an absolute place, so it needs no return to the snapshot: the
+  // place the drag began is kept from BeginDrag.
   double width = 0, height = 0;
   selection->GetSize(width, height);
   const double left = m_dDragStartLeft, top = m_dDragStartTop;
@@ -250,6 +249,13 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   }
   double nowLeft = 0, nowTop = 0;
   selection->GetPosition(nowLeft, nowTop);
+  // The edges of the moving axes meet the nearest grid line, guide or object edge.
+  uint32_t snapFlags = 0;
+  if (flags & 1)
+    snapFlags |= kVrimSnapLeft | kVrimSnapRight;
+  if (flags & 2)
+    snapFlags |= kVrimSnapTop | kVrimSnapBottom;
+  SnapMovedRect(x, y, width, height, snapFlags);
   if ((flags & 3) == 3)
     selection->MoveTo(x, y);
   else if (flags & 1)
@@ -257,6 +263,7 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   else if (flags & 2)
     selection->MoveTo(nowLeft, y);
   Feedback(0x605, false);
+  DrawSnapLines();
 }
 
 void CDV_VrimControlMatUI::DragRotateSelection(int kind, double px, double py)

@@ -1,43 +1,39 @@
 #include "workspace/CDV_VrimToolUI.h"
 
-bool CDV_VrimToolUI::OnMouseDown(int64_t, int64_t, uint64_t, double, double)
-{
-  return false;
-}
+#include <map>
 
-bool CDV_VrimToolUI::OnMouseUp(int64_t, int64_t, uint64_t, double, double)
-{
-  return false;
-}
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_String.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolUI_Arrow.h"
 
-bool CDV_VrimToolUI::OnMouseMove(int64_t, int64_t, uint64_t, double, double)
-{
-  return false;
-}
+// ------------------------------------------------------------------ the base
 
-bool CDV_VrimToolUI::OnContextClick(int64_t, int64_t, uint64_t, double, double)
-{
-  return false;
-}
+bool CDV_VrimToolUI::OnMouseDown(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnMouseUp(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnMouseMove(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnContextClick(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnRightMouseUp(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnDoubleClick(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnModifiersChanged(uint64_t) { return false; }
+bool CDV_VrimToolUI::OnCharacter(const CDV_KeyEvent&) { return false; }
+bool CDV_VrimToolUI::OnTabKey(uint64_t) { return false; }
 
-bool CDV_VrimToolUI::OnDoubleClick(int64_t, int64_t, uint64_t, double, double)
+bool CDV_VrimToolUI::OnForwardDeleteKey()
 {
-  return false;
-}
-
-bool CDV_VrimToolUI::OnModifiersChanged(uint64_t)
-{
-  return false;
-}
-
-bool CDV_VrimToolUI::OnCharacter(const CDV_KeyEvent&)
-{
-  return false;
-}
-
-bool CDV_VrimToolUI::OnTabKey(uint64_t)
-{
-  return false;
+  CDV_VrimMatOwner* workspace = GetWorkspace();
+  if (!workspace)
+    return true;
+  workspace->DeleteSelectedObjects();
+  workspace->OnSelectionChanged();
+  workspace->RedrawMat(0);
+  workspace->RefreshLayers(0);
+  return true;
 }
 
 void CDV_VrimToolUI::Release()
@@ -50,4 +46,131 @@ void CDV_VrimToolUI::Release()
   } else {
     --m_nRefCount;
   }
+}
+
+CDV_VrimMatOwner* CDV_VrimToolUI::GetWorkspace() const
+{
+  return m_pMatView ? m_pMatView->GetOwner() : nullptr;
+}
+
+CDV_VrimDocument* CDV_VrimToolUI::GetDocument() const
+{
+  return m_pMatView ? m_pMatView->GetDocument() : nullptr;
+}
+
+CDV_VrimPage* CDV_VrimToolUI::GetCurrentPage() const
+{
+  return m_pMatView ? m_pMatView->GetCurrentPage() : nullptr;
+}
+
+CDV_VrimSelection* CDV_VrimToolUI::GetSelection() const
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  return page ? page->GetSelection() : nullptr;
+}
+
+CDV_VrimToolData* CDV_VrimToolUI::GetToolData() const
+{
+  CDV_VrimDocument* document = GetDocument();
+  return document ? &document->m_toolData : nullptr;
+}
+
+void CDV_VrimToolUI::ToDocument(double fx, double fy, double& x, double& y) const
+{
+  x = y = 0;
+  if (m_pMatView)
+    m_pMatView->ViewToDocument(x, y, fx, fy);
+}
+
+// ------------------------------------------------------------------ tool classes
+
+namespace {
+
+std::map<int32_t, FDV_ToolMaker>& ToolMakers()
+{
+  static std::map<int32_t, FDV_ToolMaker> s_makers;
+  return s_makers;
+}
+
+}  // namespace
+
+void RegisterToolClass(int32_t kind, FDV_ToolMaker maker)
+{
+  if (kind < 0 || kind >= kDV_ToolKindCount)
+    return;
+  if (maker)
+    ToolMakers()[kind] = std::move(maker);
+  else
+    ToolMakers().erase(kind);
+}
+
+std::unique_ptr<CDV_VrimToolUI> MakeToolOfKind(CDV_VrimControlMatUI* matView, int32_t kind)
+{
+  if (kind < 0 || kind >= kDV_ToolKindCount || kind == kDV_ToolKeep || kind == kDV_ToolOverlayOnly)
+    return nullptr;
+  auto found = ToolMakers().find(kind);
+  if (found != ToolMakers().end()) {
+    if (std::unique_ptr<CDV_VrimToolUI> tool = found->second(matView, kind))
+      return tool;
+  }
+  if (kind == kDV_ToolArrow)
+    return std::make_unique<CDV_VrimToolUI_Arrow>(matView);
+  return std::make_unique<CDV_VrimToolUI>(matView, kind);
+}
+
+void InstallToolHooks()
+{
+  GetDocumentHooks().setToolZoom = [](double zoom) { SetViewZoom(zoom); };
+}
+
+// ------------------------------------------------------------------ workspace services
+
+bool CDV_VrimMatOwner::DeleteSelectedObjects()
+{
+  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  if (!selection || selection->IsEmpty())
+    return false;
+  const CDV_String description(4010);
+  bool deleted = false;
+  RunObjectCommand(*this, description.GetBuffer(), kDV_CommandPageMode, kDV_CommandStructure | kDV_CommandNoRefresh,
+                   selection, [&](CDV_UndoAction* action) { deleted = page->DeleteSelected(nullptr, action); });
+  return deleted;
+}
+
+bool CDV_VrimMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
+{
+  CDV_VrimPage* page = GetMatPage();
+  if (!page || !object)
+    return false;
+  CDV_VrimObject* added = object;
+  if (flags & 1) {
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    added = hooks.cloneObject ? hooks.cloneObject(object, 0, 0) : nullptr;
+    if (!added)
+      return false;
+  }
+  bool ok = false;
+  auto add = [&](CDV_UndoAction* action) {
+    ok = page->AddObject(added, 0, action);
+    if (!ok)
+      return;
+    if (CDV_VrimSelection* selection = page->GetSelection()) {
+      selection->DeselectAll();
+      selection->AddObject(added, false, true);
+    }
+  };
+  if (flags & 128) {
+    add(nullptr);
+  } else {
+    const CDV_String description(4009);
+    RunObjectCommand(*this, description.GetBuffer(), kDV_CommandItemMode, kDV_CommandStructure, nullptr, add);
+  }
+  if (!ok) {
+    if (added != object || !(flags & 1))
+      delete added;
+    return false;
+  }
+  OnSelectionChanged();
+  return true;
 }

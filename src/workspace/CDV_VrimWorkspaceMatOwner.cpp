@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -62,4 +63,32 @@ void CDV_VrimWorkspaceMatOwner::OpenDroppedFile(const std::string& path)
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
 {
   m_strStatus = text;
+}
+
+CDV_UndoAction* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)
+{
+  return m_pWorkspace ? m_pWorkspace->NewUndoAction(description, flags) : nullptr;
+}
+
+bool CDV_VrimWorkspaceMatOwner::AddUndoAction(CDV_UndoAction* action)
+{
+  if (!m_pWorkspace) {
+    delete action;
+    return false;
+  }
+  return m_pWorkspace->AddUndoAction(action);
+}
+
+void CDV_VrimWorkspaceMatOwner::RedrawMat(int64_t flags)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RedrawMat(flags);
+  if (m_pMatView)
+    m_pMatView->Redraw(flags);
+}
+
+void CDV_VrimWorkspaceMatOwner::RefreshLayers(int64_t flags)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshLayers(flags);
 }

@@ -25,6 +25,11 @@ public:
   void OnZoomOut() override;
   void OpenDroppedFile(const std::string& path) override;
   void SetStatusText(const std::string& text) override;
+  // Undo actions and refreshes go through the main window.
+  CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags) override;
+  bool AddUndoAction(CDV_UndoAction* action) override;
+  void RedrawMat(int64_t flags) override;
+  void RefreshLayers(int64_t flags) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).

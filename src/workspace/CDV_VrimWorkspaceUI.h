@@ -19,6 +19,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
+#include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
 
 class CDV_UndoManager;
@@ -59,7 +60,7 @@ constexpr int64_t kDV_CutterMenuFirst = 6600;
 constexpr int64_t kDV_MatPresetFirst = 6900;
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
-class CDV_VrimWorkspaceUI : public CDV_Dialog
+class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost
 {
 public:
   CDV_VrimWorkspaceUI();
@@ -80,6 +81,9 @@ public:
   CDV_MenuBar& GetMenuBar() { return m_MenuBar; }
   // The number of objects selected on the current page (0 without one).
   virtual int64_t GetSelectedCount();
+
+  // ---- the object command frame: undo actions of the current document
+  CDV_VrimDocument* GetUndoDocument() override { return GetDocument(); }
 
   // ---- command dispatch
 

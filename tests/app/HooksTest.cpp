@@ -67,7 +67,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     "DocumentHooks.newFontList", "DocumentHooks.deleteFontList", "DocumentHooks.newPrinter",
     "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
-    "DocumentHooks.reapplyDataSource", "DocumentHooks.setToolZoom",
+    "DocumentHooks.reapplyDataSource",
     // ConvertHooks: rhinestones are not built yet.
     "ConvertHooks.getRhinestonePart",
     // ImageHooks: the raster importers and the content key are not built yet.

@@ -1,0 +1,96 @@
+// The frame around every edit of objects: one edit becomes one undo step, and an edit that
+// changes nothing leaves none. The workspace's commands, the tools and the footer sections all
+// record their changes through it.
+//
+// The order: the mat view commits its pending edit; the object change counter is reset; a new
+// undo action is made with the edit's description; its "before" state is written (page mode
+// writes the pages, item mode relies on per-object items: transform snapshots or appearance
+// items); the edit runs; the counter is read and cleared. When it shows a change the transform
+// items are added (item mode), the items are written out, the "after" state is written and the
+// action is pushed; otherwise the action is destroyed. Last the mat is redrawn and the layers
+// rebuilt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class CDV_UndoAction;
+class CDV_VrimDocument;
+class CDV_VrimSelection;
+
+// What the frame needs of the workspace. The workspace, the mat view's owner and the test fakes
+// implement it; the default undo operations work on the document's own undo manager.
+class CDV_VrimUndoHost
+{
+public:
+  virtual ~CDV_VrimUndoHost() = default;
+
+  // The document whose undo history records the edits (null: nothing is recorded).
+  virtual CDV_VrimDocument* GetUndoDocument() = 0;
+  // A new action bound to the document and its undo manager; null without either.
+  virtual CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags);
+  // Pushes a finished action onto the document's undo manager (which drops the redo tail and
+  // owns the action from then on, or deletes it when it cannot keep it), then UpdateUndoMenu.
+  // Without a manager the action is deleted. Answers whether the history kept it.
+  virtual bool AddUndoAction(CDV_UndoAction* action);
+  virtual void UpdateUndoMenu() {}
+  // The mat view commits the edit a tool still holds (the tools' EndEdit).
+  virtual void CommitPendingEdit() {}
+  virtual void RedrawMat(int64_t flags) { (void)flags; }
+  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  // After a change of the object structure.
+  virtual void UpdateObjectMenu() {}
+  virtual void UpdatePathMenu(bool enable, CDV_VrimSelection* selection) { (void)enable, (void)selection; }
+  virtual void RefreshPropertiesPanel() {}
+
+  // The other names the tools use.
+  CDV_UndoAction* CreateUndoAction(const char* description, uint64_t flags = 0)
+  {
+    return NewUndoAction(description, flags);
+  }
+  void RefreshLayersPanel(int64_t flags = 0) { RefreshLayers(flags); }
+};
+
+// How a frame records its edit.
+constexpr uint64_t kDV_CommandItemMode = 0;   // per-object undo items
+constexpr uint64_t kDV_CommandPageMode = 1;   // the pages before and after
+// Options of a frame.
+constexpr uint32_t kDV_CommandTransforms = 0x1;   // item mode: transform snapshot and items
+constexpr uint32_t kDV_CommandAppearance = 0x2;   // item mode: appearance items before the edit
+constexpr uint32_t kDV_CommandStructure = 0x4;    // the object and path menus and the panel follow
+constexpr uint32_t kDV_CommandCommitEdit = 0x8;   // the mat view commits its pending edit first
+constexpr uint32_t kDV_CommandNoRefresh = 0x10;   // the caller redraws itself
+
+class CDV_VrimObjectCommand
+{
+public:
+  // Steps 1 to 5: opens the frame. `selection` is the one whose transforms or appearance an
+  // item-mode edit records (may be null otherwise).
+  CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode, uint32_t options,
+                        CDV_VrimSelection* selection = nullptr);
+  // A frame not finished destroys its action: nothing is recorded.
+  ~CDV_VrimObjectCommand();
+  CDV_VrimObjectCommand(const CDV_VrimObjectCommand&) = delete;
+  CDV_VrimObjectCommand& operator=(const CDV_VrimObjectCommand&) = delete;
+
+  // Whether an action could be made (false without a document: the command does nothing).
+  bool IsOpen() const { return m_pAction != nullptr; }
+  CDV_UndoAction* GetAction() const { return m_pAction; }
+  // Steps 7 and 8; answers whether an undo step was recorded.
+  bool Finish();
+  // Destroys the action without recording (the edit was cancelled and put back).
+  void Discard();
+
+private:
+  CDV_VrimUndoHost& m_Host;
+  CDV_UndoAction* m_pAction = nullptr;  // owned until pushed
+  CDV_VrimSelection* m_pSelection;
+  uint64_t m_nMode;
+  uint32_t m_nOptions;
+  bool m_bFinished = false;
+};
+
+// The whole frame around one operation (which may use the action for its own items); answers
+// whether an undo step was recorded. Without a document the operation does not run.
+bool RunObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode, uint32_t options,
+                      CDV_VrimSelection* selection, const std::function<void(CDV_UndoAction*)>& operation);

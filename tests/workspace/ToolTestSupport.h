@@ -1,0 +1,83 @@
+// Shared pieces of the tool tests: a workspace fake that records the undo actions it is given,
+// the objects added to the page and the selection reports, over a mat view of one page whose
+// document keeps a real undo history (the undo fakes write pages and objects in a small form).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/SelectionTestSupport.h"
+#include "document/UndoTestFakes.h"
+#include "workspace/MatViewTestSupport.h"
+
+namespace tooltest {
+
+class RecordingOwner : public mattest::FakeOwner
+{
+public:
+  std::vector<std::string> m_vCreated;  // descriptions of NewUndoAction
+  std::vector<std::string> m_vAdded;    // descriptions of AddUndoAction
+  std::vector<int64_t> m_vAddedObjectFlags;
+  int m_nSelectionChanged = 0;
+  CDV_UndoAction* NewUndoAction(const char* description, uint64_t flags) override
+  {
+    m_vCreated.push_back(description ? description : "");
+    return mattest::FakeOwner::NewUndoAction(description, flags);
+  }
+  bool AddUndoAction(CDV_UndoAction* action) override
+  {
+    m_vAdded.push_back(action ? action->GetDescription().GetBuffer() : "");
+    return mattest::FakeOwner::AddUndoAction(action);
+  }
+  bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override
+  {
+    m_vAddedObjectFlags.push_back(flags);
+    return mattest::FakeOwner::AddObjectToPage(object, flags);
+  }
+  void OnSelectionChanged() override { ++m_nSelectionChanged; }
+};
+
+// A mat view over a document of one page with an undo history, at zoom 1 without scroll.
+struct ToolFixture
+{
+  vrimtest::ScopedUndoFakes undo;
+  RecordingOwner owner;
+  mattest::FakePeer peer;
+  std::unique_ptr<CDV_VrimDocument> document;
+  std::unique_ptr<CDV_VrimControlMat> view;
+
+  ToolFixture()
+  {
+    document = std::make_unique<CDV_VrimDocument>(nullptr);
+    document->AddPage(new CDV_VrimPage(document.get()));
+    owner.m_pDocument = document.get();
+    view = std::make_unique<CDV_VrimControlMat>(&owner);
+    view->SetPeer(&peer);
+    view->SetMatSize(0, 12, 12);
+  }
+  ~ToolFixture()
+  {
+    view.reset();
+    document.reset();
+  }
+  CDV_VrimPage* Page() const { return document->GetCurrentPage(); }
+  CDV_VrimSelection* Selection() const { return Page()->GetSelection(); }
+  int64_t UndoCount() const { return document->m_pUndoManager ? document->m_pUndoManager->GetPosition() : -1; }
+  // A rectangle (inches) added to the page without an undo step.
+  CDV_VrimObject* AddRect(double left, double top, double w, double h)
+  {
+    CDV_VrimObject* object = vrimseltest::NewRect(left, top, w, h);
+    Page()->AddObject(object, 0, nullptr);
+    return object;
+  }
+  // The view pixel of a design point (inches).
+  void ToView(double x, double y, double& px, double& py) const { view->DocumentToView(px, py, x, y); }
+};
+
+}  // namespace tooltest
