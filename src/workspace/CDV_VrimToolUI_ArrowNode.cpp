@@ -7,7 +7,6 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -15,6 +14,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionNodes.h"
+#include "document/CDV_VrimSnapIndex.h"
 #include "foundation/CDV_Resources.h"
 #include "geometry/CDV_BezierProximity.h"
 #include "geometry/CDV_VrimBezier.h"
@@ -103,17 +103,21 @@ bool NodeSegmentBendMoves(double t, double dx, double dy, double& c1x, double& c
 // =============================================================================================
 // The default host
 
+CDV_VrimMatOwner* CDV_VrimNodeToolHost::Workspace() const
+{
+  return m_pMatView ? m_pMatView->GetOwner() : nullptr;
+}
+
 CDV_UndoAction* CDV_VrimNodeToolHost::NewNodeUndoAction(int stringId, CDV_VrimObject* /*drawPath*/)
 {
-  CDV_VrimDocument* document = m_pMatView ? m_pMatView->GetDocument() : nullptr;
-  if (!document || !document->m_pUndoManager)
+  CDV_VrimMatOwner* workspace = Workspace();
+  if (!workspace)
     return nullptr;
-  CDV_UndoAction_Vrim* action =
-      CDV_UndoAction_Vrim::New(document->m_pUndoManager, document, UndoName(stringId).c_str(), kUndoPageSnapshot);
+  CDV_UndoAction* action = workspace->NewUndoAction(UndoName(stringId).c_str(), 0);
   if (!action)
     return nullptr;
   action->WriteSnapshotBefore(kUndoPageSnapshot);
-  ResetChangeCount();
+  ResetObjectChangeCounter();
   return action;
 }
 
@@ -121,14 +125,14 @@ bool CDV_VrimNodeToolHost::FinishNodeUndoAction(CDV_UndoAction* action, bool onl
 {
   if (!action)
     return false;
-  const bool changed = GetChangeCount(true) > 0;
-  CDV_VrimDocument* document = m_pMatView ? m_pMatView->GetDocument() : nullptr;
-  if ((onlyWhenChanged && !changed) || !document || !document->m_pUndoManager) {
+  const bool changed = ReadObjectChangeCounter(true) > 0;
+  CDV_VrimMatOwner* workspace = Workspace();
+  if ((onlyWhenChanged && !changed) || !workspace) {
     delete action;
     return false;
   }
   action->WriteSnapshotAfter(kUndoPageSnapshot);
-  return document->m_pUndoManager->Add(action);
+  return workspace->AddUndoAction(action);
 }
 
 double CDV_VrimNodeToolHost::GetSnapStep()
@@ -138,8 +142,37 @@ double CDV_VrimNodeToolHost::GetSnapStep()
 
 bool CDV_VrimNodeToolHost::IsSnapOn()
 {
-  const CDV_VrimApplicationSettings& s = ApplicationSettings();
-  return s.GetBool("snap_obj") || s.GetBool("snap_grid") || s.GetBool("snap_guide");
+  return CDV_VrimControlMatUI::IsSnapping();
+}
+
+void CDV_VrimNodeToolHost::PrepareSnapIndex(CDV_VrimPage* /*page*/)
+{
+  if (m_pMatView)
+    m_pMatView->RebuildSnapIndex(true);
+}
+
+bool CDV_VrimNodeToolHost::SnapNodePoint(double& x, double& y)
+{
+  CDV_VrimPage* page = m_pMatView ? m_pMatView->GetCurrentPage() : nullptr;
+  if (!page)
+    return false;
+  const double k = kVrimSnapPixelsPerInch;
+  CDV_VrimSnapResult result;
+  if (page->GetSnapIndex()->SnapPoint(x * k, y * k, kVrimSnapLeft | kVrimSnapTop | kVrimSnapRight | kVrimSnapBottom,
+                                      result) == 0)
+    return false;
+  using R = CDV_VrimSnapResult;
+  if (const CDV_VrimSnapLine* line = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX))
+    x = static_cast<double>(line->m_nPosition) / k;
+  if (const CDV_VrimSnapLine* line = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY))
+    y = static_cast<double>(line->m_nPosition) / k;
+  return true;
+}
+
+void CDV_VrimNodeToolHost::OnNodeSelectionChanged()
+{
+  if (CDV_VrimMatOwner* workspace = Workspace())
+    workspace->OnSelectionChanged();
 }
 
 void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
@@ -173,7 +206,7 @@ void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
   for (CDV_VrimObject* o : emptied)
     if (CDV_VrimObject* parent = o->GetParent())
       parent->RemoveChild(o, true, nullptr);
-  AddChangeCount(1);
+  AddObjectChanges(1);
   FinishNodeUndoAction(action, true);
   OnNodeSelectionChanged();
 }
@@ -639,4 +672,11 @@ void CDV_VrimToolUI_ArrowNode::EndTemporary()
 {
   m_pDrawPath = nullptr;
   CDV_VrimToolUI::EndTemporary();
+}
+
+void InstallNodeEditTool()
+{
+  RegisterToolClass(kDV_ToolArrowNode, [](CDV_VrimControlMatUI* matView, int32_t) {
+    return std::unique_ptr<CDV_VrimToolUI>(std::make_unique<CDV_VrimToolUI_ArrowNode>(matView));
+  });
 }

@@ -19,6 +19,7 @@ class CDV_UndoAction;
 class CDV_VrimNodeSelection;
 class CDV_VrimObject;
 class CDV_VrimPage;
+class CDV_VrimMatOwner;
 class CDV_VrimSelection;
 struct CDV_VrimNodeHit;
 
@@ -39,17 +40,22 @@ public:
   // Whether snapping to objects, the grid or guides is on.
   virtual bool IsSnapOn();
   // Rebuilds the page's snap index without the selected objects (before a node drag).
-  virtual void PrepareSnapIndex(CDV_VrimPage* page) { (void)page; }
-  // Moves the point (inches) onto the snap lines near it; false when nothing captured it.
-  virtual bool SnapNodePoint(double& x, double& y) { (void)x, (void)y; return false; }
+  virtual void PrepareSnapIndex(CDV_VrimPage* page);
+  // Moves the point (inches) onto the snap lines near it (x by a left or centre match, y by a
+  // top or centre match); false when nothing captured it.
+  virtual bool SnapNodePoint(double& x, double& y);
   // The open path the draw tool is building (null when none).
   virtual CDV_VrimObject* GetDrawToolPath() { return nullptr; }
   // The selection changed: the workspace updates its bars.
-  virtual void OnNodeSelectionChanged() {}
+  virtual void OnNodeSelectionChanged();
   // Deletes the selected nodes as one undo step.
   virtual void DeleteSelectedNodes(CDV_VrimPage* page);
 
   CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
+
+protected:
+  // The mat view's owner: the workspace whose undo history records the edits.
+  CDV_VrimMatOwner* Workspace() const;
 };
 
 // The bend weight of a segment grabbed at t: how much of the motion the second control point
@@ -149,3 +155,6 @@ private:
   bool m_bHoverSegment = false;
   double m_dHighZoomNode = 1.9, m_dHighZoomSegment = 1.9;
 };
+
+// Makes the node edit tool the mat views' tool of kind 1 (start-up).
+void InstallNodeEditTool();

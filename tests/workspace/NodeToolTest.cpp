@@ -434,3 +434,40 @@ TEST(NodeTool, ArrowKeyWithShiftMovesATenthOfAnInch)
   ExpectAt(f.P(1), 196, 96 + 9.6, 1e-9);
   EXPECT_EQ(f.host->m_nRecorded, 1);
 }
+
+TEST(NodeTool, DraggedNodeIsCapturedByTheNearestGridLine)
+{
+  ScopedSettings saved({"snap_grid", "snap_obj", "snap_guide", "user_grid_hdistance", "user_grid_hsubdivisions"});
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  settings.SetBool("snap_obj", false);
+  settings.SetBool("snap_guide", false);
+  settings.SetDouble("user_grid_hdistance", 1.0);
+  settings.SetDouble("user_grid_hsubdivisions", 1.0);
+  struct Case {
+    bool grid;
+    double x, y;
+  };
+  for (const Case& c : {Case{true, 192, 96}, Case{false, 190, 101}}) {
+    settings.SetBool("snap_grid", c.grid);
+    MatFixture mat;
+    CDV_VrimToolUI_ArrowNode tool(mat.view.get());
+    CDV_VrimObject* o = new CDV_VrimObject();
+    o->m_nKind = kVrimKindShape;
+    o->GetOwnPathList().MoveTo(0, 96, 96);
+    o->GetOwnPathList().LineTo(196, 96);
+    o->GetOwnPathList().EndSubpath(0);
+    o->RecomputeBoundsFromPaths();
+    CDV_VrimPage* page = mat.view->GetCurrentPage();
+    page->AddObject(o, 0, nullptr);
+    page->GetSelection()->AddObject(o, false, false);
+    double px, py;
+    mat.view->DesignToView(px, py, 196 / 96.0, 1.0);
+    tool.OnMouseDown(0, 0, 0, px, py);
+    mat.view->DesignToView(px, py, 190 / 96.0, 101 / 96.0);
+    tool.OnMouseMove(0, 0, 0, px, py);
+    tool.OnMouseUp(0, 0, 0, px, py);
+    const CDV_VrimPathPoint* moved = o->GetOwnPathList().m_vecSubpaths[0]->GetLastPoint();
+    EXPECT_NEAR(moved->m_dX, c.x, 1e-6) << c.grid;
+    EXPECT_NEAR(moved->m_dY, c.y, 1e-6) << c.grid;
+  }
+}
