@@ -153,20 +153,15 @@ void CDV_VrimNodeToolHost::PrepareSnapIndex(CDV_VrimPage* /*page*/)
 
 bool CDV_VrimNodeToolHost::SnapNodePoint(double& x, double& y)
 {
-  CDV_VrimPage* page = m_pMatView ? m_pMatView->GetCurrentPage() : nullptr;
-  if (!page)
-    return false;
-  const double k = kVrimSnapPixelsPerInch;
-  CDV_VrimSnapResult result;
-  if (page->GetSnapIndex()->SnapPoint(x * k, y * k, kVrimSnapLeft | kVrimSnapTop | kVrimSnapRight | kVrimSnapBottom,
-                                      result) == 0)
-    return false;
-  using R = CDV_VrimSnapResult;
-  if (const CDV_VrimSnapLine* line = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX))
-    x = static_cast<double>(line->m_nPosition) / k;
-  if (const CDV_VrimSnapLine* line = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY))
-    y = static_cast<double>(line->m_nPosition) / k;
-  return true;
+  // A point is a rectangle without extent: its edges and centre coincide.
+  return m_pMatView && m_pMatView->SnapMovedRect(x, y, 0.0, 0.0,
+                                                 kVrimSnapLeft | kVrimSnapTop | kVrimSnapRight | kVrimSnapBottom);
+}
+
+void CDV_VrimNodeToolHost::DrawSnapFeedback()
+{
+  if (m_pMatView)
+    m_pMatView->DrawSnapLines();
 }
 
 void CDV_VrimNodeToolHost::OnNodeSelectionChanged()
@@ -420,6 +415,7 @@ void CDV_VrimToolUI_ArrowNode::DragNodes(double x, double y)
   m_dLastX = x;
   m_dLastY = y;
   m_pMatView->Redraw(0);
+  m_pHost->DrawSnapFeedback();
 }
 
 void CDV_VrimToolUI_ArrowNode::BendSegment(double x, double y)

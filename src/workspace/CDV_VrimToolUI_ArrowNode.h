@@ -44,6 +44,8 @@ public:
   // Moves the point (inches) onto the snap lines near it (x by a left or centre match, y by a
   // top or centre match); false when nothing captured it.
   virtual bool SnapNodePoint(double& x, double& y);
+  // Draws the alignment lines of the last snap.
+  virtual void DrawSnapFeedback();
   // The open path the draw tool is building (null when none).
   virtual CDV_VrimObject* GetDrawToolPath() { return nullptr; }
   // The selection changed: the workspace updates its bars.
