@@ -176,7 +176,7 @@ void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
   CDV_VrimNodeSelection* nodes = selection ? selection->GetNodeSelection() : nullptr;
   if (!nodes || nodes->GetSelectedNodeCount() == 0)
     return;
-  CDV_UndoAction* action = NewNodeUndoAction(4056, nullptr);
+  CDV_UndoAction* action = NewNodeUndoAction(CDV_VrimToolUI_ArrowNode::kUndoDeleteNodes, nullptr);
   // Each deletion empties the node selection; the other picks are taken again while their
   // anchors still belong to a subpath of their object.
   std::vector<CDV_VrimObject*> emptied;
@@ -199,8 +199,7 @@ void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
   if (!emptied.empty())
     selection->DeselectAll();
   for (CDV_VrimObject* o : emptied)
-    if (CDV_VrimObject* parent = o->GetParent())
-      parent->RemoveChild(o, true, nullptr);
+    page->DeleteObject(o, nullptr, nullptr);
   AddObjectChanges(1);
   FinishNodeUndoAction(action, true);
   OnNodeSelectionChanged();

@@ -80,6 +80,7 @@ public:
   static constexpr int kUndoMoveNodes = 4056;
   static constexpr int kUndoBendSegment = 4061;
   static constexpr int kUndoAddNode = 4046;
+  static constexpr int kUndoDeleteNodes = 4058;
   // Cursor kinds.
   static constexpr int32_t kCursorIdle = 2;
   static constexpr int32_t kCursorSegment = 3;

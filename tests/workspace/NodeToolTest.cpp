@@ -380,6 +380,7 @@ TEST(NodeTool, DeleteKeyRemovesEverySelectedNodeAsOneStep)
   f.Nodes().SelectNode(f.object, f.P(1), f.subpath, 0);
   f.Nodes().SelectNode(f.object, f.P(2), f.subpath, 0);
   EXPECT_TRUE(f.tool->OnForwardDeleteKey());
+  EXPECT_EQ(f.host->m_vOpened, std::vector<int>{4058});
   ASSERT_EQ(f.subpath->GetPointCount(), 2);
   ExpectAt(f.P(0), 96, 96);
   ExpectAt(f.P(1), 246, 96);
