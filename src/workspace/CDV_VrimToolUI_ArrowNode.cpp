@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint64_t kModifierMask =
     kDV_ModifierShift | kDV_ModifierControl | kDV_ModifierOption | kDV_ModifierCommand;
-constexpr int32_t kDrawToolKind = 9;
 // Tolerances at zoom 1 or less (hit-test distances).
 constexpr double kNodeToleranceLowZoom = 4.0;
 constexpr double kSegmentToleranceLowZoom = 2.0;
@@ -210,7 +209,7 @@ void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
 
 CDV_VrimToolUI_ArrowNode::CDV_VrimToolUI_ArrowNode(CDV_VrimControlMatUI* matView,
                                                    std::unique_ptr<CDV_VrimNodeToolHost> host)
-    : CDV_VrimToolUI(matView, 1), m_pHost(host ? std::move(host) : std::make_unique<CDV_VrimNodeToolHost>()),
+    : CDV_VrimToolUI(matView, kDV_ToolArrowNode), m_pHost(host ? std::move(host) : std::make_unique<CDV_VrimNodeToolHost>()),
       m_pNodeRecord(std::make_unique<CDV_VrimNodeSelection>())
 {
   m_pHost->m_pMatView = matView;
@@ -221,20 +220,9 @@ CDV_VrimToolUI_ArrowNode::~CDV_VrimToolUI_ArrowNode()
   delete m_pUndo;
 }
 
-CDV_VrimPage* CDV_VrimToolUI_ArrowNode::Page() const
-{
-  return m_pMatView ? m_pMatView->GetCurrentPage() : nullptr;
-}
-
-CDV_VrimSelection* CDV_VrimToolUI_ArrowNode::Selection() const
-{
-  CDV_VrimPage* page = Page();
-  return page ? page->GetSelection() : nullptr;
-}
-
 CDV_VrimNodeSelection* CDV_VrimToolUI_ArrowNode::Nodes() const
 {
-  CDV_VrimSelection* selection = Selection();
+  CDV_VrimSelection* selection = GetSelection();
   return selection ? selection->GetNodeSelection() : nullptr;
 }
 
@@ -253,7 +241,7 @@ CDV_VrimObject* CDV_VrimToolUI_ArrowNode::DrawPathBelow() const
   if (!m_pMatView)
     return nullptr;
   const std::vector<int32_t>& stack = m_pMatView->GetToolStack();
-  if (stack.size() < 2 || stack[stack.size() - 2] != kDrawToolKind)
+  if (stack.size() < 2 || stack[stack.size() - 2] != kDV_ToolDraw)
     return nullptr;
   return m_pHost->GetDrawToolPath();
 }
@@ -262,7 +250,7 @@ bool CDV_VrimToolUI_ArrowNode::HitTest(CDV_VrimObject* drawPath, double x, doubl
 {
   if (drawPath)
     return HitNode(drawPath, &hit, x, y, GetNodeTolerance());
-  return FindNodeAt(Page(), &hit, x, y, GetNodeTolerance());
+  return FindNodeAt(GetCurrentPage(), &hit, x, y, GetNodeTolerance());
 }
 
 // =============================================================================================
@@ -272,11 +260,11 @@ bool CDV_VrimToolUI_ArrowNode::OnMouseDown(int64_t, int64_t, uint64_t modifiers,
 {
   m_nState = (m_pMatView && m_pMatView->GetToolStack().size() > 1) ? static_cast<int64_t>(modifiers & kModifierMask) : 0;
   m_pDrawPath = nullptr;
-  CDV_VrimPage* page = Page();
+  CDV_VrimPage* page = GetCurrentPage();
   if (!page)
     return false;
   double x = 0.0, y = 0.0;
-  m_pMatView->ViewToDesign(x, y, fx, fy);
+  ToDocument(fx, fy, x, y);
   m_pDrawPath = DrawPathBelow();
   CDV_VrimNodeHit hit;
   const bool found = HitTest(m_pDrawPath, x, y, hit);
@@ -293,7 +281,7 @@ bool CDV_VrimToolUI_ArrowNode::OnMouseDown(int64_t, int64_t, uint64_t modifiers,
 
 void CDV_VrimToolUI_ArrowNode::PressNode(const CDV_VrimNodeHit& hit, uint64_t modifiers)
 {
-  CDV_VrimSelection* selection = Selection();
+  CDV_VrimSelection* selection = GetSelection();
   CDV_VrimNodeSelection* nodes = Nodes();
   if (!selection || !nodes)
     return;
@@ -303,7 +291,7 @@ void CDV_VrimToolUI_ArrowNode::PressNode(const CDV_VrimNodeHit& hit, uint64_t mo
   }
   m_pHost->OnNodeSelectionChanged();
   if (m_pHost->IsSnapOn())
-    m_pHost->PrepareSnapIndex(Page());
+    m_pHost->PrepareSnapIndex(GetCurrentPage());
   nodes->SetHitSegment(nullptr, nullptr);
   const bool shift = (modifiers & kDV_ModifierShift) != 0;
   if (!shift && !hit.point->m_bSelected)
@@ -349,7 +337,7 @@ void CDV_VrimToolUI_ArrowNode::StartBand(double x, double y)
   m_pHost->OnNodeSelectionChanged();
   if (m_pMatView)
     m_pMatView->RefreshToolOverlay();
-  if (CDV_VrimSelection* selection = Selection())
+  if (CDV_VrimSelection* selection = GetSelection())
     selection->DeselectAll();
   m_nDragMode = kDragBand;
   m_dPressX = m_dLastX = x;
@@ -361,10 +349,10 @@ void CDV_VrimToolUI_ArrowNode::StartBand(double x, double y)
 
 bool CDV_VrimToolUI_ArrowNode::OnMouseMove(int64_t, int64_t, uint64_t, double fx, double fy)
 {
-  if (!Page())
+  if (!GetCurrentPage())
     return false;
   double x = 0.0, y = 0.0;
-  m_pMatView->ViewToDesign(x, y, fx, fy);
+  ToDocument(fx, fy, x, y);
   switch (m_nDragMode) {
   case kDragNode: DragNodes(x, y); break;
   case kDragSegment: BendSegment(x, y); break;
@@ -384,7 +372,7 @@ void CDV_VrimToolUI_ArrowNode::MarkSelectionChanged()
   m_bMoved = true;
   if (m_pDrawPath)
     m_pDrawPath->Invalidate();
-  else if (CDV_VrimSelection* selection = Selection())
+  else if (CDV_VrimSelection* selection = GetSelection())
     for (CDV_VrimObject* o : selection->GetObjects())
       o->Invalidate();
 }
@@ -479,12 +467,12 @@ void CDV_VrimToolUI_ArrowNode::Hover(double x, double y)
 bool CDV_VrimToolUI_ArrowNode::OnMouseUp(int64_t, int64_t, uint64_t modifiers, double fx, double fy)
 {
   m_nOptionAtPress = 0;
-  if (!Page()) {
+  if (!GetCurrentPage()) {
     EndDragState();
     return false;
   }
   double x = 0.0, y = 0.0;
-  m_pMatView->ViewToDesign(x, y, fx, fy);
+  ToDocument(fx, fy, x, y);
   if (m_nDragMode == kDragNode || m_nDragMode == kDragSegment)
     FinishNodeDrag();
   else if (m_nDragMode == kDragBand)
@@ -500,7 +488,7 @@ bool CDV_VrimToolUI_ArrowNode::OnMouseUp(int64_t, int64_t, uint64_t modifiers, d
 
 void CDV_VrimToolUI_ArrowNode::FinishNodeDrag()
 {
-  if (CDV_VrimSelection* selection = Selection())
+  if (CDV_VrimSelection* selection = GetSelection())
     for (CDV_VrimObject* o : selection->GetObjects())
       o->RecomputeBoundsFromPaths();
   CDV_UndoAction* action = m_pUndo;
@@ -512,8 +500,8 @@ void CDV_VrimToolUI_ArrowNode::FinishNodeDrag()
 
 void CDV_VrimToolUI_ArrowNode::FinishBand(double x, double y)
 {
-  CDV_VrimPage* page = Page();
-  CDV_VrimSelection* selection = Selection();
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = GetSelection();
   if (!page || !selection)
     return;
   double left = std::min(m_dPressX, x), top = std::min(m_dPressY, y);
@@ -546,12 +534,12 @@ void CDV_VrimToolUI_ArrowNode::EndDragState()
 
 bool CDV_VrimToolUI_ArrowNode::OnDoubleClick(int64_t, int64_t, uint64_t, double fx, double fy)
 {
-  CDV_VrimPage* page = Page();
-  CDV_VrimSelection* selection = Selection();
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = GetSelection();
   if (!page || !selection || DrawPathBelow())
     return false;
   double x = 0.0, y = 0.0;
-  m_pMatView->ViewToDesign(x, y, fx, fy);
+  ToDocument(fx, fy, x, y);
   CDV_VrimNodeHit hit;
   const bool found = FindNodeAt(page, &hit, x, y, GetNodeTolerance());
   if (found && hit.object) {
@@ -589,7 +577,7 @@ bool CDV_VrimToolUI_ArrowNode::OnEscapeKey()
 
 bool CDV_VrimToolUI_ArrowNode::OnForwardDeleteKey()
 {
-  m_pHost->DeleteSelectedNodes(Page());
+  m_pHost->DeleteSelectedNodes(GetCurrentPage());
   if (m_pMatView)
     m_pMatView->Redraw(0);
   return true;
@@ -607,7 +595,7 @@ bool CDV_VrimToolUI_ArrowNode::Nudge(int dx, int dy)
       if (r.object)
         r.object->Invalidate();
     nodes->MoveSelectedNodes(dx * step, dy * step);
-    if (CDV_VrimSelection* selection = Selection())
+    if (CDV_VrimSelection* selection = GetSelection())
       for (CDV_VrimObject* o : selection->GetObjects())
         o->RecomputeBoundsFromPaths();
   }
@@ -619,8 +607,8 @@ bool CDV_VrimToolUI_ArrowNode::Nudge(int dx, int dy)
 
 bool CDV_VrimToolUI_ArrowNode::SelectAll()
 {
-  CDV_VrimPage* page = Page();
-  CDV_VrimSelection* selection = Selection();
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = GetSelection();
   CDV_VrimNodeSelection* nodes = Nodes();
   if (!page || !selection || !nodes)
     return false;

@@ -119,8 +119,6 @@ public:
   bool IsHoveringSegment() const { return m_bHoverSegment; }
 
 private:
-  CDV_VrimPage* Page() const;
-  CDV_VrimSelection* Selection() const;
   CDV_VrimNodeSelection* Nodes() const;
   // The draw tool's path when this tool sits right above the draw tool.
   CDV_VrimObject* DrawPathBelow() const;
