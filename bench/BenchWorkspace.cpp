@@ -13,7 +13,9 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimControlMat.h"
+#include "workspace/CDV_VrimToolUI_Arrow.h"
 
 namespace {
 
@@ -196,20 +198,69 @@ void BM_Paint200(benchmark::State& state)
 }
 BENCHMARK(BM_Paint200)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_DragStep(benchmark::State& state)
+// Move-drag steps of the selection, each `step` inches further along the diagonal.
+void DragSteps(benchmark::State& state, Scene& scene, double step)
 {
-  Scene scene(10000, W(state.range(1)), H(state.range(1)));
-  scene.Select(static_cast<int>(state.range(0)));
   scene.view->BeginDrag();
   double left = 0, top = 0;
   scene.document->GetCurrentPage()->GetSelection()->GetPosition(left, top);
   double offset = 0;
   for (auto _ : state) {
-    offset = offset > 1 ? 0 : offset + 0.05;
+    offset = offset > 1 ? 0 : offset + step;
     scene.view->DragMoveSelection(3, left + offset, top + offset);
   }
   scene.view->EndDrag();
 }
+
+void BM_DragStep(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(1)), H(state.range(1)));
+  scene.Select(static_cast<int>(state.range(0)));
+  DragSteps(state, scene, 0.05);
+}
 BENCHMARK(BM_DragStep)->Args({1, 0})->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
+
+// The select tool's hover over 10,000 objects: the pointer stays on one object, so each step is
+// the hit test without a change of the highlight.
+void BM_HoverHitTest(benchmark::State& state)
+{
+  Scene scene(10000, 1280, 800);
+  scene.document->GetCurrentPage()->GetSelection()->DeselectAll();
+  CDV_VrimToolUI* tool = scene.view->GetTool(0);
+  // The middle of the mat, inside one of the shapes.
+  double px = 0, py = 0;
+  scene.view->DocumentToView(px, py, 12.05, 12.05);
+  int flip = 0;
+  for (auto _ : state) {
+    flip ^= 1;
+    const double x = px + flip, y = py + flip;
+    tool->OnMouseMove(static_cast<int64_t>(x), static_cast<int64_t>(y), 0, x, y);
+  }
+}
+BENCHMARK(BM_HoverHitTest)->Unit(benchmark::kMillisecond);
+
+// The snap lines of 10,000 objects rebuilt at a drag start (collected, then sorted once).
+void BM_SnapIndexRebuild(benchmark::State& state)
+{
+  ApplicationSettings().SetBool("snap_obj", true);
+  Scene scene(10000, 1280, 800);
+  scene.Select(100);
+  for (auto _ : state)
+    scene.view->RebuildSnapIndex(true);
+  ApplicationSettings().SetBool("snap_obj", false);
+}
+BENCHMARK(BM_SnapIndexRebuild)->Unit(benchmark::kMillisecond);
+
+// A move-drag step of the selection with snapping to the other objects on.
+void BM_SnappedDragStep(benchmark::State& state)
+{
+  ApplicationSettings().SetBool("snap_obj", true);
+  Scene scene(10000, 1280, 800);
+  scene.Select(static_cast<int>(state.range(0)));
+  scene.view->RebuildSnapIndex(true);
+  DragSteps(state, scene, 0.013);
+  ApplicationSettings().SetBool("snap_obj", false);
+}
+BENCHMARK(BM_SnappedDragStep)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

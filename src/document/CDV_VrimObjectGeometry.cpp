@@ -7,6 +7,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -389,7 +390,7 @@ bool CDV_VrimObject::UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool 
 void CDV_VrimObject::RefreshParentBounds()
 {
     CDV_VrimObject* parent = m_pParent;
-    if (!parent)
+    if (!parent || CDV_VrimParentBoundsBatch::Defer(parent))
         return;
     CDV_Box2d control, exact;
     parent->UnionOfChildren(control, exact, false);

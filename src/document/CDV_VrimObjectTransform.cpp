@@ -8,6 +8,7 @@
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -474,7 +475,7 @@ void CDV_VrimObject::RecomputeBoundsFromChildren()
 void CDV_VrimObject::UpdateParentBounds()
 {
     CDV_VrimObject* parent = m_pParent;
-    if (!parent)
+    if (!parent || CDV_VrimParentBoundsBatch::Defer(parent, true))
         return;
     CDV_Box2d control, exact;
     parent->UnionOfChildren(control, exact, true);

@@ -5,6 +5,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionInternal.h"
 
@@ -23,6 +24,8 @@ bool CDV_VrimSelection::MoveTo(double x, double y)
     GetBounds(r, 0);
     const double dx = x - r.minX / g_dUnitsPerInch;
     const double dy = y - r.minY / g_dUnitsPerInch;
+    // The containers' bounds follow once, after every object moved.
+    CDV_VrimParentBoundsBatch batch;
     for (CDV_VrimObject* o : m_vecObjects) {
         o->Translate(kVrimSelectionTransformFlags, dx, dy);
         o->UpdateBounds();

@@ -356,6 +356,8 @@ public:
   // Moves a rectangle (inches) so that its edges (query flags) meet the nearest targets; the
   // result is kept for drawing. True when anything snapped.
   bool SnapMovedRect(double& left, double& top, double width, double height, uint32_t flags);
+  // The edges a resize grip moves (grip codes as DragResizeSelection) meet the nearest targets.
+  void SnapResizedEdges(int64_t grip, double& left, double& top, double& width, double& height);
   const CDV_VrimSnapResult& GetLastSnap() const { return m_LastSnap; }
   // Draws the alignment lines of the last snap into the screen buffer; the view rectangle.
   DV_RECT DrawSnapLines();

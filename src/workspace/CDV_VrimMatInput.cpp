@@ -96,6 +96,9 @@ bool CDV_VrimControlMatUI::SetTool(int32_t kind, bool reset)
   }
   if (kind != m_nToolKind)
     CommitEdit();
+  // The draw tool snaps to every object of the page: its targets are taken when it is chosen.
+  if (kind == kDV_ToolDraw && m_nToolKind != kDV_ToolDraw)
+    RebuildSnapIndex(false);
   m_nToolKind = kind;
   if (kind < 0 || kind >= 32 || kind == 5) {
     m_nTextState = 0;
@@ -115,6 +118,9 @@ bool CDV_VrimControlMatUI::SetTool(int32_t kind, bool reset)
 bool CDV_VrimControlMatUI::PushTool(int32_t kind)
 {
   if (!m_vToolStack.empty() && m_vToolStack.back() == kind)
+    return false;
+  // The replace-colour tool is never a temporary tool.
+  if (!m_vToolStack.empty() && kind == kDV_ToolReplaceColor)
     return false;
   if (!m_vToolStack.empty()) {
     const size_t index = m_vToolStack.size() == 1 ? 0 : m_vToolStack.size() - 2;
@@ -505,8 +511,13 @@ void CDV_VrimControlMatUI::OnDoubleClick(int64_t x, int64_t y, uint64_t modifier
     return;
   if (x > m_rcMatFrame.right || y > m_rcMatFrame.bottom)
     return;
-  m_pCurrentTool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
-                                static_cast<double>(y + m_nHotY));
+  CDV_VrimToolUI* tool = m_pCurrentTool;
+  tool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
+                      static_cast<double>(y + m_nHotY));
+  // A tool that chose another tool (the select tool on a text) hands it the same click.
+  if (m_pCurrentTool && m_pCurrentTool != tool)
+    m_pCurrentTool->OnDoubleClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
+                                  static_cast<double>(y + m_nHotY));
 }
 
 void CDV_VrimControlMatUI::OnWheelZoom(int direction)

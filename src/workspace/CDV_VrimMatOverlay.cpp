@@ -364,10 +364,12 @@ void CDV_VrimControlMatUI::DragResizeSelection(bool keep, int64_t grip, double x
   newWidth = std::max(newWidth, kMinimumResize);
   newHeight = std::max(newHeight, kMinimumResize);
   MatLiveTransform::ResizeOrigin(grip, newWidth - width, newHeight - height, left, top);
-  // Snapping the moving edges comes with the snap index of the tools.
+  if (!(grip & 0x400) && !KeepsSelectionProportions(keep))
+    SnapResizedEdges(grip, left, top, newWidth, newHeight);
   selection->Resize(false, PrefBool("scale_stroke"), newWidth, newHeight);
   selection->MoveTo(left, top);
   Feedback(0x605, false);
+  DrawSnapLines();
 }
 
 void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double factorX, double factorY)

@@ -65,6 +65,44 @@ bool CDV_VrimControlMatUI::SnapMovedRect(double& left, double& top, double width
   return true;
 }
 
+void CDV_VrimControlMatUI::SnapResizedEdges(int64_t grip, double& left, double& top, double& width, double& height)
+{
+  m_LastSnap.Clear();
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !IsSnapping())
+    return;
+  // Only the edges the grip moves look for targets.
+  uint32_t flags = 0;
+  if (grip & (1 | 8 | 32))
+    flags |= kVrimSnapLeft;
+  if (grip & (4 | 16 | 128))
+    flags |= kVrimSnapRight;
+  if (grip & (1 | 2 | 4))
+    flags |= kVrimSnapTop;
+  if (grip & (32 | 64 | 128))
+    flags |= kVrimSnapBottom;
+  const double k = kVrimSnapPixelsPerInch;
+  const double l = left * k, t = top * k, r = (left + width) * k, b = (top + height) * k;
+  if (page->GetSnapIndex()->SnapRect(l, t, r, b, flags, m_LastSnap) == 0)
+    return;
+  using R = CDV_VrimSnapResult;
+  constexpr double kSmallest = 0.005;  // inches, as every resize
+  if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kLeft)) {
+    const double d = (static_cast<double>(line->m_nPosition) - l) / k;
+    if (width - d >= kSmallest)
+      left += d, width -= d;
+  } else if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kRight)) {
+    width = std::max(kSmallest, width + (static_cast<double>(line->m_nPosition) - r) / k);
+  }
+  if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kTop)) {
+    const double d = (static_cast<double>(line->m_nPosition) - t) / k;
+    if (height - d >= kSmallest)
+      top += d, height -= d;
+  } else if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kBottom)) {
+    height = std::max(kSmallest, height + (static_cast<double>(line->m_nPosition) - b) / k);
+  }
+}
+
 DV_RECT CDV_VrimControlMatUI::DrawSnapLines()
 {
   CDV_VrimPage* page = GetCurrentPage();
@@ -73,6 +111,8 @@ DV_RECT CDV_VrimControlMatUI::DrawSnapLines()
   CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
   screen.Save();
   ApplyViewTransform(screen);
+  // Whole positions land on pixel centres, so that the lines are crisp.
+  screen.Translate(0.5 / m_dZoom, 0.5 / m_dZoom);
   DV_RECT drawn;
   const int64_t count = page->GetSnapIndex()->DrawSnapLines(GetSelection(), m_LastSnap, screen, drawn);
   screen.Restore();

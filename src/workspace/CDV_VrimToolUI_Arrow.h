@@ -62,12 +62,17 @@ public:
   }
 
 private:
-  bool StartHandleDrag(int handle, double x, double y, int64_t viewX, int64_t viewY);
-  void DragStep(double x, double y, int64_t viewX, int64_t viewY);
+  CDV_VrimObject* ObjectAt(double x, double y) const;
+  void StartHandleDrag(int handle, double x, double y, int64_t viewX, int64_t viewY);
+  void DragStep(double x, double y, int64_t viewX, int64_t viewY, uint64_t modifiers);
   void BandStep(double x, double y);
+  void DrawBand(const DV_RECT& band);
   void SelectByBand(bool touching);
-  void FinishDrag(bool cancelled);
-  void Hover(double x, double y);
+  void CommitDrag(int64_t state);
+  void Duplicate();
+  void EndTracking();
+  void Hover(double x, double y, int64_t viewX, int64_t viewY);
+  void SetHover(CDV_VrimObject* object);
   bool Nudge(int dx, int dy);
   bool GetSelectionViewBox(DV_RECT& box) const;
   int64_t GripMode() const;

@@ -60,6 +60,10 @@ struct ToolFixture
     view = std::make_unique<CDV_VrimControlMat>(&owner);
     view->SetPeer(&peer);
     view->SetMatSize(0, 12, 12);
+    // The mat's top-left corner 40 pixels inside the client area.
+    owner.m_nScrollX = view->GetOriginX() - 40;
+    owner.m_nScrollY = view->GetOriginY() - 40;
+    view->OnScroll();
   }
   ~ToolFixture()
   {

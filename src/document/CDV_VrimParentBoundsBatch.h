@@ -1,0 +1,27 @@
+// A batch of object changes whose containers' bounds are brought up to date once at the end
+// instead of after every object: moving many objects of a large page then unions the page's
+// top-level bounds once per step, not once per moved object. Main thread only; batches nest and
+// the outermost one refreshes.
+#pragma once
+
+#include <vector>
+
+class CDV_VrimObject;
+
+class CDV_VrimParentBoundsBatch
+{
+public:
+  CDV_VrimParentBoundsBatch();
+  // Refreshes every container that a change inside the batch touched, then their ancestors.
+  ~CDV_VrimParentBoundsBatch();
+  CDV_VrimParentBoundsBatch(const CDV_VrimParentBoundsBatch&) = delete;
+  CDV_VrimParentBoundsBatch& operator=(const CDV_VrimParentBoundsBatch&) = delete;
+
+  // While a batch is open: remembers the container and answers true (its refresh waits).
+  // `internal` tells which refresh waits: the one over the children's own bounds (UpdateBounds)
+  // or the one over their answered bounds (RefreshParentBounds).
+  static bool Defer(CDV_VrimObject* parent, bool internal = false);
+
+private:
+  bool m_bOutermost;
+};
