@@ -335,13 +335,12 @@ void CDV_VrimToolUI_ArrowNode::PressSegment(const CDV_VrimNodeHit& hit, double x
 void CDV_VrimToolUI_ArrowNode::StartBand(double x, double y)
 {
   m_pHost->OnNodeSelectionChanged();
-  if (m_pMatView)
-    m_pMatView->RefreshToolOverlay();
   if (CDV_VrimSelection* selection = GetSelection())
     selection->DeselectAll();
   m_nDragMode = kDragBand;
   m_dPressX = m_dLastX = x;
   m_dPressY = m_dLastY = y;
+  RestoreOverlay();
 }
 
 // =============================================================================================
@@ -358,7 +357,7 @@ bool CDV_VrimToolUI_ArrowNode::OnMouseMove(int64_t, int64_t, uint64_t, double fx
   case kDragSegment: BendSegment(x, y); break;
   case kDragBand:
     m_dLastX = x, m_dLastY = y;
-    m_pMatView->RefreshToolOverlay();
+    RestoreOverlay();
     break;
   default: Hover(x, y); break;
   }
@@ -454,10 +453,8 @@ void CDV_VrimToolUI_ArrowNode::Hover(double x, double y)
   m_pHoverNode = node;
   m_pHoverObject = object;
   m_bHoverSegment = segment;
-  if (highlightChanged) {
-    m_pMatView->RefreshToolOverlay();
-    m_pMatView->Invalidate();
-  }
+  if (highlightChanged)
+    RestoreOverlay();
   m_pMatView->SetCursorKind(cursor, false);
 }
 
@@ -477,7 +474,10 @@ bool CDV_VrimToolUI_ArrowNode::OnMouseUp(int64_t, int64_t, uint64_t modifiers, d
     FinishNodeDrag();
   else if (m_nDragMode == kDragBand)
     FinishBand(x, y);
+  const bool band = m_nDragMode == kDragBand;
   EndDragState();
+  if (band)
+    RestoreOverlay();
   const uint64_t invoking = static_cast<uint64_t>(m_nState);
   if (invoking != 0 && (modifiers & invoking) == 0 && m_pMatView) {
     m_nState = 0;
@@ -627,6 +627,17 @@ bool CDV_VrimToolUI_ArrowNode::SelectAll()
   m_pMatView->RefreshToolOverlay();
   m_pHost->OnNodeSelectionChanged();
   return true;
+}
+
+void CDV_VrimToolUI_ArrowNode::RestoreOverlay()
+{
+  if (!m_pMatView)
+    return;
+  CDV_DrawContext& screen = m_pMatView->GetBuffer(kDV_MatBufferScreen);
+  m_pMatView->GetBuffer(kDV_MatBufferSelection).DrawInto(screen, 0, 0);
+  m_pMatView->DrawSelectionFrame(screen);
+  m_pMatView->RefreshToolOverlay();
+  m_pMatView->InvalidateAll();
 }
 
 void CDV_VrimToolUI_ArrowNode::DrawOverlay(CDV_DrawContext* context)

@@ -137,6 +137,8 @@ private:
   void MarkSelectionChanged();
   bool Nudge(int dx, int dy);
   void EndDragState();
+  // The screen takes the scene and selection frame again, then this tool's feedback.
+  void RestoreOverlay();
 
   std::unique_ptr<CDV_VrimNodeToolHost> m_pHost;
   std::unique_ptr<CDV_VrimNodeSelection> m_pNodeRecord;  // the tool's own record (the page's does the work)

@@ -342,10 +342,13 @@ TEST(NodeTool, HoveredNodeIsDrawnGreyOrBlueWhenSelected)
     tool->OnMouseMove(0, 0, 0, px + 40, py + 40);
     tool->OnMouseMove(0, 0, 0, px + 1, py);
     ASSERT_EQ(tool->GetHoverNode(), f.P(1));
-    EXPECT_EQ(Pixel(f.mat.view->GetBuffer(kDV_MatBufferScreen), static_cast<int64_t>(px) - 1,
-                    static_cast<int64_t>(py) - 1),
-              c.rgb)
-        << c.selected;
+    CDV_DrawContext& screen = f.mat.view->GetBuffer(kDV_MatBufferScreen);
+    const int64_t x = static_cast<int64_t>(px) - 1, y = static_cast<int64_t>(py) - 1;
+    EXPECT_EQ(Pixel(screen, x, y), c.rgb) << c.selected;
+    // Moving away takes the highlight off again.
+    tool->OnMouseMove(0, 0, 0, px + 40, py + 40);
+    EXPECT_EQ(Pixel(screen, x, y), Pixel(f.mat.view->GetBuffer(kDV_MatBufferSelection), x, y)) << c.selected;
+    EXPECT_NE(Pixel(screen, x, y), c.rgb) << c.selected;
   }
 }
 
