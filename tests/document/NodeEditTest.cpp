@@ -442,3 +442,28 @@ TEST_F(NodeHitPageTest, FindNodeAtPrefersSelectedObjectsThenTheObjectUnderThePoi
     EXPECT_FALSE(FindNodeAt(&m_page, &none, 5.0, 5.0, 4.0));
     EXPECT_EQ(none.object, nullptr);
 }
+
+TEST_F(NodeHitPageTest, TreeSearchConfirmsWithThePointTestOnlyWithFlagFour)
+{
+    struct Case {
+        int flags;
+        int fillType;
+        std::vector<int> modes;  // the point-test modes the tree search asked for
+    };
+    const Case cases[] = {
+        {612, 0, {8}},  // 0x04 and 0x200 on an unfilled object: outline mode
+        {612, 1, {0}},  // filled: plain mode
+        {0x84, 1, {2}},  // 0x80 >> 6 gives the pick-tolerance bit
+        {0, 0, {}},  // bounds only
+    };
+    for (const Case& c : cases) {
+        RecordingObject* o = new RecordingObject();
+        o->m_nKind = kVrimKindShape;
+        o->m_nFillType = c.fillType;
+        o->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 96, 96});
+        o->RecomputeBoundsFromPaths();
+        Add(o);
+        EXPECT_EQ(FindObjectInTree(o, c.flags, 0.5, 0.5), o) << c.flags;
+        EXPECT_EQ(o->m_vecModes, c.modes) << c.flags << " " << c.fillType;
+    }
+}

@@ -475,3 +475,20 @@ TEST(NodeTool, DraggedNodeIsCapturedByTheNearestGridLine)
     EXPECT_NEAR(moved->m_dY, c.y, 1e-6) << c.grid;
   }
 }
+
+TEST(NodeTool, SelectAllTakesEveryObjectAndItsAnchors)
+{
+  NodeToolFixture f;
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
+  CDV_VrimObject* other = new CDV_VrimObject();
+  other->m_nKind = kVrimKindShape;
+  other->GetOwnPathList().AddRectangle(CDV_Box2d{300, 300, 400, 400});
+  other->GetOwnPathList().m_vecSubpaths[0]->ClosePath();
+  other->RecomputeBoundsFromPaths();
+  f.mat.view->GetCurrentPage()->AddObject(other, 0, nullptr);
+  f.mat.view->GetCurrentPage()->GetSelection()->DeselectAll();
+  EXPECT_TRUE(f.tool->SelectAll());
+  EXPECT_EQ(f.mat.view->GetCurrentPage()->GetSelection()->GetCount(), 2);
+  // Three anchors of the polyline and four corners of the closed square (its seam counted once).
+  EXPECT_EQ(f.Nodes().GetSelectedNodeCount(), 7);
+}
