@@ -182,38 +182,47 @@ double GetAutoSimplifyThreshold() { return s_dAutoSimplifyThreshold; }
 void SetOptionFlag(bool on) { s_bOptionFlag = on; }
 bool GetOptionFlag() { return s_bOptionFlag; }
 
-void SaveEditingGlobals()
+namespace {
+
+// Copies one value into the saved set (save) or back from it.
+template <class T>
+void Transfer(bool save, T& saved, T& live)
+{
+    if (save)
+        saved = live;
+    else
+        live = saved;
+}
+
+void TransferEditingGlobals(bool save)
 {
     SDV_EditingGlobals& s = s_Saved;
-    s.unitsPerInch = g_dUnitsPerInch;
-    s.viewZoom = s_dViewZoom;
-    s.shadowSize = g_dDefaultShadowSize;
-    s.keepAspect = g_bDefaultKeepAspect;
-    GetRenderResolution(s.resolution[0], s.resolution[1]);
+    Transfer(save, s.unitsPerInch, g_dUnitsPerInch);
+    Transfer(save, s.viewZoom, s_dViewZoom);
+    Transfer(save, s.shadowSize, g_dDefaultShadowSize);
+    Transfer(save, s.keepAspect, g_bDefaultKeepAspect);
     for (int i = 0; i < 4; ++i)
-        s.clamp[i] = s_dClampLimits[i];
-    s.offset[0] = s_nSelectionOffset[0];
-    s.offset[1] = s_nSelectionOffset[1];
-    s.textClick[0] = s_dTextClick[0];
-    s.textClick[1] = s_dTextClick[1];
-    s.currentColor = CurrentObjectColor();
-    s.nextObjectId = g_nNextObjectId;
+        Transfer(save, s.clamp[i], s_dClampLimits[i]);
+    for (int i = 0; i < 2; ++i) {
+        Transfer(save, s.offset[i], s_nSelectionOffset[i]);
+        Transfer(save, s.textClick[i], s_dTextClick[i]);
+    }
+    Transfer(save, s.currentColor, CurrentObjectColor());
+    Transfer(save, s.nextObjectId, g_nNextObjectId);
+    if (save)
+        GetRenderResolution(s.resolution[0], s.resolution[1]);
+    else
+        SetRenderResolution(s.resolution[0], s.resolution[1]);
+}
+
+}  // namespace
+
+void SaveEditingGlobals()
+{
+    TransferEditingGlobals(true);
 }
 
 void RestoreEditingGlobals()
 {
-    const SDV_EditingGlobals& s = s_Saved;
-    g_dUnitsPerInch = s.unitsPerInch;
-    s_dViewZoom = s.viewZoom;
-    g_dDefaultShadowSize = s.shadowSize;
-    g_bDefaultKeepAspect = s.keepAspect;
-    SetRenderResolution(s.resolution[0], s.resolution[1]);
-    for (int i = 0; i < 4; ++i)
-        s_dClampLimits[i] = s.clamp[i];
-    s_nSelectionOffset[0] = s.offset[0];
-    s_nSelectionOffset[1] = s.offset[1];
-    s_dTextClick[0] = s.textClick[0];
-    s_dTextClick[1] = s.textClick[1];
-    CurrentObjectColor() = s.currentColor;
-    g_nNextObjectId = s.nextObjectId;
+    TransferEditingGlobals(false);
 }

@@ -71,3 +71,20 @@ TEST(ObjectCommand, UndoAfterAnItemModeMovePutsTheObjectBack)
   EXPECT_DOUBLE_EQ(x, 5.0);
   EXPECT_DOUBLE_EQ(y, 6.0);
 }
+
+TEST(ObjectCommand, AddingAnObjectToThePageIsOneStepThatSelectsIt)
+{
+  tooltest::ToolFixture f;
+  CDV_VrimObject* kept = f.AddRect(5, 5, 1, 1);
+  f.Selection()->AddObject(kept, false, true);
+  CDV_VrimObject* shape = vrimseltest::NewRect(1, 1, 2, 2);
+  EXPECT_TRUE(f.owner.AddObjectToPage(shape, 0));
+  EXPECT_EQ(f.Page()->GetRoot()->GetChildCount(), 2);
+  EXPECT_EQ(f.Selection()->GetObjects(), std::vector<CDV_VrimObject*>{shape});
+  EXPECT_EQ(f.UndoCount(), 1);
+  EXPECT_TRUE(f.owner.AddObjectToPage(vrimseltest::NewRect(3, 3, 1, 1), 128));  // no step
+  EXPECT_EQ(f.UndoCount(), 1);
+  EXPECT_EQ(f.Page()->GetRoot()->GetChildCount(), 3);
+  EXPECT_FALSE(f.owner.AddObjectToPage(nullptr, 0));
+  EXPECT_EQ(f.owner.m_vAddedObjectFlags, (std::vector<int64_t>{0, 128, 0}));
+}

@@ -316,3 +316,28 @@ TEST(SelectTool, ResizedEdgesSnapToTheGrid)
   f.view->OnMouseUp(gx + 48, gy, 0);
   EXPECT_EQ(f.UndoCount(), 1);
 }
+
+TEST(SelectTool, TabSelectsTheNextObjectAndShiftTabThePrevious)
+{
+  SelectFixture f;
+  CDV_VrimObject* a = f.AddRect(1, 1, 1, 1);
+  CDV_VrimObject* b = f.AddRect(3, 1, 1, 1);
+  f.AddRect(5, 1, 1, 1);
+  f.Selection()->AddObject(a, false, true);
+  EXPECT_TRUE(f.view->OnKeyPressed(kDV_KeyTab, 0));
+  EXPECT_EQ(f.Selection()->GetObjects(), std::vector<CDV_VrimObject*>{b});
+  EXPECT_TRUE(f.view->OnKeyPressed(kDV_KeyBackTab, kDV_ModShift));
+  EXPECT_EQ(f.Selection()->GetObjects(), std::vector<CDV_VrimObject*>{a});
+  EXPECT_EQ(f.UndoCount(), 0);
+}
+
+TEST(SelectTool, ADoubleClickOnATextChoosesTheTextTool)
+{
+  SelectFixture f;
+  CDV_VrimObject* shape = f.AddRect(1, 1, 1, 1);
+  f.view->OnDoubleClick(f.Px(1.5, true), f.Px(1.5, false), 0);
+  EXPECT_TRUE(f.owner.m_vSelected.empty());
+  shape->m_nKind = kVrimKindText;
+  f.view->OnDoubleClick(f.Px(1.5, true), f.Px(1.5, false), 0);
+  EXPECT_EQ(f.owner.m_vSelected, std::vector<int32_t>{kDV_ToolText});
+}
