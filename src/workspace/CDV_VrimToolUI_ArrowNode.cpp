@@ -520,6 +520,21 @@ void CDV_VrimToolUI_ArrowNode::FinishBand(double x, double y)
   m_pHost->OnNodeSelectionChanged();
 }
 
+void CDV_VrimToolUI_ArrowNode::EndEdit()
+{
+  if (m_nDragMode == kDragNode || m_nDragMode == kDragSegment)
+    FinishNodeDrag();
+  EndDragState();
+  ForgetHover();
+}
+
+void CDV_VrimToolUI_ArrowNode::ForgetHover()
+{
+  m_pHoverNode = nullptr;
+  m_pHoverObject = nullptr;
+  m_bHoverSegment = false;
+}
+
 void CDV_VrimToolUI_ArrowNode::EndDragState()
 {
   m_nDragMode = kDragNone;
@@ -577,6 +592,7 @@ bool CDV_VrimToolUI_ArrowNode::OnEscapeKey()
 
 bool CDV_VrimToolUI_ArrowNode::OnForwardDeleteKey()
 {
+  ForgetHover();
   m_pHost->DeleteSelectedNodes(GetCurrentPage());
   if (m_pMatView)
     m_pMatView->Redraw(0);

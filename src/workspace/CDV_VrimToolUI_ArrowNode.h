@@ -90,6 +90,10 @@ public:
   CDV_VrimToolUI_ArrowNode(CDV_VrimControlMatUI* matView, std::unique_ptr<CDV_VrimNodeToolHost> host = nullptr);
   ~CDV_VrimToolUI_ArrowNode() override;
 
+  // Before another tool, an undo or a redo: a drag still open is recorded and the hovered node
+  // forgotten (the objects may change under the tool).
+  void EndEdit() override;
+  void Suspend() override { ForgetHover(); }
   bool OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy) override;
   bool OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy) override;
   bool OnMouseMove(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy) override;
@@ -137,6 +141,7 @@ private:
   void MarkSelectionChanged();
   bool Nudge(int dx, int dy);
   void EndDragState();
+  void ForgetHover();
   // The screen takes the scene and selection frame again, then this tool's feedback.
   void RestoreOverlay();
 

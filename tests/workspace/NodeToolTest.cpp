@@ -492,3 +492,23 @@ TEST(NodeTool, SelectAllTakesEveryObjectAndItsAnchors)
   // Three anchors of the polyline and four corners of the closed square (its seam counted once).
   EXPECT_EQ(f.Nodes().GetSelectedNodeCount(), 7);
 }
+
+TEST(NodeTool, HoveredNodeIsForgottenWhenNodesAreDeletedOrTheEditEnds)
+{
+  NodeToolFixture f;
+  f.PlacePolyline({{96, 96}, {196, 96}, {196, 196}});
+  f.Move(196, 97);
+  ASSERT_EQ(f.tool->GetHoverNode(), f.P(1));
+  f.Nodes().SelectNode(f.object, f.P(1), f.subpath, 0);
+  f.tool->OnForwardDeleteKey();
+  EXPECT_EQ(f.tool->GetHoverNode(), nullptr);
+  f.Move(196, 197);
+  ASSERT_NE(f.tool->GetHoverNode(), nullptr);
+  // A drag still open when the edit ends is recorded.
+  f.Down(196, 196);
+  f.Move(190, 190);
+  f.tool->EndEdit();
+  EXPECT_EQ(f.tool->GetHoverNode(), nullptr);
+  EXPECT_EQ(f.tool->GetDragMode(), CDV_VrimToolUI_ArrowNode::kDragNone);
+  EXPECT_EQ(f.host->m_nRecorded, 2);
+}
