@@ -74,7 +74,13 @@ public:
     }
     // Clears the mark of every listed anchor, then empties the list.
     void DeselectAllNodes();
-    void Clear() { DeselectAllNodes(); }
+    // DeselectAllNodes, and the stored segment is forgotten: what the selection does when its
+    // objects are let go (their points may not outlive it).
+    void Clear()
+    {
+        DeselectAllNodes();
+        SetHitSegment(nullptr, nullptr);
+    }
     // Every reference forgets the control point it was picked through.
     void ForgetNodeHandles();
     int64_t GetSelectedNodeCount() const { return static_cast<int64_t>(m_vecRefs.size()); }

@@ -240,6 +240,27 @@ TEST(NodeDelete, HitSegmentCases)
         ExpectAt(subpaths[1]->GetLastPoint(), 30, 0);
         EXPECT_EQ(nodes.GetHitSegment(), nullptr);
     }
+    // Letting the selection go forgets a stored segment; deselecting the nodes alone keeps it.
+    {
+        PathObject po;
+        po.subpath->MoveTo(0, 0);
+        po.subpath->LineTo(10, 0);
+        CDV_VrimSegmentHit seg;
+        seg.start = po.P(0);
+        seg.end = po.P(1);
+        CDV_VrimNodeSelection nodes;
+        nodes.SetHitSegment(po.object.get(), &seg);
+        nodes.DeselectAllNodes();
+        ASSERT_NE(nodes.GetHitSegment(), nullptr);
+        EXPECT_EQ(nodes.GetHitSegment()->end, po.P(1));
+        EXPECT_EQ(nodes.GetHitSegmentObject(), po.object.get());
+        nodes.Clear();
+        EXPECT_EQ(nodes.GetHitSegment(), nullptr);
+        EXPECT_EQ(nodes.GetHitSegmentObject(), nullptr);
+        std::vector<CDV_VrimObject*> emptied;
+        EXPECT_FALSE(nodes.DeleteHitSegment(emptied, nullptr));
+        EXPECT_EQ(po.subpath->GetPointCount(), 2);
+    }
     // The only segment of an open subpath takes the subpath along.
     {
         PathObject po;
