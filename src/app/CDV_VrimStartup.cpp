@@ -51,6 +51,7 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -182,6 +183,7 @@ bool InstallVrimServices()
   InstallToolHooks();  // the editing globals follow the document's zoom
   RegisterShapeTools();
   RegisterDrawTool();
+  InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

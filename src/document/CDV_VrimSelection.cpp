@@ -84,48 +84,6 @@ std::vector<CDV_VrimObject*> DistinctTopLevel(const std::vector<CDV_VrimObject*>
 }  // namespace
 
 // =============================================================================================
-// Node selection
-
-void CDV_VrimNodeSelection::AddNode(CDV_VrimObject* object, CDV_VrimPathPoint* point, CDV_VrimSubpath* subpath,
-                                    int mode)
-{
-    if (!object || !point)
-        return;
-    if (point->IsControlPoint()) {
-        if (mode & kVrimNodeAnchorsOnly)
-            return;
-        point = point->GetAnchorOfHandle();
-        if (!point)
-            return;
-    }
-    for (auto it = m_vecEntries.begin(); it != m_vecEntries.end(); ++it)
-        if (it->point == point) {
-            if (mode & kVrimNodeToggle) {
-                point->m_bSelected = 0;
-                m_vecEntries.erase(it);
-            }
-            return;
-        }
-    m_vecEntries.push_back({object, point, subpath});
-    point->m_bSelected = 1;
-}
-
-void CDV_VrimNodeSelection::Clear()
-{
-    for (const Entry& e : m_vecEntries)
-        e.point->m_bSelected = 0;
-    m_vecEntries.clear();
-}
-
-bool CDV_VrimNodeSelection::Contains(const CDV_VrimPathPoint* point) const
-{
-    for (const Entry& e : m_vecEntries)
-        if (e.point == point)
-            return true;
-    return false;
-}
-
-// =============================================================================================
 // Construction
 
 CDV_VrimSelection::CDV_VrimSelection(CDV_VrimPage* page)

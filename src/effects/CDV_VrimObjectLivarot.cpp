@@ -13,7 +13,7 @@
 
 namespace {
 
-// A cubic whose end lies this close (each axis) to its start and controls is dropped in
+// A cubic whose controls and end lie this close (each axis) to its start is dropped in
 // base-position mode.
 const double kLivarotTinyCubic = 0.1;
 // Flattening of BuildShape: first pass, even pass and refit tolerance.
@@ -143,8 +143,8 @@ void CDV_VrimObjectLivarot::AddSubpath(const CDV_VrimSubpath* subpath, bool atBa
             break;
         const double c1x = X(i), c1y = Y(i), c2x = X(i + 1), c2y = Y(i + 1), ex = X(i + 2), ey = Y(i + 2);
         const bool tiny = atBase && WithinOnBothAxes(ex, ey, sx, sy, kLivarotTinyCubic) &&
-                          WithinOnBothAxes(ex, ey, c1x, c1y, kLivarotTinyCubic) &&
-                          WithinOnBothAxes(ex, ey, c2x, c2y, kLivarotTinyCubic);
+                          WithinOnBothAxes(c1x, c1y, sx, sy, kLivarotTinyCubic) &&
+                          WithinOnBothAxes(c2x, c2y, sx, sy, kLivarotTinyCubic);
         if (!tiny)
             path.CurveTo(ex, ey, 3.0 * (c1x - sx), 3.0 * (c1y - sy), 3.0 * (ex - c2x), 3.0 * (ey - c2y));
         sx = ex;

@@ -3,7 +3,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"
-#include "geometry/CDV_Matrix3x3.h"
+#include "effects/CDV_VrimSimplifiedCopy.h"
 
 namespace {
 
@@ -51,15 +51,8 @@ size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::v
     if (action && hooks.writeSnapshotBefore)
         hooks.writeSnapshotBefore(action);
 
-    double I[9];
-    SetIdentityMatrix(I);
     for (CDV_VrimObject* leaf : leaves) {
-        CDV_VrimObjectLivarot* copy = new CDV_VrimObjectLivarot();
-        copy->SetBaseMode(1);
-        copy->SimplifyFrom(leaf, accuracy);
-        copy->m_vecIdListA = leaf->m_vecIdListA;
-        copy->m_vecIdListB = leaf->m_vecIdListB;
-        copy->SetMatrix(I, 4);
+        CDV_VrimObjectLivarot* copy = MakeSimplifiedCopy(leaf, accuracy);
         record.m_vecPairs.emplace_back(leaf, copy);
         if (replace) {
             leaf->SetPaths(&copy->GetOwnPathList(), 2);

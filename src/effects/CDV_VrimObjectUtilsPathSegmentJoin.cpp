@@ -300,15 +300,15 @@ CDV_VrimObject* CDV_VrimObjectUtilsPathSegmentJoin::JoinSelectedEnds(CDV_VrimNod
         return nullptr;
     const CDV_VrimNodeSelection::Entry first = selection.GetEntries()[0];
     const CDV_VrimNodeSelection::Entry second = selection.GetEntries()[1];
-    CDV_VrimSubpath* r = first.subpath ? first.subpath : (first.point ? first.point->m_pSubpath : nullptr);
-    CDV_VrimSubpath* s = second.subpath ? second.subpath : (second.point ? second.point->m_pSubpath : nullptr);
+    CDV_VrimSubpath* r = first.subpath ? first.subpath : (first.anchor ? first.anchor->m_pSubpath : nullptr);
+    CDV_VrimSubpath* s = second.subpath ? second.subpath : (second.anchor ? second.anchor->m_pSubpath : nullptr);
     if (!r || !s || r == s)
         return nullptr;
 
-    const bool rFirst = first.point == r->GetFirstPoint();
-    const bool rLast = !rFirst && first.point == r->GetLastPoint();
-    const bool sFirst = second.point == s->GetFirstPoint();
-    const bool sLast = !sFirst && second.point == s->GetLastPoint();
+    const bool rFirst = first.anchor == r->GetFirstPoint();
+    const bool rLast = !rFirst && first.anchor == r->GetLastPoint();
+    const bool sFirst = second.anchor == s->GetFirstPoint();
+    const bool sLast = !sFirst && second.anchor == s->GetLastPoint();
     const std::vector<CDV_VrimPathPoint*>& sp = s->m_vecPoints;
     const int n = static_cast<int>(sp.size());
     bool joined = true;

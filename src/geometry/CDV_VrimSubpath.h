@@ -202,6 +202,10 @@ public:
     bool DeleteNodeJoining(CDV_VrimPathPoint* point);
     void DeleteInteriorNodes();
     bool RotateStartTo(CDV_VrimPathPoint* anchor);
+    // The names the node-editing callers use.
+    bool MakeCorner(CDV_VrimPathPoint* anchor) { return MakeNodePlain(anchor); }
+    bool SetNodeType(CDV_VrimPathPoint* anchor, uint32_t type) { return ConvertNode(anchor, type); }
+    int CountAnchors() const { return GetAnchorCount(); }
 
     // ---- Pen-tool building ----
 

@@ -126,8 +126,8 @@ TEST(HooksTest, RegistriesAreFilled)
   for (const char* name : {"CDVNS_VrimObjectMoveWindowController", "CDVNS_VrimWelcomeWindowController",
                            "CDVNS_VrimRecoveredDocsWindowController", "CDVNS_VrimNewProjectWindowController"})
     EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
-  // The drawing tools of the mat: the pen and the shape tools.
-  for (int32_t tool : {kDV_ToolDraw, kDV_ToolShapeRect, kDV_ToolShapeCircle, kDV_ToolShapeArrow,
+  // The editing tools of the mat: the node tool, the pen and the shape tools.
+  for (int32_t tool : {kDV_ToolArrowNode, kDV_ToolDraw, kDV_ToolShapeRect, kDV_ToolShapeCircle, kDV_ToolShapeArrow,
                        kDV_ToolShapeTriangle, kDV_ToolShapeRectRounded, kDV_ToolShapePolygon})
   {
     std::unique_ptr<CDV_VrimToolUI> made = MakeToolOfKind(nullptr, tool);

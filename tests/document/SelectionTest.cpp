@@ -323,17 +323,17 @@ TEST_F(SelectionTest, NodesInARectangleOfEitherOrientation)
     const int64_t forward = Sel().GetNodeSelection()->GetCount();
     std::vector<CDV_VrimPathPoint*> first;
     for (const auto& e : Sel().GetNodeSelection()->GetEntries()) {
-        first.push_back(e.point);
+        first.push_back(e.anchor);
         EXPECT_EQ(e.object, a);
-        EXPECT_EQ(e.subpath, e.point->m_pSubpath);
-        EXPECT_EQ(e.point->m_bSelected, 1);
+        EXPECT_EQ(e.subpath, e.anchor->m_pSubpath);
+        EXPECT_EQ(e.anchor->m_bSelected, 1);
     }
     EXPECT_EQ(forward, 2);  // the two top corners of the first square
 
     Sel().SelectNodesInRect(true, 1.5 * k, 0.5 * k, -2.0 * k, -1.0 * k);
     std::vector<CDV_VrimPathPoint*> mirrored;
     for (const auto& e : Sel().GetNodeSelection()->GetEntries())
-        mirrored.push_back(e.point);
+        mirrored.push_back(e.anchor);
     EXPECT_EQ(mirrored, first);
 
     // Clearing the node selection unmarks the points; marked points are collected again.
@@ -342,7 +342,7 @@ TEST_F(SelectionTest, NodesInARectangleOfEitherOrientation)
     first[0]->m_bSelected = 1;
     Sel().CollectMarkedNodes();
     ASSERT_EQ(Sel().GetNodeSelection()->GetCount(), 1);
-    EXPECT_EQ(Sel().GetNodeSelection()->GetEntries()[0].point, first[0]);
+    EXPECT_EQ(Sel().GetNodeSelection()->GetEntries()[0].anchor, first[0]);
     Sel().DeselectAll();
     EXPECT_EQ(Sel().GetNodeSelection()->GetCount(), 0);
     EXPECT_EQ(first[0]->m_bSelected, 0);

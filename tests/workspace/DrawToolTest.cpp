@@ -72,7 +72,7 @@ TEST(DrawTool, ClickClickReturnMakesAnOpenStraightPath)
     for (int i = 0; i < s->GetPointCount(); ++i)
       EXPECT_TRUE(s->GetPoint(i)->IsAnchor()) << "straight segments only, point " << i;
     // Each press was one undo step.
-    EXPECT_EQ(f.owner.m_vAdded, (std::vector<std::string>{"Draw Path", "Draw Path"}));
+    EXPECT_EQ(f.owner.m_vAdded, (std::vector<std::string>{"Edit Path", "Edit Path"}));
     EXPECT_EQ(f.tool->GetDrawnPath(), nullptr);
   }
 }
