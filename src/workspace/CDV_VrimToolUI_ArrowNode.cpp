@@ -22,6 +22,7 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
 
 namespace {
 
@@ -138,6 +139,12 @@ bool CDV_VrimNodeToolHost::FinishNodeUndoAction(CDV_UndoAction* action, bool onl
   }
   recorded->WriteSnapshotAfter(kUndoPageSnapshot);
   return workspace->AddUndoAction(recorded);
+}
+
+CDV_VrimObject* CDV_VrimNodeToolHost::GetDrawToolPath()
+{
+  auto* pen = m_pMatView ? dynamic_cast<CDV_VrimToolUI_Draw*>(m_pMatView->GetTool(kDV_ToolDraw)) : nullptr;
+  return pen ? pen->GetDrawnPath() : nullptr;
 }
 
 double CDV_VrimNodeToolHost::GetSnapStep()

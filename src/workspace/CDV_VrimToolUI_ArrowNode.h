@@ -47,7 +47,7 @@ public:
   // Draws the alignment lines of the last snap.
   virtual void DrawSnapFeedback();
   // The open path the draw tool is building (null when none).
-  virtual CDV_VrimObject* GetDrawToolPath() { return nullptr; }
+  virtual CDV_VrimObject* GetDrawToolPath();
   // The selection changed: the workspace updates its bars.
   virtual void OnNodeSelectionChanged();
   // Deletes the selected nodes as one undo step.

@@ -9,6 +9,7 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
 
 using namespace mattest;
@@ -385,4 +386,16 @@ TEST(DrawTool, HoveringAnObjectHighlightsItAndLeavingItWipesTheMark)
   EXPECT_EQ(f.view->m_pHoverObject, nullptr);
   EXPECT_EQ(f.peer.m_nCursor, 6);
   EXPECT_EQ(marked(), 0);
+}
+
+TEST(DrawTool, TheNodeToolPushedOverThePenEditsThePathBeingDrawn)
+{
+  PenFixture f;
+  CDV_VrimNodeToolHost host;
+  host.m_pMatView = f.view.get();
+  EXPECT_EQ(host.GetDrawToolPath(), nullptr);
+  f.Click(1, 1);
+  f.Click(3, 2);
+  ASSERT_NE(f.tool->GetDrawnPath(), nullptr);
+  EXPECT_EQ(host.GetDrawToolPath(), f.tool->GetDrawnPath());
 }
