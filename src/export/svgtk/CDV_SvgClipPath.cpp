@@ -27,13 +27,18 @@ void CDV_SvgContainer::AddChild(CDV_SvgObj* child)
     m_Children.push_back(child);
 }
 
+void CDV_SvgContainer::WriteChildren(CDV_SvgWriter* writer) const
+{
+  for (CDV_SvgObj* child : m_Children)
+    child->Write(writer);
+}
+
 void CDV_SvgContainer::WriteContainer(CDV_SvgWriter* writer, const char* tag) const
 {
   *writer << '<' << tag << " id=\"";
   writer->WriteEscaped(m_Id);
   *writer << "\">\n";
-  for (CDV_SvgObj* child : m_Children)
-    child->Write(writer);
+  WriteChildren(writer);
   *writer << "</" << tag << ">\n";
 }
 

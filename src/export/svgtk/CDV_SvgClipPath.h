@@ -9,7 +9,8 @@
 
 namespace svgtk {
 
-// The shared part: an id and owned children written in order inside the element's tags.
+// The shared part of the containers (groups, defs, clip paths, masks): an id and children
+// that are owned and written in order inside the element's tags.
 class CDV_SvgContainer : public CDV_SvgObj
 {
 public:
@@ -23,6 +24,8 @@ public:
   std::string m_Id;
 
 protected:
+  // Each child's Write in order.
+  void WriteChildren(CDV_SvgWriter* writer) const;
   // <tag id="..."> and a line break, the children, </tag> and a line break.
   void WriteContainer(CDV_SvgWriter* writer, const char* tag) const;
 

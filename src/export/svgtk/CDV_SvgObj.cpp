@@ -1,5 +1,6 @@
 #include "export/svgtk/CDV_SvgObj.h"
 
+#include "export/svgtk/CDV_SvgGradient.h"
 #include "export/svgtk/CDV_SvgWriter.h"
 #include "foundation/CDV_NumberText.h"
 
@@ -45,8 +46,8 @@ void CDV_SvgStyle::Write(CDV_SvgWriter* writer)
   w << "style=\"fill-rule:evenodd;";
   if (m_nFlags & kFillColor)
     w << "fill:" << HexColor(m_nFillColor) << ';';
-  else if ((m_nFlags & kGradientFill) && m_nFillGradient != 0)
-    w << "fill:url(#grad" << m_nFillGradient << ");";
+  else if ((m_nFlags & kGradientFill) && m_pFillGradient)
+    w << "fill:url(#grad" << m_pFillGradient->m_nNumber << ");";
   else
     w << "fill:none;";
   if (m_nFlags & kFillOpacity)

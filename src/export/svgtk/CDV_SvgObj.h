@@ -10,6 +10,8 @@ class CDV_SvgWriter;
 
 namespace svgtk {
 
+class CDV_SvgGradient;
+
 class CDV_SvgObj
 {
 public:
@@ -75,8 +77,8 @@ public:
   uint32_t m_nFillColor = 0xFFFFFF;   // 0x00BBGGRR
   uint32_t m_nStrokeColor = 0;        // 0x00BBGGRR
   double m_dStrokeWidth = 1.0;
-  // The number of the gradient the fill refers to ("url(#gradN)"), 0 for none.
-  int64_t m_nFillGradient = 0;
+  // The gradient the fill refers to (registered with the writer; not owned).
+  CDV_SvgGradient* m_pFillGradient = nullptr;
   double m_dFillOpacity = 1.0;
   double m_dStrokeOpacity = 1.0;
   std::string m_FontFamily;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "export/svgtk/CDV_SvgGradient.h"
 #include "export/svgtk/CDV_SvgHeader.h"
 #include "export/svgtk/CDV_SvgObj.h"
 #include "foundation/CDV_FileReplacement.h"
@@ -63,13 +64,50 @@ const char* UnitSuffix(int32_t unit)
 
 }  // namespace
 
-CDV_SvgWriter::CDV_SvgWriter() : m_pMemory(nullptr), m_bReplace(true) {}
+CDV_SvgWriter::CDV_SvgWriter() : m_pMemory(nullptr), m_bReplace(true), m_nNextGradient(1) {}
 
-CDV_SvgWriter::CDV_SvgWriter(std::string& memory) : m_pMemory(&memory), m_bReplace(true) {}
+CDV_SvgWriter::CDV_SvgWriter(std::string& memory)
+    : m_pMemory(&memory), m_bReplace(true), m_nNextGradient(1)
+{
+}
 
 CDV_SvgWriter::~CDV_SvgWriter()
 {
   Close();
+  for (svgtk::CDV_SvgGradient* gradient : m_Gradients)
+    delete gradient;
+}
+
+void CDV_SvgWriter::RegisterGradient(svgtk::CDV_SvgGradient* gradient)
+{
+  if (!gradient)
+    return;
+  gradient->m_nNumber = m_nNextGradient++;
+  for (svgtk::CDV_SvgGradient* known : m_Gradients)
+    if (known == gradient)
+      return;
+  m_Gradients.push_back(gradient);
+}
+
+std::string CDV_SvgWriter::OpenGroup(const std::string& id)
+{
+  auto taken = [this](const std::string& name) {
+    for (const std::string& open : m_OpenGroups)
+      if (open == name)
+        return true;
+    return false;
+  };
+  std::string unique = id;
+  for (int n = 1; taken(unique); ++n)
+    unique = id + "_" + Int64ToText(n);
+  m_OpenGroups.push_back(unique);
+  return unique;
+}
+
+void CDV_SvgWriter::CloseGroup()
+{
+  if (!m_OpenGroups.empty())
+    m_OpenGroups.pop_back();
 }
 
 bool CDV_SvgWriter::Open(const CDV_Path& target, svgtk::CDV_SvgHeader* header, bool replace)
@@ -87,6 +125,8 @@ bool CDV_SvgWriter::Open(const CDV_Path& target, svgtk::CDV_SvgHeader* header, b
   m_pFile = std::move(file);
   m_bReplace = replace;
   m_buffer.clear();
+  m_nNextGradient = 1;
+  m_OpenGroups.clear();
   WriteDocumentStart(header);
   return true;
 }
@@ -154,6 +194,8 @@ void CDV_SvgWriter::WriteDocumentStart(svgtk::CDV_SvgHeader* header)
     header->m_dViewBoxHeight = std::trunc(h);
   }
   *this << " viewBox=\"0 0 " << w << ' ' << h << "\" xml:space=\"preserve\">\n";
+  for (svgtk::CDV_SvgGradient* gradient : m_Gradients)
+    gradient->Write(this);
 }
 
 void CDV_SvgWriter::WriteDocumentEnd()

@@ -16,6 +16,7 @@ class CDV_Path;
 
 namespace svgtk {
 class CDV_SvgObj;
+class CDV_SvgGradient;
 class CDV_SvgHeader;
 }  // namespace svgtk
 
@@ -26,12 +27,13 @@ public:
   CDV_SvgWriter();
   // A writer that appends everything to `memory` (which must outlive it).
   explicit CDV_SvgWriter(std::string& memory);
-  // Closes an open file.
+  // Closes an open file and deletes the registered gradients.
   ~CDV_SvgWriter();
   CDV_SvgWriter(const CDV_SvgWriter&) = delete;
   CDV_SvgWriter& operator=(const CDV_SvgWriter&) = delete;
 
-  // Starts a new SVG file at `target` and writes the document start for `header`. An existing
+  // Starts a new SVG file at `target` and writes the document start for `header`; gradient
+  // numbers start again at 1. An existing
   // file is replaced only with `replace` set (it stays untouched until `Close`). False when the
   // file may not be replaced or cannot be made.
   bool Open(const CDV_Path& target, svgtk::CDV_SvgHeader* header, bool replace);
@@ -46,6 +48,16 @@ public:
   void WriteDocumentStart(svgtk::CDV_SvgHeader* header);
   // The document end ("\n</svg>") of a memory writer.
   void WriteDocumentEnd();
+
+  // Takes the gradient over and gives it the next number. Gradients registered before the
+  // document start are written right after the svg start tag (again by every later start).
+  void RegisterGradient(svgtk::CDV_SvgGradient* gradient);
+  const std::vector<svgtk::CDV_SvgGradient*>& GetGradients() const { return m_Gradients; }
+
+  // The id a group being written gets: `id` itself, or when a group around it already has that
+  // id the first of "id_1", "id_2", ... that none has. It stays taken until CloseGroup.
+  std::string OpenGroup(const std::string& id);
+  void CloseGroup();
 
   // Text unchanged.
   CDV_SvgWriter& operator<<(const char* text);
@@ -81,6 +93,9 @@ private:
   std::unique_ptr<CDV_FileReplacement> m_pFile;
   std::string m_buffer;
   bool m_bReplace;
+  std::vector<svgtk::CDV_SvgGradient*> m_Gradients;
+  int64_t m_nNextGradient;
+  std::vector<std::string> m_OpenGroups;
 };
 
 // Writes the element; deletes it afterwards unless `keep` is set.

@@ -5,6 +5,7 @@
 
 #include "SvgTestSupport.h"
 #include "export/svgtk/CDV_SvgClipPath.h"
+#include "export/svgtk/CDV_SvgGradient.h"
 #include "export/svgtk/CDV_SvgPath.h"
 
 using namespace svgtk;
@@ -163,9 +164,12 @@ TEST(SvgStyle, WritesTheDeclarationsOfItsFlags)
             "stroke-opacity:0.25;stroke-width:2.5;font-size:12;font-family:DejaVu Sans;"
             "stroke-dasharray:4,2.5;\" ");
 
+  CDV_SvgGradient fill;
+  fill.m_nNumber = 3;
   CDV_SvgStyle gradient;
   gradient.m_nFlags = CDV_SvgStyle::kGradientFill;
-  gradient.m_nFillGradient = 3;
+  EXPECT_EQ(svgtest::Written(gradient), "style=\"fill-rule:evenodd;fill:none;stroke:none;\" ");
+  gradient.m_pFillGradient = &fill;
   EXPECT_EQ(svgtest::Written(gradient),
             "style=\"fill-rule:evenodd;fill:url(#grad3);stroke:none;\" ");
 }
