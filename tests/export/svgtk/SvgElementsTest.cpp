@@ -307,3 +307,52 @@ TEST(SvgScript, WritesReferenceOrTextInCdata)
             "<animateTransform attributeName=\"transform\" type=\"rotate\" begin=\"0s\" "
             "dur=\"1s\"/>\n");
 }
+
+TEST(SvgDocument, EveryElementFormsAWellFormedDocument)
+{
+  std::string document;
+  CDV_SvgWriter writer(document);
+  writer.m_Comment = "a <comment> & more";
+  writer.WriteDocumentStart(nullptr);
+  auto* clip = new CDV_SvgClipPath;
+  clip->AddChild(new CDV_SvgRect);
+  auto* mask = new CDV_SvgMask;
+  mask->AddChild(new CDV_SvgCircle);
+  auto* path = new CDV_SvgPath;
+  path->SetId("p&1");
+  path->SetClipPath(clip);
+  path->SetMask(mask);
+  path->AddCommand(new CDV_SvgPathCommandMoveTo(true, 0, 0));
+  path->AddCommand(new CDV_SvgPathCommandLineTo(true, 1, 0));
+  path->AddCommand(new CDV_SvgPathCommandClosePath(true));
+  auto* image = new CDV_SvgImage;
+  image->m_Reference = "a<b>.png";
+  image->SetClipPath(clip);
+  image->SetMask(mask);
+  auto* text = new CDV_SvgText;
+  text->SetText("1 < 2 & \"3\"");
+  CDV_SvgFont font;
+  CDV_SvgFontFace face("F<1>");
+  font.AddElement(&face);
+  CDV_SvgScript script;
+  script.AppendText("x = a]]>b;");
+  for (CDV_SvgObj* element : std::initializer_list<CDV_SvgObj*>{
+           clip, mask, path, image, text, new CDV_SvgEllipse, new CDV_SvgLine,
+           new CDV_SvgPolyline, new CDV_SvgPolygon, new CDV_SvgAnimateTransform})
+    EmitSvgObject(&writer, element, element == clip || element == mask);
+  EmitSvgObject(&writer, &font, true);
+  EmitSvgObject(&writer, &script, true);
+  delete clip;
+  delete mask;
+  writer.WriteDocumentEnd();
+
+  svgtest::ParsedXml parsed = svgtest::ParseXml(document);
+  ASSERT_TRUE(parsed.ok) << document;
+  EXPECT_EQ(parsed.elements,
+            (std::vector<std::string>{"svg", "clipPath", "rect", "mask", "circle", "path",
+                                      "image", "text", "ellipse", "line", "polyline", "polygon",
+                                      "animateTransform", "font", "font-face", "script"}));
+  EXPECT_EQ(parsed.attributes[5]["id"], "p&1");
+  EXPECT_EQ(parsed.attributes[6]["xlink:href"], "a<b>.png");
+  EXPECT_EQ(parsed.attributes[14]["font-family"], "F<1>");
+}
