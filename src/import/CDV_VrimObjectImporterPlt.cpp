@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "import/CDV_ImportFileBytes.h"
 
 namespace {
 
@@ -24,21 +24,6 @@ bool IsSpace(char c)
 bool IsDigit(char c)
 {
   return c >= '0' && c <= '9';
-}
-
-// Reads the whole file when it is a regular file no larger than the cap.
-bool ReadCapped(const CDV_Path& path, int64_t cap, std::string& out)
-{
-  std::ifstream in(path.GetPathString(), std::ios::binary);
-  if (!in)
-    return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > cap)
-    return false;
-  in.seekg(0, std::ios::beg);
-  out.resize(static_cast<size_t>(size));
-  return size == 0 || static_cast<bool>(in.read(out.data(), size));
 }
 
 }  // namespace
@@ -220,12 +205,14 @@ CDV_VrimObject* CDV_VrimObjectImporterPlt::ImportFile(const CDV_Path& path, uint
 {
   m_nImportFlags = flags;
   SetSourcePath(path);
-  std::string text;
-  if (!ReadCapped(path, kMaxFileBytes, text))
+  std::vector<uint8_t> bytes;
+  if (!ReadImportFile(path, kMaxFileBytes, bytes))
   {
     m_nError = 1;
     return nullptr;
   }
+  std::string text(bytes.begin(), bytes.end());
+  bytes.clear();
   m_dResolution = g_dUnitsPerInch;
   m_nPenDownCount = m_nDrawnCount = m_nPageCount = 0;
   m_PageSize[0] = m_PageSize[1] = 0;
