@@ -63,3 +63,54 @@ inline std::string Bmp24(int32_t width, int32_t height, const std::vector<uint8_
 }
 
 }  // namespace mediatest
+
+#include <zlib.h>
+
+namespace mediatest {
+
+inline std::string PngChunk(const char* type, const std::string& data)
+{
+  std::string s;
+  PutBe32(s, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  s += body;
+  PutBe32(s, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+  return s;
+}
+
+// An 8-bit RGBA PNG of width x height pixels (rows top first); a pHYs chunk when `physUnit` is
+// 0 or 1.
+inline std::string PngRgba(uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba, int physUnit = -1,
+                           uint32_t physX = 0, uint32_t physY = 0)
+{
+  std::string s("\x89PNG\r\n\x1a\n", 8);
+  std::string ihdr;
+  PutBe32(ihdr, width);
+  PutBe32(ihdr, height);
+  ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+  s += PngChunk("IHDR", ihdr);
+  if (physUnit >= 0)
+  {
+    std::string phys;
+    PutBe32(phys, physX);
+    PutBe32(phys, physY);
+    phys.push_back(static_cast<char>(physUnit));
+    s += PngChunk("pHYs", phys);
+  }
+  std::string raw;
+  for (uint32_t y = 0; y < height; ++y)
+  {
+    raw.push_back('\0');
+    raw.append(reinterpret_cast<const char*>(&rgba[y * width * 4]), width * 4);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packedSize, '\0');
+  compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+           static_cast<uLong>(raw.size()));
+  packed.resize(packedSize);
+  s += PngChunk("IDAT", packed);
+  s += PngChunk("IEND", "");
+  return s;
+}
+
+}  // namespace mediatest
