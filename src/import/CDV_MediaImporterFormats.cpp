@@ -363,3 +363,24 @@ bool CDV_MediaImporterTiff::GetResolution(int64_t& x, int64_t& y) const
   y = static_cast<int64_t>(m_fResolutionY);
   return true;
 }
+
+// ------------------------------------------------------------------------------------- GIF
+
+CDV_MediaImporterGif::CDV_MediaImporterGif() : m_pDecoder(std::make_unique<CDV_GifDecoder>()) {}
+
+CDV_MediaImporterGif::~CDV_MediaImporterGif()
+{
+  m_pDecoder->Close();
+}
+
+bool CDV_MediaImporterGif::CanLoadFile(const CDV_Path& path)
+{
+  return m_pDecoder->CanDecodeFile(path);
+}
+
+bool CDV_MediaImporterGif::LoadFile(const CDV_Path& path)
+{
+  FreePixels();
+  CDV_Image decoded;
+  return m_pDecoder->DecodeFile(path, decoded, 32) && TakePixels(decoded);
+}

@@ -1,8 +1,10 @@
 // The JPEG, PNG and TIFF loaders of the bitmap loader family.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "import/CDV_GifDecoder.h"
 #include "import/CDV_MediaImporter.h"
 
 // JPEG: grey, RGB and CMYK pictures at 24 bits, the resolution from the JFIF density or the
@@ -71,4 +73,27 @@ public:
   float m_fResolutionX = 0.0f;
   float m_fResolutionY = 0.0f;
   int64_t m_nResolutionUnit = 1;
+};
+
+// GIF: decoded by our own decoder at 32 bits; the copy sets neither the alpha flag nor the
+// resolution of the image (a new image keeps 72 x 72).
+class CDV_MediaImporterGif : public CDV_MediaImporter
+{
+public:
+  CDV_MediaImporterGif();
+  ~CDV_MediaImporterGif() override;
+
+  const char* GetFilePattern() const override { return "*.gif"; }
+  bool CanLoadFile(const CDV_Path& path) override;
+  CDV_FileImporter* NewInstance() const override { return new CDV_MediaImporterGif(); }
+  bool LoadFile(const CDV_Path& path) override;
+  uint32_t GetFormatTag() const override { return MakeMediaFormatTag("GIF"); }
+
+  CDV_GifDecoder& GetDecoder() { return *m_pDecoder; }
+
+protected:
+  bool SetsImageResolution() const override { return false; }
+
+private:
+  std::unique_ptr<CDV_GifDecoder> m_pDecoder;
 };

@@ -20,6 +20,7 @@ void RegisterBitmapLoaders()
     return;
   CDV_FileTypeRegistration* registration = FindOrCreateFileTypeRegistration(nullptr);
   registration->RegisterImporter(new CDV_MediaImporterBmp(), "bmp");
+  registration->RegisterImporter(new CDV_MediaImporterGif(), "gif");
   registration->RegisterImporter(new CDV_MediaImporterPng(), "png");
   registration->RegisterImporter(new CDV_MediaImporterJpg(), "jpg", "jpeg");
   registration->RegisterImporter(new CDV_MediaImporterTiff(), "tif", "tiff");
