@@ -40,6 +40,7 @@
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "foundation/CDV_TempFolder.h"
@@ -54,6 +55,7 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
 namespace {
@@ -159,6 +161,7 @@ static void InstallWorkspaceImporters()
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
     });
+  GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
 }
 
 bool InstallVrimServices()

@@ -96,3 +96,33 @@ bool CDV_VrimImportDialog::Show(CDV_FileDialogParams* params, void* parent, Resu
   PrepareParams(*params);
   return CDV_FileOpenDialog::Show(params, parent, handler);
 }
+
+namespace {
+
+// Keeps the path the panel's result event reports.
+struct SDV_ImportChoice
+{
+  CDV_Path path;
+  bool chosen = false;
+
+  void OnResult(CDV_FileDialog* dialog)
+  {
+    const CDV_FileDialogResult* result = dialog->GetResult();
+    chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+    if (chosen)
+      path = result->m_FirstPath;
+  }
+};
+
+}  // namespace
+
+bool RunImportWindow(void* owner, CDV_Path& chosen)
+{
+  SDV_ImportChoice choice;
+  auto* dialog = new CDV_VrimImportDialog();
+  dialog->Show(nullptr, owner, CDV_FileDialog::ResultHandler::Bind(&choice, &SDV_ImportChoice::OnResult));
+  dialog->Destroy();
+  if (choice.chosen)
+    chosen = choice.path;
+  return choice.chosen;
+}

@@ -28,6 +28,10 @@ std::string ImportFilterForExtension(const std::string& extension);
 // ImportFilterForExtension of the path's extension.
 std::string ImportFilterForPath(const CDV_Path& path);
 
+// Runs the import window (application-modal; `owner` is not used by the panels) and gives the
+// chosen file; false when the user chose nothing.
+bool RunImportWindow(void* owner, CDV_Path& chosen);
+
 // The open panel of the import command. Its run operation fills the parameter record with the
 // import formats, the title (string 1013) and the flags that announce them.
 class CDV_VrimImportDialog : public CDV_FileOpenDialog

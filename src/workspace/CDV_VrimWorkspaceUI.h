@@ -160,7 +160,8 @@ public:
   virtual void OnSelectAllFilled();
   virtual void OnSelectAllStroked();
   virtual void OnDeselectAll();
-  virtual void OnImport() {}
+  // Runs the import window and imports the chosen file by its extension.
+  virtual void OnImport();
   virtual void OnImportImage() {}
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm() {}

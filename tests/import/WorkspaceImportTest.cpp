@@ -11,10 +11,13 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "ui/CDV_FileDialogPanels.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
 namespace {
@@ -28,6 +31,28 @@ public:
     m_alerts.push_back(request);
     return 0;
   }
+};
+
+// An open panel that records its request and answers one path (empty: cancelled).
+class AnsweringPanel : public CDV_FilePanel
+{
+public:
+  AnsweringPanel(std::string answer, std::vector<CDV_FilePanelRequest>* requests)
+      : m_answer(std::move(answer)), m_pRequests(requests)
+  {
+  }
+  bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
+  {
+    m_pRequests->push_back(request);
+    answer.m_bConfirmed = !m_answer.empty();
+    if (answer.m_bConfirmed)
+      answer.m_vPaths.push_back(m_answer);
+    return answer.m_bConfirmed;
+  }
+
+private:
+  std::string m_answer;
+  std::vector<CDV_FilePanelRequest>* m_pRequests;
 };
 
 class WorkspaceImportTest : public ::testing::Test
@@ -46,6 +71,7 @@ protected:
   }
   void TearDown() override
   {
+    GetWorkspaceImportHooks().chooseImportFile = nullptr;
     for (const std::string& kind : GetWorkspaceImporterKinds())
       SetDesignImporter(kind, {});
     SetWorkspaceJobWindowDelay(300);
@@ -79,6 +105,36 @@ TEST_F(WorkspaceImportTest, PlotterFileIsPlacedAndAnEmptyOneGivesTheMessage)
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
   ASSERT_EQ(m_services.m_alerts.size(), 1u);
   EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+}
+
+TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("cut.plt"), "PU0,0;PD1016,0;"));
+  GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+  std::vector<CDV_FilePanelRequest> requests;
+  std::string answer;
+  CDV_FilePanelFactory old =
+      SetFilePanelFactory([&] { return std::make_unique<AnsweringPanel>(answer, &requests); });
+
+  m_workspace.OnImport();  // cancelled
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 0);
+  answer = m_dir.File("cut.plt");
+  m_workspace.OnImport();
+  SetFilePanelFactory(old);
+
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(requests.size(), 2u);
+  const CDV_FilePanelRequest& request = requests[1];
+  EXPECT_EQ(request.m_Kind, CDV_FilePanelKind::Open);
+  EXPECT_TRUE(request.m_bHasTitle);
+  EXPECT_EQ(request.m_strTitle, "Import");
+  ASSERT_EQ(request.m_vFormats.size(), 22u);
+  EXPECT_EQ(request.m_vFormats[0].m_strDescription, "All Readable Files");
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 27u);
+  EXPECT_EQ(request.m_vFormats[15].m_strDescription, "PLT (*.plt)");
 }
 
 }  // namespace
