@@ -26,6 +26,14 @@ bool IsDigit(char c)
   return c >= '0' && c <= '9';
 }
 
+// Relative moves add up; the sum stays within what a number can give.
+constexpr int64_t kMaxCoordinate = 999999999999999;
+
+int64_t Clamp(int64_t value)
+{
+  return value < -kMaxCoordinate ? -kMaxCoordinate : value > kMaxCoordinate ? kMaxCoordinate : value;
+}
+
 }  // namespace
 
 CDV_VrimObjectImporterPlt::CDV_VrimObjectImporterPlt() = default;
@@ -43,13 +51,15 @@ const char* CDV_VrimObjectImporterPlt::ParseNumber(const char* text, int64_t& va
   while (IsSpace(*text))
     ++text;
   std::string collected;
+  size_t digits = 0;
   for (; *text == '-' || IsDigit(*text) || IsSpace(*text); ++text)
   {
     if (IsSpace(*text))
       continue;
-    if (collected.size() > kMaxDigits)
+    if (IsDigit(*text) && ++digits > kMaxDigits)
       return nullptr;
-    collected.push_back(*text);
+    if (collected.size() < 2 * kMaxDigits)
+      collected.push_back(*text);
   }
   if (collected.empty())
     return nullptr;
@@ -97,7 +107,7 @@ void CDV_VrimObjectImporterPlt::PenUp(const char* numbers)
   if (!ParsePair(numbers, p2, p1))
     return;
   if (m_bRelative)
-    p1 += m_LastPoint[0], p2 += m_LastPoint[1];
+    p1 = Clamp(p1 + m_LastPoint[0]), p2 = Clamp(p2 + m_LastPoint[1]);
   m_StartPoint[0] = m_LastPoint[0] = p1;
   m_StartPoint[1] = m_LastPoint[1] = p2;
   m_nPenDownCount = 0;
@@ -109,7 +119,7 @@ void CDV_VrimObjectImporterPlt::Draw(const char* numbers)
   if (!ParsePair(numbers, p2, p1) || m_nDrawnCount >= kMaxPoints)
     return;
   if (m_bRelative)
-    p1 += m_LastPoint[0], p2 += m_LastPoint[1];
+    p1 = Clamp(p1 + m_LastPoint[0]), p2 = Clamp(p2 + m_LastPoint[1]);
   const int64_t point[2] = {p1, p2};
   double x = 0.0, y = 0.0;
   ToDocument(point, x, y);
