@@ -84,6 +84,24 @@ TEST_F(MediaImporterBmpTest, ResolutionFromPixelsPerMetreAndSecondLoadReplacesTh
   EXPECT_EQ(y, 72);
 }
 
+TEST_F(MediaImporterBmpTest, ResizePixelsResamplesTheBuffer)
+{
+  CDV_MediaImporterBmp loader;
+  loader.ResizePixels(4, 4);  // nothing loaded: nothing happens
+  int64_t width = 0, height = 0;
+  loader.GetSize(width, height);
+  EXPECT_EQ(width, 0);
+  ASSERT_TRUE(loader.LoadFile(Write("a.bmp", mediatest::Bmp24(2, 2, std::vector<uint8_t>(12, 200)))));
+  loader.ResizePixels(4, 3);
+  loader.GetSize(width, height);
+  EXPECT_EQ(width, 4);
+  EXPECT_EQ(height, 3);
+  CDV_Image image;
+  ASSERT_TRUE(loader.CopyToImage(&image, nullptr, 24));
+  EXPECT_EQ(image.GetWidth(), 4);
+  EXPECT_EQ(image.GetPixels()[3 * 11 + 2], 200);
+}
+
 TEST_F(MediaImporterBmpTest, OtherBytesAreNotClaimed)
 {
   CDV_MediaImporterBmp loader;
