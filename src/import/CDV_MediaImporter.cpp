@@ -248,7 +248,10 @@ bool CDV_MediaImporter::ReadPictureFile(const CDV_Path& path, std::vector<uint8_
     return false;
   int64_t width = 0, height = 0;
   if (PeekPictureSize(bytes, width, height) && (width < 0 || height < 0 || width * height > kDV_MaxMediaPixels))
+  {
+    bytes.clear();
     return false;
+  }
   return true;
 }
 

@@ -126,6 +126,18 @@ TEST_F(MediaImporterFormatsTest, TransparentPngPixelIsWhiteWithAlphaZero)
             (std::vector<uint8_t>{255, 255, 255, 40, 50, 60}));
 }
 
+TEST_F(MediaImporterFormatsTest, PngAnnouncingTooManyPixelsIsRefusedBeforeDecoding)
+{
+  std::string bytes = mediatest::PngRgba(1, 1, {1, 2, 3, 255});
+  // IHDR width and height 20000 x 20000 (400 Mpx), the chunk's check sum left as it was.
+  const std::string side("\x00\x00\x4E\x20", 4);
+  bytes.replace(16, 4, side);
+  bytes.replace(20, 4, side);
+  CDV_MediaImporterPng loader;
+  EXPECT_FALSE(loader.LoadFile(Write("huge.png", bytes)));
+  EXPECT_TRUE(loader.m_FileBytes.empty());
+}
+
 TEST_F(MediaImporterFormatsTest, PngResolutionOnlyFromPixelsPerMetre)
 {
   const std::vector<uint8_t> rgba = {1, 2, 3, 255};
