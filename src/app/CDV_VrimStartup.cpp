@@ -40,6 +40,9 @@
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "import/CDV_VrimImportDialog.h"
+#include "import/CDV_VrimImporters.h"
+#include "import/CDV_VrimObjectImporter.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -56,6 +59,8 @@
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 
 namespace {
 
@@ -151,6 +156,18 @@ void InstallSignalRoad(QObject* owner)
 
 }  // namespace
 
+// The workspace's background import reaches every importer kind through the importer
+// registry; a kind without a registered importer answers null there.
+static void InstallWorkspaceImporters()
+{
+  InstallVrimImporters();
+  for (const std::string& kind : GetWorkspaceImporterKinds())
+    SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
+      return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
+    });
+  GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+}
+
 bool InstallVrimServices()
 {
   // The window layer first: the other installers register window classes with it.
@@ -185,6 +202,7 @@ bool InstallVrimServices()
   RegisterDrawTool();
   InstallNodeEditTool();
   InstallJurnImageHooks();
+  InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();

@@ -36,6 +36,9 @@ struct CDV_VrimWorkspaceImportHooks
   // The group of the design held by a design file (".vrim", ".vrim2"); null when the file does
   // not load or holds no design.
   std::function<CDV_VrimObject*(const CDV_Path& path)> loadDesignGroup;
+  // Import window: runs it modally (owned by `owner`) and gives the chosen file; false when
+  // the user chose nothing.
+  std::function<bool(void* owner, CDV_Path& chosen)> chooseImportFile;
 };
 
 // The one registry of the process.

@@ -71,8 +71,8 @@ const std::set<std::string>& WaitingForTheirOwner()
     "DocumentHooks.reapplyDataSource",
     // ConvertHooks: rhinestones are not built yet.
     "ConvertHooks.getRhinestonePart",
-    // ImageHooks: the raster importers and the content key are not built yet.
-    "ImageHooks.decodeImageFile", "ImageHooks.loadDigitalPattern",
+    // ImageHooks: the content key is not built yet.
+    "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
     // SelectionTextOperations: the text objects are not built yet.
     "SelectionTextOperations.setCharacterSelectionFlag", "SelectionTextOperations.setSizeMode",

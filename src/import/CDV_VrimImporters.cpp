@@ -1,0 +1,58 @@
+#include "import/CDV_VrimImporters.h"
+
+#include <memory>
+
+#include "document/CDV_VrimObjectImageHooks.h"
+#include "foundation/CDV_FileTypeRegistration.h"
+#include "foundation/CDV_Path.h"
+#include "import/CDV_MediaImporter.h"
+#include "import/CDV_MediaImporterFormats.h"
+#include "import/CDV_VrimObjectImporter.h"
+#include "import/CDV_VrimObjectImporterPlt.h"
+#include "trace/image/CDV_Image.h"
+
+namespace {
+
+// The program's own registration of the bitmap loaders, made once.
+void RegisterBitmapLoaders()
+{
+  if (FindFileTypeRegistration(nullptr))
+    return;
+  CDV_FileTypeRegistration* registration = FindOrCreateFileTypeRegistration(nullptr);
+  registration->RegisterImporter(new CDV_MediaImporterBmp(), "bmp");
+  registration->RegisterImporter(new CDV_MediaImporterGif(), "gif");
+  registration->RegisterImporter(new CDV_MediaImporterPng(), "png");
+  registration->RegisterImporter(new CDV_MediaImporterJpg(), "jpg", "jpeg");
+  registration->RegisterImporter(new CDV_MediaImporterTiff(), "tif", "tiff");
+}
+
+// Decodes a picture file through the loader the registration finds for it, at 32 bits.
+bool DecodeImageFile(const CDV_Path& file, CDV_Image& out)
+{
+  CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
+  if (!registration)
+    return false;
+  std::unique_ptr<CDV_FileImporter> loader(
+      registration->FindImporterForFile(file, CDV_ImportMode::Mode1, CDV_ImporterInstance::Fresh));
+  return loader && loader->LoadFile(file) && loader->CopyToImage(&out, nullptr, 32);
+}
+
+}  // namespace
+
+const std::vector<std::string>& GetWorkspaceImporterKinds()
+{
+  static const std::vector<std::string> kinds = {"postscript", "pdf", "dxf", "fcm", "gsd", "svg", "mtc",
+                                                 "wpc",        "plt", "pes", "jef", "dst", "exp", "sew",
+                                                 "vip",        "hus", "xxx"};
+  return kinds;
+}
+
+bool InstallVrimImporters()
+{
+  RegisterBitmapLoaders();
+  CDV_VrimImageHooks& hooks = GetImageHooks();
+  if (!hooks.decodeImageFile)
+    hooks.decodeImageFile = DecodeImageFile;
+  RegisterObjectImporter("plt", [] { return std::make_unique<CDV_VrimObjectImporterPlt>(); });
+  return true;
+}

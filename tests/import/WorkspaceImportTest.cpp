@@ -1,0 +1,140 @@
+// The workspace's import of a plotter file by its extension, through the importer registry as
+// the start-up installs it: the importer runs on the background job and the group is placed; a
+// file that yields nothing gives the failure message.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "import/CDV_VrimImportDialog.h"
+#include "import/CDV_VrimImporters.h"
+#include "import/CDV_VrimObjectImporter.h"
+#include "support/TestSupport.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "ui/CDV_FileDialogPanels.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
+
+namespace {
+
+class CountingServices : public CDV_HeadlessDesktopServices
+{
+public:
+  std::vector<CDV_AlertRequest> m_alerts;
+  int MessageBox(const CDV_AlertRequest& request) override
+  {
+    m_alerts.push_back(request);
+    return 0;
+  }
+};
+
+// An open panel that records its request and answers one path (empty: cancelled).
+class AnsweringPanel : public CDV_FilePanel
+{
+public:
+  AnsweringPanel(std::string answer, std::vector<CDV_FilePanelRequest>* requests)
+      : m_answer(std::move(answer)), m_pRequests(requests)
+  {
+  }
+  bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
+  {
+    m_pRequests->push_back(request);
+    answer.m_bConfirmed = !m_answer.empty();
+    if (answer.m_bConfirmed)
+      answer.m_vPaths.push_back(m_answer);
+    return answer.m_bConfirmed;
+  }
+
+private:
+  std::string m_answer;
+  std::vector<CDV_FilePanelRequest>* m_pRequests;
+};
+
+class WorkspaceImportTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    SetDesktopServices(&m_services);
+    SetWorkspaceJobWindowDelay(60000);
+    InstallVrimImporters();
+    for (const std::string& kind : GetWorkspaceImporterKinds())
+      SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
+        return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
+      });
+  }
+  void TearDown() override
+  {
+    GetWorkspaceImportHooks().chooseImportFile = nullptr;
+    for (const std::string& kind : GetWorkspaceImporterKinds())
+      SetDesignImporter(kind, {});
+    SetWorkspaceJobWindowDelay(300);
+    SetDesktopServices(nullptr);
+    CDV_PrefsManager::ResetAllForTesting();
+  }
+
+  vrimtest::TempDir m_home;
+  vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
+  vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};
+  vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
+  vrimtest::TempDir m_dir;
+  CountingServices m_services;
+  CDV_VrimWorkspaceDialog5 m_workspace;
+};
+
+TEST_F(WorkspaceImportTest, PlotterFileIsPlacedAndAnEmptyOneGivesTheMessage)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("corner.PLT"), "IN;PU0,0;PD1016,0;PD1016,1016;PU;"));
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("corner.PLT"))));
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* placed = page->GetRoot()->GetChild(0);
+  EXPECT_STREQ(placed->m_strName.GetBuffer(), "corner.PLT");
+  EXPECT_TRUE(m_services.m_alerts.empty());
+
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("empty.plt"), "IN;SP1;"));
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("empty.plt"))));
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+}
+
+TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("cut.plt"), "PU0,0;PD1016,0;"));
+  GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+  std::vector<CDV_FilePanelRequest> requests;
+  std::string answer;
+  CDV_FilePanelFactory old =
+      SetFilePanelFactory([&] { return std::make_unique<AnsweringPanel>(answer, &requests); });
+
+  m_workspace.OnImport();  // cancelled
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 0);
+  answer = m_dir.File("cut.plt");
+  m_workspace.OnImport();
+  SetFilePanelFactory(old);
+
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(requests.size(), 2u);
+  const CDV_FilePanelRequest& request = requests[1];
+  EXPECT_EQ(request.m_Kind, CDV_FilePanelKind::Open);
+  EXPECT_TRUE(request.m_bHasTitle);
+  EXPECT_EQ(request.m_strTitle, "Import");
+  ASSERT_EQ(request.m_vFormats.size(), 22u);
+  EXPECT_EQ(request.m_vFormats[0].m_strDescription, "All Readable Files");
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 27u);
+  EXPECT_EQ(request.m_vFormats[15].m_strDescription, "PLT (*.plt)");
+}
+
+}  // namespace
