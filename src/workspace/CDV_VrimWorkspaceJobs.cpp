@@ -350,7 +350,5 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
 
 bool CDV_VrimWorkspaceUI::PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags)
 {
-  (void)placementFlags;
-  CDV_VrimPage* page = GetCurrentPage();
-  return page && group && page->AddObject(group, 0, nullptr);
+  return AddGroupToPage(group, placementFlags);
 }

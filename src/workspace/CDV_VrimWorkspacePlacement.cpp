@@ -140,7 +140,7 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
   {
     placed = group->Clone(kVrimCloneGeometry, kCloneAllAttributes);
     if (!placed)
-      return true;
+      return false;
   }
   if (flags & kDV_PlaceCutActionNone)
     SetCutActionDeep(placed);
@@ -191,7 +191,8 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
     placed->SetPosition(left / k, top / k);
 
   CDV_VrimWorkspaceUndoStep step(*this, kUndoAddGroup, 0, kPlacementActionFlags, (flags & kDV_PlaceNoUndo) == 0);
-  if (page->AddObject(placed, (flags & kDV_PlaceAddMode2) ? 2 : 0, step.GetAction()))
+  const bool added = page->AddObject(placed, (flags & kDV_PlaceAddMode2) ? 2 : 0, step.GetAction());
+  if (added)
   {
     if (CDV_VrimSelection* selection = page->GetSelection())
     {
@@ -209,5 +210,6 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
     RedrawMat(0);
     OnSelectionChanged(page->GetSelection(), 0);
   }
-  return true;
+  // A refused object stays the caller's (a copy made here is gone already).
+  return added;
 }

@@ -374,8 +374,8 @@ public:
   bool IsEditItemEnabled(int64_t code) const;
   // Asked before a paste fill of more copies than kDV_PasteFillQuestionLimit; true to go on.
   virtual bool ConfirmPasteFill(int64_t copies);
-  // Reads an image file into the current page (a background job); 0.
-  virtual int64_t ImportImageFile(const CDV_Path& path) { (void)path; return 0; }
+  // Reads an image file onto the current page (a background job): 1 when it was placed.
+  virtual int64_t ImportImageFile(const CDV_Path& path) { return StartImageJob(path) ? 1 : 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
   virtual void RefreshLayers(int64_t flags) { (void)flags; }
   virtual void RefreshProperties() {}

@@ -30,6 +30,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -138,6 +139,7 @@ protected:
   {
     CDV_PrefsManager::ResetAllForTesting();
     InstallUndoHooks();
+    InstallJurnUndoIO();  // undo items are written as project elements
     InstallSelectionHooks();
     SetDesktopServices(&m_services);
     SetWorkspaceJobWindowDelay(60000);  // no window unless a test asks for one
@@ -703,3 +705,22 @@ TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
 }
 
 }  // namespace
+
+TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(1);
+  SetDesignImporter("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(Square(30, 30, 5));
+    return group;
+  });
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  const int64_t steps = document->m_pUndoManager->GetCount();
+  ASSERT_TRUE(m_workspace.ImportWithFilter(P(m_dir.File("in.svg")), "*.svg"));
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 2);
+  EXPECT_EQ(page->GetSelection()->GetCount(), 1);
+  EXPECT_EQ(document->m_pUndoManager->GetCount(), steps + 1);
+  ASSERT_TRUE(document->m_pUndoManager->CanUndo());
+  m_workspace.OnUndo();
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+}
