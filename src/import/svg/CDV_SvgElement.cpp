@@ -67,6 +67,8 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
     c.m_bHasId = source.m_bHasId;
     c.m_bHasDataName = source.m_bHasDataName;
     c.m_bHasClass = source.m_bHasClass;
+    c.m_inlineStyle = source.m_inlineStyle;
+    c.m_bHasInlineStyle = source.m_bHasInlineStyle;
     c.m_width = source.m_width;
     c.m_height = source.m_height;
     c.m_x = source.m_x;

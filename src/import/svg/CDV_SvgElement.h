@@ -134,6 +134,9 @@ struct CDV_SvgElement
     // id, data-name and class; the flags tell whether the attribute was there.
     std::string m_id, m_dataName, m_class;
     bool m_bHasId = false, m_bHasDataName = false, m_bHasClass = false;
+    // The `style` attribute, applied again after the class rules of the walk.
+    std::string m_inlineStyle;
+    bool m_bHasInlineStyle = false;
 
     // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
     CDV_SvgElementList m_children;

@@ -3,6 +3,11 @@
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
+// The system Expat is built with DTD support; its header shows the entity guards only then.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
+#include <expat.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -405,6 +410,11 @@ int ProcessCommonAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row
         e.m_dataName = name;
         e.m_bHasDataName = true;
     }
+    if (const char* inlineStyle = FindSvgAttribute(attributes, "style"))
+    {
+        e.m_inlineStyle = inlineStyle;
+        e.m_bHasInlineStyle = true;
+    }
     if (const char* cls = FindSvgAttribute(attributes, "class"))
     {
         e.m_class = cls;
@@ -739,6 +749,9 @@ public:
         r.m_hooks.m_pCharacterData = OnCharacterData;
         r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
         r.Begin();
+        // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
+        if (r.m_pParser)
+            XML_SetBillionLaughsAttackProtectionActivationThreshold(r.m_pParser, 1024 * 1024);
     }
     ~ReaderSession()
     {
@@ -777,6 +790,13 @@ CDV_SvgElement* CDV_SvgParseContext::FindElement(const std::string& id) const
 {
     const auto found = m_ids.find(id);
     return found == m_ids.end() ? nullptr : found->second;
+}
+
+CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const
+{
+    if (m_reader.m_pCdataStyleSheet)
+        return static_cast<CDV_VrimSvgStyleSheet*>(m_reader.m_pCdataStyleSheet);
+    return m_pCdataSheet;
 }
 
 void CDV_SvgParseContext::EnterId(CDV_SvgElement* element)
@@ -1053,8 +1073,13 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
     } guard(m_nWalkDepth);
 
     CDV_SvgCallbacks* c = m_pCallbacks;
+    // Style-element rules read after the element apply now; its own `style` still wins.
     if (e.m_bHasClass && e.m_pContext && e.m_pContext->m_pTextSheet)
+    {
         ApplySvgDeclarations(style, e.m_pContext->m_pTextSheet->Lookup(e.m_class).c_str());
+        if (e.m_bHasInlineStyle)
+            ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
+    }
     const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
     const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
     const char* id = e.m_bHasId ? e.m_id.c_str() : nullptr;

@@ -99,6 +99,8 @@ struct CDV_SvgParseContext
 
     CDV_SvgElement* FindElement(const std::string& id) const;
     void EnterId(CDV_SvgElement* element);
+    // The sheet of CDATA style sections, once one was met (while reading or after).
+    CDV_VrimSvgStyleSheet* GetCdataSheet() const;
 
     CDV_SvgParser* m_pParser;
     std::string m_folder = ".";

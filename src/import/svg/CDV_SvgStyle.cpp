@@ -312,24 +312,21 @@ int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes)
     const char* type = FindSvgAttribute(attributes, "type");
     if (type && std::strcmp(type, "text/css") == 0)
         return kDV_SvgOk;
-    if (const char* inlineStyle = FindSvgAttribute(attributes, "style"))
-        ApplySvgDeclarations(style, inlineStyle);
-    else if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
+    // Presentation attributes first: class rules and the `style` attribute override them.
+    int result = kDV_SvgOk;
+    for (int i = 0; i < kDV_SvgStylePropertyCount && result == kDV_SvgOk; ++i)
+        if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
+            result = ApplyProperty(style, i, value);
+    if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
     {
         CDV_SvgParseContext* context = style.m_pContext;
-        if (context->m_pCdataSheet)
-            ApplySvgDeclarations(style, context->m_pCdataSheet->GetClassStyle(classValue));
+        if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
+            ApplySvgDeclarations(style, cdata->GetClassStyle(classValue));
         else if (context->m_pTextSheet)
             ApplySvgDeclarations(style, context->m_pTextSheet->Lookup(classValue).c_str());
     }
-    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
-        if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
-        {
-            const int r = ApplyProperty(style, i, value);
-            if (r != kDV_SvgOk)
-                return r;
-        }
-    return kDV_SvgOk;
+    ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
+    return result;
 }
 
 int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text)

@@ -22,8 +22,9 @@ int ApplySvgStyleProperty(CDV_SvgStyleRecord& style, const char* name, const cha
 void ApplySvgInitialStyle(CDV_SvgStyleRecord& style);
 // A `style` attribute value or a rule's declarations ("a:b;c:d"); bad values are ignored.
 void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text);
-// The parse-time style of an element: `style` (or, without it, the class rules known so far),
-// then the presentation attributes, which win. The code of the first failing attribute.
+// The parse-time style of an element: the presentation attributes, then the class rules known so
+// far, then the `style` attribute, each overriding the one before. The code of the first failing
+// presentation attribute (the attributes after it are not read).
 int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes);
 // A fill or stroke value: none, inherit, url(#id) of a gradient or pattern, or a colour.
 int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text);
