@@ -40,6 +40,8 @@
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "import/CDV_VrimImporters.h"
+#include "import/CDV_VrimObjectImporter.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -52,6 +54,7 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 
 namespace {
 
@@ -147,6 +150,17 @@ void InstallSignalRoad(QObject* owner)
 
 }  // namespace
 
+// The workspace's background import reaches every importer kind through the importer
+// registry; a kind without a registered importer answers null there.
+static void InstallWorkspaceImporters()
+{
+  InstallVrimImporters();
+  for (const std::string& kind : GetWorkspaceImporterKinds())
+    SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
+      return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
+    });
+}
+
 bool InstallVrimServices()
 {
   // The window layer first: the other installers register window classes with it.
@@ -177,6 +191,7 @@ bool InstallVrimServices()
   InstallCloudFileData();
   InstallDocumentHooks();
   InstallJurnImageHooks();
+  InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();

@@ -75,12 +75,8 @@ bool SplitHullPoints(std::vector<CDV_DuvuviHullPoint> points, CDV_DuvuviHullPoin
     for (size_t i = 1; i + 1 < points.size(); ++i)
     {
         const CDV_DuvuviHullPoint& c = points[i];
-        // 32-bit arithmetic as the hull builder computes it (wrapping, not undefined).
-        const uint32_t t1 = static_cast<uint32_t>(c.y) - static_cast<uint32_t>(b.y);
-        const uint32_t t2 = static_cast<uint32_t>(a.x) - static_cast<uint32_t>(b.x);
-        const uint32_t t3 = static_cast<uint32_t>(b.y) - static_cast<uint32_t>(a.y);
-        const uint32_t t4 = static_cast<uint32_t>(c.x) - static_cast<uint32_t>(b.x);
-        const int32_t side = static_cast<int32_t>(t1 * t2 + t3 * t4);
+        // 64-bit arithmetic: exact for any 32-bit coordinates.
+        const int64_t side = (int64_t{c.y} - b.y) * (int64_t{a.x} - b.x) + (int64_t{b.y} - a.y) * (int64_t{c.x} - b.x);
         (side < 0 ? lower : upper).push_back(c);
     }
     return true;

@@ -333,8 +333,9 @@ public:
   virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags);
   // Imports an SVG file into the current project (a project is made when none is open).
   virtual bool ImportSvgFile(const CDV_Path& path, int64_t flags);
-  // Imports through the importer of a file-type filter; false until an importer is registered.
-  virtual bool ImportWithFilter(const CDV_Path& path, const char* filter) { (void)path, (void)filter; return false; }
+  // Imports through the importer of a file-type filter on the background job (value 0); false
+  // when the job could not start (no document or page).
+  virtual bool ImportWithFilter(const CDV_Path& path, const char* filter) { return StartImportJob(path, filter, 0); }
   // Spool files are not opened; the user is told.
   virtual bool OpenSpoolFile(const CDV_Path& path);
   // Tells the user that a file was not opened (message 10000/10505 with its name).

@@ -1,0 +1,73 @@
+// The base of every vector importer, and the registry through which callers reach an importer
+// by its kind.
+//
+// An importer reads one file and answers a new group of document objects (owned by the
+// caller); it never touches a document, a selection or a window. Callers construct one object
+// per import, call one entry once, take the group and delete the importer. Failure is a null
+// answer, with the reason in `m_nError`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+
+class CDV_VrimObject;
+
+class CDV_VrimObjectImporter
+{
+public:
+  CDV_VrimObjectImporter();
+  virtual ~CDV_VrimObjectImporter();
+  CDV_VrimObjectImporter(const CDV_VrimObjectImporter&) = delete;
+  CDV_VrimObjectImporter& operator=(const CDV_VrimObjectImporter&) = delete;
+
+  // Imports the file into a new group (the caller owns it); null on failure. The bits of
+  // `flags` are each importer's own. Base: null.
+  virtual CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags);
+  // The same for one page (0-based) of a file of several pages. Base: null.
+  virtual CDV_VrimObject* ImportPage(const CDV_Path& path, int64_t page, uint64_t flags);
+  // Whether the importer recognises the file. Base: false.
+  virtual bool CanImportFile(const CDV_Path& path);
+  // Turns shapes of the group that lie inside another shape of the group into holes of that
+  // shape: the contained shape's subpaths are appended to the container's path list and the
+  // contained shape is deleted. Images (kind 13) neither merge nor receive holes. Bounding
+  // boxes decide; coinciding edges count as contained. False for a null group.
+  virtual bool MergeContainedShapes(CDV_VrimObject* group);
+  // Remembers the file being imported.
+  virtual void SetSourcePath(const CDV_Path& path);
+
+  int64_t GetError() const { return m_nError; }
+
+  int64_t m_nError = 0;     // error code of the last import; 0 when none
+  double m_dScale = 72.0;   // document units per file unit, set by each importer as it starts
+  CDV_Path m_SourcePath;    // the file being imported
+  uint64_t m_nImportFlags = 0;  // the flags of the running import (never shared with m_nError)
+};
+
+// How the registry calls an importer of a kind: through ImportFile (path, flags) or through
+// ImportPage (path, extra, flags) where `extra` is the page the caller asks for.
+enum class EDV_ImporterEntry
+{
+  File,
+  Page,
+};
+
+using FDV_ObjectImporterFactory = std::function<std::unique_ptr<CDV_VrimObjectImporter>()>;
+
+// Registers the importer of a kind ("svg", "plt", "pdf", "postscript", "dxf", the embroidery
+// formats ...), replacing an earlier one; an empty factory removes it. Safe from any thread.
+void RegisterObjectImporter(const std::string& kind, FDV_ObjectImporterFactory factory,
+                            EDV_ImporterEntry entry = EDV_ImporterEntry::File);
+// The kinds registered, in name order.
+std::vector<std::string> GetObjectImporterKinds();
+// A new importer of the kind; null when none is registered.
+std::unique_ptr<CDV_VrimObjectImporter> CreateObjectImporter(const std::string& kind);
+// Constructs the importer of the kind, runs its registered entry once and deletes it. The
+// importer's error goes to `error` (0 on success, -1 when no importer of the kind exists). The
+// caller owns the answer; null on failure. Nothing thrown inside an importer leaves here.
+CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags,
+                                  int64_t extra, int64_t& error);

@@ -1,0 +1,144 @@
+// The importer base: merging contained shapes, and the registry that runs an importer by kind.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "import/CDV_VrimObjectImporter.h"
+
+namespace {
+
+CDV_VrimObjectShape* Rect(double left, double top, double right, double bottom)
+{
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{left, top, right, bottom});
+  return shape;
+}
+
+int64_t Subpaths(CDV_VrimObject* object)
+{
+  return object->GetOwnPathList().GetSubpathCount();
+}
+
+TEST(ObjectImporter, NewImporterHasNoErrorScale72AndAnswersNothing)
+{
+  CDV_VrimObjectImporter importer;
+  EXPECT_EQ(importer.m_nError, 0);
+  EXPECT_EQ(importer.m_dScale, 72.0);
+  EXPECT_TRUE(importer.m_SourcePath.IsEmpty());
+  EXPECT_EQ(importer.ImportFile(CDV_Path("/tmp/a.svg"), 0), nullptr);
+  EXPECT_EQ(importer.ImportPage(CDV_Path("/tmp/a.pdf"), 0, 0), nullptr);
+  EXPECT_FALSE(importer.CanImportFile(CDV_Path("/tmp/a.svg")));
+  importer.SetSourcePath(CDV_Path("/tmp/b.plt"));
+  EXPECT_EQ(importer.m_SourcePath.GetPathString(), "/tmp/b.plt");
+}
+
+TEST(ObjectImporter, MergeTwoEqualRectanglesKeepsTheFirst)
+{
+  CDV_VrimObjectGroup group;
+  CDV_VrimObjectShape* first = Rect(0, 0, 10, 10);
+  group.AddChild(first);
+  group.AddChild(Rect(0, 0, 10, 10));
+  CDV_VrimObjectImporter importer;
+  ASSERT_TRUE(importer.MergeContainedShapes(&group));
+  ASSERT_EQ(group.GetChildCount(), 1);
+  EXPECT_EQ(group.GetChild(0), first);
+  EXPECT_EQ(Subpaths(first), 2);
+}
+
+TEST(ObjectImporter, MergeNestedBoxesGivesOneShapeOfThreeSubpaths)
+{
+  CDV_VrimObjectGroup group;
+  group.AddChild(Rect(20, 20, 30, 30));  // C
+  group.AddChild(Rect(0, 0, 100, 100));  // A
+  group.AddChild(Rect(10, 10, 50, 50));  // B
+  group.AddChild(Rect(200, 0, 210, 10));  // apart
+  CDV_VrimObjectImporter importer;
+  ASSERT_TRUE(importer.MergeContainedShapes(&group));
+  ASSERT_EQ(group.GetChildCount(), 2);
+  CDV_VrimObject* outer = group.GetChild(0);
+  EXPECT_EQ(Subpaths(outer), 3);
+  EXPECT_EQ(outer->GetBounds().maxX, 100.0);
+  EXPECT_EQ(Subpaths(group.GetChild(1)), 1);
+}
+
+TEST(ObjectImporter, ImagesNeitherMergeNorTakeHoles)
+{
+  CDV_VrimObjectGroup group;
+  auto* image = new CDV_VrimObjectImage();
+  group.AddChild(Rect(0, 0, 100, 100));
+  group.AddChild(image);
+  CDV_VrimObjectImporter importer;
+  ASSERT_TRUE(importer.MergeContainedShapes(&group));
+  ASSERT_EQ(group.GetChildCount(), 2);
+  EXPECT_EQ(group.GetChild(1), image);
+  EXPECT_EQ(Subpaths(group.GetChild(0)), 1);
+  EXPECT_FALSE(importer.MergeContainedShapes(nullptr));
+}
+
+// An importer that records how it was called.
+class FakeImporter : public CDV_VrimObjectImporter
+{
+public:
+  static inline std::string s_call;
+  static inline int s_mode = 0;  // 0 answers a group, 1 fails with 12, 2 throws
+
+  CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags) override
+  {
+    s_call = "file " + path.GetPathString() + " " + std::to_string(flags);
+    return Answer();
+  }
+  CDV_VrimObject* ImportPage(const CDV_Path& path, int64_t page, uint64_t flags) override
+  {
+    s_call = "page " + path.GetPathString() + " " + std::to_string(page) + " " + std::to_string(flags);
+    return Answer();
+  }
+
+private:
+  CDV_VrimObject* Answer()
+  {
+    if (s_mode == 2)
+      throw std::runtime_error("broken");
+    if (s_mode == 1)
+    {
+      m_nError = 12;
+      return nullptr;
+    }
+    return new CDV_VrimObjectGroup();
+  }
+};
+
+TEST(ObjectImporter, RegistryRunsTheRegisteredEntry)
+{
+  RegisterObjectImporter("fakefile", [] { return std::make_unique<FakeImporter>(); });
+  RegisterObjectImporter("fakepage", [] { return std::make_unique<FakeImporter>(); }, EDV_ImporterEntry::Page);
+  int64_t error = 99;
+  FakeImporter::s_mode = 0;
+  std::unique_ptr<CDV_VrimObject> a(RunObjectImporter("fakefile", CDV_Path("/x/a.plt"), 8, 3, error));
+  EXPECT_NE(a, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(FakeImporter::s_call, "file /x/a.plt 8");
+  std::unique_ptr<CDV_VrimObject> b(RunObjectImporter("fakepage", CDV_Path("/x/b.pdf"), 2, 2, error));
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(FakeImporter::s_call, "page /x/b.pdf 2 2");
+
+  FakeImporter::s_mode = 1;
+  EXPECT_EQ(RunObjectImporter("fakefile", CDV_Path("/x/a.eps"), 0, 0, error), nullptr);
+  EXPECT_EQ(error, 12);
+  FakeImporter::s_mode = 2;
+  EXPECT_EQ(RunObjectImporter("fakefile", CDV_Path("/x/a.eps"), 0, 0, error), nullptr);
+  EXPECT_EQ(error, -1);
+  EXPECT_EQ(RunObjectImporter("nothing", CDV_Path("/x/a.eps"), 0, 0, error), nullptr);
+  EXPECT_EQ(error, -1);
+
+  RegisterObjectImporter("fakepage", nullptr);
+  EXPECT_EQ(CreateObjectImporter("fakepage"), nullptr);
+  EXPECT_NE(CreateObjectImporter("fakefile"), nullptr);
+  RegisterObjectImporter("fakefile", nullptr);
+}
+
+}  // namespace
