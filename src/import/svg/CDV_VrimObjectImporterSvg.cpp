@@ -1,0 +1,912 @@
+#include "CDV_VrimObjectImporterSvg.h"
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+double g_dParseUnitsPerInch = 72.0;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kKappa = 0.5522847498308;
+
+using Matrix = std::array<double, 9>;
+
+Matrix Identity()
+{
+    return {1, 0, 0, 0, 1, 0, 0, 0, 1};
+}
+
+// a·b: a applies first (row vectors).
+Matrix Multiply(const Matrix& a, const Matrix& b)
+{
+    Matrix r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
+    return r;
+}
+
+bool IsFiniteMatrix(const Matrix& m)
+{
+    for (double v : m)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+CDV_Color ColorOf(int rgb)
+{
+    // 0xRRGGBB to the object model's 0x00BBGGRR.
+    const uint32_t v = static_cast<uint32_t>(rgb);
+    CDV_Color color;
+    color.SetFromRgbValue(((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16));
+    return color;
+}
+
+CDV_Color White()
+{
+    return ColorOf(0xFFFFFF);
+}
+
+bool HasDrawnSubpath(CDV_VrimObject* shape)
+{
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+        if (CDV_VrimSubpath* s = list.GetSubpath(i); s && s->GetPointCount() >= 2)
+            return true;
+    return false;
+}
+
+// Every cached rectangle of the tree from its points, leaves first.
+void RefreshTreeBounds(CDV_VrimObject* o)
+{
+    const int64_t n = o->GetChildCount();
+    if (n == 0)
+    {
+        o->RecomputeBoundsFromPaths();
+        return;
+    }
+    for (int64_t i = 0; i < n; ++i)
+        RefreshTreeBounds(o->GetChild(i));
+    o->RecomputeBoundsFromChildren();
+}
+
+void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
+{
+    if (!parent || !child || parent->GetChildCount() < 2 || parent->GetChild(parent->GetChildCount() - 1) == child)
+        return;
+    if (parent->RemoveChild(child, false, nullptr))
+        parent->AddChild(child);
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterSvg::SetUnitsPerInch(double unitsPerInch)
+{
+    g_dParseUnitsPerInch =
+        unitsPerInch == 90.0 || unitsPerInch == 96.0 || unitsPerInch == 100.0 || unitsPerInch == 300.0 ? unitsPerInch
+                                                                                                        : 72.0;
+}
+
+double CDV_VrimObjectImporterSvg::GetUnitsPerInch()
+{
+    return g_dParseUnitsPerInch;
+}
+
+CDV_VrimObjectImporterSvg::CDV_VrimObjectImporterSvg() = default;
+
+CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
+{
+    // After a completed import only the pattern templates are left; after an aborted one the
+    // open tree hangs from the root.
+    for (CDV_VrimObject* group : m_definitionGroups)
+        delete group;
+    for (CDV_VrimObject* shape : m_shapeStack)
+        if (shape && !shape->GetParent())
+            delete shape;
+    delete m_pRoot;
+}
+
+double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
+{
+    const double v = length.m_dValue;
+    const double r = g_dParseUnitsPerInch;
+    const ImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    const double em = top ? top->m_dFontSize : 1.0;
+    switch (length.m_nUnit)
+    {
+    case kDV_SvgUnitCm: return v / 2.54 * r;
+    case kDV_SvgUnitEm: return v * em;
+    case kDV_SvgUnitEx: return v * em / 2;
+    case kDV_SvgUnitIn: return v * r;
+    case kDV_SvgUnitMm: return v / 25.4 * r;
+    case kDV_SvgUnitPc: return v / 6 * r;
+    case kDV_SvgUnitPercent: return v / 100;
+    case kDV_SvgUnitPt: return v / 72 * r;
+    default: return v;
+    }
+}
+
+// ---------------------------------------------------------------- entry points
+
+void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
+{
+    m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
+    m_bViewportSeen = false;
+    m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    m_groupStack.clear();
+    m_shapeStack.clear();
+    m_clipStack.clear();
+    m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    m_pRegMarks = nullptr;
+    m_matrixStack.clear();
+    m_styleStack.assign(1, ImportStyle());
+    m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
+    m_bClipJustEnded = false;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
+                                               uint64_t flags)
+{
+    m_nImportFlags = flags;
+    m_nError = 0;
+    m_dParseUnitsPerInch = (flags & kDV_SvgImportAt72) ? 72.0 : (flags & kDV_SvgImportAt96) ? 96.0 : g_dParseUnitsPerInch;
+    CDV_SvgParser parser;
+    m_pParser = &parser;
+    parser.SetCallbacks(this);
+    Reset(flags);
+    const bool ok = fromFile ? parser.ParseFile(path.GetPathString()) : parser.ParseMemory(text, length);
+    double viewBox[4];
+    uint8_t align = 0;
+    if (parser.GetRootViewBox(viewBox, align) && (align & 0x0F) != 0)
+        for (int i = 0; i < 4; ++i)
+            m_viewBox[i] = viewBox[i];
+    CDV_VrimObject* result = ok ? BuildResult(flags) : nullptr;
+    m_pParser = nullptr;
+    if (!result)
+        m_nError = ok ? 2 : 3;
+    return result;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::ImportFile(const CDV_Path& path, uint64_t flags)
+{
+    SetSourcePath(path);
+    CDV_VrimObject* result = Run(true, path, nullptr, 0, flags);
+    if (result)
+    {
+        const std::string name = path.GetFileName();
+        result->SetSourceName(name.c_str());
+        result->SetName(name.c_str());
+        result->m_pathSource = path;
+    }
+    return result;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::ImportFromMemory(const char* text, size_t length, uint64_t flags)
+{
+    return Run(false, CDV_Path(), text, length, flags);
+}
+
+bool CDV_VrimObjectImporterSvg::CanImportFile(const CDV_Path& path)
+{
+    const int fd = ::open(path.GetPathString().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
+{
+    // Groups left open by a walk that ended early still hang from the root.
+    m_groupStack.clear();
+    m_pCurrentGroup = nullptr;
+    if (!m_pRoot)
+        return nullptr;
+    if (m_pRoot->GetChildCount() == 0)
+    {
+        delete m_pRoot;
+        m_pRoot = nullptr;
+        return nullptr;
+    }
+    CDV_VrimObject* root = m_pRoot;
+    m_pRoot = nullptr;
+    RefreshTreeBounds(root);
+    const CDV_Box2d bounds = root->GetBounds();
+    const double sx = 96.0 / m_unitsPerInchX;
+    const double sy = 96.0 / m_unitsPerInchY;
+    const double dx = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minX;
+    const double dy = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minY;
+    const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
+    if (IsFiniteMatrix(m))
+        root->ApplyMatrix(m.data(), 2);
+    RefreshTreeBounds(root);
+
+    CDV_VrimObject* result = root;
+    if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)
+    {
+        CDV_VrimObject* group = new CDV_VrimObjectGroup();
+        while (root->GetChildCount() > 0)
+        {
+            CDV_VrimObject* child = root->GetChild(0);
+            root->RemoveChild(child, false, nullptr);
+            group->AddChild(child);
+        }
+        delete root;
+        result = group;
+    }
+    if (m_pRegMarks)
+    {
+        if (m_pRegMarks == result)
+            m_pRegMarks = nullptr;
+        else
+        {
+            m_pRegMarks->RemoveFromParent();
+            if (flags & kDV_SvgImportDeleteRegMarks)
+            {
+                delete m_pRegMarks;
+                m_pRegMarks = nullptr;
+            }
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- stacks
+
+void CDV_VrimObjectImporterSvg::PushMatrix(const Matrix& local)
+{
+    const Matrix parent = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    Matrix composed = Multiply(local, parent);
+    if (!IsFiniteMatrix(composed))
+        composed = parent;
+    m_matrixStack.push_back(composed);
+}
+
+void CDV_VrimObjectImporterSvg::PopMatrix()
+{
+    if (!m_matrixStack.empty())
+        m_matrixStack.pop_back();
+}
+
+void CDV_VrimObjectImporterSvg::PushStyleCopy()
+{
+    m_styleStack.push_back(m_styleStack.empty() ? ImportStyle() : m_styleStack.back());
+}
+
+void CDV_VrimObjectImporterSvg::PopStyle()
+{
+    if (!m_styleStack.empty())
+        m_styleStack.pop_back();
+}
+
+void CDV_VrimObjectImporterSvg::PushTransform(double a, double b, double c, double d, double e, double f)
+{
+    PushMatrix({a, b, 0, c, d, 0, e, f, 1});
+}
+
+// ---------------------------------------------------------------- groups and shapes
+
+void CDV_VrimObjectImporterSvg::OpenGroup(CDV_VrimObject* group, const char* name)
+{
+    if (m_pCurrentGroup)
+        m_pCurrentGroup->AddChild(group);
+    m_groupStack.push_back(group);
+    m_pCurrentGroup = group;
+    if (name)
+        group->SetName(name);
+}
+
+void CDV_VrimObjectImporterSvg::CloseGroup()
+{
+    if (m_groupStack.empty())
+        return;
+    m_groupStack.pop_back();
+    m_pCurrentGroup = m_groupStack.empty() ? nullptr : m_groupStack.back();
+}
+
+void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity)
+{
+    PushStyleCopy();
+    CDV_VrimObject* group;
+    if (!m_pRoot)
+    {
+        group = new CDV_VrimObjectGroupFolder();
+        m_pRoot = group;
+    }
+    else
+        group = new CDV_VrimObjectGroup();
+    if (!style.IsGiven(kDV_SvgBitVisible))
+        group->SetVisible(false);
+    m_styleStack.back().m_dFillOpacity *= opacity;
+    OpenGroup(group, name);
+    if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
+        m_pRegMarks = group;
+    m_bClipJustEnded = false;
+}
+
+void CDV_VrimObjectImporterSvg::EndGroup(double)
+{
+    m_bClipJustEnded = false;
+    if (!m_pCurrentGroup)
+        return;
+    PopMatrix();
+    CDV_VrimObject* group = m_pCurrentGroup;
+    CloseGroup();
+    if (group->GetChildCount() == 0 && !m_bKeepEmptyGroups && group != m_pRoot)
+    {
+        if (m_pRegMarks == group)
+            m_pRegMarks = nullptr;
+        group->RemoveFromParent();
+        delete group;
+    }
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
+{
+    // Pattern content is kept as a template outside the result.
+    PushStyleCopy();
+    CDV_VrimObject* group = new CDV_VrimObjectGroup();
+    if (id)
+        group->SetName(id);
+    m_definitionGroups.push_back(group);
+    m_groupStack.push_back(group);
+    m_pCurrentGroup = group;
+    m_styleStack.back().m_dFillOpacity *= opacity;
+}
+
+void CDV_VrimObjectImporterSvg::EndPatternDef(double)
+{
+    if (!m_pCurrentGroup)
+        return;
+    PopMatrix();
+    CloseGroup();
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
+{
+    std::string copy = name;
+    static const char* const kMarkers[] = {".SCORE", ".DRAW", ".P2CP", ".P2CC", ".PERF", ".REGMARKS"};
+    for (const char* marker : kMarkers)
+    {
+        const size_t at = copy.find(marker);
+        if (at == std::string::npos)
+            continue;
+        if (std::strcmp(marker, ".DRAW") == 0)
+            m_pCurrentShape->SetCutDrawType(1);
+        else if (std::strcmp(marker, ".P2CP") == 0)
+            m_pCurrentShape->SetCutDrawType(4);
+        else if (std::strcmp(marker, ".P2CC") == 0)
+            m_pCurrentShape->SetCutDrawType(3);
+        if (std::strcmp(marker, ".REGMARKS") == 0)
+            m_pRegMarks = m_pCurrentShape;
+        else
+            copy.erase(at);
+        break;
+    }
+    m_pCurrentShape->SetName(copy.c_str());
+}
+
+void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleRecord& style)
+{
+    m_bClipJustEnded = false;
+    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+    if (!style.IsGiven(kDV_SvgBitVisible))
+        shape->SetVisible(false);
+    m_shapeStack.push_back(shape);
+    m_pCurrentShape = shape;
+    PushStyleCopy();
+    shape->SetFillAlpha(m_styleStack.back().m_dFillOpacity);
+    if (name)
+        ApplyShapeName(name);
+    if (!m_pCurrentGroup)
+    {
+        CDV_SvgStyleRecord visible;
+        BeginGroup("<svg>", visible, 1.0);
+        PushMatrix(Identity());
+    }
+    m_pCurrentGroup->AddChild(shape);
+}
+
+void CDV_VrimObjectImporterSvg::EndShape()
+{
+    m_bClipJustEnded = false;
+    PopStyle();
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimObject* shape = m_pCurrentShape;
+    shape->GetOwnPathList().EndSubpath(0);
+    const bool drawn = HasDrawnSubpath(shape);
+    if (!m_matrixStack.empty())
+    {
+        const Matrix& m = m_matrixStack.back();
+        shape->ApplyMatrix(m.data(), 2);
+    }
+    PopMatrix();
+    m_shapeStack.pop_back();
+    m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
+    if (!drawn)
+    {
+        if (m_pRegMarks == shape)
+            m_pRegMarks = nullptr;
+        shape->RemoveFromParent();
+        delete shape;
+    }
+}
+
+// ---------------------------------------------------------------- style
+
+void CDV_VrimObjectImporterSvg::SetFillOpacity(double value)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dFillOpacity = value;
+}
+
+void CDV_VrimObjectImporterSvg::SetFill(const CDV_SvgFillPaint& paint)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_fill = paint;
+}
+
+void CDV_VrimObjectImporterSvg::SetStrokeOpacity(double value)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dStrokeOpacity = value;
+}
+
+void CDV_VrimObjectImporterSvg::SetStroke(const CDV_SvgFillPaint& paint)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_stroke = paint;
+}
+
+void CDV_VrimObjectImporterSvg::SetStrokeWidth(const CDV_SvgLength& width)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_strokeWidth = width;
+}
+
+void CDV_VrimObjectImporterSvg::SetDashArray(const double* dashes, int count)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dashes.assign(dashes, dashes + (count > 0 ? count : 0));
+}
+
+void CDV_VrimObjectImporterSvg::SetFontFamily(const char* family)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_fontFamily = family ? family : "";
+}
+
+void CDV_VrimObjectImporterSvg::SetFontSize(double size)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dFontSize = size;
+}
+
+void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_nFontStyle = code;
+}
+
+void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_nTextAnchor = code;
+}
+
+void CDV_VrimObjectImporterSvg::ApplyStyle()
+{
+    const ImportStyle* s = TopStyle();
+    CDV_VrimObject* o = m_pCurrentShape;
+    if (!s || !o)
+        return;
+    switch (s->m_fill.m_nKind)
+    {
+    case kDV_SvgPaintNone:
+        o->SetFillType(0);
+        o->SetFillColor(White());
+        break;
+    case kDV_SvgPaintColor:
+        o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
+        o->SetFillType(1);
+        o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
+        break;
+    default:
+        break;   // gradients and patterns leave the fill as the object model made it
+    }
+    switch (s->m_stroke.m_nKind)
+    {
+    case kDV_SvgPaintNone:
+        o->SetStrokeColor(White());
+        o->SetStrokeType(0);
+        break;
+    case kDV_SvgPaintColor:
+        o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
+        o->SetStrokeType(1);
+        break;
+    default:
+    {
+        o->SetStrokeColor(White());
+        o->SetStrokeType(1);
+        o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
+        const int unit = s->m_strokeWidth.m_nUnit;
+        const double factor = unit == kDV_SvgUnitCm ? 96 / 2.54 : unit == kDV_SvgUnitMm ? 96 / 25.4
+                              : unit == kDV_SvgUnitIn ? 96.0 : 1.0;
+        const double width = s->m_strokeWidth.m_dValue * factor;
+        if (width > 0 && std::isfinite(width))
+            o->SetStrokeWidth(width);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- geometry
+
+void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
+{
+    if (!m_pCurrentShape)
+    {
+        BeginShape(nullptr, CDV_SvgStyleRecord());
+        if (!m_pCurrentShape)
+            return;
+    }
+    m_pCurrentShape->GetOwnPathList().MoveTo(2, x, y);
+}
+
+void CDV_VrimObjectImporterSvg::LineTo(double x, double y)
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().LineTo(x, y);
+}
+
+void CDV_VrimObjectImporterSvg::CurveTo(double x1, double y1, double x2, double y2, double x, double y)
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().CurveTo(x1, y1, x2, y2, x, y);
+}
+
+void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
+{
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    double x0 = 0, y0 = 0;
+    if (!list.GetCurrentPoint(&x0, &y0))
+        return;
+    // The cubic with the same curve.
+    list.CurveTo(x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x), y + 2.0 / 3 * (y1 - y), x, y);
+}
+
+void CDV_VrimObjectImporterSvg::ClosePath()
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x,
+                                      double y)
+{
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    double x0 = 0, y0 = 0;
+    if (!list.GetCurrentPoint(&x0, &y0))
+        return;
+    // The endpoints meet: no arc. A zero radius: a straight line.
+    if (x0 == x && y0 == y)
+        return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
+    {
+        list.LineTo(x, y);
+        return;
+    }
+    const double phi = rotation * kPi / 180.0;
+    const double cp = std::cos(phi), sp = std::sin(phi);
+    const double hx = (x0 - x) / 2, hy = (y0 - y) / 2;
+    const double x1p = cp * hx + sp * hy;
+    const double y1p = -sp * hx + cp * hy;
+    const double lambda = (x1p / rx) * (x1p / rx) + (y1p / ry) * (y1p / ry);
+    if (lambda > 1)
+    {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    // Both end points in the unit-circle space of the ellipse.
+    auto toUnit = [&](double px, double py, double& ux, double& uy) {
+        ux = (cp * px + sp * py) / rx;
+        uy = (-sp * px + cp * py) / ry;
+    };
+    double ax, ay, bx, by;
+    toUnit(x0, y0, ax, ay);
+    toUnit(x, y, bx, by);
+    const double dx = bx - ax, dy = by - ay;
+    const double d2 = dx * dx + dy * dy;
+    if (d2 == 0)
+        return;
+    double s = std::sqrt(std::max(0.0, 1.0 / d2 - 0.25));
+    if ((largeArc != 0) == (sweep != 0))
+        s = -s;
+    const double cx = (ax + bx) / 2 - s * dy;
+    const double cy = (ay + by) / 2 + s * dx;
+    const double theta1 = std::atan2(ay - cy, ax - cx);
+    double delta = std::atan2(by - cy, bx - cx) - theta1;
+    if (sweep && delta < 0)
+        delta += 2 * kPi;
+    else if (!sweep && delta > 0)
+        delta -= 2 * kPi;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
+    auto toUser = [&](double ux, double uy, double& px, double& py) {
+        px = rx * cp * ux - ry * sp * uy;
+        py = rx * sp * ux + ry * cp * uy;
+    };
+    for (int i = 0; i < n; ++i)
+    {
+        const double t0 = theta1 + i * delta / n;
+        const double t1 = theta1 + (i + 1) * delta / n;
+        const double seg = t1 - t0;
+        const double t = 8.0 / 3.0 * std::sin(seg / 4) * std::sin(seg / 4) / std::sin(seg / 2);
+        const double c0x = std::cos(t0), c0y = std::sin(t0);
+        const double c1x = std::cos(t1), c1y = std::sin(t1);
+        double p1x, p1y, p2x, p2y, p3x, p3y;
+        toUser(cx + c0x - t * c0y, cy + c0y + t * c0x, p1x, p1y);
+        toUser(cx + c1x + t * c1y, cy + c1y - t * c1x, p2x, p2y);
+        toUser(cx + c1x, cy + c1y, p3x, p3y);
+        if (i == n - 1)
+        {
+            p3x = x;
+            p3y = y;
+        }
+        list.CurveTo(p1x, p1y, p2x, p2y, p3x, p3y);
+    }
+}
+
+void CDV_VrimObjectImporterSvg::EndPath()
+{
+    ApplyStyle();
+}
+
+void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
+                                     const CDV_SvgLength& y2)
+{
+    if (!m_pCurrentShape)
+        return;
+    ApplyStyle();
+    MoveTo(x1.m_dValue, y1.m_dValue);
+    LineTo(x2.m_dValue, y2.m_dValue);
+}
+
+void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
+                                        const CDV_SvgLength& ryl)
+{
+    if (!m_pCurrentShape)
+        return;
+    ApplyStyle();
+    const double cx = cxl.m_dValue, cy = cyl.m_dValue, rx = rxl.m_dValue, ry = ryl.m_dValue;
+    if (rx <= 0 || ry <= 0)
+        return;
+    const double kx = rx * kKappa, ky = ry * kKappa;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    list.MoveTo(2, cx - rx, cy);
+    list.CurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+    list.CurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    list.CurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+    list.CurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+    list.EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLength& yl, const CDV_SvgLength& wl,
+                                     const CDV_SvgLength& hl, const CDV_SvgLength& rxl, const CDV_SvgLength& ryl)
+{
+    if (!m_pCurrentShape)
+        return;
+    ApplyStyle();
+    double w = wl.m_dValue, h = hl.m_dValue;
+    if (wl.m_nUnit == kDV_SvgUnitPercent && m_bViewportSeen)
+    {
+        w = w * m_viewBox[2] / 100;
+        h = h * m_viewBox[3] / 100;
+    }
+    const double x = xl.m_dValue, y = yl.m_dValue;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    if (rxl.m_dValue == 0 && ryl.m_dValue == 0)
+    {
+        list.MoveTo(2, x, y);
+        list.LineTo(x + w, y);
+        list.LineTo(x + w, y + h);
+        list.LineTo(x, y + h);
+        list.EndSubpath(1);
+        return;
+    }
+    CDV_Box2d box;
+    box.minX = x;
+    box.minY = y;
+    box.maxX = x + w;
+    box.maxY = y + h;
+    list.AddRoundedRectangle(box, rxl.m_dValue, ryl.m_dValue);
+}
+
+// ---------------------------------------------------------------- viewport
+
+void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height)
+{
+    m_rootWidth = width;
+    m_rootHeight = height;
+}
+
+void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y,
+                                            const CDV_SvgLength& width, const CDV_SvgLength& height, uint8_t align,
+                                            const double viewBox[4])
+{
+    m_bViewportSeen = true;
+    for (int i = 0; i < 4; ++i)
+        m_viewBox[i] = viewBox[i];
+    const double W = viewBox[2], H = viewBox[3];
+    // Units per inch and the size in user units of one axis.
+    auto axis = [&](const CDV_SvgLength& length, int unit, double extent, double& unitsPerInch) -> double {
+        const double v = length.m_dValue;
+        switch (unit)
+        {
+        case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
+        case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
+        case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
+        case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
+        case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
+        case kDV_SvgUnitEm: return unitsPerInch * v / 1024;
+        case kDV_SvgUnitPercent: return extent;
+        default: return v;
+        }
+    };
+    double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
+    const double g = axis(width, width.m_nUnit, W, upiX);
+    const int heightUnit = height.m_nUnit == kDV_SvgUnitPx && width.m_nUnit == kDV_SvgUnitMm ? kDV_SvgUnitMm
+                                                                                            : height.m_nUnit;
+    const double h = axis(height, heightUnit, H, upiY);
+    // Sizes that are zero, negative or not finite keep the resolution as it was.
+    if (std::isfinite(upiX) && upiX > 0)
+        m_unitsPerInchX = upiX;
+    if (std::isfinite(upiY) && upiY > 0)
+        m_unitsPerInchY = upiY;
+    double sx = (g == W || W == 0) ? 1.0 : g / W;
+    double sy = (h == H || H == 0) ? 1.0 : h / H;
+    if ((align & 0x0F) == kDV_SvgAlignViewBoxOnly && W != 0 && g != 0 && h != 0)
+        sy = sy * H / (W / g * h);
+    PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
+}
+
+// ---------------------------------------------------------------- clip paths and masks
+
+void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
+{
+    PushStyleCopy();
+    PushMatrix(Identity());
+    if (!m_pCurrentGroup)
+    {
+        // A clip on the outermost element has nothing to attach to.
+        m_clipStack.push_back(nullptr);
+        m_pCurrentClipGroup = nullptr;
+        return;
+    }
+    CDV_VrimObject* g = new CDV_VrimObjectGroup();
+    g->SetName((std::string(id ? id : "") + "<clipped>").c_str());
+    CDV_VrimObject* c = new CDV_VrimObjectGroup();
+    c->SetName("<ClipPath>");
+    m_clipStack.push_back(c);
+    m_pCurrentClipGroup = c;
+    m_pCurrentGroup->AddChild(g);
+    g->AddChild(c);
+    m_groupStack.push_back(g);
+    m_pCurrentGroup = g;
+    g->SetClip(1);
+}
+
+void CDV_VrimObjectImporterSvg::AttachDefinition(const char* id, const char* suffix)
+{
+    PushStyleCopy();
+    CDV_VrimObject* d = new CDV_VrimObjectGroup();
+    d->SetName((std::string(id ? id : "") + suffix).c_str());
+    if (m_pCurrentClipGroup)
+        m_pCurrentClipGroup->AddChild(d);
+    else
+        m_definitionGroups.push_back(d);   // attached nowhere: released with the importer
+    m_groupStack.push_back(d);
+    m_pCurrentGroup = d;
+}
+
+void CDV_VrimObjectImporterSvg::EndDefinition()
+{
+    PopStyle();
+    CloseGroup();
+    m_pCurrentClipGroup = nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
+{
+    AttachDefinition(id, " <clipping>");
+}
+
+void CDV_VrimObjectImporterSvg::EndClipPathDef()
+{
+    EndDefinition();
+}
+
+void CDV_VrimObjectImporterSvg::EndClipped()
+{
+    if (m_clipStack.empty())
+        return;
+    CDV_VrimObject* c = m_clipStack.back();
+    m_clipStack.pop_back();
+    m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+    PopMatrix();
+    PopStyle();
+    m_bClipJustEnded = true;
+    if (!c)
+        return;
+    CDV_VrimObject* g = m_pCurrentGroup;
+    if (g && g->GetChildCount() >= 2)
+        MoveChildToEnd(g, c);
+    CloseGroup();
+}
+
+void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
+{
+    PushStyleCopy();
+    if (!m_pCurrentGroup)
+    {
+        m_clipStack.push_back(nullptr);
+        m_pCurrentClipGroup = nullptr;
+        return;
+    }
+    CDV_VrimObject* m = new CDV_VrimObjectGroup();
+    m->SetName("<Mask>");
+    m_clipStack.push_back(m);
+    m_pCurrentClipGroup = m;
+    m_pCurrentGroup->AddChild(m);
+    m_pCurrentGroup->SetClip(2);
+}
+
+void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
+{
+    AttachDefinition(id, " <mask>");
+}
+
+void CDV_VrimObjectImporterSvg::EndMaskDef()
+{
+    EndDefinition();
+}
+
+void CDV_VrimObjectImporterSvg::EndMasked()
+{
+    // An element with both a clip path and a mask is opened as clipped only: its mask closes
+    // nothing.
+    if (m_bClipJustEnded)
+    {
+        m_bClipJustEnded = false;
+        return;
+    }
+    if (m_clipStack.empty())
+        return;
+    CDV_VrimObject* m = m_clipStack.back();
+    m_clipStack.pop_back();
+    m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+    PopStyle();
+    if (m && m_pCurrentGroup)
+        MoveChildToEnd(m_pCurrentGroup, m);
+}

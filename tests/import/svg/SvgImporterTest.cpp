@@ -1,0 +1,239 @@
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+
+#include "document/CDV_VrimObject.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Imported
+{
+    std::unique_ptr<CDV_VrimObject> m_pResult;
+    std::unique_ptr<CDV_VrimObject> m_pRegMarks;
+};
+
+Imported Import(const std::string& text, uint64_t flags = 0)
+{
+    CDV_VrimObjectImporterSvg importer;
+    Imported out;
+    out.m_pResult.reset(importer.ImportFromMemory(text.data(), text.size(), flags));
+    out.m_pRegMarks.reset(importer.GetRegMarks());
+    return out;
+}
+
+// Width and height of an object in inches.
+void SizeInInches(CDV_VrimObject* o, double& w, double& h)
+{
+    const CDV_Box2d b = o->GetBounds();
+    w = (b.maxX - b.minX) / 96.0;
+    h = (b.maxY - b.minY) / 96.0;
+}
+
+std::string Name(CDV_VrimObject* o)
+{
+    return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+TEST(SvgImporter, DocumentUnitsFollowTheRootViewport)
+{
+    const struct
+    {
+        const char* svg;
+        uint64_t flags;
+        double w, h;
+    } cases[] = {
+        {"<svg width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         100 / 25.4, 50 / 25.4},
+        {"<svg width=\"100mm\" height=\"50\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         100 / 25.4, 50 / 25.4},
+        {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         1.0, 1.0},
+        {"<svg width=\"6pc\" height=\"2.54cm\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>", 0,
+         1.0, 1.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0, 100 / 72.0, 50 / 72.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x40, 100 / 96.0, 50 / 96.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x60, 100 / 72.0, 50 / 72.0},
+    };
+    for (const auto& c : cases)
+    {
+        Imported r = Import(c.svg, c.flags);
+        ASSERT_NE(r.m_pResult, nullptr) << c.svg;
+        double w = 0, h = 0;
+        SizeInInches(r.m_pResult.get(), w, h);
+        EXPECT_NEAR(w, c.w, 1e-9) << c.svg;
+        EXPECT_NEAR(h, c.h, 1e-9) << c.svg;
+    }
+}
+
+TEST(SvgImporter, TheClassResolutionHoldsUnlessACallOverridesIt)
+{
+    const std::string svg = "<svg><rect width=\"100\" height=\"10\"/></svg>";
+    CDV_VrimObjectImporterSvg::SetUnitsPerInch(96);
+    double w = 0, h = 0;
+    SizeInInches(Import(svg, 0x20).m_pResult.get(), w, h);
+    EXPECT_NEAR(w, 100 / 72.0, 1e-9);
+    SizeInInches(Import(svg).m_pResult.get(), w, h);
+    EXPECT_NEAR(w, 100 / 96.0, 1e-9);
+    CDV_VrimObjectImporterSvg::SetUnitsPerInch(91);
+    EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 72.0);
+}
+
+TEST(SvgImporter, TransformsComposeThroughTheTree)
+{
+    Imported r = Import("<svg><g transform=\"translate(10)\"><rect transform=\"scale(2)\" x=\"1\" width=\"1\" "
+                        "height=\"1\"/></g></svg>",
+                        kDV_SvgImportKeepPosition);
+    ASSERT_NE(r.m_pResult, nullptr);
+    const CDV_Box2d b = r.m_pResult->GetBounds();
+    const double k = 96.0 / 72.0;
+    EXPECT_NEAR(b.minX, 12 * k, 1e-9);
+    EXPECT_NEAR(b.maxX, 14 * k, 1e-9);
+    EXPECT_NEAR(b.maxY, 2 * k, 1e-9);
+    Imported moved = Import("<svg><rect x=\"5\" y=\"7\" width=\"1\" height=\"1\"/></svg>");
+    EXPECT_NEAR(moved.m_pResult->GetBounds().minX, 0.0, 1e-9);
+    EXPECT_NEAR(moved.m_pResult->GetBounds().minY, 0.0, 1e-9);
+}
+
+TEST(SvgImporter, SpecialNamesSetCutActionsAndRegistrationMarks)
+{
+    Imported r = Import("<svg><path id=\"outline.P2CC\" d=\"M0 0 L10 0 L10 10\"/>"
+                        "<path id=\"a.DRAWING\" d=\"M0 0 L5 5\"/><path id=\"p.P2CP\" d=\"M0 0 L5 5\"/>"
+                        "<path id=\"mark.REGMARKS\" d=\"M0 0 L1 1\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+    const struct
+    {
+        const char* name;
+        int action;
+    } expected[] = {{"outline", 3}, {"a", 1}, {"p", 4}};
+    for (int i = 0; i < 3; ++i)
+    {
+        CDV_VrimObject* shape = r.m_pResult->GetChild(i);
+        EXPECT_EQ(Name(shape), expected[i].name);
+        int action = -1;
+        shape->GetCutDrawType(action);
+        EXPECT_EQ(action, expected[i].action) << expected[i].name;
+    }
+    ASSERT_NE(r.m_pRegMarks, nullptr);
+    EXPECT_EQ(Name(r.m_pRegMarks.get()), "mark.REGMARKS");
+    EXPECT_EQ(r.m_pRegMarks->GetParent(), nullptr);
+
+    Imported g = Import("<svg><g id=\"VRIM.REGMARKS\"><path d=\"M0 0 L1 1\"/></g>"
+                        "<g id=\"vrim.regmarks\"><path d=\"M0 0 L1 1\"/></g></svg>");
+    ASSERT_NE(g.m_pRegMarks, nullptr);
+    EXPECT_EQ(Name(g.m_pRegMarks.get()), "VRIM.REGMARKS");
+    ASSERT_EQ(g.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(g.m_pResult->GetChild(0)), "vrim.regmarks");
+
+    CDV_VrimObjectImporterSvg deleting;
+    const std::string text = "<svg><path d=\"M0 0 L2 2\"/><path id=\"m.REGMARKS\" d=\"M0 0 L1 1\"/></svg>";
+    std::unique_ptr<CDV_VrimObject> result(deleting.ImportFromMemory(text.data(), text.size(), 0x200));
+    EXPECT_EQ(deleting.GetRegMarks(), nullptr);
+    EXPECT_EQ(result->GetChildCount(), 1);
+}
+
+TEST(SvgImporter, ArcsBecomeOneCubicPerQuarterTurn)
+{
+    const struct
+    {
+        const char* d;
+        int64_t anchors;
+    } cases[] = {{"M10 0 A10 10 0 0 1 0 10", 2}, {"M10 0 A10 10 0 0 1 -10 0", 3}, {"M0 0 A0 5 0 0 1 10 0", 2},
+                 {"M10 0 A10 10 0 1 1 0 -10", 4}};
+    for (const auto& c : cases)
+    {
+        Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>");
+        ASSERT_NE(r.m_pResult, nullptr) << c.d;
+        ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+        EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
+    }
+    // A quarter arc of radius 10 keeps its end points.
+    Imported q = Import("<svg><path d=\"M10 0 A10 10 0 0 1 0 10\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
+    const CDV_Box2d b = q.m_pResult->GetBounds();
+    EXPECT_NEAR(b.minX, 0, 1e-9);
+    EXPECT_NEAR(b.maxX, 10, 1e-9);
+    EXPECT_NEAR(b.maxY, 10, 1e-9);
+}
+
+TEST(SvgImporter, EmptyShapesAndGroupsVanish)
+{
+    EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
+    Imported kept = Import("<svg><path d=\"M5 5\"/><g id=\"e\"><path d=\"M0 0 L1 1\"/></g><g/></svg>");
+    ASSERT_NE(kept.m_pResult, nullptr);
+    ASSERT_EQ(kept.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(kept.m_pResult->GetChild(0)), "e");
+    Imported keepEmpty = Import("<svg><path d=\"M0 0 L1 1\"/><g/></svg>", kDV_SvgImportKeepEmptyGroups);
+    EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
+}
+
+TEST(SvgImporter, FillsAndStrokes)
+{
+    Imported r = Import("<svg><rect fill=\"none\" stroke=\"none\" width=\"1\" height=\"1\"/>"
+                        "<rect fill=\"#ff0000\" stroke=\"blue\" width=\"1\" height=\"1\"/></svg>");
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    CDV_VrimObject* none = r.m_pResult->GetChild(0);
+    int type = -1;
+    none->GetFillType(type);
+    EXPECT_EQ(type, 0);
+    none->GetStrokeType(type);
+    EXPECT_EQ(type, 0);
+    CDV_Color color;
+    none->GetFillColor(color);
+    double red = 0, green = 0, blue = 0;
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(red + green + blue, 3.0);
+
+    CDV_VrimObject* red1 = r.m_pResult->GetChild(1);
+    red1->GetFillType(type);
+    EXPECT_EQ(type, 1);
+    red1->GetFillColor(color);
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(red, 1.0);
+    EXPECT_EQ(green + blue, 0.0);
+    red1->GetStrokeColor(color);
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(blue, 1.0);
+    EXPECT_EQ(red + green, 0.0);
+}
+
+TEST(SvgImporter, AClippedPathGetsAClippingGroupEndingInTheClipPath)
+{
+    Imported r = Import("<svg><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath>"
+                        "<path id=\"p\" clip-path=\"url(#c)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                        "<path clip-path=\"url(#c)\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        CDV_VrimObject* g = r.m_pResult->GetChild(i);
+        EXPECT_EQ(Name(g), i == 0 ? "p<clipped>" : "<clipped>");
+        int clip = -1;
+        g->GetClip(clip);
+        EXPECT_EQ(clip, 1);
+        ASSERT_EQ(g->GetChildCount(), 2);
+        CDV_VrimObject* c = g->GetChild(1);
+        EXPECT_EQ(Name(c), "<ClipPath>");
+        ASSERT_EQ(c->GetChildCount(), 1);
+        EXPECT_EQ(Name(c->GetChild(0)), "c <clipping>");
+        EXPECT_EQ(c->GetChild(0)->GetChildCount(), 1);
+    }
+}
+
+TEST(SvgImporter, FilesAreNamedAfterThemselves)
+{
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut me.svg"), "<svg><rect width=\"3\" height=\"4\"/></svg>"));
+    CDV_VrimObjectImporterSvg importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(dir.File("cut me.svg")), 0));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Name(result.get()), "cut me.svg");
+    CDV_VrimObjectImporterSvg missing;
+    EXPECT_EQ(missing.ImportFile(CDV_Path(dir.File("none.svg")), 0), nullptr);
+    EXPECT_NE(missing.GetError(), 0);
+}
+
+}  // namespace
