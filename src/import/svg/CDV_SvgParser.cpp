@@ -1,5 +1,6 @@
 #include "CDV_SvgParser.h"
 
+#include "CDV_SvgImageRef.h"
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
@@ -867,6 +868,7 @@ bool CDV_SvgParser::ParseFile(const std::string& path)
     m_pContext.reset();
     m_nCopyBudget = kDV_SvgMaxUseCopies;
     m_nElementBudget = kDV_SvgMaxElements;
+    m_nPixelBudget = kDV_SvgMaxTotalPixels;
     auto context = std::make_unique<CDV_SvgParseContext>(this);
     context->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
     context->m_bHasSecondPass = true;
@@ -890,11 +892,13 @@ bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
         return false;
     m_nCopyBudget = kDV_SvgMaxUseCopies;
     m_nElementBudget = kDV_SvgMaxElements;
+    m_nPixelBudget = kDV_SvgMaxTotalPixels;
     m_pContext = std::make_unique<CDV_SvgParseContext>(this);
     m_pContext->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
     m_pContext->m_bHasSecondPass = true;
     m_pContext->m_pBuffer = data;
     m_pContext->m_nBufferLength = length;
+    m_pContext->m_folder.clear();   // text held in memory has no folder: no picture files
     ReadMemoryInto(*m_pContext, data, length);
     m_pContext->m_pBuffer = nullptr;
     StartWalk();
@@ -1042,6 +1046,42 @@ int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
     const int result = WalkElement(*p->m_pContent);
     m_active.erase(p);
     return result;
+}
+
+int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
+{
+    if (!e.m_bDecoded)
+    {
+        e.m_bDecoded = true;
+        std::vector<uint8_t> bytes;
+        const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
+        int r = LoadSvgImageBytes(folder, e.m_href, bytes);
+        if (r == kDV_SvgOk)
+            r = DecodeSvgImage(bytes, e.m_pixels, e.m_nPixelWidth, e.m_nPixelHeight);
+        // Pictures of one document together stay under a pixel budget.
+        const uint64_t pixels = uint64_t(e.m_nPixelWidth) * e.m_nPixelHeight;
+        if (r == kDV_SvgOk && pixels > m_nPixelBudget)
+        {
+            r = kDV_SvgMalformed;
+            e.m_pixels.clear();
+        }
+        if (r == kDV_SvgOk)
+            m_nPixelBudget -= pixels;
+        e.m_nDecodeResult = r;
+    }
+    if (e.m_nDecodeResult != kDV_SvgOk)
+        return e.m_nDecodeResult;
+    CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
+    if (width.m_dValue == 0 || height.m_dValue == 0)
+    {
+        width.m_dValue = e.m_nPixelWidth;
+        height.m_dValue = e.m_nPixelHeight;
+    }
+    if (e.m_nPixelWidth == 0 || height.m_dValue == 0)
+        return kDV_SvgOk;
+    m_pCallbacks->Image(e.m_pixels.data(), e.m_nPixelWidth, e.m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
+                        height);
+    return kDV_SvgOk;
 }
 
 int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
@@ -1206,7 +1246,7 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
             result = WalkPattern(e);
             break;
         case kDV_SvgKindImage:
-            result = kDV_SvgNotFound;   // pictures are decoded by the importer
+            result = WalkImage(e);
             break;
         case kDV_SvgKindStyle:
             result = kDV_SvgNotHandled;

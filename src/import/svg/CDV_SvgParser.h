@@ -21,6 +21,7 @@ constexpr int kDV_SvgMaxElementDepth = 256;
 constexpr int64_t kDV_SvgMaxElements = 1000000;
 constexpr int64_t kDV_SvgMaxUseCopies = 100000;
 constexpr int kDV_SvgMaxWalkDepth = 2048;
+constexpr uint64_t kDV_SvgMaxTotalPixels = 400ull * 1000 * 1000;
 
 // What the walk reports. Every operation does nothing unless the client overrides it.
 class CDV_SvgCallbacks
@@ -162,6 +163,7 @@ private:
     void EmitPath(const CDV_SvgPathData& path);
     int WalkText(CDV_SvgElement& text);
     int WalkPattern(CDV_SvgElement& pattern);
+    int WalkImage(CDV_SvgElement& image);
     void StartWalk();
 
     CDV_SvgCallbacks* m_pCallbacks = nullptr;
@@ -172,5 +174,6 @@ private:
     int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
     int64_t m_nElementBudget = kDV_SvgMaxElements;
     int m_nWalkDepth = 0;
+    uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
     std::set<const CDV_SvgElement*> m_active;   // definitions being walked (no re-entry)
 };

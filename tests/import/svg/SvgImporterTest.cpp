@@ -237,3 +237,26 @@ TEST(SvgImporter, FilesAreNamedAfterThemselves)
 }
 
 }  // namespace
+
+#include "import/svg/CDV_SvgImporterSetup.h"
+
+namespace {
+
+TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
+{
+    RegisterObjectImporter("svg", nullptr);
+    ASSERT_TRUE(InstallSvgImporter());
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("a.svgz"), "<svg><path id=\"x.P2CC\" d=\"M0 0 L9 0\"/></svg>"));
+    int64_t error = -5;
+    std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("svg", CDV_Path(dir.File("a.svgz")), 0, 0, error));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Name(result.get()), "a.svgz");
+    ASSERT_EQ(result->GetChildCount(), 1);
+    int action = 0;
+    result->GetChild(0)->GetCutDrawType(action);
+    EXPECT_EQ(action, 3);
+}
+
+}  // namespace

@@ -123,6 +123,14 @@ public:
     {
         Add("Text " + N(x.m_dValue) + "," + N(y.m_dValue) + " " + text);
     }
+    void Image(const uint8_t* pixels, uint32_t pw, uint32_t ph, const CDV_SvgLength& x, const CDV_SvgLength& y,
+               const CDV_SvgLength& w, const CDV_SvgLength& h) override
+    {
+        char b[16];
+        std::snprintf(b, sizeof b, "%02X%02X%02X%02X", pixels[0], pixels[1], pixels[2], pixels[3]);
+        Add("Image " + std::to_string(pw) + "x" + std::to_string(ph) + " " + L(x) + "," + L(y) + "," + L(w) + "," +
+            L(h) + " " + b);
+    }
     void BeginClipped(const char* id) override { Add("BeginClipped " + S(id)); }
     void EndClipped() override { Add("EndClipped"); }
     void BeginClipPathDef(const char* id) override { Add("BeginClipPathDef " + S(id)); }
