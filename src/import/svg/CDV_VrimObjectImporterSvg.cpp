@@ -1,6 +1,7 @@
 #include "CDV_VrimObjectImporterSvg.h"
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -65,6 +66,31 @@ bool HasDrawnSubpath(CDV_VrimObject* shape)
         if (CDV_VrimSubpath* s = list.GetSubpath(i); s && s->GetPointCount() >= 2)
             return true;
     return false;
+}
+
+CDV_Point MapPoint(const Matrix& m, const CDV_Point& p)
+{
+    return CDV_Point(p.x * m[0] + p.y * m[3] + m[6], p.x * m[1] + p.y * m[4] + m[7]);
+}
+
+// Moves every point set of a gradient by m (baking a shape's points leaves its gradient alone).
+void TransformGradientPoints(CDV_VrimGradient* g, const Matrix& m)
+{
+    if (!g)
+        return;
+    for (CDV_Point* set : {g->m_ptOrigin, g->m_ptBase, g->m_ptDraw, g->m_ptOriginRadius, g->m_ptBaseRadius,
+                           g->m_ptDrawRadius})
+        for (int i = 0; i < 2; ++i)
+            set[i] = MapPoint(m, set[i]);
+}
+
+void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
+{
+    CDV_VrimGradient* g = nullptr;
+    if (o->GetGradient(g) == 0 && g)
+        TransformGradientPoints(g, m);
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        TransformTreeGradients(o->GetChild(i), m);
 }
 
 // Every cached rectangle of the tree from its points, leaves first.
@@ -231,7 +257,10 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     const double dy = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minY;
     const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
     if (IsFiniteMatrix(m))
+    {
         root->ApplyMatrix(m.data(), 2);
+        TransformTreeGradients(root, m);
+    }
     RefreshTreeBounds(root);
 
     CDV_VrimObject* result = root;
@@ -510,6 +539,53 @@ void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
         s->m_nTextAnchor = code;
 }
 
+void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
+{
+    const CDV_SvgElement* element = s.m_fill.m_pElement;
+    if (!element || element->m_nKind != kDV_SvgKindGradient)
+        return;
+    const CDV_SvgGradient& source = element->m_gradient;
+    if (source.m_nType != 0 && source.m_nType != 1)
+        return;
+    const CDV_SvgMatrix& gm = source.m_matrix;
+    auto map = [&](int ix, int iy) {
+        double x = 0, y = 0;
+        gm.Apply(source.m_coords[ix].m_dValue, source.m_coords[iy].m_dValue, x, y);
+        return CDV_Point(x, y);
+    };
+    CDV_VrimGradient gradient;
+    gradient.ClearStops();
+    gradient.SetKind(source.m_nType);
+    if (source.m_nType == 0)
+    {
+        const CDV_Point a = map(0, 1), b = map(2, 3);
+        gradient.SetLinearPoints(a.x, a.y, b.x, b.y);
+    }
+    else
+    {
+        // The focus as a circle of radius 0, then the outer circle; its radius is not mapped.
+        const CDV_Point focus = map(3, 4), centre = map(0, 1);
+        const double r = source.m_coords[2].m_dValue;
+        for (int i = 0; i < 3; ++i)
+        {
+            CDV_Point* pts = i == 0 ? gradient.m_ptOrigin : i == 1 ? gradient.m_ptBase : gradient.m_ptDraw;
+            CDV_Point* rad = i == 0 ? gradient.m_ptOriginRadius : i == 1 ? gradient.m_ptBaseRadius : gradient.m_ptDrawRadius;
+            pts[0] = focus;
+            rad[0] = focus;
+            pts[1] = centre;
+            rad[1] = CDV_Point(centre.x + r, centre.y);
+        }
+    }
+    for (const CDV_SvgGradientStop& stop : source.m_stops)
+        gradient.SetStop(ColorOf(stop.m_color.m_nValue), static_cast<float>(stop.m_dOffset),
+                         static_cast<float>(stop.m_dOpacity));
+    // The shape's points are baked with the element's matrix at its end; its gradient follows now.
+    if (!m_matrixStack.empty())
+        TransformGradientPoints(&gradient, m_matrixStack.back());
+    m_pCurrentShape->SetFillType(3);
+    m_pCurrentShape->SetGradient(&gradient, nullptr);
+}
+
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
     const ImportStyle* s = TopStyle();
@@ -527,8 +603,11 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
         o->SetFillType(1);
         o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
         break;
+    case kDV_SvgPaintGradient:
+        ApplyGradientFill(*s);
+        break;
     default:
-        break;   // gradients and patterns leave the fill as the object model made it
+        break;   // patterns leave the fill as the object model made it
     }
     switch (s->m_stroke.m_nKind)
     {

@@ -116,6 +116,7 @@ private:
     void PopStyle();
     ImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
     void ApplyStyle();
+    void ApplyGradientFill(const ImportStyle& style);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
     void ApplyShapeName(const char* name);

@@ -260,3 +260,50 @@ TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
 }
 
 }  // namespace
+
+#include "document/CDV_VrimGradient.h"
+
+namespace {
+
+TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
+{
+    Imported r = Import(
+        "<svg><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" gradientTransform=\"rotate(90)\">"
+        "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"50%\" stop-color=\"#00f\" stop-opacity=\"0.5\"/>"
+        "</linearGradient><radialGradient id=\"r\" cx=\"5\" cy=\"5\" r=\"4\" gradientTransform=\"scale(2)\"/>"
+        "<rect fill=\"url(#g)\" width=\"10\" height=\"10\"/>"
+        "<g transform=\"translate(100)\"><rect fill=\"url(#r)\" width=\"10\" height=\"10\"/></g></svg>",
+        kDV_SvgImportKeepPosition | 0x40);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    CDV_VrimObject* linear = r.m_pResult->GetChild(0);
+    int type = 0;
+    linear->GetFillType(type);
+    EXPECT_EQ(type, 3);
+    CDV_VrimGradient* g = nullptr;
+    ASSERT_EQ(linear->GetGradient(g), 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_nKind, 0);
+    EXPECT_NEAR(g->m_ptBase[0].x, 0, 1e-9);
+    EXPECT_NEAR(g->m_ptBase[1].x, 0, 1e-9);
+    EXPECT_NEAR(g->m_ptBase[1].y, 10, 1e-9);
+    ASSERT_EQ(g->m_vStops.size(), 2u);
+    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOffset, 0.5f);
+    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOpacity, 0.5f);
+    double red = 0, green = 0, blue = 0;
+    g->m_vStops[0]->m_color.GetRGB(red, green, blue);
+    EXPECT_EQ(red, 1.0);
+    EXPECT_EQ(blue, 0.0);
+
+    CDV_VrimObject* radial = r.m_pResult->GetChild(1)->GetChild(0);
+    CDV_VrimGradient* rg = nullptr;
+    ASSERT_EQ(radial->GetGradient(rg), 0);
+    ASSERT_NE(rg, nullptr);
+    EXPECT_EQ(rg->m_nKind, 1);
+    EXPECT_NEAR(rg->m_ptBase[1].x, 110, 1e-9);
+    EXPECT_NEAR(rg->m_ptBase[1].y, 10, 1e-9);
+    EXPECT_NEAR(rg->m_ptBaseRadius[1].x - rg->m_ptBase[1].x, 4, 1e-9);
+    EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
+}
+
+}  // namespace
