@@ -9,6 +9,7 @@
 #include "geometry/CDV_VrimSubpath.h"
 
 #include <cmath>
+#include <mutex>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 namespace {
 
 double g_dParseUnitsPerInch = 72.0;
+FDV_SvgTextRunBuilder g_textRunBuilder;
+std::mutex g_textRunMutex;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kKappa = 0.5522847498308;
@@ -116,6 +119,12 @@ void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
 }
 
 }  // namespace
+
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
+{
+    std::lock_guard<std::mutex> lock(g_textRunMutex);
+    g_textRunBuilder = std::move(builder);
+}
 
 void CDV_VrimObjectImporterSvg::SetUnitsPerInch(double unitsPerInch)
 {
@@ -988,4 +997,50 @@ void CDV_VrimObjectImporterSvg::EndMasked()
     PopStyle();
     if (m && m_pCurrentGroup)
         MoveChildToEnd(m_pCurrentGroup, m);
+}
+
+// ---------------------------------------------------------------- text and pictures
+
+void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
+{
+    const ImportStyle* s = TopStyle();
+    if (!text || !s || !m_pCurrentGroup)
+        return;
+    bool blank = true;
+    for (const char* p = text; *p && blank; ++p)
+        blank = *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n';
+    if (blank)
+        return;
+    FDV_SvgTextRunBuilder builder;
+    {
+        std::lock_guard<std::mutex> lock(g_textRunMutex);
+        builder = g_textRunBuilder;
+    }
+    if (!builder)
+        return;
+    CDV_VrimObject* run = builder(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+    if (!run)
+        return;
+    if (m_pCurrentShape)
+        run->m_strName = m_pCurrentShape->m_strName;
+    RefreshTreeBounds(run);
+    const CDV_Box2d b = run->GetBounds();
+    const double w = b.maxX - b.minX;
+    const double left = x.m_dValue - (s->m_nTextAnchor == 1 ? w / 2 : s->m_nTextAnchor == 2 ? w : 0.0);
+    const Matrix place{1, 0, 0, 0, 1, 0, left - b.minX, y.m_dValue - b.minY, 1};
+    const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
+    if (IsFiniteMatrix(m))
+        run->ApplyMatrix(m.data(), 2);
+    m_pCurrentGroup->AddChild(run);
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = run;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+}
+
+void CDV_VrimObjectImporterSvg::Image(const uint8_t*, uint32_t, uint32_t, const CDV_SvgLength&, const CDV_SvgLength&,
+                                      const CDV_SvgLength&, const CDV_SvgLength&)
+{
+    // Picture objects of an import need the per-import picture folder of the image side; until
+    // then decoded pictures are not placed.
 }

@@ -8,6 +8,7 @@
 #include "import/CDV_VrimObjectImporter.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ constexpr uint64_t kDV_SvgImportAt96 = 0x0040;
 constexpr uint64_t kDV_SvgImportDeleteRegMarks = 0x0200;
 constexpr uint64_t kDV_SvgImportKeepEmptyGroups = 0x0400;
 constexpr uint64_t kDV_SvgImportPlainGroup = 0x2000;
+
+// Builds the object of one SVG text run (the text-object side fills it at start-up): the UTF-8
+// text in the first installed font of the family list (comma separated, as the file has it)
+// at the size in user units. Null when nothing can be built.
+using FDV_SvgTextRunBuilder =
+    std::function<CDV_VrimObject*(const char* utf8, const std::string& family, int fontStyle, double size)>;
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder);
 
 class CDV_VrimObjectImporterSvg : public CDV_VrimObjectImporter, public CDV_SvgCallbacks
 {
@@ -81,6 +89,9 @@ public:
                  const CDV_SvgLength& ry) override;
     void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
               const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) override;
+    void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) override;
+    void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
+               const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) override;
     void BeginClipped(const char* id) override;
     void EndClipped() override;
     void BeginClipPathDef(const char* id) override;

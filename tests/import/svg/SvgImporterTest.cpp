@@ -307,3 +307,47 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 }
 
 }  // namespace
+
+#include "document/CDV_VrimObjectShape.h"
+
+namespace {
+
+// One-font stand-in of the text objects: a box 10 units per character wide and `size` high.
+CDV_VrimObject* BoxRun(const char* utf8, const std::string& family, int, double size)
+{
+    if (family != "Mono")
+        return nullptr;
+    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+    const double w = 10.0 * static_cast<double>(std::strlen(utf8));
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    list.MoveTo(2, 0, 0);
+    list.LineTo(w, 0);
+    list.LineTo(w, size);
+    list.EndSubpath(1);
+    return shape;
+}
+
+TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
+{
+    SetSvgTextRunBuilder(BoxRun);
+    Imported r = Import("<svg><text font-family=\"Mono\" font-size=\"5\" x=\"100\" y=\"20\">ab</text>"
+                        "<text font-family=\"Mono\" text-anchor=\"end\" x=\"100\" y=\"40\">abc</text>"
+                        "<text font-family=\"Mono\" text-anchor=\"middle\" x=\"100\" y=\"60\">abcd</text>"
+                        "<text font-family=\"Other\" x=\"0\" y=\"0\">x</text></svg>",
+                        kDV_SvgImportKeepPosition | 0x40);
+    SetSvgTextRunBuilder(nullptr);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+    const double lefts[] = {100, 70, 80};
+    const double rights[] = {120, 100, 120};
+    for (int i = 0; i < 3; ++i)
+    {
+        const CDV_Box2d b = r.m_pResult->GetChild(i)->GetBounds();
+        EXPECT_NEAR(b.minX, lefts[i], 1e-9) << i;
+        EXPECT_NEAR(b.maxX, rights[i], 1e-9) << i;
+        EXPECT_NEAR(b.minY, 20.0 * (i + 1), 1e-9) << i;
+    }
+    EXPECT_NEAR(r.m_pResult->GetChild(0)->GetBounds().maxY, 25, 1e-9);
+}
+
+}  // namespace
