@@ -351,3 +351,33 @@ TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
+{
+    Imported r = Import("<svg><mask id=\"m\"><rect width=\"5\" height=\"5\"/></mask>"
+                        "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
+                        "<path id=\"c\" d=\"M0 0 L4 4\"/></g></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+    CDV_VrimObject* outer = r.m_pResult->GetChild(0);
+    int clip = -1;
+    outer->GetClip(clip);
+    EXPECT_EQ(clip, 2);
+    ASSERT_EQ(outer->GetChildCount(), 4);
+    EXPECT_EQ(Name(outer->GetChild(0)), "a");
+    EXPECT_EQ(Name(outer->GetChild(1)), "b");
+    EXPECT_EQ(Name(outer->GetChild(2)), "<Mask>");
+    EXPECT_EQ(Name(outer->GetChild(3)), "c");
+    ASSERT_EQ(outer->GetChild(2)->GetChildCount(), 1);
+    EXPECT_EQ(Name(outer->GetChild(2)->GetChild(0)), "m <mask>");
+
+    // A clip path on the outermost element names nothing yet (ids resolve backwards): ignored.
+    Imported root = Import("<svg clip-path=\"url(#c)\"><clipPath id=\"c\"><rect width=\"1\" height=\"1\"/></clipPath>"
+                           "<path d=\"M0 0 L2 2\"/></svg>");
+    ASSERT_NE(root.m_pResult, nullptr);
+    EXPECT_EQ(root.m_pResult->GetChildCount(), 1);
+}
+
+}  // namespace
