@@ -595,6 +595,100 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
     m_pCurrentShape->SetGradient(&gradient, nullptr);
 }
 
+CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string& name, bool takeOut)
+{
+    for (size_t i = 0; i < m_definitionGroups.size(); ++i)
+    {
+        CDV_VrimObject* g = m_definitionGroups[i];
+        const char* n = g->m_strName.GetBuffer();
+        if (!n || name != n)
+            continue;
+        if (takeOut)
+            m_definitionGroups.erase(m_definitionGroups.begin() + static_cast<std::ptrdiff_t>(i));
+        return g;
+    }
+    return nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
+{
+    CDV_VrimObject* shape = m_pCurrentShape;
+    const CDV_SvgElement* pattern = s.m_fill.m_pElement;
+    if (!m_pParser || !pattern || !pattern->m_bHasId || !shape->GetParent() ||
+        !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->m_id))
+        return;
+    const std::string id = pattern->m_id;
+    CDV_VrimObject* templ = FindDefinitionGroup(id, false);
+    std::unique_ptr<CDV_VrimObject> owned;
+    if (!templ)
+    {
+        // Walk the pattern's content now, in its own space: the matrices of the element being
+        // filled are set aside meanwhile.
+        std::vector<Matrix> matrices;
+        matrices.swap(m_matrixStack);
+        std::vector<CDV_VrimObject*> groups;
+        groups.swap(m_groupStack);
+        std::vector<ImportStyle> styles(1);
+        styles.swap(m_styleStack);
+        CDV_VrimObject* current = m_pCurrentGroup;
+        m_pCurrentGroup = nullptr;
+        m_pParser->WalkElement(*CDV_SvgParser::FindElement(m_pParser->GetContext(), id));
+        m_matrixStack.swap(matrices);
+        m_groupStack.swap(groups);
+        m_styleStack.swap(styles);
+        m_pCurrentGroup = current;
+        m_pCurrentShape = shape;
+        owned.reset(FindDefinitionGroup(id, true));
+        templ = owned.get();
+    }
+    if (!templ || templ->GetChildCount() == 0)
+        return;
+    RefreshTreeBounds(templ);
+    RefreshTreeBounds(shape);
+    const CDV_Box2d t = templ->GetBounds();
+    const CDV_Box2d b = shape->GetBounds();
+    const double w = t.maxX - t.minX, h = t.maxY - t.minY;
+    const double sw = b.maxX - b.minX, sh = b.maxY - b.minY;
+    // Tiles that would not cover the shape in a bounded number are refused.
+    if (!(w > 1e-6 * sw) || !(h > 1e-6 * sh) || w <= 0 || h <= 0 || !std::isfinite(w) || !std::isfinite(h))
+        return;
+    const double ox = b.minX - t.minX, oy = b.minY - t.minY;
+    auto overlaps = [&](int c, int r) {
+        const double minX = t.minX + ox + c * w, minY = t.minY + oy + r * h;
+        return !(minX + w < b.minX || minX > b.maxX || minY + h < b.minY || minY > b.maxY);
+    };
+    CDV_VrimObject* tiles = new CDV_VrimObjectGroup();
+    int count = 0;
+    const Matrix ctm = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    auto addTile = [&](int c, int r) {
+        if (count >= kMaxPatternTiles)
+            return;
+        CDV_VrimObject* tile = templ->Clone(1, 0xFFFF);
+        if (!tile)
+            return;
+        const Matrix place = Multiply({1, 0, 0, 0, 1, 0, ox + c * w, oy + r * h, 1}, ctm);
+        tile->ApplyMatrix(place.data(), 2);
+        tiles->AddChild(tile);
+        ++count;
+    };
+    // Columns 0, -1, ... then 1, 2, ... of each row, rows 0, 1, ... then -1, -2, ...
+    auto row = [&](int r) {
+        for (int c = 0; overlaps(c, r) && count < kMaxPatternTiles; --c)
+            addTile(c, r);
+        for (int c = 1; overlaps(c, r) && count < kMaxPatternTiles; ++c)
+            addTile(c, r);
+    };
+    for (int r = 0; (overlaps(0, r) || overlaps(1, r)) && count < kMaxPatternTiles; ++r)
+        row(r);
+    for (int r = -1; (overlaps(0, r) || overlaps(1, r)) && count < kMaxPatternTiles; --r)
+        row(r);
+    CDV_VrimObject* parent = shape->GetParent();
+    shape->RemoveFromParent();
+    tiles->AddChild(shape);
+    parent->AddChild(tiles);
+    tiles->SetClip(1);
+}
+
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
     const ImportStyle* s = TopStyle();
@@ -615,8 +709,11 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
     case kDV_SvgPaintGradient:
         ApplyGradientFill(*s);
         break;
+    case kDV_SvgPaintPattern:
+        ApplyPatternFill(*s);
+        break;
     default:
-        break;   // patterns leave the fill as the object model made it
+        break;
     }
     switch (s->m_stroke.m_nKind)
     {
@@ -776,9 +873,9 @@ void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLengt
 {
     if (!m_pCurrentShape)
         return;
-    ApplyStyle();
     MoveTo(x1.m_dValue, y1.m_dValue);
     LineTo(x2.m_dValue, y2.m_dValue);
+    ApplyStyle();
 }
 
 void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
@@ -786,7 +883,12 @@ void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgL
 {
     if (!m_pCurrentShape)
         return;
-    ApplyStyle();
+    // The style comes after the outline: a pattern fill is laid out over the shape's bounds.
+    struct StyleAtEnd
+    {
+        CDV_VrimObjectImporterSvg* importer;
+        ~StyleAtEnd() { importer->ApplyStyle(); }
+    } styleAtEnd{this};
     const double cx = cxl.m_dValue, cy = cyl.m_dValue, rx = rxl.m_dValue, ry = ryl.m_dValue;
     if (rx <= 0 || ry <= 0)
         return;
@@ -805,7 +907,11 @@ void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLengt
 {
     if (!m_pCurrentShape)
         return;
-    ApplyStyle();
+    struct StyleAtEnd
+    {
+        CDV_VrimObjectImporterSvg* importer;
+        ~StyleAtEnd() { importer->ApplyStyle(); }
+    } styleAtEnd{this};
     double w = wl.m_dValue, h = hl.m_dValue;
     if (wl.m_nUnit == kDV_SvgUnitPercent && m_bViewportSeen)
     {

@@ -23,6 +23,9 @@ constexpr uint64_t kDV_SvgImportDeleteRegMarks = 0x0200;
 constexpr uint64_t kDV_SvgImportKeepEmptyGroups = 0x0400;
 constexpr uint64_t kDV_SvgImportPlainGroup = 0x2000;
 
+// The most tiles one pattern fill makes.
+constexpr int kMaxPatternTiles = 10000;
+
 // Builds the object of one SVG text run (the text-object side fills it at start-up): the UTF-8
 // text in the first installed font of the family list (comma separated, as the file has it)
 // at the size in user units. Null when nothing can be built.
@@ -128,6 +131,8 @@ private:
     ImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
     void ApplyStyle();
     void ApplyGradientFill(const ImportStyle& style);
+    void ApplyPatternFill(const ImportStyle& style);
+    CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
     void ApplyShapeName(const char* name);
