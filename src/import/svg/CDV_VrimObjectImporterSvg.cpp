@@ -8,6 +8,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <cstring>
@@ -96,18 +97,45 @@ void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
         TransformTreeGradients(o->GetChild(i), m);
 }
 
-// Every cached rectangle of the tree from its points, leaves first.
+// Every cached rectangle of the tree from its points, leaves first. Leaves are taken out of
+// their container meanwhile, so that none of them refreshes the container's union.
 void RefreshTreeBounds(CDV_VrimObject* o)
 {
-    const int64_t n = o->GetChildCount();
-    if (n == 0)
+    if (o->GetChildCount() == 0)
     {
         o->RecomputeBoundsFromPaths();
         return;
     }
-    for (int64_t i = 0; i < n; ++i)
-        RefreshTreeBounds(o->GetChild(i));
+    std::vector<CDV_VrimObject*> children;
+    children.swap(o->m_vecChildren);
+    for (CDV_VrimObject* child : children)
+    {
+        child->SetParent(nullptr);
+        RefreshTreeBounds(child);
+        child->SetParent(o);
+    }
+    children.swap(o->m_vecChildren);
     o->RecomputeBoundsFromChildren();
+}
+
+// The matrix baked into every leaf of the tree (containers of an import carry no matrix of
+// their own), each leaf detached from its container meanwhile.
+void ApplyMatrixDetached(CDV_VrimObject* o, const Matrix& m)
+{
+    if (o->GetChildCount() == 0)
+    {
+        o->ApplyMatrix(m.data(), 2);
+        return;
+    }
+    std::vector<CDV_VrimObject*> children;
+    children.swap(o->m_vecChildren);
+    for (CDV_VrimObject* child : children)
+    {
+        child->SetParent(nullptr);
+        ApplyMatrixDetached(child, m);
+        child->SetParent(o);
+    }
+    children.swap(o->m_vecChildren);
 }
 
 void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
@@ -149,6 +177,10 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
     for (CDV_VrimObject* shape : m_shapeStack)
         if (shape && !shape->GetParent())
             delete shape;
+    for (CDV_VrimObject* group : m_groupStack)
+        if (group && !group->GetParent() && group != m_pRoot &&
+            std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
+            delete group;
     delete m_pRoot;
 }
 
@@ -182,6 +214,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
     m_groupStack.clear();
     m_shapeStack.clear();
     m_clipStack.clear();
+    m_pendingParents.clear();
     m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
     delete m_pRoot;
     m_pRoot = nullptr;
@@ -245,8 +278,15 @@ bool CDV_VrimObjectImporterSvg::CanImportFile(const CDV_Path& path)
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
 {
-    // Groups left open by a walk that ended early still hang from the root.
-    m_groupStack.clear();
+    // Groups left open by a walk that ended early join their parents now.
+    while (!m_groupStack.empty())
+    {
+        CDV_VrimObject* group = m_groupStack.back();
+        m_groupStack.pop_back();
+        CDV_VrimObject* parent = TakePendingParent(group);
+        if (parent && !group->GetParent() && group != m_pRoot)
+            parent->AddChild(group);
+    }
     m_pCurrentGroup = nullptr;
     if (!m_pRoot)
         return nullptr;
@@ -267,7 +307,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
     if (IsFiniteMatrix(m))
     {
-        root->ApplyMatrix(m.data(), 2);
+        ApplyMatrixDetached(root, m);
         TransformTreeGradients(root, m);
     }
     RefreshTreeBounds(root);
@@ -339,8 +379,9 @@ void CDV_VrimObjectImporterSvg::PushTransform(double a, double b, double c, doub
 
 void CDV_VrimObjectImporterSvg::OpenGroup(CDV_VrimObject* group, const char* name)
 {
-    if (m_pCurrentGroup)
-        m_pCurrentGroup->AddChild(group);
+    // A group joins its parent when it ends: objects are built detached, so that filling a
+    // group never updates the rectangles of a long line of ancestors and siblings.
+    m_pendingParents[group] = m_pCurrentGroup;
     m_groupStack.push_back(group);
     m_pCurrentGroup = group;
     if (name)
@@ -383,6 +424,7 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
     PopMatrix();
     CDV_VrimObject* group = m_pCurrentGroup;
     CloseGroup();
+    CDV_VrimObject* parent = TakePendingParent(group);
     if (group->GetChildCount() == 0 && !m_bKeepEmptyGroups && group != m_pRoot)
     {
         if (m_pRegMarks == group)
@@ -390,6 +432,8 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
         group->RemoveFromParent();
         delete group;
     }
+    else if (parent && !group->GetParent())
+        parent->AddChild(group);
     PopStyle();
 }
 
@@ -457,7 +501,7 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleR
         BeginGroup("<svg>", visible, 1.0);
         PushMatrix(Identity());
     }
-    m_pCurrentGroup->AddChild(shape);
+    m_pendingParents[shape] = m_pCurrentGroup;
 }
 
 void CDV_VrimObjectImporterSvg::EndShape()
@@ -477,6 +521,7 @@ void CDV_VrimObjectImporterSvg::EndShape()
     PopMatrix();
     m_shapeStack.pop_back();
     m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
+    CDV_VrimObject* parent = TakePendingParent(shape);
     if (!drawn)
     {
         if (m_pRegMarks == shape)
@@ -484,6 +529,18 @@ void CDV_VrimObjectImporterSvg::EndShape()
         shape->RemoveFromParent();
         delete shape;
     }
+    else if (parent && !shape->GetParent())
+        parent->AddChild(shape);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)
+{
+    const auto found = m_pendingParents.find(object);
+    if (found == m_pendingParents.end())
+        return nullptr;
+    CDV_VrimObject* parent = found->second;
+    m_pendingParents.erase(found);
+    return parent;
 }
 
 // ---------------------------------------------------------------- style
@@ -614,7 +671,8 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
 {
     CDV_VrimObject* shape = m_pCurrentShape;
     const CDV_SvgElement* pattern = s.m_fill.m_pElement;
-    if (!m_pParser || !pattern || !pattern->m_bHasId || !shape->GetParent() ||
+    const auto pending = m_pendingParents.find(shape);
+    if (!m_pParser || !pattern || !pattern->m_bHasId || pending == m_pendingParents.end() || !pending->second ||
         !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->m_id))
         return;
     const std::string id = pattern->m_id;
@@ -682,10 +740,9 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
         row(r);
     for (int r = -1; (overlaps(0, r) || overlaps(1, r)) && count < kMaxPatternTiles; --r)
         row(r);
-    CDV_VrimObject* parent = shape->GetParent();
-    shape->RemoveFromParent();
-    tiles->AddChild(shape);
-    parent->AddChild(tiles);
+    // The tiles take the shape's place; the shape joins them as their last child when it ends.
+    m_pendingParents[shape]->AddChild(tiles);
+    m_pendingParents[shape] = tiles;
     tiles->SetClip(1);
 }
 

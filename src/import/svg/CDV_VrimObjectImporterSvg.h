@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,7 @@ private:
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
     void ApplyShapeName(const char* name);
+    CDV_VrimObject* TakePendingParent(CDV_VrimObject* object);
     void AttachDefinition(const char* name, const char* suffix);
     void EndDefinition();
 
@@ -148,6 +150,7 @@ private:
     CDV_VrimObject* m_pRoot = nullptr;
     CDV_VrimObject* m_pRegMarks = nullptr;
     std::vector<CDV_VrimObject*> m_definitionGroups;   // pattern templates (not in the result)
+    std::unordered_map<CDV_VrimObject*, CDV_VrimObject*> m_pendingParents;   // where open objects go
     double m_unitsPerInchX = 72.0;
     double m_unitsPerInchY = 72.0;
     bool m_bViewportSeen = false;
