@@ -1043,7 +1043,9 @@ int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
     p->m_pContent->m_transform = matrix;
     if (!m_bWalking || !m_active.insert(p).second)
         return kDV_SvgOk;
+    ++m_nDefinitionWalks;
     const int result = WalkElement(*p->m_pContent);
+    --m_nDefinitionWalks;
     m_active.erase(p);
     return result;
 }
@@ -1220,6 +1222,9 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
             break;
         case kDV_SvgKindPath:
             EmitPath(e.m_path);
+            // Outside definitions an element is reported once: its commands are not needed again.
+            if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
+                e.m_path = CDV_SvgPathData();
             break;
         case kDV_SvgKindCircle:
             if (e.m_lengths[2].m_dValue != 0)

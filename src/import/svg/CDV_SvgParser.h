@@ -174,6 +174,7 @@ private:
     int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
     int64_t m_nElementBudget = kDV_SvgMaxElements;
     int m_nWalkDepth = 0;
+    int m_nDefinitionWalks = 0;   // pattern walks under way
     uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
     std::set<const CDV_SvgElement*> m_active;   // definitions being walked (no re-entry)
 };
