@@ -19,6 +19,13 @@ bool CDV_SvgElement::IsContainer() const
     }
 }
 
+CDV_SvgElementExtra& CDV_SvgElement::Extra() const
+{
+    if (!m_pExtra)
+        m_pExtra = std::make_unique<CDV_SvgElementExtra>();
+    return *m_pExtra;
+}
+
 namespace {
 
 constexpr int kMaxCopyDepth = 1024;
@@ -81,19 +88,23 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
         c.m_lengths[i] = source.m_lengths[i];
     c.m_text = source.m_text;
     c.m_nPositionFlags = source.m_nPositionFlags;
-    c.m_gradient = source.m_gradient;
-    c.m_nPatternUnits = source.m_nPatternUnits;
-    c.m_nContentUnits = source.m_nContentUnits;
-    c.m_href = source.m_href;
-    c.m_patternMatrix = source.m_patternMatrix;
     if (!CopyList(source.m_children, c.m_children, &c, result, budget, depth) ||
         !CopyList(source.m_runs, c.m_runs, &c, result, budget, depth))
         return nullptr;
-    if (source.m_pContent)
+    if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
     {
-        c.m_pContent = CopyAt(*source.m_pContent, &c, result, budget, depth + 1);
-        if (!c.m_pContent)
-            return nullptr;
+        CDV_SvgElementExtra& to = c.Extra();
+        to.m_gradient = from->m_gradient;
+        to.m_nPatternUnits = from->m_nPatternUnits;
+        to.m_nContentUnits = from->m_nContentUnits;
+        to.m_href = from->m_href;
+        to.m_patternMatrix = from->m_patternMatrix;
+        if (from->m_pContent)
+        {
+            to.m_pContent = CopyAt(*from->m_pContent, &c, result, budget, depth + 1);
+            if (!to.m_pContent)
+                return nullptr;
+        }
     }
     return copy;
 }
@@ -121,8 +132,8 @@ void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root)
             work.push_back(std::move(child));
         for (auto& run : e->m_runs)
             work.push_back(std::move(run));
-        if (e->m_pContent)
-            work.push_back(std::move(e->m_pContent));
+        if (e->m_pExtra && e->m_pExtra->m_pContent)
+            work.push_back(std::move(e->m_pExtra->m_pContent));
         e->m_children.clear();
         e->m_runs.clear();
     }

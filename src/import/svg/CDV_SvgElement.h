@@ -124,6 +124,24 @@ struct CDV_SvgGradient
 
 using CDV_SvgElementList = std::vector<std::unique_ptr<CDV_SvgElement>>;
 
+// Parts of the less common kinds.
+struct CDV_SvgElementExtra
+{
+    // Gradients.
+    CDV_SvgGradient m_gradient;
+    // Patterns: the content group (kind 1), units, href; x, y, width, height in m_lengths.
+    std::unique_ptr<CDV_SvgElement> m_pContent;
+    int m_nPatternUnits = 1;
+    int m_nContentUnits = 0;
+    std::string m_href;   // patterns and pictures
+    CDV_SvgMatrix m_patternMatrix;
+    // Pictures: x, y, width, height in m_lengths; decoded pixels (4 bytes each).
+    std::vector<uint8_t> m_pixels;
+    uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
+    bool m_bDecoded = false;
+    int m_nDecodeResult = 0;
+};
+
 struct CDV_SvgElement
 {
     CDV_SvgElement* m_pParent = nullptr;
@@ -156,21 +174,10 @@ struct CDV_SvgElement
     std::string m_text;
     int m_nPositionFlags = 0;
 
-    // Gradients.
-    CDV_SvgGradient m_gradient;
-
-    // Patterns: the content group (kind 1), units, href; x, y, width, height in m_lengths.
-    std::unique_ptr<CDV_SvgElement> m_pContent;
-    int m_nPatternUnits = 1;
-    int m_nContentUnits = 0;
-    std::string m_href;
-    CDV_SvgMatrix m_patternMatrix;
-
-    // Images: x, y, width, height in m_lengths; decoded pixels (4 bytes each).
-    std::vector<uint8_t> m_pixels;
-    uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
-    bool m_bDecoded = false;
-    int m_nDecodeResult = 0;
+    // The parts of gradients, patterns and pictures, made when first asked for: most elements
+    // have none of them.
+    mutable std::unique_ptr<CDV_SvgElementExtra> m_pExtra;
+    CDV_SvgElementExtra& Extra() const;
 
     bool IsContainer() const;
     bool HasViewBox() const { return (m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }

@@ -104,8 +104,8 @@ void InitPart(CDV_SvgElement& e, int gradientType)
         break;
     }
     case kDV_SvgKindGradient:
-        e.m_gradient.m_nType = gradientType;
-        InitGradientDefaults(e.m_gradient);
+        e.Extra().m_gradient.m_nType = gradientType;
+        InitGradientDefaults(e.Extra().m_gradient);
         break;
     case kDV_SvgKindPattern:
         for (int i = 0; i < 4; ++i)
@@ -192,7 +192,7 @@ int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWh
 
 int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
 {
-    CDV_SvgGradient& g = e.m_gradient;
+    CDV_SvgGradient& g = e.Extra().m_gradient;
     const int ownType = g.m_nType;
     bool inherited = false;
     bool sameType = false;
@@ -201,7 +201,7 @@ int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const ch
         const CDV_SvgElement* target = ctx.FindElement(href + 1);
         if (target && target->m_nKind == kDV_SvgKindGradient && target != &e)
         {
-            g = target->m_gradient;
+            g = target->Extra().m_gradient;
             inherited = true;
             sameType = g.m_nType == ownType;
             if (!sameType)
@@ -271,8 +271,8 @@ int AddStop(CDV_SvgParseContext::StackEntry& entry, const char** attributes)
         stop.m_color = gradient->m_style.m_color;
     stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
     stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
-    if (gradient->m_gradient.m_stops.size() < 65536)
-        gradient->m_gradient.m_stops.push_back(stop);
+    if (gradient->Extra().m_gradient.m_stops.size() < 65536)
+        gradient->Extra().m_gradient.m_stops.push_back(stop);
     return kDV_SvgNotHandled;
 }
 
@@ -347,18 +347,18 @@ int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, cons
         return ReadGradientAttributes(ctx, e, attributes);
     case kRowPattern:
     {
-        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.m_nPatternUnits, 1, false);
+        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Extra().m_nPatternUnits, 1, false);
         if (r == kDV_SvgOk)
-            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.m_nContentUnits, 0, false);
+            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Extra().m_nContentUnits, 0, false);
         if (r != kDV_SvgOk)
             return r;
         static const char* const kNames[] = {"x", "y", "width", "height"};
         for (int i = 0; i < 4; ++i)
             GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
         if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
-            ParseSvgTransform(t, e.m_patternMatrix);
+            ParseSvgTransform(t, e.Extra().m_patternMatrix);
         if (const char* href = FindSvgAttribute(attributes, "xlink:href"))
-            e.m_href = href;
+            e.Extra().m_href = href;
         return kDV_SvgOk;
     }
     case kRowMask:
@@ -377,7 +377,7 @@ int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, cons
         if (e.m_lengths[2].m_dValue < 0 || e.m_lengths[3].m_dValue < 0)
             return kDV_SvgMalformed;
         const char* href = FindSvgAttribute(attributes, "xlink:href");
-        e.m_href = href ? href : "";
+        e.Extra().m_href = href ? href : "";
         return kDV_SvgOk;
     }
     case kRowText:
@@ -564,8 +564,8 @@ int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, i
         content->m_pParent = created;
         content->m_pContext = &ctx;
         content->m_style.m_pContext = &ctx;
-        created->m_pContent = std::move(content);
-        entry.m_pCurrent = created->m_pContent.get();
+        created->Extra().m_pContent = std::move(content);
+        entry.m_pCurrent = created->Extra().m_pContent.get();
         return kDV_SvgOk;
     }
     case kRowStyle:
@@ -1028,23 +1028,23 @@ int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
     // Follow href chains; a pattern met twice ends the chain.
     std::set<const CDV_SvgElement*> seen;
     CDV_SvgElement* p = &pattern;
-    const CDV_SvgMatrix matrix = pattern.m_patternMatrix;
-    while (p->m_href.size() > 1 && seen.insert(p).second)
+    const CDV_SvgMatrix matrix = pattern.Extra().m_patternMatrix;
+    while (p->Extra().m_href.size() > 1 && seen.insert(p).second)
     {
-        CDV_SvgElement* next = FindElement(m_pContext.get(), p->m_href.substr(1));
+        CDV_SvgElement* next = FindElement(m_pContext.get(), p->Extra().m_href.substr(1));
         if (!next || next->m_nKind != kDV_SvgKindPattern)
             break;
-        if (next->m_pContent)
-            next->m_patternMatrix = matrix;
+        if (next->Extra().m_pContent)
+            next->Extra().m_patternMatrix = matrix;
         p = next;
     }
-    if (!p->m_pContent)
+    if (!p->Extra().m_pContent)
         return kDV_SvgOk;
-    p->m_pContent->m_transform = matrix;
+    p->Extra().m_pContent->m_transform = matrix;
     if (!m_bWalking || !m_active.insert(p).second)
         return kDV_SvgOk;
     ++m_nDefinitionWalks;
-    const int result = WalkElement(*p->m_pContent);
+    const int result = WalkElement(*p->Extra().m_pContent);
     --m_nDefinitionWalks;
     m_active.erase(p);
     return result;
@@ -1052,36 +1052,36 @@ int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
 
 int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
 {
-    if (!e.m_bDecoded)
+    if (!e.Extra().m_bDecoded)
     {
-        e.m_bDecoded = true;
+        e.Extra().m_bDecoded = true;
         std::vector<uint8_t> bytes;
         const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
-        int r = LoadSvgImageBytes(folder, e.m_href, bytes);
+        int r = LoadSvgImageBytes(folder, e.Extra().m_href, bytes);
         if (r == kDV_SvgOk)
-            r = DecodeSvgImage(bytes, e.m_pixels, e.m_nPixelWidth, e.m_nPixelHeight);
+            r = DecodeSvgImage(bytes, e.Extra().m_pixels, e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight);
         // Pictures of one document together stay under a pixel budget.
-        const uint64_t pixels = uint64_t(e.m_nPixelWidth) * e.m_nPixelHeight;
+        const uint64_t pixels = uint64_t(e.Extra().m_nPixelWidth) * e.Extra().m_nPixelHeight;
         if (r == kDV_SvgOk && pixels > m_nPixelBudget)
         {
             r = kDV_SvgMalformed;
-            e.m_pixels.clear();
+            e.Extra().m_pixels.clear();
         }
         if (r == kDV_SvgOk)
             m_nPixelBudget -= pixels;
-        e.m_nDecodeResult = r;
+        e.Extra().m_nDecodeResult = r;
     }
-    if (e.m_nDecodeResult != kDV_SvgOk)
-        return e.m_nDecodeResult;
+    if (e.Extra().m_nDecodeResult != kDV_SvgOk)
+        return e.Extra().m_nDecodeResult;
     CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
     if (width.m_dValue == 0 || height.m_dValue == 0)
     {
-        width.m_dValue = e.m_nPixelWidth;
-        height.m_dValue = e.m_nPixelHeight;
+        width.m_dValue = e.Extra().m_nPixelWidth;
+        height.m_dValue = e.Extra().m_nPixelHeight;
     }
-    if (e.m_nPixelWidth == 0 || height.m_dValue == 0)
+    if (e.Extra().m_nPixelWidth == 0 || height.m_dValue == 0)
         return kDV_SvgOk;
-    m_pCallbacks->Image(e.m_pixels.data(), e.m_nPixelWidth, e.m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
+    m_pCallbacks->Image(e.Extra().m_pixels.data(), e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
                         height);
     return kDV_SvgOk;
 }
