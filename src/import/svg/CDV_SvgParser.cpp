@@ -959,29 +959,31 @@ void CDV_SvgParser::ReportStyle(CDV_SvgStyleRecord& s)
     if (s.IsGiven(kDV_SvgBitStrokeWidth)) c->SetStrokeWidth(s.m_strokeWidth);
     c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
     if (s.IsGiven(kDV_SvgBitTextAnchor)) c->SetTextAnchor(s.m_nTextAnchor);
-    // Clip and mask content; a definition already being walked is not entered again.
+    // Clip and mask content.
     if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
-    {
-        CDV_SvgElement* clip = const_cast<CDV_SvgElement*>(s.m_pClipPath);
-        c->BeginClipPathDef(clip->m_id.c_str());
-        if (clip->m_nKind == kDV_SvgKindClipPath && m_active.insert(clip).second)
-        {
-            WalkChildren(clip->m_children);
-            m_active.erase(clip);
-        }
-        c->EndClipPathDef();
-    }
+        ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
     if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+        ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
+}
+
+void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
+{
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    CDV_SvgElement* e = const_cast<CDV_SvgElement*>(&definition);
+    if (kind == kDV_SvgKindClipPath)
+        c->BeginClipPathDef(e->m_id.c_str());
+    else
+        c->BeginMaskDef(e->m_id.c_str());
+    // A definition already being walked is not entered again.
+    if (e->m_nKind == kind && m_active.insert(e).second)
     {
-        CDV_SvgElement* mask = const_cast<CDV_SvgElement*>(s.m_pMask);
-        c->BeginMaskDef(mask->m_id.c_str());
-        if (mask->m_nKind == kDV_SvgKindMask && m_active.insert(mask).second)
-        {
-            WalkChildren(mask->m_children);
-            m_active.erase(mask);
-        }
-        c->EndMaskDef();
+        WalkChildren(e->m_children);
+        m_active.erase(e);
     }
+    if (kind == kDV_SvgKindClipPath)
+        c->EndClipPathDef();
+    else
+        c->EndMaskDef();
 }
 
 void CDV_SvgParser::EmitPath(const CDV_SvgPathData& path)
