@@ -1,0 +1,140 @@
+#include "CDV_SvgElement.h"
+
+#include <utility>
+
+bool CDV_SvgElement::IsContainer() const
+{
+    switch (m_nKind)
+    {
+    case kDV_SvgKindSvg:
+    case kDV_SvgKindGroup:
+    case kDV_SvgKindDefs:
+    case kDV_SvgKindUse:
+    case kDV_SvgKindSymbol:
+    case kDV_SvgKindClipPath:
+    case kDV_SvgKindMask:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CDV_SvgElementExtra& CDV_SvgElement::Extra() const
+{
+    if (!m_pExtra)
+        m_pExtra = std::make_unique<CDV_SvgElementExtra>();
+    return *m_pExtra;
+}
+
+namespace {
+
+constexpr int kMaxCopyDepth = 1024;
+
+std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElement* parent, int& result,
+                                       int64_t& budget, int depth);
+
+bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, CDV_SvgElement* parent, int& result,
+              int64_t& budget, int depth)
+{
+    to.reserve(from.size());
+    for (const auto& child : from)
+    {
+        std::unique_ptr<CDV_SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
+        if (!copy)
+            return false;
+        to.push_back(std::move(copy));
+    }
+    return true;
+}
+
+std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElement* parent, int& result,
+                                       int64_t& budget, int depth)
+{
+    if (source.m_nKind == kDV_SvgKindStyle)
+    {
+        result = kDV_SvgNotHandled;
+        return nullptr;
+    }
+    if (budget <= 0 || depth > kMaxCopyDepth)
+    {
+        result = kDV_SvgNoMemory;
+        return nullptr;
+    }
+    --budget;
+    auto copy = std::make_unique<CDV_SvgElement>();
+    CDV_SvgElement& c = *copy;
+    c.m_pParent = parent;
+    c.m_pContext = source.m_pContext;
+    c.m_transform = source.m_transform;
+    c.m_style = source.m_style;
+    c.m_nKind = source.m_nKind;
+    c.m_id = source.m_id;
+    c.m_dataName = source.m_dataName;
+    c.m_class = source.m_class;
+    c.m_bHasId = source.m_bHasId;
+    c.m_bHasDataName = source.m_bHasDataName;
+    c.m_bHasClass = source.m_bHasClass;
+    c.m_inlineStyle = source.m_inlineStyle;
+    c.m_bHasInlineStyle = source.m_bHasInlineStyle;
+    c.m_width = source.m_width;
+    c.m_height = source.m_height;
+    c.m_x = source.m_x;
+    c.m_y = source.m_y;
+    for (int i = 0; i < 4; ++i)
+        c.m_viewBox[i] = source.m_viewBox[i];
+    c.m_nAlign = source.m_nAlign;
+    c.m_path = source.m_path;
+    for (int i = 0; i < 6; ++i)
+        c.m_lengths[i] = source.m_lengths[i];
+    c.m_text = source.m_text;
+    c.m_nPositionFlags = source.m_nPositionFlags;
+    if (!CopyList(source.m_children, c.m_children, &c, result, budget, depth) ||
+        !CopyList(source.m_runs, c.m_runs, &c, result, budget, depth))
+        return nullptr;
+    if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
+    {
+        CDV_SvgElementExtra& to = c.Extra();
+        to.m_gradient = from->m_gradient;
+        to.m_nPatternUnits = from->m_nPatternUnits;
+        to.m_nContentUnits = from->m_nContentUnits;
+        to.m_href = from->m_href;
+        to.m_patternMatrix = from->m_patternMatrix;
+        if (from->m_pContent)
+        {
+            to.m_pContent = CopyAt(*from->m_pContent, &c, result, budget, depth + 1);
+            if (!to.m_pContent)
+                return nullptr;
+        }
+    }
+    return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<CDV_SvgElement> CopySvgElement(const CDV_SvgElement& element, CDV_SvgElement* parent,
+                                               int& result, int64_t& budget)
+{
+    result = kDV_SvgOk;
+    return CopyAt(element, parent, result, budget, 0);
+}
+
+void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root)
+{
+    // Detach every subtree into a work list first, so that no destructor recurses.
+    std::vector<std::unique_ptr<CDV_SvgElement>> work;
+    if (root)
+        work.push_back(std::move(root));
+    while (!work.empty())
+    {
+        std::unique_ptr<CDV_SvgElement> e = std::move(work.back());
+        work.pop_back();
+        for (auto& child : e->m_children)
+            work.push_back(std::move(child));
+        for (auto& run : e->m_runs)
+            work.push_back(std::move(run));
+        if (e->m_pExtra && e->m_pExtra->m_pContent)
+            work.push_back(std::move(e->m_pExtra->m_pContent));
+        e->m_children.clear();
+        e->m_runs.clear();
+    }
+}

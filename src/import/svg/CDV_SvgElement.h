@@ -1,0 +1,191 @@
+// The records the SVG reader builds while parsing: one CDV_SvgElement per known element, with
+// its attributes already converted (lengths, matrices, paths, styles), linked into a tree that
+// the walk reports to a client.
+#pragma once
+
+#include "CDV_SvgAttributes.h"
+#include "document/CDV_SvgPaintColor.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct CDV_SvgElement;
+struct CDV_SvgParseContext;
+
+// Element kinds.
+constexpr int kDV_SvgKindSvg = 0;
+constexpr int kDV_SvgKindGroup = 1;
+constexpr int kDV_SvgKindDefs = 2;
+constexpr int kDV_SvgKindUse = 3;
+constexpr int kDV_SvgKindSymbol = 4;
+constexpr int kDV_SvgKindPath = 5;
+constexpr int kDV_SvgKindCircle = 6;
+constexpr int kDV_SvgKindEllipse = 7;
+constexpr int kDV_SvgKindLine = 8;
+constexpr int kDV_SvgKindRect = 9;
+constexpr int kDV_SvgKindText = 10;
+constexpr int kDV_SvgKindGradient = 11;
+constexpr int kDV_SvgKindPattern = 13;
+constexpr int kDV_SvgKindImage = 14;
+constexpr int kDV_SvgKindClipPath = 15;
+constexpr int kDV_SvgKindMask = 16;
+constexpr int kDV_SvgKindMarker = 17;
+constexpr int kDV_SvgKindStyle = 18;
+constexpr int kDV_SvgKindRun = 19;
+
+// Bits of a style record's given-bits.
+constexpr int kDV_SvgBitColor = 1;
+constexpr int kDV_SvgBitDisplay = 8;
+constexpr int kDV_SvgBitFillOpacity = 9;
+constexpr int kDV_SvgBitFill = 10;
+constexpr int kDV_SvgBitFillRule = 11;
+constexpr int kDV_SvgBitFontFamily = 12;
+constexpr int kDV_SvgBitFontSize = 13;
+constexpr int kDV_SvgBitFontStyle = 16;
+constexpr int kDV_SvgBitFontWeight = 18;
+constexpr int kDV_SvgBitOpacity = 27;
+constexpr int kDV_SvgBitDashArray = 30;
+constexpr int kDV_SvgBitDashOffset = 31;
+constexpr int kDV_SvgBitLineCap = 32;
+constexpr int kDV_SvgBitLineJoin = 33;
+constexpr int kDV_SvgBitMiterLimit = 34;
+constexpr int kDV_SvgBitStrokeOpacity = 35;
+constexpr int kDV_SvgBitStroke = 36;
+constexpr int kDV_SvgBitStrokeWidth = 37;
+constexpr int kDV_SvgBitTextAnchor = 38;
+constexpr int kDV_SvgBitVisible = 40;
+constexpr int kDV_SvgBitClipPath = 45;
+constexpr int kDV_SvgBitMask = 46;
+
+// Paint kinds.
+constexpr int kDV_SvgPaintNone = 0;
+constexpr int kDV_SvgPaintColor = 1;
+constexpr int kDV_SvgPaintGradient = 2;
+constexpr int kDV_SvgPaintPattern = 3;
+
+// A fill or stroke: none, a colour, or a gradient or pattern element of the same document.
+struct CDV_SvgFillPaint
+{
+    int m_nKind = kDV_SvgPaintNone;
+    CDV_SvgPaint m_color;                       // kind 1
+    const CDV_SvgElement* m_pElement = nullptr; // kinds 2 and 3
+};
+
+// What one element declares about its presentation; nothing is inherited here.
+struct CDV_SvgStyleRecord
+{
+    CDV_SvgParseContext* m_pContext = nullptr;
+    uint64_t m_nGiven = (1ull << kDV_SvgBitDisplay) | (1ull << kDV_SvgBitOpacity) | (1ull << kDV_SvgBitVisible);
+    double m_dFillOpacity = 1.0;
+    CDV_SvgFillPaint m_fill;
+    int m_nFillRule = 0;
+    std::string m_fontFamily;
+    CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    int m_nFontStyle = 0;
+    int m_nFontWeight = 400;
+    double m_dOpacity = 1.0;
+    std::vector<double> m_dashes;
+    CDV_SvgLength m_dashOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    int m_nLineCap = 0;
+    int m_nLineJoin = 1;
+    double m_dMiterLimit = 4.0;
+    double m_dStrokeOpacity = 1.0;
+    CDV_SvgFillPaint m_stroke;
+    CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    CDV_SvgPaint m_color;
+    int m_nTextAnchor = 0;
+    const CDV_SvgElement* m_pClipPath = nullptr;
+    const CDV_SvgElement* m_pMask = nullptr;
+
+    bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
+    void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
+    void ClearGiven(int bit) { m_nGiven &= ~(1ull << bit); }
+};
+
+struct CDV_SvgGradientStop
+{
+    CDV_SvgPaint m_color;
+    double m_dOffset = 0.0;
+    double m_dOpacity = 1.0;
+};
+
+// Gradient part: type 0 linear (x1, y1, x2, y2), 1 radial (cx, cy, r, fx, fy).
+struct CDV_SvgGradient
+{
+    int m_nType = 0;
+    CDV_SvgLength m_coords[5];
+    int m_nUnits = 1;    // 0 userSpaceOnUse, 1 objectBoundingBox
+    int m_nSpread = 0;   // 0 pad, 1 repeat, 2 reflect
+    CDV_SvgMatrix m_matrix;
+    std::vector<CDV_SvgGradientStop> m_stops;
+};
+
+using CDV_SvgElementList = std::vector<std::unique_ptr<CDV_SvgElement>>;
+
+// Parts of the less common kinds.
+struct CDV_SvgElementExtra
+{
+    // Gradients.
+    CDV_SvgGradient m_gradient;
+    // Patterns: the content group (kind 1), units, href; x, y, width, height in m_lengths.
+    std::unique_ptr<CDV_SvgElement> m_pContent;
+    int m_nPatternUnits = 1;
+    int m_nContentUnits = 0;
+    std::string m_href;   // patterns and pictures
+    CDV_SvgMatrix m_patternMatrix;
+    // Pictures: x, y, width, height in m_lengths; decoded pixels (4 bytes each).
+    std::vector<uint8_t> m_pixels;
+    uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
+    bool m_bDecoded = false;
+    int m_nDecodeResult = 0;
+};
+
+struct CDV_SvgElement
+{
+    CDV_SvgElement* m_pParent = nullptr;
+    CDV_SvgParseContext* m_pContext = nullptr;
+    CDV_SvgMatrix m_transform;
+    CDV_SvgStyleRecord m_style;
+    int m_nKind = 0;
+    // id, data-name and class; the flags tell whether the attribute was there.
+    std::string m_id, m_dataName, m_class;
+    bool m_bHasId = false, m_bHasDataName = false, m_bHasClass = false;
+    // The `style` attribute, applied again after the class rules of the walk.
+    std::string m_inlineStyle;
+    bool m_bHasInlineStyle = false;
+
+    // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
+    CDV_SvgElementList m_children;
+    CDV_SvgLength m_width, m_height, m_x, m_y;
+    double m_viewBox[4] = {0, 0, 0, 0};
+    uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
+
+    // Paths, polylines and polygons.
+    CDV_SvgPathData m_path;
+    // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
+    // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
+    CDV_SvgLength m_lengths[6];
+
+    // Texts: the runs (kind 19); runs: their text, position flags (bit 0 x, bit 1 y), x and y
+    // in m_lengths[0] and [1].
+    CDV_SvgElementList m_runs;
+    std::string m_text;
+    int m_nPositionFlags = 0;
+
+    // The parts of gradients, patterns and pictures, made when first asked for: most elements
+    // have none of them.
+    mutable std::unique_ptr<CDV_SvgElementExtra> m_pExtra;
+    CDV_SvgElementExtra& Extra() const;
+
+    bool IsContainer() const;
+    bool HasViewBox() const { return (m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
+};
+
+// Copies an element with everything inside it (for `use`). Null with the code in `result` when
+// a part cannot be copied (style elements give 1002) or the copy budget runs out.
+std::unique_ptr<CDV_SvgElement> CopySvgElement(const CDV_SvgElement& element, CDV_SvgElement* parent,
+                                               int& result, int64_t& budget);
+// Destroys a tree without recursion (deep trees would overflow the stack).
+void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root);

@@ -1,0 +1,1293 @@
+#include "CDV_SvgParser.h"
+
+#include "CDV_SvgImageRef.h"
+#include "CDV_SvgStyle.h"
+#include "document/CDV_VrimSvgStyleSheet.h"
+
+// The system Expat is built with DTD support; its header shows the entity guards only then.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
+#include <expat.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+// ---------------------------------------------------------------- element creation
+
+void InitLength(CDV_SvgLength& length, const char* text, int axis)
+{
+    length.Parse(text);
+    length.m_nAxis = axis;
+}
+
+// Reads an attribute into a length whose default is already there; 1003 when absent.
+int GetSvgLengthAttribute(const char** attributes, const char* name, CDV_SvgLength& length, const char* defaultText)
+{
+    const int axis = length.m_nAxis;
+    length.Parse(defaultText);
+    length.m_nAxis = axis;
+    const char* value = FindSvgAttribute(attributes, name);
+    if (!value)
+        return kDV_SvgAttributeAbsent;
+    length.Parse(value);
+    length.m_nAxis = axis;
+    return kDV_SvgOk;
+}
+
+void InitGradientDefaults(CDV_SvgGradient& g)
+{
+    if (g.m_nType == 0)
+    {
+        InitLength(g.m_coords[0], "0%", kDV_SvgAxisHorizontal);
+        InitLength(g.m_coords[1], "0%", kDV_SvgAxisVertical);
+        InitLength(g.m_coords[2], "100%", kDV_SvgAxisHorizontal);
+        InitLength(g.m_coords[3], "0%", kDV_SvgAxisVertical);
+        InitLength(g.m_coords[4], "0%", kDV_SvgAxisNone);
+    }
+    else
+    {
+        InitLength(g.m_coords[0], "50%", kDV_SvgAxisHorizontal);
+        InitLength(g.m_coords[1], "50%", kDV_SvgAxisVertical);
+        InitLength(g.m_coords[2], "50%", kDV_SvgAxisHorizontal);
+        InitLength(g.m_coords[3], "50%", kDV_SvgAxisHorizontal);
+        InitLength(g.m_coords[4], "50%", kDV_SvgAxisVertical);
+    }
+}
+
+void InitPart(CDV_SvgElement& e, int gradientType)
+{
+    switch (e.m_nKind)
+    {
+    case kDV_SvgKindSvg:
+    case kDV_SvgKindSymbol:
+    case kDV_SvgKindUse:
+        InitLength(e.m_width, "100%", kDV_SvgAxisHorizontal);
+        InitLength(e.m_height, "100%", kDV_SvgAxisVertical);
+        InitLength(e.m_x, "0", kDV_SvgAxisHorizontal);
+        InitLength(e.m_y, "0", kDV_SvgAxisVertical);
+        break;
+    case kDV_SvgKindMask:
+        InitLength(e.m_lengths[0], "-10%", kDV_SvgAxisNone);
+        InitLength(e.m_lengths[1], "-10%", kDV_SvgAxisNone);
+        InitLength(e.m_lengths[2], "120%", kDV_SvgAxisNone);
+        InitLength(e.m_lengths[3], "120%", kDV_SvgAxisNone);
+        break;
+    case kDV_SvgKindCircle:
+    case kDV_SvgKindEllipse:
+    case kDV_SvgKindLine:
+    case kDV_SvgKindRect:
+    case kDV_SvgKindText:
+    case kDV_SvgKindImage:
+    {
+        static const int kAxes[4][6] = {
+            {0, 1, 0, 0, 2, 2},   // circle: cx, cy, r, r
+            {0, 1, 0, 1, 2, 2},   // ellipse, line
+            {0, 1, 0, 1, 0, 1},   // rect
+            {0, 1, 2, 2, 2, 2},   // text
+        };
+        const int row = e.m_nKind == kDV_SvgKindCircle ? 0 : e.m_nKind == kDV_SvgKindRect ? 2
+                        : e.m_nKind == kDV_SvgKindText ? 3 : 1;
+        for (int i = 0; i < 6; ++i)
+            InitLength(e.m_lengths[i], "0", kAxes[row][i]);
+        if (e.m_nKind == kDV_SvgKindImage)
+        {
+            e.m_lengths[2].m_nAxis = kDV_SvgAxisHorizontal;
+            e.m_lengths[3].m_nAxis = kDV_SvgAxisVertical;
+        }
+        break;
+    }
+    case kDV_SvgKindGradient:
+        e.Extra().m_gradient.m_nType = gradientType;
+        InitGradientDefaults(e.Extra().m_gradient);
+        break;
+    case kDV_SvgKindPattern:
+        for (int i = 0; i < 4; ++i)
+            InitLength(e.m_lengths[i], "0", kDV_SvgAxisHorizontal);
+        break;
+    default:
+        break;
+    }
+}
+
+enum Row
+{
+    kRowA, kRowSvg, kRowG, kRowPath, kRowLine, kRowRect, kRowCircle, kRowEllipse, kRowDefs, kRowUse,
+    kRowSymbol, kRowPolygon, kRowPolyline, kRowText, kRowImage, kRowLinear, kRowRadial, kRowStop,
+    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan, kRowCount
+};
+
+const char* const kRowNames[kRowCount] = {
+    "a", "svg", "g", "path", "line", "rect", "circle", "ellipse", "defs", "use", "symbol", "polygon",
+    "polyline", "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch",
+    "clipPath", "mask", "marker", "style", "tspan"};
+
+CDV_SvgParseContext* Context(void* userData)
+{
+    return static_cast<CDV_SvgParseContext*>(static_cast<CDV_SvgSaxContext*>(userData)->m_pOwner);
+}
+
+// Creates a record of `kind` and attaches it to the entry's current element (or its text).
+CDV_SvgElement* NewElement(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, int kind,
+                           int gradientType = 0)
+{
+    if (kind == kDV_SvgKindMarker || kind == 12)
+        return nullptr;
+    if (ctx.m_pParser->ElementBudget() <= 0)
+        return nullptr;
+    --ctx.m_pParser->ElementBudget();
+    auto element = std::make_unique<CDV_SvgElement>();
+    element->m_nKind = kind;
+    element->m_pParent = entry.m_pCurrent;
+    element->m_pContext = &ctx;
+    element->m_style.m_pContext = &ctx;
+    InitPart(*element, gradientType);
+    CDV_SvgElement* raw = element.get();
+    if (!entry.m_pCurrent)
+    {
+        if (kind != kDV_SvgKindSvg || ctx.m_pRoot)
+            return nullptr;
+        ctx.m_pRoot = std::move(element);
+        ApplySvgInitialStyle(raw->m_style);
+        return raw;
+    }
+    if (entry.m_pCurrent->m_nKind == kDV_SvgKindText)
+        entry.m_pCurrent->m_runs.push_back(std::move(element));
+    else
+        entry.m_pCurrent->m_children.push_back(std::move(element));
+    return raw;
+}
+
+double ReadOffsetNumber(const char* text, double fallback)
+{
+    double v = 0;
+    const char* end = text;
+    if (!text || !ReadSvgNumber(text, v, &end))
+        return fallback;
+    return *end == '%' ? v / 100.0 : v;
+}
+
+int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWhenAbsent)
+{
+    if (!value)
+    {
+        if (!keepWhenAbsent)
+            field = absentValue;
+        return kDV_SvgOk;
+    }
+    if (std::strcmp(value, "userSpaceOnUse") == 0)
+        field = 0;
+    else if (std::strcmp(value, "objectBoundingBox") == 0)
+        field = 1;
+    else
+        return kDV_SvgBadKeyword;
+    return kDV_SvgOk;
+}
+
+int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
+{
+    CDV_SvgGradient& g = e.Extra().m_gradient;
+    const int ownType = g.m_nType;
+    bool inherited = false;
+    bool sameType = false;
+    if (const char* href = FindSvgAttribute(attributes, "xlink:href"); href && *href)
+    {
+        const CDV_SvgElement* target = ctx.FindElement(href + 1);
+        if (target && target->m_nKind == kDV_SvgKindGradient && target != &e)
+        {
+            g = target->Extra().m_gradient;
+            inherited = true;
+            sameType = g.m_nType == ownType;
+            if (!sameType)
+            {
+                g.m_nType = ownType;
+                InitGradientDefaults(g);
+            }
+        }
+    }
+    int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "gradientUnits"), g.m_nUnits, 1, inherited);
+    if (r != kDV_SvgOk)
+        return r;
+    if (const char* t = FindSvgAttribute(attributes, "gradientTransform"))
+        ParseSvgTransform(t, g.m_matrix);
+    else if (!inherited)
+        g.m_matrix = CDV_SvgMatrix();
+    if (const char* spread = FindSvgAttribute(attributes, "spreadMethod"))
+    {
+        if (std::strcmp(spread, "pad") == 0)
+            g.m_nSpread = 0;
+        else if (std::strcmp(spread, "reflect") == 0)
+            g.m_nSpread = 2;
+        else if (std::strcmp(spread, "repeat") == 0)
+            g.m_nSpread = 1;
+        else
+            return kDV_SvgBadKeyword;
+    }
+    else if (!inherited)
+        g.m_nSpread = 0;
+    static const char* const kLinear[] = {"x1", "y1", "x2", "y2"};
+    static const char* const kRadial[] = {"cx", "cy", "r", "fx", "fy"};
+    const int count = g.m_nType == 0 ? 4 : 5;
+    for (int i = 0; i < count; ++i)
+    {
+        const char* name = g.m_nType == 0 ? kLinear[i] : kRadial[i];
+        if (const char* value = FindSvgAttribute(attributes, name))
+        {
+            const int axis = g.m_coords[i].m_nAxis;
+            g.m_coords[i].Parse(value);
+            g.m_coords[i].m_nAxis = axis;
+        }
+        else if (g.m_nType == 1 && i >= 3)
+        {
+            const int axis = g.m_coords[i].m_nAxis;
+            g.m_coords[i] = g.m_coords[i - 3];
+            g.m_coords[i].m_nAxis = axis;
+        }
+    }
+    return kDV_SvgOk;
+}
+
+int AddStop(CDV_SvgParseContext::StackEntry& entry, const char** attributes)
+{
+    CDV_SvgElement* gradient = entry.m_pCurrent;
+    if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
+        return kDV_SvgMalformed;
+    CDV_SvgStyleRecord style;
+    style.m_pContext = gradient->m_pContext;
+    style.m_nGiven = 0;
+    ApplySvgElementStyle(style, attributes);
+    CDV_SvgGradientStop stop;
+    if (style.IsGiven(kDV_SvgBitColor))
+        stop.m_color = style.m_color;
+    if (const char* color = FindSvgAttribute(attributes, "stop-color"))
+        ParseSvgPaintColor(stop.m_color, color);
+    if (stop.m_color.m_nKind == 1)
+        stop.m_color = gradient->m_style.m_color;
+    stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
+    stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
+    if (gradient->Extra().m_gradient.m_stops.size() < 65536)
+        gradient->Extra().m_gradient.m_stops.push_back(stop);
+    return kDV_SvgNotHandled;
+}
+
+int ReadUseAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
+{
+    const char* href = FindSvgAttribute(attributes, "xlink:href");
+    if (!href || !*href)
+        return kDV_SvgOk;
+    const std::string id(href + 1);
+    const CDV_SvgElement* target = ctx.FindElement(id);
+    if (!target && ctx.m_bHasSecondPass && ctx.m_pSecondPass)
+    {
+        if (!ctx.m_bSecondPassDone)
+        {
+            ctx.m_bSecondPassDone = true;
+            if (ctx.m_pBuffer)
+                ctx.m_pParser->ReadMemoryInto(*ctx.m_pSecondPass, ctx.m_pBuffer, ctx.m_nBufferLength);
+            else if (!ctx.m_sourcePath.empty())
+                ctx.m_pParser->ReadFileInto(*ctx.m_pSecondPass, ctx.m_sourcePath);
+        }
+        target = ctx.m_pSecondPass->FindElement(id);
+    }
+    if (!target)
+        return kDV_SvgOk;
+    GetSvgLengthAttribute(attributes, "width", e.m_width, "100%");
+    GetSvgLengthAttribute(attributes, "height", e.m_height, "100%");
+    int result = kDV_SvgOk;
+    std::unique_ptr<CDV_SvgElement> copy = CopySvgElement(*target, &e, result, ctx.m_pParser->CopyBudget());
+    if (!copy)
+        return result;
+    if (copy->m_nKind == kDV_SvgKindSymbol)
+    {
+        copy->m_width = e.m_width;
+        copy->m_height = e.m_height;
+        if (copy->HasViewBox())
+            copy->m_nKind = kDV_SvgKindGroup;
+    }
+    e.m_children.push_back(std::move(copy));
+    GetSvgLengthAttribute(attributes, "x", e.m_x, "0");
+    GetSvgLengthAttribute(attributes, "y", e.m_y, "0");
+    return kDV_SvgOk;
+}
+
+void ReadContainerAttributes(CDV_SvgElement& e, const char** attributes)
+{
+    GetSvgLengthAttribute(attributes, "width", e.m_width, "100%");
+    GetSvgLengthAttribute(attributes, "height", e.m_height, "100%");
+    GetSvgLengthAttribute(attributes, "x", e.m_x, "0");
+    GetSvgLengthAttribute(attributes, "y", e.m_y, "0");
+    if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
+    {
+        ParseSvgViewBox(viewBox, e.m_viewBox, e.m_nAlign);
+        ParseSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_nAlign);
+    }
+}
+
+// The element's own attributes, read after the common ones.
+int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, const char** attributes)
+{
+    switch (row)
+    {
+    case kRowSvg:
+    case kRowSymbol:
+        ReadContainerAttributes(e, attributes);
+        return kDV_SvgOk;
+    case kRowUse:
+        return ReadUseAttributes(ctx, e, attributes);
+    case kRowPath:
+        return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
+    case kRowLinear:
+    case kRowRadial:
+        return ReadGradientAttributes(ctx, e, attributes);
+    case kRowPattern:
+    {
+        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Extra().m_nPatternUnits, 1, false);
+        if (r == kDV_SvgOk)
+            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Extra().m_nContentUnits, 0, false);
+        if (r != kDV_SvgOk)
+            return r;
+        static const char* const kNames[] = {"x", "y", "width", "height"};
+        for (int i = 0; i < 4; ++i)
+            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
+        if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
+            ParseSvgTransform(t, e.Extra().m_patternMatrix);
+        if (const char* href = FindSvgAttribute(attributes, "xlink:href"))
+            e.Extra().m_href = href;
+        return kDV_SvgOk;
+    }
+    case kRowMask:
+    {
+        static const char* const kNames[] = {"x", "y", "width", "height"};
+        static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
+        for (int i = 0; i < 4; ++i)
+            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
+        return kDV_SvgOk;
+    }
+    case kRowImage:
+    {
+        static const char* const kNames[] = {"x", "y", "width", "height"};
+        for (int i = 0; i < 4; ++i)
+            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
+        if (e.m_lengths[2].m_dValue < 0 || e.m_lengths[3].m_dValue < 0)
+            return kDV_SvgMalformed;
+        const char* href = FindSvgAttribute(attributes, "xlink:href");
+        e.Extra().m_href = href ? href : "";
+        return kDV_SvgOk;
+    }
+    case kRowText:
+        GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
+        GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
+        return kDV_SvgOk;
+    case kRowTspan:
+        if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
+            e.m_nPositionFlags |= 1;
+        if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
+            e.m_nPositionFlags |= 2;
+        return kDV_SvgOk;
+    default:
+        return kDV_SvgOk;
+    }
+}
+
+int ProcessCommonAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, const char** attributes)
+{
+    if (const char* transform = FindSvgAttribute(attributes, "transform"))
+        if (ParseSvgTransform(transform, e.m_transform) != kDV_SvgOk)
+            return kDV_SvgMalformed;
+    const int styleResult = ApplySvgElementStyle(e.m_style, attributes);
+    if (const char* id = FindSvgAttribute(attributes, "id"))
+    {
+        e.m_id = id;
+        e.m_bHasId = true;
+    }
+    if (const char* name = FindSvgAttribute(attributes, "data-name"))
+    {
+        e.m_dataName = name;
+        e.m_bHasDataName = true;
+    }
+    if (const char* inlineStyle = FindSvgAttribute(attributes, "style"))
+    {
+        e.m_inlineStyle = inlineStyle;
+        e.m_bHasInlineStyle = true;
+    }
+    if (const char* cls = FindSvgAttribute(attributes, "class"))
+    {
+        e.m_class = cls;
+        e.m_bHasClass = true;
+    }
+    const int ownResult = ReadOwnAttributes(ctx, e, row, attributes);
+    switch (row)
+    {
+    case kRowG:
+    case kRowDefs:
+    case kRowCircle:
+    case kRowEllipse:
+    case kRowLine:
+    case kRowRect:
+    case kRowStyle:
+        return styleResult;
+    case kRowUse:
+    case kRowPath:
+    case kRowLinear:
+    case kRowRadial:
+    case kRowPattern:
+    case kRowImage:
+        return ownResult;
+    default:
+        return kDV_SvgOk;
+    }
+}
+
+// The start handler of a row: creates the record (or not) and adjusts the new stack entry.
+int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, int row, const char** attributes,
+             CDV_SvgElement*& created)
+{
+    created = nullptr;
+    auto make = [&](int kind, int gradientType = 0) -> CDV_SvgElement* {
+        created = NewElement(ctx, entry, kind, gradientType);
+        return created;
+    };
+    auto lengths = [&](CDV_SvgElement* e, std::initializer_list<const char*> names, const char* def) {
+        int i = 0;
+        for (const char* name : names)
+            GetSvgLengthAttribute(attributes, name, e->m_lengths[i++], def);
+    };
+    switch (row)
+    {
+    case kRowA:
+    case kRowSwitch:
+    case kRowMarker:
+        return kDV_SvgNotHandled;
+    case kRowSvg:
+    case kRowG:
+    case kRowDefs:
+    case kRowSymbol:
+    case kRowClipPath:
+    case kRowMask:
+    {
+        const int kind = row == kRowSvg ? kDV_SvgKindSvg : row == kRowG ? kDV_SvgKindGroup
+                         : row == kRowDefs ? kDV_SvgKindDefs : row == kRowSymbol ? kDV_SvgKindSymbol
+                         : row == kRowClipPath ? kDV_SvgKindClipPath : kDV_SvgKindMask;
+        if (!make(kind))
+            return kDV_SvgNotHandled;
+        entry.m_pCurrent = created;
+        return kDV_SvgOk;
+    }
+    case kRowPath:
+        return make(kDV_SvgKindPath) ? kDV_SvgOk : kDV_SvgNotHandled;
+    case kRowLine:
+        if (!make(kDV_SvgKindLine))
+            return kDV_SvgNotHandled;
+        lengths(created, {"x1", "y1", "x2", "y2"}, "0");
+        return kDV_SvgOk;
+    case kRowRect:
+    {
+        if (!make(kDV_SvgKindRect))
+            return kDV_SvgNotHandled;
+        lengths(created, {"x", "y", "width", "height"}, "0");
+        const bool rx = GetSvgLengthAttribute(attributes, "rx", created->m_lengths[4], "0") == kDV_SvgOk;
+        const bool ry = GetSvgLengthAttribute(attributes, "ry", created->m_lengths[5], "0") == kDV_SvgOk;
+        if (rx && !ry)
+        {
+            created->m_lengths[5] = created->m_lengths[4];
+            created->m_lengths[5].m_nAxis = kDV_SvgAxisVertical;
+        }
+        else if (ry && !rx)
+        {
+            created->m_lengths[4] = created->m_lengths[5];
+            created->m_lengths[4].m_nAxis = kDV_SvgAxisHorizontal;
+        }
+        return kDV_SvgOk;
+    }
+    case kRowCircle:
+        if (!make(kDV_SvgKindCircle))
+            return kDV_SvgNotHandled;
+        lengths(created, {"cx", "cy"}, "0");
+        GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "100%");
+        created->m_lengths[3] = created->m_lengths[2];
+        return created->m_lengths[2].m_dValue < 0 ? kDV_SvgMalformed : kDV_SvgOk;
+    case kRowEllipse:
+        if (!make(kDV_SvgKindEllipse))
+            return kDV_SvgNotHandled;
+        lengths(created, {"cx", "cy"}, "0");
+        GetSvgLengthAttribute(attributes, "rx", created->m_lengths[2], "100%");
+        GetSvgLengthAttribute(attributes, "ry", created->m_lengths[3], "100%");
+        return created->m_lengths[2].m_dValue < 0 || created->m_lengths[3].m_dValue < 0 ? kDV_SvgMalformed
+                                                                                          : kDV_SvgOk;
+    case kRowUse:
+        return make(kDV_SvgKindUse) ? kDV_SvgOk : kDV_SvgNotHandled;
+    case kRowPolygon:
+    case kRowPolyline:
+    {
+        const char* points = FindSvgAttribute(attributes, "points");
+        if (!points)
+            return kDV_SvgMalformed;
+        if (!make(kDV_SvgKindPath))
+            return kDV_SvgNotHandled;
+        const int r = ParseSvgPoints(created->m_path, points);
+        if (r != kDV_SvgOk)
+            return r;
+        if (row == kRowPolygon)
+            CloseSvgPath(created->m_path);
+        return kDV_SvgOk;
+    }
+    case kRowText:
+        if (!make(kDV_SvgKindText))
+            return kDV_SvgNotHandled;
+        entry.m_pCurrent = created;
+        entry.m_pText = created;
+        entry.m_pRun = nullptr;
+        entry.m_pSpan = nullptr;
+        return kDV_SvgOk;
+    case kRowImage:
+        return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
+    case kRowLinear:
+    case kRowRadial:
+        if (!make(kDV_SvgKindGradient, row == kRowRadial ? 1 : 0))
+            return kDV_SvgNotHandled;
+        entry.m_pCurrent = created;
+        return kDV_SvgOk;
+    case kRowStop:
+        return AddStop(entry, attributes);
+    case kRowPattern:
+    {
+        if (!make(kDV_SvgKindPattern))
+            return kDV_SvgNotHandled;
+        auto content = std::make_unique<CDV_SvgElement>();
+        content->m_nKind = kDV_SvgKindGroup;
+        content->m_pParent = created;
+        content->m_pContext = &ctx;
+        content->m_style.m_pContext = &ctx;
+        created->Extra().m_pContent = std::move(content);
+        entry.m_pCurrent = created->Extra().m_pContent.get();
+        return kDV_SvgOk;
+    }
+    case kRowStyle:
+    {
+        if (!make(kDV_SvgKindStyle))
+            return kDV_SvgNotHandled;
+        entry.m_pCurrent = created;
+        const char* type = FindSvgAttribute(attributes, "type");
+        if (!type || std::strcmp(type, "text/css") == 0)
+        {
+            ctx.m_reader.m_nStyleTextMode = kDV_SvgStyleTextElement;
+            ctx.m_pTextSheet->BeginText(kDV_SvgSaxStyleTextCapacity);
+        }
+        return kDV_SvgOk;
+    }
+    case kRowTspan:
+    {
+        if (!entry.m_pText)
+            return kDV_SvgMalformed;
+        if (!make(kDV_SvgKindRun))
+            return kDV_SvgNotHandled;
+        entry.m_pSpan = created;
+        return kDV_SvgOk;
+    }
+    default:
+        return kDV_SvgNotHandled;
+    }
+}
+
+// ---------------------------------------------------------------- Expat handlers
+
+void OnStartElement(void* userData, const char* name, const char** attributes)
+{
+    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+    CDV_SvgParseContext& ctx = *Context(userData);
+    reader->SetElementName(name);
+    ctx.m_bCharacterRunOpen = false;
+    if (reader->m_nSkipDepth != 0)
+    {
+        ++reader->m_nSkipDepth;
+        return;
+    }
+    int row = -1;
+    for (int i = 0; i < kRowCount; ++i)
+        if (std::strcmp(name, kRowNames[i]) == 0)
+        {
+            row = i;
+            break;
+        }
+    // Unknown elements, and elements nested too deeply, are skipped with all they hold.
+    if (row < 0 || ctx.m_stack.size() >= static_cast<size_t>(kDV_SvgMaxElementDepth))
+    {
+        reader->m_nSkipDepth = 1;
+        return;
+    }
+    CDV_SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
+    if (!ctx.m_stack.empty())
+    {
+        const CDV_SvgParseContext::StackEntry& previous = ctx.m_stack.back();
+        entry.m_pCurrent = previous.m_pCurrent;
+        entry.m_pText = previous.m_pText;
+        entry.m_pRun = previous.m_pRun;
+        entry.m_pSpan = previous.m_pSpan;
+    }
+    ctx.m_stack.push_back(entry);
+    CDV_SvgElement* created = nullptr;
+    const int result = StartRow(ctx, ctx.m_stack.back(), row, attributes, created);
+    // Element errors stay with the element: they never stop the reading.
+    if (result != kDV_SvgOk || !created)
+        return;
+    if (ProcessCommonAttributes(ctx, *created, row, attributes) != kDV_SvgOk)
+        return;
+    if (created->m_bHasId)
+        ctx.EnterId(created);
+}
+
+void OnEndElement(void* userData, const char*)
+{
+    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+    CDV_SvgParseContext& ctx = *Context(userData);
+    ctx.m_bCharacterRunOpen = false;
+    if (reader->m_nSkipDepth != 0)
+    {
+        --reader->m_nSkipDepth;
+        return;
+    }
+    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+    {
+        ctx.m_pTextSheet->ParseText();
+        reader->m_nStyleTextMode = kDV_SvgStyleTextNone;
+    }
+    if (!ctx.m_stack.empty())
+        ctx.m_stack.pop_back();
+}
+
+void OnCharacterData(void* userData, const char* text, int length)
+{
+    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+    CDV_SvgParseContext& ctx = *Context(userData);
+    if (length <= 0)
+        return;
+    // Runs of spaces and tabs become one space; line feeds are dropped.
+    std::string copy;
+    copy.reserve(static_cast<size_t>(length));
+    bool bSpace = false;
+    for (int i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+        if (c == '\n')
+            continue;
+        if (c == ' ' || c == '\t')
+        {
+            if (!bSpace)
+                copy.push_back(' ');
+            bSpace = true;
+            continue;
+        }
+        bSpace = false;
+        copy.push_back(c);
+    }
+    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+        ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
+    else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
+        reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
+    if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
+        return;
+    CDV_SvgParseContext::StackEntry& entry = ctx.m_stack.back();
+    if (entry.m_nRow == kRowText)
+    {
+        // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
+        if (ctx.m_bCharacterRunOpen && entry.m_pRun)
+        {
+            entry.m_pRun->m_text += copy;
+            return;
+        }
+        CDV_SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
+        if (!run)
+            return;
+        run->m_text = copy;
+        entry.m_pRun = run;
+        ctx.m_bCharacterRunOpen = true;
+    }
+    else if (entry.m_nRow == kRowTspan)
+    {
+        CDV_SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
+        if (run && run->m_text.size() < (1u << 24))
+            run->m_text += copy;
+    }
+}
+
+CDV_SvgSaxStyleSheet* NewCdataSheet()
+{
+    return new CDV_VrimSvgStyleSheet;
+}
+
+// Three namespace declarations some drawing programs write with entity references.
+void PatchNamespaces(char* bytes, size_t length)
+{
+    static const char* const kDeclarations[] = {"xmlns:x=\"&ns_extend;\"", "xmlns:i=\"&ns_ai;\"",
+                                                "xmlns:graph=\"&ns_graphs;\""};
+    for (const char* declaration : kDeclarations)
+    {
+        const size_t n = std::strlen(declaration);
+        for (size_t i = 0; i + n <= length; ++i)
+            if (std::memcmp(bytes + i, declaration, n) == 0)
+                bytes[i + std::strchr(declaration, '&') - declaration] = '1';
+    }
+}
+
+class ReaderSession
+{
+public:
+    explicit ReaderSession(CDV_SvgParseContext& ctx) : m_ctx(ctx)
+    {
+        CDV_SvgSaxContext& r = ctx.m_reader;
+        r.Init(&ctx);
+        // The reader's own text sheet is replaced by the context's.
+        delete r.m_pElementStyleSheet;
+        r.m_pElementStyleSheet = ctx.m_pTextSheet.get();
+        r.m_hooks.m_pStartElement = OnStartElement;
+        r.m_hooks.m_pEndElement = OnEndElement;
+        r.m_hooks.m_pCharacterData = OnCharacterData;
+        r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
+        r.Begin();
+        // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
+        if (r.m_pParser)
+            XML_SetBillionLaughsAttackProtectionActivationThreshold(r.m_pParser, 1024 * 1024);
+    }
+    ~ReaderSession()
+    {
+        CDV_SvgSaxContext& r = m_ctx.m_reader;
+        if (r.m_pParser)
+            r.Finish();
+        // The CDATA sheet outlives the reading; the text sheet belongs to the context.
+        m_ctx.m_pCdataSheetOwned.reset(r.m_pCdataStyleSheet);
+        m_ctx.m_pCdataSheet = static_cast<CDV_VrimSvgStyleSheet*>(r.m_pCdataStyleSheet);
+        r.m_pCdataStyleSheet = nullptr;
+        r.m_pElementStyleSheet = nullptr;
+        r.Release();
+        m_ctx.m_stack.clear();
+    }
+    CDV_SvgSaxContext& Reader() { return m_ctx.m_reader; }
+
+private:
+    CDV_SvgParseContext& m_ctx;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- context
+
+CDV_SvgParseContext::CDV_SvgParseContext(CDV_SvgParser* parser)
+    : m_pParser(parser), m_pTextSheet(std::make_unique<CDV_SvgCssSheet>()), m_reader()
+{
+}
+
+CDV_SvgParseContext::~CDV_SvgParseContext()
+{
+    DestroySvgTree(std::move(m_pRoot));
+}
+
+CDV_SvgElement* CDV_SvgParseContext::FindElement(const std::string& id) const
+{
+    const auto found = m_ids.find(id);
+    return found == m_ids.end() ? nullptr : found->second;
+}
+
+CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const
+{
+    if (m_reader.m_pCdataStyleSheet)
+        return static_cast<CDV_VrimSvgStyleSheet*>(m_reader.m_pCdataStyleSheet);
+    return m_pCdataSheet;
+}
+
+void CDV_SvgParseContext::EnterId(CDV_SvgElement* element)
+{
+    // The first element with an id keeps it.
+    m_ids.emplace(element->m_id, element);
+}
+
+// ---------------------------------------------------------------- parser
+
+CDV_SvgParser::CDV_SvgParser() = default;
+CDV_SvgParser::~CDV_SvgParser() = default;
+
+CDV_SvgElement* CDV_SvgParser::FindElement(const CDV_SvgParseContext* context, const std::string& id)
+{
+    return context ? context->FindElement(id) : nullptr;
+}
+
+bool CDV_SvgParser::ReadFileInto(CDV_SvgParseContext& context, const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        return false;
+    }
+    // zlib reads gzip-compressed and plain files alike.
+    gzFile in = gzdopen(fd, "rb");
+    if (!in)
+    {
+        ::close(fd);
+        return false;
+    }
+    {
+        ReaderSession session(context);
+        std::vector<char> chunk(kDV_SvgSaxChunkSize);
+        bool first = true;
+        for (;;)
+        {
+            const int n = gzread(in, chunk.data(), static_cast<unsigned>(chunk.size()));
+            if (n <= 0)
+                break;
+            if (first)
+                PatchNamespaces(chunk.data(), static_cast<size_t>(n));
+            first = false;
+            if (session.Reader().Feed(chunk.data(), n) != kDV_SvgOk)
+                break;
+        }
+    }
+    gzclose(in);
+    return true;
+}
+
+void CDV_SvgParser::ReadMemoryInto(CDV_SvgParseContext& context, const char* data, size_t length)
+{
+    ReaderSession session(context);
+    if (length > kDV_SvgSaxMaxInputBytes)
+        return;
+    session.Reader().Feed(data, static_cast<int32_t>(length));
+}
+
+bool CDV_SvgParser::ParseFile(const std::string& path)
+{
+    m_filePath = path;
+    m_pContext.reset();
+    m_nCopyBudget = kDV_SvgMaxUseCopies;
+    m_nElementBudget = kDV_SvgMaxElements;
+    m_nPixelBudget = kDV_SvgMaxTotalPixels;
+    auto context = std::make_unique<CDV_SvgParseContext>(this);
+    context->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
+    context->m_bHasSecondPass = true;
+    context->m_sourcePath = path;
+    const size_t slash = path.find_last_of('/');
+    context->m_folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    m_pContext = std::move(context);
+    if (!ReadFileInto(*m_pContext, path))
+    {
+        m_pContext.reset();
+        return false;
+    }
+    StartWalk();
+    return true;
+}
+
+bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
+{
+    m_pContext.reset();
+    if (!data)
+        return false;
+    m_nCopyBudget = kDV_SvgMaxUseCopies;
+    m_nElementBudget = kDV_SvgMaxElements;
+    m_nPixelBudget = kDV_SvgMaxTotalPixels;
+    m_pContext = std::make_unique<CDV_SvgParseContext>(this);
+    m_pContext->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
+    m_pContext->m_bHasSecondPass = true;
+    m_pContext->m_pBuffer = data;
+    m_pContext->m_nBufferLength = length;
+    m_pContext->m_folder.clear();   // text held in memory has no folder: no picture files
+    ReadMemoryInto(*m_pContext, data, length);
+    m_pContext->m_pBuffer = nullptr;
+    StartWalk();
+    return true;
+}
+
+void CDV_SvgParser::StartWalk()
+{
+    m_bWalking = true;
+    if (m_pContext && m_pContext->m_pRoot)
+        WalkElement(*m_pContext->m_pRoot);
+}
+
+bool CDV_SvgParser::GetRootViewBox(double viewBox[4], uint8_t& align) const
+{
+    const CDV_SvgElement* root = GetRoot();
+    if (!root)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        viewBox[i] = root->m_viewBox[i];
+    align = root->m_nAlign;
+    return true;
+}
+
+void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const
+{
+    if (const CDV_SvgElement* root = GetRoot())
+    {
+        width = root->m_width;
+        height = root->m_height;
+        return;
+    }
+    width = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    height = width;
+}
+
+// ---------------------------------------------------------------- walk
+
+void CDV_SvgParser::ReportStyle(CDV_SvgStyleRecord& s)
+{
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    if (s.IsGiven(kDV_SvgBitColor)) c->SetColor(s.m_color);
+    if (s.IsGiven(kDV_SvgBitFillOpacity)) c->SetFillOpacity(s.m_dFillOpacity);
+    if (s.IsGiven(kDV_SvgBitFill)) c->SetFill(s.m_fill);
+    if (s.IsGiven(kDV_SvgBitFillRule)) c->SetFillRule(s.m_nFillRule);
+    if (s.IsGiven(kDV_SvgBitFontFamily)) c->SetFontFamily(s.m_fontFamily.c_str());
+    if (s.IsGiven(kDV_SvgBitFontSize)) c->SetFontSize(s.m_fontSize.m_dValue);
+    if (s.IsGiven(kDV_SvgBitFontStyle)) c->SetFontStyle(s.m_nFontStyle);
+    if (s.IsGiven(kDV_SvgBitFontWeight)) c->SetFontWeight(s.m_nFontWeight);
+    if (s.IsGiven(kDV_SvgBitOpacity)) c->SetOpacity(s.m_dOpacity);
+    if (s.IsGiven(kDV_SvgBitDashArray)) c->SetDashArray(s.m_dashes.data(), static_cast<int>(s.m_dashes.size()));
+    if (s.IsGiven(kDV_SvgBitDashOffset)) c->SetDashOffset(s.m_dashOffset);
+    if (s.IsGiven(kDV_SvgBitLineCap)) c->SetLineCap(s.m_nLineCap);
+    if (s.IsGiven(kDV_SvgBitLineJoin)) c->SetLineJoin(s.m_nLineJoin);
+    if (s.IsGiven(kDV_SvgBitMiterLimit)) c->SetMiterLimit(s.m_dMiterLimit);
+    if (s.IsGiven(kDV_SvgBitStrokeOpacity)) c->SetStrokeOpacity(s.m_dStrokeOpacity);
+    if (s.IsGiven(kDV_SvgBitStroke)) c->SetStroke(s.m_stroke);
+    if (s.IsGiven(kDV_SvgBitStrokeWidth)) c->SetStrokeWidth(s.m_strokeWidth);
+    c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
+    if (s.IsGiven(kDV_SvgBitTextAnchor)) c->SetTextAnchor(s.m_nTextAnchor);
+    // Clip and mask content.
+    if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
+        ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
+    if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+        ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
+}
+
+void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
+{
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    CDV_SvgElement* e = const_cast<CDV_SvgElement*>(&definition);
+    if (kind == kDV_SvgKindClipPath)
+        c->BeginClipPathDef(e->m_id.c_str());
+    else
+        c->BeginMaskDef(e->m_id.c_str());
+    // A definition already being walked is not entered again.
+    if (e->m_nKind == kind && m_active.insert(e).second)
+    {
+        WalkChildren(e->m_children);
+        m_active.erase(e);
+    }
+    if (kind == kDV_SvgKindClipPath)
+        c->EndClipPathDef();
+    else
+        c->EndMaskDef();
+}
+
+void CDV_SvgParser::EmitPath(const CDV_SvgPathData& path)
+{
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    size_t n = 0;
+    const std::vector<double>& v = path.m_numbers;
+    for (int command : path.m_commands)
+    {
+        const double* p = v.data() + n;
+        switch (command)
+        {
+        case kDV_SvgPathMove: c->MoveTo(p[0], p[1]); break;
+        case kDV_SvgPathLine: c->LineTo(p[0], p[1]); break;
+        case kDV_SvgPathCubic: c->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
+        case kDV_SvgPathQuad: c->QuadTo(p[0], p[1], p[2], p[3]); break;
+        case kDV_SvgPathArc:
+            c->ArcTo(static_cast<int>(p[3]), static_cast<int>(p[4]), p[0], p[1], p[2], p[5], p[6]);
+            break;
+        default: c->ClosePath(); break;
+        }
+        n += static_cast<size_t>(SvgPathCommandArity(command));
+    }
+    c->EndPath();
+}
+
+int CDV_SvgParser::WalkText(CDV_SvgElement& text)
+{
+    for (auto& run : text.m_runs)
+    {
+        if (run->m_nKind != kDV_SvgKindRun)
+            continue;
+        ReportStyle(run->m_style);
+        if (!run->m_text.empty())
+            m_pCallbacks->Text((run->m_nPositionFlags & 1) ? run->m_lengths[0] : text.m_lengths[0],
+                               (run->m_nPositionFlags & 2) ? run->m_lengths[1] : text.m_lengths[1],
+                               run->m_text.c_str());
+    }
+    return kDV_SvgOk;
+}
+
+int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
+{
+    // Follow href chains; a pattern met twice ends the chain.
+    std::set<const CDV_SvgElement*> seen;
+    CDV_SvgElement* p = &pattern;
+    const CDV_SvgMatrix matrix = pattern.Extra().m_patternMatrix;
+    while (p->Extra().m_href.size() > 1 && seen.insert(p).second)
+    {
+        CDV_SvgElement* next = FindElement(m_pContext.get(), p->Extra().m_href.substr(1));
+        if (!next || next->m_nKind != kDV_SvgKindPattern)
+            break;
+        if (next->Extra().m_pContent)
+            next->Extra().m_patternMatrix = matrix;
+        p = next;
+    }
+    if (!p->Extra().m_pContent)
+        return kDV_SvgOk;
+    p->Extra().m_pContent->m_transform = matrix;
+    if (!m_bWalking || !m_active.insert(p).second)
+        return kDV_SvgOk;
+    ++m_nDefinitionWalks;
+    const int result = WalkElement(*p->Extra().m_pContent);
+    --m_nDefinitionWalks;
+    m_active.erase(p);
+    return result;
+}
+
+int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
+{
+    if (!e.Extra().m_bDecoded)
+    {
+        e.Extra().m_bDecoded = true;
+        std::vector<uint8_t> bytes;
+        const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
+        int r = LoadSvgImageBytes(folder, e.Extra().m_href, bytes);
+        if (r == kDV_SvgOk)
+            r = DecodeSvgImage(bytes, e.Extra().m_pixels, e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight);
+        // Pictures of one document together stay under a pixel budget.
+        const uint64_t pixels = uint64_t(e.Extra().m_nPixelWidth) * e.Extra().m_nPixelHeight;
+        if (r == kDV_SvgOk && pixels > m_nPixelBudget)
+        {
+            r = kDV_SvgMalformed;
+            e.Extra().m_pixels.clear();
+        }
+        if (r == kDV_SvgOk)
+            m_nPixelBudget -= pixels;
+        e.Extra().m_nDecodeResult = r;
+    }
+    if (e.Extra().m_nDecodeResult != kDV_SvgOk)
+        return e.Extra().m_nDecodeResult;
+    CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
+    if (width.m_dValue == 0 || height.m_dValue == 0)
+    {
+        width.m_dValue = e.Extra().m_nPixelWidth;
+        height.m_dValue = e.Extra().m_nPixelHeight;
+    }
+    if (e.Extra().m_nPixelWidth == 0 || height.m_dValue == 0)
+        return kDV_SvgOk;
+    m_pCallbacks->Image(e.Extra().m_pixels.data(), e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
+                        height);
+    return kDV_SvgOk;
+}
+
+int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
+{
+    int result = kDV_SvgOk;
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        const int r = WalkElement(*children[i]);
+        if (result == kDV_SvgOk)
+            result = r;
+    }
+    return result;
+}
+
+int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
+{
+    CDV_SvgStyleRecord& style = e.m_style;
+    if (!m_pCallbacks)
+        return kDV_SvgNotHandled;
+    if (!style.IsGiven(kDV_SvgBitDisplay))
+        return kDV_SvgBadKeyword;
+    if (m_nWalkDepth >= kDV_SvgMaxWalkDepth)
+        return kDV_SvgNotHandled;
+    struct DepthGuard
+    {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(m_nWalkDepth);
+
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    // Style-element rules read after the element apply now; its own `style` still wins.
+    if (e.m_bHasClass && e.m_pContext && e.m_pContext->m_pTextSheet)
+    {
+        ApplySvgDeclarations(style, e.m_pContext->m_pTextSheet->Lookup(e.m_class).c_str());
+        if (e.m_bHasInlineStyle)
+            ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
+    }
+    const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
+    const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
+    const char* id = e.m_bHasId ? e.m_id.c_str() : nullptr;
+    CDV_SvgMatrix m = e.m_transform;
+    bool transformSent = false;
+    bool leaf = false;
+    switch (e.m_nKind)
+    {
+    case kDV_SvgKindSvg:
+    case kDV_SvgKindGroup:
+        if (clip || mask)
+        {
+            c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
+            transformSent = true;
+            if (clip)
+                c->BeginClipped(id);
+            else
+                c->BeginMasked(id);
+        }
+        c->BeginGroup(e.m_bHasDataName ? e.m_dataName.c_str() : id, style, style.m_dOpacity);
+        break;
+    case kDV_SvgKindUse:
+        if (clip)
+            c->BeginClipped(id);
+        else if (mask)
+            c->BeginMasked(id);
+        c->BeginGroup(id, style, style.m_dOpacity);
+        break;
+    case kDV_SvgKindDefs:
+        break;
+    case kDV_SvgKindPattern:
+        if (m_bWalking)
+            c->BeginPatternDef(id, style, style.m_dOpacity);
+        break;
+    case kDV_SvgKindClipPath:
+    case kDV_SvgKindMask:
+        return kDV_SvgOk;
+    default:
+        leaf = true;
+        if (clip || mask)
+        {
+            c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
+            transformSent = true;
+            if (clip)
+                c->BeginClipped(id);
+            else
+                c->BeginMasked(id);
+        }
+        else
+            c->BeginShape(id, style);
+        break;
+    }
+    if (e.m_nKind == kDV_SvgKindSvg)
+        c->SetViewportSize(e.m_width, e.m_height);
+    if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && e.HasViewBox())
+    {
+        c->SetViewport(e.m_x, e.m_y, e.m_width, e.m_height, e.m_nAlign, e.m_viewBox);
+        transformSent = true;
+    }
+    if (e.m_nKind == kDV_SvgKindUse)
+    {
+        CDV_SvgMatrix shifted = m;
+        CDV_SvgMatrix t;
+        t.e = e.m_x.m_dValue;
+        t.f = e.m_y.m_dValue;
+        shifted.Multiply(t);
+        m = shifted;
+    }
+    if (!transformSent && e.m_nKind != kDV_SvgKindDefs)
+        c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
+    ReportStyle(style);
+    if (leaf && (clip || mask))
+        c->BeginShape(id, style);
+
+    int result = kDV_SvgOk;
+    switch (e.m_nKind)
+    {
+    case kDV_SvgKindSvg:
+    case kDV_SvgKindGroup:
+        result = WalkChildren(e.m_children);
+        break;
+    case kDV_SvgKindUse:
+        m_bInUse = true;
+        result = WalkChildren(e.m_children);
+        m_bInUse = false;
+        break;
+    default:
+        if (!style.IsGiven(kDV_SvgBitVisible))
+        {
+            result = kDV_SvgBadKeyword;
+            break;
+        }
+        switch (e.m_nKind)
+        {
+        case kDV_SvgKindSymbol:
+            if (m_bInUse)
+                result = WalkChildren(e.m_children);
+            break;
+        case kDV_SvgKindPath:
+            EmitPath(e.m_path);
+            // Outside definitions an element is reported once: its commands are not needed again.
+            if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
+                e.m_path = CDV_SvgPathData();
+            break;
+        case kDV_SvgKindCircle:
+            if (e.m_lengths[2].m_dValue != 0)
+            {
+                CDV_SvgLength rx = e.m_lengths[2];
+                rx.m_nAxis = kDV_SvgAxisHorizontal;
+                c->Ellipse(e.m_lengths[0], e.m_lengths[1], rx, rx);
+            }
+            break;
+        case kDV_SvgKindEllipse:
+            if (e.m_lengths[2].m_dValue != 0 && e.m_lengths[3].m_dValue != 0)
+                c->Ellipse(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
+            break;
+        case kDV_SvgKindLine:
+            c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
+            break;
+        case kDV_SvgKindRect:
+            c->Rect(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3], e.m_lengths[4], e.m_lengths[5]);
+            break;
+        case kDV_SvgKindText:
+            result = WalkText(e);
+            break;
+        case kDV_SvgKindPattern:
+            result = WalkPattern(e);
+            break;
+        case kDV_SvgKindImage:
+            result = WalkImage(e);
+            break;
+        case kDV_SvgKindStyle:
+            result = kDV_SvgNotHandled;
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+
+    switch (e.m_nKind)
+    {
+    case kDV_SvgKindSvg:
+    case kDV_SvgKindGroup:
+    case kDV_SvgKindUse:
+        c->EndGroup(style.m_dOpacity);
+        if (clip)
+            c->EndClipped();
+        if (mask)
+            c->EndMasked();
+        break;
+    case kDV_SvgKindDefs:
+        break;
+    case kDV_SvgKindPattern:
+        if (m_bWalking)
+            c->EndPatternDef(style.m_dOpacity);
+        break;
+    default:
+        c->EndShape();
+        if (clip)
+            c->EndClipped();
+        if (mask)
+            c->EndMasked();
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,182 @@
+// The SVG reader: parses a document into CDV_SvgElement records over the Expat push parser, then
+// walks the tree depth first and reports it to a client through CDV_SvgCallbacks.
+#pragma once
+
+#include "CDV_SvgElement.h"
+#include "document/CDV_SvgPushParser.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDV_SvgCssSheet;
+class CDV_SvgParser;
+class CDV_VrimSvgStyleSheet;
+
+// Limits on outside input.
+constexpr int kDV_SvgMaxElementDepth = 256;
+constexpr int64_t kDV_SvgMaxElements = 1000000;
+constexpr int64_t kDV_SvgMaxUseCopies = 100000;
+constexpr int kDV_SvgMaxWalkDepth = 2048;
+constexpr uint64_t kDV_SvgMaxTotalPixels = 400ull * 1000 * 1000;
+
+// What the walk reports. Every operation does nothing unless the client overrides it.
+class CDV_SvgCallbacks
+{
+public:
+    virtual ~CDV_SvgCallbacks() = default;
+    virtual void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity) {}
+    virtual void EndGroup(double opacity) {}
+    virtual void BeginShape(const char* id, const CDV_SvgStyleRecord& style) {}
+    virtual void EndShape() {}
+    virtual void BeginPatternDef(const char* id, const CDV_SvgStyleRecord& style, double opacity) {}
+    virtual void EndPatternDef(double opacity) {}
+    virtual void MoveTo(double x, double y) {}
+    virtual void LineTo(double x, double y) {}
+    virtual void CurveTo(double x1, double y1, double x2, double y2, double x, double y) {}
+    virtual void QuadTo(double x1, double y1, double x, double y) {}
+    virtual void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) {}
+    virtual void ClosePath() {}
+    virtual void SetColor(const CDV_SvgPaint& color) {}
+    virtual void SetFillOpacity(double value) {}
+    virtual void SetFill(const CDV_SvgFillPaint& paint) {}
+    virtual void SetFillRule(int code) {}
+    virtual void SetFontFamily(const char* family) {}
+    virtual void SetFontSize(double size) {}
+    virtual void SetFontStyle(int code) {}
+    virtual void SetFontWeight(int weight) {}
+    virtual void SetOpacity(double value) {}
+    virtual void SetDashArray(const double* dashes, int count) {}
+    virtual void SetDashOffset(const CDV_SvgLength& offset) {}
+    virtual void SetLineCap(int code) {}
+    virtual void SetLineJoin(int code) {}
+    virtual void SetMiterLimit(double value) {}
+    virtual void SetStrokeOpacity(double value) {}
+    virtual void SetStroke(const CDV_SvgFillPaint& paint) {}
+    virtual void SetStrokeWidth(const CDV_SvgLength& width) {}
+    virtual void SetVisibility(int visible) {}
+    virtual void SetTextAnchor(int code) {}
+    virtual void PushTransform(double a, double b, double c, double d, double e, double f) {}
+    virtual void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                             const CDV_SvgLength& height, uint8_t align, const double viewBox[4]) {}
+    virtual void SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height) {}
+    virtual void Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
+                      const CDV_SvgLength& y2) {}
+    virtual void EndPath() {}
+    virtual void Ellipse(const CDV_SvgLength& cx, const CDV_SvgLength& cy, const CDV_SvgLength& rx,
+                         const CDV_SvgLength& ry) {}
+    virtual void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                      const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) {}
+    virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
+    virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
+                       const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) {}
+    virtual void BeginClipped(const char* id) {}
+    virtual void EndClipped() {}
+    virtual void BeginClipPathDef(const char* id) {}
+    virtual void EndClipPathDef() {}
+    virtual void BeginMasked(const char* id) {}
+    virtual void EndMasked() {}
+    virtual void BeginMaskDef(const char* id) {}
+    virtual void EndMaskDef() {}
+};
+
+// One parsed document: the element tree, its ids, its style sheets and the reading state.
+struct CDV_SvgParseContext
+{
+    struct StackEntry
+    {
+        int m_nRow;
+        CDV_SvgElement* m_pCurrent;
+        CDV_SvgElement* m_pText;
+        CDV_SvgElement* m_pRun;
+        CDV_SvgElement* m_pSpan;
+    };
+
+    explicit CDV_SvgParseContext(CDV_SvgParser* parser);
+    ~CDV_SvgParseContext();
+
+    CDV_SvgElement* FindElement(const std::string& id) const;
+    void EnterId(CDV_SvgElement* element);
+    // The sheet of CDATA style sections, once one was met (while reading or after).
+    CDV_VrimSvgStyleSheet* GetCdataSheet() const;
+
+    CDV_SvgParser* m_pParser;
+    std::string m_folder = ".";
+    std::unique_ptr<CDV_SvgElement> m_pRoot;
+    std::unordered_map<std::string, CDV_SvgElement*> m_ids;
+    std::unique_ptr<CDV_SvgCssSheet> m_pTextSheet;
+    std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;   // after the parse
+    CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
+    CDV_SvgSaxContext m_reader;
+    std::vector<StackEntry> m_stack;
+    bool m_bCharacterRunOpen = false;   // the last event was character data of a run
+    bool m_bSecondPassDone = false;
+    std::unique_ptr<CDV_SvgParseContext> m_pSecondPass;
+    bool m_bHasSecondPass = false;
+    // The source, for the second pass.
+    const char* m_pBuffer = nullptr;
+    size_t m_nBufferLength = 0;
+    std::string m_sourcePath;
+};
+
+class CDV_SvgParser
+{
+public:
+    CDV_SvgParser();
+    virtual ~CDV_SvgParser();
+
+    // The client the walk reports to (not owned).
+    void SetCallbacks(CDV_SvgCallbacks* callbacks) { m_pCallbacks = callbacks; }
+    CDV_SvgCallbacks* GetCallbacks() const { return m_pCallbacks; }
+
+    // Reads a file (plain or gzip-compressed) and walks it. False only when the file cannot be
+    // opened; errors inside the document show in what the walk reports.
+    bool ParseFile(const std::string& path);
+    // Reads a buffer (never decompressed) and walks it. False for a null buffer.
+    bool ParseMemory(const char* data, size_t length);
+
+    bool GetRootViewBox(double viewBox[4], uint8_t& align) const;
+    void GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const;
+    const std::string& GetFilePath() const { return m_filePath; }
+    CDV_SvgParseContext* GetContext() const { return m_pContext.get(); }
+    const CDV_SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
+    static CDV_SvgElement* FindElement(const CDV_SvgParseContext* context, const std::string& id);
+
+    int WalkElement(CDV_SvgElement& element);
+    int WalkChildren(CDV_SvgElementList& children);
+
+    bool IsInUse() const { return m_bInUse; }
+    bool IsWalking() const { return m_bWalking; }
+
+    // Reading one document into a context (also used by the second pass).
+    bool ReadFileInto(CDV_SvgParseContext& context, const std::string& path);
+    void ReadMemoryInto(CDV_SvgParseContext& context, const char* data, size_t length);
+    // Copy budget of `use` elements, shared by all passes of one parse.
+    int64_t& CopyBudget() { return m_nCopyBudget; }
+    int64_t& ElementBudget() { return m_nElementBudget; }
+
+private:
+    void ReportStyle(CDV_SvgStyleRecord& style);
+    // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
+    void ReportDefinition(const CDV_SvgElement& definition, int kind);
+    void EmitPath(const CDV_SvgPathData& path);
+    int WalkText(CDV_SvgElement& text);
+    int WalkPattern(CDV_SvgElement& pattern);
+    int WalkImage(CDV_SvgElement& image);
+    void StartWalk();
+
+    CDV_SvgCallbacks* m_pCallbacks = nullptr;
+    std::unique_ptr<CDV_SvgParseContext> m_pContext;
+    bool m_bInUse = false;
+    std::string m_filePath;
+    bool m_bWalking = false;
+    int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
+    int64_t m_nElementBudget = kDV_SvgMaxElements;
+    int m_nWalkDepth = 0;
+    int m_nDefinitionWalks = 0;   // pattern walks under way
+    uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
+    std::set<const CDV_SvgElement*> m_active;   // definitions being walked (no re-entry)
+};

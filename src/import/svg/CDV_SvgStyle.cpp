@@ -1,0 +1,470 @@
+#include "CDV_SvgStyle.h"
+
+#include "CDV_SvgParser.h"
+#include "document/CDV_VrimSvgStyleSheet.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
+    "clip-path",        "color",           "display",          "fill-opacity",  "fill",
+    "fill-rule",        "font-family",     "font-size",        "font-style",    "font-weight",
+    "mask",             "opacity",         "stroke-dasharray", "stroke-dashoffset",
+    "stroke-linecap",   "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "stroke",
+    "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color"};
+
+const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
+    "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "10.0", "normal", "normal",
+    "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
+    "1.0", "#ffffff"};
+
+// A keyword among `names` gives its code (codes[i]); otherwise -1.
+int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>> names)
+{
+    for (const auto& n : names)
+        if (std::strcmp(value, n.first) == 0)
+            return n.second;
+    return -1;
+}
+
+int SetKeyword(int& field, CDV_SvgStyleRecord& style, int bit, const char* value,
+               std::initializer_list<std::pair<const char*, int>> names)
+{
+    const int code = Keyword(value, names);
+    if (code < 0)
+        return kDV_SvgMalformed;
+    field = code;
+    style.SetGiven(bit);
+    return kDV_SvgOk;
+}
+
+int ReadOpacity(const char* value, double& out)
+{
+    double v = 0;
+    const char* end = value;
+    if (!ReadSvgNumber(value, v, &end))
+        return kDV_SvgMalformed;
+    if (*end == '%')
+        v /= 100.0;
+    out = v;
+    return kDV_SvgOk;
+}
+
+int SetOpacity(double& field, CDV_SvgStyleRecord& style, int bit, const char* value)
+{
+    const int r = ReadOpacity(value, field);
+    if (r == kDV_SvgOk)
+        style.SetGiven(bit);
+    return r;
+}
+
+int SetLength(CDV_SvgLength& field, CDV_SvgStyleRecord& style, int bit, const char* value)
+{
+    const int r = field.Parse(value, kDV_SvgUnitPx);
+    if (r == kDV_SvgOk)
+        style.SetGiven(bit);
+    return r;
+}
+
+// url(#id) naming an element of `kind` in the record's context.
+int SetReference(const CDV_SvgElement*& field, CDV_SvgStyleRecord& style, int bit, const char* value,
+                 int kind)
+{
+    if (std::strcmp(value, "inherit") == 0)
+        return kDV_SvgOk;
+    if (std::strcmp(value, "none") == 0)
+    {
+        field = nullptr;
+        style.SetGiven(bit);
+        return kDV_SvgOk;
+    }
+    if (std::strncmp(value, "url(#", 5) != 0)
+        return kDV_SvgOk;
+    const char* close = std::strchr(value, ')');
+    if (!close)
+        return kDV_SvgOk;
+    const std::string id(value + 5, static_cast<size_t>(close - value - 5));
+    const CDV_SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
+    if (!e || e->m_nKind != kind)
+        return kDV_SvgBadReference;
+    field = e;
+    style.SetGiven(bit);
+    return kDV_SvgOk;
+}
+
+int SetFontWeight(CDV_SvgStyleRecord& style, const char* value)
+{
+    long weight;
+    if (std::strcmp(value, "normal") == 0)
+        weight = 400;
+    else if (std::strcmp(value, "bold") == 0)
+        weight = 700;
+    else if (std::strcmp(value, "lighter") == 0)
+        weight = style.m_nFontWeight - 100;
+    else if (std::strcmp(value, "bolder") == 0)
+        weight = style.m_nFontWeight + 100;
+    else
+    {
+        double v = 0;
+        weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
+    }
+    // Compared as an unsigned number: a negative weight ends at the top.
+    if (weight < 0 || weight > 900)
+        weight = 900;
+    else if (weight < 100)
+        weight = 100;
+    style.m_nFontWeight = static_cast<int>(weight);
+    style.SetGiven(kDV_SvgBitFontWeight);
+    return kDV_SvgOk;
+}
+
+int SetDashArray(CDV_SvgStyleRecord& style, const char* value)
+{
+    style.m_dashes.clear();
+    if (std::strcmp(value, "none") != 0)
+    {
+        const char* p = value;
+        double v = 0;
+        while (ReadSvgNumberList(p, 1, &v) == kDV_SvgOk && style.m_dashes.size() < 1024)
+            style.m_dashes.push_back(v);
+        if (style.m_dashes.size() % 2 == 1)
+        {
+            const size_t n = style.m_dashes.size();
+            for (size_t i = 0; i < n; ++i)
+                style.m_dashes.push_back(style.m_dashes[i]);
+        }
+    }
+    style.SetGiven(kDV_SvgBitDashArray);
+    return kDV_SvgOk;
+}
+
+int ApplyProperty(CDV_SvgStyleRecord& s, int index, const char* v)
+{
+    switch (index)
+    {
+    case 0:
+        return SetReference(s.m_pClipPath, s, kDV_SvgBitClipPath, v, kDV_SvgKindClipPath);
+    case 1:
+    case 23:
+    {
+        if (index == 1 && std::strcmp(v, "inherit") == 0)
+            return kDV_SvgOk;
+        const int r = ParseSvgPaintColor(s.m_color, v);
+        if (r == kDV_SvgOk)
+            s.SetGiven(kDV_SvgBitColor);
+        return r;
+    }
+    case 2:
+        if (std::strcmp(v, "inherit") == 0)
+            return kDV_SvgOk;
+        if (std::strcmp(v, "none") == 0)
+        {
+            s.ClearGiven(kDV_SvgBitDisplay);
+            return kDV_SvgOk;
+        }
+        if (Keyword(v, {{"inline", 0}, {"block", 0}, {"list-item", 0}, {"run-in", 0}, {"compact", 0},
+                        {"marker", 0}, {"table", 0}, {"inline-table", 0}, {"table-row-group", 0},
+                        {"table-header-group", 0}, {"table-footer-group", 0}, {"table-row", 0},
+                        {"table-column-group", 0}, {"table-column", 0}, {"table-cell", 0},
+                        {"table-caption", 0}}) < 0)
+            return kDV_SvgMalformed;
+        s.SetGiven(kDV_SvgBitDisplay);
+        return kDV_SvgOk;
+    case 3:
+        return SetOpacity(s.m_dFillOpacity, s, kDV_SvgBitFillOpacity, v);
+    case 4:
+    case 18:
+    {
+        CDV_SvgFillPaint& paint = index == 4 ? s.m_fill : s.m_stroke;
+        if (std::strcmp(v, "inherit") == 0)
+            return kDV_SvgOk;
+        const int r = ReadSvgPaint(paint, s.m_pContext, v);
+        if (r == kDV_SvgOk)
+            s.SetGiven(index == 4 ? kDV_SvgBitFill : kDV_SvgBitStroke);
+        return r;
+    }
+    case 5:
+        return SetKeyword(s.m_nFillRule, s, kDV_SvgBitFillRule, v, {{"evenodd", 1}, {"nonzero", 0}});
+    case 6:
+        s.m_fontFamily = v;
+        s.SetGiven(kDV_SvgBitFontFamily);
+        return kDV_SvgOk;
+    case 7:
+        return SetLength(s.m_fontSize, s, kDV_SvgBitFontSize, v);
+    case 8:
+        return SetKeyword(s.m_nFontStyle, s, kDV_SvgBitFontStyle, v,
+                          {{"normal", 0}, {"italic", 1}, {"oblique", 2}});
+    case 9:
+        return SetFontWeight(s, v);
+    case 10:
+        return SetReference(s.m_pMask, s, kDV_SvgBitMask, v, kDV_SvgKindMask);
+    case 11:
+    case 22:
+        return SetOpacity(s.m_dOpacity, s, kDV_SvgBitOpacity, v);
+    case 12:
+        return SetDashArray(s, v);
+    case 13:
+        return SetLength(s.m_dashOffset, s, kDV_SvgBitDashOffset, v);
+    case 14:
+        return SetKeyword(s.m_nLineCap, s, kDV_SvgBitLineCap, v, {{"butt", 0}, {"round", 1}, {"square", 2}});
+    case 15:
+        return SetKeyword(s.m_nLineJoin, s, kDV_SvgBitLineJoin, v, {{"miter", 1}, {"round", 2}, {"bevel", 0}});
+    case 16:
+    {
+        double limit = 0;
+        if (!ReadSvgNumber(v, limit, nullptr))
+            return kDV_SvgMalformed;
+        s.m_dMiterLimit = limit;
+        s.SetGiven(kDV_SvgBitMiterLimit);
+        return kDV_SvgOk;
+    }
+    case 17:
+        return SetOpacity(s.m_dStrokeOpacity, s, kDV_SvgBitStrokeOpacity, v);
+    case 19:
+        return SetLength(s.m_strokeWidth, s, kDV_SvgBitStrokeWidth, v);
+    case 20:
+        return SetKeyword(s.m_nTextAnchor, s, kDV_SvgBitTextAnchor, v, {{"start", 0}, {"middle", 1}, {"end", 2}});
+    case 21:
+        if (std::strcmp(v, "inherit") == 0)
+            return kDV_SvgOk;
+        if (std::strcmp(v, "hidden") == 0 || std::strcmp(v, "collapse") == 0)
+            s.ClearGiven(kDV_SvgBitVisible);
+        else if (std::strcmp(v, "visible") == 0)
+            s.SetGiven(kDV_SvgBitVisible);
+        else
+            return kDV_SvgMalformed;
+        return kDV_SvgOk;
+    default:
+        return -1;
+    }
+}
+
+int PropertyIndex(const char* name, size_t length)
+{
+    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
+        if (std::strlen(kPropertyNames[i]) == length && std::strncmp(kPropertyNames[i], name, length) == 0)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+const char* GetSvgStylePropertyName(int index)
+{
+    return index >= 0 && index < kDV_SvgStylePropertyCount ? kPropertyNames[index] : nullptr;
+}
+
+const char* FindSvgAttribute(const char** attributes, const char* name)
+{
+    if (!attributes)
+        return nullptr;
+    for (int i = 0; attributes[i]; i += 2)
+        if (std::strcmp(attributes[i], name) == 0)
+            return attributes[i + 1];
+    return nullptr;
+}
+
+int ApplySvgStyleProperty(CDV_SvgStyleRecord& style, const char* name, const char* value)
+{
+    const int index = PropertyIndex(name, std::strlen(name));
+    return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
+}
+
+void ApplySvgInitialStyle(CDV_SvgStyleRecord& style)
+{
+    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
+        ApplyProperty(style, i, kInitialValues[i]);
+}
+
+void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text)
+{
+    if (!text)
+        return;
+    const char* p = text;
+    while (*p)
+    {
+        const char* end = std::strchr(p, ';');
+        const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
+        const char* colon = static_cast<const char*>(std::memchr(p, ':', length));
+        if (colon)
+        {
+            const int index = PropertyIndex(p, static_cast<size_t>(colon - p));
+            if (index >= 0)
+            {
+                const char* value = colon + 1;
+                while (value < p + length && std::isspace(static_cast<unsigned char>(*value)))
+                    ++value;
+                ApplyProperty(style, index, std::string(value, static_cast<size_t>(p + length - value)).c_str());
+            }
+        }
+        if (!end)
+            break;
+        p = end + 1;
+        while (*p == ' ')
+            ++p;
+    }
+}
+
+int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes)
+{
+    const char* type = FindSvgAttribute(attributes, "type");
+    if (type && std::strcmp(type, "text/css") == 0)
+        return kDV_SvgOk;
+    // Presentation attributes first: class rules and the `style` attribute override them.
+    int result = kDV_SvgOk;
+    for (int i = 0; i < kDV_SvgStylePropertyCount && result == kDV_SvgOk; ++i)
+        if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
+            result = ApplyProperty(style, i, value);
+    if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
+    {
+        CDV_SvgParseContext* context = style.m_pContext;
+        if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
+            ApplySvgDeclarations(style, cdata->GetClassStyle(classValue));
+        else if (context->m_pTextSheet)
+            ApplySvgDeclarations(style, context->m_pTextSheet->Lookup(classValue).c_str());
+    }
+    ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
+    return result;
+}
+
+int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text)
+{
+    if (!text)
+        return kDV_SvgMalformed;
+    if (std::strcmp(text, "none") == 0)
+    {
+        paint.m_nKind = kDV_SvgPaintNone;
+        return kDV_SvgOk;
+    }
+    if (std::strcmp(text, "inherit") == 0)
+        return kDV_SvgOk;
+    if (std::strncmp(text, "url(#", 5) == 0)
+        if (const char* close = std::strchr(text, ')'))
+        {
+            const std::string id(text + 5, static_cast<size_t>(close - text - 5));
+            const CDV_SvgElement* e = context ? context->FindElement(id) : nullptr;
+            if (!e)
+                return kDV_SvgMalformed;
+            if (e->m_nKind == kDV_SvgKindPattern)
+                paint.m_nKind = kDV_SvgPaintPattern;
+            else if (e->m_nKind == kDV_SvgKindGradient)
+                paint.m_nKind = kDV_SvgPaintGradient;
+            else
+                return kDV_SvgMalformed;
+            paint.m_pElement = e;
+            return kDV_SvgOk;
+        }
+    const int r = ParseSvgPaintColor(paint.m_color, text);
+    if (r == kDV_SvgOk)
+        paint.m_nKind = kDV_SvgPaintColor;
+    return r;
+}
+
+// ---------------------------------------------------------------- text style sheet
+
+void CDV_SvgCssSheet::BeginText(size_t capacity)
+{
+    m_text.clear();
+    m_text.reserve(capacity);
+}
+
+void CDV_SvgCssSheet::AppendText(const char* text, size_t length)
+{
+    if (text)
+        m_text.append(text, length);
+}
+
+void CDV_SvgCssSheet::ParseText()
+{
+    enum { kOutside, kSelector, kDeclarations } state = kOutside;
+    std::string selector, declarations;
+    bool bInValue = false;
+    int taken = 0;
+    const std::string& t = m_text;
+    for (size_t i = 0; i < t.size(); ++i)
+    {
+        const char c = t[i];
+        if (c == '/' && i + 1 < t.size() && t[i + 1] == '*')
+        {
+            const size_t close = t.find("*/", i + 2);
+            if (close == std::string::npos)
+                break;   // an open comment abandons the rest
+            i = close + 1;
+            continue;
+        }
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        switch (state)
+        {
+        case kOutside:
+            if (c == '.')
+            {
+                selector.clear();
+                state = kSelector;
+            }
+            break;
+        case kSelector:
+            if (space)
+                break;
+            if (c == '{')
+            {
+                declarations.clear();
+                bInValue = true;
+                taken = 0;
+                state = kDeclarations;
+            }
+            else
+                selector.push_back(c);
+            break;
+        case kDeclarations:
+            if (c == '}')
+            {
+                size_t start = 0;
+                while (start <= selector.size())
+                {
+                    size_t comma = selector.find(',', start);
+                    if (comma == std::string::npos)
+                        comma = selector.size();
+                    std::string key = selector.substr(start, comma - start);
+                    if (!key.empty() && key[0] == '.')
+                        key.erase(0, 1);
+                    // Rules for the same class accumulate.
+                    m_rules[key] += declarations;
+                    start = comma + 1;
+                }
+                state = kOutside;
+                break;
+            }
+            if (c == '{' || c == ':')
+            {
+                bInValue = true;
+                if (c == '{')
+                    taken = 0;
+            }
+            else if (c == ';')
+            {
+                bInValue = false;
+                taken = 0;
+            }
+            if (space)
+            {
+                if (bInValue && taken > 0)
+                    declarations.push_back(c);
+                break;
+            }
+            declarations.push_back(c);
+            if (bInValue)
+                ++taken;
+            break;
+        }
+    }
+    m_text.clear();
+    m_text.shrink_to_fit();
+}
+
+std::string CDV_SvgCssSheet::Lookup(const std::string& classValue) const
+{
+    const auto found = m_rules.find(classValue);
+    return found == m_rules.end() ? std::string() : found->second;
+}

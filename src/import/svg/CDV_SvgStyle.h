@@ -1,0 +1,47 @@
+// Presentation of SVG elements: the 24 style properties, `style` declarations, presentation
+// attributes, the text style sheet of `style` elements, and paints.
+#pragma once
+
+#include "CDV_SvgElement.h"
+#include "document/CDV_SvgPushParser.h"
+
+#include <map>
+#include <string>
+
+// The number of style properties and their names in table order.
+constexpr int kDV_SvgStylePropertyCount = 24;
+const char* GetSvgStylePropertyName(int index);
+
+// The value of an attribute in an Expat attribute list (name, value, ..., null), or null.
+const char* FindSvgAttribute(const char** attributes, const char* name);
+
+// Reads one property value into the record (sets its given-bit): 0, 6 for a bad value, 7 for a
+// clip-path or mask naming no element of that kind. -1 when the name is no style property.
+int ApplySvgStyleProperty(CDV_SvgStyleRecord& style, const char* name, const char* value);
+// The initial values of all 24 properties, in table order (the root element's record).
+void ApplySvgInitialStyle(CDV_SvgStyleRecord& style);
+// A `style` attribute value or a rule's declarations ("a:b;c:d"); bad values are ignored.
+void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text);
+// The parse-time style of an element: the presentation attributes, then the class rules known so
+// far, then the `style` attribute, each overriding the one before. The code of the first failing
+// presentation attribute (the attributes after it are not read).
+int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes);
+// A fill or stroke value: none, inherit, url(#id) of a gradient or pattern, or a colour.
+int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text);
+
+// The style sheet gathered from the character data of `style` elements: rules for ".class"
+// selectors accumulate per class.
+class CDV_SvgCssSheet : public CDV_SvgSaxStyleSheet
+{
+public:
+    void BeginText(size_t capacity) override;
+    void AppendText(const char* text, size_t length) override;
+    void ParseText() override;
+    // The declarations stored for the whole class attribute value, or an empty text.
+    std::string Lookup(const std::string& classValue) const;
+    const std::map<std::string, std::string>& GetRules() const { return m_rules; }
+
+private:
+    std::string m_text;
+    std::map<std::string, std::string> m_rules;
+};

@@ -1,0 +1,1209 @@
+#include "CDV_VrimObjectImporterSvg.h"
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+double g_dParseUnitsPerInch = 72.0;
+FDV_SvgTextRunBuilder g_textRunBuilder;
+std::mutex g_textRunMutex;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kKappa = 0.5522847498308;
+
+using Matrix = std::array<double, 9>;
+
+Matrix Identity()
+{
+    return {1, 0, 0, 0, 1, 0, 0, 0, 1};
+}
+
+// a·b: a applies first (row vectors).
+Matrix Multiply(const Matrix& a, const Matrix& b)
+{
+    Matrix r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
+    return r;
+}
+
+bool IsFiniteMatrix(const Matrix& m)
+{
+    for (double v : m)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+CDV_Color ColorOf(int rgb)
+{
+    // 0xRRGGBB to the object model's 0x00BBGGRR.
+    const uint32_t v = static_cast<uint32_t>(rgb);
+    CDV_Color color;
+    color.SetFromRgbValue(((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16));
+    return color;
+}
+
+CDV_Color White()
+{
+    return ColorOf(0xFFFFFF);
+}
+
+bool HasDrawnSubpath(CDV_VrimObject* shape)
+{
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+        if (CDV_VrimSubpath* s = list.GetSubpath(i); s && s->GetPointCount() >= 2)
+            return true;
+    return false;
+}
+
+CDV_Point MapPoint(const Matrix& m, const CDV_Point& p)
+{
+    return CDV_Point(p.x * m[0] + p.y * m[3] + m[6], p.x * m[1] + p.y * m[4] + m[7]);
+}
+
+// Moves every point set of a gradient by m (baking a shape's points leaves its gradient alone).
+void TransformGradientPoints(CDV_VrimGradient* g, const Matrix& m)
+{
+    if (!g)
+        return;
+    for (CDV_Point* set : {g->m_ptOrigin, g->m_ptBase, g->m_ptDraw, g->m_ptOriginRadius, g->m_ptBaseRadius,
+                           g->m_ptDrawRadius})
+        for (int i = 0; i < 2; ++i)
+            set[i] = MapPoint(m, set[i]);
+}
+
+void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
+{
+    CDV_VrimGradient* g = nullptr;
+    if (o->GetGradient(g) == 0 && g)
+        TransformGradientPoints(g, m);
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        TransformTreeGradients(o->GetChild(i), m);
+}
+
+// Every cached rectangle of the tree from its points, leaves first. Leaves are taken out of
+// their container meanwhile, so that none of them refreshes the container's union.
+void RefreshTreeBounds(CDV_VrimObject* o)
+{
+    if (o->GetChildCount() == 0)
+    {
+        o->RecomputeBoundsFromPaths();
+        return;
+    }
+    std::vector<CDV_VrimObject*> children;
+    children.swap(o->m_vecChildren);
+    for (CDV_VrimObject* child : children)
+    {
+        child->SetParent(nullptr);
+        RefreshTreeBounds(child);
+        child->SetParent(o);
+    }
+    children.swap(o->m_vecChildren);
+    o->RecomputeBoundsFromChildren();
+}
+
+// The matrix baked into every leaf of the tree (containers of an import carry no matrix of
+// their own), each leaf detached from its container meanwhile.
+void ApplyMatrixDetached(CDV_VrimObject* o, const Matrix& m)
+{
+    if (o->GetChildCount() == 0)
+    {
+        o->ApplyMatrix(m.data(), 2);
+        return;
+    }
+    std::vector<CDV_VrimObject*> children;
+    children.swap(o->m_vecChildren);
+    for (CDV_VrimObject* child : children)
+    {
+        child->SetParent(nullptr);
+        ApplyMatrixDetached(child, m);
+        child->SetParent(o);
+    }
+    children.swap(o->m_vecChildren);
+}
+
+void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
+{
+    if (!parent || !child || parent->GetChildCount() < 2 || parent->GetChild(parent->GetChildCount() - 1) == child)
+        return;
+    if (parent->RemoveChild(child, false, nullptr))
+        parent->AddChild(child);
+}
+
+}  // namespace
+
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
+{
+    std::lock_guard<std::mutex> lock(g_textRunMutex);
+    g_textRunBuilder = std::move(builder);
+}
+
+void CDV_VrimObjectImporterSvg::SetUnitsPerInch(double unitsPerInch)
+{
+    g_dParseUnitsPerInch =
+        unitsPerInch == 90.0 || unitsPerInch == 96.0 || unitsPerInch == 100.0 || unitsPerInch == 300.0 ? unitsPerInch
+                                                                                                        : 72.0;
+}
+
+double CDV_VrimObjectImporterSvg::GetUnitsPerInch()
+{
+    return g_dParseUnitsPerInch;
+}
+
+CDV_VrimObjectImporterSvg::CDV_VrimObjectImporterSvg() = default;
+
+CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
+{
+    // After a completed import only the pattern templates are left; after an aborted one the
+    // open tree hangs from the root.
+    for (CDV_VrimObject* group : m_definitionGroups)
+        delete group;
+    for (CDV_VrimObject* shape : m_shapeStack)
+        if (shape && !shape->GetParent())
+            delete shape;
+    for (CDV_VrimObject* group : m_groupStack)
+        if (group && !group->GetParent() && group != m_pRoot &&
+            std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
+            delete group;
+    delete m_pRoot;
+}
+
+double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
+{
+    const double v = length.m_dValue;
+    const double r = g_dParseUnitsPerInch;
+    const ImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    const double em = top ? top->m_dFontSize : 1.0;
+    switch (length.m_nUnit)
+    {
+    case kDV_SvgUnitCm: return v / 2.54 * r;
+    case kDV_SvgUnitEm: return v * em;
+    case kDV_SvgUnitEx: return v * em / 2;
+    case kDV_SvgUnitIn: return v * r;
+    case kDV_SvgUnitMm: return v / 25.4 * r;
+    case kDV_SvgUnitPc: return v / 6 * r;
+    case kDV_SvgUnitPercent: return v / 100;
+    case kDV_SvgUnitPt: return v / 72 * r;
+    default: return v;
+    }
+}
+
+// ---------------------------------------------------------------- entry points
+
+void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
+{
+    m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
+    m_bViewportSeen = false;
+    m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+    m_groupStack.clear();
+    m_shapeStack.clear();
+    m_clipStack.clear();
+    m_pendingParents.clear();
+    m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
+    delete m_pRoot;
+    m_pRoot = nullptr;
+    m_pRegMarks = nullptr;
+    m_matrixStack.clear();
+    m_styleStack.assign(1, ImportStyle());
+    m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
+    m_bClipJustEnded = false;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
+                                               uint64_t flags)
+{
+    m_nImportFlags = flags;
+    m_nError = 0;
+    m_dParseUnitsPerInch = (flags & kDV_SvgImportAt72) ? 72.0 : (flags & kDV_SvgImportAt96) ? 96.0 : g_dParseUnitsPerInch;
+    CDV_SvgParser parser;
+    m_pParser = &parser;
+    parser.SetCallbacks(this);
+    Reset(flags);
+    const bool ok = fromFile ? parser.ParseFile(path.GetPathString()) : parser.ParseMemory(text, length);
+    double viewBox[4];
+    uint8_t align = 0;
+    if (parser.GetRootViewBox(viewBox, align) && (align & 0x0F) != 0)
+        for (int i = 0; i < 4; ++i)
+            m_viewBox[i] = viewBox[i];
+    CDV_VrimObject* result = ok ? BuildResult(flags) : nullptr;
+    m_pParser = nullptr;
+    if (!result)
+        m_nError = ok ? 2 : 3;
+    return result;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::ImportFile(const CDV_Path& path, uint64_t flags)
+{
+    SetSourcePath(path);
+    CDV_VrimObject* result = Run(true, path, nullptr, 0, flags);
+    if (result)
+    {
+        const std::string name = path.GetFileName();
+        result->SetSourceName(name.c_str());
+        result->SetName(name.c_str());
+        result->m_pathSource = path;
+    }
+    return result;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::ImportFromMemory(const char* text, size_t length, uint64_t flags)
+{
+    return Run(false, CDV_Path(), text, length, flags);
+}
+
+bool CDV_VrimObjectImporterSvg::CanImportFile(const CDV_Path& path)
+{
+    const int fd = ::open(path.GetPathString().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
+{
+    // Groups left open by a walk that ended early join their parents now.
+    while (!m_groupStack.empty())
+    {
+        CDV_VrimObject* group = m_groupStack.back();
+        m_groupStack.pop_back();
+        CDV_VrimObject* parent = TakePendingParent(group);
+        if (parent && !group->GetParent() && group != m_pRoot)
+            parent->AddChild(group);
+    }
+    m_pCurrentGroup = nullptr;
+    if (!m_pRoot)
+        return nullptr;
+    if (m_pRoot->GetChildCount() == 0)
+    {
+        delete m_pRoot;
+        m_pRoot = nullptr;
+        return nullptr;
+    }
+    CDV_VrimObject* root = m_pRoot;
+    m_pRoot = nullptr;
+    RefreshTreeBounds(root);
+    const CDV_Box2d bounds = root->GetBounds();
+    const double sx = 96.0 / m_unitsPerInchX;
+    const double sy = 96.0 / m_unitsPerInchY;
+    const double dx = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minX;
+    const double dy = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minY;
+    const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
+    if (IsFiniteMatrix(m))
+    {
+        ApplyMatrixDetached(root, m);
+        TransformTreeGradients(root, m);
+    }
+    RefreshTreeBounds(root);
+
+    CDV_VrimObject* result = root;
+    if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)
+    {
+        CDV_VrimObject* group = new CDV_VrimObjectGroup();
+        while (root->GetChildCount() > 0)
+        {
+            CDV_VrimObject* child = root->GetChild(0);
+            root->RemoveChild(child, false, nullptr);
+            group->AddChild(child);
+        }
+        delete root;
+        result = group;
+    }
+    if (m_pRegMarks)
+    {
+        if (m_pRegMarks == result)
+            m_pRegMarks = nullptr;
+        else
+        {
+            m_pRegMarks->RemoveFromParent();
+            if (flags & kDV_SvgImportDeleteRegMarks)
+            {
+                delete m_pRegMarks;
+                m_pRegMarks = nullptr;
+            }
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- stacks
+
+void CDV_VrimObjectImporterSvg::PushMatrix(const Matrix& local)
+{
+    const Matrix parent = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    Matrix composed = Multiply(local, parent);
+    if (!IsFiniteMatrix(composed))
+        composed = parent;
+    m_matrixStack.push_back(composed);
+}
+
+void CDV_VrimObjectImporterSvg::PopMatrix()
+{
+    if (!m_matrixStack.empty())
+        m_matrixStack.pop_back();
+}
+
+void CDV_VrimObjectImporterSvg::PushStyleCopy()
+{
+    m_styleStack.push_back(m_styleStack.empty() ? ImportStyle() : m_styleStack.back());
+}
+
+void CDV_VrimObjectImporterSvg::PopStyle()
+{
+    if (!m_styleStack.empty())
+        m_styleStack.pop_back();
+}
+
+void CDV_VrimObjectImporterSvg::PushTransform(double a, double b, double c, double d, double e, double f)
+{
+    PushMatrix({a, b, 0, c, d, 0, e, f, 1});
+}
+
+// ---------------------------------------------------------------- groups and shapes
+
+void CDV_VrimObjectImporterSvg::OpenGroup(CDV_VrimObject* group, const char* name)
+{
+    // A group joins its parent when it ends: objects are built detached, so that filling a
+    // group never updates the rectangles of a long line of ancestors and siblings.
+    m_pendingParents[group] = m_pCurrentGroup;
+    m_groupStack.push_back(group);
+    m_pCurrentGroup = group;
+    if (name)
+        group->SetName(name);
+}
+
+void CDV_VrimObjectImporterSvg::CloseGroup()
+{
+    if (m_groupStack.empty())
+        return;
+    m_groupStack.pop_back();
+    m_pCurrentGroup = m_groupStack.empty() ? nullptr : m_groupStack.back();
+}
+
+void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity)
+{
+    PushStyleCopy();
+    CDV_VrimObject* group;
+    if (!m_pRoot)
+    {
+        group = new CDV_VrimObjectGroupFolder();
+        m_pRoot = group;
+    }
+    else
+        group = new CDV_VrimObjectGroup();
+    if (!style.IsGiven(kDV_SvgBitVisible))
+        group->SetVisible(false);
+    m_styleStack.back().m_dFillOpacity *= opacity;
+    OpenGroup(group, name);
+    if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
+        m_pRegMarks = group;
+    m_bClipJustEnded = false;
+}
+
+void CDV_VrimObjectImporterSvg::EndGroup(double)
+{
+    m_bClipJustEnded = false;
+    if (!m_pCurrentGroup)
+        return;
+    PopMatrix();
+    CDV_VrimObject* group = m_pCurrentGroup;
+    CloseGroup();
+    CDV_VrimObject* parent = TakePendingParent(group);
+    if (group->GetChildCount() == 0 && !m_bKeepEmptyGroups && group != m_pRoot)
+    {
+        if (m_pRegMarks == group)
+            m_pRegMarks = nullptr;
+        group->RemoveFromParent();
+        delete group;
+    }
+    else if (parent && !group->GetParent())
+        parent->AddChild(group);
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
+{
+    // Pattern content is kept as a template outside the result.
+    PushStyleCopy();
+    CDV_VrimObject* group = new CDV_VrimObjectGroup();
+    if (id)
+        group->SetName(id);
+    m_definitionGroups.push_back(group);
+    m_groupStack.push_back(group);
+    m_pCurrentGroup = group;
+    m_styleStack.back().m_dFillOpacity *= opacity;
+}
+
+void CDV_VrimObjectImporterSvg::EndPatternDef(double)
+{
+    if (!m_pCurrentGroup)
+        return;
+    PopMatrix();
+    CloseGroup();
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
+{
+    std::string copy = name;
+    static const char* const kMarkers[] = {".SCORE", ".DRAW", ".P2CP", ".P2CC", ".PERF", ".REGMARKS"};
+    for (const char* marker : kMarkers)
+    {
+        const size_t at = copy.find(marker);
+        if (at == std::string::npos)
+            continue;
+        if (std::strcmp(marker, ".DRAW") == 0)
+            m_pCurrentShape->SetCutDrawType(1);
+        else if (std::strcmp(marker, ".P2CP") == 0)
+            m_pCurrentShape->SetCutDrawType(4);
+        else if (std::strcmp(marker, ".P2CC") == 0)
+            m_pCurrentShape->SetCutDrawType(3);
+        if (std::strcmp(marker, ".REGMARKS") == 0)
+            m_pRegMarks = m_pCurrentShape;
+        else
+            copy.erase(at);
+        break;
+    }
+    m_pCurrentShape->SetName(copy.c_str());
+}
+
+void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleRecord& style)
+{
+    m_bClipJustEnded = false;
+    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+    if (!style.IsGiven(kDV_SvgBitVisible))
+        shape->SetVisible(false);
+    m_shapeStack.push_back(shape);
+    m_pCurrentShape = shape;
+    PushStyleCopy();
+    shape->SetFillAlpha(m_styleStack.back().m_dFillOpacity);
+    if (name)
+        ApplyShapeName(name);
+    if (!m_pCurrentGroup)
+    {
+        CDV_SvgStyleRecord visible;
+        BeginGroup("<svg>", visible, 1.0);
+        PushMatrix(Identity());
+    }
+    m_pendingParents[shape] = m_pCurrentGroup;
+}
+
+void CDV_VrimObjectImporterSvg::EndShape()
+{
+    m_bClipJustEnded = false;
+    PopStyle();
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimObject* shape = m_pCurrentShape;
+    shape->GetOwnPathList().EndSubpath(0);
+    const bool drawn = HasDrawnSubpath(shape);
+    if (!m_matrixStack.empty())
+    {
+        const Matrix& m = m_matrixStack.back();
+        shape->ApplyMatrix(m.data(), 2);
+    }
+    PopMatrix();
+    m_shapeStack.pop_back();
+    m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
+    CDV_VrimObject* parent = TakePendingParent(shape);
+    if (!drawn)
+    {
+        if (m_pRegMarks == shape)
+            m_pRegMarks = nullptr;
+        shape->RemoveFromParent();
+        delete shape;
+    }
+    else if (parent && !shape->GetParent())
+        parent->AddChild(shape);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)
+{
+    const auto found = m_pendingParents.find(object);
+    if (found == m_pendingParents.end())
+        return nullptr;
+    CDV_VrimObject* parent = found->second;
+    m_pendingParents.erase(found);
+    return parent;
+}
+
+// ---------------------------------------------------------------- style
+
+void CDV_VrimObjectImporterSvg::SetFillOpacity(double value)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dFillOpacity = value;
+}
+
+void CDV_VrimObjectImporterSvg::SetFill(const CDV_SvgFillPaint& paint)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_fill = paint;
+}
+
+void CDV_VrimObjectImporterSvg::SetStrokeOpacity(double value)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dStrokeOpacity = value;
+}
+
+void CDV_VrimObjectImporterSvg::SetStroke(const CDV_SvgFillPaint& paint)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_stroke = paint;
+}
+
+void CDV_VrimObjectImporterSvg::SetStrokeWidth(const CDV_SvgLength& width)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_strokeWidth = width;
+}
+
+void CDV_VrimObjectImporterSvg::SetDashArray(const double* dashes, int count)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dashes.assign(dashes, dashes + (count > 0 ? count : 0));
+}
+
+void CDV_VrimObjectImporterSvg::SetFontFamily(const char* family)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_fontFamily = family ? family : "";
+}
+
+void CDV_VrimObjectImporterSvg::SetFontSize(double size)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_dFontSize = size;
+}
+
+void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_nFontStyle = code;
+}
+
+void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
+{
+    if (ImportStyle* s = TopStyle())
+        s->m_nTextAnchor = code;
+}
+
+void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
+{
+    const CDV_SvgElement* element = s.m_fill.m_pElement;
+    if (!element || element->m_nKind != kDV_SvgKindGradient)
+        return;
+    const CDV_SvgGradient& source = element->Extra().m_gradient;
+    if (source.m_nType != 0 && source.m_nType != 1)
+        return;
+    const CDV_SvgMatrix& gm = source.m_matrix;
+    auto map = [&](int ix, int iy) {
+        double x = 0, y = 0;
+        gm.Apply(source.m_coords[ix].m_dValue, source.m_coords[iy].m_dValue, x, y);
+        return CDV_Point(x, y);
+    };
+    CDV_VrimGradient gradient;
+    gradient.ClearStops();
+    gradient.SetKind(source.m_nType);
+    if (source.m_nType == 0)
+    {
+        const CDV_Point a = map(0, 1), b = map(2, 3);
+        gradient.SetLinearPoints(a.x, a.y, b.x, b.y);
+    }
+    else
+    {
+        // The focus as a circle of radius 0, then the outer circle; its radius is not mapped.
+        const CDV_Point focus = map(3, 4), centre = map(0, 1);
+        const double r = source.m_coords[2].m_dValue;
+        for (int i = 0; i < 3; ++i)
+        {
+            CDV_Point* pts = i == 0 ? gradient.m_ptOrigin : i == 1 ? gradient.m_ptBase : gradient.m_ptDraw;
+            CDV_Point* rad = i == 0 ? gradient.m_ptOriginRadius : i == 1 ? gradient.m_ptBaseRadius : gradient.m_ptDrawRadius;
+            pts[0] = focus;
+            rad[0] = focus;
+            pts[1] = centre;
+            rad[1] = CDV_Point(centre.x + r, centre.y);
+        }
+    }
+    for (const CDV_SvgGradientStop& stop : source.m_stops)
+        gradient.SetStop(ColorOf(stop.m_color.m_nValue), static_cast<float>(stop.m_dOffset),
+                         static_cast<float>(stop.m_dOpacity));
+    // The shape's points are baked with the element's matrix at its end; its gradient follows now.
+    if (!m_matrixStack.empty())
+        TransformGradientPoints(&gradient, m_matrixStack.back());
+    m_pCurrentShape->SetFillType(3);
+    m_pCurrentShape->SetGradient(&gradient, nullptr);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string& name, bool takeOut)
+{
+    for (size_t i = 0; i < m_definitionGroups.size(); ++i)
+    {
+        CDV_VrimObject* g = m_definitionGroups[i];
+        const char* n = g->m_strName.GetBuffer();
+        if (!n || name != n)
+            continue;
+        if (takeOut)
+            m_definitionGroups.erase(m_definitionGroups.begin() + static_cast<std::ptrdiff_t>(i));
+        return g;
+    }
+    return nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
+{
+    CDV_VrimObject* shape = m_pCurrentShape;
+    const CDV_SvgElement* pattern = s.m_fill.m_pElement;
+    const auto pending = m_pendingParents.find(shape);
+    if (!m_pParser || !pattern || !pattern->m_bHasId || pending == m_pendingParents.end() || !pending->second ||
+        !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->m_id))
+        return;
+    const std::string id = pattern->m_id;
+    CDV_VrimObject* templ = FindDefinitionGroup(id, false);
+    std::unique_ptr<CDV_VrimObject> owned;
+    if (!templ)
+    {
+        // Walk the pattern's content now, in its own space: the matrices of the element being
+        // filled are set aside meanwhile.
+        std::vector<Matrix> matrices;
+        matrices.swap(m_matrixStack);
+        std::vector<CDV_VrimObject*> groups;
+        groups.swap(m_groupStack);
+        std::vector<ImportStyle> styles(1);
+        styles.swap(m_styleStack);
+        CDV_VrimObject* current = m_pCurrentGroup;
+        m_pCurrentGroup = nullptr;
+        m_pParser->WalkElement(*CDV_SvgParser::FindElement(m_pParser->GetContext(), id));
+        m_matrixStack.swap(matrices);
+        m_groupStack.swap(groups);
+        m_styleStack.swap(styles);
+        m_pCurrentGroup = current;
+        m_pCurrentShape = shape;
+        owned.reset(FindDefinitionGroup(id, true));
+        templ = owned.get();
+    }
+    if (!templ || templ->GetChildCount() == 0)
+        return;
+    RefreshTreeBounds(templ);
+    RefreshTreeBounds(shape);
+    const CDV_Box2d t = templ->GetBounds();
+    const CDV_Box2d b = shape->GetBounds();
+    const double w = t.maxX - t.minX, h = t.maxY - t.minY;
+    const double sw = b.maxX - b.minX, sh = b.maxY - b.minY;
+    // Tiles that would not cover the shape in a bounded number are refused.
+    if (!(w > 1e-6 * sw) || !(h > 1e-6 * sh) || w <= 0 || h <= 0 || !std::isfinite(w) || !std::isfinite(h))
+        return;
+    const double ox = b.minX - t.minX, oy = b.minY - t.minY;
+    auto overlaps = [&](int c, int r) {
+        const double minX = t.minX + ox + c * w, minY = t.minY + oy + r * h;
+        return !(minX + w < b.minX || minX > b.maxX || minY + h < b.minY || minY > b.maxY);
+    };
+    CDV_VrimObject* tiles = new CDV_VrimObjectGroup();
+    int count = 0;
+    const Matrix ctm = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    auto addTile = [&](int c, int r) {
+        if (count >= kMaxPatternTiles)
+            return;
+        CDV_VrimObject* tile = templ->Clone(1, 0xFFFF);
+        if (!tile)
+            return;
+        const Matrix place = Multiply({1, 0, 0, 0, 1, 0, ox + c * w, oy + r * h, 1}, ctm);
+        tile->ApplyMatrix(place.data(), 2);
+        tiles->AddChild(tile);
+        ++count;
+    };
+    // Columns 0, -1, ... then 1, 2, ... of each row, rows 0, 1, ... then -1, -2, ...
+    auto row = [&](int r) {
+        for (int c = 0; overlaps(c, r) && count < kMaxPatternTiles; --c)
+            addTile(c, r);
+        for (int c = 1; overlaps(c, r) && count < kMaxPatternTiles; ++c)
+            addTile(c, r);
+    };
+    for (int r = 0; (overlaps(0, r) || overlaps(1, r)) && count < kMaxPatternTiles; ++r)
+        row(r);
+    for (int r = -1; (overlaps(0, r) || overlaps(1, r)) && count < kMaxPatternTiles; --r)
+        row(r);
+    // The tiles take the shape's place; the shape joins them as their last child when it ends.
+    m_pendingParents[shape]->AddChild(tiles);
+    m_pendingParents[shape] = tiles;
+    tiles->SetClip(1);
+}
+
+void CDV_VrimObjectImporterSvg::ApplyStyle()
+{
+    const ImportStyle* s = TopStyle();
+    CDV_VrimObject* o = m_pCurrentShape;
+    if (!s || !o)
+        return;
+    switch (s->m_fill.m_nKind)
+    {
+    case kDV_SvgPaintNone:
+        o->SetFillType(0);
+        o->SetFillColor(White());
+        break;
+    case kDV_SvgPaintColor:
+        o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
+        o->SetFillType(1);
+        o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
+        break;
+    case kDV_SvgPaintGradient:
+        ApplyGradientFill(*s);
+        break;
+    case kDV_SvgPaintPattern:
+        ApplyPatternFill(*s);
+        break;
+    default:
+        break;
+    }
+    switch (s->m_stroke.m_nKind)
+    {
+    case kDV_SvgPaintNone:
+        o->SetStrokeColor(White());
+        o->SetStrokeType(0);
+        break;
+    case kDV_SvgPaintColor:
+        o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
+        o->SetStrokeType(1);
+        break;
+    default:
+    {
+        o->SetStrokeColor(White());
+        o->SetStrokeType(1);
+        o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
+        const int unit = s->m_strokeWidth.m_nUnit;
+        const double factor = unit == kDV_SvgUnitCm ? 96 / 2.54 : unit == kDV_SvgUnitMm ? 96 / 25.4
+                              : unit == kDV_SvgUnitIn ? 96.0 : 1.0;
+        const double width = s->m_strokeWidth.m_dValue * factor;
+        if (width > 0 && std::isfinite(width))
+            o->SetStrokeWidth(width);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- geometry
+
+void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
+{
+    if (!m_pCurrentShape)
+    {
+        BeginShape(nullptr, CDV_SvgStyleRecord());
+        if (!m_pCurrentShape)
+            return;
+    }
+    m_pCurrentShape->GetOwnPathList().MoveTo(2, x, y);
+}
+
+void CDV_VrimObjectImporterSvg::LineTo(double x, double y)
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().LineTo(x, y);
+}
+
+void CDV_VrimObjectImporterSvg::CurveTo(double x1, double y1, double x2, double y2, double x, double y)
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().CurveTo(x1, y1, x2, y2, x, y);
+}
+
+void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
+{
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    double x0 = 0, y0 = 0;
+    if (!list.GetCurrentPoint(&x0, &y0))
+        return;
+    // The cubic with the same curve.
+    list.CurveTo(x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x), y + 2.0 / 3 * (y1 - y), x, y);
+}
+
+void CDV_VrimObjectImporterSvg::ClosePath()
+{
+    if (m_pCurrentShape)
+        m_pCurrentShape->GetOwnPathList().EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x,
+                                      double y)
+{
+    if (!m_pCurrentShape)
+        return;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    double x0 = 0, y0 = 0;
+    if (!list.GetCurrentPoint(&x0, &y0))
+        return;
+    // The endpoints meet: no arc. A zero radius: a straight line.
+    if (x0 == x && y0 == y)
+        return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
+    {
+        list.LineTo(x, y);
+        return;
+    }
+    const double phi = rotation * kPi / 180.0;
+    const double cp = std::cos(phi), sp = std::sin(phi);
+    const double hx = (x0 - x) / 2, hy = (y0 - y) / 2;
+    const double x1p = cp * hx + sp * hy;
+    const double y1p = -sp * hx + cp * hy;
+    const double lambda = (x1p / rx) * (x1p / rx) + (y1p / ry) * (y1p / ry);
+    if (lambda > 1)
+    {
+        rx *= std::sqrt(lambda);
+        ry *= std::sqrt(lambda);
+    }
+    // Both end points in the unit-circle space of the ellipse.
+    auto toUnit = [&](double px, double py, double& ux, double& uy) {
+        ux = (cp * px + sp * py) / rx;
+        uy = (-sp * px + cp * py) / ry;
+    };
+    double ax, ay, bx, by;
+    toUnit(x0, y0, ax, ay);
+    toUnit(x, y, bx, by);
+    const double dx = bx - ax, dy = by - ay;
+    const double d2 = dx * dx + dy * dy;
+    if (d2 == 0)
+        return;
+    double s = std::sqrt(std::max(0.0, 1.0 / d2 - 0.25));
+    if ((largeArc != 0) == (sweep != 0))
+        s = -s;
+    const double cx = (ax + bx) / 2 - s * dy;
+    const double cy = (ay + by) / 2 + s * dx;
+    const double theta1 = std::atan2(ay - cy, ax - cx);
+    double delta = std::atan2(by - cy, bx - cx) - theta1;
+    if (sweep && delta < 0)
+        delta += 2 * kPi;
+    else if (!sweep && delta > 0)
+        delta -= 2 * kPi;
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
+    auto toUser = [&](double ux, double uy, double& px, double& py) {
+        px = rx * cp * ux - ry * sp * uy;
+        py = rx * sp * ux + ry * cp * uy;
+    };
+    for (int i = 0; i < n; ++i)
+    {
+        const double t0 = theta1 + i * delta / n;
+        const double t1 = theta1 + (i + 1) * delta / n;
+        const double seg = t1 - t0;
+        const double t = 8.0 / 3.0 * std::sin(seg / 4) * std::sin(seg / 4) / std::sin(seg / 2);
+        const double c0x = std::cos(t0), c0y = std::sin(t0);
+        const double c1x = std::cos(t1), c1y = std::sin(t1);
+        double p1x, p1y, p2x, p2y, p3x, p3y;
+        toUser(cx + c0x - t * c0y, cy + c0y + t * c0x, p1x, p1y);
+        toUser(cx + c1x + t * c1y, cy + c1y - t * c1x, p2x, p2y);
+        toUser(cx + c1x, cy + c1y, p3x, p3y);
+        if (i == n - 1)
+        {
+            p3x = x;
+            p3y = y;
+        }
+        list.CurveTo(p1x, p1y, p2x, p2y, p3x, p3y);
+    }
+}
+
+void CDV_VrimObjectImporterSvg::EndPath()
+{
+    ApplyStyle();
+}
+
+void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
+                                     const CDV_SvgLength& y2)
+{
+    if (!m_pCurrentShape)
+        return;
+    MoveTo(x1.m_dValue, y1.m_dValue);
+    LineTo(x2.m_dValue, y2.m_dValue);
+    ApplyStyle();
+}
+
+void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
+                                        const CDV_SvgLength& ryl)
+{
+    if (!m_pCurrentShape)
+        return;
+    // The style comes after the outline: a pattern fill is laid out over the shape's bounds.
+    struct StyleAtEnd
+    {
+        CDV_VrimObjectImporterSvg* importer;
+        ~StyleAtEnd() { importer->ApplyStyle(); }
+    } styleAtEnd{this};
+    const double cx = cxl.m_dValue, cy = cyl.m_dValue, rx = rxl.m_dValue, ry = ryl.m_dValue;
+    if (rx <= 0 || ry <= 0)
+        return;
+    const double kx = rx * kKappa, ky = ry * kKappa;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    list.MoveTo(2, cx - rx, cy);
+    list.CurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+    list.CurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    list.CurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+    list.CurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+    list.EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLength& yl, const CDV_SvgLength& wl,
+                                     const CDV_SvgLength& hl, const CDV_SvgLength& rxl, const CDV_SvgLength& ryl)
+{
+    if (!m_pCurrentShape)
+        return;
+    struct StyleAtEnd
+    {
+        CDV_VrimObjectImporterSvg* importer;
+        ~StyleAtEnd() { importer->ApplyStyle(); }
+    } styleAtEnd{this};
+    double w = wl.m_dValue, h = hl.m_dValue;
+    if (wl.m_nUnit == kDV_SvgUnitPercent && m_bViewportSeen)
+    {
+        w = w * m_viewBox[2] / 100;
+        h = h * m_viewBox[3] / 100;
+    }
+    const double x = xl.m_dValue, y = yl.m_dValue;
+    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+    if (rxl.m_dValue == 0 && ryl.m_dValue == 0)
+    {
+        list.MoveTo(2, x, y);
+        list.LineTo(x + w, y);
+        list.LineTo(x + w, y + h);
+        list.LineTo(x, y + h);
+        list.EndSubpath(1);
+        return;
+    }
+    CDV_Box2d box;
+    box.minX = x;
+    box.minY = y;
+    box.maxX = x + w;
+    box.maxY = y + h;
+    list.AddRoundedRectangle(box, rxl.m_dValue, ryl.m_dValue);
+}
+
+// ---------------------------------------------------------------- viewport
+
+void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height)
+{
+    m_rootWidth = width;
+    m_rootHeight = height;
+}
+
+void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y,
+                                            const CDV_SvgLength& width, const CDV_SvgLength& height, uint8_t align,
+                                            const double viewBox[4])
+{
+    m_bViewportSeen = true;
+    for (int i = 0; i < 4; ++i)
+        m_viewBox[i] = viewBox[i];
+    const double W = viewBox[2], H = viewBox[3];
+    // Units per inch and the size in user units of one axis.
+    auto axis = [&](const CDV_SvgLength& length, int unit, double extent, double& unitsPerInch) -> double {
+        const double v = length.m_dValue;
+        switch (unit)
+        {
+        case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
+        case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
+        case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
+        case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
+        case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
+        case kDV_SvgUnitEm: return unitsPerInch * v / 1024;
+        case kDV_SvgUnitPercent: return extent;
+        default: return v;
+        }
+    };
+    double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
+    const double g = axis(width, width.m_nUnit, W, upiX);
+    const int heightUnit = height.m_nUnit == kDV_SvgUnitPx && width.m_nUnit == kDV_SvgUnitMm ? kDV_SvgUnitMm
+                                                                                            : height.m_nUnit;
+    const double h = axis(height, heightUnit, H, upiY);
+    // Sizes that are zero, negative or not finite keep the resolution as it was.
+    if (std::isfinite(upiX) && upiX > 0)
+        m_unitsPerInchX = upiX;
+    if (std::isfinite(upiY) && upiY > 0)
+        m_unitsPerInchY = upiY;
+    double sx = (g == W || W == 0) ? 1.0 : g / W;
+    double sy = (h == H || H == 0) ? 1.0 : h / H;
+    if ((align & 0x0F) == kDV_SvgAlignViewBoxOnly && W != 0 && g != 0 && h != 0)
+        sy = sy * H / (W / g * h);
+    PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
+}
+
+// ---------------------------------------------------------------- clip paths and masks
+
+void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
+{
+    PushStyleCopy();
+    PushMatrix(Identity());
+    if (!m_pCurrentGroup)
+    {
+        // A clip on the outermost element has nothing to attach to.
+        m_clipStack.push_back(nullptr);
+        m_pCurrentClipGroup = nullptr;
+        return;
+    }
+    CDV_VrimObject* g = new CDV_VrimObjectGroup();
+    g->SetName((std::string(id ? id : "") + "<clipped>").c_str());
+    CDV_VrimObject* c = new CDV_VrimObjectGroup();
+    c->SetName("<ClipPath>");
+    m_clipStack.push_back(c);
+    m_pCurrentClipGroup = c;
+    m_pCurrentGroup->AddChild(g);
+    g->AddChild(c);
+    m_groupStack.push_back(g);
+    m_pCurrentGroup = g;
+    g->SetClip(1);
+}
+
+void CDV_VrimObjectImporterSvg::AttachDefinition(const char* id, const char* suffix)
+{
+    PushStyleCopy();
+    CDV_VrimObject* d = new CDV_VrimObjectGroup();
+    d->SetName((std::string(id ? id : "") + suffix).c_str());
+    if (m_pCurrentClipGroup)
+        m_pCurrentClipGroup->AddChild(d);
+    else
+        m_definitionGroups.push_back(d);   // attached nowhere: released with the importer
+    m_groupStack.push_back(d);
+    m_pCurrentGroup = d;
+}
+
+void CDV_VrimObjectImporterSvg::EndDefinition()
+{
+    PopStyle();
+    CloseGroup();
+    m_pCurrentClipGroup = nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
+{
+    AttachDefinition(id, " <clipping>");
+}
+
+void CDV_VrimObjectImporterSvg::EndClipPathDef()
+{
+    EndDefinition();
+}
+
+void CDV_VrimObjectImporterSvg::EndClipped()
+{
+    if (m_clipStack.empty())
+        return;
+    CDV_VrimObject* c = m_clipStack.back();
+    m_clipStack.pop_back();
+    m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+    PopMatrix();
+    PopStyle();
+    m_bClipJustEnded = true;
+    if (!c)
+        return;
+    CDV_VrimObject* g = m_pCurrentGroup;
+    if (g && g->GetChildCount() >= 2)
+        MoveChildToEnd(g, c);
+    CloseGroup();
+}
+
+void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
+{
+    PushStyleCopy();
+    if (!m_pCurrentGroup)
+    {
+        m_clipStack.push_back(nullptr);
+        m_pCurrentClipGroup = nullptr;
+        return;
+    }
+    CDV_VrimObject* m = new CDV_VrimObjectGroup();
+    m->SetName("<Mask>");
+    m_clipStack.push_back(m);
+    m_pCurrentClipGroup = m;
+    m_pCurrentGroup->AddChild(m);
+    m_pCurrentGroup->SetClip(2);
+}
+
+void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
+{
+    AttachDefinition(id, " <mask>");
+}
+
+void CDV_VrimObjectImporterSvg::EndMaskDef()
+{
+    EndDefinition();
+}
+
+void CDV_VrimObjectImporterSvg::EndMasked()
+{
+    // An element with both a clip path and a mask is opened as clipped only: its mask closes
+    // nothing.
+    if (m_bClipJustEnded)
+    {
+        m_bClipJustEnded = false;
+        return;
+    }
+    if (m_clipStack.empty())
+        return;
+    CDV_VrimObject* m = m_clipStack.back();
+    m_clipStack.pop_back();
+    m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+    PopStyle();
+    if (m && m_pCurrentGroup)
+        MoveChildToEnd(m_pCurrentGroup, m);
+}
+
+// ---------------------------------------------------------------- text and pictures
+
+void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
+{
+    const ImportStyle* s = TopStyle();
+    if (!text || !s || !m_pCurrentGroup)
+        return;
+    bool blank = true;
+    for (const char* p = text; *p && blank; ++p)
+        blank = *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n';
+    if (blank)
+        return;
+    FDV_SvgTextRunBuilder builder;
+    {
+        std::lock_guard<std::mutex> lock(g_textRunMutex);
+        builder = g_textRunBuilder;
+    }
+    if (!builder)
+        return;
+    CDV_VrimObject* run = builder(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+    if (!run)
+        return;
+    if (m_pCurrentShape)
+        run->m_strName = m_pCurrentShape->m_strName;
+    RefreshTreeBounds(run);
+    const CDV_Box2d b = run->GetBounds();
+    const double w = b.maxX - b.minX;
+    const double left = x.m_dValue - (s->m_nTextAnchor == 1 ? w / 2 : s->m_nTextAnchor == 2 ? w : 0.0);
+    const Matrix place{1, 0, 0, 0, 1, 0, left - b.minX, y.m_dValue - b.minY, 1};
+    const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
+    if (IsFiniteMatrix(m))
+        run->ApplyMatrix(m.data(), 2);
+    m_pCurrentGroup->AddChild(run);
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = run;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+}
+
+void CDV_VrimObjectImporterSvg::Image(const uint8_t*, uint32_t, uint32_t, const CDV_SvgLength&, const CDV_SvgLength&,
+                                      const CDV_SvgLength&, const CDV_SvgLength&)
+{
+    // Picture objects of an import need the per-import picture folder of the image side; until
+    // then decoded pictures are not placed.
+}

@@ -1,0 +1,165 @@
+// The SVG importer: reads an SVG file or text with CDV_SvgParser and builds design objects from
+// what the walk reports: groups for containers, one shape per drawing element, clipping groups
+// for clip paths. The result is one object in document units with its top-left corner at the
+// origin, owned by the caller.
+#pragma once
+
+#include "CDV_SvgParser.h"
+#include "import/CDV_VrimObjectImporter.h"
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+class CDV_VrimObject;
+class CDV_VrimObjectGroup_Base;
+
+// Import flags.
+constexpr uint64_t kDV_SvgImportKeepPosition = 0x0008;
+constexpr uint64_t kDV_SvgImportAt72 = 0x0020;
+constexpr uint64_t kDV_SvgImportAt96 = 0x0040;
+constexpr uint64_t kDV_SvgImportDeleteRegMarks = 0x0200;
+constexpr uint64_t kDV_SvgImportKeepEmptyGroups = 0x0400;
+constexpr uint64_t kDV_SvgImportPlainGroup = 0x2000;
+
+// The most tiles one pattern fill makes.
+constexpr int kMaxPatternTiles = 10000;
+
+// Builds the object of one SVG text run (the text-object side fills it at start-up): the UTF-8
+// text in the first installed font of the family list (comma separated, as the file has it)
+// at the size in user units. Null when nothing can be built.
+using FDV_SvgTextRunBuilder =
+    std::function<CDV_VrimObject*(const char* utf8, const std::string& family, int fontStyle, double size)>;
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder);
+
+class CDV_VrimObjectImporterSvg : public CDV_VrimObjectImporter, public CDV_SvgCallbacks
+{
+public:
+    CDV_VrimObjectImporterSvg();
+    ~CDV_VrimObjectImporterSvg() override;
+
+    CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags) override;
+    bool CanImportFile(const CDV_Path& path) override;
+    // Imports SVG text; the result is not named.
+    CDV_VrimObject* ImportFromMemory(const char* text, size_t length, uint64_t flags);
+
+    // The parse resolution (user units per inch) of every import: 90, 96, 100 and 300 are kept,
+    // anything else gives 72.
+    static void SetUnitsPerInch(double unitsPerInch);
+    static double GetUnitsPerInch();
+
+    // The registration-mark object of the last import (taken out of the result; the caller owns
+    // it), or null.
+    CDV_VrimObject* GetRegMarks() const { return m_pRegMarks; }
+    double GetUnitsPerInchX() const { return m_unitsPerInchX; }
+    double GetUnitsPerInchY() const { return m_unitsPerInchY; }
+
+    // A length in user units by its unit code at the parse resolution.
+    double LengthToUserUnits(const CDV_SvgLength& length) const;
+
+    // ---- What the walk reports ----
+    void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity) override;
+    void EndGroup(double opacity) override;
+    void BeginShape(const char* name, const CDV_SvgStyleRecord& style) override;
+    void EndShape() override;
+    void BeginPatternDef(const char* id, const CDV_SvgStyleRecord& style, double opacity) override;
+    void EndPatternDef(double opacity) override;
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void CurveTo(double x1, double y1, double x2, double y2, double x, double y) override;
+    void QuadTo(double x1, double y1, double x, double y) override;
+    void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) override;
+    void ClosePath() override;
+    void SetFillOpacity(double value) override;
+    void SetFill(const CDV_SvgFillPaint& paint) override;
+    void SetStrokeOpacity(double value) override;
+    void SetStroke(const CDV_SvgFillPaint& paint) override;
+    void SetStrokeWidth(const CDV_SvgLength& width) override;
+    void SetDashArray(const double* dashes, int count) override;
+    void SetFontFamily(const char* family) override;
+    void SetFontSize(double size) override;
+    void SetFontStyle(int code) override;
+    void SetTextAnchor(int code) override;
+    void PushTransform(double a, double b, double c, double d, double e, double f) override;
+    void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                     const CDV_SvgLength& height, uint8_t align, const double viewBox[4]) override;
+    void SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height) override;
+    void Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
+              const CDV_SvgLength& y2) override;
+    void EndPath() override;
+    void Ellipse(const CDV_SvgLength& cx, const CDV_SvgLength& cy, const CDV_SvgLength& rx,
+                 const CDV_SvgLength& ry) override;
+    void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+              const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) override;
+    void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) override;
+    void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
+               const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) override;
+    void BeginClipped(const char* id) override;
+    void EndClipped() override;
+    void BeginClipPathDef(const char* id) override;
+    void EndClipPathDef() override;
+    void BeginMasked(const char* id) override;
+    void EndMasked() override;
+    void BeginMaskDef(const char* id) override;
+    void EndMaskDef() override;
+
+private:
+    using Matrix = std::array<double, 9>;   // rows a b 0 / c d 0 / e f 1 (a point is a row vector)
+
+    struct ImportStyle
+    {
+        CDV_SvgFillPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
+        CDV_SvgFillPaint m_stroke;
+        double m_dFillOpacity = 1.0;
+        double m_dStrokeOpacity = 1.0;
+        CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+        std::string m_fontFamily;
+        int m_nFontStyle = 0;
+        int m_nTextAnchor = 0;
+        double m_dFontSize = 1.0;
+        std::vector<double> m_dashes;
+    };
+
+    void Reset(uint64_t flags);
+    CDV_VrimObject* Run(bool fromFile, const CDV_Path& path, const char* text, size_t length, uint64_t flags);
+    CDV_VrimObject* BuildResult(uint64_t flags);
+    void PushMatrix(const Matrix& local);
+    void PopMatrix();
+    void PushStyleCopy();
+    void PopStyle();
+    ImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
+    void ApplyStyle();
+    void ApplyGradientFill(const ImportStyle& style);
+    void ApplyPatternFill(const ImportStyle& style);
+    CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
+    void OpenGroup(CDV_VrimObject* group, const char* name);
+    void CloseGroup();
+    void ApplyShapeName(const char* name);
+    CDV_VrimObject* TakePendingParent(CDV_VrimObject* object);
+    void AttachDefinition(const char* name, const char* suffix);
+    void EndDefinition();
+
+    std::vector<CDV_VrimObject*> m_groupStack;
+    CDV_VrimObject* m_pCurrentGroup = nullptr;
+    std::vector<CDV_VrimObject*> m_shapeStack;
+    CDV_VrimObject* m_pCurrentShape = nullptr;
+    std::vector<CDV_VrimObject*> m_clipStack;
+    CDV_VrimObject* m_pCurrentClipGroup = nullptr;
+    CDV_VrimObject* m_pRoot = nullptr;
+    CDV_VrimObject* m_pRegMarks = nullptr;
+    std::vector<CDV_VrimObject*> m_definitionGroups;   // pattern templates (not in the result)
+    std::unordered_map<CDV_VrimObject*, CDV_VrimObject*> m_pendingParents;   // where open objects go
+    double m_unitsPerInchX = 72.0;
+    double m_unitsPerInchY = 72.0;
+    bool m_bViewportSeen = false;
+    double m_viewBox[4] = {0, 0, 0, 0};
+    CDV_SvgLength m_rootWidth, m_rootHeight;
+    std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
+    std::vector<ImportStyle> m_styleStack;
+    bool m_bKeepEmptyGroups = false;
+    CDV_SvgParser* m_pParser = nullptr;
+    double m_dParseUnitsPerInch = 72.0;
+    bool m_bClipJustEnded = false;   // the last event closed a clipped element
+};

@@ -1,0 +1,421 @@
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+
+#include "document/CDV_VrimObject.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Imported
+{
+    std::unique_ptr<CDV_VrimObject> m_pResult;
+    std::unique_ptr<CDV_VrimObject> m_pRegMarks;
+};
+
+Imported Import(const std::string& text, uint64_t flags = 0)
+{
+    CDV_VrimObjectImporterSvg importer;
+    Imported out;
+    out.m_pResult.reset(importer.ImportFromMemory(text.data(), text.size(), flags));
+    out.m_pRegMarks.reset(importer.GetRegMarks());
+    return out;
+}
+
+// Width and height of an object in inches.
+void SizeInInches(CDV_VrimObject* o, double& w, double& h)
+{
+    const CDV_Box2d b = o->GetBounds();
+    w = (b.maxX - b.minX) / 96.0;
+    h = (b.maxY - b.minY) / 96.0;
+}
+
+std::string Name(CDV_VrimObject* o)
+{
+    return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+TEST(SvgImporter, DocumentUnitsFollowTheRootViewport)
+{
+    const struct
+    {
+        const char* svg;
+        uint64_t flags;
+        double w, h;
+    } cases[] = {
+        {"<svg width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         100 / 25.4, 50 / 25.4},
+        {"<svg width=\"100mm\" height=\"50\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         100 / 25.4, 50 / 25.4},
+        {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+         1.0, 1.0},
+        {"<svg width=\"6pc\" height=\"2.54cm\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>", 0,
+         1.0, 1.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0, 100 / 72.0, 50 / 72.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x40, 100 / 96.0, 50 / 96.0},
+        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x60, 100 / 72.0, 50 / 72.0},
+    };
+    for (const auto& c : cases)
+    {
+        Imported r = Import(c.svg, c.flags);
+        ASSERT_NE(r.m_pResult, nullptr) << c.svg;
+        double w = 0, h = 0;
+        SizeInInches(r.m_pResult.get(), w, h);
+        EXPECT_NEAR(w, c.w, 1e-9) << c.svg;
+        EXPECT_NEAR(h, c.h, 1e-9) << c.svg;
+    }
+}
+
+TEST(SvgImporter, TheClassResolutionHoldsUnlessACallOverridesIt)
+{
+    const std::string svg = "<svg><rect width=\"100\" height=\"10\"/></svg>";
+    CDV_VrimObjectImporterSvg::SetUnitsPerInch(96);
+    double w = 0, h = 0;
+    SizeInInches(Import(svg, 0x20).m_pResult.get(), w, h);
+    EXPECT_NEAR(w, 100 / 72.0, 1e-9);
+    SizeInInches(Import(svg).m_pResult.get(), w, h);
+    EXPECT_NEAR(w, 100 / 96.0, 1e-9);
+    CDV_VrimObjectImporterSvg::SetUnitsPerInch(91);
+    EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 72.0);
+}
+
+TEST(SvgImporter, TransformsComposeThroughTheTree)
+{
+    Imported r = Import("<svg><g transform=\"translate(10)\"><rect transform=\"scale(2)\" x=\"1\" width=\"1\" "
+                        "height=\"1\"/></g></svg>",
+                        kDV_SvgImportKeepPosition);
+    ASSERT_NE(r.m_pResult, nullptr);
+    const CDV_Box2d b = r.m_pResult->GetBounds();
+    const double k = 96.0 / 72.0;
+    EXPECT_NEAR(b.minX, 12 * k, 1e-9);
+    EXPECT_NEAR(b.maxX, 14 * k, 1e-9);
+    EXPECT_NEAR(b.maxY, 2 * k, 1e-9);
+    Imported moved = Import("<svg><rect x=\"5\" y=\"7\" width=\"1\" height=\"1\"/></svg>");
+    EXPECT_NEAR(moved.m_pResult->GetBounds().minX, 0.0, 1e-9);
+    EXPECT_NEAR(moved.m_pResult->GetBounds().minY, 0.0, 1e-9);
+}
+
+TEST(SvgImporter, SpecialNamesSetCutActionsAndRegistrationMarks)
+{
+    Imported r = Import("<svg><path id=\"outline.P2CC\" d=\"M0 0 L10 0 L10 10\"/>"
+                        "<path id=\"a.DRAWING\" d=\"M0 0 L5 5\"/><path id=\"p.P2CP\" d=\"M0 0 L5 5\"/>"
+                        "<path id=\"mark.REGMARKS\" d=\"M0 0 L1 1\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+    const struct
+    {
+        const char* name;
+        int action;
+    } expected[] = {{"outline", 3}, {"a", 1}, {"p", 4}};
+    for (int i = 0; i < 3; ++i)
+    {
+        CDV_VrimObject* shape = r.m_pResult->GetChild(i);
+        EXPECT_EQ(Name(shape), expected[i].name);
+        int action = -1;
+        shape->GetCutDrawType(action);
+        EXPECT_EQ(action, expected[i].action) << expected[i].name;
+    }
+    ASSERT_NE(r.m_pRegMarks, nullptr);
+    EXPECT_EQ(Name(r.m_pRegMarks.get()), "mark.REGMARKS");
+    EXPECT_EQ(r.m_pRegMarks->GetParent(), nullptr);
+
+    Imported g = Import("<svg><g id=\"VRIM.REGMARKS\"><path d=\"M0 0 L1 1\"/></g>"
+                        "<g id=\"vrim.regmarks\"><path d=\"M0 0 L1 1\"/></g></svg>");
+    ASSERT_NE(g.m_pRegMarks, nullptr);
+    EXPECT_EQ(Name(g.m_pRegMarks.get()), "VRIM.REGMARKS");
+    ASSERT_EQ(g.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(g.m_pResult->GetChild(0)), "vrim.regmarks");
+
+    CDV_VrimObjectImporterSvg deleting;
+    const std::string text = "<svg><path d=\"M0 0 L2 2\"/><path id=\"m.REGMARKS\" d=\"M0 0 L1 1\"/></svg>";
+    std::unique_ptr<CDV_VrimObject> result(deleting.ImportFromMemory(text.data(), text.size(), 0x200));
+    EXPECT_EQ(deleting.GetRegMarks(), nullptr);
+    EXPECT_EQ(result->GetChildCount(), 1);
+}
+
+TEST(SvgImporter, ArcsBecomeOneCubicPerQuarterTurn)
+{
+    const struct
+    {
+        const char* d;
+        int64_t anchors;
+    } cases[] = {{"M10 0 A10 10 0 0 1 0 10", 2}, {"M10 0 A10 10 0 0 1 -10 0", 3}, {"M0 0 A0 5 0 0 1 10 0", 2},
+                 {"M10 0 A10 10 0 1 1 0 -10", 4}};
+    for (const auto& c : cases)
+    {
+        Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>");
+        ASSERT_NE(r.m_pResult, nullptr) << c.d;
+        ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+        EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
+    }
+    // A quarter arc of radius 10 keeps its end points.
+    Imported q = Import("<svg><path d=\"M10 0 A10 10 0 0 1 0 10\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
+    const CDV_Box2d b = q.m_pResult->GetBounds();
+    EXPECT_NEAR(b.minX, 0, 1e-9);
+    EXPECT_NEAR(b.maxX, 10, 1e-9);
+    EXPECT_NEAR(b.maxY, 10, 1e-9);
+}
+
+TEST(SvgImporter, EmptyShapesAndGroupsVanish)
+{
+    EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
+    Imported kept = Import("<svg><path d=\"M5 5\"/><g id=\"e\"><path d=\"M0 0 L1 1\"/></g><g/></svg>");
+    ASSERT_NE(kept.m_pResult, nullptr);
+    ASSERT_EQ(kept.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(kept.m_pResult->GetChild(0)), "e");
+    Imported keepEmpty = Import("<svg><path d=\"M0 0 L1 1\"/><g/></svg>", kDV_SvgImportKeepEmptyGroups);
+    EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
+}
+
+TEST(SvgImporter, FillsAndStrokes)
+{
+    Imported r = Import("<svg><rect fill=\"none\" stroke=\"none\" width=\"1\" height=\"1\"/>"
+                        "<rect fill=\"#ff0000\" stroke=\"blue\" width=\"1\" height=\"1\"/></svg>");
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    CDV_VrimObject* none = r.m_pResult->GetChild(0);
+    int type = -1;
+    none->GetFillType(type);
+    EXPECT_EQ(type, 0);
+    none->GetStrokeType(type);
+    EXPECT_EQ(type, 0);
+    CDV_Color color;
+    none->GetFillColor(color);
+    double red = 0, green = 0, blue = 0;
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(red + green + blue, 3.0);
+
+    CDV_VrimObject* red1 = r.m_pResult->GetChild(1);
+    red1->GetFillType(type);
+    EXPECT_EQ(type, 1);
+    red1->GetFillColor(color);
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(red, 1.0);
+    EXPECT_EQ(green + blue, 0.0);
+    red1->GetStrokeColor(color);
+    color.GetRGB(red, green, blue);
+    EXPECT_EQ(blue, 1.0);
+    EXPECT_EQ(red + green, 0.0);
+}
+
+TEST(SvgImporter, AClippedPathGetsAClippingGroupEndingInTheClipPath)
+{
+    Imported r = Import("<svg><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath>"
+                        "<path id=\"p\" clip-path=\"url(#c)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+                        "<path clip-path=\"url(#c)\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        CDV_VrimObject* g = r.m_pResult->GetChild(i);
+        EXPECT_EQ(Name(g), i == 0 ? "p<clipped>" : "<clipped>");
+        int clip = -1;
+        g->GetClip(clip);
+        EXPECT_EQ(clip, 1);
+        ASSERT_EQ(g->GetChildCount(), 2);
+        CDV_VrimObject* c = g->GetChild(1);
+        EXPECT_EQ(Name(c), "<ClipPath>");
+        ASSERT_EQ(c->GetChildCount(), 1);
+        EXPECT_EQ(Name(c->GetChild(0)), "c <clipping>");
+        EXPECT_EQ(c->GetChild(0)->GetChildCount(), 1);
+    }
+}
+
+TEST(SvgImporter, FilesAreNamedAfterThemselves)
+{
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut me.svg"), "<svg><rect width=\"3\" height=\"4\"/></svg>"));
+    CDV_VrimObjectImporterSvg importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(dir.File("cut me.svg")), 0));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Name(result.get()), "cut me.svg");
+    CDV_VrimObjectImporterSvg missing;
+    EXPECT_EQ(missing.ImportFile(CDV_Path(dir.File("none.svg")), 0), nullptr);
+    EXPECT_NE(missing.GetError(), 0);
+}
+
+}  // namespace
+
+#include "import/svg/CDV_SvgImporterSetup.h"
+
+namespace {
+
+TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
+{
+    RegisterObjectImporter("svg", nullptr);
+    ASSERT_TRUE(InstallSvgImporter());
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("a.svgz"), "<svg><path id=\"x.P2CC\" d=\"M0 0 L9 0\"/></svg>"));
+    int64_t error = -5;
+    std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("svg", CDV_Path(dir.File("a.svgz")), 0, 0, error));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Name(result.get()), "a.svgz");
+    ASSERT_EQ(result->GetChildCount(), 1);
+    int action = 0;
+    result->GetChild(0)->GetCutDrawType(action);
+    EXPECT_EQ(action, 3);
+}
+
+}  // namespace
+
+#include "document/CDV_VrimGradient.h"
+
+namespace {
+
+TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
+{
+    Imported r = Import(
+        "<svg><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" gradientTransform=\"rotate(90)\">"
+        "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"50%\" stop-color=\"#00f\" stop-opacity=\"0.5\"/>"
+        "</linearGradient><radialGradient id=\"r\" cx=\"5\" cy=\"5\" r=\"4\" gradientTransform=\"scale(2)\"/>"
+        "<rect fill=\"url(#g)\" width=\"10\" height=\"10\"/>"
+        "<g transform=\"translate(100)\"><rect fill=\"url(#r)\" width=\"10\" height=\"10\"/></g></svg>",
+        kDV_SvgImportKeepPosition | 0x40);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    CDV_VrimObject* linear = r.m_pResult->GetChild(0);
+    int type = 0;
+    linear->GetFillType(type);
+    EXPECT_EQ(type, 3);
+    CDV_VrimGradient* g = nullptr;
+    ASSERT_EQ(linear->GetGradient(g), 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_nKind, 0);
+    EXPECT_NEAR(g->m_ptBase[0].x, 0, 1e-9);
+    EXPECT_NEAR(g->m_ptBase[1].x, 0, 1e-9);
+    EXPECT_NEAR(g->m_ptBase[1].y, 10, 1e-9);
+    ASSERT_EQ(g->m_vStops.size(), 2u);
+    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOffset, 0.5f);
+    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOpacity, 0.5f);
+    double red = 0, green = 0, blue = 0;
+    g->m_vStops[0]->m_color.GetRGB(red, green, blue);
+    EXPECT_EQ(red, 1.0);
+    EXPECT_EQ(blue, 0.0);
+
+    CDV_VrimObject* radial = r.m_pResult->GetChild(1)->GetChild(0);
+    CDV_VrimGradient* rg = nullptr;
+    ASSERT_EQ(radial->GetGradient(rg), 0);
+    ASSERT_NE(rg, nullptr);
+    EXPECT_EQ(rg->m_nKind, 1);
+    EXPECT_NEAR(rg->m_ptBase[1].x, 110, 1e-9);
+    EXPECT_NEAR(rg->m_ptBase[1].y, 10, 1e-9);
+    EXPECT_NEAR(rg->m_ptBaseRadius[1].x - rg->m_ptBase[1].x, 4, 1e-9);
+    EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
+}
+
+}  // namespace
+
+#include "document/CDV_VrimObjectShape.h"
+
+namespace {
+
+// One-font stand-in of the text objects: a box 10 units per character wide and `size` high.
+CDV_VrimObject* BoxRun(const char* utf8, const std::string& family, int, double size)
+{
+    if (family != "Mono")
+        return nullptr;
+    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+    const double w = 10.0 * static_cast<double>(std::strlen(utf8));
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    list.MoveTo(2, 0, 0);
+    list.LineTo(w, 0);
+    list.LineTo(w, size);
+    list.EndSubpath(1);
+    return shape;
+}
+
+TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
+{
+    SetSvgTextRunBuilder(BoxRun);
+    Imported r = Import("<svg><text font-family=\"Mono\" font-size=\"5\" x=\"100\" y=\"20\">ab</text>"
+                        "<text font-family=\"Mono\" text-anchor=\"end\" x=\"100\" y=\"40\">abc</text>"
+                        "<text font-family=\"Mono\" text-anchor=\"middle\" x=\"100\" y=\"60\">abcd</text>"
+                        "<text font-family=\"Other\" x=\"0\" y=\"0\">x</text></svg>",
+                        kDV_SvgImportKeepPosition | 0x40);
+    SetSvgTextRunBuilder(nullptr);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+    const double lefts[] = {100, 70, 80};
+    const double rights[] = {120, 100, 120};
+    for (int i = 0; i < 3; ++i)
+    {
+        const CDV_Box2d b = r.m_pResult->GetChild(i)->GetBounds();
+        EXPECT_NEAR(b.minX, lefts[i], 1e-9) << i;
+        EXPECT_NEAR(b.maxX, rights[i], 1e-9) << i;
+        EXPECT_NEAR(b.minY, 20.0 * (i + 1), 1e-9) << i;
+    }
+    EXPECT_NEAR(r.m_pResult->GetChild(0)->GetBounds().maxY, 25, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
+{
+    Imported r = Import("<svg><mask id=\"m\"><rect width=\"5\" height=\"5\"/></mask>"
+                        "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
+                        "<path id=\"c\" d=\"M0 0 L4 4\"/></g></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+    CDV_VrimObject* outer = r.m_pResult->GetChild(0);
+    int clip = -1;
+    outer->GetClip(clip);
+    EXPECT_EQ(clip, 2);
+    ASSERT_EQ(outer->GetChildCount(), 4);
+    EXPECT_EQ(Name(outer->GetChild(0)), "a");
+    EXPECT_EQ(Name(outer->GetChild(1)), "b");
+    EXPECT_EQ(Name(outer->GetChild(2)), "<Mask>");
+    EXPECT_EQ(Name(outer->GetChild(3)), "c");
+    ASSERT_EQ(outer->GetChild(2)->GetChildCount(), 1);
+    EXPECT_EQ(Name(outer->GetChild(2)->GetChild(0)), "m <mask>");
+
+    // A clip path on the outermost element names nothing yet (ids resolve backwards): ignored.
+    Imported root = Import("<svg clip-path=\"url(#c)\"><clipPath id=\"c\"><rect width=\"1\" height=\"1\"/></clipPath>"
+                           "<path d=\"M0 0 L2 2\"/></svg>");
+    ASSERT_NE(root.m_pResult, nullptr);
+    EXPECT_EQ(root.m_pResult->GetChildCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SvgImporter, PatternFillsAreTiledOverTheShapeAndClippedByIt)
+{
+    Imported r = Import("<svg><defs><pattern id=\"p\"><rect width=\"30\" height=\"10\"/></pattern>"
+                        "<pattern id=\"z\"><path d=\"M0 0 L0 10\"/></pattern></defs>"
+                        "<rect id=\"s\" fill=\"url(#p)\" width=\"100\" height=\"20\"/>"
+                        "<rect id=\"thin\" fill=\"url(#z)\" width=\"100\" height=\"20\"/></svg>",
+                        kDV_SvgImportKeepPosition | 0x40);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+    CDV_VrimObject* tiles = r.m_pResult->GetChild(0);
+    int clip = -1;
+    tiles->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    // Columns -1 to 3 (the first only touches the box) in rows -1 to 2, then the shape itself.
+    ASSERT_EQ(tiles->GetChildCount(), 21);
+    EXPECT_EQ(Name(tiles->GetChild(20)), "s");
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (int i = 0; i < 20; ++i)
+    {
+        const CDV_Box2d b = tiles->GetChild(i)->GetBounds();
+        minX = std::min(minX, b.minX);
+        maxX = std::max(maxX, b.maxX);
+        minY = std::min(minY, b.minY);
+        maxY = std::max(maxY, b.maxY);
+    }
+    EXPECT_NEAR(minX, -30, 1e-9);
+    EXPECT_NEAR(maxX, 120, 1e-9);
+    EXPECT_NEAR(minY, -10, 1e-9);
+    EXPECT_NEAR(maxY, 30, 1e-9);
+    // Content without width would need endless tiles: the fill is refused.
+    EXPECT_EQ(Name(r.m_pResult->GetChild(1)), "thin");
+    EXPECT_EQ(r.m_pResult->GetChild(1)->GetChildCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "SvgRecorder.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+const char* kIdentity = "PushTransform 1,0,0,1,0,0";
+
+std::string Svg(const std::string& body)
+{
+    return "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\">" + body + "</svg>";
+}
+
+SvgRecorder WalkFile(const std::string& path, bool* result = nullptr)
+{
+    SvgRecorder recorder;
+    CDV_SvgParser parser;
+    parser.SetCallbacks(&recorder);
+    const bool ok = parser.ParseFile(path);
+    if (result)
+        *result = ok;
+    return recorder;
+}
+
+TEST(SvgParser, UnknownElementsAreSkippedAndTransparentOnesAttachToTheParent)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<title>t<rect/></title><SVG><rect/></SVG><desc/>"
+            "<a><rect id=\"r1\" width=\"1\" height=\"2mm\"/></a><switch><circle r=\"3\"/></switch>"
+            "<marker><line x2=\"4\"/></marker>"));
+    EXPECT_EQ(r.Only("BeginShape,Rect,Ellipse,Line"),
+              "BeginShape r1|Rect 0u8,0u8,1u8,2u4,0u8,0u8|BeginShape -|Ellipse 0u8,0u8,3u8,3u8|"
+              "BeginShape -|Line 0u8,0u8,4u8,0u8");
+}
+
+TEST(SvgParser, ANonSvgRootReportsNothing)
+{
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("g.svg"), "<g><rect width=\"1\" height=\"1\"/></g>"));
+    bool ok = false;
+    const SvgRecorder r = WalkFile(dir.File("g.svg"), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(r.Joined(), "");
+    bool missing = true;
+    WalkFile(dir.File("none.svg"), &missing);
+    EXPECT_FALSE(missing);
+}
+
+TEST(SvgParser, AForwardUseResolvesAndTheFirstOfTwoIdsWins)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<use xlink:href=\"#p\" x=\"5\" y=\"6\"/><defs><path id=\"p\" d=\"M1 2L3 4\"/>"
+            "<path id=\"p\" d=\"M9 9\"/><path id=\"q\" d=\"M7 7\"/></defs><use xlink:href=\"#p\"/>"));
+    EXPECT_EQ(r.Only("BeginGroup,PushTransform,MoveTo,LineTo,EndGroup"),
+              std::string("BeginGroup -|") + kIdentity +
+                  "|BeginGroup -|PushTransform 1,0,0,1,5,6|PushTransform 1,0,0,1,0,0|MoveTo 1,2|LineTo 3,4|EndGroup"
+                  "|BeginGroup -|" + kIdentity + "|" + kIdentity + "|MoveTo 1,2|LineTo 3,4|EndGroup|EndGroup");
+}
+
+TEST(SvgParser, ElementErrorsStayWithTheElement)
+{
+    // A polyline with an odd count keeps its pairs but loses transform, style and id; a circle
+    // with a negative radius stays without its attributes; later elements are all read.
+    std::string body = "<polyline id=\"q\" transform=\"translate(5)\" fill=\"red\" points=\"1 2 3 4 5\"/>";
+    for (int i = 0; i < 800; ++i)
+        body += "<circle r=\"-1\" fill=\"red\"/>";
+    body += "<rect id=\"last\" width=\"1\" height=\"1\" fill=\"#00f\"/>";
+    const std::string text = Svg(body);
+    ASSERT_GT(text.size(), 2 * 8192u);
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("e.svg"), text));
+    for (const SvgRecorder& r : {WalkSvgText(text), WalkFile(dir.File("e.svg"))})
+    {
+        const std::string only = r.Only("BeginShape,PushTransform,MoveTo,LineTo,SetFill,Ellipse");
+        const std::string prefix = std::string(kIdentity) + "|SetFill 1:000000|BeginShape -|" + kIdentity +
+                                   "|MoveTo 1,2|LineTo 3,4|BeginShape -|" + kIdentity + "|Ellipse 0u8,0u8,-1u8,-1u8|";
+        EXPECT_EQ(only.substr(0, prefix.size()), prefix);
+        EXPECT_NE(only.find("BeginShape last|" + std::string(kIdentity) + "|SetFill 1:0000FF"), std::string::npos);
+        EXPECT_EQ(only.find("SetFill 1:FF0000"), std::string::npos);
+    }
+}
+
+TEST(SvgParser, AGzipFileReadsLikeAPlainOneButAGzipBufferDoesNot)
+{
+    const std::string text = Svg("<rect width=\"3\" height=\"4\"/><path d=\"M1 1 L2 2\"/>");
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("plain.svg"), text));
+    gzFile out = gzopen(dir.File("packed.svgz").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
+    gzclose(out);
+    const std::string packed = vrimtest::ReadBytes(dir.File("packed.svgz"));
+    ASSERT_EQ(static_cast<unsigned char>(packed[0]), 0x1Fu);
+
+    const SvgRecorder plain = WalkFile(dir.File("plain.svg"));
+    const SvgRecorder gz = WalkFile(dir.File("packed.svgz"));
+    EXPECT_NE(plain.Only("Rect"), "");
+    EXPECT_EQ(plain.Joined(), gz.Joined());
+    EXPECT_EQ(WalkSvgText(packed).Joined(), "");
+}
+
+TEST(SvgParser, IllustratorNamespaceEntitiesArePatchedInFilesOnly)
+{
+    const std::string text = "<svg xmlns:x=\"&ns_extend;\" xmlns:i=\"&ns_ai;\"><rect width=\"1\" height=\"1\"/></svg>";
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("ai.svg"), text));
+    EXPECT_EQ(WalkFile(dir.File("ai.svg")).Only("Rect"), "Rect 0u8,0u8,1u8,1u8,0u8,0u8");
+    EXPECT_EQ(WalkSvgText(text).Joined(), "");
+}
+
+TEST(SvgParser, StylePrecedence)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<rect fill=\"red\" style=\"fill:blue\"/><rect class=\"c\" fill=\"red\"/>"
+            "<rect class=\"c\" style=\"fill: #0f0\"/><rect class=\"c d\"/>"
+            "<style>.c{fill:green}\n.d {stroke-width:2pt}</style>"));
+    EXPECT_EQ(r.Only("SetFill"), "SetFill 1:000000|SetFill 1:0000FF|SetFill 1:008000|SetFill 1:00FF00");
+    EXPECT_EQ(r.Only("SetStrokeWidth"), "SetStrokeWidth 1u8");
+}
+
+TEST(SvgParser, CdataSheetsApplyClassListsToLaterElements)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<rect class=\"a\"/><style><![CDATA[.a{stroke:#abc}\n.b{stroke-width:3mm}]]></style>"
+            "<rect class=\"a b\"/><rect class=\"b\" stroke-width=\"9\"/>"));
+    EXPECT_EQ(r.Only("SetStroke,SetStrokeWidth"),
+              "SetStroke 0:000000|SetStrokeWidth 1u8|SetStroke 1:AABBCC|SetStrokeWidth 3u4|SetStrokeWidth 3u4");
+}
+
+TEST(SvgParser, PropertyValues)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<g fill=\"#12345678\"/><g fill=\"rgb(100%, 0%, 50%)\"/><g fill=\"Red\"/><g fill=\"Red \"/>"
+            "<g font-weight=\"950\" stroke-dasharray=\"5 3 2\" opacity=\"50%\"/><g font-weight=\"350\"/>"));
+    EXPECT_EQ(r.Only("SetFill"),
+              "SetFill 1:000000|SetFill 1:123456|SetFill 1:FF007F|SetFill 1:FF0000|SetFill 1:000000");
+    EXPECT_EQ(r.Only("SetFontWeight"), "SetFontWeight 400|SetFontWeight 900|SetFontWeight 350");
+    EXPECT_EQ(r.Only("SetDashArray"), "SetDashArray|SetDashArray 5 3 2 5 3 2");
+    EXPECT_EQ(r.Only("SetOpacity"), "SetOpacity 1|SetOpacity 1|SetOpacity 1|SetOpacity 1|SetOpacity 1|"
+                                    "SetOpacity 0.5|SetOpacity 1");
+}
+
+TEST(SvgParser, TextRunsAndAdjacentCharacterDataIsOneRun)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<text x=\"1\" y=\"2\">A<tspan x=\"7\">B</tspan>C&amp;D\n  E<desc>no</desc></text>"));
+    EXPECT_EQ(r.Only("Text"), "Text 1,2 A|Text 7,2 B|Text 1,2 C&D E");
+}
+
+TEST(SvgParser, DisplayVisibilityAndZeroRadius)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<g display=\"none\" id=\"gone\"><rect width=\"1\" height=\"1\"/></g>"
+            "<rect id=\"hid\" visibility=\"hidden\" width=\"1\" height=\"1\"/><circle id=\"c0\" r=\"0\"/>"));
+    EXPECT_EQ(r.Only("BeginGroup,BeginShape,Rect,Ellipse,SetVisibility,EndShape"),
+              "BeginGroup -|SetVisibility 1|BeginShape hid|SetVisibility 0|EndShape|BeginShape c0|"
+              "SetVisibility 1|EndShape");
+}
+
+TEST(SvgParser, ClipPathCallOrderOnAGroup)
+{
+    const SvgRecorder r = WalkSvgText(
+        Svg("<clipPath id=\"c\"><rect width=\"1\" height=\"1\"/></clipPath>"
+            "<g id=\"g\" transform=\"translate(3)\" clip-path=\"url(#c)\"><path d=\"M0 0\"/></g>"));
+    EXPECT_EQ(r.Only("PushTransform,BeginClipped,BeginGroup,BeginClipPathDef,Rect,EndClipPathDef,MoveTo,EndGroup,"
+                     "EndClipped"),
+              std::string("BeginGroup -|") + kIdentity + "|PushTransform 1,0,0,1,3,0|BeginClipped g|BeginGroup g|"
+                  "BeginClipPathDef c|" + kIdentity + "|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|" + kIdentity +
+                  "|MoveTo 0,0|EndGroup|EndClipped|EndGroup");
+}
+
+TEST(SvgParser, HostileDocumentsEndFast)
+{
+    const auto start = std::chrono::steady_clock::now();
+    // Deep nesting: elements below the depth cap are skipped.
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<g>";
+    deep += "<rect width=\"1\" height=\"1\"/>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</g>";
+    const SvgRecorder d = WalkSvgText(Svg(deep));
+    EXPECT_EQ(d.Only("Rect"), "");
+    size_t groups = 0;
+    for (const std::string& c : d.m_calls)
+        groups += c.rfind("BeginGroup", 0) == 0;
+    EXPECT_EQ(groups, 256u);
+
+    // A use bomb: every level refers to the previous one twice.
+    std::string bomb = "<path id=\"a0\" d=\"M0 0\"/>";
+    for (int i = 1; i <= 30; ++i)
+        bomb += "<g id=\"a" + std::to_string(i) + "\"><use xlink:href=\"#a" + std::to_string(i - 1) +
+                "\"/><use xlink:href=\"#a" + std::to_string(i - 1) + "\"/></g>";
+    const SvgRecorder b = WalkSvgText(Svg(bomb));
+    size_t moves = 0;
+    for (const std::string& c : b.m_calls)
+        moves += c.rfind("MoveTo", 0) == 0;
+    EXPECT_GT(moves, 1000u);
+    EXPECT_LE(moves, 2u * 100000u);
+
+    // Entity expansion.
+    std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY l0 \"lollollollol\">";
+    for (int i = 1; i <= 9; ++i)
+        laughs += "<!ENTITY l" + std::to_string(i) + " \"" +
+                  [&] { std::string s; for (int k = 0; k < 10; ++k) s += "&l" + std::to_string(i - 1) + ";"; return s; }() +
+                  "\">";
+    laughs += "]><svg><text>&l9;</text></svg>";
+    const SvgRecorder l = WalkSvgText(laughs);
+    for (const std::string& c : l.m_calls)
+        EXPECT_LT(c.size(), 4u * 1024 * 1024);
+
+    // Reference cycles: a clip path whose content is clipped by itself; patterns naming each other.
+    const SvgRecorder cyc = WalkSvgText(
+        Svg("<clipPath id=\"c\"><rect id=\"in\" clip-path=\"url(#c)\" width=\"1\" height=\"1\"/></clipPath>"
+            "<rect id=\"out\" clip-path=\"url(#c)\" width=\"2\" height=\"2\"/>"
+            "<pattern id=\"p\" xlink:href=\"#q\"><rect width=\"1\" height=\"1\"/></pattern>"
+            "<pattern id=\"q\" xlink:href=\"#p\"><rect width=\"1\" height=\"1\"/></pattern>"));
+    EXPECT_EQ(cyc.Only("BeginClipPathDef,EndClipPathDef,Rect"),
+              "BeginClipPathDef c|BeginClipPathDef c|EndClipPathDef|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|"
+              "Rect 0u8,0u8,2u8,2u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8");
+
+    // Numbers that are not finite are refused.
+    const SvgRecorder big = WalkSvgText(Svg("<path d=\"M0 0 L1e309 0 L5 5\"/><rect width=\"1e308\" height=\"inf\"/>"));
+    EXPECT_EQ(big.Only("MoveTo,LineTo,Rect"), "MoveTo 0,0|Rect 0u8,0u8,1e+308u8,0u8,0u8,0u8");
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
