@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -15,6 +16,55 @@ locale_t CLocale()
 {
   static const locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return s_locale;
+}
+
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by from_chars, which rounds exactly as
+// strtod does and needs no locale. Every other form (leading white space or "+", hexadecimal,
+// "inf", "nan", values out of range) is left to strtod: false then.
+bool ReadPlainDouble(const char* text, double& value, const char*& stop)
+{
+  const char* p = text;
+  if (*p == '-')
+    ++p;
+  if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1])))
+    return false;
+  const char* q = p;
+  while (IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E' || *q == '-' || *q == '+')
+    ++q;
+  if (*q == 'x' || *q == 'X')
+    return false;
+  const auto result = std::from_chars(text, q, value);
+  if (result.ec != std::errc() || result.ptr == text)
+    return false;
+  stop = result.ptr;
+  return true;
+}
+
+// Decimal integers without a leading zero ("12", "-7") in base 10 or base 0, the same way;
+// false for every other form and for values out of range.
+template <typename T>
+bool ReadPlainInteger(const char* text, int base, T& value, const char*& stop)
+{
+  if (base != 0 && base != 10)
+    return false;
+  const char* p = text;
+  if (std::is_signed_v<T> && *p == '-')
+    ++p;
+  if (*p < '1' || *p > '9')
+    return false;
+  const char* q = p;
+  while (IsDigit(*q))
+    ++q;
+  const auto result = std::from_chars(text, q, value);
+  if (result.ec != std::errc() || result.ptr != q)
+    return false;
+  stop = q;
+  return true;
 }
 
 template <typename T>
@@ -118,6 +168,14 @@ double CStringToDouble(const char* text, const char** end)
       *end = nullptr;
     return 0.0;
   }
+  double fast = 0.0;
+  const char* fastStop = nullptr;
+  if (ReadPlainDouble(text, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
+  }
   char* stop = nullptr;
   const double value = strtod_l(text, &stop, CLocale());
   if (end)
@@ -133,6 +191,14 @@ int64_t CStringToInt64(const char* text, int base, const char** end)
       *end = nullptr;
     return 0;
   }
+  int64_t fast = 0;
+  const char* fastStop = nullptr;
+  if (ReadPlainInteger(text, base, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
+  }
   char* stop = nullptr;
   const long long value = strtoll_l(text, &stop, base, CLocale());
   if (end)
@@ -147,6 +213,14 @@ uint64_t CStringToUInt64(const char* text, int base, const char** end)
     if (end)
       *end = nullptr;
     return 0;
+  }
+  uint64_t fast = 0;
+  const char* fastStop = nullptr;
+  if (ReadPlainInteger(text, base, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
   }
   char* stop = nullptr;
   const unsigned long long value = strtoull_l(text, &stop, base, CLocale());

@@ -102,7 +102,7 @@ bool ReadWholeFile(const char* path, size_t limit, std::vector<char>& bytes)
 // ---------------------------------------------------------------------------------------------
 
 CDV_XmlNode::CDV_XmlNode()
-  : m_pElement(nullptr), m_bHasValue(false)
+  : m_pElement(nullptr), m_pDocumentValue(nullptr), m_bHasValue(false)
 {
 }
 
@@ -112,20 +112,38 @@ void CDV_XmlNode::SetElement(_xmlNode* element)
 {
   m_pElement = element;
   m_value.clear();
+  m_pDocumentValue = nullptr;
   m_bHasValue = false;
 }
 
 void CDV_XmlNode::SetValue(const char* value)
 {
   m_pElement = nullptr;
+  m_pDocumentValue = nullptr;
   m_bHasValue = value != nullptr;
   m_value = value ? value : "";
+}
+
+void CDV_XmlNode::SetDocumentValue(const char* value)
+{
+  m_pElement = nullptr;
+  m_value.clear();
+  m_pDocumentValue = value;
+  m_bHasValue = true;
+}
+
+const char* CDV_XmlNode::PeekValue() const
+{
+  if (m_pElement || !m_bHasValue)
+    return nullptr;
+  return m_pDocumentValue ? m_pDocumentValue : m_value.c_str();
 }
 
 void CDV_XmlNode::Clear()
 {
   m_pElement = nullptr;
   m_value.clear();
+  m_pDocumentValue = nullptr;
   m_bHasValue = false;
 }
 
@@ -150,7 +168,7 @@ bool CDV_XmlNode::FetchValue(std::string& value) const
   }
   if (m_bHasValue)
   {
-    value = m_value;
+    value = m_pDocumentValue ? m_pDocumentValue : m_value;
     return true;
   }
   return false;
@@ -177,6 +195,11 @@ bool CDV_XmlNode::GetChildren(CDV_XmlNodeList& list) const
 
 bool CDV_XmlNode::GetValue(CDV_String& value, const char* defaultValue) const
 {
+  if (const char* own = PeekValue())
+  {
+    value.Assign(own);
+    return true;
+  }
   std::string text;
   if (!FetchValue(text))
   {
@@ -196,8 +219,13 @@ std::string CDV_XmlNode::GetStdStringValue() const
 
 int64_t CDV_XmlNode::GetIntValue(int64_t defaultValue) const
 {
-  std::string text;
   int64_t value = defaultValue;
+  if (const char* own = PeekValue())
+  {
+    ParseInt64Text(own, 0, value);
+    return value;
+  }
+  std::string text;
   if (FetchValue(text))
     ParseInt64Text(text.c_str(), 0, value);
   return value;
@@ -205,8 +233,13 @@ int64_t CDV_XmlNode::GetIntValue(int64_t defaultValue) const
 
 uint64_t CDV_XmlNode::GetUIntValue(uint64_t defaultValue) const
 {
-  std::string text;
   uint64_t value = defaultValue;
+  if (const char* own = PeekValue())
+  {
+    ParseUInt64Text(own, 0, value);
+    return value;
+  }
+  std::string text;
   if (FetchValue(text))
     ParseUInt64Text(text.c_str(), 0, value);
   return value;
@@ -214,8 +247,13 @@ uint64_t CDV_XmlNode::GetUIntValue(uint64_t defaultValue) const
 
 double CDV_XmlNode::GetDoubleValue(double defaultValue) const
 {
-  std::string text;
   double value = defaultValue;
+  if (const char* own = PeekValue())
+  {
+    ParseDoubleText(own, value);
+    return value;
+  }
+  std::string text;
   if (FetchValue(text))
     ParseDoubleText(text.c_str(), value);
   return value;
@@ -223,6 +261,8 @@ double CDV_XmlNode::GetDoubleValue(double defaultValue) const
 
 bool CDV_XmlNode::GetBoolValue(bool defaultValue) const
 {
+  if (const char* own = PeekValue())
+    return strcasecmp(own, "true") == 0;
   std::string text;
   if (!FetchValue(text))
     return defaultValue;
@@ -362,7 +402,7 @@ bool CDV_XmlNodeList::GetItem(int index, CDV_XmlNode& node) const
 // ---------------------------------------------------------------------------------------------
 
 CDV_XmlAttributeList::CDV_XmlAttributeList()
-  : m_pElement(nullptr)
+  : m_pElement(nullptr), m_pLastFound(nullptr)
 {
 }
 
@@ -372,14 +412,42 @@ bool CDV_XmlAttributeList::GetAttribute(const char* name, CDV_XmlNode& node) con
 {
   if (m_pElement && name)
   {
-    for (xmlAttr* attribute = m_pElement->properties; attribute; attribute = attribute->next)
+    // Names are unique within an element, so the search may start anywhere: behind the last
+    // attribute found, then from the first one up to it.
+    xmlAttr* const first = m_pElement->properties;
+    xmlAttr* const start = m_pLastFound ? static_cast<xmlAttr*>(m_pLastFound)->next : nullptr;
+    xmlAttr* attribute = start ? start : first;
+    for (int pass = 0; attribute && pass < 2;)
     {
-      if (!QualifiedNameIs(attribute->name, attribute->ns, name))
-        continue;
-      xmlChar* value = xmlNodeListGetString(m_pElement->doc, attribute->children, 1);
-      node.SetValue(value ? AsChars(value) : "");
-      xmlFree(value);
-      return true;
+      if (QualifiedNameIs(attribute->name, attribute->ns, name))
+      {
+        m_pLastFound = attribute;
+        const xmlNode* text = attribute->children;
+        if (!text)
+        {
+          node.SetDocumentValue("");
+        }
+        else if (!text->next && text->type == XML_TEXT_NODE && text->content)
+        {
+          // The usual case: one text, read in place.
+          node.SetDocumentValue(AsChars(text->content));
+        }
+        else
+        {
+          xmlChar* value = xmlNodeListGetString(m_pElement->doc, attribute->children, 1);
+          node.SetValue(value ? AsChars(value) : "");
+          xmlFree(value);
+        }
+        return true;
+      }
+      attribute = attribute->next;
+      if (pass == 0 && start && !attribute)
+      {
+        attribute = first;
+        pass = 1;
+      }
+      if (pass == 1 && attribute == start)
+        break;
     }
   }
   node.Clear();

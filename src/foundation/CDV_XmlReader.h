@@ -94,11 +94,20 @@ public:
   _xmlNode* GetElement() const { return m_pElement; }
 
 private:
+  friend class CDV_XmlAttributeList;
+
   // The value text into `value`; false when the handle holds none.
   bool FetchValue(std::string& value) const;
+  // The value as a C string without copying it (an attribute text inside the document, or the
+  // handle's own copy); null for an element handle or a handle without a value.
+  const char* PeekValue() const;
+  // Holds a value kept by the document itself (valid while the document is held).
+  void SetDocumentValue(const char* value);
 
   _xmlNode* m_pElement;
   std::string m_value;
+  // An attribute text inside the document, read in place; null when m_value holds the value.
+  const char* m_pDocumentValue;
   bool m_bHasValue;
 };
 
@@ -131,7 +140,11 @@ public:
   CDV_XmlAttributeList();
   ~CDV_XmlAttributeList();
 
-  void SetElement(_xmlNode* element) { m_pElement = element; }
+  void SetElement(_xmlNode* element)
+  {
+    m_pElement = element;
+    m_pLastFound = nullptr;
+  }
   // The value of the attribute with exactly that name (prefix included, letter case counts)
   // into `node`. False when the element has no such attribute; `node` is then cleared, so that
   // a caller that reads it anyway gets its default.
@@ -139,6 +152,9 @@ public:
 
 private:
   _xmlNode* m_pElement;
+  // The attribute found last: readers ask for attributes mostly in the order they were
+  // written, so the next search starts behind it.
+  mutable void* m_pLastFound;
 };
 
 class CDV_XmlReader

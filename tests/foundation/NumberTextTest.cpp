@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <random>
+#include <vector>
+#include <cmath>
 #include <string>
 
 namespace
@@ -113,6 +119,66 @@ TEST(NumberText, ParsingStopsAtTheFirstCharacterThatDoesNotFit)
   EXPECT_STREQ(end, " rest");
   EXPECT_EQ(CStringToDouble(nullptr, &end), 0.0);
   EXPECT_EQ(end, nullptr);
+}
+
+// Every number text reads to the same bits and stops at the same character as the C library's
+// own conversion in the C locale, whichever way it is read.
+TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
+{
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  ASSERT_NE(c, static_cast<locale_t>(nullptr));
+  std::vector<std::string> texts = {
+    "0", "-0", "1", "-1", ".5", "-.5", "5.", "1e5", "1E-5", "1e", "1e+", "2.5e+3x", "-2.5e-3,",
+    "0x1p3", "0x10", "-0x10", "+3", " 7", "\t-8.25", "inf", "-infinity", "nan", "1e400",
+    "-1e400", "4.9e-324", "2e-330", "2.2250738585072011e-308", "9007199254740993",
+    "123456789012345678901234567890", "1.7976931348623157e308", "1.7976931348623159e308",
+    "0.1000000000000000055511151231257827", "12px", "3,4", "1..2", "--1", "-", ".", ".e1",
+    "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+    "-9223372036854775809", "18446744073709551615", "18446744073709551616", "017", "08",
+    "1x", "00012", "", "e5",
+  };
+  std::mt19937_64 random(20261216);
+  for (int i = 0; i < 3000; ++i)
+  {
+    double value;
+    const uint64_t bits = random();
+    std::memcpy(&value, &bits, sizeof value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, i % 3 == 0 ? "%.17g" : (i % 3 == 1 ? "%.6f" : "%.3e"), value);
+    texts.push_back(buffer);
+    const double small = std::ldexp(static_cast<double>(random() % 1000000), -static_cast<int>(random() % 30));
+    std::snprintf(buffer, sizeof buffer, "%.*f,%lld", static_cast<int>(random() % 9), small,
+                  static_cast<long long>(random()) >> (random() % 60));
+    texts.push_back(buffer);
+  }
+  for (const std::string& text : texts)
+  {
+    const char* s = text.c_str();
+    char* expectedStop = nullptr;
+    const double expected = strtod_l(s, &expectedStop, c);
+    const char* stop = nullptr;
+    const double got = CStringToDouble(s, &stop);
+    uint64_t expectedBits, gotBits;
+    std::memcpy(&expectedBits, &expected, sizeof expected);
+    std::memcpy(&gotBits, &got, sizeof got);
+    if (expected == expected)
+      EXPECT_EQ(gotBits, expectedBits) << text;
+    else
+      EXPECT_NE(got, got) << text;
+    EXPECT_EQ(stop, expectedStop) << text;
+
+    for (const int base : {0, 10, 16})
+    {
+      char* longStop = nullptr;
+      const long long expectedLong = strtoll_l(s, &longStop, base, c);
+      EXPECT_EQ(CStringToInt64(s, base, &stop), static_cast<int64_t>(expectedLong)) << text << " base " << base;
+      EXPECT_EQ(stop, longStop) << text << " base " << base;
+      const unsigned long long expectedULong = strtoull_l(s, &longStop, base, c);
+      EXPECT_EQ(CStringToUInt64(s, base, &stop), static_cast<uint64_t>(expectedULong)) << text << " base " << base;
+      EXPECT_EQ(stop, longStop) << text << " base " << base;
+    }
+  }
+  freelocale(c);
 }
 
 TEST(NumberText, StringToULongReadsDecimal)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -217,6 +218,48 @@ TEST(XmlReader, AMissingAttributeClearsTheHandle)
   EXPECT_EQ(node.GetIntValue(0), 7);
   EXPECT_FALSE(list.GetAttribute("v", node));
   EXPECT_FALSE(list.GetAttribute(nullptr, node));
+}
+
+// Attributes are found in any order of asking, also after the search has moved on, and every
+// value stays readable while the document is held; values made of several parts (an internal
+// entity) are joined.
+TEST(XmlReader, AttributesAnswerInEveryOrderOfAsking)
+{
+  ParsedText doc("<!DOCTYPE r [<!ENTITY n \"en&#116;ity\">]>"
+                 "<r a=\"1\" b=\"-2.5\" c=\"x&amp;&#65;y\" d=\"\" e=\"true\" f=\"0x1F\" g=\"&n;!\"/>");
+  ASSERT_TRUE(doc.Ok());
+  CDV_XmlAttributeList list;
+  ASSERT_TRUE(doc.Root().GetAttributes(list));
+  struct Ask
+  {
+    const char* name;
+    bool found;
+    const char* text;
+  };
+  const Ask asks[] = {
+    {"f", true, "0x1F"}, {"a", true, "1"},  {"c", true, "x&Ay"}, {"b", true, "-2.5"}, {"f", true, "0x1F"},
+    {"h", false, ""},    {"e", true, "true"}, {"d", true, ""},   {"g", true, "entity!"}, {"a", true, "1"},
+    {"g", true, "entity!"}, {"B", false, ""}, {"b", true, "-2.5"},
+  };
+  std::vector<CDV_XmlNode> kept;
+  for (const Ask& ask : asks)
+  {
+    CDV_XmlNode node;
+    EXPECT_EQ(list.GetAttribute(ask.name, node), ask.found) << ask.name;
+    EXPECT_EQ(node.GetStdStringValue(), ask.text) << ask.name;
+    EXPECT_EQ(node.IsEmpty(), !ask.found) << ask.name;
+    kept.push_back(node);
+  }
+  EXPECT_EQ(kept[0].GetIntValue(0), 31);
+  EXPECT_EQ(kept[1].GetUIntValue(0), 1u);
+  EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
+  EXPECT_TRUE(kept[6].GetBoolValue(false));
+  EXPECT_EQ(kept[7].GetIntValue(9), 9);
+  CDV_String text;
+  EXPECT_TRUE(kept[2].GetValue(text));
+  EXPECT_STREQ(text.GetBuffer(), "x&Ay");
+  CDV_XmlNode copy = kept[4];
+  EXPECT_EQ(copy.GetStdStringValue(), "0x1F");
 }
 
 TEST(XmlReader, ColourValuesReadWhatTheWriterWrote)
