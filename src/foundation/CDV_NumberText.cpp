@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -67,6 +69,78 @@ bool ReadPlainInteger(const char* text, int base, T& value, const char*& stop)
   return true;
 }
 
+// "%.*g" of values from 0.0001 up to 10^9 with at most 9 significant digits, the form of nearly
+// every number in drawings, without the general conversion: the value is scaled to an integer of
+// `digits` digits and written with its decimal point. Values whose scaled form lies too close to
+// a rounding tie to be decided in double arithmetic (and every other value) answer false and are
+// left to the general conversion.
+bool FormatPlainGeneral(double value, int digits, std::string& text)
+{
+  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                   1e20, 1e21, 1e22};
+  if (digits > 9)
+    return false;
+  const double magnitude = value < 0 ? -value : value;
+  if (!(magnitude >= 1e-4 && magnitude < 1e9))
+    return false;   // also zero, infinities and NaN
+  int exponent = 0;   // 10^exponent <= magnitude < 10^(exponent + 1), checked below
+  if (magnitude >= 1.0)
+  {
+    while (exponent < 9 && magnitude >= kPowers[exponent + 1])
+      ++exponent;
+  }
+  else
+  {
+    exponent = -1;
+    while (exponent > -5 && magnitude * kPowers[-exponent] < 1.0)
+      --exponent;
+  }
+  if (exponent < -4 || exponent >= digits)
+    return false;
+  const int decimals = digits - 1 - exponent;
+  const double scaled = magnitude * kPowers[decimals];
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6)
+    return false;
+  const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  if (rounded < static_cast<uint64_t>(kPowers[digits - 1]) || rounded >= static_cast<uint64_t>(kPowers[digits]))
+    return false;   // the exponent changes in rounding: the general conversion decides
+  char number[16];
+  const auto written = std::to_chars(number, number + sizeof(number), rounded);
+  const int count = static_cast<int>(written.ptr - number);   // == digits
+  // Trailing zeros of the decimals are dropped, and the point with them.
+  int keep = count;
+  int keptDecimals = decimals;
+  while (keptDecimals > 0 && number[keep - 1] == '0')
+  {
+    --keep;
+    --keptDecimals;
+  }
+  text.clear();
+  if (value < 0)
+    text += '-';
+  const int integerDigits = count - decimals;
+  if (integerDigits > 0)
+  {
+    text.append(number, static_cast<size_t>(integerDigits));
+  }
+  else
+  {
+    text += '0';
+  }
+  if (keptDecimals > 0)
+  {
+    text += '.';
+    for (int i = integerDigits; i < 0; ++i)
+      text += '0';
+    const int from = integerDigits > 0 ? integerDigits : 0;
+    text.append(number + from, static_cast<size_t>(keep - from));
+  }
+  return true;
+}
+
 template <typename T>
 std::string ToCharsOrFormat(T value, std::chars_format format, int precision)
 {
@@ -102,6 +176,9 @@ std::string DoubleToText(double value)
 std::string DoubleToText(double value, int significantDigits)
 {
   significantDigits = std::clamp(significantDigits, 1, 17);
+  std::string text;
+  if (FormatPlainGeneral(value, significantDigits, text))
+    return text;
   return ToCharsOrFormat(value, std::chars_format::general, significantDigits);
 }
 

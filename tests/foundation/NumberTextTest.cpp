@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,45 @@ TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
     }
   }
   freelocale(c);
+}
+
+// Numbers are written exactly as the general conversion ("%.*g") writes them, for every count of
+// significant digits and also next to rounding ties and where rounding adds a digit.
+TEST(NumberText, ShortDoubleTextIsTheGeneralConversion)
+{
+  std::vector<double> values = {
+    0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, 0.125, 0.0001, 0.00012345678, 9.99999e-5, 0.000099999951,
+    999999.5, 999999.4, 9999995.0, 123456.5, 1234565.0, 0.1, 0.2, 0.3, 1e9, 999999999.0, 1e-4,
+    -3337.37, 2207.0, 0.533333333, 4287137928.0, 12345678.9, 0.0999999999, 99999.95, 99999.949999,
+    1.0000005, 2.0000015, 0.45, 1e22, 1e-300, 5e-324,
+  };
+  std::mt19937_64 random(4711);
+  for (int i = 0; i < 20000; ++i)
+  {
+    const int exponent = static_cast<int>(random() % 16) - 6;
+    const double mantissa = static_cast<double>(random() % 100000000) / 1e7;
+    double value = mantissa * std::pow(10.0, exponent);
+    if (i % 4 == 1)   // values that sit on a tie after a few digits
+      value = (static_cast<double>(random() % 200000) + 0.5) / std::pow(10.0, static_cast<int>(random() % 8));
+    if (i % 4 == 2)
+    {
+      const uint64_t bits = random();
+      std::memcpy(&value, &bits, sizeof value);
+    }
+    values.push_back(random() % 2 ? value : -value);
+  }
+  for (const double value : values)
+  {
+    for (int digits = 1; digits <= 17; ++digits)
+    {
+      char expected[64];
+      const auto end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::general, digits);
+      EXPECT_EQ(DoubleToText(value, digits), std::string(expected, end.ptr)) << value << " with " << digits;
+    }
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6g", value);
+    EXPECT_EQ(DoubleToText(value), expected);
+  }
 }
 
 TEST(NumberText, StringToULongReadsDecimal)
