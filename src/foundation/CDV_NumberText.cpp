@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <type_traits>
 #include <vector>
@@ -74,16 +75,16 @@ bool ReadPlainInteger(const char* text, int base, T& value, const char*& stop)
 // `digits` digits and written with its decimal point. Values whose scaled form lies too close to
 // a rounding tie to be decided in double arithmetic (and every other value) answer false and are
 // left to the general conversion.
-bool FormatPlainGeneral(double value, int digits, std::string& text)
+size_t FormatPlainGeneral(double value, int digits, char* text)
 {
   static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
                                    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
                                    1e20, 1e21, 1e22};
   if (digits > 9)
-    return false;
+    return 0;
   const double magnitude = value < 0 ? -value : value;
   if (!(magnitude >= 1e-4 && magnitude < 1e9))
-    return false;   // also zero, infinities and NaN
+    return 0;   // also zero, infinities and NaN
   int exponent = 0;   // 10^exponent <= magnitude < 10^(exponent + 1), checked below
   if (magnitude >= 1.0)
   {
@@ -97,16 +98,16 @@ bool FormatPlainGeneral(double value, int digits, std::string& text)
       --exponent;
   }
   if (exponent < -4 || exponent >= digits)
-    return false;
+    return 0;
   const int decimals = digits - 1 - exponent;
   const double scaled = magnitude * kPowers[decimals];
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;
   if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6)
-    return false;
+    return 0;
   const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
   if (rounded < static_cast<uint64_t>(kPowers[digits - 1]) || rounded >= static_cast<uint64_t>(kPowers[digits]))
-    return false;   // the exponent changes in rounding: the general conversion decides
+    return 0;   // the exponent changes in rounding: the general conversion decides
   char number[16];
   const auto written = std::to_chars(number, number + sizeof(number), rounded);
   const int count = static_cast<int>(written.ptr - number);   // == digits
@@ -118,27 +119,29 @@ bool FormatPlainGeneral(double value, int digits, std::string& text)
     --keep;
     --keptDecimals;
   }
-  text.clear();
+  char* out = text;
   if (value < 0)
-    text += '-';
+    *out++ = '-';
   const int integerDigits = count - decimals;
   if (integerDigits > 0)
   {
-    text.append(number, static_cast<size_t>(integerDigits));
+    std::memcpy(out, number, static_cast<size_t>(integerDigits));
+    out += integerDigits;
   }
   else
   {
-    text += '0';
+    *out++ = '0';
   }
   if (keptDecimals > 0)
   {
-    text += '.';
+    *out++ = '.';
     for (int i = integerDigits; i < 0; ++i)
-      text += '0';
+      *out++ = '0';
     const int from = integerDigits > 0 ? integerDigits : 0;
-    text.append(number + from, static_cast<size_t>(keep - from));
+    std::memcpy(out, number + from, static_cast<size_t>(keep - from));
+    out += keep - from;
   }
-  return true;
+  return static_cast<size_t>(out - text);
 }
 
 template <typename T>
@@ -176,10 +179,25 @@ std::string DoubleToText(double value)
 std::string DoubleToText(double value, int significantDigits)
 {
   significantDigits = std::clamp(significantDigits, 1, 17);
-  std::string text;
-  if (FormatPlainGeneral(value, significantDigits, text))
-    return text;
+  char text[kDV_DoubleTextBufferSize];
+  if (const size_t length = FormatPlainGeneral(value, significantDigits, text))
+    return std::string(text, length);
   return ToCharsOrFormat(value, std::chars_format::general, significantDigits);
+}
+
+size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer)
+{
+  significantDigits = std::clamp(significantDigits, 1, 17);
+  if (const size_t length = FormatPlainGeneral(value, significantDigits, buffer))
+    return length;
+  const auto result = std::to_chars(buffer, buffer + kDV_DoubleTextBufferSize, value, std::chars_format::general,
+                                    significantDigits);
+  if (result.ec == std::errc())
+    return static_cast<size_t>(result.ptr - buffer);
+  const std::string text = DoubleToText(value, significantDigits);
+  const size_t length = std::min(text.size(), kDV_DoubleTextBufferSize);
+  std::memcpy(buffer, text.data(), length);
+  return length;
 }
 
 std::string FloatToText(float value)

@@ -214,6 +214,9 @@ TEST(NumberText, ShortDoubleTextIsTheGeneralConversion)
       char expected[64];
       const auto end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::general, digits);
       EXPECT_EQ(DoubleToText(value, digits), std::string(expected, end.ptr)) << value << " with " << digits;
+      char buffer[kDV_DoubleTextBufferSize];
+      const size_t length = DoubleToTextBuffer(value, digits, buffer);
+      EXPECT_EQ(std::string(buffer, length), std::string(expected, end.ptr)) << value << " with " << digits;
     }
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.6g", value);
