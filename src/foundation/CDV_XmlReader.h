@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CDV_Color;
@@ -17,6 +18,7 @@ class CDV_Path;
 class CDV_String;
 class CDV_XmlAttributeList;
 class CDV_XmlNodeList;
+class CDV_XmlAttributeStore;
 struct _xmlDoc;
 struct _xmlNode;
 
@@ -144,17 +146,24 @@ public:
   {
     m_pElement = element;
     m_pLastFound = nullptr;
+    m_nNextStored = 0;
   }
   // The value of the attribute with exactly that name (prefix included, letter case counts)
   // into `node`. False when the element has no such attribute; `node` is then cleared, so that
   // a caller that reads it anyway gets its default.
   bool GetAttribute(const char* name, CDV_XmlNode& node) const;
+  // The number of attributes, and the one at `index` (document order) with its name as
+  // written; false (and `node` cleared) outside the list.
+  int GetCount() const;
+  bool GetItem(int index, std::string& name, CDV_XmlNode& node) const;
 
 private:
   _xmlNode* m_pElement;
   // The attribute found last: readers ask for attributes mostly in the order they were
   // written, so the next search starts behind it.
   mutable void* m_pLastFound;
+  // The same for attributes kept by the reader: the index where the next search starts.
+  mutable int m_nNextStored;
 };
 
 class CDV_XmlReader
@@ -190,4 +199,6 @@ private:
   bool ParseBuffer(const char* bytes, size_t length);
 
   _xmlDoc* m_pDocument;
+  // The attributes of the held document's elements (see CDV_XmlReader.cpp).
+  std::unique_ptr<CDV_XmlAttributeStore> m_pAttributeStore;
 };

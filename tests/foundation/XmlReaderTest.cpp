@@ -262,6 +262,58 @@ TEST(XmlReader, AttributesAnswerInEveryOrderOfAsking)
   EXPECT_EQ(copy.GetStdStringValue(), "0x1F");
 }
 
+// The same questions on elements with plain values, with a prefixed name, a value made of
+// normalised white space and character references, and attributes a document type would add
+// (which are left out); the list also answers by position, in document order.
+TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
+{
+  ParsedText doc("<!DOCTYPE r [<!ATTLIST r extra CDATA \"added\">]>"
+                 "<r xmlns:k=\"urn:k\" f=\"0x1F\" a=\"1\" k:c=\"x&#65;\ty\" b=\"-2.5\" d=\"\" e=\"true\"><s g=\"q&amp;\"/></r>");
+  ASSERT_TRUE(doc.Ok());
+  CDV_XmlAttributeList list;
+  ASSERT_TRUE(doc.Root().GetAttributes(list));
+  const char* const asks[][2] = {
+    {"e", "true"}, {"a", "1"}, {"k:c", "xA y"}, {"b", "-2.5"}, {"f", "0x1F"}, {"extra", nullptr}, {"c", nullptr},
+    {"d", ""},     {"e", "true"}, {"a", "1"},   {"B", nullptr}, {"f", "0x1F"}, {"d", ""},
+  };
+  std::vector<CDV_XmlNode> kept;
+  for (const auto& ask : asks)
+  {
+    CDV_XmlNode node;
+    EXPECT_EQ(list.GetAttribute(ask[0], node), ask[1] != nullptr) << ask[0];
+    EXPECT_EQ(node.GetStdStringValue(), ask[1] ? ask[1] : "") << ask[0];
+    kept.push_back(node);
+  }
+  EXPECT_EQ(kept[4].GetIntValue(0), 31);
+  EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
+  EXPECT_TRUE(kept[0].GetBoolValue(false));
+
+  const char* const order[][2] = {{"f", "0x1F"}, {"a", "1"}, {"k:c", "xA y"}, {"b", "-2.5"}, {"d", ""}, {"e", "true"}};
+  ASSERT_EQ(list.GetCount(), 6);
+  std::string name;
+  CDV_XmlNode value;
+  for (int i = 0; i < 6; ++i)
+  {
+    ASSERT_TRUE(list.GetItem(i, name, value));
+    EXPECT_EQ(name, order[i][0]);
+    EXPECT_EQ(value.GetStdStringValue(), order[i][1]);
+  }
+  EXPECT_FALSE(list.GetItem(6, name, value));
+  EXPECT_TRUE(value.IsEmpty());
+  EXPECT_FALSE(list.GetItem(-1, name, value));
+
+  CDV_XmlNodeList children;
+  CDV_XmlNode child;
+  ASSERT_TRUE(doc.Root().GetChildren(children));
+  ASSERT_TRUE(children.GetItem(0, child));
+  CDV_XmlAttributeList inner;
+  ASSERT_TRUE(child.GetAttributes(inner));
+  ASSERT_EQ(inner.GetCount(), 1);
+  ASSERT_TRUE(inner.GetItem(0, name, value));
+  EXPECT_EQ(name, "g");
+  EXPECT_EQ(value.GetStdStringValue(), "q&");
+}
+
 TEST(XmlReader, ColourValuesReadWhatTheWriterWrote)
 {
   vrimtest::TempDir dir;
