@@ -305,6 +305,17 @@ bool CDV_XmlNode::GetName(CDV_String& name) const
   return name.Assign(QualifiedName(m_pElement->name, m_pElement->ns).c_str());
 }
 
+bool CDV_XmlNode::GetName(std::string& name) const
+{
+  if (!m_pElement)
+  {
+    name.clear();
+    return false;
+  }
+  name = QualifiedName(m_pElement->name, m_pElement->ns);
+  return true;
+}
+
 bool CDV_XmlNode::GetAttributes(CDV_XmlAttributeList& list) const
 {
   list.SetElement(m_pElement);

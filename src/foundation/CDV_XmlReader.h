@@ -41,6 +41,7 @@ public:
 
   // The element's name (with its prefix, as written); false for a handle without an element.
   bool GetName(CDV_String& name) const;
+  bool GetName(std::string& name) const;
   // The element's attribute list; true for any element, also one without attributes (lookups
   // in it then answer false). False for a handle without an element.
   bool GetAttributes(CDV_XmlAttributeList& list) const;
@@ -57,6 +58,9 @@ public:
   bool GetText(CDV_String& text) const { return GetValue(text, ""); }
   // The value as a standard string; empty when there is none.
   std::string GetStdStringValue() const;
+  // The value of a value handle read in place, without a copy: valid while the handle and the
+  // reader's document stay as they are. Null for an element handle or a handle without a value.
+  const char* GetValueChars() const { return PeekValue(); }
 
   // The value read as the C functions read it in the C locale (leading white space skipped,
   // reading stops at the first character that does not fit: "12px" gives 12). The default when

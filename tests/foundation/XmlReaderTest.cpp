@@ -268,7 +268,7 @@ TEST(XmlReader, AttributesAnswerInEveryOrderOfAsking)
 TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
 {
   ParsedText doc("<!DOCTYPE r [<!ATTLIST r extra CDATA \"added\">]>"
-                 "<r xmlns:k=\"urn:k\" f=\"0x1F\" a=\"1\" k:c=\"x&#65;\ty\" b=\"-2.5\" d=\"\" e=\"true\"><s g=\"q&amp;\"/></r>");
+                 "<r xmlns:k=\"urn:k\" f=\"0x1F\" a=\"1\" k:c=\"x&#65;\ty\" b=\"-2.5\" d=\"\" e=\"true\"><k:s g=\"q&amp;\"/></r>");
   ASSERT_TRUE(doc.Ok());
   CDV_XmlAttributeList list;
   ASSERT_TRUE(doc.Root().GetAttributes(list));
@@ -306,6 +306,11 @@ TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
   CDV_XmlNode child;
   ASSERT_TRUE(doc.Root().GetChildren(children));
   ASSERT_TRUE(children.GetItem(0, child));
+  std::string elementName = "old";
+  EXPECT_TRUE(child.GetName(elementName));
+  EXPECT_EQ(elementName, "k:s");
+  EXPECT_FALSE(value.GetName(elementName));
+  EXPECT_EQ(elementName, "");
   CDV_XmlAttributeList inner;
   ASSERT_TRUE(child.GetAttributes(inner));
   ASSERT_EQ(inner.GetCount(), 1);
