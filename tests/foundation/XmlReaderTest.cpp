@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -56,6 +58,23 @@ std::string NameOf(const CDV_XmlNode& node)
 {
   CDV_String name;
   return node.GetName(name) ? name.GetBuffer() : "(none)";
+}
+
+// Asks the list for each name in turn and checks the answer (null: no such attribute); answers
+// the value handles.
+std::vector<CDV_XmlNode> AskInTurn(const CDV_XmlAttributeList& list,
+                                   std::initializer_list<std::pair<const char*, const char*>> asks)
+{
+  std::vector<CDV_XmlNode> kept;
+  for (const auto& [name, text] : asks)
+  {
+    CDV_XmlNode node;
+    EXPECT_EQ(list.GetAttribute(name, node), text != nullptr) << name;
+    EXPECT_EQ(node.GetStdStringValue(), text ? text : "") << name;
+    EXPECT_EQ(node.IsEmpty(), text == nullptr) << name;
+    kept.push_back(node);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -230,26 +249,10 @@ TEST(XmlReader, AttributesAnswerInEveryOrderOfAsking)
   ASSERT_TRUE(doc.Ok());
   CDV_XmlAttributeList list;
   ASSERT_TRUE(doc.Root().GetAttributes(list));
-  struct Ask
-  {
-    const char* name;
-    bool found;
-    const char* text;
-  };
-  const Ask asks[] = {
-    {"f", true, "0x1F"}, {"a", true, "1"},  {"c", true, "x&Ay"}, {"b", true, "-2.5"}, {"f", true, "0x1F"},
-    {"h", false, ""},    {"e", true, "true"}, {"d", true, ""},   {"g", true, "entity!"}, {"a", true, "1"},
-    {"g", true, "entity!"}, {"B", false, ""}, {"b", true, "-2.5"},
-  };
-  std::vector<CDV_XmlNode> kept;
-  for (const Ask& ask : asks)
-  {
-    CDV_XmlNode node;
-    EXPECT_EQ(list.GetAttribute(ask.name, node), ask.found) << ask.name;
-    EXPECT_EQ(node.GetStdStringValue(), ask.text) << ask.name;
-    EXPECT_EQ(node.IsEmpty(), !ask.found) << ask.name;
-    kept.push_back(node);
-  }
+  const std::vector<CDV_XmlNode> kept = AskInTurn(list, {
+    {"f", "0x1F"}, {"a", "1"}, {"c", "x&Ay"}, {"b", "-2.5"}, {"f", "0x1F"}, {"h", nullptr}, {"e", "true"},
+    {"d", ""}, {"g", "entity!"}, {"a", "1"}, {"g", "entity!"}, {"B", nullptr}, {"b", "-2.5"},
+  });
   EXPECT_EQ(kept[0].GetIntValue(0), 31);
   EXPECT_EQ(kept[1].GetUIntValue(0), 1u);
   EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
@@ -272,18 +275,10 @@ TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
   ASSERT_TRUE(doc.Ok());
   CDV_XmlAttributeList list;
   ASSERT_TRUE(doc.Root().GetAttributes(list));
-  const char* const asks[][2] = {
+  const std::vector<CDV_XmlNode> kept = AskInTurn(list, {
     {"e", "true"}, {"a", "1"}, {"k:c", "xA y"}, {"b", "-2.5"}, {"f", "0x1F"}, {"extra", nullptr}, {"c", nullptr},
-    {"d", ""},     {"e", "true"}, {"a", "1"},   {"B", nullptr}, {"f", "0x1F"}, {"d", ""},
-  };
-  std::vector<CDV_XmlNode> kept;
-  for (const auto& ask : asks)
-  {
-    CDV_XmlNode node;
-    EXPECT_EQ(list.GetAttribute(ask[0], node), ask[1] != nullptr) << ask[0];
-    EXPECT_EQ(node.GetStdStringValue(), ask[1] ? ask[1] : "") << ask[0];
-    kept.push_back(node);
-  }
+    {"d", ""}, {"e", "true"}, {"a", "1"}, {"B", nullptr}, {"f", "0x1F"}, {"d", ""},
+  });
   EXPECT_EQ(kept[4].GetIntValue(0), 31);
   EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
   EXPECT_TRUE(kept[0].GetBoolValue(false));
