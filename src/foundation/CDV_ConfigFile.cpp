@@ -33,13 +33,12 @@ CDV_ConfigElement ReadElement(const CDV_XmlNode& node)
   CDV_ConfigElement element;
   const xmlNode* raw = node.GetElement();
   element.m_Name = QualifiedXmlName(raw->name, raw->ns);
-  for (const xmlAttr* attribute = raw->properties; attribute != nullptr; attribute = attribute->next)
-  {
-    xmlChar* value = xmlNodeListGetString(raw->doc, attribute->children, 1);
-    element.m_Attributes.emplace_back(QualifiedXmlName(attribute->name, attribute->ns),
-                                      value != nullptr ? reinterpret_cast<const char*>(value) : "");
-    xmlFree(value);
-  }
+  CDV_XmlAttributeList attributes;
+  node.GetAttributes(attributes);
+  std::string name;
+  CDV_XmlNode value;
+  for (int i = 0; attributes.GetItem(i, name, value); ++i)
+    element.m_Attributes.emplace_back(name, value.GetStdStringValue());
   return element;
 }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -15,6 +19,129 @@ locale_t CLocale()
 {
   static const locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return s_locale;
+}
+
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by from_chars, which rounds exactly as
+// strtod does and needs no locale. Every other form (leading white space or "+", hexadecimal,
+// "inf", "nan", values out of range) is left to strtod: false then.
+bool ReadPlainDouble(const char* text, double& value, const char*& stop)
+{
+  const char* p = text;
+  if (*p == '-')
+    ++p;
+  if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1])))
+    return false;
+  const char* q = p;
+  while (IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E' || *q == '-' || *q == '+')
+    ++q;
+  if (*q == 'x' || *q == 'X')
+    return false;
+  const auto result = std::from_chars(text, q, value);
+  if (result.ec != std::errc() || result.ptr == text)
+    return false;
+  stop = result.ptr;
+  return true;
+}
+
+// Decimal integers without a leading zero ("12", "-7") in base 10 or base 0, the same way;
+// false for every other form and for values out of range.
+template <typename T>
+bool ReadPlainInteger(const char* text, int base, T& value, const char*& stop)
+{
+  if (base != 0 && base != 10)
+    return false;
+  const char* p = text;
+  if (std::is_signed_v<T> && *p == '-')
+    ++p;
+  if (*p < '1' || *p > '9')
+    return false;
+  const char* q = p;
+  while (IsDigit(*q))
+    ++q;
+  const auto result = std::from_chars(text, q, value);
+  if (result.ec != std::errc() || result.ptr != q)
+    return false;
+  stop = q;
+  return true;
+}
+
+// "%.*g" of values from 0.0001 up to 10^9 with at most 9 significant digits, the form of nearly
+// every number in drawings, without the general conversion: the value is scaled to an integer of
+// `digits` digits and written with its decimal point. Values whose scaled form lies too close to
+// a rounding tie to be decided in double arithmetic (and every other value) answer false and are
+// left to the general conversion.
+size_t FormatPlainGeneral(double value, int digits, char* text)
+{
+  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                   1e20, 1e21, 1e22};
+  if (digits > 9)
+    return 0;
+  const double magnitude = value < 0 ? -value : value;
+  if (!(magnitude >= 1e-4 && magnitude < 1e9))
+    return 0;   // also zero, infinities and NaN
+  int exponent = 0;   // 10^exponent <= magnitude < 10^(exponent + 1), checked below
+  if (magnitude >= 1.0)
+  {
+    while (exponent < 9 && magnitude >= kPowers[exponent + 1])
+      ++exponent;
+  }
+  else
+  {
+    exponent = -1;
+    while (exponent > -5 && magnitude * kPowers[-exponent] < 1.0)
+      --exponent;
+  }
+  if (exponent < -4 || exponent >= digits)
+    return 0;
+  const int decimals = digits - 1 - exponent;
+  const double scaled = magnitude * kPowers[decimals];
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6)
+    return 0;
+  const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  if (rounded < static_cast<uint64_t>(kPowers[digits - 1]) || rounded >= static_cast<uint64_t>(kPowers[digits]))
+    return 0;   // the exponent changes in rounding: the general conversion decides
+  char number[16];
+  const auto written = std::to_chars(number, number + sizeof(number), rounded);
+  const int count = static_cast<int>(written.ptr - number);   // == digits
+  // Trailing zeros of the decimals are dropped, and the point with them.
+  int keep = count;
+  int keptDecimals = decimals;
+  while (keptDecimals > 0 && number[keep - 1] == '0')
+  {
+    --keep;
+    --keptDecimals;
+  }
+  char* out = text;
+  if (value < 0)
+    *out++ = '-';
+  const int integerDigits = count - decimals;
+  if (integerDigits > 0)
+  {
+    std::memcpy(out, number, static_cast<size_t>(integerDigits));
+    out += integerDigits;
+  }
+  else
+  {
+    *out++ = '0';
+  }
+  if (keptDecimals > 0)
+  {
+    *out++ = '.';
+    for (int i = integerDigits; i < 0; ++i)
+      *out++ = '0';
+    const int from = integerDigits > 0 ? integerDigits : 0;
+    std::memcpy(out, number + from, static_cast<size_t>(keep - from));
+    out += keep - from;
+  }
+  return static_cast<size_t>(out - text);
 }
 
 template <typename T>
@@ -52,7 +179,25 @@ std::string DoubleToText(double value)
 std::string DoubleToText(double value, int significantDigits)
 {
   significantDigits = std::clamp(significantDigits, 1, 17);
+  char text[kDV_DoubleTextBufferSize];
+  if (const size_t length = FormatPlainGeneral(value, significantDigits, text))
+    return std::string(text, length);
   return ToCharsOrFormat(value, std::chars_format::general, significantDigits);
+}
+
+size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer)
+{
+  significantDigits = std::clamp(significantDigits, 1, 17);
+  if (const size_t length = FormatPlainGeneral(value, significantDigits, buffer))
+    return length;
+  const auto result = std::to_chars(buffer, buffer + kDV_DoubleTextBufferSize, value, std::chars_format::general,
+                                    significantDigits);
+  if (result.ec == std::errc())
+    return static_cast<size_t>(result.ptr - buffer);
+  const std::string text = DoubleToText(value, significantDigits);
+  const size_t length = std::min(text.size(), kDV_DoubleTextBufferSize);
+  std::memcpy(buffer, text.data(), length);
+  return length;
 }
 
 std::string FloatToText(float value)
@@ -118,6 +263,14 @@ double CStringToDouble(const char* text, const char** end)
       *end = nullptr;
     return 0.0;
   }
+  double fast = 0.0;
+  const char* fastStop = nullptr;
+  if (ReadPlainDouble(text, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
+  }
   char* stop = nullptr;
   const double value = strtod_l(text, &stop, CLocale());
   if (end)
@@ -133,6 +286,14 @@ int64_t CStringToInt64(const char* text, int base, const char** end)
       *end = nullptr;
     return 0;
   }
+  int64_t fast = 0;
+  const char* fastStop = nullptr;
+  if (ReadPlainInteger(text, base, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
+  }
   char* stop = nullptr;
   const long long value = strtoll_l(text, &stop, base, CLocale());
   if (end)
@@ -147,6 +308,14 @@ uint64_t CStringToUInt64(const char* text, int base, const char** end)
     if (end)
       *end = nullptr;
     return 0;
+  }
+  uint64_t fast = 0;
+  const char* fastStop = nullptr;
+  if (ReadPlainInteger(text, base, fast, fastStop))
+  {
+    if (end)
+      *end = fastStop;
+    return fast;
   }
   char* stop = nullptr;
   const unsigned long long value = strtoull_l(text, &stop, base, CLocale());

@@ -20,6 +20,10 @@ std::string DoubleToText(double value);
 // The same with another number of significant digits ("%.*g"; 1 to 17, other values are
 // brought into that range).
 std::string DoubleToText(double value, int significantDigits);
+// The text DoubleToText(value, significantDigits) gives, written into `buffer` (of at least
+// kDV_DoubleTextBufferSize characters, no NUL added); answers its length.
+constexpr size_t kDV_DoubleTextBufferSize = 32;
+size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer);
 // A float as "%g" writes it (six significant digits).
 std::string FloatToText(float value);
 // A double with a fixed number of decimals, as "%.*f" writes it ("%.4f": "0.5000"). Decimals

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CDV_Color;
@@ -17,6 +18,7 @@ class CDV_Path;
 class CDV_String;
 class CDV_XmlAttributeList;
 class CDV_XmlNodeList;
+class CDV_XmlAttributeStore;
 struct _xmlDoc;
 struct _xmlNode;
 
@@ -39,6 +41,7 @@ public:
 
   // The element's name (with its prefix, as written); false for a handle without an element.
   bool GetName(CDV_String& name) const;
+  bool GetName(std::string& name) const;
   // The element's attribute list; true for any element, also one without attributes (lookups
   // in it then answer false). False for a handle without an element.
   bool GetAttributes(CDV_XmlAttributeList& list) const;
@@ -55,6 +58,9 @@ public:
   bool GetText(CDV_String& text) const { return GetValue(text, ""); }
   // The value as a standard string; empty when there is none.
   std::string GetStdStringValue() const;
+  // The value of a value handle read in place, without a copy: valid while the handle and the
+  // reader's document stay as they are. Null for an element handle or a handle without a value.
+  const char* GetValueChars() const { return PeekValue(); }
 
   // The value read as the C functions read it in the C locale (leading white space skipped,
   // reading stops at the first character that does not fit: "12px" gives 12). The default when
@@ -94,11 +100,20 @@ public:
   _xmlNode* GetElement() const { return m_pElement; }
 
 private:
+  friend class CDV_XmlAttributeList;
+
   // The value text into `value`; false when the handle holds none.
   bool FetchValue(std::string& value) const;
+  // The value as a C string without copying it (an attribute text inside the document, or the
+  // handle's own copy); null for an element handle or a handle without a value.
+  const char* PeekValue() const;
+  // Holds a value kept by the document itself (valid while the document is held).
+  void SetDocumentValue(const char* value);
 
   _xmlNode* m_pElement;
   std::string m_value;
+  // An attribute text inside the document, read in place; null when m_value holds the value.
+  const char* m_pDocumentValue;
   bool m_bHasValue;
 };
 
@@ -131,14 +146,28 @@ public:
   CDV_XmlAttributeList();
   ~CDV_XmlAttributeList();
 
-  void SetElement(_xmlNode* element) { m_pElement = element; }
+  void SetElement(_xmlNode* element)
+  {
+    m_pElement = element;
+    m_pLastFound = nullptr;
+    m_nNextStored = 0;
+  }
   // The value of the attribute with exactly that name (prefix included, letter case counts)
   // into `node`. False when the element has no such attribute; `node` is then cleared, so that
   // a caller that reads it anyway gets its default.
   bool GetAttribute(const char* name, CDV_XmlNode& node) const;
+  // The number of attributes, and the one at `index` (document order) with its name as
+  // written; false (and `node` cleared) outside the list.
+  int GetCount() const;
+  bool GetItem(int index, std::string& name, CDV_XmlNode& node) const;
 
 private:
   _xmlNode* m_pElement;
+  // The attribute found last: readers ask for attributes mostly in the order they were
+  // written, so the next search starts behind it.
+  mutable void* m_pLastFound;
+  // The same for attributes kept by the reader: the index where the next search starts.
+  mutable int m_nNextStored;
 };
 
 class CDV_XmlReader
@@ -174,4 +203,6 @@ private:
   bool ParseBuffer(const char* bytes, size_t length);
 
   _xmlDoc* m_pDocument;
+  // The attributes of the held document's elements (see CDV_XmlReader.cpp).
+  std::unique_ptr<CDV_XmlAttributeStore> m_pAttributeStore;
 };

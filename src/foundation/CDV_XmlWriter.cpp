@@ -296,7 +296,11 @@ CDV_XmlWriter& CDV_XmlWriter::WriteUShort(uint16_t value)
 
 CDV_XmlWriter& CDV_XmlWriter::WriteDouble(double value)
 {
-  return WriteString(DoubleToText(value).c_str());
+  char text[kDV_DoubleTextBufferSize];
+  const size_t length = DoubleToTextBuffer(value, 6, text);
+  if (m_bOpen && length > 0 && !PutBytes(text, length))
+    m_bFailed = true;
+  return *this;
 }
 
 CDV_XmlWriter& CDV_XmlWriter::WriteFloat(float value)

@@ -571,10 +571,11 @@ bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, u
     }
     VrimJurnScramble::SubpathOffsets(emx, static_cast<uint32_t>(s), static_cast<uint32_t>(i), &m_nSubpathOffsetX,
                                      &m_nSubpathOffsetY);
-    std::string pts;
-    if (!a.Text("pts", pts))
+    // The point text is read where the parsed file keeps it.
+    CDV_XmlNode pts;
+    if (!a.Has("pts", pts))
         return false;
-    CDV_VrimSubpath* sub = ParsePathPoints(object, pts.c_str(), emx, static_cast<uint32_t>(s));
+    CDV_VrimSubpath* sub = ParsePathPoints(object, pts.GetValueChars(), emx, static_cast<uint32_t>(s));
     if (!sub)
         return false;
     sub->m_nContainment = tag;

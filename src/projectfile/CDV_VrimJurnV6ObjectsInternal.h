@@ -213,10 +213,9 @@ inline const char* WordOf(const char* const* table, int count, int64_t value)
 
 inline std::string NameOf(const CDV_XmlNode& node)
 {
-    CDV_String s;
-    if (!node.GetName(s))
-        return std::string();
-    return std::string(s.GetBuffer() ? s.GetBuffer() : "");
+    std::string name;
+    node.GetName(name);
+    return name;
 }
 
 // Calls visit(name, child) for each child element of the node, in document order.

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <random>
+#include <vector>
+#include <cmath>
 #include <string>
 
 namespace
@@ -113,6 +120,108 @@ TEST(NumberText, ParsingStopsAtTheFirstCharacterThatDoesNotFit)
   EXPECT_STREQ(end, " rest");
   EXPECT_EQ(CStringToDouble(nullptr, &end), 0.0);
   EXPECT_EQ(end, nullptr);
+}
+
+// Every number text reads to the same bits and stops at the same character as the C library's
+// own conversion in the C locale, whichever way it is read.
+TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
+{
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  ASSERT_NE(c, static_cast<locale_t>(nullptr));
+  std::vector<std::string> texts = {
+    "0", "-0", "1", "-1", ".5", "-.5", "5.", "1e5", "1E-5", "1e", "1e+", "2.5e+3x", "-2.5e-3,",
+    "0x1p3", "0x10", "-0x10", "+3", " 7", "\t-8.25", "inf", "-infinity", "nan", "1e400",
+    "-1e400", "4.9e-324", "2e-330", "2.2250738585072011e-308", "9007199254740993",
+    "123456789012345678901234567890", "1.7976931348623157e308", "1.7976931348623159e308",
+    "0.1000000000000000055511151231257827", "12px", "3,4", "1..2", "--1", "-", ".", ".e1",
+    "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+    "-9223372036854775809", "18446744073709551615", "18446744073709551616", "017", "08",
+    "1x", "00012", "", "e5",
+  };
+  std::mt19937_64 random(20261216);
+  for (int i = 0; i < 3000; ++i)
+  {
+    double value;
+    const uint64_t bits = random();
+    std::memcpy(&value, &bits, sizeof value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, i % 3 == 0 ? "%.17g" : (i % 3 == 1 ? "%.6f" : "%.3e"), value);
+    texts.push_back(buffer);
+    const double small = std::ldexp(static_cast<double>(random() % 1000000), -static_cast<int>(random() % 30));
+    std::snprintf(buffer, sizeof buffer, "%.*f,%lld", static_cast<int>(random() % 9), small,
+                  static_cast<long long>(random()) >> (random() % 60));
+    texts.push_back(buffer);
+  }
+  for (const std::string& text : texts)
+  {
+    const char* s = text.c_str();
+    char* expectedStop = nullptr;
+    const double expected = strtod_l(s, &expectedStop, c);
+    const char* stop = nullptr;
+    const double got = CStringToDouble(s, &stop);
+    uint64_t expectedBits, gotBits;
+    std::memcpy(&expectedBits, &expected, sizeof expected);
+    std::memcpy(&gotBits, &got, sizeof got);
+    if (expected == expected)
+      EXPECT_EQ(gotBits, expectedBits) << text;
+    else
+      EXPECT_NE(got, got) << text;
+    EXPECT_EQ(stop, expectedStop) << text;
+
+    for (const int base : {0, 10, 16})
+    {
+      char* longStop = nullptr;
+      const long long expectedLong = strtoll_l(s, &longStop, base, c);
+      EXPECT_EQ(CStringToInt64(s, base, &stop), static_cast<int64_t>(expectedLong)) << text << " base " << base;
+      EXPECT_EQ(stop, longStop) << text << " base " << base;
+      const unsigned long long expectedULong = strtoull_l(s, &longStop, base, c);
+      EXPECT_EQ(CStringToUInt64(s, base, &stop), static_cast<uint64_t>(expectedULong)) << text << " base " << base;
+      EXPECT_EQ(stop, longStop) << text << " base " << base;
+    }
+  }
+  freelocale(c);
+}
+
+// Numbers are written exactly as the general conversion ("%.*g") writes them, for every count of
+// significant digits and also next to rounding ties and where rounding adds a digit.
+TEST(NumberText, ShortDoubleTextIsTheGeneralConversion)
+{
+  std::vector<double> values = {
+    0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, 0.125, 0.0001, 0.00012345678, 9.99999e-5, 0.000099999951,
+    999999.5, 999999.4, 9999995.0, 123456.5, 1234565.0, 0.1, 0.2, 0.3, 1e9, 999999999.0, 1e-4,
+    -3337.37, 2207.0, 0.533333333, 4287137928.0, 12345678.9, 0.0999999999, 99999.95, 99999.949999,
+    1.0000005, 2.0000015, 0.45, 1e22, 1e-300, 5e-324,
+  };
+  std::mt19937_64 random(4711);
+  for (int i = 0; i < 20000; ++i)
+  {
+    const int exponent = static_cast<int>(random() % 16) - 6;
+    const double mantissa = static_cast<double>(random() % 100000000) / 1e7;
+    double value = mantissa * std::pow(10.0, exponent);
+    if (i % 4 == 1)   // values that sit on a tie after a few digits
+      value = (static_cast<double>(random() % 200000) + 0.5) / std::pow(10.0, static_cast<int>(random() % 8));
+    if (i % 4 == 2)
+    {
+      const uint64_t bits = random();
+      std::memcpy(&value, &bits, sizeof value);
+    }
+    values.push_back(random() % 2 ? value : -value);
+  }
+  for (const double value : values)
+  {
+    for (int digits = 1; digits <= 17; ++digits)
+    {
+      char expected[64];
+      const auto end = std::to_chars(expected, expected + sizeof expected, value, std::chars_format::general, digits);
+      EXPECT_EQ(DoubleToText(value, digits), std::string(expected, end.ptr)) << value << " with " << digits;
+      char buffer[kDV_DoubleTextBufferSize];
+      const size_t length = DoubleToTextBuffer(value, digits, buffer);
+      EXPECT_EQ(std::string(buffer, length), std::string(expected, end.ptr)) << value << " with " << digits;
+    }
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6g", value);
+    EXPECT_EQ(DoubleToText(value), expected);
+  }
 }
 
 TEST(NumberText, StringToULongReadsDecimal)

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -55,6 +58,23 @@ std::string NameOf(const CDV_XmlNode& node)
 {
   CDV_String name;
   return node.GetName(name) ? name.GetBuffer() : "(none)";
+}
+
+// Asks the list for each name in turn and checks the answer (null: no such attribute); answers
+// the value handles.
+std::vector<CDV_XmlNode> AskInTurn(const CDV_XmlAttributeList& list,
+                                   std::initializer_list<std::pair<const char*, const char*>> asks)
+{
+  std::vector<CDV_XmlNode> kept;
+  for (const auto& [name, text] : asks)
+  {
+    CDV_XmlNode node;
+    EXPECT_EQ(list.GetAttribute(name, node), text != nullptr) << name;
+    EXPECT_EQ(node.GetStdStringValue(), text ? text : "") << name;
+    EXPECT_EQ(node.IsEmpty(), text == nullptr) << name;
+    kept.push_back(node);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -217,6 +237,81 @@ TEST(XmlReader, AMissingAttributeClearsTheHandle)
   EXPECT_EQ(node.GetIntValue(0), 7);
   EXPECT_FALSE(list.GetAttribute("v", node));
   EXPECT_FALSE(list.GetAttribute(nullptr, node));
+}
+
+// Attributes are found in any order of asking, also after the search has moved on, and every
+// value stays readable while the document is held; values made of several parts (an internal
+// entity) are joined.
+TEST(XmlReader, AttributesAnswerInEveryOrderOfAsking)
+{
+  ParsedText doc("<!DOCTYPE r [<!ENTITY n \"en&#116;ity\">]>"
+                 "<r a=\"1\" b=\"-2.5\" c=\"x&amp;&#65;y\" d=\"\" e=\"true\" f=\"0x1F\" g=\"&n;!\"/>");
+  ASSERT_TRUE(doc.Ok());
+  CDV_XmlAttributeList list;
+  ASSERT_TRUE(doc.Root().GetAttributes(list));
+  const std::vector<CDV_XmlNode> kept = AskInTurn(list, {
+    {"f", "0x1F"}, {"a", "1"}, {"c", "x&Ay"}, {"b", "-2.5"}, {"f", "0x1F"}, {"h", nullptr}, {"e", "true"},
+    {"d", ""}, {"g", "entity!"}, {"a", "1"}, {"g", "entity!"}, {"B", nullptr}, {"b", "-2.5"},
+  });
+  EXPECT_EQ(kept[0].GetIntValue(0), 31);
+  EXPECT_EQ(kept[1].GetUIntValue(0), 1u);
+  EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
+  EXPECT_TRUE(kept[6].GetBoolValue(false));
+  EXPECT_EQ(kept[7].GetIntValue(9), 9);
+  CDV_String text;
+  EXPECT_TRUE(kept[2].GetValue(text));
+  EXPECT_STREQ(text.GetBuffer(), "x&Ay");
+  CDV_XmlNode copy = kept[4];
+  EXPECT_EQ(copy.GetStdStringValue(), "0x1F");
+}
+
+// The same questions on elements with plain values, with a prefixed name, a value made of
+// normalised white space and character references, and attributes a document type would add
+// (which are left out); the list also answers by position, in document order.
+TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
+{
+  ParsedText doc("<!DOCTYPE r [<!ATTLIST r extra CDATA \"added\">]>"
+                 "<r xmlns:k=\"urn:k\" f=\"0x1F\" a=\"1\" k:c=\"x&#65;\ty\" b=\"-2.5\" d=\"\" e=\"true\"><k:s g=\"q&amp;\"/></r>");
+  ASSERT_TRUE(doc.Ok());
+  CDV_XmlAttributeList list;
+  ASSERT_TRUE(doc.Root().GetAttributes(list));
+  const std::vector<CDV_XmlNode> kept = AskInTurn(list, {
+    {"e", "true"}, {"a", "1"}, {"k:c", "xA y"}, {"b", "-2.5"}, {"f", "0x1F"}, {"extra", nullptr}, {"c", nullptr},
+    {"d", ""}, {"e", "true"}, {"a", "1"}, {"B", nullptr}, {"f", "0x1F"}, {"d", ""},
+  });
+  EXPECT_EQ(kept[4].GetIntValue(0), 31);
+  EXPECT_EQ(kept[3].GetDoubleValue(0), -2.5);
+  EXPECT_TRUE(kept[0].GetBoolValue(false));
+
+  const char* const order[][2] = {{"f", "0x1F"}, {"a", "1"}, {"k:c", "xA y"}, {"b", "-2.5"}, {"d", ""}, {"e", "true"}};
+  ASSERT_EQ(list.GetCount(), 6);
+  std::string name;
+  CDV_XmlNode value;
+  for (int i = 0; i < 6; ++i)
+  {
+    ASSERT_TRUE(list.GetItem(i, name, value));
+    EXPECT_EQ(name, order[i][0]);
+    EXPECT_EQ(value.GetStdStringValue(), order[i][1]);
+  }
+  EXPECT_FALSE(list.GetItem(6, name, value));
+  EXPECT_TRUE(value.IsEmpty());
+  EXPECT_FALSE(list.GetItem(-1, name, value));
+
+  CDV_XmlNodeList children;
+  CDV_XmlNode child;
+  ASSERT_TRUE(doc.Root().GetChildren(children));
+  ASSERT_TRUE(children.GetItem(0, child));
+  std::string elementName = "old";
+  EXPECT_TRUE(child.GetName(elementName));
+  EXPECT_EQ(elementName, "k:s");
+  EXPECT_FALSE(value.GetName(elementName));
+  EXPECT_EQ(elementName, "");
+  CDV_XmlAttributeList inner;
+  ASSERT_TRUE(child.GetAttributes(inner));
+  ASSERT_EQ(inner.GetCount(), 1);
+  ASSERT_TRUE(inner.GetItem(0, name, value));
+  EXPECT_EQ(name, "g");
+  EXPECT_EQ(value.GetStdStringValue(), "q&");
 }
 
 TEST(XmlReader, ColourValuesReadWhatTheWriterWrote)
