@@ -62,7 +62,8 @@ bool RunUntil(const std::function<bool()>& predicate)
 {
   QElapsedTimer timer;
   timer.start();
-  while (!predicate() && timer.elapsed() < 5000)
+  // Generous: a loaded test machine may take seconds to start the workspace; a pass returns early.
+  while (!predicate() && timer.elapsed() < 30000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return predicate();
 }
