@@ -57,7 +57,7 @@ public:
   }
 };
 
-// Runs the event loop until the predicate holds (at most a few seconds).
+// Runs the event loop until the predicate holds (at most half a minute).
 bool RunUntil(const std::function<bool()>& predicate)
 {
   QElapsedTimer timer;
