@@ -1,9 +1,10 @@
-// The AM.CO.ZA device: the stream of each command language, the FlatCUT footer, the pen command
-// at a tool change, and the catalogue's family making it.
+// The AM.CO.ZA device (its streams are rows of the family stream table): the pen command at a
+// tool change, and the catalogue's family making it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
@@ -13,13 +14,6 @@
 using namespace devtest;
 
 namespace {
-
-struct AmCoZaCase
-{
-  int64_t subModel;
-  int32_t language;
-  const char* stream;
-};
 
 std::unique_ptr<CDV_VrimDeviceHpgl> MakeAmCoZa(CDV_VrimCutter* cutter, CapturePort& port)
 {
@@ -31,35 +25,6 @@ std::unique_ptr<CDV_VrimDeviceHpgl> MakeAmCoZa(CDV_VrimCutter* cutter, CapturePo
 }
 
 }  // namespace
-
-TEST(AmCoZaDevice, HeaderMovesLinesFooterAndFinishByLanguageAndModel)
-{
-  // Header, a move, two lines, the footer and Finish(1) (the home text).
-  const AmCoZaCase cases[] = {
-      {1, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@U0,0;!PG;@;@"},
-      {21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG;"},
-      {0, 2, ";:H A L0 ECN U  U10,10;D20,10;D20,20; U F @  U0,0 U F @ "},
-  };
-  for (const AmCoZaCase& c : cases)
-  {
-    RunFixture f;
-    f.m_Cutter.m_nSubModelIndex = c.subModel;
-    f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
-    CapturePort port;
-    port.m_bOpen = true;
-    std::unique_ptr<CDV_VrimDeviceHpgl> device = MakeAmCoZa(&f.m_Cutter, port);
-    ASSERT_NE(device, nullptr);
-    device->Initialize();
-    device->MoveTo(10, 10);
-    device->LineTo(20, 10);
-    device->LineTo(20, 20);
-    device->AppendFooter();
-    device->Flush();
-    device->Finish(1);
-    EXPECT_EQ(port.Taken(), c.stream) << c.subModel << " " << c.language;
-    device->Close();
-  }
-}
 
 TEST(AmCoZaDevice, OnlyAChangeOfPenIsSent)
 {
