@@ -188,6 +188,25 @@ TEST(MatNSView, KeysOfTwoUnitsGoOnlyToKeyChar)
   EXPECT_TRUE(m.events.calls.empty());
 }
 
+TEST(MatNSView, AClickGivesTheMatTheKeyFocusSoLettersReachIt)
+{
+  MatViews m;
+  // Keys go to the window's focus widget: after a click on the mat that must be the mat itself,
+  // not the scroll area around it, which would swallow the tool letters.
+  m.Press(QPointF(10, 10));
+  EXPECT_EQ(m.scroll.focusWidget(), m.View());
+  EXPECT_EQ(m.View()->focusProxy(), nullptr);
+  m.events.handleKeys = false;
+  m.events.calls.clear();
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p");
+  QApplication::sendEvent(m.scroll.focusWidget(), &letter);
+  EXPECT_EQ(m.events.calls, (std::vector<std::string>{"key 112", "char 1"}));
+  // Focus given to the scroll area (keyboard focus chain) also lands on the mat.
+  m.scroll.clearFocus();
+  m.scroll.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(m.scroll.focusWidget(), m.View());
+}
+
 TEST(MatNSView, CtrlAndAltWheelZoom)
 {
   MatViews m;

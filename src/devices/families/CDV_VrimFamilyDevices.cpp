@@ -7,6 +7,7 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -593,5 +594,7 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceStrandel)
   DV_REGISTER(CDV_VrimDeviceMasterPlexCutter)
   DV_REGISTER(CDV_VrimDeviceRamtin)
+  // AM.CO.ZA (its own file)
+  DV_REGISTER(CDV_VrimDeviceAmCoZa)
 #undef DV_REGISTER
 }

@@ -356,6 +356,10 @@ CDVNS_VrimMatNSScrollView::CDVNS_VrimMatNSScrollView(QWidget* parent) : QAbstrac
 {
   m_pView = new CDVNS_VrimMatNSView;
   setViewport(m_pView);
+  // The scroll area makes itself the viewport's focus proxy, which would keep the keys (tool
+  // letters, arrows, Delete) from the mat: the mat takes the focus, for the area as well.
+  m_pView->setFocusProxy(nullptr);
+  setFocusProxy(m_pView);
   m_pView->setMouseTracking(true);
   m_pView->setAcceptDrops(true);
   SetObjectTag(this, DV_FourCC("uPgs"));

@@ -1,0 +1,55 @@
+// The AM.CO.ZA device (its streams are rows of the family stream table): the pen command at a
+// tool change, and the catalogue's family making it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceTestSupport.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "devices/families/CDV_VrimDeviceAmCoZa.h"
+
+using namespace devtest;
+
+namespace {
+
+std::unique_ptr<CDV_VrimDeviceHpgl> MakeAmCoZa(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  InstallDeviceClasses();
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass("CDV_VrimDeviceAmCoZa", cutter));
+  if (device != nullptr)
+    device->m_pPort = &port;
+  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+}
+
+}  // namespace
+
+TEST(AmCoZaDevice, OnlyAChangeOfPenIsSent)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
+  CapturePort port;
+  port.m_bOpen = true;
+  std::unique_ptr<CDV_VrimDeviceHpgl> device = MakeAmCoZa(&f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  CDV_VrimCutterSettingsToolData first(nullptr, 0, kVrimToolCut), second(nullptr, 1, kVrimToolCut);
+  device->ApplyToolData(&first);
+  device->ApplyToolData(&first);
+  device->ApplyToolData(&second);
+  // Each change is flushed at once.
+  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SP1;", "SP2;"}));
+  EXPECT_EQ(device->m_nLastTool, 1);
+  device->Close();
+}
+
+TEST(AmCoZaDevice, TheCatalogueFamilyMakesItsDevice)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_AmCoZa cutter;
+  std::unique_ptr<CDV_VrimDevice> device(cutter.CreateDevice());
+  ASSERT_NE(device, nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceAmCoZa*>(device.get()), nullptr);
+  EXPECT_EQ(device->m_pCutter, &cutter);
+}
