@@ -25,6 +25,7 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -765,6 +766,12 @@ void InstallShellWindowHooks()
         CDV_Dialog::DeleteDialog(welcome);
       });
     }
+  };
+  hooks.focusMat = [](CDV_VrimWorkspaceUI& workspace) {
+    CDVNS_ControllerBase* host = workspace.GetNativeControllerOf();
+    QWidget* view = host ? host->GetRootView() : nullptr;
+    if (auto* mat = view ? view->findChild<CDVNS_VrimMatNSScrollView*>() : nullptr)
+      mat->TakeKeyFocus();
   };
   hooks.showRecoveredDocs = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {
     if (auto* window = dynamic_cast<CDV_VrimWelcomeUI*>(welcome))

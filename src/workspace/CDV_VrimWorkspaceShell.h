@@ -43,6 +43,8 @@ struct SDV_WorkspaceShellHooks
   // font chosen. Whether the workspace has a font of a name.
   std::function<int64_t(CDV_VrimWorkspaceUI&, int kind, const std::string& name, std::string& chosen)> askMissingResource;
   std::function<bool(const std::string& font)> hasFont;
+  // Key focus: gives the window's mat view the keyboard focus once it shows a document.
+  std::function<void(CDV_VrimWorkspaceUI&)> focusMat;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

@@ -756,6 +756,9 @@ void CDV_VrimWorkspaceUI::ShowWelcome(bool show)
     if (hooks.destroyWelcome)
       hooks.destroyWelcome(*this, welcome);
   }
+  // A document is shown: keys typed now (tool letters) go to the mat without a click first.
+  if (!show && hooks.focusMat)
+    hooks.focusMat(*this);
   Log("welcome done");
 }
 

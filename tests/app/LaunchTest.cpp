@@ -26,6 +26,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -297,6 +298,12 @@ TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
   EXPECT_EQ(workspace->GetWelcomeWindow(), nullptr);
   ASSERT_NE(workspace->GetDocument(), nullptr);
   EXPECT_STREQ(workspace->GetDocument()->m_strName.GetBuffer(), "Untitled-1");
+  // The mat shows the new project and holds the key focus: a tool letter typed now reaches it.
+  QWidget* root = m_delegate->GetViewController()->GetRootView();
+  ASSERT_NE(root, nullptr);
+  auto* mat = root->findChild<CDVNS_VrimMatNSScrollView*>();
+  ASSERT_NE(mat, nullptr);
+  EXPECT_EQ(root->window()->focusWidget(), mat->GetMatView());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
 #include <string>
@@ -205,6 +206,26 @@ TEST(MatNSView, AClickGivesTheMatTheKeyFocusSoLettersReachIt)
   m.scroll.clearFocus();
   m.scroll.setFocus(Qt::TabFocusReason);
   EXPECT_EQ(m.scroll.focusWidget(), m.View());
+}
+
+TEST(MatNSView, TakingTheKeyFocusMovesItFromAnotherControlToTheMat)
+{
+  RecordingEvents events;
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  auto* scroll = new CDVNS_VrimMatNSScrollView(&window);
+  scroll->AttachControl(&events, [](CDV_VrimMatViewPeer*) {});
+  window.show();
+  QApplication::processEvents();
+  field->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(window.focusWidget(), field);
+  scroll->TakeKeyFocus();
+  EXPECT_EQ(window.focusWidget(), scroll->GetMatView());
+  events.handleKeys = false;
+  events.calls.clear();
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p");
+  QApplication::sendEvent(window.focusWidget(), &letter);
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"key 112", "char 1"}));
 }
 
 TEST(MatNSView, CtrlAndAltWheelZoom)

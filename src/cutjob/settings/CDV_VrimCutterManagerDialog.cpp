@@ -154,6 +154,10 @@ void CDV_VrimCutterManagerDialog::OnAdd()
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice19, kVrimStyleNotice);
   if (std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), model) == list->m_vecCutters.end())
     InsertCutterSorted(list, model);
+  // The family's stored preferences are read before the choice is applied: read later (when it
+  // becomes the current cutter), they would put back the model they were saved with.
+  if (!model->IsPrefsLoaded())
+    model->LoadPrefs(false);
   if (subModel >= 0)
     model->SetSubModelIndex(subModel);
   SelectCutter(list, model);

@@ -386,6 +386,13 @@ void CDVNS_VrimMatNSScrollView::AttachControl(CDV_VrimMatViewEvents* events,
   m_pView->update();
 }
 
+void CDVNS_VrimMatNSScrollView::TakeKeyFocus()
+{
+  // In a window that is not active yet this records the mat as the window's focus widget; the
+  // window gives it the focus when it becomes active (after a modal window closes, say).
+  m_pView->setFocus(Qt::OtherFocusReason);
+}
+
 void CDVNS_VrimMatNSScrollView::UpdateRanges()
 {
   CDV_VrimMatViewEvents* events = m_pView->GetEvents();

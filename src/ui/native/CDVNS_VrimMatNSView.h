@@ -86,6 +86,9 @@ public:
   void KeepAlive(std::shared_ptr<void> holder) { m_pHolder = std::move(holder); }
   // Sets the scroll bars' ranges from the content size.
   void UpdateRanges();
+  // Makes the mat its window's key focus, so tool letters, arrows and Delete reach it without a
+  // click first (the main window calls it whenever the mat starts showing a document).
+  void TakeKeyFocus();
 
   void GetClipFrame(double& x, double& y, double& width, double& height) override;
   void GetScrollRange(int64_t& x, int64_t& y) override;

@@ -18,6 +18,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -98,6 +99,14 @@ public:
     return m_pRefusing;
   }
   RefusingPane* m_pRefusing = nullptr;
+};
+
+// The AM.CO.ZA family with its real model list, sending to the capture port.
+class AmCoZaOnCapturePort : public CDV_VrimCutter_AmCoZa
+{
+public:
+  CDV_VrimDevice* CreateDevice() override { return new CaptureDevice(this, &m_vWrites); }
+  std::vector<std::string> m_vWrites;
 };
 
 using CutSettingsWindow = CutWindowFixture;
@@ -299,6 +308,25 @@ TEST_F(CutSettingsWindow, CancelPutsBackSubModelPortAndToolValuesAndRebuildsTheM
   EXPECT_EQ(cutter.m_First.m_Marks.m_nBuilds, 1);
   EXPECT_EQ(cutter.m_Second.m_Marks.m_nBuilds, 0);
   EXPECT_EQ(m_Workspace.m_nRedraws, 1);
+}
+
+TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
+{
+  // The second entry of the family's model list, as the cutter manager leaves it after Add.
+  AmCoZaOnCapturePort cutter;
+  cutter.SetSubModelIndex(1);
+  auto window = MakeWindow(cutter);
+  std::string shown;
+  int64_t during = -1;
+  const int64_t code = Run(*window, [&] {
+    shown = qobject_cast<QComboBox*>(Tagged("mMod"))->currentText().toStdString();
+    during = cutter.GetCurrentSubModel();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(Code(code), "not!");
+  EXPECT_EQ(shown, "AM-Generic HPGL");
+  EXPECT_EQ(during, 1);
+  EXPECT_EQ(cutter.GetCurrentSubModel(), 1);
 }
 
 }  // namespace

@@ -147,6 +147,34 @@ TEST_F(CutterManagerWindow, AddingFillsTheListAndDoneWritesIt)
   EXPECT_EQ(m_pHost->m_nMenuRebuilds, 1);
 }
 
+TEST_F(CutterManagerWindow, TheChosenModelOutlivesTheFamilysStoredPreferences)
+{
+  // The family's preferences file still names its first model.
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  ASSERT_TRUE(m_Beta.SavePrefs());
+  ASSERT_FALSE(m_Beta.IsPrefsLoaded());
+  CDV_VrimCutterManagerDialog dialog(m_pHost.get());
+  Run(dialog, [&] {
+    ChooseFamily("Beta");
+    auto* model = qobject_cast<QComboBox*>(Tagged("mMod"));
+    model->setCurrentIndex(1);
+    emit model->activated(1);
+    Button("bAdd")->click();
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(m_pUser->m_pCurrent, &m_Beta);
+  // What the main window does with the new current cutter before the cut window shows it.
+  if (!m_Beta.IsPrefsLoaded())
+    m_Beta.LoadPrefs(false);
+  EXPECT_TRUE(m_Beta.IsPrefsLoaded());
+  EXPECT_EQ(m_Beta.GetCurrentSubModel(), 1);
+  CDV_String name;
+  m_Beta.GetModelName(name);
+  EXPECT_STREQ(name.GetBuffer(), "Two");
+  SetCutterPrefsFolder(CDV_Path());
+}
+
 TEST_F(CutterManagerWindow, RemovingTheCurrentCutterMakesTheFirstRemainingOneCurrent)
 {
   AddCutter(m_pUser, &m_Alpha);
