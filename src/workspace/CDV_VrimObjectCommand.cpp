@@ -9,7 +9,7 @@
 CDV_UndoAction_Vrim* CDV_VrimUndoHost::NewUndoAction(const char* description, uint64_t flags)
 {
   CDV_VrimDocument* document = GetUndoDocument();
-  if (!document)
+  if (!document || !document->m_pUndoManager)
     return nullptr;
   return CDV_UndoAction_Vrim::New(document->m_pUndoManager, document, description ? description : "", flags);
 }
@@ -30,12 +30,20 @@ bool CDV_VrimUndoHost::AddUndoAction(CDV_UndoAction_Vrim* action)
 
 CDV_VrimObjectCommand::CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode,
                                              uint32_t options, CDV_VrimSelection* selection)
+    : CDV_VrimObjectCommand(host, description, mode, options, selection, 0, true)
+{
+}
+
+CDV_VrimObjectCommand::CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode,
+                                             uint32_t options, CDV_VrimSelection* selection, uint64_t actionFlags,
+                                             bool record)
     : m_Host(host), m_pSelection(selection), m_nMode(mode), m_nOptions(options)
 {
   if (options & kDV_CommandCommitEdit)
     host.CommitPendingEdit();
   ResetObjectChangeCounter();
-  m_pAction = host.NewUndoAction(description, 0);
+  if (record)
+    m_pAction = host.NewUndoAction(description, actionFlags);
   if (!m_pAction)
     return;
   m_pAction->WriteSnapshotBefore(mode);
@@ -60,14 +68,21 @@ void CDV_VrimObjectCommand::Discard()
   m_bFinished = true;
 }
 
+bool CDV_VrimObjectCommand::ReadChanged()
+{
+  m_bChanged = ReadObjectChangeCounter(true) != 0 || m_bChanged;
+  return m_bChanged;
+}
+
 bool CDV_VrimObjectCommand::Finish()
 {
   if (m_bFinished)
     return false;
   m_bFinished = true;
   bool recorded = false;
+  const bool changed = ReadChanged();
   if (m_pAction) {
-    if (ReadObjectChangeCounter(true) != 0) {
+    if (changed) {
       const bool itemMode = !(m_nMode & kDV_CommandPageMode);
       if (itemMode && m_pSelection && (m_nOptions & kDV_CommandTransforms))
         m_pSelection->AddTransformUndoItems(m_pAction);

@@ -69,6 +69,10 @@ public:
   // item-mode edit records (may be null otherwise).
   CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode, uint32_t options,
                         CDV_VrimSelection* selection = nullptr);
+  // The same with the action's own flags; `record` false opens no action (the edit still runs
+  // and the change counter is still read).
+  CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode, uint32_t options,
+                        CDV_VrimSelection* selection, uint64_t actionFlags, bool record);
   // A frame not finished destroys its action: nothing is recorded.
   ~CDV_VrimObjectCommand();
   CDV_VrimObjectCommand(const CDV_VrimObjectCommand&) = delete;
@@ -77,6 +81,9 @@ public:
   // Whether an action could be made (false without a document: the command does nothing).
   bool IsOpen() const { return m_pAction != nullptr; }
   CDV_UndoAction_Vrim* GetAction() const { return m_pAction; }
+  // Whether anything changed since the frame opened (reading clears the counter; the changes
+  // seen are kept for Finish).
+  bool ReadChanged();
   // Steps 7 and 8; answers whether an undo step was recorded.
   bool Finish();
   // Destroys the action without recording (the edit was cancelled and put back).
@@ -89,6 +96,7 @@ private:
   uint64_t m_nMode;
   uint32_t m_nOptions;
   bool m_bFinished = false;
+  bool m_bChanged = false;
 };
 
 // The whole frame around one operation (which may use the action for its own items); answers

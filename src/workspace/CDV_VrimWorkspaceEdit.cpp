@@ -79,33 +79,6 @@ CDV_VrimWorkspaceFontLists& CDV_VrimWorkspaceUI::GetFontLists()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Undo frame
-// ---------------------------------------------------------------------------------------------
-
-CDV_UndoAction_Vrim* CDV_VrimWorkspaceUI::NewUndoAction(const char* description, uint64_t flags)
-{
-  CDV_VrimDocument* document = GetDocument();
-  if (!document || !document->m_pUndoManager)
-    return nullptr;
-  return CDV_UndoAction_Vrim::New(document->m_pUndoManager, document, description ? description : "", flags);
-}
-
-bool CDV_VrimWorkspaceUI::AddUndoAction(CDV_UndoAction_Vrim* action)
-{
-  CDV_VrimDocument* document = GetDocument();
-  if (!action)
-    return false;
-  if (!document || !document->m_pUndoManager)
-  {
-    delete action;
-    return false;
-  }
-  bool held = document->m_pUndoManager->Add(action);
-  UpdateUndoMenu();
-  return held;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Paste state
 // ---------------------------------------------------------------------------------------------
 

@@ -355,10 +355,8 @@ public:
 
   // ---- edit commands, undo frame, text entry, font lists and object placement
 
-  // The undo frame of object commands: a new action for the current document (null without
-  // one) and the push of a finished action (false when the manager refused it).
-  virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags);
-  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action);
+  // (The undo frame of object commands is the undo host's: NewUndoAction and AddUndoAction on
+  // the current document.)
   virtual CDV_VrimControlMatUI* GetMatView() { return m_pEditMatView; }
   void SetMatView(CDV_VrimControlMatUI* view) { m_pEditMatView = view; }
   CDV_Clipboard& GetClipboard();

@@ -8,6 +8,7 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_String.h"
+#include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 class CDV_VrimWorkspaceUndoStep
@@ -16,47 +17,22 @@ public:
   // `enabled` false records nothing (the action stays null; the command runs all the same).
   CDV_VrimWorkspaceUndoStep(CDV_VrimWorkspaceUI& workspace, int descriptionId, uint64_t mode,
                             uint64_t flags = 0, bool enabled = true)
-      : m_workspace(workspace), m_nMode(mode)
+      : m_frame(workspace, CDV_String(descriptionId).GetBuffer(), mode, kDV_CommandNoRefresh, nullptr, flags, enabled)
   {
-    ResetChangeCount();
-    if (!enabled)
-      return;
-    CDV_String description(descriptionId);
-    m_pAction = workspace.NewUndoAction(description.GetBuffer() ? description.GetBuffer() : "", flags);
-    if (m_pAction)
-      m_pAction->WriteSnapshotBefore(mode);
   }
-  ~CDV_VrimWorkspaceUndoStep() { delete m_pAction; }
-  CDV_VrimWorkspaceUndoStep(const CDV_VrimWorkspaceUndoStep&) = delete;
-  CDV_VrimWorkspaceUndoStep& operator=(const CDV_VrimWorkspaceUndoStep&) = delete;
 
-  CDV_UndoAction_Vrim* GetAction() const { return m_pAction; }
+  CDV_UndoAction_Vrim* GetAction() const { return m_frame.GetAction(); }
 
   // Whether anything changed since the step opened (the counter is cleared by reading it).
-  bool ReadChanged() { return m_bChanged = m_bChanged || GetChangeCount(true) != 0; }
+  bool ReadChanged() { return m_frame.ReadChanged(); }
 
   // Records the step when something changed; answers whether something changed.
   bool Close()
   {
-    bool changed = ReadChanged();
-    if (changed && m_pAction)
-    {
-      // Item mode: the recorded items go to the action's item file before the manager takes it.
-      if ((m_nMode & kUndoPageSnapshot) == 0)
-        m_pAction->Commit();
-      m_pAction->WriteSnapshotAfter(m_nMode);
-      CDV_UndoAction_Vrim* action = m_pAction;
-      m_pAction = nullptr;
-      m_workspace.AddUndoAction(action);
-    }
-    delete m_pAction;
-    m_pAction = nullptr;
-    return changed;
+    m_frame.Finish();
+    return m_frame.ReadChanged();
   }
 
 private:
-  CDV_VrimWorkspaceUI& m_workspace;
-  uint64_t m_nMode;
-  CDV_UndoAction_Vrim* m_pAction = nullptr;
-  bool m_bChanged = false;
+  CDV_VrimObjectCommand m_frame;
 };
