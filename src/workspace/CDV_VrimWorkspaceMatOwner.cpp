@@ -102,7 +102,14 @@ bool CDV_VrimWorkspaceMatOwner::DeleteSelectedObjects()
 bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
 {
   // The placement flags are the same: 1 a copy, 64 at the placement point, 128 no undo step.
-  return m_pWorkspace ? m_pWorkspace->AddGroupToPage(object, flags) : CDV_VrimMatOwner::AddObjectToPage(object, flags);
+  if (!m_pWorkspace)
+    return CDV_VrimMatOwner::AddObjectToPage(object, flags);
+  if (m_pWorkspace->AddGroupToPage(object, flags))
+    return true;
+  // As the owner's contract says: an object the page refused is deleted unless a copy was asked.
+  if (object && !(flags & 1) && m_pWorkspace->GetCurrentPage())
+    delete object;
+  return false;
 }
 
 void CDV_VrimWorkspaceMatOwner::OnSelectionChanged()
