@@ -274,6 +274,7 @@ bool CDV_VrimWorkspaceDialog::BuildMenus()
     m_RecentMenu.Attach(*file, index >= 0 ? index : 23, kDV_RecentFileFirst);
   }
   BindCommandMenus();
+  InitMenus();
   return true;
 }
 

@@ -142,6 +142,10 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
     EXPECT_GT(workspace->GetMenuById(id)->GetItemCount(), 0) << id;
   EXPECT_EQ(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("mUpd")), -1);
   EXPECT_GE(workspace->GetMenuById(9999)->IndexOfCommand(DV_FourCC("quit")), 0);
+  // The menus' own start-up pass ran: the effects this program offers elsewhere are gone and the
+  // view's checks follow the settings.
+  EXPECT_EQ(workspace->GetMenuById(1007)->IndexOfCommand(DV_FourCC("mOAr")), -1);
+  EXPECT_GE(workspace->GetMenuById(1007)->IndexOfCommand(DV_FourCC("mOWv")), 0);
 
   // The cutter lists were built before the settings were read.
   ASSERT_NE(GetCutterSelection(kVrimSupportedCutterList), nullptr);
