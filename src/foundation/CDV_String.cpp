@@ -45,19 +45,9 @@ std::string MakeValidUtf8(const char* bytes, size_t length)
 // CDV_String
 // ---------------------------------------------------------------------------------------------
 
-CDV_String::CDV_String() : m_buffer(nullptr), m_capacity(0)
-{
-  m_buffer = new (std::nothrow) char[1];
-  if (m_buffer != nullptr)
-  {
-    m_buffer[0] = 0;
-    m_capacity = 1;
-  }
-  else
-  {
-    m_buffer = g_emptyText;
-  }
-}
+// An empty string shares one static terminator and allocates nothing until it first holds text
+// (capacity 0 marks the shared buffer, which is never written or freed).
+CDV_String::CDV_String() : m_buffer(g_emptyText), m_capacity(0) {}
 
 CDV_String::CDV_String(const char* text) : CDV_String()
 {
@@ -156,6 +146,11 @@ bool CDV_String::Assign(const char* bytes, size_t length)
   {
     Empty();
     return length == 0;
+  }
+  if (length == 0)
+  {
+    Empty();
+    return true;
   }
   // The source may lie inside our own buffer; copy it aside before the buffer can move.
   if (PointsInto(bytes, m_buffer, m_capacity != 0 ? m_capacity : 1))

@@ -36,12 +36,22 @@ bool FormatWithNullFormat(CDV_String* s, ...)
 
 }  // namespace
 
-TEST(CDV_String, DefaultIsEmptyWithOneByteBuffer)
+TEST(CDV_String, DefaultIsEmptyAndAllocatesNothingUntilItHoldsText)
 {
   CDV_String s;
   EXPECT_STREQ(s.GetBuffer(), "");
   EXPECT_EQ(s.GetLength(), 0u);
-  EXPECT_EQ(s.GetCapacity(), 1u);
+  EXPECT_EQ(s.GetCapacity(), 0u);
+  CDV_String copy(s);
+  EXPECT_EQ(copy.GetCapacity(), 0u);
+  s.Empty();
+  s.Trim();
+  EXPECT_EQ(s.Tokenize(" "), nullptr);
+  EXPECT_TRUE(s.Append("x"));
+  EXPECT_STREQ(s.GetBuffer(), "x");
+  EXPECT_EQ(s.GetCapacity(), 2u);
+  // The shared empty text was never written.
+  EXPECT_STREQ(CDV_String().GetBuffer(), "");
 }
 
 TEST(CDV_String, ConstructFromText)
