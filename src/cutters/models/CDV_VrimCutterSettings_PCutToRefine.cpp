@@ -14,7 +14,7 @@ V PCut(int64_t baud = 38400)
     v.marks = "CDV_VrimRegMarks";
     v.laserX = v.laserY = 445;
     v.cutMode = 1, v.regMarkType = 1, v.curveResolution = 1;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.baud = baud, v.flow = 1;
     return v;
 }
@@ -37,7 +37,7 @@ V Strandel()
     v.cutMode = 1, v.regMarkType = 1, v.commandLanguageDefault = 2;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp;
     v.last = kVrimLastSerial;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.baud = 9600, v.flow = 8;
     return v;
 }
@@ -71,7 +71,7 @@ V Rabbit()
     v.laserX = v.laserY = 445;
     v.regMarkType = 1;
     v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     return v;
 }
 
@@ -85,7 +85,7 @@ V PlotterGeneric(int32_t commandLanguage)
     v.laserX = 682, v.laserY = 972;
     v.softwareSpeed = true, v.regMarkType = 1;
     v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     v.baud = 38400, v.flow = 12;
     return v;
 }
@@ -98,7 +98,7 @@ V Polaris()
     v.marks = "CDV_VrimRegMarksTerrak", v.markType = kVrimMarks3tbr;
     v.units = 1000, v.softwareSpeed = true, v.regMarkType = kVrimMarks3tbr;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter;
-    v.ports = VrimPortsWithTcp(kVrimHpglFivePorts);
+    v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     v.flow = 5, v.tcp = 9100;
     return v;
 }
@@ -110,7 +110,7 @@ V Ramtin()
     v.regMarkMode = 0;
     v.laserX = v.laserY = 445;
     v.commandLanguageDefault = 1;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     return v;
 }
 
@@ -123,7 +123,7 @@ V Morvik()
     v.marks = "CDV_VrimRegMarks";
     v.cutMode = 1, v.regMarkType = 1;
     v.kinds = kVrimConnUsb | kVrimConnSerial;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.flow = 8;
     return v;
 }

@@ -15,7 +15,7 @@ V Rheinstern(bool subModel)
         v.bladeOffset = v.overcut = 0;
     v.laserX = v.laserY = subModel ? 0 : 445;
     v.units = 1000, v.cutMode = 1, v.regMarkType = 1;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.flow = 1;
     return v;
 }
@@ -27,7 +27,7 @@ V Secabo(bool subModel)
     v.marks = "CDV_VrimRegMarks";
     v.laserX = v.laserY = 445;
     v.cutMode = 1, v.regMarkType = 1, v.curveResolution = 1;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.baud = 57600, v.flow = 1;
     if (subModel) {
         v.laserX = 1080, v.laserY = -730;
@@ -44,7 +44,7 @@ V Saga()
     v.marks = "CDV_VrimRegMarks";
     v.laserX = 572, v.laserY = 952;
     v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     v.baud = 38400;
     return v;
 }
@@ -57,7 +57,7 @@ V MarkServer()
     v.regMarkMode = 2;
     v.laserX = -825, v.laserY = 190;
     v.kinds = kVrimConnUsb | kVrimConnTcp | kVrimConnMarkServer;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     v.ports.emplace_back(kVrimPortSlotMarkServer, kVrimPortLocalServer);
     v.baud = 38400, v.tcp = kVrimMarkServerPort;
     return v;
@@ -71,7 +71,7 @@ V SignMax(int64_t flow)
     v.bladeOffset = v.overcut = 0;
     v.marks = "CDV_VrimRegMarks";
     v.cutMode = 1, v.regMarkType = 1;
-    v.ports = kVrimHpglSixPorts;
+    v.ports = VrimHpglSixPorts();
     v.flow = flow;
     return v;
 }

@@ -27,7 +27,7 @@ V Roland(uint64_t word1, int64_t speed = 0)
     v.regMarkMode = 2;
     v.laserX = 572, v.laserY = 952;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter;
-    v.ports = kVrimHpglFivePorts;
+    v.ports = VrimHpglFivePorts();
     v.flow = 8;
     return v;
 }
@@ -47,10 +47,7 @@ V RolandGX24()
 {
     V v = Roland(0x120e3d7b, 30);
     v.kinds |= kVrimConnTcp;
-    v.ports = {{kVrimPortSlotUsb, kVrimPortUsb},           {kVrimPortSlotUsb2, kVrimPortUsbLocation},
-               {kVrimPortSlotSerial, kVrimPortSerial},     {kVrimPortSlotParallel, kVrimPortParallel},
-               {kVrimPortSlotBluetooth, kVrimPortBluetooth}, {kVrimPortSlotTcp, kVrimPortTcp},
-               {kVrimPortSlotLocalNet, kVrimPortLocalNet}};
+    v.ports = VrimHpglNetworkPorts();  // with usb_r and tcp
     v.tcp = 8080;
     return v;
 }

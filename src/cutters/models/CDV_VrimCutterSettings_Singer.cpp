@@ -25,7 +25,7 @@ V Singer()
     };
     v.regMarkMode = 2;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-    v.ports = VrimPortsWithTcp(kVrimHpglFivePorts);
+    v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     v.baud = 115200, v.tcp = 8080;
     v.moreDefaults = {
         VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nPositionShiftX, 0),
@@ -96,8 +96,7 @@ constexpr SingerMaterial kSingerMaterials[] = {
 }  // namespace
 
 CDV_VrimCutterSettings_Singer::CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, SingerTable()),
-      m_MaterialPresets2("", &m_MaterialPresetsOwn), m_BladePresets2("", &m_BladePresetsOwn)
+    : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>(cutter, modelName, SingerTable())
 {
     // The mark set after the second managers.
     m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksSkyCut", cutter));
@@ -107,28 +106,8 @@ CDV_VrimCutterSettings_Singer::CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cut
 
 CDV_VrimCutterSettings_Singer::~CDV_VrimCutterSettings_Singer()
 {
+    // The mark set goes before the second managers.
     m_pMarks.reset();
-    m_pMaterialPresets = &m_MaterialPresetsOwn;
-    m_pBladePresets = &m_BladePresetsOwn;
-}
-
-bool CDV_VrimCutterSettings_Singer::SetCurrentTool(int64_t index)
-{
-    if (!CDV_VrimCutterSettings_HpglRecord::SetCurrentTool(index))
-        return false;
-    m_pMaterialPresets = GetMaterialPresets(index);
-    m_pBladePresets = GetBladePresets(index);
-    return true;
-}
-
-CDV_VrimBladePresetManager* CDV_VrimCutterSettings_Singer::GetBladePresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-}
-
-CDV_VrimCutMaterialPresetManager* CDV_VrimCutterSettings_Singer::GetMaterialPresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2) : &m_MaterialPresetsOwn;
 }
 
 void CDV_VrimCutterSettings_Singer::FillToolHeadDropList(CDV_ControlDropList* list)

@@ -4,23 +4,17 @@
 #pragma once
 
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
-class CDV_VrimCutterSettings_Singer : public CDV_VrimCutterSettings_HpglRecord
+class CDV_VrimCutterSettings_Singer : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {
 public:
     CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName);
     ~CDV_VrimCutterSettings_Singer() override;
 
-    bool SetCurrentTool(int64_t index) override;
-    CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
-    CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
     void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void CreateDefaultBladePresets() override;
     void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
     void CreateDefaultMaterialPresets() override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
-
-private:
-    CDV_VrimCutMaterialPresetManagerRef m_MaterialPresets2;
-    CDV_VrimBladePresetManagerRef m_BladePresets2;
 };

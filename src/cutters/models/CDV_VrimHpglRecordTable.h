@@ -1,18 +1,12 @@
-// The values of an HP-GL sub-model record as one row, and the model table made from it.
+// The values of an HP-GL sub-model record as one row, and the model table made from it: the
+// common HP-GL rows (CDV_VrimHpglModelRows.h) and what further records of the PCut to Singer
+// brands write.
 //
-// Most HP-GL sub-model records differ only in a handful of values: the masks their constructor
-// ORs into the feature and capability words, the kind word and command language, the preset
-// defaults, the mark set, and what their SetDefaults writes (laser offset, resolution, cut mode,
-// the connections offered, the port records and the line). A record over a brand record of the
-// same kind runs the brand's SetDefaults first and then its own entries; its row is the brand's
-// row with those entries changed, which gives the same fields.
-//
-// Every SetDefaults made from a row writes on every call the laser default, the connection kinds
-// and the last connection; with 0x10 lx and ly; with 0x1 the resolution; with 0x8 the origin
-// offset 0; with 0x2 the blade compensation 28 and 33; with 0x1000 the software speed switch;
-// with 0x200 the cut mode; with 0x4, 0x800 and 0x2000 the mark layout, curve resolution and
-// command language where the row gives them; with 0x100 the listed port records; with 0x80 the
-// line (baud, no parity, the standard format word, flow control and, where given, the TCP port).
+// Beyond the common rows such a record may set the preset defaults and the score-pressure switch
+// in its constructor, and its SetDefaults may write a last connection other than usb (on every
+// call), the curve resolution (0x800) and the command language (0x2000). A record over a brand
+// record of the same kind runs the brand's SetDefaults first and then its own entries; its row is
+// the brand's row with those entries changed, which gives the same fields.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +14,7 @@
 #include <vector>
 
 #include "cutters/CDV_VrimModelSettings.h"
+#include "cutters/models/CDV_VrimHpglModelRows.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 // A port slot and the port type it is reset to.
@@ -57,10 +52,7 @@ struct TDV_VrimHpglRecordValues
     std::vector<CDV_VrimDefaultRow> moreDefaults;
 };
 
-// The port lists of most rows: usb, serial, parallel, bluetooth, local network (five), the
-// same with printer (six), and each with tcp.
-extern const std::vector<TDV_VrimPortRow> kVrimHpglFivePorts;
-extern const std::vector<TDV_VrimPortRow> kVrimHpglSixPorts;
+// A port list with tcp added.
 std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports);
 
 // The constructor and SetDefaults rows of a record row.
