@@ -9,12 +9,8 @@ using V = TDV_VrimHpglRecordValues;
 // The brand row of the PCut, PixMax and Refine records; the line speed is theirs.
 V PCut(int64_t baud = 38400)
 {
-    V v;
-    v.features = 0x8207, v.word1 = 0x100f2d7f, v.word2 = 0x40, v.kind = 2;
-    v.marks = "CDV_VrimRegMarks";
-    v.laserX = v.laserY = 445;
-    v.cutMode = 1, v.regMarkType = 1, v.curveResolution = 1;
-    v.ports = VrimHpglSixPorts();
+    V v = VrimHpglOriginRow(0x8207, 0x100f2d7f);
+    v.curveResolution = 1;
     v.baud = baud, v.flow = 1;
     return v;
 }
@@ -30,14 +26,10 @@ V SubModel(V v, bool printer = false)
 
 V Strandel()
 {
-    V v;
-    v.features = 0x8007, v.word1 = 0x100f2d7f, v.word2 = 0x40, v.kind = 2;
-    v.marks = "CDV_VrimRegMarks";
-    v.laserX = v.laserY = 445;
-    v.cutMode = 1, v.regMarkType = 1, v.commandLanguageDefault = 2;
+    V v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
+    v.commandLanguageDefault = 2;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp;
     v.last = kVrimLastSerial;
-    v.ports = VrimHpglSixPorts();
     v.baud = 9600, v.flow = 8;
     return v;
 }
@@ -114,20 +106,6 @@ V Ramtin()
     return v;
 }
 
-V Morvik()
-{
-    V v;
-    v.features = 0x8007, v.word1 = 0x160f3d7f, v.word2 = 0x240, v.kind = 2;
-    v.scorePressure = true;
-    v.bladeOffset = v.overcut = 0;
-    v.marks = "CDV_VrimRegMarks";
-    v.cutMode = 1, v.regMarkType = 1;
-    v.kinds = kVrimConnUsb | kVrimConnSerial;
-    v.ports = VrimHpglSixPorts();
-    v.flow = 8;
-    return v;
-}
-
 }  // namespace
 
 using Hpgl = CDV_VrimCutterSettings_HpglRecord;
@@ -154,7 +132,7 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_StrandelVkq, CDV_VrimCutterSettings
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Rabbit_HX_G, CDV_VrimCutterSettings_Rabbit, Rabbit())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Rabbit_HX_N, CDV_VrimCutterSettings_Rabbit, Rabbit())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Ramtin, Hpgl, Ramtin())
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Morvik, Hpgl, Morvik())
+VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Morvik, Hpgl, VrimHpglScoreRow(kVrimConnUsb | kVrimConnSerial, 8))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineEH, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineKW, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineEU, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))

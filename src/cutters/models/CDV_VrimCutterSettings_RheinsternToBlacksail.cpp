@@ -8,26 +8,19 @@ using V = TDV_VrimHpglRecordValues;
 
 V Rheinstern(bool subModel)
 {
-    V v;
-    v.features = 0x8007, v.word1 = 0x100f2d7f, v.word2 = 0x40, v.kind = 2;
-    v.marks = "CDV_VrimRegMarks";
-    if (subModel)
+    V v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
+    if (subModel) {
         v.bladeOffset = v.overcut = 0;
-    v.laserX = v.laserY = subModel ? 0 : 445;
-    v.units = 1000, v.cutMode = 1, v.regMarkType = 1;
-    v.ports = VrimHpglSixPorts();
-    v.flow = 1;
+        v.laserX = v.laserY = 0;
+    }
+    v.units = 1000, v.flow = 1;
     return v;
 }
 
 V Secabo(bool subModel)
 {
-    V v;
-    v.features = 0x8207, v.word1 = 0x102f2d7f, v.word2 = 0x40, v.kind = 2;
-    v.marks = "CDV_VrimRegMarks";
-    v.laserX = v.laserY = 445;
-    v.cutMode = 1, v.regMarkType = 1, v.curveResolution = 1;
-    v.ports = VrimHpglSixPorts();
+    V v = VrimHpglOriginRow(0x8207, 0x102f2d7f);
+    v.curveResolution = 1;
     v.baud = 57600, v.flow = 1;
     if (subModel) {
         v.laserX = 1080, v.laserY = -730;
@@ -63,19 +56,6 @@ V MarkServer()
     return v;
 }
 
-V SignMax(int64_t flow)
-{
-    V v;
-    v.features = 0x8007, v.word1 = 0x160f3d7f, v.word2 = 0x240, v.kind = 2;
-    v.scorePressure = true;
-    v.bladeOffset = v.overcut = 0;
-    v.marks = "CDV_VrimRegMarks";
-    v.cutMode = 1, v.regMarkType = 1;
-    v.ports = VrimHpglSixPorts();
-    v.flow = flow;
-    return v;
-}
-
 }  // namespace
 
 using Hpgl = CDV_VrimCutterSettings_HpglRecord;
@@ -89,8 +69,8 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SecaboCIV, CDV_VrimCutterSettings_S
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SecaboCV, CDV_VrimCutterSettings_Secabo, Secabo(true))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SecaboS, CDV_VrimCutterSettings_Secabo, Secabo(true))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SecaboSII, CDV_VrimCutterSettings_Secabo, Secabo(true))
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SignMaxSm, Hpgl, SignMax(8))
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Blacksail, Hpgl, SignMax(1))
+VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_SignMaxSm, Hpgl, VrimHpglScoreRow(kVrimConnUsb, 8))
+VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Blacksail, Hpgl, VrimHpglScoreRow(kVrimConnUsb, 1))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MarkServerRecord, Hpgl, MarkServer())
 
 void CDV_VrimCutterSettings_MarkServerRecord::SetDefaults(uint64_t flags)

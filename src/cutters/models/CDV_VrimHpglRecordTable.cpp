@@ -11,6 +11,31 @@ std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports
     return ports;
 }
 
+TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1)
+{
+    TDV_VrimHpglRecordValues v;
+    v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 2;
+    v.marks = "CDV_VrimRegMarks";
+    v.laserX = v.laserY = 445;
+    v.cutMode = 1, v.regMarkType = 1;
+    v.ports = VrimHpglSixPorts();
+    return v;
+}
+
+TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
+{
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x8007, v.word1 = 0x160f3d7f, v.word2 = 0x240, v.kind = 2;
+    v.scorePressure = true;
+    v.bladeOffset = v.overcut = 0;
+    v.marks = "CDV_VrimRegMarks";
+    v.cutMode = 1, v.regMarkType = 1;
+    v.kinds = kinds;
+    v.ports = VrimHpglSixPorts();
+    v.flow = flow;
+    return v;
+}
+
 CDV_VrimModelTable MakeHpglRecordTable(const TDV_VrimHpglRecordValues& v)
 {
     TDV_HpglRowValues common;

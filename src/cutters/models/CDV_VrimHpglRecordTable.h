@@ -52,6 +52,14 @@ struct TDV_VrimHpglRecordValues
     std::vector<CDV_VrimDefaultRow> moreDefaults;
 };
 
+// Two rows several brands start from. The "origin" brand row: the feature masks given, word 2
+// 0x40, kind word 2, the plain mark set, laser 445 and 445, cut mode "origin", mark layout 1,
+// usb only, the six ports. The score-pressure row: features 0x8007, words 0x160f3d7f / 0x240,
+// kind word 2, the score-pressure switch, "Blade" 0 and 0, the plain mark set, laser 0, cut
+// mode "origin", mark layout 1, the six ports and the connections and flow control given.
+TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1);
+TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow);
+
 // A port list with tcp added.
 std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports);
 
