@@ -216,8 +216,10 @@ void CDV_VrimCutterSettings_SilhouetteTwoTool::FillToolHeadDropList(CDV_ControlD
 void CDV_VrimCutterSettings_SilhouetteTwoTool::CreateDefaultBladePresets()
 {
     AddDefaultBladePresets(&m_BladePresetsOwn);
+    // The second manager lists the first one's presets: adding them there again would list
+    // every preset twice. It starts from the same preset instead.
     if (m_Values.bothBladeManagers)
-        AddDefaultBladePresets(&m_BladePresets2);
+        m_BladePresets2.SetCurrentPreset(m_BladePresetsOwn.GetCurrentPreset());
 }
 
 void CDV_VrimCutterSettings_SilhouetteTwoTool::AddDefaultBladePresets(CDV_VrimBladePresetManager* manager)

@@ -19,7 +19,7 @@ struct TDV_SilhouetteModelValues
     int64_t bladeDepthChoices;   // 0: no blade depth list
     uint64_t connectionKinds;
     bool resetBladeDepth;        // a reset cut tool gets blade depth 4
-    bool bothBladeManagers;      // the built-in blade presets fill the second manager too
+    bool bothBladeManagers;      // the second blade manager starts from the first one's preset
     bool autoBladeList;          // "Blade", "Auto Blade", "Pen" instead of the base's
     bool passCounts;             // the built-in material presets carry mc 1
     const std::vector<TDV_VrimPresetRow>* presets;
