@@ -10,6 +10,7 @@
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/families/CDV_VrimCutter_Silhouette.h"
+#include "cutters/models/CDV_VrimCutterSettings_Silhouette.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 using cuttertest::RecordingRegistries;

@@ -9,6 +9,7 @@
 #include "CutterTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/families/CDV_VrimCutter_Ssk.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -81,14 +82,10 @@ const SiserPreset kSiserPresets[] = {
 };
 
 // A family that holds one Siser record, as the Siser family does.
-class SiserHolder : public CDV_VrimTableCutter
+class SiserHolder : public CDV_VrimCutter
 {
 public:
-    SiserHolder() : m_Record(this, "Romeo")
-    {
-        AddSettings(&m_Record);
-        m_pFallback = &m_Record;
-    }
+    SiserHolder() : m_Record(this, "Romeo") { AddSettings(&m_Record); }
     int GetOriginCorner() override { return 3; }
     CDV_VrimDevice* CreateDevice() override { return nullptr; }
     CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Record; }
@@ -97,7 +94,7 @@ public:
 };
 
 // A family that holds one ARTisan record.
-class ArtisanHolder : public CDV_VrimTableCutter
+class ArtisanHolder : public CDV_VrimCutter
 {
 public:
     ArtisanHolder() : m_Record(this, "ARTisan") { AddSettings(&m_Record); }

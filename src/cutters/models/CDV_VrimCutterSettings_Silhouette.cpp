@@ -171,39 +171,6 @@ CDV_VrimCutterSettings_Silhouette::CDV_VrimCutterSettings_Silhouette(CDV_VrimCut
 
 // ---------------------------------------------------------------- two carriages
 
-CDV_VrimCutterSettings_SilhouetteTwoTool::CDV_VrimCutterSettings_SilhouetteTwoTool(
-    CDV_VrimCutter* cutter, const char* modelName, const TDV_SilhouetteModelValues& values)
-    : CDV_VrimCutterSettings_SilhouetteBase(cutter, modelName, values),
-      m_MaterialPresets2("", &m_MaterialPresetsOwn), m_BladePresets2("", &m_BladePresetsOwn)
-{
-}
-
-CDV_VrimCutterSettings_SilhouetteTwoTool::~CDV_VrimCutterSettings_SilhouetteTwoTool()
-{
-    m_pMaterialPresets = &m_MaterialPresetsOwn;
-    m_pBladePresets = &m_BladePresetsOwn;
-}
-
-bool CDV_VrimCutterSettings_SilhouetteTwoTool::SetCurrentTool(int64_t index)
-{
-    if (!CDV_VrimCutterSettings::SetCurrentTool(index))
-        return false;
-    m_pMaterialPresets = index == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2)
-                                    : &m_MaterialPresetsOwn;
-    m_pBladePresets = index == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-    return true;
-}
-
-CDV_VrimBladePresetManager* CDV_VrimCutterSettings_SilhouetteTwoTool::GetBladePresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-}
-
-CDV_VrimCutMaterialPresetManager* CDV_VrimCutterSettings_SilhouetteTwoTool::GetMaterialPresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2) : &m_MaterialPresetsOwn;
-}
-
 void CDV_VrimCutterSettings_SilhouetteTwoTool::FillToolHeadDropList(CDV_ControlDropList* list)
 {
     if (!list)

@@ -9,6 +9,7 @@
 
 #include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 // What tells one Silhouette class from another.
 struct TDV_SilhouetteModelValues
@@ -48,7 +49,7 @@ public:
 };
 
 // The shared design of the later classes: tool 1 uses mirrors of the record's preset managers.
-class CDV_VrimCutterSettings_SilhouetteTwoTool : public CDV_VrimCutterSettings_SilhouetteBase
+class CDV_VrimCutterSettings_SilhouetteTwoTool : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_SilhouetteBase>
 {
 public:
     // The snapshot class of these records; it keeps what the base snapshot keeps.
@@ -56,11 +57,6 @@ public:
     {
     };
 
-    ~CDV_VrimCutterSettings_SilhouetteTwoTool() override;
-
-    bool SetCurrentTool(int64_t index) override;
-    CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
-    CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
     void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void CreateDefaultBladePresets() override;
     void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
@@ -70,10 +66,10 @@ public:
 
 protected:
     CDV_VrimCutterSettings_SilhouetteTwoTool(CDV_VrimCutter* cutter, const char* modelName,
-                                             const TDV_SilhouetteModelValues& values);
-
-    CDV_VrimCutMaterialPresetManagerRef m_MaterialPresets2;
-    CDV_VrimBladePresetManagerRef m_BladePresets2;
+                                             const TDV_SilhouetteModelValues& values)
+        : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_SilhouetteBase>(cutter, modelName, values)
+    {
+    }
 };
 
 #define VRIM_SILHOUETTE_CLASS(Name)                                                                  \

@@ -126,8 +126,7 @@ CDV_VrimRegMarksBase* MakeMarks(const char* className, CDV_VrimCutter* cutter)
 // ---------------------------------------------------------------- the brand base
 
 CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_Hpgl(cutter, modelName),
-      m_MaterialPresets2("", &m_MaterialPresetsOwn), m_BladePresets2("", &m_BladePresetsOwn),
+    : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName),
       m_pMarks(MakeMarks("CDV_VrimRegMarksSkyCut", cutter)),
       m_pCircleMarks(MakeMarks("CDV_VrimRegMarksSkyCutCircle", cutter))
 {
@@ -155,8 +154,6 @@ CDV_VrimCutterSettings_SkyCut::~CDV_VrimCutterSettings_SkyCut()
 {
     m_pCircleMarks.reset();
     m_pMarks.reset();
-    m_pMaterialPresets = &m_MaterialPresetsOwn;
-    m_pBladePresets = &m_BladePresetsOwn;
 }
 
 void CDV_VrimCutterSettings_SkyCut::SetModelPresetDefaults()
@@ -183,26 +180,6 @@ void CDV_VrimCutterSettings_SkyCut::SetDefaults(uint64_t flags)
 CDV_VrimRegMarksBase* CDV_VrimCutterSettings_SkyCut::GetRegMarks()
 {
     return m_nRegMarkType == kFourCircleLayout ? m_pCircleMarks.get() : m_pMarks.get();
-}
-
-bool CDV_VrimCutterSettings_SkyCut::SetCurrentTool(int64_t index)
-{
-    if (!CDV_VrimCutterSettings::SetCurrentTool(index))
-        return false;
-    m_pMaterialPresets = index == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2)
-                                    : &m_MaterialPresetsOwn;
-    m_pBladePresets = index == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-    return true;
-}
-
-CDV_VrimBladePresetManager* CDV_VrimCutterSettings_SkyCut::GetBladePresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-}
-
-CDV_VrimCutMaterialPresetManager* CDV_VrimCutterSettings_SkyCut::GetMaterialPresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2) : &m_MaterialPresetsOwn;
 }
 
 void CDV_VrimCutterSettings_SkyCut::FillToolHeadDropList(CDV_ControlDropList* list)
