@@ -1,77 +1,60 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 
-using Com = CDV_VrimCutterSettings_AmCoZaVSeriesCom;
-using Printer = CDV_VrimCutterSettings_AmCoZaVSeriesPrinter;
-using Smart = CDV_VrimCutterSettings_AmCoZaVSmartV3;
-using Auto = CDV_VrimCutterSettings_AmCoZaVAutoV6;
-using SmartPlus = CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360;
+namespace {
 
-CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa()
-    : m_Hpgl(this, "AM-Generic HPGL"),
-      m_Dmpl(this, "AM-Generic DMPL"),
-      m_SeriesCom{Com(this, "V-Series V-850"), Com(this, "V-Series V-1130"), Com(this, "V-Series V-1330"),
-                  Com(this, "V-Series V-1660")},
-      m_SeriesPrinter{Printer(this, "V-Series V-360"), Printer(this, "V-Series V-800"),
-                      Printer(this, "V-Series V-1120"), Printer(this, "V-Series V-1360"),
-                      Printer(this, "V-Series V-1700")},
-      m_Smart{Smart(this, "V-Smart V3-440"), Smart(this, "V-Smart V3-740"), Smart(this, "V-Smart V3-1080"),
-              Smart(this, "V-Smart V3-1310"), Smart(this, "V-Smart V3-1660")},
-      m_Auto{Auto(this, "V-Auto V6-900"), Auto(this, "V-Auto V6-1500"), Auto(this, "V-Auto V6-1800")},
-      m_SmartPlus{SmartPlus(this, "V-Smart+ V3-1360"), SmartPlus(this, "V-Smart+ V3-1660")},
-      m_FlatCut(this, "FlatCUT")
+const TDV_VrimFamilyRow& AmCoZaFamilyRow()
 {
-    m_nCompanyId = 3;
-    m_strDisplayName = "AM.CO.ZA";
-    m_strKey = "amcoza";
-    // The model list: DMPL, HPGL, the V-Series by number, then V-Smart, V-Smart+, V-Auto, FlatCUT.
-    AddSettings(&m_Dmpl);
-    AddSettings(&m_Hpgl);
-    AddSettings(&m_SeriesPrinter[0]);  // V-360
-    AddSettings(&m_SeriesPrinter[1]);  // V-800
-    AddSettings(&m_SeriesCom[0]);      // V-850
-    AddSettings(&m_SeriesPrinter[2]);  // V-1120
-    AddSettings(&m_SeriesCom[1]);      // V-1130
-    AddSettings(&m_SeriesCom[2]);      // V-1330
-    AddSettings(&m_SeriesPrinter[3]);  // V-1360
-    AddSettings(&m_SeriesCom[3]);      // V-1660
-    AddSettings(&m_SeriesPrinter[4]);  // V-1700
-    for (Smart& record : m_Smart)
-        AddSettings(&record);
-    for (SmartPlus& record : m_SmartPlus)
-        AddSettings(&record);
-    for (Auto& record : m_Auto)
-        AddSettings(&record);
-    AddSettings(&m_FlatCut);
+    using Com = CDV_VrimCutterSettings_AmCoZaVSeriesCom;
+    using Printer = CDV_VrimCutterSettings_AmCoZaVSeriesPrinter;
+    using Smart = CDV_VrimCutterSettings_AmCoZaVSmartV3;
+    using Auto = CDV_VrimCutterSettings_AmCoZaVAutoV6;
+    using SmartPlus = CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360;
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 3;
+        r.m_pszDisplayName = "AM.CO.ZA";
+        r.m_pszKey = "amcoza";
+        r.m_pszDevice = "CDV_VrimDeviceAmCoZa";
+        r.m_nOriginCorner = 3;
+        r.m_nMatLogo = 1;
+        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+        r.m_ForceRange = TDV_VrimValueRange{1, 255};
+        r.m_vecUsbIds = {{0x0483, 0x5448}};
+        r.m_vecRecords = {
+            {"AM-Generic HPGL", VrimMakeSettings<CDV_VrimCutterSettings_AmCoZaHpgl>},  // 0
+            {"AM-Generic DMPL", VrimMakeSettings<CDV_VrimCutterSettings_AmCoZaDmpl>},  // 1
+            {"V-Series V-850", VrimMakeSettings<Com>},                                  // 2
+            {"V-Series V-1130", VrimMakeSettings<Com>},                                 // 3
+            {"V-Series V-1330", VrimMakeSettings<Com>},                                 // 4
+            {"V-Series V-1660", VrimMakeSettings<Com>},                                 // 5
+            {"V-Series V-360", VrimMakeSettings<Printer>},                              // 6
+            {"V-Series V-800", VrimMakeSettings<Printer>},                              // 7
+            {"V-Series V-1120", VrimMakeSettings<Printer>},                             // 8
+            {"V-Series V-1360", VrimMakeSettings<Printer>},                             // 9
+            {"V-Series V-1700", VrimMakeSettings<Printer>},                             // 10
+            {"V-Smart V3-440", VrimMakeSettings<Smart>},                                // 11
+            {"V-Smart V3-740", VrimMakeSettings<Smart>},                                // 12
+            {"V-Smart V3-1080", VrimMakeSettings<Smart>},                               // 13
+            {"V-Smart V3-1310", VrimMakeSettings<Smart>},                               // 14
+            {"V-Smart V3-1660", VrimMakeSettings<Smart>},                               // 15
+            {"V-Auto V6-900", VrimMakeSettings<Auto>},                                  // 16
+            {"V-Auto V6-1500", VrimMakeSettings<Auto>},                                 // 17
+            {"V-Auto V6-1800", VrimMakeSettings<Auto>},                                 // 18
+            {"V-Smart+ V3-1360", VrimMakeSettings<SmartPlus>},                          // 19
+            {"V-Smart+ V3-1660", VrimMakeSettings<SmartPlus>},                          // 20
+            {"FlatCUT", VrimMakeSettings<CDV_VrimCutterSettings_AmCoZaFlatCut>},       // 21
+        };
+        // The model list: DMPL, HPGL, the V-Series by number, then V-Smart, V-Smart+, V-Auto,
+        // FlatCUT.
+        r.m_vecRegistration = {1, 0, 6, 7, 2, 8, 3, 4, 9, 5, 10, 11, 12, 13, 14, 15, 19, 20, 16, 17, 18, 21};
+        r.m_nFallback = 0;
+        return r;
+    }();
+    return row;
 }
 
-CDV_VrimCutter_AmCoZa::~CDV_VrimCutter_AmCoZa() = default;
+}  // namespace
 
-void CDV_VrimCutter_AmCoZa::GetSpeedRange(int64_t& min, int64_t& max)
-{
-    min = 0;
-    max = 200;
-}
-
-void CDV_VrimCutter_AmCoZa::GetForceRange(int64_t& min, int64_t& max)
-{
-    min = 1;
-    max = 255;
-}
-
-CDV_VrimUsbIdList* CDV_VrimCutter_AmCoZa::CreateUsbIdList()
-{
-    auto* list = new CDV_VrimUsbIdList();
-    AddUsbIdRecord(list, 0x0483, 0x5448);
-    return list;
-}
-
-CDV_VrimDevice* CDV_VrimCutter_AmCoZa::CreateDevice() { return CreateDeviceOfClass("CDV_VrimDeviceAmCoZa", this); }
-
-CDV_VrimCutterSettings* CDV_VrimCutter_AmCoZa::GetCurrentSettings()
-{
-    if (m_nSubModelIndex >= 0 && m_nSubModelIndex < static_cast<int64_t>(m_vecSettings.size()))
-        return m_vecSettings[static_cast<size_t>(m_nSubModelIndex)];
-    return &m_Hpgl;
-}
+CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}

@@ -1,11 +1,11 @@
 #include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 
+#include "cutters/models/CDV_VrimHpglModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
 
-using Row = CDV_VrimDefaultRow;
 using S = CDV_VrimCutterSettings;
 
 // What distinguishes the AM.CO.ZA classes.
@@ -28,49 +28,24 @@ constexpr int32_t kMarkType3tbr = 13;
 
 CDV_VrimModelTable MakeTable(const AmCoZaValues& v)
 {
-    CDV_VrimModelTable table;
-    table.m_vecConstructor = {
-        VrimOrBits(&S::m_nDialogFeatures, v.sensorMarks ? 0x4008007 : 0x8007),
-        VrimOrBits(&S::m_nCapabilities, v.capabilities),
-        VrimOrBits(&S::m_nCapabilitiesEx, 0x40),
-        VrimDefault<uint64_t>(0, &S::m_nModelFlags, v.kindWord),
-        VrimDefault<int32_t>(0, &S::m_nCommandLanguage, v.commandLanguage),
-        VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, v.sensorMarks ? 1 : 0),
-        VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount),
-    };
-    table.m_vecDefaults = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-        VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter),
-        VrimDefault<int32_t>(0, &S::m_nLastConnection, kVrimLastUsb),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, v.units),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, v.units),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchY, v.units),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 28),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 33),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, true),
-        VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, 0),
-        VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, v.regMarkType),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb2, kVrimPortUsbLocation),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotTcp, kVrimPortTcp),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineBaud, v.baud),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineParity, 0),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFormat, kVrimLineDefaultFormat),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFlow, v.flow),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineTcpPort, 9100),
-    };
-    table.m_nRegMarkMode = v.sensorMarks ? 2 : 1;
-    table.m_pszMarkClass = v.markClass;
-    table.m_nMarkType = v.sensorMarks ? 0 : kMarkType3tbr;
+    TDV_HpglRowValues row;
+    row.m_nFeatures = v.sensorMarks ? 0x4008007 : 0x8007;
+    row.m_nCapabilities = v.capabilities;
+    row.m_nCapabilities2 = 0x40;
+    row.m_nKindWord = static_cast<int64_t>(v.kindWord);
+    row.m_nCommandLanguage = v.commandLanguage;
+    row.m_nUnits = v.units;
+    row.m_bSoftwareSpeed = true;
+    row.m_nRegMarkType = v.regMarkType;
+    row.m_nConnections = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
+    row.m_vecPorts = VrimHpglNetworkPorts();
+    row.m_nBaud = v.baud;
+    row.m_nFlow = v.flow;
+    row.m_nTcpPort = 9100;
+    CDV_VrimModelTable table = MakeHpglModelTable(row, v.sensorMarks ? 2 : 1, v.markClass,
+                                                  v.sensorMarks ? 0 : kMarkType3tbr);
+    table.m_vecConstructor.push_back(VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, v.sensorMarks ? 1 : 0));
+    table.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount));
     return table;
 }
 

@@ -1,0 +1,42 @@
+#include "cutters/models/CDV_VrimCutterSettings_Asc365.h"
+
+#include "cutters/models/CDV_VrimHpglModelRows.h"
+
+namespace {
+
+// The kind word and the command language stay as the record starts, and the print-and-cut
+// mark layout is never reset.
+CDV_VrimModelTable MakeAsc365Table(int64_t flow)
+{
+    TDV_HpglRowValues row;
+    row.m_nFeatures = 0x8001;
+    row.m_nCapabilities = 0x100f2d7b;
+    row.m_nCapabilities2 = 0x40;
+    row.m_vecPorts = VrimHpglFivePorts();
+    row.m_nFlow = flow;
+    return MakeHpglModelTable(row, 1, "CDV_VrimRegMarksTerrak");
+}
+
+const CDV_VrimModelTable& Asc365Table()
+{
+    static const CDV_VrimModelTable table = MakeAsc365Table(4);
+    return table;
+}
+
+const CDV_VrimModelTable& Asc365JkTable()
+{
+    static const CDV_VrimModelTable table = MakeAsc365Table(8);
+    return table;
+}
+
+}  // namespace
+
+CDV_VrimCutterSettings_Asc365::CDV_VrimCutterSettings_Asc365(CDV_VrimCutter* cutter, const char* modelName)
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, Asc365Table())
+{
+}
+
+CDV_VrimCutterSettings_Asc365_JK::CDV_VrimCutterSettings_Asc365_JK(CDV_VrimCutter* cutter, const char* modelName)
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, Asc365JkTable())
+{
+}
