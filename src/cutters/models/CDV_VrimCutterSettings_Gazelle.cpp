@@ -2,28 +2,18 @@
 
 namespace {
 
-const CDV_VrimModelTable& GazelleTable()
-{
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x8005, c.words1 = 0x000e2d7b, c.words2 = 0x40;
-        c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-        return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
-    }();
-    return table;
-}
-
 TDV_VrimModelExtras GazelleStyleExtras(bool penIsDraw)
 {
     TDV_VrimModelExtras extras;
     extras.presets = {
-        {"Copy Paper", 2, 2, 0, true},
+        {"Copy Paper", 2, 2, true},
         {"Construction Paper", 2, 4},
         {"Cardstock", 1, 5},
         {"Vellum", 2, 3},
         {"Vinyl", 2, 2},
-        {"Pen", 2, 2, penIsDraw ? 1 : 0, false, true},
+        {"Pen", 2, 2, false, penIsDraw},
     };
+    extras.lastCutTakesPenHolder = true;
     extras.dataAndStopBitsOnly = true;
     extras.readTimeout = 500;
     extras.writeTimeout = 0;
@@ -33,16 +23,23 @@ TDV_VrimModelExtras GazelleStyleExtras(bool penIsDraw)
 
 }  // namespace
 
-TDV_VrimHpglDefaults VrimGazelleStyleDefaults()
+CDV_VrimModelTable VrimGazelleStyleTable(uint64_t word1, uint64_t word2)
 {
-    TDV_VrimHpglDefaults d;
-    d.laserX = 750, d.laserY = 500;
-    d.units = 1000;
-    d.kinds = kVrimConnUsb | kVrimConnPrinter;
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x8005, v.word1 = word1, v.word2 = word2;
+    v.cutSpeed = 2, v.cutForce = 2, v.penSpeed = 2, v.penForce = 2;
+    v.marks = "CDV_VrimRegMarksGazelle";
+    v.laserX = 750, v.laserY = 500;
+    v.units = 1000;
+    v.kinds = kVrimConnUsb | kVrimConnPrinter;
+    v.ports = VrimHpglFivePorts();
+    v.flow = 0;
+    CDV_VrimModelTable table = MakeHpglRecordTable(v);
     // The packed word is not written whole: the extras set its data and stop bits.
-    d.format = -1;
-    d.flow = 0;
-    return d;
+    VrimEraseRows(table.m_vecDefaults, [](const CDV_VrimDefaultRow& row) {
+        return row.m_eTarget == CDV_VrimDefaultRow::Target::LineFormat;
+    });
+    return table;
 }
 
 const TDV_VrimModelExtras& VrimGazelleStyleExtras(bool penIsDraw)
@@ -53,6 +50,8 @@ const TDV_VrimModelExtras& VrimGazelleStyleExtras(bool penIsDraw)
 }
 
 CDV_VrimCutterSettings_Gazelle::CDV_VrimCutterSettings_Gazelle(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, GazelleTable(), VrimGazelleStyleExtras(false))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName,
+                                                       VRIM_STATIC_TABLE(VrimGazelleStyleTable(0x000e2d7b, 0x40)),
+                                                       VrimGazelleStyleExtras(false))
 {
 }
