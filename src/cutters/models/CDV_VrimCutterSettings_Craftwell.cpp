@@ -6,31 +6,23 @@
 
 namespace {
 
-using S = CDV_VrimCutterSettings;
-
-// Both records: no mark set, "Blade" 0 and 0, laser 0, 96 units per inch, blade width 0, cut mode
-// 0, five port records, 9600 baud.
-TDV_VrimHpglRecordValues Plain(uint64_t word1, uint64_t word2, int64_t cma, uint64_t kinds, int64_t flow)
+// SetDefaults of both records: laser 0, 96 units per inch, cut mode 0, five port records.
+TDV_VrimHpglDefaults PlainDefaults(int64_t cma, int64_t kinds, int64_t flow)
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0, v.word1 = word1, v.word2 = word2;
-    v.bladeOffset = v.overcut = 0;
-    v.regMarkMode = 0;
-    v.units = 96;
-    v.kinds = kinds;
-    v.ports = VrimHpglFivePorts();
-    v.flow = flow;
-    v.moreDefaults = {VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
-                      VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, cma)};
-    return v;
+    TDV_VrimHpglDefaults d;
+    d.units = 96, d.cbw = 0, d.cma = cma;
+    d.kinds = kinds;
+    d.flow = flow;
+    return d;
 }
 
-CDV_VrimModelTable BrotherTable()
+const CDV_VrimModelTable& CraftwellTable()
 {
-    CDV_VrimModelTable table = MakeHpglRecordTable(Plain(0x102a015b, 0x80, 33, 0, 4));
-    // The last connection keeps its value.
-    VrimEraseRows(table.m_vecDefaults,
-                  [](const CDV_VrimDefaultRow& row) { return VrimRowWrites(row, &S::m_nLastConnection); });
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.bladeOffset = c.overcut = 0, c.words1 = 0x80923;
+        return VrimMakeTable(c, VrimHpglDefaultRows(PlainDefaults(0, kVrimConnUsb, 0)), nullptr, 0);
+    }();
     return table;
 }
 
@@ -42,6 +34,18 @@ const TDV_VrimModelExtras& CraftwellExtras()
         return e;
     }();
     return extras;
+}
+
+const CDV_VrimModelTable& BrotherTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.bladeOffset = c.overcut = 0, c.words1 = 0x102a015b, c.words2 = 0x80;
+        TDV_VrimHpglDefaults d = PlainDefaults(33, 0, 4);
+        d.last = -1;  // the last connection keeps its value
+        return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);
+    }();
+    return table;
 }
 
 // The texts of a Craftwell field, indexed by its value.
@@ -63,9 +67,7 @@ std::string KeyOf(const char* prefix, const char* suffix) { return std::string(p
 }  // namespace
 
 CDV_VrimCutterSettings_Craftwell::CDV_VrimCutterSettings_Craftwell(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings>(
-          cutter, modelName, VRIM_STATIC_TABLE(MakeHpglRecordTable(Plain(0x80923, 0, 0, kVrimConnUsb, 0))),
-          CraftwellExtras())
+    : TDV_VrimListedModel<CDV_VrimCutterSettings>(cutter, modelName, CraftwellTable(), CraftwellExtras())
 {
 }
 

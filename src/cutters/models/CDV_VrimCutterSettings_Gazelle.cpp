@@ -2,18 +2,28 @@
 
 namespace {
 
+const CDV_VrimModelTable& GazelleTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x8005, c.words1 = 0x000e2d7b, c.words2 = 0x40;
+        c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
+        return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
+    }();
+    return table;
+}
+
 TDV_VrimModelExtras GazelleStyleExtras(bool penIsDraw)
 {
     TDV_VrimModelExtras extras;
     extras.presets = {
-        {"Copy Paper", 2, 2, true},
+        {"Copy Paper", 2, 2, 0, true},
         {"Construction Paper", 2, 4},
         {"Cardstock", 1, 5},
         {"Vellum", 2, 3},
         {"Vinyl", 2, 2},
-        {"Pen", 2, 2, false, penIsDraw},
+        {"Pen", 2, 2, penIsDraw ? 1 : 0, false, true},
     };
-    extras.lastCutTakesPenHolder = true;
     extras.dataAndStopBitsOnly = true;
     extras.readTimeout = 500;
     extras.writeTimeout = 0;
@@ -23,23 +33,16 @@ TDV_VrimModelExtras GazelleStyleExtras(bool penIsDraw)
 
 }  // namespace
 
-CDV_VrimModelTable VrimGazelleStyleTable(uint64_t word1, uint64_t word2)
+TDV_VrimHpglDefaults VrimGazelleStyleDefaults()
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x8005, v.word1 = word1, v.word2 = word2;
-    v.cutSpeed = 2, v.cutForce = 2, v.penSpeed = 2, v.penForce = 2;
-    v.marks = "CDV_VrimRegMarksGazelle";
-    v.laserX = 750, v.laserY = 500;
-    v.units = 1000;
-    v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = VrimHpglFivePorts();
-    v.flow = 0;
-    CDV_VrimModelTable table = MakeHpglRecordTable(v);
+    TDV_VrimHpglDefaults d;
+    d.laserX = 750, d.laserY = 500;
+    d.units = 1000;
+    d.kinds = kVrimConnUsb | kVrimConnPrinter;
     // The packed word is not written whole: the extras set its data and stop bits.
-    VrimEraseRows(table.m_vecDefaults, [](const CDV_VrimDefaultRow& row) {
-        return row.m_eTarget == CDV_VrimDefaultRow::Target::LineFormat;
-    });
-    return table;
+    d.format = -1;
+    d.flow = 0;
+    return d;
 }
 
 const TDV_VrimModelExtras& VrimGazelleStyleExtras(bool penIsDraw)
@@ -50,8 +53,6 @@ const TDV_VrimModelExtras& VrimGazelleStyleExtras(bool penIsDraw)
 }
 
 CDV_VrimCutterSettings_Gazelle::CDV_VrimCutterSettings_Gazelle(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName,
-                                                       VRIM_STATIC_TABLE(VrimGazelleStyleTable(0x000e2d7b, 0x40)),
-                                                       VrimGazelleStyleExtras(false))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, GazelleTable(), VrimGazelleStyleExtras(false))
 {
 }

@@ -6,8 +6,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
-// The table of a Gazelle-style record with its capability masks.
-CDV_VrimModelTable VrimGazelleStyleTable(uint64_t word1, uint64_t word2);
+// The SetDefaults values of the Gazelle-style records.
+TDV_VrimHpglDefaults VrimGazelleStyleDefaults();
 // Their extras: the preset list (its "Pen" a draw preset with `penIsDraw`, else a cut preset)
 // and the line values.
 const TDV_VrimModelExtras& VrimGazelleStyleExtras(bool penIsDraw);

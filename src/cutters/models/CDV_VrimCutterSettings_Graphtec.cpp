@@ -13,32 +13,26 @@ using S = CDV_VrimCutterSettings;
 constexpr int64_t kStepSizes[] = {254, 508, 1016, 2032};
 constexpr const char* kStepSizeTexts[] = {"254 (0.10 mm)", "508 (0.05 mm)", "1016 (0.025 mm)", "2032 (0.010 mm)"};
 
-CDV_VrimModelTable GraphtecTable()
+const CDV_VrimModelTable& GraphtecTable()
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x200015, v.word1 = 0x160f317b, v.word2 = 0x200, v.kind = 8, v.scorePressure = true;
-    v.cutSpeed = 10, v.cutForce = 10, v.penSpeed = 10, v.penForce = 10, v.bladeOffset = 0, v.overcut = 0;
-    v.moreConstructor = {
-        VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
-        VrimDefault<bool>(0, &S::m_bListUserBladePresets, false),
-        VrimDefault<bool>(0, &S::m_bNoFc18, true),
-    };
-    v.marks = "CDV_VrimRegMarks_Graphtec";
-    v.regMarkMode = 2;
-    v.units = 254;
-    v.commandLanguageDefault = 3;
-    v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-    v.ports = VrimPortsWithTcp(VrimHpglSixPorts());
-    v.tcp = 9100;
-    v.moreDefaults = {VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
-                      VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 0)};
-    CDV_VrimModelTable table = MakeHpglRecordTable(v);
-    // The line keeps its base values but for the TCP port.
-    VrimEraseRows(table.m_vecDefaults, [](const CDV_VrimDefaultRow& row) {
-        using Target = CDV_VrimDefaultRow::Target;
-        return row.m_eTarget == Target::LineBaud || row.m_eTarget == Target::LineParity ||
-               row.m_eTarget == Target::LineFormat || row.m_eTarget == Target::LineFlow;
-    });
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x200015, c.words1 = 0x160f317b, c.words2 = 0x200, c.kind = 8, c.prssc = true;
+        c.cutSpeed = 10, c.cutForce = 10, c.penSpeed = 10, c.penForce = 10, c.bladeOffset = 0, c.overcut = 0;
+        TDV_VrimHpglDefaults d;
+        d.units = 254, d.cbw = 0, d.cma = 0;
+        d.commandLanguage = 3;
+        d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
+        d.ports = TDV_VrimPortSet::SixAndTcp;
+        // The line keeps its base values but for the TCP port.
+        d.baud = d.parity = d.flow = d.format = -1;
+        d.tcp = 9100;
+        CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Graphtec", 2);
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bNoFc18, true));
+        return t;
+    }();
     return table;
 }
 
@@ -47,7 +41,7 @@ std::string StepSizeKey(const char* prefix) { return std::string(prefix ? prefix
 }  // namespace
 
 CDV_VrimCutterSettings_Graphtec::CDV_VrimCutterSettings_Graphtec(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings>(cutter, modelName, VRIM_STATIC_TABLE(GraphtecTable()))
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings>(cutter, modelName, GraphtecTable())
 {
     // The record gives itself its own defaults at once; registration repeats them.
     SetDefaults(0xfffff);

@@ -2,81 +2,113 @@
 
 namespace {
 
-// The Ioline record: the "origin" brand row with usb only, 9600 baud and flow control 1.
-TDV_VrimHpglRecordValues Ioline(uint64_t features = 0x8007)
+// The Ioline record's constructor values (feature flags given).
+TDV_VrimModelConstants IolineConstants(uint64_t features)
 {
-    TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
-    v.flow = 1;
-    return v;
+    TDV_VrimModelConstants c;
+    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+    return c;
 }
 
-TDV_VrimHpglRecordValues KingCut()
+// The Ioline record's SetDefaults with its baud rate and flow control.
+TDV_VrimHpglDefaults IolineDefaults(int64_t baud, int64_t flow)
 {
-    TDV_VrimHpglRecordValues v = Ioline(0x8207);
-    v.curveResolution = 1;
-    v.baud = 38400;
-    return v;
+    TDV_VrimHpglDefaults d;
+    d.laserX = d.laserY = 445;
+    d.cutMode = 1, d.markType = 1;
+    d.ports = TDV_VrimPortSet::Six;
+    d.baud = baud, d.flow = flow;
+    return d;
 }
 
-TDV_VrimHpglRecordValues Goldcut()
+CDV_VrimModelTable IolineStyle(uint64_t features, TDV_VrimHpglDefaults d, const char* marks = "CDV_VrimRegMarks")
 {
-    TDV_VrimHpglRecordValues v = Ioline();
-    v.flow = 8;
-    return v;
+    return VrimMakeTable(IolineConstants(features), VrimHpglDefaultRows(d), marks, 1);
 }
 
-TDV_VrimHpglRecordValues JiaChen()
+const CDV_VrimModelTable& IolineTable()
 {
-    TDV_VrimHpglRecordValues v = Ioline();
-    v.marks = "CDV_VrimRegMarksTerrak";
-    v.flow = 16;
-    return v;
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 1));
+    return table;
 }
 
-TDV_VrimHpglRecordValues Helo()
+const CDV_VrimModelTable& KingCutTable()
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x8003, v.word1 = 0x100fad7b, v.kind = 2;
-    v.marks = "CDV_VrimRegMarksTerrak";
-    v.laserX = v.laserY = 445;
-    v.regMarkType = 1;
-    v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = VrimHpglFivePorts();
-    return v;
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimHpglDefaults d = IolineDefaults(38400, 1);
+        d.curveResolution = 1;
+        return IolineStyle(0x8207, d);
+    }();
+    return table;
+}
+
+const CDV_VrimModelTable& GoldcutTable()
+{
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 8));
+    return table;
+}
+
+const CDV_VrimModelTable& JiaChenTable()
+{
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 16), "CDV_VrimRegMarksTerrak");
+    return table;
+}
+
+const CDV_VrimModelTable& HeloTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x8003, c.words1 = 0x100fad7b, c.kind = 2;
+        TDV_VrimHpglDefaults d;
+        d.laserX = d.laserY = 445;
+        d.markType = 1;
+        d.kinds = kVrimConnUsb | kVrimConnPrinter;
+        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
+    }();
+    return table;
+}
+
+// A sub-model over its brand's base: the base's SetDefaults first, then the laser cleared (and
+// the printer offered).
+const CDV_VrimModelTable& SubModelTable(bool printer)
+{
+    static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), nullptr, -1, true);
+    static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), nullptr, -1, true);
+    return printer ? withPrinter : plain;
 }
 
 }  // namespace
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Ioline()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline600Ae, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineClassic, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineLP, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSmartTrac, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineStudio, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSummit, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSuper88, CDV_VrimCutterSettings_Ioline, VrimSubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl, IolineTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline600Ae, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineClassic, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineLP, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSmartTrac, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineStudio, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSummit, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSuper88, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Ioline()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaJK, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ABJ, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ASF, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaPE, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXE, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXL, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaYS, CDV_VrimCutterSettings_Jinka, VrimSubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Hpgl, IolineTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaJK, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ABJ, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ASF, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaPE, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXE, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXL, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaYS, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCut, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(KingCut()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCA, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCAH, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCB, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCBH, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCT, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCTH, CDV_VrimCutterSettings_KingCut, VrimSubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCut, CDV_VrimCutterSettings_Hpgl, KingCutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCA, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCAH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCB, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCBH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCT, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCTH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Goldcut, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Goldcut()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_Goldcut, VrimSubModelTable(true))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Goldcut()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa, VrimSubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Goldcut, CDV_VrimCutterSettings_Hpgl, GoldcutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_Goldcut, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl, GoldcutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa, SubModelTable(true))
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Helo()))
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(JiaChen()))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl, HeloTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl, JiaChenTable())

@@ -6,58 +6,66 @@ namespace {
 
 using S = CDV_VrimCutterSettings;
 
-// Gerber's row; Katana's is the same with usb alone, its own preset defaults and no mark set.
-TDV_VrimHpglRecordValues Gerber()
+// Gerber's SetDefaults; Katana's offers usb only.
+TDV_VrimHpglDefaults GerberDefaults(uint64_t kinds)
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x5, v.scorePressure = true, v.word1 = 0x120e1d7b, v.word2 = 0x240;
-    v.marks = "CDV_VrimRegMarksRoland";
-    v.regMarkMode = 2;
-    v.laserX = 572, v.laserY = 952;
-    v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter;
-    v.ports = VrimHpglFivePorts();
-    return v;
+    TDV_VrimHpglDefaults d;
+    d.laserX = 572, d.laserY = 952;
+    d.kinds = static_cast<int64_t>(kinds);
+    return d;
 }
 
-TDV_VrimHpglRecordValues Katana()
+const CDV_VrimModelTable& GerberTable()
 {
-    TDV_VrimHpglRecordValues v = Gerber();
-    v.features = 0x8003, v.word1 = 0x060c117b, v.word2 = 0x200;
-    v.cutSpeed = 2, v.cutForce = 40, v.penSpeed = 2, v.penForce = 30;
-    v.marks = nullptr;
-    v.regMarkMode = 0;
-    v.kinds = kVrimConnUsb;
-    return v;
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x5, c.prssc = true, c.words1 = 0x120e1d7b, c.words2 = 0x240;
+        return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter)),
+                             "CDV_VrimRegMarksRoland", 2);
+    }();
+    return table;
+}
+
+const CDV_VrimModelTable& KatanaTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x8003, c.prssc = true, c.words1 = 0x060c117b, c.words2 = 0x200;
+        c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
+        return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), nullptr, -1);
+    }();
+    return table;
 }
 
 const TDV_VrimModelExtras& KatanaExtras()
 {
-    static const TDV_VrimModelExtras extras = {{{"Copy Paper", 2, 40, true}}};
+    static const TDV_VrimModelExtras extras = {{{"Copy Paper", 2, 40, 0, true}}};
     return extras;
 }
 
-TDV_VrimHpglRecordValues Janome()
+const CDV_VrimModelTable& JanomeTable()
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x800b, v.scorePressure = true, v.word1 = 0x060f3d7b, v.word2 = 0x240, v.kind = 8;
-    v.cutSpeed = 50, v.cutForce = 30, v.penSpeed = 50, v.penForce = 20;
-    v.moreConstructor = {
-        VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true),  // the device option
-        VrimDefault<bool>(0, &S::m_bOneJobPerTool, true),
-        VrimDefault<bool>(0, &S::m_bModelSwitch, true),
-    };
-    v.marks = "CDV_VrimRegMarks_Tessun";
-    v.softwareSpeed = true, v.regMarkType = 3;
-    v.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
-    v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-    v.baud = 38400, v.tcp = 8080;
-    return v;
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x800b, c.prssc = true, c.words1 = 0x060f3d7b, c.words2 = 0x240, c.kind = 8;
+        c.deviceOption = c.mergeJobsPerTool = true;
+        c.cutSpeed = 50, c.cutForce = 30, c.penSpeed = 50, c.penForce = 20;
+        TDV_VrimHpglDefaults d;
+        d.softwareSpeed = 1, d.markType = 3;
+        d.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
+        d.ports = TDV_VrimPortSet::FiveAndTcp;
+        d.baud = 38400, d.tcp = 8080;
+        CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Tessun", 1);
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
+        return t;
+    }();
+    return table;
 }
 
 const TDV_VrimModelExtras& JanomeExtras()
 {
     static const TDV_VrimModelExtras extras = {{
-        {"Cardstock (Medium)", 50, 45, true},
+        {"Cardstock (Medium)", 50, 45, 0, true},
         {"Cardstock (Heavy)", 50, 55},
         {"Craft Foam", 50, 65},
         {"Fabric (Light)", 50, 45},
@@ -66,7 +74,7 @@ const TDV_VrimModelExtras& JanomeExtras()
         {"Paper (Copy/Printer)", 50, 20},
         {"Vellum (Light)", 50, 25},
         {"Vinyl", 50, 45},
-        {"Pen", 50, 30, false, true},
+        {"Pen", 50, 30, 1, false, true},
     }};
     return extras;
 }
@@ -75,9 +83,7 @@ const TDV_VrimModelExtras& JanomeExtras()
 
 CDV_VrimCutterSettings_JanomeArtisticCut::CDV_VrimCutterSettings_JanomeArtisticCut(CDV_VrimCutter* cutter,
                                                                                    const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName,
-                                                       VRIM_STATIC_TABLE(MakeHpglRecordTable(Janome())),
-                                                       JanomeExtras()),
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, JanomeTable(), JanomeExtras()),
       m_pMarks2(CreateRegMarks("CDV_VrimRegMarks", cutter))
 {
     if (m_pMarks2)
@@ -87,10 +93,8 @@ CDV_VrimCutterSettings_JanomeArtisticCut::CDV_VrimCutterSettings_JanomeArtisticC
 CDV_VrimCutterSettings_JanomeArtisticCut::~CDV_VrimCutterSettings_JanomeArtisticCut() = default;
 
 CDV_VrimCutterSettings_Katana::CDV_VrimCutterSettings_Katana(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName,
-                                                       VRIM_STATIC_TABLE(MakeHpglRecordTable(Katana())),
-                                                       KatanaExtras())
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, KatanaTable(), KatanaExtras())
 {
 }
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Gerber, CDV_VrimCutterSettings_Hpgl, MakeHpglRecordTable(Gerber()))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Gerber, CDV_VrimCutterSettings_Hpgl, GerberTable())

@@ -6,59 +6,83 @@ namespace {
 
 using S = CDV_VrimCutterSettings;
 
-TDV_VrimHpglRecordValues Pelliton()
+const CDV_VrimModelTable& PellitonTable()
 {
-    TDV_VrimHpglRecordValues v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
-    v.commandLanguageDefault = 2;
-    v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth;
-    v.last = kVrimLastSerial;
-    v.flow = 8;
-    return v;
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x8007, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+        TDV_VrimHpglDefaults d;
+        d.laserX = d.laserY = 445;
+        d.cutMode = 1, d.commandLanguage = 2, d.markType = 1;
+        d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth;
+        d.last = kVrimLastSerial;
+        d.ports = TDV_VrimPortSet::Six;
+        d.flow = 8;
+        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks", 1);
+    }();
+    return table;
 }
 
-std::vector<CDV_VrimDefaultRow> UnitsRows(int64_t units)
+const CDV_VrimModelTable& OqxTable()
 {
-    std::vector<CDV_VrimDefaultRow> rows;
-    for (int64_t S::*field : {&S::m_nUnitsPerInchDefault, &S::m_nUnitsPerInchX, &S::m_nUnitsPerInchY})
-        rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, field, units));
-    return rows;
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.bladeOffset = 15, c.overcut = 51;
+        return VrimMakeTable(c, VrimLaserZeroRows(false), nullptr, -1, true);
+    }();
+    return table;
 }
 
-CDV_VrimModelTable Uqd720Table()
+const CDV_VrimModelTable& Uqd720Table()
 {
-    std::vector<CDV_VrimDefaultRow> rows = UnitsRows(800);
-    rows.push_back(VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, 3));
-    rows.push_back(VrimLineDefault(kVrimDefaultsLine, CDV_VrimDefaultRow::Target::LineBaud, 38400));
-    return VrimSubModelTable(false, rows, {VrimDefault<bool>(0, &S::m_bScanAnyLayout, true)}, 2);
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.scanAnyLayout = true;
+        std::vector<CDV_VrimDefaultRow> rows = VrimLaserZeroRows(false);
+        rows.push_back(VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, 3));
+        for (int64_t S::*field : {&S::m_nUnitsPerInchDefault, &S::m_nUnitsPerInchX, &S::m_nUnitsPerInchY})
+            rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, field, 800));
+        rows.push_back(VrimLineDefault(kVrimDefaultsLine, CDV_VrimDefaultRow::Target::LineBaud, 38400));
+        return VrimMakeTable(c, rows, nullptr, 2, true);
+    }();
+    return table;
+}
+
+const CDV_VrimModelTable& TcTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.kind = 8;
+        std::vector<CDV_VrimDefaultRow> rows = VrimLaserZeroRows(false);
+        for (int64_t S::*field : {&S::m_nUnitsPerInchDefault, &S::m_nUnitsPerInchX, &S::m_nUnitsPerInchY})
+            rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, field, 1016));
+        return VrimMakeTable(c, rows, nullptr, 2, true);
+    }();
+    return table;
 }
 
 }  // namespace
 
 CDV_VrimCutterSettings_Pelliton::CDV_VrimCutterSettings_Pelliton(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName,
-                                                         VRIM_STATIC_TABLE(MakeHpglRecordTable(Pelliton()))),
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, PellitonTable()),
       m_pMarks2(CreateRegMarks("CDV_VrimRegMarks_AutoScan", cutter))
 {
 }
 
 CDV_VrimCutterSettings_Pelliton::~CDV_VrimCutterSettings_Pelliton() = default;
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_PellitonOqx, CDV_VrimCutterSettings_Pelliton,
-                      VrimSubModelTable(false, {},
-                                        {VrimDefault<int64_t>(0, &S::m_nDefaultBladeOffset, 15),
-                                         VrimDefault<int64_t>(0, &S::m_nDefaultOvercut, 51)}))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_PellitonOqx, CDV_VrimCutterSettings_Pelliton, OqxTable())
 
 CDV_VrimCutterSettings_PellitonUqd720::CDV_VrimCutterSettings_PellitonUqd720(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>(cutter, modelName, VRIM_STATIC_TABLE(Uqd720Table()))
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>(cutter, modelName, Uqd720Table())
 {
     if (m_pMarks2)
         m_pMarks2->SetDefaults();
 }
 
 CDV_VrimCutterSettings_PellitonTc::CDV_VrimCutterSettings_PellitonTc(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>(cutter, modelName, VRIM_STATIC_TABLE(
-          VrimSubModelTable(false, UnitsRows(1016), {VrimDefault<uint64_t>(0, &S::m_nModelFlags, 8)}, 2))),
+    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>(cutter, modelName, TcTable()),
       m_pMarks3(CreateRegMarks("CDV_VrimRegMarks_AutoScanLumaTip3", cutter))
 {
 }

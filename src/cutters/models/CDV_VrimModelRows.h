@@ -1,48 +1,100 @@
-// What the model classes of the Graphtec, Ioline to Pelliton and Black Cat to Terrak brands add
-// to the shared HP-GL record rows (CDV_VrimHpglRecordTable.h):
-//   - sub-models over a brand record that run the brand's SetDefaults first and then clear the
-//     laser default and offset, some also offering the printer (`VrimSubModelTable`);
-//   - taking rows out of a record row for the few records that leave a field alone which the
-//     common rows write (`VrimEraseRows`);
-//   - `TDV_VrimListedModel`: a model's own list of built-in material presets and the line values
-//     no row names (time-outs, the third further value, data and stop bits with XON and XOFF
-//     kept).
-// The macros declare the many classes that are a table over a base and nothing more.
+// Row builders of the model settings classes, for the many models whose values follow one shape.
+//
+// Most HP-GL models write the same groups in their SetDefaults with different values: the laser
+// default (every call) and laser offset (0x10), units per inch (0x1), origin offset 0 (0x8), the
+// blade compensation (0x2), the software speed switch (0x1000), the cut mode (0x200), often the
+// mark layout (0x4), the curve resolution (0x800) and the command language (0x2000), the offered
+// connections and the last connection (every call), the port records (0x100) and the line
+// configuration (0x80). `TDV_VrimHpglDefaults` names those values once and
+// `VrimHpglDefaultRows` turns them into the rows of `CDV_VrimModelTable`; likewise
+// `TDV_VrimModelConstants` for what a constructor sets. `TDV_VrimListedModel` adds a model's own
+// list of built-in material presets and the line values no row names (time-outs, and data and
+// stop bits set with XON and XOFF kept).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "cutters/CDV_VrimModelSettings.h"
-#include "cutters/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
 
 class CDV_VrimCutMaterialPresetManager;
 
-// The table of a sub-model over a brand record: the base's SetDefaults first, then the laser
-// default (0, 0) with lx, ly 0 under 0x10, with `printer` the printer added to the offered
-// connections on every call, then `more`; `constructor` are its constructor values.
-CDV_VrimModelTable VrimSubModelTable(bool printer, std::vector<CDV_VrimDefaultRow> more = {},
-                                     std::vector<CDV_VrimDefaultRow> constructor = {}, int64_t markMode = -1);
-
-// Removes the rows that `match` selects.
-void VrimEraseRows(std::vector<CDV_VrimDefaultRow>& rows, const std::function<bool(const CDV_VrimDefaultRow&)>& match);
-// Whether a row writes the given field of the record.
-template <typename T>
-bool VrimRowWrites(const CDV_VrimDefaultRow& row, T CDV_VrimCutterSettings::*field)
+// The port slots a model's SetDefaults resets (each to its own port type).
+enum class TDV_VrimPortSet
 {
-    const auto* written = std::get_if<T CDV_VrimCutterSettings::*>(&row.m_Field);
-    return row.m_eTarget == CDV_VrimDefaultRow::Target::Field && written && *written == field;
-}
+    None,
+    Five,        // usb, serial, parallel, bluetooth, local network
+    Six,         // the five and printer
+    FiveAndTcp,  // the five and tcp
+    SixAndTcp,   // the six and tcp
+};
+
+// What a model's SetDefaults writes; -1 (or the noted value) leaves a group out.
+struct TDV_VrimHpglDefaults
+{
+    int64_t laserX = 0, laserY = 0;  // the laser default on every call, lx and ly under 0x10
+    int64_t units = 1016;            // uid, uix, uiy (0x1)
+    bool originOffset = true;        // box, boy 0 (0x8)
+    int64_t cbw = 28, cma = 33;      // 0x2
+    int32_t softwareSpeed = 0;       // use_softsp (0x1000); -1 not written
+    int32_t cutMode = 0;             // 0x200
+    int32_t markType = -1;           // p2c_regmark (0x4)
+    int64_t curveResolution = -1;    // crv_res (0x800)
+    int32_t commandLanguage = -1;    // cmd_lang (0x2000)
+    int64_t kinds = 0x1;             // connection types, every call; -1 not written
+    int32_t last = 0;                // last connection, every call; -1 not written
+    TDV_VrimPortSet ports = TDV_VrimPortSet::Five;
+    // The line configuration (0x80).
+    int64_t baud = 9600, parity = 0, flow = 4;
+    int64_t format = 0x13110008;     // the packed word; -1 kept
+    int64_t tcp = -1;
+};
+
+// The rows of a SetDefaults with these values.
+std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& values);
+// The rows of a sub-model over a brand base: the laser default (0, 0) with lx, ly 0 under 0x10,
+// and, with `printer`, the printer connection added on every call.
+std::vector<CDV_VrimDefaultRow> VrimLaserZeroRows(bool printer);
+
+// What a model's constructor sets; -1 (or false) leaves a value as the base gave it.
+struct TDV_VrimModelConstants
+{
+    uint64_t features = 0;            // ORed into the feature flags
+    uint64_t words1 = 0, words2 = 0;  // ORed into the capability words
+    int64_t kind = -1;                // the kind word
+    int32_t commandLanguage = -1;
+    bool prssc = false, msp = false;
+    bool deviceOption = false, colorJobs = false, mergeJobsPerTool = false, scanAnyLayout = false;
+    int64_t forceScan = -1;
+    int64_t cutSpeed = -1, cutForce = -1, penSpeed = -1, penForce = -1;
+    int64_t bladeOffset = -1, overcut = -1;
+};
+
+std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& values);
+
+// A table of its parts: constructor rows, SetDefaults rows, the mark set and the mark mode.
+CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
+                                 const char* markClass, int64_t markMode, bool baseFirst = false);
+
+// One built-in material preset of a model's own list.
+struct TDV_VrimPresetRow
+{
+    const char* name;
+    int64_t speed;
+    int64_t pressure;
+    int32_t type = 0;          // 0 cut, 1 draw
+    bool makeDefault = false;
+    bool penHolder = false;    // its holder is the blade manager's custom draw preset
+};
+
+// Adds the rows' presets to the manager, in order, as built-in presets.
+void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
+                       const std::vector<TDV_VrimPresetRow>& rows);
 
 // What `TDV_VrimListedModel` adds to its table.
 struct TDV_VrimModelExtras
 {
     std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
-    // The last row is a cut preset that still takes the blade manager's custom draw preset as
-    // its holder, as draw rows do.
-    bool lastCutTakesPenHolder = false;
     // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
     // and write time-outs and the third further value of the line record (-1: kept).
     bool dataAndStopBitsOnly = false;
@@ -51,9 +103,6 @@ struct TDV_VrimModelExtras
 
 // The line values of the extras, when the flags hold the line group.
 void VrimApplyLineExtras(CDV_VrimCutterSettings& settings, const TDV_VrimModelExtras& extras, uint64_t flags);
-// Adds the extras' presets to the manager, in order, as built-in presets.
-void VrimAddExtraPresets(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                         const TDV_VrimModelExtras& extras);
 
 template <typename Base = CDV_VrimCutterSettings>
 class TDV_VrimListedModel : public TDV_VrimModelSettings<Base>
@@ -76,7 +125,7 @@ public:
         if (m_pExtras->presets.empty())
             TDV_VrimModelSettings<Base>::AddDefaultCutPresets(manager);
         else
-            VrimAddExtraPresets(*this, manager, *m_pExtras);
+            VrimAddPresetRows(*this, manager, m_pExtras->presets);
     }
 
 protected:
@@ -99,16 +148,9 @@ protected:
         using Base::Base;                                                                            \
     };
 
-// The table that `make` answers, made once where the macro stands.
-#define VRIM_STATIC_TABLE(make)                                                                      \
-    ([]() -> const CDV_VrimModelTable& {                                                             \
-        static const CDV_VrimModelTable table = make;                                                \
-        return table;                                                                                \
-    }())
-
-// The constructor of a table model, with the table that `make` answers.
-#define VRIM_TABLE_MODEL_CTOR(Name, Base, make)                                                      \
+// The constructor of a table model.
+#define VRIM_TABLE_MODEL_CTOR(Name, Base, Table)                                                     \
     Name::Name(CDV_VrimCutter* cutter, const char* modelName)                                        \
-        : TDV_VrimModelSettings<Base>(cutter, modelName, VRIM_STATIC_TABLE(make))                    \
+        : TDV_VrimModelSettings<Base>(cutter, modelName, Table)                                      \
     {                                                                                                \
     }
