@@ -4,6 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_ControlDropList.h"
 
@@ -30,48 +31,26 @@ constexpr StepSize kStepSizes[] = {
 const CDV_VrimModelTable& SskTable()
 {
     static const CDV_VrimModelTable table = [] {
-        CDV_VrimModelTable t;
-        t.m_vecConstructor = {
-            VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
-            VrimDefault<bool>(0, &S::m_bListUserBladePresets, false),
-            VrimOrBits(&S::m_nDialogFeatures, 0x200015),
-            VrimDefault<bool>(0, &S::m_bCustomScorePressure, true),
-            VrimOrBits(&S::m_nCapabilities, 0x60f317b),
-            VrimOrBits(&S::m_nCapabilitiesEx, 0x240),
-            VrimDefault<uint64_t>(0, &S::m_nModelFlags, 512),
-            VrimDefault<int64_t>(0, &S::m_nDefaultCutSpeed, 10),
-            VrimDefault<int64_t>(0, &S::m_nDefaultCutForce, 10),
-            VrimDefault<int64_t>(0, &S::m_nDefaultPenSpeed, 10),
-            VrimDefault<int64_t>(0, &S::m_nDefaultPenForce, 10),
-            VrimDefault<int64_t>(0, &S::m_nDefaultBladeOffset, 0),
-            VrimDefault<int64_t>(0, &S::m_nDefaultOvercut, 0),
-        };
-        t.m_vecDefaults = {
-            VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-            VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-            VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial),
-            VrimDefault<int32_t>(0, &S::m_nLastConnection, kVrimLastUsb),
-            VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-            VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-            VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, 508),
-            VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, 508),
-            VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchY, 508),
-            VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetX, 0),
-            VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetY, 0),
-            VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
-            VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 0),
-            VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, true),
-            VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, 0),
-            VrimDefault<int32_t>(kVrimDefaultsCommandLanguage, &S::m_nCommandLanguage, kLanguageGpgl),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotPrinter, kVrimPortPrinter),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth),
-            VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet),
-        };
-        t.m_nRegMarkMode = 2;
-        t.m_pszMarkClass = "CDV_VrimRegMarks_Graphtec";
+        TDV_VrimModelConstants constants;
+        constants.features = 0x200015;
+        constants.words1 = 0x60f317b;
+        constants.words2 = 0x240;
+        constants.kind = 512;
+        constants.prssc = true;
+        constants.cutSpeed = constants.cutForce = constants.penSpeed = constants.penForce = 10;
+        constants.bladeOffset = constants.overcut = 0;
+        // GPGL at 508 units per inch, no blade compensation; the line configuration is left alone.
+        TDV_VrimHpglDefaults defaults;
+        defaults.units = 508;
+        defaults.cbw = defaults.cma = 0;
+        defaults.softwareSpeed = 1;
+        defaults.commandLanguage = kLanguageGpgl;
+        defaults.kinds = kVrimConnUsb | kVrimConnSerial;
+        defaults.ports = TDV_VrimPortSet::Six;
+        defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;
+        CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarks_Graphtec", 2);
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
+        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
         return t;
     }();
     return table;
