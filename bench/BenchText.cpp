@@ -28,7 +28,7 @@ void BM_EnumerateSystemFonts(benchmark::State& state)
     state.counters["fonts"] = static_cast<double>(fonts);
     // Seconds per iteration scaled to 100 fonts (the inverted rate of fonts / 100).
     state.counters["per100"] = benchmark::Counter(static_cast<double>(fonts) / 100.0,
-                                                  benchmark::Counter::kAvgIterationsRate |
+                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EnumerateSystemFonts)->Unit(benchmark::kMillisecond);
