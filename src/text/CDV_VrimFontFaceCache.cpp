@@ -171,8 +171,13 @@ std::recursive_mutex& CDV_VrimFontFaceCache::GetMutex()
 
 CDV_VrimFontFaceCache& CDV_VrimFontFaceCache::GetInstance()
 {
-    static CDV_VrimFontFaceCache s_cache;
-    return s_cache;
+    static CDV_VrimFontFaceCache* s_cache = [] {
+        static CDV_VrimFontFaceCache cache;
+        cache.m_bProcessWide = true;
+        g_cacheAlive = true;
+        return &cache;
+    }();
+    return *s_cache;
 }
 
 bool CDV_VrimFontFaceCache::IsAlive()
@@ -180,10 +185,7 @@ bool CDV_VrimFontFaceCache::IsAlive()
     return g_cacheAlive.load();
 }
 
-CDV_VrimFontFaceCache::CDV_VrimFontFaceCache()
-{
-    g_cacheAlive = true;
-}
+CDV_VrimFontFaceCache::CDV_VrimFontFaceCache() = default;
 
 CDV_VrimFontFaceCache::~CDV_VrimFontFaceCache()
 {
@@ -194,7 +196,8 @@ CDV_VrimFontFaceCache::~CDV_VrimFontFaceCache()
         FT_Done_FreeType(m_Library);
     m_Library = nullptr;
     m_nLibraryUsers = 0;
-    g_cacheAlive = false;
+    if (m_bProcessWide)
+        g_cacheAlive = false;
 }
 
 void CDV_VrimFontFaceCache::Init()

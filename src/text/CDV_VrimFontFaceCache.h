@@ -95,6 +95,8 @@ public:
     // The mutex over cache, entries, faces and library.
     static std::recursive_mutex& GetMutex();
 
+    // A cache of its own (tests); the program uses GetInstance. Destroying a cache closes its
+    // faces first and then the library.
     CDV_VrimFontFaceCache();
     ~CDV_VrimFontFaceCache();
     CDV_VrimFontFaceCache(const CDV_VrimFontFaceCache&) = delete;
@@ -137,6 +139,7 @@ private:
     FT_Library m_Library = nullptr;
     int64_t m_nLibraryUsers = 0;
     bool m_bHoldsLibrary = false;  // the reference taken while faces are open
+    bool m_bProcessWide = false;   // the instance GetInstance hands out
 };
 
 // Holds the face cache's mutex for a scope.
