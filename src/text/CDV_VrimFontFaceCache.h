@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "text/CDV_VrimFont.h"
@@ -79,7 +80,7 @@ private:
     int64_t m_nDataLength = 0;
     std::string m_strPath;
     int64_t m_nFaceIndex = 0;
-    std::vector<CDV_VrimFontFaceHolder*> m_Users;
+    std::unordered_set<CDV_VrimFontFaceHolder*> m_Users;  // each once; thousands of glyphs may share a face
     int64_t m_nReferences = 1;  // the cache's own plus one per registered holder
     CDV_VrimFontFaceCache* m_pCache = nullptr;
     CDV_VrimFontFaceEntry* m_pPrev = nullptr;
