@@ -12,6 +12,7 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"
 
 namespace {
@@ -160,6 +161,11 @@ void RegisterGlyphClass()
         if (kind == kVrimKindGlyph)
             return new CDV_VrimObjectGlyph();
         return kindBefore ? kindBefore(kind) : nullptr;
+    };
+
+    GetFontHooks().getGlyphFont = [](const CDV_VrimObject* glyph) -> const CDV_VrimFont* {
+        const CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+        return g ? &g->GetFont() : nullptr;
     };
 
     CDV_VrimTextHooks& text = GetTextHooks();

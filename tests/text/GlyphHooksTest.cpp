@@ -14,6 +14,7 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
@@ -102,6 +103,9 @@ TEST_F(GlyphHooks, GlyphMeasures)
     EXPECT_EQ(left, g->m_dLeftBearing);
     EXPECT_EQ(right, 0.0);
     EXPECT_EQ(GetJurnObjectHooks().getHiliteBox(g.get()), g->GetHiliteBox());
+    EXPECT_EQ(GetFontHooks().getGlyphFont(g.get()), &g->GetFont());
+    CDV_VrimObjectGroup other;
+    EXPECT_EQ(GetFontHooks().getGlyphFont(&other), nullptr);
 }
 
 TEST_F(GlyphHooks, GlyphKeepsValuesFontAndOutlineThroughAProjectFile)
