@@ -49,6 +49,7 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnV7.h"
+#include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
@@ -204,6 +205,7 @@ bool InstallVrimServices()
   RegisterDrawTool();
   InstallNodeEditTool();
   InstallJurnImageHooks();
+  RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

@@ -31,8 +31,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     // JurnObjectHooks: texts, glyphs and fonts (text and fonts), rhinestones, lattices and pierce fills (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
     "JurnObjectHooks.getHiliteBox", "JurnObjectHooks.getText", "JurnObjectHooks.setText",
     "JurnObjectHooks.getGlyph", "JurnObjectHooks.setGlyph", "JurnObjectHooks.setGlyphLine",
-    "JurnObjectHooks.getFont", "JurnObjectHooks.setFont", "JurnObjectHooks.isFontInstalled",
-    "JurnObjectHooks.defaultFontName", "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
+    "JurnObjectHooks.getFont", "JurnObjectHooks.setFont", "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill", "JurnObjectHooks.newRhinestone",
     "JurnObjectHooks.getRhinestone", "JurnObjectHooks.setRhinestone", "JurnObjectHooks.newLattice",
     "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.newPierce",
@@ -64,8 +63,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     // data sources and tools are not built yet.
     "DocumentHooks.rebuildFills",
     "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
-    "DocumentHooks.addGlyph", "DocumentHooks.releaseFonts", "DocumentHooks.relayoutText",
-    "DocumentHooks.newFontList", "DocumentHooks.deleteFontList", "DocumentHooks.newPrinter",
+    "DocumentHooks.addGlyph", "DocumentHooks.relayoutText", "DocumentHooks.newPrinter",
     "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
     "DocumentHooks.reapplyDataSource",
@@ -110,7 +108,9 @@ TEST(HooksTest, EveryHookWithAnOwnerIsSet)
       filledWhileWaiting.push_back(name);
   EXPECT_EQ(filledWhileWaiting, std::vector<std::string>{});
   for (const char* filled : {"DocumentHooks.cloneObject", "JurnObjectHooks.getImage", "JurnObjectHooks.setImage",
-                             "JurnObjectHooks.loadImage", "JurnObjectHooks.newObjectForElement"})
+                             "JurnObjectHooks.loadImage", "JurnObjectHooks.newObjectForElement",
+                             "JurnObjectHooks.isFontInstalled", "JurnObjectHooks.defaultFontName",
+                             "DocumentHooks.releaseFonts", "DocumentHooks.newFontList", "DocumentHooks.deleteFontList"})
     EXPECT_EQ(WaitingForTheirOwner().count(filled), 0u) << filled;
 }
 

@@ -1,0 +1,85 @@
+#include "text/CDV_VrimFontGlyphSet.h"
+
+#include "document/CDV_VrimObject.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontCharList.h"
+
+CDV_VrimFontGlyphSetHooks& GetFontGlyphSetHooks()
+{
+    static CDV_VrimFontGlyphSetHooks s_hooks;
+    return s_hooks;
+}
+
+CDV_VrimFontGlyphSet::CDV_VrimFontGlyphSet() = default;
+
+CDV_VrimFontGlyphSet::~CDV_VrimFontGlyphSet()
+{
+    DeleteGlyphs();
+}
+
+void CDV_VrimFontGlyphSet::DeleteGlyphs()
+{
+    for (CDV_VrimObject* glyph : m_Glyphs)
+        if (glyph && glyph != m_pFirstGlyph)
+            delete glyph;
+    m_Glyphs.clear();
+    delete m_pFirstGlyph;
+    m_pFirstGlyph = nullptr;
+    m_bFirstBuilt = false;
+}
+
+bool CDV_VrimFontGlyphSet::Init(CDV_VrimFont& font, const CDV_ContentKey* key, bool allCharacters)
+{
+    DeleteGlyphs();
+    m_pFont = &font;
+    m_pKey = key;
+    m_Codes.clear();
+    if (allCharacters) {
+        CDV_VrimFontCharList* list = font.GetCharList();
+        list->Fill(font, key);
+        for (uint16_t code : list->GetCodes())
+            m_Codes.push_back(code);
+    } else {
+        for (uint32_t code = 0; code < 255; ++code)
+            m_Codes.push_back(code);
+    }
+    m_Glyphs.assign(m_Codes.size(), nullptr);
+    return true;
+}
+
+uint32_t CDV_VrimFontGlyphSet::GetCode(int64_t index) const
+{
+    if (index < 0 || index >= GetCount())
+        return 0;
+    return m_Codes[static_cast<size_t>(index)];
+}
+
+CDV_VrimObject* CDV_VrimFontGlyphSet::GetGlyph(int64_t index)
+{
+    if (index < 0 || index >= GetCount() || !m_pFont)
+        return nullptr;
+    const CDV_VrimFontGlyphSetHooks& hooks = GetFontGlyphSetHooks();
+    if (!hooks.buildGlyph)
+        return nullptr;
+    const size_t at = static_cast<size_t>(index);
+    if (m_Glyphs[at])
+        return m_Glyphs[at];
+    if (!m_bFirstBuilt) {
+        m_bFirstBuilt = true;
+        m_pFirstGlyph = hooks.buildGlyph(*m_pFont, m_Codes.front(), m_pKey);
+        if (index == 0) {
+            m_Glyphs[0] = m_pFirstGlyph;
+            return m_pFirstGlyph;
+        }
+    }
+    if (index == 0)
+        return m_pFirstGlyph;
+    CDV_VrimObject* glyph = hooks.buildGlyph(*m_pFont, m_Codes[at], m_pKey);
+    // A character drawn with the font's stand-in shape is no character of the font.
+    if (glyph && m_pFirstGlyph && hooks.sameOutline && hooks.sameOutline(glyph, m_pFirstGlyph)) {
+        delete glyph;
+        return nullptr;
+    }
+    m_Glyphs[at] = glyph;
+    return glyph;
+}

@@ -1,0 +1,57 @@
+#include "text/CDV_VrimTextRegistration.h"
+
+#include <string>
+
+#include "document/CDV_VrimDocumentHooks.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimPlatformFont.h"
+
+namespace {
+
+// ---- Fonts ----
+
+void RegisterFontEntries()
+{
+    CDV_VrimDocumentHooks& document = GetDocumentHooks();
+    document.newFontList = []() -> CDV_VrimFontList* { return new CDV_VrimFontList(); };
+    document.deleteFontList = [](CDV_VrimFontList* fonts) { delete fonts; };
+    document.releaseFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
+        if (fonts)
+            fonts->RemoveDocumentFontsOfTree(object);
+    };
+
+    CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
+    jurn.isFontInstalled = [](const std::string& name) { return IsVrimFontInstalled(name); };
+    jurn.defaultFontName = []() { return GetVrimDefaultFontName(); };
+}
+
+}  // namespace
+
+bool IsVrimFontInstalled(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+        if (fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll))
+            return true;
+    return IsSystemFontInstalled(name);
+}
+
+std::string GetVrimDefaultFontName()
+{
+    if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+        if (CDV_VrimFont* font = fonts->GetDefaultFont(kVrimFontListAll))
+            if (!font->GetName().IsEmpty())
+                return font->GetName().GetBuffer();
+    const std::string sans = GetSystemSansSerifFamily();
+    if (!sans.empty() && IsSystemFontInstalled(sans))
+        return sans;
+    return "DejaVu Sans";
+}
+
+void RegisterTextClasses()
+{
+    RegisterFontEntries();
+}
