@@ -223,4 +223,5 @@ private:
     void GetAnchor(bool bend, double* x, double* y) const;
     double m_dMapUnitsPerEm = 1000.0;
     double m_dMapScale = 0.096;
+    uint8_t m_bFaceRoute = 0;  // the last outline came from a font file's face
 };

@@ -6,6 +6,7 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimGlyphRegistration.h"
 #include "text/CDV_VrimPlatformFont.h"
 
 namespace {
@@ -54,4 +55,6 @@ std::string GetVrimDefaultFontName()
 void RegisterTextClasses()
 {
     RegisterFontEntries();
+    // Glyphs: kind 5, the "glyph" element, glyph measures and values.
+    RegisterGlyphClass();
 }
