@@ -4,7 +4,11 @@
 
 #include <memory>
 
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimHighlightBox.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
@@ -16,6 +20,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
 
@@ -157,4 +163,50 @@ TEST_F(GlyphHooks, GlyphWithoutEmTakes1024AndItsOutlineBoxFromThePaths)
     EXPECT_EQ(g->m_dEmSize, 1024.0);
     EXPECT_DOUBLE_EQ(g->m_dUnitFactor, 96.0 / 1024.0);
     EXPECT_EQ(g->GetCharacter(), 'A');
+}
+
+TEST_F(GlyphHooks, GlyphOnAPageStartsATextOfItsDirection)
+{
+    CDV_VrimDocument document(nullptr);
+    auto* page = new CDV_VrimPage(&document);
+    document.AddPage(page);
+    CDV_VrimObjectGlyph* h = Build('H').release();
+    ASSERT_TRUE(page->AddObject(h, 0, nullptr));
+    auto vertical = std::make_unique<CDV_VrimObjectGlyph>();
+    CDV_VrimGlyphParams p;
+    p.m_nCharacter = 'V';
+    p.m_pFont = &m_font;
+    p.m_nGlyphType = kVrimGlyphVertical;
+    ASSERT_TRUE(vertical->SetGlyph(p));
+    ASSERT_TRUE(page->AddObject(vertical.release(), 0, nullptr));
+    CDV_VrimObject* root = page->GetRoot();
+    ASSERT_EQ(root->GetChildCount(), 2);
+    auto* line = dynamic_cast<CDV_VrimObjectGroupText*>(root->GetChild(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(dynamic_cast<CDV_VrimObjectGroupTextVertical*>(line), nullptr);
+    ASSERT_EQ(line->GetChildCount(), 1);
+    EXPECT_EQ(line->GetChild(0), h);
+    EXPECT_NE(dynamic_cast<CDV_VrimObjectGroupTextVertical*>(root->GetChild(1)), nullptr);
+}
+
+TEST_F(GlyphHooks, GlyphOnAPageGoesIntoTheSelectedText)
+{
+    CDV_VrimDocument document(nullptr);
+    auto* page = new CDV_VrimPage(&document);
+    document.AddPage(page);
+    auto* text = new CDV_VrimObjectGroupText();
+    ASSERT_TRUE(page->AddObject(text, 0, nullptr));
+    const CDV_VrimDocumentHooks saved = GetDocumentHooks();
+    int selectionStandIn = 0;
+    page->m_pSelection = reinterpret_cast<CDV_VrimSelection*>(&selectionStandIn);
+    GetDocumentHooks().getSingleText = [text](CDV_VrimSelection*) -> CDV_VrimObject* { return text; };
+    GetDocumentHooks().deleteSelection = nullptr;
+    EXPECT_TRUE(page->AddObject(Build('a').release(), 0, nullptr));
+    EXPECT_TRUE(page->AddObject(Build('b').release(), 0, nullptr));
+    page->m_pSelection = nullptr;
+    GetDocumentHooks() = saved;
+    EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+    ASSERT_EQ(text->GetChildCount(), 2);
+    EXPECT_EQ(text->GetGlyphAt(1)->GetCharacter(), 'b');
+    EXPECT_EQ(text->GetCursor(), 2);
 }
