@@ -11,7 +11,12 @@
 
 bool VrimFontNameLess(const CDV_VrimFont* a, const CDV_VrimFont* b)
 {
-    return strcasecmp(a->GetName().GetBuffer(), b->GetName().GetBuffer()) < 0;
+    const int order = strcasecmp(a->GetName().GetBuffer(), b->GetName().GetBuffer());
+    if (order != 0)
+        return order < 0;
+    // Names equal but for case: a fixed order keeps equal names next to each other, so that
+    // removing repeated names finds them all.
+    return std::strcmp(a->GetName().GetBuffer(), b->GetName().GetBuffer()) < 0;
 }
 
 namespace {

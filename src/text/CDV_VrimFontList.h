@@ -109,5 +109,5 @@ private:
     uint64_t m_nRecentLimit = kVrimRecentFontLimit;
 };
 
-// Sorting by name: byte-wise without regard to ASCII case.
+// Sorting by name: byte-wise without regard to ASCII case; names equal but for case in byte order.
 bool VrimFontNameLess(const CDV_VrimFont* a, const CDV_VrimFont* b);

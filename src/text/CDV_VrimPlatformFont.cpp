@@ -6,6 +6,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <mutex>
+#include <unordered_map>
 
 #include "text/CDV_VrimFontFaceCache.h"
 
@@ -17,6 +18,15 @@ struct SystemFontState
     std::mutex mutex;
     bool loaded = false;
     std::vector<CDV_VrimSystemFontInfo> fonts;
+    // Indexes into fonts by PostScript name, by full (or display) name and by family; the first
+    // font of each name wins.
+    std::unordered_map<std::string, size_t> byPostScriptName;
+    std::unordered_map<std::string, size_t> byFullName;
+    std::unordered_map<std::string, std::vector<size_t>> byFamily;
+    // fontconfig's answers for names that are not installed, and for "sans-serif".
+    std::unordered_map<std::string, CDV_VrimSystemFontInfo> substitutes;
+    bool sansKnown = false;
+    std::string sansFamily;
 };
 
 SystemFontState& State()
@@ -80,13 +90,20 @@ bool ListFonts(std::vector<CDV_VrimSystemFontInfo>& fonts)
     return set != nullptr;
 }
 
-const std::vector<CDV_VrimSystemFontInfo>& LoadedFonts(SystemFontState& state)
+SystemFontState& Loaded(SystemFontState& state)
 {
     if (!state.loaded) {
         ListFonts(state.fonts);
+        for (size_t i = 0; i < state.fonts.size(); ++i) {
+            const CDV_VrimSystemFontInfo& info = state.fonts[i];
+            if (!info.postScriptName.empty())
+                state.byPostScriptName.emplace(info.postScriptName, i);
+            state.byFullName.emplace(info.GetDisplayName(), i);
+            state.byFamily[info.family].push_back(i);
+        }
         state.loaded = true;
     }
-    return state.fonts;
+    return state;
 }
 
 bool IsBoldWeight(int weight) { return weight >= FC_WEIGHT_DEMIBOLD; }
@@ -103,14 +120,16 @@ int TraitDistance(const CDV_VrimSystemFontInfo& info, bool bold, bool italic)
 }
 
 // The face of a family nearest to the traits; null when the family is not listed.
-const CDV_VrimSystemFontInfo* BestOfFamily(const std::vector<CDV_VrimSystemFontInfo>& fonts, const std::string& family,
-                                           bool bold, bool italic)
+const CDV_VrimSystemFontInfo* BestOfFamily(const SystemFontState& state, const std::string& family, bool bold,
+                                           bool italic)
 {
+    auto it = state.byFamily.find(family);
+    if (it == state.byFamily.end())
+        return nullptr;
     const CDV_VrimSystemFontInfo* best = nullptr;
     int bestDistance = 0;
-    for (const CDV_VrimSystemFontInfo& info : fonts) {
-        if (info.family != family)
-            continue;
+    for (size_t index : it->second) {
+        const CDV_VrimSystemFontInfo& info = state.fonts[index];
         const int d = TraitDistance(info, bold, italic);
         if (!best || d < bestDistance || (d == bestDistance && info.file < best->file)) {
             best = &info;
@@ -120,18 +139,14 @@ const CDV_VrimSystemFontInfo* BestOfFamily(const std::vector<CDV_VrimSystemFontI
     return best;
 }
 
-const CDV_VrimSystemFontInfo* FindExact(const std::vector<CDV_VrimSystemFontInfo>& fonts, const std::string& name)
+// The installed font of a PostScript name, full name or family.
+const CDV_VrimSystemFontInfo* FindExact(const SystemFontState& state, const std::string& name)
 {
-    for (const CDV_VrimSystemFontInfo& info : fonts)
-        if (!info.postScriptName.empty() && info.postScriptName == name)
-            return &info;
-    for (const CDV_VrimSystemFontInfo& info : fonts)
-        if (!info.fullName.empty() && info.fullName == name)
-            return &info;
-    for (const CDV_VrimSystemFontInfo& info : fonts)
-        if (info.GetDisplayName() == name)
-            return &info;
-    return BestOfFamily(fonts, name, false, false);
+    if (auto it = state.byPostScriptName.find(name); it != state.byPostScriptName.end())
+        return &state.fonts[it->second];
+    if (auto it = state.byFullName.find(name); it != state.byFullName.end())
+        return &state.fonts[it->second];
+    return BestOfFamily(state, name, false, false);
 }
 
 // fontconfig's best match for a family name (its substitute when the family is not installed).
@@ -173,7 +188,7 @@ bool EnumerateSystemFonts(std::vector<CDV_VrimSystemFontInfo>& fonts)
 {
     SystemFontState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    fonts = LoadedFonts(state);
+    fonts = Loaded(state).fonts;
     return true;
 }
 
@@ -183,15 +198,15 @@ bool ResolveSystemFont(const std::string& name, bool bold, bool italic, CDV_Vrim
         *installed = false;
     SystemFontState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    const std::vector<CDV_VrimSystemFontInfo>& fonts = LoadedFonts(state);
-    const CDV_VrimSystemFontInfo* exact = name.empty() ? nullptr : FindExact(fonts, name);
+    Loaded(state);
+    const CDV_VrimSystemFontInfo* exact = name.empty() ? nullptr : FindExact(state, name);
     if (exact) {
         if (installed)
             *installed = true;
         font = *exact;
         if (bold || italic) {
             // The bold or italic face of the same family; the plain face when it has none.
-            const CDV_VrimSystemFontInfo* styled = BestOfFamily(fonts, exact->family, bold, italic);
+            const CDV_VrimSystemFontInfo* styled = BestOfFamily(state, exact->family, bold, italic);
             if (styled && (!bold || IsBoldWeight(styled->weight) || IsBoldWeight(exact->weight)) &&
                 (!italic || IsItalicSlant(styled->slant) || IsItalicSlant(exact->slant)))
                 font = *styled;
@@ -199,8 +214,16 @@ bool ResolveSystemFont(const std::string& name, bool bold, bool italic, CDV_Vrim
         return true;
     }
     // Not installed under that name: fontconfig's substitute, as the platform would give one.
-    if (!MatchFamily(name.empty() ? std::string("sans-serif") : name, bold, italic, font))
-        return false;
+    const std::string family = name.empty() ? std::string("sans-serif") : name;
+    const std::string key = family + (bold ? ":b" : ":-") + (italic ? "i" : "-");
+    auto known = state.substitutes.find(key);
+    if (known == state.substitutes.end()) {
+        CDV_VrimSystemFontInfo match;
+        if (!MatchFamily(family, bold, italic, match))
+            return false;
+        known = state.substitutes.emplace(key, match).first;
+    }
+    font = known->second;
     if (installed)
         *installed = !name.empty() && (font.family == name || font.postScriptName == name || font.fullName == name);
     return true;
@@ -212,17 +235,19 @@ bool IsSystemFontInstalled(const std::string& name)
         return false;
     SystemFontState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    return FindExact(LoadedFonts(state), name) != nullptr;
+    return FindExact(Loaded(state), name) != nullptr;
 }
 
 std::string GetSystemSansSerifFamily()
 {
-    CDV_VrimSystemFontInfo info;
     SystemFontState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (!MatchFamily("sans-serif", false, false, info))
-        return std::string();
-    return info.family;
+    if (!state.sansKnown) {
+        CDV_VrimSystemFontInfo info;
+        state.sansFamily = MatchFamily("sans-serif", false, false, info) ? info.family : std::string();
+        state.sansKnown = true;
+    }
+    return state.sansFamily;
 }
 
 void ReloadSystemFonts()
@@ -231,6 +256,12 @@ void ReloadSystemFonts()
     std::lock_guard<std::mutex> lock(state.mutex);
     FcInitReinitialize();
     state.fonts.clear();
+    state.byPostScriptName.clear();
+    state.byFullName.clear();
+    state.byFamily.clear();
+    state.substitutes.clear();
+    state.sansKnown = false;
+    state.sansFamily.clear();
     state.loaded = false;
 }
 

@@ -279,3 +279,28 @@ TEST_F(GlyphObject, HitSideSplitsTheCellAndCaretUsesItsEdges)
     p->m_dPathAngle = -30.0;
     EXPECT_EQ(p->HitSide(box.minX + 1.0, midY), -1);
 }
+
+TEST_F(GlyphObject, NewFontRebuildsTheOutlineKeepingSizeTrackingAndBaseline)
+{
+    CDV_VrimFont serif;
+    ASSERT_TRUE(serif.LoadFromFile(CDV_Path(TextTestFontFile("DejaVuSerif.ttf"))));
+    auto reference = Build('H', &serif);
+    auto g = Build('H');
+    g->SetFontSize(false, 0, 2.0);
+    g->SetTracking(1.5);
+    g->Translate(5, 1.0, 1.0);
+    const CDV_Box2d before = g->GetBoundsInternal();
+    ASSERT_TRUE(g->SetFont(&serif, nullptr));
+    EXPECT_STREQ(g->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_STREQ(g->m_strSourceName.GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_TRUE(g->HasSameOutline(reference.get()));
+    EXPECT_EQ(g->m_dFontSize, 2.0);
+    EXPECT_DOUBLE_EQ(g->m_dAdvanceWidth, 1.5 * 2.0 * reference->m_dAdvanceWidth);
+    EXPECT_DOUBLE_EQ(g->m_dAscent, 2.0 * reference->m_dAscent);
+    // The serif 'H' has the sans one's baseline and is twice the reference, moved by an inch.
+    const CDV_Box2d after = g->GetBoundsInternal();
+    const CDV_Box2d& r = reference->GetBoundsInternal();
+    EXPECT_NEAR(after.maxY, before.maxY + (reference->m_dAscent * 2.0 - g->m_dAscent) * 96.0, 1e-6);
+    EXPECT_NEAR(after.maxX - after.minX, 2.0 * (r.maxX - r.minX), 1e-6);
+    EXPECT_NEAR(after.minX, 2.0 * r.minX + 96.0, 1e-6);
+}
