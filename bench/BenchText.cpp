@@ -27,9 +27,9 @@ void BM_EnumerateSystemFonts(benchmark::State& state)
         benchmark::DoNotOptimize(fonts);
     }
     state.counters["fonts"] = static_cast<double>(fonts);
-    // Seconds per iteration scaled to 100 fonts.
-    state.counters["per100"] = benchmark::Counter(fonts > 0 ? 100.0 / static_cast<double>(fonts) : 0.0,
-                                                  benchmark::Counter::kAvgIterationsRate |
+    // Seconds per iteration scaled to 100 fonts (the inverted rate of fonts / 100).
+    state.counters["per100"] = benchmark::Counter(static_cast<double>(fonts) / 100.0,
+                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EnumerateSystemFonts)->Unit(benchmark::kMillisecond);

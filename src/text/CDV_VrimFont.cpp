@@ -114,6 +114,7 @@ bool CDV_VrimFont::SetSystemFont(const CDV_String& name)
     const CDV_String copy = name;
     Reset();
     m_nKind = kVrimFontKindSystem;
+    m_bSingleLine = false;  // system fonts are never single-line
     m_strName = copy;
     MakePlatformFont();
     return true;
@@ -124,6 +125,7 @@ bool CDV_VrimFont::SetSystemFontByName(const char* name)
     const CDV_String copy(name ? name : "");
     Reset();
     m_nKind = kVrimFontKindSystem;
+    m_bSingleLine = false;
     m_strCreationName = copy;
     m_strName = copy;
     MakePlatformFont();
@@ -153,8 +155,9 @@ bool CDV_VrimFont::LoadFromFile(const CDV_Path& path)
         return false;
     m_nKind = kVrimFontKindFile;
     m_Path = file;
-    if (strcasecmp(file.GetExtension().c_str(), "opf") == 0)
-        m_bSingleLine = true;
+    // Set from the file alone: a record that held a single-line font before must not pass the
+    // flag on to an ordinary one (its glyphs would never be filled).
+    m_bSingleLine = strcasecmp(file.GetExtension().c_str(), "opf") == 0;
     CDV_VrimFontFaceLock lock;
     CDV_VrimFontFaceEntry* entry =
         CDV_VrimFontFaceCache::GetInstance().Lookup(*this, kVrimFaceLookupMoveToFront | kVrimFaceLookupLoad, nullptr);
@@ -215,7 +218,9 @@ CDV_VrimFont& CDV_VrimFont::operator=(const CDV_VrimFont& other)
     } else if (other.m_nKind == kVrimFontKindContent) {
         SetContentFont(other.m_Path);
         m_strName = other.m_strName;
+        m_bSingleLine = other.m_bSingleLine;
     } else {
+        m_bSingleLine = other.m_bSingleLine;
         m_nSize = other.m_nSize;
         m_strName = other.m_strName;
         ReleasePlatformFont();
@@ -245,7 +250,9 @@ void CDV_VrimFont::AssignWithSize(const CDV_VrimFont& other, int64_t size)
     } else if (other.m_nKind == kVrimFontKindContent) {
         SetContentFont(other.m_Path);
         m_strName = other.m_strName;
+        m_bSingleLine = other.m_bSingleLine;
     } else {
+        m_bSingleLine = other.m_bSingleLine;
         m_nSize = size >= 1 ? size : other.m_nSize;
         m_strName = other.m_strName;
         m_bBold = other.m_bBold;

@@ -270,11 +270,12 @@ void CDV_VrimFontList::AddFontFiles(const std::vector<CDV_Path>& files)
 bool CDV_VrimFontList::LoadSystemFonts(bool append)
 {
     CDV_VrimFont::SetCurrentFontList(this);
-    if (!append)
-        ClearAll();
+    // When fontconfig gives no list the fonts stay as they were.
     std::vector<CDV_VrimSystemFontInfo> fonts;
     if (!EnumerateSystemFonts(fonts))
         return true;
+    if (!append)
+        ClearAll();
     for (const CDV_VrimSystemFontInfo& info : fonts) {
         // Fonts without a PostScript name are reached by their full name.
         const std::string name = info.postScriptName.empty() ? info.GetDisplayName() : info.postScriptName;

@@ -165,6 +165,8 @@ public:
     // Inserts line breaks so that no line but a single long word passes the width (inches).
     virtual bool WrapToWidth(double width);
     virtual void Relayout() {}
+    // Places every glyph again from its line and measures, whatever the layout kind.
+    void LayOutAgain() { Reflow(); }
     // Gives the glyph just before the anchor its requested size.
     virtual void ApplyRequestedSize(CDV_VrimObjectGlyph* glyph);
     virtual void GetSelectionRange(int64_t* start, int64_t* end);

@@ -17,6 +17,7 @@ struct SystemFontState
 {
     std::mutex mutex;
     bool loaded = false;
+    bool listed = false;  // fontconfig gave a list
     std::vector<CDV_VrimSystemFontInfo> fonts;
     // Indexes into fonts by PostScript name, by full (or display) name and by family; the first
     // font of each name wins.
@@ -93,7 +94,7 @@ bool ListFonts(std::vector<CDV_VrimSystemFontInfo>& fonts)
 SystemFontState& Loaded(SystemFontState& state)
 {
     if (!state.loaded) {
-        ListFonts(state.fonts);
+        state.listed = ListFonts(state.fonts);
         for (size_t i = 0; i < state.fonts.size(); ++i) {
             const CDV_VrimSystemFontInfo& info = state.fonts[i];
             if (!info.postScriptName.empty())
@@ -189,7 +190,7 @@ bool EnumerateSystemFonts(std::vector<CDV_VrimSystemFontInfo>& fonts)
     SystemFontState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     fonts = Loaded(state).fonts;
-    return true;
+    return state.listed;
 }
 
 bool ResolveSystemFont(const std::string& name, bool bold, bool italic, CDV_VrimSystemFontInfo& font, bool* installed)
@@ -263,6 +264,7 @@ void ReloadSystemFonts()
     state.sansKnown = false;
     state.sansFamily.clear();
     state.loaded = false;
+    state.listed = false;
 }
 
 // ---------------------------------------------------------------------------------------------

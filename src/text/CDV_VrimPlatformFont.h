@@ -55,7 +55,8 @@ private:
 };
 
 // ---- fontconfig ----
-// Every installed font in fontconfig's order (fonts without a file are left out).
+// Every installed font in fontconfig's order (fonts without a file are left out); false when
+// fontconfig gives no list.
 bool EnumerateSystemFonts(std::vector<CDV_VrimSystemFontInfo>& fonts);
 // The installed font of a PostScript name, full name or family (its regular face first); with
 // bold or italic the matching face of that family when it has one. `installed` tells whether the

@@ -8,6 +8,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimGlyphRegistration.h"
 #include "text/CDV_VrimPlatformFont.h"
+#include "text/CDV_VrimTextObjectRegistration.h"
 
 namespace {
 
@@ -57,4 +58,6 @@ void RegisterTextClasses()
     RegisterFontEntries();
     // Glyphs: kind 5, the "glyph" element, glyph measures and values.
     RegisterGlyphClass();
+    // Texts: kind 8, the text elements, typing on the page, the selection's and undo's text operations.
+    RegisterTextObjectClasses();
 }
