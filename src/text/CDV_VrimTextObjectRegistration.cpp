@@ -189,20 +189,6 @@ void RegisterUndoOperations()
 
 // ---- Fonts by name ----
 
-bool MakeFontNamed(const std::string& name, CDV_VrimFont& font)
-{
-    if (!name.empty() && IsVrimFontInstalled(name)) {
-        if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
-            if (CDV_VrimFont* listed = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll)) {
-                font = *listed;
-                return true;
-            }
-        if (font.SetSystemFontByName(name.c_str()))
-            return true;
-    }
-    return false;
-}
-
 std::string Trim(const std::string& s)
 {
     size_t a = 0, b = s.size();
@@ -273,6 +259,18 @@ CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV
 
 // ---------------------------------------------------------------------------------------------
 
+bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font)
+{
+    if (name.empty() || !IsVrimFontInstalled(name))
+        return false;
+    if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+        if (CDV_VrimFont* listed = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll)) {
+            font = *listed;
+            return true;
+        }
+    return font.SetSystemFontByName(name.c_str());
+}
+
 CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction)
 {
     CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
@@ -328,7 +326,7 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
         const size_t comma = families.find(',', start);
         const std::string family =
             Trim(families.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        found = MakeFontNamed(family, font);
+        found = MakeVrimFontNamed(family, font);
         if (comma == std::string::npos)
             break;
         start = comma + 1;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CDV_VrimFont;
 class CDV_VrimObject;
 class CDV_VrimPage;
 class CDV_UndoAction;
@@ -23,6 +24,10 @@ CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction);
 // Puts a glyph into the page's selected text, or into a new text of the glyph's direction that
 // is added to the page and selected; false when it cannot.
 bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* glyph, int flags, CDV_UndoAction* action);
+
+// The installed font of the name (the font list's record when it has one); false when no font
+// of that name is installed.
+bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
 
 // A straight text of the UTF-8 characters in the first installed font of the comma-separated
 // family list (the default font when none is installed) at the size in internal units; null

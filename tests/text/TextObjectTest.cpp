@@ -374,3 +374,95 @@ TEST_F(TextObject, VerticalGlyphsStackByTheirPitch)
     tracked.SetTracking(false, 2.0);
     EXPECT_NEAR(CornerY(tracked, 1) - second, 96.0, 1e-9);
 }
+
+TEST_F(TextObject, WrappingBreaksBeforeTheWordThatPassesTheWidth)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab cd");
+    double head = 0;
+    for (int64_t i = 0; i < 3; ++i)
+        head += text.GetGlyphAt(i)->m_dAdvanceWidth;
+    ASSERT_TRUE(text.WrapToWidth(head + text.GetGlyphAt(3)->m_dAdvanceWidth * 0.5));
+    ASSERT_EQ(text.GetChildCount(), 6);
+    EXPECT_EQ(text.MakeNameFromText(0, false), "ab \ncd");
+    EXPECT_EQ(text.GetGlyphAt(4)->GetLine(), 2);
+    EXPECT_NEAR(CornerX(text, 4), 0.0, 1e-9);
+    EXPECT_GT(CornerY(text, 4), CornerY(text, 0));
+}
+
+TEST_F(TextObject, WrappingNeverBreaksBeforeTheFirstWordNorInsideOne)
+{
+    CDV_VrimObjectGroupText narrow;
+    Type(narrow, u"abc");
+    ASSERT_TRUE(narrow.WrapToWidth(0.1));
+    EXPECT_EQ(narrow.MakeNameFromText(0, false), "abc");
+
+    // U+0120 is a letter although its low byte is a blank: "ab\u0120cd" is one word.
+    CDV_VrimObjectGroupText word;
+    Type(word, u"ab\u0120cd");
+    double head = 0;
+    for (int64_t i = 0; i < 3; ++i)
+        head += word.GetGlyphAt(i)->m_dAdvanceWidth;
+    ASSERT_TRUE(word.WrapToWidth(head + word.GetGlyphAt(3)->m_dAdvanceWidth * 0.5));
+    EXPECT_EQ(word.GetChildCount(), 5);
+}
+
+TEST_F(TextObject, AFontChangeKeepsFullAlignmentAndMovesTheRestOfTheLine)
+{
+    CDV_VrimFont serif;
+    ASSERT_TRUE(serif.LoadFromFile(CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))));
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab cd\nef");
+    text.SetAlignment(kVrimTextAlignFull);
+    text.SetSelection(0, 1);
+    text.SetFont(serif, nullptr, false);
+    int32_t alignment = -1;
+    text.GetAlignment(alignment);
+    EXPECT_EQ(alignment, kVrimTextAlignFull);
+    EXPECT_STREQ(text.GetGlyphAt(0)->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_STRNE(text.GetGlyphAt(1)->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    // Left again: "b" follows the new "a" by its advance.
+    text.SetAlignment(kVrimTextAlignLeft);
+    EXPECT_NEAR(CornerX(text, 1), text.GetGlyphAt(0)->m_dAdvanceWidth * kUnits, 1e-9);
+}
+
+TEST_F(TextObject, CloneCopiesGlyphsAndParagraphButNotTheShownRange)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab\ncd");
+    text.SetAlignment(kVrimTextAlignRight);
+    text.SetLineSpacing(0.5);
+    text.SelectAll();
+    std::unique_ptr<CDV_VrimObject> copy(text.Clone(3, 0xffff));
+    auto* clone = dynamic_cast<CDV_VrimObjectGroupText*>(copy.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->m_nId, text.m_nId);
+    EXPECT_EQ(clone->MakeNameFromText(0, false), "ab\ncd");
+    EXPECT_FALSE(clone->IsSelectionShown());
+    EXPECT_EQ(clone->GetLineSpacing(), 0.5);
+    int32_t alignment = -1;
+    clone->GetAlignment(alignment);
+    EXPECT_EQ(alignment, kVrimTextAlignRight);
+    for (int64_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(CornerX(*clone, i), CornerX(text, i), 1e-9);
+        EXPECT_NEAR(CornerY(*clone, i), CornerY(text, i), 1e-9);
+    }
+    std::unique_ptr<CDV_VrimObject> column(CDV_VrimObjectGroupTextVertical().Clone(0, 0));
+    EXPECT_NE(dynamic_cast<CDV_VrimObjectGroupTextVertical*>(column.get()), nullptr);
+}
+
+TEST_F(TextObject, RequestedSizesAndSizeSettersKeepTheBaseline)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab", 0.5);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(0)->m_dFontSize, 0.5);
+    const double baseline = CornerY(text, 0) + text.GetGlyphAt(0)->m_dAscent * kUnits;
+    text.SetSelection(1, 2);
+    text.SetFontSize(0, false, 1.0);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(1)->m_dFontSize, 1.0);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(0)->m_dFontSize, 0.5);
+    EXPECT_NEAR(CornerY(text, 1) + text.GetGlyphAt(1)->m_dAscent * kUnits, baseline, 1e-9);
+    // Size 0 is refused.
+    text.SetFontSize(0, true, 0.0);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(0)->m_dFontSize, 0.5);
+}
