@@ -6,6 +6,7 @@
 
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimPlatformFont.h"
 
 namespace {
@@ -45,5 +46,28 @@ BENCHMARK(BM_ResolveSystemFont)->Unit(benchmark::kMicrosecond);
 
 // ---- Glyphs and typing ----
 // (building 10,000 glyphs; typing into a 2,000-character, 40-line text)
+
+// Builds 10,000 DejaVu Sans glyphs (the printable ASCII letters in turn) from one font record, as
+// an import or a long paste does; goal 0.5 s for the lot.
+void BM_Build10000Glyphs(benchmark::State& state)
+{
+    CDV_VrimFont font;
+    if (!font.SetSystemFontByName("DejaVuSans")) {
+        state.SkipWithError("DejaVu Sans is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        int64_t built = 0;
+        for (int i = 0; i < 10000; ++i) {
+            CDV_VrimObjectGlyph glyph;
+            CDV_VrimGlyphParams params;
+            params.m_nCharacter = static_cast<uint16_t>(33 + i % 94);
+            params.m_pFont = &font;
+            built += glyph.SetGlyph(params) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(built);
+    }
+}
+BENCHMARK(BM_Build10000Glyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
+#include "app/CDV_VrimTextGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
@@ -206,6 +207,7 @@ bool InstallVrimServices()
   InstallNodeEditTool();
   InstallJurnImageHooks();
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
+  InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
   InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

@@ -29,7 +29,7 @@ int TextMode(CDV_VrimObject* text)
     return hooks.getTextMode ? hooks.getTextMode(text) : 0;
 }
 
-const char* const kJustify[] = {"l", "c", "r", nullptr};
+const char* const kJustify[] = {"l", "c", "r", "f", nullptr};
 const char* const kFixedModes[] = {"n", "f", "p", nullptr};
 const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 
@@ -216,7 +216,7 @@ void CDV_VrimJurnV6::WriteText(CDV_VrimObject* text, CDV_XmlWriter& w)
     if (hooks.getText)
         hooks.getText(text, tv);
     Next(w, "justify");
-    w.WriteString(WordOf(kJustify, 3, tv.justify));
+    w.WriteString(WordOf(kJustify, 4, tv.justify));
     Next(w, "lspace");
     w.WriteDouble(tv.lineSpacing);
     if (TextMode(text) == 3) {

@@ -6,7 +6,9 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimGlyphRegistration.h"
 #include "text/CDV_VrimPlatformFont.h"
+#include "text/CDV_VrimTextObjectRegistration.h"
 
 namespace {
 
@@ -54,4 +56,8 @@ std::string GetVrimDefaultFontName()
 void RegisterTextClasses()
 {
     RegisterFontEntries();
+    // Glyphs: kind 5, the "glyph" element, glyph measures and values.
+    RegisterGlyphClass();
+    // Texts: kind 8, the text elements, typing on the page, the selection's and undo's text operations.
+    RegisterTextObjectClasses();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,10 +29,8 @@ namespace {
 const std::set<std::string>& WaitingForTheirOwner()
 {
   static const std::set<std::string> s_waiting = {
-    // JurnObjectHooks: texts, glyphs and fonts (text and fonts), rhinestones, lattices and pierce fills (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
-    "JurnObjectHooks.getHiliteBox", "JurnObjectHooks.getText", "JurnObjectHooks.setText",
-    "JurnObjectHooks.getGlyph", "JurnObjectHooks.setGlyph", "JurnObjectHooks.setGlyphLine",
-    "JurnObjectHooks.getFont", "JurnObjectHooks.setFont", "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
+    // JurnObjectHooks: rhinestones, lattices and pierce fills (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
+    "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill", "JurnObjectHooks.newRhinestone",
     "JurnObjectHooks.getRhinestone", "JurnObjectHooks.setRhinestone", "JurnObjectHooks.newLattice",
     "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.newPierce",
@@ -40,17 +39,15 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.setPattern", "JurnObjectHooks.setRhinestoneOutlineFill",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
     "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
-    // TextHooks: the text objects are not built yet.
-    "TextHooks.getGlyphAdvance", "TextHooks.getGlyphCharacter", "TextHooks.getGlyphBearings",
-    "TextHooks.getGlyphArcAngle", "TextHooks.insertGlyph", "TextHooks.preparePiece",
-    "TextHooks.setLayoutValue", "TextHooks.relayout", "TextHooks.setPathObject", "TextHooks.setPathOffset",
-    "TextHooks.getPathOffset", "TextHooks.getGlyphPathOffset", "TextHooks.rebuildOnPath",
-    "TextHooks.removeGlyphRange", "TextHooks.getArchRadius", "TextHooks.setArchStartAngle",
+    // TextHooks: texts on a path and arched texts are not built yet.
+    "TextHooks.getGlyphArcAngle",
+    "TextHooks.setLayoutValue", "TextHooks.setPathObject", "TextHooks.setPathOffset",
+    "TextHooks.getPathOffset", "TextHooks.getGlyphPathOffset", "TextHooks.rebuildOnPath", "TextHooks.getArchRadius", "TextHooks.setArchStartAngle",
     "TextHooks.layoutAlongArc",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
     // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
-    "ObjectHooks.getTextMode", "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
+    "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
     "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
     "ObjectHooks.copyPierceSettings", "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
     "ObjectHooks.newPierceObject", "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
@@ -59,11 +56,9 @@ const std::set<std::string>& WaitingForTheirOwner()
     "CutJobHooks.getTiles", "CutJobHooks.getRhinestoneStones",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
-    // DocumentHooks: fill rebuilding (generators), text, fonts, printers, shape files, template
+    // DocumentHooks: fill rebuilding (generators), printers, shape files, template
     // data sources and tools are not built yet.
-    "DocumentHooks.rebuildFills",
-    "DocumentHooks.getSingleText", "DocumentHooks.getTargetContainer",
-    "DocumentHooks.addGlyph", "DocumentHooks.relayoutText", "DocumentHooks.newPrinter",
+    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer", "DocumentHooks.newPrinter",
     "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
     "DocumentHooks.reapplyDataSource",
@@ -72,14 +67,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     // ImageHooks: the content key is not built yet.
     "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
-    // SelectionTextOperations: the text objects are not built yet.
-    "SelectionTextOperations.setCharacterSelectionFlag", "SelectionTextOperations.setSizeMode",
-    "SelectionTextOperations.setGlyphValue", "SelectionTextOperations.setLineSpacing",
-    "SelectionTextOperations.setJustify", "SelectionTextOperations.setFont",
-    "SelectionTextOperations.releaseTextFonts", "SelectionTextOperations.useTextFonts",
-    "SelectionTextOperations.getJustification", "SelectionTextOperations.setJustification",
-    "SelectionTextOperations.clearStyleGlyphs", "SelectionTextOperations.addStyleGlyph",
-    "SelectionTextOperations.computeStyle", "SelectionTextOperations.collectStyle",
+    // SelectionTextOperations: arched texts are not built yet.
     "SelectionTextOperations.getArchType", "SelectionTextOperations.setArchType",
     "SelectionTextOperations.setArchMode", "SelectionTextOperations.getArchAngle",
     "SelectionTextOperations.setArchAngle", "SelectionTextOperations.setArchRadius",
@@ -143,7 +131,9 @@ TEST(HooksTest, AProjectImageBecomesAnImageObject)
   CDV_VrimObject* object = hooks.newObjectForElement("image");
   auto* image = dynamic_cast<CDV_VrimObjectImage*>(object);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(hooks.newObjectForElement("glyph"), nullptr);
+  std::unique_ptr<CDV_VrimObject> glyph(hooks.newObjectForElement("glyph"));
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_EQ(glyph->m_nKind, kVrimKindGlyph);
 
   vrimtest::TempDir folder;
   const uint8_t pixels[4 * 6] = {0};

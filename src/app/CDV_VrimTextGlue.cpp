@@ -1,0 +1,102 @@
+#include "app/CDV_VrimTextGlue.h"
+
+#include <string>
+#include <vector>
+
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextObjectRegistration.h"
+#include "text/CDV_VrimTextStyle.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+
+namespace {
+
+CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
+{
+  return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGlyph* AsGlyph(const CDV_VrimObject* object)
+{
+  return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<const CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+std::string FontName(const CDV_VrimObject* object)
+{
+  const CDV_VrimObjectGlyph* glyph = AsGlyph(object);
+  const char* name = glyph ? glyph->GetFont().GetName().GetBuffer() : nullptr;
+  return name ? name : "";
+}
+
+void CollectGlyphFonts(CDV_VrimObject* object, std::vector<std::string>& fonts)
+{
+  if (!object)
+    return;
+  if (AsGlyph(object))
+  {
+    fonts.push_back(FontName(object));
+    return;
+  }
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    CollectGlyphFonts(child, fonts);
+}
+
+}  // namespace
+
+void InstallTextGlue()
+{
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  hooks.newGlyph = [](uint32_t code, int direction) { return NewVrimGlyphInCurrentStyle(code, direction); };
+  hooks.getGlyphFont = FontName;
+  hooks.collectFonts = CollectGlyphFonts;
+  hooks.getCharacters = [](CDV_VrimObject* object, std::u32string& characters) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return false;
+    characters.clear();
+    for (int64_t i = 0; i < text->GetChildCount(); ++i)
+    {
+      const CDV_VrimObjectGlyph* glyph = text->GetGlyphAt(i);
+      uint32_t c = glyph ? glyph->GetCharacter() : 0;
+      const CDV_VrimObjectGlyph* next = text->GetGlyphAt(i + 1);
+      if (c >= 0xD800 && c <= 0xDBFF && next && next->GetCharacter() >= 0xDC00 && next->GetCharacter() <= 0xDFFF)
+      {
+        c = 0x10000 + ((c - 0xD800) << 10) + (next->GetCharacter() - 0xDC00);
+        ++i;
+      }
+      characters += static_cast<char32_t>(c);
+    }
+    return true;
+  };
+  hooks.getCharacterRange = [](CDV_VrimObject* object, int64_t& start, int64_t& end) {
+    start = end = 0;
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->GetSelectionRange(&start, &end);
+  };
+  hooks.setCaret = [](CDV_VrimObject* object, int64_t index) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetCursor(index);
+  };
+  hooks.deleteCharacter = [](CDV_VrimObject* object, int direction, CDV_UndoAction* action) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    return text && text->DeleteText(direction == 1 ? kVrimDeleteBackward : 0, action) > 0;
+  };
+  hooks.applyFont = [](CDV_VrimObject* object, const std::string& name, bool whole) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    CDV_VrimFont font;
+    if (!text || !MakeVrimFontNamed(name, font))
+      return false;
+    text->SetFont(font, nullptr, whole);
+    return true;
+  };
+  hooks.setStyleFont = [](const std::string& name) {
+    CDV_VrimFont font;
+    if (MakeVrimFontNamed(name, font))
+      CDV_VrimCurrentTextStyle().SetFont(font);
+  };
+  hooks.getStyleSize = []() { return CDV_VrimCurrentTextStyle().GetSize(); };
+
+  SetSvgTextRunBuilder(NewVrimTextRun);
+}

@@ -1,0 +1,467 @@
+// The line layout of the text object: placing the glyphs of a line, stacking the lines, the line
+// measures, alignment and full justification.
+#include <algorithm>
+#include <cmath>
+
+#include "document/CDV_VrimHighlightBox.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextLineLayout.h"
+
+namespace {
+
+constexpr double kUnitsPerInch = 96.0;
+
+CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? static_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+double LineHeightOf(const CDV_VrimObjectGlyph* glyph, int flags)
+{
+    return glyph->GetLineHeight((flags & 1) != 0);
+}
+
+// The length of the baseline of a glyph's cell (internal units).
+double BoxBaselineLength(CDV_VrimObjectGlyph* glyph)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (glyph->GetHiliteBox())
+        glyph->GetHiliteBox()->GetBottomEdge(&x1, &y1, &x2, &y2);
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+bool HasLayoutOffsets(const CDV_VrimObjectGlyph* glyph)
+{
+    return glyph->m_dAlignX != 0.0 || glyph->m_dAlignY != 0.0 || glyph->m_dJustifyX != 0.0 ||
+           glyph->m_dJustifyY != 0.0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Placement
+
+void CDV_VrimObjectGroupText::Reflow()
+{
+    CDV_VrimTextLineMetrics first;
+    Reflow(GetLineMetrics(1, first) ? first.m_dBaseline * kUnitsPerInch : 0.0);
+}
+
+void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
+{
+    // Alignment and justification start again from unshifted glyphs.
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph)) {
+            glyph->SetAlignOffset(0.0, 0.0);
+            SettleGlyph(glyph);
+        }
+    PlaceLines(0, GetChildCount());
+    // The first line stands on the given baseline.
+    for (CDV_VrimObject* child : m_vecChildren) {
+        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        if (!glyph || glyph->GetLine() != 1)
+            continue;
+        double x = 0, y = 0;
+        GetCellCorner(glyph, &x, &y);
+        const double top = firstBaseline - (glyph->m_dAscent + glyph->m_dVerticalOffset) * kUnitsPerInch;
+        MoveGlyph(glyph, 0.0, (top - y) / kUnitsPerInch);
+    }
+    LayoutLinesFrom(1);
+    Realign();
+    SettleAll();
+}
+
+void CDV_VrimObjectGroupText::PlaceLines(int64_t first, int64_t end)
+{
+    int64_t line = -1;
+    double pen = 0.0;
+    for (int64_t i = std::max<int64_t>(first, 0); i < std::min(end, GetChildCount()); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph)
+            continue;
+        if (glyph->GetLine() != line) {
+            line = glyph->GetLine();
+            pen = 0.0;
+        }
+        double x = 0, y = 0;
+        GetCellCorner(glyph, &x, &y);
+        MoveGlyph(glyph, pen - x / kUnitsPerInch, 0.0);
+        pen += glyph->m_dAdvanceWidth;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line measures
+
+bool CDV_VrimObjectGroupText::GetLineMetrics(int64_t line, CDV_VrimTextLineMetrics& out)
+{
+    out = CDV_VrimTextLineMetrics();
+    const int64_t count = GetChildCount();
+    int64_t i = 0;
+    while (i < count && !(GetGlyphAt(i) && GetGlyphAt(i)->GetLine() == line))
+        ++i;
+    if (i >= count)
+        return false;
+    CDV_VrimObjectGlyph* firstGlyph = GetGlyphAt(i);
+    double x = 0, top = 0;
+    GetCellCorner(firstGlyph, &x, &top);
+    // The cell of a raised glyph stands higher by its offset; the baseline does not.
+    out.m_dBaseline = top / kUnitsPerInch + firstGlyph->m_dAscent + firstGlyph->m_dVerticalOffset;
+    out.m_nFirstGlyph = i;
+    double tallest = -1.0;
+    for (; i < count; ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph || glyph->GetLine() != line)
+            break;
+        const double height = glyph->m_dAscent + glyph->m_dDescent + glyph->m_dLeading;
+        if (height > tallest) {
+            tallest = height;
+            out.m_dAscent = glyph->m_dAscent;
+            out.m_dDescent = glyph->m_dDescent;
+            out.m_dLeading = glyph->m_dLeading;
+        }
+        ++out.m_nGlyphCount;
+        out.m_dAdvanceSum += glyph->m_dAdvanceWidth;
+        out.m_dBoxLengthSum += BoxBaselineLength(glyph);
+        out.m_dLastAdvance = glyph->m_dAdvanceWidth;
+        const double ink = glyph->m_dEmSize > 0
+                               ? (glyph->m_dEmYMax - glyph->m_dEmYMin) / glyph->m_dEmSize * glyph->m_dFontSize
+                               : 0.0;
+        out.m_dInkHeight = std::max(out.m_dInkHeight, ink);
+    }
+    return true;
+}
+
+bool CDV_VrimObjectGroupText::GetLineMetricsBySelection(int64_t line, CDV_VrimTextLineMetrics& outside,
+                                                        CDV_VrimTextLineMetrics& inside)
+{
+    outside = CDV_VrimTextLineMetrics();
+    inside = CDV_VrimTextLineMetrics();
+    int64_t start = 0, end = 0;
+    GetSelectionRange(&start, &end);
+    double tallestOut = -1.0, tallestIn = -1.0;
+    bool found = false;
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph || glyph->GetLine() != line)
+            continue;
+        found = true;
+        const bool in = i >= start && i < end;
+        CDV_VrimTextLineMetrics& m = in ? inside : outside;
+        double& tallest = in ? tallestIn : tallestOut;
+        const double height = glyph->m_dAscent + glyph->m_dDescent + glyph->m_dLeading;
+        if (height > tallest) {
+            tallest = height;
+            m.m_dAscent = glyph->m_dAscent;
+            m.m_dDescent = glyph->m_dDescent;
+            m.m_dLeading = glyph->m_dLeading;
+        }
+        ++m.m_nGlyphCount;
+        m.m_dAdvanceSum += glyph->m_dAdvanceWidth;
+        m.m_dLastAdvance = glyph->m_dAdvanceWidth;
+    }
+    return found;
+}
+
+double CDV_VrimObjectGroupText::SumLineHeights(int64_t firstLine, int64_t lastLine, int flags)
+{
+    double sum = 0.0;
+    for (int64_t line = firstLine; line <= lastLine; ++line) {
+        double height = 0.0;
+        for (CDV_VrimObject* child : m_vecChildren)
+            if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && glyph->GetLine() == line)
+                height = std::max(height, LineHeightOf(glyph, flags));
+        sum += height;
+    }
+    return sum;
+}
+
+double CDV_VrimObjectGroupText::GetLineHeight(int64_t line, int flags)
+{
+    return SumLineHeights(line, line, flags);
+}
+
+double CDV_VrimObjectGroupText::GetTextHeight(int64_t* lastLine, int flags)
+{
+    int64_t last = 0;
+    for (auto it = m_vecChildren.rbegin(); it != m_vecChildren.rend(); ++it)
+        if (CDV_VrimObjectGlyph* glyph = AsGlyph(*it); glyph && !glyph->IsLineBreak()) {
+            last = glyph->GetLine();
+            break;
+        }
+    if (lastLine)
+        *lastLine = last;
+    return last > 0 ? SumLineHeights(1, last, flags) : 0.0;
+}
+
+double CDV_VrimObjectGroupText::GetLineInkWidth(int64_t line)
+{
+    double left = 0.0, right = 0.0;
+    bool inRun = false, done = false;
+    for (CDV_VrimObject* child : m_vecChildren) {
+        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        if (!glyph || glyph->GetLine() != line || done)
+            continue;
+        const CDV_Box2d& bounds = glyph->GetBoundsInternal();
+        const bool inked = bounds.maxX - bounds.minX > 0.0;
+        if (inked) {
+            if (!inRun)
+                left = bounds.minX;
+            inRun = true;
+            right = bounds.maxX;
+        } else if (inRun) {
+            done = true;
+        }
+    }
+    return inRun ? right - left : 0.0;
+}
+
+double CDV_VrimObjectGroupText::LineWidth(const std::vector<CDV_VrimObjectGlyph*>& line) const
+{
+    std::vector<CDV_VrimTextLayoutGlyph> measures;
+    measures.reserve(line.size());
+    for (CDV_VrimObjectGlyph* glyph : line) {
+        CDV_VrimTextLayoutGlyph m;
+        m.m_nCode = glyph->GetCharacter();
+        m.m_dAdvance = glyph->m_dAdvanceWidth;
+        const CDV_Box2d& bounds = glyph->GetBoundsInternal();
+        m.m_dInkWidth = (bounds.maxX - bounds.minX) / kUnitsPerInch;
+        measures.push_back(m);
+    }
+    return VrimTextLineWidth(measures);
+}
+
+double CDV_VrimObjectGroupText::GetLongestLine(int64_t* lineNumber, int64_t* glyphCount)
+{
+    double widest = 0.0;
+    bool any = false;
+    for (const std::vector<CDV_VrimObjectGlyph*>& line : Lines()) {
+        const double width = LineWidth(line);
+        if (!any || width > widest) {
+            any = true;
+            widest = width;
+            if (lineNumber)
+                *lineNumber = line.front()->GetLine();
+            if (glyphCount) {
+                int64_t n = 0;
+                for (CDV_VrimObjectGlyph* glyph : line)
+                    if (!glyph->IsLineBreak())
+                        ++n;
+                *glyphCount = n;
+            }
+        }
+    }
+    return widest;
+}
+
+std::vector<std::vector<CDV_VrimObjectGlyph*>> CDV_VrimObjectGroupText::Lines() const
+{
+    std::vector<std::vector<CDV_VrimObjectGlyph*>> lines;
+    int64_t current = -1;
+    for (CDV_VrimObject* child : m_vecChildren) {
+        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        if (!glyph)
+            continue;
+        if (lines.empty() || glyph->GetLine() != current) {
+            lines.emplace_back();
+            current = glyph->GetLine();
+        }
+        lines.back().push_back(glyph);
+    }
+    return lines;
+}
+
+double CDV_VrimObjectGroupText::GetLineLength(int64_t line)
+{
+    double length = 0.0;
+    CDV_VrimObjectGlyph* last = nullptr;
+    for (CDV_VrimObject* child : m_vecChildren) {
+        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        if (!glyph || glyph->GetLine() != line)
+            continue;
+        if (last)
+            length += last->m_dAdvanceWidth;
+        last = glyph;
+    }
+    if (last)
+        length += BoxBaselineLength(last) / kUnitsPerInch;
+    return length;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stacking
+
+void CDV_VrimObjectGroupText::LayoutLinesFrom(int64_t line)
+{
+    const double K = kUnitsPerInch;
+    const double S = m_dLineSpacing * K;
+    double y = 0.0;
+    int64_t start = line;
+    CDV_VrimTextLineMetrics m;
+    if (line == 1) {
+        if (GetLineMetrics(1, m))
+            y = m.m_dBaseline * K + (m.m_dDescent + m.m_dLeading) * K + S;
+        start = 2;
+    } else if (line > 1 && GetLineMetrics(line - 1, m)) {
+        y = m.m_dBaseline * K + (m.m_dDescent + m.m_dLeading) * K + S;
+    }
+    for (int64_t n = start; GetLineMetrics(n, m); ++n) {
+        y += m.m_dAscent * K;
+        for (int64_t i = m.m_nFirstGlyph; i < m.m_nFirstGlyph + m.m_nGlyphCount; ++i) {
+            CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+            if (!glyph)
+                continue;
+            double x = 0, top = 0;
+            GetCellCorner(glyph, &x, &top);
+            const double target = y / K - glyph->m_dAscent - glyph->m_dVerticalOffset;
+            MoveGlyph(glyph, 0.0, target - top / K);
+        }
+        y += (m.m_dDescent + m.m_dLeading) * K + S;
+    }
+}
+
+void CDV_VrimObjectGroupText::SetLineSpacing(double spacing)
+{
+    Invalidate();
+    m_dLineSpacing = spacing;
+    LayoutLinesFrom(1);
+    Realign();
+    SettleAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alignment and justification
+
+void CDV_VrimObjectGroupText::SetAlignment(int32_t alignment)
+{
+    if (alignment == m_nAlignment)
+        return;
+    Invalidate();
+    m_nAlignment = alignment;
+    Realign();
+    SettleAll();
+}
+
+void CDV_VrimObjectGroupText::SetJustification(const CDV_VrimTextJustification& record)
+{
+    if (record == m_Justification)
+        return;
+    m_Justification = record;
+    if (m_nAlignment == kVrimTextAlignFull) {
+        Invalidate();
+        Realign();
+        SettleAll();
+    }
+}
+
+void CDV_VrimObjectGroupText::Realign()
+{
+    if (m_nAlignment == kVrimTextAlignLeft) {
+        for (CDV_VrimObject* child : m_vecChildren)
+            if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph)) {
+                glyph->SetAlignOffset(0.0, 0.0);
+                SettleGlyph(glyph);
+            }
+        return;
+    }
+    m_nJustifyIndex = 0;
+    m_nJustifyIndexEnd = 1;
+    double target = GetLongestLine(nullptr, nullptr);
+    if (m_nAlignment == kVrimTextAlignFull) {
+        if (m_Justification.m_nWidthMode == 1)
+            m_Justification.m_dWidth = target;
+        else
+            target = m_Justification.m_dWidth;
+    }
+    m_bRestackAfterAlign = false;
+    const std::vector<std::vector<CDV_VrimObjectGlyph*>> lines = Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int alignment =
+            VrimTextLineAlignment(m_nAlignment, m_Justification.m_nLastLine, i + 1 == lines.size());
+        AlignLine(lines[i], alignment, LineWidth(lines[i]), target);
+    }
+    if (m_bRestackAfterAlign) {
+        m_bRestackAfterAlign = false;
+        LayoutLinesFrom(1);
+    }
+}
+
+void CDV_VrimObjectGroupText::AlignLine(const std::vector<CDV_VrimObjectGlyph*>& line, int32_t alignment,
+                                        double lineWidth, double targetWidth)
+{
+    const double offset = VrimTextAlignOffset(alignment, lineWidth, targetWidth);
+    for (CDV_VrimObjectGlyph* glyph : line) {
+        glyph->SetAlignOffset(offset, 0.0);
+        SettleGlyph(glyph);
+    }
+    if (alignment == kVrimTextAlignFull)
+        JustifyLine(line, lineWidth, targetWidth);
+}
+
+void CDV_VrimObjectGroupText::JustifyLine(const std::vector<CDV_VrimObjectGlyph*>& line, double lineWidth,
+                                          double targetWidth)
+{
+    if (m_Justification.m_nMode == kVrimJustifyCharSize) {
+        JustifyLineByCharSize(line, lineWidth, targetWidth);
+        return;
+    }
+    if (m_Justification.m_nMode == kVrimJustifyCharWidth) {
+        JustifyLineByCharWidth(line, lineWidth, targetWidth);
+        return;
+    }
+    std::vector<CDV_VrimTextLayoutGlyph> measures;
+    for (CDV_VrimObjectGlyph* glyph : line) {
+        CDV_VrimTextLayoutGlyph m;
+        m.m_nCode = glyph->GetCharacter();
+        m.m_dAdvance = glyph->m_dAdvanceWidth;
+        measures.push_back(m);
+    }
+    CDV_VrimTextJustifyGaps gaps;
+    if (!VrimTextJustifyGapsForLine(m_Justification.m_nMode, measures, lineWidth, targetWidth, gaps))
+        return;
+    const std::vector<double> offsets = VrimTextJustifyOffsets(measures, gaps);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i]->IsLineBreak())
+            continue;
+        line[i]->SetJustifyOffset(offsets[i], 0.0);
+        SettleGlyph(line[i]);
+    }
+}
+
+void CDV_VrimObjectGroupText::JustifyLineByCharWidth(const std::vector<CDV_VrimObjectGlyph*>& line,
+                                                     double lineWidth, double targetWidth)
+{
+    if (!(lineWidth > 0.0))
+        return;
+    const double ratio = targetWidth / lineWidth;
+    double growth = 0.0;
+    for (CDV_VrimObjectGlyph* glyph : line) {
+        const double before = glyph->m_dAdvanceWidth;
+        glyph->SetFontWidth(true, glyph->m_dWidthFactor * ratio);
+        glyph->SetTracking(glyph->m_dTracking * ratio);
+        SettleGlyph(glyph);
+        MoveGlyph(glyph, growth, 0.0);
+        growth += glyph->m_dAdvanceWidth - before;
+    }
+}
+
+void CDV_VrimObjectGroupText::JustifyLineByCharSize(const std::vector<CDV_VrimObjectGlyph*>& line, double lineWidth,
+                                                    double targetWidth)
+{
+    if (!(lineWidth > 0.0))
+        return;
+    const double ratio = targetWidth / lineWidth;
+    double growth = 0.0;
+    for (CDV_VrimObjectGlyph* glyph : line) {
+        const double before = glyph->m_dAdvanceWidth;
+        glyph->SetFontSize(false, 0, glyph->m_dFontSize * ratio);
+        SettleGlyph(glyph);
+        MoveGlyph(glyph, growth, 0.0);
+        growth += glyph->m_dAdvanceWidth - before;
+        ++m_nJustifyIndex;
+        ++m_nJustifyIndexEnd;
+    }
+    if (ratio != 1.0)
+        m_bRestackAfterAlign = true;
+}

@@ -1,0 +1,436 @@
+// The text objects' entries in the hooks of the lower libraries. Entries that other classes of
+// the text library share (the new object by kind or element) keep what was registered before
+// for other kinds.
+#include "text/CDV_VrimTextObjectRegistration.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoActionItem.h"
+#include "document/CDV_UndoFile.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/CDV_VrimTextHooks.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimObjectGroupTextVertical.h"
+#include "text/CDV_VrimTextLineLayout.h"
+#include "text/CDV_VrimTextRegistration.h"
+#include "text/CDV_VrimTextStyle.h"
+
+namespace {
+
+CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGroupText* AsText(const CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<const CDV_VrimObjectGroupText*>(object)
+                                                        : nullptr;
+}
+
+CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+// The undo replay's delete flags: 1 the chosen range, 2 the glyph after the cursor.
+constexpr int kUndoDeleteSelection = 1;
+
+// ---- Project-file values ----
+
+void GetTextValues(CDV_VrimObject* object, CDV_VrimJurnTextValues& values)
+{
+    if (CDV_VrimObjectGroupText* text = AsText(object)) {
+        values.justify = text->m_nAlignment;
+        values.lineSpacing = text->m_dLineSpacing;
+    }
+}
+
+void SetTextValues(CDV_VrimObject* object, const CDV_VrimJurnTextValues& values)
+{
+    if (CDV_VrimObjectGroupText* text = AsText(object)) {
+        if (values.justify >= kVrimTextAlignLeft && values.justify <= kVrimTextAlignFull)
+            text->m_nAlignment = values.justify;
+        text->m_dLineSpacing = values.lineSpacing;
+    }
+}
+
+// ---- The selection's text commands ----
+
+void SetGlyphValue(CDV_VrimObject* object, const char* attribute, bool all, double value)
+{
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text || !attribute)
+        return;
+    const std::string name = attribute;
+    if (name == "font_size")
+        text->SetFontSize(0, all, value);
+    else if (name == "font_width")
+        text->SetFontWidth(0, all, value);
+    else if (name == "font_tracking")
+        text->SetTracking(all, value);
+    else if (name == "font_voffset")
+        text->SetVerticalOffset(all, value);
+    else if (name == "font_rotate")
+        text->SetRotation(all, value);
+    else if (name == "font_skew")
+        text->SetSkew(all, value);
+    else if (name == "rotate_type")
+        text->SetAngleLink(static_cast<int32_t>(value), all);
+}
+
+void RegisterSelectionOperations()
+{
+    CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+    ops.setCharacterSelectionFlag = [](CDV_VrimObject* object, bool flag) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetSelectionShown(flag);
+    };
+    ops.setSizeMode = [](CDV_VrimObject* object, int mode, bool all) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetSizeMode(mode, all);
+    };
+    ops.setGlyphValue = SetGlyphValue;
+    ops.setLineSpacing = [](CDV_VrimObject* object, double spacing) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetLineSpacing(spacing);
+    };
+    ops.setJustify = [](CDV_VrimObject* object, int value) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetAlignment(value);
+    };
+    ops.setFont = [](CDV_VrimObject* object, const CDV_VrimFont& font, bool all) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetFont(font, nullptr, all);
+    };
+    ops.releaseTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
+        if (fonts)
+            fonts->RemoveDocumentFontsOfTree(object);
+    };
+    ops.useTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
+        if (fonts)
+            fonts->AddDocumentFontsOfTree(object);
+    };
+    ops.getJustification = [](CDV_VrimObject* object) {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        return text ? text->GetJustification() : CDV_VrimTextJustification();
+    };
+    ops.setJustification = [](CDV_VrimObject* object, const CDV_VrimTextJustification& record) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetJustification(record);
+    };
+    ops.clearStyleGlyphs = [](CDV_VrimTextStyle* style) {
+        if (style)
+            style->ClearGlyphs();
+    };
+    ops.addStyleGlyph = [](CDV_VrimTextStyle* style, CDV_VrimObject* glyph) {
+        if (style && glyph)
+            style->AddGlyph(glyph);
+    };
+    ops.computeStyle = [](CDV_VrimTextStyle* style) {
+        if (style)
+            style->Compute();
+    };
+    ops.collectStyle = [](CDV_VrimObject* object, CDV_VrimTextStyle* style) {
+        if (CDV_VrimObjectGroupText* text = AsText(object); text && style)
+            text->CollectStyle(*style);
+    };
+}
+
+void RegisterUndoOperations()
+{
+    CDV_UndoTextOperations& ops = GetUndoTextOperations();
+    ops.setCursor = [](CDV_VrimObject* object, int64_t index) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetCursor(index);
+    };
+    ops.deleteAtCursor = [](CDV_VrimObject* object, int flags) {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        if (!text)
+            return;
+        int64_t start = 0, end = 0;
+        text->GetSelectionRange(&start, &end);
+        if (start == end && (flags & kUndoDeleteSelection) && !(flags & 2))
+            return;
+        text->DeleteText(0, nullptr);
+    };
+    ops.addGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+        if (!text || !g)
+            return;
+        // The glyph comes back to its index; the lines and places follow from it.
+        text->TypeGlyph(g, nullptr);
+    };
+    ops.selectAllGlyphs = [](CDV_VrimObject* object) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SelectAll();
+    };
+    ops.relayoutGlyphs = [](CDV_VrimObject* object) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->Relayout();
+    };
+    ops.getLayoutMode = [](CDV_VrimObject* object) {
+        const CDV_VrimObjectGroupText* text = AsText(object);
+        return text ? static_cast<int>(text->GetLayoutKind()) : 0;
+    };
+}
+
+// ---- Fonts by name ----
+
+std::string Trim(const std::string& s)
+{
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\'' || s[a] == '"'))
+        ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\'' || s[b - 1] == '"'))
+        --b;
+    return s.substr(a, b - a);
+}
+
+std::u16string Utf8ToUtf16(const char* text)
+{
+    std::u16string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (p && *p) {
+        uint32_t c = *p;
+        int extra = 0;
+        if (c >= 0xF0) {
+            c &= 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            c &= 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            c &= 0x1F;
+            extra = 1;
+        }
+        ++p;
+        for (int i = 0; i < extra && *p && (*p & 0xC0) == 0x80; ++i, ++p)
+            c = (c << 6) | (*p & 0x3F);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV_VrimTextStyle* style, double size,
+                              int type)
+{
+    CDV_VrimGlyphParams params;
+    params.m_nCharacter = code;
+    params.m_pFont = const_cast<CDV_VrimFont*>(&font);
+    params.m_dSize = size;
+    params.m_nGlyphType = type;
+    if (style) {
+        params.m_dWidthFactor = style->GetFontWidth();
+        params.m_dTracking = style->GetTracking();
+        params.m_dVerticalOffset = style->GetVerticalOffset();
+        params.m_dRotation = style->GetRotation();
+        params.m_dSkew = style->GetSkew();
+        params.m_nAngleLink = style->GetAngleLink();
+        params.m_nSizeMode = style->GetSizeMode();
+    }
+    auto* glyph = new CDV_VrimObjectGlyph();
+    if (!glyph->SetGlyph(params)) {
+        delete glyph;
+        return nullptr;
+    }
+    return glyph;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font)
+{
+    if (name.empty() || !IsVrimFontInstalled(name))
+        return false;
+    if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+        if (CDV_VrimFont* listed = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll)) {
+            font = *listed;
+            return true;
+        }
+    return font.SetSystemFontByName(name.c_str());
+}
+
+CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction)
+{
+    CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
+    CDV_VrimFont font = style.GetFont();
+    if (font.GetKind() == 0)
+        font.SetDefaultSystemFont();
+    const int type = direction == kVrimTextLayoutVertical ? kVrimGlyphVertical : kVrimGlyphHorizontal;
+    return NewGlyph(static_cast<uint16_t>(code), font, &style, style.GetSize(), type);
+}
+
+bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, CDV_UndoAction* action)
+{
+    CDV_VrimObjectGlyph* glyph = AsGlyph(object);
+    if (!page || !glyph)
+        return false;
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    CDV_VrimSelection* selection = page->GetSelection();
+    if (CDV_VrimObjectGroupText* text = AsText(page->GetSelectedText()); text && text->CanEdit()) {
+        if (!text->TypeGlyph(glyph, action))
+            return false;
+        text->ApplyRequestedSize(glyph);
+        if (action)
+            action->AddItem(new CDV_UndoActionItem_Vrim_AddGlyph(glyph));
+        text->UpdateNameFromContent();
+        return true;
+    }
+    CDV_VrimObjectGroupText* text = glyph->m_nGlyphType == kVrimGlyphVertical ? new CDV_VrimObjectGroupTextVertical()
+                                                                                 : new CDV_VrimObjectGroupText();
+    text->TypeGlyph(glyph, nullptr);
+    text->ApplyRequestedSize(glyph);
+    text->UpdateNameFromContent();
+    text->SetSelectionShown(true);
+    if (!page->AddObject(text, flags, action)) {
+        text->RemoveAllChildren(false);
+        delete text;
+        return false;
+    }
+    if (selection && hooks.deselectAll)
+        hooks.deselectAll(selection);
+    if (selection && hooks.selectObject)
+        hooks.selectObject(selection, text);
+    return true;
+}
+
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size)
+{
+    if (!utf8 || !(size > 0.0))
+        return nullptr;
+    CDV_VrimFont font;
+    bool found = false;
+    size_t start = 0;
+    while (!found && start <= families.size()) {
+        const size_t comma = families.find(',', start);
+        const std::string family =
+            Trim(families.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        found = MakeVrimFontNamed(family, font);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (!found)
+        font.SetDefaultSystemFont();
+    if (fontStyle & 1)
+        font.SetBold(true);
+    if (fontStyle & 2)
+        font.SetItalic(true);
+    auto* text = new CDV_VrimObjectGroupText();
+    for (char16_t c : Utf8ToUtf16(utf8)) {
+        CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size / 96.0, kVrimGlyphHorizontal);
+        if (!glyph)
+            continue;
+        text->TypeGlyph(glyph, nullptr);
+        text->ApplyRequestedSize(glyph);
+    }
+    if (text->GetChildCount() == 0) {
+        delete text;
+        return nullptr;
+    }
+    text->SetCursor(0);
+    text->UpdateNameFromContent();
+    return text;
+}
+
+void RegisterTextObjectClasses()
+{
+    CDV_VrimObjectHooks& objects = GetObjectHooks();
+    objects.getTextMode = [](const CDV_VrimObject* object) {
+        const CDV_VrimObjectGroupText* text = AsText(object);
+        return text ? static_cast<int>(text->GetLayoutKind()) : 0;
+    };
+    auto kindBefore = objects.newObjectOfKind;
+    objects.newObjectOfKind = [kindBefore](int kind) -> CDV_VrimObject* {
+        if (kind == kVrimKindText)
+            return new CDV_VrimObjectGroupText();
+        return kindBefore ? kindBefore(kind) : nullptr;
+    };
+
+    CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
+    auto elementBefore = jurn.newObjectForElement;
+    jurn.newObjectForElement = [elementBefore](const char* element) -> CDV_VrimObject* {
+        if (element && std::strcmp(element, "group_text") == 0)
+            return new CDV_VrimObjectGroupText();
+        if (element && std::strcmp(element, "group_text_vert") == 0)
+            return new CDV_VrimObjectGroupTextVertical();
+        return elementBefore ? elementBefore(element) : nullptr;
+    };
+    jurn.getText = GetTextValues;
+    jurn.setText = SetTextValues;
+    // A text read from a file keeps its glyphs' places; the cursor ends after the last glyph.
+    jurn.text.finishRead = [](CDV_VrimJurn&, CDV_VrimObject* object) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->SetCursor(text->GetChildCount());
+    };
+
+    CDV_VrimTextHooks& textHooks = GetTextHooks();
+    textHooks.insertGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+        if (!text || !g)
+            return false;
+        text->SetCursor(text->GetChildCount());
+        return text->InsertGlyph(g);
+    };
+    textHooks.preparePiece = [](CDV_VrimObject* source, CDV_VrimObject* piece) {
+        CDV_VrimObjectGroupText* from = AsText(source);
+        CDV_VrimObjectGroupText* to = AsText(piece);
+        if (!from || !to)
+            return;
+        to->m_dOriginX = from->m_dOriginX;
+        to->m_dOriginY = from->m_dOriginY;
+        to->m_nCursor = to->m_nAnchor = 0;
+    };
+    textHooks.relayout = [](CDV_VrimObject* object) {
+        if (CDV_VrimObjectGroupText* text = AsText(object))
+            text->Relayout();
+    };
+    textHooks.removeGlyphRange = [](CDV_VrimObject* object, int64_t first, int64_t end, int) -> int64_t {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        if (!text)
+            return 0;
+        text->SetSelection(first, std::min<int64_t>(end, text->GetChildCount()));
+        return text->DeleteText(0, nullptr);
+    };
+
+    CDV_VrimDocumentHooks& document = GetDocumentHooks();
+    document.addGlyph = AddVrimGlyphToPage;
+    document.relayoutText = [](CDV_VrimObject* object, int, CDV_UndoAction* action) {
+        CDV_VrimObjectGroupText* text = AsText(object);
+        if (!text)
+            return false;
+        if (action)
+            action->AddItem(new CDV_UndoActionItem_Vrim_EditText(text));
+        text->LayOutAgain();
+        return true;
+    };
+    if (!document.getSingleText)
+        document.getSingleText = [](CDV_VrimSelection* selection) -> CDV_VrimObject* {
+            return selection ? selection->GetSingleText() : nullptr;
+        };
+
+    RegisterSelectionOperations();
+    RegisterUndoOperations();
+}

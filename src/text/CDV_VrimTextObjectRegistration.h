@@ -1,0 +1,35 @@
+// The text objects' entries in the hooks of the object model, the project files, the selection's
+// text commands and the undo items (new texts by kind 8 and by the elements "group_text" and
+// "group_text_vert", layout modes, typing into the page's texts, the text values of the project
+// file). Part of the text library's registration at start-up.
+//
+// The services below serve the application's glue for the workspace's text entry and the SVG
+// importer, which live above this library.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CDV_VrimFont;
+class CDV_VrimObject;
+class CDV_VrimPage;
+class CDV_UndoAction;
+
+void RegisterTextObjectClasses();
+
+// A new glyph of the character in the current text style for the text direction (0 horizontal,
+// 1 vertical); null when the style's font cannot outline it.
+CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction);
+
+// Puts a glyph into the page's selected text, or into a new text of the glyph's direction that
+// is added to the page and selected; false when it cannot.
+bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* glyph, int flags, CDV_UndoAction* action);
+
+// The installed font of the name (the font list's record when it has one); false when no font
+// of that name is installed.
+bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
+
+// A straight text of the UTF-8 characters in the first installed font of the comma-separated
+// family list (the default font when none is installed) at the size in internal units; null
+// when no glyph could be built.
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size);

@@ -1,0 +1,150 @@
+// Texts through the program's real wiring: typing in the workspace's text entry builds glyphs
+// in a new text, a font set on the selection changes the glyphs and one undo brings them back,
+// and an SVG text run becomes a text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "TextTestFonts.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceUndoStep.h"
+
+namespace {
+
+class TextWiring : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
+    m_pDocument = new CDV_VrimDocument(m_workspace.GetDataList());
+    m_pDocument->AddPage(new CDV_VrimPage(m_pDocument));
+    m_workspace.GetDataList()->AddDocument(m_pDocument, 0);
+  }
+
+  CDV_VrimPage* Page() { return m_workspace.GetCurrentPage(); }
+
+  CDV_VrimObjectGroupText* TypeText(const char* characters)
+  {
+    for (const char* p = characters; *p; ++p)
+      EXPECT_EQ(m_workspace.TypeCharacter(static_cast<unsigned char>(*p), 2), 1);
+    return dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetSelectedText());
+  }
+
+  // The first outline point of every glyph.
+  static std::vector<double> FirstPoints(CDV_VrimObjectGroupText* text)
+  {
+    std::vector<double> out;
+    for (int64_t i = 0; i < text->GetChildCount(); ++i)
+    {
+      const CDV_VrimPathList& list = text->GetGlyphAt(i)->GetOwnPathList();
+      if (list.GetSubpathCount() == 0)
+        continue;
+      out.push_back(list.GetSubpath(0)->GetPoint(0)->m_dX);
+      out.push_back(list.GetSubpath(0)->GetPoint(0)->m_dY);
+    }
+    return out;
+  }
+
+  static std::string FontOf(CDV_VrimObjectGroupText* text, int64_t index)
+  {
+    return text->GetGlyphAt(index)->GetFont().GetName().GetBuffer();
+  }
+
+  CDV_VrimWorkspaceUI m_workspace;
+  CDV_VrimDocument* m_pDocument = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextWiring, TypingInTheTextEntryBuildsClosedGlyphsInANewText)
+{
+  CDV_VrimObjectGroupText* text = TypeText("Vrim");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetChildCount(), 4);
+  std::string edited;
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "Vrim");
+  for (int64_t i = 0; i < 4; ++i)
+  {
+    const CDV_VrimPathList& list = text->GetGlyphAt(i)->GetOwnPathList();
+    ASSERT_GT(list.GetSubpathCount(), 0) << i;
+    for (int64_t s = 0; s < list.GetSubpathCount(); ++s)
+      EXPECT_TRUE(list.GetSubpath(s)->m_bClosed) << i << " " << s;
+  }
+  // The glyphs stand one after the other.
+  EXPECT_LT(text->GetGlyphAt(0)->GetBounds().minX, text->GetGlyphAt(1)->GetBounds().minX);
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+
+  // Deleting the last character through the entry leaves three.
+  EXPECT_TRUE(m_workspace.DeleteTextCharacter(1));
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "Vri");
+}
+
+TEST_F(TextWiring, AFontSetOnTheSelectionChangesTheGlyphsAndOneUndoRestoresThem)
+{
+  CDV_VrimObjectGroupText* text = TypeText("ab");
+  ASSERT_NE(text, nullptr);
+  const std::string before = FontOf(text, 0);
+  const std::vector<double> pointsBefore = FirstPoints(text);
+  CDV_UndoManager* manager = m_workspace.GetUndoManager();
+  ASSERT_NE(manager, nullptr);
+  const int64_t steps = manager->GetCount();
+
+  CDV_VrimFont serif;
+  ASSERT_TRUE(serif.LoadFromFile(CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))));
+  {
+    CDV_VrimWorkspaceUndoStep step(m_workspace, 0, 0);
+    EXPECT_GT(Page()->GetSelection()->SetTextFont(serif, nullptr, true, step.GetAction()), 0);
+    step.Close();
+  }
+  EXPECT_EQ(manager->GetCount(), steps + 1);
+  ASSERT_EQ(text->GetChildCount(), 2);
+  EXPECT_NE(FontOf(text, 0), before);
+  EXPECT_NE(FirstPoints(text), pointsBefore);
+
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  ASSERT_EQ(restored->GetChildCount(), 2);
+  EXPECT_EQ(FontOf(restored, 0), before);
+  EXPECT_EQ(FontOf(restored, 1), before);
+  const std::vector<double> pointsAfter = FirstPoints(restored);
+  ASSERT_EQ(pointsAfter.size(), pointsBefore.size());
+  for (size_t i = 0; i < pointsAfter.size(); ++i)
+    EXPECT_NEAR(pointsAfter[i], pointsBefore[i], 5e-3) << i;
+}
+
+TEST_F(TextWiring, AnSvgTextRunBecomesAText)
+{
+  CDV_VrimObjectImporterSvg importer;
+  const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                    "<text x=\"10\" y=\"50\" font-family=\"NoSuchFont, DejaVu Sans\" font-size=\"24\">Hi</text>"
+                    "</svg>";
+  std::unique_ptr<CDV_VrimObject> result(importer.ImportFromMemory(svg, std::strlen(svg), 0));
+  ASSERT_NE(result, nullptr);
+  std::vector<CDV_VrimObject*> leaves;
+  result->CollectLeaves(leaves, 0);
+  ASSERT_EQ(leaves.size(), 2u);
+  EXPECT_EQ(leaves[0]->m_nKind, kVrimKindGlyph);
+  auto* text = dynamic_cast<CDV_VrimObjectGroupText*>(leaves[0]->GetParent());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->MakeNameFromText(0, false), "Hi");
+  EXPECT_STREQ(text->GetGlyphAt(0)->GetFont().GetName().GetBuffer(), "DejaVu Sans");
+}
