@@ -15,6 +15,11 @@
 #include "cutters/families/CDV_VrimCutter_Silhouette.h"
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/families/CDV_VrimCutter_Ssk.h"
+#include "cutters/families/CDV_VrimCutter_StmRobotics.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_Silhouette.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_Ssk.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 
@@ -31,7 +36,8 @@ const std::vector<std::string> kDeviceClasses = {
     "CDV_VrimDeviceSilhouette",         "CDV_VrimDeviceSilhouetteCameo",     "CDV_VrimDeviceSilhouettePortrait",
     "CDV_VrimDeviceSilhouetteCameo3",   "CDV_VrimDeviceSilhouetteCameo4",    "CDV_VrimDeviceSilhouetteCameo5",
     "CDV_VrimDeviceSilhouetteCurio",    "CDV_VrimDeviceSilhouettePortrait2", "CDV_VrimDeviceSilhouettePortrait3",
-    "CDV_VrimDeviceSilhouettePortrait4", "CDV_VrimDeviceSkyCut",             "CDV_VrimDeviceGraphtec"};
+    "CDV_VrimDeviceSilhouettePortrait4", "CDV_VrimDeviceSkyCut",             "CDV_VrimDeviceGraphtec",
+    "CDV_VrimDeviceSaga"};
 
 // One row of the family table as the families must answer it.
 struct FamilyRow
@@ -107,6 +113,9 @@ const std::vector<FamilyRow>& Rows()
          "Designtech 60", 3},
         {Make<CDV_VrimCutter_Zephmark>(), 125, "Zephmark", "Zephmark SOLO", "zephmark", "CDV_VrimDeviceSkyCut", 0, 3,
          1, 12, 1, 160, {"SOLO"}, 0, "SOLO", {"SOLO"}, typeid(CDV_VrimCutterSettings_SkyCutSolo), "SOLO", 0},
+        {Make<CDV_VrimCutter_StmRobotics>(), 122, "STM Robotics", "STM Robotics", "stmrobotics", "CDV_VrimDeviceSaga",
+         33, 3, 1, 10, 1, 10, {"Custom", "Force 2", "Prime"}, 0, "Custom", {"Custom", "Force 2", "Prime"},
+         typeid(CDV_VrimCutterSettings_Saga), "Custom", 0},
     };
     return rows;
 }
@@ -297,6 +306,16 @@ TEST_F(SilhouetteSkyCutFamilies, MultiModelFamiliesMapTheirIndexes)
     EXPECT_EQ(CurrentRecordName(cameo4), "CAMEO 4 Pro");
     cameo4.SetSubModelIndex(3);
     EXPECT_EQ(CurrentRecordName(cameo4), "CAMEO 4");
+
+    CDV_VrimCutter_StmRobotics stm;
+    const char* stmNames[] = {"Custom", "Force 2", "Prime"};
+    for (int64_t i = 0; i < 3; ++i) {
+        stm.SetSubModelIndex(i);
+        EXPECT_EQ(CurrentRecordName(stm), stmNames[i]);
+        EXPECT_EQ(stm.GetDeviceModelIndex(), 0);
+    }
+    stm.SetSubModelIndex(-1);
+    EXPECT_EQ(CurrentRecordName(stm), "Custom");
 }
 
 TEST_F(SilhouetteSkyCutFamilies, SskSpeedRangeAndModelNumber)

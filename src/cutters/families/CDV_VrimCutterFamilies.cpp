@@ -16,6 +16,7 @@
 #include "cutters/families/CDV_VrimCutter_Silhouette.h"
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/families/CDV_VrimCutter_Ssk.h"
+#include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 
 void InstallCutterFamilies()
 {
@@ -44,4 +45,5 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SkyCut(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zephmark(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
 }

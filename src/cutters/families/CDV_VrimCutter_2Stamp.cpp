@@ -4,18 +4,22 @@
 
 namespace {
 
-const TDV_VrimFamilyTable& FamilyTable()
+const TDV_VrimFamilyRow& FamilyRow()
 {
-    static const TDV_VrimFamilyTable table = [] {
-        TDV_VrimFamilyTable r;
-        r.m_Row = {1, "2Stamp", nullptr, "2stamp", "CDV_VrimDeviceRefine", 33, 3, 1, 10, 1, 10};
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 1;
+        r.m_pszDisplayName = "2Stamp";
+        r.m_pszKey = "2stamp";
+        r.m_pszDevice = "CDV_VrimDeviceRefine";
+        r.m_nMatLogo = 33;
         r.m_vecRecords = {{"721/1351", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>}};
         r.m_vecRegistration = {0};
         return r;
     }();
-    return table;
+    return row;
 }
 
 }  // namespace
 
-CDV_VrimCutter_2Stamp::CDV_VrimCutter_2Stamp() : CDV_VrimTableCutter(FamilyTable()) {}
+CDV_VrimCutter_2Stamp::CDV_VrimCutter_2Stamp() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -4,20 +4,24 @@
 
 namespace {
 
-const TDV_VrimFamilyTable& FamilyTable()
+const TDV_VrimFamilyRow& FamilyRow()
 {
-    static const TDV_VrimFamilyTable table = [] {
-        TDV_VrimFamilyTable r;
-        r.m_Row = {7, "ArtCreation", nullptr, "artcreation", "CDV_VrimDeviceSaga", 33, 3, 1, 10, 1, 10};
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 7;
+        r.m_pszDisplayName = "ArtCreation";
+        r.m_pszKey = "artcreation";
+        r.m_pszDevice = "CDV_VrimDeviceSaga";
+        r.m_nMatLogo = 33;
         r.m_vecRecords = {{"ART-H", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},
                           {"ART-Ps", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},
                           {"ART-Hs", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
         r.m_vecRegistration = {0, 2, 1};
         return r;
     }();
-    return table;
+    return row;
 }
 
 }  // namespace
 
-CDV_VrimCutter_ArtCreation::CDV_VrimCutter_ArtCreation() : CDV_VrimTableCutter(FamilyTable()) {}
+CDV_VrimCutter_ArtCreation::CDV_VrimCutter_ArtCreation() : CDV_VrimTableCutter(FamilyRow()) {}

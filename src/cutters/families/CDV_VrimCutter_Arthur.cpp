@@ -4,19 +4,25 @@
 
 namespace {
 
-const TDV_VrimFamilyTable& FamilyTable()
+const TDV_VrimFamilyRow& FamilyRow()
 {
-    static const TDV_VrimFamilyTable table = [] {
-        TDV_VrimFamilyTable r;
-        r.m_Row = {8, "Arthur", nullptr, "arthur", "CDV_VrimDeviceSaga", 5, 3, 1, 19, 1, 255};
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 8;
+        r.m_pszDisplayName = "Arthur";
+        r.m_pszKey = "arthur";
+        r.m_pszDevice = "CDV_VrimDeviceSaga";
+        r.m_nMatLogo = 5;
+        r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+        r.m_ForceRange = TDV_VrimValueRange{1, 255};
         r.m_pszSpeedUnit = "mm/s";
         r.m_vecRecords = {{"SA", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
         r.m_vecRegistration = {0};
         return r;
     }();
-    return table;
+    return row;
 }
 
 }  // namespace
 
-CDV_VrimCutter_Arthur::CDV_VrimCutter_Arthur() : CDV_VrimTableCutter(FamilyTable()) {}
+CDV_VrimCutter_Arthur::CDV_VrimCutter_Arthur() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -1,55 +1,74 @@
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 
-#include <initializer_list>
-
 #include "cutters/CDV_VrimDevicePort.h"
-
-const TDV_VrimFamilyRow kVrimSkyCutFamilyRow = {123, "SkyCut", nullptr, "skycut", "CDV_VrimDeviceSkyCut", 33, 3,
-                                                1, 12, 1, 160};
-const TDV_VrimFamilyRow kVrimZephmarkFamilyRow = {125, "Zephmark", "Zephmark SOLO", "zephmark",
-                                                  "CDV_VrimDeviceSkyCut", 0, 3, 1, 12, 1, 160};
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 
-// The SkyCut machines' USB ids, in search order.
-constexpr int64_t kSkyCutUsbIds[][2] = {{0x0483, 0x5750}, {0x0403, 0x6001}};
+// What the SkyCut and Zephmark families share: the SkyCut device, the far corner, their ranges.
+TDV_VrimFamilyRow SkyCutLineRow()
+{
+    TDV_VrimFamilyRow row;
+    row.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    row.m_nOriginCorner = 3;
+    row.m_SpeedRange = TDV_VrimValueRange{1, 12};
+    row.m_ForceRange = TDV_VrimValueRange{1, 160};
+    return row;
+}
+
+const TDV_VrimFamilyRow& SkyCutRow()
+{
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r = SkyCutLineRow();
+        r.m_nCode = 123;
+        r.m_pszDisplayName = "SkyCut";
+        r.m_pszKey = "skycut";
+        r.m_nMatLogo = 33;
+        r.m_vecUsbIds = {{0x0483, 0x5750}, {0x0403, 0x6001}};
+        r.m_vecRecords = {{"SkyCut", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
+                          {"C", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutC>},
+                          {"CX", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutC>},
+                          {"D", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
+                          {"EV", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutEV>},
+                          {"F", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutF>},
+                          {"JD", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutJD>},
+                          {"V", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutV>},
+                          {"VH", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutVH>},
+                          {"A3", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutA3>},
+                          {"A3 Max 5", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutA3Max5>}};
+        // A3 and A3 Max 5 first, then C to VH; the "SkyCut" record answers every other index
+        // and gets its defaults although it is not listed.
+        r.m_vecRegistration = {9, 10, 1, 2, 3, 4, 5, 6, 7, 8};
+        r.m_nFallback = 0;
+        return r;
+    }();
+    return row;
+}
+
+const TDV_VrimFamilyRow& ZephmarkRow()
+{
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r = SkyCutLineRow();
+        r.m_nCode = 125;
+        r.m_pszDisplayName = "Zephmark";
+        r.m_pszShownName = "Zephmark SOLO";
+        r.m_pszKey = "zephmark";
+        r.m_vecRecords = {{"SOLO", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSolo>}};
+        r.m_vecRegistration = {0};
+        return r;
+    }();
+    return row;
+}
 
 }  // namespace
 
-CDV_VrimCutter_SkyCut::CDV_VrimCutter_SkyCut()
-    : m_SkyCut(this, "SkyCut"), m_C(this, "C"), m_CX(this, "CX"), m_D(this, "D"), m_EV(this, "EV"), m_F(this, "F"),
-      m_JD(this, "JD"), m_V(this, "V"), m_VH(this, "VH"), m_A3(this, "A3"), m_A3Max5(this, "A3 Max 5")
-{
-    SetRow(kVrimSkyCutFamilyRow);
-    for (CDV_VrimCutterSettings* record : std::initializer_list<CDV_VrimCutterSettings*>{
-             &m_A3, &m_A3Max5, &m_C, &m_CX, &m_D, &m_EV, &m_F, &m_JD, &m_V, &m_VH})
-        AddSettings(record);
-    // The record outside the list gets its defaults too, so that every value it answers is set.
-    m_SkyCut.SetDefaults(kVrimAllDefaults);
-    m_pFallback = &m_SkyCut;
-}
-
-CDV_VrimCutter_SkyCut::~CDV_VrimCutter_SkyCut() = default;
-
-CDV_VrimUsbIdList* CDV_VrimCutter_SkyCut::CreateUsbIdList()
-{
-    auto* list = new CDV_VrimUsbIdList();
-    AddUsbIds(list);
-    return list;
-}
+CDV_VrimCutter_SkyCut::CDV_VrimCutter_SkyCut() : CDV_VrimTableCutter(SkyCutRow()) {}
 
 bool CDV_VrimCutter_SkyCut::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    for (const auto& id : kSkyCutUsbIds)
-        AddUsbIdRecord(list, id[0], id[1]);
+    for (const auto& [vendor, product] : GetFamilyRow().m_vecUsbIds)
+        AddUsbIdRecord(list, vendor, product);
     return true;
 }
 
-CDV_VrimCutter_Zephmark::CDV_VrimCutter_Zephmark() : m_Solo(this, "SOLO")
-{
-    SetRow(kVrimZephmarkFamilyRow);
-    AddSettings(&m_Solo);
-    m_pFallback = &m_Solo;
-}
-
-CDV_VrimCutter_Zephmark::~CDV_VrimCutter_Zephmark() = default;
+CDV_VrimCutter_Zephmark::CDV_VrimCutter_Zephmark() : CDV_VrimTableCutter(ZephmarkRow()) {}

@@ -1,18 +1,33 @@
 #include "cutters/families/CDV_VrimCutter_Ssk.h"
 
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/models/CDV_VrimCutterSettings_Ssk.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
-const TDV_VrimFamilyRow kVrimSskFamilyRow = {124, "SSK", nullptr, "ssk", "CDV_VrimDeviceGraphtec", 97, 3,
-                                             1, 110, 1, 33};
+namespace {
 
-CDV_VrimCutter_Ssk::CDV_VrimCutter_Ssk() : m_Designtech(this, "Designtech 60")
+const TDV_VrimFamilyRow& SskRow()
 {
-    SetRow(kVrimSskFamilyRow);
-    AddSettings(&m_Designtech);
-    m_pFallback = &m_Designtech;
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 124;
+        r.m_pszDisplayName = "SSK";
+        r.m_pszKey = "ssk";
+        r.m_pszDevice = "CDV_VrimDeviceGraphtec";
+        r.m_nOriginCorner = 3;
+        r.m_nMatLogo = 97;
+        r.m_SpeedRange = TDV_VrimValueRange{1, 110};
+        r.m_ForceRange = TDV_VrimValueRange{1, 33};
+        r.m_vecRecords = {{"Designtech 60", VrimMakeSettings<CDV_VrimCutterSettings_Ssk>}};
+        r.m_vecRegistration = {0};
+        return r;
+    }();
+    return row;
 }
 
-CDV_VrimCutter_Ssk::~CDV_VrimCutter_Ssk() = default;
+}  // namespace
+
+CDV_VrimCutter_Ssk::CDV_VrimCutter_Ssk() : CDV_VrimTableCutter(SskRow()) {}
 
 void CDV_VrimCutter_Ssk::GetSpeedRange(int64_t& min, int64_t& max)
 {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cutters/CDV_VrimModelSettings.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 // What tells one Silhouette class from another.
 struct TDV_SilhouetteModelValues
@@ -19,20 +20,18 @@ struct TDV_SilhouetteModelValues
     int64_t bladeDepthChoices;   // 0: no blade depth list
     uint64_t connectionKinds;
     bool resetBladeDepth;        // a reset cut tool gets blade depth 4
-    bool bothBladeManagers;      // the built-in blade presets fill the second manager too
+    bool bothBladeManagers;      // the second blade manager starts from the first one's preset
     bool autoBladeList;          // "Blade", "Auto Blade", "Pen" instead of the base's
     bool passCounts;             // the built-in material presets carry mc 1
     const std::vector<TDV_VrimPresetRow>* presets;
 };
 
-class CDV_VrimCutterSettings_SilhouetteBase : public TDV_VrimModelSettings<CDV_VrimCutterSettings>
+class CDV_VrimCutterSettings_SilhouetteBase : public TDV_VrimListedModel<CDV_VrimCutterSettings>
 {
 public:
     const TDV_SilhouetteModelValues& GetValues() const { return m_Values; }
 
-    void SetDefaults(uint64_t flags) override;
     void InitCutToolData(CDV_VrimCutterSettingsToolData* tool) override;
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 
 protected:
     CDV_VrimCutterSettings_SilhouetteBase(CDV_VrimCutter* cutter, const char* modelName,
@@ -48,7 +47,7 @@ public:
 };
 
 // The shared design of the later classes: tool 1 uses mirrors of the record's preset managers.
-class CDV_VrimCutterSettings_SilhouetteTwoTool : public CDV_VrimCutterSettings_SilhouetteBase
+class CDV_VrimCutterSettings_SilhouetteTwoTool : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_SilhouetteBase>
 {
 public:
     // The snapshot class of these records; it keeps what the base snapshot keeps.
@@ -56,11 +55,6 @@ public:
     {
     };
 
-    ~CDV_VrimCutterSettings_SilhouetteTwoTool() override;
-
-    bool SetCurrentTool(int64_t index) override;
-    CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
-    CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
     void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void CreateDefaultBladePresets() override;
     void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
@@ -70,10 +64,10 @@ public:
 
 protected:
     CDV_VrimCutterSettings_SilhouetteTwoTool(CDV_VrimCutter* cutter, const char* modelName,
-                                             const TDV_SilhouetteModelValues& values);
-
-    CDV_VrimCutMaterialPresetManagerRef m_MaterialPresets2;
-    CDV_VrimBladePresetManagerRef m_BladePresets2;
+                                             const TDV_SilhouetteModelValues& values)
+        : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_SilhouetteBase>(cutter, modelName, values)
+    {
+    }
 };
 
 #define VRIM_SILHOUETTE_CLASS(Name)                                                                  \

@@ -10,9 +10,9 @@
 
 #include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
-class CDV_VrimCutterSettings_SkyCut : public CDV_VrimCutterSettings_Hpgl
+class CDV_VrimCutterSettings_SkyCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>
 {
 public:
     CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cutter, const char* modelName);
@@ -22,9 +22,6 @@ public:
     int64_t GetRegMarkMode() override { return 2; }
     // The four-circle set for the layout 15, else the plain set.
     CDV_VrimRegMarksBase* GetRegMarks() override;
-    bool SetCurrentTool(int64_t index) override;
-    CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
-    CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
     void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
     bool WriteSettingsAttributes(CDV_XmlWriter& writer) override;
@@ -50,8 +47,6 @@ protected:
     // The preset defaults of the models built on the base ("Cut" and "Pen" 4, 80).
     void SetModelPresetDefaults();
 
-    CDV_VrimCutMaterialPresetManagerRef m_MaterialPresets2;
-    CDV_VrimBladePresetManagerRef m_BladePresets2;
     std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks;
     std::unique_ptr<CDV_VrimRegMarksBase> m_pCircleMarks;
 };
