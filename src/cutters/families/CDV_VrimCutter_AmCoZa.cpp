@@ -4,23 +4,16 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& AmCoZaFamilyRow()
+const TDV_VrimFamilyTable& AmCoZaFamilyTable()
 {
     using Com = CDV_VrimCutterSettings_AmCoZaVSeriesCom;
     using Printer = CDV_VrimCutterSettings_AmCoZaVSeriesPrinter;
     using Smart = CDV_VrimCutterSettings_AmCoZaVSmartV3;
     using Auto = CDV_VrimCutterSettings_AmCoZaVAutoV6;
     using SmartPlus = CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360;
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 3;
-        r.m_pszDisplayName = "AM.CO.ZA";
-        r.m_pszKey = "amcoza";
-        r.m_pszDevice = "CDV_VrimDeviceAmCoZa";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 1;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
+        r.m_Row = {3, "AM.CO.ZA", nullptr, "amcoza", "CDV_VrimDeviceAmCoZa", 1, 3, 0, 200, 1, 255};
         r.m_vecUsbIds = {{0x0483, 0x5448}};
         r.m_vecRecords = {
             {"AM-Generic HPGL", VrimMakeSettings<CDV_VrimCutterSettings_AmCoZaHpgl>},  // 0
@@ -52,9 +45,9 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
         r.m_nFallback = 0;
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}
+CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyTable()) {}

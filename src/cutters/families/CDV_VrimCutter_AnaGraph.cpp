@@ -4,26 +4,19 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyTable& FamilyTable()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 4;
-        r.m_pszDisplayName = "ANAgraph Express";
-        r.m_pszShownName = "AnaGraph Express";
-        r.m_pszKey = "anagraphexpress";
-        r.m_pszDevice = "CDV_VrimDeviceAnaGraph";
-        r.m_nMatLogo = 2;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
+        r.m_Row = {4, "ANAgraph Express", "AnaGraph Express", "anagraphexpress", "CDV_VrimDeviceAnaGraph", 2, 3, 0, 200, 1, 255};
         r.m_vecRecords = {{"AE", VrimMakeSettings<CDV_VrimCutterSettings_AnaGraphAE>},
                           {"AE-E", VrimMakeSettings<CDV_VrimCutterSettings_AnaGraphAEE>}};
         r.m_vecRegistration = {0, 1};
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_AnaGraph::CDV_VrimCutter_AnaGraph() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_AnaGraph::CDV_VrimCutter_AnaGraph() : CDV_VrimTableCutter(FamilyTable()) {}

@@ -4,24 +4,18 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyTable& FamilyTable()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 5;
-        r.m_pszDisplayName = "APD";
-        r.m_pszKey = "apd";
-        r.m_pszDevice = "CDV_VrimDeviceApd";
-        r.m_nMatLogo = 3;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
+        r.m_Row = {5, "APD", nullptr, "apd", "CDV_VrimDeviceApd", 3, 3, 0, 200, 1, 255};
         r.m_vecRecords = {{"PD", VrimMakeSettings<CDV_VrimCutterSettings_Apd>}};
         r.m_vecRegistration = {0};
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_Apd::CDV_VrimCutter_Apd() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Apd::CDV_VrimCutter_Apd() : CDV_VrimTableCutter(FamilyTable()) {}

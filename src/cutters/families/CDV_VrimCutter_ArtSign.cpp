@@ -4,22 +4,18 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyTable& FamilyTable()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 9;
-        r.m_pszDisplayName = "ArtSign";
-        r.m_pszKey = "artsign";
-        r.m_pszDevice = "CDV_VrimDeviceArtSign";
-        r.m_nMatLogo = 4;
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
+        r.m_Row = {9, "ArtSign", nullptr, "artsign", "CDV_VrimDeviceArtSign", 4, 3, 1, 10, 1, 10};
         r.m_vecRecords = {{"AS", VrimMakeSettings<CDV_VrimCutterSettings_ArtSign>}};
         r.m_vecRegistration = {0};
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_ArtSign::CDV_VrimCutter_ArtSign() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_ArtSign::CDV_VrimCutter_ArtSign() : CDV_VrimTableCutter(FamilyTable()) {}

@@ -4,24 +4,20 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyTable& FamilyTable()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 10;
-        r.m_pszDisplayName = "ASC365";
-        r.m_pszKey = "ASC365";
-        r.m_pszDevice = "CDV_VrimDeviceAsc365";
-        r.m_nMatLogo = 6;
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
+        r.m_Row = {10, "ASC365", nullptr, "ASC365", "CDV_VrimDeviceAsc365", 6, 3, 1, 10, 1, 10};
         r.m_vecRecords = {{"ASC-1", VrimMakeSettings<CDV_VrimCutterSettings_Asc365>},
                           {"JK", VrimMakeSettings<CDV_VrimCutterSettings_Asc365_JK>}};
         r.m_vecRegistration = {0};
         r.m_vecOtherIndexes = {{1, 1}};
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_Asc365::CDV_VrimCutter_Asc365() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Asc365::CDV_VrimCutter_Asc365() : CDV_VrimTableCutter(FamilyTable()) {}

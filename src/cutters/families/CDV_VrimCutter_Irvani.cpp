@@ -6,18 +6,12 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyTable& FamilyTable()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
+    static const TDV_VrimFamilyTable table = [] {
+        TDV_VrimFamilyTable r;
         using Hpgl = CDV_VrimCutterSettings_GaldorHpgl;
-        r.m_nCode = 11;
-        r.m_pszDisplayName = "Irvani";
-        r.m_pszKey = "irvani";
-        r.m_pszDevice = "CDV_VrimDeviceGaldor";
-        r.m_nMatLogo = 7;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
+        r.m_Row = {11, "Irvani", nullptr, "irvani", "CDV_VrimDeviceGaldor", 7, 3, 0, 200, 1, 255};
         r.m_vecRecords = {{"C-L", VrimMakeSettings<Hpgl>},
                           {"A", VrimMakeSettings<CDV_VrimCutterSettings_GaldorA>},
                           {"A2", VrimMakeSettings<CDV_VrimCutterSettings_GaldorA2>},
@@ -29,9 +23,9 @@ const TDV_VrimFamilyRow& FamilyRow()
         r.m_vecRegistration = {1, 2, 3, 0, 4, 5, 6, 7};
         return r;
     }();
-    return row;
+    return table;
 }
 
 }  // namespace
 
-CDV_VrimCutter_Irvani::CDV_VrimCutter_Irvani() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Irvani::CDV_VrimCutter_Irvani() : CDV_VrimTableCutter(FamilyTable()) {}

@@ -1,45 +1,50 @@
 #include "cutters/families/CDV_VrimTableCutter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimDevicePort.h"
 #include "foundation/CDV_NumberText.h"
 
-CDV_VrimTableCutter::CDV_VrimTableCutter(const TDV_VrimFamilyRow& row) : m_Row(row)
+CDV_VrimTableCutter::CDV_VrimTableCutter(const TDV_VrimFamilyTable& table) : m_pTable(&table)
 {
-    m_vecRecords.reserve(row.m_vecRecords.size());
-    for (const TDV_VrimSubModelRow& record : row.m_vecRecords)
+    m_vecRecords.reserve(table.m_vecRecords.size());
+    for (const TDV_VrimSubModelRow& record : table.m_vecRecords)
         m_vecRecords.emplace_back(record.m_pMake(this, record.m_pszName));
-    m_nCompanyId = row.m_nCode;
-    m_strDisplayName = row.m_pszDisplayName;
-    m_strKey = row.m_pszKey;
-    for (size_t position : row.m_vecRegistration)
+    SetRow(table.m_Row);
+    for (size_t position : table.m_vecRegistration)
         AddSettings(GetRecord(position));
+    m_pFallback = GetRecord(table.m_nFallback);
     // A record outside the model list that some index answers gets its model's defaults too,
     // so that none of its values is left as the bare record's.
-    auto registered = [&](size_t position) {
-        for (size_t listed : row.m_vecRegistration)
-            if (listed == position)
-                return true;
-        return false;
-    };
-    std::vector<size_t> answered = {row.m_nFallback};
-    for (const auto& other : row.m_vecOtherIndexes)
+    std::vector<size_t> answered = {table.m_nFallback};
+    for (const auto& other : table.m_vecOtherIndexes)
         answered.push_back(other.second);
-    for (size_t position : answered)
-        if (CDV_VrimCutterSettings* record = GetRecord(position); record && !registered(position)) {
+    for (size_t position : answered) {
+        const auto& listed = table.m_vecRegistration;
+        CDV_VrimCutterSettings* record = GetRecord(position);
+        if (record && std::find(listed.begin(), listed.end(), position) == listed.end()) {
             record->SetDefaults(kVrimAllDefaults);
             record->RebuildToolData();
         }
+    }
 }
 
 CDV_VrimTableCutter::~CDV_VrimTableCutter()
 {
     m_vecSettings.clear();
-    // Records go in the reverse order of their making.
+    // Owned records go in the reverse order of their making.
     while (!m_vecRecords.empty())
         m_vecRecords.pop_back();
+}
+
+void CDV_VrimTableCutter::SetRow(const TDV_VrimFamilyRow& row)
+{
+    m_pRow = &row;
+    m_nCompanyId = row.code;
+    m_strDisplayName = row.displayName;
+    m_strKey = row.key;
 }
 
 CDV_VrimCutterSettings* CDV_VrimTableCutter::GetRecord(size_t position) const
@@ -49,54 +54,48 @@ CDV_VrimCutterSettings* CDV_VrimTableCutter::GetRecord(size_t position) const
 
 void CDV_VrimTableCutter::GetDisplayName(CDV_String& out)
 {
-    if (m_Row.m_pszShownName)
-        out.Assign(m_Row.m_pszShownName);
-    else
-        CDV_VrimCutter::GetDisplayName(out);
+    out.Assign(m_pRow->shownName ? m_pRow->shownName : m_pRow->displayName);
 }
 
 void CDV_VrimTableCutter::GetSpeedRange(int64_t& min, int64_t& max)
 {
-    if (!m_Row.m_SpeedRange)
-        return CDV_VrimCutter::GetSpeedRange(min, max);
-    min = m_Row.m_SpeedRange->m_nMin;
-    max = m_Row.m_SpeedRange->m_nMax;
+    min = m_pRow->speedMin;
+    max = m_pRow->speedMax;
 }
 
 void CDV_VrimTableCutter::GetForceRange(int64_t& min, int64_t& max)
 {
-    if (!m_Row.m_ForceRange)
-        return CDV_VrimCutter::GetForceRange(min, max);
-    min = m_Row.m_ForceRange->m_nMin;
-    max = m_Row.m_ForceRange->m_nMax;
+    min = m_pRow->forceMin;
+    max = m_pRow->forceMax;
 }
 
 void CDV_VrimTableCutter::FormatSpeed(int64_t value, CDV_String& out)
 {
-    if (!m_Row.m_pszSpeedUnit)
+    if (!m_pTable || !m_pTable->m_pszSpeedUnit)
         return CDV_VrimCutter::FormatSpeed(value, out);
-    const std::string text = Int64ToText(SpeedToDevice(value)) + m_Row.m_pszSpeedUnit;
+    const std::string text = Int64ToText(SpeedToDevice(value)) + m_pTable->m_pszSpeedUnit;
     out.Assign(text.c_str());
 }
 
 CDV_VrimUsbIdList* CDV_VrimTableCutter::CreateUsbIdList()
 {
-    if (m_Row.m_vecUsbIds.empty())
+    if (!m_pTable || m_pTable->m_vecUsbIds.empty())
         return CDV_VrimCutter::CreateUsbIdList();
     auto* list = new CDV_VrimUsbIdList();
-    for (const auto& [vendor, product] : m_Row.m_vecUsbIds)
+    for (const auto& [vendor, product] : m_pTable->m_vecUsbIds)
         AddUsbIdRecord(list, vendor, product);
     return list;
 }
 
-CDV_VrimDevice* CDV_VrimTableCutter::CreateDevice() { return CreateDeviceOfClass(m_Row.m_pszDevice, this); }
+CDV_VrimDevice* CDV_VrimTableCutter::CreateDevice() { return CreateDeviceOfClass(m_pRow->deviceClass, this); }
 
 CDV_VrimCutterSettings* CDV_VrimTableCutter::GetCurrentSettings()
 {
-    for (const auto& [index, position] : m_Row.m_vecOtherIndexes)
-        if (index == m_nSubModelIndex)
-            return GetRecord(position);
+    if (m_pTable)
+        for (const auto& [index, position] : m_pTable->m_vecOtherIndexes)
+            if (index == m_nSubModelIndex)
+                return GetRecord(position);
     if (m_nSubModelIndex >= 0 && m_nSubModelIndex < static_cast<int64_t>(m_vecSettings.size()))
         return m_vecSettings[static_cast<size_t>(m_nSubModelIndex)];
-    return GetRecord(m_Row.m_nFallback);
+    return m_pFallback;
 }
