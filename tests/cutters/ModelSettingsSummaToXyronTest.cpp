@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,9 @@ const Row kRows[] = {
 };
 
 #undef M
+
+// Failures name the row, not its bytes.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.cls << " \"" << row.model << "\""; }
 
 class SummaToXyronSettings : public ::testing::TestWithParam<Row>
 {

@@ -9,6 +9,7 @@ using S = CDV_VrimCutterSettings;
 
 constexpr const char* kSummaMarks = "CDV_VrimRegMarks_AutoScanSumma";
 constexpr const char* kSummaOposMarks = "CDV_VrimRegMarks_AutoScanSummaOposXY";
+constexpr uint64_t kSerialAndTcp = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp;
 
 // The brand's values: its constructor's masks and preset defaults, its plain SetDefaults.
 V Summa()
@@ -42,13 +43,6 @@ V SummaModel(int32_t commandLanguage, uint64_t kinds, bool tcp)
     return v;
 }
 
-template <typename Make>
-const CDV_VrimModelTable& TableOf(Make make)
-{
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
-    return table;
-}
-
 }  // namespace
 
 CDV_VrimCutterSettings_SummaLine::CDV_VrimCutterSettings_SummaLine(CDV_VrimCutter* cutter, const char* modelName,
@@ -73,30 +67,29 @@ void CDV_VrimCutterSettings_SummaLine::GetLineStyles(std::vector<int64_t>& style
 }
 
 CDV_VrimCutterSettings_Summa::CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, TableOf([] { return Summa(); }), nullptr)
+    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, VrimHpglRecordTableOf([] { return Summa(); }), nullptr)
 {
 }
 
 CDV_VrimCutterSettings_SummaHpgl::CDV_VrimCutterSettings_SummaHpgl(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, TableOf([] {
-                                           return SummaModel(1, kVrimConnUsb | kVrimConnSerial | kVrimConnTcp |
-                                                                    kVrimConnPrinter,
-                                                             true);
+    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, VrimHpglRecordTableOf([] {
+                                           return SummaModel(1, kSerialAndTcp | kVrimConnPrinter, true);
                                        }),
                                        kSummaOposMarks)
 {
 }
 
 CDV_VrimCutterSettings_SummaDmpl::CDV_VrimCutterSettings_SummaDmpl(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_SummaLine(
-          cutter, modelName,
-          TableOf([] { return SummaModel(2, kVrimConnUsb | kVrimConnSerial | kVrimConnTcp, true); }), kSummaOposMarks)
+    : CDV_VrimCutterSettings_SummaLine(cutter, modelName,
+                                       VrimHpglRecordTableOf([] { return SummaModel(2, kSerialAndTcp, true); }),
+                                       kSummaOposMarks)
 {
 }
 
 CDV_VrimCutterSettings_SummaD60::CDV_VrimCutterSettings_SummaD60(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_Summa(cutter, modelName,
-                                   TableOf([] { return SummaModel(2, kVrimConnUsb | kVrimConnSerial, false); }),
-                                   kSummaOposMarks)
+    : CDV_VrimCutterSettings_Summa(
+          cutter, modelName,
+          VrimHpglRecordTableOf([] { return SummaModel(2, kVrimConnUsb | kVrimConnSerial, false); }),
+          kSummaOposMarks)
 {
 }

@@ -59,13 +59,6 @@ V VevorSmart()
     return v;
 }
 
-template <typename Make>
-const CDV_VrimModelTable& TableOf(Make make)
-{
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
-    return table;
-}
-
 // In the order the list shows them; "Copy Paper" and "Pen" are the defaults. The name of the
 // flash transfer vinyl ends with a blank.
 const std::vector<TDV_VrimPresetRow>& VevorSmartPresets()
@@ -111,14 +104,14 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VevorKICS, Hpgl, Vevor(115200))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VevorTT, Hpgl, VevorTT())
 
 CDV_VrimCutterSettings_VevorSk::CDV_VrimCutterSettings_VevorSk(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_TwoToolHpgl(cutter, modelName, TableOf([] { return VevorSk(); }), "1 (right)",
-                                         "2 (left)", true)
+    : CDV_VrimCutterSettings_TwoToolHpgl(cutter, modelName, VrimHpglRecordTableOf([] { return VevorSk(); }),
+                                         "1 (right)", "2 (left)", true)
 {
 }
 
 CDV_VrimCutterSettings_VevorSmart::CDV_VrimCutterSettings_VevorSmart(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_TwoToolHpgl(cutter, modelName, TableOf([] { return VevorSmart(); }), "1 (right)",
-                                         "2 (left)", true)
+    : CDV_VrimCutterSettings_TwoToolHpgl(cutter, modelName, VrimHpglRecordTableOf([] { return VevorSmart(); }),
+                                         "1 (right)", "2 (left)", true)
 {
 }
 

@@ -43,10 +43,7 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Vinyl4Studio, CDV_VrimCutterSetting
 
 CDV_VrimCutterSettings_Vinyl4Business::CDV_VrimCutterSettings_Vinyl4Business(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
-    : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, []() -> const CDV_VrimModelTable& {
-          static const CDV_VrimModelTable table = MakeHpglRecordTable(Business());
-          return table;
-      }()),
+    : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, VrimHpglRecordTableOf([] { return Business(); })),
       m_pCircleMarks(CreateRegMarks("CDV_VrimRegMarks_AutoScanCircleGaldor", cutter))
 {
 }

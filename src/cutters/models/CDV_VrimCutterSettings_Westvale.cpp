@@ -110,13 +110,6 @@ V KW200(uint64_t features)
     return v;
 }
 
-template <typename Make>
-const CDV_VrimModelTable& TableOf(Make make)
-{
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
-    return table;
-}
-
 }  // namespace
 
 using Westvale_ = CDV_VrimCutterSettings_Westvale;
@@ -142,13 +135,14 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_WestvaleKWCutterKW300, Hpgl, KW200(
 CDV_VrimCutterSettings_WestvaleLumaTip3::CDV_VrimCutterSettings_WestvaleLumaTip3(CDV_VrimCutter* cutter,
                                                                                  const char* modelName)
     : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Westvale>(
-          cutter, modelName, TableOf([] { return LumaTip3(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
+          cutter, modelName, VrimHpglRecordTableOf([] { return LumaTip3(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
 {
 }
 
 CDV_VrimCutterSettings_WestvaleOrvex3::CDV_VrimCutterSettings_WestvaleOrvex3(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
-    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Westvale>(cutter, modelName, TableOf([] { return Orvex3(); }),
+    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Westvale>(cutter, modelName,
+                                                                VrimHpglRecordTableOf([] { return Orvex3(); }),
                                                                 "CDV_VrimRegMarks_AutoScanOrvex3")
 {
 }
