@@ -92,3 +92,12 @@ using CDV_VrimCutterSettings_HpglRecord = TDV_VrimModelSettings<CDV_VrimCutterSe
           }())                                                                                       \
     {                                                                                                \
     }
+
+// The table of the row that `make` answers, made once per call site (each lambda is its own
+// type).
+template <typename Make>
+const CDV_VrimModelTable& VrimHpglRecordTableOf(Make make)
+{
+    static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
+    return table;
+}
