@@ -14,9 +14,13 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/families/CDV_VrimCutter_2Stamp.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutters/families/CDV_VrimCutter_AnaGraph.h"
 #include "cutters/families/CDV_VrimCutter_Apd.h"
+#include "cutters/families/CDV_VrimCutter_ArcSign.h"
+#include "cutters/families/CDV_VrimCutter_ArtCreation.h"
+#include "cutters/families/CDV_VrimCutter_Arthur.h"
 #include "cutters/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/families/CDV_VrimCutter_Irvani.h"
@@ -62,12 +66,20 @@ const Names kAmCoZaModels = {
 std::vector<FamilyGolden> Rows()
 {
     return {
+        {Make<CDV_VrimCutter_2Stamp>, 1, "2Stamp.dat", "2Stamp", "2stamp", "CDV_VrimDeviceRefine", 3, 33, 1, 10, 1, 10,
+         "7", {}, {"721/1351"}, "721/1351"},
         {Make<CDV_VrimCutter_AmCoZa>, 3, "AM.CO.dat", "AM.CO.ZA", "amcoza", "CDV_VrimDeviceAmCoZa", 3, 1, 0, 200, 1,
          255, "7", {{0x0483, 0x5448}}, kAmCoZaModels, "AM-Generic HPGL"},
         {Make<CDV_VrimCutter_AnaGraph>, 4, "ANAgraph Express.dat", "AnaGraph Express", "anagraphexpress",
          "CDV_VrimDeviceAnaGraph", 3, 2, 0, 200, 1, 255, "7", {}, {"AE", "AE-E"}, "AE"},
         {Make<CDV_VrimCutter_Apd>, 5, "APD.dat", "APD", "apd", "CDV_VrimDeviceApd", 3, 3, 0, 200, 1, 255, "7", {},
          {"PD"}, "PD"},
+        {Make<CDV_VrimCutter_ArcSign>, 6, "ArcSign.dat", "ArcSign", "arcsign", "CDV_VrimDeviceSkyCut", 3, 33, 1, 12, 1,
+         160, "7", {}, {"CX", "D", "V"}, "CX"},
+        {Make<CDV_VrimCutter_ArtCreation>, 7, "ArtCreation.dat", "ArtCreation", "artcreation", "CDV_VrimDeviceSaga", 3,
+         33, 1, 10, 1, 10, "7", {}, {"ART-H", "ART-Hs", "ART-Ps"}, "ART-H"},
+        {Make<CDV_VrimCutter_Arthur>, 8, "Arthur.dat", "Arthur", "arthur", "CDV_VrimDeviceSaga", 3, 5, 1, 19, 1, 255,
+         "7mm/s", {}, {"SA"}, "SA"},
         {Make<CDV_VrimCutter_ArtSign>, 9, "ArtSign.dat", "ArtSign", "artsign", "CDV_VrimDeviceArtSign", 3, 4, 1, 10,
          1, 10, "7", {}, {"AS"}, "AS"},
         {Make<CDV_VrimCutter_Asc365>, 10, "ASC365.dat", "ASC365", "ASC365", "CDV_VrimDeviceAsc365", 3, 6, 1, 10, 1,
@@ -289,4 +301,41 @@ TEST_F(Families2StampToIrvani, RecordsCarryTheFamilyAsTheirCutter)
         for (size_t i = 0; i < family->GetSettingsCount(); ++i)
             EXPECT_EQ(family->GetSettingsAt(i)->GetCutter(), family.get());
     }
+}
+
+TEST_F(Families2StampToIrvani, ArtCreationBuildsInOneOrderAndListsInAnother)
+{
+    CDV_VrimCutter_ArtCreation family;
+    ASSERT_EQ(family.GetRecordCount(), 3u);
+    EXPECT_EQ(Text(family.GetRecord(0)->GetModelName()), "ART-H");
+    EXPECT_EQ(Text(family.GetRecord(1)->GetModelName()), "ART-Ps");
+    EXPECT_EQ(Text(family.GetRecord(2)->GetModelName()), "ART-Hs");
+    family.SetSubModelIndex(1);
+    EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(2));
+    family.SetSubModelIndex(3);
+    EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(0));
+}
+
+TEST_F(Families2StampToIrvani, TwoStampModelNameKeepsItsSlashOutsideFileNames)
+{
+    vrimtest::TempDir folder;
+    SetCutterPrefsFolder(CDV_Path(folder.Str()));
+    CDV_VrimCutter_2Stamp family;
+    CDV_VrimCutterSettings* record = family.GetCurrentSettings();
+    EXPECT_EQ(Text(record->m_strBladePresetFile), "Blade_721_1351.xml");
+    EXPECT_EQ(Text(record->m_strMaterialPresetFile), "Cut_721_1351.xml");
+    ASSERT_TRUE(family.SavePrefs());
+    const std::string text = vrimtest::ReadBytes(folder.File("2Stamp.dat"));
+    EXPECT_NE(text.find("<cutter_prefs c=\"2stamp\" m=\"721/1351\">"), std::string::npos);
+    EXPECT_NE(text.find("<model n=\"721/1351\" >"), std::string::npos);
+}
+
+TEST_F(Families2StampToIrvani, ArthurShowsSpeedsInMillimetresPerSecond)
+{
+    CDV_VrimCutter_Arthur family;
+    CDV_String text;
+    family.FormatSpeed(19, text);
+    EXPECT_EQ(Text(text), "19mm/s");
+    family.SetSubModelIndex(5);
+    EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "SA");
 }

@@ -3,8 +3,12 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 // Families 2Stamp to Irvani
+#include "cutters/families/CDV_VrimCutter_2Stamp.h"
 #include "cutters/families/CDV_VrimCutter_AnaGraph.h"
 #include "cutters/families/CDV_VrimCutter_Apd.h"
+#include "cutters/families/CDV_VrimCutter_ArcSign.h"
+#include "cutters/families/CDV_VrimCutter_ArtCreation.h"
+#include "cutters/families/CDV_VrimCutter_Arthur.h"
 #include "cutters/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/families/CDV_VrimCutter_Irvani.h"
@@ -18,8 +22,12 @@ void InstallCutterFamilies()
 {
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AmCoZa(); });
     // Families 2Stamp to Irvani
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_2Stamp(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AnaGraph(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Apd(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArcSign(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtCreation(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Arthur(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });

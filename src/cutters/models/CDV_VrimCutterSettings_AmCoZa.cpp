@@ -161,34 +161,8 @@ CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360::CDV_VrimCutterSettings_AmCoZaVSma
 
 CDV_VrimCutterSettings_AmCoZaFlatCut::CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_VrimCutter* cutter,
                                                                            const char* modelName)
-    : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, FlatCutTable()),
-      m_MaterialPresets2("", &m_MaterialPresetsOwn), m_BladePresets2("", &m_BladePresetsOwn)
+    : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_AmCoZaBase>(cutter, modelName, FlatCutTable())
 {
-}
-
-CDV_VrimCutterSettings_AmCoZaFlatCut::~CDV_VrimCutterSettings_AmCoZaFlatCut()
-{
-    m_pMaterialPresets = &m_MaterialPresetsOwn;
-    m_pBladePresets = &m_BladePresetsOwn;
-}
-
-bool CDV_VrimCutterSettings_AmCoZaFlatCut::SetCurrentTool(int64_t index)
-{
-    if (!CDV_VrimCutterSettings::SetCurrentTool(index))
-        return false;
-    m_pMaterialPresets = index == 1 ? &m_MaterialPresets2 : &m_MaterialPresetsOwn;
-    m_pBladePresets = index == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-    return true;
-}
-
-CDV_VrimBladePresetManager* CDV_VrimCutterSettings_AmCoZaFlatCut::GetBladePresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimBladePresetManager*>(&m_BladePresets2) : &m_BladePresetsOwn;
-}
-
-CDV_VrimCutMaterialPresetManager* CDV_VrimCutterSettings_AmCoZaFlatCut::GetMaterialPresets(int64_t tool)
-{
-    return tool == 1 ? static_cast<CDV_VrimCutMaterialPresetManager*>(&m_MaterialPresets2) : &m_MaterialPresetsOwn;
 }
 
 void CDV_VrimCutterSettings_AmCoZaFlatCut::FillToolHeadDropList(CDV_ControlDropList* list)

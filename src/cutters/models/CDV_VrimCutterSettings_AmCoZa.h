@@ -6,6 +6,7 @@
 
 #include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 using CDV_VrimCutterSettings_AmCoZaBase = TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>;
 
@@ -27,18 +28,10 @@ VRIM_AMCOZA_CLASS(CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360)
 #undef VRIM_AMCOZA_CLASS
 
 // The two-tool FlatCUT: tool 1 uses mirrors of the record's preset managers.
-class CDV_VrimCutterSettings_AmCoZaFlatCut : public CDV_VrimCutterSettings_AmCoZaBase
+class CDV_VrimCutterSettings_AmCoZaFlatCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_AmCoZaBase>
 {
 public:
     CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_VrimCutter* cutter, const char* modelName);
-    ~CDV_VrimCutterSettings_AmCoZaFlatCut() override;
 
-    bool SetCurrentTool(int64_t index) override;
-    CDV_VrimBladePresetManager* GetBladePresets(int64_t tool) override;
-    CDV_VrimCutMaterialPresetManager* GetMaterialPresets(int64_t tool) override;
     void FillToolHeadDropList(CDV_ControlDropList* list) override;
-
-private:
-    CDV_VrimCutMaterialPresetManagerRef m_MaterialPresets2;
-    CDV_VrimBladePresetManagerRef m_BladePresets2;
 };
