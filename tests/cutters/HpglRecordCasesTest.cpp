@@ -269,7 +269,7 @@ TEST_F(HpglRecordCases, SingerToolsSwitchThePresetManagers)
     EXPECT_EQ(Marks(singer->GetRegMarks())->m_strClass, "CDV_VrimRegMarksSkyCut");
     EXPECT_EQ(singer->m_nToolCount, 2);
     EXPECT_TRUE(singer->m_bOneJobPerTool);
-    EXPECT_TRUE(singer->m_bJobPathOption);
+    EXPECT_TRUE(singer->m_bAllowNegativeCoords);
     EXPECT_EQ(singer->m_nDefaultCutSpeed, 400);
     EXPECT_EQ(singer->m_nDefaultCutForce, 500);
     EXPECT_EQ(singer->m_nDefaultScorePressure, 300);

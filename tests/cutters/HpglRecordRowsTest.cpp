@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,9 @@ const Row kRows[] = {
     {"Singer", Make<CDV_VrimCutterSettings_Singer>("Momento"), 0x4808007, 0x160fad7f, 0x1200, 8, 0, 0, 0, 1016, false,
      0, -1, -1, 0x63, 0, FiveTcp, 115200, 4, 8080, 2, "CDV_VrimRegMarksSkyCut", 4, true, 12, 40},
 };
+
+// Failures name the row, not its bytes.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.label; }
 
 class HpglRecordRows : public ::testing::TestWithParam<Row>
 {

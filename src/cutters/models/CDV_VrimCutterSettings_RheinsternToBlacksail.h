@@ -32,6 +32,13 @@ class CDV_VrimCutterSettings_MarkServerRecord : public CDV_VrimCutterSettings_Hp
 public:
     CDV_VrimCutterSettings_MarkServerRecord(CDV_VrimCutter* cutter, const char* modelName);
     void SetDefaults(uint64_t flags) override;
+
+protected:
+    CDV_VrimCutterSettings_MarkServerRecord(CDV_VrimCutter* cutter, const char* modelName,
+                                            const CDV_VrimModelTable& table)
+        : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, table)
+    {
+    }
 };
 
 class CDV_VrimCutterSettings_SagaArms : public CDV_VrimCutterSettings_MarkServerRecord

@@ -21,7 +21,7 @@ V Singer()
     v.moreConstructor = {
         VrimDefault<int64_t>(0, &S::m_nToolCount, 2),
         VrimDefault<bool>(0, &S::m_bOneJobPerTool, true),  // each tool's jobs merged into one
-        VrimDefault<bool>(0, &S::m_bJobPathOption, true),
+        VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true),  // the device copies it when a job starts
     };
     v.regMarkMode = 2;
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
