@@ -430,3 +430,35 @@ TEST_F(SilhouetteSkyCutFamilies, SkyCutPreferencesFileHasTenModels)
     EXPECT_NE(cameoText.find("c=\"silhouette_cameo\" m=\"CAMEO\""), std::string::npos);
     SetCutterPrefsFolder(CDV_Path());
 }
+
+TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
+{
+    vrimtest::TempDir folder;
+    SetCutterPrefsFolder(CDV_Path(folder.Str()));
+    {
+        CDV_VrimCutter_SkyCut family;
+        family.SetSubModelIndex(4);  // "D"
+        auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
+        d->m_nCameraOffsetX = -1500;
+        d->m_bCylinderMode = true;
+        d->m_nOriginOffsetX = 40;
+        ASSERT_TRUE(family.SavePrefs());
+        CDV_VrimCutter_SilhouettePortrait portrait;
+        portrait.SetSubModelIndex(1);  // the CAMEO, chosen on the Portrait family
+        ASSERT_TRUE(portrait.SavePrefs());
+    }
+    CDV_VrimCutter_SkyCut family;
+    ASSERT_TRUE(family.LoadPrefs(true));
+    EXPECT_EQ(family.GetSelectedModelIndex(), 4);
+    auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
+    EXPECT_STREQ(d->GetModelName().GetBuffer(), "D");
+    EXPECT_EQ(d->m_nCameraOffsetX, -1500);
+    EXPECT_TRUE(d->m_bCylinderMode);
+    EXPECT_EQ(d->m_nOriginOffsetX, 40);
+    CDV_VrimCutter_SilhouettePortrait portrait;
+    EXPECT_EQ(portrait.GetSelectedModelIndex(), 2);
+    ASSERT_TRUE(portrait.LoadPrefs(true));
+    EXPECT_EQ(portrait.GetSelectedModelIndex(), 1);
+    EXPECT_EQ(ModelName(portrait), "CAMEO");
+    SetCutterPrefsFolder(CDV_Path());
+}
