@@ -195,7 +195,7 @@ TEST_P(SummaToXyronSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
     ASSERT_EQ(made.size(), row.marks.size());
     for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(made[i]->m_strClass, row.marks[i]) << i;
-        EXPECT_EQ(made[i]->m_nDefaults, row.markDefaults[i]) << i;
+        EXPECT_EQ(made[i]->m_nDefaultsCalls, row.markDefaults[i]) << i;
     }
     EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
     EXPECT_EQ(s->GetRegMarkMode(), row.mode);
@@ -305,9 +305,9 @@ TEST_F(SummaToXyronCases, Orvex3AndOrvex3SeAreTwoRecordsWithTheirOwnSetsAndPrese
     }
     // Each reset of the record resets its scanning set again, and only its own.
     orvex3->SetDefaults(kVrimDefaultsUnits);
-    EXPECT_EQ(Made()[1]->m_nDefaults, 2);
-    EXPECT_EQ(Made()[3]->m_nDefaults, 1);
-    EXPECT_EQ(Made()[0]->m_nDefaults, 1);
+    EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 2);
+    EXPECT_EQ(Made()[3]->m_nDefaultsCalls, 1);
+    EXPECT_EQ(Made()[0]->m_nDefaultsCalls, 1);
     auto* orvex = dynamic_cast<CDV_VrimCutterSettings_WestvaleOrvex3*>(orvex3.get());
     ASSERT_NE(orvex, nullptr);
     EXPECT_EQ(orvex->GetBaseRegMarks(), Made()[0]);

@@ -1,6 +1,6 @@
 #include "cutters/models/CDV_VrimCutterSettings_Vevor.h"
 
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 
@@ -64,26 +64,26 @@ V VevorSmart()
 const std::vector<TDV_VrimPresetRow>& VevorSmartPresets()
 {
     static const std::vector<TDV_VrimPresetRow> rows = {
-        {"Cardstock (100g)", 15, 18, false, false, -1, 12, 25},
-        {"Cardstock (150g)", 15, 20, false, false, -1, 12, 25},
-        {"Cardstock (250g)", 10, 26, false, false, -1, 12, 25},
-        {"Copy Paper", 30, 18, true, false, -1, 8, 5},
-        {"Gloss Photo Paper (210g)", 15, 22, false, false, -1, 18, 25},
-        {"Gloss Photo Paper (230g)", 10, 25, false, false, -1, 18, 25},
-        {"Sticker Paper", 10, 24, false, false, -1, 18, 25},
-        {"Transfer Sheet", 10, 24, false, false, -1, 18, 25},
-        {"Vinyl", 30, 18, false, false, -1, 18, 25},
-        {"Vinyl - Black Heat Transfer", 25, 18, false, false, -1, 18, 25},
-        {"Vinyl - Coloured Heat Transfer", 20, 19, false, false, -1, 19, 20},
-        {"Vinyl - Gloss", 20, 20, false, false, -1, 19, 20},
-        {"Vinyl - Flash Heat Transfer ", 20, 22, false, false, -1, 22, 20},
-        {"Vinyl - Hard Plastic", 15, 26, false, false, -1, 18, 25},
-        {"Vinyl - Laser Heat Transfer", 20, 24, false, false, -1, 24, 20},
-        {"Vinyl - Matte", 30, 18, false, false, -1, 18, 25},
-        {"Vinyl - Matte Gold Heat Transfer", 30, 21, false, false, -1, 18, 25},
-        {"Vinyl - Pearlescent", 25, 19, false, false, -1, 18, 25},
-        {"Vinyl - Transfer", 30, 19, false, false, -1, 18, 25},
-        {"Pen", 25, 15, true, true, -1, -1, 5},
+        {"Cardstock (100g)", 15, 18, 0, false, false, -1, 12, 25},
+        {"Cardstock (150g)", 15, 20, 0, false, false, -1, 12, 25},
+        {"Cardstock (250g)", 10, 26, 0, false, false, -1, 12, 25},
+        {"Copy Paper", 30, 18, 0, true, false, -1, 8, 5},
+        {"Gloss Photo Paper (210g)", 15, 22, 0, false, false, -1, 18, 25},
+        {"Gloss Photo Paper (230g)", 10, 25, 0, false, false, -1, 18, 25},
+        {"Sticker Paper", 10, 24, 0, false, false, -1, 18, 25},
+        {"Transfer Sheet", 10, 24, 0, false, false, -1, 18, 25},
+        {"Vinyl", 30, 18, 0, false, false, -1, 18, 25},
+        {"Vinyl - Black Heat Transfer", 25, 18, 0, false, false, -1, 18, 25},
+        {"Vinyl - Coloured Heat Transfer", 20, 19, 0, false, false, -1, 19, 20},
+        {"Vinyl - Gloss", 20, 20, 0, false, false, -1, 19, 20},
+        {"Vinyl - Flash Heat Transfer ", 20, 22, 0, false, false, -1, 22, 20},
+        {"Vinyl - Hard Plastic", 15, 26, 0, false, false, -1, 18, 25},
+        {"Vinyl - Laser Heat Transfer", 20, 24, 0, false, false, -1, 24, 20},
+        {"Vinyl - Matte", 30, 18, 0, false, false, -1, 18, 25},
+        {"Vinyl - Matte Gold Heat Transfer", 30, 21, 0, false, false, -1, 18, 25},
+        {"Vinyl - Pearlescent", 25, 19, 0, false, false, -1, 18, 25},
+        {"Vinyl - Transfer", 30, 19, 0, false, false, -1, 18, 25},
+        {"Pen", 25, 15, 1, true, true, -1, -1, 5},
     };
     return rows;
 }
@@ -128,5 +128,5 @@ void CDV_VrimCutterSettings_VevorSmart::SetDefaults(uint64_t flags)
 
 void CDV_VrimCutterSettings_VevorSmart::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, VevorSmartPresets(), m_BladePresetsOwn.GetDefaultDrawPreset());
+    VrimAddPresetRows(*this, manager, VevorSmartPresets(), m_BladePresetsOwn.GetDefaultDrawPreset());
 }

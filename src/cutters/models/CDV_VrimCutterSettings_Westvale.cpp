@@ -1,6 +1,6 @@
 #include "cutters/models/CDV_VrimCutterSettings_Westvale.h"
 
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ void CDV_VrimCutterSettings_WestvaleVexelCut::SetDefaults(uint64_t flags)
 void CDV_VrimCutterSettings_WestvaleVexelCut::AddDefaultMaterialPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
     const std::vector<TDV_VrimPresetRow> rows = {
-        {"Copy Paper", 400, 70, true, false, -1, -1, 400},
-        {"Pen", 400, 60, true, true},
+        {"Copy Paper", 400, 70, 0, true, false, -1, -1, 400},
+        {"Pen", 400, 60, 1, true, true},
     };
-    AddPresetRows(manager, rows, m_BladePresetsOwn.GetDefaultDrawPreset());
+    VrimAddPresetRows(*this, manager, rows, m_BladePresetsOwn.GetDefaultDrawPreset());
     ApplyDefaultsToCustomPresets(400, 70, 400, 70, 0);
 }

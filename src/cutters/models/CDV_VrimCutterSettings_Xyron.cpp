@@ -1,7 +1,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_Xyron.h"
 
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ const CDV_VrimModelTable& XyronTable()
 
 // "Copy Paper" is the default cut preset.
 const std::vector<TDV_VrimPresetRow> kXyronPresets = {
-    {"Copy Paper", 10, 10, true},
+    {"Copy Paper", 10, 10, 0, true},
     {"Construction Paper", 10, 25},
     {"Cardstock", 5, 30},
     {"Vellum", 3, 14},
     {"Vinyl", 8, 9},
-    {"Pen", 10, 10, false, true},
+    {"Pen", 10, 10, 1, false, true},
 };
 
 }  // namespace
@@ -61,5 +61,5 @@ void CDV_VrimCutterSettings_Xyron::SetDefaults(uint64_t flags)
 
 void CDV_VrimCutterSettings_Xyron::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, kXyronPresets, m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, kXyronPresets, m_BladePresetsOwn.GetDrawCustomPreset());
 }

@@ -151,11 +151,11 @@ void VrimApplyLineExtras(CDV_VrimCutterSettings& settings, const TDV_VrimModelEx
 }
 
 void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                       const std::vector<TDV_VrimListedPresetRow>& rows)
+                       const std::vector<TDV_VrimPresetRow>& rows, const CDV_VrimBladePreset* penHolder)
 {
     if (!manager)
         return;
-    for (const TDV_VrimListedPresetRow& row : rows) {
+    for (const TDV_VrimPresetRow& row : rows) {
         auto* preset = new CDV_VrimCutMaterialPreset(row.name, row.speed, row.pressure, row.type);
         if (row.passes >= 0)
             preset->SetPasses(row.passes, true);
@@ -164,7 +164,7 @@ void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPres
         if (row.msp >= 0)
             preset->SetMoveSpeed(row.msp, true);
         if (row.penHolder)
-            preset->SetHolder(settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);
+            preset->SetHolder(penHolder ? penHolder : settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);
         if (!manager->AddBuiltInPreset(preset, row.makeDefault))
             delete preset;
     }

@@ -12,6 +12,8 @@
 // stop bits set with XON and XOFF kept).
 #pragma once
 
+class CDV_VrimBladePreset;
+
 #include <cstdint>
 #include <vector>
 
@@ -77,7 +79,7 @@ CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::v
                                  const char* markClass, int64_t markMode, bool baseFirst = false);
 
 // One built-in material preset of a model's own list.
-struct TDV_VrimListedPresetRow
+struct TDV_VrimPresetRow
 {
     const char* name;
     int64_t speed;
@@ -90,14 +92,15 @@ struct TDV_VrimListedPresetRow
     int64_t msp = -1;          // the move speed; -1: as the construction gives it
 };
 
-// Adds the rows' presets to the manager, in order, as built-in presets.
+// Adds the rows' presets to the manager, in order, as built-in presets. A pen row's holder is
+// `penHolder` when given, else the blade manager's custom draw preset.
 void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                       const std::vector<TDV_VrimListedPresetRow>& rows);
+                       const std::vector<TDV_VrimPresetRow>& rows, const CDV_VrimBladePreset* penHolder = nullptr);
 
 // What `TDV_VrimListedModel` adds to its table.
 struct TDV_VrimModelExtras
 {
-    std::vector<TDV_VrimListedPresetRow> presets;  // empty: the base's presets
+    std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
     // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
     // and write time-outs and the third further value of the line record (-1: kept).
     bool dataAndStopBitsOnly = false;
