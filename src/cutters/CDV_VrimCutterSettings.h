@@ -420,6 +420,11 @@ public:
     CDV_String m_strMaterialPresetFile;
     CDV_VrimCutMaterialPresetManager m_MaterialPresetsOwn;
     CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;
+    // ---- option bytes that single models set (model settings tables)
+    bool m_bColorJobFlag = false;   // job building marks every job it makes for a colour or material group
+    bool m_bScanAnyLayout = false;  // the HP-GL mark scan accepts any mark layout
+    bool m_bNoFc18 = false;         // the GPGL device leaves its "FC18;" command out
+    bool m_bModelSwitch = false;    // one more switch of a single model, read outside the settings
 
 protected:
     // The line configuration's defaults: the baud rate, no parity, 8 data bits with XON 0x11 and

@@ -173,12 +173,16 @@ TEST_F(Families2StampToIrvani, EveryFamilyAnswersItsRow)
             EXPECT_EQ(Text(family->GetCurrentSettings()->GetModelName()), g.fallback) << "index " << outside;
         }
 
-        // The device of a cut run, asked by its class name with the family as its cutter.
-        Asked().clear();
-        m_pDeviceCutter = nullptr;
-        EXPECT_EQ(family->CreateDevice(), nullptr);
-        EXPECT_EQ(Asked(), std::vector<std::string>{g.device});
-        EXPECT_EQ(m_pDeviceCutter, family.get());
+        // The device of a cut run, asked by its class name with the family as its cutter, the
+        // same class at every index.
+        for (size_t i = 0; i < g.models.size(); ++i) {
+            family->SetSubModelIndex(static_cast<int64_t>(i));
+            Asked().clear();
+            m_pDeviceCutter = nullptr;
+            EXPECT_EQ(family->CreateDevice(), nullptr);
+            EXPECT_EQ(Asked(), std::vector<std::string>{g.device}) << "index " << i;
+            EXPECT_EQ(m_pDeviceCutter, family.get());
+        }
     }
 }
 
@@ -216,6 +220,8 @@ TEST_F(Families2StampToIrvani, Asc365KeepsAnUnlistedRecordForIndexOne)
 {
     CDV_VrimCutter_Asc365 family;
     ASSERT_EQ(family.GetSettingsCount(), 1u);
+    // Index 1 reaches the unlisted record, which has its own defaults (flow control 8), not
+    // the bare record's.
     family.SetSubModelIndex(1);
     EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "JK");
     EXPECT_EQ(family.GetCurrentSettings()->m_SerialLine.m_nFlowControl, 8);

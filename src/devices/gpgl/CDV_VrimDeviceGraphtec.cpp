@@ -197,6 +197,11 @@ void CDV_VrimDeviceGraphtec::AppendClassicTrailer()
   AppendCommand(std::string(1, kEtx));
 }
 
+bool CDV_VrimDeviceGraphtec::MachineOffsets(const CDV_VrimCutterSettings* settings) const
+{
+  return m_bMachineOffset || (settings && settings->m_bNoFc18);
+}
+
 bool CDV_VrimDeviceGraphtec::BeginJob()
 {
   CDV_VrimCutterSettings* settings = GetSettings();
@@ -208,7 +213,7 @@ bool CDV_VrimDeviceGraphtec::BeginJob()
       FlushCommands();
       if (FirstToolIsPen())
         AppendCommand("FC0;");
-      else if (!m_bMachineOffset)
+      else if (!MachineOffsets(settings))
         AppendCommand("FC18;");
       FlushCommands();
       if (speedAndForce)
@@ -232,7 +237,7 @@ bool CDV_VrimDeviceGraphtec::BeginJob()
       m_strCommandBuffer.assign(1, kEtx);
       if (FirstToolIsPen())
         AppendEtx("FC0");
-      else if (!m_bMachineOffset)
+      else if (!MachineOffsets(settings))
         AppendEtx("FC18");
       AppendEtx("TB99");
       AppendEtx("FM1");

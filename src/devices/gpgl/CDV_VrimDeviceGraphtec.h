@@ -109,6 +109,8 @@ public:
   bool m_bPrefixedGpgl = false;
   // The machine compensates the blade offset itself (no "FC18"/"FC18;").
   bool m_bMachineOffset = false;
+  // The device's own switch, or the settings record's no-FC18 switch.
+  bool MachineOffsets(const CDV_VrimCutterSettings* settings) const;
   // Extremes of the written coordinates.
   int64_t m_nLowA = 0, m_nHighA = 0, m_nLowB = 0, m_nHighB = 0;
   // The open plotter file of a save-to-file run.

@@ -98,6 +98,18 @@ TEST_F(GraphtecRun, HpglWritesEveryPenMoveAlone)
                                       "PD100,0;", "PD0,0;"}));
 }
 
+TEST_F(GraphtecRun, TheRecordsNoFc18SwitchLeavesTheOffsetCommandOut)
+{
+  settings().m_bNoFc18 = true;
+  EXPECT_EQ(Send().substr(0, 6), std::string(1, ETX) + "TB99" + ETX);
+  settings().m_nCommandLanguage = kVrimCommandLanguageHpgl;
+  m_Device.m_Capture.m_vWrites.clear();
+  Send();
+  ASSERT_GE(m_Device.m_Capture.m_vWrites.size(), 2u);
+  EXPECT_EQ(m_Device.m_Capture.m_vWrites[0], "IN;LT;SP1;");
+  EXPECT_EQ(m_Device.m_Capture.m_vWrites[1], "PU0,0;");
+}
+
 TEST_F(GraphtecRun, PrefixedGpglHeaderPointsAndAfterCutMoves)
 {
   m_Device.m_bPrefixedGpgl = true;

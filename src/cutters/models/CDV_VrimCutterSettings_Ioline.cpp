@@ -1,0 +1,114 @@
+#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
+
+namespace {
+
+// The Ioline record's constructor values (feature flags given).
+TDV_VrimModelConstants IolineConstants(uint64_t features)
+{
+    TDV_VrimModelConstants c;
+    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+    return c;
+}
+
+// The Ioline record's SetDefaults with its baud rate and flow control.
+TDV_VrimHpglDefaults IolineDefaults(int64_t baud, int64_t flow)
+{
+    TDV_VrimHpglDefaults d;
+    d.laserX = d.laserY = 445;
+    d.cutMode = 1, d.markType = 1;
+    d.ports = TDV_VrimPortSet::Six;
+    d.baud = baud, d.flow = flow;
+    return d;
+}
+
+CDV_VrimModelTable IolineStyle(uint64_t features, TDV_VrimHpglDefaults d, const char* marks = "CDV_VrimRegMarks")
+{
+    return VrimMakeTable(IolineConstants(features), VrimHpglDefaultRows(d), marks, 1);
+}
+
+const CDV_VrimModelTable& IolineTable()
+{
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 1));
+    return table;
+}
+
+const CDV_VrimModelTable& KingCutTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimHpglDefaults d = IolineDefaults(38400, 1);
+        d.curveResolution = 1;
+        return IolineStyle(0x8207, d);
+    }();
+    return table;
+}
+
+const CDV_VrimModelTable& GoldcutTable()
+{
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 8));
+    return table;
+}
+
+const CDV_VrimModelTable& JiaChenTable()
+{
+    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 16), "CDV_VrimRegMarksTerrak");
+    return table;
+}
+
+const CDV_VrimModelTable& HeloTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimModelConstants c;
+        c.features = 0x8003, c.words1 = 0x100fad7b, c.kind = 2;
+        TDV_VrimHpglDefaults d;
+        d.laserX = d.laserY = 445;
+        d.markType = 1;
+        d.kinds = kVrimConnUsb | kVrimConnPrinter;
+        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
+    }();
+    return table;
+}
+
+// A sub-model over its brand's base: the base's SetDefaults first, then the laser cleared (and
+// the printer offered).
+const CDV_VrimModelTable& SubModelTable(bool printer)
+{
+    static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), nullptr, -1, true);
+    static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), nullptr, -1, true);
+    return printer ? withPrinter : plain;
+}
+
+}  // namespace
+
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl, IolineTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Ioline600Ae, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineClassic, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineLP, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSmartTrac, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineStudio, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSummit, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_IolineSuper88, CDV_VrimCutterSettings_Ioline, SubModelTable(false))
+
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Hpgl, IolineTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaJK, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ABJ, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaGC_ASF, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaPE, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXE, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaXL, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JinkaYS, CDV_VrimCutterSettings_Jinka, SubModelTable(true))
+
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCut, CDV_VrimCutterSettings_Hpgl, KingCutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCA, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCAH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCB, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCBH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCT, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KingCutCTH, CDV_VrimCutterSettings_KingCut, SubModelTable(false))
+
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Goldcut, CDV_VrimCutterSettings_Hpgl, GoldcutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_Goldcut, SubModelTable(true))
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl, GoldcutTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa, SubModelTable(true))
+
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl, HeloTable())
+VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl, JiaChenTable())

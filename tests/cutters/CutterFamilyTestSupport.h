@@ -1,0 +1,66 @@
+// Fakes of the registries that the cutter families reach by class name: a mark-set registry
+// that records each class asked for and the calls its sets receive, a device registry that
+// records the device class a family asks for, and a drop list that keeps its selection.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "ui/CDV_ControlDropList.h"
+
+namespace cuttertest {
+
+// A mark set that knows the class it was made for and counts its SetDefaults calls.
+class RecordingMarks : public CDV_VrimRegMarksBase
+{
+public:
+    RecordingMarks(CDV_VrimCutter* cutter, std::string className)
+        : CDV_VrimRegMarksBase(cutter), m_strClass(std::move(className))
+    {
+    }
+    void SetDefaults() override
+    {
+        ++m_nDefaultsCalls;
+        CDV_VrimRegMarksBase::SetDefaults();
+    }
+
+    std::string m_strClass;
+    int m_nDefaultsCalls = 0;
+};
+
+// While it lives, the mark-set classes and the device classes given are registered with
+// recording factories; every registration is removed afterwards.
+class RecordingRegistries
+{
+public:
+    RecordingRegistries(const std::vector<std::string>& markClasses, const std::vector<std::string>& deviceClasses);
+    ~RecordingRegistries();
+
+    // The mark-set classes asked for, in order.
+    static std::vector<std::string>& MarkClassesAsked();
+    // The device classes asked for with the cutter of each request.
+    static std::vector<std::pair<std::string, CDV_VrimCutter*>>& DevicesAsked();
+};
+
+// A drop list without a window that keeps its items and its selection.
+class SelectingDropList : public CDV_ControlDropListDummy
+{
+public:
+    bool SetCurSel(int64_t index) override
+    {
+        if (index < 0 || index >= GetCount())
+            return false;
+        m_nSelected = index;
+        return true;
+    }
+    int64_t GetCurSel(CDV_String* title = nullptr) override { return m_nSelected; }
+
+    int64_t m_nSelected = -1;
+};
+
+// The mark set as a recording set (null for none or another kind).
+inline RecordingMarks* AsRecording(CDV_VrimRegMarksBase* marks) { return dynamic_cast<RecordingMarks*>(marks); }
+
+}  // namespace cuttertest
