@@ -151,11 +151,11 @@ void VrimApplyLineExtras(CDV_VrimCutterSettings& settings, const TDV_VrimModelEx
 }
 
 void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                       const std::vector<TDV_VrimPresetRow>& rows)
+                       const std::vector<TDV_VrimListedPresetRow>& rows)
 {
     if (!manager)
         return;
-    for (const TDV_VrimPresetRow& row : rows) {
+    for (const TDV_VrimListedPresetRow& row : rows) {
         auto* preset = new CDV_VrimCutMaterialPreset(row.name, row.speed, row.pressure, row.type);
         if (row.penHolder)
             preset->SetHolder(settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);

@@ -77,7 +77,7 @@ CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::v
                                  const char* markClass, int64_t markMode, bool baseFirst = false);
 
 // One built-in material preset of a model's own list.
-struct TDV_VrimPresetRow
+struct TDV_VrimListedPresetRow
 {
     const char* name;
     int64_t speed;
@@ -89,12 +89,12 @@ struct TDV_VrimPresetRow
 
 // Adds the rows' presets to the manager, in order, as built-in presets.
 void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                       const std::vector<TDV_VrimPresetRow>& rows);
+                       const std::vector<TDV_VrimListedPresetRow>& rows);
 
 // What `TDV_VrimListedModel` adds to its table.
 struct TDV_VrimModelExtras
 {
-    std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
+    std::vector<TDV_VrimListedPresetRow> presets;  // empty: the base's presets
     // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
     // and write time-outs and the third further value of the line record (-1: kept).
     bool dataAndStopBitsOnly = false;
