@@ -14,6 +14,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
+#include "cutters/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
@@ -39,6 +40,8 @@ const std::vector<std::string> kMarkClasses = {
     "CDV_VrimRegMarks_AutoScanMimaki",
     "CDV_VrimRegMarks_AutoScanMutoh",
     "CDV_VrimRegMarks_AutoScanPazzles",
+    "CDV_VrimRegMarks_AutoScanVzk",
+    "CDV_VrimRegMarks_AutoScanVzk2",
 };
 
 std::vector<std::string> Numbers(int count)
@@ -675,4 +678,26 @@ TEST_F(KnkToPazzlesCases, RecordsWithoutAListKeepTheBasePresets)
     ExpectPresets(mutoh->m_MaterialPresetsOwn, {{"Cut", 0, 20, 10}, {"Pen", 1, 10, 8}});
     auto mighty = WithPresets<CDV_VrimCutterSettings_PazzlesMighty>("PazzlesMighty");
     ExpectPresets(mighty->m_MaterialPresetsOwn, {{"Cut", 0, 20, 10}, {"Pen", 1, 10, 8}});
+}
+
+TEST_F(KnkToPazzlesCases, MutohValueCutIsAVzkRecordWithTheSecondMarkSet)
+{
+    auto vc = Registered<CDV_VrimCutterSettings_MutohValueCut>("VC");
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_VzkKarvexIV*>(vc.get()), nullptr);
+    ASSERT_NE(AsRecording(vc->GetFirstRegMarks()), nullptr);
+    EXPECT_EQ(AsRecording(vc->GetFirstRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanVzk");
+    ASSERT_NE(AsRecording(vc->GetRegMarks()), nullptr);
+    EXPECT_EQ(AsRecording(vc->GetRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanVzk2");
+    EXPECT_EQ(AsRecording(vc->GetRegMarks())->m_nDefaultsCalls, 1);
+    EXPECT_EQ(vc->m_nDialogFeatures & 0x8000004, 0x8000004u);
+    EXPECT_EQ(vc->m_nDialogFeaturesEx & 0x6, 0x6u);
+    EXPECT_EQ(vc->m_nCapabilities, 0x17ef717bu);
+    EXPECT_EQ(vc->m_nCapabilitiesEx, 0x240u);
+    EXPECT_EQ(vc->m_nModelFlags, 8u);
+    EXPECT_EQ(vc->m_nRegMarkScanFlags, 1u);
+    EXPECT_TRUE(vc->m_bOneJobPerTool && vc->m_bHolderFlag && vc->m_bNoToolSelect && vc->m_bAllowNegativeCoords &&
+                vc->m_bCustomScorePressure);
+    EXPECT_EQ(vc->m_BladePresetsOwn.GetFieldMask(), 12u);
+    const uint64_t mask = vc->m_MaterialPresetsOwn.GetFieldMask();
+    EXPECT_EQ(mask & 0x178, 0x150u);  // boi, ovi and qi; neither bo nor ov
 }
