@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CutterFamilyTestSupport.h"
+#include "KnkToPazzlesTestSupport.h"
 #include "CutterTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
@@ -25,24 +26,6 @@ using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
 
 namespace {
-
-const std::vector<std::string> kMarkClasses = {
-    "CDV_VrimRegMarks",
-    "CDV_VrimRegMarksKnkForce",
-    "CDV_VrimRegMarks_AutoScanKnkForce",
-    "CDV_VrimRegMarks_KnkOrbit",
-    "CDV_VrimRegMarks_AutoScanZumbra",
-    "CDV_VrimRegMarks_AutoScanZumbra4",
-    "CDV_VrimRegMarks_AutoScanZumbraiDrell",
-    "CDV_VrimRegMarksSkyCut",
-    "CDV_VrimRegMarks_AutoScanLumaTip3",
-    "CDV_VrimRegMarks_Tessun",
-    "CDV_VrimRegMarks_AutoScanMimaki",
-    "CDV_VrimRegMarks_AutoScanMutoh",
-    "CDV_VrimRegMarks_AutoScanPazzles",
-    "CDV_VrimRegMarks_AutoScanVzk",
-    "CDV_VrimRegMarks_AutoScanVzk2",
-};
 
 std::vector<std::string> Numbers(int count)
 {
@@ -104,7 +87,7 @@ protected:
         return record;
     }
 
-    RecordingRegistries m_registries{kMarkClasses, {}};
+    RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), {}};
 };
 
 // ---------------------------------------------------------------- built-in presets

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CutterFamilyTestSupport.h"
+#include "KnkToPazzlesTestSupport.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
@@ -23,22 +24,6 @@ using cuttertest::AsRecording;
 using cuttertest::RecordingRegistries;
 
 namespace {
-
-const std::vector<std::string> kMarkClasses = {
-    "CDV_VrimRegMarks",
-    "CDV_VrimRegMarksKnkForce",
-    "CDV_VrimRegMarks_AutoScanKnkForce",
-    "CDV_VrimRegMarks_KnkOrbit",
-    "CDV_VrimRegMarks_AutoScanZumbra",
-    "CDV_VrimRegMarks_AutoScanZumbra4",
-    "CDV_VrimRegMarks_AutoScanZumbraiDrell",
-    "CDV_VrimRegMarksSkyCut",
-    "CDV_VrimRegMarks_AutoScanLumaTip3",
-    "CDV_VrimRegMarks_Tessun",
-    "CDV_VrimRegMarks_AutoScanMimaki",
-    "CDV_VrimRegMarks_AutoScanMutoh",
-    "CDV_VrimRegMarks_AutoScanPazzles",
-};
 
 using Factory = std::function<CDV_VrimCutterSettings*()>;
 
@@ -191,7 +176,7 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.par
 class KnkToPazzlesRecordRows : public ::testing::TestWithParam<Row>
 {
 protected:
-    RecordingRegistries m_registries{kMarkClasses, {}};
+    RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), {}};
 };
 
 }  // namespace

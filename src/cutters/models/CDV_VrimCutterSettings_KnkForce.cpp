@@ -37,14 +37,8 @@ V KnkForce()
     v.moreDefaults = {
         VrimDefault<int64_t>(0x40000, &S::m_nRotaryToolOffsetX, 0),
         VrimDefault<int64_t>(0x40000, &S::m_nRotaryToolOffsetY, 1778),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
-        VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
-        VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
     };
+    v.moreDefaults = VrimJoinRows(VrimJoinRows(v.moreDefaults, VrimHpglSetOriginRows()), VrimHpglAfterCutRows());
     return v;
 }
 

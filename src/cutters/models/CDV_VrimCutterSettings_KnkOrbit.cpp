@@ -31,10 +31,7 @@ V KnkOrbit()
     v.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
     v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     v.baud = 57600, v.flow = 5, v.tcp = 8080;
-    v.moreDefaults = {
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
-    };
+    v.moreDefaults = VrimHpglSetOriginRows();
     return v;
 }
 

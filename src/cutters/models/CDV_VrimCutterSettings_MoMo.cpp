@@ -22,15 +22,7 @@ V MoMo()
     v.last = kVrimLastUsb;
     v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     v.baud = 115200, v.flow = 4, v.tcp = 8080;
-    v.moreDefaults = {
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
-        VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
-        VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
-    };
+    v.moreDefaults = VrimJoinRows(VrimHpglSetOriginRows(), VrimHpglAfterCutRows());
     return v;
 }
 

@@ -78,19 +78,17 @@ V TessunAutoMark()
     return v;
 }
 
+// Marks located by hand: the Tessun's connections, line and presets without its sensor.
 V TessunManual()
 {
-    V v;
-    v.features = 0x8007, v.kind = 2;
-    v.cutSpeed = 4, v.cutForce = 50, v.penSpeed = 4, v.penForce = 50;
+    V v = TessunAutoMark();
+    v.features = 0x8007, v.word1 = v.word2 = 0, v.kind = 2;
+    v.scorePressure = false;
+    v.moreConstructor.clear();
     v.marks = "CDV_VrimRegMarks";
     v.regMarkMode = 1;
     v.laserX = 572, v.laserY = 952;
-    v.softwareSpeed = true;
     v.regMarkType = 1;
-    v.kinds = kVrimConnUsb | kVrimConnBluetooth;
-    v.ports = VrimHpglFivePorts();
-    v.baud = 38400, v.flow = 4;
     return v;
 }
 
