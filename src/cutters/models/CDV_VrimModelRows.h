@@ -77,7 +77,7 @@ CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::v
                                  const char* markClass, int64_t markMode, bool baseFirst = false);
 
 // One built-in material preset of a model's own list.
-struct TDV_VrimListedPresetRow
+struct TDV_VrimPresetRow
 {
     const char* name;
     int64_t speed;
@@ -85,16 +85,19 @@ struct TDV_VrimListedPresetRow
     int32_t type = 0;          // 0 cut, 1 draw
     bool makeDefault = false;
     bool penHolder = false;    // its holder is the blade manager's custom draw preset
+    int64_t passes = -1;       // mc; -1: not carried
+    int64_t prssc = -1;        // the second pressure; -1: not carried
+    int64_t msp = -1;          // the move speed; -1: as the construction gives it
 };
 
 // Adds the rows' presets to the manager, in order, as built-in presets.
 void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPresetManager* manager,
-                       const std::vector<TDV_VrimListedPresetRow>& rows);
+                       const std::vector<TDV_VrimPresetRow>& rows);
 
 // What `TDV_VrimListedModel` adds to its table.
 struct TDV_VrimModelExtras
 {
-    std::vector<TDV_VrimListedPresetRow> presets;  // empty: the base's presets
+    std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
     // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
     // and write time-outs and the third further value of the line record (-1: kept).
     bool dataAndStopBitsOnly = false;
