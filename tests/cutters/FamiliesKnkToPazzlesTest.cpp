@@ -561,3 +561,37 @@ TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
 }
+
+TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
+{
+    CDV_VrimCutter_Mimaki mimaki;
+    struct RangeCase
+    {
+        int64_t index, speedMax, forceMax;
+    };
+    for (const RangeCase& c :
+         std::vector<RangeCase>{{0, 73, 550}, {1, 60, 400}, {2, 60, 400}, {3, 60, 400}, {-1, 60, 400}}) {
+        mimaki.SetSubModelIndex(c.index);
+        int64_t min = -1, max = -1;
+        mimaki.GetSpeedRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.speedMax) << c.index;
+        mimaki.GetForceRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.forceMax) << c.index;
+    }
+}
+
+TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
+{
+    for (const std::function<CDV_VrimCutter*()>& make :
+         {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()}) {
+        std::unique_ptr<CDV_VrimCutter> family(make());
+        EXPECT_EQ(family->SpeedToDevice(19), 950);
+        EXPECT_EQ(family->SpeedFromDevice(950), 19);
+        EXPECT_EQ(family->SpeedFromDevice(99), 1);
+        EXPECT_EQ(family->SpeedFromDevice(-99), -1);
+        EXPECT_EQ(SpeedText(*family, 19), "950mm/s");
+        EXPECT_EQ(ForceText(*family, 19), "19");
+    }
+}
