@@ -10,6 +10,8 @@
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextLineLayout.h"
@@ -23,6 +25,10 @@ constexpr int kStoreTransform = 4;
 constexpr int kNoParentRefresh = 0x20;
 // Characters of a display name taken from the text.
 constexpr int kNameLength = 8;
+// The smallest move (inches) a glyph is given.
+constexpr double kNoMove = 1e-9;
+// The style value of a group whose members differ.
+constexpr int32_t kMixedStyle = 4;
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
@@ -167,12 +173,22 @@ int CDV_VrimObjectGroupText::Draw(CDV_DrawContext* ctx, uint32_t flags, const CD
                                   const CDV_Color* strokeColor)
 {
     DrawSelection(ctx);
+    // The glyphs take drawing flag 0x100 as 0x40.
     const uint32_t passed = (flags & 0x100) ? (flags | 0x40) : (flags & ~0x40u);
-    bool failed = false;
+    return CDV_VrimObjectGroup::Draw(ctx, passed, fillColor, strokeColor);
+}
+
+bool CDV_VrimObjectGroupText::WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options)
+{
+    CDV_VrimObjectHooks& hooks = GetObjectHooks();
+    const int mode = hooks.getSvgWriteMode ? hooks.getSvgWriteMode(options) : 0;
+    // A welded text is written by its weld result.
+    if (mode == 1 && m_bWeld)
+        return true;
     for (CDV_VrimObject* child : m_vecChildren)
-        if (child && child->Draw(ctx, passed, fillColor, strokeColor) != 0)
-            failed = true;
-    return failed ? 1 : 0;
+        if (child)
+            child->WriteSvg(writer, sink, options);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,9 +234,13 @@ void CDV_VrimObjectGroupText::SettleGlyph(CDV_VrimObjectGlyph* glyph)
 
 void CDV_VrimObjectGroupText::MoveGlyph(CDV_VrimObjectGlyph* glyph, double dx, double dy)
 {
-    if (!glyph || (dx == 0.0 && dy == 0.0))
+    // Moves below a billionth of an inch are rounding, not layout.
+    if (!glyph || (std::fabs(dx) < kNoMove && std::fabs(dy) < kNoMove))
         return;
-    glyph->Translate(kStoreTransform, dx, dy);
+    // One rebuild of the points: the move goes into the glyph's own transform, then the glyph
+    // shows under the text's.
+    glyph->Invalidate();
+    TranslateAfter(glyph->m_mtxTransform, dx * kUnitsPerInch, dy * kUnitsPerInch);
     SettleGlyph(glyph);
 }
 
@@ -306,13 +326,34 @@ bool CDV_VrimObjectGroupText::InsertGlyph(CDV_VrimObjectGlyph* glyph)
 
 bool CDV_VrimObjectGroupText::TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action)
 {
+    // A glyph fresh from its parameters takes its requested size before it is placed, so that
+    // its line is laid out once.
+    if (glyph && glyph->m_dFontSize == 1.0 && glyph->m_dRequestedSize != 1.0 && glyph->m_dRequestedSize > 0.0)
+        glyph->SetFontSize(false, 0, glyph->m_dRequestedSize);
+    return PutGlyph(glyph, action);
+}
+
+bool CDV_VrimObjectGroupText::RestoreGlyph(CDV_VrimObjectGlyph* glyph)
+{
+    return PutGlyph(glyph, nullptr);
+}
+
+bool CDV_VrimObjectGroupText::PutGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action)
+{
     if (!glyph)
         return false;
-    // The text's id lists go to the glyph.
+    CDV_VrimParentBoundsBatch batch;
+    // The glyph takes the text's id lists, cut action, weld flag and style.
     for (uint32_t id : m_vecIdListA)
         glyph->AddIdA(id, true);
     for (uint32_t id : m_vecIdListB)
         glyph->AddIdB(id, true);
+    if (glyph->m_nCutDrawType != m_nCutDrawType)
+        glyph->SetCutDrawType(m_nCutDrawType);
+    if (glyph->m_bWeld != m_bWeld)
+        glyph->SetWeld(m_bWeld);
+    if (m_nStyle != kMixedStyle && glyph->m_nStyle != m_nStyle)
+        glyph->SetStyle(m_nStyle, true);
 
     CDV_VrimTextLineMetrics first;
     const bool hadFirstLine = GetLineMetrics(1, first);
@@ -323,9 +364,11 @@ bool CDV_VrimObjectGroupText::TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoActi
     DisposeRemoved(removed, action);
 
     InsertChild(glyph, start);
+    SettleGlyph(glyph);
     m_nCursor = m_nAnchor = start + 1;
     RenumberLines();
     Invalidate();
+    m_nChangedLine = glyph->GetLine();
     Reflow(hadFirstLine ? first.m_dBaseline * kUnitsPerInch : 0.0);
     UpdateEmptyCaret();
     return true;
@@ -336,6 +379,7 @@ int64_t CDV_VrimObjectGroupText::DeleteText(int flags, CDV_UndoAction* action)
     const int64_t count = GetChildCount();
     if (count == 0)
         return 0;
+    CDV_VrimParentBoundsBatch batch;
     if (CDV_VrimObjectGlyph* firstGlyph = GetGlyphAt(0))
         firstGlyph->GetCaretEdge(true, &m_rcEmptyCaret[0], &m_rcEmptyCaret[1], &m_rcEmptyCaret[2], &m_rcEmptyCaret[3]);
 
@@ -362,6 +406,8 @@ int64_t CDV_VrimObjectGroupText::DeleteText(int flags, CDV_UndoAction* action)
     removedCount = static_cast<int64_t>(removed.size());
     DisposeRemoved(removed, action);
     RenumberLines();
+    if (CDV_VrimObjectGlyph* at = GetGlyphAt(m_nCursor < GetChildCount() ? m_nCursor : m_nCursor - 1))
+        m_nChangedLine = at->GetLine();
     Reflow(hadFirstLine ? first.m_dBaseline * kUnitsPerInch : 0.0);
     UpdateEmptyCaret();
     Invalidate();

@@ -171,7 +171,7 @@ void RegisterUndoOperations()
         if (!text || !g)
             return;
         // The glyph comes back to its index; the lines and places follow from it.
-        text->TypeGlyph(g, nullptr);
+        text->RestoreGlyph(g);
     };
     ops.selectAllGlyphs = [](CDV_VrimObject* object) {
         if (CDV_VrimObjectGroupText* text = AsText(object))
