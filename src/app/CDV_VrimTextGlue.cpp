@@ -15,12 +15,12 @@ namespace {
 
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
-  return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+  return VrimTextOf(object);
 }
 
 const CDV_VrimObjectGlyph* AsGlyph(const CDV_VrimObject* object)
 {
-  return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<const CDV_VrimObjectGlyph*>(object) : nullptr;
+  return VrimGlyphOf(object);
 }
 
 std::string FontName(const CDV_VrimObject* object)

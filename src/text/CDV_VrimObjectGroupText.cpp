@@ -30,11 +30,6 @@ constexpr double kNoMove = 1e-9;
 // The style value of a group whose members differ.
 constexpr int32_t kMixedStyle = 4;
 
-CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
-{
-    return object && object->m_nKind == kVrimKindGlyph ? static_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
-}
-
 // The replacement a display name makes of a character code.
 char16_t NameCharacter(char16_t code)
 {
@@ -69,7 +64,33 @@ std::string ToUtf8(const std::u16string& text)
     return out;
 }
 
+CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+{
+    return VrimGlyphOf(object);
+}
+
 }  // namespace
+
+CDV_VrimObjectGlyph* VrimGlyphOf(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGlyph* VrimGlyphOf(const CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<const CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+CDV_VrimObjectGroupText* VrimTextOf(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGroupText* VrimTextOf(const CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<const CDV_VrimObjectGroupText*>(object)
+                                                        : nullptr;
+}
 
 CDV_VrimObjectGroupText::CDV_VrimObjectGroupText()
 {

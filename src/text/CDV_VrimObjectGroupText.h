@@ -41,6 +41,13 @@ enum : int32_t
 // DeleteText flags.
 constexpr int kVrimDeleteBackward = 1;
 
+// The object as a glyph or as a text object of this library; null for anything else.
+CDV_VrimObjectGlyph* VrimGlyphOf(CDV_VrimObject* object);
+const CDV_VrimObjectGlyph* VrimGlyphOf(const CDV_VrimObject* object);
+class CDV_VrimObjectGroupText;
+CDV_VrimObjectGroupText* VrimTextOf(CDV_VrimObject* object);
+const CDV_VrimObjectGroupText* VrimTextOf(const CDV_VrimObject* object);
+
 // The metrics of one line (all zero when made).
 struct CDV_VrimTextLineMetrics
 {

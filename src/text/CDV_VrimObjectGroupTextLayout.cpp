@@ -16,7 +16,7 @@ constexpr double kUnitsPerInch = 96.0;
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindGlyph ? static_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+    return VrimGlyphOf(object);
 }
 
 double LineHeightOf(const CDV_VrimObjectGlyph* glyph, int flags)

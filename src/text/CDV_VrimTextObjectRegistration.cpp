@@ -30,18 +30,17 @@ namespace {
 
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+    return VrimTextOf(object);
 }
 
 const CDV_VrimObjectGroupText* AsText(const CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindText ? dynamic_cast<const CDV_VrimObjectGroupText*>(object)
-                                                        : nullptr;
+    return VrimTextOf(object);
 }
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+    return VrimGlyphOf(object);
 }
 
 // The undo replay's delete flags: 1 the chosen range, 2 the glyph after the cursor.
