@@ -106,10 +106,8 @@ void CDV_VrimFontFaceEntry::AddUser(CDV_VrimFontFaceHolder* holder)
     if (!holder)
         return;
     CDV_VrimFontFaceLock lock;
-    for (CDV_VrimFontFaceHolder* user : m_Users)
-        if (user == holder)
-            return;
-    m_Users.push_back(holder);
+    if (!m_Users.insert(holder).second)
+        return;
     holder->m_pHeldEntry = this;
     ++m_nReferences;
 }
@@ -117,18 +115,14 @@ void CDV_VrimFontFaceEntry::AddUser(CDV_VrimFontFaceHolder* holder)
 void CDV_VrimFontFaceEntry::RemoveUser(CDV_VrimFontFaceHolder* holder)
 {
     CDV_VrimFontFaceLock lock;
-    for (auto it = m_Users.begin(); it != m_Users.end(); ++it) {
-        if (*it != holder)
-            continue;
-        holder->m_pHeldEntry = nullptr;
-        m_Users.erase(it);
-        const int64_t before = m_nReferences--;
-        if (before == 1) {
-            if (m_pCache)
-                m_pCache->Detach(this);
-            Destroy();
-        }
+    if (!holder || m_Users.erase(holder) == 0)
         return;
+    holder->m_pHeldEntry = nullptr;
+    const int64_t before = m_nReferences--;
+    if (before == 1) {
+        if (m_pCache)
+            m_pCache->Detach(this);
+        Destroy();
     }
 }
 
@@ -171,8 +165,13 @@ std::recursive_mutex& CDV_VrimFontFaceCache::GetMutex()
 
 CDV_VrimFontFaceCache& CDV_VrimFontFaceCache::GetInstance()
 {
-    static CDV_VrimFontFaceCache s_cache;
-    return s_cache;
+    static CDV_VrimFontFaceCache* s_cache = [] {
+        static CDV_VrimFontFaceCache cache;
+        cache.m_bProcessWide = true;
+        g_cacheAlive = true;
+        return &cache;
+    }();
+    return *s_cache;
 }
 
 bool CDV_VrimFontFaceCache::IsAlive()
@@ -180,10 +179,7 @@ bool CDV_VrimFontFaceCache::IsAlive()
     return g_cacheAlive.load();
 }
 
-CDV_VrimFontFaceCache::CDV_VrimFontFaceCache()
-{
-    g_cacheAlive = true;
-}
+CDV_VrimFontFaceCache::CDV_VrimFontFaceCache() = default;
 
 CDV_VrimFontFaceCache::~CDV_VrimFontFaceCache()
 {
@@ -194,7 +190,8 @@ CDV_VrimFontFaceCache::~CDV_VrimFontFaceCache()
         FT_Done_FreeType(m_Library);
     m_Library = nullptr;
     m_nLibraryUsers = 0;
-    g_cacheAlive = false;
+    if (m_bProcessWide)
+        g_cacheAlive = false;
 }
 
 void CDV_VrimFontFaceCache::Init()

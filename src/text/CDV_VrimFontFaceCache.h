@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "text/CDV_VrimFont.h"
@@ -79,7 +80,7 @@ private:
     int64_t m_nDataLength = 0;
     std::string m_strPath;
     int64_t m_nFaceIndex = 0;
-    std::vector<CDV_VrimFontFaceHolder*> m_Users;
+    std::unordered_set<CDV_VrimFontFaceHolder*> m_Users;  // each once; thousands of glyphs may share a face
     int64_t m_nReferences = 1;  // the cache's own plus one per registered holder
     CDV_VrimFontFaceCache* m_pCache = nullptr;
     CDV_VrimFontFaceEntry* m_pPrev = nullptr;
@@ -95,6 +96,8 @@ public:
     // The mutex over cache, entries, faces and library.
     static std::recursive_mutex& GetMutex();
 
+    // A cache of its own (tests); the program uses GetInstance. Destroying a cache closes its
+    // faces first and then the library.
     CDV_VrimFontFaceCache();
     ~CDV_VrimFontFaceCache();
     CDV_VrimFontFaceCache(const CDV_VrimFontFaceCache&) = delete;
@@ -137,6 +140,7 @@ private:
     FT_Library m_Library = nullptr;
     int64_t m_nLibraryUsers = 0;
     bool m_bHoldsLibrary = false;  // the reference taken while faces are open
+    bool m_bProcessWide = false;   // the instance GetInstance hands out
 };
 
 // Holds the face cache's mutex for a scope.

@@ -5,11 +5,8 @@
 #include "text/CDV_VrimGlyphRegistration.h"
 
 #include <cstring>
-#include <memory>
 
-#include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "geometry/CDV_Matrix3x3.h"
@@ -17,8 +14,6 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"
-#include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimObjectGroupTextVertical.h"
 
 namespace {
 
@@ -156,40 +151,10 @@ void FinishGlyphRead(CDV_VrimJurn& /*jurn*/, CDV_VrimObject* object)
     g->SetMatrix(g->GetMatrix(), 0);
 }
 
-// A glyph put on a page goes into the selected text; without one a new text of the glyph's
-// direction (vertical glyphs a column, all others a line) takes it and joins the page.
-bool AddGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, CDV_UndoAction* action)
-{
-    CDV_VrimObjectGlyph* glyph = AsGlyph(object);
-    if (!page || !glyph)
-        return false;
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    CDV_VrimObject* selected =
-        page->GetSelection() && hooks.getSingleText ? hooks.getSingleText(page->GetSelection()) : nullptr;
-    if (auto* text = dynamic_cast<CDV_VrimObjectGroupText*>(selected))
-        return text->CanEdit() && text->TypeGlyph(glyph, action);
-    std::unique_ptr<CDV_VrimObjectGroupText> text;
-    if (glyph->m_nGlyphType == kVrimGlyphVertical)
-        text = std::make_unique<CDV_VrimObjectGroupTextVertical>();
-    else
-        text = std::make_unique<CDV_VrimObjectGroupText>();
-    if (!text->TypeGlyph(glyph, action))
-        return false;
-    if (!page->AddObject(text.get(), flags, action)) {
-        // The glyph stays the caller's.
-        text->RemoveChild(glyph, false, nullptr);
-        return false;
-    }
-    text.release();
-    return true;
-}
-
 }  // namespace
 
 void RegisterGlyphClass()
 {
-    GetDocumentHooks().addGlyph = AddGlyphToPage;
-
     CDV_VrimObjectHooks& objects = GetObjectHooks();
     auto kindBefore = objects.newObjectOfKind;
     objects.newObjectOfKind = [kindBefore](int kind) -> CDV_VrimObject* {

@@ -22,13 +22,6 @@ const FT_Int32 kGlyphLoadFlags = FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP;
 // Units per em of the platform route.
 const int64_t kPlatformUnits = 1024;
 
-void Scaling(double M[9], double sx, double sy)
-{
-    SetIdentityMatrix(M);
-    M[0] = sx;
-    M[4] = sy;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -276,7 +269,7 @@ void CDV_VrimObjectGlyph::ShiftOutline(double dx, double dy)
 void CDV_VrimObjectGlyph::ScaleOutline(double sx, double sy)
 {
     double M[9];
-    Scaling(M, sx, sy);
+    SetAffine(M, sx, 0.0, 0.0, sy, 0.0, 0.0);
     m_pathList.TransformBase(M);
     m_pHiliteBox->GetOwnPathList().TransformBase(M);
     ApplyFullMatrix(0);
@@ -662,7 +655,7 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
 
     // The stored bounds are those of the outline at size 1.
     double unit[9];
-    Scaling(unit, m_dUnitFactor, m_dUnitFactor);
+    SetAffine(unit, m_dUnitFactor, 0.0, 0.0, m_dUnitFactor, 0.0, 0.0);
     CopyMatrix(unit, m_mtxTransform);
     double pairs[4][9];
     CopyMatrix(m_mtxBase, pairs[0]);

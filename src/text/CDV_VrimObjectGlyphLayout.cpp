@@ -12,20 +12,6 @@ namespace {
 
 const double kDegreesToRadians = 0.017453292519943295;
 
-void Translation(double M[9], double dx, double dy)
-{
-    SetIdentityMatrix(M);
-    M[6] = dx;
-    M[7] = dy;
-}
-
-void Scaling(double M[9], double sx, double sy)
-{
-    SetIdentityMatrix(M);
-    M[0] = sx;
-    M[4] = sy;
-}
-
 // translate(−anchor) · [cos(−a), −sin(−b); sin(−a), cos(−b)] · translate(anchor).
 void TurnAbout(double out[9], double rotation, double skew, double ax, double ay)
 {
@@ -37,9 +23,9 @@ void TurnAbout(double out[9], double rotation, double skew, double ax, double ay
     R[3] = std::sin(a);
     R[4] = std::cos(b);
     double A[9], B[9];
-    Translation(A, -ax, -ay);
+    SetAffine(A, 1.0, 0.0, 0.0, 1.0, -ax, -ay);
     MultiplyMatrix(A, R, B);
-    Translation(A, ax, ay);
+    SetAffine(A, 1.0, 0.0, 0.0, 1.0, ax, ay);
     MultiplyMatrix(B, A, out);
 }
 
@@ -70,8 +56,8 @@ bool CDV_VrimObjectGlyph::SetFontSize(bool force, int flags, double size)
 
     // S · T · translate(0, −ascent growth): scaled about the origin, the baseline kept.
     double S[9], L[9], A[9], T[9];
-    Scaling(S, ratio, ratio);
-    Translation(L, 0.0, -(m_dAscent - oldAscent) * g_dUnitsPerInch);
+    SetAffine(S, ratio, 0.0, 0.0, ratio, 0.0, 0.0);
+    SetAffine(L, 1.0, 0.0, 0.0, 1.0, 0.0, -(m_dAscent - oldAscent) * g_dUnitsPerInch);
     MultiplyMatrix(S, m_mtxTransform, A);
     MultiplyMatrix(A, L, T);
     CopyMatrix(T, m_mtxTransform);
@@ -155,10 +141,10 @@ bool CDV_VrimObjectGlyph::SetFontWidth(bool apply, double factor)
     GetPosition(&x, &y);
     const double X = x * g_dUnitsPerInch;
     double A[9], B[9], C[9], M[9];
-    Translation(A, -X, 0.0);
-    Scaling(B, ratio, 1.0);
+    SetAffine(A, 1.0, 0.0, 0.0, 1.0, -X, 0.0);
+    SetAffine(B, ratio, 0.0, 0.0, 1.0, 0.0, 0.0);
     MultiplyMatrix(A, B, C);
-    Translation(A, X, 0.0);
+    SetAffine(A, 1.0, 0.0, 0.0, 1.0, X, 0.0);
     MultiplyMatrix(C, A, M);
     Transform(M, 5);
     return true;
@@ -282,8 +268,8 @@ bool CDV_VrimObjectGlyph::ResetLayoutTransform()
     SetIdentityMatrix(m_mtxAux);
     SetIdentityMatrix(m_mtxPost);
     double S[9], L[9];
-    Scaling(S, m_dWidthFactor, 1.0);
-    Translation(L, 0.0, m_dFontSize != 0.0 ? -m_dVerticalOffset * m_dEmSize / m_dFontSize : 0.0);
+    SetAffine(S, m_dWidthFactor, 0.0, 0.0, 1.0, 0.0, 0.0);
+    SetAffine(L, 1.0, 0.0, 0.0, 1.0, 0.0, m_dFontSize != 0.0 ? -m_dVerticalOffset * m_dEmSize / m_dFontSize : 0.0);
     MultiplyMatrix(S, L, m_mtxBase);
     ApplyFullMatrix(0);
     return true;

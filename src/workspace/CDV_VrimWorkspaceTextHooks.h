@@ -39,6 +39,10 @@ struct CDV_VrimWorkspaceTextHooks
   // The current text style: its font and its size (document units).
   std::function<void(const std::string& font)> setStyleFont;
   std::function<double()> getStyleSize;
+  // The shared text settings' size (document units) and alignment (0 left, 1 centre, 2 right)
+  // that new text and the text tools take.
+  std::function<void(double size)> setStyleSize;
+  std::function<void(int alignment)> setStyleAlignment;
   // The document's text insertion point (document units).
   std::function<bool(CDV_VrimDocument* document, double& x, double& y)> getInsertionPoint;
   std::function<void(CDV_VrimDocument* document, double x, double y)> setInsertionPoint;

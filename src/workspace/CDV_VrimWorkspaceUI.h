@@ -217,9 +217,9 @@ public:
   virtual void OnClearGuidelines() {}
   virtual void OnGuidelinesDialog() {}
   virtual void OnSetSnapGrid(int64_t code) { (void)code; }
-  virtual void OnTextAlign(int64_t code) { (void)code; }
-  virtual void OnFontPreview() {}
-  virtual void OnSplitText(int64_t argument) { (void)argument; }
+  virtual void OnTextAlign(int64_t code);
+  virtual void OnFontPreview();
+  virtual void OnSplitText(int64_t argument);
   virtual void OnTemplate() {}
   virtual void OnTemplatePreviewSettings() {}
   virtual void OnApplyDataSources() {}
@@ -318,7 +318,14 @@ public:
   virtual void OnFlatten() {}
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}
-  virtual void OnSendToLayer() {}
+  virtual void OnSendToLayer();
+  // Text and layer commands (CDV_VrimWorkspaceTextCommands.cpp).
+  virtual void SetTextSize(double size);
+  virtual void RunFontPreviewDialog(CDV_Dialog* dialog);
+  virtual void OnTextInputRequest();
+  virtual void OnTextInput();
+  virtual void DeselectAsUndoStep();
+  virtual void OnLayerProperties(CDV_VrimObject* object);
   // Layers panel commands ("mLy.", "mL..") with the row's argument (-1: none).
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
   // The style section of the properties panel reloads its controls.

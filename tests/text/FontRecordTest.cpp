@@ -387,4 +387,30 @@ TEST_F(FontRecordTest, TheCacheHoldsTheLibraryWhileItHoldsFaces)
     EXPECT_EQ(cache.GetLibraryUsers(), before);
 }
 
+TEST_F(FontRecordTest, ACacheOfItsOwnClosesItsFacesBeforeItsLibrary)
+{
+    CDV_VrimFontFaceKey key;
+    key.kind = kVrimFontKindFile;
+    key.path = TextTestFontFile("DejaVuSerif.ttf");
+    CDV_VrimPlatformFont holder(CDV_VrimSystemFontInfo{}, 96);
+    {
+        CDV_VrimFontFaceCache cache;
+        EXPECT_EQ(cache.GetLibrary(), nullptr);
+        CDV_VrimFontFaceEntry* entry = cache.Lookup(key, kVrimFaceLookupLoad, nullptr);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(cache.Lookup(key, 0, nullptr), entry);
+        key.faceIndex = 1;  // DejaVu Serif holds one face only
+        EXPECT_EQ(cache.Lookup(key, kVrimFaceLookupLoad, nullptr), nullptr);
+        key.faceIndex = 0;
+        EXPECT_NE(cache.GetLibrary(), nullptr);
+        EXPECT_EQ(cache.GetLibraryUsers(), 1);
+        entry->AddUser(&holder);
+        EXPECT_EQ(holder.GetHeldEntry(), entry);
+        EXPECT_TRUE(CDV_VrimFontFaceCache::IsAlive());
+    }
+    // The holder's entry went with the cache; the process-wide cache is untouched.
+    EXPECT_EQ(holder.GetHeldEntry(), nullptr);
+    EXPECT_TRUE(CDV_VrimFontFaceCache::IsAlive());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV6.h"
+#include "projectfile/JurnTestSupport.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontHooks.h"
@@ -49,16 +50,7 @@ protected:
 
     std::string Write(CDV_VrimObject* object)
     {
-        const std::string path = m_dir.File("w" + std::to_string(m_count++) + ".xml");
-        CDV_FileTypeInfo info;
-        InitFileTypeInfo(info);
-        CDV_XmlWriter w;
-        EXPECT_TRUE(w.Open(path.c_str(), info, true));
-        w.WriteString("<objects>\n");
-        m_jurn.WriteObject(object, w);
-        w.WriteString("</objects>");
-        EXPECT_TRUE(w.Close());
-        return vrimtest::ReadBytes(path);
+        return jurntest::WriteObjectFile(m_jurn, object, m_dir.File("w" + std::to_string(m_count++) + ".xml"));
     }
 
     std::unique_ptr<CDV_VrimObjectGroup> Read(const std::string& text)

@@ -304,3 +304,51 @@ TEST_F(GlyphObject, NewFontRebuildsTheOutlineKeepingSizeTrackingAndBaseline)
     EXPECT_NEAR(after.maxX - after.minX, 2.0 * (r.maxX - r.minX), 1e-6);
     EXPECT_NEAR(after.minX, 2.0 * r.minX + 96.0, 1e-6);
 }
+
+TEST_F(GlyphObject, VrimInDejaVuSansGivesClosedOutlines)
+{
+    CDV_VrimFont system;
+    ASSERT_TRUE(system.SetSystemFontByName("DejaVuSans"));
+    for (char c : std::string("Vrim")) {
+        auto g = Build(static_cast<uint16_t>(c), &system);
+        ASSERT_GT(g->m_pathList.GetSubpathCount(), 0) << c;
+        EXPECT_TRUE(AllClosed(g->m_pathList)) << c;
+        EXPECT_EQ(g->m_nFillType, 1) << c;
+    }
+}
+
+TEST_F(GlyphObject, VerticalCaretIsOneSizeWideAcrossTheCell)
+{
+    auto g = Build('H', nullptr, kVrimGlyphVertical);
+    EXPECT_EQ(g->m_dAdvanceWidth, 1.0);
+    const CDV_Box2d box = g->GetHiliteBox()->GetBoundsInternal();
+    double x1, y1, x2, y2;
+    g->GetCaretEdge(true, &x1, &y1, &x2, &y2);
+    EXPECT_DOUBLE_EQ(y1, box.minY);
+    EXPECT_DOUBLE_EQ(y2, box.minY);
+    EXPECT_NEAR(x2 - x1, 96.0, 1e-9);
+    EXPECT_NEAR((x1 + x2) / 2.0, (box.minX + box.maxX) / 2.0, 1e-9);
+    g->GetCaretEdge(false, &x1, &y1, &x2, &y2);
+    EXPECT_DOUBLE_EQ(y1, box.maxY);
+    const double midX = (box.minX + box.maxX) / 2.0;
+    EXPECT_EQ(g->HitSide(midX, box.minY + 1.0), -1);
+    EXPECT_EQ(g->HitSide(midX, box.maxY - 1.0), 1);
+}
+
+TEST_F(GlyphObject, SizeModeFromTheParametersFitsTheNewGlyph)
+{
+    auto plain = Build('o');
+    auto g = std::make_unique<CDV_VrimObjectGlyph>();
+    CDV_VrimGlyphParams p;
+    p.m_nCharacter = 'o';
+    p.m_pFont = &m_font;
+    p.m_nSizeMode = kVrimSizeModeProportional;
+    ASSERT_TRUE(g->SetGlyph(p));
+    EXPECT_EQ(g->m_nSizeMode, kVrimSizeModeProportional);
+    EXPECT_EQ(g->m_nPrevSizeMode, kVrimSizeModeProportional);
+    const CDV_Box2d& b = g->GetBoundsInternal();
+    const CDV_Box2d& a = plain->GetBoundsInternal();
+    EXPECT_NEAR(b.maxY - b.minY, 96.0, 1e-6);
+    EXPECT_NEAR(b.maxY, a.maxY, 1e-6);
+    EXPECT_NEAR(b.minX, a.minX, 1e-6);
+}
