@@ -210,40 +210,19 @@ int64_t CDV_VrimFont::GetSize() const
 
 CDV_VrimFont& CDV_VrimFont::operator=(const CDV_VrimFont& other)
 {
-    if (this == &other)
-        return *this;
-    m_strCreationName = other.m_strCreationName;
-    if (other.m_nKind == kVrimFontKindFile) {
-        LoadFromFile(other.m_Path);
-    } else if (other.m_nKind == kVrimFontKindContent) {
-        SetContentFont(other.m_Path);
-        m_strName = other.m_strName;
-        m_bSingleLine = other.m_bSingleLine;
-    } else {
-        m_bSingleLine = other.m_bSingleLine;
-        m_nSize = other.m_nSize;
-        m_strName = other.m_strName;
-        ReleasePlatformFont();
-        if (other.m_nKind == kVrimFontKindSystem)
-            MakePlatformFont();
-    }
-    m_nContentId = other.m_nContentId;
-    m_strContentLabel1 = other.m_strContentLabel1;
-    m_strContentLabel2 = other.m_strContentLabel2;
-    m_bBold = other.m_bBold;
-    m_bItalic = other.m_bItalic;
-    m_nKind = other.m_nKind;
-    // Refreshing and sizing make the platform font twice over; the size ends at 96.
-    m_nSize = 96;
-    RefreshPlatformFont();
-    m_GlyphCodeMap = other.m_GlyphCodeMap;
+    if (this != &other)
+        CopyFrom(other, 0, false);
     return *this;
 }
 
 void CDV_VrimFont::AssignWithSize(const CDV_VrimFont& other, int64_t size)
 {
-    if (this == &other)
-        return;
+    if (this != &other)
+        CopyFrom(other, size, true);
+}
+
+void CDV_VrimFont::CopyFrom(const CDV_VrimFont& other, int64_t size, bool keepSizes)
+{
     m_strCreationName = other.m_strCreationName;
     if (other.m_nKind == kVrimFontKindFile) {
         LoadFromFile(other.m_Path);
@@ -253,10 +232,8 @@ void CDV_VrimFont::AssignWithSize(const CDV_VrimFont& other, int64_t size)
         m_bSingleLine = other.m_bSingleLine;
     } else {
         m_bSingleLine = other.m_bSingleLine;
-        m_nSize = size >= 1 ? size : other.m_nSize;
+        m_nSize = keepSizes && size >= 1 ? size : other.m_nSize;
         m_strName = other.m_strName;
-        m_bBold = other.m_bBold;
-        m_bItalic = other.m_bItalic;
         ReleasePlatformFont();
     }
     m_nContentId = other.m_nContentId;
@@ -265,6 +242,9 @@ void CDV_VrimFont::AssignWithSize(const CDV_VrimFont& other, int64_t size)
     m_bBold = other.m_bBold;
     m_bItalic = other.m_bItalic;
     m_nKind = other.m_nKind;
+    // A plain assignment always ends at size 96; the platform font is made once, at the end.
+    if (!keepSizes)
+        m_nSize = 96;
     RefreshPlatformFont();
     m_GlyphCodeMap = other.m_GlyphCodeMap;
 }
@@ -301,14 +281,8 @@ FT_Face CDV_VrimFont::GetFace(const CDV_ContentKey* key)
     CDV_VrimFontFaceLock lock;
     CDV_VrimFontFaceEntry* entry =
         CDV_VrimFontFaceCache::GetInstance().Lookup(*this, kVrimFaceLookupMoveToFront | kVrimFaceLookupLoad, key);
-    if (!entry)
-        return nullptr;
-    if (entry != m_pHeldEntry) {
-        if (m_pHeldEntry)
-            m_pHeldEntry->RemoveUser(this);
-        entry->AddUser(this);
-    }
-    return entry->GetFace();
+    HoldEntry(entry);
+    return entry ? entry->GetFace() : nullptr;
 }
 
 void CDV_VrimFont::ReleaseFace()

@@ -47,6 +47,9 @@ public:
     CDV_VrimFontFaceEntry* GetHeldEntry() const { return m_pHeldEntry; }
 
 protected:
+    // Leaves the held entry for another one and joins that (null: nothing changes).
+    void HoldEntry(CDV_VrimFontFaceEntry* entry);
+
     friend class CDV_VrimFontFaceEntry;
     CDV_VrimFontFaceEntry* m_pHeldEntry = nullptr;  // not owned
 };
@@ -177,6 +180,9 @@ public:
 private:
     void ReleasePlatformFont();
     void MakePlatformFont();
+    // The two assignments: keepSizes leaves file fonts their size and gives a system font the
+    // size given (the other's when below 1); otherwise the size ends at 96.
+    void CopyFrom(const CDV_VrimFont& other, int64_t size, bool keepSizes);
 
     std::map<int64_t, uint16_t> m_GlyphCodeMap;
     CDV_VrimFontCharList* m_pCharList = nullptr;      // owned

@@ -41,6 +41,19 @@ CDV_VrimFontHooks& GetFontHooks()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Holder
+
+void CDV_VrimFontFaceHolder::HoldEntry(CDV_VrimFontFaceEntry* entry)
+{
+    if (!entry || entry == m_pHeldEntry)
+        return;
+    CDV_VrimFontFaceLock lock;
+    if (m_pHeldEntry)
+        m_pHeldEntry->RemoveUser(this);
+    entry->AddUser(this);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Entry
 
 CDV_VrimFontFaceEntry::CDV_VrimFontFaceEntry(CDV_VrimFontFaceCache* cache) : m_pCache(cache) {}

@@ -310,14 +310,8 @@ FT_Face CDV_VrimPlatformFont::GetFace()
     key.faceIndex = m_Info.faceIndex;
     CDV_VrimFontFaceEntry* entry =
         CDV_VrimFontFaceCache::GetInstance().Lookup(key, kVrimFaceLookupMoveToFront | kVrimFaceLookupLoad, nullptr);
-    if (!entry)
-        return nullptr;
-    if (entry != m_pHeldEntry) {
-        if (m_pHeldEntry)
-            m_pHeldEntry->RemoveUser(this);
-        entry->AddUser(this);
-    }
-    return entry->GetFace();
+    HoldEntry(entry);
+    return entry ? entry->GetFace() : nullptr;
 }
 
 bool CDV_VrimPlatformFont::GetMetrics(double* ascent, double* descent, double* leading)

@@ -268,6 +268,14 @@ TEST_F(FontRecordTest, SystemFontsResolveThroughFontconfigToFileAndFace)
     ASSERT_NE(serif.GetPlatformFont(), nullptr);
     EXPECT_EQ(serif.GetPlatformFont()->GetInfo().file, TextTestFontFile("DejaVuSerif.ttf"));
 
+    // Italic is asked for even where the family has no italic face: the plain face is used.
+    CDV_VrimFont italic;
+    italic.SetItalic(true);
+    EXPECT_TRUE(italic.SetSystemFont("DejaVu Sans"));
+    ASSERT_NE(italic.GetPlatformFont(), nullptr);
+    EXPECT_EQ(italic.GetPlatformFont()->GetInfo().file, TextTestFontFile("DejaVuSans.ttf"));
+    EXPECT_TRUE(italic.IsItalic());
+
     // Bold and italic are not compared.
     CDV_VrimFont plain;
     plain.SetSystemFont("DejaVu Sans");
