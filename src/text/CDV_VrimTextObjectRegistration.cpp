@@ -147,6 +147,29 @@ void RegisterSelectionOperations()
     };
 }
 
+// The style's values from a glyph, and the paragraph values of the text that holds it.
+bool ReadGlyphStyle(const CDV_VrimObject* object, CDV_VrimTextStyle& values)
+{
+    const CDV_VrimObjectGlyph* glyph = VrimGlyphOf(object);
+    if (!glyph)
+        return false;
+    values.SetFont(glyph->GetFont());
+    values.SetSize(glyph->m_dFontSize);
+    values.SetTracking(glyph->m_dTracking);
+    values.SetVerticalOffset(glyph->m_dVerticalOffset);
+    values.SetFontWidth(glyph->m_dWidthFactor);
+    values.SetRotation(glyph->m_dRotation);
+    values.SetSkew(glyph->m_dSkew);
+    values.SetAngleLink(glyph->m_nAngleLink);
+    values.SetSizeMode(glyph->m_nSizeMode);
+    const CDV_VrimObjectGroupText* text = VrimTextOf(glyph->GetParent());
+    if (!text)
+        return false;
+    values.SetAlignment(text->m_nAlignment);
+    values.SetLineSpacing(text->m_dLineSpacing);
+    return true;
+}
+
 void RegisterUndoOperations()
 {
     CDV_UndoTextOperations& ops = GetUndoTextOperations();
@@ -432,4 +455,5 @@ void RegisterTextObjectClasses()
 
     RegisterSelectionOperations();
     RegisterUndoOperations();
+    GetTextStyleHooks().readGlyph = ReadGlyphStyle;
 }

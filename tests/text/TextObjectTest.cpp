@@ -17,6 +17,8 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextLineLayout.h"
+#include "text/CDV_VrimTextRegistration.h"
+#include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 
 namespace {
@@ -552,4 +554,25 @@ TEST_F(TextObject, VerticalCaretLiesAcrossTheColumn)
     EXPECT_NEAR(x2 - x1, 96.0, 1e-9);
     EXPECT_NEAR(y1, CornerY(column, 1), 1e-9);
     EXPECT_EQ(y1, y2);
+}
+
+TEST_F(TextObject, TheStyleOfTheChosenRangeShowsWhatDiffers)
+{
+    RegisterTextClasses();
+    CDV_VrimObjectGroupText text;
+    Type(text, u"a", 0.5);
+    Type(text, u"b", 1.0);
+    text.SetLineSpacing(0.25);
+    CDV_VrimTextStyle style;
+    text.SetSelection(0, 2);
+    text.CollectStyle(style);
+    EXPECT_TRUE(style.IsSizeMixed());
+    EXPECT_FALSE(style.IsFontMixed());
+    EXPECT_DOUBLE_EQ(style.GetSize(), 0.5);
+    EXPECT_DOUBLE_EQ(style.GetLineSpacing(), 0.25);
+    // An empty range takes the glyph before the cursor.
+    text.SetCursor(2);
+    text.CollectStyle(style);
+    EXPECT_FALSE(style.IsSizeMixed());
+    EXPECT_DOUBLE_EQ(style.GetSize(), 1.0);
 }
