@@ -14,12 +14,14 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
@@ -147,4 +149,36 @@ TEST_F(TextWiring, AnSvgTextRunBecomesAText)
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->MakeNameFromText(0, false), "Hi");
   EXPECT_STREQ(text->GetGlyphAt(0)->GetFont().GetName().GetBuffer(), "DejaVu Sans");
+}
+
+TEST_F(TextWiring, TheSelectionsJustificationAndStyleReachRealTexts)
+{
+  CDV_VrimObjectGroupText* first = TypeText("ab cd");
+  ASSERT_NE(first, nullptr);
+  Page()->DeselectAll();
+  CDV_VrimObjectGroupText* second = TypeText("ef");
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  second->SetFontSize(0, true, 2.0);
+  CDV_VrimSelection* selection = Page()->GetSelection();
+  selection->AddObject(first, false, false);
+  ASSERT_EQ(selection->GetObjects().size(), 2u);
+
+  CDV_VrimTextJustification record;
+  EXPECT_EQ(selection->GetCommonJustification(record), 0);
+  EXPECT_EQ(record.m_nMode, 1);
+  record.m_nMode = 0;
+  record.m_nWidthMode = 0;
+  record.m_dWidth = 3.0;
+  EXPECT_TRUE(selection->SetJustification(record));
+  EXPECT_EQ(first->GetJustification(), record);
+  EXPECT_EQ(second->GetJustification(), record);
+  second->SetJustification(CDV_VrimTextJustification());
+  EXPECT_EQ(selection->GetCommonJustification(record), 2);
+
+  CDV_VrimTextStyle style;
+  selection->CollectTextGlyphs(&style, true);
+  EXPECT_EQ(style.GetGlyphs().size(), 7u);
+  EXPECT_TRUE(style.IsSizeMixed());
+  EXPECT_FALSE(style.IsFontMixed());
 }
