@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimDocument.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -97,6 +98,16 @@ void InstallTextGlue()
       CDV_VrimCurrentTextStyle().SetFont(font);
   };
   hooks.getStyleSize = []() { return CDV_VrimCurrentTextStyle().GetSize(); };
+  hooks.getInsertionPoint = [](CDV_VrimDocument* document, double& x, double& y) {
+    if (!document)
+      return false;
+    document->GetTextAnchor(&x, &y);
+    return true;
+  };
+  hooks.setInsertionPoint = [](CDV_VrimDocument* document, double x, double y) {
+    if (document)
+      document->SetTextAnchor(x, y);
+  };
 
   SetSvgTextRunBuilder(NewVrimTextRun);
 }

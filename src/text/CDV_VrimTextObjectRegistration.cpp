@@ -10,6 +10,7 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
@@ -42,6 +43,9 @@ CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
     return VrimGlyphOf(object);
 }
+
+// Transform flag that stores the product as the object's own transform.
+constexpr int kStoreTransform = 4;
 
 // The undo replay's delete flags: 1 the chosen range, 2 the glyph after the cursor.
 constexpr int kUndoDeleteSelection = 1;
@@ -325,6 +329,13 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();
     text->SetSelectionShown(true);
+    // A new text starts at the document's text anchor: its first baseline begins there.
+    if (CDV_VrimDocument* document = page->GetDocument()) {
+        double x = 0.0, y = 0.0;
+        document->GetTextAnchor(&x, &y);
+        if (x != 0.0 || y != 0.0)
+            text->Translate(kStoreTransform, x, y);
+    }
     if (!page->AddObject(text, flags, action)) {
         text->RemoveAllChildren(false);
         delete text;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -181,4 +182,16 @@ TEST_F(TextWiring, TheSelectionsJustificationAndStyleReachRealTexts)
   EXPECT_EQ(style.GetGlyphs().size(), 7u);
   EXPECT_TRUE(style.IsSizeMixed());
   EXPECT_FALSE(style.IsFontMixed());
+}
+
+TEST_F(TextWiring, ANewTextStartsAtTheDocumentsTextAnchor)
+{
+  m_pDocument->SetTextAnchor(3.0, 2.0);
+  CDV_VrimObjectGroupText* text = TypeText("a");
+  ASSERT_NE(text, nullptr);
+  CDV_VrimObjectGlyph* glyph = text->GetGlyphAt(0);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  glyph->GetHiliteBox()->GetLeftEdge(&x1, &y1, &x2, &y2);
+  EXPECT_NEAR(x1, 3.0 * 96.0, 1e-9);
+  EXPECT_NEAR(y1 + glyph->m_dAscent * 96.0, 2.0 * 96.0, 1e-9);
 }
