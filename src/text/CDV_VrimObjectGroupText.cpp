@@ -114,6 +114,7 @@ void CDV_VrimObjectGroupText::CopyTextFieldsTo(CDV_VrimObjectGroupText* target) 
     target->m_Justification = m_Justification;
     target->m_nAlignment = m_nAlignment;
     target->m_dLineSpacing = m_dLineSpacing;
+    target->SetDataSourceWrapText(m_bWrapText);
 }
 
 CDV_VrimObject* CDV_VrimObjectGroupText::Clone(int cloneFlags, int attributeFlags)
@@ -210,6 +211,90 @@ bool CDV_VrimObjectGroupText::WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink,
         if (child)
             child->WriteSvg(writer, sink, options);
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Template attributes: the text's own, as a plain object keeps them
+
+int CDV_VrimObjectGroupText::GetDataSource(CDV_VrimTemplateDataSource*& out)
+{
+    return CDV_VrimObject::GetDataSource(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSource(CDV_VrimTemplateDataSource* source)
+{
+    return CDV_VrimObject::SetDataSource(source);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceUse(uint8_t& out)
+{
+    return CDV_VrimObject::GetDataSourceUse(out);
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceUse(uint8_t use)
+{
+    CDV_VrimObject::SetDataSourceUse(use);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceUseSize(uint8_t& out)
+{
+    return CDV_VrimObject::GetDataSourceUseSize(out);
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceUseSize(uint8_t use)
+{
+    CDV_VrimObject::SetDataSourceUseSize(use);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWidthType(int& out)
+{
+    return CDV_VrimObject::GetDataSourceWidthType(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceWidthType(int rule)
+{
+    return CDV_VrimObject::SetDataSourceWidthType(rule);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWidth(double& out)
+{
+    return CDV_VrimObject::GetDataSourceWidth(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceWidth(double width)
+{
+    return CDV_VrimObject::SetDataSourceWidth(width);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceHeightType(int& out)
+{
+    return CDV_VrimObject::GetDataSourceHeightType(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceHeightType(int rule)
+{
+    return CDV_VrimObject::SetDataSourceHeightType(rule);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceHeight(double& out)
+{
+    return CDV_VrimObject::GetDataSourceHeight(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceHeight(double height)
+{
+    return CDV_VrimObject::SetDataSourceHeight(height);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWrapText(uint8_t& out)
+{
+    out = m_nLayoutKind == kVrimTextLayoutStraight ? m_bWrapText : 0;
+    return 0;
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceWrapText(uint8_t wrap)
+{
+    m_bWrapText = m_nLayoutKind == kVrimTextLayoutStraight ? wrap : 0;
 }
 
 // ---------------------------------------------------------------------------------------------

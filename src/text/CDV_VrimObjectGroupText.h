@@ -90,6 +90,25 @@ public:
     // Every glyph's SVG output; nothing for a welded text when the export writes weld results.
     bool WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options) override;
 
+    // The template attributes belong to the text itself, not to its glyphs; the wrap flag
+    // exists for straight text only (the other kinds read false and store false).
+    int GetDataSource(CDV_VrimTemplateDataSource*& out) override;
+    bool SetDataSource(CDV_VrimTemplateDataSource* source) override;
+    int GetDataSourceUse(uint8_t& out) override;
+    void SetDataSourceUse(uint8_t use) override;
+    int GetDataSourceUseSize(uint8_t& out) override;
+    void SetDataSourceUseSize(uint8_t use) override;
+    int GetDataSourceWidthType(int& out) override;
+    bool SetDataSourceWidthType(int rule) override;
+    int GetDataSourceWidth(double& out) override;
+    bool SetDataSourceWidth(double width) override;
+    int GetDataSourceHeightType(int& out) override;
+    bool SetDataSourceHeightType(int rule) override;
+    int GetDataSourceHeight(double& out) override;
+    bool SetDataSourceHeight(double height) override;
+    int GetDataSourceWrapText(uint8_t& out) override;
+    void SetDataSourceWrapText(uint8_t wrap) override;
+
     // ================= Operations of texts =================
 
     virtual bool IsTextObject() { return true; }
@@ -208,6 +227,7 @@ public:
     double m_rcEmptyCaret[4] = {0, 0, 0, 0};  // x1, y1, x2, y2 (internal units)
     CDV_VrimTextJustification m_Justification;
     uint8_t m_bSelectionShown = 0;
+    uint8_t m_bWrapText = 0;  // "wrtx"
     int32_t m_nAlignment = 0;
     double m_dLineSpacing = 0.0;
     int32_t m_nLayoutKind = kVrimTextLayoutStraight;

@@ -576,3 +576,27 @@ TEST_F(TextObject, TheStyleOfTheChosenRangeShowsWhatDiffers)
     EXPECT_FALSE(style.IsSizeMixed());
     EXPECT_DOUBLE_EQ(style.GetSize(), 1.0);
 }
+
+TEST_F(TextObject, TemplateAttributesStayWithTheText)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab");
+    EXPECT_TRUE(text.SetDataSourceWidth(2.5));
+    double width = 0;
+    EXPECT_EQ(text.GetDataSourceWidth(width), 0);
+    EXPECT_EQ(width, 2.5);
+    double glyphWidth = 0;
+    text.GetGlyphAt(0)->GetDataSourceWidth(glyphWidth);
+    EXPECT_NE(glyphWidth, 2.5);
+    text.SetDataSourceWrapText(1);
+    uint8_t wrap = 0;
+    text.GetDataSourceWrapText(wrap);
+    EXPECT_EQ(wrap, 1);
+
+    CDV_VrimObjectGroupTextVertical column;
+    column.SetDataSourceWrapText(1);
+    wrap = 1;
+    column.GetDataSourceWrapText(wrap);
+    EXPECT_EQ(wrap, 0);
+    EXPECT_EQ(column.m_bWrapText, 0);
+}
