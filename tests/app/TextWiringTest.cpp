@@ -195,3 +195,27 @@ TEST_F(TextWiring, ANewTextStartsAtTheDocumentsTextAnchor)
   EXPECT_NEAR(x1, 3.0 * 96.0, 1e-9);
   EXPECT_NEAR(y1 + glyph->m_dAscent * 96.0, 2.0 * 96.0, 1e-9);
 }
+
+TEST_F(TextWiring, UndoTakesATypedCharacterOutAndPutsADeletedOneBack)
+{
+  CDV_VrimObjectGroupText* text = TypeText("ab");
+  ASSERT_NE(text, nullptr);
+  const double bLeft = text->GetGlyphAt(1)->GetBounds().minX;
+  EXPECT_EQ(m_workspace.TypeCharacter('c', 2), 1);
+  std::string edited;
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "abc");
+  m_workspace.OnUndo();
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "ab");
+
+  EXPECT_TRUE(m_workspace.DeleteTextCharacter(1));
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "a");
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->MakeNameFromText(0, false), "ab");
+  // The deleted glyph comes back from the undo file, whose numbers keep four decimals.
+  EXPECT_NEAR(restored->GetGlyphAt(1)->GetBounds().minX, bLeft, 5e-3);
+}
