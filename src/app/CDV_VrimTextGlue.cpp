@@ -98,6 +98,8 @@ void InstallTextGlue()
       CDV_VrimCurrentTextStyle().SetFont(font);
   };
   hooks.getStyleSize = []() { return CDV_VrimCurrentTextStyle().GetSize(); };
+  hooks.setStyleSize = [](double size) { CDV_VrimCurrentTextStyle().SetSize(size); };
+  hooks.setStyleAlignment = [](int alignment) { CDV_VrimCurrentTextStyle().SetAlignment(alignment); };
   hooks.getInsertionPoint = [](CDV_VrimDocument* document, double& x, double& y) {
     if (!document)
       return false;

@@ -425,8 +425,11 @@ bool CDV_VrimObjectGroupText::InsertGlyph(CDV_VrimObjectGlyph* glyph)
     DisposeRemoved(removed, nullptr);
     InsertChild(glyph, start);
     m_nCursor = m_nAnchor = start + 1;
-    SettleGlyph(glyph);
-    RecomputeBoundsFromChildren();
+    // The insertion grew the bounds by the glyph; under a transform of the text its points move.
+    if (!IsIdentityMatrix(m_mtxTransform)) {
+        SettleGlyph(glyph);
+        RecomputeBoundsFromChildren();
+    }
     return true;
 }
 

@@ -219,3 +219,47 @@ TEST_F(TextWiring, UndoTakesATypedCharacterOutAndPutsADeletedOneBack)
   // The deleted glyph comes back from the undo file, whose numbers keep four decimals.
   EXPECT_NEAR(restored->GetGlyphAt(1)->GetBounds().minX, bLeft, 5e-3);
 }
+
+TEST_F(TextWiring, SplittingIntoWordsGivesTwoTextsInATextFolderWhereTheWordsStood)
+{
+  CDV_VrimObjectGroupText* text = TypeText("ab cd");
+  ASSERT_NE(text, nullptr);
+  const double cLeft = text->GetGlyphAt(3)->GetBounds().minX;
+  const double aLeft = text->GetGlyphAt(0)->GetBounds().minX;
+  m_workspace.OnSplitText(2);
+  CDV_VrimObject* root = Page()->GetRoot();
+  ASSERT_EQ(root->GetChildCount(), 1);
+  CDV_VrimObject* folder = root->GetChild(0);
+  EXPECT_STREQ(folder->m_strName.GetBuffer(), "<Text Folder>");
+  ASSERT_EQ(folder->GetChildCount(), 2);
+  auto* first = dynamic_cast<CDV_VrimObjectGroupText*>(folder->GetChild(0));
+  auto* second = dynamic_cast<CDV_VrimObjectGroupText*>(folder->GetChild(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->MakeNameFromText(0, false), "ab");
+  EXPECT_EQ(second->MakeNameFromText(0, false), "cd");
+  EXPECT_NEAR(first->GetGlyphAt(0)->GetBounds().minX, aLeft, 1e-6);
+  EXPECT_NEAR(second->GetGlyphAt(0)->GetBounds().minX, cLeft, 1e-6);
+}
+
+TEST_F(TextWiring, WithATextToolOnlyTheChosenCharactersTakeANewSizeAndUndoRestoresThem)
+{
+  CDV_VrimObjectGroupText* text = TypeText("abcd");
+  ASSERT_NE(text, nullptr);
+  const double before = text->GetGlyphAt(0)->m_dFontSize;
+  m_pDocument->SetToolKind(2);
+  text->SetSelection(1, 3);
+  m_workspace.SetTextSize(0.0);  // refused
+  EXPECT_EQ(text->GetGlyphAt(1)->m_dFontSize, before);
+  m_workspace.SetTextSize(2.5);
+  EXPECT_EQ(text->GetGlyphAt(0)->m_dFontSize, before);
+  EXPECT_EQ(text->GetGlyphAt(1)->m_dFontSize, 2.5);
+  EXPECT_EQ(text->GetGlyphAt(2)->m_dFontSize, 2.5);
+  EXPECT_EQ(text->GetGlyphAt(3)->m_dFontSize, before);
+  EXPECT_EQ(CDV_VrimCurrentTextStyle().GetSize(), 2.5);
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_EQ(restored->GetGlyphAt(i)->m_dFontSize, before) << i;
+  CDV_VrimCurrentTextStyle().SetSize(before);
+}
