@@ -93,6 +93,12 @@ TEST_F(TextWiring, TypingInTheTextEntryBuildsClosedGlyphsInANewText)
   // The glyphs stand one after the other.
   EXPECT_LT(text->GetGlyphAt(0)->GetBounds().minX, text->GetGlyphAt(1)->GetBounds().minX);
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  // The cut takes the glyphs' outlines: the text has no geometry of its own.
+  std::vector<CDV_VrimObject*> cuttable;
+  Page()->GetRoot()->CollectCuttable(cuttable);
+  ASSERT_EQ(cuttable.size(), 4u);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_EQ(cuttable[static_cast<size_t>(i)], text->GetGlyphAt(i));
 
   // Deleting the last character through the entry leaves three.
   EXPECT_TRUE(m_workspace.DeleteTextCharacter(1));
