@@ -12,6 +12,7 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "document/CDV_VrimHighlightBox.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
@@ -599,4 +600,23 @@ TEST_F(TextObject, TemplateAttributesStayWithTheText)
     column.GetDataSourceWrapText(wrap);
     EXPECT_EQ(wrap, 0);
     EXPECT_EQ(column.m_bWrapText, 0);
+}
+
+TEST_F(TextObject, ATurnedTextTypesOnAlongItsOwnBaseline)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"a");
+    double turn[9];
+    SetIdentityMatrix(turn);
+    RotateAfter(turn, 90.0);
+    text.Transform(turn, 4);
+    double ax = 0, ay = 0;
+    Corner(text, 0, &ax, &ay);
+    Type(text, u"b");
+    double bx = 0, by = 0;
+    Corner(text, 1, &bx, &by);
+    // The text's x axis now points along the page's y axis (or against it): the second cell
+    // starts one advance further along it, not beside the first on the page.
+    EXPECT_NEAR(bx, ax, 1e-9);
+    EXPECT_NEAR(std::fabs(by - ay), text.GetGlyphAt(0)->m_dAdvanceWidth * kUnits, 1e-9);
 }
