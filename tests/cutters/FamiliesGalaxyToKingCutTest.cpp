@@ -116,6 +116,8 @@ std::vector<IndexCase> Walk(const Names& records, const char* outside)
     cases.push_back({past, outside, past});
     cases.push_back({40, outside, 40});
     cases.push_back({-1, outside, -1});
+    if (past < 7)
+        cases.push_back({7, outside, 7});
     return cases;
 }
 
