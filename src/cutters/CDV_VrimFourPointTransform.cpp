@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -12,14 +13,10 @@
 bool CDV_VrimFourPointTransform::SameInputs(const CDV_VrimPerspectiveCorrection& store, double unitsX,
                                             double unitsY) const
 {
-    if (!m_bSolved || unitsX != m_dUnitsX || unitsY != m_dUnitsY)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        if (store.m_ptExpected[i].x != m_Store.m_ptExpected[i].x || store.m_ptExpected[i].y != m_Store.m_ptExpected[i].y ||
-            store.m_ptMeasured[i].x != m_Store.m_ptMeasured[i].x || store.m_ptMeasured[i].y != m_Store.m_ptMeasured[i].y)
-            return false;
-    }
-    return true;
+    // Bit for bit: a store that differs only in the sign of a zero is solved again, which is
+    // harmless.
+    return m_bSolved && unitsX == m_dUnitsX && unitsY == m_dUnitsY &&
+           std::memcmp(&store, &m_Store, sizeof(CDV_VrimPerspectiveCorrection)) == 0;
 }
 
 void CDV_VrimFourPointTransform::Solve(const CDV_VrimPerspectiveCorrection& store, double unitsX, double unitsY)
@@ -29,6 +26,9 @@ void CDV_VrimFourPointTransform::Solve(const CDV_VrimPerspectiveCorrection& stor
     m_dUnitsY = unitsY;
     m_bSolved = true;
     m_bUsable = false;
+    m_bEmpty = store.IsEmpty();
+    if (m_bEmpty)
+        return;
 
     cv::Point2f reference[4];
     cv::Point2f measured[4];
@@ -62,10 +62,10 @@ CDV_VrimFourPointTransform::Outcome CDV_VrimFourPointTransform::Map(const CDV_Vr
                                                                     double unitsX, double unitsY, double x, double y,
                                                                     double& outX, double& outY)
 {
-    if (store.IsEmpty())
-        return Outcome::Empty;
     if (!SameInputs(store, unitsX, unitsY))
         Solve(store, unitsX, unitsY);
+    if (m_bEmpty)
+        return Outcome::Empty;
     if (!m_bUsable)
         return Outcome::NoPoint;
     // The point goes through as a single-precision point, as cv::perspectiveTransform takes a

@@ -37,6 +37,7 @@ private:
 
     bool m_bSolved = false;
     bool m_bUsable = false;
+    bool m_bEmpty = true;
     CDV_VrimPerspectiveCorrection m_Store;
     double m_dUnitsX = 0.0;
     double m_dUnitsY = 0.0;
