@@ -33,6 +33,20 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "cutters/families/CDV_VrimCutter_VinylExpressPanther.h"
 #include "cutters/families/CDV_VrimCutter_Vzk.h"
+// Families Summa to YOW!
+#include "cutters/families/CDV_VrimCutter_Galdor.h"
+#include "cutters/families/CDV_VrimCutter_Summa.h"
+#include "cutters/families/CDV_VrimCutter_Transmax.h"
+#include "cutters/families/CDV_VrimCutter_Vevor.h"
+#include "cutters/families/CDV_VrimCutter_VicSign.h"
+#include "cutters/families/CDV_VrimCutter_Vinyl4.h"
+#include "cutters/families/CDV_VrimCutter_VinylExpress.h"
+#include "cutters/families/CDV_VrimCutter_VinylSystems.h"
+#include "cutters/families/CDV_VrimCutter_Westvale.h"
+#include "cutters/families/CDV_VrimCutter_Workhorse.h"
+#include "cutters/families/CDV_VrimCutter_Xyron.h"
+#include "cutters/families/CDV_VrimCutter_YingHe.h"
+#include "cutters/families/CDV_VrimCutter_Yow.h"
 
 void InstallCutterFamilies()
 {
@@ -110,4 +124,23 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxIICr(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkIDrell(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressPanther(); });
+    // Families Summa to YOW!
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Summa(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Westvale(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleKWCutter(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleVexelCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vinyl4(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressRogue(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylSystems(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Workhorse(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Xyron(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_YingHe(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Yow(); });
 }
