@@ -168,7 +168,7 @@ TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
     ASSERT_EQ(made.size(), row.marks.size());
     for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(made[i]->m_strClass, row.marks[i]) << i;
-        EXPECT_EQ(made[i]->m_nDefaults, row.markDefaults[i]) << i;
+        EXPECT_EQ(made[i]->m_nDefaultsCalls, row.markDefaults[i]) << i;
     }
     EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
     EXPECT_EQ(s->GetRegMarkMode(), row.mode);

@@ -226,10 +226,10 @@ TEST_F(BrandSettings, PellitonSensorModelsUseTheAutoScanSet)
     Made().clear();
     auto tc = Registered<CDV_VrimCutterSettings_PellitonTc>("TC");
     ASSERT_EQ(Made().size(), 3u);
-    EXPECT_EQ(Made()[2]->m_nDefaults, 1);
+    EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 1);
     tc->SetDefaults(0);  // the third set's defaults on every call
-    EXPECT_EQ(Made()[2]->m_nDefaults, 2);
-    EXPECT_EQ(Made()[1]->m_nDefaults, 0);
+    EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 2);
+    EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 0);
 }
 
 TEST_F(BrandSettings, KatanaHasNoSetAndOneBuiltInPreset)

@@ -132,7 +132,7 @@ TEST_F(SilhouetteSettings, EveryRowOfTheTable)
         EXPECT_EQ(s->m_SerialLine.m_nFlowControl, 0);
         EXPECT_EQ(s->m_SerialLine.m_nReadTimeout, 500);
         EXPECT_EQ(s->m_SerialLine.m_nWriteTimeout, 0);
-        EXPECT_EQ(s->m_SerialLine.m_nFurther[0], 500);
+        EXPECT_EQ(s->m_SerialLine.m_nFurther[2], 500);
         // The mark set: asked for by class, its defaults run once; the sensor reads the marks.
         EXPECT_EQ(RecordingRegistries::MarkClassesAsked(),
                   std::vector<std::string>(family->GetSettingsCount(), "CDV_VrimRegMarksSilhouette"));

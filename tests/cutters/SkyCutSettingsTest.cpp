@@ -131,7 +131,7 @@ TEST_F(SkyCutSettings, BrandValuesAfterRegistration)
         EXPECT_EQ(s->m_nCapabilities, 0x162fbd7fu);
         EXPECT_EQ(s->m_nCapabilitiesEx, 0x220u);
         EXPECT_EQ(s->m_nModelFlags, 0x10008u);
-        EXPECT_TRUE(s->m_bWizardOption);
+        EXPECT_TRUE(s->m_bScanAnyLayout);
         EXPECT_TRUE(s->m_bAllowNegativeCoords);
         EXPECT_TRUE(s->m_bCustomScorePressure);
         EXPECT_TRUE(s->m_bPresetMoveSpeed);

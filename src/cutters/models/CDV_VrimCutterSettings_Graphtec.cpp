@@ -1,17 +1,10 @@
 #include "cutters/models/CDV_VrimCutterSettings_Graphtec.h"
 
-#include <string>
-
 #include "cutters/models/CDV_VrimModelRows.h"
-#include "foundation/CDV_PrefsManager.h"
-#include "ui/CDV_ControlDropList.h"
 
 namespace {
 
 using S = CDV_VrimCutterSettings;
-
-constexpr int64_t kStepSizes[] = {254, 508, 1016, 2032};
-constexpr const char* kStepSizeTexts[] = {"254 (0.10 mm)", "508 (0.05 mm)", "1016 (0.025 mm)", "2032 (0.010 mm)"};
 
 const CDV_VrimModelTable& GraphtecTable()
 {
@@ -36,88 +29,11 @@ const CDV_VrimModelTable& GraphtecTable()
     return table;
 }
 
-std::string StepSizeKey(const char* prefix) { return std::string(prefix ? prefix : "") + "_stepsize"; }
-
 }  // namespace
 
 CDV_VrimCutterSettings_Graphtec::CDV_VrimCutterSettings_Graphtec(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings>(cutter, modelName, GraphtecTable())
+    : CDV_VrimGpglModelSettings(cutter, modelName, GraphtecTable())
 {
     // The record gives itself its own defaults at once; registration repeats them.
     SetDefaults(0xfffff);
-}
-
-void CDV_VrimCutterSettings_Graphtec::FillCommandLanguageList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("GPGL");
-    list->AddString("HPGL");
-}
-
-void CDV_VrimCutterSettings_Graphtec::ShowCommandLanguage(CDV_ControlDropList* list)
-{
-    if (list)
-        list->SetCurSel(m_nCommandLanguage == 1 ? 1 : 0);
-}
-
-void CDV_VrimCutterSettings_Graphtec::ReadCommandLanguage(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    const int64_t selected = list->GetCurSel();
-    if (selected == 0)
-        m_nCommandLanguage = 3;
-    else if (selected == 1)
-        m_nCommandLanguage = 1;
-}
-
-void CDV_VrimCutterSettings_Graphtec::FillStepSizeList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    for (const char* text : kStepSizeTexts)
-        list->AddString(text);
-}
-
-void CDV_VrimCutterSettings_Graphtec::ShowStepSize(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    int64_t entry = 0;
-    for (int64_t i = 1; i < 4; ++i)
-        if (m_nUnitsPerInchDefault == kStepSizes[i])
-            entry = i;
-    list->SetCurSel(entry);
-}
-
-void CDV_VrimCutterSettings_Graphtec::ReadStepSize(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    const int64_t selected = list->GetCurSel();
-    if (selected >= 0 && selected < 4)
-        SetUnitsPerInch(kStepSizes[selected]);
-}
-
-bool CDV_VrimCutterSettings_Graphtec::LoadPrefs(CDV_PrefsManager& prefs, const char* prefix)
-{
-    const bool loaded = TDV_VrimModelSettings<CDV_VrimCutterSettings>::LoadPrefs(prefs, prefix);
-    LoadModelPrefs(prefs, prefix);
-    return loaded;
-}
-
-void CDV_VrimCutterSettings_Graphtec::LoadModelPrefs(CDV_PrefsManager& prefs, const char* prefix)
-{
-    // A stored value below 1 is refused (every conversion divides by it).
-    int64_t step = 0;
-    if (prefs.GetLong(StepSizeKey(prefix).c_str(), step))
-        SetUnitsPerInch(step);
-}
-
-void CDV_VrimCutterSettings_Graphtec::SaveModelPrefs(CDV_PrefsManager& prefs, const char* prefix)
-{
-    prefs.SetLong(StepSizeKey(prefix).c_str(), m_nUnitsPerInchDefault);
 }

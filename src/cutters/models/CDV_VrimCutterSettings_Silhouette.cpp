@@ -1,26 +1,18 @@
 #include "cutters/models/CDV_VrimCutterSettings_Silhouette.h"
 
-#include <iterator>
-
 #include "cutters/CDV_VrimBladePreset.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
 
-using Row = CDV_VrimDefaultRow;
-using S = CDV_VrimCutterSettings;
-
-// The machines' own resolution.
-constexpr int64_t kSilhouetteUnits = 508;
-
 // The SD, CAMEO (1/2) and Portrait presets.
 const std::vector<TDV_VrimPresetRow> kFirstPresets = {
-    {"Copy Paper", 10, 10, true},
+    {"Copy Paper", 10, 10, kVrimToolCut, true},
     {"Construction Paper", 10, 25},
     {"Cardstock", 5, 30},
     {"Vellum", 3, 14},
     {"Vinyl", 8, 9},
-    {"Pen", 10, 10, false, true},
+    {"Pen", 10, 10, kVrimToolDraw, false, true},
 };
 
 // The presets of the later machines.
@@ -28,13 +20,13 @@ const std::vector<TDV_VrimPresetRow> kLaterPresets = {
     {"Cardstock", 5, 30},
     {"Chipboard", 1, 30},
     {"Construction Paper", 10, 25},
-    {"Copy Paper", 10, 10, true},
+    {"Copy Paper", 10, 10, kVrimToolCut, true},
     {"Fabric", 5, 30},
     {"Foil", 5, 30},
     {"Stencil", 2, 30},
     {"Vellum", 3, 14},
     {"Vinyl", 8, 9},
-    {"Pen", 10, 10, true, true},
+    {"Pen", 10, 10, kVrimToolDraw, true, true},
 };
 
 constexpr uint64_t kUsbBluetooth = kVrimConnUsb | kVrimConnBluetooth;
@@ -52,8 +44,8 @@ enum Kind
     kKindCount
 };
 
-// capabilities, second word, tools, blade depths, connections, reset blade depth, both blade
-// managers, auto blade list, pass counts, presets
+// capabilities, second word, tools, blade depths, connections, reset blade depth, second
+// carriage's blade, auto blade list, pass counts, presets
 const TDV_SilhouetteModelValues kValues[kKindCount] = {
     {0x161b297b, 0x1240, 1, 0, kVrimConnUsb, false, false, false, true, &kFirstPresets},
     {0x561b297b, 0x1340, 2, 10, kUsbBluetooth, false, false, true, true, &kLaterPresets},
@@ -67,53 +59,46 @@ const TDV_SilhouetteModelValues kValues[kKindCount] = {
 
 CDV_VrimModelTable MakeTable(const TDV_SilhouetteModelValues& v)
 {
-    CDV_VrimModelTable table;
-    table.m_vecConstructor = {
-        VrimOrBits(&S::m_nDialogFeatures, 0x5),
-        VrimOrBits(&S::m_nCapabilities, v.capabilities),
-        VrimOrBits(&S::m_nCapabilitiesEx, v.capabilitiesEx),
-        VrimDefault<bool>(0, &S::m_bCustomScorePressure, true),
-        VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
-        VrimDefault<bool>(0, &S::m_bListUserBladePresets, false),
-        VrimDefault<int64_t>(0, &S::m_nDefaultBladeOffset, 18),
-        VrimDefault<int64_t>(0, &S::m_nDefaultOvercut, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultCutSpeed, 8),
-        VrimDefault<int64_t>(0, &S::m_nDefaultCutForce, 10),
-        VrimDefault<int64_t>(0, &S::m_nDefaultPenSpeed, 8),
-        VrimDefault<int64_t>(0, &S::m_nDefaultPenForce, 10),
-        VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount),
-        VrimDefault<int64_t>(0, &S::m_nMaxBladeDepth, v.bladeDepthChoices),
-    };
-    table.m_vecDefaults = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-        VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, v.connectionKinds),
-        VrimDefault<int32_t>(0, &S::m_nLastConnection, kVrimLastUsb),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, kSilhouetteUnits),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, kSilhouetteUnits),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchY, kSilhouetteUnits),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 0),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, true),
-        VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, 0),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineBaud, 9600),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineParity, 0),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFormat, kVrimLineDefaultFormat),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFlow, 0),
-    };
-    table.m_nRegMarkMode = 2;
-    table.m_pszMarkClass = "CDV_VrimRegMarksSilhouette";
+    using S = CDV_VrimCutterSettings;
+    TDV_VrimModelConstants constants;
+    constants.features = 0x5;
+    constants.words1 = v.capabilities;
+    constants.words2 = v.capabilitiesEx;
+    constants.prssc = true;
+    constants.bladeOffset = 18;
+    constants.overcut = 0;
+    constants.cutSpeed = constants.penSpeed = 8;
+    constants.cutForce = constants.penForce = 10;
+    // GPGL at 508 units per inch, no blade compensation, the machine's own speed commands.
+    TDV_VrimHpglDefaults defaults;
+    defaults.units = 508;
+    defaults.cbw = defaults.cma = 0;
+    defaults.softwareSpeed = 1;
+    defaults.kinds = static_cast<int64_t>(v.connectionKinds);
+    defaults.ports = TDV_VrimPortSet::Five;
+    defaults.flow = 0;
+    CDV_VrimModelTable table = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarksSilhouette", 2);
+    table.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
+    table.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
+    table.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount));
+    table.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nMaxBladeDepth, v.bladeDepthChoices));
     return table;
 }
+
+TDV_VrimModelExtras MakeExtras(const TDV_SilhouetteModelValues& v)
+{
+    TDV_VrimModelExtras extras;
+    extras.presets = *v.presets;
+    if (v.passCounts)
+        for (TDV_VrimPresetRow& row : extras.presets)
+            row.passes = 1;
+    extras.readTimeout = 500;
+    extras.writeTimeout = 0;
+    extras.further3 = 500;
+    return extras;
+}
+
+size_t KindOf(const TDV_SilhouetteModelValues& values) { return static_cast<size_t>(&values - kValues); }
 
 const CDV_VrimModelTable& TableOf(const TDV_SilhouetteModelValues& values)
 {
@@ -123,7 +108,18 @@ const CDV_VrimModelTable& TableOf(const TDV_SilhouetteModelValues& values)
             made.push_back(MakeTable(v));
         return made;
     }();
-    return tables[static_cast<size_t>(&values - kValues)];
+    return tables[KindOf(values)];
+}
+
+const TDV_VrimModelExtras& ExtrasOf(const TDV_SilhouetteModelValues& values)
+{
+    static const std::vector<TDV_VrimModelExtras> extras = [] {
+        std::vector<TDV_VrimModelExtras> made;
+        for (const TDV_SilhouetteModelValues& v : kValues)
+            made.push_back(MakeExtras(v));
+        return made;
+    }();
+    return extras[KindOf(values)];
 }
 
 }  // namespace
@@ -133,19 +129,9 @@ const CDV_VrimModelTable& TableOf(const TDV_SilhouetteModelValues& values)
 CDV_VrimCutterSettings_SilhouetteBase::CDV_VrimCutterSettings_SilhouetteBase(CDV_VrimCutter* cutter,
                                                                              const char* modelName,
                                                                              const TDV_SilhouetteModelValues& values)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings>(cutter, modelName, TableOf(values)), m_Values(values)
+    : TDV_VrimListedModel<CDV_VrimCutterSettings>(cutter, modelName, TableOf(values), ExtrasOf(values)),
+      m_Values(values)
 {
-}
-
-void CDV_VrimCutterSettings_SilhouetteBase::SetDefaults(uint64_t flags)
-{
-    TDV_VrimModelSettings<CDV_VrimCutterSettings>::SetDefaults(flags);
-    if (flags & kVrimDefaultsLine) {
-        m_SerialLine.m_nReadTimeout = 500;
-        m_SerialLine.m_nWriteTimeout = 0;
-        // A line value the configuration element does not carry.
-        m_SerialLine.m_nFurther[0] = 500;
-    }
 }
 
 void CDV_VrimCutterSettings_SilhouetteBase::InitCutToolData(CDV_VrimCutterSettingsToolData* tool)
@@ -153,15 +139,6 @@ void CDV_VrimCutterSettings_SilhouetteBase::InitCutToolData(CDV_VrimCutterSettin
     CDV_VrimCutterSettings::InitCutToolData(tool);
     if (tool && m_Values.resetBladeDepth)
         tool->m_nBladeDepth = 4;
-}
-
-void CDV_VrimCutterSettings_SilhouetteBase::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
-{
-    std::vector<TDV_VrimPresetRow> rows = *m_Values.presets;
-    if (m_Values.passCounts)
-        for (TDV_VrimPresetRow& row : rows)
-            row.passes = 1;
-    AddPresetRows(manager, rows, m_BladePresetsOwn.GetDrawCustomPreset());
 }
 
 CDV_VrimCutterSettings_Silhouette::CDV_VrimCutterSettings_Silhouette(CDV_VrimCutter* cutter, const char* modelName)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cutters/CDV_VrimModelSettings.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 // What tells one Silhouette class from another.
@@ -26,14 +26,12 @@ struct TDV_SilhouetteModelValues
     const std::vector<TDV_VrimPresetRow>* presets;
 };
 
-class CDV_VrimCutterSettings_SilhouetteBase : public TDV_VrimModelSettings<CDV_VrimCutterSettings>
+class CDV_VrimCutterSettings_SilhouetteBase : public TDV_VrimListedModel<CDV_VrimCutterSettings>
 {
 public:
     const TDV_SilhouetteModelValues& GetValues() const { return m_Values; }
 
-    void SetDefaults(uint64_t flags) override;
     void InitCutToolData(CDV_VrimCutterSettingsToolData* tool) override;
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 
 protected:
     CDV_VrimCutterSettings_SilhouetteBase(CDV_VrimCutter* cutter, const char* modelName,

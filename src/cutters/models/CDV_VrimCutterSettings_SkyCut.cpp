@@ -1,7 +1,9 @@
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
+#include <iterator>
 #include <string>
 
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
@@ -18,48 +20,32 @@ constexpr int32_t kFourCircleLayout = 15;
 // What the brand's SetDefaults writes into the record's own fields.
 const std::vector<Row>& SkyCutDefaults()
 {
-    static const std::vector<Row> rows = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-        VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter),
-        VrimDefault<int32_t>(0, &S::m_nLastConnection, kVrimLastUsb),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, 1016),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, 1016),
-        VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchY, 1016),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nOriginOffsetY, 0),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
-        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 28),
-        VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 33),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, false),
-        VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
-        VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
-        VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, 0),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet),
-        VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotTcp, kVrimPortTcp),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineBaud, 115200),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineParity, 0),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFormat, kVrimLineDefaultFormat),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineFlow, 4),
-        VrimLineDefault(kVrimDefaultsLine, Row::Target::LineTcpPort, 8080),
-    };
+    static const std::vector<Row> rows = [] {
+        TDV_VrimHpglDefaults defaults;
+        defaults.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
+        defaults.ports = TDV_VrimPortSet::FiveAndTcp;
+        defaults.baud = 115200;
+        defaults.tcp = 8080;
+        std::vector<Row> made = VrimHpglDefaultRows(defaults);
+        const Row more[] = {
+            VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
+            VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
+            VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
+            VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
+            VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
+            VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
+            VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
+        };
+        made.insert(made.end(), std::begin(more), std::end(more));
+        return made;
+    }();
     return rows;
 }
 
 // The brand's built-in presets.
 const std::vector<TDV_VrimPresetRow> kSkyCutPresets = {
-    {"Copy Paper", 10, 50, true, false, -1, 30, 10},
-    {"Pen", 10, 50, true, true},
+    {"Copy Paper", 10, 50, kVrimToolCut, true, false, -1, 30, 10},
+    {"Pen", 10, 50, kVrimToolDraw, true, true},
 };
 
 // The Siser presets: name, speed, pressure, second pressure; every cut preset moves at 10.
@@ -105,9 +91,9 @@ std::vector<TDV_VrimPresetRow> SiserPresets()
     std::vector<TDV_VrimPresetRow> rows;
     for (const Value& v : kValues) {
         const bool copyPaper = std::string(v.name) == "Copy Paper";
-        rows.push_back({v.name, v.speed, v.pressure, copyPaper, false, -1, v.prssc, 10});
+        rows.push_back({v.name, v.speed, v.pressure, kVrimToolCut, copyPaper, false, -1, v.prssc, 10});
     }
-    rows.push_back({"Pen", 10, 50, true, true});
+    rows.push_back({"Pen", 10, 50, kVrimToolDraw, true, true});
     return rows;
 }
 
@@ -135,7 +121,7 @@ CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cut
     m_nCapabilities |= 0x162fbd7f;
     m_nCapabilitiesEx |= 0x220;
     m_nModelFlags = 0x10008;
-    m_bWizardOption = true;         // marks of any layout are scanned
+    m_bScanAnyLayout = true;
     m_bAllowNegativeCoords = true;  // the device option
     m_bCustomScorePressure = true;
     m_bPresetMoveSpeed = true;
@@ -193,7 +179,7 @@ void CDV_VrimCutterSettings_SkyCut::FillToolHeadDropList(CDV_ControlDropList* li
 
 void CDV_VrimCutterSettings_SkyCut::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, kSkyCutPresets, m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, kSkyCutPresets);
 }
 
 bool CDV_VrimCutterSettings_SkyCut::WriteSettingsAttributes(CDV_XmlWriter& writer)
@@ -302,5 +288,5 @@ CDV_VrimCutterSettings_SkyCutSiser::CDV_VrimCutterSettings_SkyCutSiser(CDV_VrimC
 void CDV_VrimCutterSettings_SkyCutSiser::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
     static const std::vector<TDV_VrimPresetRow> rows = SiserPresets();
-    AddPresetRows(manager, rows, m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, rows);
 }

@@ -10,7 +10,6 @@
 
 #include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 class CDV_VrimCutterSettings_SkyCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>

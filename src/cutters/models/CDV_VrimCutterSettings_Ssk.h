@@ -3,21 +3,10 @@
 // chooses. The step size is also kept under the older per-key preference "<prefix>_stepsize".
 #pragma once
 
-#include "cutters/CDV_VrimModelSettings.h"
+#include "cutters/models/CDV_VrimGpglModelSettings.h"
 
-class CDV_VrimCutterSettings_Ssk : public TDV_VrimModelSettings<CDV_VrimCutterSettings>
+class CDV_VrimCutterSettings_Ssk : public CDV_VrimGpglModelSettings
 {
 public:
     CDV_VrimCutterSettings_Ssk(CDV_VrimCutter* cutter, const char* modelName);
-
-    bool LoadPrefs(CDV_PrefsManager& prefs, const char* prefix) override;
-    void SaveModelPrefs(CDV_PrefsManager& prefs, const char* prefix) override;
-    void LoadModelPrefs(CDV_PrefsManager& prefs, const char* prefix) override;
-
-    void FillCommandLanguageList(CDV_ControlDropList* list) override;
-    void ShowCommandLanguage(CDV_ControlDropList* list) override;
-    void ReadCommandLanguage(CDV_ControlDropList* list) override;
-    void FillStepSizeList(CDV_ControlDropList* list) override;
-    void ShowStepSize(CDV_ControlDropList* list) override;
-    void ReadStepSize(CDV_ControlDropList* list) override;
 };

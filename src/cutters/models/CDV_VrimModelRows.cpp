@@ -157,6 +157,12 @@ void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPres
         return;
     for (const TDV_VrimListedPresetRow& row : rows) {
         auto* preset = new CDV_VrimCutMaterialPreset(row.name, row.speed, row.pressure, row.type);
+        if (row.passes >= 0)
+            preset->SetPasses(row.passes, true);
+        if (row.prssc >= 0)
+            preset->SetSecondPressure(row.prssc, true);
+        if (row.msp >= 0)
+            preset->SetMoveSpeed(row.msp, true);
         if (row.penHolder)
             preset->SetHolder(settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);
         if (!manager->AddBuiltInPreset(preset, row.makeDefault))

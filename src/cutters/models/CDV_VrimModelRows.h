@@ -85,6 +85,9 @@ struct TDV_VrimListedPresetRow
     int32_t type = 0;          // 0 cut, 1 draw
     bool makeDefault = false;
     bool penHolder = false;    // its holder is the blade manager's custom draw preset
+    int64_t passes = -1;       // mc; -1: not carried
+    int64_t prssc = -1;        // the second pressure; -1: not carried
+    int64_t msp = -1;          // the move speed; -1: as the construction gives it
 };
 
 // Adds the rows' presets to the manager, in order, as built-in presets.
