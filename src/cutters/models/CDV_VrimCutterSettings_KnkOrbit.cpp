@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -63,10 +63,10 @@ void CDV_VrimCutterSettings_KnkOrbit::SetDefaults(uint64_t flags)
 void CDV_VrimCutterSettings_KnkOrbit::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
     static const std::vector<TDV_VrimPresetRow> rows = {
-        {"Copy Paper", 10, 50, true},
-        {"Pen", 10, 30, false, true, -1, -1, 10},
+        {"Copy Paper", 10, 50, kVrimToolCut, true},
+        {"Pen", 10, 30, kVrimToolDraw, false, true, -1, -1, 10},
     };
-    AddPresetRows(manager, rows, m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, rows);
 }
 
 bool CDV_VrimCutterSettings_KnkOrbit::WriteSettingsAttributes(CDV_XmlWriter& writer)

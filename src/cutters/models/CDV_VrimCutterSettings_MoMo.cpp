@@ -1,7 +1,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
 
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
@@ -76,11 +77,17 @@ void CDV_VrimCutterSettings_MoMo::CreateDefaultMaterialPresets()
 
 void CDV_VrimCutterSettings_MoMo::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
+    if (!manager)
+        return;
     static const std::vector<TDV_VrimPresetRow> rows = {
-        {"Copy Paper", 10, 50, true, false, -1, -1, 10},
-        {"Pen", 10, 50, true, true},
+        {"Copy Paper", 10, 50, kVrimToolCut, true, false, -1, -1, 10},
     };
-    AddPresetRows(manager, rows, m_BladePresetsOwn.GetDefaultDrawPreset());
+    VrimAddPresetRows(*this, manager, rows);
+    // The pen holds the default pen of the blade presets.
+    auto* pen = new CDV_VrimCutMaterialPreset("Pen", 10, 50, kVrimToolDraw);
+    pen->SetHolder(m_BladePresetsOwn.GetDefaultDrawPreset(), true);
+    if (!manager->AddBuiltInPreset(pen, true))
+        delete pen;
 }
 
 bool CDV_VrimCutterSettings_MoMo::WriteSettingsAttributes(CDV_XmlWriter& writer)

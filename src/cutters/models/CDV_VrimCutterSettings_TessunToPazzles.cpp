@@ -1,7 +1,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_NumberText.h"
@@ -106,8 +106,8 @@ V OmniSignPlusPro()
 const std::vector<TDV_VrimPresetRow>& TessunMaterials()
 {
     static const std::vector<TDV_VrimPresetRow> rows = {
-        {"Copy Paper", 4, 50, true},
-        {"Pen", 4, 30, false, true, -1, -1, 4},
+        {"Copy Paper", 4, 50, kVrimToolCut, true},
+        {"Pen", 4, 30, kVrimToolDraw, false, true, -1, -1, 4},
     };
     return rows;
 }
@@ -218,22 +218,27 @@ const std::vector<TDV_VrimPresetRow>& PazzlesVueMaterials()
         {"Cardstock (Smooth)", 4, 18},
         {"Cardstock (Textured)", 3, 18},
         {"Chipboard", 2, 35},
-        {"Copy Paper", 3, 10, true},
+        {"Copy Paper", 3, 10, kVrimToolCut, true},
         {"Fabric", 3, 20},
         {"Fabric Paper", 2, 15},
         {"Felt Paper (1.75 mm)", 3, 40},
         {"Flocked Paper", 3, 15},
-        {"Pen", 2, 8, false, true, -1, -1, 2},
+        {"Pen", 2, 8, kVrimToolDraw, false, true, -1, -1, 2},
     };
     return rows;
 }
 
 const std::vector<TDV_VrimPresetRow>& PazzlesMaterials()
 {
-    // The pen comes after these: a cut preset with the pen holder.
+    // The pen is a cut preset that holds the pen.
     static const std::vector<TDV_VrimPresetRow> rows = {
-        {"Copy Paper", 3, 10, true}, {"Construction Paper", 3, 13}, {"Cardstock", 3, 15},
-        {"Chipboard", 2, 25},        {"Vellum", 3, 14},             {"Vinyl", 3, 13},
+        {"Copy Paper", 3, 10, kVrimToolCut, true},
+        {"Construction Paper", 3, 13},
+        {"Cardstock", 3, 15},
+        {"Chipboard", 2, 25},
+        {"Vellum", 3, 14},
+        {"Vinyl", 3, 13},
+        {"Pen", 4, 3, kVrimToolCut, false, true},
     };
     return rows;
 }
@@ -293,7 +298,7 @@ CDV_VrimCutterSettings_TessunAutoMark::CDV_VrimCutterSettings_TessunAutoMark(CDV
 
 void CDV_VrimCutterSettings_TessunAutoMark::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, TessunMaterials(), m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, TessunMaterials());
 }
 
 CDV_VrimCutterSettings_TessunManual::CDV_VrimCutterSettings_TessunManual(CDV_VrimCutter* cutter,
@@ -306,7 +311,7 @@ CDV_VrimCutterSettings_TessunManual::CDV_VrimCutterSettings_TessunManual(CDV_Vri
 
 void CDV_VrimCutterSettings_TessunManual::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, TessunMaterials(), m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, TessunMaterials());
 }
 
 // ---------------------------------------------------------------- Mimaki
@@ -354,14 +359,7 @@ void CDV_VrimCutterSettings_Pazzles::SetDefaults(uint64_t flags)
 
 void CDV_VrimCutterSettings_Pazzles::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    if (!manager)
-        return;
-    AddPresetRows(manager, PazzlesMaterials(), nullptr);
-    // The pen is a cut preset that holds the pen.
-    auto* pen = new CDV_VrimCutMaterialPreset("Pen", 4, 3, kVrimToolCut);
-    pen->SetHolder(m_BladePresetsOwn.GetDrawCustomPreset(), true);
-    if (!manager->AddBuiltInPreset(pen, false))
-        delete pen;
+    VrimAddPresetRows(*this, manager, PazzlesMaterials());
 }
 
 CDV_VrimCutterSettings_PazzlesVue::CDV_VrimCutterSettings_PazzlesVue(CDV_VrimCutter* cutter, const char* modelName)
@@ -385,5 +383,5 @@ void CDV_VrimCutterSettings_PazzlesVue::SetDefaults(uint64_t flags)
 
 void CDV_VrimCutterSettings_PazzlesVue::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, PazzlesVueMaterials(), m_BladePresetsOwn.GetDrawCustomPreset());
+    VrimAddPresetRows(*this, manager, PazzlesVueMaterials());
 }

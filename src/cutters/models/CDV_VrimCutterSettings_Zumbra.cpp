@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "cutters/models/CDV_VrimModelPresetRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
@@ -49,7 +50,7 @@ V Zumbra(int64_t toolCount, int64_t kind)
 // Every material cuts at speed 5 and moves at that speed.
 TDV_VrimPresetRow Material(const char* name, int64_t pressure, int64_t prssc, bool makeDefault = false)
 {
-    return {name, 5, pressure, makeDefault, false, -1, prssc, 5};
+    return {name, 5, pressure, kVrimToolCut, makeDefault, false, -1, prssc, 5};
 }
 
 const std::vector<TDV_VrimPresetRow>& ZumbraMaterials()
@@ -82,7 +83,6 @@ const std::vector<TDV_VrimPresetRow>& ZumbraMaterials()
         Material("Soft Metallic Permanent Adhesive Vinyl", 60, 40),
         Material("Sublimation Paper (105g)", 60, 40),
         Material("Sublimation Paper (120g)", 39, 20),
-        {"Pen", 5, 45, true, true},
     };
     return rows;
 }
@@ -134,7 +134,14 @@ void CDV_VrimCutterSettings_ZumbraBase::SetDefaults(uint64_t flags)
 
 void CDV_VrimCutterSettings_ZumbraBase::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    AddPresetRows(manager, ZumbraMaterials(), m_BladePresetsOwn.GetDefaultDrawPreset());
+    if (!manager)
+        return;
+    VrimAddPresetRows(*this, manager, ZumbraMaterials());
+    // The pen holds the default pen of the blade presets.
+    auto* pen = new CDV_VrimCutMaterialPreset("Pen", 5, 45, kVrimToolDraw);
+    pen->SetHolder(m_BladePresetsOwn.GetDefaultDrawPreset(), true);
+    if (!manager->AddBuiltInPreset(pen, true))
+        delete pen;
 }
 
 // ---------------------------------------------------------------- CM1
