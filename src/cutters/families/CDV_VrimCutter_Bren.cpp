@@ -1,0 +1,49 @@
+#include "cutters/families/CDV_VrimCutter_Bren.h"
+
+#include <string>
+
+#include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
+#include "foundation/CDV_NumberText.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& BrenRow()
+{
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r;
+        r.m_nCode = 17;
+        r.m_pszDisplayName = "Bren";
+        r.m_pszKey = "bren";
+        r.m_pszDevice = "CDV_VrimDeviceVzk";
+        r.m_nOriginCorner = 3;
+        r.m_nMatLogo = 33;
+        r.m_SpeedRange = TDV_VrimValueRange{1, 51};
+        r.m_ForceRange = TDV_VrimValueRange{1, 120};
+        r.m_vecRecords = {{"Razor", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexV>}};
+        r.m_vecRegistration = {0};
+        return r;
+    }();
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Bren::CDV_VrimCutter_Bren() : CDV_VrimTableCutter(BrenRow()) {}
+
+bool CDV_VrimCutter_Bren::AddUsbIds(CDV_VrimUsbIdList* list)
+{
+    AddUsbIdRecord(list, 0x0F0B, 0x801F);
+    AddUsbIdRecord(list, 0x0F0B, 0x001F);
+    return true;
+}
+
+void CDV_VrimCutter_Bren::FormatSpeed(int64_t value, CDV_String& out)
+{
+    out.Assign((Int64ToText(value * 3) + " cm/s").c_str());
+}
+
+void CDV_VrimCutter_Bren::FormatForce(int64_t value, CDV_String& out)
+{
+    out.Assign((Int64ToText(value * 5) + " g").c_str());
+}
