@@ -1,0 +1,63 @@
+// Speed of the four-point perspective correction of a cut: every point of a cut goes through
+// the family's transform while the correction store holds four mark pairs. The transform is
+// solved once while the store stays the same. Goal: 50,000 points in under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFourPointTransform.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+
+namespace {
+
+class BenchFourPointFamily : public CDV_VrimCutter
+{
+public:
+    BenchFourPointFamily() : m_Settings(this, "Bench")
+    {
+        m_strDisplayName = "Bench";
+        m_strKey = "bench";
+        AddSettings(&m_Settings);
+    }
+    int GetOriginCorner() override { return 3; }
+    CDV_VrimDevice* CreateDevice() override { return nullptr; }
+    CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+    void TransformToDevice(double x, double y, double& dx, double& dy) override
+    {
+        VrimFourPointTransformToDevice(*this, m_Transform, x, y, dx, dy);
+    }
+
+private:
+    CDV_VrimCutterSettings m_Settings;
+    CDV_VrimFourPointTransform m_Transform;
+};
+
+void BM_FourPointTransform50k(benchmark::State& state)
+{
+    BenchFourPointFamily family;
+    const CDV_VrimCutPoint expected[4] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 7.0}};
+    const CDV_VrimCutPoint measured[4] = {{1.02, 0.98}, {9.05, 1.01}, {8.97, 7.03}, {0.99, 6.96}};
+    SetCutPerspectiveCorrection(expected, measured);
+    std::vector<double> xs(50000), ys(50000);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = static_cast<double>(i % 1000) * 1.1;
+        ys[i] = static_cast<double>(i / 1000) * 21.3;
+    }
+    double sum = 0.0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < xs.size(); ++i) {
+            double dx = 0.0, dy = 0.0;
+            family.TransformToDevice(xs[i], ys[i], dx, dy);
+            sum += dx + dy;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size()));
+    ResetCutCalibrationTransform();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FourPointTransform50k)->Unit(benchmark::kMillisecond);
