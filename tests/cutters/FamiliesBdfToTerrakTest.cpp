@@ -502,3 +502,28 @@ TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)
     cotek.TransformToDevice(96.0, 192.0, dx, dy);
     EXPECT_GT(std::abs(dx - cotek.DesignToDeviceX(96.0)), 100.0);
 }
+
+TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
+{
+    CDV_VrimCutter_Copam copam;
+    ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchX, 1016);
+    ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchY, 1016);
+    // The measured marks lie 0.1 inch right of and 0.2 inch below the expected ones, and the
+    // square is stretched by 1 % along x: the transform is x' = 1.01 (x - 1016) + 1016 + 101.6,
+    // y' = y + 203.2 in device units. A placement correction stored as well is not applied.
+    SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
+    const CDV_VrimCutPoint expected[4] = {{1, 1}, {5, 1}, {1, 5}, {5, 5}};
+    const CDV_VrimCutPoint measured[4] = {{1.1, 1.2}, {5.14, 1.2}, {1.1, 5.2}, {5.14, 5.2}};
+    SetCutCalibrationQuad(expected, measured);
+    double dx = 0, dy = 0;
+    copam.TransformToDevice(288.0, 192.0, dx, dy);  // (3, 2) inches: (3048, 2032)
+    EXPECT_NEAR(dx, 1.01 * (3048.0 - 1016.0) + 1016.0 + 101.6, 0.01);
+    EXPECT_NEAR(dy, 2032.0 + 203.2, 0.01);
+
+    // Four marks that give no transform: the base transform with the placement correction.
+    const CDV_VrimCutPoint collapsed[4] = {{2, 2}, {2, 2}, {2, 2}, {2, 2}};
+    SetCutCalibrationQuad(expected, collapsed);
+    copam.TransformToDevice(288.0, 192.0, dx, dy);
+    EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
+    EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
+}

@@ -1,7 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Copam.h"
 
 #include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace {
 
@@ -29,9 +28,5 @@ CDV_VrimCutter_Copam::CDV_VrimCutter_Copam() : CDV_VrimTableCutter(CopamRow()) {
 
 void CDV_VrimCutter_Copam::TransformToDevice(double x, double y, double& dx, double& dy)
 {
-    dx = DesignToDeviceX(x);
-    dy = DesignToDeviceY(y);
-    if (PerspectiveCorrection().IsEmpty())
-        return;
-    CDV_VrimCutter::TransformToDevice(x, y, dx, dy);
+    VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
 }

@@ -3,6 +3,7 @@
 // (offset, scale, turn) is stored.
 #pragma once
 
+#include "cutters/CDV_VrimFourPointTransform.h"
 #include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Copam : public CDV_VrimTableCutter
@@ -11,4 +12,7 @@ public:
     CDV_VrimCutter_Copam();
 
     void TransformToDevice(double x, double y, double& dx, double& dy) override;
+
+private:
+    CDV_VrimFourPointTransform m_FourPoint;
 };
