@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
 
 namespace {
@@ -10,20 +11,13 @@ const TDV_VrimFamilyRow& BlackCatRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         using Cat = CDV_VrimCutterSettings_BlackCat;
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 14;
-        r.m_pszDisplayName = "Black Cat";
+        TDV_VrimFamilyRow r = VrimListedFamilyRow(
+            14, "Black Cat", "blackcat", "CDV_VrimDeviceBlackCatHpgl", 3, 9,
+            {VrimRecordRow<Cat>("BlackCat_Cougar"), VrimRecordRow<Cat>("BlackCat_Lynx"),
+             VrimRecordRow<Cat>("BlackCat_CougarPlus"),
+             VrimRecordRow<CDV_VrimCutterSettings_BlackCatPro>("BlackCat_CougarPro")});
         r.m_pszShownName = "Black Cat Cougar/Lynx";
-        r.m_pszKey = "blackcat";
-        r.m_pszDevice = "CDV_VrimDeviceBlackCatHpgl";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 9;
         r.m_pszSpeedUnit = "mm/s";
-        r.m_vecRecords = {{"BlackCat_Cougar", VrimMakeSettings<Cat>},
-                          {"BlackCat_Lynx", VrimMakeSettings<Cat>},
-                          {"BlackCat_CougarPlus", VrimMakeSettings<Cat>},
-                          {"BlackCat_CougarPro", VrimMakeSettings<CDV_VrimCutterSettings_BlackCatPro>}};
-        r.m_vecRegistration = {0, 1, 2, 3};
         return r;
     }();
     return row;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "foundation/CDV_NumberText.h"
 
@@ -11,17 +12,10 @@ namespace {
 const TDV_VrimFamilyRow& BrenRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 17;
-        r.m_pszDisplayName = "Bren";
-        r.m_pszKey = "bren";
-        r.m_pszDevice = "CDV_VrimDeviceVzk";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 33;
+        TDV_VrimFamilyRow r = VrimListedFamilyRow(17, "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33,
+                                                  {VrimRecordRow<CDV_VrimCutterSettings_VzkKarvexV>("Razor")});
         r.m_SpeedRange = TDV_VrimValueRange{1, 51};
         r.m_ForceRange = TDV_VrimValueRange{1, 120};
-        r.m_vecRecords = {{"Razor", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexV>}};
-        r.m_vecRegistration = {0};
         return r;
     }();
     return row;

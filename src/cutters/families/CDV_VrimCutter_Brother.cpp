@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Brother.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
@@ -9,17 +10,10 @@ namespace {
 const TDV_VrimFamilyRow& BrotherRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 19;
-        r.m_pszDisplayName = "Brother";
-        r.m_pszKey = "brother";
-        r.m_pszDevice = "CDV_VrimDeviceBrother";
-        r.m_nOriginCorner = 0;
-        r.m_nMatLogo = 12;
+        TDV_VrimFamilyRow r = VrimListedFamilyRow(19, "Brother", "brother", "CDV_VrimDeviceBrother", 0, 12,
+                                                  {VrimRecordRow<CDV_VrimCutterSettings_Brother>("Brother")});
         r.m_SpeedRange = TDV_VrimValueRange{0, 200};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_vecRecords = {{"Brother", VrimMakeSettings<CDV_VrimCutterSettings_Brother>}};
-        r.m_vecRegistration = {0};
         return r;
     }();
     return row;
@@ -28,16 +22,10 @@ const TDV_VrimFamilyRow& BrotherRow()
 const TDV_VrimFamilyRow& CraftwellRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 33;
-        r.m_pszDisplayName = "Craftwell";
+        TDV_VrimFamilyRow r =
+            VrimListedFamilyRow(33, "Craftwell", "craftwell", "CDV_VrimDeviceEcraft", 1, 26,
+                                {VrimRecordRow<CDV_VrimCutterSettings_Craftwell>("CraftwellEcraft")});
         r.m_pszShownName = "Craftwell eCraft";
-        r.m_pszKey = "craftwell";
-        r.m_pszDevice = "CDV_VrimDeviceEcraft";
-        r.m_nOriginCorner = 1;
-        r.m_nMatLogo = 26;
-        r.m_vecRecords = {{"CraftwellEcraft", VrimMakeSettings<CDV_VrimCutterSettings_Craftwell>}};
-        r.m_vecRegistration = {0};
         return r;
     }();
     return row;

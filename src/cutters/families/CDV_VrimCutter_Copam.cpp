@@ -1,24 +1,16 @@
 #include "cutters/families/CDV_VrimCutter_Copam.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
 
 namespace {
 
 const TDV_VrimFamilyRow& CopamRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 21;
-        r.m_pszDisplayName = "Copam";
-        r.m_pszKey = "copam";
-        r.m_pszDevice = "CDV_VrimDeviceCopam";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 102;
-        r.m_vecRecords = {{"Copam", VrimMakeSettings<CDV_VrimCutterSettings_Copam>},
-                          {"CP", VrimMakeSettings<CDV_VrimCutterSettings_CopamCP>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
+    static const TDV_VrimFamilyRow row =
+        VrimListedFamilyRow(21, "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102,
+                            {VrimRecordRow<CDV_VrimCutterSettings_Copam>("Copam"),
+                             VrimRecordRow<CDV_VrimCutterSettings_CopamCP>("CP")});
     return row;
 }
 

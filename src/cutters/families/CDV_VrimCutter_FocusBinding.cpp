@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_FocusBinding.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_FlyCut.h"
 
 namespace {
@@ -7,18 +8,12 @@ namespace {
 const TDV_VrimFamilyRow& FocusBindingRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 36;
-        r.m_pszDisplayName = "Focusbinding";
-        r.m_pszKey = "focusbinding";
-        r.m_pszDevice = "CDV_VrimDeviceFocusBinding";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 29;
+        // The one record answers every index.
+        TDV_VrimFamilyRow r =
+            VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
+                                {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
         r.m_SpeedRange = TDV_VrimValueRange{0, 200};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        // The one record answers every index.
-        r.m_vecRecords = {{"FocusBindingFpt", VrimMakeSettings<CDV_VrimCutterSettings_FocusBindingFpt>}};
-        r.m_vecRegistration = {0};
         return r;
     }();
     return row;

@@ -1,20 +1,17 @@
 #include "cutters/families/CDV_VrimCutter_Terrak.h"
 
+#include <utility>
+
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 
 namespace {
 
 TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key, const char* device, int logo,
-                                int64_t forceMax)
+                                int64_t forceMax, std::vector<TDV_VrimSubModelRow> records)
 {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = code;
-    r.m_pszDisplayName = name;
-    r.m_pszKey = key;
-    r.m_pszDevice = device;
-    r.m_nOriginCorner = 3;
-    r.m_nMatLogo = logo;
+    TDV_VrimFamilyRow r = VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, forceMax};
     r.m_pszSpeedUnit = "mm/s";
@@ -23,26 +20,20 @@ TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key,
 
 const TDV_VrimFamilyRow& TerrakRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255);
-        r.m_vecRecords = {{"TerrakRx", VrimMakeSettings<CDV_VrimCutterSettings_Terrak>},
-                          {"TerrakRxPro", VrimMakeSettings<CDV_VrimCutterSettings_TerrakPro>},
-                          {"TerrakVx", VrimMakeSettings<CDV_VrimCutterSettings_Terrak>}};
-        r.m_vecRegistration = {0, 1, 2};
-        return r;
-    }();
+    static const TDV_VrimFamilyRow row =
+        TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255,
+                      {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
+                       VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
+                       VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
     return row;
 }
 
 const TDV_VrimFamilyRow& TessunRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160);
-        r.m_vecRecords = {{"Tessun", VrimMakeSettings<CDV_VrimCutterSettings_TessunAutoMark>},
-                          {"TessunManual", VrimMakeSettings<CDV_VrimCutterSettings_TessunManual>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
+    static const TDV_VrimFamilyRow row =
+        TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160,
+                      {VrimRecordRow<CDV_VrimCutterSettings_TessunAutoMark>("Tessun"),
+                       VrimRecordRow<CDV_VrimCutterSettings_TessunManual>("TessunManual")});
     return row;
 }
 

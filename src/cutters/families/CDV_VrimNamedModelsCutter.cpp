@@ -38,10 +38,12 @@ bool CDV_VrimNamedModelsCutter::SelectSubModelByName(const char* name)
             return true;
         }
     if (m_bAcceptRecordNames)
-        for (size_t i = 0; i < m_vecSettings.size(); ++i)
-            if (const char* record = m_vecSettings[i]->GetModelName().GetBuffer(); record && std::strcmp(record, name) == 0) {
+        for (size_t i = 0; i < m_vecSettings.size(); ++i) {
+            const char* record = m_vecSettings[i]->GetModelName().GetBuffer();
+            if (record && std::strcmp(record, name) == 0) {
                 m_nSubModelIndex = static_cast<int64_t>(i);
                 return true;
             }
+        }
     return false;
 }
