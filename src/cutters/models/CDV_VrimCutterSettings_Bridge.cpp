@@ -5,7 +5,7 @@ namespace {
 TDV_VrimModelConstants PlainConstants(uint64_t features)
 {
     TDV_VrimModelConstants c;
-    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+    c.features = features, c.word1 = 0x100f2d7f, c.word2 = 0x40, c.kind = 2;
     return c;
 }
 
@@ -15,10 +15,10 @@ TDV_VrimHpglDefaults OriginDefaults(int64_t laser, uint64_t kinds, int64_t baud,
 {
     TDV_VrimHpglDefaults d;
     d.laserX = d.laserY = laser;
-    d.cutMode = 1, d.markType = 1;
+    d.cutMode = 1, d.regMarkType = 1;
     d.curveResolution = curveResolution ? 1 : -1;
     d.kinds = static_cast<int64_t>(kinds);
-    d.ports = TDV_VrimPortSet::Six;
+    d.ports = VrimHpglSixPorts();
     d.baud = baud, d.flow = 1;
     return d;
 }
@@ -65,7 +65,7 @@ const CDV_VrimModelTable& GerCutterTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8003, c.words1 = 0xc0d7b;
+        c.features = 0x8003, c.word1 = 0xc0d7b;
         TDV_VrimHpglDefaults d;
         d.laserX = d.laserY = 445;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);

@@ -6,7 +6,7 @@ namespace {
 TDV_VrimModelConstants IolineConstants(uint64_t features)
 {
     TDV_VrimModelConstants c;
-    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+    c.features = features, c.word1 = 0x100f2d7f, c.word2 = 0x40, c.kind = 2;
     return c;
 }
 
@@ -15,8 +15,8 @@ TDV_VrimHpglDefaults IolineDefaults(int64_t baud, int64_t flow)
 {
     TDV_VrimHpglDefaults d;
     d.laserX = d.laserY = 445;
-    d.cutMode = 1, d.markType = 1;
-    d.ports = TDV_VrimPortSet::Six;
+    d.cutMode = 1, d.regMarkType = 1;
+    d.ports = VrimHpglSixPorts();
     d.baud = baud, d.flow = flow;
     return d;
 }
@@ -58,10 +58,10 @@ const CDV_VrimModelTable& HeloTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8003, c.words1 = 0x100fad7b, c.kind = 2;
+        c.features = 0x8003, c.word1 = 0x100fad7b, c.kind = 2;
         TDV_VrimHpglDefaults d;
         d.laserX = d.laserY = 445;
-        d.markType = 1;
+        d.regMarkType = 1;
         d.kinds = kVrimConnUsb | kVrimConnPrinter;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
     }();

@@ -10,13 +10,13 @@ const CDV_VrimModelTable& PellitonTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8007, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
+        c.features = 0x8007, c.word1 = 0x100f2d7f, c.word2 = 0x40, c.kind = 2;
         TDV_VrimHpglDefaults d;
         d.laserX = d.laserY = 445;
-        d.cutMode = 1, d.commandLanguage = 2, d.markType = 1;
+        d.cutMode = 1, d.commandLanguageDefault = 2, d.regMarkType = 1;
         d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth;
         d.last = kVrimLastSerial;
-        d.ports = TDV_VrimPortSet::Six;
+        d.ports = VrimHpglSixPorts();
         d.flow = 8;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks", 1);
     }();

@@ -23,7 +23,7 @@ const std::vector<Row>& SkyCutDefaults()
     static const std::vector<Row> rows = [] {
         TDV_VrimHpglDefaults defaults;
         defaults.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-        defaults.ports = TDV_VrimPortSet::FiveAndTcp;
+        defaults.ports = VrimPortsWithTcp(VrimHpglFivePorts());
         defaults.baud = 115200;
         defaults.tcp = 8080;
         std::vector<Row> made = VrimHpglDefaultRows(defaults);
