@@ -140,22 +140,8 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefinePro, CDV_VrimCutterSettings_R
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineECO, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))
 
 CDV_VrimCutterSettings_StrandelDf::CDV_VrimCutterSettings_StrandelDf(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_Strandel(cutter, modelName, []() -> const CDV_VrimModelTable& {
-          static const CDV_VrimModelTable table = MakeHpglRecordTable(StrandelDf());
-          return table;
-      }())
+    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Strandel>(
+          cutter, modelName, VrimHpglRecordTableOf([] { return StrandelDf(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
 {
-    // Its defaults come with the record's.
-    m_pScanMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanLumaTip3", cutter));
+    // The scanning set's defaults come with the record's.
 }
-
-CDV_VrimCutterSettings_StrandelDf::~CDV_VrimCutterSettings_StrandelDf() = default;
-
-void CDV_VrimCutterSettings_StrandelDf::SetDefaults(uint64_t flags)
-{
-    CDV_VrimCutterSettings_Strandel::SetDefaults(flags);
-    if (m_pScanMarks)
-        m_pScanMarks->SetDefaults();
-}
-
-CDV_VrimRegMarksBase* CDV_VrimCutterSettings_StrandelDf::GetRegMarks() { return m_pScanMarks.get(); }
