@@ -161,13 +161,6 @@ CDV_VrimCutterSettings_AmCoZaFlatCut::CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_V
                                                                            const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_AmCoZaBase>(cutter, modelName, FlatCutTable())
 {
+    SetToolNames("1 (L)", "2 (R)");
 }
 
-void CDV_VrimCutterSettings_AmCoZaFlatCut::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (L)");
-    list->AddString("2 (R)");
-}

@@ -148,15 +148,6 @@ CDV_VrimCutterSettings_Silhouette::CDV_VrimCutterSettings_Silhouette(CDV_VrimCut
 
 // ---------------------------------------------------------------- two carriages
 
-void CDV_VrimCutterSettings_SilhouetteTwoTool::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (red)");
-    list->AddString("2 (blue)");
-}
-
 void CDV_VrimCutterSettings_SilhouetteTwoTool::CreateDefaultBladePresets()
 {
     AddDefaultBladePresets(&m_BladePresetsOwn);

@@ -116,6 +116,7 @@ CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cut
       m_pMarks(MakeMarks("CDV_VrimRegMarksSkyCut", cutter)),
       m_pCircleMarks(MakeMarks("CDV_VrimRegMarksSkyCutCircle", cutter))
 {
+    SetToolNames("1 (L)", "2 (R)");
     m_nDialogFeatures |= 0x24808007;
     m_nCapabilities |= 0x162fbd7f;
     m_nCapabilitiesEx |= 0x220;
@@ -158,15 +159,6 @@ void CDV_VrimCutterSettings_SkyCut::SetDefaults(uint64_t flags)
 CDV_VrimRegMarksBase* CDV_VrimCutterSettings_SkyCut::GetRegMarks()
 {
     return m_nRegMarkType == kFourCircleLayout ? m_pCircleMarks.get() : m_pMarks.get();
-}
-
-void CDV_VrimCutterSettings_SkyCut::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (L)");
-    list->AddString("2 (R)");
 }
 
 void CDV_VrimCutterSettings_SkyCut::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)

@@ -23,7 +23,6 @@ public:
     int64_t GetRegMarkMode() override { return 2; }
     // The four-circle set for the layout 15, else the plain set.
     CDV_VrimRegMarksBase* GetRegMarks() override;
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
     bool WriteSettingsAttributes(CDV_XmlWriter& writer) override;
     bool ReadSettingsAttributes(const CDV_XmlAttributeList& attributes) override;
