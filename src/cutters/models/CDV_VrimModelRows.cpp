@@ -1,6 +1,7 @@
 #include "cutters/models/CDV_VrimModelRows.h"
 
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimDevicePort.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
@@ -170,14 +171,18 @@ void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPres
 {
     if (!manager)
         return;
+    CDV_VrimCutter* cutter = settings.GetCutter();
+    auto speed = [cutter](int64_t value) {
+        return value < 0 && cutter ? cutter->DisplayToDeviceSpeed(-value) : value;
+    };
     for (const TDV_VrimPresetRow& row : rows) {
-        auto* preset = new CDV_VrimCutMaterialPreset(row.name, row.speed, row.pressure, row.type);
+        auto* preset = new CDV_VrimCutMaterialPreset(row.name, speed(row.speed), row.pressure, row.type);
         if (row.passes >= 0)
             preset->SetPasses(row.passes, true);
         if (row.prssc >= 0)
             preset->SetSecondPressure(row.prssc, true);
-        if (row.msp >= 0)
-            preset->SetMoveSpeed(row.msp, true);
+        if (row.msp != -1)
+            preset->SetMoveSpeed(speed(row.msp), true);
         if (row.penHolder)
             preset->SetHolder(penHolder ? penHolder : settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);
         if (!manager->AddBuiltInPreset(preset, row.makeDefault))

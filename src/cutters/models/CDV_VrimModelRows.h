@@ -83,7 +83,8 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
 CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
                                  const char* markClass, int64_t markMode, bool baseFirst = false);
 
-// One built-in material preset of a model's own list.
+// One built-in material preset of a model's own list. A negative speed or move speed (but -1)
+// is a display speed that the record's cutter converts.
 struct TDV_VrimPresetRow
 {
     const char* name;
