@@ -10,6 +10,15 @@ namespace {
 using Row = CDV_VrimDefaultRow;
 using S = CDV_VrimCutterSettings;
 
+// The laser default on every call and the laser offset under its group bit.
+void AddLaser(std::vector<Row>& rows, int64_t x, int64_t y)
+{
+    rows.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, x));
+    rows.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, y));
+    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, x));
+    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, y));
+}
+
 void AddLine(std::vector<Row>& rows, Row::Target target, int64_t value)
 {
     if (value >= 0)
@@ -49,16 +58,12 @@ std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports
 
 std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& v)
 {
-    std::vector<Row> rows = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, v.laserX),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, v.laserY),
-    };
+    std::vector<Row> rows;
+    AddLaser(rows, v.laserX, v.laserY);
     if (v.kinds >= 0)
         rows.push_back(VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, static_cast<uint64_t>(v.kinds)));
     if (v.last >= 0)
         rows.push_back(VrimDefault<int32_t>(0, &S::m_nLastConnection, v.last));
-    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, v.laserX));
-    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, v.laserY));
     if (v.units > 0) {
         rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, v.units));
         rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, v.units));
@@ -93,12 +98,8 @@ std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& 
 
 std::vector<CDV_VrimDefaultRow> VrimLaserZeroRows(bool printer)
 {
-    std::vector<Row> rows = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-    };
+    std::vector<Row> rows;
+    AddLaser(rows, 0, 0);
     if (printer)
         rows.push_back(VrimOrBits(&S::m_nConnectionKinds, kVrimConnPrinter));
     return rows;

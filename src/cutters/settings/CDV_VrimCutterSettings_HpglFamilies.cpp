@@ -67,13 +67,13 @@ TDV_HpglModelValues SilverBullet(bool platinum)
     v.twoTools = true;
     v.cameraName = "ENDOSCOPE HDCAM";
     v.cutSpeed = 67, v.cutForce = 8, v.penSpeed = 30, v.penForce = 5;
-    v.presets = {Preset("Copy Paper", 67, 5, 0, -1, 67, true), Preset("Pen", 30, 30, 0, -1, 30, true, true)};
+    v.extras.presets = {Preset("Copy Paper", 67, 5, 0, -1, 67, true), Preset("Pen", 30, 30, 0, -1, 30, true, true)};
   }
   else
   {
     v.cutSpeed = 67, v.cutForce = 10, v.penSpeed = 40, v.penForce = 10;
     // Negative speeds are display speeds (mm/s) the cutter converts.
-    v.presets = {Preset("Copy Paper", -300, 50, 0, -1, -300, true), Preset("Pen", -100, 30, 0, -1, -100, false, true)};
+    v.extras.presets = {Preset("Copy Paper", -300, 50, 0, -1, -300, true), Preset("Pen", -100, 30, 0, -1, -100, false, true)};
   }
   v.laserX = 682, v.laserY = 972, v.softwareSpeed = true, v.regMarkType = 1;
   v.ports = VrimHpglFivePorts();
@@ -92,7 +92,7 @@ TDV_HpglModelValues Knk()
   v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
   v.baud = 57600, v.flow = 5, v.tcp = 8080;
   v.clearSetOrigin = true;
-  v.presets = {Preset("Copy Paper", 10, 50, 0, -1, -1, true), Preset("Pen", 10, 30, 0, -1, 10, false, true)};
+  v.extras.presets = {Preset("Copy Paper", 10, 50, 0, -1, -1, true), Preset("Pen", 10, 30, 0, -1, 10, false, true)};
   return v;
 }
 
@@ -127,7 +127,7 @@ TDV_HpglModelValues KnkSub(int which)
     case 0:  // Groove-E
     case 1:  // Maxx
       v.cutSpeed = v.penSpeed = 4, v.cutForce = v.penForce = 80;
-      v.presets = GrooveePresets();
+      v.extras.presets = GrooveePresets();
       if (which == 1)
         v.kinds |= kVrimConnBluetooth;
       break;
@@ -135,7 +135,7 @@ TDV_HpglModelValues KnkSub(int which)
       v.cutSpeed = v.penSpeed = 68, v.cutForce = v.penForce = 50;
       v.kinds |= kVrimConnBluetooth;
       v.baud = 38400;
-      v.presets = {Preset("Acetate (5 mil)", 88, 55, 0, -1, -1, true),
+      v.extras.presets = {Preset("Acetate (5 mil)", 88, 55, 0, -1, -1, true),
                    Preset("Aluminum (Soca Can)", 11, 170, 0, -1, -1, true),
                    Preset("Cardstock (Thin)", 68, 55, 0, -1, -1, true),
                    Preset("Cardstock (Medium)", 68, 75),
@@ -158,7 +158,7 @@ TDV_HpglModelValues KnkSub(int which)
       break;
     case 3:  // XL
       v.cutSpeed = v.penSpeed = 8, v.cutForce = v.penForce = 14;
-      v.presets = {Preset("Cardstock (Thin)", 8, 14, 0, -1, -1, true),
+      v.extras.presets = {Preset("Cardstock (Thin)", 8, 14, 0, -1, -1, true),
                    Preset("Cardstock (Medium)", 8, 18),
                    Preset("Cardstock (Thick)", 8, 24, 2),
                    Preset("Chipboard (0.02\")", 4, 27),
@@ -177,7 +177,7 @@ TDV_HpglModelValues KnkSub(int which)
       v.cutSpeed = v.penSpeed = 10, v.cutForce = v.penForce = 50;
       v.laserX = 40, v.laserY = 910;
       v.kinds |= kVrimConnBluetooth;
-      v.presets = {Preset("Cardstock (Thin)", a, 60, 0, -1, -1, true),
+      v.extras.presets = {Preset("Cardstock (Thin)", a, 60, 0, -1, -1, true),
                    Preset("Cardstock (Medium)", a, 90),
                    Preset("Cardstock (Thick)", b, 120, 2),
                    Preset("Chipboard (0.02\")", b, 140),
@@ -238,7 +238,7 @@ TDV_HpglModelValues LikCut(int kind)
     v.ports = {{kVrimPortSlotUsb, kVrimPortUsb}, {kVrimPortSlotSerial, kVrimPortSerial},
                {kVrimPortSlotBluetooth, kVrimPortBluetooth}, {kVrimPortSlotLocalNet, kVrimPortLocalNet}};
   }
-  v.baud = 38400, v.flow = 12, v.tcp = 11110, v.readTimeout = 50;
+  v.baud = 38400, v.flow = 12, v.tcp = 11110, v.extras.readTimeout = 50;
   v.twoTools = kind == 0;
   v.lowEnergyIds = true;
   v.secondToolOffset = true;
@@ -247,7 +247,7 @@ TDV_HpglModelValues LikCut(int kind)
     auto vinyl = [](const char* name, int64_t force = 60, int64_t second = 40) {
       return Preset(name, 5, force, 0, second, 5);
     };
-    v.presets = {vinyl("Basic Heat Transfer Vinyl"),
+    v.extras.presets = {vinyl("Basic Heat Transfer Vinyl"),
                  vinyl("Chameleon Heat Transfer Vinyl"),
                  vinyl("Chameleon Permanent Adhesive Vinyl"),
                  vinyl("Cold Color-changing Permanent Adhesive Vinyl"),
@@ -298,13 +298,13 @@ TDV_HpglModelValues LikCut(int kind)
     bool first = true;
     for (const auto& [name, force] : forces)
     {
-      v.presets.push_back(Preset(name, 17, force, 0, 80, -1, first));
+      v.extras.presets.push_back(Preset(name, 17, force, 0, 80, -1, first));
       first = false;
     }
     for (const char* name : {"Chameleon Heat Transfer Vinyl", "Chameleon Permanent Adhesive Vinyl",
                              "Cold Color-changing Permanent Adhesive Vinyl"})
-      v.presets.push_back(Preset(name, 5, 60, 0, 40, 5));
-    v.presets.push_back(Preset("Pen", 17, 140, 0, -1, 5, true, true));
+      v.extras.presets.push_back(Preset(name, 5, 60, 0, 40, 5));
+    v.extras.presets.push_back(Preset("Pen", 17, 140, 0, -1, 5, true, true));
   }
   return v;
 }
@@ -336,7 +336,8 @@ TDV_HpglModelValues Marsh(bool stencil)
 
 CDV_VrimCutterSettings_HpglModel::CDV_VrimCutterSettings_HpglModel(CDV_VrimCutter* cutter, const char* modelName,
                                                                    const TDV_HpglModelValues& values)
-    : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, values.table), m_Values(values)
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, values.table, values.extras),
+      m_Values(values)
 {
   if (values.marks2)
     m_pMarks2.reset(CreateRegMarks(values.marks2, cutter));
@@ -350,10 +351,8 @@ CDV_VrimCutterSettings_HpglModel::~CDV_VrimCutterSettings_HpglModel() = default;
 
 void CDV_VrimCutterSettings_HpglModel::SetDefaults(uint64_t flags)
 {
-  TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>::SetDefaults(flags);
+  TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>::SetDefaults(flags);
   const TDV_HpglModelValues& v = m_Values;
-  if ((flags & kVrimDefaultsLine) && v.readTimeout >= 0)
-    m_SerialLine.m_nReadTimeout = v.readTimeout;
   if ((flags & kVrimDefaultsLine) && v.lowEnergyIds)
     SetLowEnergyIds();
   if ((flags & kVrimDefaultsBladeComp) && v.bladeIntoTool)
@@ -379,14 +378,6 @@ void CDV_VrimCutterSettings_HpglModel::SetLowEnergyIds()
   m_SerialLine.m_strLineIds[1].Assign("00010203-0405-0607-0809-0A0B0C0DFFE0");
   m_SerialLine.m_strLineIds[2].Assign("00010203-0405-0607-0809-0A0B0C0DFFE1");
   m_SerialLine.m_strLineIds[3].Assign("00010203-0405-0607-0809-0A0B0C0DFFE2");
-}
-
-void CDV_VrimCutterSettings_HpglModel::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
-{
-  if (m_Values.presets.empty())
-    CDV_VrimCutterSettings::AddDefaultCutPresets(manager);
-  else
-    VrimAddPresetRows(*this, manager, m_Values.presets);
 }
 
 #define DV_HPGL_MODEL_CTOR(Name, Base, Values)                                           \

@@ -27,26 +27,24 @@ struct TDV_HpglModelValues : TDV_VrimHpglRecordValues
   const char* cameraName = nullptr;
   bool twoTools = false;  // the carriage list names the two tools
   // ---- SetDefaults
-  int64_t readTimeout = -1;  // under the line group; -1: kept
   bool lowEnergyIds = false;  // the Bluetooth LE identifiers of the Likcut machines (line group)
   bool secondToolOffset = false;  // bit 0x40000: the second tool's offset 1092 x 0
   bool clearSetOrigin = false;
   bool bladeIntoTool = false;  // the default blade offset and overcut into cut tool 0 (0x2)
-  // ---- presets
-  std::vector<TDV_VrimPresetRow> presets;  // a negative speed is a display speed the cutter converts
+  // ---- the built-in presets (none: the base's) and the line's read time-out
+  TDV_VrimModelExtras extras;
 
   // The rows of the values above, made by VrimHpglFamilyRow.
   CDV_VrimModelTable table;
 };
 
-class CDV_VrimCutterSettings_HpglModel : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>
+class CDV_VrimCutterSettings_HpglModel : public TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>
 {
 public:
   CDV_VrimCutterSettings_HpglModel(CDV_VrimCutter* cutter, const char* modelName, const TDV_HpglModelValues& values);
   ~CDV_VrimCutterSettings_HpglModel() override;
 
   void SetDefaults(uint64_t flags) override;
-  void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
   bool HasCamera() override { return m_Values.cameraName != nullptr; }
   void FillCarriageList(CDV_ControlDropList* list) override;
 
