@@ -7,10 +7,10 @@
 // connections and the last connection (every call), the port records (0x100) and the line
 // configuration (0x80). `TDV_VrimHpglDefaults` names those values once and
 // `VrimHpglDefaultRows` turns them into the rows of `CDV_VrimModelTable`; likewise
-// `TDV_VrimModelConstants` for what a constructor sets. These are the only builders of those
-// rows; the record rows of CDV_VrimHpglRecordTable.h are made of the same two. `TDV_VrimListedModel` adds a model's own
-// list of built-in material presets and the line values no row names (time-outs, and data and
-// stop bits set with XON and XOFF kept).
+// `TDV_VrimModelConstants` for what a constructor sets. The record rows of
+// CDV_VrimHpglRecordTable.h and the family rows of the settings folder are made of these two.
+// `TDV_VrimListedModel` adds a model's own list of built-in material presets and the line values
+// no row names (time-outs, and data and stop bits set with XON and XOFF kept).
 #pragma once
 
 class CDV_VrimBladePreset;
