@@ -7,13 +7,10 @@ namespace {
 const CDV_VrimModelTable& ArtSignTable()
 {
     static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglRecordValues v;
-        v.features = 0x8007, v.word1 = 0x100f2d7f, v.word2 = 0x40, v.kind = 2;
+        // The origin brand row without the laser offset.
+        TDV_VrimHpglRecordValues v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
         v.bladeOffset = v.overcut = 0;
-        v.marks = "CDV_VrimRegMarks";
-        v.cutMode = 1;  // "origin"
-        v.regMarkType = 1;
-        v.ports = VrimHpglSixPorts();
+        v.laserX = v.laserY = 0;
         v.flow = 1;
         return MakeHpglRecordTable(v);
     }();
