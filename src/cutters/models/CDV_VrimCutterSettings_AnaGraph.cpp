@@ -5,16 +5,7 @@
 const CDV_VrimModelTable& AnaGraphModelTable()
 {
     static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglRecordValues v;
-        v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2, v.commandLanguage = 1;
-        v.scorePressure = true;  // the custom cut preset carries the scoring pressure
-        v.marks = "CDV_VrimRegMarksTerrak";
-        v.laserX = 682, v.laserY = 972;
-        v.softwareSpeed = true, v.regMarkType = 1;
-        v.kinds = kVrimConnUsb | kVrimConnPrinter;
-        v.ports = VrimHpglFivePorts();
-        v.flow = 12;
-        return MakeHpglRecordTable(v);
+        return MakeHpglRecordTable(VrimHpglTerrakRow(1, 1016, kVrimConnUsb | kVrimConnPrinter, 9600, 12));
     }();
     return table;
 }

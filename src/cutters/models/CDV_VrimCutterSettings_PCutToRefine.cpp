@@ -69,17 +69,7 @@ V Rabbit()
 
 V PlotterGeneric(int32_t commandLanguage)
 {
-    V v;
-    v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
-    v.scorePressure = true;
-    v.commandLanguage = commandLanguage;
-    v.marks = "CDV_VrimRegMarksTerrak";
-    v.laserX = 682, v.laserY = 972;
-    v.softwareSpeed = true, v.regMarkType = 1;
-    v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = VrimHpglFivePorts();
-    v.baud = 38400, v.flow = 12;
-    return v;
+    return VrimHpglTerrakRow(commandLanguage, 1016, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
 }
 
 V Polaris()

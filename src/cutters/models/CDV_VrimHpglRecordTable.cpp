@@ -30,6 +30,23 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
     return v;
 }
 
+TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
+                                           int64_t flow)
+{
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
+    v.scorePressure = true;
+    v.commandLanguage = commandLanguage;
+    v.marks = "CDV_VrimRegMarksTerrak";
+    v.laserX = 682, v.laserY = 972;
+    v.units = units;
+    v.softwareSpeed = true, v.regMarkType = 1;
+    v.kinds = static_cast<int64_t>(kinds);
+    v.ports = VrimHpglFivePorts();
+    v.baud = baud, v.flow = flow;
+    return v;
+}
+
 std::vector<Row> VrimHpglAfterCutRows()
 {
     return {

@@ -22,14 +22,7 @@ TDV_VrimPresetRow Preset(const char* name, int64_t speed, int64_t force, int64_t
 TDV_HpglModelValues SignKey()
 {
   TDV_HpglModelValues v;
-  v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
-  v.marks = "CDV_VrimRegMarksTerrak";
-  v.scorePressure = true;
-  v.commandLanguage = 1;
-  v.laserX = 682, v.laserY = 972, v.units = 800, v.softwareSpeed = true, v.regMarkType = 1;
-  v.kinds = kVrimConnUsb | kVrimConnPrinter;
-  v.ports = VrimHpglFivePorts();
-  v.baud = 38400, v.flow = 12;
+  static_cast<TDV_VrimHpglRecordValues&>(v) = VrimHpglTerrakRow(1, 800, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
   return v;
 }
 
