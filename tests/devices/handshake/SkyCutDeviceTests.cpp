@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "devices/handshake/CDV_VrimDeviceSinger.h"
+#include "devices/handshake/CDV_VrimDeviceSiser.h"
+#include "devices/handshake/CDV_VrimDeviceSkyCut.h"
+#include "devices/handshake/CDV_VrimReplyReader.h"
+#include "devices/hpgl/DeviceTestSupport.h"
+
+using namespace devtest;
+
+namespace {
+
+CDV_Path WriteFile(const vrimtest::TempDir& dir, const char* name, const std::string& bytes)
+{
+  CDV_Path path;
+  path.SetChildPath(name, CDV_Path(dir.Str()));
+  std::ofstream(path.GetPathString(), std::ios::binary) << bytes;
+  return path;
+}
+
+template <class Device>
+struct SkyFixture
+{
+  explicit SkyFixture(int64_t model = 0) : device(&f.m_Cutter)
+  {
+    f.m_Cutter.m_nSubModelIndex = model;
+    device.m_Capture.m_bOpen = true;
+    device.m_pDocument = &f.m_Document;
+  }
+  RunFixture f;
+  ScriptedDevice<Device> device;
+};
+
+struct SplitCase
+{
+  const char* file;
+  const char* header;
+  const char* body;
+};
+
+TEST(SkyCut, FileSplitsAfterTheMarker)
+{
+  for (const SplitCase& c : {SplitCase{"abcPGZINGA12;;PBODY", "PGZINGA12;", ";;PBODY"},
+                             SplitCase{"PGZINGA;x;;;;;P1", "PGZINGA;x;", ";;P1"}})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    ASSERT_TRUE(s.device.LoadPlotFile(WriteFile(s.f.m_Dir, "fw.bin", c.file))) << c.file;
+    EXPECT_EQ(std::string(s.device.m_Header.m_Bytes.begin(), s.device.m_Header.m_Bytes.end()), c.header);
+    EXPECT_EQ(std::string(s.device.m_Body.m_Bytes.begin(), s.device.m_Body.m_Bytes.end()), c.body);
+  }
+}
+
+TEST(SkyCut, FilesFailingTheChecksAreRefusedAndNothingIsSent)
+{
+  for (const char* bytes : {"no marker;;P", "PGZINGA only;one;", "PGZINGA;;X"})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    EXPECT_FALSE(s.device.LoadPlotFile(WriteFile(s.f.m_Dir, "fw.bin", bytes))) << bytes;
+    EXPECT_TRUE(s.device.m_Header.m_Bytes.empty());
+    EXPECT_FALSE(s.device.SendLoadedFile());
+    EXPECT_TRUE(s.device.m_Capture.m_vWrites.empty());
+  }
+}
+
+TEST(SkyCut, FilesOverSixteenMebibytesAreRefused)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  const CDV_Path path = WriteFile(s.f.m_Dir, "big.bin", "PGZINGA;;P");
+  ASSERT_EQ(truncate(path.GetPathString().c_str(), 16 * 1024 * 1024 + 1), 0);
+  EXPECT_FALSE(s.device.LoadPlotFile(path));
+  ASSERT_EQ(truncate(path.GetPathString().c_str(), 16 * 1024 * 1024), 0);
+  EXPECT_TRUE(s.device.LoadPlotFile(path));
+}
+
+TEST(SkyCut, BodyOfTwoHundredBytesGoesAsThreePacketsAndARest)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  std::string body = ";;P";
+  for (int i = 0; body.size() < 200; ++i)
+    body += static_cast<char>('a' + i % 26);
+  ASSERT_TRUE(s.device.LoadPlotFile(WriteFile(s.f.m_Dir, "fw.bin", "PGZINGA" + body)));
+  ASSERT_EQ(s.device.m_Body.m_Bytes.size(), 200u);
+  s.device.m_Capture.ScriptRead("PGRE");
+  s.device.m_Capture.ScriptRead("ADY");
+  s.device.m_Capture.ScriptRead("PGOK;");
+  EXPECT_TRUE(s.device.SendLoadedFile());
+  const auto& w = s.device.m_Capture.m_vWrites;
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_EQ(w[0], "PGZINGA;");
+  EXPECT_EQ(w[1], body.substr(0, 64));
+  EXPECT_EQ(w[2], body.substr(64, 64));
+  EXPECT_EQ(w[3], body.substr(128, 64));
+  EXPECT_EQ(w[4], body.substr(192, 8));
+}
+
+TEST(SkyCut, NoReadyAnswerGivesUpAfterAHundredHeaders)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  ASSERT_TRUE(s.device.LoadPlotFile(WriteFile(s.f.m_Dir, "fw.bin", "PGZINGA;;P")));
+  EXPECT_FALSE(s.device.SendLoadedFile());
+  EXPECT_EQ(s.device.m_Capture.m_vWrites.size(), 100u);
+}
+
+TEST(SkyCut, ReadyRepliesStayWithinTenChunks)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  for (int i = 0; i < 10; ++i)
+    s.device.m_Capture.ScriptRead(std::string(32, 'x'));
+  s.device.m_Capture.ScriptRead("PGREADY");
+  EXPECT_FALSE(s.device.WaitForFileReady());
+}
+
+TEST(SkyCut, PrintAndCutHeaderAndFooter)
+{
+  for (bool marks : {false, true})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    s.device.SetUseRegMarks(marks);
+    s.device.BuildHeader();
+    s.device.AppendFooter();
+    EXPECT_EQ(s.device.m_strCommands.str(), marks ? "PA;@;@;" : "IN;PA;@;");
+  }
+}
+
+TEST(SkyCut, JobStream)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  s.device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {100, 0}, {100, 100}})); };
+  ASSERT_TRUE(s.device.SendJob(s.f.Run(), nullptr));
+  EXPECT_EQ(s.device.m_Capture.Taken(), "IN;PA;U0,0;D100,0;D100,100;U0,0;@;");
+}
+
+TEST(SkyCut, LaserOnlyOnModelsDAndEV)
+{
+  for (int64_t model : {2, 4, 5})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s(model);
+    EXPECT_TRUE(s.device.LaserOn(false));
+    EXPECT_TRUE(s.device.LaserOff());
+    EXPECT_EQ(s.device.m_Capture.Taken(), model == 2 ? "" : "SLN;SLF;");
+  }
+}
+
+TEST(SkyCut, JogsAndCross)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  s.device.StartJogYPlus();
+  s.device.StartJogYMinus();
+  s.device.StartJogXPlus();
+  s.device.StartJogXMinus();
+  s.device.StopJog();
+  s.device.DrawCross();
+  EXPECT_EQ(s.device.m_Capture.Taken(), "BD:100,1;BD:100,2;BD:100,3;BD:100,4;BD:100,0;CHECK;");
+}
+
+// A mark search that the machine reports as failed.
+class FailingSearch : public CDV_VrimDeviceSkyCut
+{
+public:
+  bool SearchMarks(CDV_VrimRegMarksBase*) override { return false; }
+};
+
+TEST(SkyCut, FailedMarkSearchFailsTheScanStep)
+{
+  SkyFixture<FailingSearch> s;
+  s.f.m_Cutter.m_Settings.m_nMarkMode = 2;
+  s.device.SetUseRegMarks(true);
+  s.device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {100, 0}})); };
+  RecordingProgress progress;
+  EXPECT_FALSE(s.device.SendJob(s.f.Run(), &progress));
+  EXPECT_EQ(s.device.m_nLastError, kVrimDeviceMarksNotRead);
+  EXPECT_EQ(s.device.m_Capture.Taken().find("D100,0;"), std::string::npos);
+}
+
+TEST(Singer, MatCheckNeedsBothNumbersAboveZero)
+{
+  struct Case
+  {
+    const char* reply;
+    bool loaded;
+  };
+  for (const Case& c : {Case{"RCMD=36,0,5;", false}, Case{"RCMD=36,3,5;", true}, Case{"RCMD=36,", false}})
+  {
+    SkyFixture<CDV_VrimDeviceSinger> s;
+    s.device.m_Capture.ScriptRead(c.reply);
+    EXPECT_EQ(s.device.IsMatLoaded(), c.loaded) << c.reply;
+    EXPECT_EQ(s.device.m_Capture.Taken(), ";BD:36;");
+  }
+}
+
+TEST(Singer, JobWithoutMatEndsWithCodeThree)
+{
+  SkyFixture<CDV_VrimDeviceSinger> s;
+  s.device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {100, 0}})); };
+  s.device.m_Capture.ScriptRead("RCMD=36,0,5;");
+  EXPECT_FALSE(s.device.SendJob(s.f.Run(), nullptr));
+  EXPECT_EQ(s.device.m_nLastError, kVrimDeviceNoMat);
+}
+
+TEST(Singer, SilentMachineEndsTheQueryOnTheClock)
+{
+  SkyFixture<CDV_VrimDeviceSinger> s;
+  EXPECT_FALSE(s.device.QueryValuePair(13));
+  EXPECT_GE(s.f.m_Clock.NowMs(), kVrimReplyIdleMs);
+  EXPECT_LT(s.f.m_Clock.NowMs(), kVrimReplyIdleMs + 100);
+}
+
+TEST(Singer, ToolCommandAndStream)
+{
+  SkyFixture<CDV_VrimDeviceSinger> s;
+  CDV_VrimCutterSettingsToolData tool(&s.f.m_Cutter.m_Settings, 0, 0);
+  tool.m_nBladeKind = 2;
+  s.device.ApplyToolData(&tool);
+  s.device.SetSpeedPressure(1, 20, 35, 0);
+  s.device.BuildHeader();
+  s.device.FormatMove(1, 2);
+  s.device.FormatDraw(3, 4);
+  s.device.AppendFooter();
+  EXPECT_EQ(s.device.m_Capture.Taken(), "T1,40,20,35;");
+  EXPECT_EQ(s.device.m_strCommands.str(), ";BD:37,1;;IN;U1,2 D3,4 @;");
+}
+
+TEST(Siser, FooterAndMarkSearch)
+{
+  SkyFixture<CDV_VrimDeviceSiser> s;
+  s.device.SetUseRegMarks(true);
+  s.device.AppendFooter();
+  s.device.FormatMarkSearch(nullptr, 0, 0, 300, 400);
+  EXPECT_EQ(s.device.m_strCommands.str(), "!PG;!PG;IN;TB26,400,300;CT1;");
+}
+
+}  // namespace
