@@ -5,6 +5,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
@@ -12,7 +14,10 @@
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
 
 CDV_VrimDeviceSkyCut::CDV_VrimDeviceSkyCut()
 {
@@ -327,4 +332,89 @@ bool CDV_VrimDeviceSkyCut::SendLoadedFile()
   if (!SendFileBody())
     return false;
   return WaitForFileDone();
+}
+
+// ---------------------------------------------------------------- test cut
+
+bool CDV_VrimDeviceSkyCut::TestCut()
+{
+  m_pCutter = FindCurrentCutter();
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!m_pCutter || !settings)
+    return false;
+  double h = 12.0, w = 12.0;
+  if (m_pDocument)
+    m_pDocument->GetMatHeightAndWidth(&h, &w);
+
+  // The temporary job: one page with a 37-unit square near the far corner of the mat.
+  CDV_VrimDocument document(nullptr);
+  document.SetMatSizeHeightFirst(h, w);
+  auto* page = new CDV_VrimPage(&document);
+  document.AddPage(page);
+  CDV_VrimObjectShape* square = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& paths = square->GetOwnPathList();
+  paths.MoveTo(0, 0.0, 0.0);
+  paths.LineTo(37.0, 0.0);
+  paths.LineTo(37.0, 37.0);
+  paths.LineTo(0.0, 37.0);
+  paths.LineTo(0.0, 0.0);
+  paths.EndSubpath(1);
+  square->RecomputeBoundsFromPaths();
+  square->Translate(0, h - 0.3937, w - 0.3937);  // inches
+  page->AddObject(square, 0, nullptr);
+
+  const CDV_VrimPageRotation savedRotation = GetPageRotation();
+  SetPageRotation(90, h, w);
+  CDV_VrimCutterJobAdapter adapter(m_pCutter);
+  CDV_VrimCutJobList jobs;
+  jobs.m_pCutter = &adapter;
+  jobs.CollectPageObjects(&document, page, nullptr);
+  const bool haveJob = jobs.BuildJobs(CDV_VrimCutJobBuildOptions(), &adapter) > 0 && jobs.GetJob(0);
+
+  // The run record points at the temporary job only while it is cut.
+  void* const savedDocument = settings->m_pRunDocument;
+  void* const savedJob = settings->m_pRunJob;
+  void* const savedJobList = settings->m_pRunJobList;
+  bool result = false;
+  if (haveJob)
+  {
+    settings->m_pRunDocument = &document;
+    settings->m_pRunJobList = &jobs;
+    settings->m_pRunJob = jobs.GetJob(0);
+    result = CDV_VrimDevice::PrepareRun(settings, nullptr);
+    if (result)
+    {
+      CDV_VrimPortLogScope scope(m_pPort, "VRIM_TestCutLog.txt");
+      BuildCmds(&document, nullptr);
+      if (!m_pPort || !FindDevice() || !m_pPort->Open(settings->m_SerialLine))
+      {
+        m_nLastError = kVrimDeviceNotFound;
+        result = false;
+      }
+      else
+      {
+        m_bPortOpen = true;
+        OnPortOpened();
+        CopyTransports();
+        ConfigureTransfer();
+        BuildHeader();
+        Flush();
+        SendCommands(nullptr);
+        SubmitOutput();
+        SleepMs(1000);
+        Close();
+      }
+    }
+  }
+  settings->m_pRunDocument = savedDocument;
+  settings->m_pRunJob = savedJob;
+  settings->m_pRunJobList = savedJobList;
+  SetPageRotation(savedRotation.m_nRotation, savedRotation.m_dWidth, savedRotation.m_dHeight);
+  // Nothing of the temporary job outlives it.
+  delete m_pBuilder;
+  m_pBuilder = nullptr;
+  m_pDocument = nullptr;
+  m_pJob = nullptr;
+  m_pJobList = nullptr;
+  return result;
 }

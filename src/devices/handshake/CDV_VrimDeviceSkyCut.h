@@ -31,6 +31,8 @@ public:
   bool StartJogXPlus() override { return Jog(3); }
   bool StartJogXMinus() override { return Jog(4); }
   bool StopJog() override { return Jog(0); }
+  // Cuts a small square near the far corner of the mat.
+  bool TestCut() override;
   void Advance() override;
   // Splits the file after its "PGZINGA" marker into header and body; files over the size limit
   // or without the expected shape are refused and nothing is kept.

@@ -233,3 +233,58 @@ TEST(Siser, FooterAndMarkSearch)
 }
 
 }  // namespace
+
+namespace {
+
+// A SkyCut device whose real job building runs, with the capture port as its port object.
+class CapturedSkyCut : public CDV_VrimDeviceSkyCut
+{
+public:
+  explicit CapturedSkyCut(CDV_VrimCutter* cutter)
+  {
+    m_pCutter = cutter;
+    m_pPort = &m_Capture;
+  }
+  ~CapturedSkyCut() override
+  {
+    CDV_VrimDeviceHpgl::Close();
+    m_pPort = nullptr;
+  }
+  CapturePort m_Capture;
+};
+
+TEST(SkyCut, TestCutSendsASmallSquare)
+{
+  RunFixture f;
+  CapturedSkyCut device(&f.m_Cutter);
+  device.m_pDocument = &f.m_Document;
+  ASSERT_TRUE(device.TestCut());
+  const std::string sent = device.m_Capture.Taken();
+  EXPECT_EQ(sent.rfind("IN;PA;P0;U", 0), 0u) << sent;
+  EXPECT_EQ(sent.substr(sent.size() - 7), "U0,0;@;") << sent;
+  // The first edge of the square is 37 document units long (the test cutter maps a unit to
+  // 1016 / 96 device units); the blade compensation only rounds the corners.
+  long long moveX = 0, moveY = 0, drawX = 0, drawY = 0;
+  ASSERT_EQ(std::sscanf(sent.c_str() + sent.find(";U") + 1, "U%lld,%lld;D%lld,%lld;", &moveX, &moveY, &drawX, &drawY),
+            4)
+      << sent;
+  EXPECT_EQ(drawX - moveX, 392) << sent;
+  EXPECT_EQ(drawY, moveY) << sent;
+  // Placed 0.3937 inch inside the far corner of the 12-inch mat: 11.6063 in.
+  EXPECT_EQ(moveY, 11792) << sent;
+  EXPECT_GE(std::count(sent.begin(), sent.end(), 'D'), 4) << sent;
+  EXPECT_EQ(GetPageRotation().m_nRotation, 0);
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_pRunDocument, &f.m_Document);
+}
+
+TEST(SkyCut, TestCutWithoutTheMachineEndsWithCodeNineteen)
+{
+  RunFixture f;
+  CapturedSkyCut device(&f.m_Cutter);
+  device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(device.TestCut());
+  EXPECT_EQ(device.m_nLastError, kVrimDeviceNotFound);
+  EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
+}
+
+}  // namespace
