@@ -209,3 +209,38 @@ TEST(LikCut, PrintAndCutHeaderSendsNoEject)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LikCut, SoftwareSpeedCommands)
+{
+  LikCutFixture l;
+  l.device.SetSpeedPressure(1, 20, 30, 6);
+  EXPECT_TRUE(l.device.m_Capture.m_vWrites.empty());
+  l.f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  l.device.SetSpeedPressure(1, 20, 30, 6);
+  EXPECT_EQ(l.device.m_Capture.m_vWrites,
+            (std::vector<std::string>{"SP150;", "SSSDDDSETXYAZSPDMM:100,10;", "SSSAJTKNFTIP;"}));
+  EXPECT_EQ(l.device.m_nPressure, 30);
+}
+
+TEST(LikCut, ConnectionTestWithoutTheMachineEndsWithCodeNineteen)
+{
+  LikCutFixture l;
+  l.device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(l.device.TestConnection(&l.f.m_Document));
+  EXPECT_EQ(l.device.m_nLastError, kVrimDeviceNotFound);
+}
+
+TEST(LikCut, ProgressHudSinkForwardsAndKeepsTheDisplayOption)
+{
+  CDV_VrimProgressHudSink sink(nullptr);
+  sink.Prepare();
+  sink.SetMessage(1298);
+  sink.SetCancelOption(true);
+  sink.SetDisplayOption(3);
+  EXPECT_FALSE(sink.IsCancelled());
+  EXPECT_EQ(sink.GetDisplayOption(), 3);
+}
+
+}  // namespace

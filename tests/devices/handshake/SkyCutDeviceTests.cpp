@@ -288,3 +288,120 @@ TEST(SkyCut, TestCutWithoutTheMachineEndsWithCodeNineteen)
 }
 
 }  // namespace
+
+namespace {
+
+struct OriginCase
+{
+  int32_t orientation;
+  int originKind;
+  int64_t x, y;
+};
+
+TEST(SkyCut, MarkOriginByOrientationAndOriginKind)
+{
+  // Marked area 1, 2, 10, 11 inches on the 12 x 12 mat; the test cutter maps 96 document units
+  // to 1016 device units.
+  for (const OriginCase& c : {OriginCase{kVrimOrientationVertical, 0, -1016, -2032},
+                              OriginCase{kVrimOrientationVertical, 2, -1016, -1016},
+                              OriginCase{kVrimOrientationHorizontal, 0, -2032, -2032},
+                              OriginCase{kVrimOrientationHorizontal, 2, -2032, -1016}})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    s.f.m_Document.m_nOrientation = c.orientation;
+    s.f.m_Cutter.m_nOriginKind = c.originKind;
+    s.f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1, 2, 10, 11);
+    s.device.AdjustRegMarksOrigin();
+    EXPECT_EQ(s.device.m_nOriginX, 0);  // only print-and-cut jobs move the origin
+    s.device.SetUseRegMarks(true);
+    s.device.AdjustRegMarksOrigin();
+    EXPECT_EQ(s.device.m_nOriginX, c.x) << c.orientation << " " << c.originKind;
+    EXPECT_EQ(s.device.m_nOriginY, c.y) << c.orientation << " " << c.originKind;
+  }
+}
+
+TEST(Singer, MarkOriginIsKeptForTheFooter)
+{
+  for (const OriginCase& c : {OriginCase{kVrimOrientationVertical, 0, -2032, -1016},
+                              OriginCase{kVrimOrientationHorizontal, 0, -1016, -1016}})
+  {
+    SkyFixture<CDV_VrimDeviceSinger> s;
+    s.f.m_Document.m_nOrientation = c.orientation;
+    s.f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1, 2, 10, 11);
+    s.device.SetUseRegMarks(true);
+    s.device.AdjustRegMarksOrigin();
+    EXPECT_EQ(s.device.m_nOriginX, c.x);
+    EXPECT_EQ(s.device.m_nOriginY, c.y);
+    s.device.AppendFooter();
+    char footer[64];
+    std::snprintf(footer, sizeof footer, "!PG;U0,0 U%lld,%lld;INPG;@;", static_cast<long long>(c.x),
+                  static_cast<long long>(c.y));
+    EXPECT_EQ(s.device.m_strCommands.str(), footer);
+  }
+}
+
+TEST(Singer, MarkSearchAndPrintAndCutHeader)
+{
+  SkyFixture<CDV_VrimDeviceSinger> s;
+  s.device.SetUseRegMarks(true);
+  EXPECT_TRUE(s.device.BuildHeader());
+  EXPECT_EQ(s.device.m_strCommands.str(), "");
+  s.device.FormatMarkSearch(nullptr, 10, 20, 300, 400);
+  EXPECT_EQ(s.device.m_strCommands.str(), ";BD:37,1;IN;T1,0,400,100;U20,10;INPG;TB26,400,300;CT1;");
+}
+
+TEST(SkyCut, FinishOnlyAfterAHeader)
+{
+  struct Case
+  {
+    uint64_t flags;
+    const char* sent;
+  };
+  for (const Case& c : {Case{1, "U0,0;@;"}, Case{0, "@;"}, Case{0x400, ""}})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    s.device.Finish(c.flags);
+    EXPECT_EQ(s.device.m_Capture.Taken(), "");
+    s.device.m_bHeaderSent = true;
+    s.device.Finish(c.flags);
+    EXPECT_FALSE(s.device.m_bHeaderSent);
+    EXPECT_EQ(s.device.m_Capture.Taken(), c.sent);
+  }
+}
+
+TEST(SkyCut, SpeedsWithSoftwareSpeedAndToolChanges)
+{
+  SkyFixture<CDV_VrimDeviceSkyCut> s;
+  s.device.SetSpeedPressure(3, 20, 90, 7);
+  EXPECT_EQ(s.device.m_Capture.Taken(), "");
+  s.f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  s.device.SetSpeedPressure(3, 20, 90, 7);
+  CDV_VrimCutterSettingsToolData second(&s.f.m_Cutter.m_Settings, 1, 0);
+  s.device.ApplyToolData(&second);
+  s.device.ApplyToolData(&second);
+  EXPECT_EQ(s.device.m_Capture.Taken(), "US3;VS20;!FS90;P1;");
+}
+
+TEST(SkyCut, AdvanceEndsTheLastSegmentRowTwice)
+{
+  for (int64_t row : {0, 1})
+  {
+    SkyFixture<CDV_VrimDeviceSkyCut> s;
+    s.device.m_nSegmentRows = 2;
+    s.device.m_nSegmentRow = row;
+    s.device.m_dSegmentStepY = 1000;
+    s.device.Advance();
+    EXPECT_EQ(s.device.m_Capture.Taken(), row == 1 ? "U1200,200;@;@;" : "U1200,200;@;");
+  }
+}
+
+TEST(Siser, RewindAndToolChange)
+{
+  SkyFixture<CDV_VrimDeviceSiser> s;
+  s.device.Rewind(5, 5);
+  CDV_VrimCutterSettingsToolData tool(&s.f.m_Cutter.m_Settings, 0, 0);
+  s.device.ApplyToolData(&tool);
+  EXPECT_EQ(s.device.m_Capture.Taken(), "U0,0;!PG;PU;");
+}
+
+}  // namespace

@@ -289,3 +289,64 @@ TEST(Zumbra, SaveToFileCountsEveryCommandAsAcknowledged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Zumbra, SecondToolOffsetAndLaserOffsetInPrintAndCut)
+{
+  ZumbraFixture z;
+  z.f.m_Cutter.m_Settings.m_nRotaryToolOffsetX = 30;
+  z.f.m_Cutter.m_Settings.m_nRotaryToolOffsetY = -40;
+  z.f.m_Cutter.m_Settings.m_nLaserOffsetX = 5;
+  z.f.m_Cutter.m_Settings.m_nLaserOffsetY = 7;
+  CDV_VrimCutterSettingsToolData second(&z.f.m_Cutter.m_Settings, 1, 0);
+  z.device.ApplyToolData(&second);
+  EXPECT_EQ(z.device.m_nLastTool, 1);
+  EXPECT_EQ(z.device.m_nCurrentTool, 1);
+  int64_t x = 100, y = 200;
+  z.device.ApplyOffsets(x, y);
+  EXPECT_EQ(x, 130);
+  EXPECT_EQ(y, 160);
+  z.device.SetUseRegMarks(true);
+  x = 100, y = 200;
+  z.device.ApplyOffsets(x, y);
+  EXPECT_EQ(x, 135);
+  EXPECT_EQ(y, 167);
+  EXPECT_EQ(z.device.m_nTrackedX, 135);
+  CDV_VrimCutterSettingsToolData first(&z.f.m_Cutter.m_Settings, 0, 0);
+  z.device.ApplyToolData(&first);
+  EXPECT_EQ(z.device.m_nToolOffsetX, 0);
+  EXPECT_EQ(z.device.m_nToolOffsetY, 0);
+}
+
+TEST(Zumbra, FinishPauseResumeCancelAndMat)
+{
+  ZumbraFixture z;
+  z.device.Finish(1);
+  z.device.Finish(0);
+  EXPECT_TRUE(z.device.Pause());
+  EXPECT_TRUE(z.device.Resume());
+  EXPECT_TRUE(z.device.CDV_VrimDeviceZumbra::Cancel());  // the fixture replaces Cancel
+  EXPECT_TRUE(z.device.LoadMat());
+  EXPECT_TRUE(z.device.UnloadMat());
+  const std::vector<std::string> expected = {"G0Z0\nG0X0Y0\nM2\nTE\n", " M2\nTE\n", "TP\n", "?", "TU\n", "?",
+                                             "TC\n", "?", "LM\n", "UM\n"};
+  EXPECT_EQ(z.device.m_Capture.m_vWrites, expected);
+}
+
+TEST(Zumbra, MatStateFromTheStatusReply)
+{
+  struct Case
+  {
+    const char* reply;
+    bool loaded;
+  };
+  for (const Case& c : {Case{"<Idle|SV:0001>\n", true}, Case{"<Idle|SV:0000>\n", false}, Case{"<Idle|SV:00", false}})
+  {
+    ZumbraFixture z;
+    z.device.m_Capture.ScriptRead(c.reply);
+    EXPECT_EQ(z.device.IsMatLoaded(), c.loaded) << c.reply;
+  }
+}
+
+}  // namespace
