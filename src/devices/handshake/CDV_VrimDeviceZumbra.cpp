@@ -225,7 +225,7 @@ void CDV_VrimDeviceZumbra::FormatDraw(int64_t x, int64_t y)
   m_strCommands += FormatCLocale("G1X%.2fY%.2f\n", ToMillimetres(x), ToMillimetres(y));
   Flush();
   const int64_t before = m_nPendingAcks++;
-  if (before < kMaxOutstanding || m_pPlotFile)
+  if (before < kMaxOutstanding)
     return;
   // A machine that stops answering ends the throttle after the idle limit.
   uint64_t lastAck = GetSleeper().NowMs();

@@ -244,3 +244,18 @@ TEST(LikCut, ProgressHudSinkForwardsAndKeepsTheDisplayOption)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LikCut, EndedConnectionStopsTheCutEndWaitAndEjects)
+{
+  LikCutFixture l(1);
+  RecordingProgress progress;
+  progress.m_bDone = true;
+  l.device.m_pProgress = &progress;
+  l.device.m_Capture.ScriptRead("SSSRATE:10;");
+  l.device.WaitForCutEnd();
+  EXPECT_EQ(l.device.m_Capture.m_vWrites, std::vector<std::string>{"SSSUPLOAD;"});
+}
+
+}  // namespace
