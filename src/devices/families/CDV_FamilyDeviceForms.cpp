@@ -1,0 +1,77 @@
+#include "devices/families/CDV_FamilyDeviceForms.h"
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimProgress.h"
+#include "devices/ports/CDV_VrimUsb_Base.h"
+#include "document/CDV_VrimDocument.h"
+
+CDV_FamilyTestLog::CDV_FamilyTestLog(CDV_VrimUsb_Base* port, const char* name) : m_pPort(port)
+{
+  CDV_Path file;
+  file.SetChildPath(name, GetDeviceLogFolder());
+  m_Log.SetLogFile(file);
+  if (m_pPort)
+    m_pPort->SetLog(&m_Log);
+}
+
+CDV_FamilyTestLog::~CDV_FamilyTestLog()
+{
+  if (m_pPort)
+    m_pPort->SetLog(nullptr);
+}
+
+void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y)
+{
+  if (const CDV_VrimCutterSettings* settings = device.GetSettings())
+  {
+    x += settings->m_nLaserOffsetX;
+    y += settings->m_nLaserOffsetY;
+  }
+  device.MoveTo(x, y);
+}
+
+bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress)
+{
+  CDV_VrimCutterSettings* settings = device.GetSettings();
+  if (!device.m_bUseRegMarks || !settings || !(settings->m_nRegMarkScanFlags & 1))
+    return true;
+  if (progress)
+  {
+    progress->SetStatus(kVrimStatusSearchingMarks);
+    progress->SetCanCancel(true);
+  }
+  CDV_VrimRegMarksBase* marks = settings->GetRegMarks();
+  const bool found = !marks || device.SearchMarks(marks);
+  return found && !(progress && progress->IsCancelled());
+}
+
+void SensorMarksOrigin(CDV_VrimDeviceHpgl& device, bool sensorOnly)
+{
+  CDV_VrimCutterSettings* settings = device.GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
+  CDV_VrimDocument* document = device.m_pDocument;
+  if (!device.m_bUseRegMarks || !marks || !document || !device.m_pCutter)
+    return;
+  if (sensorOnly && settings->GetRegMarkMode() != 2)
+    return;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  marks->GetMarkedArea(left, top, right, bottom);
+  double height = 0, width = 0;
+  document->GetMatHeightAndWidth(&height, &width);
+  double px = 0, py = 0;
+  if (document->m_nOrientation == kVrimOrientationVertical)
+  {
+    device.m_pCutter->MatToDevice(px, py, (height - right) * kVrimDesignUnitsPerInch,
+                                  (width - bottom) * kVrimDesignUnitsPerInch);
+    device.m_nOriginX = static_cast<int64_t>(-py);
+    device.m_nOriginY = static_cast<int64_t>(-px);
+  }
+  else
+  {
+    device.m_pCutter->MatToDevice(px, py, (width - right) * kVrimDesignUnitsPerInch, top * kVrimDesignUnitsPerInch);
+    device.m_nOriginX = static_cast<int64_t>(-px);
+    device.m_nOriginY = static_cast<int64_t>(-py);
+  }
+}

@@ -1,0 +1,36 @@
+// Operation forms that several sensor-mark family devices (Galdor, Summa, Mimaki, Vevor Smart)
+// share: the port log of a connection test, the start move corrected by the settings record's
+// laser offset, the mark-scan step of the machines whose sensor reads the marks and the origin
+// of a print-and-cut job from the marked area.
+#pragma once
+
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "foundation/CDV_TransportLog.h"
+
+class CDV_VrimUsb_Base;
+
+class CDV_FamilyTestLog
+{
+public:
+  CDV_FamilyTestLog(CDV_VrimUsb_Base* port, const char* name);
+  ~CDV_FamilyTestLog();
+  CDV_FamilyTestLog(const CDV_FamilyTestLog&) = delete;
+  CDV_FamilyTestLog& operator=(const CDV_FamilyTestLog&) = delete;
+
+private:
+  CDV_VrimUsb_Base* m_pPort;
+  CDV_TransportLog m_Log;
+};
+
+// MoveTo the point plus the settings record's laser offset (no header, no flush).
+void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y);
+
+// The job step of machines that read the marks with their sensor when the record's scan flag
+// 0x1 is set: status 1298 and cancel offered, the search with the record's mark set (none: no
+// search); false when the search failed or the user cancelled.
+bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress);
+
+// The origin of a print-and-cut job from the marked area of the record's mark set, through the
+// cutter's mat conversion, truncated; nothing without a job with marks, a mark set, a document or
+// (when asked) sensor marks.
+void SensorMarksOrigin(CDV_VrimDeviceHpgl& device, bool sensorOnly);
