@@ -78,8 +78,18 @@ bool CDV_VrimDeviceVevorSmart::SendMatCommand()
 
 bool CDV_VrimDeviceVevorSmart::Cancel()
 {
+  // The packet writer sends nothing once the user cancelled, and this command is what stops the
+  // machine: it goes to the port (or plot file) directly.
   m_strCommands = "TB66;";
-  Flush();
+  if (m_pPlotFile)
+    Flush();
+  else
+  {
+    uint64_t written = 0;
+    if (m_pPort)
+      m_pPort->Write(m_strCommands.data(), m_strCommands.size(), written);
+    m_strCommands.clear();
+  }
   if (m_pProgress)
     m_pProgress->m_bBusy.store(false, std::memory_order_release);
   return true;
