@@ -341,3 +341,45 @@ TEST(SummaMimakiDevices, TheFamiliesMakeThem)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceMimaki*>(mimaki.get()), nullptr);
   EXPECT_NE(smart, nullptr);
 }
+
+TEST(SummaMimakiDevices, MarkOriginFromTheMarkedAreaAndTheSensorRule)
+{
+  RunFixture f;
+  f.m_Document.SetMatSize(12.0, 24.0);
+  f.m_Cutter.m_Settings.m_nMarkMode = 1;  // marks placed by hand
+  double left = 0, top = 0, right = 0, bottom = 0;
+  f.m_Cutter.m_Settings.m_Marks.GetMarkedArea(left, top, right, bottom);
+  double h = 0, w = 0;
+  f.m_Document.GetMatHeightAndWidth(&h, &w);
+  for (const int32_t orientation : {kVrimOrientationVertical, 0})
+  {
+    f.m_Document.m_nOrientation = orientation;
+    const bool vertical = orientation == kVrimOrientationVertical;
+    double px = 0, py = 0;
+    f.m_Cutter.MatToDevice(px, py, (vertical ? h : w) * 96.0 - right * 96.0,
+                           vertical ? (w - bottom) * 96.0 : top * 96.0);
+    Summa summa(&f.m_Cutter);
+    summa.m_pDocument = &f.m_Document;
+    summa.SetUseRegMarks(true);
+    summa.AdjustRegMarksOrigin();
+    EXPECT_EQ(summa.m_nOriginX, static_cast<int64_t>(vertical ? -py : -px)) << orientation;
+    EXPECT_EQ(summa.m_nOriginY, static_cast<int64_t>(vertical ? -px : -py)) << orientation;
+    // The Mimaki places the job by the marks only when its sensor reads them.
+    Mimaki mimaki(&f.m_Cutter);
+    mimaki.m_pDocument = &f.m_Document;
+    mimaki.SetUseRegMarks(true);
+    mimaki.m_nOriginX = 17;
+    mimaki.AdjustRegMarksOrigin();
+    EXPECT_EQ(mimaki.m_nOriginX, 17);
+    f.m_Cutter.m_Settings.m_nMarkMode = 2;
+    mimaki.AdjustRegMarksOrigin();
+    EXPECT_EQ(mimaki.m_nOriginX, summa.m_nOriginX);
+    f.m_Cutter.m_Settings.m_nMarkMode = 1;
+  }
+  // Without marks in the job nothing moves.
+  Summa plain(&f.m_Cutter);
+  plain.m_pDocument = &f.m_Document;
+  plain.m_nOriginX = 5;
+  plain.AdjustRegMarksOrigin();
+  EXPECT_EQ(plain.m_nOriginX, 5);
+}
