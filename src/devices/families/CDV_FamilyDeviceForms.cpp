@@ -1,5 +1,7 @@
 #include "devices/families/CDV_FamilyDeviceForms.h"
 
+#include <memory>
+
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
@@ -20,6 +22,44 @@ CDV_FamilyTestLog::~CDV_FamilyTestLog()
 {
   if (m_pPort)
     m_pPort->SetLog(nullptr);
+}
+
+bool SendTestTexts(CDV_VrimDeviceHpgl& device, CDV_VrimDocument* document, const char* logName,
+                   std::initializer_list<const char*> texts)
+{
+  device.m_pCutter = device.FindCurrentCutter();
+  if (!device.m_pCutter || !device.GetSettings())
+    return false;
+  device.InitCommandStrings(device.GetSubModel());
+  std::unique_ptr<CDV_FamilyTestLog> log;
+  if (logName)
+  {
+    log = std::make_unique<CDV_FamilyTestLog>(device.m_pPort, logName);
+    device.m_nPacketSize = 5000;
+  }
+  if (!device.OpenForTest(document))
+    return false;
+  device.CopyTransports();
+  for (const char* text : texts)
+  {
+    device.m_strCommands = text;
+    device.Flush();
+  }
+  device.SubmitOutput();
+  CDV_VrimDevice::SleepMs(1000);
+  device.Close();
+  return true;
+}
+
+void SensorMarkDistances(const CDV_VrimDeviceHpgl& device, const CDV_VrimRegMarksBase& marks, double& xDistance,
+                         double& yDistance)
+{
+  const CDV_VrimCutPoint p1 = marks.GetExpectedMark(1), p2 = marks.GetExpectedMark(2);
+  const CDV_VrimCutPoint p4 = marks.GetExpectedMark(4);
+  const double dx = p2.x - p1.x, dy = p4.y - p2.y;
+  const bool vertical = device.m_pDocument && device.m_pDocument->m_nOrientation == kVrimOrientationVertical;
+  xDistance = vertical ? dy : dx;
+  yDistance = vertical ? dx : dy;
 }
 
 void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y)

@@ -4,6 +4,8 @@
 // of a print-and-cut job from the marked area.
 #pragma once
 
+#include <initializer_list>
+
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "foundation/CDV_TransportLog.h"
 
@@ -21,6 +23,19 @@ private:
   CDV_VrimUsb_Base* m_pPort;
   CDV_TransportLog m_Log;
 };
+
+// The connection test of a family that sends fixed texts: the current cutter and its record, the
+// machine found and the port opened (code 19 otherwise), each text set and flushed on its own,
+// the output submitted, 1000 ms, Close. With a log name the port object logs into that file and
+// the packets are 5000 bytes.
+bool SendTestTexts(CDV_VrimDeviceHpgl& device, CDV_VrimDocument* document, const char* logName,
+                   std::initializer_list<const char*> texts);
+
+// The distances of the expected marks: dx from mark 1 to mark 2, dy from mark 2 to mark 4; the
+// x distance is dy and the y distance dx for a vertical document, and the other way round for a
+// horizontal one.
+void SensorMarkDistances(const CDV_VrimDeviceHpgl& device, const CDV_VrimRegMarksBase& marks, double& xDistance,
+                         double& yDistance);
 
 // MoveTo the point plus the settings record's laser offset (no header, no flush).
 void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y);

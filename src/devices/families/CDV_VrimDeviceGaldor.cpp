@@ -43,40 +43,23 @@ CDV_VrimDeviceGaldorBase::CDV_VrimDeviceGaldorBase() : CDV_VrimDeviceFamily(Gald
 
 bool CDV_VrimDeviceGaldorBase::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
 {
-  if (m_bPortOpen)
-    return true;
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter)
+  // The HP-GL connection, keeping the scoring pressure it would take from the first tool.
+  const int64_t scorePressure = m_nScorePressure;
+  m_bConnecting = true;
+  const bool connected = CDV_VrimDeviceFamily::Connect(document, progress);
+  m_bConnecting = false;
+  m_nScorePressure = scorePressure;
+  return connected;
+}
+
+bool CDV_VrimDeviceGaldorBase::FindDevice()
+{
+  if (!CDV_VrimDeviceFamily::FindDevice())
     return false;
-  m_bSending = false;
-  m_pDocument = document;
-  m_pProgress = progress;
-  m_nLastError = kVrimDeviceOk;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  // The first tool's speeds and pressure; the scoring pressure stays as it is.
-  if (settings)
-  {
-    if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
-    {
-      m_nUpSpeed = tool->m_nUpSpeed;
-      m_nCutSpeed = tool->m_nSpeed;
-      m_nPressure = tool->m_nPressure;
-    }
-  }
-  m_bPortOpen = false;
-  if (!m_pPort || !settings || !FindDevice())
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
-  settings->m_SerialLine.m_bFlag2 = true;
-  if (!m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
-  InitCommandStrings(GetSubModel());
-  m_bPortOpen = true;
+  // A connection opens the line with its further flag set.
+  if (m_bConnecting)
+    if (CDV_VrimCutterSettings* settings = GetSettings())
+      settings->m_SerialLine.m_bFlag2 = true;
   return true;
 }
 

@@ -11,6 +11,7 @@ class CDV_VrimDeviceGaldorBase : public CDV_VrimDeviceFamily
 {
 public:
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
+  bool FindDevice() override;
   void MoveToStart(int64_t x, int64_t y) override;
   void EndJob() override;
   void FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width, int64_t height) override;
@@ -19,6 +20,9 @@ public:
 
 protected:
   CDV_VrimDeviceGaldorBase();
+
+private:
+  bool m_bConnecting = false;
 };
 
 class CDV_VrimDeviceGaldor : public CDV_VrimDeviceGaldorBase

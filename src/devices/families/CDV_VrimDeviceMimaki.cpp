@@ -4,7 +4,6 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "document/CDV_VrimDocument.h"
 
 namespace {
 
@@ -43,12 +42,8 @@ bool CDV_VrimDeviceMimaki::SearchMarks(CDV_VrimRegMarksBase* marks)
   BeginMarkSearch();
   if (!marks)
     return false;
-  const CDV_VrimCutPoint p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2);
-  const CDV_VrimCutPoint p4 = marks->GetExpectedMark(4);
-  const double dx = p2.x - p1.x, dy = p4.y - p2.y;
-  const bool vertical = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
-  double first = vertical ? dy : dx;
-  const double second = vertical ? dx : dy;
+  double first = 0, second = 0;
+  SensorMarkDistances(*this, *marks, first, second);
   if (m_bSegmented)
     first = m_dSegmentArea.y1 - m_dSegmentArea.y0;
   m_strCommands = kMimakiHeader;
@@ -89,22 +84,10 @@ void CDV_VrimDeviceMimaki::MoveToStart(int64_t x, int64_t y) { MoveToStartPastLa
 
 bool CDV_VrimDeviceMimaki::TestConnection(CDV_VrimDocument* document)
 {
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter || !GetSettings())
-    return false;
-  InitCommandStrings(GetSubModel());
-  CDV_FamilyTestLog log(m_pPort, "VRIM_CutLog.txt");
-  m_nPacketSize = 5000;
-  if (!OpenForTest(document))
-    return false;
-  CopyTransports();
-  m_strCommands = "ZB1;IN;IP0,0,1016,1016SC0,360,0,360;JA0,1;SP1FT1;PUPA2590,1797PDPA2590,2100PDPA2781,2100"
-                  "PDPA2781,1797PDPA2590,1797;IW;PUPA2923,0PUSP0;;JE;";
-  Flush();
-  SubmitOutput();
-  SleepMs(1000);
-  Close();
-  return true;
+  // A small rectangle, then the end of the job.
+  return SendTestTexts(*this, document, "VRIM_CutLog.txt",
+                       {"ZB1;IN;IP0,0,1016,1016SC0,360,0,360;JA0,1;SP1FT1;PUPA2590,1797PDPA2590,2100PDPA2781,2100"
+                        "PDPA2781,1797PDPA2590,1797;IW;PUPA2923,0PUSP0;;JE;"});
 }
 
 bool CDV_VrimDeviceMimaki::BuildHeader()

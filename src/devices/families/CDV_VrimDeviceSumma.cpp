@@ -3,7 +3,6 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
-#include "document/CDV_VrimDocument.h"
 
 namespace {
 
@@ -57,16 +56,13 @@ bool CDV_VrimDeviceSumma::SearchMarks(CDV_VrimRegMarksBase* marks)
   BeginMarkSearch();
   if (!marks)
     return false;
-  const CDV_VrimCutPoint p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2);
-  const CDV_VrimCutPoint p4 = marks->GetExpectedMark(4);
-  const double dx = p2.x - p1.x, dy = p4.y - p2.y;
-  const bool vertical = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
-  const long long xDistance = static_cast<long long>(vertical ? dy : dx);
-  const long long yDistance = static_cast<long long>(vertical ? dx : dy);
+  double xDistance = 0, yDistance = 0;
+  SensorMarkDistances(*this, *marks, xDistance, yDistance);
   const long long size = static_cast<long long>(marks->GetSize() * 40.0 + 0.5);
   m_strCommands = "\x1b;@:";
   m_strCommands += marks->m_nMarkType == 12 ? "SET SPECIAL_LOAD=OPOS_XY." : "SET SPECIAL_LOAD=OPOS.";
-  m_strCommands.AppendFormat("SET MARKER_X_DIS=%lld.SET MARKER_Y_DIS=%lld.", xDistance, yDistance);
+  m_strCommands.AppendFormat("SET MARKER_X_DIS=%lld.SET MARKER_Y_DIS=%lld.", static_cast<long long>(xDistance),
+                             static_cast<long long>(yDistance));
   m_strCommands.AppendFormat("SET MARKER_X_SIZE=%lld.SET MARKER_Y_SIZE=%lld.", size, size);
   m_strCommands += "SET MARKER_X_N=2.LOAD_MARKERS.END.";
   Flush();
@@ -94,27 +90,9 @@ void CDV_VrimDeviceSumma::MoveToStart(int64_t x, int64_t y) { MoveToStartPastLas
 bool CDV_VrimDeviceSumma::TestConnection(CDV_VrimDocument* document)
 {
   m_pCutter = FindCurrentCutter();
-  if (!m_pCutter || !GetSettings())
-    return false;
-  InitCommandStrings(GetSubModel());
-  if (!OpenForTest(document))
-    return false;
-  CopyTransports();
-  if (IsDmpl())
-  {
-    m_strCommands = ";:ECN A U0,100 D0,101 U0,0 U e ";
-    Flush();
-  }
-  else
-    for (const char* text : {"IN;PA;SP0;", "PU0,100;", "PD0,101;", "PU0,0;", " PG;"})
-    {
-      m_strCommands = text;
-      Flush();
-    }
-  SubmitOutput();
-  SleepMs(1000);
-  Close();
-  return true;
+  if (m_pCutter && IsDmpl())
+    return SendTestTexts(*this, document, nullptr, {";:ECN A U0,100 D0,101 U0,0 U e "});
+  return SendTestTexts(*this, document, nullptr, {"IN;PA;SP0;", "PU0,100;", "PD0,101;", "PU0,0;", " PG;"});
 }
 
 void CDV_VrimDeviceSumma::FormatMove(int64_t x, int64_t y)

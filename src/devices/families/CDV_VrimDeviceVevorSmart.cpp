@@ -153,16 +153,16 @@ bool CDV_VrimDeviceVevorSmart::SearchMarks(CDV_VrimRegMarksBase* marks)
   BeginMarkSearch();
   if (!marks)
     return false;
-  const CDV_VrimCutPoint p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2);
-  const CDV_VrimCutPoint p4 = marks->GetExpectedMark(4);
-  const double dx = p2.x - p1.x, dy = p4.y - p2.y;
-  const bool vertical = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
+  const CDV_VrimCutPoint p1 = marks->GetExpectedMark(1);
+  // The machine takes the distances the other way round from the sensor blocks.
+  double third = 0, fourth = 0;
+  SensorMarkDistances(*this, *marks, fourth, third);
   PollStatus();
   SendMatCommand();
   if (!WaitForLoad(100, false))
     return false;
   m_strCommands.Format("TB27,%lld,%lld,%lld,%lld;", static_cast<long long>(p1.x), static_cast<long long>(p1.y),
-                       static_cast<long long>(vertical ? dx : dy), static_cast<long long>(vertical ? dy : dx));
+                       static_cast<long long>(third), static_cast<long long>(fourth));
   Flush();
   if (m_pProgress)
     m_pProgress->SetStatus(kVrimStatusSearchingMarks);
@@ -218,24 +218,7 @@ void CDV_VrimDeviceVevorSmart::MoveToStart(int64_t x, int64_t y) { MoveTo(x, y);
 
 bool CDV_VrimDeviceVevorSmart::TestConnection(CDV_VrimDocument* document)
 {
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter || !GetSettings())
-    return false;
-  InitCommandStrings(GetSubModel());
-  CDV_FamilyTestLog log(m_pPort, "VRIM_CutLog.txt");
-  m_nPacketSize = 5000;
-  if (!OpenForTest(document))
-    return false;
-  CopyTransports();
-  for (const char* text : {"IN;\r\nSP1;", "PU0,500;", "PU0,0;", "SP2;PU0,0;PG;"})
-  {
-    m_strCommands = text;
-    Flush();
-  }
-  SubmitOutput();
-  SleepMs(1000);
-  Close();
-  return true;
+  return SendTestTexts(*this, document, "VRIM_CutLog.txt", {"IN;\r\nSP1;", "PU0,500;", "PU0,0;", "SP2;PU0,0;PG;"});
 }
 
 void CDV_VrimDeviceVevorSmart::InitCommandStrings(int64_t) {}
