@@ -86,32 +86,3 @@ bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progres
   const bool found = !marks || device.SearchMarks(marks);
   return found && !(progress && progress->IsCancelled());
 }
-
-void SensorMarksOrigin(CDV_VrimDeviceHpgl& device, bool sensorOnly)
-{
-  CDV_VrimCutterSettings* settings = device.GetSettings();
-  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  CDV_VrimDocument* document = device.m_pDocument;
-  if (!device.m_bUseRegMarks || !marks || !document || !device.m_pCutter)
-    return;
-  if (sensorOnly && settings->GetRegMarkMode() != 2)
-    return;
-  double left = 0, top = 0, right = 0, bottom = 0;
-  marks->GetMarkedArea(left, top, right, bottom);
-  double height = 0, width = 0;
-  document->GetMatHeightAndWidth(&height, &width);
-  double px = 0, py = 0;
-  if (document->m_nOrientation == kVrimOrientationVertical)
-  {
-    device.m_pCutter->MatToDevice(px, py, (height - right) * kVrimDesignUnitsPerInch,
-                                  (width - bottom) * kVrimDesignUnitsPerInch);
-    device.m_nOriginX = static_cast<int64_t>(-py);
-    device.m_nOriginY = static_cast<int64_t>(-px);
-  }
-  else
-  {
-    device.m_pCutter->MatToDevice(px, py, (width - right) * kVrimDesignUnitsPerInch, top * kVrimDesignUnitsPerInch);
-    device.m_nOriginX = static_cast<int64_t>(-px);
-    device.m_nOriginY = static_cast<int64_t>(-py);
-  }
-}

@@ -1,7 +1,6 @@
 // Operation forms that several sensor-mark family devices (Galdor, Summa, Mimaki, Vevor Smart)
 // share: the port log of a connection test, the start move corrected by the settings record's
-// laser offset, the mark-scan step of the machines whose sensor reads the marks and the origin
-// of a print-and-cut job from the marked area.
+// laser offset and the mark-scan step of the machines whose sensor reads the marks.
 #pragma once
 
 #include <initializer_list>
@@ -44,8 +43,3 @@ void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y);
 // 0x1 is set: status 1298 and cancel offered, the search with the record's mark set (none: no
 // search); false when the search failed or the user cancelled.
 bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress);
-
-// The origin of a print-and-cut job from the marked area of the record's mark set, through the
-// cutter's mat conversion, truncated; nothing without a job with marks, a mark set, a document or
-// (when asked) sensor marks.
-void SensorMarksOrigin(CDV_VrimDeviceHpgl& device, bool sensorOnly);

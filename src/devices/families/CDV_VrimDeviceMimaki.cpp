@@ -16,6 +16,7 @@ TDV_FamilyRow MakeRow()
   r.packet = 64;
   r.pause = 20;
   r.finish = kDV_FinishPortGuarded;
+  r.origin = kDV_OriginMarksElseNone;
   r.statusChannel = true;
   TDV_FamilyDialect d;
   d.header = kMimakiHeader;
@@ -98,7 +99,6 @@ bool CDV_VrimDeviceMimaki::BuildHeader()
   return true;
 }
 
-void CDV_VrimDeviceMimaki::AdjustRegMarksOrigin() { SensorMarksOrigin(*this, true); }
 
 bool CDV_VrimDeviceMimaki::ScanRegMarks(CDV_VrimProgress* progress) { return ScanSensorMarksByFlag(*this, progress); }
 

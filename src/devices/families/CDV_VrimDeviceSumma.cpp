@@ -19,6 +19,7 @@ TDV_FamilyRow MakeRow()
   r.packet = 64;
   r.pause = 20;
   r.finish = kDV_FinishPortGuarded;
+  r.origin = kDV_OriginMarksAnyMode;
   TDV_FamilyDialect hpgl;
   hpgl.header = "IN;PA;";
   hpgl.move = "PU%lld,%lld;";
@@ -103,7 +104,6 @@ void CDV_VrimDeviceSumma::FormatMove(int64_t x, int64_t y)
   CDV_VrimDeviceFamily::FormatMove(x, y);
 }
 
-void CDV_VrimDeviceSumma::AdjustRegMarksOrigin() { SensorMarksOrigin(*this, false); }
 
 bool CDV_VrimDeviceSumma::ScanRegMarks(CDV_VrimProgress* progress) { return ScanSensorMarksByFlag(*this, progress); }
 

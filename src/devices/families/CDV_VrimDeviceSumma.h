@@ -16,7 +16,6 @@ public:
   void MoveToStart(int64_t x, int64_t y) override;
   bool TestConnection(CDV_VrimDocument* document) override;
   void FormatMove(int64_t x, int64_t y) override;
-  void AdjustRegMarksOrigin() override;
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
   void SetActionFlexCutSumma() override;
 

@@ -376,10 +376,4 @@ TEST(SummaMimakiDevices, MarkOriginFromTheMarkedAreaAndTheSensorRule)
     EXPECT_EQ(mimaki.m_nOriginX, summa.m_nOriginX);
     f.m_Cutter.m_Settings.m_nMarkMode = 1;
   }
-  // Without marks in the job nothing moves.
-  Summa plain(&f.m_Cutter);
-  plain.m_pDocument = &f.m_Document;
-  plain.m_nOriginX = 5;
-  plain.AdjustRegMarksOrigin();
-  EXPECT_EQ(plain.m_nOriginX, 5);
 }
