@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BrandSettingsSupport.h"
+#include "cutters/CDV_VrimBladePresetManager.h"
+#include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
@@ -61,6 +63,7 @@ const Row kRows[] = {
     {M(GaldorA), "GALDRO-A", {AG, ACG}, {1, 0}, 0, 0, 2, 0x4008007, 0x102fad7f, 0x40, 8, 2, 3, 1, 38400, 8, 1},
     {M(GaldorA2), "GALDRO-A2", {AG, ACG}, {1, 0}, 1, 0, 2, 0x4008007, 0x102fad7f, 0x40, 8, 2, 3, 1, 38400, 8, 1},
     {M(GaldorAN2), "Sheet Cutter", {SHEET}, {1}, 0, 0, 2, 0x8007, 0x102fad7f, 0x40, 8, 2, 3, 1, 38400, 8, 1},
+    {M(GaldorJCut), "GALDRO-JCut", {AG, ACG}, {1, 0}, 1, 0, 2, 0x4008007, 0x502fad7f, 0x40, 8, 2, 3, 1, 38400, 8, 1},
     // clang-format on
 };
 
@@ -197,4 +200,28 @@ TEST_F(GaldorSettingsCases, TheAAndA2RecordsAnswerDifferentSetsOfTheSameTwo)
     EXPECT_EQ(a2->GetRegMarks(), Made()[3]);
     EXPECT_EQ(Made()[3]->m_strClass, ACG);
     EXPECT_EQ(static_cast<CDV_VrimCutterSettings_GaldorA*>(a.get())->GetCircleMarks(), Made()[1]);
+}
+
+TEST_F(GaldorSettingsCases, TheJCutsSecondToolHasItsOwnPresetLists)
+{
+    auto jcut = Registered<CDV_VrimCutterSettings_GaldorJCut>("GALDRO-JCut");
+    EXPECT_EQ(jcut->m_nToolCount, 2);
+    CDV_VrimCutMaterialPresetManager* own = jcut->GetMaterialPresetManagerForTool(0);
+    CDV_VrimCutMaterialPresetManager* second = jcut->GetMaterialPresetManagerForTool(1);
+    CDV_VrimBladePresetManager* ownBlades = jcut->GetBladePresetManagerForTool(0);
+    CDV_VrimBladePresetManager* secondBlades = jcut->GetBladePresetManagerForTool(1);
+    ASSERT_NE(own, second);
+    ASSERT_NE(ownBlades, secondBlades);
+    ASSERT_TRUE(jcut->SetCurrentTool(1));
+    EXPECT_EQ(jcut->GetMaterialPresetManager(), second);
+    EXPECT_EQ(jcut->GetBladePresetManager(), secondBlades);
+    EXPECT_FALSE(jcut->SetCurrentTool(2));
+    EXPECT_EQ(jcut->GetMaterialPresetManager(), second);
+    ASSERT_TRUE(jcut->SetCurrentTool(0));
+    EXPECT_EQ(jcut->GetMaterialPresetManager(), own);
+    EXPECT_EQ(jcut->GetBladePresetManager(), ownBlades);
+    SelectableList list;
+    list.AddString("stale");
+    jcut->FillToolHeadDropList(&list);
+    EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"1 (L)", "2 (R)"}));
 }

@@ -24,6 +24,19 @@ const CDV_VrimModelTable& GaldorATable()
     return table;
 }
 
+const CDV_VrimModelTable& GaldorJCutTable()
+{
+    static const CDV_VrimModelTable table = [] {
+        V v = SensorRow(0x4008007, "CDV_VrimRegMarks_AutoScanGaldor");
+        v.word1 = 0x502fad7f;
+        v.moreConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, 2));
+        return MakeHpglRecordTable(v);
+    }();
+    return table;
+}
+
+constexpr const char* kCircleMarks = "CDV_VrimRegMarks_AutoScanCircleGaldor";
+
 }  // namespace
 
 CDV_VrimCutterSettings_GaldorA::CDV_VrimCutterSettings_GaldorA(CDV_VrimCutter* cutter, const char* modelName)
@@ -34,9 +47,15 @@ CDV_VrimCutterSettings_GaldorA::CDV_VrimCutterSettings_GaldorA(CDV_VrimCutter* c
 CDV_VrimCutterSettings_GaldorA::CDV_VrimCutterSettings_GaldorA(CDV_VrimCutter* cutter, const char* modelName,
                                                                const CDV_VrimModelTable& table)
     : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, table),
-      m_pCircleMarks(CreateRegMarks("CDV_VrimRegMarks_AutoScanCircleGaldor", cutter))
+      m_pCircleMarks(CreateRegMarks(kCircleMarks, cutter))
 {
 }
 
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_GaldorAN2, CDV_VrimCutterSettings_HpglRecord,
                       SensorRow(0x8007, "CDV_VrimRegMarks_AutoScanGaldorSheet"))
+
+CDV_VrimCutterSettings_GaldorJCut::CDV_VrimCutterSettings_GaldorJCut(CDV_VrimCutter* cutter, const char* modelName)
+    : CDV_VrimCutterSettings_TwoToolHpgl(cutter, modelName, GaldorJCutTable(), "1 (L)", "2 (R)", false),
+      m_pCircleMarks(CreateRegMarks(kCircleMarks, cutter))
+{
+}
