@@ -169,8 +169,8 @@ bool CDV_VrimDeviceVevorSmart::SearchMarks(CDV_VrimRegMarksBase* marks)
   if (SavingToFile())
     return true;
   SleepMs(500);
-  // The verdict, read until it comes, the user cancels or the scan's time is over; the reply is
-  // kept to the length of the longest verdict plus one buffer.
+  // The verdict, read until it comes, the user cancels or the scan's time is over; of a long
+  // reply only the last buffer's worth is kept, which still holds a verdict split across reads.
   const uint64_t start = GetSleeper().NowMs();
   std::string reply;
   while (GetSleeper().NowMs() - start < kScanLimitMs)

@@ -190,6 +190,33 @@ TEST(VevorSmartDevice, FailedOrSilentScanCancelsAndFails)
   }
 }
 
+TEST(VevorSmartDevice, CancelWhileTheMachineScansEndsTheWait)
+{
+  // The user cancels as soon as the scan is reported.
+  class CancelOnScan : public RecordingProgress
+  {
+  public:
+    void SetStatus(int64_t id) override
+    {
+      RecordingProgress::SetStatus(id);
+      if (id == 1298)
+        m_bCancelled = true;
+    }
+  };
+  RunFixture f;
+  PlaceMarks(f.m_Cutter.m_Settings.m_Marks);
+  SmartWithCancel device(&f.m_Cutter);
+  device.m_pDocument = &f.m_Document;
+  CancelOnScan progress;
+  device.SetProgress(&progress);
+  device.m_Capture.ScriptRead("");
+  device.m_Capture.ScriptRead("LOADSUCCESS");
+  EXPECT_FALSE(device.SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
+  EXPECT_EQ(device.m_nCancels, 1);
+  EXPECT_EQ(device.m_Capture.m_vWrites.back(), "TB66;");
+  EXPECT_LT(f.m_Clock.NowMs(), 2000u);
+}
+
 TEST(VevorSmartDevice, FailedScanEndsTheRunWithCode28)
 {
   RunFixture f;
