@@ -84,6 +84,24 @@ TEST(VevorSmartDevice, HeaderWaitsForLoadSuccessEvery200Ms)
   EXPECT_TRUE(progress.m_bBusy.load());
 }
 
+TEST(VevorSmartDevice, ACopyStartsAfterTheLoadHandshake)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_nAfterCut = 1;
+  f.m_Cutter.m_Settings.m_bUseCuttingMat = false;
+  f.m_Document.SetMatSize(12.0, 12.0);
+  Smart device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {1016, 0}})); };
+  device.m_Capture.ScriptRead("");
+  device.m_Capture.ScriptRead("LOADSUCCESS");
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  const std::string taken = device.m_Capture.Taken();
+  const std::string start = "TB42;setmat:0;JS12192,12192;TB42;IN;\r\n";
+  EXPECT_EQ(taken.rfind(start, 0), 0u) << taken;
+  EXPECT_NE(taken.find("PU0,0;PD1016,0;", start.size()), std::string::npos) << taken;
+  EXPECT_EQ(taken.substr(taken.size() - 3), "PG;") << taken;
+}
+
 TEST(VevorSmartDevice, MatCommandFollowsTheMatSwitch)
 {
   RunFixture f;
