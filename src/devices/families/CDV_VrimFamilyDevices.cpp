@@ -9,6 +9,11 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/CDV_VrimDeviceGaldor.h"
+#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "devices/families/CDV_VrimDeviceMimaki.h"
+#include "devices/families/CDV_VrimDeviceSumma.h"
+#include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -583,5 +588,11 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceRamtin)
   // AM.CO.ZA (its own file)
   DV_REGISTER(CDV_VrimDeviceAmCoZa)
+  // Galdor, Vevor Smart, Summa and Mimaki (their own files)
+  DV_REGISTER(CDV_VrimDeviceGaldor)
+  DV_REGISTER(CDV_VrimDeviceGaldorCraft)
+  DV_REGISTER(CDV_VrimDeviceVevorSmart)
+  DV_REGISTER(CDV_VrimDeviceSumma)
+  DV_REGISTER(CDV_VrimDeviceMimaki)
 #undef DV_REGISTER
 }
