@@ -3,12 +3,8 @@
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorAN2.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorCraft.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorDmpl.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorJCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorL.h"
 
 namespace {
 
