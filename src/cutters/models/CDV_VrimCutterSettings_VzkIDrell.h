@@ -1,14 +1,42 @@
-// The record of the Vzk i-Drell, so far with its constructor only: an HP-GL record beside the
-// brand record, not derived from it.
+// The record of the Vzk i-Drell: an HP-GL record beside the brand record, not derived from it,
+// with the brand's lists on the two-level quality scale (its labels carry the unit), one sensor
+// mark set of its own, the USB and AirPrint connections and no pen preset.
 #pragma once
 
+#include <memory>
+
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+
+class CDV_VrimRegMarksBase;
 
 class CDV_VrimCutterSettings_VzkIDrell : public CDV_VrimCutterSettings_Hpgl
 {
 public:
-    CDV_VrimCutterSettings_VzkIDrell(CDV_VrimCutter* cutter, const char* modelName)
-        : CDV_VrimCutterSettings_Hpgl(cutter, modelName)
-    {
-    }
+    CDV_VrimCutterSettings_VzkIDrell(CDV_VrimCutter* cutter, const char* modelName);
+    ~CDV_VrimCutterSettings_VzkIDrell() override;
+
+    void SetDefaults(uint64_t flags) override;
+    void InitCutToolData(CDV_VrimCutterSettingsToolData* tool) override;
+    int64_t GetRegMarkMode() override { return 2; }
+    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks.get(); }
+    double BladeOffsetIndexToMm(int64_t index) override;
+    double OvercutIndexToMm(int64_t index) override;
+    void QualityIndexToText(int64_t index, CDV_String& out) override;
+    void FillBladeOffsetList(CDV_ControlDropList* list) override;
+    void FillQualityList(CDV_ControlDropList* list) override;
+    void FillOvercutList(CDV_ControlDropList* list) override;
+    double GetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool) override;
+    double GetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool) override;
+    int64_t GetToolOvercutDevice(CDV_VrimCutterSettingsToolData* tool) override;
+    bool HasToolOvercut(CDV_VrimCutterSettingsToolData* tool) override;
+    void GetToolQualityText(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
+    void GetToolQualityCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
+    // "TO0.000;" for a draw tool, the blade-offset command otherwise.
+    void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
+    void GetToolExtraCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
+    void CreateDefaultBladePresets() override;
+    void CreateDefaultMaterialPresets() override;
+
+protected:
+    std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks;
 };
