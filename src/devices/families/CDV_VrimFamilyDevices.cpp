@@ -9,6 +9,8 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
+#include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -583,5 +585,8 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceRamtin)
   // AM.CO.ZA (its own file)
   DV_REGISTER(CDV_VrimDeviceAmCoZa)
+  // Vzk and Vzk i-Drell (their own files)
+  DV_REGISTER(CDV_VrimDeviceVzk)
+  DV_REGISTER(CDV_VrimDeviceVzkIDrell)
 #undef DV_REGISTER
 }

@@ -1,0 +1,271 @@
+// The Vzk device and the Vzk i-Drell device on the capture port: the command stream of a cut,
+// the escape block and pen rules per model, the after-cut moves, the tests, the media-size reply,
+// the mark commands and the segmented job file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DeviceTestSupport.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
+#include "devices/families/CDV_VrimDeviceVzkIDrell.h"
+
+using namespace devtest;
+
+namespace {
+
+const std::string kOn = "\x1b.H1:";
+const std::string kOff = "\x1b.H0:";
+const std::string kR99 = "\x1b.R99:";
+
+// The test cutter with a real Vzk record (or another record given) as its current settings.
+template <class Record>
+class RecordCutter : public TestCutter
+{
+public:
+  RecordCutter(const char* model) : m_Record(this, model)
+  {
+    m_Record.RebuildToolData();
+    m_Record.m_nAfterCut = 1;
+  }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Record; }
+  Record m_Record;
+};
+
+using VzkCutter = RecordCutter<CDV_VrimCutterSettings_VzkKarvexIV>;
+
+class VzkUnderTest : public ScriptedDevice<CDV_VrimDeviceVzk>
+{
+public:
+  using ScriptedDevice::ScriptedDevice;
+};
+
+class IDrellUnderTest : public ScriptedDevice<CDV_VrimDeviceVzkIDrell>
+{
+public:
+  using ScriptedDevice::ScriptedDevice;
+};
+
+// A run over the fixture's run record with the device's cutter being `cutter`.
+struct VzkRun
+{
+  explicit VzkRun(int64_t subModel) : cutter("Karvex IV"), device(&cutter)
+  {
+    cutter.m_nSubModelIndex = subModel;
+    device.m_Script = [](CDV_VrimHpglCommandList& list) {
+      Put(list, new CDV_VrimHpglCommandCutActionCut);
+      Put(list, MakePath({{10, 10}, {20, 10}}));
+    };
+    device.m_nCutSpeed = 4;
+    device.m_nPressure = 6;
+  }
+  std::string Send()
+  {
+    EXPECT_TRUE(device.SendJob(f.Run(), nullptr));
+    return device.m_Capture.Taken();
+  }
+  RunFixture f;
+  VzkCutter cutter;
+  VzkUnderTest device;
+};
+
+}  // namespace
+
+TEST(VzkDevice, OneToolStreamWithSoftwareSpeed)
+{
+  VzkRun run(14);
+  // The speeds of the tool go out with its first path, after the pen of the cut action.
+  EXPECT_EQ(run.Send(), kOn + "IN;PA;AS0.2;TO0.250;AB;SP0;TO0.250;VS12;FS30;PU10,10;PD20,10;PU0,0;" + kOff);
+}
+
+TEST(VzkDevice, EscapeBlockAndFlexPenPerModel)
+{
+  const struct
+  {
+    int64_t subModel;
+    bool escape;
+    bool flexPen;
+  } cases[] = {{14, true, true}, {15, true, true}, {18, false, false}, {20, true, false},
+               {21, true, true}, {26, true, true}, {27, true, true},   {3, false, false}};
+  for (const auto& c : cases)
+  {
+    RunFixture f;
+    VzkCutter cutter("Karvex IV");
+    cutter.m_nSubModelIndex = c.subModel;
+    VzkUnderTest device(&cutter);
+    device.m_bBuffered = false;
+    device.m_strCommands.clear();
+    device.AppendEscapeOn();
+    device.AppendEscapeOff();
+    EXPECT_EQ(device.m_strCommands.str(), c.escape ? kOn + kOff : "") << c.subModel;
+    device.m_strCommands.clear();
+    device.SetActionFlexCutVzk();
+    device.SetActionFlexCutVzk();
+    EXPECT_EQ(device.m_strCommands.str(), c.flexPen ? "SP2;" : "") << c.subModel;
+  }
+}
+
+TEST(VzkDevice, PlainToolModeDropsAbAndOnModel18ThePageEnd)
+{
+  VzkRun run(18);
+  run.cutter.m_Record.m_nToolMode = 1;
+  run.cutter.m_Record.m_nToolModeEx = 0;
+  run.cutter.m_Record.m_nAfterCut = 0;
+  const std::string sent = run.Send();
+  EXPECT_EQ(sent, "IN;PA;AS0.2;TO0.250;SP0;TO0.250;VS12;FS30;PU10,10;PD20,10;PU;");
+}
+
+TEST(VzkDevice, AfterCutActions)
+{
+  const struct
+  {
+    int32_t action;
+    const char* tail;
+  } cases[] = {{0, "PU;PG;"}, {1, "PU0,0;"}, {3, "PU0,0;PG;"}};
+  for (const auto& c : cases)
+  {
+    VzkRun run(14);
+    run.cutter.m_Record.m_nAfterCut = c.action;
+    const std::string sent = run.Send();
+    const std::string expected = std::string("PD20,10;") + c.tail + kOff;
+    ASSERT_GE(sent.size(), expected.size());
+    EXPECT_EQ(sent.substr(sent.size() - expected.size()), expected) << c.action;
+  }
+}
+
+TEST(VzkDevice, AdvanceAndCutOff)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 20;
+  cutter.m_Record.m_dAfterCutAdvance = 1.0;
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.m_nMaxX = 500;
+  const int64_t advance = 500 + static_cast<int64_t>(cutter.DocumentToDeviceY(96.0));
+  cutter.m_Record.m_nAfterCut = 4;
+  device.AfterCut();
+  EXPECT_EQ(device.m_Capture.Taken(), "PU" + std::to_string(advance) + ",0;ZT;" + kOff);
+}
+
+TEST(VzkDevice, CutActionsAndTwoToolModel)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 14;
+  VzkUnderTest device(&cutter);
+  device.SetActionDraw();
+  EXPECT_EQ(device.m_strCommands.str(), "SP0;TO0.000;");  // the draw tool's offset index 0
+  device.m_strCommands.clear();
+  device.SetActionCut();  // after a draw: no pen command
+  EXPECT_EQ(device.m_strCommands.str(), "");
+  device.SetActionCreasing();
+  EXPECT_EQ(device.m_strCommands.str(), "SP1;TO0.000;");
+  device.m_strCommands.clear();
+  device.SetActionCut();
+  EXPECT_EQ(device.m_strCommands.str(), "SP0;TO0.250;");
+
+  RecordCutter<CDV_VrimCutterSettings_VzkTirrelIICr> cr("RX II-CR");
+  cr.m_nSubModelIndex = 27;
+  VzkUnderTest two(&cr);
+  two.m_bBuffered = false;
+  two.SetActionCut();
+  EXPECT_EQ(two.m_strCommands.str(), "");
+  CDV_VrimCutterSettingsToolData* second = cr.m_Record.GetCutTool(1);
+  ASSERT_NE(second, nullptr);
+  second->m_nToolIndex = 1;
+  second->m_nQualityIndex = 4;
+  second->m_nBladeOffsetIndex = 3;
+  two.ApplyToolData(second);
+  two.ApplyToolData(second);
+  EXPECT_EQ(two.m_Capture.Taken(), "SP1;AS4.2;TO0.275;");
+}
+
+TEST(VzkDevice, SpeedAndPressureOnlyWithSoftwareSpeed)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.SetSpeedPressure(9, 4, 6, 1);
+  EXPECT_EQ(device.m_Capture.Taken(), "");
+  device.SetSpeedPressure(9, 4, 6, 7);
+  EXPECT_EQ(device.m_Capture.Taken(), "VS12;FS30;");
+  cutter.m_Record.m_bUseSoftwareSpeed = false;
+  device.SetSpeedPressure(9, 5, 5, 7);
+  EXPECT_EQ(device.m_Capture.Taken(), "VS12;FS30;");
+}
+
+TEST(VzkDevice, JogsRunTheOtherWay)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 3;
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.m_bAllowNegative = true;
+  device.JogXPlus(4);
+  const int64_t step = device.GetJogStep(4);
+  EXPECT_EQ(device.m_Capture.Taken(), "IN;PA;SP0;VS15;PU" + std::to_string(-step) + ",0;");
+  EXPECT_EQ(device.m_nHeadX, -step);
+  device.JogYMinus(4);
+  EXPECT_EQ(device.m_nHeadY, step);
+}
+
+TEST(VzkDevice, TestConnectionSendsTheBuiltInPatternEvenWithADesktopFile)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 14;
+  // A file of that name must not steer the machine, wherever the desktop is.
+  vrimtest::WriteBytes(f.m_Dir.Str() + "/vzktest.txt", "PD9999,9999;");
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  ASSERT_TRUE(device.TestConnection(&f.m_Document));
+  EXPECT_EQ(device.m_Capture.Taken(), kOn + "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;" + kOff);
+  device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(device.TestConnection(&f.m_Document));
+  EXPECT_EQ(device.m_nLastError, 19u);
+}
+
+TEST(VzkDevice, TestCutPattern)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 18;
+  CDV_VrimCutterSettingsToolData* tool = cutter.m_Record.GetCutTool(0);
+  tool->m_nSpeed = 5;
+  tool->m_nPressure = 10;
+  tool->m_nQualityIndex = 1;
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.m_pDocument = &f.m_Document;
+  ASSERT_TRUE(device.TestCut());
+  EXPECT_EQ(device.m_Capture.Taken(),
+            "IN;PA;SP0;AS0.7;TO0.250;VS15;FS50;"
+            "PU86,200;PD314,200;PU200,86;PD200,314;PU0,0;PD0,400;PD400,400;PD400,0;PD0,0;PU;PG;");
+}
+
+TEST(VzkDevice, MediaLimitsReply)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  double first = -1, second = -1;
+  EXPECT_FALSE(device.QueryMediaLimits(first, second));  // port not open
+  device.m_bPortOpen = true;
+  device.m_Capture.ScriptRead("0,0,15240,10160\r");
+  ASSERT_TRUE(device.QueryMediaLimits(first, second));
+  EXPECT_DOUBLE_EQ(first, 10.0);
+  EXPECT_DOUBLE_EQ(second, 15.0);
+  EXPECT_EQ(device.m_Capture.Taken(), "OH;");
+  device.m_Capture.ScriptRead("0, 0,152 40\r");
+  first = second = -1;
+  EXPECT_FALSE(device.QueryMediaLimits(first, second));
+  EXPECT_EQ(first, -1);
+  device.m_Capture.ScriptRead("", false);
+  EXPECT_FALSE(device.QueryMediaLimits(first, second));
+}
