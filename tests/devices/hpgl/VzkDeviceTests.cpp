@@ -3,6 +3,7 @@
 // the mark commands and the segmented job file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DeviceTestSupport.h"
@@ -268,4 +269,181 @@ TEST(VzkDevice, MediaLimitsReply)
   EXPECT_EQ(first, -1);
   device.m_Capture.ScriptRead("", false);
   EXPECT_FALSE(device.QueryMediaLimits(first, second));
+}
+
+// ---------------------------------------------------------------- marks and segmented jobs
+
+namespace {
+
+// Marks 1 (100, 200), 2 (8100, 200) and 4 (8100, 6200): 8000 across, 6000 down; 5 mm marks
+// (200 machine units); segments every 100 mm along X and 250 mm along Y.
+void LayOut(CDV_VrimRegMarksBase& marks)
+{
+  marks.SetExpectedMark(1, 100, 200);
+  marks.SetExpectedMark(2, 8100, 200);
+  marks.SetExpectedMark(3, 100, 6200);
+  marks.SetExpectedMark(4, 8100, 6200);
+  ASSERT_TRUE(marks.SetSize(5.0));
+  ASSERT_TRUE(marks.SetSegmentX(100.0));
+  ASSERT_TRUE(marks.SetSegmentY(250.0));
+}
+
+const std::string kEsc = "\x1b";
+
+}  // namespace
+
+TEST(VzkMarks, SearchWithoutSegmentMarks)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 14;
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  device.m_bSegmented = true;
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  EXPECT_EQ(device.m_strCommands.str(), kOn + kEsc + ".D4;0;0;200:" + kEsc + ".D1;8000;6000:");
+  EXPECT_FALSE(device.m_bSegmented);
+  EXPECT_EQ(f.m_Document.m_bSegmentScan, 0);
+}
+
+TEST(VzkMarks, SegmentMarksAndVerticalDocumentsSwapTheDistances)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 18;  // no escape block
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  f.m_Document.m_nOrientation = kVrimOrientationVertical;
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  marks.SetUseSegmentsY(true);
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  // Spacings keep their order (Y, then X); the distances swap.
+  EXPECT_EQ(device.m_strCommands.str(),
+            kEsc + ".D2;6000;8000;10000;4000:" + kEsc + ".D4;0;0;200:" + kEsc + ".D1;6000;8000:");
+}
+
+TEST(VzkMarks, SegmentedSearchAnnouncesTheBands)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  cutter.m_nSubModelIndex = 14;
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  marks.SetSegmentScan(true);
+  marks.m_vSegmentMarksY1.assign(2, nullptr);  // two segment marks: three segments
+  device.m_dMarkArea = {0.0, 0.0, 8000.0, 25000.0};
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  EXPECT_EQ(f.m_Document.m_bSegmentScan, 1);
+  EXPECT_EQ(device.m_strCommands.str(), kOn + kEsc + ".S0;0:" + kEsc + ".D17;0:" + kEsc + ".D4;0;0;200:" + kEsc +
+                                            ".D10;8000;6000;10000;4000;3;0;1;0:\n");
+  EXPECT_EQ(device.m_nTileCount, 3);
+  EXPECT_DOUBLE_EQ(device.m_dTileStep, 10000.0);
+  EXPECT_DOUBLE_EQ(device.m_dSegmentStepY, 10000.0);
+  EXPECT_DOUBLE_EQ(device.m_dSegmentStepX, 6000.0);
+  EXPECT_DOUBLE_EQ(device.m_dSegmentArea.y0, 15000.0);
+  EXPECT_DOUBLE_EQ(device.m_dTileBottom, 15000.0);
+  EXPECT_TRUE(device.m_bTiled);
+  EXPECT_FALSE(device.m_bSegmentTiles);
+}
+
+TEST(VzkMarks, ShortTilesCutASegmentInSubBands)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  ASSERT_TRUE(marks.SetSegmentY(25.0));  // 1000 machine units
+  marks.SetSegmentScan(true);
+  f.m_Document.m_bTiling = f.m_Document.m_bTilingEnabled = true;
+  f.m_Document.m_dTileLength = 300.0 / 1016.0;  // 300 machine units
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  EXPECT_TRUE(device.m_bSegmentTiles);
+  EXPECT_EQ(device.m_nSegmentTileCount, 4);
+  EXPECT_NEAR(device.m_dSegmentTileLength, 300.0, 1e-9);
+}
+
+TEST(VzkMarks, SegmentedFileLines)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  device.m_nTileCount = 2;
+  device.m_dSegmentStepY = 1000.0;
+  device.m_dSegmentStepX = 800.0;
+  device.m_dMarkArea = {0.0, 100.0, 800.0, 1600.0};
+  device.m_nOriginX = 7;
+  device.m_nOriginY = 5;
+  double band[4] = {0, 0, 10, 10};
+  // Without the segment-scan flag nothing is written.
+  device.BeginSegment(0, band);
+  device.EndSegment(0, band);
+  EXPECT_EQ(device.m_strCommands.str(), "");
+  f.m_Document.m_bSegmentScan = 1;
+  device.BeginSegment(0, band);
+  device.EndSegment(0, band);
+  device.BeginSegment(1, band);
+  device.EndSegment(1, band);
+  EXPECT_EQ(device.m_strCommands.str(),
+            "\n@SEGMENTEDFILESTART2;\n\n@SEGMENTSTART1;\nAL5,1,0,0,0,0,1000,800;\n\nPU;SP0;\nAL5,2;\n@SEGMENTEND1;\n"
+            "\n@SEGMENTSTART2;\nAL5,2,0,1,1000,0,1500,800;\n\nPU;SP0;\nAL5,2;\n@SEGMENTEND2;\n\n@SEGMENTEDFILEEND;\n");
+  // The band moved twice by the origin: y into x, x into y.
+  EXPECT_EQ(band[0], 10.0);
+  EXPECT_EQ(band[1], 14.0);
+}
+
+TEST(VzkMarks, TilingAsksTheMarkSetOfTheJob)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  f.m_Document.m_bTiling = f.m_Document.m_bTilingEnabled = true;
+  CDV_VrimRegMarksBase marks(&cutter);
+  // The previous search left the flag set; this job's set is read whole: tiling is laid out.
+  f.m_Document.m_bSegmentScan = 1;
+  device.m_nTileCount = 9;
+  EXPECT_NE(device.ComputeTiling(&marks), 9);
+  // And the other way round.
+  f.m_Document.m_bSegmentScan = 0;
+  marks.SetSegmentScan(true);
+  device.m_nTileCount = 9;
+  EXPECT_EQ(device.ComputeTiling(&marks), 9);
+}
+
+TEST(VzkMarks, OriginOfAMarkJob)
+{
+  RunFixture f;
+  struct MarkedRecord : CDV_VrimCutterSettings_VzkKarvexIV
+  {
+    using CDV_VrimCutterSettings_VzkKarvexIV::CDV_VrimCutterSettings_VzkKarvexIV;
+    CDV_VrimRegMarksBase* GetRegMarks() override { return &m_Set; }
+    CDV_VrimRegMarksBase m_Set;
+  };
+  RecordCutter<MarkedRecord> cutter("Karvex IV");
+  cutter.m_Record.m_Set.SetMarkedArea(1.0, 2.0, 9.0, 7.0);
+  VzkUnderTest device(&cutter);
+  device.m_pDocument = &f.m_Document;
+  double matH = 0, matW = 0;
+  f.m_Document.GetMatHeightAndWidth(&matH, &matW);
+  device.AdjustRegMarksOrigin();  // without marks nothing moves
+  EXPECT_EQ(device.m_nOriginX, 0);
+  device.SetUseRegMarks(true);
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  device.AdjustRegMarksOrigin();
+  EXPECT_EQ(device.m_nOriginX, -static_cast<int64_t>(std::llround((matW - 9.0) * 1016.0)));
+  EXPECT_EQ(device.m_nOriginY, -2032);
+  f.m_Document.m_nOrientation = kVrimOrientationVertical;
+  device.AdjustRegMarksOrigin();
+  EXPECT_EQ(device.m_nOriginX, -static_cast<int64_t>(std::llround((matW - 7.0) * 1016.0)));
+  EXPECT_EQ(device.m_nOriginY, -static_cast<int64_t>(std::llround((matH - 9.0) * 1016.0)));
 }
