@@ -447,3 +447,98 @@ TEST(VzkMarks, OriginOfAMarkJob)
   EXPECT_EQ(device.m_nOriginX, -static_cast<int64_t>(std::llround((matW - 7.0) * 1016.0)));
   EXPECT_EQ(device.m_nOriginY, -static_cast<int64_t>(std::llround((matH - 9.0) * 1016.0)));
 }
+
+// ---------------------------------------------------------------- i-Drell
+
+namespace {
+
+using IDrellCutter = RecordCutter<CDV_VrimCutterSettings_VzkIDrell>;
+
+}  // namespace
+
+TEST(VzkIDrell, JobWithoutMarks)
+{
+  RunFixture f;
+  IDrellCutter cutter("i-Drell");
+  cutter.m_Record.m_nAfterCut = 4;  // moves nowhere, still the page end
+  IDrellUnderTest device(&cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) {
+    Put(list, new CDV_VrimHpglCommandCutActionCut);
+    Put(list, MakePath({{10, 10}, {20, 10}}));
+  };
+  device.m_nCutSpeed = 4;
+  device.m_nPressure = 6;
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_Capture.Taken(), kR99 + "IN;PA;AB;SP0;AS0.2;TO0.250;VS12;FS30;PU10,10;PD20,10;PG;");
+}
+
+TEST(VzkIDrell, MarkCommandsPrecedeTheHeader)
+{
+  RunFixture f;
+  IDrellCutter cutter("i-Drell");
+  IDrellUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.m_pDocument = &f.m_Document;
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  marks.SetSegmentScan(true);  // not consulted
+  device.m_bSegmented = true;
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  EXPECT_FALSE(device.m_bSegmented);
+  device.SetUseRegMarks(true);
+  ASSERT_TRUE(device.BuildHeader());
+  device.Flush();
+  EXPECT_EQ(device.m_Capture.Taken(), kR99 + kEsc + ".D4;0;0;200:" + kEsc + ".D1;8000;6000:IN;PA;AB;");
+}
+
+TEST(VzkIDrell, CalibrationSheetSearchKeepsItsColon)
+{
+  RunFixture f;
+  IDrellCutter cutter("i-Drell");
+  IDrellUnderTest device(&cutter);
+  CDV_VrimRegMarksBase marks(&cutter);
+  LayOut(marks);
+  marks.m_bCalibrationSheet = true;
+  device.m_bSegmented = true;
+  ASSERT_TRUE(device.SearchMarks(&marks));
+  // The fixed sheet's command ends with ':' where the others end with ';'.
+  EXPECT_EQ(device.m_strCommands.str(), "PU400,400:" + kEsc + ".D4;0;0;400:" + kEsc + ".D1;11311;11311:");
+  EXPECT_TRUE(device.m_bSegmented);
+}
+
+TEST(VzkIDrell, TestCutRepeatsThePattern)
+{
+  RunFixture f;
+  IDrellCutter cutter("i-Drell");
+  CDV_VrimCutterSettingsToolData* tool = cutter.m_Record.GetCutTool(0);
+  tool->m_nPasses = 3;
+  tool->m_nSpeed = 2;
+  tool->m_nPressure = 4;
+  IDrellUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  ASSERT_TRUE(device.TestCut());
+  const std::string cross = "PU86,200;PD314,200;PU200,86;PD200,314;";
+  const std::string square = "PD0,400;PD400,400;PD400,0;PD0,0;";
+  EXPECT_EQ(device.m_Capture.Taken(),
+            kR99 + "IN;PA;SP0;AS0.2;TO0.250;VS6;FS20;" + cross + cross + cross + "PU0,0;" + square + square + square +
+                "PU;PG;");
+}
+
+TEST(VzkIDrell, TestConnectionAndCutActionsWithoutSoftwareSpeed)
+{
+  RunFixture f;
+  IDrellCutter cutter("i-Drell");
+  cutter.m_Record.m_bUseSoftwareSpeed = false;
+  IDrellUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  ASSERT_TRUE(device.TestConnection(&f.m_Document));
+  EXPECT_EQ(device.m_Capture.Taken(), kR99 + "IN;PA;AB;SP0;PU0,500;PU0,0;PG;");
+  device.m_strCommands.clear();
+  device.SetActionCut();
+  EXPECT_EQ(device.m_strCommands.str(), "SP0;");
+  device.SetActionDraw();
+  EXPECT_EQ(device.m_strCommands.str(), "SP0;");
+  TDV_DeviceRect limits;
+  EXPECT_FALSE(device.QueryMediaLimits(limits));
+}
