@@ -48,6 +48,11 @@ bool CDV_VrimDeviceVzk::ClosePortDirect()
   return true;
 }
 
+bool CDV_VrimDeviceVzk::HoldsPrinterQueue(CDV_VrimUsb_Base* port)
+{
+  return port && (port->GetTransport(kDV_SlotAirPrint) || port->GetTransport(kDV_SlotPrinterQueue));
+}
+
 bool CDV_VrimDeviceVzk::HasEscapeBlock()
 {
   switch (GetSubModel())
@@ -103,8 +108,7 @@ void CDV_VrimDeviceVzk::Finish(uint64_t flags)
 
 void CDV_VrimDeviceVzk::ConfigureTransfer()
 {
-  const bool printerQueue = m_pPort && m_pPort->GetTransport(kDV_SlotAirPrint) != nullptr;
-  m_nPacketSize = printerQueue ? 32 : 65536;
+  m_nPacketSize = HoldsPrinterQueue(m_pPort) ? 32 : 65536;
 }
 
 void CDV_VrimDeviceVzk::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)

@@ -55,6 +55,8 @@ public:
   void AppendEscapeOn();
   void AppendEscapeOff();
   bool HasEscapeBlock();
+  // The port object holds a printer-queue (AirPrint) transport: packets of 32 bytes.
+  static bool HoldsPrinterQueue(CDV_VrimUsb_Base* port);
   // The ".D2" (with segment marks), ".D4" and ".D1" commands of a search with the given set
   // (shared with the i-Drell device).
   static void AppendMarkCommands(CDV_CommandText& out, CDV_VrimCutter* cutter, CDV_VrimDocument* document,

@@ -54,8 +54,7 @@ void CDV_VrimDeviceVzkIDrell::Finish(uint64_t flags)
 
 void CDV_VrimDeviceVzkIDrell::ConfigureTransfer()
 {
-  const bool printerQueue = m_pPort && m_pPort->GetTransport(kDV_SlotAirPrint) != nullptr;
-  m_nPacketSize = printerQueue ? 32 : 65536;
+  m_nPacketSize = CDV_VrimDeviceVzk::HoldsPrinterQueue(m_pPort) ? 32 : 65536;
 }
 
 void CDV_VrimDeviceVzkIDrell::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)

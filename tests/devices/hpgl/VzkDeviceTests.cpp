@@ -542,3 +542,44 @@ TEST(VzkIDrell, TestConnectionAndCutActionsWithoutSoftwareSpeed)
   TDV_DeviceRect limits;
   EXPECT_FALSE(device.QueryMediaLimits(limits));
 }
+
+namespace {
+
+class IdleTransport : public CDV_Device
+{
+public:
+  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
+  bool Open(const TDV_LineSettings&) override { return true; }
+  bool Close() override { return true; }
+  bool Write(const void*, uint64_t length, uint64_t& written) override
+  {
+    written = length;
+    return true;
+  }
+  bool Read(void*, uint64_t, uint64_t& received) override
+  {
+    received = 0;
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(VzkDevice, PacketSizeByTransport)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  EXPECT_EQ(device.m_nPacketSize, 32u);
+  device.ConfigureTransfer();
+  EXPECT_EQ(device.m_nPacketSize, 65536u);
+  IdleTransport printer;
+  device.m_Capture.m_pSlots[kDV_SlotAirPrint] = &printer;
+  device.ConfigureTransfer();
+  device.m_Capture.m_pSlots[kDV_SlotAirPrint] = nullptr;
+  EXPECT_EQ(device.m_nPacketSize, 32u);
+  IDrellUnderTest idrell(&cutter);
+  EXPECT_EQ(idrell.m_nPacketSize, 64u);
+  idrell.ConfigureTransfer();
+  EXPECT_EQ(idrell.m_nPacketSize, 65536u);
+}
