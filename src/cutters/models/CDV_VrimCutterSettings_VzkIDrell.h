@@ -6,34 +6,21 @@
 #include <memory>
 
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimVzkToolLists.h"
 
 class CDV_VrimRegMarksBase;
 
-class CDV_VrimCutterSettings_VzkIDrell : public CDV_VrimCutterSettings_Hpgl
+class CDV_VrimCutterSettings_VzkIDrell : public TDV_VrimVzkToolLists<CDV_VrimCutterSettings_Hpgl>
 {
 public:
     CDV_VrimCutterSettings_VzkIDrell(CDV_VrimCutter* cutter, const char* modelName);
     ~CDV_VrimCutterSettings_VzkIDrell() override;
 
     void SetDefaults(uint64_t flags) override;
-    void InitCutToolData(CDV_VrimCutterSettingsToolData* tool) override;
     int64_t GetRegMarkMode() override { return 2; }
     CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks.get(); }
-    double BladeOffsetIndexToMm(int64_t index) override;
-    double OvercutIndexToMm(int64_t index) override;
-    void QualityIndexToText(int64_t index, CDV_String& out) override;
-    void FillBladeOffsetList(CDV_ControlDropList* list) override;
-    void FillQualityList(CDV_ControlDropList* list) override;
-    void FillOvercutList(CDV_ControlDropList* list) override;
-    double GetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool) override;
-    double GetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool) override;
-    int64_t GetToolOvercutDevice(CDV_VrimCutterSettingsToolData* tool) override;
-    bool HasToolOvercut(CDV_VrimCutterSettingsToolData* tool) override;
-    void GetToolQualityText(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
-    void GetToolQualityCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
     // "TO0.000;" for a draw tool, the blade-offset command otherwise.
     void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
-    void GetToolExtraCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
     void CreateDefaultBladePresets() override;
     void CreateDefaultMaterialPresets() override;
 

@@ -35,22 +35,8 @@ CDV_VrimDeviceVzk::CDV_VrimDeviceVzk()
 
 CDV_VrimDeviceVzk::~CDV_VrimDeviceVzk()
 {
-  CDV_VrimDeviceHpgl::Close();
-  ClosePortDirect();
+  CDV_VrimDeviceHpglGeneric::Close();
   m_pPort = nullptr;
-}
-
-bool CDV_VrimDeviceVzk::ClosePortDirect()
-{
-  m_bPortOpen = false;
-  if (m_pPort)
-    m_pPort->Close();
-  return true;
-}
-
-bool CDV_VrimDeviceVzk::HoldsPrinterQueue(CDV_VrimUsb_Base* port)
-{
-  return port && (port->GetTransport(kDV_SlotAirPrint) || port->GetTransport(kDV_SlotPrinterQueue));
 }
 
 bool CDV_VrimDeviceVzk::HasEscapeBlock()
@@ -96,67 +82,6 @@ void CDV_VrimDeviceVzk::Initialize()
   WritePackets(true, false);
 }
 
-void CDV_VrimDeviceVzk::Finish(uint64_t flags)
-{
-  if (!m_bHeaderSent)
-    return;
-  m_bHeaderSent = false;
-  if (m_pPort && m_pPort->HasTransport())
-    m_strCommands.Assign((flags & 1) ? "PU0,0;NR;" : "NR;");
-  WritePackets(true, false);
-}
-
-void CDV_VrimDeviceVzk::ConfigureTransfer()
-{
-  m_nPacketSize = HoldsPrinterQueue(m_pPort) ? 32 : 65536;
-}
-
-void CDV_VrimDeviceVzk::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
-{
-  (void)upSpeed;
-  const CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings && settings->m_bUseSoftwareSpeed)
-  {
-    if (flags & 2)
-      m_strCommands.AppendFormat("VS%lld;", Ll(cutSpeed * 3));
-    if (flags & 4)
-      m_strCommands.AppendFormat("FS%lld;", Ll(pressure * 5));
-  }
-  Flush();
-}
-
-void CDV_VrimDeviceVzk::JogYPlus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX, m_nHeadY - GetJogStep(step));
-  Flush();
-}
-
-void CDV_VrimDeviceVzk::JogYMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX, m_nHeadY + GetJogStep(step));
-  Flush();
-}
-
-void CDV_VrimDeviceVzk::JogXPlus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX - GetJogStep(step), m_nHeadY);
-  Flush();
-}
-
-void CDV_VrimDeviceVzk::JogXMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX + GetJogStep(step), m_nHeadY);
-  Flush();
-}
-
 bool CDV_VrimDeviceVzk::TestConnection(CDV_VrimDocument* document)
 {
   m_pDocument = document;
@@ -195,19 +120,18 @@ bool CDV_VrimDeviceVzk::TestCut()
   CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
   AppendEscapeOn();
   m_strCommands += "IN;PA;SP0;";
-  CDV_String text;
   if (settings && tool)
   {
-    settings->GetToolQualityCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-    settings->GetToolOffsetCommand(tool, text);
-    m_strCommands += text.GetBuffer();
+    AppendToolTexts(tool, true);
     m_nCutSpeed = tool->m_nSpeed;
     m_nUpSpeed = tool->m_nUpSpeed;
     m_nPressure = tool->m_nPressure;
   }
   m_strCommands.AppendFormat("VS%lld;FS%lld;", Ll(m_nCutSpeed * 3), Ll(m_nPressure * 5));
-  m_strCommands += "PU86,200;PD314,200;PU200,86;PD200,314;PU0,0;PD0,400;PD400,400;PD400,0;PD0,0;PU;PG;";
+  m_strCommands += kTestCross;
+  m_strCommands += "PU0,0;";
+  m_strCommands += kTestSquare;
+  m_strCommands += "PU;PG;";
   AppendEscapeOff();
   Flush();
   SubmitOutput();
@@ -277,26 +201,10 @@ bool CDV_VrimDeviceVzk::BuildHeader()
   if (tool)
     tool->m_dBladeOffset = 0.0;
   if (settings && tool && settings->m_nToolCount == 1)
-  {
-    CDV_String text;
-    settings->GetToolQualityCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-    settings->GetToolOffsetCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-  }
+    AppendToolTexts(tool, true);
   if (!IsPlainToolMode())
     m_strCommands += "AB;";
   return true;
-}
-
-void CDV_VrimDeviceVzk::FormatMove(int64_t x, int64_t y)
-{
-  m_strCommands.AppendFormat("PU%lld,%lld;", Ll(x), Ll(y));
-}
-
-void CDV_VrimDeviceVzk::FormatDraw(int64_t x, int64_t y)
-{
-  m_strCommands.AppendFormat("PD%lld,%lld;", Ll(x), Ll(y));
 }
 
 void CDV_VrimDeviceVzk::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
@@ -305,14 +213,7 @@ void CDV_VrimDeviceVzk::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
     return;
   m_nCurrentTool = tool->m_nToolIndex;
   m_strCommands.AppendFormat("SP%lld;", Ll(m_nCurrentTool));
-  if (CDV_VrimCutterSettings* settings = GetSettings())
-  {
-    CDV_String text;
-    settings->GetToolQualityCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-    settings->GetToolOffsetCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-  }
+  AppendToolTexts(tool, true);
   Flush();
 }
 
@@ -362,37 +263,25 @@ void CDV_VrimDeviceVzk::AfterCut()
   Flush();
 }
 
+void CDV_VrimDeviceVzk::SelectPenFor(CDV_VrimCutterSettingsToolData* tool)
+{
+  if (!NeedsPen() || GetSubModel() == 27)
+    return;
+  m_strCommands += "SP0;";
+  AppendToolTexts(tool, false);
+}
+
 void CDV_VrimDeviceVzk::SetActionCut()
 {
-  const uint32_t action = m_nCutAction;
-  if ((action == kVrimActionNone || action == kVrimActionFlexCutVzk || action == kVrimActionCreasing) &&
-      GetSubModel() != 27)
-  {
-    m_strCommands += "SP0;";
-    if (CDV_VrimCutterSettings* settings = GetSettings())
-    {
-      CDV_String text;
-      settings->GetToolOffsetCommand(settings->GetCutTool(0), text);
-      m_strCommands += text.GetBuffer();
-    }
-  }
+  CDV_VrimCutterSettings* settings = GetSettings();
+  SelectPenFor(settings ? settings->GetCutTool(0) : nullptr);
   m_nCutAction = kVrimActionCut;
 }
 
 void CDV_VrimDeviceVzk::SetActionDraw()
 {
-  const uint32_t action = m_nCutAction;
-  if ((action == kVrimActionNone || action == kVrimActionFlexCutVzk || action == kVrimActionCreasing) &&
-      GetSubModel() != 27)
-  {
-    m_strCommands += "SP0;";
-    if (CDV_VrimCutterSettings* settings = GetSettings())
-    {
-      CDV_String text;
-      settings->GetToolOffsetCommand(settings->GetDrawTool(0), text);
-      m_strCommands += text.GetBuffer();
-    }
-  }
+  CDV_VrimCutterSettings* settings = GetSettings();
+  SelectPenFor(settings ? settings->GetDrawTool(0) : nullptr);
   m_nCutAction = kVrimActionDraw;
 }
 

@@ -6,24 +6,18 @@
 // as a segmented file that announces every band.
 #pragma once
 
+#include "devices/families/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
-class CDV_VrimDeviceVzk : public CDV_VrimDeviceHpglGeneric
+class CDV_VrimDeviceVzk : public TDV_VrimVzkDialect<CDV_VrimDeviceHpglGeneric>
 {
 public:
   CDV_VrimDeviceVzk();
   ~CDV_VrimDeviceVzk() override;
 
   void Initialize() override;
-  void Finish(uint64_t flags) override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
-  void ConfigureTransfer() override;
-  void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
-  void JogYPlus(int64_t step) override;
-  void JogYMinus(int64_t step) override;
-  void JogXPlus(int64_t step) override;
-  void JogXMinus(int64_t step) override;
   // The built-in pattern only: no file outside the program steers what is sent.
   bool TestConnection(CDV_VrimDocument* document) override;
   // The blade test on the document last given (m_pDocument).
@@ -31,8 +25,6 @@ public:
   // The plot limits in inches: x0 = the first value (x1 the same), y0 = the second.
   bool QueryMediaLimits(TDV_DeviceRect& limits) override;
   bool BuildHeader() override;
-  void FormatMove(int64_t x, int64_t y) override;
-  void FormatDraw(int64_t x, int64_t y) override;
   void AppendEndCommand() override { m_strCommands += "ZT;"; }
   void ComputeMarkSegments(CDV_VrimRegMarksBase* marks) override;
   void AdjustRegMarksOrigin() override;
@@ -46,7 +38,6 @@ public:
   void SetActionDraw() override;
   void SetActionFlexCutVzk() override;
   void SetActionCreasing() override;
-  bool ClosePortDirect() override;
 
   // The machine's plot limits in inches (first the fourth number of the reply, then the third);
   // false without an open port, on a failed read or with fewer than four numbers.
@@ -55,8 +46,6 @@ public:
   void AppendEscapeOn();
   void AppendEscapeOff();
   bool HasEscapeBlock();
-  // The port object holds a printer-queue (AirPrint) transport: packets of 32 bytes.
-  static bool HoldsPrinterQueue(CDV_VrimUsb_Base* port);
   // The ".D2" (with segment marks), ".D4" and ".D1" commands of a search with the given set
   // (shared with the i-Drell device).
   static void AppendMarkCommands(CDV_CommandText& out, CDV_VrimCutter* cutter, CDV_VrimDocument* document,
@@ -74,4 +63,7 @@ protected:
   // The model's tool mode makes it leave out "AB;" (and on model 18 the "PG;").
   bool IsPlainToolMode();
   bool IsSegmentScan() const;
+  // "SP0;" and the blade-offset text of the tool, after no action, a flex cut or creasing and
+  // not on the two-tool model.
+  void SelectPenFor(CDV_VrimCutterSettingsToolData* tool);
 };

@@ -42,77 +42,6 @@ void CDV_VrimDeviceVzkIDrell::Initialize()
   WritePackets(true, false);
 }
 
-void CDV_VrimDeviceVzkIDrell::Finish(uint64_t flags)
-{
-  if (!m_bHeaderSent)
-    return;
-  m_bHeaderSent = false;
-  if (m_pPort && m_pPort->HasTransport())
-    m_strCommands.Assign((flags & 1) ? "PU0,0;NR;" : "NR;");
-  WritePackets(true, false);
-}
-
-void CDV_VrimDeviceVzkIDrell::ConfigureTransfer()
-{
-  m_nPacketSize = CDV_VrimDeviceVzk::HoldsPrinterQueue(m_pPort) ? 32 : 65536;
-}
-
-void CDV_VrimDeviceVzkIDrell::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
-{
-  (void)upSpeed;
-  const CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings && settings->m_bUseSoftwareSpeed)
-  {
-    if (flags & 2)
-      m_strCommands.AppendFormat("VS%lld;", Ll(cutSpeed * 3));
-    if (flags & 4)
-      m_strCommands.AppendFormat("FS%lld;", Ll(pressure * 5));
-  }
-  Flush();
-}
-
-void CDV_VrimDeviceVzkIDrell::JogYPlus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX, m_nHeadY - GetJogStep(step));
-  Flush();
-}
-
-void CDV_VrimDeviceVzkIDrell::JogYMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX, m_nHeadY + GetJogStep(step));
-  Flush();
-}
-
-void CDV_VrimDeviceVzkIDrell::JogXPlus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX - GetJogStep(step), m_nHeadY);
-  Flush();
-}
-
-void CDV_VrimDeviceVzkIDrell::JogXMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveTo(m_nHeadX + GetJogStep(step), m_nHeadY);
-  Flush();
-}
-
-void CDV_VrimDeviceVzkIDrell::FormatMove(int64_t x, int64_t y)
-{
-  m_strCommands.AppendFormat("PU%lld,%lld;", Ll(x), Ll(y));
-}
-
-void CDV_VrimDeviceVzkIDrell::FormatDraw(int64_t x, int64_t y)
-{
-  m_strCommands.AppendFormat("PD%lld,%lld;", Ll(x), Ll(y));
-}
-
 bool CDV_VrimDeviceVzkIDrell::SearchMarks(CDV_VrimRegMarksBase* marks)
 {
   ResetCutCalibrationTransform();
@@ -199,18 +128,12 @@ void CDV_VrimDeviceVzkIDrell::AfterCut()
 
 void CDV_VrimDeviceVzkIDrell::SelectPenFor(CDV_VrimCutterSettingsToolData* tool)
 {
-  if (m_nCutAction != kVrimActionNone && m_nCutAction != kVrimActionFlexCutVzk && m_nCutAction != kVrimActionCreasing)
+  if (!NeedsPen())
     return;
   m_strCommands += "SP0;";
   CDV_VrimCutterSettings* settings = GetSettings();
   if (settings && settings->m_bUseSoftwareSpeed)
-  {
-    CDV_String text;
-    settings->GetToolQualityCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-    settings->GetToolOffsetCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-  }
+    AppendToolTexts(tool, true);
 }
 
 void CDV_VrimDeviceVzkIDrell::SetActionCut()
@@ -263,14 +186,8 @@ bool CDV_VrimDeviceVzkIDrell::TestCut()
   const bool software = settings && settings->m_bUseSoftwareSpeed;
   m_strCommands.Assign(kPrefix);
   m_strCommands += "IN;PA;SP0;";
-  CDV_String text;
   if (software && tool)
-  {
-    settings->GetToolQualityCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-    settings->GetToolOffsetCommand(tool, text);
-    m_strCommands += text.GetBuffer();
-  }
+    AppendToolTexts(tool, true);
   int64_t passes = 1;
   if (tool)
   {
@@ -282,10 +199,10 @@ bool CDV_VrimDeviceVzkIDrell::TestCut()
   if (software)
     m_strCommands.AppendFormat("VS%lld;FS%lld;", Ll(m_nCutSpeed * 3), Ll(m_nPressure * 5));
   for (int64_t i = 0; i < passes; ++i)
-    m_strCommands += "PU86,200;PD314,200;PU200,86;PD200,314;";
+    m_strCommands += kTestCross;
   m_strCommands += "PU0,0;";
   for (int64_t i = 0; i < passes; ++i)
-    m_strCommands += "PD0,400;PD400,400;PD400,0;PD0,0;";
+    m_strCommands += kTestSquare;
   m_strCommands += "PU;PG;";
   Flush();
   SubmitOutput();

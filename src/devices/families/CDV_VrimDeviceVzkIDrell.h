@@ -4,30 +4,22 @@
 // media query.
 #pragma once
 
+#include "devices/families/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
-class CDV_VrimDeviceVzkIDrell : public CDV_VrimDeviceHpgl
+class CDV_VrimDeviceVzkIDrell : public TDV_VrimVzkDialect<CDV_VrimDeviceHpgl>
 {
 public:
   CDV_VrimDeviceVzkIDrell();
   ~CDV_VrimDeviceVzkIDrell() override;
 
   void Initialize() override;
-  void Finish(uint64_t flags) override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
-  void ConfigureTransfer() override;
-  void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
-  void JogYPlus(int64_t step) override;
-  void JogYMinus(int64_t step) override;
-  void JogXPlus(int64_t step) override;
-  void JogXMinus(int64_t step) override;
   bool TestConnection(CDV_VrimDocument* document) override;
   // The cross and the square, each as often as the cut tool's pass count.
   bool TestCut() override;
   bool BuildHeader() override;
-  void FormatMove(int64_t x, int64_t y) override;
-  void FormatDraw(int64_t x, int64_t y) override;
   void ComputeMarkSegments(CDV_VrimRegMarksBase* marks) override;
   void AdjustRegMarksOrigin() override;
   void AppendFooter() override { m_strCommands += "PG;"; }
