@@ -583,3 +583,24 @@ TEST(VzkDevice, PacketSizeByTransport)
   idrell.ConfigureTransfer();
   EXPECT_EQ(idrell.m_nPacketSize, 65536u);
 }
+
+TEST(VzkDevice, FinishEndsTheSessionOnce)
+{
+  RunFixture f;
+  VzkCutter cutter("Karvex IV");
+  VzkUnderTest device(&cutter);
+  device.m_bBuffered = false;
+  device.Finish(1);  // no session: nothing
+  EXPECT_EQ(device.m_Capture.Taken(), "");
+  device.m_bHeaderSent = true;
+  ASSERT_TRUE(device.m_Capture.Open(TDV_LineSettings()));
+  device.Finish(1);
+  device.Finish(1);
+  EXPECT_EQ(device.m_Capture.Taken(), "PU0,0;NR;");
+  IDrellCutter idrell("i-Drell");
+  IDrellUnderTest other(&idrell);
+  other.m_bBuffered = false;
+  other.Initialize();
+  EXPECT_EQ(other.m_Capture.Taken(), kR99 + "IN;PA;SP0;VS15;");
+  EXPECT_TRUE(other.m_bHeaderSent);
+}
