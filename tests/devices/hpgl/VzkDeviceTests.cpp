@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "DeviceTestSupport.h"
@@ -220,8 +221,14 @@ TEST(VzkDevice, TestConnectionSendsTheBuiltInPatternEvenWithADesktopFile)
   RunFixture f;
   VzkCutter cutter("Karvex IV");
   cutter.m_nSubModelIndex = 14;
-  // A file of that name must not steer the machine, wherever the desktop is.
-  vrimtest::WriteBytes(f.m_Dir.Str() + "/vzktest.txt", "PD9999,9999;");
+  // A file of that name on the desktop must not steer the machine.
+  vrimtest::ScopedEnv home("HOME", f.m_Dir.Str());
+  vrimtest::ScopedEnv config("XDG_CONFIG_HOME", f.m_Dir.Str() + "/config");
+  std::filesystem::create_directories(f.m_Dir.Str() + "/Desktop");
+  ASSERT_TRUE(vrimtest::WriteBytes(f.m_Dir.Str() + "/Desktop/vzktest.txt", "PD9999,9999;"));
+  CDV_Path onDesktop;
+  ASSERT_TRUE(onDesktop.SetOnDesktop("vzktest.txt"));
+  ASSERT_TRUE(onDesktop.FileExists());
   VzkUnderTest device(&cutter);
   device.m_bBuffered = false;
   ASSERT_TRUE(device.TestConnection(&f.m_Document));
