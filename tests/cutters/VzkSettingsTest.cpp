@@ -283,3 +283,22 @@ TEST_F(VzkSettings, IDrellRecord)
     EXPECT_EQ(Text(out), "TO0.000;");
     EXPECT_EQ(Quality(s, 1).first, "AS0.7;");
 }
+
+TEST_F(VzkSettings, TwoToolModelPresetsPerTool)
+{
+    CDV_VrimCutterSettings_VzkTirrelIICr s(nullptr, "RX II-CR");
+    s.m_pMaterialPresets = &s.m_MaterialPresetsOwn;
+    s.CreateDefaultBladePresets();
+    s.CreateDefaultMaterialPresets();
+    EXPECT_EQ(s.m_MaterialPresetsOwn.GetBuiltInCount(), 10);
+    ASSERT_EQ(s.m_MaterialPresetsTool1.GetBuiltInCount(), 11);
+    s.m_MaterialPresetsTool1.SetListKind(0);
+    const CDV_VrimCutMaterialPreset* creasing = s.m_MaterialPresetsTool1.GetBuiltInPreset(10);
+    ASSERT_NE(creasing, nullptr);
+    EXPECT_STREQ(creasing->GetName(), "Creasing");
+    EXPECT_EQ(creasing->m_nSpeed, 10);
+    EXPECT_EQ(creasing->m_nPressure, 40);
+    EXPECT_EQ(creasing->m_nType, kVrimToolDraw);
+    EXPECT_TRUE(creasing->m_bCreasing);
+    EXPECT_FALSE(creasing->Has(kVrimPresetPasses));
+}
