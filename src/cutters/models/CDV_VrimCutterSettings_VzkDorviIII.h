@@ -1,4 +1,4 @@
-// The Vzk "Dorvi III" record, so far with its constructor only: the brand record's values.
+// The Vzk "Dorvi III" record: the brand record with the four-level quality scale.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -9,5 +9,6 @@ public:
     CDV_VrimCutterSettings_VzkDorviIII(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(4, false, false);
     }
 };

@@ -1,4 +1,5 @@
-// The Vzk "Dorvi V" record, so far with its constructor only: the brand record's values.
+// The Vzk "Dorvi V" record: the brand record with the four-level quality scale,
+// the TCP connection and the second mark set.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -9,5 +10,6 @@ public:
     CDV_VrimCutterSettings_VzkDorviV(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(4, true, true);
     }
 };

@@ -1,4 +1,4 @@
-// The Vzk "Karvex II" record, so far with its constructor only: the brand record's values.
+// The Vzk "Karvex II" record: the brand record with the five-level quality scale.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -9,5 +9,6 @@ public:
     CDV_VrimCutterSettings_VzkKarvexII(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(5, false, false);
     }
 };

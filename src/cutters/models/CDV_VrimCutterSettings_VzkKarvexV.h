@@ -1,4 +1,5 @@
-// The Vzk "Karvex V" record, so far with its constructor only: the brand record's values.
+// The Vzk "Karvex V" record: the brand record with the five-level quality scale,
+// the TCP connection.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -9,5 +10,6 @@ public:
     CDV_VrimCutterSettings_VzkKarvexV(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(5, true, false);
     }
 };

@@ -1,5 +1,4 @@
-// The Vzk "Tolvar II 24" (also "Tolvar II 52") record, so far with its constructor
-// only: the brand record's values.
+// The Vzk "Tolvar II 24" (also "Tolvar II 52") record: the brand record with the two-level quality scale.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -10,5 +9,6 @@ public:
     CDV_VrimCutterSettings_VzkTolvarII24(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(2, false, false);
     }
 };

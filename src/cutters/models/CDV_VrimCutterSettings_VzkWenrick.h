@@ -1,4 +1,4 @@
-// The Vzk "Wenrick" record, so far with its constructor only: the brand record's values.
+// The Vzk "Wenrick" record: the brand record with the two-level quality scale.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -9,5 +9,6 @@ public:
     CDV_VrimCutterSettings_VzkWenrick(CDV_VrimCutter* cutter, const char* modelName)
         : CDV_VrimCutterSettings_Vzk(cutter, modelName)
     {
+        SetModelTraits(2, false, false);
     }
 };

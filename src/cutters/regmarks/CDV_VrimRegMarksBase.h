@@ -286,6 +286,9 @@ public:
     // Corner indexes of the expected and measured positions.
     static constexpr int kTL = 0, kTR = 1, kBL = 2, kBR = 3;
 
+    // Vzk i-Drell: the set is laid out as the fixed calibration sheet.
+    bool m_bCalibrationSheet = false;
+
     // ---- Built marks (owned) ----
     CDV_VrimObject* m_pMarkTL = nullptr;
     CDV_VrimObject* m_pMarkTR = nullptr;

@@ -14,6 +14,8 @@
 #include "devices/families/CDV_VrimDeviceMimaki.h"
 #include "devices/families/CDV_VrimDeviceSumma.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
+#include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -594,5 +596,8 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceVevorSmart)
   DV_REGISTER(CDV_VrimDeviceSumma)
   DV_REGISTER(CDV_VrimDeviceMimaki)
+  // Vzk and Vzk i-Drell (their own files)
+  DV_REGISTER(CDV_VrimDeviceVzk)
+  DV_REGISTER(CDV_VrimDeviceVzkIDrell)
 #undef DV_REGISTER
 }
