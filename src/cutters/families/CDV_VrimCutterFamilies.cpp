@@ -22,6 +22,30 @@
 #include "cutters/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/families/CDV_VrimCutter_Roland.h"
 #include "cutters/families/CDV_VrimCutter_Saga.h"
+// Families Galaxy to KingCut
+#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
+#include "cutters/families/CDV_VrimCutter_Gerber.h"
+#include "cutters/families/CDV_VrimCutter_Graphtec.h"
+#include "cutters/families/CDV_VrimCutter_HoustonInstrument.h"
+#include "cutters/families/CDV_VrimCutter_Janome.h"
+#include "cutters/families/CDV_VrimCutter_Katana.h"
+#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
+#include "cutters/families/CDV_VrimCutter_VinylExpressPanther.h"
+#include "cutters/families/CDV_VrimCutter_Vzk.h"
+// Families Summa to YOW!
+#include "cutters/families/CDV_VrimCutter_Galdor.h"
+#include "cutters/families/CDV_VrimCutter_Summa.h"
+#include "cutters/families/CDV_VrimCutter_Transmax.h"
+#include "cutters/families/CDV_VrimCutter_Vevor.h"
+#include "cutters/families/CDV_VrimCutter_VicSign.h"
+#include "cutters/families/CDV_VrimCutter_Vinyl4.h"
+#include "cutters/families/CDV_VrimCutter_VinylExpress.h"
+#include "cutters/families/CDV_VrimCutter_VinylSystems.h"
+#include "cutters/families/CDV_VrimCutter_Westvale.h"
+#include "cutters/families/CDV_VrimCutter_Workhorse.h"
+#include "cutters/families/CDV_VrimCutter_Xyron.h"
+#include "cutters/families/CDV_VrimCutter_YingHe.h"
+#include "cutters/families/CDV_VrimCutter_Yow.h"
 
 void InstallCutterFamilies()
 {
@@ -70,4 +94,48 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignKey(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Siser(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
+    // Families Galaxy to KingCut
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galaxy(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Gerber(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GerCutter(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Goldcut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Graphtec(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_HefeiKaxing(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Helo(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_HighLight(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Pelliton(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_HoustonInstrument(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Hp(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ioline(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Janome(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_JiaChen(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Jinka(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Kasa(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vzk(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxII(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxIICr(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkIDrell(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressPanther(); });
+    // Families Summa to YOW!
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Summa(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Westvale(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleKWCutter(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleVexelCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vinyl4(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressRogue(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylSystems(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Workhorse(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Xyron(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_YingHe(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Yow(); });
 }

@@ -1,0 +1,13 @@
+// The Galdor "GALDRO-JCut" record, so far with its constructor only: the HP-GL record's values.
+#pragma once
+
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+
+class CDV_VrimCutterSettings_GaldorJCut : public CDV_VrimCutterSettings_Hpgl
+{
+public:
+    CDV_VrimCutterSettings_GaldorJCut(CDV_VrimCutter* cutter, const char* modelName)
+        : CDV_VrimCutterSettings_Hpgl(cutter, modelName)
+    {
+    }
+};

@@ -1,0 +1,14 @@
+// The Vzk "Tolvar II 24LX" (also "Tolvar II 52LX") record, so far with its constructor
+// only: the brand record's values.
+#pragma once
+
+#include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
+
+class CDV_VrimCutterSettings_VzkTolvarII24LX : public CDV_VrimCutterSettings_Vzk
+{
+public:
+    CDV_VrimCutterSettings_VzkTolvarII24LX(CDV_VrimCutter* cutter, const char* modelName)
+        : CDV_VrimCutterSettings_Vzk(cutter, modelName)
+    {
+    }
+};
