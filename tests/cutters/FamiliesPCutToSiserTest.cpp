@@ -543,3 +543,35 @@ TEST_F(FamiliesPCutToSiser, SagaTakesThePlacementCorrectionAndRidoRivaWithoutFou
     EXPECT_DOUBLE_EQ(dx, rx);
     EXPECT_DOUBLE_EQ(dy, 2.0 * ry);
 }
+
+TEST_F(FamiliesPCutToSiser, RidoRivaMapsThroughTheFourMarks)
+{
+    CDV_VrimCutter_Saga saga;
+    saga.SetSubModelIndex(1);
+    const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
+    const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
+    // The marks were found half an inch right and a quarter inch lower than expected; the
+    // placement correction set meanwhile does not apply on top.
+    const CDV_VrimCutPoint expected[4] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 7.0}};
+    const CDV_VrimCutPoint shifted[4] = {{1.5, 1.25}, {9.5, 1.25}, {9.5, 7.25}, {1.5, 7.25}};
+    SetCutPerspectiveCorrection(expected, shifted);
+    SetCutCalibrationTransform(2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+    double dx = 0, dy = 0;
+    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+    EXPECT_NEAR(dx, 3.5 * ux, 1e-3);
+    EXPECT_NEAR(dy, 4.25 * uy, 1e-3);
+
+    // Index 0 keeps the placement correction whatever the four-point store holds.
+    saga.SetSubModelIndex(0);
+    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+    EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
+    EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
+
+    // Four marks found on one spot give no transform: the placement correction then.
+    const CDV_VrimCutPoint collapsed[4] = {{2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}};
+    SetCutPerspectiveCorrection(expected, collapsed);
+    saga.SetSubModelIndex(1);
+    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+    EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
+    EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
+}

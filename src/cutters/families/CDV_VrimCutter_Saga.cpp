@@ -82,8 +82,7 @@ void CDV_VrimCutter_Saga::TransformToDevice(double x, double y, double& dx, doub
 {
     if (m_nSubModelIndex != kRidoRiva)
         return CDV_VrimCutter::TransformToDevice(x, y, dx, dy);
-    dx = DesignToDeviceX(x);
-    dy = DesignToDeviceY(y);
+    VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
 }
 
 // ---------------------------------------------------------------- Secabo

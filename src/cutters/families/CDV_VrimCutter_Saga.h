@@ -2,6 +2,7 @@
 // are Saga machines, and Seiki, a Saga machine under its own name.
 #pragma once
 
+#include "cutters/CDV_VrimFourPointTransform.h"
 #include "cutters/families/CDV_VrimTableCutter.h"
 
 // "Saga" and "Rido RIVA". The Rido RIVA places a cut by the four-mark correction; the Saga takes
@@ -11,7 +12,12 @@ class CDV_VrimCutter_Saga : public CDV_VrimTableCutter
 public:
     CDV_VrimCutter_Saga();
 
+    // "Rido RIVA": the four-point correction (the plain conversion while none is set); "Saga"
+    // and any other index: the base transform with the cut placement correction.
     void TransformToDevice(double x, double y, double& dx, double& dy) override;
+
+private:
+    CDV_VrimFourPointTransform m_FourPoint;
 };
 
 class CDV_VrimCutter_Secabo : public CDV_VrimTableCutter
