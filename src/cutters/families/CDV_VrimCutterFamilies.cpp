@@ -22,6 +22,14 @@
 #include "cutters/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/families/CDV_VrimCutter_Roland.h"
 #include "cutters/families/CDV_VrimCutter_Saga.h"
+// Families BDF to Terrak
+#include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
+#include "cutters/families/CDV_VrimCutter_BlackCat.h"
+#include "cutters/families/CDV_VrimCutter_Bren.h"
+#include "cutters/families/CDV_VrimCutter_Brother.h"
+#include "cutters/families/CDV_VrimCutter_Copam.h"
+#include "cutters/families/CDV_VrimCutter_FocusBinding.h"
+#include "cutters/families/CDV_VrimCutter_Terrak.h"
 // Families Galaxy to KingCut
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_Gerber.h"
@@ -94,6 +102,32 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignKey(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Siser(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
+    // Families BDF to Terrak
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BlackCat(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Blacksail(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Boyi(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bridge(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BossKut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Brother(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Calortrans(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Copam(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Cotek(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_CrocCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_CutOk(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Cuyi(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dgi(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dika(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dragon(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_EastSign(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ECut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Craftwell(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Darvo(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FlyCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FocusBinding(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Terrak(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_TerrakTessun(); });
     // Families Galaxy to KingCut
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galaxy(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Gerber(); });

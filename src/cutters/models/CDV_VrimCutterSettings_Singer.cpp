@@ -27,15 +27,12 @@ V Singer()
     v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
     v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     v.baud = 115200, v.tcp = 8080;
-    v.moreDefaults = {
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nPositionShiftX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nPositionShiftY, 0),
-        VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
-        VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
-        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
-    };
+    v.moreDefaults = VrimJoinRows(
+        {
+            VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nPositionShiftX, 0),
+            VrimDefault<int64_t>(kVrimDefaultsOriginOffset, &S::m_nPositionShiftY, 0),
+        },
+        VrimHpglAfterCutRows());
     return v;
 }
 

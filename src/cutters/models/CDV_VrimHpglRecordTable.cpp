@@ -36,6 +36,31 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
     return v;
 }
 
+std::vector<Row> VrimHpglAfterCutRows()
+{
+    return {
+        VrimDefault<int32_t>(kVrimDefaultsJob, &S::m_nAfterCut, 1),
+        VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0),
+        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bSelectionOnly, false),
+        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorH, false),
+        VrimDefault<bool>(kVrimDefaultsJob, &S::m_bMirrorV, false),
+    };
+}
+
+std::vector<Row> VrimHpglSetOriginRows()
+{
+    return {
+        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginX, 0.0),
+        VrimDefault<double>(kVrimDefaultsOriginOffset, &S::m_dSetOriginY, 0.0),
+    };
+}
+
+std::vector<Row> VrimJoinRows(std::vector<Row> first, const std::vector<Row>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 CDV_VrimModelTable MakeHpglRecordTable(const TDV_VrimHpglRecordValues& v)
 {
     TDV_HpglRowValues common;

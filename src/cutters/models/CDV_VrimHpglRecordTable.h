@@ -63,6 +63,15 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow);
 // A port list with tcp added.
 std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports);
 
+// SetDefaults rows some records add: the after-cut group of the job bit (aftercut 1, its advance
+// 1.0, the selection and both mirrors off), and the set-origin pair cleared with the origin
+// offset.
+std::vector<CDV_VrimDefaultRow> VrimHpglAfterCutRows();
+std::vector<CDV_VrimDefaultRow> VrimHpglSetOriginRows();
+// The lists one after the other.
+std::vector<CDV_VrimDefaultRow> VrimJoinRows(std::vector<CDV_VrimDefaultRow> first,
+                                             const std::vector<CDV_VrimDefaultRow>& second);
+
 // The constructor and SetDefaults rows of a record row.
 CDV_VrimModelTable MakeHpglRecordTable(const TDV_VrimHpglRecordValues& values);
 
