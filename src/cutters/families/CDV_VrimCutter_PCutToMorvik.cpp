@@ -14,22 +14,10 @@ namespace {
 constexpr int kPlotterGenericNameId = 1361;
 constexpr const char* kPlotterGenericShown = "Plotter Generic";
 
-TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int logo)
-{
-    TDV_VrimFamilyRow r;
-    r.m_nCode = code;
-    r.m_pszDisplayName = name;
-    r.m_pszKey = key;
-    r.m_pszDevice = device;
-    r.m_nOriginCorner = 3;
-    r.m_nMatLogo = logo;
-    return r;
-}
-
 const TDV_VrimFamilyRow& PCutRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(87, "Creation PCut", "creationpcut", "CDV_VrimDevicePCut", 69);
+        TDV_VrimFamilyRow r = VrimIdentityRow(87, "Creation PCut", "creationpcut", "CDV_VrimDevicePCut", 69);
         r.m_vecRecords = {{"PCut", VrimMakeSettings<CDV_VrimCutterSettings_PCut>},
                           {"CB", VrimMakeSettings<CDV_VrimCutterSettings_PCutCB>},
                           {"CR", VrimMakeSettings<CDV_VrimCutterSettings_PCutCR>},
@@ -48,7 +36,7 @@ const TDV_VrimFamilyRow& PlotterGenericRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r =
-            Row(89, kPlotterGenericShown, "plottergeneric", "CDV_VrimDevicePlotterGeneric", 33);
+            VrimIdentityRow(89, kPlotterGenericShown, "plottergeneric", "CDV_VrimDevicePlotterGeneric", 33);
         r.m_pszShownName = kPlotterGenericShown;
         r.m_SpeedRange = TDV_VrimValueRange{0, 200};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -63,7 +51,7 @@ const TDV_VrimFamilyRow& PlotterGenericRow()
 const TDV_VrimFamilyRow& PolarisRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(90, "Polaris", "polaris", "CDV_VrimDeviceGaldor", 71);
+        TDV_VrimFamilyRow r = VrimIdentityRow(90, "Polaris", "polaris", "CDV_VrimDeviceGaldor", 71);
         r.m_SpeedRange = TDV_VrimValueRange{0, 200};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
         r.m_vecRecords = {{"PL", VrimMakeSettings<CDV_VrimCutterSettings_Polaris>}};
@@ -76,7 +64,7 @@ const TDV_VrimFamilyRow& PolarisRow()
 const TDV_VrimFamilyRow& StrandelRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(91, "Strandel", "strandel", "CDV_VrimDeviceStrandel", 72);
+        TDV_VrimFamilyRow r = VrimIdentityRow(91, "Strandel", "strandel", "CDV_VrimDeviceStrandel", 72);
         r.m_vecRecords = {{"530BT", VrimMakeSettings<CDV_VrimCutterSettings_Strandel530Bt>},
                           {"830BT", VrimMakeSettings<CDV_VrimCutterSettings_Strandel830Bt>},
                           {"DF", VrimMakeSettings<CDV_VrimCutterSettings_StrandelDf>},
@@ -90,7 +78,7 @@ const TDV_VrimFamilyRow& StrandelRow()
 const TDV_VrimFamilyRow& RabbitRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(94, "Rabbit", "Rabbit", "CDV_VrimDeviceRabbit", 76);
+        TDV_VrimFamilyRow r = VrimIdentityRow(94, "Rabbit", "Rabbit", "CDV_VrimDeviceRabbit", 76);
         r.m_vecRecords = {{"HX-G", VrimMakeSettings<CDV_VrimCutterSettings_Rabbit_HX_G>},
                           {"HX-N", VrimMakeSettings<CDV_VrimCutterSettings_Rabbit_HX_N>}};
         r.m_vecRegistration = {0, 1};
@@ -104,7 +92,7 @@ const char* const kRamtinSizes[] = {"UK360", "UK720", "UK1350"};
 const TDV_VrimFamilyRow& RamtinRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(95, "Ramtin", "ramtin", "CDV_VrimDeviceRamtin", 77);
+        TDV_VrimFamilyRow r = VrimIdentityRow(95, "Ramtin", "ramtin", "CDV_VrimDeviceRamtin", 77);
         r.m_vecRecords = {{"Ramtin", VrimMakeSettings<CDV_VrimCutterSettings_Ramtin>}};
         r.m_vecRegistration = {0};
         return r;
@@ -115,7 +103,7 @@ const TDV_VrimFamilyRow& RamtinRow()
 const TDV_VrimFamilyRow& MorvikRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(96, "Morvik", "morvik", "CDV_VrimDeviceMorvik", 78);
+        TDV_VrimFamilyRow r = VrimIdentityRow(96, "Morvik", "morvik", "CDV_VrimDeviceMorvik", 78);
         r.m_SpeedRange = TDV_VrimValueRange{1, 60};
         r.m_ForceRange = TDV_VrimValueRange{1, 50};
         r.m_vecRecords = {{"RS", VrimMakeSettings<CDV_VrimCutterSettings_Morvik>}};

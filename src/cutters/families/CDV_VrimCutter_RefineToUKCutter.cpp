@@ -16,22 +16,10 @@ namespace {
 
 constexpr const char* kRheinsternShownModel = "LB";
 
-TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int logo)
-{
-    TDV_VrimFamilyRow r;
-    r.m_nCode = code;
-    r.m_pszDisplayName = name;
-    r.m_pszKey = key;
-    r.m_pszDevice = device;
-    r.m_nOriginCorner = 3;
-    r.m_nMatLogo = logo;
-    return r;
-}
-
 const TDV_VrimFamilyRow& RefineRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(97, "Refine", "refine", "CDV_VrimDeviceRefine", 79);
+        TDV_VrimFamilyRow r = VrimIdentityRow(97, "Refine", "refine", "CDV_VrimDeviceRefine", 79);
         r.m_vecRecords = {{"Refine", VrimMakeSettings<CDV_VrimCutterSettings_Refine>},
                           {"ECO", VrimMakeSettings<CDV_VrimCutterSettings_RefineECO>},
                           {"EH", VrimMakeSettings<CDV_VrimCutterSettings_RefineEH>},
@@ -48,7 +36,7 @@ const TDV_VrimFamilyRow& RefineRow()
 const TDV_VrimFamilyRow& RheinsternRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(98, "Rheinstern", "rheinstern", "CDV_VrimDeviceRheinstern", 80);
+        TDV_VrimFamilyRow r = VrimIdentityRow(98, "Rheinstern", "rheinstern", "CDV_VrimDeviceRheinstern", 80);
         r.m_vecRecords = {{"Rheinstern", VrimMakeSettings<CDV_VrimCutterSettings_Rheinstern>},
                           {"RheinsternLB", VrimMakeSettings<CDV_VrimCutterSettings_RheinsternLB>}};
         r.m_vecRegistration = {1};
@@ -61,7 +49,7 @@ const TDV_VrimFamilyRow& RheinsternRow()
 const TDV_VrimFamilyRow& RohsRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(99, "ROHS", "rohs", "CDV_VrimDeviceJinka", 81);
+        TDV_VrimFamilyRow r = VrimIdentityRow(99, "ROHS", "rohs", "CDV_VrimDeviceJinka", 81);
         r.m_vecRecords = {{"KW", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
                           {"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
                           {"PE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
@@ -75,7 +63,7 @@ const TDV_VrimFamilyRow& RohsRow()
 const TDV_VrimFamilyRow& SignKeyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(104, "SignKey", "signkey", "CDV_VrimDeviceSignKey", 85);
+        TDV_VrimFamilyRow r = VrimIdentityRow(104, "SignKey", "signkey", "CDV_VrimDeviceSignKey", 85);
         r.m_SpeedRange = TDV_VrimValueRange{0, 200};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
         r.m_vecRecords = {{"SK", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySK>},
@@ -89,7 +77,7 @@ const TDV_VrimFamilyRow& SignKeyRow()
 const TDV_VrimFamilyRow& SignMaxRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(105, "SignMax", "signmax", "CDV_VrimDeviceSignMax", 86);
+        TDV_VrimFamilyRow r = VrimIdentityRow(105, "SignMax", "signmax", "CDV_VrimDeviceSignMax", 86);
         r.m_vecRecords = {{"SM", VrimMakeSettings<CDV_VrimCutterSettings_SignMaxSm>}};
         r.m_vecRegistration = {0};
         return r;
@@ -100,7 +88,7 @@ const TDV_VrimFamilyRow& SignMaxRow()
 const TDV_VrimFamilyRow& SiserRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(117, "Siser", "siser", "CDV_VrimDeviceSiser", 33);
+        TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", "CDV_VrimDeviceSiser", 33);
         r.m_nOriginCorner = 2;
         r.m_SpeedRange = TDV_VrimValueRange{1, 12};
         r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -116,7 +104,7 @@ const TDV_VrimFamilyRow& SiserRow()
 const TDV_VrimFamilyRow& UKCutterRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = Row(130, "UKCutter", "ukcutter", "CDV_VrimDeviceUKCutter", 101);
+        TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", "CDV_VrimDeviceUKCutter", 101);
         r.m_vecRecords = {{"UKCutter", VrimMakeSettings<CDV_VrimCutterSettings_UKCutter>},
                           {"C-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
                           {"D-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},

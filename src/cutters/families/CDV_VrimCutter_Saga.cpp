@@ -13,12 +13,7 @@ constexpr int64_t kSecaboTIII = 6;
 const TDV_VrimFamilyRow& SagaRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 101;
-        r.m_pszDisplayName = "Saga";
-        r.m_pszKey = "saga";
-        r.m_pszDevice = "CDV_VrimDeviceSaga";
-        r.m_nMatLogo = 83;
+        TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", "CDV_VrimDeviceSaga", 83);
         r.m_SpeedRange = TDV_VrimValueRange{1, 19};
         r.m_ForceRange = TDV_VrimValueRange{1, 255};
         r.m_pszSpeedUnit = "mm/s";
@@ -33,12 +28,7 @@ const TDV_VrimFamilyRow& SagaRow()
 const TDV_VrimFamilyRow& SecaboRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 102;
-        r.m_pszDisplayName = "Secabo";
-        r.m_pszKey = "secabo";
-        r.m_pszDevice = "CDV_VrimDeviceSecabo";
-        r.m_nMatLogo = 84;
+        TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", "CDV_VrimDeviceSecabo", 84);
         r.m_vecRecords = {{"Secabo", VrimMakeSettings<CDV_VrimCutterSettings_Secabo>},
                           {"CIII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIII>},
                           {"CIV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>},
@@ -57,12 +47,7 @@ const TDV_VrimFamilyRow& SecaboRow()
 const TDV_VrimFamilyRow& SeikiRow()
 {
     static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 103;
-        r.m_pszDisplayName = "Seiki";
-        r.m_pszKey = "Seiki";
-        r.m_pszDevice = "CDV_VrimDeviceSaga";
-        r.m_nMatLogo = 33;
+        TDV_VrimFamilyRow r = VrimIdentityRow(103, "Seiki", "Seiki", "CDV_VrimDeviceSaga", 33);
         r.m_vecRecords = {{"Seiki", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
         r.m_vecRegistration = {0};
         return r;
