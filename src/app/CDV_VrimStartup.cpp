@@ -28,6 +28,8 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "devices/gpgl/CDV_GpglDeviceClasses.h"
+#include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -192,6 +194,8 @@ bool InstallVrimServices()
   InstallCutterCatalogue();
   DeclareAddBladePresetWindowController();
   InstallDeviceClasses();
+  InstallGpglDeviceClasses();
+  InstallProtocolDeviceClasses();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "app/CDV_VrimHookGlue.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
+#include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
+#include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -122,6 +126,19 @@ TEST(HooksTest, RegistriesAreFilled)
     ASSERT_NE(made, nullptr) << tool;
     EXPECT_EQ(made->GetKind(), tool);
   }
+}
+
+TEST(HooksTest, TheGpglAndProtocolDevicesAreMadeByTheirClassNames)
+{
+  std::unique_ptr<CDV_VrimDevice> cameo(CreateDeviceOfClass("CDV_VrimDeviceSilhouetteCameo", nullptr));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilhouetteCameo*>(cameo.get()), nullptr);
+  std::unique_ptr<CDV_VrimDevice> silhouette(CreateDeviceOfClass("CDV_VrimDeviceSilhouette", nullptr));
+  ASSERT_NE(dynamic_cast<CDV_VrimDeviceSilhouette*>(silhouette.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<CDV_VrimDeviceSilhouetteCameo*>(silhouette.get()), nullptr);
+  std::unique_ptr<CDV_VrimDevice> graphtec(CreateDeviceOfClass("CDV_VrimDeviceGraphtec", nullptr));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceGraphtec*>(graphtec.get()), nullptr);
+  std::unique_ptr<CDV_VrimDevice> cotek(CreateDeviceOfClass("CDV_VrimDeviceCotek", nullptr));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceCotek*>(cotek.get()), nullptr);
 }
 
 TEST(HooksTest, AProjectImageBecomesAnImageObject)

@@ -12,6 +12,12 @@
 #include "cutters/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/families/CDV_VrimCutter_Irvani.h"
+// Families KNK to Pazzles
+#include "cutters/families/CDV_VrimCutter_Knk.h"
+#include "cutters/families/CDV_VrimCutter_LikCut.h"
+#include "cutters/families/CDV_VrimCutter_Liyu.h"
+#include "cutters/families/CDV_VrimCutter_MoMo.h"
+#include "cutters/families/CDV_VrimCutter_Pazzles.h"
 // Silhouette to STM Robotics
 #include "cutters/families/CDV_VrimCutter_Silhouette.h"
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
@@ -68,6 +74,29 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });
+    // Families KNK to Pazzles
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Knk(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KnkForce(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KnkOrbit(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_LikCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Singer(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zumbra(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MagicTransfer(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Marsh(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MasterPlexCutter(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Mimaki(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MoMo(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Moritzu(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Muse(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Mutoh(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyDigiDi(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_OmniSignPlus(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Pazzles(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesVue(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesMighty(); });
     // Silhouette to STM Robotics
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Silhouette(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCameo(); });

@@ -1,6 +1,6 @@
 #include "cutters/families/CDV_VrimOneNameCutter.h"
 
-#include "ui/CDV_ControlDropList.h"
+#include "cutters/families/CDV_VrimFixedModelList.h"
 
 CDV_VrimOneNameCutter::CDV_VrimOneNameCutter(const TDV_VrimFamilyRow& row, const char* shownName)
     : CDV_VrimTableCutter(row), m_strShownName(shownName)
@@ -9,10 +9,7 @@ CDV_VrimOneNameCutter::CDV_VrimOneNameCutter(const TDV_VrimFamilyRow& row, const
 
 void CDV_VrimOneNameCutter::FillModelDropList(CDV_ControlDropList* list)
 {
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString(m_strShownName.c_str(), false);
+    VrimFillFixedModelList(list, {m_strShownName.c_str()});
 }
 
 bool CDV_VrimOneNameCutter::SelectSubModelByName(const char* name)

@@ -7,6 +7,7 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
@@ -536,23 +537,9 @@ bool CDV_VrimDeviceRamtin::FindDevice()
 
 // ---- registration
 
-namespace {
-
-template <class Device>
-void Register(const char* name)
-{
-  RegisterDeviceClass(name, [](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
-    auto* device = new Device;
-    device->m_pCutter = cutter;
-    return device;
-  });
-}
-
-}  // namespace
-
 void InstallDeviceClasses()
 {
-#define DV_REGISTER(Name) Register<Name>(#Name);
+#define DV_REGISTER(Name) RegisterDeviceClassOf<Name>(#Name);
   DV_REGISTER(CDV_VrimDeviceHpgl)
   DV_REGISTER(CDV_VrimDeviceRoland)
   DV_REGISTER(CDV_VrimDeviceUKCutter)

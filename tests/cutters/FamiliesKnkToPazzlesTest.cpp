@@ -1,0 +1,597 @@
+// The cutter families KNK to Pazzles: one golden row per family (identity, model list, records in
+// the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
+// the record answered outside the list), then the operations each family answers in its own way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "CutterFamilyTestSupport.h"
+#include "KnkToPazzlesTestSupport.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimDevicePort.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "cutters/families/CDV_VrimCutter_Knk.h"
+#include "cutters/families/CDV_VrimCutter_LikCut.h"
+#include "cutters/families/CDV_VrimCutter_Liyu.h"
+#include "cutters/families/CDV_VrimCutter_MoMo.h"
+#include "cutters/families/CDV_VrimCutter_Pazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_MutohValueCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "support/TestSupport.h"
+
+using cuttertest::RecordingRegistries;
+using cuttertest::SelectingDropList;
+
+namespace {
+
+using Names = std::vector<std::string>;
+using Ids = std::vector<std::pair<int64_t, int64_t>>;
+
+const Ids kBaseIds = {{0x0403, 0x6001}};
+const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
+
+const std::vector<std::string> kDeviceClasses = {
+    "CDV_VrimDeviceKnk",          "CDV_VrimDeviceKnkForce",         "CDV_VrimDeviceKnkOrbit",
+    "CDV_VrimDeviceLikCut",       "CDV_VrimDeviceLiyu",             "CDV_VrimDevicePixMax",
+    "CDV_VrimDeviceSinger",       "CDV_VrimDeviceZumbra",           "CDV_VrimDeviceJinka",
+    "CDV_VrimDeviceMarsh",        "CDV_VrimDeviceMasterPlexCutter", "CDV_VrimDeviceMimaki",
+    "CDV_VrimDeviceSkyCut",       "CDV_VrimDeviceMutoh",            "CDV_VrimDeviceVzk",
+    "CDV_VrimDeviceMyCut",        "CDV_VrimDeviceTessun",           "CDV_VrimDeviceOmniSignPlus",
+    "CDV_VrimDevicePazzles",      "CDV_VrimDevicePazzlesVue",       "CDV_VrimDevicePazzlesMighty"};
+
+struct FamilyGolden
+{
+    std::function<CDV_VrimCutter*()> make;
+    int32_t code;
+    const char* fileName;  // the display name member
+    const char* shown;     // GetDisplayName
+    const char* key;
+    int corner;
+    int logo;
+    int64_t speedMin, speedMax, forceMin, forceMax;  // at index 0
+    const char* speedText;  // FormatSpeed (7) at index 0
+    const char* forceText;  // FormatForce (7)
+    Ids addedIds;           // AddUsbIds into an empty list
+    Names list;             // the model drop list
+    Names records;          // the registered records' model names
+    Names devices;          // the device class at each registered index
+    const char* fallback;   // the record answered for the indexes 99 and -1
+    double margin;          // each of the four margins
+};
+
+template <class T>
+std::function<CDV_VrimCutter*()> Make()
+{
+    return [] { return new T(); };
+}
+
+Names Repeat(const char* name, size_t count) { return Names(count, name); }
+
+const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
+const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
+
+const std::vector<FamilyGolden>& Rows()
+{
+    static const std::vector<FamilyGolden> rows = {
+        {Make<CDV_VrimCutter_Knk>(), 64, "KNK", "KNK", "knk", 3, 54, 1, 19, 1, 255, "350mm/s", "7", kBaseIds,
+         {"Groove-E", "Maxx", "MaxxAir", "XL", "Zing", "Zing Air"},
+         {"Groove-E", "Maxx", "MaxxAir", "XL", "Zing", "Zing Air"}, Repeat("CDV_VrimDeviceKnk", 6), "Groove-E", 0.0},
+        {Make<CDV_VrimCutter_KnkForce>(), 65, "KNK Force", "KNK Force", "knk_force", 3, 54, 1, 40, 1, 255, "7", "7",
+         kBaseIds, {"Force"}, {"KNKForce"}, {"CDV_VrimDeviceKnkForce"}, "KNKForce", 0.0},
+        {Make<CDV_VrimCutter_KnkOrbit>(), 66, "KNK Zing Orbit", "KNK Zing Orbit", "knkorbit", 3, 54, 1, 20, 1, 160,
+         "7", "7", kBaseIds, {"Zing Orbit"}, {"Zing Orbit"}, {"CDV_VrimDeviceKnkOrbit"}, "Zing Orbit", 0.0},
+        {Make<CDV_VrimCutter_LikCut>(), 69, "Likcut", "Likcut", "likcut", 0, 33, 1, 17, 1, 200, "35", "35", kBridgeIds,
+         {"S41", "S501"}, {"S41", "S501"}, Repeat("CDV_VrimDeviceLikCut", 2), "S31", 0.0},
+        {Make<CDV_VrimCutter_Liyu>(), 68, "Liyu", "Liyu", "liyu", 3, 56, 1, 10, 1, 10, "7", "7", kBaseIds, kLiyuModels,
+         kLiyuModels, Repeat("CDV_VrimDeviceLiyu", 12), "Liyu", 0.0},
+        {Make<CDV_VrimCutter_PixMax>(), 88, "PixMax", "PixMax", "pixmax", 3, 70, 1, 10, 1, 10, "7", "7", kBaseIds,
+         {"721"}, {"721"}, {"CDV_VrimDevicePixMax"}, "721", 0.0},
+        {Make<CDV_VrimCutter_Singer>(), 116, "Singer", "Singer", "singer", 0, 33, 100, 500, 100, 1400, "7", "7",
+         {{0x0483, 0x5750}}, {"Momento"}, {"Momento"}, {"CDV_VrimDeviceSinger"}, "Momento", 0.0},
+        {Make<CDV_VrimCutter_Zumbra>(), 70, "ZUMBrA", "ZUMBrA", "zumbra", 0, 57, 1, 9, 10, 110, "7", "0.7", kBridgeIds,
+         {"CM1", "iDrell"}, {"CM1", "iDrell"}, Repeat("CDV_VrimDeviceZumbra", 2), "CM1", 0.0},
+        {Make<CDV_VrimCutter_MagicTransfer>(), 71, "MagicTransfer", "MagicTransfer", "magictransfer", 3, 33, 1, 10, 1,
+         10, "7", "7", kBaseIds, {"MT"}, {"MT"}, {"CDV_VrimDeviceJinka"}, "MT", 0.0},
+        {Make<CDV_VrimCutter_Marsh>(), 72, "Marsh", "Marsh", "marsh", 3, 48, 1, 10, 1, 10, "7", "7", kBaseIds,
+         {"Stencil Express"}, {"Stencil Express"}, {"CDV_VrimDeviceMarsh"}, "Marsh", 0.0},
+        {Make<CDV_VrimCutter_MasterPlexCutter>(), 73, "Master Plex Cutter", "Master Plex Cutter", "masterplexcutter",
+         3, 59, 1, 10, 1, 10, "7", "7", kBaseIds, {"PC2000"}, {"MasterPC", "XY-P"},
+         Repeat("CDV_VrimDeviceMasterPlexCutter", 2), "MasterPC", 0.0},
+        {Make<CDV_VrimCutter_Mimaki>(), 74, "Mimaki", "Mimaki", "mimaki", 3, 33, 1, 73, 1, 550, "7", "7", kBaseIds,
+         {"CG-60AR", "CG-60SRIII", "CG-60SL"}, {"CG-60AR", "CG-60SRIII", "CG-60SL"}, Repeat("CDV_VrimDeviceMimaki", 3),
+         "CG-60SRIII", 0.0},
+        {Make<CDV_VrimCutter_MoMo>(), 75, "MoMo", "MoMo", "momo", 3, 60, 1, 12, 1, 160, "7", "7", kBaseIds,
+         {"H", "MM-CAH", "MM-VAD", "MM-VAH"}, {"H", "MM-CAH", "MM-VAD", "MM-VAH"},
+         {"CDV_VrimDeviceJinka", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut"}, "MM-CAH",
+         0.0},
+        {Make<CDV_VrimCutter_Moritzu>(), 78, "Moritzu", "Moritzu", "moritzu", 3, 33, 1, 10, 1, 10, "7", "7", kBaseIds,
+         {"KS", "KSX"}, {"KS", "KSX"}, Repeat("CDV_VrimDeviceJinka", 2), "KS", 0.0},
+        {Make<CDV_VrimCutter_Muse>(), 79, "MUSE", "MUSE", "muse", 3, 62, 1, 12, 1, 160, "7", "7", kBaseIds,
+         {"ARTisan", "M"}, {"ARTisan", "M"}, Repeat("CDV_VrimDeviceSkyCut", 2), "M", 0.0},
+        {Make<CDV_VrimCutter_Mutoh>(), 80, "Mutoh", "Mutoh", "mutoh", 3, 63, 1, 51, 1, 120, "7", "7", kBaseIds,
+         {"Kona", "SC", "VC"}, {"Kona", "SC", "VC"},
+         {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"}, "VC", 0.0},
+        {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
+         kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
+        {Make<CDV_VrimCutter_MyDigiDi>(), 82, "MyDigiDi", "MyDigiDi", "mydigidi", 3, 65, 1, 19, 1, 160, "350mm/s", "7",
+         kBaseIds, {"Curve", "Pro"}, {"Curve", "Pro"}, Repeat("CDV_VrimDeviceTessun", 2), "Curve", 0.0},
+        {Make<CDV_VrimCutter_OmniSignPlus>(), 83, "OmniSign Plus", "OmniSign Plus", "omnisignplus", 3, 30, 1, 19, 1,
+         255, "350mm/s", "7", kBaseIds, {"PRO"}, {"PRO"}, {"CDV_VrimDeviceOmniSignPlus"}, "PRO", 0.0},
+        {Make<CDV_VrimCutter_Pazzles>(), 84, "Pazzles", "Pazzles Inspiration", "pazzles", 1, 67, 1, 5, 1, 50, "7", "7",
+         kBaseIds, {"Inspiration"}, {"Pazzles"}, {"CDV_VrimDevicePazzles"}, "Pazzles", 0.1},
+        {Make<CDV_VrimCutter_PazzlesVue>(), 85, "Pazzles Vue", "Pazzles Vue", "pazzlesvue", 1, 68, 1, 5, 1, 50, "7",
+         "7", kBaseIds, {"Vue"}, {"PazzlesVue"}, {"CDV_VrimDevicePazzlesVue"}, "PazzlesVue", 0.1},
+        {Make<CDV_VrimCutter_PazzlesMighty>(), 86, "Pazzles Mighty Cutter", "Pazzles Mighty Cutter", "pazzlesmighty",
+         3, 67, 1, 10, 1, 10, "7", "7", kBaseIds, {"Mighty Cutter"}, {"PazzlesMighty"},
+         {"CDV_VrimDevicePazzlesMighty"}, "PazzlesMighty", 0.0},
+    };
+    return rows;
+}
+
+std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
+
+std::string CurrentRecordName(CDV_VrimCutter& family)
+{
+    CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
+    return settings ? Text(settings->GetModelName()) : "<none>";
+}
+
+std::string SpeedText(CDV_VrimCutter& family, int64_t value)
+{
+    CDV_String out;
+    family.FormatSpeed(value, out);
+    return Text(out);
+}
+
+std::string ForceText(CDV_VrimCutter& family, int64_t value)
+{
+    CDV_String out;
+    family.FormatForce(value, out);
+    return Text(out);
+}
+
+// The device class that the family asks for, with the family as the device's cutter.
+std::string DeviceAsked(CDV_VrimCutter& family)
+{
+    RecordingRegistries::DevicesAsked().clear();
+    EXPECT_EQ(family.CreateDevice(), nullptr);
+    if (RecordingRegistries::DevicesAsked().size() != 1)
+        return "<" + std::to_string(RecordingRegistries::DevicesAsked().size()) + " devices>";
+    EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, &family);
+    return RecordingRegistries::DevicesAsked()[0].first;
+}
+
+std::pair<double, double> Flipped(CDV_VrimCutter& family, double x, double y)
+{
+    family.FlipOrigin(x, y);
+    return {x, y};
+}
+
+class FamiliesKnkToPazzles : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        ResetPageRotation();
+        ResetCutCalibrationTransform();
+        SetCutterPrefsFolder(CDV_Path());
+    }
+
+    RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), kDeviceClasses};
+};
+
+}  // namespace
+
+TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
+{
+    for (const FamilyGolden& g : Rows()) {
+        SCOPED_TRACE(g.key);
+        std::unique_ptr<CDV_VrimCutter> family(g.make());
+        EXPECT_EQ(family->GetCompanyId(), g.code);
+        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
+        CDV_String shown;
+        family->GetDisplayName(shown);
+        EXPECT_EQ(Text(shown), g.shown);
+        EXPECT_EQ(Text(family->GetKey()), g.key);
+        EXPECT_EQ(family->GetOriginCorner(), g.corner);
+        EXPECT_EQ(family->GetMatLogoKind(), g.logo);
+        EXPECT_DOUBLE_EQ(family->m_dMarginLeft, g.margin);
+        EXPECT_DOUBLE_EQ(family->m_dMarginRight, g.margin);
+        EXPECT_DOUBLE_EQ(family->m_dMarginTop, g.margin);
+        EXPECT_DOUBLE_EQ(family->m_dMarginBottom, g.margin);
+
+        int64_t min = -1, max = -1;
+        family->GetSpeedRange(min, max);
+        EXPECT_EQ(min, g.speedMin);
+        EXPECT_EQ(max, g.speedMax);
+        family->GetForceRange(min, max);
+        EXPECT_EQ(min, g.forceMin);
+        EXPECT_EQ(max, g.forceMax);
+        EXPECT_EQ(SpeedText(*family, 7), g.speedText);
+        EXPECT_EQ(ForceText(*family, 7), g.forceText);
+        EXPECT_EQ(family->ForceToDevice(9), 9);
+        EXPECT_EQ(family->ForceFromDevice(9), 9);
+
+        EXPECT_EQ(family->CreateUsbIdList(), nullptr);
+        CDV_VrimUsbIdList added;
+        EXPECT_TRUE(family->AddUsbIds(&added));
+        Ids ids;
+        for (size_t i = 0; i < added.GetCount(); ++i)
+            ids.emplace_back(added.GetItem(i)->m_nVendorId, added.GetItem(i)->m_nProductId);
+        EXPECT_EQ(ids, g.addedIds);
+
+        SelectingDropList list;
+        list.AddString("old");
+        family->FillModelDropList(&list);
+        EXPECT_EQ(list.GetItems(), g.list);
+        EXPECT_EQ(family->GetSelectedModelIndex(), 0);
+
+        ASSERT_EQ(family->GetSettingsCount(), g.records.size());
+        ASSERT_EQ(g.devices.size(), g.records.size());
+        for (size_t i = 0; i < g.records.size(); ++i) {
+            EXPECT_EQ(Text(family->GetSettingsAt(i)->GetModelName()), g.records[i]) << i;
+            family->SetSubModelIndex(static_cast<int64_t>(i));
+            EXPECT_EQ(CurrentRecordName(*family), g.records[i]) << i;
+            EXPECT_EQ(DeviceAsked(*family), g.devices[i]) << i;
+        }
+        for (int64_t outside : {int64_t{99}, int64_t{-1}}) {
+            family->SetSubModelIndex(outside);
+            EXPECT_EQ(CurrentRecordName(*family), g.fallback) << outside;
+        }
+    }
+}
+
+TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
+{
+    CDV_VrimCutter_Mutoh mutoh;
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
+    CDV_VrimCutter_MasterPlexCutter masterPlex;
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
+    CDV_VrimCutter_Liyu liyu;
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuDF*>(liyu.GetSettingsAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuTCAA*>(liyu.GetSettingsAt(11)), nullptr);
+    liyu.SetSubModelIndex(12);
+    EXPECT_EQ(typeid(*liyu.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Liyu));
+    // The Liyu DF record counts 998 units per inch.
+    EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
+}
+
+TEST_F(FamiliesKnkToPazzles, KnkSpeedsBySubModel)
+{
+    CDV_VrimCutter_Knk knk;
+    struct RangeCase
+    {
+        int64_t index, speedMax, forceMax;
+    };
+    for (const RangeCase& c : std::vector<RangeCase>{
+             {0, 19, 255}, {1, 19, 255}, {2, 168, 255}, {3, 19, 255}, {4, 20, 160}, {5, 38, 160}, {6, 19, 255},
+             {-1, 19, 255}}) {
+        knk.SetSubModelIndex(c.index);
+        int64_t min = -1, max = -1;
+        knk.GetSpeedRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.speedMax) << c.index;
+        knk.GetForceRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.forceMax) << c.index;
+    }
+
+    ASSERT_TRUE(knk.SelectSubModelByName("MaxxAir"));
+    EXPECT_EQ(knk.GetSelectedModelIndex(), 2);
+    for (const auto& [level, device] : std::vector<std::pair<int64_t, int64_t>>{{9, 9}, {10, 10}, {11, 15}, {168, 800}})
+        EXPECT_EQ(knk.SpeedToDevice(level), device) << level;
+    EXPECT_EQ(knk.SpeedFromDevice(15), 11);
+    EXPECT_EQ(knk.SpeedFromDevice(9), 9);
+    EXPECT_EQ(knk.SpeedFromDevice(800), 168);
+    EXPECT_EQ(SpeedText(knk, 11), "15mm/s");
+
+    knk.SelectSubModelByName("Maxx");
+    EXPECT_EQ(SpeedText(knk, 19), "950mm/s");
+    EXPECT_EQ(knk.SpeedToDevice(11), 550);
+    EXPECT_EQ(knk.SpeedFromDevice(99), 1);
+    knk.SelectSubModelByName("Zing");
+    EXPECT_EQ(SpeedText(knk, 20), "20");
+    knk.SelectSubModelByName("Zing Air");
+    EXPECT_EQ(SpeedText(knk, 38), "38");
+    knk.SetSubModelIndex(40);
+    EXPECT_EQ(knk.SpeedToDevice(3), 150);
+    EXPECT_EQ(SpeedText(knk, 3), "150mm/s");
+}
+
+TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
+{
+    CDV_VrimCutter_LikCut likcut;
+    EXPECT_EQ(SpeedText(likcut, 17), "85");
+    EXPECT_EQ(ForceText(likcut, 200), "1000");
+    EXPECT_EQ(likcut.SpeedToDevice(17), 17);
+    EXPECT_EQ(likcut.ForceToDevice(200), 200);
+    CDV_VrimCutter_Zumbra zumbra;
+    EXPECT_EQ(ForceText(zumbra, 10), "1.0");
+    EXPECT_EQ(ForceText(zumbra, 110), "11.0");
+    EXPECT_EQ(ForceText(zumbra, 15), "1.5");
+    EXPECT_EQ(SpeedText(zumbra, 9), "9");
+}
+
+TEST_F(FamiliesKnkToPazzles, MutohValueCutIsAVzkMachine)
+{
+    CDV_VrimCutter_Mutoh mutoh;
+    ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
+    EXPECT_EQ(mutoh.GetCompanyId(), 39);
+    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
+    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
+    ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
+    EXPECT_EQ(mutoh.GetCompanyId(), 80);
+    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
+    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
+    mutoh.SetSubModelIndex(0);
+    EXPECT_EQ(mutoh.GetCompanyId(), 80);
+    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
+    // An index outside the list answers the VC record, and with it the Vzk machine.
+    mutoh.SetSubModelIndex(7);
+    EXPECT_EQ(CurrentRecordName(mutoh), "VC");
+    EXPECT_EQ(mutoh.GetCompanyId(), 39);
+    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
+    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
+}
+
+TEST_F(FamiliesKnkToPazzles, MoMoChoosesItsDeviceByModel)
+{
+    CDV_VrimCutter_MoMo momo;
+    SelectingDropList list;
+    momo.FillModelDropList(&list);
+    ASSERT_EQ(list.GetItems(), (Names{"H", "MM-CAH", "MM-VAD", "MM-VAH"}));
+    momo.SetSubModelIndex(2);
+    EXPECT_EQ(CurrentRecordName(momo), "MM-VAD");
+    EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceSkyCut");
+    ASSERT_TRUE(momo.SelectSubModelByName("H"));
+    EXPECT_EQ(momo.GetSelectedModelIndex(), 0);
+    EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceJinka");
+    EXPECT_EQ(momo.GetDeviceModelIndex(), 0);
+
+    CDV_VrimCutter_Moritzu moritzu;
+    moritzu.SetSubModelIndex(1);
+    EXPECT_EQ(CurrentRecordName(moritzu), "KSX");
+    EXPECT_EQ(moritzu.GetDeviceModelIndex(), 0);
+}
+
+TEST_F(FamiliesKnkToPazzles, FixedNameSelections)
+{
+    CDV_VrimCutter_MasterPlexCutter masterPlex;
+    masterPlex.SetSubModelIndex(1);
+    EXPECT_EQ(CurrentRecordName(masterPlex), "XY-P");
+    EXPECT_FALSE(masterPlex.SelectSubModelByName("pc2000"));
+    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
+    EXPECT_FALSE(masterPlex.SelectSubModelByName("XY-P"));
+    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
+    EXPECT_TRUE(masterPlex.SelectSubModelByName("PC2000"));
+    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 0);
+    EXPECT_EQ(CurrentRecordName(masterPlex), "MasterPC");
+
+    CDV_VrimCutter_MyDigiDi myDigiDi;
+    EXPECT_TRUE(myDigiDi.SelectSubModelByName("Pro"));
+    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
+    EXPECT_FALSE(myDigiDi.SelectSubModelByName("curve"));
+    EXPECT_FALSE(myDigiDi.SelectSubModelByName("MyDigiDi"));
+    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
+    EXPECT_TRUE(myDigiDi.SelectSubModelByName("Curve"));
+    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 0);
+
+    CDV_VrimCutter_PazzlesMighty mighty;
+    mighty.SetSubModelIndex(3);
+    EXPECT_FALSE(mighty.SelectSubModelByName("PazzlesMighty"));
+    EXPECT_EQ(mighty.GetSelectedModelIndex(), 3);
+    EXPECT_TRUE(mighty.SelectSubModelByName("Mighty Cutter"));
+    EXPECT_EQ(mighty.GetSelectedModelIndex(), 0);
+
+    // The Inspiration keeps the base's choice by record name, which never refuses.
+    CDV_VrimCutter_Pazzles pazzles;
+    EXPECT_TRUE(pazzles.SelectSubModelByName("Inspiration"));
+    EXPECT_EQ(pazzles.GetSelectedModelIndex(), 0);
+}
+
+TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
+{
+    CDV_VrimCutter_MyDigiDi family;
+    EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strBladePresetFile), "Blade_MyDigiDi.xml");
+    EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strMaterialPresetFile), "Cut_MyDigiDi.xml");
+    EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strBladePresetFile), "Blade_Pro.xml");
+    EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strMaterialPresetFile), "Cut_Pro.xml");
+}
+
+TEST_F(FamiliesKnkToPazzles, KnkForceHasOneRecordWithoutAName)
+{
+    CDV_VrimCutter_KnkForce force;
+    ASSERT_EQ(force.GetSettingsCount(), 1u);
+    EXPECT_TRUE(force.m_vecSubModelNames.empty());
+    CDV_String model("old");
+    force.GetModelName(model);
+    EXPECT_EQ(Text(model), "");
+    force.SetSubModelIndex(3);
+    EXPECT_EQ(force.GetSelectedModelIndex(), 0);
+    EXPECT_TRUE(force.SelectSubModelByName("Anything"));
+    EXPECT_EQ(force.GetSelectedModelIndex(), 0);
+    EXPECT_EQ(force.GetCurrentSettings(), force.GetSettingsAt(0));
+    // The record got its full defaults: the KNK Force's network port.
+    EXPECT_EQ(force.GetCurrentSettings()->m_SerialLine.m_nTcpPort, 54322);
+}
+
+TEST_F(FamiliesKnkToPazzles, OriginFlips)
+{
+    struct FlipCase
+    {
+        std::function<CDV_VrimCutter*()> make;
+        int64_t rotation;
+        double width, height;
+        std::pair<double, double> expected;  // of (100, 50), with 1016 units per inch on both axes
+    };
+    const std::vector<FlipCase> cases = {
+        // The Inspiration mirrors over the width of the mat in use.
+        {Make<CDV_VrimCutter_Pazzles>(), 0, 12.0, 12.0, {12092.0, 50.0}},
+        {Make<CDV_VrimCutter_Pazzles>(), 0, 24.0, 12.0, {24284.0, 50.0}},
+        {Make<CDV_VrimCutter_Pazzles>(), 90, 12.0, 12.0, {50.0, 100.0}},
+        {Make<CDV_VrimCutter_Pazzles>(), -90, 12.0, 12.0, {100.0, 50.0}},
+        {Make<CDV_VrimCutter_PazzlesVue>(), 0, 12.0, 24.0, {24284.0, 50.0}},
+        {Make<CDV_VrimCutter_PazzlesVue>(), 90, 12.0, 24.0, {50.0, 100.0}},
+        {Make<CDV_VrimCutter_KnkForce>(), 0, 12.0, 12.0, {50.0, 12092.0}},
+        {Make<CDV_VrimCutter_KnkForce>(), 90, 12.0, 24.0, {24284.0, 12142.0}},
+        {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
+        {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
+        {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
+        {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
+        {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
+        {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
+        // Not overridden: the base mirror over the mat width.
+        {Make<CDV_VrimCutter_PazzlesMighty>(), 0, 12.0, 24.0, {12092.0, 50.0}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const FlipCase& c = cases[i];
+        std::unique_ptr<CDV_VrimCutter> family(c.make());
+        family->GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+        family->GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+        SetCutMatTransform(c.rotation, c.width, c.height);
+        const auto [x, y] = Flipped(*family, 100.0, 50.0);
+        EXPECT_DOUBLE_EQ(x, c.expected.first) << "case " << i;
+        EXPECT_DOUBLE_EQ(y, c.expected.second) << "case " << i;
+    }
+}
+
+TEST_F(FamiliesKnkToPazzles, OriginFlipsReadEachAxisUnits)
+{
+    CDV_VrimCutter_KnkForce force;
+    force.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
+    force.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
+    SetCutMatTransform(90, 12.0, 24.0);
+    const auto [x, y] = Flipped(force, 100.0, 50.0);
+    EXPECT_DOUBLE_EQ(x, 24.0 * 1000.0 - 100.0);
+    EXPECT_DOUBLE_EQ(y, 12.0 * 2000.0 - 50.0);
+
+    CDV_VrimCutter_Zumbra zumbra;
+    zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
+    zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
+    SetCutMatTransform(0, 12.0, 24.0);
+    const auto [zx, zy] = Flipped(zumbra, 100.0, 50.0);
+    EXPECT_DOUBLE_EQ(zx, 24.0 * 2000.0 - 50.0);
+    EXPECT_DOUBLE_EQ(zy, 100.0);
+}
+
+TEST_F(FamiliesKnkToPazzles, ZumbraPlacesPointsInItsOwnOrder)
+{
+    CDV_VrimCutter_Zumbra zumbra;
+    zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+    zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+    double dx = -1.0, dy = -1.0;
+
+    // Without a correction: the plain conversion.
+    ResetCutCalibrationTransform();
+    zumbra.TransformToDevice(96.0, 48.0, dx, dy);
+    EXPECT_DOUBLE_EQ(dx, 1016.0);
+    EXPECT_DOUBLE_EQ(dy, 508.0);
+
+    // A quarter turn the other way than the base's.
+    SetCutCalibrationTransform(0.0, 0.0, 1.0, 1.0, 90.0, 0.0, 0.0);
+    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+    EXPECT_NEAR(dx, 0.0, 1e-9);
+    EXPECT_NEAR(dy, 1016.0, 1e-9);
+    CDV_VrimCutter_Liyu base;
+    base.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+    base.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+    base.TransformToDevice(96.0, 0.0, dx, dy);
+    EXPECT_NEAR(dx, 0.0, 1e-9);
+    EXPECT_NEAR(dy, -1016.0, 1e-9);
+
+    // The offsets are inches: one inch along x adds 1016 units.
+    SetCutCalibrationTransform(1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+    EXPECT_DOUBLE_EQ(dx, 2032.0);
+    EXPECT_DOUBLE_EQ(dy, 0.0);
+
+    // Offset before the turn, scale last, no centre.
+    SetCutCalibrationTransform(1.0, 0.5, 2.0, 3.0, 90.0, 5.0, 5.0);
+    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+    EXPECT_NEAR(dx, -508.0 * 2.0, 1e-9);
+    EXPECT_NEAR(dy, 2032.0 * 3.0, 1e-9);
+}
+
+TEST_F(FamiliesKnkToPazzles, LiyuNeverWritesItsBrandRecord)
+{
+    vrimtest::TempDir folder;
+    SetCutterPrefsFolder(CDV_Path(folder.Str()));
+    CDV_VrimCutter_Liyu liyu;
+    ASSERT_TRUE(liyu.SavePrefs());
+    const std::string text = vrimtest::ReadBytes(folder.File("Liyu.dat"));
+    Names models;
+    for (size_t at = text.find("<model n=\""); at != std::string::npos; at = text.find("<model n=\"", at + 1)) {
+        const size_t start = at + 10;
+        models.push_back(text.substr(start, text.find('"', start) - start));
+    }
+    EXPECT_EQ(models, kLiyuModels);
+    EXPECT_EQ(liyu.FindSettingsByModelName("Liyu"), nullptr);
+    EXPECT_EQ(liyu.FindSettingsIndex("Liyu"), -1);
+
+    // The Inspiration's file keeps the name "Pazzles".
+    CDV_VrimCutter_Pazzles pazzles;
+    ASSERT_TRUE(pazzles.SavePrefs());
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Pazzles.dat")));
+}
+
+TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)
+{
+    ClearCutterFamilies();
+    InstallCutterFamilies();
+    SetBundleBrandNumber(0);
+    CDV_VrimCutterList* list = NewCutterList(4711);
+    BuildCutterList(list);
+    for (const FamilyGolden& g : Rows()) {
+        CDV_VrimCutter* family = FindCutterByKey(list, g.key);
+        ASSERT_NE(family, nullptr) << g.key;
+        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
+    }
+    ClearCutterList(list, true);
+    DeleteAllCutterListsForTesting();
+    ClearCutterFamilies();
+}
+
+TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
+{
+    CDV_VrimCutter_Mimaki mimaki;
+    struct RangeCase
+    {
+        int64_t index, speedMax, forceMax;
+    };
+    for (const RangeCase& c :
+         std::vector<RangeCase>{{0, 73, 550}, {1, 60, 400}, {2, 60, 400}, {3, 60, 400}, {-1, 60, 400}}) {
+        mimaki.SetSubModelIndex(c.index);
+        int64_t min = -1, max = -1;
+        mimaki.GetSpeedRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.speedMax) << c.index;
+        mimaki.GetForceRange(min, max);
+        EXPECT_EQ(min, 1);
+        EXPECT_EQ(max, c.forceMax) << c.index;
+    }
+}
+
+TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
+{
+    for (const std::function<CDV_VrimCutter*()>& make :
+         {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()}) {
+        std::unique_ptr<CDV_VrimCutter> family(make());
+        EXPECT_EQ(family->SpeedToDevice(19), 950);
+        EXPECT_EQ(family->SpeedFromDevice(950), 19);
+        EXPECT_EQ(family->SpeedFromDevice(99), 1);
+        EXPECT_EQ(family->SpeedFromDevice(-99), -1);
+        EXPECT_EQ(SpeedText(*family, 19), "950mm/s");
+        EXPECT_EQ(ForceText(*family, 19), "19");
+    }
+}
