@@ -35,13 +35,6 @@ const std::vector<std::string> kAllNames = {
     "VinylExpress Panther", "VinylExpress Rogue", "VZK", "VZK i-Drell", "VZK RXII", "VZK RXII-CR", "Westvale",
     "Workhorse", "Xyron Wishblade", "YingHe", "YOW!", "Zephmark SOLO", "ZUMBrA"};
 
-// Families whose constructors are not installed yet.
-const std::vector<std::string> kNotYetInstalled = {
-    "KNK",     "KNK Force",     "KNK Zing Orbit",      "Likcut",       "Liyu",       "PixMax",
-    "Singer",  "ZUMBrA",        "MagicTransfer",       "Marsh",        "Master Plex Cutter",
-    "Mimaki",  "MoMo",          "Moritzu",             "MUSE",         "Mutoh",      "MyCut",
-    "MyDigiDi", "OmniSign Plus", "Pazzles Inspiration", "Pazzles Vue", "Pazzles Mighty Cutter"};
-
 std::string Shown(CDV_VrimCutter* cutter)
 {
     CDV_String name;
@@ -111,12 +104,8 @@ TEST_F(SupportedFamilyList, DefaultEditionHasEveryFamilyOnceSortedByName)
     EXPECT_EQ(std::count(names.begin(), names.end(), names[at]), 1);
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
 
-    std::vector<std::string> expected;
-    for (const std::string& name : kAllNames)
-        if (std::find(kNotYetInstalled.begin(), kNotYetInstalled.end(), name) == kNotYetInstalled.end())
-            expected.push_back(name);
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(names.size() + 1 + kNotYetInstalled.size(), 131u);
+    EXPECT_EQ(names, kAllNames);
+    EXPECT_EQ(names.size() + 1, 131u);
 }
 
 TEST_F(SupportedFamilyList, OtherNumbersWithoutABrandBuildEveryFamily)
@@ -139,6 +128,7 @@ TEST_F(SupportedFamilyList, BrandEditionsBuildTheirBrandsFamiliesOnly)
         {4, {"Pelliton", "Plotter Generic", "Strandel"}},
         {5, {}},
         {8, {"Galdro", "Irvani"}},
+        {9, {"ZUMBrA"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuiltNames(c.brand), c.names) << c.brand;
