@@ -3,6 +3,7 @@
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,18 +80,17 @@ struct FamilyGolden
 template <class T>
 std::function<CDV_VrimCutter*()> Make()
 {
-    return [] { return new T(); };
+    return cuttertest::MakeFamily<T>();
 }
 
 template <class... T>
 Classes Of()
 {
-    return {&typeid(T)...};
+    return cuttertest::ClassesOf<T...>();
 }
 
 const std::vector<FamilyGolden>& Rows()
 {
-    using namespace std::string_literals;
     static const std::vector<FamilyGolden> rows = {
         {Make<CDV_VrimCutter_PCut>(), 87, "Creation PCut", "Creation PCut", "creationpcut", "CDV_VrimDevicePCut", 3,
          69, 1, 10, 1, 10, "7", {}, {"CB", "CR", "CS", "CT", "CTN", "CTO"}, {"CB", "CR", "CS", "CT", "CTN", "CTO"},
@@ -260,9 +260,11 @@ TEST_F(FamiliesPCutToSiser, EveryFamilyAnswersItsRow)
             family->SetSubModelIndex(outside);
             EXPECT_EQ(CurrentRecordName(*family), g.fallback) << "index " << outside;
         }
-        // The unlisted record is found by no name.
-        if (family->FindSettingsIndex(g.fallback) < 0)
+        // A fallback record that no list shows is found by no name.
+        if (std::find(g.records.begin(), g.records.end(), g.fallback) == g.records.end()) {
             EXPECT_EQ(family->FindSettingsByModelName(g.fallback), nullptr);
+            EXPECT_EQ(family->FindSettingsIndex(g.fallback), -1);
+        }
 
         EXPECT_EQ(DeviceAt(*family, 0).first, g.device);
     }
