@@ -7,6 +7,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimPlatformFont.h"
 
 namespace {
@@ -69,5 +70,46 @@ void BM_Build10000Glyphs(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Build10000Glyphs)->Unit(benchmark::kMillisecond);
+
+// Types one character into the middle of a 2,000-character text of 40 lines (the glyph built
+// beforehand, as the text tool has it ready); goal 5 ms. The character is taken out again
+// outside the timing.
+void BM_TypeIntoLongText(benchmark::State& state)
+{
+    CDV_VrimFont font;
+    if (!font.SetSystemFontByName("DejaVuSans")) {
+        state.SkipWithError("DejaVu Sans is not installed");
+        return;
+    }
+    auto glyphOf = [&font](uint16_t character) {
+        auto* glyph = new CDV_VrimObjectGlyph();
+        CDV_VrimGlyphParams params;
+        params.m_nCharacter = character;
+        params.m_pFont = &font;
+        params.m_dSize = 0.25;
+        glyph->SetGlyph(params);
+        return glyph;
+    };
+    CDV_VrimObjectGroupText text;
+    for (int line = 0; line < 40; ++line)
+        for (int i = 0; i < 50; ++i) {
+            CDV_VrimObjectGlyph* glyph = glyphOf(i == 49 ? 10 : static_cast<uint16_t>(i % 7 == 6 ? 32 : 97 + i % 26));
+            text.TypeGlyph(glyph, nullptr);
+            text.ApplyRequestedSize(glyph);
+        }
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDV_VrimObjectGlyph* glyph = glyphOf('x');
+        text.SetCursor(1000);
+        state.ResumeTiming();
+        text.TypeGlyph(glyph, nullptr);
+        text.ApplyRequestedSize(glyph);
+        state.PauseTiming();
+        text.DeleteText(kVrimDeleteBackward, nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["glyphs"] = static_cast<double>(text.GetChildCount());
+}
+BENCHMARK(BM_TypeIntoLongText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimDocument.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -15,12 +16,12 @@ namespace {
 
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
-  return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+  return VrimTextOf(object);
 }
 
 const CDV_VrimObjectGlyph* AsGlyph(const CDV_VrimObject* object)
 {
-  return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<const CDV_VrimObjectGlyph*>(object) : nullptr;
+  return VrimGlyphOf(object);
 }
 
 std::string FontName(const CDV_VrimObject* object)
@@ -97,6 +98,18 @@ void InstallTextGlue()
       CDV_VrimCurrentTextStyle().SetFont(font);
   };
   hooks.getStyleSize = []() { return CDV_VrimCurrentTextStyle().GetSize(); };
+  hooks.setStyleSize = [](double size) { CDV_VrimCurrentTextStyle().SetSize(size); };
+  hooks.setStyleAlignment = [](int alignment) { CDV_VrimCurrentTextStyle().SetAlignment(alignment); };
+  hooks.getInsertionPoint = [](CDV_VrimDocument* document, double& x, double& y) {
+    if (!document)
+      return false;
+    document->GetTextAnchor(&x, &y);
+    return true;
+  };
+  hooks.setInsertionPoint = [](CDV_VrimDocument* document, double x, double y) {
+    if (document)
+      document->SetTextAnchor(x, y);
+  };
 
   SetSvgTextRunBuilder(NewVrimTextRun);
 }

@@ -309,6 +309,10 @@ bool CDV_VrimJurnV6::ReadText(CDV_VrimObject* text, const CDV_XmlNode& node)
     if (hooks.text.finishRead)
         hooks.text.finishRead(*this, text);
     CopyMatrix(local, text->m_mtxTransform);
+    // The glyphs of a straight or vertical text show under the text's transform, as they did when
+    // it was written (texts on a path and arched texts place their glyphs themselves).
+    if (mode < 2 && std::memcmp(local, kIdentity, sizeof(local)) != 0)
+        text->ReapplyTransform(0);
     return true;
 }
 
@@ -477,6 +481,8 @@ bool CDV_VrimJurnV6::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNo
         else if (name == "transform")
             ReadTransform(box, child);
     });
+    // The box finds its corners in the path list it read (its edges give the caret and hits).
+    box->RelinkCorners();
     box->SetMatrix(box->GetMatrix(), 0);
     return true;
 }

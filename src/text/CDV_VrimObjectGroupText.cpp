@@ -10,6 +10,8 @@
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextLineLayout.h"
@@ -23,11 +25,10 @@ constexpr int kStoreTransform = 4;
 constexpr int kNoParentRefresh = 0x20;
 // Characters of a display name taken from the text.
 constexpr int kNameLength = 8;
-
-CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
-{
-    return object && object->m_nKind == kVrimKindGlyph ? static_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
-}
+// The smallest move (inches) a glyph is given.
+constexpr double kNoMove = 1e-9;
+// The style value of a group whose members differ.
+constexpr int32_t kMixedStyle = 4;
 
 // The replacement a display name makes of a character code.
 char16_t NameCharacter(char16_t code)
@@ -63,7 +64,33 @@ std::string ToUtf8(const std::u16string& text)
     return out;
 }
 
+CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+{
+    return VrimGlyphOf(object);
+}
+
 }  // namespace
+
+CDV_VrimObjectGlyph* VrimGlyphOf(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGlyph* VrimGlyphOf(const CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<const CDV_VrimObjectGlyph*>(object) : nullptr;
+}
+
+CDV_VrimObjectGroupText* VrimTextOf(CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+}
+
+const CDV_VrimObjectGroupText* VrimTextOf(const CDV_VrimObject* object)
+{
+    return object && object->m_nKind == kVrimKindText ? dynamic_cast<const CDV_VrimObjectGroupText*>(object)
+                                                        : nullptr;
+}
 
 CDV_VrimObjectGroupText::CDV_VrimObjectGroupText()
 {
@@ -87,6 +114,7 @@ void CDV_VrimObjectGroupText::CopyTextFieldsTo(CDV_VrimObjectGroupText* target) 
     target->m_Justification = m_Justification;
     target->m_nAlignment = m_nAlignment;
     target->m_dLineSpacing = m_dLineSpacing;
+    target->SetDataSourceWrapText(m_bWrapText);
 }
 
 CDV_VrimObject* CDV_VrimObjectGroupText::Clone(int cloneFlags, int attributeFlags)
@@ -167,12 +195,106 @@ int CDV_VrimObjectGroupText::Draw(CDV_DrawContext* ctx, uint32_t flags, const CD
                                   const CDV_Color* strokeColor)
 {
     DrawSelection(ctx);
+    // The glyphs take drawing flag 0x100 as 0x40.
     const uint32_t passed = (flags & 0x100) ? (flags | 0x40) : (flags & ~0x40u);
-    bool failed = false;
+    return CDV_VrimObjectGroup::Draw(ctx, passed, fillColor, strokeColor);
+}
+
+bool CDV_VrimObjectGroupText::WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options)
+{
+    CDV_VrimObjectHooks& hooks = GetObjectHooks();
+    const int mode = hooks.getSvgWriteMode ? hooks.getSvgWriteMode(options) : 0;
+    // A welded text is written by its weld result.
+    if (mode == 1 && m_bWeld)
+        return true;
     for (CDV_VrimObject* child : m_vecChildren)
-        if (child && child->Draw(ctx, passed, fillColor, strokeColor) != 0)
-            failed = true;
-    return failed ? 1 : 0;
+        if (child)
+            child->WriteSvg(writer, sink, options);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Template attributes: the text's own, as a plain object keeps them
+
+int CDV_VrimObjectGroupText::GetDataSource(CDV_VrimTemplateDataSource*& out)
+{
+    return CDV_VrimObject::GetDataSource(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSource(CDV_VrimTemplateDataSource* source)
+{
+    return CDV_VrimObject::SetDataSource(source);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceUse(uint8_t& out)
+{
+    return CDV_VrimObject::GetDataSourceUse(out);
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceUse(uint8_t use)
+{
+    CDV_VrimObject::SetDataSourceUse(use);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceUseSize(uint8_t& out)
+{
+    return CDV_VrimObject::GetDataSourceUseSize(out);
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceUseSize(uint8_t use)
+{
+    CDV_VrimObject::SetDataSourceUseSize(use);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWidthType(int& out)
+{
+    return CDV_VrimObject::GetDataSourceWidthType(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceWidthType(int rule)
+{
+    return CDV_VrimObject::SetDataSourceWidthType(rule);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWidth(double& out)
+{
+    return CDV_VrimObject::GetDataSourceWidth(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceWidth(double width)
+{
+    return CDV_VrimObject::SetDataSourceWidth(width);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceHeightType(int& out)
+{
+    return CDV_VrimObject::GetDataSourceHeightType(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceHeightType(int rule)
+{
+    return CDV_VrimObject::SetDataSourceHeightType(rule);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceHeight(double& out)
+{
+    return CDV_VrimObject::GetDataSourceHeight(out);
+}
+
+bool CDV_VrimObjectGroupText::SetDataSourceHeight(double height)
+{
+    return CDV_VrimObject::SetDataSourceHeight(height);
+}
+
+int CDV_VrimObjectGroupText::GetDataSourceWrapText(uint8_t& out)
+{
+    out = m_nLayoutKind == kVrimTextLayoutStraight ? m_bWrapText : 0;
+    return 0;
+}
+
+void CDV_VrimObjectGroupText::SetDataSourceWrapText(uint8_t wrap)
+{
+    m_bWrapText = m_nLayoutKind == kVrimTextLayoutStraight ? wrap : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,9 +340,13 @@ void CDV_VrimObjectGroupText::SettleGlyph(CDV_VrimObjectGlyph* glyph)
 
 void CDV_VrimObjectGroupText::MoveGlyph(CDV_VrimObjectGlyph* glyph, double dx, double dy)
 {
-    if (!glyph || (dx == 0.0 && dy == 0.0))
+    // Moves below a billionth of an inch are rounding, not layout.
+    if (!glyph || (std::fabs(dx) < kNoMove && std::fabs(dy) < kNoMove))
         return;
-    glyph->Translate(kStoreTransform, dx, dy);
+    // One rebuild of the points: the move goes into the glyph's own transform, then the glyph
+    // shows under the text's.
+    glyph->Invalidate();
+    TranslateAfter(glyph->m_mtxTransform, dx * kUnitsPerInch, dy * kUnitsPerInch);
     SettleGlyph(glyph);
 }
 
@@ -299,20 +425,44 @@ bool CDV_VrimObjectGroupText::InsertGlyph(CDV_VrimObjectGlyph* glyph)
     DisposeRemoved(removed, nullptr);
     InsertChild(glyph, start);
     m_nCursor = m_nAnchor = start + 1;
-    SettleGlyph(glyph);
-    RecomputeBoundsFromChildren();
+    // The insertion grew the bounds by the glyph; under a transform of the text its points move.
+    if (!IsIdentityMatrix(m_mtxTransform)) {
+        SettleGlyph(glyph);
+        RecomputeBoundsFromChildren();
+    }
     return true;
 }
 
 bool CDV_VrimObjectGroupText::TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action)
 {
+    // A glyph fresh from its parameters takes its requested size before it is placed, so that
+    // its line is laid out once.
+    if (glyph && glyph->m_dFontSize == 1.0 && glyph->m_dRequestedSize != 1.0 && glyph->m_dRequestedSize > 0.0)
+        glyph->SetFontSize(false, 0, glyph->m_dRequestedSize);
+    return PutGlyph(glyph, action);
+}
+
+bool CDV_VrimObjectGroupText::RestoreGlyph(CDV_VrimObjectGlyph* glyph)
+{
+    return PutGlyph(glyph, nullptr);
+}
+
+bool CDV_VrimObjectGroupText::PutGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action)
+{
     if (!glyph)
         return false;
-    // The text's id lists go to the glyph.
+    CDV_VrimParentBoundsBatch batch;
+    // The glyph takes the text's id lists, cut action, weld flag and style.
     for (uint32_t id : m_vecIdListA)
         glyph->AddIdA(id, true);
     for (uint32_t id : m_vecIdListB)
         glyph->AddIdB(id, true);
+    if (glyph->m_nCutDrawType != m_nCutDrawType)
+        glyph->SetCutDrawType(m_nCutDrawType);
+    if (glyph->m_bWeld != m_bWeld)
+        glyph->SetWeld(m_bWeld);
+    if (m_nStyle != kMixedStyle && glyph->m_nStyle != m_nStyle)
+        glyph->SetStyle(m_nStyle, true);
 
     CDV_VrimTextLineMetrics first;
     const bool hadFirstLine = GetLineMetrics(1, first);
@@ -323,9 +473,11 @@ bool CDV_VrimObjectGroupText::TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoActi
     DisposeRemoved(removed, action);
 
     InsertChild(glyph, start);
+    SettleGlyph(glyph);
     m_nCursor = m_nAnchor = start + 1;
     RenumberLines();
     Invalidate();
+    m_nChangedLine = glyph->GetLine();
     Reflow(hadFirstLine ? first.m_dBaseline * kUnitsPerInch : 0.0);
     UpdateEmptyCaret();
     return true;
@@ -336,6 +488,7 @@ int64_t CDV_VrimObjectGroupText::DeleteText(int flags, CDV_UndoAction* action)
     const int64_t count = GetChildCount();
     if (count == 0)
         return 0;
+    CDV_VrimParentBoundsBatch batch;
     if (CDV_VrimObjectGlyph* firstGlyph = GetGlyphAt(0))
         firstGlyph->GetCaretEdge(true, &m_rcEmptyCaret[0], &m_rcEmptyCaret[1], &m_rcEmptyCaret[2], &m_rcEmptyCaret[3]);
 
@@ -362,6 +515,8 @@ int64_t CDV_VrimObjectGroupText::DeleteText(int flags, CDV_UndoAction* action)
     removedCount = static_cast<int64_t>(removed.size());
     DisposeRemoved(removed, action);
     RenumberLines();
+    if (CDV_VrimObjectGlyph* at = GetGlyphAt(m_nCursor < GetChildCount() ? m_nCursor : m_nCursor - 1))
+        m_nChangedLine = at->GetLine();
     Reflow(hadFirstLine ? first.m_dBaseline * kUnitsPerInch : 0.0);
     UpdateEmptyCaret();
     Invalidate();

@@ -41,6 +41,13 @@ enum : int32_t
 // DeleteText flags.
 constexpr int kVrimDeleteBackward = 1;
 
+// The object as a glyph or as a text object of this library; null for anything else.
+CDV_VrimObjectGlyph* VrimGlyphOf(CDV_VrimObject* object);
+const CDV_VrimObjectGlyph* VrimGlyphOf(const CDV_VrimObject* object);
+class CDV_VrimObjectGroupText;
+CDV_VrimObjectGroupText* VrimTextOf(CDV_VrimObject* object);
+const CDV_VrimObjectGroupText* VrimTextOf(const CDV_VrimObject* object);
+
 // The metrics of one line (all zero when made).
 struct CDV_VrimTextLineMetrics
 {
@@ -80,6 +87,27 @@ public:
     void CopyAttributesTo(CDV_VrimObject* target, int flags) override;
     // The chosen range's highlight first, then the glyphs.
     int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+    // Every glyph's SVG output; nothing for a welded text when the export writes weld results.
+    bool WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CDV_SvgWriteOptions* options) override;
+
+    // The template attributes belong to the text itself, not to its glyphs; the wrap flag
+    // exists for straight text only (the other kinds read false and store false).
+    int GetDataSource(CDV_VrimTemplateDataSource*& out) override;
+    bool SetDataSource(CDV_VrimTemplateDataSource* source) override;
+    int GetDataSourceUse(uint8_t& out) override;
+    void SetDataSourceUse(uint8_t use) override;
+    int GetDataSourceUseSize(uint8_t& out) override;
+    void SetDataSourceUseSize(uint8_t use) override;
+    int GetDataSourceWidthType(int& out) override;
+    bool SetDataSourceWidthType(int rule) override;
+    int GetDataSourceWidth(double& out) override;
+    bool SetDataSourceWidth(double width) override;
+    int GetDataSourceHeightType(int& out) override;
+    bool SetDataSourceHeightType(int rule) override;
+    int GetDataSourceHeight(double& out) override;
+    bool SetDataSourceHeight(double height) override;
+    int GetDataSourceWrapText(uint8_t& out) override;
+    void SetDataSourceWrapText(uint8_t wrap) override;
 
     // ================= Operations of texts =================
 
@@ -124,6 +152,9 @@ public:
     // Replaces the chosen range by the glyph and places it; removed glyphs go into delete items
     // of the action (when one is given).
     virtual bool TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action);
+    // Puts a glyph that was in the text before (undo) back at the cursor as it is: its size is
+    // kept and its line and place follow from the text.
+    bool RestoreGlyph(CDV_VrimObjectGlyph* glyph);
     virtual int64_t SelectAll();
     virtual CDV_VrimObjectGlyph* HitTest(double x, double y);
     virtual int64_t SetCursor(int64_t index);
@@ -196,12 +227,16 @@ public:
     double m_rcEmptyCaret[4] = {0, 0, 0, 0};  // x1, y1, x2, y2 (internal units)
     CDV_VrimTextJustification m_Justification;
     uint8_t m_bSelectionShown = 0;
+    uint8_t m_bWrapText = 0;  // "wrtx"
     int32_t m_nAlignment = 0;
     double m_dLineSpacing = 0.0;
     int32_t m_nLayoutKind = kVrimTextLayoutStraight;
     std::vector<CDV_VrimObjectGlyph*> m_vecPendingGlyphs;  // not owned by the vector
     int64_t m_nJustifyIndex = 0, m_nJustifyIndexEnd = 1;
     bool m_bRestackAfterAlign = false;  // "char size" justification changed sizes
+    // The lines an edit changed (0: any); read and cleared by the next Reflow.
+    int64_t m_nChangedLine = 0, m_nChangedLastLine = 0;
+    int64_t m_nSettledFromLine = 0;  // lines from here on are whole while stacking (0: none)
 
 protected:
     // The glyphs from first up to end (clamped) as a list.
@@ -229,14 +264,22 @@ protected:
     // it), stacks the other lines, aligns them and lets every glyph show under the transform.
     virtual void Reflow(double firstBaseline);
     void Reflow();
-    // Puts the glyphs first .. end − 1 one advance after the other, each line from x = 0.
-    void PlaceLines(int64_t first, int64_t end);
+    // Puts the glyphs of the lines firstLine … lastLine one advance after the other, each line
+    // from x = 0.
+    void PlaceLines(int64_t firstLine, int64_t lastLine);
+    // The tallest-glyph metrics and the first glyph and count of every line, by line number − 1
+    // (a line without glyphs has a count of 0).
+    void MeasureLines(std::vector<CDV_VrimTextLineMetrics>& lines);
     // The glyphs by line (runs of equal line number, the line break in its line).
     std::vector<std::vector<CDV_VrimObjectGlyph*>> Lines() const;
     // The glyphs the setters act on.
     std::vector<CDV_VrimObjectGlyph*> TargetGlyphs(bool all) const;
+    // Tells the next Reflow which lines the glyphs' changes touched.
+    void MarkChangedLines(const std::vector<CDV_VrimObjectGlyph*>& glyphs);
     // The widths of the line's glyphs as the line arithmetic takes them.
     double LineWidth(const std::vector<CDV_VrimObjectGlyph*>& line) const;
+    // TypeGlyph without giving the glyph its requested size.
+    bool PutGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action);
     // Copies the paragraph settings and the origin to another text.
     void CopyTextFieldsTo(CDV_VrimObjectGroupText* target) const;
     // Sets the empty caret below the last line when the text ends with a line break.

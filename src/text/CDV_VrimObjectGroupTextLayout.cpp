@@ -2,8 +2,10 @@
 // measures, alignment and full justification.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "document/CDV_VrimHighlightBox.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimTextLineLayout.h"
@@ -14,7 +16,7 @@ constexpr double kUnitsPerInch = 96.0;
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindGlyph ? static_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+    return VrimGlyphOf(object);
 }
 
 double LineHeightOf(const CDV_VrimObjectGlyph* glyph, int flags)
@@ -50,35 +52,51 @@ void CDV_VrimObjectGroupText::Reflow()
 
 void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
 {
+    CDV_VrimParentBoundsBatch batch;
+    // After an edit only its line and the one a typed line break began need placing again; the
+    // lines below keep their places unless their baselines moved.
+    const int64_t changed = m_nChangedLine;
+    const int64_t changedLast = std::max(m_nChangedLastLine, changed + 1);
+    m_nChangedLine = m_nChangedLastLine = 0;
+    const int64_t firstLine = changed > 1 ? changed : 1;
+    const int64_t lastLine = changed > 0 ? changedLast : INT64_MAX;
     // Alignment and justification start again from unshifted glyphs.
     for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph)) {
+        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph) &&
+                                                      (m_nAlignment != kVrimTextAlignLeft ||
+                                                       (glyph->GetLine() >= firstLine && glyph->GetLine() <= lastLine))) {
             glyph->SetAlignOffset(0.0, 0.0);
             SettleGlyph(glyph);
         }
-    PlaceLines(0, GetChildCount());
-    // The first line stands on the given baseline.
-    for (CDV_VrimObject* child : m_vecChildren) {
-        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
-        if (!glyph || glyph->GetLine() != 1)
-            continue;
-        double x = 0, y = 0;
-        GetCellCorner(glyph, &x, &y);
-        const double top = firstBaseline - (glyph->m_dAscent + glyph->m_dVerticalOffset) * kUnitsPerInch;
-        MoveGlyph(glyph, 0.0, (top - y) / kUnitsPerInch);
+    PlaceLines(firstLine, lastLine);
+    if (firstLine == 1) {
+        // The first line stands on the given baseline.
+        for (CDV_VrimObject* child : m_vecChildren) {
+            CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+            if (!glyph || glyph->GetLine() != 1)
+                continue;
+            double x = 0, y = 0;
+            GetCellCorner(glyph, &x, &y);
+            const double top = firstBaseline - (glyph->m_dAscent + glyph->m_dVerticalOffset) * kUnitsPerInch;
+            MoveGlyph(glyph, 0.0, (top - y) / kUnitsPerInch);
+        }
     }
-    LayoutLinesFrom(1);
+    m_nSettledFromLine = changed > 0 ? changedLast + 1 : 0;
+    LayoutLinesFrom(firstLine);
+    m_nSettledFromLine = 0;
     Realign();
-    SettleAll();
+    // Every glyph moved above shows under the text's transform already.
+    RecomputeBoundsFromChildren();
+    RefreshParentBounds();
 }
 
-void CDV_VrimObjectGroupText::PlaceLines(int64_t first, int64_t end)
+void CDV_VrimObjectGroupText::PlaceLines(int64_t firstLine, int64_t lastLine)
 {
     int64_t line = -1;
     double pen = 0.0;
-    for (int64_t i = std::max<int64_t>(first, 0); i < std::min(end, GetChildCount()); ++i) {
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
         CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
-        if (!glyph)
+        if (!glyph || glyph->GetLine() < firstLine || glyph->GetLine() > lastLine)
             continue;
         if (glyph->GetLine() != line) {
             line = glyph->GetLine();
@@ -292,26 +310,72 @@ double CDV_VrimObjectGroupText::GetLineLength(int64_t line)
 // ---------------------------------------------------------------------------------------------
 // Stacking
 
+void CDV_VrimObjectGroupText::MeasureLines(std::vector<CDV_VrimTextLineMetrics>& lines)
+{
+    lines.clear();
+    std::vector<double> tallest;
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph || glyph->GetLine() < 1)
+            continue;
+        const size_t n = static_cast<size_t>(glyph->GetLine());
+        if (lines.size() < n) {
+            lines.resize(n);
+            tallest.resize(n, -1.0);
+        }
+        CDV_VrimTextLineMetrics& m = lines[n - 1];
+        if (m.m_nGlyphCount == 0)
+            m.m_nFirstGlyph = i;
+        ++m.m_nGlyphCount;
+        const double height = glyph->m_dAscent + glyph->m_dDescent + glyph->m_dLeading;
+        if (height > tallest[n - 1]) {
+            tallest[n - 1] = height;
+            m.m_dAscent = glyph->m_dAscent;
+            m.m_dDescent = glyph->m_dDescent;
+            m.m_dLeading = glyph->m_dLeading;
+        }
+    }
+}
+
 void CDV_VrimObjectGroupText::LayoutLinesFrom(int64_t line)
 {
     const double K = kUnitsPerInch;
     const double S = m_dLineSpacing * K;
+    std::vector<CDV_VrimTextLineMetrics> lines;
+    MeasureLines(lines);
+    const int64_t count = static_cast<int64_t>(lines.size());
+    auto exists = [&](int64_t n) { return n >= 1 && n <= count && lines[static_cast<size_t>(n - 1)].m_nGlyphCount > 0; };
+    // The baseline of a line from its first glyph (inches).
+    auto baseline = [&](int64_t n) {
+        CDV_VrimObjectGlyph* first = GetGlyphAt(lines[static_cast<size_t>(n - 1)].m_nFirstGlyph);
+        double x = 0, top = 0;
+        GetCellCorner(first, &x, &top);
+        return top / K + first->m_dAscent + first->m_dVerticalOffset;
+    };
     double y = 0.0;
     int64_t start = line;
-    CDV_VrimTextLineMetrics m;
     if (line == 1) {
-        if (GetLineMetrics(1, m))
-            y = m.m_dBaseline * K + (m.m_dDescent + m.m_dLeading) * K + S;
+        if (exists(1)) {
+            const CDV_VrimTextLineMetrics& m = lines[0];
+            y = baseline(1) * K + (m.m_dDescent + m.m_dLeading) * K + S;
+        }
         start = 2;
-    } else if (line > 1 && GetLineMetrics(line - 1, m)) {
-        y = m.m_dBaseline * K + (m.m_dDescent + m.m_dLeading) * K + S;
+    } else if (line > 1 && exists(line - 1)) {
+        const CDV_VrimTextLineMetrics& m = lines[static_cast<size_t>(line - 2)];
+        y = baseline(line - 1) * K + (m.m_dDescent + m.m_dLeading) * K + S;
     }
-    for (int64_t n = start; GetLineMetrics(n, m); ++n) {
+    for (int64_t n = std::max<int64_t>(start, 1); exists(n); ++n) {
+        const CDV_VrimTextLineMetrics& m = lines[static_cast<size_t>(n - 1)];
         y += m.m_dAscent * K;
-        for (int64_t i = m.m_nFirstGlyph; i < m.m_nFirstGlyph + m.m_nGlyphCount; ++i) {
+        // A line that an edit left alone stays together: when its baseline holds, so does the line.
+        if (m_nSettledFromLine > 0 && n >= m_nSettledFromLine && std::fabs(baseline(n) - y / K) < 1e-9) {
+            y += (m.m_dDescent + m.m_dLeading) * K + S;
+            continue;
+        }
+        for (int64_t i = m.m_nFirstGlyph; i < GetChildCount(); ++i) {
             CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
-            if (!glyph)
-                continue;
+            if (!glyph || glyph->GetLine() != n)
+                break;
             double x = 0, top = 0;
             GetCellCorner(glyph, &x, &top);
             const double target = y / K - glyph->m_dAscent - glyph->m_dVerticalOffset;

@@ -43,14 +43,25 @@ std::vector<CDV_VrimObjectGlyph*> CDV_VrimObjectGroupText::TargetGlyphs(bool all
     return Glyphs(start, end);
 }
 
+void CDV_VrimObjectGroupText::MarkChangedLines(const std::vector<CDV_VrimObjectGlyph*>& glyphs)
+{
+    if (glyphs.empty())
+        return;
+    m_nChangedLine = glyphs.front()->GetLine();
+    m_nChangedLastLine = glyphs.back()->GetLine();
+}
+
 void CDV_VrimObjectGroupText::SetSizeMode(int32_t mode, bool all)
 {
     const std::vector<CDV_VrimObjectGlyph*> glyphs = TargetGlyphs(all);
     if (glyphs.empty())
         return;
     Invalidate();
-    for (CDV_VrimObjectGlyph* glyph : glyphs)
+    for (CDV_VrimObjectGlyph* glyph : glyphs) {
         glyph->SetSizeMode(mode, false);
+        SettleGlyph(glyph);
+    }
+    MarkChangedLines(glyphs);
     Reflow();
 }
 
@@ -72,8 +83,11 @@ void CDV_VrimObjectGroupText::SetFont(const CDV_VrimFont& font, const CDV_Conten
         SettleGlyph(glyph);
     }
     for (size_t i = 0; i < glyphs.size(); ++i)
-        if (modes[i] != kVrimSizeModeNone)
+        if (modes[i] != kVrimSizeModeNone) {
             glyphs[i]->SetSizeMode(modes[i], false);
+            SettleGlyph(glyphs[i]);
+        }
+    MarkChangedLines(glyphs);
     Reflow();
 }
 
@@ -85,15 +99,19 @@ void CDV_VrimObjectGroupText::SetFontSize(int flags, bool all, double size)
     if (glyphs.empty())
         return;
     Invalidate();
-    for (CDV_VrimObjectGlyph* glyph : glyphs)
+    for (CDV_VrimObjectGlyph* glyph : glyphs) {
         glyph->SetFontSize(false, 0, size);
+        SettleGlyph(glyph);
+    }
     if (flags & kSkipRealign) {
         const int32_t alignment = m_nAlignment;
         m_nAlignment = kVrimTextAlignLeft;
+        MarkChangedLines(glyphs);
         Reflow();
         m_nAlignment = alignment;
         return;
     }
+    MarkChangedLines(glyphs);
     Reflow();
 }
 
@@ -113,6 +131,7 @@ void CDV_VrimObjectGroupText::SetFontWidth(int flags, bool all, double factor)
         SettleAll();
         return;
     }
+    MarkChangedLines(glyphs);
     Reflow();
 }
 
@@ -124,6 +143,7 @@ void CDV_VrimObjectGroupText::SetTracking(bool all, double factor)
     Invalidate();
     for (CDV_VrimObjectGlyph* glyph : glyphs)
         glyph->SetTracking(factor);
+    MarkChangedLines(glyphs);
     Reflow();
 }
 
@@ -190,7 +210,8 @@ void CDV_VrimObjectGroupText::CollectStyle(CDV_VrimTextStyle& style)
 
 void CDV_VrimObjectGroupText::ApplyRequestedSize(CDV_VrimObjectGlyph* glyph)
 {
-    if (!glyph || glyph->m_dRequestedSize == 1.0)
+    // A glyph already at its requested size needs nothing.
+    if (!glyph || glyph->m_dRequestedSize == 1.0 || glyph->m_dRequestedSize == glyph->m_dFontSize)
         return;
     const int64_t cursor = m_nCursor, anchor = m_nAnchor;
     const int64_t index = std::clamp<int64_t>(anchor, 0, GetChildCount()) - 1;

@@ -10,6 +10,7 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoFile.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
@@ -30,19 +31,21 @@ namespace {
 
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindText ? dynamic_cast<CDV_VrimObjectGroupText*>(object) : nullptr;
+    return VrimTextOf(object);
 }
 
 const CDV_VrimObjectGroupText* AsText(const CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindText ? dynamic_cast<const CDV_VrimObjectGroupText*>(object)
-                                                        : nullptr;
+    return VrimTextOf(object);
 }
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
-    return object && object->m_nKind == kVrimKindGlyph ? dynamic_cast<CDV_VrimObjectGlyph*>(object) : nullptr;
+    return VrimGlyphOf(object);
 }
+
+// Transform flag that stores the product as the object's own transform.
+constexpr int kStoreTransform = 4;
 
 // The undo replay's delete flags: 1 the chosen range, 2 the glyph after the cursor.
 constexpr int kUndoDeleteSelection = 1;
@@ -148,6 +151,29 @@ void RegisterSelectionOperations()
     };
 }
 
+// The style's values from a glyph, and the paragraph values of the text that holds it.
+bool ReadGlyphStyle(const CDV_VrimObject* object, CDV_VrimTextStyle& values)
+{
+    const CDV_VrimObjectGlyph* glyph = VrimGlyphOf(object);
+    if (!glyph)
+        return false;
+    values.SetFont(glyph->GetFont());
+    values.SetSize(glyph->m_dFontSize);
+    values.SetTracking(glyph->m_dTracking);
+    values.SetVerticalOffset(glyph->m_dVerticalOffset);
+    values.SetFontWidth(glyph->m_dWidthFactor);
+    values.SetRotation(glyph->m_dRotation);
+    values.SetSkew(glyph->m_dSkew);
+    values.SetAngleLink(glyph->m_nAngleLink);
+    values.SetSizeMode(glyph->m_nSizeMode);
+    const CDV_VrimObjectGroupText* text = VrimTextOf(glyph->GetParent());
+    if (!text)
+        return false;
+    values.SetAlignment(text->m_nAlignment);
+    values.SetLineSpacing(text->m_dLineSpacing);
+    return true;
+}
+
 void RegisterUndoOperations()
 {
     CDV_UndoTextOperations& ops = GetUndoTextOperations();
@@ -171,7 +197,7 @@ void RegisterUndoOperations()
         if (!text || !g)
             return;
         // The glyph comes back to its index; the lines and places follow from it.
-        text->TypeGlyph(g, nullptr);
+        text->RestoreGlyph(g);
     };
     ops.selectAllGlyphs = [](CDV_VrimObject* object) {
         if (CDV_VrimObjectGroupText* text = AsText(object))
@@ -303,6 +329,13 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();
     text->SetSelectionShown(true);
+    // A new text starts at the document's text anchor: its first baseline begins there.
+    if (CDV_VrimDocument* document = page->GetDocument()) {
+        double x = 0.0, y = 0.0;
+        document->GetTextAnchor(&x, &y);
+        if (x != 0.0 || y != 0.0)
+            text->Translate(kStoreTransform, x, y);
+    }
     if (!page->AddObject(text, flags, action)) {
         text->RemoveAllChildren(false);
         delete text;
@@ -433,4 +466,5 @@ void RegisterTextObjectClasses()
 
     RegisterSelectionOperations();
     RegisterUndoOperations();
+    GetTextStyleHooks().readGlyph = ReadGlyphStyle;
 }

@@ -9,17 +9,20 @@
 #include <vector>
 
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
@@ -90,6 +93,12 @@ TEST_F(TextWiring, TypingInTheTextEntryBuildsClosedGlyphsInANewText)
   // The glyphs stand one after the other.
   EXPECT_LT(text->GetGlyphAt(0)->GetBounds().minX, text->GetGlyphAt(1)->GetBounds().minX);
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  // The cut takes the glyphs' outlines: the text has no geometry of its own.
+  std::vector<CDV_VrimObject*> cuttable;
+  Page()->GetRoot()->CollectCuttable(cuttable);
+  ASSERT_EQ(cuttable.size(), 4u);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_EQ(cuttable[static_cast<size_t>(i)], text->GetGlyphAt(i));
 
   // Deleting the last character through the entry leaves three.
   EXPECT_TRUE(m_workspace.DeleteTextCharacter(1));
@@ -147,4 +156,116 @@ TEST_F(TextWiring, AnSvgTextRunBecomesAText)
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->MakeNameFromText(0, false), "Hi");
   EXPECT_STREQ(text->GetGlyphAt(0)->GetFont().GetName().GetBuffer(), "DejaVu Sans");
+}
+
+TEST_F(TextWiring, TheSelectionsJustificationAndStyleReachRealTexts)
+{
+  CDV_VrimObjectGroupText* first = TypeText("ab cd");
+  ASSERT_NE(first, nullptr);
+  Page()->DeselectAll();
+  CDV_VrimObjectGroupText* second = TypeText("ef");
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  second->SetFontSize(0, true, 2.0);
+  CDV_VrimSelection* selection = Page()->GetSelection();
+  selection->AddObject(first, false, false);
+  ASSERT_EQ(selection->GetObjects().size(), 2u);
+
+  CDV_VrimTextJustification record;
+  EXPECT_EQ(selection->GetCommonJustification(record), 0);
+  EXPECT_EQ(record.m_nMode, 1);
+  record.m_nMode = 0;
+  record.m_nWidthMode = 0;
+  record.m_dWidth = 3.0;
+  EXPECT_TRUE(selection->SetJustification(record));
+  EXPECT_EQ(first->GetJustification(), record);
+  EXPECT_EQ(second->GetJustification(), record);
+  second->SetJustification(CDV_VrimTextJustification());
+  EXPECT_EQ(selection->GetCommonJustification(record), 2);
+
+  CDV_VrimTextStyle style;
+  selection->CollectTextGlyphs(&style, true);
+  EXPECT_EQ(style.GetGlyphs().size(), 7u);
+  EXPECT_TRUE(style.IsSizeMixed());
+  EXPECT_FALSE(style.IsFontMixed());
+}
+
+TEST_F(TextWiring, ANewTextStartsAtTheDocumentsTextAnchor)
+{
+  m_pDocument->SetTextAnchor(3.0, 2.0);
+  CDV_VrimObjectGroupText* text = TypeText("a");
+  ASSERT_NE(text, nullptr);
+  CDV_VrimObjectGlyph* glyph = text->GetGlyphAt(0);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  glyph->GetHiliteBox()->GetLeftEdge(&x1, &y1, &x2, &y2);
+  EXPECT_NEAR(x1, 3.0 * 96.0, 1e-9);
+  EXPECT_NEAR(y1 + glyph->m_dAscent * 96.0, 2.0 * 96.0, 1e-9);
+}
+
+TEST_F(TextWiring, UndoTakesATypedCharacterOutAndPutsADeletedOneBack)
+{
+  CDV_VrimObjectGroupText* text = TypeText("ab");
+  ASSERT_NE(text, nullptr);
+  const double bLeft = text->GetGlyphAt(1)->GetBounds().minX;
+  EXPECT_EQ(m_workspace.TypeCharacter('c', 2), 1);
+  std::string edited;
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "abc");
+  m_workspace.OnUndo();
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "ab");
+
+  EXPECT_TRUE(m_workspace.DeleteTextCharacter(1));
+  ASSERT_TRUE(m_workspace.GetEditedText(edited));
+  EXPECT_EQ(edited, "a");
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->MakeNameFromText(0, false), "ab");
+  // The deleted glyph comes back from the undo file, whose numbers keep four decimals.
+  EXPECT_NEAR(restored->GetGlyphAt(1)->GetBounds().minX, bLeft, 5e-3);
+}
+
+TEST_F(TextWiring, SplittingIntoWordsGivesTwoTextsInATextFolderWhereTheWordsStood)
+{
+  CDV_VrimObjectGroupText* text = TypeText("ab cd");
+  ASSERT_NE(text, nullptr);
+  const double cLeft = text->GetGlyphAt(3)->GetBounds().minX;
+  const double aLeft = text->GetGlyphAt(0)->GetBounds().minX;
+  m_workspace.OnSplitText(2);
+  CDV_VrimObject* root = Page()->GetRoot();
+  ASSERT_EQ(root->GetChildCount(), 1);
+  CDV_VrimObject* folder = root->GetChild(0);
+  EXPECT_STREQ(folder->m_strName.GetBuffer(), "<Text Folder>");
+  ASSERT_EQ(folder->GetChildCount(), 2);
+  auto* first = dynamic_cast<CDV_VrimObjectGroupText*>(folder->GetChild(0));
+  auto* second = dynamic_cast<CDV_VrimObjectGroupText*>(folder->GetChild(1));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->MakeNameFromText(0, false), "ab");
+  EXPECT_EQ(second->MakeNameFromText(0, false), "cd");
+  EXPECT_NEAR(first->GetGlyphAt(0)->GetBounds().minX, aLeft, 1e-6);
+  EXPECT_NEAR(second->GetGlyphAt(0)->GetBounds().minX, cLeft, 1e-6);
+}
+
+TEST_F(TextWiring, WithATextToolOnlyTheChosenCharactersTakeANewSizeAndUndoRestoresThem)
+{
+  CDV_VrimObjectGroupText* text = TypeText("abcd");
+  ASSERT_NE(text, nullptr);
+  const double before = text->GetGlyphAt(0)->m_dFontSize;
+  m_pDocument->SetToolKind(2);
+  text->SetSelection(1, 3);
+  m_workspace.SetTextSize(0.0);  // refused
+  EXPECT_EQ(text->GetGlyphAt(1)->m_dFontSize, before);
+  m_workspace.SetTextSize(2.5);
+  EXPECT_EQ(text->GetGlyphAt(0)->m_dFontSize, before);
+  EXPECT_EQ(text->GetGlyphAt(1)->m_dFontSize, 2.5);
+  EXPECT_EQ(text->GetGlyphAt(2)->m_dFontSize, 2.5);
+  EXPECT_EQ(text->GetGlyphAt(3)->m_dFontSize, before);
+  EXPECT_EQ(CDV_VrimCurrentTextStyle().GetSize(), 2.5);
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_EQ(restored->GetGlyphAt(i)->m_dFontSize, before) << i;
+  CDV_VrimCurrentTextStyle().SetSize(before);
 }

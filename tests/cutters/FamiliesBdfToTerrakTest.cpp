@@ -527,3 +527,21 @@ TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
     EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
     EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
 }
+
+TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
+{
+    vrimtest::TempDir folder;
+    SetCutterPrefsFolder(CDV_Path(folder.Str()));
+    {
+        CDV_VrimCutter_BlackCat family;
+        family.SetSubModelIndex(1);
+        ASSERT_TRUE(family.SavePrefs());
+    }
+    const std::string text = vrimtest::ReadBytes(folder.File("Black Cat.dat"));
+    EXPECT_NE(text.find("<cutter_prefs c=\"blackcat\" m=\"Lynx\">"), std::string::npos);
+    EXPECT_NE(text.find("<model n=\"BlackCat_Lynx\""), std::string::npos);
+    CDV_VrimCutter_BlackCat again;
+    ASSERT_TRUE(again.LoadPrefs(true));
+    EXPECT_EQ(again.GetSelectedModelIndex(), 1);
+    EXPECT_EQ(again.SpeedToDevice(12), 600);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,11 +12,14 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "document/CDV_VrimHighlightBox.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextLineLayout.h"
+#include "text/CDV_VrimTextRegistration.h"
+#include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 
 namespace {
@@ -465,4 +469,154 @@ TEST_F(TextObject, RequestedSizesAndSizeSettersKeepTheBaseline)
     // Size 0 is refused.
     text.SetFontSize(0, true, 0.0);
     EXPECT_DOUBLE_EQ(text.GetGlyphAt(0)->m_dFontSize, 0.5);
+}
+
+TEST_F(TextObject, MissingFontsAreReplacedRunByRun)
+{
+    CDV_VrimFont serif;
+    ASSERT_TRUE(serif.LoadFromFile(CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))));
+    CDV_VrimObjectGroupText text;
+    Type(text, u"abc");
+    text.GetGlyphAt(0)->SetSourceName("Gone");
+    text.GetGlyphAt(1)->SetSourceName("GONE");
+    text.SetCursor(3);
+    std::map<std::string, const CDV_VrimFont*> fonts{{"Gone", &serif}};
+    ASSERT_TRUE(text.ReplaceFonts(fonts));
+    EXPECT_STREQ(text.GetGlyphAt(0)->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_STREQ(text.GetGlyphAt(1)->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_STRNE(text.GetGlyphAt(2)->GetFont().GetName().GetBuffer(), serif.GetName().GetBuffer());
+    EXPECT_EQ(text.GetCursor(), 0);
+    EXPECT_EQ(text.GetAnchor(), 0);
+
+    CDV_VrimObjectGroupText other;
+    Type(other, u"xy");
+    other.GetGlyphAt(1)->SetSourceName("Lost");
+    std::map<std::string, const CDV_VrimFont*> none{{"Lost", nullptr}};
+    ASSERT_TRUE(other.ReplaceFonts(none));
+    EXPECT_STREQ(other.GetGlyphAt(1)->m_strSourceName.GetBuffer(), "");
+    std::map<std::string, const CDV_VrimFont*> unrelated{{"Elsewhere", &serif}};
+    EXPECT_FALSE(other.ReplaceFonts(unrelated));
+}
+
+TEST_F(TextObject, AnEqualJustificationRecordChangesNothing)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab cd\nabcdefg");
+    text.SetAlignment(kVrimTextAlignFull);
+    CDV_VrimTextJustification record = text.GetJustification();
+    // "Longest line": the record takes the widest line's width and that line stays as it is.
+    int64_t line = 0;
+    EXPECT_NEAR(record.m_dWidth, text.GetLongestLine(&line, nullptr), 1e-12);
+    EXPECT_EQ(line, 2);
+    record.m_dExtra1 = 7.0;
+    text.SetJustification(record);
+    EXPECT_EQ(text.GetJustification().m_dExtra1, 0.0);
+}
+
+TEST_F(TextObject, HeightsAndInkWidthsOfLines)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab\ncd\n");
+    int64_t last = 0;
+    const double one = text.GetGlyphAt(0)->GetLineHeight(false);
+    EXPECT_NEAR(text.GetTextHeight(&last, 0), 2 * one, 1e-12);
+    EXPECT_EQ(last, 2);
+    EXPECT_NEAR(text.SumLineHeights(1, 2, 1), 2 * text.GetGlyphAt(0)->GetLineHeight(true), 1e-12);
+    const CDV_Box2d& a = text.GetGlyphAt(0)->GetBoundsInternal();
+    const CDV_Box2d& b = text.GetGlyphAt(1)->GetBoundsInternal();
+    EXPECT_NEAR(text.GetLineInkWidth(1), b.maxX - a.minX, 1e-9);
+    CDV_VrimObjectGroupText empty;
+    EXPECT_EQ(empty.GetTextHeight(&last, 0), 0.0);
+    EXPECT_EQ(last, 0);
+}
+
+TEST_F(TextObject, CharWidthJustificationStretchesTheLetters)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab");
+    CDV_VrimTextJustification record;
+    record.m_nMode = 2;
+    record.m_nWidthMode = 0;
+    const double width = text.GetGlyphAt(0)->m_dAdvanceWidth + InkWidth(text.GetGlyphAt(1));
+    record.m_dWidth = width * 2;
+    text.SetJustification(record);
+    text.SetAlignment(kVrimTextAlignFull);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(0)->m_dWidthFactor, 2.0);
+    EXPECT_DOUBLE_EQ(text.GetGlyphAt(1)->m_dTracking, 2.0);
+}
+
+TEST_F(TextObject, VerticalCaretLiesAcrossTheColumn)
+{
+    CDV_VrimObjectGroupTextVertical column;
+    Type(column, u"ab");
+    column.SetCursor(1);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    column.GetCaretRect(&x1, &y1, &x2, &y2);
+    EXPECT_NEAR(x2 - x1, 96.0, 1e-9);
+    EXPECT_NEAR(y1, CornerY(column, 1), 1e-9);
+    EXPECT_EQ(y1, y2);
+}
+
+TEST_F(TextObject, TheStyleOfTheChosenRangeShowsWhatDiffers)
+{
+    RegisterTextClasses();
+    CDV_VrimObjectGroupText text;
+    Type(text, u"a", 0.5);
+    Type(text, u"b", 1.0);
+    text.SetLineSpacing(0.25);
+    CDV_VrimTextStyle style;
+    text.SetSelection(0, 2);
+    text.CollectStyle(style);
+    EXPECT_TRUE(style.IsSizeMixed());
+    EXPECT_FALSE(style.IsFontMixed());
+    EXPECT_DOUBLE_EQ(style.GetSize(), 0.5);
+    EXPECT_DOUBLE_EQ(style.GetLineSpacing(), 0.25);
+    // An empty range takes the glyph before the cursor.
+    text.SetCursor(2);
+    text.CollectStyle(style);
+    EXPECT_FALSE(style.IsSizeMixed());
+    EXPECT_DOUBLE_EQ(style.GetSize(), 1.0);
+}
+
+TEST_F(TextObject, TemplateAttributesStayWithTheText)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"ab");
+    EXPECT_TRUE(text.SetDataSourceWidth(2.5));
+    double width = 0;
+    EXPECT_EQ(text.GetDataSourceWidth(width), 0);
+    EXPECT_EQ(width, 2.5);
+    double glyphWidth = 0;
+    text.GetGlyphAt(0)->GetDataSourceWidth(glyphWidth);
+    EXPECT_NE(glyphWidth, 2.5);
+    text.SetDataSourceWrapText(1);
+    uint8_t wrap = 0;
+    text.GetDataSourceWrapText(wrap);
+    EXPECT_EQ(wrap, 1);
+
+    CDV_VrimObjectGroupTextVertical column;
+    column.SetDataSourceWrapText(1);
+    wrap = 1;
+    column.GetDataSourceWrapText(wrap);
+    EXPECT_EQ(wrap, 0);
+    EXPECT_EQ(column.m_bWrapText, 0);
+}
+
+TEST_F(TextObject, ATurnedTextTypesOnAlongItsOwnBaseline)
+{
+    CDV_VrimObjectGroupText text;
+    Type(text, u"a");
+    double turn[9];
+    SetIdentityMatrix(turn);
+    RotateAfter(turn, 90.0);
+    text.Transform(turn, 4);
+    double ax = 0, ay = 0;
+    Corner(text, 0, &ax, &ay);
+    Type(text, u"b");
+    double bx = 0, by = 0;
+    Corner(text, 1, &bx, &by);
+    // The text's x axis now points along the page's y axis (or against it): the second cell
+    // starts one advance further along it, not beside the first on the page.
+    EXPECT_NEAR(bx, ax, 1e-9);
+    EXPECT_NEAR(std::fabs(by - ay), text.GetGlyphAt(0)->m_dAdvanceWidth * kUnits, 1e-9);
 }

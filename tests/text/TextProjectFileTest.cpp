@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
@@ -100,6 +101,13 @@ protected:
         }
     }
 
+    static double CellLeft(CDV_VrimObjectGlyph* glyph)
+    {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        glyph->GetHiliteBox()->GetLeftEdge(&x1, &y1, &x2, &y2);
+        return x1;
+    }
+
     CDV_VrimFont m_font;
     CDV_VrimJurnV6 m_jurn;
     vrimtest::TempDir m_dir;
@@ -162,4 +170,27 @@ TEST_F(TextProjectFile, FullAlignmentIsWrittenAndReadAsF)
     int32_t alignment = -1;
     text->GetAlignment(alignment);
     EXPECT_EQ(alignment, kVrimTextAlignFull);
+}
+
+TEST_F(TextProjectFile, AMovedTextKeepsItsPlaceAndTypesOnAfterReopening)
+{
+    CDV_VrimObjectGroupText straight;
+    Type(straight, u"ab", kVrimGlyphHorizontal);
+    straight.Translate(4, 1.0, 0.5);
+    const double left = straight.GetGlyphAt(0)->GetBounds().minX;
+    const std::string path = m_dir.File("moved.xml");
+    Write(&straight, path);
+    auto holder = Read(path);
+    ASSERT_EQ(holder->GetChildCount(), 1);
+    auto* text = dynamic_cast<CDV_VrimObjectGroupText*>(holder->GetChild(0));
+    ASSERT_NE(text, nullptr);
+    ExpectSameGlyphs(straight, *text);
+    EXPECT_NEAR(text->GetGlyphAt(0)->GetBounds().minX, left, 5e-3);
+    // Typing on keeps the first glyphs where they are.
+    Type(*text, u"c", kVrimGlyphHorizontal);
+    EXPECT_NEAR(text->GetGlyphAt(0)->GetBounds().minX, left, 5e-3);
+    // The new glyph's cell follows the second one's by its advance; the cells came back whole.
+    EXPECT_NEAR(CellLeft(text->GetGlyphAt(2)), CellLeft(text->GetGlyphAt(1)) + text->GetGlyphAt(1)->m_dAdvanceWidth * 96.0,
+                5e-3);
+    EXPECT_NEAR(CellLeft(text->GetGlyphAt(0)), CellLeft(straight.GetGlyphAt(0)), 5e-3);
 }

@@ -9,6 +9,7 @@
 #include <QtWidgets/QSlider>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextRegistration.h"
+#include "TextTestFonts.h"
 #include "ui/CDV_DialogTimer.h"
 
 using namespace cuttest;
@@ -144,6 +151,82 @@ TEST_F(FirstCut, SaveToFileWritesTheSameStream)
   EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
   EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")), kSquareStream);
   EXPECT_EQ(m_Cutter.Taken(), "");  // nothing went to the port
+}
+
+// Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,
+// with its baseline two inches down, reaches the cutter as its five closed outlines (V, r, the
+// i's stem and dot, m), all above the baseline.
+TEST_F(FirstCut, TypedTextReachesTheCutterAsClosedOutlines)
+{
+  ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
+  RegisterTextClasses();
+  CDV_VrimFont font;
+  ASSERT_TRUE(font.LoadFromFile(CDV_Path(vrimtest::TextTestFontFile("DejaVuSans.ttf"))));
+  CDV_VrimPage* page = m_Workspace.m_Document.GetCurrentPage();
+  page->GetRoot()->RemoveAllChildren(true);
+  auto* text = new CDV_VrimObjectGroupText();
+  for (char16_t c : std::u16string(u"Vrim"))
+  {
+    auto* glyph = new CDV_VrimObjectGlyph();
+    CDV_VrimGlyphParams params;
+    params.m_nCharacter = c;
+    params.m_pFont = &font;
+    params.m_dSize = 1.0;
+    params.m_nGlyphType = kVrimGlyphHorizontal;
+    ASSERT_TRUE(glyph->SetGlyph(params));
+    ASSERT_TRUE(text->TypeGlyph(glyph, nullptr));
+    text->ApplyRequestedSize(glyph);
+  }
+  text->Translate(4, 1.0, 2.0);  // its baseline two inches down, one inch in
+  ASSERT_TRUE(page->AddObject(text, 0, nullptr));
+
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    MakeChoices();
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  const std::string stream = m_Cutter.Taken();
+  ASSERT_EQ(stream.rfind("IN;PA;PU;", 0), 0u) << stream;
+  ASSERT_GE(stream.size(), 20u);
+  EXPECT_EQ(stream.substr(stream.size() - 9), "U0,0 !PG;");
+
+  // Walk the moves: every outline starts with a pen-up move and ends where it started.
+  std::istringstream moves(stream.substr(9, stream.size() - 9 - 9));
+  std::string move, start, last;
+  int outlines = 0, lines = 0;
+  auto closeOutline = [&] {
+    if (!start.empty())
+      EXPECT_EQ(last, start) << "outline " << outlines;
+  };
+  while (moves >> move)
+  {
+    ASSERT_TRUE(move[0] == 'U' || move[0] == 'D') << move;
+    const std::string point = move.substr(1);
+    const size_t comma = point.find(',');
+    ASSERT_NE(comma, std::string::npos) << move;
+    const long x = std::stol(point.substr(0, comma)), y = std::stol(point.substr(comma + 1));
+    // Inside the one inch above the baseline, from one inch in and within four inches.
+    EXPECT_GE(x, 1016) << move;
+    EXPECT_LE(x, 4 * 1016) << move;
+    EXPECT_GE(y, 1016) << move;
+    EXPECT_LE(y, 2032) << move;
+    if (move[0] == 'U')
+    {
+      closeOutline();
+      start = point;
+      ++outlines;
+    }
+    else
+    {
+      ++lines;
+    }
+    last = point;
+  }
+  closeOutline();
+  EXPECT_EQ(outlines, 5) << stream;
+  EXPECT_GT(lines, 40);  // curves arrive flattened into many short lines
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{}));
 }
 
 }  // namespace
