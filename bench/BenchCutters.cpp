@@ -4,14 +4,21 @@
 // Machines that scan four marks map every point through the four-point perspective correction
 // instead, solved once while the correction store stays the same. Goal: 50,000 points in under
 // 5 ms.
+// Start-up builds every supported family and loads their presets: with an empty presets folder
+// the list of the default edition is built and loaded in under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFourPointTransform.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "foundation/CDV_Path.h"
+#include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -93,7 +100,33 @@ void BM_FourPointTransform50k(benchmark::State& state)
     ResetCutCalibrationTransform();
 }
 
+// BuildCutterList (default edition) and LoadAllPresets from an empty presets folder, then the
+// families deleted again.
+void BM_BuildSupportedListAndLoadPresets(benchmark::State& state)
+{
+    InstallPrintCutRegMarks();
+    ClearCutterFamilies();
+    InstallCutterFamilies();
+    SetBundleBrandNumber(0);
+    const std::string folder = vrimbench::ScratchFolder() + "/empty-presets";
+    CDV_Path presets(folder.c_str());
+    presets.CreateFolderIfMissing();
+    size_t families = 0;
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state) {
+        CDV_VrimCutterList list(kVrimSupportedCutterList);
+        BuildCutterList(&list);
+        LoadAllPresets(&list, presets);
+        families = list.m_vecCutters.size();
+        ClearCutterList(&list, true);
+    }
+    probe.Report(state);
+    state.counters["families"] = static_cast<double>(families);
+    ClearCutterFamilies();
+}
+
 }  // namespace
 
+BENCHMARK(BM_BuildSupportedListAndLoadPresets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformAndFlip50k)->Arg(0)->Arg(90)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FourPointTransform50k)->Unit(benchmark::kMillisecond);

@@ -181,7 +181,7 @@ public:
         return index < m_vecSettings.size() ? m_vecSettings[index] : nullptr;
     }
     // The per-cutter preferences file: the display name member ("/" made "_") with ".dat", in
-    // the preferences folder.
+    // the preferences folder (`m_strPrefsFileName` instead when set).
     CDV_Path GetPrefsFilePath() const;
 
     int32_t m_nCompanyId = 0;
@@ -196,6 +196,9 @@ public:
     int64_t m_nSavedSubModelIndex = 0;
     std::vector<CDV_VrimCutterSettings*> m_vecSettings;   // not owned
     std::vector<CDV_String*> m_vecSubModelNames;          // owned
+    // Names the per-cutter preferences file instead of the display name member when not empty
+    // (a family whose display name member follows the interface language).
+    CDV_String m_strPrefsFileName;
 
 protected:
     // Runs the action on the current record, or on every registered one with `all`.

@@ -255,16 +255,36 @@ void RegisterCutterFamily(std::function<CDV_VrimCutter*()> factory)
 
 void ClearCutterFamilies() { FamilyFactories().clear(); }
 
+bool EditionBuildsFamily(int64_t brand, const char* key)
+{
+    // The families an edition made for one brand offers, by key; every family for the others.
+    static const std::vector<std::pair<int64_t, std::vector<std::string>>> kBrandFamilies = {
+        {1, {"vzk", "vzkidrell", "vzkrxii", "vzkrxiicr"}},
+        {2, {"darvo", "morvik"}},
+        {4, {"pelliton", "plottergeneric", "strandel"}},
+        {5, {}},
+        {8, {"galdor", "irvani"}},
+        {9, {"zumbra"}},
+    };
+    for (const auto& [number, keys] : kBrandFamilies)
+        if (number == brand)
+            return key && std::find(keys.begin(), keys.end(), key) != keys.end();
+    return true;
+}
+
 void BuildCutterList(CDV_VrimCutterList* list)
 {
     if (!list)
         return;
+    const int64_t brand = g_nBundleBrandNumber;
     for (const auto& factory : FamilyFactories()) {
         CDV_VrimCutter* cutter = factory();
         if (!cutter)
             continue;
-        // An edition made for one brand builds only the families it keeps.
-        if (!EditionKeepsFamily(g_nBundleBrandNumber, cutter->GetCompanyId())) {
+        // An edition made for one brand builds only that brand's families, which its filter
+        // keeps too.
+        if (!EditionBuildsFamily(brand, cutter->GetKey().GetBuffer()) ||
+            !EditionKeepsFamily(brand, cutter->GetCompanyId())) {
             delete cutter;
             continue;
         }

@@ -53,7 +53,8 @@ CDV_VrimCutter* FindCutterByCompany(CDV_VrimCutterList* list, int32_t code, int6
 void RemoveMissingCutters(CDV_VrimCutterList* list, CDV_VrimCutterList* reference);
 // Deletes the families an edition made for one brand does not keep; true when one went.
 bool ApplyEditionFilter(CDV_VrimCutterList* list);
-// Constructs the supported families (the registered family factories) for the brand number.
+// Constructs the supported families (the registered family factories) that the brand number's
+// edition builds, each inserted by its display name.
 void BuildCutterList(CDV_VrimCutterList* list);
 bool LoadAllPresets(CDV_VrimCutterList* list, const CDV_Path& folder);
 bool SaveAllPresets(CDV_VrimCutterList* list, const CDV_Path& folder);
@@ -77,6 +78,10 @@ int64_t GetBundleBrandNumber();
 // Whether an edition of the brand number keeps a family code (every code for brands without a
 // filter).
 bool EditionKeepsFamily(int64_t brand, int32_t code);
+// Whether the supported list of an edition of the brand number builds the family of the key:
+// the four Vzk families for 1, Darvo and Morvik for 2, Pelliton, Plotter Generic and Strandel for
+// 4, none for 5, Galdor and Irvani for 8, Zumbra for 9, every family for the other numbers.
+bool EditionBuildsFamily(int64_t brand, const char* key);
 
 // ---- the supported families
 // Registers the constructor of one supported family; `BuildCutterList` calls them in order.

@@ -11,7 +11,8 @@ CDV_Path CDV_VrimCutter::GetPrefsFilePath() const
 {
     CDV_Path path;
     // A "/" in a display name would make the file land in a sub-folder that does not exist.
-    path.SetChildPath(MakeFileNameFromName(m_strDisplayName.GetBuffer()).c_str(), GetCutterPrefsFolder(), 0);
+    const CDV_String& name = m_strPrefsFileName.IsEmpty() ? m_strDisplayName : m_strPrefsFileName;
+    path.SetChildPath(MakeFileNameFromName(name.GetBuffer()).c_str(), GetCutterPrefsFolder(), 0);
     path.SetExtension(".dat");
     return path;
 }

@@ -607,6 +607,14 @@ bool LookupLocalizedString(int stringId, std::string& text)
   return LookupLocalizedString(std::to_string(stringId).c_str(), text);
 }
 
+bool LookupBaseLocalizedString(int stringId, std::string& text)
+{
+  ResourceState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  EnsureTablesLocked(state);
+  return FindUsable(state.baseTable, std::to_string(stringId), text);
+}
+
 bool SetInterfaceLanguage(const char* language)
 {
   std::string code = (language != nullptr && language[0] != 0) ? language : kDV_DefaultLanguage;

@@ -110,6 +110,9 @@ bool ParseStringsFile(const std::string& path,
 bool LookupLocalizedString(const char* key, std::string& text);
 // The same for a numeric string id (the key is the id in decimal).
 bool LookupLocalizedString(int stringId, std::string& text);
+// The base table's text of a numeric string id, whatever the interface language: for names that
+// must not change with the language (file names). False (and `text` unchanged) without one.
+bool LookupBaseLocalizedString(int stringId, std::string& text);
 
 // Makes "<resources>/<language>.lproj" the language folder (null or empty: the default
 // language). False, and the previous language kept, when that folder does not exist.

@@ -3,7 +3,9 @@
 // records the device class a family asks for, and a drop list that keeps its selection.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
@@ -59,6 +61,20 @@ public:
 
     int64_t m_nSelected = -1;
 };
+
+// A maker of a family of class T, for the golden rows.
+template <class T>
+std::function<CDV_VrimCutter*()> MakeFamily()
+{
+    return [] { return new T(); };
+}
+
+// The classes of a row's records, in order.
+template <class... T>
+std::vector<const std::type_info*> ClassesOf()
+{
+    return {&typeid(T)...};
+}
 
 // The mark set as a recording set (null for none or another kind).
 inline RecordingMarks* AsRecording(CDV_VrimRegMarksBase* marks) { return dynamic_cast<RecordingMarks*>(marks); }

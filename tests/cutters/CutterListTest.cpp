@@ -134,34 +134,38 @@ TEST_F(CutterLists, AddSelectAndRemove)
 
 TEST_F(CutterLists, EditionFilter)
 {
-    struct Case { int64_t brand; bool removes; std::vector<std::string> kept; };
+    // kept: what the filter leaves of a full list; built: what a list built for the number holds.
+    struct Case { int64_t brand; bool removes; std::vector<std::string> kept; std::vector<std::string> built; };
+    const std::vector<std::string> all = {"galdor", "galdordiy", "irvani", "vinylexpresspanther", "vzk", "zumbra"};
     const Case cases[] = {
-        {0, false, {"gald", "galdc", "irv", "vzk", "zum"}},
-        {2, false, {"gald", "galdc", "irv", "vzk", "zum"}},
-        {10, false, {"gald", "galdc", "irv", "vzk", "zum"}},
-        {1, true, {"vzk"}},
-        {8, true, {"gald", "galdc", "irv"}},
-        {9, true, {"zum"}},
-        {5, true, {}},
+        {0, false, all, all},
+        {2, false, all, {}},
+        {10, false, all, all},
+        {1, true, {"vinylexpresspanther", "vzk"}, {"vzk"}},
+        {8, true, {"galdor", "galdordiy", "irvani"}, {"galdor", "irvani"}},
+        {9, true, {"zumbra"}, {"zumbra"}},
+        {5, true, {}, {}},
     };
     for (const Case& c : cases) {
         DeleteAllCutterListsForTesting();
         ClearCutterFamilies();
         SetBundleBrandNumber(0);
         Family("Vzk", "vzk", 39);
-        Family("Galdor", "gald", 127);
-        Family("GaldorCraft", "galdc", 128);
-        Family("Irvani", "irv", 11);
-        Family("Zumbra", "zum", 70);
+        Family("Panther", "vinylexpresspanther", 39);  // the Vzk family code, another brand
+        Family("Galdor", "galdor", 127);
+        Family("GaldorCraft", "galdordiy", 128);
+        Family("Irvani", "irvani", 11);
+        Family("Zumbra", "zumbra", 70);
         CDV_VrimCutterList* list = Supported();
         SetBundleBrandNumber(c.brand);
         EXPECT_EQ(ApplyEditionFilter(list), c.removes) << c.brand;
         EXPECT_EQ(Keys(list), c.kept) << c.brand;
-        // A list built for the same number loses nothing.
+        // A list built for the same number holds only the brand's families and loses nothing.
         CDV_VrimCutterList* again = NewCutterList(200);
         BuildCutterList(again);
-        EXPECT_FALSE(ApplyEditionFilter(again) && c.brand != 0) << c.brand;
-        EXPECT_EQ(Keys(again), c.kept) << c.brand;
+        EXPECT_EQ(Keys(again), c.built) << c.brand;
+        EXPECT_FALSE(ApplyEditionFilter(again)) << c.brand;
+        EXPECT_EQ(Keys(again), c.built) << c.brand;
         ClearCutterList(again, true);
     }
 }

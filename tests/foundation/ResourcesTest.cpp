@@ -251,6 +251,26 @@ TEST_F(LocalizedStrings, KeyEqualToTextIgnoresCase)
   EXPECT_EQ(text, "unchanged");
 }
 
+TEST_F(LocalizedStrings, BaseTextWhateverTheLanguage)
+{
+  const std::pair<int, const char*> cases[] = {{1, "Base one"}, {2, "Base two"}, {3, "Base three"}};
+  for (const char* language : {"en", "de"})
+  {
+    ASSERT_TRUE(SetInterfaceLanguage(language));
+    for (const auto& [id, base] : cases)
+    {
+      std::string text = "unchanged";
+      EXPECT_TRUE(LookupBaseLocalizedString(id, text)) << language << " " << id;
+      EXPECT_EQ(text, base) << language << " " << id;
+    }
+    std::string text = "unchanged";
+    EXPECT_FALSE(LookupBaseLocalizedString(6, text));  // in a language file only
+    EXPECT_FALSE(LookupBaseLocalizedString(5, text));  // the base answers the key itself
+    EXPECT_EQ(text, "unchanged");
+  }
+  SetInterfaceLanguage(nullptr);
+}
+
 TEST_F(LocalizedStrings, TablesAreReadOnceUntilReloaded)
 {
   EXPECT_STREQ(CDV_String(1).GetBuffer(), "Language one");

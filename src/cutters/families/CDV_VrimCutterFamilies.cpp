@@ -23,6 +23,11 @@
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
+// Families Creation PCut to Siser
+#include "cutters/families/CDV_VrimCutter_PCutToMorvik.h"
+#include "cutters/families/CDV_VrimCutter_RefineToUKCutter.h"
+#include "cutters/families/CDV_VrimCutter_Roland.h"
+#include "cutters/families/CDV_VrimCutter_Saga.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/families/CDV_VrimCutter_BlackCat.h"
@@ -107,6 +112,25 @@ void InstallCutterFamilies()
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zephmark(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
+    // Families Creation PCut to Siser
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PCut(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PlotterGeneric(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Polaris(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Strandel(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rabbit(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ramtin(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Morvik(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Refine(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rheinstern(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rohs(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Roland(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Saga(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Secabo(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Seiki(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignMax(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignKey(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Siser(); });
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
     // Families BDF to Terrak
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BlackCat(); });

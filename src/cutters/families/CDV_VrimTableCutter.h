@@ -60,6 +60,21 @@ struct TDV_VrimFamilyRow
     bool m_bFallbackKeepsConstructorValues = false;
 };
 
+// A row with a family's identity, device and mat logo, the far corner (3) and everything else as
+// the base answers it.
+inline TDV_VrimFamilyRow VrimIdentityRow(int32_t code, const char* name, const char* key, const char* device,
+                                         int matLogo)
+{
+    TDV_VrimFamilyRow row;
+    row.m_nCode = code;
+    row.m_pszDisplayName = name;
+    row.m_pszKey = key;
+    row.m_pszDevice = device;
+    row.m_nOriginCorner = 3;
+    row.m_nMatLogo = matLogo;
+    return row;
+}
+
 class CDV_VrimTableCutter : public CDV_VrimCutter
 {
 public:

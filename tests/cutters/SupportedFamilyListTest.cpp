@@ -1,0 +1,135 @@
+// The list of every supported family that start-up builds from the installed family
+// constructors: each family once, sorted by the name lists show without regard to case, and
+// narrowed to the brand's families for an edition made for one brand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CutterFamilyTestSupport.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
+
+namespace {
+
+// The names every supported family shows, sorted without regard to case; the Vinyl4 family's
+// web-shop label is checked apart.
+const std::vector<std::string> kAllNames = {
+    "2Stamp", "AM.CO.ZA", "AnaGraph Express", "APD", "ArcSign", "ArtCreation", "Arthur", "ArtSign", "ASC365",
+    "BDF", "Black Cat Cougar/Lynx", "Blacksail", "Boss Kut Gazelle", "BOYI", "Bren", "Bridge", "Brother",
+    "Calortrans", "Copam", "Cotek", "Craftwell eCraft", "Creation PCut", "Croc-Cut", "CutOK", "CUYI", "Darvo",
+    "DGI", "Dika", "Dragon", "E-CUT", "EastSign", "FlyCut", "Focusbinding", "Galaxy", "Galdro", "Galdro-DIY",
+    "Gerber", "Gercutter", "Goldcut", "Graphtec/CraftROBO", "HefeiKaxing", "Helo", "HighLight",
+    "Houston Instrument", "HP", "Ioline", "Irvani", "Janome", "JiaChen", "Jinka", "Kasa", "Katana", "KingCut",
+    "KNK", "KNK Force", "KNK Zing Orbit", "KWCutter", "Likcut", "Liyu", "MagicTransfer", "Marsh",
+    "Master Plex Cutter", "Mimaki", "MoMo", "Moritzu", "Morvik", "MUSE", "Mutoh", "MyCut", "MyDigiDi",
+    "OmniSign Plus", "Pazzles Inspiration", "Pazzles Mighty Cutter", "Pazzles Vue", "Pelliton", "PixMax",
+    "Plotter Generic", "Polaris", "Rabbit", "Ramtin", "Refine", "Rheinstern", "ROHS", "Roland", "Saga",
+    "Secabo", "Seiki", "SignKey", "SignMax", "Silhouette CAMEO (1/2)", "Silhouette CAMEO 3",
+    "Silhouette CAMEO 4", "Silhouette CAMEO 5", "Silhouette Curio", "Silhouette Portrait",
+    "Silhouette Portrait 2", "Silhouette Portrait 3", "Silhouette Portrait 4", "Silhouette SD", "Silver Bullet",
+    "Singer", "Siser", "SkyCut", "SSK", "STM Robotics", "Strandel", "Summa", "Terrak", "TESSUN", "Transmax",
+    "UKCutter", "Vevor", "Vevor Smart", "VexelCut", "VicSign", "Vinyl Express", "Vinyl Systems",
+    "VinylExpress Panther", "VinylExpress Rogue", "VZK", "VZK i-Drell", "VZK RXII", "VZK RXII-CR", "Westvale",
+    "Workhorse", "Xyron Wishblade", "YingHe", "YOW!", "Zephmark SOLO", "ZUMBrA"};
+
+std::string Shown(CDV_VrimCutter* cutter)
+{
+    CDV_String name;
+    cutter->GetDisplayName(name);
+    return name.GetBuffer();
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return text;
+}
+
+class SupportedFamilyList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeleteAllCutterListsForTesting();
+        ClearCutterFamilies();
+        InstallCutterFamilies();
+    }
+    void TearDown() override
+    {
+        DeleteAllCutterListsForTesting();
+        ClearCutterFamilies();
+        SetBundleBrandNumber(0);
+    }
+
+    // The names of the list built for the brand number, in list order.
+    std::vector<std::string> BuiltNames(int64_t brand, std::vector<std::string>* keys = nullptr)
+    {
+        SetBundleBrandNumber(brand);
+        CDV_VrimCutterList list(kVrimSupportedCutterList);
+        BuildCutterList(&list);
+        std::vector<std::string> names;
+        for (CDV_VrimCutter* cutter : list.m_vecCutters) {
+            names.push_back(Shown(cutter));
+            if (keys)
+                keys->push_back(cutter->GetKey().GetBuffer());
+        }
+        ClearCutterList(&list, true);
+        return names;
+    }
+
+    cuttertest::RecordingRegistries m_registries{{}, {}};
+};
+
+}  // namespace
+
+TEST_F(SupportedFamilyList, DefaultEditionHasEveryFamilyOnceSortedByName)
+{
+    std::vector<std::string> keys;
+    std::vector<std::string> names = BuiltNames(0, &keys);
+
+    // The Vinyl4 family shows a web shop's label; it stands where its name sorts.
+    const auto vinyl4 = std::find(keys.begin(), keys.end(), "vinyl4");
+    ASSERT_NE(vinyl4, keys.end());
+    const size_t at = static_cast<size_t>(vinyl4 - keys.begin());
+    const std::string label = Lower(names[at]);
+    ASSERT_GT(at, 0u);
+    ASSERT_LT(at + 1, names.size());
+    EXPECT_LE(Lower(names[at - 1]), label);
+    EXPECT_LE(label, Lower(names[at + 1]));
+    EXPECT_EQ(std::count(names.begin(), names.end(), names[at]), 1);
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
+
+    EXPECT_EQ(names, kAllNames);
+    EXPECT_EQ(names.size() + 1, 131u);
+}
+
+TEST_F(SupportedFamilyList, OtherNumbersWithoutABrandBuildEveryFamily)
+{
+    const std::vector<std::string> all = BuiltNames(0);
+    for (int64_t brand : {3, 6, 7, 10, -1})
+        EXPECT_EQ(BuiltNames(brand), all) << brand;
+}
+
+TEST_F(SupportedFamilyList, BrandEditionsBuildTheirBrandsFamiliesOnly)
+{
+    struct Case
+    {
+        int64_t brand;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {1, {"VZK", "VZK i-Drell", "VZK RXII", "VZK RXII-CR"}},
+        {2, {"Darvo", "Morvik"}},
+        {4, {"Pelliton", "Plotter Generic", "Strandel"}},
+        {5, {}},
+        {8, {"Galdro", "Irvani"}},
+        {9, {"ZUMBrA"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuiltNames(c.brand), c.names) << c.brand;
+}
