@@ -9,6 +9,12 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
+#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/CDV_VrimDeviceVinyl4.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -583,5 +589,12 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceRamtin)
   // AM.CO.ZA (its own file)
   DV_REGISTER(CDV_VrimDeviceAmCoZa)
+  // Vinyl4, Darvo, MyCut, Mutoh and the further HP-GL family devices (their own files)
+  DV_REGISTER(CDV_VrimDeviceVinyl4)
+  DV_REGISTER(CDV_VrimDeviceDarvo)
+  DV_REGISTER(CDV_VrimDeviceMyCut)
+  DV_REGISTER(CDV_VrimDeviceMutoh)
+  DV_REGISTER(CDV_VrimDeviceOmniSignPlus)
+  DV_REGISTER(CDV_VrimDeviceBlackCatHpgl)
 #undef DV_REGISTER
 }

@@ -1,0 +1,23 @@
+// Operation forms that several of the later family devices share.
+#pragma once
+
+#include <cstdint>
+
+#include "devices/families/CDV_VrimFourMarkExchange.h"
+
+class CDV_VrimDeviceHpgl;
+
+namespace familyforms {
+// With the settings record's software speed: "US%d;" (flag 1, up speed), "VS%d;" (flag 2,
+// speed), "!FS%d;" (flag 4, pressure), each once, after the prefix; then Flush. Without software
+// speed nothing is sent.
+void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64_t upSpeed, int64_t speed,
+                           int64_t pressure, uint64_t flags);
+// The finish of the machines that read four marks themselves: with a header sent, the flag is
+// cleared and, on an open port, "U0,0;!PG; " (flag 1) or "!PG; " replaces the pending text and
+// is flushed. No pause.
+void FourMarkFinish(CDV_VrimDeviceHpgl& device, uint64_t flags);
+// The exchange's search and read; false without an exchange.
+bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
+bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);
+}  // namespace familyforms
