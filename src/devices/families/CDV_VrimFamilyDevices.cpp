@@ -11,7 +11,12 @@
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/CDV_VrimDeviceProCutCreation.h"
+#include "devices/families/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/CDV_VrimDeviceFocusBinding.h"
+#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/CDV_VrimDeviceHelo.h"
 #include "devices/families/CDV_VrimDeviceMutoh.h"
 #include "devices/families/CDV_VrimDeviceMyCut.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
@@ -596,5 +601,10 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceMutoh)
   DV_REGISTER(CDV_VrimDeviceOmniSignPlus)
   DV_REGISTER(CDV_VrimDeviceBlackCatHpgl)
+  DV_REGISTER(CDV_VrimDeviceSilverBullet)
+  DV_REGISTER(CDV_VrimDeviceHefeiKaxing)
+  DV_REGISTER(CDV_VrimDeviceFocusBinding)
+  DV_REGISTER(CDV_VrimDeviceProCutCreation)
+  DV_REGISTER(CDV_VrimDeviceHelo)
 #undef DV_REGISTER
 }
