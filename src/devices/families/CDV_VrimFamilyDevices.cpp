@@ -13,7 +13,9 @@
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
+#include "devices/families/CDV_VrimDeviceCopam.h"
 #include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/CDV_VrimDeviceGazelle.h"
 #include "devices/families/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/CDV_VrimDeviceHelo.h"
@@ -606,5 +608,7 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceFocusBinding)
   DV_REGISTER(CDV_VrimDeviceProCutCreation)
   DV_REGISTER(CDV_VrimDeviceHelo)
+  DV_REGISTER(CDV_VrimDeviceCopam)
+  DV_REGISTER(CDV_VrimDeviceGazelle)
 #undef DV_REGISTER
 }
