@@ -415,3 +415,53 @@ TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
   device->ApplyToolData(&tool);
   EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SP1;", "SP1;"}));
 }
+
+namespace {
+
+// A transport that is only there.
+class PresentTransport : public CDV_Device
+{
+public:
+  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
+  bool Open(const TDV_LineSettings&) override { return true; }
+  bool Close() override { return true; }
+  bool Write(const void*, uint64_t length, uint64_t& written) override
+  {
+    written = length;
+    return true;
+  }
+  bool Read(void*, uint64_t, uint64_t& received) override
+  {
+    received = 0;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
+{
+  struct Case
+  {
+    const char* name;
+    int slot;
+    int64_t packet;
+  };
+  const Case cases[] = {
+      {"CDV_VrimDeviceVinyl4", kDV_SlotCdc, 96},          {"CDV_VrimDeviceVinyl4", kDV_SlotPrinterQueue, 480},
+      {"CDV_VrimDeviceAmCoZa", kDV_SlotCdc, 96},          {"CDV_VrimDeviceAmCoZa", kDV_SlotPrinterQueue, 480},
+      {"CDV_VrimDeviceAmCoZa", kDV_SlotSerial, 32},       {"CDV_VrimDeviceMutoh", kDV_SlotSerial, 64},
+  };
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    CapturePort port;
+    PresentTransport transport;
+    port.m_pSlots[c.slot] = &transport;
+    auto device = Make(c.name, &f.m_Cutter, port);
+    device->ConfigureTransfer();
+    EXPECT_EQ(device->m_nPacketSize, c.packet) << c.name << " slot " << c.slot;
+    EXPECT_EQ(device->m_nPacketPauseMs, 20u);
+    port.m_pSlots[c.slot] = nullptr;
+  }
+}

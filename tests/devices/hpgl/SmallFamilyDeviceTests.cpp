@@ -7,7 +7,14 @@
 
 #include "DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
+#include "cutters/families/CDV_VrimCutter_MoMo.h"
+#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimDeviceHelo.h"
+#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
 
@@ -313,4 +320,27 @@ TEST(SmallFamilyDevices, HeloSpeedCommandAndCross)
   EXPECT_TRUE(device->DrawCross());
   EXPECT_EQ(port.Taken(), "U2800,4000 D3200,4000 U3000,3800 D3000,4200 U3000,4000 U0,0;!PG;;:H A L0 ECN U ");
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{3250}));
+}
+
+TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_SilverBullet silverBullet;
+  CDV_VrimCutter_HefeiKaxing hefeiKaxing;
+  CDV_VrimCutter_Helo helo;
+  CDV_VrimCutter_Mutoh mutoh;
+  CDV_VrimCutter_MyCut myCut;
+  CDV_VrimCutter_OmniSignPlus omniSign;
+  std::unique_ptr<CDV_VrimDevice> devices[] = {
+      std::unique_ptr<CDV_VrimDevice>(silverBullet.CreateDevice()), std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),         std::unique_ptr<CDV_VrimDevice>(mutoh.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),        std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
+  };
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilverBullet*>(devices[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceHefeiKaxing*>(devices[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceHelo*>(devices[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(devices[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(devices[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[5].get()), nullptr);
+  EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
 }
