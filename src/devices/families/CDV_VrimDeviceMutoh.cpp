@@ -4,41 +4,17 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
-{
-  TDV_FamilyRow r;
-  r.className = "CDV_VrimDeviceMutoh";
-  r.packet = 64;
-  r.pause = 20;
-  r.finish = kDV_FinishPortGuarded;
-  r.cross = kDV_CrossSpeed300;
-  r.statusChannel = false;
-  TDV_FamilyDialect& d = r.dialects[0];
-  d.header = "IN;PA;SP0;";
-  d.move = "PU%lld,%lld;";
-  d.draw = "PD%lld,%lld;";
-  d.footer = " PU;PG;";
-  d.finishHome = " PU0,0;PG;";
-  d.finishEnd = " PU;PG;";
-  return r;
-}
-
 const TDV_FamilyRow& Row()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MarkedAreaRow("CDV_VrimDeviceMutoh", 64, kDV_CrossSpeed300, false,
+                                                  DialectTexts("IN;PA;SP0;", "PU%lld,%lld;", "PD%lld,%lld;", " PU;PG;",
+                                                               " PU0,0;PG;", " PU;PG;"));
   return row;
-}
-
-TDV_MarkedAreaRules Rules()
-{
-  TDV_MarkedAreaRules rules;
-  rules.origin = kDV_WhenAlways;
-  return rules;
 }
 
 }  // namespace
 
-CDV_VrimDeviceMutoh::CDV_VrimDeviceMutoh() : TDV_MarkedAreaDevice(Row(), Rules()) {}
+CDV_VrimDeviceMutoh::CDV_VrimDeviceMutoh() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenAlways, kDV_WhenNever}) {}
 
 void CDV_VrimDeviceMutoh::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                            int64_t height)

@@ -2,41 +2,17 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
-{
-  TDV_FamilyRow r;
-  r.className = "CDV_VrimDeviceMyCut";
-  r.packet = 64;
-  r.pause = 20;
-  r.finish = kDV_FinishPortGuarded;
-  r.statusChannel = true;
-  TDV_FamilyDialect& d = r.dialects[0];
-  d.header = "IN;";
-  d.move = "PU%lld,%lld;";
-  d.draw = "PD%lld,%lld;";
-  d.footer = " !PG;";
-  d.finishHome = " PU0,0;PG;";
-  d.finishEnd = " PU;PG;";
-  return r;
-}
-
 const TDV_FamilyRow& Row()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MarkedAreaRow("CDV_VrimDeviceMyCut", 64, kDV_CrossHpgl, true,
+                                                  DialectTexts("IN;", "PU%lld,%lld;", "PD%lld,%lld;", " !PG;",
+                                                               " PU0,0;PG;", " PU;PG;"));
   return row;
-}
-
-TDV_MarkedAreaRules Rules()
-{
-  TDV_MarkedAreaRules rules;
-  rules.origin = kDV_WhenSensorMarks;
-  rules.scan = kDV_WhenSensorMarks;
-  return rules;
 }
 
 }  // namespace
 
-CDV_VrimDeviceMyCut::CDV_VrimDeviceMyCut() : TDV_MarkedAreaDevice(Row(), Rules()) {}
+CDV_VrimDeviceMyCut::CDV_VrimDeviceMyCut() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenSensorMarks}) {}
 
 void CDV_VrimDeviceMyCut::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                            int64_t height)

@@ -5,6 +5,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
 
@@ -65,27 +66,14 @@ void CDV_VrimDevicePrimera::AfterCut()
 
 void CDV_VrimDevicePrimera::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
 {
-  const CDV_VrimCutterSettings* settings = GetSettings();
-  if (!settings || !settings->m_bUseSoftwareSpeed)
-    return;
-  if (flags & 1)
-    m_strCommands.AppendFormat("US%lld;", static_cast<long long>(upSpeed));
-  if (flags & 2)
-    m_strCommands.AppendFormat("VS%lld;", static_cast<long long>(cutSpeed));
-  if (flags & 4)
-    m_strCommands.AppendFormat("!FS%lld;", static_cast<long long>(pressure));
-  Flush();
+  familyforms::SoftwareSpeedPressure(*this, nullptr, upSpeed, cutSpeed, pressure, flags);
 }
 
 void CDV_VrimDevicePrimera::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
 {
   if (!tool)
     return;
-  // The pen is lifted where it stands before the change.
-  if (m_nLinesSinceMove > 0)
-    m_strCommands.AppendFormat("U%lld,%lld;", static_cast<long long>(m_nLastDrawX), static_cast<long long>(m_nLastDrawY));
-  m_nCurrentTool = tool->m_nToolIndex + 1;
-  m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(m_nCurrentTool));
+  familyforms::AppendPenChange(*this, tool->m_nToolIndex);
   const CDV_VrimCutterSettings* settings = GetSettings();
   if (settings && settings->m_bUseSoftwareSpeed)
     m_strCommands.AppendFormat("US%lld;VS%lld;!FS%lld;", static_cast<long long>(tool->m_nUpSpeed),

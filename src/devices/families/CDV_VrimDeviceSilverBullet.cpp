@@ -87,11 +87,7 @@ void CDV_VrimDeviceSilverBullet::ApplyToolData(CDV_VrimCutterSettingsToolData* t
 {
   if (!tool || GetSubModel() != kPlatinumPro)
     return;
-  // The pen is lifted where it stands before the change.
-  if (m_nLinesSinceMove > 0)
-    m_strCommands.AppendFormat("U%lld,%lld;", static_cast<long long>(m_nLastDrawX), static_cast<long long>(m_nLastDrawY));
-  m_nCurrentTool = tool->m_nToolIndex + 1;
-  m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(m_nCurrentTool));
+  familyforms::AppendPenChange(*this, tool->m_nToolIndex);
   Flush();
 }
 

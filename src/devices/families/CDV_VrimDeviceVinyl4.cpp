@@ -9,20 +9,9 @@ namespace {
 
 TDV_FamilyRow MakeRow()
 {
-  TDV_FamilyRow r;
-  r.className = "CDV_VrimDeviceVinyl4";
+  TDV_FamilyRow r = MarkedAreaRow("CDV_VrimDeviceVinyl4", 64, kDV_CrossHpgl, true,
+                                  DialectTexts("IN;", "PU%lld,%lld;", "PD%lld,%lld;", "PG;", "PU0,0;PG;", "PG;"));
   r.crossX = r.crossY = 1500;
-  r.packet = 64;
-  r.pause = 20;
-  r.finish = kDV_FinishPortGuarded;
-  r.statusChannel = true;
-  TDV_FamilyDialect& d = r.dialects[0];
-  d.header = "IN;";
-  d.move = "PU%lld,%lld;";
-  d.draw = "PD%lld,%lld;";
-  d.footer = "PG;";
-  d.finishHome = "PU0,0;PG;";
-  d.finishEnd = "PG;";
   return r;
 }
 
@@ -32,17 +21,9 @@ const TDV_FamilyRow& Row()
   return row;
 }
 
-TDV_MarkedAreaRules Rules()
-{
-  TDV_MarkedAreaRules rules;
-  rules.origin = kDV_WhenSensorMarks;
-  rules.scan = kDV_WhenScanFlag;
-  return rules;
-}
-
 }  // namespace
 
-CDV_VrimDeviceVinyl4::CDV_VrimDeviceVinyl4() : TDV_MarkedAreaDevice(Row(), Rules()) {}
+CDV_VrimDeviceVinyl4::CDV_VrimDeviceVinyl4() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenScanFlag}) {}
 
 bool CDV_VrimDeviceVinyl4::SearchMarks(CDV_VrimRegMarksBase* marks)
 {

@@ -50,6 +50,15 @@ void FourMarkFinish(CDV_VrimDeviceHpgl& device, uint64_t flags)
   device.Flush();
 }
 
+void AppendPenChange(CDV_VrimDeviceHpgl& device, int64_t toolIndex)
+{
+  if (device.m_nLinesSinceMove > 0)
+    device.m_strCommands.AppendFormat("U%lld,%lld;", static_cast<long long>(device.m_nLastDrawX),
+                                      static_cast<long long>(device.m_nLastDrawY));
+  device.m_nCurrentTool = toolIndex + 1;
+  device.m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(device.m_nCurrentTool));
+}
+
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix)
 {
   CDV_VrimFourMarkExchange* exchange = GetFourMarkExchange();

@@ -6,6 +6,7 @@
 #include "devices/families/CDV_VrimFourMarkExchange.h"
 
 class CDV_VrimDeviceHpgl;
+class CDV_VrimRegMarksBase;
 
 namespace familyforms {
 // With the settings record's software speed: "US%d;" (flag 1, up speed), "VS%d;" (flag 2,
@@ -17,6 +18,10 @@ void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64
 // cleared and, on an open port, "U0,0;!PG; " (flag 1) or "!PG; " replaces the pending text and
 // is flushed. No pause.
 void FourMarkFinish(CDV_VrimDeviceHpgl& device, uint64_t flags);
+// A pen change: with lines drawn since the last move "U%d,%d;" at the end of the last line
+// (the pen lifted where it stands), then "SP%d;" with the tool index + 1, which becomes the
+// current tool. Nothing is flushed.
+void AppendPenChange(CDV_VrimDeviceHpgl& device, int64_t toolIndex);
 // The exchange's search and read; false without an exchange.
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
 bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);

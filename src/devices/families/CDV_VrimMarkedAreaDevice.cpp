@@ -6,6 +6,33 @@
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
+TDV_FamilyDialect DialectTexts(const char* header, const char* move, const char* draw, const char* footer,
+                               const char* home, const char* end)
+{
+  TDV_FamilyDialect d;
+  d.header = header;
+  d.move = move;
+  d.draw = draw;
+  d.footer = footer;
+  d.finishHome = home;
+  d.finishEnd = end;
+  return d;
+}
+
+TDV_FamilyRow MarkedAreaRow(const char* className, int64_t packet, EDV_CrossForm cross, bool statusChannel,
+                            const TDV_FamilyDialect& dialect)
+{
+  TDV_FamilyRow r;
+  r.className = className;
+  r.packet = packet;
+  r.pause = 20;
+  r.finish = kDV_FinishPortGuarded;
+  r.cross = cross;
+  r.statusChannel = statusChannel;
+  r.dialects[0] = dialect;
+  return r;
+}
+
 namespace markedarea {
 
 void ConfigureTransfer(CDV_VrimDeviceFamily& device, int64_t packet)

@@ -23,6 +23,13 @@ struct TDV_MarkedAreaRules
   EDV_MarkedAreaWhen scan = kDV_WhenNever;
 };
 
+// The texts of a dialect with fixed moves and draws and a finish of home and end texts.
+TDV_FamilyDialect DialectTexts(const char* header, const char* move, const char* draw, const char* footer,
+                               const char* home, const char* end);
+// The row of a marked-area device: 20 ms packet pauses, the port-guarded finish and one dialect.
+TDV_FamilyRow MarkedAreaRow(const char* className, int64_t packet, EDV_CrossForm cross, bool statusChannel,
+                            const TDV_FamilyDialect& dialect);
+
 // The shared operations on a family device.
 namespace markedarea {
 // 64 (or the class's) bytes and 20 ms; 96 bytes over USB, else 480 over a printer queue.

@@ -6,32 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceCopam.h"
 #include "devices/families/CDV_VrimDeviceGazelle.h"
 
 using namespace devtest;
 
-namespace {
-
-std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
-{
-  InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
-  if (device)
-    device->m_pPort = &port;
-  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
-}
-
-}  // namespace
-
 TEST(CopamDevice, StreamAndFinish)
 {
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   EXPECT_EQ(device->m_nPacketPauseMs, 10u);
@@ -50,7 +37,7 @@ TEST(CopamDevice, StreamAndFinish)
   EXPECT_EQ(port.Taken(), "IN;PA;PU;PU10,10;PD20,10;!PG;PU0,0;PG;");
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
   // Flag 2 keeps the head position and ends with "PG;" after what is pending.
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   device->m_strCommands = "PU7,7;";
   device->Finish(2);
   EXPECT_EQ(port.Taken(), "PU7,7;PG;");
@@ -77,7 +64,7 @@ TEST(CopamDevice, MarkSearchByOrientationWithoutWait)
     f.m_Document.m_nOrientation = c.orientation;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+    auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     EXPECT_TRUE(device->SearchMarks(&marks));
     EXPECT_EQ(port.Taken(), c.command);
@@ -92,7 +79,7 @@ TEST(CopamDevice, CrossStaysAtTheOffsetCentre)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
   EXPECT_TRUE(device->DrawCross());
   EXPECT_EQ(port.Taken(), "PU300,500;PD700,500;PU500,300;PD500,700;PU500,500;");
   EXPECT_EQ(device->m_nCrossX, 500);
@@ -105,7 +92,7 @@ TEST(CopamDevice, StartIsFlushedAndOriginTakesTheLaserOffsetWithMarks)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
   device->m_bBuffered = true;
   device->MoveToStart(100, 200);
   EXPECT_EQ(port.Taken(), "PU100,200;");
@@ -126,7 +113,7 @@ TEST(GazelleDevice, SquareAsOnePointList)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 96);
   EXPECT_EQ(device->m_nCrossOffsetX, 1000);
@@ -147,14 +134,14 @@ TEST(GazelleDevice, FinishWithoutHeaderAndStart)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
   device->Finish(1);
   EXPECT_EQ(port.Taken(), "PA;PU0,0;PG; ");
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   device->Finish(0);
   EXPECT_EQ(port.Taken(), "PG; ");
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   g_nLaserOffsetX = 10;
   g_nLaserOffsetY = 20;
   device->m_bBuffered = true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
@@ -15,15 +15,6 @@
 using namespace devtest;
 
 namespace {
-
-std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
-{
-  InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
-  if (device)
-    device->m_pPort = &port;
-  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
-}
 
 class RecordingExchange : public CDV_VrimFourMarkExchange
 {
@@ -70,7 +61,7 @@ TEST_P(FourMarkStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make(c.className, &f.m_Cutter, port);
+  auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   device->Initialize();
@@ -95,7 +86,7 @@ TEST(FourMarkDevices, FinishOnAClosedPortClearsTheHeaderFlagOnly)
 {
   RunFixture f;
   CapturePort port;
-  auto device = Make("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->Finish(0);
   EXPECT_FALSE(device->m_bHeaderSent);
@@ -115,11 +106,11 @@ TEST(FourMarkDevices, CougarProPrefixesItsAnnouncementAndRead)
   for (int64_t subModel : {2, 3})
   {
     f.m_Cutter.m_nSubModelIndex = subModel;
-    auto device = Make("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+    auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
     EXPECT_TRUE(device->SearchMarks(nullptr));
     EXPECT_TRUE(device->ReadMarks(nullptr));
   }
-  auto omni = Make("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto omni = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   EXPECT_TRUE(omni->SearchMarks(nullptr));
   EXPECT_EQ(exchange.m_vCalls,
             (std::vector<std::string>{"search :TB;SN1,1;!1:0,0;", "read :OZ;", "search CO TB;SN1,1;!1:0,0;",
@@ -136,7 +127,7 @@ TEST(FourMarkDevices, BlackCatCrossAroundTheOffsetWithTravelWait)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
   device->m_nCutSpeed = 100;
   EXPECT_TRUE(device->DrawCross());
   EXPECT_EQ(device->m_nCrossX, 500);
@@ -155,7 +146,7 @@ TEST(FourMarkDevices, OmniSignCrossWaitsAndSendsTheHeaderAgain)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
   device->m_nCutSpeed = 100;
@@ -186,7 +177,7 @@ TEST(FourMarkDevices, SpeedCommands)
     f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     device->Initialize();
     EXPECT_EQ(port.Taken(), c.stream) << c.name;
@@ -199,7 +190,7 @@ TEST(FourMarkDevices, OmniSignSpeedAndPressureWithSoftwareSpeedOnly)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   device->SetSpeedPressure(5, 10, 20, 7);
   EXPECT_TRUE(port.m_vWrites.empty());
   f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
@@ -215,7 +206,7 @@ TEST(FourMarkDevices, BlackCatLaserStartAndCougarProOrigin)
   port.m_bOpen = true;
   g_nLaserOffsetX = 120;
   g_nLaserOffsetY = 80;
-  auto device = Make("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
   device->MoveToStart(1000, 1000);
   EXPECT_EQ(port.Taken(), "U1120,920;");
   g_nLaserOffsetX = 0;

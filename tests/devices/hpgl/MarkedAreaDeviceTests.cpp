@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "FamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/CDV_VrimDeviceDarvo.h"
@@ -18,15 +18,6 @@
 using namespace devtest;
 
 namespace {
-
-std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
-{
-  InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
-  if (device)
-    device->m_pPort = &port;
-  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
-}
 
 struct StreamCase
 {
@@ -63,7 +54,7 @@ TEST_P(MarkedAreaStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make(c.className, &f.m_Cutter, port);
+  auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   device->Initialize();
   device->MoveTo(10, 10);
@@ -74,7 +65,7 @@ TEST_P(MarkedAreaStream, HeaderMovesLinesFooterAndFinish)
   device->Finish(1);
   EXPECT_EQ(port.Taken(), c.stream);
   // The port-guarded finish: the end text, no pause; nothing at all on a closed port.
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   device->Finish(0);
   EXPECT_EQ(port.Taken(), c.endText);
   port.m_bOpen = false;
@@ -102,7 +93,7 @@ TEST(MarkedAreaDevices, ConstructionValuesAndTransferWithoutTransport)
                         Case{"CDV_VrimDeviceMyCut", 64, 0, true}, Case{"CDV_VrimDeviceMutoh", 64, 0, false},
                         Case{"CDV_VrimDeviceAmCoZa", 32, 0, true}})
   {
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     ASSERT_NE(device, nullptr) << c.name;
     EXPECT_EQ(device->m_nPacketSize, c.packet) << c.name;
     EXPECT_EQ(device->m_nPacketPauseMs, 20u) << c.name;
@@ -127,7 +118,7 @@ TEST(MarkedAreaDevices, StartPointAddsTheSettingsLaserOffset)
   {
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make(name, &f.m_Cutter, port);
+    auto device = MakeDevice(name, &f.m_Cutter, port);
     device->MoveToStart(1000, 1000);
     // No header first; the move leaves at once.
     EXPECT_EQ(port.Taken(), "PU1120,1080;") << name;
@@ -156,7 +147,7 @@ TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
   CapturePort port;
   port.m_bOpen = true;
   f.m_Cutter.m_nSubModelIndex = 5;  // "V4-B720 Business"
-  auto device = Make("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
   EXPECT_EQ(port.Taken(), "TB25,8000,6000;CT1;" + std::string(1024, ' ') + "\r\n");
@@ -188,7 +179,7 @@ TEST(MarkedAreaDevices, Vinyl4HobbySearchOnAVerticalDocument)
   CapturePort port;
   port.m_bOpen = true;
   f.m_Cutter.m_nSubModelIndex = 0;
-  auto device = Make("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
   EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;\n");
@@ -217,7 +208,7 @@ TEST(MarkedAreaDevices, OwnMarkSearchCommands)
   for (const Case& c : cases)
   {
     f.m_Cutter.m_nSubModelIndex = c.subModel;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     device->m_nSegmentRow = c.row;
     device->m_strCommands = "x";
     device->FormatMarkSearch(&f.m_Cutter.m_Settings.m_Marks, 0, 0, 8000, 6000);
@@ -271,7 +262,7 @@ TEST(MarkedAreaDevices, MyCutScanFollowsTheMarkMode)
   ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceMyCut", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceMyCut", &f.m_Cutter, port);
   device->SetUseRegMarks(true);
   f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0x1;
   EXPECT_TRUE(device->ScanRegMarks(nullptr));
@@ -305,7 +296,7 @@ TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
     f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;  // mat 12 x 12 inches
     CapturePort port;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     device->SetUseRegMarks(true);
     device->m_nOriginX = device->m_nOriginY = 0;
@@ -322,7 +313,7 @@ TEST(MarkedAreaDevices, VerticalOriginSwapsTheAxes)
   f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
   f.m_Document.m_nOrientation = kVrimOrientationVertical;
   CapturePort port;
-  auto device = Make("CDV_VrimDeviceDarvo", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceDarvo", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   device->SetUseRegMarks(true);
   device->AdjustRegMarksOrigin();
@@ -336,7 +327,7 @@ TEST(MarkedAreaDevices, CrossAtSpeed300SendsNoHomeText)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceMutoh", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceMutoh", &f.m_Cutter, port);
   device->m_nHeadX = 1000;
   device->m_nHeadY = 1000;
   EXPECT_TRUE(device->DrawCross());
@@ -350,7 +341,7 @@ TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
 {
   RunFixture f;
   CapturePort port;
-  auto device = Make("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   EXPECT_TRUE(device->TestConnection(&f.m_Document));
   EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;", "PU0,500;", "PU0,0;", "PG;"}));
   EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
@@ -358,7 +349,7 @@ TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
 
   CapturePort absent;
   absent.m_bFind = false;
-  auto missing = Make("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
+  auto missing = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
   EXPECT_FALSE(missing->TestConnection(&f.m_Document));
   EXPECT_EQ(missing->m_nLastError, kVrimDeviceNotFound);
   EXPECT_TRUE(absent.m_vWrites.empty());
@@ -371,7 +362,7 @@ TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
   f.m_Cutter.m_nSubModelIndex = 21;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
   device->m_nOriginX = 5;
   device->m_nCopyOffsetX = 7;
   device->m_nLastDrawX = 300;
@@ -381,12 +372,12 @@ TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
   EXPECT_EQ(port.Taken(), "PU300,400;!PG;");
   EXPECT_EQ(device->m_nOriginX, 0);
   EXPECT_EQ(device->m_nCopyOffsetX, 0);
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   f.m_Cutter.m_Settings.m_nAfterCut = 4;
   device->AfterCut();
   EXPECT_EQ(port.Taken(), "PU0,0;!PG;");
   // Segmented marks: past the segment step, then "PG;" and a line end; "@" at the job's end.
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   device->SetUseRegMarks(true);
   device->m_bSegmented = true;
   device->m_dSegmentStepY = 5000;
@@ -395,7 +386,7 @@ TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
   device->AfterCut();
   device->EndJob();
   EXPECT_EQ(port.Taken(), "PU5100,150;PG;\n@");
-  port.m_vWrites.clear(), port.m_vTaken.clear();
+  ClearTaken(port);
   device->SetUseRegMarks(false);
   device->EndJob();
   EXPECT_TRUE(port.m_vWrites.empty());
@@ -407,7 +398,7 @@ TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
   f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
   CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
   device->ApplyToolData(&tool);
   device->ApplyToolData(&tool);
@@ -458,7 +449,7 @@ TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
     CapturePort port;
     PresentTransport transport;
     port.m_pSlots[c.slot] = &transport;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     device->ConfigureTransfer();
     EXPECT_EQ(device->m_nPacketSize, c.packet) << c.name << " slot " << c.slot;
     EXPECT_EQ(device->m_nPacketPauseMs, 20u);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "FamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
@@ -21,21 +21,6 @@
 using namespace devtest;
 
 namespace {
-
-std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
-{
-  InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
-  if (device)
-    device->m_pPort = &port;
-  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
-}
-
-void Reset(CapturePort& port)
-{
-  port.m_vWrites.clear();
-  port.m_vTaken.clear();
-}
 
 struct StreamCase
 {
@@ -72,7 +57,7 @@ TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make(c.className, &f.m_Cutter, port);
+  auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   device->Initialize();
@@ -84,7 +69,7 @@ TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
   device->Flush();
   device->Finish(1);
   EXPECT_EQ(port.Taken(), c.stream);
-  Reset(port);
+  ClearTaken(port);
   device->m_bHeaderSent = true;
   device->Finish(0);
   EXPECT_EQ(port.Taken(), c.endText);
@@ -117,7 +102,7 @@ TEST(SmallFamilyDevices, LaserCorrectedStarts)
     f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     device->MoveToStart(1000, 1000);
     EXPECT_EQ(port.Taken(), c.move) << c.name << " " << c.subModel;
   }
@@ -131,7 +116,7 @@ TEST(SmallFamilyDevices, SilverBulletCrossWaitsAndSendsTheHeaderAgain)
   CapturePort port;
   port.m_bOpen = true;
   f.m_Cutter.m_nSubModelIndex = 1;
-  auto device = Make("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
   EXPECT_TRUE(device->DrawCross());
@@ -147,7 +132,7 @@ TEST(SmallFamilyDevices, SilverBulletTravelPauseAt100mmPerSecond)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
   auto* bullet = dynamic_cast<CDV_VrimDeviceFamily*>(device.get());
   ASSERT_NE(bullet, nullptr);
   device->m_nCutSpeed = 100;
@@ -163,14 +148,14 @@ TEST(SmallFamilyDevices, PlatinumProLeavesTheMachineWithPen1)
   f.m_Cutter.m_Settings.m_nAfterCut = 1;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
   CDV_VrimCutterSettingsToolData second(nullptr, 1, kVrimToolCut);
   device->MoveTo(10, 10);
   device->LineTo(20, 10);
   device->ApplyToolData(&second);
   EXPECT_EQ(device->m_nCurrentTool, 2);
   EXPECT_EQ(port.Taken(), "U10,10;D20,10;U20,10;SP2;");
-  Reset(port);
+  ClearTaken(port);
   device->LineTo(30, 10);
   device->AfterCut();
   const std::string taken = port.Taken();
@@ -178,7 +163,7 @@ TEST(SmallFamilyDevices, PlatinumProLeavesTheMachineWithPen1)
   EXPECT_EQ(device->m_nCurrentTool, 1);
   // The Professional has no pens.
   f.m_Cutter.m_nSubModelIndex = 0;
-  Reset(port);
+  ClearTaken(port);
   device->ApplyToolData(&second);
   EXPECT_TRUE(port.m_vWrites.empty());
 }
@@ -190,7 +175,7 @@ TEST(SmallFamilyDevices, SpeedAndPressureWithSoftwareSpeed)
     RunFixture f;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make(name, &f.m_Cutter, port);
+    auto device = MakeDevice(name, &f.m_Cutter, port);
     device->SetSpeedPressure(5, 10, 20, 7);
     EXPECT_TRUE(port.m_vWrites.empty()) << name;
     f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
@@ -204,12 +189,12 @@ TEST(SmallFamilyDevices, HefeiKaxingOwnOperations)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
   device->m_nCrossX = 7;
   EXPECT_TRUE(device->DrawCross());
   EXPECT_EQ(port.Taken(), "CHECK;");
   EXPECT_EQ(device->m_nCrossX, 7);
-  Reset(port);
+  ClearTaken(port);
   EXPECT_TRUE(device->LaserOn(true));
   EXPECT_TRUE(device->LaserOff());
   EXPECT_TRUE(device->ResetDevice());
@@ -237,7 +222,7 @@ TEST(SmallFamilyDevices, HefeiKaxingFinishPendingOnlyThenNothing)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->m_strCommands = "PU3,3;";
   device->Finish(CDV_VrimDeviceHefeiKaxing::kFinishPendingOnly);
@@ -265,7 +250,7 @@ TEST(SmallFamilyDevices, HefeiKaxingAfterCutChoices)
     f.m_Cutter.m_Settings.m_nAfterCut = c.action;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+    auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
     device->m_nOriginX = 9;
     device->m_nLastDrawX = 300;
     device->m_nLastDrawY = 400;
@@ -292,7 +277,7 @@ TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
     f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = Make(c.name, &f.m_Cutter, port);
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
     EXPECT_TRUE(device->DrawCross());
     EXPECT_EQ(device->m_nCutSpeed, 300);
     const std::string taken = port.Taken();
@@ -308,12 +293,12 @@ TEST(SmallFamilyDevices, HeloSpeedCommandAndCross)
   f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = Make("CDV_VrimDeviceHelo", &f.m_Cutter, port);
+  auto device = MakeDevice("CDV_VrimDeviceHelo", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   device->Initialize();
   EXPECT_EQ(port.Taken(), ";:H A L0 ECN U P1;US97;");
   EXPECT_EQ(device->m_nCutSpeed, 97);
-  Reset(port);
+  ClearTaken(port);
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
   device->m_nCutSpeed = 100;
