@@ -11,6 +11,7 @@
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDevicePrimera.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
@@ -612,5 +613,6 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceCopam)
   DV_REGISTER(CDV_VrimDeviceGazelle)
   DV_REGISTER(CDV_VrimDevicePrimera)
+  DV_REGISTER(CDV_VrimDevicePelliton)
 #undef DV_REGISTER
 }
