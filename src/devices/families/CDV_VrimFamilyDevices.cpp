@@ -15,6 +15,7 @@
 #include "devices/families/CDV_VrimDevicePrimera.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
+#include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "devices/families/CDV_VrimDeviceCopam.h"
 #include "devices/families/CDV_VrimDeviceDarvo.h"
 #include "devices/families/CDV_VrimDeviceGazelle.h"
@@ -614,5 +615,6 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceGazelle)
   DV_REGISTER(CDV_VrimDevicePrimera)
   DV_REGISTER(CDV_VrimDevicePelliton)
+  DV_REGISTER(CDV_VrimDeviceWestvaleKWCutter)
 #undef DV_REGISTER
 }
