@@ -1,7 +1,6 @@
 #include "devices/families/CDV_VrimDeviceCopam.h"
 
-#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "document/CDV_VrimDocument.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 
 namespace {
 
@@ -39,17 +38,8 @@ CDV_VrimDeviceCopam::CDV_VrimDeviceCopam() : TDV_FamilyDevice(Row()) {}
 
 bool CDV_VrimDeviceCopam::SearchMarks(CDV_VrimRegMarksBase* marks)
 {
-  BeginMarkSearch();
-  if (!marks)
-    return true;
-  const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
-  const long long dx = static_cast<long long>(p2.x - p1.x);
-  const long long dy = static_cast<long long>(p4.y - p2.y);
-  const bool vertical = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
-  m_strCommands.Format("TB25,%lld,%lld;CT1;", vertical ? dx : dy, vertical ? dy : dx);
-  Flush();
   // The machine searches on its own: no wait.
-  return true;
+  return familyforms::SendMachineMarkSearch(*this, marks);
 }
 
 bool CDV_VrimDeviceCopam::ReadMarks(CDV_VrimRegMarksBase* marks)

@@ -5,6 +5,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_NumberText.h"
 
@@ -26,11 +27,6 @@ const TDV_FamilyRow& Row()
 {
   static const TDV_FamilyRow row = MakeRow();
   return row;
-}
-
-bool IsVertical(const CDV_VrimDocument* document)
-{
-  return document && document->m_nOrientation == kVrimOrientationVertical;
 }
 
 }  // namespace
@@ -111,16 +107,7 @@ bool CDV_VrimDevicePelliton::SearchMarks(CDV_VrimRegMarksBase* marks)
     ResetCutCalibrationTransform();
     return true;
   }
-  BeginMarkSearch();
-  if (!marks)
-    return true;
-  const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
-  const long long dx = static_cast<long long>(p2.x - p1.x);
-  const long long dy = static_cast<long long>(p4.y - p2.y);
-  const bool vertical = IsVertical(m_pDocument);
-  m_strCommands.Format("TB25,%lld,%lld;CT1;", vertical ? dx : dy, vertical ? dy : dx);
-  Flush();
-  return true;
+  return familyforms::SendMachineMarkSearch(*this, marks);
 }
 
 bool CDV_VrimDevicePelliton::ScanRegMarks(CDV_VrimProgress* progress)
@@ -152,7 +139,7 @@ bool CDV_VrimDevicePelliton::BeforeSendCommands(CDV_VrimProgress* progress)
   marks->GetMarkedArea(left, top, right, bottom);
   const long long w = static_cast<long long>((right - left) * 800.0);
   const long long h = static_cast<long long>((bottom - top) * 800.0);
-  const bool vertical = IsVertical(m_pDocument);
+  const bool vertical = familyforms::IsVertical(*this);
   m_strCommands.AppendFormat("U U0,0, D0,0,0,80 I%lld,%lld GP; ", vertical ? h : w, vertical ? w : h);
   Flush();
   return true;

@@ -5,6 +5,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ const TDV_FamilyRow& Row()
 {
   static const TDV_FamilyRow row = MakeRow();
   return row;
-}
-
-bool IsVertical(const CDV_VrimDocument* document)
-{
-  return document && document->m_nOrientation == kVrimOrientationVertical;
 }
 
 }  // namespace
@@ -99,8 +95,8 @@ bool CDV_VrimDeviceWestvaleKWCutter::SearchMarks(CDV_VrimRegMarksBase* marks)
     return true;
   const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
   const int64_t w = static_cast<int64_t>(p2.x - p1.x), h = static_cast<int64_t>(p4.y - p2.y);
-  int64_t first = IsVertical(m_pDocument) ? h : w;
-  int64_t second = IsVertical(m_pDocument) ? w : h;
+  int64_t first = familyforms::IsVertical(*this) ? h : w;
+  int64_t second = familyforms::IsVertical(*this) ? w : h;
   const bool alongX = marks->UsesSegmentsX(), alongY = marks->UsesSegmentsY();
   if ((alongX || alongY) && m_pCutter)
   {
@@ -243,7 +239,7 @@ void CDV_VrimDeviceWestvaleKWCutter::AdjustRegMarksOrigin()
   double height = 0, width = 0;
   m_pDocument->GetMatHeightAndWidth(&height, &width);
   double dx = 0, dy = 0;
-  if (IsVertical(m_pDocument))
+  if (familyforms::IsVertical(*this))
   {
     if (m_pCutter->GetOriginKind() != 0)
       m_pCutter->MatToDevice(dx, dy, (height - right) * kVrimDesignUnitsPerInch, (width - bottom) * kVrimDesignUnitsPerInch);

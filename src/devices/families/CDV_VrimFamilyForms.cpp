@@ -3,8 +3,10 @@
 #include <atomic>
 
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
+#include "document/CDV_VrimDocument.h"
 
 namespace {
 std::atomic<CDV_VrimFourMarkExchange*> g_pFourMarkExchange{nullptr};
@@ -57,6 +59,25 @@ void AppendPenChange(CDV_VrimDeviceHpgl& device, int64_t toolIndex)
                                       static_cast<long long>(device.m_nLastDrawY));
   device.m_nCurrentTool = toolIndex + 1;
   device.m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(device.m_nCurrentTool));
+}
+
+bool IsVertical(const CDV_VrimDeviceHpgl& device)
+{
+  return device.m_pDocument && device.m_pDocument->m_nOrientation == kVrimOrientationVertical;
+}
+
+bool SendMachineMarkSearch(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks)
+{
+  device.BeginMarkSearch();
+  if (!marks)
+    return true;
+  const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
+  const long long dx = static_cast<long long>(p2.x - p1.x);
+  const long long dy = static_cast<long long>(p4.y - p2.y);
+  const bool vertical = IsVertical(device);
+  device.m_strCommands.Format("TB25,%lld,%lld;CT1;", vertical ? dx : dy, vertical ? dy : dx);
+  device.Flush();
+  return true;
 }
 
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix)

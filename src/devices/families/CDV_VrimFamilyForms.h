@@ -22,6 +22,12 @@ void FourMarkFinish(CDV_VrimDeviceHpgl& device, uint64_t flags);
 // (the pen lifted where it stands), then "SP%d;" with the tool index + 1, which becomes the
 // current tool. Nothing is flushed.
 void AppendPenChange(CDV_VrimDeviceHpgl& device, int64_t toolIndex);
+// Whether the device's document is vertical.
+bool IsVertical(const CDV_VrimDeviceHpgl& device);
+// The machine's own search without a wait: home position 0 and no cut correction, then
+// "TB25,%d,%d;CT1;" with DX and DY (mark 2 - mark 1 in x, mark 4 - mark 2 in y) for a vertical
+// document and DY and DX otherwise, flushed. True.
+bool SendMachineMarkSearch(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks);
 // The exchange's search and read; false without an exchange.
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
 bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);

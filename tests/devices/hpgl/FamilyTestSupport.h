@@ -18,6 +18,21 @@ inline std::unique_ptr<CDV_VrimDeviceHpgl> MakeDevice(const char* name, CDV_Vrim
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
 
+// The short stream of the stream tables: the header, a move to (10, 10), lines to (20, 10) and
+// (20, 20), with moveAfter a move to (5, 5), the footer, a flush and Finish(1).
+inline void RunShortStream(CDV_VrimDeviceHpgl& device, bool moveAfter = false)
+{
+  device.Initialize();
+  device.MoveTo(10, 10);
+  device.LineTo(20, 10);
+  device.LineTo(20, 20);
+  if (moveAfter)
+    device.MoveTo(5, 5);
+  device.AppendFooter();
+  device.Flush();
+  device.Finish(1);
+}
+
 // Forgets what the port took so far.
 inline void ClearTaken(CapturePort& port)
 {

@@ -64,13 +64,7 @@ TEST_P(FourMarkStream, HeaderMovesLinesFooterAndFinish)
   auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
-  device->Initialize();
-  device->MoveTo(10, 10);
-  device->LineTo(20, 10);
-  device->LineTo(20, 20);
-  device->AppendFooter();
-  device->Flush();
-  device->Finish(1);
+  RunShortStream(*device);
   EXPECT_EQ(port.Taken(), c.stream);
   EXPECT_FALSE(device->m_bHeaderSent);
   // A second finish right after it sends nothing.

@@ -56,13 +56,7 @@ TEST_P(MarkedAreaStream, HeaderMovesLinesFooterAndFinish)
   port.m_bOpen = true;
   auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
-  device->Initialize();
-  device->MoveTo(10, 10);
-  device->LineTo(20, 10);
-  device->LineTo(20, 20);
-  device->AppendFooter();
-  device->Flush();
-  device->Finish(1);
+  RunShortStream(*device);
   EXPECT_EQ(port.Taken(), c.stream);
   // The port-guarded finish: the end text, no pause; nothing at all on a closed port.
   ClearTaken(port);

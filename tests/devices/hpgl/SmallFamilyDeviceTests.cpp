@@ -60,14 +60,7 @@ TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
   auto device = MakeDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
-  device->Initialize();
-  device->MoveTo(10, 10);
-  device->LineTo(20, 10);
-  device->LineTo(20, 20);
-  device->MoveTo(5, 5);
-  device->AppendFooter();
-  device->Flush();
-  device->Finish(1);
+  RunShortStream(*device, true);
   EXPECT_EQ(port.Taken(), c.stream);
   ClearTaken(port);
   device->m_bHeaderSent = true;
