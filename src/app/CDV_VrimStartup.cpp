@@ -30,6 +30,7 @@
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
+#include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -196,6 +197,7 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
+  InstallHandshakeDeviceClasses();  // Zumbra, LikCut, SkyCut family
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();

@@ -224,12 +224,12 @@ TEST_F(SilhouetteSkyCutFamilies, UnlistedSkyCutRecordHasItsDefaults)
     EXPECT_EQ(skycut->m_SerialLine.m_nBaudRate, 115200);
     EXPECT_EQ(skycut->m_SerialLine.m_nTcpPort, 8080);
     EXPECT_EQ(skycut->m_Ports[kVrimPortSlotTcp].m_nType, kVrimPortTcp);
-    EXPECT_EQ(skycut->m_nCameraOffsetX, -1638);
-    EXPECT_EQ(skycut->m_nCameraOffsetY, 225);
-    EXPECT_EQ(skycut->m_nCameraOffsetXA, -1638);
-    EXPECT_EQ(skycut->m_nCameraOffsetYA, 225);
+    EXPECT_EQ(skycut->m_ZeroOffset.m_nCalX, -1638);
+    EXPECT_EQ(skycut->m_ZeroOffset.m_nCalY, 225);
+    EXPECT_EQ(skycut->m_ZeroOffset.m_nCalXA, -1638);
+    EXPECT_EQ(skycut->m_ZeroOffset.m_nCalYA, 225);
     EXPECT_FALSE(skycut->m_bCylinderMode);
-    EXPECT_FALSE(skycut->m_bEnableMotor);
+    EXPECT_FALSE(skycut->m_ZeroOffset.m_bEnableMotor);
     EXPECT_EQ(skycut->m_nDefaultCutSpeed, 10);
     EXPECT_EQ(skycut->m_nDefaultPenForce, 40);
 }
@@ -439,7 +439,7 @@ TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
         CDV_VrimCutter_SkyCut family;
         family.SetSubModelIndex(4);  // "D"
         auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
-        d->m_nCameraOffsetX = -1500;
+        d->m_ZeroOffset.m_nCalX = -1500;
         d->m_bCylinderMode = true;
         d->m_nOriginOffsetX = 40;
         ASSERT_TRUE(family.SavePrefs());
@@ -452,7 +452,7 @@ TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
     EXPECT_EQ(family.GetSelectedModelIndex(), 4);
     auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
     EXPECT_STREQ(d->GetModelName().GetBuffer(), "D");
-    EXPECT_EQ(d->m_nCameraOffsetX, -1500);
+    EXPECT_EQ(d->m_ZeroOffset.m_nCalX, -1500);
     EXPECT_TRUE(d->m_bCylinderMode);
     EXPECT_EQ(d->m_nOriginOffsetX, 40);
     CDV_VrimCutter_SilhouettePortrait portrait;

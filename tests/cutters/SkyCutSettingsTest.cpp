@@ -172,23 +172,23 @@ TEST_F(SkyCutSettings, DefaultsOfTheCameraOffsets)
     CDV_VrimCutterSettings_SkyCut* s = Record(family, "V");
     s->m_nLaserOffsetX = 12;
     s->m_nLaserOffsetY = 13;
-    s->m_nCameraOffsetX = s->m_nCameraOffsetY = s->m_nCameraOffsetXA = s->m_nCameraOffsetYA = 1;
-    s->m_bCylinderMode = s->m_bEnableMotor = true;
+    s->m_ZeroOffset.m_nCalX = s->m_ZeroOffset.m_nCalY = s->m_ZeroOffset.m_nCalXA = s->m_ZeroOffset.m_nCalYA = 1;
+    s->m_bCylinderMode = s->m_ZeroOffset.m_bEnableMotor = true;
     s->m_nCommandLanguage = 2;
     s->SetDefaults(0x2000);  // a group the brand does not write
     EXPECT_EQ(s->m_nCommandLanguage, 2);
     EXPECT_FALSE(s->m_bCylinderMode);
-    EXPECT_FALSE(s->m_bEnableMotor);
-    EXPECT_EQ(s->m_nCameraOffsetX, 1);
+    EXPECT_FALSE(s->m_ZeroOffset.m_bEnableMotor);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalX, 1);
     s->SetDefaults(0x10);
     EXPECT_EQ(s->m_nLaserOffsetX, 0);
     EXPECT_EQ(s->m_nLaserOffsetY, 0);
-    EXPECT_EQ(s->m_nCameraOffsetX, -1638);
-    EXPECT_EQ(s->m_nCameraOffsetY, 225);
-    EXPECT_EQ(s->m_nCameraOffsetXA, -1638);
-    EXPECT_EQ(s->m_nCameraOffsetYA, 225);
-    EXPECT_EQ(s->m_nDefaultCameraOffsetX, -1638);
-    EXPECT_EQ(s->m_nDefaultCameraOffsetY, 225);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalX, -1638);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalY, 225);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalXA, -1638);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalYA, 225);
+    EXPECT_EQ(s->m_ZeroOffset.m_nWorkX, -1638);
+    EXPECT_EQ(s->m_ZeroOffset.m_nWorkY, 225);
 }
 
 TEST_F(SkyCutSettings, ReadingTheModelElementClearsTheLaserOffset)
@@ -202,12 +202,12 @@ TEST_F(SkyCutSettings, ReadingTheModelElementClearsTheLaserOffset)
     EXPECT_EQ(s->m_nLaserOffsetY, 0);
     EXPECT_EQ(s->m_nBladeCompWidth, 31);
     EXPECT_TRUE(s->m_bCylinderMode);
-    EXPECT_TRUE(s->m_bEnableMotor);
-    EXPECT_TRUE(s->m_bCameraCalibrated);
-    EXPECT_EQ(s->m_nCameraOffsetX, -1500);
-    EXPECT_EQ(s->m_nCameraOffsetY, 200);
-    EXPECT_EQ(s->m_nCameraOffsetXA, 7);
-    EXPECT_EQ(s->m_nCameraOffsetYA, 8);
+    EXPECT_TRUE(s->m_ZeroOffset.m_bEnableMotor);
+    EXPECT_TRUE(s->m_ZeroOffset.m_bCalibrated);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalX, -1500);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalY, 200);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalXA, 7);
+    EXPECT_EQ(s->m_ZeroOffset.m_nCalYA, 8);
 
     // The attributes are written after the base ones, in this order, and read back.
     const std::string text = ModelElement(*s);
@@ -218,8 +218,8 @@ TEST_F(SkyCutSettings, ReadingTheModelElementClearsTheLaserOffset)
     CDV_VrimCutter_SkyCut other;
     CDV_VrimCutterSettings_SkyCut* copy = Record(other, "C");
     ReadModel(*copy, text);
-    EXPECT_EQ(copy->m_nCameraOffsetX, -1500);
-    EXPECT_TRUE(copy->m_bCameraCalibrated);
+    EXPECT_EQ(copy->m_ZeroOffset.m_nCalX, -1500);
+    EXPECT_TRUE(copy->m_ZeroOffset.m_bCalibrated);
 }
 
 TEST_F(SkyCutSettings, FourCircleLayoutPicksTheCircleSet)

@@ -24,7 +24,9 @@ CDV_VrimTableCutter::CDV_VrimTableCutter(const TDV_VrimFamilyRow& row) : m_Row(r
                 return true;
         return false;
     };
-    std::vector<size_t> answered = {row.m_nFallback};
+    std::vector<size_t> answered;
+    if (!row.m_bFallbackKeepsConstructorValues)
+        answered.push_back(row.m_nFallback);
     for (const auto& other : row.m_vecOtherIndexes)
         answered.push_back(other.second);
     for (size_t position : answered)

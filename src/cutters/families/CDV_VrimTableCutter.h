@@ -56,6 +56,8 @@ struct TDV_VrimFamilyRow
     size_t m_nFallback = 0;                         // position of the fallback record
     // Indexes outside the model list that a record answers (index, position in m_vecRecords).
     std::vector<std::pair<int64_t, size_t>> m_vecOtherIndexes;
+    // An unregistered fallback record keeps its constructor's values (no SetDefaults).
+    bool m_bFallbackKeepsConstructorValues = false;
 };
 
 class CDV_VrimTableCutter : public CDV_VrimCutter

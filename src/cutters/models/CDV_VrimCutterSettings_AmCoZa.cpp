@@ -1,6 +1,6 @@
 #include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 
-#include "cutters/models/CDV_VrimHpglModelRows.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "ui/CDV_ControlDropList.h"
 
@@ -28,25 +28,23 @@ constexpr int32_t kMarkType3tbr = 13;
 
 CDV_VrimModelTable MakeTable(const AmCoZaValues& v)
 {
-    TDV_HpglRowValues row;
-    row.m_nFeatures = v.sensorMarks ? 0x4008007 : 0x8007;
-    row.m_nCapabilities = v.capabilities;
-    row.m_nCapabilities2 = 0x40;
-    row.m_nKindWord = static_cast<int64_t>(v.kindWord);
-    row.m_nCommandLanguage = v.commandLanguage;
-    row.m_nUnits = v.units;
-    row.m_bSoftwareSpeed = true;
-    row.m_nRegMarkType = v.regMarkType;
-    row.m_nConnections = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-    row.m_vecPorts = VrimHpglNetworkPorts();
-    row.m_nBaud = v.baud;
-    row.m_nFlow = v.flow;
-    row.m_nTcpPort = 9100;
-    CDV_VrimModelTable table = MakeHpglModelTable(row, v.sensorMarks ? 2 : 1, v.markClass,
-                                                  v.sensorMarks ? 0 : kMarkType3tbr);
-    table.m_vecConstructor.push_back(VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, v.sensorMarks ? 1 : 0));
-    table.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount));
-    return table;
+    TDV_VrimHpglRecordValues row;
+    row.features = v.sensorMarks ? 0x4008007 : 0x8007;
+    row.word1 = v.capabilities, row.word2 = 0x40;
+    row.kind = static_cast<int64_t>(v.kindWord);
+    row.commandLanguage = v.commandLanguage;
+    row.forceScan = v.sensorMarks ? 1 : 0;
+    row.moreConstructor = {VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount)};
+    row.marks = v.markClass;
+    row.markType = v.sensorMarks ? 0 : kMarkType3tbr;
+    row.regMarkMode = v.sensorMarks ? 2 : 1;
+    row.units = v.units;
+    row.softwareSpeed = true;
+    row.regMarkType = v.regMarkType;
+    row.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
+    row.ports = VrimHpglNetworkPorts();
+    row.baud = v.baud, row.flow = v.flow, row.tcp = 9100;
+    return MakeHpglRecordTable(row);
 }
 
 AmCoZaValues Values(int32_t commandLanguage, int64_t baud, int64_t flow, int64_t units)
@@ -163,13 +161,6 @@ CDV_VrimCutterSettings_AmCoZaFlatCut::CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_V
                                                                            const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_AmCoZaBase>(cutter, modelName, FlatCutTable())
 {
+    SetToolNames("1 (L)", "2 (R)");
 }
 
-void CDV_VrimCutterSettings_AmCoZaFlatCut::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (L)");
-    list->AddString("2 (R)");
-}

@@ -33,5 +33,4 @@ class CDV_VrimCutterSettings_AmCoZaFlatCut : public TDV_VrimTwoToolSettings<CDV_
 public:
     CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_VrimCutter* cutter, const char* modelName);
 
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
 };

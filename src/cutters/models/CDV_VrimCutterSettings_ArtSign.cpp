@@ -1,27 +1,18 @@
 #include "cutters/models/CDV_VrimCutterSettings_ArtSign.h"
 
-#include "cutters/models/CDV_VrimHpglModelRows.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 namespace {
-
-using S = CDV_VrimCutterSettings;
 
 const CDV_VrimModelTable& ArtSignTable()
 {
     static const CDV_VrimModelTable table = [] {
-        TDV_HpglRowValues row;
-        row.m_nFeatures = 0x8007;
-        row.m_nCapabilities = 0x100f2d7f;
-        row.m_nCapabilities2 = 0x40;
-        row.m_nKindWord = 2;
-        row.m_nCutMode = 1;  // "origin"
-        row.m_nRegMarkType = 1;
-        row.m_vecPorts = VrimHpglSixPorts();
-        row.m_nFlow = 1;
-        CDV_VrimModelTable made = MakeHpglModelTable(row, 1, "CDV_VrimRegMarks");
-        made.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultBladeOffset, 0));
-        made.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultOvercut, 0));
-        return made;
+        // The origin brand row without the laser offset.
+        TDV_VrimHpglRecordValues v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
+        v.bladeOffset = v.overcut = 0;
+        v.laserX = v.laserY = 0;
+        v.flow = 1;
+        return MakeHpglRecordTable(v);
     }();
     return table;
 }

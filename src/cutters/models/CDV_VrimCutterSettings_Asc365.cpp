@@ -1,6 +1,6 @@
 #include "cutters/models/CDV_VrimCutterSettings_Asc365.h"
 
-#include "cutters/models/CDV_VrimHpglModelRows.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 namespace {
 
@@ -8,13 +8,12 @@ namespace {
 // mark layout is never reset.
 CDV_VrimModelTable MakeAsc365Table(int64_t flow)
 {
-    TDV_HpglRowValues row;
-    row.m_nFeatures = 0x8001;
-    row.m_nCapabilities = 0x100f2d7b;
-    row.m_nCapabilities2 = 0x40;
-    row.m_vecPorts = VrimHpglFivePorts();
-    row.m_nFlow = flow;
-    return MakeHpglModelTable(row, 1, "CDV_VrimRegMarksTerrak");
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x8001, v.word1 = 0x100f2d7b, v.word2 = 0x40;
+    v.marks = "CDV_VrimRegMarksTerrak";
+    v.ports = VrimHpglFivePorts();
+    v.flow = flow;
+    return MakeHpglRecordTable(v);
 }
 
 const CDV_VrimModelTable& Asc365Table()

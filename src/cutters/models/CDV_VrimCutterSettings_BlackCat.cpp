@@ -7,7 +7,7 @@ TDV_VrimHpglDefaults BluetoothDefaults(int64_t laserX, int64_t laserY, int32_t m
 {
     TDV_VrimHpglDefaults d;
     d.laserX = laserX, d.laserY = laserY;
-    d.softwareSpeed = 1, d.markType = markType;
+    d.softwareSpeed = 1, d.regMarkType = markType;
     d.kinds = kVrimConnUsb | kVrimConnBluetooth;
     d.baud = 38400, d.flow = flow;
     return d;
@@ -17,7 +17,7 @@ const CDV_VrimModelTable& BlackCatTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8007, c.prssc = true, c.words1 = 0x160fbd7f, c.words2 = 0x240, c.kind = 2;
+        c.features = 0x8007, c.scorePressure = true, c.word1 = 0x160fbd7f, c.word2 = 0x240, c.kind = 2;
         c.cutSpeed = 67, c.cutForce = 50, c.penSpeed = 50, c.penForce = 30;
         c.colorJobs = c.mergeJobsPerTool = c.msp = c.deviceOption = true;
         return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(572, 952, 1, 5)), "CDV_VrimRegMarksTerrak", 1);
@@ -38,7 +38,7 @@ const CDV_VrimModelTable& BlackCatProTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x800b, c.prssc = true, c.words1 = 0x160fbd7f, c.words2 = 0x240, c.kind = 8;
+        c.features = 0x800b, c.scorePressure = true, c.word1 = 0x160fbd7f, c.word2 = 0x240, c.kind = 8;
         return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(0, 0, 3, 4)), "CDV_VrimRegMarks_AutoScan", 2);
     }();
     return table;
@@ -47,12 +47,12 @@ const CDV_VrimModelTable& BlackCatProTable()
 CDV_VrimModelTable TerrakTable(bool pro)
 {
     TDV_VrimModelConstants c;
-    c.features = pro ? 0x800b : 0x8007, c.prssc = true, c.words1 = 0x60f3d7f, c.words2 = 0x240;
+    c.features = pro ? 0x800b : 0x8007, c.scorePressure = true, c.word1 = 0x60f3d7f, c.word2 = 0x240;
     if (!pro)
         c.kind = 2;
     c.deviceOption = c.colorJobs = c.mergeJobsPerTool = true;
     TDV_VrimHpglDefaults d = pro ? BluetoothDefaults(0, 0, 3, 4) : BluetoothDefaults(572, 952, 1, 5);
-    d.ports = TDV_VrimPortSet::FiveAndTcp;
+    d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     d.tcp = 8080;
     return VrimMakeTable(c, VrimHpglDefaultRows(d), pro ? "CDV_VrimRegMarks_Tessun" : "CDV_VrimRegMarks", pro ? 2 : 1);
 }

@@ -1,63 +1,50 @@
 #include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
 
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+
 namespace {
 
-TDV_VrimModelConstants PlainConstants(uint64_t features)
+// The brand records: the "origin" brand row with laser 445 (or 0), flow control 1 and, where
+// asked, the curve resolution 1 and the "Blade" preset's values.
+CDV_VrimModelTable PlainTable(uint64_t features, int64_t laser, uint64_t kinds, int64_t baud, bool curveResolution,
+                              int64_t bladeDefaults = -1)
 {
-    TDV_VrimModelConstants c;
-    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
-    return c;
-}
-
-// The SetDefaults of the brand records: laser 445 (or 0), cut mode "origin", layout 1, six port
-// records, flow control 1.
-TDV_VrimHpglDefaults OriginDefaults(int64_t laser, uint64_t kinds, int64_t baud, bool curveResolution)
-{
-    TDV_VrimHpglDefaults d;
-    d.laserX = d.laserY = laser;
-    d.cutMode = 1, d.markType = 1;
-    d.curveResolution = curveResolution ? 1 : -1;
-    d.kinds = static_cast<int64_t>(kinds);
-    d.ports = TDV_VrimPortSet::Six;
-    d.baud = baud, d.flow = 1;
-    return d;
-}
-
-CDV_VrimModelTable PlainTable(uint64_t features, const TDV_VrimHpglDefaults& d, int64_t bladeDefaults = -1)
-{
-    TDV_VrimModelConstants c = PlainConstants(features);
-    c.bladeOffset = c.overcut = bladeDefaults;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks", 1);
+    TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
+    v.bladeOffset = v.overcut = bladeDefaults;
+    v.laserX = v.laserY = laser;
+    v.curveResolution = curveResolution ? 1 : -1;
+    v.kinds = static_cast<int64_t>(kinds);
+    v.baud = baud, v.flow = 1;
+    return MakeHpglRecordTable(v);
 }
 
 const CDV_VrimModelTable& BridgeTable()
 {
-    static const CDV_VrimModelTable table =
-        PlainTable(0x8207, OriginDefaults(445, kVrimConnUsb | kVrimConnSerial, 9600, true));
+    static const CDV_VrimModelTable table = PlainTable(0x8207, 445, kVrimConnUsb | kVrimConnSerial, 9600, true);
     return table;
 }
 
 const CDV_VrimModelTable& CalortransTable()
 {
-    static const CDV_VrimModelTable table = PlainTable(0x8207, OriginDefaults(445, kVrimConnUsb, 38400, true));
+    static const CDV_VrimModelTable table = PlainTable(0x8207, 445, kVrimConnUsb, 38400, true);
     return table;
 }
 
 const CDV_VrimModelTable& EastSignTable()
 {
-    static const CDV_VrimModelTable table = PlainTable(0x8007, OriginDefaults(445, kVrimConnUsb, 57600, false));
+    static const CDV_VrimModelTable table = PlainTable(0x8007, 445, kVrimConnUsb, 57600, false);
     return table;
 }
 
 const CDV_VrimModelTable& CopamTable()
 {
-    static const CDV_VrimModelTable table = PlainTable(0x8207, OriginDefaults(445, kVrimConnUsb, 9600, true));
+    static const CDV_VrimModelTable table = PlainTable(0x8207, 445, kVrimConnUsb, 9600, true);
     return table;
 }
 
 const CDV_VrimModelTable& CotekTable()
 {
-    static const CDV_VrimModelTable table = PlainTable(0x8007, OriginDefaults(0, kVrimConnUsb, 9600, false), 0);
+    static const CDV_VrimModelTable table = PlainTable(0x8007, 0, kVrimConnUsb, 9600, false, 0);
     return table;
 }
 
@@ -65,7 +52,7 @@ const CDV_VrimModelTable& GerCutterTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8003, c.words1 = 0xc0d7b;
+        c.features = 0x8003, c.word1 = 0xc0d7b;
         TDV_VrimHpglDefaults d;
         d.laserX = d.laserY = 445;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);

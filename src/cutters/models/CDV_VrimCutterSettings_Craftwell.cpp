@@ -20,7 +20,7 @@ const CDV_VrimModelTable& CraftwellTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.bladeOffset = c.overcut = 0, c.words1 = 0x80923;
+        c.bladeOffset = c.overcut = 0, c.word1 = 0x80923;
         return VrimMakeTable(c, VrimHpglDefaultRows(PlainDefaults(0, kVrimConnUsb, 0)), nullptr, 0);
     }();
     return table;
@@ -40,7 +40,7 @@ const CDV_VrimModelTable& BrotherTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.bladeOffset = c.overcut = 0, c.words1 = 0x102a015b, c.words2 = 0x80;
+        c.bladeOffset = c.overcut = 0, c.word1 = 0x102a015b, c.word2 = 0x80;
         TDV_VrimHpglDefaults d = PlainDefaults(33, 0, 4);
         d.last = -1;  // the last connection keeps its value
         return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);

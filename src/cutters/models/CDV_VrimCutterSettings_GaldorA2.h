@@ -1,5 +1,4 @@
-// A Galdor settings class as far as the Irvani family needs it: the "A" record under its own
-// name. The Galdor models' values come with the Galdor records.
+// The GALDRO-A2: the GALDRO-A record answering its circle-mark set.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
@@ -8,4 +7,6 @@ class CDV_VrimCutterSettings_GaldorA2 : public CDV_VrimCutterSettings_GaldorA
 {
 public:
     CDV_VrimCutterSettings_GaldorA2(CDV_VrimCutter* cutter, const char* modelName);
+
+    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pCircleMarks.get(); }
 };

@@ -6,7 +6,7 @@ const CDV_VrimModelTable& GazelleTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8005, c.words1 = 0x000e2d7b, c.words2 = 0x40;
+        c.features = 0x8005, c.word1 = 0x000e2d7b, c.word2 = 0x40;
         c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
         return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
     }();

@@ -10,13 +10,13 @@ const CDV_VrimModelTable& GraphtecTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x200015, c.words1 = 0x160f317b, c.words2 = 0x200, c.kind = 8, c.prssc = true;
+        c.features = 0x200015, c.word1 = 0x160f317b, c.word2 = 0x200, c.kind = 8, c.scorePressure = true;
         c.cutSpeed = 10, c.cutForce = 10, c.penSpeed = 10, c.penForce = 10, c.bladeOffset = 0, c.overcut = 0;
         TDV_VrimHpglDefaults d;
         d.units = 254, d.cbw = 0, d.cma = 0;
-        d.commandLanguage = 3;
+        d.commandLanguageDefault = 3;
         d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-        d.ports = TDV_VrimPortSet::SixAndTcp;
+        d.ports = VrimPortsWithTcp(VrimHpglSixPorts());
         // The line keeps its base values but for the TCP port.
         d.baud = d.parity = d.flow = d.format = -1;
         d.tcp = 9100;

@@ -1,56 +1,46 @@
 #include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
 
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+
 namespace {
 
-// The Ioline record's constructor values (feature flags given).
-TDV_VrimModelConstants IolineConstants(uint64_t features)
+// The Ioline record: the "origin" brand row with its baud rate and flow control.
+TDV_VrimHpglRecordValues IolineStyle(uint64_t features, int64_t baud, int64_t flow)
 {
-    TDV_VrimModelConstants c;
-    c.features = features, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
-    return c;
-}
-
-// The Ioline record's SetDefaults with its baud rate and flow control.
-TDV_VrimHpglDefaults IolineDefaults(int64_t baud, int64_t flow)
-{
-    TDV_VrimHpglDefaults d;
-    d.laserX = d.laserY = 445;
-    d.cutMode = 1, d.markType = 1;
-    d.ports = TDV_VrimPortSet::Six;
-    d.baud = baud, d.flow = flow;
-    return d;
-}
-
-CDV_VrimModelTable IolineStyle(uint64_t features, TDV_VrimHpglDefaults d, const char* marks = "CDV_VrimRegMarks")
-{
-    return VrimMakeTable(IolineConstants(features), VrimHpglDefaultRows(d), marks, 1);
+    TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
+    v.baud = baud, v.flow = flow;
+    return v;
 }
 
 const CDV_VrimModelTable& IolineTable()
 {
-    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 1));
+    static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 1));
     return table;
 }
 
 const CDV_VrimModelTable& KingCutTable()
 {
     static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglDefaults d = IolineDefaults(38400, 1);
-        d.curveResolution = 1;
-        return IolineStyle(0x8207, d);
+        TDV_VrimHpglRecordValues v = IolineStyle(0x8207, 38400, 1);
+        v.curveResolution = 1;
+        return MakeHpglRecordTable(v);
     }();
     return table;
 }
 
 const CDV_VrimModelTable& GoldcutTable()
 {
-    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 8));
+    static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 8));
     return table;
 }
 
 const CDV_VrimModelTable& JiaChenTable()
 {
-    static const CDV_VrimModelTable table = IolineStyle(0x8007, IolineDefaults(9600, 16), "CDV_VrimRegMarksTerrak");
+    static const CDV_VrimModelTable table = [] {
+        TDV_VrimHpglRecordValues v = IolineStyle(0x8007, 9600, 16);
+        v.marks = "CDV_VrimRegMarksTerrak";
+        return MakeHpglRecordTable(v);
+    }();
     return table;
 }
 
@@ -58,10 +48,10 @@ const CDV_VrimModelTable& HeloTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8003, c.words1 = 0x100fad7b, c.kind = 2;
+        c.features = 0x8003, c.word1 = 0x100fad7b, c.kind = 2;
         TDV_VrimHpglDefaults d;
         d.laserX = d.laserY = 445;
-        d.markType = 1;
+        d.regMarkType = 1;
         d.kinds = kVrimConnUsb | kVrimConnPrinter;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
     }();

@@ -19,7 +19,7 @@ const CDV_VrimModelTable& GerberTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x5, c.prssc = true, c.words1 = 0x120e1d7b, c.words2 = 0x240;
+        c.features = 0x5, c.scorePressure = true, c.word1 = 0x120e1d7b, c.word2 = 0x240;
         return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter)),
                              "CDV_VrimRegMarksRoland", 2);
     }();
@@ -30,7 +30,7 @@ const CDV_VrimModelTable& KatanaTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x8003, c.prssc = true, c.words1 = 0x060c117b, c.words2 = 0x200;
+        c.features = 0x8003, c.scorePressure = true, c.word1 = 0x060c117b, c.word2 = 0x200;
         c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
         return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), nullptr, -1);
     }();
@@ -47,13 +47,13 @@ const CDV_VrimModelTable& JanomeTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x800b, c.prssc = true, c.words1 = 0x060f3d7b, c.words2 = 0x240, c.kind = 8;
+        c.features = 0x800b, c.scorePressure = true, c.word1 = 0x060f3d7b, c.word2 = 0x240, c.kind = 8;
         c.deviceOption = c.mergeJobsPerTool = true;
         c.cutSpeed = 50, c.cutForce = 30, c.penSpeed = 50, c.penForce = 20;
         TDV_VrimHpglDefaults d;
-        d.softwareSpeed = 1, d.markType = 3;
+        d.softwareSpeed = 1, d.regMarkType = 3;
         d.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
-        d.ports = TDV_VrimPortSet::FiveAndTcp;
+        d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
         d.baud = 38400, d.tcp = 8080;
         CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Tessun", 1);
         t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));

@@ -96,6 +96,8 @@ void FillNumbered(CDV_ControlDropList* list, int64_t count)
 CDV_VrimCutterSettings_KnkForce::CDV_VrimCutterSettings_KnkForce(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>(cutter, modelName, KnkForceTable())
 {
+    SetToolNames("1 (left)", "2 (right)");
+    m_bPresetsPerTool = true;
     // The mark sets after the second managers.
     m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksKnkForce", cutter));
     m_pScanMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanKnkForce", cutter));
@@ -120,15 +122,6 @@ CDV_VrimRegMarksBase* CDV_VrimCutterSettings_KnkForce::GetRegMarks()
     return m_nRegMarkType == kAutoScanLayout ? m_pScanMarks.get() : m_pMarks.get();
 }
 
-void CDV_VrimCutterSettings_KnkForce::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (left)");
-    list->AddString("2 (right)");
-}
-
 void CDV_VrimCutterSettings_KnkForce::FillDepthChoices(CDV_ControlDropList* list)
 {
     // The depth below the tool surface; at least one choice however high the surface is set.
@@ -144,12 +137,6 @@ void CDV_VrimCutterSettings_KnkForce::FillLiftSpeedList(CDV_ControlDropList* lis
 void CDV_VrimCutterSettings_KnkForce::FillPlungeSpeedList(CDV_ControlDropList* list) { FillZSpeedChoices(list); }
 void CDV_VrimCutterSettings_KnkForce::FillDownSpeedList(CDV_ControlDropList* list) { FillZSpeedChoices(list); }
 void CDV_VrimCutterSettings_KnkForce::FillUpSpeedList(CDV_ControlDropList* list) { FillZSpeedChoices(list); }
-
-void CDV_VrimCutterSettings_KnkForce::CreateDefaultMaterialPresets()
-{
-    AddDefaultMaterialPresets(&m_MaterialPresetsOwn);
-    AddDefaultMaterialPresets(&m_MaterialPresets2);
-}
 
 void CDV_VrimCutterSettings_KnkForce::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {

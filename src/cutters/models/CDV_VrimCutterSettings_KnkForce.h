@@ -27,14 +27,12 @@ public:
 
     int64_t GetRegMarkMode() override;
     CDV_VrimRegMarksBase* GetRegMarks() override;
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void FillFirstDepthList(CDV_ControlDropList* list) override;
     void FillSecondDepthList(CDV_ControlDropList* list) override;
     void FillLiftSpeedList(CDV_ControlDropList* list) override;
     void FillPlungeSpeedList(CDV_ControlDropList* list) override;
     void FillDownSpeedList(CDV_ControlDropList* list) override;
     void FillUpSpeedList(CDV_ControlDropList* list) override;
-    void CreateDefaultMaterialPresets() override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
     void ApplyDefaultsToCustomPresets(int64_t cutSpeed, int64_t cutForce, int64_t penSpeed, int64_t penForce,
                                       int64_t scorePressure) override;

@@ -38,6 +38,8 @@ const CDV_VrimModelTable& MoMoTable()
 CDV_VrimCutterSettings_MoMo::CDV_VrimCutterSettings_MoMo(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>(cutter, modelName, MoMoTable())
 {
+    SetToolNames("1 (L)", "2 (R)");
+    m_bPresetsPerTool = true;
     // The mark set after the second managers.
     m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksSkyCut", cutter));
     if (m_pMarks)
@@ -58,21 +60,6 @@ void CDV_VrimCutterSettings_MoMo::SetDefaults(uint64_t flags)
     TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>::SetDefaults(flags);
     m_ZeroOffset.Reset(flags);
     m_bCylinderMode = false;
-}
-
-void CDV_VrimCutterSettings_MoMo::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (L)");
-    list->AddString("2 (R)");
-}
-
-void CDV_VrimCutterSettings_MoMo::CreateDefaultMaterialPresets()
-{
-    AddDefaultMaterialPresets(&m_MaterialPresetsOwn);
-    AddDefaultMaterialPresets(&m_MaterialPresets2);
 }
 
 void CDV_VrimCutterSettings_MoMo::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)

@@ -17,8 +17,6 @@ public:
     ~CDV_VrimCutterSettings_MoMo() override;
 
     void SetDefaults(uint64_t flags) override;
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
-    void CreateDefaultMaterialPresets() override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
     bool WriteSettingsAttributes(CDV_XmlWriter& writer) override;
     bool ReadSettingsAttributes(const CDV_XmlAttributeList& attributes) override;

@@ -10,13 +10,13 @@ const CDV_VrimModelTable& MyCutTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x4008007, c.words1 = 0x102fad7f, c.words2 = 0x40, c.kind = 0x10008;
+        c.features = 0x4008007, c.word1 = 0x102fad7f, c.word2 = 0x40, c.kind = 0x10008;
         c.commandLanguage = 2, c.scanAnyLayout = true;
         TDV_VrimHpglDefaults d;
-        d.softwareSpeed = 1, d.markType = 3;
+        d.softwareSpeed = 1, d.regMarkType = 3;
         d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter;
         d.last = kVrimLastSerial;
-        d.ports = TDV_VrimPortSet::FiveAndTcp;
+        d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
         d.baud = 38400, d.flow = 8, d.tcp = 9100;
         return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_AutoScanGaldor", 2);
     }();
@@ -27,11 +27,11 @@ const CDV_VrimModelTable& HefeiKaxingTable()
 {
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants c;
-        c.features = 0x808007, c.prssc = true, c.words1 = 0x162fbd7f, c.words2 = 0x220, c.kind = 8;
+        c.features = 0x808007, c.scorePressure = true, c.word1 = 0x162fbd7f, c.word2 = 0x220, c.kind = 8;
         TDV_VrimHpglDefaults d;
         d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter;
         d.last = kVrimLastSerial;
-        d.ports = TDV_VrimPortSet::FiveAndTcp;
+        d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
         d.baud = 38400, d.flow = 12;
         std::vector<CDV_VrimDefaultRow> rows = VrimHpglDefaultRows(d);
         // The second offset pair with the origin offset; the whole job group.

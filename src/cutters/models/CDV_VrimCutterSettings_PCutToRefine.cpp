@@ -69,17 +69,7 @@ V Rabbit()
 
 V PlotterGeneric(int32_t commandLanguage)
 {
-    V v;
-    v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
-    v.scorePressure = true;
-    v.commandLanguage = commandLanguage;
-    v.marks = "CDV_VrimRegMarksTerrak";
-    v.laserX = 682, v.laserY = 972;
-    v.softwareSpeed = true, v.regMarkType = 1;
-    v.kinds = kVrimConnUsb | kVrimConnPrinter;
-    v.ports = VrimHpglFivePorts();
-    v.baud = 38400, v.flow = 12;
-    return v;
+    return VrimHpglTerrakRow(commandLanguage, 1016, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
 }
 
 V Polaris()
@@ -140,22 +130,8 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefinePro, CDV_VrimCutterSettings_R
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineECO, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))
 
 CDV_VrimCutterSettings_StrandelDf::CDV_VrimCutterSettings_StrandelDf(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_Strandel(cutter, modelName, []() -> const CDV_VrimModelTable& {
-          static const CDV_VrimModelTable table = MakeHpglRecordTable(StrandelDf());
-          return table;
-      }())
+    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Strandel>(
+          cutter, modelName, VrimHpglRecordTableOf([] { return StrandelDf(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
 {
-    // Its defaults come with the record's.
-    m_pScanMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanLumaTip3", cutter));
+    // The scanning set's defaults come with the record's.
 }
-
-CDV_VrimCutterSettings_StrandelDf::~CDV_VrimCutterSettings_StrandelDf() = default;
-
-void CDV_VrimCutterSettings_StrandelDf::SetDefaults(uint64_t flags)
-{
-    CDV_VrimCutterSettings_Strandel::SetDefaults(flags);
-    if (m_pScanMarks)
-        m_pScanMarks->SetDefaults();
-}
-
-CDV_VrimRegMarksBase* CDV_VrimCutterSettings_StrandelDf::GetRegMarks() { return m_pScanMarks.get(); }

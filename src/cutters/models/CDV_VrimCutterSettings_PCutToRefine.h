@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "cutters/models/CDV_VrimAutoScanSettings.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 // Brand records; PCut and Refine are also the families' unregistered records.
@@ -41,16 +42,10 @@ VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_RefineECO, CDV_VrimCutterSettings_
 
 // The Strandel DF reads its marks with the machine's sensor: a second, auto-scan mark set beside
 // the brand's, reset with every SetDefaults and answered by GetRegMarks.
-class CDV_VrimCutterSettings_StrandelDf : public CDV_VrimCutterSettings_Strandel
+class CDV_VrimCutterSettings_StrandelDf : public TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Strandel>
 {
 public:
     CDV_VrimCutterSettings_StrandelDf(CDV_VrimCutter* cutter, const char* modelName);
-    ~CDV_VrimCutterSettings_StrandelDf() override;
 
-    void SetDefaults(uint64_t flags) override;
-    CDV_VrimRegMarksBase* GetRegMarks() override;
     CDV_VrimRegMarksBase* GetFirstRegMarks() const { return m_pMarks.get(); }
-
-private:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pScanMarks;
 };

@@ -1,5 +1,6 @@
 #include "cutters/models/CDV_VrimCutterSettings_Pelliton.h"
 
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
 namespace {
@@ -9,16 +10,12 @@ using S = CDV_VrimCutterSettings;
 const CDV_VrimModelTable& PellitonTable()
 {
     static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x8007, c.words1 = 0x100f2d7f, c.words2 = 0x40, c.kind = 2;
-        TDV_VrimHpglDefaults d;
-        d.laserX = d.laserY = 445;
-        d.cutMode = 1, d.commandLanguage = 2, d.markType = 1;
-        d.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth;
-        d.last = kVrimLastSerial;
-        d.ports = TDV_VrimPortSet::Six;
-        d.flow = 8;
-        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks", 1);
+        TDV_VrimHpglRecordValues v = VrimHpglOriginRow(0x8007, 0x100f2d7f);
+        v.commandLanguageDefault = 2;
+        v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth;
+        v.last = kVrimLastSerial;
+        v.flow = 8;
+        return MakeHpglRecordTable(v);
     }();
     return table;
 }

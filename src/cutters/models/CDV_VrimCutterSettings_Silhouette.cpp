@@ -62,9 +62,9 @@ CDV_VrimModelTable MakeTable(const TDV_SilhouetteModelValues& v)
     using S = CDV_VrimCutterSettings;
     TDV_VrimModelConstants constants;
     constants.features = 0x5;
-    constants.words1 = v.capabilities;
-    constants.words2 = v.capabilitiesEx;
-    constants.prssc = true;
+    constants.word1 = v.capabilities;
+    constants.word2 = v.capabilitiesEx;
+    constants.scorePressure = true;
     constants.bladeOffset = 18;
     constants.overcut = 0;
     constants.cutSpeed = constants.penSpeed = 8;
@@ -75,7 +75,7 @@ CDV_VrimModelTable MakeTable(const TDV_SilhouetteModelValues& v)
     defaults.cbw = defaults.cma = 0;
     defaults.softwareSpeed = 1;
     defaults.kinds = static_cast<int64_t>(v.connectionKinds);
-    defaults.ports = TDV_VrimPortSet::Five;
+    defaults.ports = VrimHpglFivePorts();
     defaults.flow = 0;
     CDV_VrimModelTable table = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarksSilhouette", 2);
     table.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
@@ -147,15 +147,6 @@ CDV_VrimCutterSettings_Silhouette::CDV_VrimCutterSettings_Silhouette(CDV_VrimCut
 }
 
 // ---------------------------------------------------------------- two carriages
-
-void CDV_VrimCutterSettings_SilhouetteTwoTool::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (red)");
-    list->AddString("2 (blue)");
-}
 
 void CDV_VrimCutterSettings_SilhouetteTwoTool::CreateDefaultBladePresets()
 {

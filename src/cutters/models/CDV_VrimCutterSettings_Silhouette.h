@@ -55,7 +55,6 @@ public:
     {
     };
 
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void CreateDefaultBladePresets() override;
     void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
     // The built-in material presets, then the custom presets' values, on both managers.
@@ -67,6 +66,7 @@ protected:
                                              const TDV_SilhouetteModelValues& values)
         : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_SilhouetteBase>(cutter, modelName, values)
     {
+        SetToolNames("1 (red)", "2 (blue)");
     }
 };
 

@@ -95,6 +95,8 @@ constexpr SingerMaterial kSingerMaterials[] = {
 CDV_VrimCutterSettings_Singer::CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>(cutter, modelName, SingerTable())
 {
+    SetToolNames("1 (R)", "2 (L)");
+    m_bPresetsPerTool = true;
     // The mark set after the second managers.
     m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksSkyCut", cutter));
     if (m_pMarks)
@@ -105,15 +107,6 @@ CDV_VrimCutterSettings_Singer::~CDV_VrimCutterSettings_Singer()
 {
     // The mark set goes before the second managers.
     m_pMarks.reset();
-}
-
-void CDV_VrimCutterSettings_Singer::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (R)");
-    list->AddString("2 (L)");
 }
 
 void CDV_VrimCutterSettings_Singer::CreateDefaultBladePresets()
@@ -138,12 +131,6 @@ void CDV_VrimCutterSettings_Singer::AddDefaultBladePresets(CDV_VrimBladePresetMa
     manager->AddBuiltInPreset(
         new CDV_VrimBladePreset("Engraving", 0, m_nDefaultOvercut, values | kVrimBladeEngraving, kVrimToolCut), false);
     manager->AddBuiltInPreset(new CDV_VrimBladePreset("Pen", 0, 0, values, kVrimToolDraw), false);
-}
-
-void CDV_VrimCutterSettings_Singer::CreateDefaultMaterialPresets()
-{
-    AddDefaultMaterialPresets(&m_MaterialPresetsOwn);
-    AddDefaultMaterialPresets(&m_MaterialPresets2);
 }
 
 void CDV_VrimCutterSettings_Singer::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)

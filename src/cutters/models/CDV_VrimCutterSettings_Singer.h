@@ -12,9 +12,7 @@ public:
     CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName);
     ~CDV_VrimCutterSettings_Singer() override;
 
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void CreateDefaultBladePresets() override;
     void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
-    void CreateDefaultMaterialPresets() override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };

@@ -23,7 +23,7 @@ const std::vector<Row>& SkyCutDefaults()
     static const std::vector<Row> rows = [] {
         TDV_VrimHpglDefaults defaults;
         defaults.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp | kVrimConnPrinter;
-        defaults.ports = TDV_VrimPortSet::FiveAndTcp;
+        defaults.ports = VrimPortsWithTcp(VrimHpglFivePorts());
         defaults.baud = 115200;
         defaults.tcp = 8080;
         std::vector<Row> made = VrimHpglDefaultRows(defaults);
@@ -116,7 +116,7 @@ CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cut
       m_pMarks(MakeMarks("CDV_VrimRegMarksSkyCut", cutter)),
       m_pCircleMarks(MakeMarks("CDV_VrimRegMarksSkyCutCircle", cutter))
 {
-    m_bCameraCalibrated = false;
+    SetToolNames("1 (L)", "2 (R)");
     m_nDialogFeatures |= 0x24808007;
     m_nCapabilities |= 0x162fbd7f;
     m_nCapabilitiesEx |= 0x220;
@@ -125,10 +125,9 @@ CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cut
     m_bAllowNegativeCoords = true;  // the device option
     m_bCustomScorePressure = true;
     m_bPresetMoveSpeed = true;
-    m_nDefaultCameraOffsetX = kDefaultCameraOffsetX;
-    m_nDefaultCameraOffsetY = kDefaultCameraOffsetY;
-    m_nCameraOffsetXA = 0;
-    m_nCameraOffsetYA = 0;
+    m_ZeroOffset.m_bCalibrated = false;
+    m_ZeroOffset.m_nCalXA = 0;
+    m_ZeroOffset.m_nCalYA = 0;
     m_nDefaultCutSpeed = 10;
     m_nDefaultCutForce = 50;
     m_nDefaultPenSpeed = 10;
@@ -153,28 +152,13 @@ void CDV_VrimCutterSettings_SkyCut::SetModelPresetDefaults()
 void CDV_VrimCutterSettings_SkyCut::SetDefaults(uint64_t flags)
 {
     ApplyDefaultRows(*this, SkyCutDefaults(), flags);
-    m_nDefaultCameraOffsetX = kDefaultCameraOffsetX;
-    m_nDefaultCameraOffsetY = kDefaultCameraOffsetY;
+    m_ZeroOffset.Reset(flags);
     m_bCylinderMode = false;
-    m_bEnableMotor = false;
-    if (flags & kVrimDefaultsLaserOffset) {
-        m_nCameraOffsetX = m_nCameraOffsetXA = kDefaultCameraOffsetX;
-        m_nCameraOffsetY = m_nCameraOffsetYA = kDefaultCameraOffsetY;
-    }
 }
 
 CDV_VrimRegMarksBase* CDV_VrimCutterSettings_SkyCut::GetRegMarks()
 {
     return m_nRegMarkType == kFourCircleLayout ? m_pCircleMarks.get() : m_pMarks.get();
-}
-
-void CDV_VrimCutterSettings_SkyCut::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (L)");
-    list->AddString("2 (R)");
 }
 
 void CDV_VrimCutterSettings_SkyCut::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
@@ -184,44 +168,18 @@ void CDV_VrimCutterSettings_SkyCut::AddDefaultCutPresets(CDV_VrimCutMaterialPres
 
 bool CDV_VrimCutterSettings_SkyCut::WriteSettingsAttributes(CDV_XmlWriter& writer)
 {
-    auto boolean = [&](const char* name, bool value) {
-        writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteBool(value).WriteString("\"");
-    };
-    auto integer = [&](const char* name, int64_t value) {
-        writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteInt64(value).WriteString("\"");
-    };
-    boolean("cylinder_mode", m_bCylinderMode);
-    boolean("enable_motor", m_bEnableMotor);
-    boolean("zo_cal", m_bCameraCalibrated);
-    integer("zo_calx", m_nCameraOffsetX);
-    integer("zo_caly", m_nCameraOffsetY);
-    integer("zo_calxa", m_nCameraOffsetXA);
-    integer("zo_calya", m_nCameraOffsetYA);
+    VrimWriteBoolAttribute(writer, "cylinder_mode", m_bCylinderMode);
+    m_ZeroOffset.Write(writer);
     return true;
 }
 
 bool CDV_VrimCutterSettings_SkyCut::ReadSettingsAttributes(const CDV_XmlAttributeList& attributes)
 {
-    CDV_XmlNode value;
-    auto boolean = [&](const char* name, bool& field) {
-        if (attributes.GetAttribute(name, value))
-            field = value.GetBoolValue(false);
-    };
-    auto integer = [&](const char* name, int64_t& field) {
-        if (attributes.GetAttribute(name, value))
-            field = value.GetIntValue(0);
-    };
-    boolean("cylinder_mode", m_bCylinderMode);
-    boolean("enable_motor", m_bEnableMotor);
-    // The laser offset of these machines is the camera offset below: it is never taken from the
-    // file.
+    VrimReadBoolAttribute(attributes, "cylinder_mode", m_bCylinderMode);
+    m_ZeroOffset.Read(attributes);
+    // The laser offset of these machines is the camera offset: it is never taken from the file.
     m_nLaserOffsetX = 0;
     m_nLaserOffsetY = 0;
-    integer("zo_calx", m_nCameraOffsetX);
-    integer("zo_caly", m_nCameraOffsetY);
-    integer("zo_calxa", m_nCameraOffsetXA);
-    integer("zo_calya", m_nCameraOffsetYA);
-    boolean("zo_cal", m_bCameraCalibrated);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimZeroOffsetValues.h"
 
 class CDV_VrimCutterSettings_SkyCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>
 {
@@ -22,7 +23,6 @@ public:
     int64_t GetRegMarkMode() override { return 2; }
     // The four-circle set for the layout 15, else the plain set.
     CDV_VrimRegMarksBase* GetRegMarks() override;
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
     bool WriteSettingsAttributes(CDV_XmlWriter& writer) override;
     bool ReadSettingsAttributes(const CDV_XmlAttributeList& attributes) override;
@@ -30,18 +30,9 @@ public:
     CDV_VrimRegMarksBase* GetPlainMarks() const { return m_pMarks.get(); }
     CDV_VrimRegMarksBase* GetCircleMarks() const { return m_pCircleMarks.get(); }
 
-    bool m_bCylinderMode = false;   // cylinder_mode
-    bool m_bEnableMotor = false;    // enable_motor
-    bool m_bCameraCalibrated = false;  // zo_cal
-    int64_t m_nCameraOffsetX = kDefaultCameraOffsetX;   // zo_calx
-    int64_t m_nCameraOffsetY = kDefaultCameraOffsetY;   // zo_caly
-    int64_t m_nCameraOffsetXA = 0;  // zo_calxa
-    int64_t m_nCameraOffsetYA = 0;  // zo_calya
-    int64_t m_nDefaultCameraOffsetX = kDefaultCameraOffsetX;  // rewritten by every SetDefaults
-    int64_t m_nDefaultCameraOffsetY = kDefaultCameraOffsetY;
-
-    static constexpr int64_t kDefaultCameraOffsetX = -1638;
-    static constexpr int64_t kDefaultCameraOffsetY = 225;
+    bool m_bCylinderMode = false;  // cylinder_mode
+    // The motor switch and the camera's zero offset, calibrated and working.
+    TDV_VrimZeroOffsetValues m_ZeroOffset;
 
 protected:
     // The preset defaults of the models built on the base ("Cut" and "Pen" 4, 80).

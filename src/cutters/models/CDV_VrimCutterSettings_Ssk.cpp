@@ -15,10 +15,10 @@ const CDV_VrimModelTable& SskTable()
     static const CDV_VrimModelTable table = [] {
         TDV_VrimModelConstants constants;
         constants.features = 0x200015;
-        constants.words1 = 0x60f317b;
-        constants.words2 = 0x240;
+        constants.word1 = 0x60f317b;
+        constants.word2 = 0x240;
         constants.kind = 512;
-        constants.prssc = true;
+        constants.scorePressure = true;
         constants.cutSpeed = constants.cutForce = constants.penSpeed = constants.penForce = 10;
         constants.bladeOffset = constants.overcut = 0;
         // GPGL at 508 units per inch, no blade compensation; the line configuration is left alone.
@@ -26,9 +26,9 @@ const CDV_VrimModelTable& SskTable()
         defaults.units = 508;
         defaults.cbw = defaults.cma = 0;
         defaults.softwareSpeed = 1;
-        defaults.commandLanguage = kLanguageGpgl;
+        defaults.commandLanguageDefault = kLanguageGpgl;
         defaults.kinds = kVrimConnUsb | kVrimConnSerial;
-        defaults.ports = TDV_VrimPortSet::Six;
+        defaults.ports = VrimHpglSixPorts();
         defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;
         CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarks_Graphtec", 2);
         t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));

@@ -11,14 +11,4 @@ class CDV_VrimCutterSettings_TwoToolHpgl : public TDV_VrimTwoToolSettings<CDV_Vr
 public:
     CDV_VrimCutterSettings_TwoToolHpgl(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
                                        const char* firstTool, const char* secondTool, bool presetsPerTool);
-
-    // Empties the list and adds the two tool names.
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
-    // The record's own manager, then, for presets per tool, the second one.
-    void CreateDefaultMaterialPresets() override;
-
-private:
-    const char* m_pszFirstTool;
-    const char* m_pszSecondTool;
-    bool m_bPresetsPerTool;
 };

@@ -149,6 +149,8 @@ void CDV_VrimCutterSettings_ZumbraBase::AddDefaultCutPresets(CDV_VrimCutMaterial
 CDV_VrimCutterSettings_Zumbra::CDV_VrimCutterSettings_Zumbra(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_ZumbraBase>(cutter, modelName, ZumbraTable())
 {
+    SetToolNames("1 (right)", "2 (left)");
+    m_bPresetsPerTool = true;
     // The mark sets after the second managers.
     m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanZumbra", cutter));
     m_pFourMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanZumbra4", cutter));
@@ -179,21 +181,6 @@ int64_t CDV_VrimCutterSettings_Zumbra::ConvertForce(int64_t value)
     if (value < 11)
         return 10;
     return static_cast<int64_t>(static_cast<double>(value) * 0.7272727272727273);
-}
-
-void CDV_VrimCutterSettings_Zumbra::FillToolHeadDropList(CDV_ControlDropList* list)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("1 (right)");
-    list->AddString("2 (left)");
-}
-
-void CDV_VrimCutterSettings_Zumbra::CreateDefaultMaterialPresets()
-{
-    AddDefaultMaterialPresets(&m_MaterialPresetsOwn);
-    AddDefaultMaterialPresets(&m_MaterialPresets2);
 }
 
 // ---------------------------------------------------------------- iDrell

@@ -33,8 +33,6 @@ public:
     bool AcceptsDeviceId(const char* identification) override;
     // 10 below 11, else 8/11 of the force, truncated.
     int64_t ConvertForce(int64_t value) override;
-    void FillToolHeadDropList(CDV_ControlDropList* list) override;
-    void CreateDefaultMaterialPresets() override;
 
     CDV_VrimRegMarksBase* GetTwoMarkSet() const { return m_pMarks.get(); }
     CDV_VrimRegMarksBase* GetFourMarkSet() const { return m_pFourMarks.get(); }

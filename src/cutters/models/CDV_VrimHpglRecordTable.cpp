@@ -5,12 +5,6 @@ using Row = CDV_VrimDefaultRow;
 using S = CDV_VrimCutterSettings;
 }  // namespace
 
-std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports)
-{
-    ports.emplace_back(kVrimPortSlotTcp, kVrimPortTcp);
-    return ports;
-}
-
 TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1)
 {
     TDV_VrimHpglRecordValues v;
@@ -33,6 +27,23 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
     v.kinds = kinds;
     v.ports = VrimHpglSixPorts();
     v.flow = flow;
+    return v;
+}
+
+TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
+                                           int64_t flow)
+{
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
+    v.scorePressure = true;
+    v.commandLanguage = commandLanguage;
+    v.marks = "CDV_VrimRegMarksTerrak";
+    v.laserX = 682, v.laserY = 972;
+    v.units = units;
+    v.softwareSpeed = true, v.regMarkType = 1;
+    v.kinds = static_cast<int64_t>(kinds);
+    v.ports = VrimHpglFivePorts();
+    v.baud = baud, v.flow = flow;
     return v;
 }
 
@@ -63,46 +74,9 @@ std::vector<Row> VrimJoinRows(std::vector<Row> first, const std::vector<Row>& se
 
 CDV_VrimModelTable MakeHpglRecordTable(const TDV_VrimHpglRecordValues& v)
 {
-    TDV_HpglRowValues common;
-    common.m_nFeatures = v.features;
-    common.m_nCapabilities = v.word1;
-    common.m_nCapabilities2 = v.word2;
-    common.m_nKindWord = v.kind;
-    common.m_nCommandLanguage = v.commandLanguage;
-    common.m_nLaserX = v.laserX;
-    common.m_nLaserY = v.laserY;
-    common.m_nUnits = v.units;
-    common.m_bSoftwareSpeed = v.softwareSpeed;
-    common.m_nCutMode = v.cutMode;
-    common.m_nRegMarkType = v.regMarkType;
-    common.m_nConnections = v.kinds;
-    common.m_vecPorts = v.ports;
-    common.m_nBaud = v.baud;
-    common.m_nFlow = v.flow;
-    common.m_nTcpPort = v.tcp;
-    CDV_VrimModelTable table = MakeHpglModelTable(common, v.regMarkMode, v.marks, v.markType);
-
-    std::vector<Row>& ctor = table.m_vecConstructor;
-    if (v.scorePressure)
-        ctor.push_back(VrimDefault<bool>(0, &S::m_bCustomScorePressure, true));
-    const std::pair<int64_t S::*, int64_t> presetDefaults[] = {
-        {&S::m_nDefaultBladeOffset, v.bladeOffset}, {&S::m_nDefaultOvercut, v.overcut},
-        {&S::m_nDefaultCutSpeed, v.cutSpeed},       {&S::m_nDefaultCutForce, v.cutForce},
-        {&S::m_nDefaultPenSpeed, v.penSpeed},       {&S::m_nDefaultPenForce, v.penForce},
-        {&S::m_nDefaultScorePressure, v.scoreDefault}};
-    for (const auto& [field, value] : presetDefaults)
-        if (value >= 0)
-            ctor.push_back(VrimDefault<int64_t>(0, field, value));
-    ctor.insert(ctor.end(), v.moreConstructor.begin(), v.moreConstructor.end());
-
-    std::vector<Row>& rows = table.m_vecDefaults;
-    if (v.last != kVrimLastUsb)
-        rows.push_back(VrimDefault<int32_t>(0, &S::m_nLastConnection, v.last));
-    if (v.curveResolution >= 0)
-        rows.push_back(VrimDefault<int64_t>(kVrimDefaultsCurveResolution, &S::m_nCurveResolution, v.curveResolution));
-    if (v.commandLanguageDefault >= 0)
-        rows.push_back(
-            VrimDefault<int32_t>(kVrimDefaultsCommandLanguage, &S::m_nCommandLanguage, v.commandLanguageDefault));
-    rows.insert(rows.end(), v.moreDefaults.begin(), v.moreDefaults.end());
+    CDV_VrimModelTable table = VrimMakeTable(v, VrimJoinRows(VrimHpglDefaultRows(v), v.moreDefaults), v.marks,
+                                             v.regMarkMode);
+    table.m_vecConstructor.insert(table.m_vecConstructor.end(), v.moreConstructor.begin(), v.moreConstructor.end());
+    table.m_nMarkType = v.markType;
     return table;
 }

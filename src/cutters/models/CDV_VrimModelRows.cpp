@@ -1,6 +1,7 @@
 #include "cutters/models/CDV_VrimModelRows.h"
 
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimDevicePort.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
@@ -9,21 +10,13 @@ namespace {
 using Row = CDV_VrimDefaultRow;
 using S = CDV_VrimCutterSettings;
 
-void AddPorts(std::vector<Row>& rows, TDV_VrimPortSet set)
+// The laser default on every call and the laser offset under its group bit.
+void AddLaser(std::vector<Row>& rows, int64_t x, int64_t y)
 {
-    if (set == TDV_VrimPortSet::None)
-        return;
-    const bool printer = set == TDV_VrimPortSet::Six || set == TDV_VrimPortSet::SixAndTcp;
-    const bool tcp = set == TDV_VrimPortSet::FiveAndTcp || set == TDV_VrimPortSet::SixAndTcp;
-    rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotUsb, kVrimPortUsb));
-    rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotSerial, kVrimPortSerial));
-    rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotParallel, kVrimPortParallel));
-    if (printer)
-        rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotPrinter, kVrimPortPrinter));
-    rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotBluetooth, kVrimPortBluetooth));
-    rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotLocalNet, kVrimPortLocalNet));
-    if (tcp)
-        rows.push_back(VrimPortDefault(kVrimDefaultsPorts, kVrimPortSlotTcp, kVrimPortTcp));
+    rows.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, x));
+    rows.push_back(VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, y));
+    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, x));
+    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, y));
 }
 
 void AddLine(std::vector<Row>& rows, Row::Target target, int64_t value)
@@ -34,18 +27,43 @@ void AddLine(std::vector<Row>& rows, Row::Target target, int64_t value)
 
 }  // namespace
 
+std::vector<TDV_VrimPortRow> VrimHpglFivePorts()
+{
+    return {{kVrimPortSlotUsb, kVrimPortUsb},
+            {kVrimPortSlotSerial, kVrimPortSerial},
+            {kVrimPortSlotParallel, kVrimPortParallel},
+            {kVrimPortSlotBluetooth, kVrimPortBluetooth},
+            {kVrimPortSlotLocalNet, kVrimPortLocalNet}};
+}
+
+std::vector<TDV_VrimPortRow> VrimHpglSixPorts()
+{
+    std::vector<TDV_VrimPortRow> ports = VrimHpglFivePorts();
+    ports.insert(ports.begin() + 3, {kVrimPortSlotPrinter, kVrimPortPrinter});
+    return ports;
+}
+
+std::vector<TDV_VrimPortRow> VrimHpglNetworkPorts()
+{
+    std::vector<TDV_VrimPortRow> ports = VrimPortsWithTcp(VrimHpglFivePorts());
+    ports.insert(ports.begin() + 1, {kVrimPortSlotUsb2, kVrimPortUsbLocation});
+    return ports;
+}
+
+std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports)
+{
+    ports.emplace_back(kVrimPortSlotTcp, kVrimPortTcp);
+    return ports;
+}
+
 std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& v)
 {
-    std::vector<Row> rows = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, v.laserX),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, v.laserY),
-    };
+    std::vector<Row> rows;
+    AddLaser(rows, v.laserX, v.laserY);
     if (v.kinds >= 0)
         rows.push_back(VrimDefault<uint64_t>(0, &S::m_nConnectionKinds, static_cast<uint64_t>(v.kinds)));
     if (v.last >= 0)
         rows.push_back(VrimDefault<int32_t>(0, &S::m_nLastConnection, v.last));
-    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, v.laserX));
-    rows.push_back(VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, v.laserY));
     if (v.units > 0) {
         rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchDefault, v.units));
         rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, &S::m_nUnitsPerInchX, v.units));
@@ -61,13 +79,15 @@ std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& 
         rows.push_back(VrimDefault<bool>(kVrimDefaultsJob, &S::m_bUseSoftwareSpeed, v.softwareSpeed != 0));
     if (v.cutMode >= 0)
         rows.push_back(VrimDefault<int32_t>(kVrimDefaultsCutMode, &S::m_nCutMode, v.cutMode));
-    if (v.markType >= 0)
-        rows.push_back(VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, v.markType));
+    if (v.regMarkType >= 0)
+        rows.push_back(VrimDefault<int32_t>(kVrimDefaultsRegMarkType, &S::m_nRegMarkType, v.regMarkType));
     if (v.curveResolution >= 0)
         rows.push_back(VrimDefault<int64_t>(kVrimDefaultsCurveResolution, &S::m_nCurveResolution, v.curveResolution));
-    if (v.commandLanguage >= 0)
-        rows.push_back(VrimDefault<int32_t>(kVrimDefaultsCommandLanguage, &S::m_nCommandLanguage, v.commandLanguage));
-    AddPorts(rows, v.ports);
+    if (v.commandLanguageDefault >= 0)
+        rows.push_back(
+            VrimDefault<int32_t>(kVrimDefaultsCommandLanguage, &S::m_nCommandLanguage, v.commandLanguageDefault));
+    for (const auto& [slot, type] : v.ports)
+        rows.push_back(VrimPortDefault(kVrimDefaultsPorts, slot, type));
     AddLine(rows, Row::Target::LineBaud, v.baud);
     AddLine(rows, Row::Target::LineParity, v.parity);
     AddLine(rows, Row::Target::LineFormat, v.format);
@@ -78,12 +98,8 @@ std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& 
 
 std::vector<CDV_VrimDefaultRow> VrimLaserZeroRows(bool printer)
 {
-    std::vector<Row> rows = {
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetX, 0),
-        VrimDefault<int64_t>(0, &S::m_nDefaultLaserOffsetY, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetX, 0),
-        VrimDefault<int64_t>(kVrimDefaultsLaserOffset, &S::m_nLaserOffsetY, 0),
-    };
+    std::vector<Row> rows;
+    AddLaser(rows, 0, 0);
     if (printer)
         rows.push_back(VrimOrBits(&S::m_nConnectionKinds, kVrimConnPrinter));
     return rows;
@@ -94,16 +110,16 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
     std::vector<Row> rows;
     if (v.features)
         rows.push_back(VrimOrBits(&S::m_nDialogFeatures, v.features));
-    if (v.words1)
-        rows.push_back(VrimOrBits(&S::m_nCapabilities, v.words1));
-    if (v.words2)
-        rows.push_back(VrimOrBits(&S::m_nCapabilitiesEx, v.words2));
+    if (v.word1)
+        rows.push_back(VrimOrBits(&S::m_nCapabilities, v.word1));
+    if (v.word2)
+        rows.push_back(VrimOrBits(&S::m_nCapabilitiesEx, v.word2));
     if (v.kind >= 0)
         rows.push_back(VrimDefault<uint64_t>(0, &S::m_nModelFlags, static_cast<uint64_t>(v.kind)));
     if (v.commandLanguage >= 0)
         rows.push_back(VrimDefault<int32_t>(0, &S::m_nCommandLanguage, v.commandLanguage));
     const std::pair<bool, bool S::*> switches[] = {
-        {v.prssc, &S::m_bCustomScorePressure},  {v.msp, &S::m_bPresetMoveSpeed},
+        {v.scorePressure, &S::m_bCustomScorePressure},  {v.msp, &S::m_bPresetMoveSpeed},
         {v.deviceOption, &S::m_bAllowNegativeCoords}, {v.colorJobs, &S::m_bColorJobFlag},
         {v.mergeJobsPerTool, &S::m_bOneJobPerTool}, {v.scanAnyLayout, &S::m_bScanAnyLayout},
     };
@@ -116,6 +132,7 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
         {v.cutSpeed, &S::m_nDefaultCutSpeed}, {v.cutForce, &S::m_nDefaultCutForce},
         {v.penSpeed, &S::m_nDefaultPenSpeed}, {v.penForce, &S::m_nDefaultPenForce},
         {v.bladeOffset, &S::m_nDefaultBladeOffset}, {v.overcut, &S::m_nDefaultOvercut},
+        {v.scoreDefault, &S::m_nDefaultScorePressure},
     };
     for (const auto& [value, field] : presetDefaults)
         if (value >= 0)
@@ -155,14 +172,18 @@ void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPres
 {
     if (!manager)
         return;
+    CDV_VrimCutter* cutter = settings.GetCutter();
+    auto speed = [cutter](int64_t value) {
+        return value < 0 && cutter ? cutter->DisplayToDeviceSpeed(-value) : value;
+    };
     for (const TDV_VrimPresetRow& row : rows) {
-        auto* preset = new CDV_VrimCutMaterialPreset(row.name, row.speed, row.pressure, row.type);
+        auto* preset = new CDV_VrimCutMaterialPreset(row.name, speed(row.speed), row.pressure, row.type);
         if (row.passes >= 0)
             preset->SetPasses(row.passes, true);
         if (row.prssc >= 0)
             preset->SetSecondPressure(row.prssc, true);
-        if (row.msp >= 0)
-            preset->SetMoveSpeed(row.msp, true);
+        if (row.msp != -1)
+            preset->SetMoveSpeed(speed(row.msp), true);
         if (row.penHolder)
             preset->SetHolder(penHolder ? penHolder : settings.m_BladePresetsOwn.GetDrawCustomPreset(), true);
         if (!manager->AddBuiltInPreset(preset, row.makeDefault))

@@ -7,29 +7,32 @@
 // connections and the last connection (every call), the port records (0x100) and the line
 // configuration (0x80). `TDV_VrimHpglDefaults` names those values once and
 // `VrimHpglDefaultRows` turns them into the rows of `CDV_VrimModelTable`; likewise
-// `TDV_VrimModelConstants` for what a constructor sets. `TDV_VrimListedModel` adds a model's own
-// list of built-in material presets and the line values no row names (time-outs, and data and
-// stop bits set with XON and XOFF kept).
+// `TDV_VrimModelConstants` for what a constructor sets. The record rows of
+// CDV_VrimHpglRecordTable.h and the family rows of the settings folder are made of these two.
+// `TDV_VrimListedModel` adds a model's own list of built-in material presets and the line values
+// no row names (time-outs, and data and stop bits set with XON and XOFF kept).
 #pragma once
 
 class CDV_VrimBladePreset;
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "cutters/CDV_VrimModelSettings.h"
 
 class CDV_VrimCutMaterialPresetManager;
 
-// The port slots a model's SetDefaults resets (each to its own port type).
-enum class TDV_VrimPortSet
-{
-    None,
-    Five,        // usb, serial, parallel, bluetooth, local network
-    Six,         // the five and printer
-    FiveAndTcp,  // the five and tcp
-    SixAndTcp,   // the six and tcp
-};
+// A port slot and the port type its record is reset to.
+using TDV_VrimPortRow = std::pair<int, uint32_t>;
+
+// The port lists the models reset: usb, serial, parallel, bluetooth, local network; the same with
+// the printer port after parallel; and usb, usb_r, serial, parallel, bluetooth, local network, tcp.
+std::vector<TDV_VrimPortRow> VrimHpglFivePorts();
+std::vector<TDV_VrimPortRow> VrimHpglSixPorts();
+std::vector<TDV_VrimPortRow> VrimHpglNetworkPorts();
+// A port list with tcp added.
+std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports);
 
 // What a model's SetDefaults writes; -1 (or the noted value) leaves a group out.
 struct TDV_VrimHpglDefaults
@@ -40,15 +43,15 @@ struct TDV_VrimHpglDefaults
     int64_t cbw = 28, cma = 33;      // 0x2
     int32_t softwareSpeed = 0;       // use_softsp (0x1000); -1 not written
     int32_t cutMode = 0;             // 0x200
-    int32_t markType = -1;           // p2c_regmark (0x4)
+    int32_t regMarkType = -1;        // p2c_regmark (0x4)
     int64_t curveResolution = -1;    // crv_res (0x800)
-    int32_t commandLanguage = -1;    // cmd_lang (0x2000)
-    int64_t kinds = 0x1;             // connection types, every call; -1 not written
-    int32_t last = 0;                // last connection, every call; -1 not written
-    TDV_VrimPortSet ports = TDV_VrimPortSet::Five;
+    int32_t commandLanguageDefault = -1;  // cmd_lang (0x2000)
+    int64_t kinds = kVrimConnUsb;    // connection types, every call; -1 not written
+    int32_t last = kVrimLastUsb;     // last connection, every call; -1 not written
+    std::vector<TDV_VrimPortRow> ports = VrimHpglFivePorts();  // 0x100, in this order
     // The line configuration (0x80).
     int64_t baud = 9600, parity = 0, flow = 4;
-    int64_t format = 0x13110008;     // the packed word; -1 kept
+    int64_t format = kVrimLineDefaultFormat;  // the packed word; -1 kept
     int64_t tcp = -1;
 };
 
@@ -62,14 +65,16 @@ std::vector<CDV_VrimDefaultRow> VrimLaserZeroRows(bool printer);
 struct TDV_VrimModelConstants
 {
     uint64_t features = 0;            // ORed into the feature flags
-    uint64_t words1 = 0, words2 = 0;  // ORed into the capability words
+    uint64_t word1 = 0, word2 = 0;    // ORed into the capability words
     int64_t kind = -1;                // the kind word
     int32_t commandLanguage = -1;
-    bool prssc = false, msp = false;
+    bool scorePressure = false;       // the custom cut preset takes the score pressure default
+    bool msp = false;
     bool deviceOption = false, colorJobs = false, mergeJobsPerTool = false, scanAnyLayout = false;
     int64_t forceScan = -1;
     int64_t cutSpeed = -1, cutForce = -1, penSpeed = -1, penForce = -1;
     int64_t bladeOffset = -1, overcut = -1;
+    int64_t scoreDefault = -1;        // the score pressure default
 };
 
 std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& values);
@@ -78,7 +83,8 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
 CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
                                  const char* markClass, int64_t markMode, bool baseFirst = false);
 
-// One built-in material preset of a model's own list.
+// One built-in material preset of a model's own list. A negative speed or move speed (but -1)
+// is a display speed that the record's cutter converts.
 struct TDV_VrimPresetRow
 {
     const char* name;

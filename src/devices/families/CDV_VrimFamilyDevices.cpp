@@ -10,21 +10,26 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
+#include "devices/families/CDV_VrimDeviceCopam.h"
+#include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/CDV_VrimDeviceFocusBinding.h"
+#include "devices/families/CDV_VrimDeviceGaldor.h"
+#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "devices/families/CDV_VrimDeviceGazelle.h"
+#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/CDV_VrimDeviceHelo.h"
+#include "devices/families/CDV_VrimDeviceMimaki.h"
+#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/CDV_VrimDeviceMyCut.h"
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDevicePrimera.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
-#include "devices/families/CDV_VrimDeviceCopam.h"
-#include "devices/families/CDV_VrimDeviceDarvo.h"
-#include "devices/families/CDV_VrimDeviceGazelle.h"
-#include "devices/families/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
-#include "devices/families/CDV_VrimDeviceHelo.h"
-#include "devices/families/CDV_VrimDeviceMutoh.h"
-#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/CDV_VrimDeviceSumma.h"
+#include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
+#include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -616,5 +621,11 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDevicePrimera)
   DV_REGISTER(CDV_VrimDevicePelliton)
   DV_REGISTER(CDV_VrimDeviceWestvaleKWCutter)
+  // Galdor, Vevor Smart, Summa and Mimaki (their own files)
+  DV_REGISTER(CDV_VrimDeviceGaldor)
+  DV_REGISTER(CDV_VrimDeviceGaldorCraft)
+  DV_REGISTER(CDV_VrimDeviceVevorSmart)
+  DV_REGISTER(CDV_VrimDeviceSumma)
+  DV_REGISTER(CDV_VrimDeviceMimaki)
 #undef DV_REGISTER
 }

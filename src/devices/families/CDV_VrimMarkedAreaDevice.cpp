@@ -4,6 +4,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 TDV_FamilyDialect DialectTexts(const char* header, const char* move, const char* draw, const char* footer,
@@ -49,10 +50,7 @@ void ConfigureTransfer(CDV_VrimDeviceFamily& device, int64_t packet)
 
 void MoveToStart(CDV_VrimDeviceFamily& device, int64_t x, int64_t y)
 {
-  const CDV_VrimCutterSettings* settings = device.GetSettings();
-  const int64_t dx = settings ? settings->m_nLaserOffsetX : 0;
-  const int64_t dy = settings ? settings->m_nLaserOffsetY : 0;
-  device.MoveTo(x + dx, y + dy);
+  MoveToStartPastLaser(device, x, y);
 }
 
 bool Applies(CDV_VrimDeviceFamily& device, EDV_MarkedAreaWhen when)

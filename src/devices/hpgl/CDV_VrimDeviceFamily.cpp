@@ -249,7 +249,8 @@ bool CDV_VrimDeviceFamily::MarkBasedOrigin()
   CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
   if (!marks || !m_pCutter || !m_pDocument)
     return false;
-  if (m_Row.origin == kDV_OriginMarksSubModel2 ? GetSubModel() != 2 : settings->GetRegMarkMode() != 2)
+  if (m_Row.origin == kDV_OriginMarksSubModel2 ? GetSubModel() != 2
+                                               : m_Row.origin != kDV_OriginMarksAnyMode && settings->GetRegMarkMode() != 2)
     return false;
   return PlaceOriginAtMarkedArea();
 }
@@ -299,6 +300,7 @@ void CDV_VrimDeviceFamily::AdjustRegMarksOrigin()
       return;
     case kDV_OriginMarksElseNone:
     case kDV_OriginMarksSubModel2:
+    case kDV_OriginMarksAnyMode:
       MarkBasedOrigin();
       return;
     case kDV_OriginReferencePoint:

@@ -62,6 +62,7 @@ enum EDV_OriginForm : int
   kDV_OriginMarksElseNone,  // mark-based with a mark set and sensor marks, else none
   kDV_OriginMarksSubModel2, // mark-based for sub-model 2 with a mark set, else none
   kDV_OriginReferencePoint, // minus the print-and-cut reference point
+  kDV_OriginMarksAnyMode,   // mark-based with a mark set, whoever reads the marks
 };
 
 // The job step before each copy.

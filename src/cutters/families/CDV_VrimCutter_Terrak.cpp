@@ -1,0 +1,50 @@
+#include "cutters/families/CDV_VrimCutter_Terrak.h"
+
+#include <utility>
+
+#include "cutters/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+
+namespace {
+
+TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key, const char* device, int logo,
+                                int64_t forceMax, std::vector<TDV_VrimSubModelRow> records)
+{
+    TDV_VrimFamilyRow r = VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
+    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+    r.m_ForceRange = TDV_VrimValueRange{1, forceMax};
+    r.m_pszSpeedUnit = "mm/s";
+    return r;
+}
+
+const TDV_VrimFamilyRow& TerrakRow()
+{
+    static const TDV_VrimFamilyRow row =
+        TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255,
+                      {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
+                       VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
+                       VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
+    return row;
+}
+
+const TDV_VrimFamilyRow& TessunRow()
+{
+    static const TDV_VrimFamilyRow row =
+        TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160,
+                      {VrimRecordRow<CDV_VrimCutterSettings_TessunAutoMark>("Tessun"),
+                       VrimRecordRow<CDV_VrimCutterSettings_TessunManual>("TessunManual")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Terrak::CDV_VrimCutter_Terrak()
+    : CDV_VrimTerrakLineCutter(TerrakRow(), {"R12/24/48", "R12/24/48 Pro", "V24/48"})
+{
+}
+
+CDV_VrimCutter_TerrakTessun::CDV_VrimCutter_TerrakTessun()
+    : CDV_VrimTerrakLineCutter(TessunRow(), {"TESSUN (AutoMark)", "TESSUN (Manual)"}, true)
+{
+}

@@ -1,0 +1,21 @@
+#include "cutters/families/CDV_VrimCutter_Transmax.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row = VrimFamilyRow(
+        129, "Transmax", "transmax", "CDV_VrimDevicePlotterGeneric", 33, 3, std::nullopt, std::nullopt,
+        {VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("BJ 720"),
+         VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720L"),
+         VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720P"),
+         VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 1350P")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Transmax::CDV_VrimCutter_Transmax() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -1,0 +1,19 @@
+#include "cutters/families/CDV_VrimCutter_VinylSystems.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row = VrimFamilyRow(
+        140, "Vinyl Systems", "vinylsystems", "CDV_VrimDeviceJinka", 109, 3, std::nullopt, std::nullopt,
+        {VrimRecord<CDV_VrimCutterSettings_Jinka>("Edge"), VrimRecord<CDV_VrimCutterSettings_Jinka>("Evo"),
+         VrimRecord<CDV_VrimCutterSettings_Jinka>("Specialist")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_VinylSystems::CDV_VrimCutter_VinylSystems() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -1,0 +1,22 @@
+#include "cutters/families/CDV_VrimCutter_Workhorse.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row = [] {
+        TDV_VrimFamilyRow r = VrimFamilyRow(142, "Workhorse", "workhorse", "CDV_VrimDeviceSaga", 33, 3,
+                                            TDV_VrimValueRange{1, 19}, TDV_VrimValueRange{1, 255},
+                                            {VrimRecord<CDV_VrimCutterSettings_Saga>("Workhorse 2")});
+        r.m_pszSpeedUnit = "mm/s";
+        return r;
+    }();
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Workhorse::CDV_VrimCutter_Workhorse() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -1,0 +1,27 @@
+#include "cutters/families/CDV_VrimCutter_Xyron.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_Xyron.h"
+#include "ui/CDV_ControlDropList.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row =
+        VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
+                      TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(FamilyRow()) {}
+
+void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
+{
+    if (!list)
+        return;
+    list->ResetContent();
+    list->AddString("Wishblade");
+}

@@ -1,0 +1,18 @@
+#include "cutters/families/CDV_VrimCutter_YingHe.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row = VrimFamilyRow(
+        144, "YingHe", "yinghe", "CDV_VrimDeviceJinka", 33, 3, std::nullopt, std::nullopt,
+        {VrimRecord<CDV_VrimCutterSettings_Jinka>("YH"), VrimRecord<CDV_VrimCutterSettings_Jinka>("YHS")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_YingHe::CDV_VrimCutter_YingHe() : CDV_VrimTableCutter(FamilyRow()) {}

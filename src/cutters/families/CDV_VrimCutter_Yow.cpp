@@ -1,0 +1,18 @@
+#include "cutters/families/CDV_VrimCutter_Yow.h"
+
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+
+namespace {
+
+const TDV_VrimFamilyRow& FamilyRow()
+{
+    static const TDV_VrimFamilyRow row = VrimFamilyRow(145, "YOW!", "yow", "CDV_VrimDeviceSkyCut", 33, 3, TDV_VrimValueRange{1, 12},
+                                                 TDV_VrimValueRange{1, 160},
+                                                 {VrimRecord<CDV_VrimCutterSettings_SkyCut>("CraftY")});
+    return row;
+}
+
+}  // namespace
+
+CDV_VrimCutter_Yow::CDV_VrimCutter_Yow() : CDV_VrimTableCutter(FamilyRow()) {}

@@ -1,0 +1,116 @@
+#include "devices/families/CDV_VrimDeviceSumma.h"
+
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
+
+namespace {
+
+int SelectSumma(CDV_VrimDeviceFamily& device)
+{
+  const CDV_VrimCutterSettings* settings = device.GetSettings();
+  return settings && settings->m_nCommandLanguage == 2 ? 1 : 0;
+}
+
+TDV_FamilyRow MakeRow()
+{
+  TDV_FamilyRow r;
+  r.className = "CDV_VrimDeviceSumma";
+  r.packet = 64;
+  r.pause = 20;
+  r.finish = kDV_FinishPortGuarded;
+  r.origin = kDV_OriginMarksAnyMode;
+  TDV_FamilyDialect hpgl;
+  hpgl.header = "IN;PA;";
+  hpgl.move = "PU%lld,%lld;";
+  hpgl.draw = "PD%lld,%lld;";
+  hpgl.footer = " PG;";
+  hpgl.finishHome = " PU0,0;PG;";
+  hpgl.finishEnd = " PG;";
+  r.dialects[0] = hpgl;
+  TDV_FamilyDialect dmpl;
+  dmpl.header = ";:ECN A U ";
+  dmpl.move = "U%lld,%lld ";
+  dmpl.draw = "D%lld,%lld ";
+  dmpl.footer = "U @ ";
+  dmpl.finishHome = " U0,0 U @;";
+  dmpl.finishEnd = " U e @";
+  r.dialects[1] = dmpl;
+  r.select = SelectSumma;
+  return r;
+}
+
+}  // namespace
+
+const TDV_FamilyRow& SummaFamilyRow()
+{
+  static const TDV_FamilyRow row = MakeRow();
+  return row;
+}
+
+CDV_VrimDeviceSumma::CDV_VrimDeviceSumma() : TDV_FamilyDevice(SummaFamilyRow()) {}
+
+bool CDV_VrimDeviceSumma::IsDmpl() { return SelectSumma(*this) == 1; }
+
+bool CDV_VrimDeviceSumma::SearchMarks(CDV_VrimRegMarksBase* marks)
+{
+  BeginMarkSearch();
+  if (!marks)
+    return false;
+  double xDistance = 0, yDistance = 0;
+  SensorMarkDistances(*this, *marks, xDistance, yDistance);
+  const long long size = static_cast<long long>(marks->GetSize() * 40.0 + 0.5);
+  m_strCommands = "\x1b;@:";
+  m_strCommands += marks->m_nMarkType == 12 ? "SET SPECIAL_LOAD=OPOS_XY." : "SET SPECIAL_LOAD=OPOS.";
+  m_strCommands.AppendFormat("SET MARKER_X_DIS=%lld.SET MARKER_Y_DIS=%lld.", static_cast<long long>(xDistance),
+                             static_cast<long long>(yDistance));
+  m_strCommands.AppendFormat("SET MARKER_X_SIZE=%lld.SET MARKER_Y_SIZE=%lld.", size, size);
+  m_strCommands += "SET MARKER_X_N=2.LOAD_MARKERS.END.";
+  Flush();
+  return true;
+}
+
+bool CDV_VrimDeviceSumma::ReadMarks(CDV_VrimRegMarksBase*) { return true; }
+
+void CDV_VrimDeviceSumma::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
+{
+  (void)upSpeed;
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || !settings->m_bUseSoftwareSpeed)
+    return;
+  const bool dmpl = IsDmpl();
+  if (flags & 2)
+    m_strCommands.AppendFormat(dmpl ? "V%lld;" : "VS%lld;", static_cast<long long>(cutSpeed));
+  if (flags & 4)
+    m_strCommands.AppendFormat(dmpl ? "BP%lld;" : "FS%lld;", static_cast<long long>(pressure));
+  Flush();
+}
+
+void CDV_VrimDeviceSumma::MoveToStart(int64_t x, int64_t y) { MoveToStartPastLaser(*this, x, y); }
+
+bool CDV_VrimDeviceSumma::TestConnection(CDV_VrimDocument* document)
+{
+  m_pCutter = FindCurrentCutter();
+  if (m_pCutter && IsDmpl())
+    return SendTestTexts(*this, document, nullptr, {";:ECN A U0,100 D0,101 U0,0 U e "});
+  return SendTestTexts(*this, document, nullptr, {"IN;PA;SP0;", "PU0,100;", "PD0,101;", "PU0,0;", " PG;"});
+}
+
+void CDV_VrimDeviceSumma::FormatMove(int64_t x, int64_t y)
+{
+  // DMPL: a second pen-up move to the point the pen already went up at is not repeated.
+  if (IsDmpl() && m_bPenUp && x == m_nLastMoveX && y == m_nLastMoveY)
+    return;
+  CDV_VrimDeviceFamily::FormatMove(x, y);
+}
+
+
+bool CDV_VrimDeviceSumma::ScanRegMarks(CDV_VrimProgress* progress) { return ScanSensorMarksByFlag(*this, progress); }
+
+void CDV_VrimDeviceSumma::SetActionFlexCutSumma()
+{
+  if (m_nCutAction == kVrimActionFlexCutSumma)
+    return;
+  m_nCutAction = kVrimActionFlexCutSumma;
+  m_strCommands += IsDmpl() ? "P6 " : "P6;";
+}

@@ -1,0 +1,395 @@
+#include "devices/handshake/CDV_VrimDeviceLikCut.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimProgress.h"
+#include "devices/handshake/CDV_VrimReplyReader.h"
+#include "devices/handshake/CDV_VrimStatusSink.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Sleeper.h"
+
+CDV_VrimDeviceLikCut::CDV_VrimDeviceLikCut()
+{
+  m_pPort = &m_Port;
+}
+
+CDV_VrimDeviceLikCut::~CDV_VrimDeviceLikCut()
+{
+  CDV_VrimDeviceHpgl::Close();
+  m_pPort = nullptr;
+}
+
+void CDV_VrimDeviceLikCut::ReportStatus(int64_t id)
+{
+  if (auto* sink = static_cast<CDV_VrimStatusSink*>(m_pStatusSink))
+  {
+    sink->Prepare();
+    sink->SetMessage(id);
+  }
+  else if (m_pProgress)
+  {
+    m_pProgress->EnsureLock();
+    m_pProgress->SetStatus(id);
+  }
+}
+
+// ---------------------------------------------------------------- mat and paper
+
+bool CDV_VrimDeviceLikCut::UnloadMat()
+{
+  m_strCommands = "SSSUPLOAD;";
+  Flush();
+  SleepMs(100);
+  if (!IsFirstModel())
+    return true;
+  SleepMs(100);
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  reader.ReadComplete(';', 500, kAnswerLimitMs);
+  return reader.m_strText == "SSSUPLOADFINISH;";
+}
+
+bool CDV_VrimDeviceLikCut::LoadMat()
+{
+  if (IsFirstModel())
+    ReportStatus(kVrimStatusLoadingMaterial);
+  double height = 0.0, width = 0.0;
+  if (m_pDocument)
+    m_pDocument->GetMatHeightAndWidth(&height, &width);
+  m_strCommands.Format("SSSSTART:%lld,%lld;", static_cast<long long>(width * 1016.0),
+                       static_cast<long long>(height * 1016.0));
+  Flush();
+  const int paper = WaitForPaper();
+  if (paper == 0)
+    return true;
+  UnloadMat();
+  m_nLastError = paper == 2 ? kVrimDevicePaperLength : kVrimDeviceNoMat;
+  return false;
+}
+
+int CDV_VrimDeviceLikCut::WaitForPaper()
+{
+  static const char kPrefix[] = "SSSPAPERERR:";
+  const size_t prefixLength = std::strlen(kPrefix);
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  for (;;)
+  {
+    SleepMs(100);
+    if (!reader.ReadComplete(';', 500, kAnswerLimitMs))
+      return 1;
+    // Judge every complete status; earlier text stays in front of what came later.
+    for (;;)
+    {
+      std::string& text = reader.m_strText;
+      const size_t at = text.find(kPrefix);
+      if (at == std::string::npos)
+        break;
+      const size_t end = text.find(';', at + prefixLength);
+      if (end == std::string::npos)
+        break;
+      const std::string status = text.substr(at + prefixLength, end + 1 - (at + prefixLength));
+      if (status == "OK;")
+        return 0;
+      if (status.rfind("Length", 0) == 0)
+        return 2;
+      text.erase(at, end + 1 - at);
+    }
+  }
+}
+
+bool CDV_VrimDeviceLikCut::ReadReplyUntilSemicolon(const char* expected)
+{
+  SleepMs(100);
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  reader.ReadComplete(';', 500, kVrimReplyIdleMs);
+  return reader.m_strText == expected;
+}
+
+bool CDV_VrimDeviceLikCut::WaitForStart()
+{
+  if (!IsFirstModel())
+    return true;
+  ReportStatus(kVrimStatusWaitingReady);
+  ReadReplyUntilSemicolon("SSSSTART;");
+  return true;
+}
+
+// ---------------------------------------------------------------- job
+
+bool CDV_VrimDeviceLikCut::BuildHeader()
+{
+  if (!m_bUseRegMarks)
+  {
+    UnloadMat();
+    if (!LoadMat())
+      return false;
+    WaitForStart();
+  }
+  m_strCommands.Format("SSSDDDTOTALCUT:%lld;", static_cast<long long>(m_pBuilder ? m_pBuilder->GetCommandCount() : 0));
+  Flush();
+  m_strCommands += "IN;";
+  return true;
+}
+
+void CDV_VrimDeviceLikCut::FormatMove(int64_t x, int64_t y)
+{
+  m_strCommands.AppendFormat("PU%lld,%lld;", static_cast<long long>(x), static_cast<long long>(y));
+}
+
+void CDV_VrimDeviceLikCut::FormatDraw(int64_t x, int64_t y)
+{
+  m_strCommands.AppendFormat("PD%lld,%lld;", static_cast<long long>(x), static_cast<long long>(y));
+}
+
+void CDV_VrimDeviceLikCut::AppendFooter()
+{
+  Flush();
+  m_strCommands += "!PG;";
+  Flush();
+  WaitForCutEnd();
+  m_strCommands += "SSSUPLOAD;";
+  Flush();
+}
+
+void CDV_VrimDeviceLikCut::WaitForCutEnd()
+{
+  static const char kPrefix[] = "SSSRATE:";
+  const size_t prefixLength = std::strlen(kPrefix);
+  if (m_pProgress)
+  {
+    m_pProgress->SetCanCancel(false);
+    m_pProgress->SetCanKeepConnectionAlive(true);
+    m_pProgress->SetStatus(kVrimStatusJobOnMachine);
+  }
+  std::string text;
+  int reports = 0;
+  int emptyReads = 0;
+  uint64_t lastByte = GetSleeper().NowMs();
+  char buffer[512];
+  for (;;)
+  {
+    if (m_pProgress && m_pProgress->IsDone())
+    {
+      OnFinishConfirmed();
+      return;
+    }
+    if (IsDeviceStopped(*this))
+      return;
+    uint64_t received = 0;
+    if (!m_pPort || !m_pPort->Read(buffer, sizeof buffer - 1, received))
+      received = 0;
+    received = std::min<uint64_t>(received, sizeof buffer - 1);
+    if (received == 0)
+    {
+      ++emptyReads;
+      if (reports >= 3 && emptyReads >= 7)
+        return;
+      // A machine that never reports ends the wait after the idle limit.
+      if (GetSleeper().NowMs() - lastByte >= kVrimReplyIdleMs)
+        return;
+      SleepMs(50);
+      continue;
+    }
+    emptyReads = 0;
+    lastByte = GetSleeper().NowMs();
+    text.append(buffer, received);
+    for (;;)
+    {
+      const size_t at = text.find(kPrefix);
+      if (at == std::string::npos)
+      {
+        // Keep only what may still become the start of a report.
+        if (text.size() > prefixLength)
+          text.erase(0, text.size() - prefixLength);
+        break;
+      }
+      const size_t end = text.find(';', at + prefixLength);
+      if (end == std::string::npos)
+      {
+        text.erase(0, at);
+        if (text.size() > 64)  // a report never runs this long
+          text.clear();
+        break;
+      }
+      const long value = std::strtol(text.c_str() + at + prefixLength, nullptr, 10);
+      ++reports;
+      if (value == 100)
+        return;
+      text.erase(0, end + 1);
+    }
+  }
+}
+
+void CDV_VrimDeviceLikCut::Finish(uint64_t flags)
+{
+  (void)flags;
+  UnloadMat();
+}
+
+void CDV_VrimDeviceLikCut::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
+{
+  (void)upSpeed;
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || !settings->m_bUseSoftwareSpeed)
+    return;
+  if (flags & 4)
+  {
+    m_nPressure = pressure;
+    m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(pressure * 5));
+    Flush();
+  }
+  if (flags & 2)
+  {
+    m_strCommands.AppendFormat("SSSDDDSETXYAZSPDMM:%lld,10;", static_cast<long long>(cutSpeed * 5));
+    Flush();
+  }
+  m_strCommands += "SSSAJTKNFTIP;";
+  Flush();
+}
+
+// ---------------------------------------------------------------- marks
+
+namespace {
+
+// The labels of the measured values: mark P0 to P3, x then y.
+constexpr const char* kMarkLabels[8] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=",
+                                        "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
+
+}  // namespace
+
+bool CDV_VrimDeviceLikCut::SearchMarks(CDV_VrimRegMarksBase* marks)
+{
+  UnloadMat();
+  if (!LoadMat())
+    return false;
+  WaitForStart();
+  m_bMarksFound = false;
+  BeginMarkSearch();
+  if (!marks)
+    return false;
+
+  const CDV_VrimCutPoint p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2),
+                         p4 = marks->GetExpectedMark(4);
+  double matHeight = 0.0, matWidth = 0.0;
+  if (m_pDocument)
+    m_pDocument->GetMatHeightAndWidth(&matHeight, &matWidth);
+  const double w = matHeight * 1016.0;
+  const bool vertical = m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical;
+  double v[4];
+  if (vertical)
+    v[0] = w - p2.x, v[1] = p2.y, v[2] = p2.x - p1.x, v[3] = p4.y - p2.y;
+  else
+    v[0] = w - p2.y, v[1] = p2.x, v[2] = p4.y - p2.y, v[3] = p2.x - p1.x;
+  m_strCommands.Format("SSSDDDMAKSTRXYWL:%lld,%lld,%lld,%lld;", static_cast<long long>(v[0] + 0.5),
+                       static_cast<long long>(v[1] + 0.5), static_cast<long long>(v[2] + 0.5),
+                       static_cast<long long>(v[3] + 0.5));
+  Flush();
+
+  auto* sink = static_cast<CDV_VrimStatusSink*>(m_pStatusSink);
+  if (sink)
+  {
+    sink->SetDisplayOption(0);
+    sink->SetCancelOption(true);
+    sink->SetMessage(kVrimStatusSearchingMarks);
+  }
+  else if (m_pProgress)
+    m_pProgress->SetStatus(kVrimStatusSearchingMarks);
+
+  // The machine runs the scan itself: the reply may take up to the scan limit to start, then
+  // 22 empty reads end it.
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  const uint64_t start = GetSleeper().NowMs();
+  int emptyAfterText = 0;
+  for (;;)
+  {
+    if (reader.IsStopped())
+    {
+      m_nLastError = kVrimDeviceCancelled;
+      UnloadMat();
+      return false;
+    }
+    if (reader.ReadOnce() > 0)
+    {
+      if (reader.m_strText.back() == ';')
+        break;
+      continue;
+    }
+    if (reader.m_bOverflow)
+      return false;
+    if (!reader.m_strText.empty() && ++emptyAfterText >= 22)
+      return false;
+    if (reader.m_strText.empty() && GetSleeper().NowMs() - start >= kVrimMarkScanMs)
+      return false;
+    SleepMs(100);
+  }
+
+  const std::string& reply = reader.m_strText;
+  const size_t at = reply.find("SCNGRPPST:");
+  if (at == std::string::npos)
+    return false;
+  // Each value is stored by its label, whatever order the machine sends them in.
+  double values[8] = {};
+  bool present[8] = {};
+  size_t start2 = at + 10;
+  while (start2 <= reply.size())
+  {
+    size_t comma = reply.find(',', start2);
+    if (comma == std::string::npos)
+      comma = reply.size();
+    const std::string part = reply.substr(start2, comma - start2);
+    for (int i = 0; i < 8; ++i)
+    {
+      const size_t label = part.find(kMarkLabels[i]);
+      if (label == std::string::npos)
+        continue;
+      const char* number = part.c_str() + label + std::strlen(kMarkLabels[i]);
+      char* end = nullptr;
+      const long long value = std::strtoll(number, &end, 10);
+      if (end != number)
+      {
+        values[i] = static_cast<double>(value);
+        present[i] = true;
+      }
+      break;
+    }
+    start2 = comma + 1;
+  }
+  for (bool p : present)
+    if (!p)
+      return false;
+  marks->SetMeasuredTR(w - values[0], values[1]);
+  marks->SetMeasuredTL(w - values[2], values[3]);
+  marks->SetMeasuredBR(w - values[4], values[5]);
+  marks->SetMeasuredBL(w - values[6], values[7]);
+  marks->ComputeCorrection(m_pDocument);
+  m_bMarksFound = true;
+  return true;
+}
+
+// ---------------------------------------------------------------- connection test
+
+bool CDV_VrimDeviceLikCut::TestConnection(CDV_VrimDocument* document)
+{
+  m_pCutter = FindCurrentCutter();
+  if (!m_pCutter || !GetSettings())
+    return false;
+  InitCommandStrings(GetSubModel());
+  CDV_VrimPortLogScope scope(m_pPort, "VRIM_CutLog.txt");
+  m_nPacketSize = 5000;
+  if (!OpenForTest(document))
+    return false;
+  BuildHeader();
+  Flush();
+  MoveTo(0, 500);
+  MoveTo(0, 0);
+  AppendFooter();
+  WritePackets(true, true);
+  SleepMs(100);
+  SubmitOutput();
+  SleepMs(1000);
+  Close();
+  return true;
+}

@@ -1,0 +1,55 @@
+// The Zumbra cutters: a line protocol in G-code form (millimetres, the blade depth as a Z move)
+// whose every line the machine acknowledges with "ok". The device counts the acknowledgements
+// it still expects, homes the machine with a handshake that ends in "RSP_OK:", keeps at most ten
+// drawing lines unacknowledged and ends each copy by waiting until the machine is idle.
+#pragma once
+
+#include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+
+class CDV_VrimDeviceZumbra : public CDV_VrimDeviceHpglHandshake
+{
+public:
+  CDV_VrimDeviceZumbra();
+  ~CDV_VrimDeviceZumbra() override;
+
+  void Finish(uint64_t flags) override;
+  bool Pause() override;
+  bool Resume() override;
+  bool Cancel() override;
+  bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
+  void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
+  // Homes the machine and cuts the small test pattern; false with code 30 when homing failed.
+  bool TestConnection(CDV_VrimDocument* document) override;
+  bool IsMatLoaded() override;
+  bool LoadMat() override;
+  bool UnloadMat() override;
+  bool BuildHeader() override;
+  void FormatMove(int64_t x, int64_t y) override;
+  void FormatDraw(int64_t x, int64_t y) override;
+  void AppendFooter() override;
+
+  // Reads acknowledgements; true when at least one "ok" came.
+  bool WaitForOk();
+  // 1 idle, 2 homing, 0 anything else.
+  int QueryStatus();
+  bool WaitForAnyReply();
+  bool SendReady();
+  bool WaitForHome();
+  void PollUntilIdle(uint64_t pauseMs);
+  // The second sub-model.
+  bool IsIDrell() { return GetSubModel() == 1; }
+
+  int64_t m_nPendingAcks = 0;
+  CDV_VrimUsb_Zumbra m_Port;
+
+  // Reads of the protocol and the time the homing may take.
+  static constexpr size_t kReadSize = 96;
+  static constexpr uint64_t kHomingMs = 7000;
+  static constexpr int64_t kMaxOutstanding = 10;
+
+private:
+  // Appends a line, counts its acknowledgement, flushes and reads it.
+  bool SendCounted(const char* line);
+  void AppendDepth();
+};
