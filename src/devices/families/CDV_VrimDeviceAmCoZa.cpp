@@ -3,6 +3,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "document/CDV_VrimDocument.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ TDV_FamilyRow MakeRow()
   r.packet = 32;
   r.pause = 20;
   r.finish = kDV_FinishPortGuarded;
-  // The start point is corrected by the laser offset, both offsets added, without a flush.
-  r.start = kDV_StartLaser;
-  r.startSignX = 1;
-  r.startSignY = 1;
   r.cross = kDV_CrossSpeed300;
   r.statusChannel = true;
   r.dialects[0] = HpglDialect("!PG;@;@", "U0,0;!PG;@;@");
@@ -62,7 +59,93 @@ const TDV_FamilyRow& AmCoZaFamilyRow()
   return row;
 }
 
-CDV_VrimDeviceAmCoZa::CDV_VrimDeviceAmCoZa() : TDV_FamilyDevice(AmCoZaFamilyRow()) {}
+TDV_MarkedAreaRules AmCoZaRules()
+{
+  TDV_MarkedAreaRules rules;
+  rules.packet = 32;
+  rules.origin = kDV_WhenSubModels16To20;
+  rules.scan = kDV_WhenScanFlag;
+  return rules;
+}
+
+CDV_VrimDeviceAmCoZa::CDV_VrimDeviceAmCoZa() : TDV_MarkedAreaDevice(AmCoZaFamilyRow(), AmCoZaRules()) {}
+
+bool CDV_VrimDeviceAmCoZa::HasKnownLanguage() const
+{
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  return settings && (settings->m_nCommandLanguage == 1 || settings->m_nCommandLanguage == 2);
+}
+
+bool CDV_VrimDeviceAmCoZa::BuildHeader()
+{
+  // Another language leaves the pending text as it is.
+  return HasKnownLanguage() ? CDV_VrimDeviceFamily::BuildHeader() : true;
+}
+
+void CDV_VrimDeviceAmCoZa::FormatMove(int64_t x, int64_t y)
+{
+  if (HasKnownLanguage())
+    CDV_VrimDeviceFamily::FormatMove(x, y);
+}
+
+void CDV_VrimDeviceAmCoZa::FormatDraw(int64_t x, int64_t y)
+{
+  if (HasKnownLanguage())
+    CDV_VrimDeviceFamily::FormatDraw(x, y);
+}
+
+void CDV_VrimDeviceAmCoZa::AppendFooter()
+{
+  if (HasKnownLanguage())
+    CDV_VrimDeviceFamily::AppendFooter();
+}
+
+void CDV_VrimDeviceAmCoZa::Finish(uint64_t flags)
+{
+  if (HasKnownLanguage())
+  {
+    CDV_VrimDeviceFamily::Finish(flags);
+    return;
+  }
+  if (m_pPort && m_pPort->HasTransport())
+    Flush();
+}
+
+void CDV_VrimDeviceAmCoZa::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
+                                            int64_t height)
+{
+  (void)marks, (void)x, (void)y;
+  const long long h = static_cast<long long>(height), w = static_cast<long long>(width);
+  if (GetSubModel() == kFlatCutSubModel)
+    m_strCommands.AppendFormat("TB25,%lld,%lld;CT1;", h, w);
+  else
+    m_strCommands.AppendFormat("TB26,0,%lld,%lld;CT1;", h, w);
+}
+
+void CDV_VrimDeviceAmCoZa::EndJob()
+{
+  if (!m_bUseRegMarks || !m_bSegmented)
+    return;
+  m_strCommands += "@";
+  Flush();
+}
+
+void CDV_VrimDeviceAmCoZa::AfterCut()
+{
+  m_nOriginX = m_nOriginY = 0;
+  m_nCopyOffsetX = m_nCopyOffsetY = 0;
+  if (m_bUseRegMarks && m_bSegmented)
+  {
+    MoveTo(static_cast<int64_t>(m_dSegmentStepY) + 200 - m_nSavedX, 200 - m_nSavedY);
+    m_strCommands += "PG;\n";
+  }
+  else
+  {
+    markedarea::MoveAfterCut(*this);
+    AppendFooter();
+  }
+  Flush();
+}
 
 void CDV_VrimDeviceAmCoZa::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
 {

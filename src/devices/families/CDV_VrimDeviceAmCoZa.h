@@ -1,15 +1,28 @@
 // The AM.CO.ZA cutters' device: the family device whose dialect follows the settings record's
-// command language (1 HP-GL, 2 DMPL), with the FlatCUT's own footer, the pen command at a tool
-// change and the brand's port object.
+// command language (1 HP-GL, 2 DMPL; any other language sends no moves, lines or footer), with
+// the FlatCUT's own footer and mark search, the pen command at a tool change, the marked-area
+// shape for the sub-models 16 to 20 and the brand's port object.
 #pragma once
 
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
-class CDV_VrimDeviceAmCoZa : public TDV_FamilyDevice<CDV_VrimUsb_AmCoZa>
+class CDV_VrimDeviceAmCoZa : public TDV_MarkedAreaDevice<CDV_VrimUsb_AmCoZa>
 {
 public:
   CDV_VrimDeviceAmCoZa();
   void ApplyToolData(CDV_VrimCutterSettingsToolData* tool) override;
+  bool BuildHeader() override;
+  void FormatMove(int64_t x, int64_t y) override;
+  void FormatDraw(int64_t x, int64_t y) override;
+  void AppendFooter() override;
+  void Finish(uint64_t flags) override;
+  void FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width, int64_t height) override;
+  void EndJob() override;
+  void AfterCut() override;
+
+  // Whether the settings record names HP-GL (1) or DMPL (2).
+  bool HasKnownLanguage() const;
 
   // The sub-model index of the FlatCUT, whose HP-GL footer has no trailing "@;@".
   static constexpr int64_t kFlatCutSubModel = 21;

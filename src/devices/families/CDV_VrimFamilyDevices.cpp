@@ -9,13 +9,29 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
+#include "devices/families/CDV_VrimDeviceCopam.h"
+#include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/CDV_VrimDeviceGaldor.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "devices/families/CDV_VrimDeviceGazelle.h"
+#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/CDV_VrimDeviceHelo.h"
 #include "devices/families/CDV_VrimDeviceMimaki.h"
+#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/CDV_VrimDevicePelliton.h"
+#include "devices/families/CDV_VrimDevicePrimera.h"
+#include "devices/families/CDV_VrimDeviceProCutCreation.h"
+#include "devices/families/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceSumma.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimDeviceVzkIDrell.h"
+#include "devices/families/CDV_VrimDeviceVinyl4.h"
+#include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -590,6 +606,23 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceRamtin)
   // AM.CO.ZA (its own file)
   DV_REGISTER(CDV_VrimDeviceAmCoZa)
+  // Vinyl4, Darvo, MyCut, Mutoh and the further HP-GL family devices (their own files)
+  DV_REGISTER(CDV_VrimDeviceVinyl4)
+  DV_REGISTER(CDV_VrimDeviceDarvo)
+  DV_REGISTER(CDV_VrimDeviceMyCut)
+  DV_REGISTER(CDV_VrimDeviceMutoh)
+  DV_REGISTER(CDV_VrimDeviceOmniSignPlus)
+  DV_REGISTER(CDV_VrimDeviceBlackCatHpgl)
+  DV_REGISTER(CDV_VrimDeviceSilverBullet)
+  DV_REGISTER(CDV_VrimDeviceHefeiKaxing)
+  DV_REGISTER(CDV_VrimDeviceFocusBinding)
+  DV_REGISTER(CDV_VrimDeviceProCutCreation)
+  DV_REGISTER(CDV_VrimDeviceHelo)
+  DV_REGISTER(CDV_VrimDeviceCopam)
+  DV_REGISTER(CDV_VrimDeviceGazelle)
+  DV_REGISTER(CDV_VrimDevicePrimera)
+  DV_REGISTER(CDV_VrimDevicePelliton)
+  DV_REGISTER(CDV_VrimDeviceWestvaleKWCutter)
   // Galdor, Vevor Smart, Summa and Mimaki (their own files)
   DV_REGISTER(CDV_VrimDeviceGaldor)
   DV_REGISTER(CDV_VrimDeviceGaldorCraft)

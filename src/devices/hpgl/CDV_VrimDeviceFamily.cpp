@@ -161,14 +161,20 @@ void CDV_VrimDeviceFamily::MoveToStart(int64_t x, int64_t y)
 uint64_t CDV_VrimDeviceFamily::TravelWaitMs(int64_t x, int64_t y)
 {
   const CDV_VrimCutterSettings* settings = GetSettings();
-  const double d = std::sqrt(static_cast<double>(x * x + y * y));
   const double u = settings && settings->m_nUnitsPerInchDefault > 0 ? static_cast<double>(settings->m_nUnitsPerInchDefault)
                                                                      : 1016.0;
+  return TravelWaitMs(x, y, u, 2000.0);
+}
+
+uint64_t CDV_VrimDeviceFamily::TravelWaitMs(int64_t x, int64_t y, double unitsPerInch, double addedMs)
+{
+  const double d = std::sqrt(static_cast<double>(x * x + y * y));
+  const double u = unitsPerInch > 0.0 ? unitsPerInch : 1016.0;
   const double s = m_pCutter ? static_cast<double>(m_pCutter->DeviceToDisplaySpeed(m_nCutSpeed)) : 0.0;
-  // A speed of 0 or less gives no travel time: only the base pause.
+  // A speed of 0 or less gives no travel time: a bounded pause instead.
   if (s <= 0.0)
     return 2000;
-  return static_cast<uint64_t>(d / u * 25.4 / (s / 1000.0) + 2000.0);
+  return static_cast<uint64_t>(d / u * 25.4 / (s / 1000.0) + addedMs);
 }
 
 bool CDV_VrimDeviceFamily::DrawCross()
@@ -245,6 +251,15 @@ bool CDV_VrimDeviceFamily::MarkBasedOrigin()
     return false;
   if (m_Row.origin == kDV_OriginMarksSubModel2 ? GetSubModel() != 2
                                                : m_Row.origin != kDV_OriginMarksAnyMode && settings->GetRegMarkMode() != 2)
+    return false;
+  return PlaceOriginAtMarkedArea();
+}
+
+bool CDV_VrimDeviceFamily::PlaceOriginAtMarkedArea()
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
+  if (!marks || !m_pCutter || !m_pDocument)
     return false;
   double left = 0, top = 0, right = 0, bottom = 0;
   marks->GetMarkedArea(left, top, right, bottom);

@@ -148,8 +148,14 @@ public:
   const TDV_FamilyRow& GetRow() const { return m_Row; }
   // The mark-based origin; false when its preconditions do not hold.
   bool MarkBasedOrigin();
+  // The origin at the far corner of the settings record's marked area, without the row's
+  // condition; false without a mark set, cutter or document.
+  bool PlaceOriginAtMarkedArea();
   // Milliseconds the head needs to travel home from (x, y) at the cut speed, plus 2000.
   uint64_t TravelWaitMs(int64_t x, int64_t y);
+  // The same with the units per inch and the added pause given; 2000 ms when the cut speed is
+  // 0 or less.
+  uint64_t TravelWaitMs(int64_t x, int64_t y, double unitsPerInch, double addedMs);
 
 protected:
   const TDV_FamilyRow& m_Row;

@@ -1,0 +1,13 @@
+// The Darvo cutters' device: DMPL with semicolon moves, the "TB26" mark search, a cross at
+// 300 mm/s and the marked-area shape (its origin always follows the marked area).
+#pragma once
+
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+
+class CDV_VrimDeviceDarvo : public TDV_MarkedAreaDevice<CDV_VrimUsb_Darvo>
+{
+public:
+  CDV_VrimDeviceDarvo();
+  void FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width, int64_t height) override;
+};

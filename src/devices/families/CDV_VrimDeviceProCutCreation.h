@@ -1,0 +1,10 @@
+// The ProCut Creation cutter's device ("CR"): plain HP-GL in buffered packets.
+#pragma once
+
+#include "devices/families/CDV_VrimFamilyDevices.h"
+
+class CDV_VrimDeviceProCutCreation : public TDV_FamilyDevice<CDV_VrimUsb_ProCutCreation>
+{
+public:
+  CDV_VrimDeviceProCutCreation();
+};

@@ -1,0 +1,152 @@
+// The Copam device (its own mark search, the cross around the offset point, the finish) and the
+// Gazelle device (point lists at 1000 units per inch).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FamilyTestSupport.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimDeviceCopam.h"
+#include "devices/families/CDV_VrimDeviceGazelle.h"
+
+using namespace devtest;
+
+TEST(CopamDevice, StreamAndFinish)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->m_nPacketSize, 64);
+  EXPECT_EQ(device->m_nPacketPauseMs, 10u);
+  EXPECT_TRUE(device->HasStatusChannel());
+  // Before any header the finish writes nothing but clears the saved point.
+  device->m_nSavedX = 5;
+  device->Finish(1);
+  EXPECT_TRUE(port.m_vWrites.empty());
+  EXPECT_EQ(device->m_nSavedX, 0);
+  device->Initialize();
+  device->MoveTo(10, 10);
+  device->LineTo(20, 10);
+  device->AppendFooter();
+  device->Flush();
+  device->Finish(1);
+  EXPECT_EQ(port.Taken(), "IN;PA;PU;PU10,10;PD20,10;!PG;PU0,0;PG;");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+  // Flag 2 keeps the head position and ends with "PG;" after what is pending.
+  ClearTaken(port);
+  device->m_strCommands = "PU7,7;";
+  device->Finish(2);
+  EXPECT_EQ(port.Taken(), "PU7,7;PG;");
+  EXPECT_EQ(device->m_nSavedX, device->m_nHeadX);
+  EXPECT_EQ(device->m_nSavedY, device->m_nHeadY);
+}
+
+TEST(CopamDevice, MarkSearchByOrientationWithoutWait)
+{
+  struct Case
+  {
+    int orientation;
+    const char* command;
+  };
+  for (const Case& c : {Case{kVrimOrientationVertical, "TB25,8000,6000;CT1;"},
+                        Case{kVrimOrientationHorizontal, "TB25,6000,8000;CT1;"}})
+  {
+    RunFixture f;
+    CDV_VrimRegMarksBase& marks = f.m_Cutter.m_Settings.m_Marks;
+    marks.SetExpectedMark(1, 1000, 1000);
+    marks.SetExpectedMark(2, 9000, 1000);
+    marks.SetExpectedMark(4, 9000, 7000);
+    f.m_Cutter.m_Settings.m_nHomeY = 40;
+    f.m_Document.m_nOrientation = c.orientation;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+    device->m_pDocument = &f.m_Document;
+    EXPECT_TRUE(device->SearchMarks(&marks));
+    EXPECT_EQ(port.Taken(), c.command);
+    EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeY, 0);
+    EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
+    EXPECT_TRUE(device->ReadMarks(nullptr));
+  }
+}
+
+TEST(CopamDevice, CrossStaysAtTheOffsetCentre)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  EXPECT_TRUE(device->DrawCross());
+  EXPECT_EQ(port.Taken(), "PU300,500;PD700,500;PU500,300;PD500,700;PU500,500;");
+  EXPECT_EQ(device->m_nCrossX, 500);
+  EXPECT_EQ(device->m_nHeadX, 500);
+  EXPECT_EQ(device->m_nHeadY, 500);
+}
+
+TEST(CopamDevice, StartIsFlushedAndOriginTakesTheLaserOffsetWithMarks)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceCopam", &f.m_Cutter, port);
+  device->m_bBuffered = true;
+  device->MoveToStart(100, 200);
+  EXPECT_EQ(port.Taken(), "PU100,200;");
+  g_nLaserOffsetX = 30;
+  g_nLaserOffsetY = 40;
+  device->AdjustRegMarksOrigin();
+  EXPECT_EQ(device->m_nOriginX, 0);
+  device->SetUseRegMarks(true);
+  device->AdjustRegMarksOrigin();
+  EXPECT_EQ(device->m_nOriginX, -30);
+  EXPECT_EQ(device->m_nOriginY, -40);
+  g_nLaserOffsetX = 0;
+  g_nLaserOffsetY = 0;
+}
+
+TEST(GazelleDevice, SquareAsOnePointList)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->m_nPacketSize, 96);
+  EXPECT_EQ(device->m_nCrossOffsetX, 1000);
+  EXPECT_EQ(device->GetUnitsPerInch(), 1000.0);
+  device->Initialize();
+  device->MoveTo(0, 0);
+  device->LineTo(1000, 0);
+  device->LineTo(1000, 1000);
+  device->LineTo(0, 1000);
+  device->LineTo(0, 0);
+  device->MoveTo(50, 50);
+  device->Flush();
+  EXPECT_EQ(port.Taken(), "IN;LT;SP1;\r\nPU0,0;PD1000,0,1000,1000,0,1000,0,0;PU50,50;");
+}
+
+TEST(GazelleDevice, FinishWithoutHeaderAndStart)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
+  device->Finish(1);
+  EXPECT_EQ(port.Taken(), "PA;PU0,0;PG; ");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+  ClearTaken(port);
+  device->Finish(0);
+  EXPECT_EQ(port.Taken(), "PG; ");
+  ClearTaken(port);
+  g_nLaserOffsetX = 10;
+  g_nLaserOffsetY = 20;
+  device->m_bBuffered = true;
+  device->MoveToStart(500, 500);
+  EXPECT_EQ(port.Taken(), "PU490,520;");
+  g_nLaserOffsetX = 0;
+  g_nLaserOffsetY = 0;
+}

@@ -1,0 +1,43 @@
+// Making a registered family device by its class name, with the capture port as its port object.
+#pragma once
+
+#include <memory>
+
+#include "DeviceTestSupport.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/families/CDV_VrimFamilyDevices.h"
+
+namespace devtest {
+
+inline std::unique_ptr<CDV_VrimDeviceHpgl> MakeDevice(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
+{
+  InstallDeviceClasses();
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
+  if (device)
+    device->m_pPort = &port;
+  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+}
+
+// The short stream of the stream tables: the header, a move to (10, 10), lines to (20, 10) and
+// (20, 20), with moveAfter a move to (5, 5), the footer, a flush and Finish(1).
+inline void RunShortStream(CDV_VrimDeviceHpgl& device, bool moveAfter = false)
+{
+  device.Initialize();
+  device.MoveTo(10, 10);
+  device.LineTo(20, 10);
+  device.LineTo(20, 20);
+  if (moveAfter)
+    device.MoveTo(5, 5);
+  device.AppendFooter();
+  device.Flush();
+  device.Finish(1);
+}
+
+// Forgets what the port took so far.
+inline void ClearTaken(CapturePort& port)
+{
+  port.m_vWrites.clear();
+  port.m_vTaken.clear();
+}
+
+}  // namespace devtest

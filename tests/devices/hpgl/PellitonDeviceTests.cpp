@@ -1,0 +1,144 @@
+// The Pelliton device: DMPL with doubled pen-up moves, the "TC" switch to plain HP-GL, the
+// calibration values, the mark command before each copy and the finish.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FamilyTestSupport.h"
+#include "devices/families/CDV_VrimDevicePelliton.h"
+
+using namespace devtest;
+
+TEST(PellitonDevice, ConnectionsOpenByModel)
+{
+  struct Case
+  {
+    int64_t subModel;
+    const char* opening;
+    int64_t packet;
+  };
+  for (const Case& c : {Case{1, ";:H A L0 EC1 U;U;", 64}, Case{3, "IN;PA;PU;", 1024}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->m_nCrossOffsetX, 500);
+    EXPECT_EQ(device->m_nPacketPauseMs, 20u);
+    device->Initialize();
+    device->Flush();
+    EXPECT_EQ(port.Taken(), c.opening) << c.subModel;
+    EXPECT_EQ(device->m_nPacketSize, c.packet) << c.subModel;
+  }
+}
+
+TEST(PellitonDevice, PenUpMovesAreSentTwice)
+{
+  struct Case
+  {
+    int64_t subModel;
+    bool marks;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, false, "U100,200;U100,200;D300,200;"}, Case{1, true, "M100,200 M100,200 K300,200 "},
+                        Case{3, true, "PU100,200;PU100,200;PD300,200;"}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    device->SetUseRegMarks(c.marks);
+    device->MoveTo(100, 200);
+    device->LineTo(300, 200);
+    device->Flush();
+    EXPECT_EQ(port.Taken(), c.text) << c.subModel << " " << c.marks;
+  }
+}
+
+TEST(PellitonDevice, CalibrationValuesInMillimetresInOneWrite)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  EXPECT_TRUE(device->SendCalibrationValues(1016, 508));
+  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"$A,-25.40;$B,12.70;$$"}));
+}
+
+TEST(PellitonDevice, MarkCommandBeforeEachCopy)
+{
+  struct Case
+  {
+    int orientation;
+    const char* text;
+  };
+  for (const Case& c : {Case{kVrimOrientationHorizontal, "U U0,0, D0,0,0,80 I8000,6400 GP; "},
+                        Case{kVrimOrientationVertical, "U U0,0, D0,0,0,80 I6400,8000 GP; "}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = 0;
+    f.m_Cutter.m_Settings.m_nMarkMode = 2;
+    f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 11.0, 10.0);
+    f.m_Document.m_nOrientation = c.orientation;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    device->m_pDocument = &f.m_Document;
+    EXPECT_TRUE(device->BeforeSendCommands(nullptr));
+    EXPECT_TRUE(port.m_vWrites.empty());
+    device->SetUseRegMarks(true);
+    EXPECT_TRUE(device->BeforeSendCommands(nullptr));
+    EXPECT_EQ(port.Taken(), c.text);
+  }
+}
+
+TEST(PellitonDevice, FinishTexts)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 1;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  device->m_bHeaderSent = true;
+  device->m_nSavedX = 9;
+  device->Finish(0x401);
+  EXPECT_TRUE(port.m_vWrites.empty());
+  EXPECT_EQ(device->m_nSavedX, 0);
+  EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
+  device->Finish(1);
+  EXPECT_EQ(port.Taken(), "U0,0 @");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+  ClearTaken(port);
+  device->AppendFooter();
+  device->Flush();
+  EXPECT_EQ(port.Taken(), " @;");
+}
+
+TEST(PellitonDevice, TcScanSearchesWithTheMachineAndSkipsWithoutMarkSet)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 3;
+  f.m_Cutter.m_Settings.m_nMarkMode = 2;
+  CDV_VrimRegMarksBase& marks = f.m_Cutter.m_Settings.m_Marks;
+  marks.SetExpectedMark(1, 1000, 1000);
+  marks.SetExpectedMark(2, 9000, 1000);
+  marks.SetExpectedMark(4, 9000, 7000);
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  device->m_pDocument = &f.m_Document;
+  device->SetUseRegMarks(true);
+  RecordingProgress progress;
+  EXPECT_TRUE(device->ScanRegMarks(&progress));
+  EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;");
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1298}));
+  ClearTaken(port);
+  f.m_Cutter.m_Settings.m_bHasMarks = false;
+  EXPECT_TRUE(device->ScanRegMarks(&progress));
+  EXPECT_TRUE(port.m_vWrites.empty());
+}

@@ -1,0 +1,324 @@
+// The Silver Bullet, Hefei Kaxing, Focus Binding, ProCut Creation and Helo devices.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FamilyTestSupport.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
+#include "cutters/families/CDV_VrimCutter_MoMo.h"
+#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimDeviceHelo.h"
+#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/CDV_VrimDeviceSilverBullet.h"
+
+using namespace devtest;
+
+namespace {
+
+struct StreamCase
+{
+  const char* className;
+  int64_t subModel;
+  int32_t language;
+  const char* stream;  // header, a move, two lines, a move, footer, Finish(1)
+  const char* endText; // Finish(0) after a new header
+};
+
+const StreamCase kStreams[] = {
+    {"CDV_VrimDeviceSilverBullet", 0, 0, ";:H A L0 ECN U PA;U10,10;D20,10;D20,20;U5,5;!PG;U0,0;!PG; ", "!PG; "},
+    {"CDV_VrimDeviceSilverBullet", 1, 0, "IN;PA;U10,10;D20,10;D20,20;U5,5;!PG;SP1;U0,0;!PG;", "!PG; "},
+    {"CDV_VrimDeviceHefeiKaxing", 0, 0, "IN;PU10,10;PD20,10;PD20,20;PU5,5;PG;PU0,0;PG;", "PG;"},
+    {"CDV_VrimDeviceFocusBinding", 0, 1, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU5,5;!PG;U0,0;!PG; ", "!PG; "},
+    {"CDV_VrimDeviceFocusBinding", 0, 2,
+     ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U5,5 U F @  U0,0 U F @ ", " U F @ "},
+    {"CDV_VrimDeviceFocusBinding", 0, 0, ";:H A L0 ECN U ", ""},
+    {"CDV_VrimDeviceProCutCreation", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU5,5;!PG;U0,0;!PG; ", "!PG; "},
+    {"CDV_VrimDeviceHelo", 0, 0, ";:H A L0 ECN U U10,10 D20,10,20,20 U5,5  U F @ U0,0 UF @ ", " UF @ "},
+};
+
+class SmallFamilyStream : public ::testing::TestWithParam<StreamCase>
+{
+};
+
+}  // namespace
+
+TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
+{
+  const StreamCase& c = GetParam();
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = c.subModel;
+  f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice(c.className, &f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->m_nPacketSize, 64);
+  RunShortStream(*device, true);
+  EXPECT_EQ(port.Taken(), c.stream);
+  ClearTaken(port);
+  device->m_bHeaderSent = true;
+  device->Finish(0);
+  EXPECT_EQ(port.Taken(), c.endText);
+  EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SmallFamilyStream, ::testing::ValuesIn(kStreams));
+
+TEST(SmallFamilyDevices, LaserCorrectedStarts)
+{
+  g_nLaserOffsetX = 120;
+  g_nLaserOffsetY = 80;
+  struct Case
+  {
+    const char* name;
+    int64_t subModel;
+    int32_t language;
+    const char* move;
+  };
+  const Case cases[] = {
+      {"CDV_VrimDeviceSilverBullet", 1, 0, "U880,920;"},
+      {"CDV_VrimDeviceSilverBullet", 0, 0, "U1120,920;"},
+      {"CDV_VrimDeviceFocusBinding", 0, 1, "PU1120,920;"},
+      {"CDV_VrimDeviceHelo", 0, 0, "U1120,920 "},
+  };
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    device->MoveToStart(1000, 1000);
+    EXPECT_EQ(port.Taken(), c.move) << c.name << " " << c.subModel;
+  }
+  g_nLaserOffsetX = 0;
+  g_nLaserOffsetY = 0;
+}
+
+TEST(SmallFamilyDevices, SilverBulletCrossWaitsAndSendsTheHeaderAgain)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  f.m_Cutter.m_nSubModelIndex = 1;
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  device->m_nHeadX = 3000;
+  device->m_nHeadY = 4000;
+  EXPECT_TRUE(device->DrawCross());
+  EXPECT_EQ(device->m_nCutSpeed, 300);
+  EXPECT_EQ(device->m_nUpSpeed, 300);
+  EXPECT_EQ(port.Taken(), "IN;PA;U2800,4000;D3200,4000;U3000,3800;D3000,4200;U3000,4000;U0,0;!PG;IN;PA;");
+  // 5000 units at 300 mm/s: 416 ms of travel and 4000 ms.
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{4416}));
+}
+
+TEST(SmallFamilyDevices, SilverBulletTravelPauseAt100mmPerSecond)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  auto* bullet = dynamic_cast<CDV_VrimDeviceFamily*>(device.get());
+  ASSERT_NE(bullet, nullptr);
+  device->m_nCutSpeed = 100;
+  EXPECT_EQ(bullet->TravelWaitMs(3000, 4000, 1016.0, 4000.0), 5250u);
+  device->m_nCutSpeed = 0;
+  EXPECT_EQ(bullet->TravelWaitMs(3000, 4000, 1016.0, 4000.0), 2000u);
+}
+
+TEST(SmallFamilyDevices, PlatinumProLeavesTheMachineWithPen1)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 1;
+  f.m_Cutter.m_Settings.m_nAfterCut = 1;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
+  CDV_VrimCutterSettingsToolData second(nullptr, 1, kVrimToolCut);
+  device->MoveTo(10, 10);
+  device->LineTo(20, 10);
+  device->ApplyToolData(&second);
+  EXPECT_EQ(device->m_nCurrentTool, 2);
+  EXPECT_EQ(port.Taken(), "U10,10;D20,10;U20,10;SP2;");
+  ClearTaken(port);
+  device->LineTo(30, 10);
+  device->AfterCut();
+  const std::string taken = port.Taken();
+  EXPECT_EQ(taken.substr(0, 21), "D30,10;U30,10;SP1;U0,");
+  EXPECT_EQ(device->m_nCurrentTool, 1);
+  // The Professional has no pens.
+  f.m_Cutter.m_nSubModelIndex = 0;
+  ClearTaken(port);
+  device->ApplyToolData(&second);
+  EXPECT_TRUE(port.m_vWrites.empty());
+}
+
+TEST(SmallFamilyDevices, SpeedAndPressureWithSoftwareSpeed)
+{
+  for (const char* name : {"CDV_VrimDeviceSilverBullet", "CDV_VrimDeviceHefeiKaxing"})
+  {
+    RunFixture f;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice(name, &f.m_Cutter, port);
+    device->SetSpeedPressure(5, 10, 20, 7);
+    EXPECT_TRUE(port.m_vWrites.empty()) << name;
+    f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+    device->SetSpeedPressure(5, 10, 20, 3);
+    EXPECT_EQ(port.Taken(), "US5;VS10;") << name;
+  }
+}
+
+TEST(SmallFamilyDevices, HefeiKaxingOwnOperations)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+  device->m_nCrossX = 7;
+  EXPECT_TRUE(device->DrawCross());
+  EXPECT_EQ(port.Taken(), "CHECK;");
+  EXPECT_EQ(device->m_nCrossX, 7);
+  ClearTaken(port);
+  EXPECT_TRUE(device->LaserOn(true));
+  EXPECT_TRUE(device->LaserOff());
+  EXPECT_TRUE(device->ResetDevice());
+  EXPECT_TRUE(port.m_vWrites.empty());
+
+  device->m_strCommands = "";
+  device->FormatMarkSearch(nullptr, 0, 0, 8000, 6000);
+  EXPECT_EQ(device->m_strCommands.str(), "TB25,6000,8000;CT1;\n" + std::string(1024, ' '));
+  device->m_strCommands = "";
+
+  // Tool parameters with software speed only; a flush in either case.
+  CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
+  tool.m_nUpSpeed = 40;
+  tool.m_nSpeed = 30;
+  tool.m_nPressure = 90;
+  device->m_strCommands = "PU1,1;";
+  device->ApplyToolData(&tool);
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  device->ApplyToolData(&tool);
+  EXPECT_EQ(port.Taken(), "PU1,1;US40;VS30;!FS90;");
+}
+
+TEST(SmallFamilyDevices, HefeiKaxingFinishPendingOnlyThenNothing)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+  device->m_bHeaderSent = true;
+  device->m_strCommands = "PU3,3;";
+  device->Finish(CDV_VrimDeviceHefeiKaxing::kFinishPendingOnly);
+  device->Finish(1);
+  EXPECT_EQ(port.Taken(), "PU3,3;");
+  EXPECT_FALSE(device->m_bHeaderSent);
+  // On a closed port the flag is cleared all the same.
+  port.m_bOpen = false;
+  device->m_bHeaderSent = true;
+  device->Finish(1);
+  EXPECT_FALSE(device->m_bHeaderSent);
+  EXPECT_EQ(port.Taken(), "PU3,3;");
+}
+
+TEST(SmallFamilyDevices, HefeiKaxingAfterCutChoices)
+{
+  struct Case
+  {
+    int32_t action;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "PU300,400;PG;"}, Case{1, "PU0,0;PG;"}, Case{3, "PU0,0;PG;"}, Case{4, "PU0,0;PG;"}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_Settings.m_nAfterCut = c.action;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
+    device->m_nOriginX = 9;
+    device->m_nLastDrawX = 300;
+    device->m_nLastDrawY = 400;
+    device->SetUseRegMarks(true);
+    device->AfterCut();
+    EXPECT_EQ(port.Taken(), c.text) << c.action;
+    EXPECT_EQ(device->m_nOriginX, 0);
+  }
+}
+
+TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
+{
+  struct Case
+  {
+    const char* name;
+    int32_t language;
+    const char* home;
+  };
+  for (const Case& c : {Case{"CDV_VrimDeviceProCutCreation", 0, "PU0,0;PG;"},
+                        Case{"CDV_VrimDeviceFocusBinding", 1, "PU0,0;PG;"},
+                        Case{"CDV_VrimDeviceFocusBinding", 2, " U0,0 U F @ "}, Case{"CDV_VrimDeviceFocusBinding", 0, ""}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    EXPECT_TRUE(device->DrawCross());
+    EXPECT_EQ(device->m_nCutSpeed, 300);
+    const std::string taken = port.Taken();
+    const std::string home = c.home;
+    ASSERT_GE(taken.size(), home.size());
+    EXPECT_EQ(taken.substr(taken.size() - home.size()), home) << c.name << " " << c.language;
+  }
+}
+
+TEST(SmallFamilyDevices, HeloSpeedCommandAndCross)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceHelo", &f.m_Cutter, port);
+  device->m_pDocument = &f.m_Document;
+  device->Initialize();
+  EXPECT_EQ(port.Taken(), ";:H A L0 ECN U P1;US97;");
+  EXPECT_EQ(device->m_nCutSpeed, 97);
+  ClearTaken(port);
+  device->m_nHeadX = 3000;
+  device->m_nHeadY = 4000;
+  device->m_nCutSpeed = 100;
+  EXPECT_TRUE(device->DrawCross());
+  EXPECT_EQ(port.Taken(), "U2800,4000 D3200,4000 U3000,3800 D3000,4200 U3000,4000 U0,0;!PG;;:H A L0 ECN U ");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{3250}));
+}
+
+TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_SilverBullet silverBullet;
+  CDV_VrimCutter_HefeiKaxing hefeiKaxing;
+  CDV_VrimCutter_Helo helo;
+  CDV_VrimCutter_Mutoh mutoh;
+  CDV_VrimCutter_MyCut myCut;
+  CDV_VrimCutter_OmniSignPlus omniSign;
+  std::unique_ptr<CDV_VrimDevice> devices[] = {
+      std::unique_ptr<CDV_VrimDevice>(silverBullet.CreateDevice()), std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),         std::unique_ptr<CDV_VrimDevice>(mutoh.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),        std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
+  };
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilverBullet*>(devices[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceHefeiKaxing*>(devices[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceHelo*>(devices[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(devices[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(devices[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[5].get()), nullptr);
+  EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
+}
