@@ -110,6 +110,48 @@ void InstallTextGlue()
     if (document)
       document->SetTextAnchor(x, y);
   };
+  // The text tools' caret.
+  hooks.moveCaret = [](CDV_VrimObject* object, int how) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return;
+    if (how == 0 || how == 1)
+      text->MoveCursor(how);
+    else if (how == 2)
+      text->MoveCursorUp(0);
+    else
+      text->MoveCursorDown(0);
+  };
+  hooks.placeCaretAt = [](CDV_VrimObject* object, double x, double y) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    return text && text->ClickAt(x, y) != nullptr;
+  };
+  hooks.extendChoiceTo = [](CDV_VrimObject* object, double x, double y) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->DragTo(x, y);
+  };
+  hooks.chooseAll = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SelectAll();
+  };
+  hooks.getCaretLine = [](CDV_VrimObject* object, double& x1, double& y1, double& x2, double& y2) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return false;
+    text->GetCaretRect(&x1, &y1, &x2, &y2);
+    return true;
+  };
+  hooks.endTextEditing = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+    {
+      text->SetCursor(0);
+      text->SetSelectionShown(false);
+    }
+  };
+  hooks.takeStyleAtCaret = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->CollectStyle(CDV_VrimCurrentTextStyle());
+  };
 
   SetSvgTextRunBuilder(NewVrimTextRun);
 }
