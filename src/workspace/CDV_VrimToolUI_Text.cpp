@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
+#include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCommand.h"
@@ -20,6 +23,8 @@ constexpr int kUndoDeleteText = 4032;
 constexpr uint32_t kLineBreak = 10;
 constexpr double kHoverTolerance = 3.0;  // pixels
 constexpr int32_t kCursorOverText = 19;
+constexpr uint32_t kOutlineDrawFlags = 1;
+constexpr uint32_t kTextDrawFlags = 35;
 
 int TextModeOf(CDV_VrimObject* text)
 {
@@ -86,10 +91,51 @@ int32_t CDV_VrimToolUI_Text::CurrentToolKind() const
   return document ? static_cast<int32_t>(document->m_toolData.GetKind()) : GetKind();
 }
 
+CDV_VrimPage* CDV_VrimToolUI_Text::PagePoint(double fx, double fy, double& px, double& py) const
+{
+  px = py = 0;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !m_pMatView)
+    return nullptr;
+  ToDocument(fx, fy, px, py);
+  return page;
+}
+
+void CDV_VrimToolUI_Text::ShowTextState(CDV_VrimObject* text)
+{
+  UpdateCaret(text);
+  Redraw();
+  if (CDV_VrimMatOwner* owner = GetWorkspace())
+    owner->OnSelectionChanged();
+}
+
 void CDV_VrimToolUI_Text::Redraw()
 {
-  if (m_pMatView)
-    m_pMatView->Redraw(0);
+  if (!m_pMatView)
+    return;
+  m_pMatView->Redraw(0);
+  m_pMatView->RefreshToolOverlay();
+}
+
+// The mat draws texts glyph by glyph; the chosen characters are shown by drawing the edited text
+// once more, whole, which lays the highlight under its glyphs.
+void CDV_VrimToolUI_Text::DrawOverlay(CDV_DrawContext* context)
+{
+  CDV_VrimObject* text = GetEditedText();
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!context || !text || !hooks.getCharacterRange)
+    return;
+  int64_t start = 0, end = 0;
+  hooks.getCharacterRange(text, start, end);
+  if (start == end)
+    return;
+  CDV_Color stroke;
+  text->GetStrokeColor(stroke);
+  context->Save();
+  m_pMatView->ApplyViewTransform(*context);
+  text->Draw(context, ApplicationSettings().GetBool("outlines_only") ? kOutlineDrawFlags : kTextDrawFlags, nullptr,
+             &stroke);
+  context->Restore();
 }
 
 void CDV_VrimToolUI_Text::UpdateCaret(CDV_VrimObject* text)
@@ -112,6 +158,7 @@ void CDV_VrimToolUI_Text::TakeText(CDV_VrimObject* text)
   page->DeselectAll();
   if (CDV_VrimSelection* selection = page->GetSelection())
     selection->AddObject(text, false, false);
+  FollowTextMode(text);
 }
 
 void CDV_VrimToolUI_Text::FollowTextMode(CDV_VrimObject* text)
@@ -177,11 +224,10 @@ bool CDV_VrimToolUI_Text::DeleteEmptyTexts()
 bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pMatView)
-    return false;
   double px = 0, py = 0;
-  ToDocument(fx, fy, px, py);
+  CDV_VrimPage* page = PagePoint(fx, fy, px, py);
+  if (!page)
+    return false;
   CDV_VrimObject* text = TextOf(page->FindObjectAtPoint(px, py, 0.0, 0.0));
   CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
   CDV_VrimMatOwner* owner = GetWorkspace();
@@ -189,8 +235,8 @@ bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, 
     // Empty space: the next character starts a new text here.
     if (CDV_VrimObject* before = GetEditedText(); before && hooks.endTextEditing)
       hooks.endTextEditing(before);
-    DeleteEmptyTexts();
     page->DeselectAll();
+    DeleteEmptyTexts();
     m_pMatView->InvalidateAll();
     if (hooks.setInsertionPoint)
       hooks.setInsertionPoint(GetDocument(), px, py);
@@ -204,13 +250,9 @@ bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, 
     return false;
   }
   TakeText(text);
-  FollowTextMode(text);
   if (!hooks.placeCaretAt || !hooks.placeCaretAt(text, S * px, S * py)) {
-    UpdateCaret(text);
     m_pMatView->EnableTextCaret(true);
-    Redraw();
-    if (owner)
-      owner->OnSelectionChanged();
+    ShowTextState(text);
     return false;
   }
   UpdateCaret(text);
@@ -223,11 +265,10 @@ bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, 
 bool CDV_VrimToolUI_Text::OnMouseMove(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pMatView)
-    return false;
   double px = 0, py = 0;
-  ToDocument(fx, fy, px, py);
+  CDV_VrimPage* page = PagePoint(fx, fy, px, py);
+  if (!page)
+    return false;
   if (m_pMatView->GetDragState() == kDV_TextChoiceDragState) {
     CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
     if (m_pChoiceTarget && hooks.extendChoiceTo) {
@@ -257,10 +298,7 @@ bool CDV_VrimToolUI_Text::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, do
     CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
     if (hooks.takeStyleAtCaret)
       hooks.takeStyleAtCaret(m_pChoiceTarget);
-    UpdateCaret(m_pChoiceTarget);
-    Redraw();
-    if (CDV_VrimMatOwner* owner = GetWorkspace())
-      owner->OnSelectionChanged();
+    ShowTextState(m_pChoiceTarget);
     m_pChoiceTarget = nullptr;
   }
   if (m_pMatView->GetDragState() == kDV_TextChoiceDragState)
@@ -272,23 +310,18 @@ bool CDV_VrimToolUI_Text::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, do
 bool CDV_VrimToolUI_Text::OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pMatView)
-    return false;
   double px = 0, py = 0;
-  ToDocument(fx, fy, px, py);
+  CDV_VrimPage* page = PagePoint(fx, fy, px, py);
+  if (!page)
+    return false;
   CDV_VrimObject* text = TextOf(page->FindObjectAtPoint(px, py, 0.0, 0.0));
   if (!text)
     return false;
   TakeText(text);
-  FollowTextMode(text);
   CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
   if (hooks.chooseAll)
     hooks.chooseAll(text);
-  UpdateCaret(text);
-  Redraw();
-  if (CDV_VrimMatOwner* owner = GetWorkspace())
-    owner->OnSelectionChanged();
+  ShowTextState(text);
   return true;
 }
 

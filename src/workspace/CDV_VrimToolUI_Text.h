@@ -12,6 +12,7 @@
 #include "workspace/CDV_VrimToolUI.h"
 
 class CDV_VrimObject;
+class CDV_VrimPage;
 
 // The drag state of a character choice.
 constexpr int64_t kDV_TextChoiceDragState = 12;
@@ -44,6 +45,8 @@ public:
   bool OnRightArrowKey() override { return MoveCaret(1); }
   bool OnUpArrowKey() override { return MoveCaret(2); }
   bool OnDownArrowKey() override { return MoveCaret(3); }
+  // The edited text's chosen characters, highlighted.
+  void DrawOverlay(CDV_DrawContext* context) override;
 
   // Removes every text of the page that holds no character, as one undo step recorded only when
   // something was removed; answers whether anything was.
@@ -67,8 +70,13 @@ protected:
   bool IsSelectionAllText() const;
   // The mat view's caret follows the text's caret.
   void UpdateCaret(CDV_VrimObject* text);
-  // Makes the text the only selected object; the text edited before lets go of its caret.
+  // Makes the text the only selected object and switches to the tool of its layout mode; the
+  // text edited before lets go of its caret.
   void TakeText(CDV_VrimObject* text);
+  // The current page and the event point in inches; null without a page or mat view.
+  CDV_VrimPage* PagePoint(double fx, double fy, double& px, double& py) const;
+  // The caret follows the text, the mat is redrawn and the owner hears of the selection.
+  void ShowTextState(CDV_VrimObject* text);
   // Switches the current tool to the one of the text's layout mode.
   void FollowTextMode(CDV_VrimObject* text);
   bool MoveCaret(int how);
