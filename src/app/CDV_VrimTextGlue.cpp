@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <utf8.h>
+
 #include "document/CDV_VrimDocument.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
@@ -151,6 +153,25 @@ void InstallTextGlue()
   hooks.takeStyleAtCaret = [](CDV_VrimObject* object) {
     if (CDV_VrimObjectGroupText* text = AsText(object))
       text->CollectStyle(CDV_VrimCurrentTextStyle());
+  };
+  hooks.getChosenText = [](CDV_VrimObject* object) {
+    std::string out;
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+    {
+      const std::u16string units = text->GetSelectedText();
+      std::string valid;
+      // Unpaired surrogates are left out rather than written as broken UTF-8.
+      for (size_t i = 0; i < units.size(); ++i)
+      {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+          c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF)
+          continue;
+        utf8::append(static_cast<uint32_t>(c), std::back_inserter(out));
+      }
+    }
+    return out;
   };
 
   SetSvgTextRunBuilder(NewVrimTextRun);

@@ -8,6 +8,7 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DrawContext.h"
@@ -400,6 +401,18 @@ bool CDV_VrimToolUI_Text::MoveCaret(int how)
   if (hooks.takeStyleAtCaret)
     hooks.takeStyleAtCaret(text);
   Redraw();
+  return true;
+}
+
+bool CDV_VrimToolUI_Text::Copy()
+{
+  CDV_VrimSelection* selection = GetSelection();
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!IsSelectionAllText() || selection->GetCount() != 1 || !hooks.getChosenText)
+    return false;
+  const std::string chosen = hooks.getChosenText(TextOf(selection->GetObjects().front()));
+  CDV_Clipboard clipboard;
+  clipboard.PutText(chosen.c_str());
   return true;
 }
 

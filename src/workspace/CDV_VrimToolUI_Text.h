@@ -47,6 +47,8 @@ public:
   bool OnDownArrowKey() override { return MoveCaret(3); }
   // The edited text's chosen characters, highlighted.
   void DrawOverlay(CDV_DrawContext* context) override;
+  // With one text selected, its chosen characters go to the clipboard as plain text.
+  bool Copy() override;
 
   // Removes every text of the page that holds no character, as one undo step recorded only when
   // something was removed; answers whether anything was.

@@ -63,6 +63,8 @@ struct CDV_VrimWorkspaceTextHooks
   std::function<void(CDV_VrimObject* text)> endTextEditing;
   // The current text style takes the style at the caret (or of the chosen range).
   std::function<void(CDV_VrimObject* text)> takeStyleAtCaret;
+  // The chosen characters of a text as UTF-8.
+  std::function<std::string(CDV_VrimObject* text)> getChosenText;
 };
 
 // The one registry of the process.

@@ -13,6 +13,8 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Clipboard.h"
+#include "foundation/CDV_String.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimTextStyle.h"
@@ -239,6 +241,13 @@ TEST_F(TextTool, APressInATextPlacesTheCaretAndADoubleClickChoosesAll)
   text->GetSelectionRange(&start, &end);
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, 5);
+  // Copy puts the chosen characters on the clipboard as plain text.
+  CDV_Clipboard clipboard;
+  ASSERT_TRUE(clipboard.PutText("before"));
+  EXPECT_TRUE(Tool()->OnCopy());
+  CDV_String copied;
+  ASSERT_TRUE(clipboard.GetText(copied));
+  EXPECT_STREQ(copied.GetBuffer(), "abXcd");
   // A double click on empty space is not taken.
   m_pView->DocumentToView(px, py, 10.0, 10.0);
   EXPECT_FALSE(Tool()->OnDoubleClick(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py));
@@ -277,6 +286,11 @@ TEST_F(TextTool, WithTwoCharactersChosenOnlyTheyChangeSizeAndUndoRestoresThem)
   ASSERT_EQ(restored->GetChildCount(), 4);
   for (int64_t i = 0; i < 4; ++i)
     EXPECT_DOUBLE_EQ(restored->GetGlyphAt(i)->m_dFontSize, 1.0) << i;
+}
+
+TEST_F(TextTool, CopyWantsOneSelectedText)
+{
+  EXPECT_FALSE(Tool()->OnCopy());
 }
 
 TEST_F(TextTool, ShiftAndCommandTogetherPushTheSelectTool)
