@@ -288,6 +288,23 @@ TEST_F(TextTool, WithTwoCharactersChosenOnlyTheyChangeSizeAndUndoRestoresThem)
     EXPECT_DOUBLE_EQ(restored->GetGlyphAt(i)->m_dFontSize, 1.0) << i;
 }
 
+TEST_F(TextTool, APressInAVerticalTextSwitchesToTheVerticalTextTool)
+{
+  m_pDocument->SetTextAnchor(3.0, 3.0);
+  EXPECT_EQ(m_workspace.TypeCharacter('a', kDV_ToolTextVert), 1);
+  EXPECT_EQ(m_workspace.TypeCharacter('b', kDV_ToolTextVert), 1);
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  Page()->DeselectAll();
+  ASSERT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolText);
+  double x = 0, y = 0;
+  GlyphPoint(text, 0, false, x, y);
+  Press(x, y);
+  EXPECT_EQ(Edited(), text);
+  EXPECT_EQ(m_pDocument->m_toolData.GetKind(), kDV_ToolTextVert);
+  EXPECT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolTextVert);
+}
+
 TEST_F(TextTool, CopyWantsOneSelectedText)
 {
   EXPECT_FALSE(Tool()->OnCopy());
