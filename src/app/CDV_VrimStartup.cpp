@@ -63,6 +63,7 @@
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
+#include "workspace/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -210,6 +211,7 @@ bool InstallVrimServices()
   InstallToolHooks();  // the editing globals follow the document's zoom
   RegisterShapeTools();
   RegisterDrawTool();
+  RegisterTextTool();
   InstallNodeEditTool();
   InstallJurnImageHooks();
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <utf8.h>
+
 #include "document/CDV_VrimDocument.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "text/CDV_VrimFont.h"
@@ -109,6 +111,67 @@ void InstallTextGlue()
   hooks.setInsertionPoint = [](CDV_VrimDocument* document, double x, double y) {
     if (document)
       document->SetTextAnchor(x, y);
+  };
+  // The text tools' caret.
+  hooks.moveCaret = [](CDV_VrimObject* object, int how) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return;
+    if (how == 0 || how == 1)
+      text->MoveCursor(how);
+    else if (how == 2)
+      text->MoveCursorUp(0);
+    else
+      text->MoveCursorDown(0);
+  };
+  hooks.placeCaretAt = [](CDV_VrimObject* object, double x, double y) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    return text && text->ClickAt(x, y) != nullptr;
+  };
+  hooks.extendChoiceTo = [](CDV_VrimObject* object, double x, double y) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->DragTo(x, y);
+  };
+  hooks.chooseAll = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SelectAll();
+  };
+  hooks.getCaretLine = [](CDV_VrimObject* object, double& x1, double& y1, double& x2, double& y2) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return false;
+    text->GetCaretRect(&x1, &y1, &x2, &y2);
+    return true;
+  };
+  hooks.endTextEditing = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+    {
+      text->SetCursor(0);
+      text->SetSelectionShown(false);
+    }
+  };
+  hooks.takeStyleAtCaret = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->CollectStyle(CDV_VrimCurrentTextStyle());
+  };
+  hooks.getChosenText = [](CDV_VrimObject* object) {
+    std::string out;
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+    {
+      const std::u16string units = text->GetSelectedText();
+      std::string valid;
+      // Unpaired surrogates are left out rather than written as broken UTF-8.
+      for (size_t i = 0; i < units.size(); ++i)
+      {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+          c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF)
+          continue;
+        utf8::append(static_cast<uint32_t>(c), std::back_inserter(out));
+      }
+    }
+    return out;
   };
 
   SetSvgTextRunBuilder(NewVrimTextRun);

@@ -109,6 +109,13 @@ public:
   virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags);
   // The secondary click no tool took: the object menu when the selection holds objects.
   virtual void ShowMatContextMenu(bool objectMenu, int64_t x, int64_t y) { (void)objectMenu, (void)x, (void)y; }
+  // Text entry of the text tools: typing one character (with the text tool kind that lays it
+  // out), deleting one at the caret (0 forward, 1 backward), taking the shared text settings for
+  // new text, and the text input window.
+  virtual int64_t TypeTextCharacter(uint32_t code, int64_t toolKind) { (void)code, (void)toolKind; return 0; }
+  virtual bool DeleteTextCharacter(int64_t direction) { (void)direction; return false; }
+  virtual void ApplyTextSettings() {}
+  virtual void RequestTextInput() {}
 };
 
 // What the cutter side tells the mat: the brand code of the mat, the cutter's origin corner,

@@ -147,3 +147,25 @@ void CDV_VrimWorkspaceMatOwner::RefreshPropertiesPanel()
   if (m_pWorkspace)
     m_pWorkspace->RefreshProperties();
 }
+
+int64_t CDV_VrimWorkspaceMatOwner::TypeTextCharacter(uint32_t code, int64_t toolKind)
+{
+  return m_pWorkspace ? m_pWorkspace->TypeCharacter(code, toolKind) : 0;
+}
+
+bool CDV_VrimWorkspaceMatOwner::DeleteTextCharacter(int64_t direction)
+{
+  return m_pWorkspace && m_pWorkspace->DeleteTextCharacter(direction);
+}
+
+void CDV_VrimWorkspaceMatOwner::ApplyTextSettings()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshProperties();
+}
+
+void CDV_VrimWorkspaceMatOwner::RequestTextInput()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->OnTextInputRequest();
+}

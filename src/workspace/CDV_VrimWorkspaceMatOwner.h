@@ -39,6 +39,11 @@ public:
   void OnSelectionChanged() override;
   // Stores the kind in the document's tool data and makes it the mat view's tool.
   void SelectTool(int32_t kind, int64_t flags) override;
+  // The text tools type and delete through the main window's text entry.
+  int64_t TypeTextCharacter(uint32_t code, int64_t toolKind) override;
+  bool DeleteTextCharacter(int64_t direction) override;
+  void ApplyTextSettings() override;
+  void RequestTextInput() override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).

@@ -46,6 +46,25 @@ struct CDV_VrimWorkspaceTextHooks
   // The document's text insertion point (document units).
   std::function<bool(CDV_VrimDocument* document, double& x, double& y)> getInsertionPoint;
   std::function<void(CDV_VrimDocument* document, double x, double y)> setInsertionPoint;
+
+  // The text tools' caret and character choice (positions in path units, 96 per inch).
+  // Moves the caret (0 one character back, 1 forward, 2 a line up, 3 a line down), collapsing
+  // the chosen range.
+  std::function<void(CDV_VrimObject* text, int how)> moveCaret;
+  // Puts the caret at the character under the point; false when no character lies there.
+  std::function<bool(CDV_VrimObject* text, double x, double y)> placeCaretAt;
+  // Moves the far end of the chosen range to the character under the point.
+  std::function<void(CDV_VrimObject* text, double x, double y)> extendChoiceTo;
+  // Chooses every character.
+  std::function<void(CDV_VrimObject* text)> chooseAll;
+  // The caret line of a text.
+  std::function<bool(CDV_VrimObject* text, double& x1, double& y1, double& x2, double& y2)> getCaretLine;
+  // The caret returns to the start and the editing mark is cleared.
+  std::function<void(CDV_VrimObject* text)> endTextEditing;
+  // The current text style takes the style at the caret (or of the chosen range).
+  std::function<void(CDV_VrimObject* text)> takeStyleAtCaret;
+  // The chosen characters of a text as UTF-8.
+  std::function<std::string(CDV_VrimObject* text)> getChosenText;
 };
 
 // The one registry of the process.

@@ -21,6 +21,7 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimToolUI_Text.h"
 
 // Every hook field of the libraries below the application, and whether it is empty (generated
 // from the hook headers: HookFieldList.cpp).
@@ -126,6 +127,8 @@ TEST(HooksTest, RegistriesAreFilled)
     ASSERT_NE(made, nullptr) << tool;
     EXPECT_EQ(made->GetKind(), tool);
   }
+  std::unique_ptr<CDV_VrimToolUI> text = MakeToolOfKind(nullptr, kDV_ToolText);
+  EXPECT_NE(dynamic_cast<CDV_VrimToolUI_Text*>(text.get()), nullptr);
 }
 
 TEST(HooksTest, TheGpglAndProtocolDevicesAreMadeByTheirClassNames)

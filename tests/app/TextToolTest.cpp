@@ -1,0 +1,330 @@
+// The text tool on a mat view with the program's real text wiring: a press on the mat sets the
+// caret, keys type through the workspace's text entry, Escape and presses end editing, a press in
+// a text places the caret, a drag chooses characters and a double click chooses them all.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimHighlightBox.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Clipboard.h"
+#include "foundation/CDV_String.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextStyle.h"
+#include "TextTestFonts.h"
+#include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimControlMat.h"
+#include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+class QuietPeer : public CDV_VrimMatViewPeer
+{
+public:
+  void Redraw() override {}
+  void RedrawRect(const DV_RECT&) override {}
+  void SetCursorKind(int32_t kind, int64_t, int64_t) override { m_nCursor = kind; }
+  void ShowTextCursor(bool) override {}
+  void GetClientSize(int64_t& width, int64_t& height) override { width = 800, height = 600; }
+  int32_t m_nCursor = -1;
+};
+
+// The mat's owner hands the text entry to a real workspace, as the main window's owner does.
+class WorkspaceOwner : public CDV_VrimMatOwner
+{
+public:
+  explicit WorkspaceOwner(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
+  CDV_VrimDocument* GetMatDocument() override { return m_workspace.GetDocument(); }
+  void GetMatScrollPosition(int64_t& x, int64_t& y) override { x = m_nScrollX, y = m_nScrollY; }
+  void ScrollMatTo(int64_t x, int64_t y) override { m_nScrollX = x, m_nScrollY = y; }
+  void SelectTool(int32_t kind, int64_t) override
+  {
+    if (CDV_VrimDocument* document = GetMatDocument())
+      document->SetToolKind(kind);
+    if (m_pView)
+      m_pView->SetTool(kind, true);
+  }
+  int64_t TypeTextCharacter(uint32_t code, int64_t toolKind) override { return m_workspace.TypeCharacter(code, toolKind); }
+  bool DeleteTextCharacter(int64_t direction) override { return m_workspace.DeleteTextCharacter(direction); }
+
+  CDV_VrimWorkspaceUI& m_workspace;
+  CDV_VrimControlMatUI* m_pView = nullptr;
+  int64_t m_nScrollX = 0, m_nScrollY = 0;
+};
+
+class TextTool : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
+    CDV_VrimCurrentTextStyle().SetSize(1.0);
+    m_pDocument = new CDV_VrimDocument(m_workspace.GetDataList());
+    m_pDocument->AddPage(new CDV_VrimPage(m_pDocument));
+    m_workspace.GetDataList()->AddDocument(m_pDocument, 0);
+    m_pView = std::make_unique<CDV_VrimControlMat>(&m_owner);
+    m_owner.m_pView = m_pView.get();
+    m_pView->SetPeer(&m_peer);
+    m_pView->SetMatSize(0, 12, 12);
+    m_owner.m_nScrollX = m_pView->GetOriginX() - 40;
+    m_owner.m_nScrollY = m_pView->GetOriginY() - 40;
+    m_pView->OnScroll();
+    m_owner.SelectTool(kDV_ToolText, 0);
+  }
+  void TearDown() override { m_pView.reset(); }
+
+  CDV_VrimPage* Page() { return m_workspace.GetCurrentPage(); }
+  CDV_VrimToolUI* Tool() { return m_pView->GetCurrentTool(); }
+  int64_t TextCount() { return Page()->GetRoot()->GetChildCount(); }
+  CDV_VrimObjectGroupText* Edited() { return dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetSelectedText()); }
+
+  // Press (and release) at a point in inches.
+  bool Press(double x, double y)
+  {
+    double px = 0, py = 0;
+    m_pView->DocumentToView(px, py, x, y);
+    const bool taken = Tool()->OnMouseDown(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py);
+    Tool()->OnMouseUp(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py);
+    return taken;
+  }
+  void Type(const char* characters)
+  {
+    for (const char* p = characters; *p; ++p)
+    {
+      CDV_KeyEvent event;
+      event.text = std::u16string(1, static_cast<char16_t>(*p));
+      m_pView->OnKeyChar(event);
+    }
+  }
+  void Key(uint32_t key) { m_pView->OnKeyPressed(key, 0); }
+  std::string Characters()
+  {
+    std::string text;
+    return m_workspace.GetEditedText(text) ? text : std::string("<none>");
+  }
+  // The centre of a glyph's cell in inches, shifted a little to its left or right side.
+  void GlyphPoint(CDV_VrimObjectGroupText* text, int64_t index, bool right, double& x, double& y)
+  {
+    const CDV_Box2d& box = text->GetGlyphAt(index)->GetHiliteBox()->GetBoundsInternal();
+    const double w = box.maxX - box.minX;
+    x = (box.minX + (right ? 0.75 : 0.25) * w) / 96.0;
+    y = (box.minY + box.maxY) / 2.0 / 96.0;
+  }
+
+  CDV_VrimWorkspaceUI m_workspace;
+  WorkspaceOwner m_owner{m_workspace};
+  QuietPeer m_peer;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  std::unique_ptr<CDV_VrimControlMat> m_pView;
+};
+
+}  // namespace
+
+TEST_F(TextTool, TheTextToolIsRegisteredUnderItsKind)
+{
+  ASSERT_NE(dynamic_cast<CDV_VrimToolUI_Text*>(Tool()), nullptr);
+  EXPECT_EQ(Tool()->GetKind(), kDV_ToolText);
+  EXPECT_EQ(m_pDocument->m_toolData.GetKind(), kDV_ToolText);
+}
+
+TEST_F(TextTool, APressOnEmptyMatSetsTheCaretAndEscapeLeavesNoText)
+{
+  CDV_VrimCurrentTextStyle().SetSize(0.5);
+  EXPECT_FALSE(Press(2.0, 3.0));
+  double x = 0, y = 0;
+  m_pDocument->GetTextAnchor(&x, &y);
+  EXPECT_NEAR(x, 2.0, 1e-9);
+  EXPECT_NEAR(y, 3.0, 1e-9);
+  // The caret stands at the point, as tall as the text size (half an inch here).
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_TRUE(m_pView->IsCaretShown());
+  ASSERT_TRUE(m_pView->GetCaretLine(x1, y1, x2, y2));
+  double vx = 0, vy = 0, tx = 0, ty = 0;
+  m_pView->DocumentToView(vx, vy, 2.0, 3.0);
+  m_pView->DocumentToView(tx, ty, 2.0, 2.5);
+  EXPECT_NEAR(x1, vx, 1.0);
+  EXPECT_NEAR(y1, vy, 1.0);
+  EXPECT_NEAR(x2, vx, 1.0);
+  EXPECT_NEAR(y2, ty, 1.0);
+  EXPECT_EQ(TextCount(), 0);
+
+  Key(kDV_KeyEscape);
+  EXPECT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolArrow);
+  EXPECT_EQ(m_pDocument->m_toolData.GetKind(), kDV_ToolArrow);
+  EXPECT_EQ(TextCount(), 0);
+  EXPECT_FALSE(m_pView->IsCaretShown());
+}
+
+TEST_F(TextTool, KeysTypeReturnBreaksTheLineAndBackspaceDeletes)
+{
+  Press(2.0, 3.0);
+  Type("Vrim");
+  EXPECT_EQ(Characters(), "Vrim");
+  EXPECT_EQ(TextCount(), 1);
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetCursor(), 4);
+  double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
+  text->GetCaretRect(&ax, &ay, &bx, &by);
+
+  Key(kDV_KeyReturn);
+  ASSERT_EQ(text->GetChildCount(), 5);
+  EXPECT_EQ(text->GetGlyphAt(4)->GetCharacter(), 10u);
+  text->GetCaretRect(&cx, &cy, &dx, &dy);
+  EXPECT_GT(cy, ay);  // a line lower
+  EXPECT_LT(cx, ax);  // back at the line's start
+
+  // Backspace takes the line break away; the left arrow moves the caret one back.
+  Key(kDV_KeyDelete);
+  EXPECT_EQ(Characters(), "Vrim");
+  Key(kDV_KeyLeft);
+  EXPECT_EQ(text->GetCursor(), 3);
+  Key(kDV_KeyForwardDelete);
+  EXPECT_EQ(Characters(), "Vri");
+  Key(kDV_KeyRight);
+  EXPECT_EQ(text->GetCursor(), 3);
+}
+
+TEST_F(TextTool, AClickElsewhereKeepsTheTextAndRemovesEmptyOnes)
+{
+  Press(2.0, 3.0);
+  Type("ab");
+  Press(6.0, 8.0);
+  EXPECT_EQ(TextCount(), 1);
+  EXPECT_EQ(Edited(), nullptr);
+  Type("c");
+  EXPECT_EQ(TextCount(), 2);
+  // Deleting the only character leaves an empty text, which the next press on empty space removes.
+  Key(kDV_KeyDelete);
+  ASSERT_NE(Edited(), nullptr);
+  EXPECT_EQ(Edited()->GetChildCount(), 0);
+  EXPECT_EQ(TextCount(), 2);
+  Press(9.0, 10.0);
+  EXPECT_EQ(TextCount(), 1);
+  auto* left = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->MakeNameFromText(0, false), "ab");
+}
+
+TEST_F(TextTool, APressInATextPlacesTheCaretAndADoubleClickChoosesAll)
+{
+  Press(2.0, 3.0);
+  Type("abcd");
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  Press(8.0, 8.0);
+  ASSERT_EQ(Edited(), nullptr);
+
+  double x = 0, y = 0;
+  GlyphPoint(text, 1, true, x, y);  // right half of "b": the caret goes after it
+  EXPECT_TRUE(Press(x, y));
+  EXPECT_EQ(Edited(), text);
+  EXPECT_EQ(text->GetCursor(), 2);
+  EXPECT_EQ(text->GetAnchor(), 2);
+  EXPECT_EQ(m_pView->GetDragState(), 0);
+  Type("X");
+  EXPECT_EQ(Characters(), "abXcd");
+
+  double px = 0, py = 0;
+  GlyphPoint(text, 0, false, x, y);
+  m_pView->DocumentToView(px, py, x, y);
+  EXPECT_TRUE(Tool()->OnDoubleClick(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py));
+  int64_t start = -1, end = -1;
+  text->GetSelectionRange(&start, &end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 5);
+  // Copy puts the chosen characters on the clipboard as plain text.
+  CDV_Clipboard clipboard;
+  ASSERT_TRUE(clipboard.PutText("before"));
+  EXPECT_TRUE(Tool()->OnCopy());
+  CDV_String copied;
+  ASSERT_TRUE(clipboard.GetText(copied));
+  EXPECT_STREQ(copied.GetBuffer(), "abXcd");
+  // A double click on empty space is not taken.
+  m_pView->DocumentToView(px, py, 10.0, 10.0);
+  EXPECT_FALSE(Tool()->OnDoubleClick(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py));
+}
+
+TEST_F(TextTool, WithTwoCharactersChosenOnlyTheyChangeSizeAndUndoRestoresThem)
+{
+  Press(2.0, 3.0);
+  Type("abcd");
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  // Press on the left of "b", drag to the right of "c".
+  double x = 0, y = 0, px = 0, py = 0, qx = 0, qy = 0;
+  GlyphPoint(text, 1, false, x, y);
+  m_pView->DocumentToView(px, py, x, y);
+  GlyphPoint(text, 2, true, x, y);
+  m_pView->DocumentToView(qx, qy, x, y);
+  ASSERT_TRUE(Tool()->OnMouseDown(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py));
+  EXPECT_EQ(m_pView->GetDragState(), kDV_TextChoiceDragState);
+  Tool()->OnMouseMove(static_cast<int64_t>(qx), static_cast<int64_t>(qy), 0, qx, qy);
+  Tool()->OnMouseUp(static_cast<int64_t>(qx), static_cast<int64_t>(qy), 0, qx, qy);
+  int64_t start = -1, end = -1;
+  text->GetSelectionRange(&start, &end);
+  ASSERT_EQ(start, 1);
+  ASSERT_EQ(end, 3);
+
+  m_workspace.SetTextSize(2.0);
+  EXPECT_DOUBLE_EQ(text->GetGlyphAt(0)->m_dFontSize, 1.0);
+  EXPECT_DOUBLE_EQ(text->GetGlyphAt(1)->m_dFontSize, 2.0);
+  EXPECT_DOUBLE_EQ(text->GetGlyphAt(2)->m_dFontSize, 2.0);
+  EXPECT_DOUBLE_EQ(text->GetGlyphAt(3)->m_dFontSize, 1.0);
+
+  m_workspace.OnUndo();
+  auto* restored = dynamic_cast<CDV_VrimObjectGroupText*>(Page()->GetRoot()->GetChild(0));
+  ASSERT_NE(restored, nullptr);
+  ASSERT_EQ(restored->GetChildCount(), 4);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_DOUBLE_EQ(restored->GetGlyphAt(i)->m_dFontSize, 1.0) << i;
+}
+
+TEST_F(TextTool, APressInAVerticalTextSwitchesToTheVerticalTextTool)
+{
+  m_pDocument->SetTextAnchor(3.0, 3.0);
+  EXPECT_EQ(m_workspace.TypeCharacter('a', kDV_ToolTextVert), 1);
+  EXPECT_EQ(m_workspace.TypeCharacter('b', kDV_ToolTextVert), 1);
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  Page()->DeselectAll();
+  ASSERT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolText);
+  double x = 0, y = 0;
+  GlyphPoint(text, 0, false, x, y);
+  Press(x, y);
+  EXPECT_EQ(Edited(), text);
+  EXPECT_EQ(m_pDocument->m_toolData.GetKind(), kDV_ToolTextVert);
+  EXPECT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolTextVert);
+}
+
+TEST_F(TextTool, CopyWantsOneSelectedText)
+{
+  EXPECT_FALSE(Tool()->OnCopy());
+}
+
+TEST_F(TextTool, ShiftAndCommandTogetherPushTheSelectTool)
+{
+  EXPECT_FALSE(Tool()->OnModifiersChanged(kDV_ModShift));
+  EXPECT_TRUE(Tool()->OnModifiersChanged(kDV_ModShift | kDV_ModCommand));
+  EXPECT_EQ(m_pView->GetCurrentToolKind(), kDV_ToolArrow);
+  EXPECT_TRUE(m_pView->IsTemporaryToolActive());
+}
+
+TEST(TextToolKinds, TextModesMapToTheirTools)
+{
+  EXPECT_EQ(CDV_VrimToolUI_Text::ToolKindOfTextMode(0), 2);
+  EXPECT_EQ(CDV_VrimToolUI_Text::ToolKindOfTextMode(1), 3);
+  EXPECT_EQ(CDV_VrimToolUI_Text::ToolKindOfTextMode(2), 4);
+  EXPECT_EQ(CDV_VrimToolUI_Text::ToolKindOfTextMode(3), 29);
+  EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(2), 21);
+  EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(3), 22);
+  EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(4), 23);
+}
