@@ -1,6 +1,7 @@
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "devices/handshake/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSiser.h"
@@ -14,4 +15,6 @@ void InstallHandshakeDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>("CDV_VrimDeviceSkyCut");
   RegisterDeviceClassOf<CDV_VrimDeviceSinger>("CDV_VrimDeviceSinger");
   RegisterDeviceClassOf<CDV_VrimDeviceSiser>("CDV_VrimDeviceSiser");
+  // KNK Force (text commands over the network)
+  RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>("CDV_VrimDeviceKnkForce");
 }
