@@ -6,6 +6,7 @@
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
+#include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
 #include "devices/handshake/CDV_VrimDeviceZumbra.h"
 
 void InstallHandshakeDeviceClasses()
@@ -17,4 +18,7 @@ void InstallHandshakeDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceSiser>("CDV_VrimDeviceSiser");
   // KNK Force (text commands over the network)
   RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>("CDV_VrimDeviceKnkForce");
+  // Terrak printer-cutters (a sheet per copy)
+  RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>("CDV_VrimDeviceTerrakPrinter");
+  RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>("CDV_VrimDeviceGotaDeTinta");
 }
