@@ -533,34 +533,26 @@ bool CDV_VrimDeviceTerrakPrinter::ReadMarks(CDV_VrimRegMarksBase* marks)
       rx = ox + (-vy) * factor / length;
       ry = oy + vx * factor / length;
     };
+    // The measured edge A→B (records 1 and 2) fixes the other two marks at right angles to it:
+    // the first at the expected side length scaled by measured / expected edge, the second
+    // completing the rectangle.
+    auto derive = [&](int markA, int markB, const CDV_VrimCutPoint& expectA, const CDV_VrimCutPoint& expectB,
+                      double side, int first, int second) {
+      store(markA, ax, ay);
+      store(markB, bx, by);
+      const double measured = Length(bx - ax, by - ay);
+      const double expected = Length(expectB.x - expectA.x, expectB.y - expectA.y);
+      const double r = expected > 0.0 ? measured / expected : 0.0;
+      double fx, fy, sx, sy;
+      turn(ax, ay, bx - ax, by - ay, side * r, fx, fy);
+      turn(fx, fy, ax - fx, ay - fy, measured, sx, sy);
+      store(first, fx, fy);
+      store(second, sx, sy);
+    };
     if (!vertical)
-    {
-      // Record 1 is mark 2, record 2 mark 4.
-      store(2, ax, ay);
-      store(4, bx, by);
-      const double measured = Length(bx - ax, by - ay);
-      const double expected = Length(e4.x - e2.x, e4.y - e2.y);
-      const double r = expected > 0.0 ? measured / expected : 0.0;
-      double m1x, m1y, m3x, m3y;
-      turn(ax, ay, bx - ax, by - ay, Length(e2.x - e1.x, e2.y - e1.y) * r, m1x, m1y);
-      turn(m1x, m1y, ax - m1x, ay - m1y, measured, m3x, m3y);
-      store(1, m1x, m1y);
-      store(3, m3x, m3y);
-    }
+      derive(2, 4, e2, e4, Length(e2.x - e1.x, e2.y - e1.y), 1, 3);
     else
-    {
-      // Record 1 is mark 4, record 2 mark 3.
-      store(4, ax, ay);
-      store(3, bx, by);
-      const double measured = Length(bx - ax, by - ay);
-      const double expected = Length(e3.x - e4.x, e3.y - e4.y);
-      const double r = expected > 0.0 ? measured / expected : 0.0;
-      double m2x, m2y, m1x, m1y;
-      turn(ax, ay, bx - ax, by - ay, Length(e2.x - e4.x, e2.y - e4.y) * r, m2x, m2y);
-      turn(m2x, m2y, ax - m2x, ay - m2y, measured, m1x, m1y);
-      store(2, m2x, m2y);
-      store(1, m1x, m1y);
-    }
+      derive(4, 3, e4, e3, Length(e2.x - e4.x, e2.y - e4.y), 2, 1);
   }
   marks->ComputeCorrection(m_pDocument);
   return true;

@@ -367,6 +367,44 @@ TEST(KnkForce, CameraPictureOverHttp)
   }
 }
 
+TEST(KnkForce, DamagedPicturesNeverCrashTheDecoder)
+{
+  const std::string picture = EncodedPicture();
+  ASSERT_GT(picture.size(), 100u);
+  KnkFixture k;
+  k.Settings().m_Ports[kVrimPortSlotTcp].m_Path = CDV_String("10.0.0.7");
+  std::string served;
+  SetKnkForceCameraFetch([&served](const std::string&, std::vector<uint8_t>& bytes) {
+    bytes.assign(served.begin(), served.end());
+    return true;
+  });
+  served = picture;
+  std::unique_ptr<CDV_ImageJpg> whole(k.device.GetCameraImage());
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->GetWidth(), 8);
+  // Cut short, bytes flipped through the headers and the data, and empty: a picture or null,
+  // never a crash.
+  uint32_t seed = 12345;
+  for (int round = 0; round < 300; ++round)
+  {
+    served = picture;
+    if (round % 3 == 0)
+      served.resize(static_cast<size_t>(round) % picture.size());
+    else
+      for (int flips = 0; flips < 1 + round % 5; ++flips)
+      {
+        seed = seed * 1103515245u + 12345u;
+        served[(seed >> 8) % served.size()] = static_cast<char>(seed >> 24);
+      }
+    std::unique_ptr<CDV_ImageJpg> image(k.device.GetCameraImage());
+    if (image)
+      EXPECT_LE(image->GetWidth() * image->GetHeight(), int64_t{1} << 26);
+  }
+  served.clear();
+  EXPECT_EQ(k.device.GetCameraImage(), nullptr);
+  SetKnkForceCameraFetch(nullptr);
+}
+
 TEST(KnkForce, MarkStatusWaitEndsOnSilenceCancelAndOverflow)
 {
   {

@@ -320,6 +320,38 @@ TEST(TerrakPrinter, TwoMarkReadStopsAtTheThirdToken)
   EXPECT_DOUBLE_EQ(y, 6000);
 }
 
+TEST(TerrakPrinter, VerticalTwoMarkReadCompletesTheRectangle)
+{
+  PrinterFixture p;
+  p.f.m_Document.m_nOrientation = kVrimOrientationVertical;
+  p.Marks().SetMarkType(10);
+  p.Marks().SetExpectedMark(2, 3000, 0);
+  p.Marks().SetExpectedMark(3, 0, 4000);
+  p.Marks().SetExpectedMark(4, 3000, 4000);
+  p.device.m_Machine.Pieces("!1:1000,2000;!2:4000,2000;!OK;", 9);
+  ASSERT_TRUE(p.device.ReadMarks(&p.Marks()));
+  double cx, cy;
+  p.Corner(cx, cy);
+  const double x4 = static_cast<double>(static_cast<int64_t>(cx - 2000));
+  const double y4 = static_cast<double>(static_cast<int64_t>(cy - 1000));
+  const double y3 = static_cast<double>(static_cast<int64_t>(cy - 4000));
+  double x, y;
+  p.Marks().GetMeasuredBR(&x, &y);
+  EXPECT_EQ(x, x4);
+  EXPECT_EQ(y, y4);
+  p.Marks().GetMeasuredBL(&x, &y);
+  EXPECT_EQ(x, x4);
+  EXPECT_EQ(y, y3);
+  // Measured edge 3000 as expected (r = 1): mark 2 lies 4000 along the quarter turn, mark 1
+  // closes the rectangle.
+  p.Marks().GetMeasuredTR(&x, &y);
+  EXPECT_DOUBLE_EQ(x, x4 + 4000);
+  EXPECT_DOUBLE_EQ(y, y4);
+  p.Marks().GetMeasuredTL(&x, &y);
+  EXPECT_DOUBLE_EQ(x, x4 + 4000);
+  EXPECT_DOUBLE_EQ(y, y4 - 3000);
+}
+
 TEST(TerrakPrinter, CoincidingTwoMarksGiveThatPointForAllMarks)
 {
   PrinterFixture p;
@@ -413,6 +445,26 @@ TEST(TerrakPrinter, SubModelOneRunRepeatsTheJobPerCopy)
   EXPECT_EQ(sent.back(), '@');
   EXPECT_EQ(p.Settings().m_nCopiesDone, 3);
   EXPECT_EQ(p.Settings().m_nAfterCut, 2);
+}
+
+TEST(TerrakPrinter, SubModelZeroMarkRunWaitsForTheSheet)
+{
+  struct Case
+  {
+    const char* reply;
+    bool ok;
+  } cases[] = {{"SD", true}, {"", false}};
+  for (const Case& c : cases)
+  {
+    PrinterFixture p;
+    p.Settings().m_bUseSoftwareSpeed = false;
+    p.device.m_bUseRegMarks = true;
+    p.device.m_bPortOpen = false;
+    p.device.m_Machine.Pieces(c.reply, 1);
+    EXPECT_EQ(p.device.SendJob(p.f.Run(), &p.progress), c.ok) << c.reply;
+    EXPECT_EQ(p.Sent().rfind(";:H A L0 ECN U ", 0), 0u) << p.Sent();
+    EXPECT_EQ(p.Sent().find('@'), std::string::npos);
+  }
 }
 
 }  // namespace
