@@ -16,6 +16,7 @@
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_Url.h"
 #include "trace/image/CDV_ImageJpg.h"
@@ -344,7 +345,7 @@ double CDV_VrimDeviceKnkForce::GetCameraCaptureProgress()
   if (!QueryOnce("eye_progress;", reply) || !ValueAfter(reply, "eye_progress=", value))
     return 0.0;
   int64_t percent = 0;
-  return ParseTruncated(value, percent) ? std::strtod(value.c_str(), nullptr) : 0.0;
+  return ParseTruncated(value, percent) ? CStringToDouble(value.c_str()) : 0.0;
 }
 
 CDV_ImageJpg* CDV_VrimDeviceKnkForce::GetCameraImage()

@@ -263,11 +263,16 @@ TEST(KnkForce, CaptureThatNeverCompletesPollsThirtyOneTimes)
     return false;
   });
   k.Settings().m_Ports[kVrimPortSlotTcp].m_Path = CDV_String("192.168.1.20");
-  k.device.m_Machine.Reply("eye_progress;", {"eye_progress=99;"});
+  vrimtest::ScopedCommaLocale comma;
+  k.device.m_Machine.Reply("eye_progress;", {"eye_progress=99.5;"});
   k.device.m_Machine.Reply("eye_progress;", {"progress=100;"});
   EXPECT_EQ(CaptureKnkForceCamera(k.device), nullptr);
   EXPECT_EQ(k.device.m_Machine.Count("eye_progress;"), 31);
   EXPECT_EQ(fetches, 0);
+  k.device.m_Machine.Reply("eye_progress;", {"eye_progress=99.5;"});
+  EXPECT_DOUBLE_EQ(k.device.GetCameraCaptureProgress(), 99.5);
+  k.device.m_Machine.Reply("eye_progress;", {"eye_progress=1e3;"});
+  EXPECT_DOUBLE_EQ(k.device.GetCameraCaptureProgress(), 0.0);
   SetKnkForceCameraFetch(nullptr);
 }
 
