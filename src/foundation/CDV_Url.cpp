@@ -24,6 +24,7 @@ void InitCurlOnce()
 struct Download
 {
     std::vector<uint8_t>* bytes;
+    size_t limit = CDV_Url::kMaxResponseSize;
     bool tooLong = false;
 };
 
@@ -31,7 +32,7 @@ size_t CollectBytes(char* data, size_t size, size_t count, void* context)
 {
     auto* download = static_cast<Download*>(context);
     const size_t length = size * count;
-    if (download->bytes->size() + length > CDV_Url::kMaxResponseSize) {
+    if (download->bytes->size() + length > download->limit) {
         download->tooLong = true;
         return 0;  // ends the transfer
     }
@@ -75,7 +76,7 @@ bool CDV_Url::SendRequest(bool wait)
     if (curl == nullptr)
         return false;
     std::vector<uint8_t> bytes;
-    Download download{&bytes};
+    Download download{&bytes, m_maxBytes};
     curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -85,6 +86,8 @@ bool CDV_Url::SendRequest(bool wait)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    if (m_totalSeconds > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_totalSeconds);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");

@@ -53,6 +53,14 @@ public:
     // The HTTP status of the last answer (0 when none arrived).
     long GetStatusCode() const { return m_status; }
 
+    // Limits of the next requests: the whole transfer in seconds (0: only the connect and stall
+    // limits) and the longest answer kept (at most kMaxResponseSize).
+    void SetLimits(long totalSeconds, size_t maxBytes)
+    {
+        m_totalSeconds = totalSeconds > 0 ? totalSeconds : 0;
+        m_maxBytes = maxBytes < kMaxResponseSize ? maxBytes : kMaxResponseSize;
+    }
+
     // Opens the address in the user's default browser (GetDesktopServices().OpenUrl). False,
     // and nothing opened, for anything but an http or https address, or when opening fails.
     bool Launch();
@@ -62,6 +70,8 @@ private:
     int m_method;
     std::vector<uint8_t> m_response;
     long m_status = 0;
+    long m_totalSeconds = 0;
+    size_t m_maxBytes = kMaxResponseSize;
 };
 
 // ---------------------------------------------------------------------------------------------

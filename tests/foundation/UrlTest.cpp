@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -128,6 +132,45 @@ TEST(UrlTest, FailuresHoldNoBytes)
   request.SetUrl(closed.c_str());
   EXPECT_FALSE(request.SendRequest());
   EXPECT_EQ(request.GetResponseSize(), 0u);
+}
+
+TEST(UrlTest, LimitsRefuseLongAnswersAndEndSlowOnes)
+{
+  LoopbackServer server;
+  const std::string body = Pattern(1000);
+  server.Server().Get("/data", [&body](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body, "application/octet-stream");
+  });
+  std::mutex lock;
+  std::condition_variable wake;
+  bool released = false;
+  server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+      sink.write("x", 1);
+      std::unique_lock<std::mutex> hold(lock);
+      wake.wait_for(hold, std::chrono::seconds(5), [&] { return released; });
+      sink.done();
+      return true;
+    });
+  });
+
+  CDV_Url request(server.Url("/data").c_str(), CDV_Url::kMethodGet);
+  request.SetLimits(0, 999);
+  EXPECT_FALSE(request.SendRequest());
+  EXPECT_EQ(request.GetResponseSize(), 0u);
+  request.SetLimits(0, 1000);
+  ASSERT_TRUE(request.SendRequest());
+  EXPECT_EQ(request.GetResponseSize(), 1000u);
+
+  CDV_Url slow(server.Url("/slow").c_str(), CDV_Url::kMethodGet);
+  slow.SetLimits(1, CDV_Url::kMaxResponseSize);
+  EXPECT_FALSE(slow.SendRequest());
+  EXPECT_EQ(slow.GetResponseSize(), 0u);
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    released = true;
+  }
+  wake.notify_all();
 }
 
 TEST(UrlTest, PeerOpensOnlyWebAddresses)
