@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "FamilyTestSupport.h"
+#include "cutters/families/CDV_VrimCutter_ArtCreation.h"
+#include "cutters/families/CDV_VrimCutter_Arthur.h"
+#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
+#include "cutters/families/CDV_VrimCutter_Saga.h"
+#include "cutters/families/CDV_VrimCutter_StmRobotics.h"
+#include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 
@@ -258,4 +264,22 @@ TEST(SagaDevice, StartMoveAndOriginOfAPrintAndCutJob)
   g_nLaserOffsetX = 0;
   g_nLaserOffsetY = 0;
   device->Close();
+}
+
+TEST(SagaDevice, TheCatalogueFamiliesMakeIt)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_Saga saga;
+  CDV_VrimCutter_Workhorse workhorse;
+  CDV_VrimCutter_Arthur arthur;
+  CDV_VrimCutter_ArtCreation artCreation;
+  CDV_VrimCutter_StmRobotics stm;
+  CDV_VrimCutter_Galaxy galaxy;
+  CDV_VrimCutter_Seiki seiki;
+  for (CDV_VrimCutter* cutter : std::initializer_list<CDV_VrimCutter*>{&saga, &workhorse, &arthur, &artCreation,
+                                                                       &stm, &galaxy, &seiki})
+  {
+    std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
+    EXPECT_NE(dynamic_cast<CDV_VrimDeviceSaga*>(device.get()), nullptr) << cutter->m_strDisplayName.GetBuffer();
+  }
 }
