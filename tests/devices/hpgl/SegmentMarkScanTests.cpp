@@ -107,6 +107,37 @@ TEST(SegmentMarkScan, ASilentOrFailingPortEndsTheAnswer)
   saga->m_pPort = &port;
 }
 
+namespace {
+
+// A port whose every read fails after a second of the virtual clock.
+class SlowFailingPort : public CapturePort
+{
+public:
+  explicit SlowFailingPort(CDV_VirtualSleeper& clock) : m_Clock(clock) {}
+  bool Read(void*, uint64_t, uint64_t& received) override
+  {
+    ++m_nReads;
+    m_Clock.Advance(1000);
+    received = 0;
+    return false;
+  }
+  CDV_VirtualSleeper& m_Clock;
+  int m_nReads = 0;
+};
+
+}  // namespace
+
+TEST(SegmentMarkScan, TheAnswerWaitEndsAfterTenSecondsWithoutAByte)
+{
+  RunFixture f;
+  SlowFailingPort port(f.m_Clock);
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  int64_t a = 0, b = 0;
+  EXPECT_FALSE(dynamic_cast<CDV_VrimDeviceSaga*>(device.get())->ReadProbeReply(a, b));
+  EXPECT_EQ(port.m_nReads, 11);
+}
+
 TEST(SegmentMarkScan, LineFit)
 {
   // y over x through (0, 1), (10, 3), (20, 8): slope 0.35, intercept 0.5.
