@@ -43,8 +43,7 @@ CDV_VrimCutPoint EdgePoint(const CDV_VrimCutPoint& reference, const CDV_VrimCutP
   return {reference.x - (a.x + b.x) / 2.0, reference.y - (a.y + b.y) / 2.0};
 }
 
-// A segment from `from` reaching kReach beyond `through` in the direction from `away` to
-// `through`... expressed as start and end points.
+// A corner segment by its two ends.
 struct Segment
 {
   CDV_VrimCutPoint a, b;
