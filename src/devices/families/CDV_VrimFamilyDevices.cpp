@@ -25,6 +25,7 @@
 #include "devices/families/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDevicePrimera.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceSumma.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
@@ -632,5 +633,7 @@ void InstallDeviceClasses()
   // Vzk and Vzk i-Drell (their own files)
   DV_REGISTER(CDV_VrimDeviceVzk)
   DV_REGISTER(CDV_VrimDeviceVzkIDrell)
+  // Saga (probe scan of the printed frame or the machine's sensor over TCP)
+  DV_REGISTER(CDV_VrimDeviceSaga)
 #undef DV_REGISTER
 }
