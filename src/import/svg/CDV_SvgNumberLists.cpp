@@ -1,5 +1,6 @@
 #include "import/svg/CDV_SvgNumberLists.h"
 
+#include <cstddef>
 #include <new>
 
 #include "foundation/CDV_AsciiText.h"
@@ -83,7 +84,7 @@ int ParseAllSvgNumbers(const char* text, std::vector<double>& values, int64_t& c
             }
             try
             {
-                values.resize(static_cast<size_t>(grown));
+                values.resize(static_cast<std::size_t>(grown));
             }
             catch (const std::bad_alloc&)
             {
