@@ -213,10 +213,31 @@ void CDV_ControlTree::ReleaseSubtree(DV_TVITEM* record)
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     DV_TVITEM* item = *it;
     m_Items.erase(item);
-    delete[] item->pszText;
-    delete item->pNativeItem;
-    delete item;
+    FreeItem(item);
   }
+}
+
+void CDV_ControlTree::FreeItem(DV_TVITEM* item)
+{
+  if (item == nullptr)
+    return;
+  delete[] item->pszText;
+  item->pszText = nullptr;
+  item->ReleaseOwned();
+  delete item;
+}
+
+void DV_TVITEM::ClearOwned()
+{
+  children.clear();
+  pNativeItem = nullptr;
+}
+
+void DV_TVITEM::ReleaseOwned()
+{
+  delete pNativeItem;
+  pNativeItem = nullptr;
+  std::vector<DV_TVITEM*>().swap(children);
 }
 
 std::vector<DV_TVITEM*>& CDV_ControlTree::SiblingsOf(DV_TVITEM* record)

@@ -62,6 +62,12 @@ struct DV_TVITEM
   DV_TVITEM* pParent = nullptr;  // stored items: the parent's record, null at the top level
   std::vector<DV_TVITEM*> children;           // stored items: in insertion order
   CDV_NativeTreeItem* pNativeItem = nullptr;  // stored items: released with the record
+
+  // Owned tail: no children and no native item (a description built by a caller starts so).
+  void ClearOwned();
+  // Releases the native item when there is one and frees the storage of the children list; the
+  // children themselves are left alone.
+  void ReleaseOwned();
 };
 
 // Insertion request. A parent handle whose value is below 4 (such as 0) means the top level; the
@@ -190,6 +196,10 @@ public:
   int64_t AddImage(CDV_TreeImage image);
   // The value at 1-based row and column of the cell list; null out of range.
   void* GetCell(int64_t row, int64_t column);
+
+  // Frees a stored item's text, releases its owned tail and deletes it (its children are not
+  // touched).
+  static void FreeItem(DV_TVITEM* item);
 
   // Whether the handle names an item of this tree.
   bool IsItem(const DV_TVITEM* item) const;
