@@ -32,6 +32,8 @@
 #include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "devices/families/CDV_VrimDeviceKnk.h"
+#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -632,5 +634,9 @@ void InstallDeviceClasses()
   // Vzk and Vzk i-Drell (their own files)
   DV_REGISTER(CDV_VrimDeviceVzk)
   DV_REGISTER(CDV_VrimDeviceVzkIDrell)
+  // Terrak and KNK with the Terrak four-mark exchange (their own files)
+  DV_REGISTER(CDV_VrimDeviceTerrak)
+  DV_REGISTER(CDV_VrimDeviceKnk)
+  DV_REGISTER(CDV_VrimDeviceKnkOrbit)
 #undef DV_REGISTER
 }
