@@ -210,3 +210,19 @@ TEST(KnkOrbitDevice, ConnectionTestSendsTheFooterTwice)
   EXPECT_EQ(o.port.Taken(), "US14;U0,500;U0,0;@;@;");
   EXPECT_EQ(o.f.m_Clock.GetPauseLengths().back(), 1000u);
 }
+
+TEST(KnkOrbitDevice, RunStartsWithModesAndEndsWithTheFooter)
+{
+  RunFixture f;
+  OrbitCutter cutter;
+  cutter.m_Orbit.m_pRunDocument = &f.m_Document;
+  cutter.m_Orbit.m_pRunJob = &f.m_Job;
+  cutter.m_Orbit.m_pRunJobList = &f.m_JobList;
+  cutter.m_Orbit.m_nOrbitMode = CDV_VrimCutterSettings_KnkOrbit::kOrbitC;
+  ScriptedDevice<CDV_VrimDeviceKnkOrbit> device(&cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {1596, 0}, {1596, 100}})); };
+  ASSERT_TRUE(device.SendJob(&cutter.m_Orbit, nullptr));
+  const std::string taken = device.m_Capture.Taken();
+  // No header text: the mode commands first, rotary steps, the footer last.
+  EXPECT_EQ(taken, "MODE2;MEN0;U0,0;D6100,0;D6100,100;U0,0;@;");
+}

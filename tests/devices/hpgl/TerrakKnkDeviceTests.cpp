@@ -387,3 +387,15 @@ TEST(KnkDevice, ConnectionTest)
   EXPECT_EQ(port.Taken(), "IN;PA;US14;PU0,500;PU0,0;@;");
   EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
 }
+
+TEST(TerrakDevice, RunOfAKnkZingAirJob)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 5;
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  ScriptedDevice<CDV_VrimDeviceKnk> device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {1016, 0}})); };
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  // The run's header and footer by the sub-model; the speed block belongs to Initialize.
+  EXPECT_EQ(device.m_Capture.Taken(), "ZG;PN1;PA;SLF;U0,0;D1016,0;U0,0; !PG;");
+}
