@@ -89,22 +89,7 @@ void CDV_VrimDeviceKnk::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int6
 
 bool CDV_VrimDeviceKnk::TestConnection(CDV_VrimDocument* document)
 {
-  if (!OpenForTest(document))
-    return false;
-  CopyTransports();
-  BuildHeader();
-  Flush();
-  for (const char* text : {"US14;", "PU0,500;", "PU0,0;"})
-  {
-    m_strCommands = text;
-    Flush();
-  }
-  AppendFooter();
-  Flush();
-  SubmitOutput();
-  SleepMs(1000);
-  Close();
-  return true;
+  return RunConnectionTest(document, {"US14;", "PU0,500;", "PU0,0;"});
 }
 
 bool CDV_VrimDeviceKnk::DrawCross()

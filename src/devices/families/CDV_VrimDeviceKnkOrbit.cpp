@@ -87,33 +87,19 @@ void CDV_VrimDeviceKnkOrbit::Finish(uint64_t flags)
 
 bool CDV_VrimDeviceKnkOrbit::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
 {
-  if (m_bPortOpen)
-    return true;
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter)
-    return false;
-  m_bSending = false;
-  m_pDocument = document;
-  m_pProgress = progress;
-  m_nLastError = kVrimDeviceOk;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings)
-    if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
-    {
-      m_nUpSpeed = tool->m_nUpSpeed;
-      m_nCutSpeed = tool->m_nSpeed;
-      m_nPressure = tool->m_nPressure;
-      m_nScorePressure = tool->m_nSecondPressure;
-    }
-  m_bPortOpen = false;
-  if (!m_pPort || !settings || !FindDevice() || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
-  SendJobSetup();
-  m_bPortOpen = true;
-  return true;
+  // The HP-GL connection, with the calibration exchange where it prepares its command strings.
+  m_bConnecting = true;
+  const bool ok = CDV_VrimDeviceHpgl::Connect(document, progress);
+  m_bConnecting = false;
+  return ok;
+}
+
+void CDV_VrimDeviceKnkOrbit::InitCommandStrings(int64_t subModel)
+{
+  if (m_bConnecting)
+    SendJobSetup();
+  else
+    CDV_VrimDeviceTerrak::InitCommandStrings(subModel);
 }
 
 bool CDV_VrimDeviceKnkOrbit::SendJobSetup()
@@ -183,13 +169,7 @@ bool CDV_VrimDeviceKnkOrbit::SearchMarks(CDV_VrimRegMarksBase* marks)
     settings->m_nHomeX = settings->m_nHomeY = 0;
   ResetCutCalibrationTransform();
   long long w = 0, h = 0;
-  if (marks)
-  {
-    const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
-    const bool vertical = familyforms::IsVertical(*this);
-    w = static_cast<long long>(vertical ? p4.y - p2.y : p2.x - p1.x);
-    h = static_cast<long long>(vertical ? p2.x - p1.x : p4.y - p2.y);
-  }
+  familyforms::FourMarkSpan(*this, marks, w, h);
   m_strCommands = "MARKA0,0;";
   m_strCommands.AppendFormat("MARKB%lld,%lld;", w, 0LL);
   m_strCommands.AppendFormat("MARKC%lld,%lld;", w, h);
@@ -220,22 +200,7 @@ void CDV_VrimDeviceKnkOrbit::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed,
 
 bool CDV_VrimDeviceKnkOrbit::TestConnection(CDV_VrimDocument* document)
 {
-  if (!OpenForTest(document))
-    return false;
-  CopyTransports();
-  BuildHeader();
-  Flush();
-  for (const char* text : {"US14;", "U0,500;", "U0,0;@;"})
-  {
-    m_strCommands = text;
-    Flush();
-  }
-  AppendFooter();
-  Flush();
-  SubmitOutput();
-  SleepMs(1000);
-  Close();
-  return true;
+  return RunConnectionTest(document, {"US14;", "U0,500;", "U0,0;@;"});
 }
 
 void CDV_VrimDeviceKnkOrbit::ClearLoadedFile()

@@ -22,6 +22,7 @@ public:
   void AppendSpeedForce() override;
   void Finish(uint64_t flags) override;
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
+  void InitCommandStrings(int64_t subModel) override;
   bool SendJobSetup() override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
@@ -70,6 +71,7 @@ public:
   std::string m_strReply;
 
 private:
+  bool m_bConnecting = false;  // within Connect: the calibration exchange replaces the strings
   // Adds a firmware-transfer reply, without the adapter's status bytes, keeping the buffer's size.
   void AddTransferReply(const char* bytes, uint64_t count);
   void ClearLoadedFile();

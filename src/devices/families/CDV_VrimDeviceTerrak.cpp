@@ -8,10 +8,12 @@ namespace {
 
 constexpr const char* kHeader = ";:H A L0 ECN U PA;";
 
-TDV_FamilyRow MakeRow()
+}  // namespace
+
+TDV_FamilyRow MakeTerrakRow(const char* className)
 {
   TDV_FamilyRow r;
-  r.className = "CDV_VrimDeviceTerrak";
+  r.className = className;
   r.packet = 64;
   r.start = kDV_StartLaser;  // x + laser x, y - laser y, no flush
   r.cross = kDV_CrossTravel;
@@ -26,9 +28,11 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
+namespace {
+
 const TDV_FamilyRow& Row()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeTerrakRow("CDV_VrimDeviceTerrak");
   return row;
 }
 
@@ -78,4 +82,24 @@ int64_t CDV_VrimDeviceTerrak::ComputeOrigin()
     m_nOriginY -= settings->m_nLaserOffsetX;
   }
   return result;
+}
+
+bool CDV_VrimDeviceTerrak::RunConnectionTest(CDV_VrimDocument* document, std::initializer_list<const char*> texts)
+{
+  if (!OpenForTest(document))
+    return false;
+  CopyTransports();
+  BuildHeader();
+  Flush();
+  for (const char* text : texts)
+  {
+    m_strCommands = text;
+    Flush();
+  }
+  AppendFooter();
+  Flush();
+  SubmitOutput();
+  SleepMs(1000);
+  Close();
+  return true;
 }

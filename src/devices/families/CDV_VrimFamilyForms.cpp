@@ -92,4 +92,16 @@ bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, cons
   return exchange && exchange->Read(device, marks, request);
 }
 
+void FourMarkSpan(const CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, long long& w, long long& h)
+{
+  w = h = 0;
+  if (!marks)
+    return;
+  const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
+  const double dw = p2.x - p1.x, dh = p4.y - p2.y;
+  const bool vertical = IsVertical(device);
+  w = static_cast<long long>(vertical ? dh : dw);
+  h = static_cast<long long>(vertical ? dw : dh);
+}
+
 }  // namespace familyforms

@@ -31,4 +31,8 @@ bool SendMachineMarkSearch(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* mar
 // The exchange's search and read; false without an exchange.
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
 bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);
+// The span of the four marks announced to a machine that searches them itself: W = mark 2 -
+// mark 1 in x, H = mark 4 - mark 2 in y, exchanged for a vertical document, truncated; 0 without
+// a mark set.
+void FourMarkSpan(const CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, long long& w, long long& h);
 }  // namespace familyforms

@@ -82,14 +82,7 @@ bool CDV_VrimTerrakFourMarkExchange::Search(CDV_VrimDeviceHpgl& device, CDV_Vrim
 {
   ResetCutCalibrationTransform();
   long long w = 0, h = 0;
-  if (marks)
-  {
-    const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
-    const double dw = p2.x - p1.x, dh = p4.y - p2.y;
-    const bool vertical = familyforms::IsVertical(device);
-    w = static_cast<long long>(vertical ? dh : dw);
-    h = static_cast<long long>(vertical ? dw : dh);
-  }
+  familyforms::FourMarkSpan(device, marks, w, h);
   device.m_strCommands = prefix ? prefix : kDV_FourMarkSearchPrefix;
   device.m_strCommands.AppendFormat("!2:%lld,%lld;", w, 0LL);
   device.m_strCommands.AppendFormat("!3:%lld,%lld;", 0LL, h);
