@@ -226,3 +226,23 @@ TEST(KnkOrbitDevice, RunStartsWithModesAndEndsWithTheFooter)
   // No header text: the mode commands first, rotary steps, the footer last.
   EXPECT_EQ(taken, "MODE2;MEN0;U0,0;D6100,0;D6100,100;U0,0;@;");
 }
+
+TEST(KnkOrbitDevice, ConnectKeepsTheMachineCalibrationInStep)
+{
+  OrbitFixture o;
+  o.port.m_bOpen = false;
+  o.orbit().m_ZeroOffset.m_bCalibrated = true;
+  o.orbit().m_ZeroOffset.m_nCalX = -1600;
+  o.orbit().m_ZeroOffset.m_nCalY = 200;
+  o.port.ScriptRead("RCMD=20,225,-1638;");
+  EXPECT_TRUE(o.device->Connect(&o.f.m_Document, nullptr));
+  EXPECT_EQ(o.port.Taken(), "CMD:20;CMD:21,200,-1600;");
+  EXPECT_TRUE(o.device->m_bPortOpen);
+  // Outside Connect the command strings are not a calibration exchange.
+  o.device->InitCommandStrings(0);
+  EXPECT_EQ(o.port.Taken(), "CMD:20;CMD:21,200,-1600;");
+  o.port.m_bFind = false;
+  o.device->m_bPortOpen = false;
+  EXPECT_FALSE(o.device->Connect(&o.f.m_Document, nullptr));
+  EXPECT_EQ(o.device->m_nLastError, 19);
+}
