@@ -246,3 +246,49 @@ TEST(KnkOrbitDevice, ConnectKeepsTheMachineCalibrationInStep)
   EXPECT_FALSE(o.device->Connect(&o.f.m_Document, nullptr));
   EXPECT_EQ(o.device->m_nLastError, 19);
 }
+
+namespace {
+
+class BoundedOrbit : public CDV_VrimDeviceKnkOrbit
+{
+public:
+  void GetJobBounds(TDV_DeviceRect& out) override { out = {100, 200, 1101, 601}; }
+};
+
+}  // namespace
+
+TEST(KnkOrbitDevice, OriginByOrbitAndCutModeRoundedAwayFromZero)
+{
+  struct Case
+  {
+    int32_t orbitMode;
+    int64_t cutMode;
+    bool marks;
+    int32_t orientation;
+    int64_t x, y;
+  };
+  const Case cases[] = {
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitE, 0, true, kVrimOrientationHorizontal, -1602, -401},
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitE, 0, false, kVrimOrientationVertical, -1602, -802},
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitNone, 2, false, kVrimOrientationHorizontal, -1602, -401},
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitC, 1, false, kVrimOrientationHorizontal, -1101, -200},
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitNone, 0, false, kVrimOrientationHorizontal, 0, 0},
+      {CDV_VrimCutterSettings_KnkOrbit::kOrbitNone, 2, true, kVrimOrientationHorizontal, 0, 0},
+  };
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    OrbitCutter cutter;
+    cutter.m_Orbit.m_nOrbitMode = c.orbitMode;
+    cutter.m_Orbit.m_nCutMode = c.cutMode;
+    cutter.m_Orbit.m_nOriginOffsetX = 50;  // not added by this device
+    f.m_Document.m_nOrientation = c.orientation;
+    BoundedOrbit device;
+    device.m_pCutter = &cutter;
+    device.m_pDocument = &f.m_Document;
+    device.SetUseRegMarks(c.marks);
+    device.ComputeOrigin();
+    EXPECT_EQ(device.m_nOriginX, c.x) << c.orbitMode << " " << c.cutMode;
+    EXPECT_EQ(device.m_nOriginY, c.y) << c.orbitMode << " " << c.cutMode;
+  }
+}
