@@ -186,16 +186,7 @@ bool CDV_VrimDeviceKnkOrbit::ReadMarks(CDV_VrimRegMarksBase* marks)
 
 void CDV_VrimDeviceKnkOrbit::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
 {
-  const CDV_VrimCutterSettings* settings = GetSettings();
-  if (!settings || !settings->m_bUseSoftwareSpeed)
-    return;
-  if (flags & 1)
-    m_strCommands.AppendFormat("US%lld;", static_cast<long long>(upSpeed));
-  if (flags & 2)
-    m_strCommands.AppendFormat("VS%lld;", static_cast<long long>(cutSpeed));
-  if (flags & 4)
-    m_strCommands.AppendFormat("FS%lld;", static_cast<long long>(pressure));
-  Flush();
+  familyforms::SoftwareSpeedPressure(*this, nullptr, upSpeed, cutSpeed, pressure, flags, false);
 }
 
 bool CDV_VrimDeviceKnkOrbit::TestConnection(CDV_VrimDocument* document)

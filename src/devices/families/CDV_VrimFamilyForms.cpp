@@ -25,7 +25,7 @@ CDV_VrimFourMarkExchange* GetFourMarkExchange()
 namespace familyforms {
 
 void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64_t upSpeed, int64_t speed,
-                           int64_t pressure, uint64_t flags)
+                           int64_t pressure, uint64_t flags, bool bangPressure)
 {
   const CDV_VrimCutterSettings* settings = device.GetSettings();
   if (!settings || !settings->m_bUseSoftwareSpeed)
@@ -37,7 +37,7 @@ void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64
   if (flags & 2)
     device.m_strCommands.AppendFormat("VS%lld;", static_cast<long long>(speed));
   if (flags & 4)
-    device.m_strCommands.AppendFormat("!FS%lld;", static_cast<long long>(pressure));
+    device.m_strCommands.AppendFormat(bangPressure ? "!FS%lld;" : "FS%lld;", static_cast<long long>(pressure));
   device.Flush();
 }
 
