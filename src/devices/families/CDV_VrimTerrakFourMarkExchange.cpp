@@ -33,6 +33,7 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5])
     return false;
   CDV_Sleeper& clock = GetSleeper();
   uint64_t lastByte = clock.NowMs();
+  bool anyByte = false;
   int count = 1;
   bool open = false;
   char buffer[64];
@@ -44,12 +45,15 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5])
     const bool ok = port->Read(buffer, sizeof(buffer), received);
     if (!ok || received == 0)
     {
-      if (clock.NowMs() - lastByte >= CDV_VrimTerrakFourMarkExchange::kSilenceLimitMs)
+      const uint64_t limit = anyByte ? CDV_VrimTerrakFourMarkExchange::kSilenceLimitMs
+                                     : CDV_VrimTerrakFourMarkExchange::kFirstByteLimitMs;
+      if (clock.NowMs() - lastByte >= limit)
         return false;
       CDV_VrimDevice::SleepMs(CDV_VrimTerrakFourMarkExchange::kEmptyReadPauseMs);
       continue;
     }
     lastByte = clock.NowMs();
+    anyByte = true;
     for (uint64_t i = 0; i < received && i < sizeof(buffer); ++i)
     {
       const char c = buffer[i];

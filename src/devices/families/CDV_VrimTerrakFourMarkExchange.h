@@ -14,8 +14,10 @@ public:
   bool Search(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix) override;
   bool Read(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request) override;
 
-  // Milliseconds without a byte after which a read gives up.
+  // Milliseconds without a byte after which a read gives up: the machine may still be searching
+  // the marks before its first byte, so that wait is longer.
   static constexpr uint64_t kSilenceLimitMs = 10000;
+  static constexpr uint64_t kFirstByteLimitMs = 120000;
   // The pause after an empty or failed read before the next one.
   static constexpr uint64_t kEmptyReadPauseMs = 50;
   // The longest token a record may hold; a longer one fails the read.

@@ -222,15 +222,19 @@ TEST(TerrakFourMarks, OverlongRecordFailsTheRead)
   EXPECT_EQ(m.Measured()[1], std::make_pair(0.0, 0.0));
 }
 
-TEST(TerrakFourMarks, SilentMachineEndsAfterTenSecondsAndCancelAtOnce)
+TEST(TerrakFourMarks, SilentMachineEndsOnTheClockAndCancelAtOnce)
 {
-  MarkFixture m;
-  m.port.ScriptRead("!1:100,");
-  EXPECT_FALSE(m.device->ReadMarks(&m.marks()));
-  uint64_t waited = 0;
-  for (uint64_t pause : m.f.m_Clock.GetPauseLengths())
-    waited += pause;
-  EXPECT_EQ(waited, 10000u);
+  // 120 s for the first byte (the machine may still search), then 10 s without a byte.
+  for (const auto& [start, limit] : {std::pair<std::string, uint64_t>{"!1:100,", 10000}, {"", 120000}})
+  {
+    MarkFixture m;
+    m.port.ScriptRead(start);
+    EXPECT_FALSE(m.device->ReadMarks(&m.marks()));
+    uint64_t waited = 0;
+    for (uint64_t pause : m.f.m_Clock.GetPauseLengths())
+      waited += pause;
+    EXPECT_EQ(waited, limit);
+  }
 
   MarkFixture c;
   RecordingProgress progress;
