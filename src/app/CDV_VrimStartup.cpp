@@ -31,6 +31,7 @@
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
+#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -199,6 +200,7 @@ bool InstallVrimServices()
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, LikCut, SkyCut family
+  InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();

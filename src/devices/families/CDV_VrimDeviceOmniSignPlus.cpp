@@ -1,67 +1,13 @@
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
 
-#include "cutters/CDV_VrimCutter.h"
-#include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/families/CDV_VrimFamilyForms.h"
-
 namespace {
-
-constexpr const char* kHeader = ";:H A L0 ECN U PA;";
-
-TDV_FamilyRow MakeRow()
-{
-  TDV_FamilyRow r;
-  r.className = "CDV_VrimDeviceOmniSignPlus";
-  r.packet = 64;
-  r.start = kDV_StartLaser;  // x + laser x, y - laser y, no flush
-  r.cross = kDV_CrossTravel;
-  r.crossClose = kDV_CloseText;  // the header once more
-  r.crossCloseText = kHeader;
-  r.terminator = true;
-  TDV_FamilyDialect& d = r.dialects[0];
-  d.header = kHeader;
-  d.move = "U%lld,%lld;";
-  d.draw = "D%lld,%lld;";
-  d.crossHome = "U0,0;!PG;";
-  return r;
-}
 
 const TDV_FamilyRow& Row()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeTerrakRow("CDV_VrimDeviceOmniSignPlus");
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceOmniSignPlus::CDV_VrimDeviceOmniSignPlus() : TDV_FamilyDevice(Row()) {}
-
-void CDV_VrimDeviceOmniSignPlus::AppendSpeedForce()
-{
-  const CDV_VrimCutterSettings* settings = GetSettings();
-  if (!m_pDocument || !settings || !settings->m_bUseSoftwareSpeed)
-    return;
-  m_nCutSpeed = m_pCutter ? m_pCutter->DisplayToDeviceSpeed(500) : 500;
-  m_strCommands.AppendFormat("P1;US%lld;", static_cast<long long>(m_nCutSpeed));
-}
-
-void CDV_VrimDeviceOmniSignPlus::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure,
-                                                  uint64_t flags)
-{
-  familyforms::SoftwareSpeedPressure(*this, "P1;", upSpeed, cutSpeed, pressure, flags);
-}
-
-void CDV_VrimDeviceOmniSignPlus::Finish(uint64_t flags)
-{
-  familyforms::FourMarkFinish(*this, flags);
-}
-
-bool CDV_VrimDeviceOmniSignPlus::SearchMarks(CDV_VrimRegMarksBase* marks)
-{
-  return familyforms::SearchFourMarks(*this, marks, kDV_FourMarkSearchPrefix);
-}
-
-bool CDV_VrimDeviceOmniSignPlus::ReadMarks(CDV_VrimRegMarksBase* marks)
-{
-  return familyforms::ReadFourMarks(*this, marks, kDV_FourMarkReadRequest);
-}
+CDV_VrimDeviceOmniSignPlus::CDV_VrimDeviceOmniSignPlus() : CDV_VrimDeviceTerrak(Row()) {}

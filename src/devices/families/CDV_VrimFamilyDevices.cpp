@@ -33,6 +33,8 @@
 #include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "devices/families/CDV_VrimDeviceKnk.h"
+#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -635,5 +637,9 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceVzkIDrell)
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   DV_REGISTER(CDV_VrimDeviceSaga)
+  // Terrak and KNK with the Terrak four-mark exchange (their own files)
+  DV_REGISTER(CDV_VrimDeviceTerrak)
+  DV_REGISTER(CDV_VrimDeviceKnk)
+  DV_REGISTER(CDV_VrimDeviceKnkOrbit)
 #undef DV_REGISTER
 }

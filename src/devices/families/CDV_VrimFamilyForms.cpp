@@ -25,7 +25,7 @@ CDV_VrimFourMarkExchange* GetFourMarkExchange()
 namespace familyforms {
 
 void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64_t upSpeed, int64_t speed,
-                           int64_t pressure, uint64_t flags)
+                           int64_t pressure, uint64_t flags, bool bangPressure)
 {
   const CDV_VrimCutterSettings* settings = device.GetSettings();
   if (!settings || !settings->m_bUseSoftwareSpeed)
@@ -37,7 +37,7 @@ void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64
   if (flags & 2)
     device.m_strCommands.AppendFormat("VS%lld;", static_cast<long long>(speed));
   if (flags & 4)
-    device.m_strCommands.AppendFormat("!FS%lld;", static_cast<long long>(pressure));
+    device.m_strCommands.AppendFormat(bangPressure ? "!FS%lld;" : "FS%lld;", static_cast<long long>(pressure));
   device.Flush();
 }
 
@@ -90,6 +90,18 @@ bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, cons
 {
   CDV_VrimFourMarkExchange* exchange = GetFourMarkExchange();
   return exchange && exchange->Read(device, marks, request);
+}
+
+void FourMarkSpan(const CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, long long& w, long long& h)
+{
+  w = h = 0;
+  if (!marks)
+    return;
+  const auto p1 = marks->GetExpectedMark(1), p2 = marks->GetExpectedMark(2), p4 = marks->GetExpectedMark(4);
+  const double dw = p2.x - p1.x, dh = p4.y - p2.y;
+  const bool vertical = IsVertical(device);
+  w = static_cast<long long>(vertical ? dh : dw);
+  h = static_cast<long long>(vertical ? dw : dh);
 }
 
 }  // namespace familyforms

@@ -10,10 +10,10 @@ class CDV_VrimRegMarksBase;
 
 namespace familyforms {
 // With the settings record's software speed: "US%d;" (flag 1, up speed), "VS%d;" (flag 2,
-// speed), "!FS%d;" (flag 4, pressure), each once, after the prefix; then Flush. Without software
-// speed nothing is sent.
+// speed), "!FS%d;" (flag 4, pressure; "FS%d;" without the bang), each once, after the prefix;
+// then Flush. Without software speed nothing is sent.
 void SoftwareSpeedPressure(CDV_VrimDeviceHpgl& device, const char* prefix, int64_t upSpeed, int64_t speed,
-                           int64_t pressure, uint64_t flags);
+                           int64_t pressure, uint64_t flags, bool bangPressure = true);
 // The finish of the machines that read four marks themselves: with a header sent, the flag is
 // cleared and, on an open port, "U0,0;!PG; " (flag 1) or "!PG; " replaces the pending text and
 // is flushed. No pause.
@@ -31,4 +31,8 @@ bool SendMachineMarkSearch(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* mar
 // The exchange's search and read; false without an exchange.
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
 bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);
+// The span of the four marks announced to a machine that searches them itself: W = mark 2 -
+// mark 1 in x, H = mark 4 - mark 2 in y, exchanged for a vertical document, truncated; 0 without
+// a mark set.
+void FourMarkSpan(const CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, long long& w, long long& h);
 }  // namespace familyforms

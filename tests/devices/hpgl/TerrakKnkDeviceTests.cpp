@@ -1,0 +1,405 @@
+// The Terrak and KNK devices and the Terrak four-mark exchange: streams by sub-model, the mark
+// search command, the mark reply read in pieces, failures, the time limit and cancel, the cross
+// waits, the finish and the connection test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FamilyTestSupport.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimDeviceKnk.h"
+#include "devices/families/CDV_VrimDeviceTerrak.h"
+#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+
+using namespace devtest;
+
+namespace {
+
+constexpr const char* kReply = "!1:100,200;!2:300,400;!3:500,600;!4:700,800;!OK;";
+
+// A Terrak device with the exchange installed, a 10 by 12 inch material and expected marks at
+// (1000, 1000), (5000, 1000), (1000, 4000), (5000, 4000).
+struct MarkFixture
+{
+  MarkFixture()
+  {
+    port.m_bOpen = true;
+    device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+    device->m_pDocument = &f.m_Document;
+    f.m_Document.m_nMaterialWidth = 10000;
+    f.m_Document.m_nMaterialHeight = 12000;
+    f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+    ResetCutCalibrationTransform();
+    marks().SetExpectedMark(1, 1000, 1000);
+    marks().SetExpectedMark(2, 5000, 1000);
+    marks().SetExpectedMark(3, 1000, 4000);
+    marks().SetExpectedMark(4, 5000, 4000);
+    InstallTerrakFourMarkExchange();
+  }
+  ~MarkFixture() { SetFourMarkExchange(nullptr); }
+  CDV_VrimRegMarksBase& marks() { return f.m_Cutter.m_Settings.m_Marks; }
+  std::vector<std::pair<double, double>> Measured()
+  {
+    std::vector<std::pair<double, double>> out;
+    for (int corner = 0; corner < 4; ++corner)
+      out.emplace_back(marks().GetMeasured(corner).x, marks().GetMeasured(corner).y);
+    return out;
+  }
+
+  RunFixture f;
+  CapturePort port;
+  std::unique_ptr<CDV_VrimDeviceHpgl> device;
+};
+
+using Points = std::vector<std::pair<double, double>>;
+// Far corner (12192, 10160): marks 1 to 4 (top left, top right, bottom left, bottom right).
+const Points kHorizontalMarks = {{9860, 400}, {10060, 200}, {9660, 600}, {9460, 800}};
+const Points kVerticalMarks = {{11592, 9660}, {11792, 9860}, {11392, 9460}, {11992, 10060}};
+
+}  // namespace
+
+TEST(TerrakDevice, StreamPacketAndFinish)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->m_nPacketSize, 64);
+  RunShortStream(*device);
+  EXPECT_EQ(port.Taken(), ";:H A L0 ECN U PA;U10,10;D20,10;D20,20;!PG;U0,0;!PG; ");
+  EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
+  device->m_bHeaderSent = true;
+  device->Finish(0);
+  EXPECT_EQ(port.m_vWrites.back(), "!PG; ");
+}
+
+TEST(TerrakDevice, SoftwareSpeedAndPressure)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  device->m_pDocument = &f.m_Document;
+  device->SetSpeedPressure(5, 10, 20, 7);
+  device->Initialize();
+  EXPECT_EQ(port.Taken(), ";:H A L0 ECN U PA;");
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  device->Initialize();
+  device->SetSpeedPressure(5, 10, 20, 6);
+  EXPECT_EQ(port.Taken(), ";:H A L0 ECN U PA;;:H A L0 ECN U PA;P1;US500;P1;VS10;!FS20;");
+  EXPECT_EQ(device->m_nCutSpeed, 500);
+}
+
+TEST(TerrakDevice, StartMovesByTheLaserOffset)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  device->m_bAllowNegative = true;
+  g_nLaserOffsetX = 30;
+  g_nLaserOffsetY = 40;
+  device->MoveToStart(0, 0);
+  device->Flush();
+  g_nLaserOffsetX = 0;
+  g_nLaserOffsetY = 0;
+  EXPECT_EQ(port.Taken(), "U30,-40;");
+}
+
+TEST(TerrakDevice, CrossWaitsForTheTravelHomeThenSendsTheHeader)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  device->m_nCutSpeed = 100;
+  device->m_bAllowNegative = true;
+  EXPECT_TRUE(device->DrawCross());
+  EXPECT_EQ(port.Taken(), "U-200,0;D200,0;U0,-200;D0,200;U0,0;U0,0;!PG;;:H A L0 ECN U PA;");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
+  device->m_nHeadX = 3000;
+  device->m_nHeadY = 4000;
+  device->DrawCross();
+  // 5000 units of 1016 per inch at 100 mm/s: 1250 ms of travel.
+  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 3250u);
+  device->m_nCutSpeed = 0;
+  device->DrawCross();
+  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 2000u);
+}
+
+TEST(TerrakDevice, OriginMovesByTheLaserOffsetForTheSecondModelWithMarks)
+{
+  struct Case
+  {
+    int32_t company;
+    int64_t subModel;
+    bool marks;
+    int64_t dx, dy;
+  };
+  const Case cases[] = {{49, 1, true, 7, -5}, {49, 0, true, 0, 0}, {49, 1, false, 0, 0}, {64, 1, true, 0, 0}};
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    CapturePort port;
+    auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+    device->m_pDocument = &f.m_Document;
+    f.m_Cutter.m_nCompanyId = c.company;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    f.m_Cutter.m_Settings.m_nLaserOffsetX = 5;
+    f.m_Cutter.m_Settings.m_nLaserOffsetY = 7;
+    device->ComputeOrigin();
+    const int64_t x0 = device->m_nOriginX, y0 = device->m_nOriginY;
+    device->SetUseRegMarks(c.marks);
+    device->ComputeOrigin();
+    EXPECT_EQ(device->m_nOriginX - x0, c.dx) << c.company << " " << c.subModel;
+    EXPECT_EQ(device->m_nOriginY - y0, c.dy) << c.company << " " << c.subModel;
+  }
+}
+
+TEST(TerrakFourMarks, SearchListsTheMarksByOrientation)
+{
+  MarkFixture m;
+  EXPECT_TRUE(m.device->SearchMarks(&m.marks()));
+  m.f.m_Document.m_nOrientation = kVrimOrientationVertical;
+  EXPECT_TRUE(m.device->SearchMarks(&m.marks()));
+  EXPECT_EQ(m.port.m_vWrites, (std::vector<std::string>{":TB;SN1,1;!1:0,0;!2:4000,0;!3:0,3000;!4:4000,3000;",
+                                                         ":TB;SN1,1;!1:0,0;!2:3000,0;!3:0,4000;!4:3000,4000;"}));
+}
+
+TEST(TerrakFourMarks, ReplyCutAnywhereGivesTheMarks)
+{
+  const std::string reply = kReply;
+  for (bool vertical : {false, true})
+    for (size_t cut = 1; cut < reply.size(); ++cut)
+    {
+      MarkFixture m;
+      if (vertical)
+        m.f.m_Document.m_nOrientation = kVrimOrientationVertical;
+      m.port.ScriptRead(reply.substr(0, cut));
+      m.port.ScriptRead("");
+      m.port.ScriptRead("", false);
+      m.port.ScriptRead(reply.substr(cut));
+      ASSERT_TRUE(m.device->ReadMarks(&m.marks())) << cut;
+      EXPECT_EQ(m.port.Taken(), ":OZ;");
+      EXPECT_EQ(m.Measured(), vertical ? kVerticalMarks : kHorizontalMarks) << cut;
+    }
+}
+
+TEST(TerrakFourMarks, FailuresStoreNothingOrOnlyTheRecordsBefore)
+{
+  struct Case
+  {
+    const char* reply;
+    size_t stored;  // marks stored before the failure (horizontal order 2, 1, 3, 4)
+  };
+  const Case cases[] = {
+      {"@!1:100,200;", 0},
+      {"!1:100,200;!2:300,400;!3:500,600;!4:700,800;!NO;", 0},
+      {"!1:100,200;!2:300,400;!3:500,600;!4:700,800;;", 0},
+      {"!1:100,200;!2:300,400;@", 0},
+      {"!1:100,200;!2x300,400;!3:500,600;!4:700,800;!OK;", 1},
+  };
+  for (const Case& c : cases)
+  {
+    MarkFixture m;
+    m.port.ScriptRead(c.reply);
+    EXPECT_FALSE(m.device->ReadMarks(&m.marks())) << c.reply;
+    const Points got = m.Measured();
+    EXPECT_EQ(got[1], c.stored ? kHorizontalMarks[1] : std::make_pair(0.0, 0.0)) << c.reply;
+    EXPECT_EQ(got[0], std::make_pair(0.0, 0.0)) << c.reply;
+  }
+}
+
+TEST(TerrakFourMarks, OverlongRecordFailsTheRead)
+{
+  MarkFixture m;
+  m.port.ScriptRead("!1:" + std::string(70, '1') + ",2;!2:3,4;!3:5,6;!4:7,8;!OK;");
+  EXPECT_FALSE(m.device->ReadMarks(&m.marks()));
+  EXPECT_EQ(m.Measured()[1], std::make_pair(0.0, 0.0));
+}
+
+TEST(TerrakFourMarks, SilentMachineEndsOnTheClockAndCancelAtOnce)
+{
+  // 120 s for the first byte (the machine may still search), then 10 s without a byte.
+  for (const auto& [start, limit] : {std::pair<std::string, uint64_t>{"!1:100,", 10000}, {"", 120000}})
+  {
+    MarkFixture m;
+    m.port.ScriptRead(start);
+    EXPECT_FALSE(m.device->ReadMarks(&m.marks()));
+    uint64_t waited = 0;
+    for (uint64_t pause : m.f.m_Clock.GetPauseLengths())
+      waited += pause;
+    EXPECT_EQ(waited, limit);
+  }
+
+  MarkFixture c;
+  RecordingProgress progress;
+  progress.m_bCancelled = true;
+  c.device->SetProgress(&progress);
+  c.port.ScriptRead(kReply);
+  EXPECT_FALSE(c.device->ReadMarks(&c.marks()));
+  EXPECT_TRUE(c.f.m_Clock.GetPauseLengths().empty());
+  EXPECT_EQ(c.Measured()[1], std::make_pair(0.0, 0.0));
+}
+
+TEST(TerrakFourMarks, OtherDevicesReadThroughTheInstalledExchange)
+{
+  MarkFixture m;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto omni = MakeDevice("CDV_VrimDeviceOmniSignPlus", &m.f.m_Cutter, port);
+  omni->m_pDocument = &m.f.m_Document;
+  port.ScriptRead(kReply);
+  EXPECT_TRUE(omni->ReadMarks(&m.marks()));
+  EXPECT_EQ(m.Measured(), kHorizontalMarks);
+}
+
+// ---- KNK
+
+namespace {
+
+struct KnkStreamCase
+{
+  int64_t subModel;
+  bool softwareSpeed;
+  const char* stream;
+};
+
+const KnkStreamCase kKnkStreams[] = {
+    {0, false, ";:H A L0 ECN U PA;U10,10;D20,10;D20,20; !PG;U0,0; !PG;"},
+    {1, true, ";:H A L0 ECN U PA;P1;US500;VS500;U10,10;D20,10;D20,20; !PG;U0,0; !PG;"},
+    {2, false, "MX;PN1;PA;SLF;U10,10;D20,10;D20,20; !PG;U0,0; !PG;"},
+    {3, true, "IN;PA;P1;US500;VS500;PU10,10;PD20,10;PD20,20;@;PU0,0;@;"},
+    {4, true, "ZG;PN1;PA;SLF;P1;US11;VS11;SLN;U10,10;D20,10;D20,20; !PG;SLF;U0,0; !PG;"},
+    {5, true, "ZG;PN1;PA;SLF;P1;US17;VS17;SLN;U10,10;D20,10;D20,20; !PG;SLF;U0,0; !PG;"},
+    {5, false, "ZG;PN1;PA;SLF;SLN;U10,10;D20,10;D20,20; !PG;SLF;U0,0; !PG;"},
+    {9, false, ";:H A L0 ECN U PA;U10,10;D20,10;D20,20; !PG;U0,0; !PG;"},
+};
+
+class KnkStream : public ::testing::TestWithParam<KnkStreamCase>
+{
+};
+
+}  // namespace
+
+TEST_P(KnkStream, HeaderSpeedsMovesFooterAndFinish)
+{
+  const KnkStreamCase& c = GetParam();
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = c.subModel;
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = c.softwareSpeed;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceKnk", &f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  device->m_pDocument = &f.m_Document;
+  EXPECT_EQ(device->m_nPacketSize, 64);
+  RunShortStream(*device);
+  EXPECT_EQ(port.Taken(), c.stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(SubModels, KnkStream, ::testing::ValuesIn(kKnkStreams));
+
+TEST(KnkDevice, FinishStoresTheHomeAndSendsOneWrite)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 4;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceKnk", &f.m_Cutter, port);
+  device->m_bHeaderSent = true;
+  device->m_nHeadX = 1234;
+  device->m_nHeadY = 567;
+  device->Finish(0x201);
+  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SLF;U0,0; !PG;"}));
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeX, 1234);
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeY, 567);
+  EXPECT_FALSE(device->m_bHeaderSent);
+  device->Finish(0x201);
+  EXPECT_EQ(port.m_vWrites.size(), 1u);
+}
+
+TEST(KnkDevice, SpeedPressureLaserAndMarks)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDevice("CDV_VrimDeviceKnk", &f.m_Cutter, port);
+  device->SetSpeedPressure(5, 10, 20, 6);
+  EXPECT_TRUE(port.m_vWrites.empty());
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  device->SetSpeedPressure(5, 10, 20, 6);
+  f.m_Cutter.m_nSubModelIndex = 3;
+  device->SetSpeedPressure(5, 10, 20, 7);
+  EXPECT_TRUE(device->LaserOn(false));
+  EXPECT_TRUE(device->LaserOff());
+  f.m_Cutter.m_nSubModelIndex = 5;
+  EXPECT_TRUE(device->LaserOn(false));
+  EXPECT_TRUE(device->LaserOff());
+  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"P1;VS10;!FS20;", "SLN;", "SLF;"}));
+  // The Terrak exchange for every sub-model.
+  InstallTerrakFourMarkExchange();
+  f.m_Cutter.m_nSubModelIndex = 3;
+  EXPECT_TRUE(device->SearchMarks(nullptr));
+  EXPECT_EQ(port.m_vWrites.back(), ":TB;SN1,1;!1:0,0;!2:0,0;!3:0,0;!4:0,0;");
+  SetFourMarkExchange(nullptr);
+}
+
+TEST(KnkDevice, CrossWaitsLongerAndRestoresTheSpeeds)
+{
+  struct Case
+  {
+    int64_t subModel;
+    const char* stream;
+  };
+  const Case cases[] = {
+      {0, "U2800,4000;D3200,4000;U3000,3800;D3000,4200;U3000,4000;U0,0; !PG;;:H A L0 ECN U PA;US500;VS500;"},
+      {3, "PU2800,4000;PD3200,4000;PU3000,3800;PD3000,4200;PU3000,4000;PU0,0;@;IN;PA;"},
+      {5, "U2800,4000;D3200,4000;U3000,3800;D3000,4200;U3000,4000;U0,0; !PG;ZG;PN1;PA;SLF;US17;VS17;SLN;"},
+  };
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDeviceKnk", &f.m_Cutter, port);
+    device->m_nHeadX = 3000;
+    device->m_nHeadY = 4000;
+    EXPECT_TRUE(device->DrawCross());
+    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    // 5000 units of 1016 per inch, times 1.2, at 300 mm/s: 500 ms and 4000.
+    EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{4500})) << c.subModel;
+  }
+}
+
+TEST(KnkDevice, ConnectionTest)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 3;
+  CapturePort port;
+  auto device = MakeDevice("CDV_VrimDeviceKnk", &f.m_Cutter, port);
+  port.m_bFind = false;
+  EXPECT_FALSE(device->TestConnection(&f.m_Document));
+  EXPECT_EQ(device->m_nLastError, 19);
+  port.m_bFind = true;
+  EXPECT_TRUE(device->TestConnection(&f.m_Document));
+  EXPECT_EQ(port.Taken(), "IN;PA;US14;PU0,500;PU0,0;@;");
+  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
+}
+
+TEST(TerrakDevice, RunOfAKnkZingAirJob)
+{
+  RunFixture f;
+  f.m_Cutter.m_nSubModelIndex = 5;
+  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  ScriptedDevice<CDV_VrimDeviceKnk> device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {1016, 0}})); };
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  // The run's header and footer by the sub-model; the speed block belongs to Initialize.
+  EXPECT_EQ(device.m_Capture.Taken(), "ZG;PN1;PA;SLF;U0,0;D1016,0;U0,0; !PG;");
+}
