@@ -31,6 +31,7 @@
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
+#include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -199,6 +200,7 @@ bool InstallVrimServices()
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, LikCut, SkyCut family
+  InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();
