@@ -63,7 +63,7 @@ bool CDV_VrimDeviceTamberVantor::SendCommand(const std::string& text, uint64_t p
 
 void CDV_VrimDeviceTamberVantor::DiscardSerialInput()
 {
-  if (m_pPort == &m_Port && m_Port.m_pSerial && m_Port.GetActiveSlot() < 0)
+  if (m_pPort == &m_Port && m_Port.m_pSerial)
     m_Port.m_pSerial->Flush();
 }
 

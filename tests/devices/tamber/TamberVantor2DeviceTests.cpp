@@ -94,6 +94,65 @@ TEST(TamberVantor2, CrossBelowY150IsRefusedWithCode27)
             "!LON;;PU1040,210;!PG;");
   EXPECT_EQ(v.device.m_nCrossReturnX, 1040);
   EXPECT_EQ(v.device.m_nCrossReturnY, 210);
+
+  // Finish after the cross opens a block (the cross closed its own), returns and turns the
+  // laser marker off.
+  v.device.m_Capture.m_vWrites.clear();
+  v.device.m_Capture.m_vTaken.clear();
+  v.device.m_bHeaderSent = true;
+  v.device.Finish(0x1);
+  EXPECT_EQ(v.device.m_Capture.Taken(), ";:H A L0 ECN U P1;US4;PU-1040,-210;!LOF;!PG;");
+  EXPECT_EQ(v.device.m_nCrossReturnX, 0);
+  EXPECT_EQ(v.device.m_nHeadPosX, 0);
+}
+
+TEST(TamberVantor2, JogsMoveTheHeadAgainstTheirNames)
+{
+  Vantor2Fixture v;
+  v.f.m_Cutter.m_Settings.m_nJogNormal = 50;
+  v.f.m_Cutter.m_Settings.m_nStartSpeed = 6;
+  v.device.m_nHeadPosX = 1000;
+  v.device.m_nHeadPosY = 1000;
+  v.device.JogYPlus(2);
+  EXPECT_EQ(v.device.m_nHeadPosY, 950);
+  v.device.JogXPlus(2);
+  EXPECT_EQ(v.device.m_nHeadPosX, 950);
+  v.device.JogYMinus(2);
+  v.device.JogXMinus(2);
+  EXPECT_EQ(v.device.m_Capture.Taken(),
+            ";:H A L0 ECN U P1;US8;VS6;;PU1000,950;;PU950,950;;PU950,1000;;PU1000,1000;");
+  EXPECT_EQ(v.device.m_nHeadX, 1000);
+  EXPECT_EQ(v.device.m_nHeadY, 1000);
+}
+
+TEST(TamberVantor2, CutModesMovePointsAAndB)
+{
+  Vantor2Fixture v;
+  v.f.m_Cutter.m_Settings.m_nLaserOffsetX = 40;
+  v.f.m_Cutter.m_Settings.m_nLaserOffsetY = 60;
+  v.f.m_Cutter.m_Settings.m_nOriginOffsetX = 5;
+  v.f.m_Cutter.m_Settings.m_nOriginOffsetY = 7;
+  v.device.BeginSession();  // seeds both points with the origin offset
+  v.device.m_nHeadPosX = 300;
+  v.device.m_nHeadPosY = 400;
+  v.f.m_Cutter.m_Settings.m_nCutMode = 1;
+  EXPECT_TRUE(v.device.SetCutMode(2));
+  int64_t bx = 0, by = 0, ax = 0, ay = 0;
+  v.device.GetOriginB(bx, by);
+  v.device.GetOriginA(ax, ay);
+  EXPECT_EQ((std::vector<int64_t>{bx, by, ax, ay}), (std::vector<int64_t>{300, 400, 300, 400}));
+  EXPECT_EQ(v.device.m_nHeadPosX, 340);
+  EXPECT_EQ(v.device.m_nHeadPosY, 460);
+  EXPECT_TRUE(v.device.SetCutMode(1));
+  v.device.GetOriginA(ax, ay);
+  EXPECT_EQ((std::vector<int64_t>{ax, ay}), (std::vector<int64_t>{300, 400}));
+  EXPECT_TRUE(v.device.SetCutMode(0));
+  v.device.GetOriginA(ax, ay);
+  v.device.GetOriginB(bx, by);
+  EXPECT_EQ((std::vector<int64_t>{ax, ay, bx, by}), (std::vector<int64_t>{5, 7, 5, 7}));
+  EXPECT_EQ(v.device.m_Capture.Taken(),
+            ";:H A L0 ECN U P1;US8;;PU300,400;!LON;;PU340,460;!LOF;;PU300,400;;PU300,400;;PU0,0;!PG;");
+  EXPECT_EQ(v.f.m_Cutter.m_Settings.m_nCutMode, 0);
 }
 
 TEST(TamberVantor2, BluetoothLELinesAfterAMoveFormOneCommand)
