@@ -443,15 +443,8 @@ void CDV_VrimDeviceTamberVantor::MoveToStart(int64_t x, int64_t y)
 
 bool CDV_VrimDeviceTamberVantor::TestConnection(CDV_VrimDocument* document)
 {
-  (void)document;
-  if (!m_pCutter)
+  if (!m_pCutter || !OpenForTest(document))
     return false;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (!FindDevice() || !settings || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
   m_pNetTransport = m_pPort->GetNetworkTransport();
   SendCommand("IN;SP1;");
   SendCommand("!ASP80,55;");

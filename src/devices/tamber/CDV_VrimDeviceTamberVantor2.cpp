@@ -196,28 +196,12 @@ bool CDV_VrimDeviceTamberVantor2::Connect(CDV_VrimDocument* document, CDV_VrimPr
 {
   if (m_bPortOpen)
     return true;
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter)
+  if (!CDV_VrimDeviceHpgl::Connect(document, progress))
     return false;
-  m_bSending = false;
-  m_pDocument = document;
-  m_pProgress = progress;
-  m_nLastError = 0;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings)
-    if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
-    {
-      m_nCutSpeed = tool->m_nSpeed;
-      m_nPressure = tool->m_nPressure;
-      m_nUpSpeed = settings->m_bUseMoveSpeed ? settings->m_nMoveSpeed : tool->m_nSpeed;
-    }
-  if (!FindDevice() || !settings || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
+  // Moves go at the cut speed unless the settings give a move speed.
+  const int64_t moveSpeed = MoveSpeed();
+  m_nUpSpeed = moveSpeed >= 0 ? moveSpeed : m_nCutSpeed;
   m_pNetTransport = m_pPort->GetNetworkTransport();
-  m_bPortOpen = true;
   return true;
 }
 
@@ -562,41 +546,21 @@ void CDV_VrimDeviceTamberVantor2::SetSpeedPressure(int64_t upSpeed, int64_t cutS
     m_strCommands.AppendFormat("!FS%lld;", static_cast<long long>(pressure));
 }
 
-void CDV_VrimDeviceTamberVantor2::JogYPlus(int64_t step)
+void CDV_VrimDeviceTamberVantor2::JogBy(int64_t step, int signX, int signY)
 {
   if (!m_bHeaderSent)
     Initialize();
-  MoveHead(m_nHeadPosX, m_nHeadPosY - GetJogStep(step));
+  const int64_t s = GetJogStep(step);
+  MoveHead(m_nHeadPosX + signX * s, m_nHeadPosY + signY * s);
   m_nHeadX = m_nHeadPosX;
   m_nHeadY = m_nHeadPosY;
 }
 
-void CDV_VrimDeviceTamberVantor2::JogYMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveHead(m_nHeadPosX, m_nHeadPosY + GetJogStep(step));
-  m_nHeadX = m_nHeadPosX;
-  m_nHeadY = m_nHeadPosY;
-}
-
-void CDV_VrimDeviceTamberVantor2::JogXPlus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveHead(m_nHeadPosX - GetJogStep(step), m_nHeadPosY);
-  m_nHeadX = m_nHeadPosX;
-  m_nHeadY = m_nHeadPosY;
-}
-
-void CDV_VrimDeviceTamberVantor2::JogXMinus(int64_t step)
-{
-  if (!m_bHeaderSent)
-    Initialize();
-  MoveHead(m_nHeadPosX + GetJogStep(step), m_nHeadPosY);
-  m_nHeadX = m_nHeadPosX;
-  m_nHeadY = m_nHeadPosY;
-}
+// The machine's axes run against the names of the jog operations.
+void CDV_VrimDeviceTamberVantor2::JogYPlus(int64_t step) { JogBy(step, 0, -1); }
+void CDV_VrimDeviceTamberVantor2::JogYMinus(int64_t step) { JogBy(step, 0, 1); }
+void CDV_VrimDeviceTamberVantor2::JogXPlus(int64_t step) { JogBy(step, -1, 0); }
+void CDV_VrimDeviceTamberVantor2::JogXMinus(int64_t step) { JogBy(step, 1, 0); }
 
 void CDV_VrimDeviceTamberVantor2::MoveToStart(int64_t x, int64_t y)
 {
@@ -609,15 +573,8 @@ void CDV_VrimDeviceTamberVantor2::MoveToStart(int64_t x, int64_t y)
 
 bool CDV_VrimDeviceTamberVantor2::TestConnection(CDV_VrimDocument* document)
 {
-  (void)document;
-  if (!m_pCutter)
+  if (!m_pCutter || !OpenForTest(document))
     return false;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (!FindDevice() || !settings || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
   OnPortOpened();
   m_pNetTransport = m_pPort->GetNetworkTransport();
   BeginSession();

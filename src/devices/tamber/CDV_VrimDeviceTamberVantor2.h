@@ -82,4 +82,6 @@ private:
   // write that takes nothing. Returns the bytes taken.
   uint64_t WriteTaken(size_t length);
   int64_t MoveSpeed();
+  // The head moved by the jog step of the index, in the signs given.
+  void JogBy(int64_t step, int signX, int signY);
 };

@@ -30,29 +30,10 @@ bool CDV_VrimDeviceTamberVantor2Brix::Connect(CDV_VrimDocument* document, CDV_Vr
 {
   if (m_bPortOpen)
     return true;
-  m_pCutter = FindCurrentCutter();
-  if (!m_pCutter)
+  if (!CDV_VrimDeviceHpgl::Connect(document, progress))
     return false;
-  m_bSending = false;
-  m_pDocument = document;
-  m_pProgress = progress;
-  m_nLastError = 0;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings)
-    if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
-    {
-      m_nUpSpeed = tool->m_nUpSpeed;
-      m_nCutSpeed = tool->m_nSpeed;
-      m_nPressure = tool->m_nPressure;
-    }
-  if (!FindDevice() || !settings || !m_pPort->Open(settings->m_SerialLine))
-  {
-    m_nLastError = kVrimDeviceNotFound;
-    return false;
-  }
   OnPortOpened();
   m_pNetTransport = m_pPort->GetNetworkTransport();
-  m_bPortOpen = true;
   return true;
 }
 
