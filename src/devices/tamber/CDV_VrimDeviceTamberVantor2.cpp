@@ -8,6 +8,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
+#include "devices/tamber/CDV_VrimBluetoothLEPacing.h"
 #include "document/CDV_VrimDocument.h"
 #include "geometry/CDV_Point.h"
 
@@ -536,6 +537,8 @@ bool CDV_VrimDeviceTamberVantor2::ReadMarks(CDV_VrimRegMarksBase* marks)
 {
   return familyforms::ReadFourMarks(*this, marks, kDV_FourMarkReadRequest);
 }
+
+void CDV_VrimDeviceTamberVantor2::OnPortOpened() { ApplyBluetoothLEPacing(*this); }
 
 void CDV_VrimDeviceTamberVantor2::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
 {

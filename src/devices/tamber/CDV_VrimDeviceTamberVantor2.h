@@ -38,6 +38,7 @@ public:
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
+  void OnPortOpened() override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   void JogYPlus(int64_t step) override;
   void JogYMinus(int64_t step) override;

@@ -6,6 +6,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
+#include "devices/tamber/CDV_VrimBluetoothLEPacing.h"
 
 CDV_VrimDeviceTessun::CDV_VrimDeviceTessun()
 {
@@ -63,6 +64,8 @@ bool CDV_VrimDeviceTessun::ReadMarks(CDV_VrimRegMarksBase* marks)
 {
   return familyforms::ReadFourMarks(*this, marks, kDV_FourMarkReadRequest);
 }
+
+void CDV_VrimDeviceTessun::OnPortOpened() { ApplyBluetoothLEPacing(*this); }
 
 void CDV_VrimDeviceTessun::MoveToStart(int64_t x, int64_t y)
 {

@@ -16,6 +16,7 @@ public:
   void Finish(uint64_t flags) override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
+  void OnPortOpened() override;
   void MoveToStart(int64_t x, int64_t y) override;
   bool DrawCross() override;
   bool BuildHeader() override;
