@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,7 +55,16 @@ public:
     return CDV_VrimDeviceTamberVantor::Cancel();
   }
   void DiscardSerialInput() override { ++m_nDiscards; }
+  void GetJobBounds(TDV_DeviceRect& out) override
+  {
+    if (m_bBounds)
+      out = m_Bounds;
+    else
+      CDV_VrimDeviceTamberVantor::GetJobBounds(out);
+  }
   VantorMachine m_Machine;
+  bool m_bBounds = false;
+  TDV_DeviceRect m_Bounds;
   int m_nDiscards = 0;
 };
 
@@ -275,6 +285,34 @@ TEST(TamberVantor, ThreeJobsArePlacedOnTheHeadPositionOfTheFirst)
                                      "PU1010,520;PD1400,520;", "ASP7,40;", "PG;", "IN;SP1;", "!ASP80,55;",
                                      "PU1063,500;", "PG;"});
   EXPECT_EQ(third, expected3);
+}
+
+TEST(TamberVantor, OriginModePlacesTheJobCornerOnTheHeadAndClearsItsWidth)
+{
+  VantorFixture v;
+  v.f.m_Cutter.m_Settings.m_nCutMode = 1;
+  v.device.m_bBounds = true;
+  v.device.m_Bounds = {100, 200, 400, 600};
+  RunJob(v, 1, 1, "!1000;", "!500;");
+  const std::vector<std::string>& w = v.Writes();
+  ASSERT_GE(w.size(), 4u);
+  EXPECT_NE(std::find(w.begin(), w.end(), "PU910,320;PD1300,320;"), w.end());
+  // The end move clears the job's width: base x + 300 + 63.
+  EXPECT_EQ(std::vector<std::string>(w.end() - 4, w.end()),
+            (std::vector<std::string>{"IN;SP1;", "!ASP80,55;", "PU1363,500;", "PG;"}));
+}
+
+TEST(TamberVantor, TraceRunTurnsThePointerOnAndDrawsAtSpeed100)
+{
+  VantorFixture v;
+  g_nLaserOffsetX = 10;
+  g_nLaserOffsetY = 20;
+  v.device.m_bHonourBlackout = true;
+  RunJob(v, 1, 1, "!0;", "!0;");
+  const std::vector<std::string>& w = v.Writes();
+  EXPECT_NE(std::find(w.begin(), w.end(), "!PON;"), w.end());
+  EXPECT_NE(std::find(w.begin(), w.end(), "ASP100,40;"), w.end());
+  EXPECT_NE(std::find(w.begin(), w.end(), "PU20,40;PD410,40;"), w.end());
 }
 
 TEST(TamberVantor, RunWithoutMatFailsWithCode3AndCloses)
