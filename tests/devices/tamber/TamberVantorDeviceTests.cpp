@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -313,6 +314,56 @@ TEST(TamberVantor, TraceRunTurnsThePointerOnAndDrawsAtSpeed100)
   EXPECT_NE(std::find(w.begin(), w.end(), "!PON;"), w.end());
   EXPECT_NE(std::find(w.begin(), w.end(), "ASP100,40;"), w.end());
   EXPECT_NE(std::find(w.begin(), w.end(), "PU20,40;PD410,40;"), w.end());
+}
+
+TEST(TamberVantor, SearchAndConnectionLogTheirOwnFiles)
+{
+  VantorFixture v;
+  v.device.SetLog(&v.f.m_Log);
+  v.device.m_pCutter = &v.f.m_Cutter;
+  EXPECT_TRUE(v.device.FindDevice());
+  EXPECT_EQ(std::filesystem::path(v.f.m_Log.GetPathString()).filename(), "VRIM_CutLog.txt");
+  EXPECT_TRUE(v.device.OpenLoggedPort());
+  EXPECT_EQ(std::filesystem::path(v.f.m_Log.GetPathString()).filename(), "VRIM_CutLog2.txt");
+  EXPECT_EQ(v.device.m_Machine.GetLog(), &v.f.m_Log);
+  v.device.m_Machine.m_bOpenOk = false;
+  EXPECT_FALSE(v.device.OpenLoggedPort());
+  EXPECT_FALSE(v.device.m_bPortOpen);
+}
+
+TEST(TamberVantor, PauseSendsPauseAndContinueACancelDuringItCancels)
+{
+  {
+    VantorFixture v;
+    RecordingProgress progress;
+    v.device.m_pProgress = &progress;
+    v.device.m_bSending = true;
+    progress.m_bPaused = true;
+    v.device.m_Machine.m_OnWrite = [&](const std::string& text) {
+      if (text == "!PAU;")
+        progress.m_bPaused = false;  // the user continues at once
+    };
+    EXPECT_EQ(v.device.PollPauseCancel(), 0);
+    EXPECT_EQ(v.Writes(), (std::vector<std::string>{"!PAU;", "!CON;"}));
+    EXPECT_TRUE(v.device.m_bSending);
+  }
+  {
+    VantorFixture v;
+    RecordingProgress progress;
+    v.device.m_pProgress = &progress;
+    v.device.m_bSending = true;
+    progress.m_bPaused = true;
+    v.device.m_Machine.m_OnWrite = [&](const std::string& text) {
+      if (text == "!PAU;")
+        progress.m_bCancelled = true;  // cancelled while paused
+    };
+    EXPECT_EQ(v.device.PollPauseCancel(), -1);
+    EXPECT_EQ(v.Writes(), (std::vector<std::string>{"!PAU;", "!CAN;"}));
+    EXPECT_EQ(v.device.m_nLastError, 6u);
+    EXPECT_FALSE(v.device.m_bSending);
+    const std::vector<uint64_t> pauses = v.f.m_Clock.GetPauseLengths();
+    EXPECT_NE(std::find(pauses.begin(), pauses.end(), 800u), pauses.end());
+  }
 }
 
 TEST(TamberVantor, RunWithoutMatFailsWithCode3AndCloses)
