@@ -686,22 +686,17 @@ bool CDV_VrimDeviceTamberVantor2::UnloadMat()
   return true;
 }
 
-bool CDV_VrimDeviceTamberVantor2::LaserOn(bool move)
+bool CDV_VrimDeviceTamberVantor2::SwitchPointer(bool on, bool move)
 {
-  m_bLaserOn = true;
-  Send("!LON;");
+  m_bLaserOn = on;
+  Send(on ? "!LON;" : "!LOF;");
+  // With the move, the blade goes where the pointer showed (and back).
+  const int sign = on ? 1 : -1;
   if (move)
     if (CDV_VrimCutterSettings* settings = GetSettings())
-      MoveHead(m_nHeadPosX + settings->m_nLaserOffsetX, m_nHeadPosY + settings->m_nLaserOffsetY);
+      MoveHead(m_nHeadPosX + sign * settings->m_nLaserOffsetX, m_nHeadPosY + sign * settings->m_nLaserOffsetY);
   return true;
 }
 
-bool CDV_VrimDeviceTamberVantor2::LaserOff(bool move)
-{
-  m_bLaserOn = false;
-  Send("!LOF;");
-  if (move)
-    if (CDV_VrimCutterSettings* settings = GetSettings())
-      MoveHead(m_nHeadPosX - settings->m_nLaserOffsetX, m_nHeadPosY - settings->m_nLaserOffsetY);
-  return true;
-}
+bool CDV_VrimDeviceTamberVantor2::LaserOn(bool move) { return SwitchPointer(true, move); }
+bool CDV_VrimDeviceTamberVantor2::LaserOff(bool move) { return SwitchPointer(false, move); }

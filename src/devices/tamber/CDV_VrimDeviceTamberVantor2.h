@@ -83,6 +83,8 @@ private:
   // write that takes nothing. Returns the bytes taken.
   uint64_t WriteTaken(size_t length);
   int64_t MoveSpeed();
+  // The laser pointer on or off; with the move the head follows by the settings' laser offset.
+  bool SwitchPointer(bool on, bool move);
   // The head moved by the jog step of the index, in the signs given.
   void JogBy(int64_t step, int signX, int signY);
 };
