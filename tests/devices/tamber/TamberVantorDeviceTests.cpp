@@ -366,6 +366,24 @@ TEST(TamberVantor, PauseSendsPauseAndContinueACancelDuringItCancels)
   }
 }
 
+TEST(TamberVantor, CentreModeSwitchesThePointer)
+{
+  VantorFixture v;
+  g_nLaserOffsetX = 25;
+  g_nLaserOffsetY = 35;
+  v.device.m_Machine.m_Answers["!GBX;"] = {"!100;"};
+  v.device.m_Machine.m_Answers["!GBY;"] = {"!200;"};
+  EXPECT_TRUE(v.device.SetCutMode(2));
+  EXPECT_EQ(v.Writes(), (std::vector<std::string>{"!GBX;", "!GBY;", "!ASP150,0;", "!SBP125,235;", "!LON;"}));
+  v.Writes().clear();
+  EXPECT_TRUE(v.device.SetCutMode(1));
+  EXPECT_EQ(v.Writes(), (std::vector<std::string>{"!LOF;", "!GBX;", "!GBY;", "!ASP150,0;", "!SBP75,165;"}));
+  v.Writes().clear();
+  EXPECT_TRUE(v.device.SetCutMode(0));
+  EXPECT_TRUE(v.Writes().empty());
+  EXPECT_EQ(v.f.m_Cutter.m_Settings.m_nCutMode, 0);
+}
+
 TEST(TamberVantor, RunWithoutMatFailsWithCode3AndCloses)
 {
   VantorFixture v;
