@@ -32,6 +32,7 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
+#include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -201,6 +202,7 @@ bool InstallVrimServices()
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, LikCut, SkyCut family
   InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
+  InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();
