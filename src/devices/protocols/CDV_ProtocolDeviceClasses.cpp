@@ -2,8 +2,15 @@
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
+#include "devices/protocols/CDV_VrimDevicePazzles.h"
+#include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
+#include "devices/protocols/CDV_VrimDevicePazzlesVue.h"
 
 void InstallProtocolDeviceClasses()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceCotek>("CDV_VrimDeviceCotek");
+  // Pazzles: the word-packet devices and the Mighty.
+  RegisterDeviceClassOf<CDV_VrimDevicePazzles>("CDV_VrimDevicePazzles");
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>("CDV_VrimDevicePazzlesVue");
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>("CDV_VrimDevicePazzlesMighty");
 }
