@@ -6,6 +6,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/hpgl/CDV_VrimDeviceFamily.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -45,27 +46,8 @@ void CDV_VrimExportJobDevice::AppendFooter()
 
 void CDV_VrimExportJobDevice::AdjustRegMarksOrigin()
 {
-  CDV_VrimCutterSettings* settings = GetSettings();
-  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  if (!m_bUseRegMarks || !marks || !m_pCutter || !m_pDocument)
-    return;
-  double left = 0, top = 0, right = 0, bottom = 0;
-  marks->GetMarkedArea(left, top, right, bottom);
-  double matH = 0, matW = 0;
-  m_pDocument->GetMatHeightAndWidth(&matH, &matW);
-  double dx = 0, dy = 0;
-  if (m_pDocument->m_nOrientation == kVrimOrientationVertical)
-  {
-    m_pCutter->MatToDevice(dx, dy, (matH - right) * 96.0, (matW - bottom) * 96.0);
-    m_nOriginX = static_cast<int64_t>(-dy);
-    m_nOriginY = static_cast<int64_t>(-dx);
-  }
-  else
-  {
-    m_pCutter->MatToDevice(dx, dy, (matW - right) * 96.0, top * 96.0);
-    m_nOriginX = static_cast<int64_t>(-dx);
-    m_nOriginY = static_cast<int64_t>(-dy);
-  }
+  if (m_bUseRegMarks)
+    PlaceOriginAtMarkedArea(*this);
 }
 
 CDV_Path CDV_VrimExportJobDevice::GetExportFile() const

@@ -307,6 +307,43 @@ TEST(PazzlesVue, SendJobWithoutMarkSetFails)
   EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
 }
 
+// Automatic print-and-cut jobs: the page size (packet 15) and, unless the mark type is 8, the
+// first-mark offset (packet 17) follow the speed packet.
+TEST(PazzlesVue, AutoPrintCutSendsPageAndMarkPackets)
+{
+  for (int type : {0, 8})
+  {
+    RunFixture f;
+    ScriptedDevice<CDV_VrimDevicePazzlesVue> device(&f.m_Cutter);
+    f.m_Cutter.m_Settings.m_Marks.SetAutoPrintCutActive(true);
+    f.m_Cutter.m_Settings.m_Marks.SetMarkType(type);
+    device.m_Capture.ScriptRead("\x06");
+    device.m_Capture.ScriptRead("\x04");
+    ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+    const auto& w = device.m_Capture.m_vWrites;
+    ASSERT_GE(w.size(), 6u);
+    EXPECT_EQ(w[3].substr(0, 2), Bytes({0x02, 0x78}));
+    EXPECT_EQ(w[3].size(), 6u);
+    if (type == 8)
+      EXPECT_EQ(w[4].substr(0, 2), Bytes({0x02, 0x10}));  // the closing move
+    else
+    {
+      EXPECT_EQ(w[4].substr(0, 2), Bytes({0x03, 0x88}));
+      EXPECT_EQ(w[4].size(), 8u);
+    }
+  }
+}
+
+TEST(PazzlesVue, PlainJobSendsNoPrintCutPackets)
+{
+  RunFixture f;
+  ScriptedDevice<CDV_VrimDevicePazzlesVue> device(&f.m_Cutter);
+  device.m_Capture.ScriptRead("\x06");
+  device.m_Capture.ScriptRead("\x04");
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_Capture.Taken().substr(24), Bytes({0x02, 0x10, 0, 0, 0, 0, 0x00, 0x38}));
+}
+
 TEST(PazzlesMighty, ShortDialectTexts)
 {
   RunFixture f;
