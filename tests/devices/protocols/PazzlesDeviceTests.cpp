@@ -344,6 +344,19 @@ TEST(PazzlesVue, PlainJobSendsNoPrintCutPackets)
   EXPECT_EQ(device.m_Capture.Taken().substr(24), Bytes({0x02, 0x10, 0, 0, 0, 0, 0x00, 0x38}));
 }
 
+TEST(Pazzles, RemoteCommandsGoOutUnchanged)
+{
+  RunFixture f;
+  ScriptedDevice<CDV_VrimDevicePazzles> device(&f.m_Cutter);
+  CDV_VrimRemoteCommands remote;
+  remote.m_vCommands = {"AB", std::string("\x01\x00", 2)};
+  device.m_pRemoteCommands = &remote;
+  EXPECT_TRUE(device.SendCommands(nullptr));
+  EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"AB", std::string("\x01\x00", 2)}));
+  EXPECT_EQ(f.m_Clock.NowMs(), 2000u);
+  device.m_pRemoteCommands = nullptr;
+}
+
 TEST(PazzlesMighty, ShortDialectTexts)
 {
   RunFixture f;
