@@ -224,6 +224,10 @@ public:
 
     // ---- Plain accessors ----
     int32_t GetMarkType() const { return m_nMarkType; }
+    // ---- automatic print-and-cut: set while the automatic print-and-cut dialog runs a job
+    bool IsAutoPrintCutActive() const { return m_bAutoPrintCutActive; }
+    void SetAutoPrintCutActive(bool active) { m_bAutoPrintCutActive = active; }
+    bool m_bAutoPrintCutActive = false;
     int32_t GetOffsetType() const { return m_nOffsetType; }
     double GetOffset() const { return m_dOffset; }
     double GetSize() const { return m_dSize; }

@@ -255,30 +255,35 @@ bool CDV_VrimDeviceFamily::MarkBasedOrigin()
   return PlaceOriginAtMarkedArea();
 }
 
-bool CDV_VrimDeviceFamily::PlaceOriginAtMarkedArea()
+bool PlaceOriginAtMarkedArea(CDV_VrimDevice& device)
 {
-  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimCutterSettings* settings = device.GetSettings();
   CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  if (!marks || !m_pCutter || !m_pDocument)
+  if (!marks || !device.m_pCutter || !device.m_pDocument)
     return false;
   double left = 0, top = 0, right = 0, bottom = 0;
   marks->GetMarkedArea(left, top, right, bottom);
   double H = 0, W = 0;
-  m_pDocument->GetMatHeightAndWidth(&H, &W);
+  device.m_pDocument->GetMatHeightAndWidth(&H, &W);
   double px = 0, py = 0;
-  if (m_pDocument->m_nOrientation == kVrimOrientationVertical)
+  if (device.m_pDocument->m_nOrientation == kVrimOrientationVertical)
   {
-    m_pCutter->MatToDevice(px, py, (H - right) * kVrimDesignUnitsPerInch, (W - bottom) * kVrimDesignUnitsPerInch);
-    m_nOriginX = static_cast<int64_t>(-py);
-    m_nOriginY = static_cast<int64_t>(-px);
+    device.m_pCutter->MatToDevice(px, py, (H - right) * kVrimDesignUnitsPerInch, (W - bottom) * kVrimDesignUnitsPerInch);
+    device.m_nOriginX = static_cast<int64_t>(-py);
+    device.m_nOriginY = static_cast<int64_t>(-px);
   }
   else
   {
-    m_pCutter->MatToDevice(px, py, (W - right) * kVrimDesignUnitsPerInch, top * kVrimDesignUnitsPerInch);
-    m_nOriginX = static_cast<int64_t>(-px);
-    m_nOriginY = static_cast<int64_t>(-py);
+    device.m_pCutter->MatToDevice(px, py, (W - right) * kVrimDesignUnitsPerInch, top * kVrimDesignUnitsPerInch);
+    device.m_nOriginX = static_cast<int64_t>(-px);
+    device.m_nOriginY = static_cast<int64_t>(-py);
   }
   return true;
+}
+
+bool CDV_VrimDeviceFamily::PlaceOriginAtMarkedArea()
+{
+  return ::PlaceOriginAtMarkedArea(*this);
 }
 
 void CDV_VrimDeviceFamily::AdjustRegMarksOrigin()

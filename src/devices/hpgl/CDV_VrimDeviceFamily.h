@@ -16,6 +16,10 @@
 
 class CDV_VrimDeviceFamily;
 
+// The origin of any device at the far corner of its settings record's marked area (also used by
+// the devices that save jobs as files); false without a mark set, cutter or document.
+bool PlaceOriginAtMarkedArea(CDV_VrimDevice& device);
+
 // How `Finish` ends an interactive use.
 enum EDV_FinishForm : int
 {

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "cutjob/build/CDV_VrimGenericCommands.h"
+#include "devices/hpgl/DeviceTestSupport.h"
+#include "devices/protocols/CDV_VrimDeviceBrother.h"
+#include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
+#include "devices/protocols/CDV_VrimJobExportHook.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+using namespace devtest;
+
+namespace {
+
+// Records what the devices hand to the exporters and answers with fixed bytes.
+class RecordingExportHook : public CDV_VrimJobExportHook
+{
+public:
+  RecordingExportHook() { RegisterJobExportHook(this); }
+  ~RecordingExportHook() override { RegisterJobExportHook(nullptr); }
+  bool ExportFcm(CDV_VrimObjectGroup& group, std::string& bytes) override
+  {
+    Record(group);
+    ++m_nFcm;
+    bytes = "FCM-BYTES";
+    return m_bOk;
+  }
+  bool ExportSvg(CDV_VrimDocument*, CDV_VrimObjectGroup& group, bool machineSvg, std::string& bytes) override
+  {
+    Record(group);
+    ++m_nSvg;
+    m_bMachineSvg = machineSvg;
+    bytes = "<svg/>";
+    return m_bOk;
+  }
+  void Record(CDV_VrimObjectGroup& group)
+  {
+    m_vActions.clear();
+    for (int64_t i = 0; i < group.GetChildCount(); ++i)
+    {
+      int action = -1;
+      group.GetChild(i)->GetCutDrawType(action);
+      m_vActions.push_back(action);
+      m_vSubpaths.push_back(group.GetChild(i)->GetSubpathCount());
+    }
+  }
+
+  bool m_bOk = true;
+  int m_nFcm = 0, m_nSvg = 0;
+  bool m_bMachineSvg = false;
+  std::vector<int> m_vActions;
+  std::vector<int64_t> m_vSubpaths;
+};
+
+// A Brother device whose generic builder yields scripted records, on the capture port.
+class ScriptedBrother : public CDV_VrimDeviceBrother
+{
+public:
+  explicit ScriptedBrother(CDV_VrimCutter* cutter)
+  {
+    m_pCutter = cutter;
+    m_pPort = &m_Capture;
+  }
+  ~ScriptedBrother() override
+  {
+    CDV_VrimDeviceHpgl::Close();
+    m_pPort = nullptr;
+  }
+  int64_t BuildCmds(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    if (!m_pBuilder)
+      m_pBuilder = CreateCommandBuilder();
+    auto* builder = static_cast<CDV_VrimGenericCommandBuilder*>(m_pBuilder);
+    builder->m_List.Clear();
+    if (m_Script)
+      m_Script(builder->m_List);
+    return 0;
+  }
+  CapturePort m_Capture;
+  std::function<void(CDV_VrimGenericCommandList&)> m_Script;
+};
+
+CDV_VrimGenericCommandCutPath* Path(double x0, double y0, double x1, double y1)
+{
+  auto* path = new CDV_VrimGenericCommandCutPath;
+  path->m_pSubpath = std::make_unique<CDV_VrimSubpath>();
+  path->m_pSubpath->MoveTo(x0, y0);
+  path->m_pSubpath->LineTo(x1, y1);
+  path->m_vPoints = {{x0, y0, 0, 0}, {x1, y1, 0, 0}};
+  return path;
+}
+
+std::string ReadAll(const std::string& file)
+{
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct BrotherRun
+{
+  RunFixture f;
+  RecordingExportHook hook;
+  ScriptedBrother device{&f.m_Cutter};
+  RecordingProgress progress;
+
+  BrotherRun()
+  {
+    f.m_Job.m_strName = "Job1";
+    CDV_Path out(f.m_Dir.File("a.fcm").c_str());
+    device.SetOutputFile(&out);
+  }
+};
+
+TEST(Brother, TwoPathsGoToFileNamedAfterJob)
+{
+  BrotherRun r;
+  r.device.m_Script = [](CDV_VrimGenericCommandList& list) {
+    list.Add(Path(0, 0, 100, 0));
+    list.Add(Path(0, 100, 100, 100));
+  };
+  ASSERT_TRUE(r.device.SendJob(r.f.Run(), &r.progress));
+  EXPECT_EQ(r.hook.m_nFcm, 1);
+  EXPECT_EQ(r.hook.m_vActions, (std::vector<int>{0, 0}));
+  EXPECT_EQ(r.hook.m_vSubpaths, (std::vector<int64_t>{1, 1}));
+  EXPECT_EQ(ReadAll(r.f.m_Dir.File("a_Job1.fcm")), "FCM-BYTES");
+  EXPECT_FALSE(std::filesystem::exists(r.f.m_Dir.File("a.fcmJob1.fcm")));
+  // File mode: saving status and no port opened.
+  EXPECT_EQ(r.progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
+  EXPECT_EQ(r.device.m_Capture.m_nOpens, 0);
+  // Only the frame reaches the port: the header, then the footer of the after-cut step.
+  const std::string sent = r.device.m_Capture.Taken();
+  EXPECT_EQ(sent.find("100"), std::string::npos) << sent;
+}
+
+TEST(Brother, DrawActionAndBlackout)
+{
+  BrotherRun r;
+  r.device.SetHonourBlackout(true);
+  r.device.m_Script = [](CDV_VrimGenericCommandList& list) {
+    list.Add(new CDV_VrimGenericCommandCutActionDraw);
+    list.Add(Path(0, 0, 100, 0));
+    list.Add(new CDV_VrimGenericCommandCutBeginBlackout);
+    list.Add(Path(0, 50, 100, 50));
+    list.Add(new CDV_VrimGenericCommandCutEndBlackout);
+    list.Add(new CDV_VrimGenericCommandCutActionCut);
+    list.Add(Path(0, 100, 100, 100));
+  };
+  ASSERT_TRUE(r.device.SendJob(r.f.Run(), nullptr));
+  EXPECT_EQ(r.hook.m_vActions, (std::vector<int>{1, 0}));
+}
+
+TEST(Brother, FailedExportFailsRunAndWritesNothing)
+{
+  BrotherRun r;
+  r.hook.m_bOk = false;
+  r.device.m_Script = [](CDV_VrimGenericCommandList& list) { list.Add(Path(0, 0, 100, 0)); };
+  EXPECT_FALSE(r.device.SendJob(r.f.Run(), nullptr));
+  EXPECT_EQ(r.hook.m_nFcm, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(r.f.m_Dir.Path()) ||
+              !std::filesystem::exists(r.f.m_Dir.File("a_Job1.fcm")));
+}
+
+TEST(Brother, NoExportHookFailsRun)
+{
+  RunFixture f;
+  ScriptedBrother device(&f.m_Cutter);
+  CDV_Path out(f.m_Dir.File("a.fcm").c_str());
+  device.SetOutputFile(&out);
+  device.m_Script = [](CDV_VrimGenericCommandList& list) { list.Add(Path(0, 0, 100, 0)); };
+  EXPECT_FALSE(device.SendJob(f.Run(), nullptr));
+  EXPECT_FALSE(std::filesystem::exists(f.m_Dir.File("a.fcm")));
+}
+
+TEST(Brother, PortModeSkipsGroupAndOpensPort)
+{
+  RunFixture f;
+  RecordingExportHook hook;
+  ScriptedBrother device(&f.m_Cutter);
+  RecordingProgress progress;
+  device.m_Script = [](CDV_VrimGenericCommandList& list) { list.Add(Path(0, 0, 100, 0)); };
+  ASSERT_TRUE(device.SendJob(f.Run(), &progress));
+  EXPECT_EQ(hook.m_nFcm, 0);
+  EXPECT_EQ(device.GetOutputGroup(), nullptr);
+  EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003}));
+  const std::string sent = device.m_Capture.Taken();
+  EXPECT_EQ(sent.rfind(";:H A L0 ECN U;", 0), 0u) << sent;
+}
+
+TEST(Brother, PortNotFoundIs19)
+{
+  RunFixture f;
+  ScriptedBrother device(&f.m_Cutter);
+  device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_nLastError, 19u);
+}
+
+TEST(Brother, TransferTuningAndFooter)
+{
+  CDV_VrimDeviceBrother device;
+  EXPECT_EQ(device.m_nPacketSize, 64);
+  EXPECT_EQ(device.m_nPacketPauseMs, 20u);
+  EXPECT_TRUE(device.HasStatusChannel());
+  device.AppendFooter();
+  EXPECT_EQ(device.m_strCommands.str(), " U @;");
+}
+
+// A Duvuvi2 device that keeps scripted objects instead of a built job.
+class ScriptedDuvuvi2 : public CDV_VrimDeviceDuvuvi2
+{
+public:
+  explicit ScriptedDuvuvi2(CDV_VrimCutter* cutter)
+  {
+    m_pCutter = cutter;
+    m_pPort = &m_Capture;
+  }
+  ~ScriptedDuvuvi2() override
+  {
+    CDV_VrimDeviceHpgl::Close();
+    m_pPort = nullptr;
+  }
+  int64_t BuildCmds(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    if (!m_pBuilder)
+      m_pBuilder = CreateCommandBuilder();
+    m_vObjects = m_vScripted;
+    m_nCopiesPerRow = m_nCopies;
+    m_nCopyRows = 1;
+    return 0;
+  }
+  CapturePort m_Capture;
+  std::vector<CDV_VrimObject*> m_vScripted;
+  int64_t m_nCopies = 1;
+};
+
+TEST(Duvuvi2, SecondCopyPlacedByGroupWidthAndGap)
+{
+  RunFixture f;
+  RecordingExportHook hook;
+  ScriptedDuvuvi2 device(&f.m_Cutter);
+  f.m_Job.m_strName = "Job1";
+  CDV_Path out(f.m_Dir.File("a.svg").c_str());
+  device.SetOutputFile(&out);
+  f.m_JobList.m_dCopiesGapAlongHeight = 0.25;
+  f.m_JobList.m_dCopiesGapAlongWidth = 0.25;
+  std::unique_ptr<CDV_VrimObjectShape> shape(CDV_VrimObjectShape::Create());
+  auto* sub = new CDV_VrimSubpath;
+  sub->MoveTo(96, 96);  // 2 by 1 inches
+  sub->LineTo(288, 96);
+  sub->LineTo(288, 192);
+  shape->GetOwnPathList().AddSubpath(sub);
+  shape->SetBoundsFromPathList(&shape->GetOwnPathList());
+  device.m_vScripted = {shape.get()};
+  device.m_nCopies = 3;
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(hook.m_nSvg, 1);
+  EXPECT_TRUE(hook.m_bMachineSvg);
+  EXPECT_DOUBLE_EQ(device.m_dStepX, 2.25);
+  EXPECT_DOUBLE_EQ(device.m_dStepY, 1.25);
+  // The step stays fixed after the first copy although the group grows.
+  EXPECT_EQ(hook.m_vActions.size(), 3u);
+  EXPECT_EQ(ReadAll(f.m_Dir.File("a_Job1.svg")), "<svg/>");
+}
+
+}  // namespace
