@@ -5,6 +5,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -358,12 +359,5 @@ bool CDV_VrimDeviceWestvale::ScanRegMarks(CDV_VrimProgress* progress)
 {
   if (!m_bUseRegMarks || GetSubModel() != kLumaTip3)
     return true;
-  if (progress)
-  {
-    progress->SetStatus(kVrimStatusSearchingMarks);
-    progress->SetCanCancel(true);
-  }
-  CDV_VrimCutterSettings* settings = GetSettings();
-  const bool found = SearchMarks(settings ? settings->GetRegMarks() : nullptr);
-  return found && !(progress && progress->IsCancelled());
+  return SearchMarksAsJobStep(*this, progress);
 }
