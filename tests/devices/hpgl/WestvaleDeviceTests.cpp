@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FamilyTestSupport.h"
+#include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceWestvale.h"
 
@@ -379,4 +380,33 @@ TEST(WestvaleDevice, OriginOfAPrintAndCutJob)
   EXPECT_EQ(device->m_nOriginY, -120);
   g_nLaserOffsetX = 0;
   g_nLaserOffsetY = 0;
+}
+
+TEST(WestvaleDevice, TheCatalogueFamilyMakesIt)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_Westvale westvale;
+  std::unique_ptr<CDV_VrimDevice> device(westvale.CreateDevice());
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceWestvale*>(device.get()), nullptr);
+}
+
+TEST(WestvaleDevice, ShortStreamWithFinish)
+{
+  struct Case
+  {
+    int64_t subModel;
+    const char* stream;
+  };
+  for (const Case& c : {Case{7, "IN;PA;U10,10;D20,10;D20,20;@;U0,0;@; "},
+                        Case{1, ";:H A L0 ECN U U10,10 D20,10 D20,20  U F @ U0,0 U F @ "}})
+  {
+    RunFixture f;
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    RunShortStream(*device);
+    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{2000}) << c.subModel;
+  }
 }
