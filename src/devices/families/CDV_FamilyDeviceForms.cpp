@@ -77,12 +77,18 @@ bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progres
   CDV_VrimCutterSettings* settings = device.GetSettings();
   if (!device.m_bUseRegMarks || !settings || !(settings->m_nRegMarkScanFlags & 1))
     return true;
+  return SearchMarksAsJobStep(device, progress);
+}
+
+bool SearchMarksAsJobStep(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress)
+{
   if (progress)
   {
     progress->SetStatus(kVrimStatusSearchingMarks);
     progress->SetCanCancel(true);
   }
-  CDV_VrimRegMarksBase* marks = settings->GetRegMarks();
+  CDV_VrimCutterSettings* settings = device.GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
   const bool found = !marks || device.SearchMarks(marks);
   return found && !(progress && progress->IsCancelled());
 }

@@ -43,3 +43,7 @@ void MoveToStartPastLaser(CDV_VrimDeviceHpgl& device, int64_t x, int64_t y);
 // 0x1 is set: status 1298 and cancel offered, the search with the record's mark set (none: no
 // search); false when the search failed or the user cancelled.
 bool ScanSensorMarksByFlag(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress);
+// The search of a mark-scan job step once its conditions hold: status 1298 and cancel offered,
+// the search with the record's mark set (none: no search); false when the search failed or the
+// user cancelled.
+bool SearchMarksAsJobStep(CDV_VrimDeviceHpgl& device, CDV_VrimProgress* progress);

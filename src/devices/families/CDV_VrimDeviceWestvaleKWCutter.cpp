@@ -5,6 +5,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -261,13 +262,7 @@ bool CDV_VrimDeviceWestvaleKWCutter::ScanRegMarks(CDV_VrimProgress* progress)
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!m_bUseRegMarks || !settings || settings->GetRegMarkMode() != 2)
     return true;
-  if (progress)
-  {
-    progress->SetStatus(kVrimStatusSearchingMarks);
-    progress->SetCanCancel(true);
-  }
-  const bool found = SearchMarks(settings->GetRegMarks());
-  return found && !(progress && progress->IsCancelled());
+  return SearchMarksAsJobStep(*this, progress);
 }
 
 void CDV_VrimDeviceWestvaleKWCutter::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y,

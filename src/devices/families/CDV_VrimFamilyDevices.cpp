@@ -33,6 +33,8 @@
 #include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
+// Westvale (three dialects, probe scan for ORVEX3)
+#include "devices/families/CDV_VrimDeviceWestvale.h"
 #include "devices/families/CDV_VrimDeviceKnk.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
@@ -626,6 +628,8 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDevicePrimera)
   DV_REGISTER(CDV_VrimDevicePelliton)
   DV_REGISTER(CDV_VrimDeviceWestvaleKWCutter)
+  // Westvale (three dialects, probe scan for ORVEX3)
+  DV_REGISTER(CDV_VrimDeviceWestvale)
   // Galdor, Vevor Smart, Summa and Mimaki (their own files)
   DV_REGISTER(CDV_VrimDeviceGaldor)
   DV_REGISTER(CDV_VrimDeviceGaldorCraft)
