@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -274,6 +275,9 @@ protected:
     std::vector<std::vector<CDV_VrimObjectGlyph*>> Lines() const;
     // The glyphs the setters act on.
     std::vector<CDV_VrimObjectGlyph*> TargetGlyphs(bool all) const;
+    // Runs `apply` on the target glyphs between the invalidation and the settling of all lines;
+    // nothing without targets.
+    void ApplyToTargets(bool all, const std::function<void(CDV_VrimObjectGlyph*)>& apply);
     // Tells the next Reflow which lines the glyphs' changes touched.
     void MarkChangedLines(const std::vector<CDV_VrimObjectGlyph*>& glyphs);
     // The widths of the line's glyphs as the line arithmetic takes them.

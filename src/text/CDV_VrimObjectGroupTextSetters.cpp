@@ -147,48 +147,35 @@ void CDV_VrimObjectGroupText::SetTracking(bool all, double factor)
     Reflow();
 }
 
-void CDV_VrimObjectGroupText::SetVerticalOffset(bool all, double offset)
+void CDV_VrimObjectGroupText::ApplyToTargets(bool all, const std::function<void(CDV_VrimObjectGlyph*)>& apply)
 {
     const std::vector<CDV_VrimObjectGlyph*> glyphs = TargetGlyphs(all);
     if (glyphs.empty())
         return;
     Invalidate();
     for (CDV_VrimObjectGlyph* glyph : glyphs)
-        glyph->SetVerticalOffset(true, offset);
+        apply(glyph);
     SettleAll();
+}
+
+void CDV_VrimObjectGroupText::SetVerticalOffset(bool all, double offset)
+{
+    ApplyToTargets(all, [&](CDV_VrimObjectGlyph* glyph) { glyph->SetVerticalOffset(true, offset); });
 }
 
 void CDV_VrimObjectGroupText::SetRotation(bool all, double angle)
 {
-    const std::vector<CDV_VrimObjectGlyph*> glyphs = TargetGlyphs(all);
-    if (glyphs.empty())
-        return;
-    Invalidate();
-    for (CDV_VrimObjectGlyph* glyph : glyphs)
-        glyph->SetRotation(angle);
-    SettleAll();
+    ApplyToTargets(all, [&](CDV_VrimObjectGlyph* glyph) { glyph->SetRotation(angle); });
 }
 
 void CDV_VrimObjectGroupText::SetSkew(bool all, double angle)
 {
-    const std::vector<CDV_VrimObjectGlyph*> glyphs = TargetGlyphs(all);
-    if (glyphs.empty())
-        return;
-    Invalidate();
-    for (CDV_VrimObjectGlyph* glyph : glyphs)
-        glyph->SetSkew(angle);
-    SettleAll();
+    ApplyToTargets(all, [&](CDV_VrimObjectGlyph* glyph) { glyph->SetSkew(angle); });
 }
 
 void CDV_VrimObjectGroupText::SetAngleLink(int32_t mode, bool all)
 {
-    const std::vector<CDV_VrimObjectGlyph*> glyphs = TargetGlyphs(all);
-    if (glyphs.empty())
-        return;
-    Invalidate();
-    for (CDV_VrimObjectGlyph* glyph : glyphs)
-        glyph->SetAngleLink(mode);
-    SettleAll();
+    ApplyToTargets(all, [&](CDV_VrimObjectGlyph* glyph) { glyph->SetAngleLink(mode); });
 }
 
 void CDV_VrimObjectGroupText::CollectStyle(CDV_VrimTextStyle& style)
