@@ -7,33 +7,11 @@
 #include <vector>
 
 #include "FamilyTestSupport.h"
+#include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceCrocCut.h"
 
 using namespace devtest;
-
-namespace {
-
-// A transport that is only there.
-class TcpStandIn : public CDV_Device
-{
-public:
-  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
-  bool Open(const TDV_LineSettings&) override { return true; }
-  bool Close() override { return true; }
-  bool Write(const void*, uint64_t length, uint64_t& written) override
-  {
-    written = length;
-    return true;
-  }
-  bool Read(void*, uint64_t, uint64_t& received) override
-  {
-    received = 0;
-    return false;
-  }
-};
-
-}  // namespace
 
 TEST(CrocCutDevice, ConstructionAndPort)
 {
@@ -190,4 +168,15 @@ TEST(CrocCutDevice, ProbeScanAlsoOverTheNetworkAndFailureFailsTheStep)
   device->SetUseRegMarks(true);
   EXPECT_FALSE(device->ScanRegMarks(nullptr));
   port.m_pSlots[kDV_SlotTcp] = nullptr;
+}
+
+TEST(CrocCutDevice, TheCatalogueFamilyMakesIt)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_CrocCut cutter;
+  std::unique_ptr<CDV_VrimDevice> device(cutter.CreateDevice());
+  auto* croc = dynamic_cast<CDV_VrimDeviceCrocCut*>(device.get());
+  ASSERT_NE(croc, nullptr);
+  EXPECT_EQ(croc->m_pCutter, &cutter);
+  EXPECT_EQ(cutter.DisplayToDeviceSpeed(500), 500);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "cutters/families/CDV_VrimCutter_Janome.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
@@ -236,4 +237,27 @@ TEST(JanomeDevice, FastSpeedGivesNoNaNPacing)
   ASSERT_TRUE(t.device.FindDevice());
   EXPECT_EQ(t.device.m_dPacedGrowth, 0.0);
   EXPECT_FALSE(std::isnan(std::pow(t.device.m_dPacedGrowth, 0.5)));
+}
+
+TEST(JanomeDevice, TheCatalogueFamilyMakesItAndItsCornersTurnTheXJog)
+{
+  InstallTamberDeviceClasses();
+  CDV_VrimCutter_Janome cutter;
+  std::unique_ptr<CDV_VrimDevice> made(cutter.CreateDevice());
+  auto* device = dynamic_cast<CDV_VrimDeviceJanome*>(made.get());
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(cutter.DisplayToDeviceSpeed(500), 500);
+  // Index 0 ("BL"): origin corner 2, a plus jog moves toward larger x; index 1 ("TL") the other way.
+  CapturePort port;
+  port.m_bOpen = true;
+  device->m_pPort = &port;
+  device->m_bHeaderSent = true;
+  device->m_nHeadX = 2000;
+  device->m_nHeadY = 0;
+  cutter.m_nSubModelIndex = 0;
+  device->JogXPlus(99);  // an unknown step index moves one unit
+  cutter.m_nSubModelIndex = 1;
+  device->JogXPlus(99);
+  EXPECT_EQ(port.Taken(), "U2001,0 U2000,0 ");
+  device->m_pPort = nullptr;
 }
