@@ -25,6 +25,7 @@
 #include "devices/families/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDevicePrimera.h"
 #include "devices/families/CDV_VrimDeviceProCutCreation.h"
+#include "devices/families/CDV_VrimDeviceCrocCut.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceSumma.h"
@@ -641,6 +642,8 @@ void InstallDeviceClasses()
   DV_REGISTER(CDV_VrimDeviceVzkIDrell)
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   DV_REGISTER(CDV_VrimDeviceSaga)
+  // Croc-Cut (the Saga device with the probe scan only)
+  DV_REGISTER(CDV_VrimDeviceCrocCut)
   // Terrak and KNK with the Terrak four-mark exchange (their own files)
   DV_REGISTER(CDV_VrimDeviceTerrak)
   DV_REGISTER(CDV_VrimDeviceKnk)

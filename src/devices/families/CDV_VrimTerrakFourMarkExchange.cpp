@@ -25,8 +25,9 @@ void StoreMeasured(CDV_VrimRegMarksBase& marks, int mark, double x, double y)
 }
 
 // Collects the four records and the status of the reply. False on '@', on a token longer than
-// the limit, on a silent machine or on cancel.
-bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5])
+// the limit, on a silent machine or on cancel. With `tailToStatus` the read that holds the end is
+// scanned to its last byte, and what follows the end goes to the status token.
+bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5], bool tailToStatus)
 {
   CDV_VrimUsb_Base* port = device.m_pPort;
   if (!port)
@@ -54,18 +55,23 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5])
     }
     lastByte = clock.NowMs();
     anyByte = true;
+    bool ended = false;
     for (uint64_t i = 0; i < received && i < sizeof(buffer); ++i)
     {
       const char c = buffer[i];
       if (c == '@')
         return false;
-      if (c == ';')
+      if (c == ';' && !ended)
       {
-        if (!open)
-          return true;
+        if (!open || count == 5)
+        {
+          if (!tailToStatus)
+            return true;
+          ended = true;
+          count = 5;
+          continue;
+        }
         open = false;
-        if (count == 5)
-          return true;
         ++count;
         continue;
       }
@@ -76,6 +82,8 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5])
         return false;
       token += c;
     }
+    if (ended)
+      return true;
   }
 }
 
@@ -98,10 +106,16 @@ bool CDV_VrimTerrakFourMarkExchange::Search(CDV_VrimDeviceHpgl& device, CDV_Vrim
 bool CDV_VrimTerrakFourMarkExchange::Read(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks,
                                           const char* request)
 {
+  return ReadReply(device, marks, request, false);
+}
+
+bool CDV_VrimTerrakFourMarkExchange::ReadReply(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks,
+                                               const char* request, bool tailToStatus)
+{
   device.m_strCommands = request ? request : kDV_FourMarkReadRequest;
   device.Flush();
   std::string tokens[5];
-  if (!CollectTokens(device, tokens))
+  if (!CollectTokens(device, tokens, tailToStatus))
     return false;
   if (tokens[4] != "!OK")
     return false;

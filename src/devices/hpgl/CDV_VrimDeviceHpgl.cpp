@@ -1290,6 +1290,12 @@ private:
 
 }  // namespace
 
+void CDV_VrimDeviceHpgl::AppendTestMoves()
+{
+  MoveTo(0, 500);
+  MoveTo(0, 0);
+}
+
 bool CDV_VrimDeviceHpgl::TestConnection(CDV_VrimDocument* document)
 {
   m_nOriginX = m_nOriginY = 0;
@@ -1307,8 +1313,7 @@ bool CDV_VrimDeviceHpgl::TestConnection(CDV_VrimDocument* document)
   CopyTransports();
   BuildHeader();
   Flush();
-  MoveTo(0, 500);
-  MoveTo(0, 0);
+  AppendTestMoves();
   AppendFooter();
   WritePackets(true, true);
   SubmitOutput();

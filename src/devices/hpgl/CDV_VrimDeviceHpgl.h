@@ -67,6 +67,8 @@ public:
   virtual void EndSegment(int64_t index, const double limits[4]) { (void)index, (void)limits; }
   virtual bool ParseMarkReply(const char* text, int64_t& x, int64_t& y);
   virtual int64_t GetJogStep(int64_t index);
+  // The moves of the connection test between header and footer (up 500 units and back).
+  virtual void AppendTestMoves();
   virtual void SetActionCut() { m_nCutAction = kVrimActionCut; }
   virtual void SetActionDraw() { m_nCutAction = kVrimActionDraw; }
   virtual void SetActionScore() { m_nCutAction = kVrimActionScore; }

@@ -4,6 +4,7 @@
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "devices/tamber/CDV_VrimDeviceJanome.h"
 #include "devices/tamber/CDV_VrimDeviceTessun.h"
 
 void InstallTamberDeviceClasses()
@@ -13,4 +14,6 @@ void InstallTamberDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceTessun>("CDV_VrimDeviceTessun");
   RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2Brix>("CDV_VrimDeviceTamberVantor2Brix");
   RegisterDeviceClassOf<CDV_VrimDeviceBrix>("CDV_VrimDeviceBrix");
+  // Janome (the Tessun dialect with its own jogs)
+  RegisterDeviceClassOf<CDV_VrimDeviceJanome>("CDV_VrimDeviceJanome");
 }

@@ -40,4 +40,23 @@ inline void ClearTaken(CapturePort& port)
   port.m_vTaken.clear();
 }
 
+// A transport that is only there: it takes every write and never answers.
+class TcpStandIn : public CDV_Device
+{
+public:
+  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
+  bool Open(const TDV_LineSettings&) override { return true; }
+  bool Close() override { return true; }
+  bool Write(const void*, uint64_t length, uint64_t& written) override
+  {
+    written = length;
+    return true;
+  }
+  bool Read(void*, uint64_t, uint64_t& received) override
+  {
+    received = 0;
+    return false;
+  }
+};
+
 }  // namespace devtest

@@ -19,25 +19,6 @@ using namespace devtest;
 
 namespace {
 
-// A transport that is only there.
-class TcpStandIn : public CDV_Device
-{
-public:
-  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
-  bool Open(const TDV_LineSettings&) override { return true; }
-  bool Close() override { return true; }
-  bool Write(const void*, uint64_t length, uint64_t& written) override
-  {
-    written = length;
-    return true;
-  }
-  bool Read(void*, uint64_t, uint64_t& received) override
-  {
-    received = 0;
-    return false;
-  }
-};
-
 CDV_VrimDeviceSaga* AsSaga(const std::unique_ptr<CDV_VrimDeviceHpgl>& device)
 {
   return dynamic_cast<CDV_VrimDeviceSaga*>(device.get());
