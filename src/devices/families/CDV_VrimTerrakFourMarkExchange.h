@@ -25,7 +25,7 @@ public:
   // The pause after an empty or failed read before the next one.
   static constexpr uint64_t kEmptyReadPauseMs = 50;
   // The longest token a record may hold; a longer one fails the read.
-  static constexpr size_t kTokenLimit = 64;
+  static constexpr size_t kTokenLimit = 63;
 };
 
 // The process's exchange object.
