@@ -12,6 +12,7 @@
 
 namespace brandtest {
 
+using cuttertest::ExpectMarkSetsMade;
 using cuttertest::RecordingMarks;
 using SelectableList = cuttertest::SelectingDropList;
 

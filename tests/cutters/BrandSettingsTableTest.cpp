@@ -164,12 +164,10 @@ TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
     std::unique_ptr<S> s = row.make(row.model);
     EXPECT_STREQ(s->GetModelName().GetBuffer(), row.model);
 
-    std::vector<RecordingMarks*> made = Made();
-    ASSERT_EQ(made.size(), row.marks.size());
-    for (size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(made[i]->m_strClass, row.marks[i]) << i;
-        EXPECT_EQ(made[i]->m_nDefaultsCalls, row.markDefaults[i]) << i;
-    }
+    const std::vector<RecordingMarks*> made = Made();
+    ExpectMarkSetsMade(made, row.marks, row.markDefaults);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
     EXPECT_EQ(s->GetRegMarkMode(), row.mode);
 

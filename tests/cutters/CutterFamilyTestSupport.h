@@ -3,6 +3,8 @@
 // records the device class a family asks for, and a drop list that keeps its selection.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -31,6 +33,18 @@ public:
     std::string m_strClass;
     int m_nDefaultsCalls = 0;
 };
+
+// The mark sets a record asked for, in order: each set's class and how often its defaults ran.
+inline void ExpectMarkSetsMade(const std::vector<RecordingMarks*>& made, const std::vector<std::string>& classes,
+                               const std::vector<int>& defaultsRun)
+{
+    ASSERT_EQ(made.size(), classes.size());
+    ASSERT_EQ(defaultsRun.size(), classes.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->m_strClass, classes[i]) << i;
+        EXPECT_EQ(made[i]->m_nDefaultsCalls, defaultsRun[i]) << i;
+    }
+}
 
 // While it lives, the mark-set classes and the device classes given are registered with
 // recording factories; every registration is removed afterwards.

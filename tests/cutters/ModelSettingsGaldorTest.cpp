@@ -108,11 +108,9 @@ TEST_P(GaldorSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
     s->SetDefaults(0xfffff);
 
     const std::vector<RecordingMarks*> made = Made();
-    ASSERT_EQ(made.size(), row.marks.size());
-    for (size_t i = 0; i < made.size(); ++i) {
-        EXPECT_EQ(made[i]->m_strClass, row.marks[i]) << i;
-        EXPECT_EQ(made[i]->m_nDefaultsCalls, row.markDefaults[i]) << i;
-    }
+    ExpectMarkSetsMade(made, row.marks, row.markDefaults);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(s->GetRegMarks(), made[static_cast<size_t>(row.answered)]);
     if (row.setType != 0) {
         EXPECT_EQ(made[0]->m_nMarkType, row.setType);
