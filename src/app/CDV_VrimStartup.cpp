@@ -33,6 +33,10 @@
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
 #include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
+// Bluetooth and Bluetooth LE transports, the panes' scans and the system object.
+#include "app/CDV_VrimBluetoothScanners.h"
+#include "devices/bluetooth/CDV_BluetoothTransports.h"
+#include "foundation/CDV_SystemHelpers.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
@@ -203,6 +207,9 @@ bool InstallVrimServices()
   InstallHandshakeDeviceClasses();  // Zumbra, LikCut, SkyCut family
   InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
   InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
+  // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.
+  InstallBluetoothTransports();
+  InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();
@@ -284,6 +291,7 @@ int RunVrimApplication(int argc, char** argv)
     instance.Listen();
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
+    InitSystem(CDV_SystemInitSettings());  // the system object, once launching has ended
     delegate.OpenFiles(files);
     status = app.exec();
   }

@@ -31,6 +31,8 @@ class CDV_BluetoothClassicBus
 {
 public:
   virtual ~CDV_BluetoothClassicBus();
+  // Whether the system has a Bluetooth stack with an adapter.
+  virtual bool IsAvailable() { return true; }
   virtual void SetEvents(CDV_BluetoothClassicEvents* events) = 0;
   // Starts an inquiry of the stack's default length; false when none started.
   virtual bool StartInquiry() = 0;
@@ -96,6 +98,8 @@ class CDV_BluetoothLEBus
 {
 public:
   virtual ~CDV_BluetoothLEBus();
+  // Whether the system has a Bluetooth stack with an adapter.
+  virtual bool IsAvailable() { return true; }
   virtual void SetEvents(CDV_BluetoothLEEvents* events) = 0;
   // Whether the adapter is present and powered.
   virtual bool IsPoweredOn() = 0;
@@ -107,6 +111,12 @@ public:
   virtual void CancelConnection(const std::string& nativeId) = 0;
   // Asks for the services; ServicesResolved follows when they are known.
   virtual void DiscoverServices(const std::string& nativeId) = 0;
+  // The service UUIDs (record texts) the peripheral advertises; false when unknown.
+  virtual bool GetAdvertisedServices(const std::string& nativeId, std::vector<std::string>& uuids)
+  {
+    uuids.clear();
+    return false;
+  }
   // The services known for the peripheral, in the stack's order.
   virtual bool GetServices(const std::string& nativeId, std::vector<TDV_GattService>& services) = 0;
   // Asks for a characteristic's value (it arrives through ValueUpdated).

@@ -157,6 +157,14 @@ bool CDV_BluezClassicBus::EnsureStarted()
   return running;
 }
 
+bool CDV_BluezClassicBus::IsAvailable()
+{
+  if (!EnsureStarted())
+    return false;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return !m_strAdapter.empty();
+}
+
 void CDV_BluezClassicBus::SetEvents(CDV_BluetoothClassicEvents* events)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
@@ -379,6 +387,14 @@ bool CDV_BluezLEBus::EnsureStarted()
   return running;
 }
 
+bool CDV_BluezLEBus::IsAvailable()
+{
+  if (!EnsureStarted())
+    return false;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return !m_strAdapter.empty();
+}
+
 void CDV_BluezLEBus::SetEvents(CDV_BluetoothLEEvents* events)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
@@ -475,6 +491,18 @@ void CDV_BluezLEBus::DiscoverServices(const std::string& nativeId)
       if (CDV_BluetoothLEEvents* events = Events())
         events->ServicesResolved(nativeId);
     });
+}
+
+bool CDV_BluezLEBus::GetAdvertisedServices(const std::string& nativeId, std::vector<std::string>& uuids)
+{
+  uuids.clear();
+  TDV_BluezProperties properties;
+  if (!m_pConnection->GetProperties(nativeId, kDV_BluezDevice, properties))
+    return false;
+  if (const TDV_BluezValue* advertised = Find(properties, "UUIDs"))
+    for (const std::string& uuid : advertised->m_Texts)
+      uuids.push_back(BluetoothUuidText(uuid.c_str()));
+  return true;
 }
 
 bool CDV_BluezLEBus::GetServices(const std::string& nativeId, std::vector<TDV_GattService>& services)

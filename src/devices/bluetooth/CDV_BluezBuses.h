@@ -32,6 +32,7 @@ public:
   CDV_BluezClassicBus();
   ~CDV_BluezClassicBus() override;
 
+  bool IsAvailable() override;
   void SetEvents(CDV_BluetoothClassicEvents* events) override;
   bool StartInquiry() override;
   void StopInquiry() override;
@@ -67,6 +68,7 @@ public:
   CDV_BluezLEBus();
   ~CDV_BluezLEBus() override;
 
+  bool IsAvailable() override;
   void SetEvents(CDV_BluetoothLEEvents* events) override;
   bool IsPoweredOn() override;
   bool StartScan() override;
@@ -75,6 +77,7 @@ public:
   void Connect(const std::string& nativeId) override;
   void CancelConnection(const std::string& nativeId) override;
   void DiscoverServices(const std::string& nativeId) override;
+  bool GetAdvertisedServices(const std::string& nativeId, std::vector<std::string>& uuids) override;
   bool GetServices(const std::string& nativeId, std::vector<TDV_GattService>& services) override;
   void ReadValue(const std::string& characteristicHandle) override;
   void SetNotify(const std::string& characteristicHandle, bool on) override;
