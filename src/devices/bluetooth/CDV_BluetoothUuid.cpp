@@ -2,21 +2,12 @@
 
 #include <cstring>
 
+#include "foundation/CDV_String.h"
+
 namespace {
 
 // The bytes 4 to 15 of the Bluetooth base UUID.
 constexpr uint8_t kBaseTail[12] = {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0x80, 0x5F, 0x9B, 0x34, 0xFB};
-
-int HexValue(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
 
 // The hex digits of the text, dashes only at the places of the full form.
 bool ReadHexBytes(const char* text, std::vector<uint8_t>& bytes)
@@ -34,12 +25,12 @@ bool ReadHexBytes(const char* text, std::vector<uint8_t>& bytes)
         return false;
       continue;
     }
-    if (HexValue(text[i]) < 0)
+    if (HexDigitValue(text[i]) < 0)
       return false;
     digits += text[i];
   }
   for (size_t i = 0; i + 1 < digits.size(); i += 2)
-    bytes.push_back(static_cast<uint8_t>(HexValue(digits[i]) * 16 + HexValue(digits[i + 1])));
+    bytes.push_back(static_cast<uint8_t>(HexDigitValue(digits[i]) * 16 + HexDigitValue(digits[i + 1])));
   return true;
 }
 
