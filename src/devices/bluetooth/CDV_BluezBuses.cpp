@@ -180,13 +180,18 @@ bool CDV_BluezClassicBus::StartInquiry()
     std::lock_guard<std::mutex> lock(m_mutex);
     adapter = m_strAdapter;
   }
-  if (!StartDiscovery(*m_pConnection, adapter, "bredr"))
-    return false;
+  // Devices may be reported before the discovery's answer arrives.
   uint64_t inquiry = 0;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bInquiring = true;
     inquiry = ++m_nInquiry;
+  }
+  if (!StartDiscovery(*m_pConnection, adapter, "bredr"))
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bInquiring = false;
+    return false;
   }
   m_pConnection->PostAfter(kDV_BluezInquiryMs, [this, inquiry](sd_bus*) {
     bool current = false;
@@ -430,11 +435,16 @@ bool CDV_BluezLEBus::StartScan()
     std::lock_guard<std::mutex> lock(m_mutex);
     adapter = m_strAdapter;
   }
-  if (!StartDiscovery(*m_pConnection, adapter, "le"))
-    return false;
+  // Peripherals may be reported before the discovery's answer arrives.
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bScanning = true;
+  }
+  if (StartDiscovery(*m_pConnection, adapter, "le"))
+    return true;
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_bScanning = true;
-  return true;
+  m_bScanning = false;
+  return false;
 }
 
 void CDV_BluezLEBus::StopScan()

@@ -84,7 +84,7 @@ TEST(BluetoothProviderTest, InstallingFillsBothSlotsAndTheManagersBuses)
   SetBluetoothLEBus(nullptr);
 }
 
-TEST(BluezBusTest, WithoutASystemBusNothingStartsAndNothingHangs)
+TEST(BluezWithoutBusTest, NothingStartsAndNothingHangs)
 {
   if (access("/run/dbus/system_bus_socket", F_OK) == 0)
     GTEST_SKIP() << "a system bus is present";
