@@ -270,7 +270,7 @@ TEST_F(SystemTest, HelpersScreenFramesAsRectangles)
 
 TEST_F(SystemTest, HelpersApplicationRequests)
 {
-  EXPECT_FALSE(RunAppleScript("tell application \"Finder\" to quit"));
+  EXPECT_FALSE(RunAppleScript("return 1"));
   EXPECT_FALSE(OpenWithDefaultApplication(CDV_Path("/nonexistent/installer.pkg")));
 
   RequestApplicationTerminate();
