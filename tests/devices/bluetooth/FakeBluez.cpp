@@ -141,12 +141,13 @@ PrivateSystemBus::PrivateSystemBus()
   int fds[2] = {-1, -1};
   if (access("/usr/bin/dbus-daemon", X_OK) != 0 || pipe(fds) != 0)
     return;
+  // Everything the child needs is made before the fork: the child only closes and executes.
+  const std::string print = "--print-address=" + std::to_string(fds[1]);
+  const std::string address = "--address=unix:path=" + socket;
   m_nPid = fork();
   if (m_nPid == 0)
   {
     close(fds[0]);
-    const std::string print = "--print-address=" + std::to_string(fds[1]);
-    const std::string address = "--address=unix:path=" + socket;
     execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", address.c_str(), "--nofork", print.c_str(), nullptr);
     _exit(127);
   }
