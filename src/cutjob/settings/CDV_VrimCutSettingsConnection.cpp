@@ -253,9 +253,12 @@ bool CDV_VrimCutSettingsGeneralControls4::AcceptsBluetoothDevice(int64_t type, c
     return false;
   if (type != kVrimConnTypeBluetoothLE)
     return true;
-  // Any nearby device could answer a scan: only machines offering the sub-model's services
-  // are offered to the user.
-  for (const std::string& wanted : GetBluetoothServiceUuids())
+  // The name check decides; where the sub-model names the services its machines offer, a
+  // device advertising none of them is not listed either.
+  const std::vector<std::string> services = GetBluetoothServiceUuids();
+  if (services.empty())
+    return true;
+  for (const std::string& wanted : services)
     for (const std::string& offered : device.m_vecServiceUuids)
       if (strcasecmp(wanted.c_str(), offered.c_str()) == 0)
         return true;

@@ -193,8 +193,8 @@ public:
   virtual void RepaintPortList();
   virtual void ShowPortEditor(int64_t type);
   // The service UUIDs a Bluetooth LE device of the current sub-model advertises; a device is
-  // listed only when it offers one of them (none: no device is listed). Brand panes answer
-  // their machines' services.
+  // listed only when it offers one of them. None named (the default): the name check alone
+  // decides.
   virtual std::vector<std::string> GetBluetoothServiceUuids() { return {}; }
   // Whether a device seen by a Bluetooth (LE) scan may be listed for the current sub-model.
   virtual bool AcceptsBluetoothDevice(int64_t type, const CDV_VrimBluetoothDevice& device);

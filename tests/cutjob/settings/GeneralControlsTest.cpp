@@ -364,6 +364,19 @@ TEST_F(GeneralGroupTest, BluetoothLeListsOnlyMachinesOfferingTheSubModelsService
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Path.GetBuffer(), "AA:02");
 }
 
+TEST_F(GeneralGroupTest, BluetoothLeWithoutNamedServicesListsEveryDeviceTheNameCheckAccepts)
+{
+  FakeScanner scanner;
+  scanner.m_Devices = {{"Headphones", "AA:01", 0, {"0000110b-0000-1000-8000-00805f9b34fb"}},
+                       {"Cutter", "AA:02", 3, {}}};
+  m_cutter.Settings().m_nConnectionKinds |= kVrimConnBluetoothLE;
+  m_cutter.Settings().m_nCapabilities = kConnection;
+  HostDialog host(&m_document, &m_device);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
+  ChooseConnection(host, "Bluetooth LE");
+  EXPECT_EQ(Entries(host.m_dropPort), (std::vector<std::string>{"Automatic", "Headphones", "Cutter"}));
+}
+
 // ---------------------------------------------------------------- connection test
 
 TEST_F(GeneralGroupTest, TheTestButtonStaysDisabledWhileTheDeviceTests)
