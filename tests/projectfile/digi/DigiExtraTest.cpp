@@ -204,3 +204,38 @@ TEST(DigiExtra, ReadExtraItemCountsOverEveryList)
     EXPECT_STREQ(placeholder->m_strName.GetBuffer(), "b1");
     EXPECT_EQ(placeholder->CountPoints(true), 0);
 }
+
+TEST(DigiExtra, DamagedFilesLoadOrFailWithoutHarm)
+{
+    FileSpec f;
+    f.tags.push_back({1, HeaderPayload("Set", "S", kSeed, {"k1", "k2"})});
+    std::unique_ptr<CDV_VrimObject> shape(NewRectShape(0, 0, 12, 7));
+    f.tags.push_back({5, ContentsPayload("main", shape.get(), kSeed, 0, {1, 2, 3})});
+    f.tags.push_back({6, ExtraPayload("A", ThreeItems("a"))});
+    f.tags.push_back({4, digitest::Bytes().u32(0).u16(1).u32(7).str8("x").u32(2).raw("hi").b});
+    f.tags.push_back({3, digitest::Bytes().u16(1).u8(0).u8(1).u32(0).str8("v").u16(1).u16(1).u32(0).b});
+    const std::vector<uint8_t> whole = BuildFile(f);
+    vrimtest::TempDir dir;
+    srand(20261216);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<uint8_t> bytes = whole;
+        const int flips = 1 + rand() % 6;
+        for (int i = 0; i < flips; ++i)
+            bytes[static_cast<size_t>(rand()) % bytes.size()] = static_cast<uint8_t>(rand());
+        CDV_BitReaderLittleEndian reader;
+        ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size(), 0));
+        CDV_VrimDigiFile file;
+        file.Load(reader, round % 2 ? 0x14 : 0x04);
+        const std::string path = dir.File("d" + std::to_string(round % 4));
+        ASSERT_TRUE(vrimtest::WriteBytes(path, std::string(bytes.begin(), bytes.end())));
+        CDV_VrimDigiFile other;
+        delete other.ReadExtraItem(round % 4, CDV_Path(path), 0, round % 3 == 0);
+    }
+    CDV_BitReaderLittleEndian reader;
+    ASSERT_TRUE(reader.OpenMemory(whole.data(), whole.size(), 0));
+    CDV_VrimDigiFile file;
+    EXPECT_TRUE(file.Load(reader, 0x04));
+    EXPECT_EQ(file.GetPreview()->GetItem(0)->m_nKind, 1);
+    EXPECT_EQ(file.GetInstructions()->m_nStoredFileCount, 1);
+    EXPECT_EQ(file.GetExtra(0)->GetItemCount(), 3);
+}
