@@ -135,6 +135,15 @@ void CDV_VrimDigiFile::ReplaceSlot(T*& slot, T* tag)
     slot = tag;
 }
 
+void CDV_VrimDigiFile::SetKindContents(CDV_VrimDigiFile_TagContents*& slot, CDV_VrimDigiFile_TagContents* tag)
+{
+    if (tag && tag == m_pContents)
+        m_pContents = nullptr;
+    else
+        ReplaceSlot(m_pContents, static_cast<CDV_VrimDigiFile_TagContents*>(nullptr));
+    ReplaceSlot(slot, tag);
+}
+
 void CDV_VrimDigiFile::SetHeader(CDV_VrimDigiFile_TagHeader* tag) { ReplaceSlot(m_pHeader, tag); }
 void CDV_VrimDigiFile::SetKeywords(CDV_VrimDigiFile_TagKeywords* tag) { ReplaceSlot(m_pKeywords, tag); }
 void CDV_VrimDigiFile::SetPreview(CDV_VrimDigiFile_TagPreview* tag) { ReplaceSlot(m_pPreview, tag); }
@@ -545,15 +554,15 @@ bool CDV_VrimDigiFile::WriteToStream(CDV_BitStream& out, uint32_t options, int64
         m_pHeader->Write(*s, m_ctx);
     if (CDV_BitStream* s = add(m_pInstructions, kDigiTagInstructions))
         m_pInstructions->WriteStandalone(*s);
-    CDV_VrimDigiFile_Tag* ordered[] = {m_pPattern, m_pProject, m_pFont, m_pCanvas, m_pMonogramFrame, m_pMonogramText};
-    for (CDV_VrimDigiFile_Tag* tag : ordered)
-        if (CDV_BitStream* s = add(tag, tag ? tag->GetType() : 0))
-            tag->Write(*s, m_ctx);
-    // The spare slot keeps its own type, whatever class its tag is.
-    if (CDV_BitStream* s = add(m_pSpareContents, kDigiTagSpareContents))
-        m_pSpareContents->Write(*s, m_ctx);
-    if (CDV_BitStream* s = add(m_pContents, m_pContents ? m_pContents->GetType() : 0))
-        m_pContents->Write(*s, m_ctx);
+    // Each slot's entry carries the slot's type, whatever class its tag is.
+    const std::pair<CDV_VrimDigiFile_Tag*, int> slots[] = {
+        {m_pPattern, kDigiTagPattern},           {m_pProject, kDigiTagProject},
+        {m_pFont, kDigiTagFont},                 {m_pCanvas, kDigiTagCanvas},
+        {m_pMonogramFrame, kDigiTagMonogramFrame}, {m_pMonogramText, kDigiTagMonogramText},
+        {m_pSpareContents, kDigiTagSpareContents}, {m_pContents, kDigiTagContents}};
+    for (const auto& slot : slots)
+        if (CDV_BitStream* s = add(slot.first, slot.second))
+            slot.first->Write(*s, m_ctx);
     for (CDV_VrimDigiFile_TagContentsExtra* extra : m_vecExtras)
         if (CDV_BitStream* s = add(extra, extra ? extra->GetType() : 0))
             extra->Write(*s, m_ctx);

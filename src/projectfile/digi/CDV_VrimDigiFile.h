@@ -257,6 +257,9 @@ protected:
     // Replaces a slot: the old tag is forgotten by the directory and deleted.
     template <class T>
     void ReplaceSlot(T*& slot, T* tag);
+    // The kind classes' SetContents: the general contents slot is emptied (a tag held there moves
+    // instead of being deleted) and the tag goes into the kind's own slot.
+    void SetKindContents(CDV_VrimDigiFile_TagContents*& slot, CDV_VrimDigiFile_TagContents* tag);
     // True when the tag is held in a slot or in the extras list.
     bool Holds(const CDV_VrimDigiFile_Tag* tag) const;
     // Removes the tag from the directory entries that point at it.

@@ -18,18 +18,15 @@ void CDV_VrimDigiFileExactSignature::WriteSignature(CDV_BitStream& stream)
 
 void CDV_VrimDigiCanvas::SetContents(CDV_VrimDigiFile_TagContents* tag)
 {
-    CDV_VrimDigiFile::SetContents(nullptr);
-    SetCanvas(tag);
+    SetKindContents(m_pCanvas, tag);
 }
 
 void CDV_VrimDigiMonogramFrame::SetContents(CDV_VrimDigiFile_TagContents* tag)
 {
-    CDV_VrimDigiFile::SetContents(nullptr);
-    SetMonogramFrame(tag);
+    SetKindContents(m_pMonogramFrame, tag);
 }
 
 void CDV_VrimDigiMonogramText::SetContents(CDV_VrimDigiFile_TagContents* tag)
 {
-    CDV_VrimDigiFile::SetContents(nullptr);
-    SetMonogramText(tag);
+    SetKindContents(m_pMonogramText, tag);
 }

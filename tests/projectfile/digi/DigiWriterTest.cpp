@@ -254,4 +254,18 @@ TEST(DigiWriter, CanvasKeepsItsObjectInTheCanvasSlot)
     // A tag held in one slot is refused by another.
     canvas.SetSpareContents(tag);
     EXPECT_EQ(canvas.GetSpareContents(), nullptr);
+    // A tag in the general slot moves into the canvas slot (and the old canvas tag goes).
+    auto* plain = new CDV_VrimDigiFile_TagContents();
+    plain->m_strName = "moved";
+    canvas.CDV_VrimDigiFile::SetContents(plain);
+    canvas.SetContents(plain);
+    EXPECT_EQ(canvas.GetCanvas(), plain);
+    EXPECT_EQ(canvas.CDV_VrimDigiFile::GetContents(), nullptr);
+    // Its entry carries the canvas slot's type, and it reads back there.
+    CDV_VrimDigiCanvas back;
+    ASSERT_TRUE(ReadBack(back, Written(canvas), 0));
+    ASSERT_EQ(back.GetEntries().size(), 1u);
+    EXPECT_EQ(back.GetEntries()[0].m_nType, 10);
+    ASSERT_NE(back.GetContents(), nullptr);
+    EXPECT_STREQ(back.GetContents()->m_strName.GetBuffer(), "moved");
 }
