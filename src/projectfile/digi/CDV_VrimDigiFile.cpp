@@ -292,6 +292,31 @@ bool CDV_VrimDigiFile::LoadFromOpenFile(FILE* file, int64_t length, uint32_t opt
     return Load(reader, options);
 }
 
+void CDV_VrimDigiFile::ReadFixedFields(CDV_BitReader& reader, bool keepIds)
+{
+    m_nVersionMajor = reader.ReadInt16();
+    m_nVersionMinor = reader.ReadInt16();
+    const uint32_t contentId = static_cast<uint32_t>(reader.ReadInt32());
+    const uint32_t secondId = static_cast<uint32_t>(reader.ReadInt32());
+    m_nCategory = static_cast<uint32_t>(reader.ReadInt32());
+    m_nPrice = reader.ReadInt16();
+    m_nItemFlags = static_cast<uint32_t>(reader.ReadInt32());
+    const uint8_t collection = reader.ReadByte();
+    m_nKind = reader.ReadByte();
+    if (m_nItemFlags & kDigiItemSku)
+        reader.ReadString8(m_strSku);
+    if (m_nItemFlags & kDigiItemPrices) {
+        m_nPriceCommercial = reader.ReadInt16();
+        m_nPriceCommercialPlus = reader.ReadInt16();
+        m_nPriceCommercialUnlimited = reader.ReadInt16();
+    }
+    if (keepIds) {
+        m_ctx.m_nContentId = contentId;
+        m_ctx.m_nSecondId = secondId;
+        m_ctx.m_nCollection = collection;
+    }
+}
+
 bool CDV_VrimDigiFile::ReadHeader(CDV_BitReader& reader, uint32_t options)
 {
     m_ctx.m_nLastError = kDigiErrorNone;
@@ -302,22 +327,7 @@ bool CDV_VrimDigiFile::ReadHeader(CDV_BitReader& reader, uint32_t options)
         m_ctx.m_nLastError = kDigiErrorSignature;
         return false;
     }
-    m_nVersionMajor = reader.ReadInt16();
-    m_nVersionMinor = reader.ReadInt16();
-    m_ctx.m_nContentId = static_cast<uint32_t>(reader.ReadInt32());
-    m_ctx.m_nSecondId = static_cast<uint32_t>(reader.ReadInt32());
-    m_nCategory = static_cast<uint32_t>(reader.ReadInt32());
-    m_nPrice = reader.ReadInt16();
-    m_nItemFlags = static_cast<uint32_t>(reader.ReadInt32());
-    m_ctx.m_nCollection = reader.ReadByte();
-    m_nKind = reader.ReadByte();
-    if (m_nItemFlags & kDigiItemSku)
-        reader.ReadString8(m_strSku);
-    if (m_nItemFlags & kDigiItemPrices) {
-        m_nPriceCommercial = reader.ReadInt16();
-        m_nPriceCommercialPlus = reader.ReadInt16();
-        m_nPriceCommercialUnlimited = reader.ReadInt16();
-    }
+    ReadFixedFields(reader, true);
     reader.ReadByte();  // the writer's count of extra-contents tags
     m_ctx.m_nSizeCode = reader.ReadByte();
     m_nContentFlags = static_cast<uint32_t>(reader.ReadInt32());
@@ -435,22 +445,7 @@ bool CDV_VrimDigiFile::ProbeFile(const CDV_Path& path)
     CDV_BitReaderLittleEndian reader;
     if (!reader.OpenMemory(bytes, got, 0) || !CheckSignature(reader))
         return false;
-    m_nVersionMajor = reader.ReadInt16();
-    m_nVersionMinor = reader.ReadInt16();
-    reader.ReadInt32();  // content id
-    reader.ReadInt32();  // second id
-    m_nCategory = static_cast<uint32_t>(reader.ReadInt32());
-    m_nPrice = reader.ReadInt16();
-    m_nItemFlags = static_cast<uint32_t>(reader.ReadInt32());
-    reader.ReadByte();  // collection
-    m_nKind = reader.ReadByte();
-    if (m_nItemFlags & kDigiItemSku)
-        reader.ReadString8(m_strSku);
-    if (m_nItemFlags & kDigiItemPrices) {
-        m_nPriceCommercial = reader.ReadInt16();
-        m_nPriceCommercialPlus = reader.ReadInt16();
-        m_nPriceCommercialUnlimited = reader.ReadInt16();
-    }
+    ReadFixedFields(reader, false);
     return true;
 }
 

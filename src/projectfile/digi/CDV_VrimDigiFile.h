@@ -252,6 +252,9 @@ public:
 protected:
     // A new tag object for a directory type (types 1 to 13); null for types without a class.
     virtual CDV_VrimDigiFile_Tag* NewTagForType(int type);
+    // Header fields 2 to 14 (content id, second id and collection go to the context only with
+    // `keepIds`).
+    void ReadFixedFields(CDV_BitReader& reader, bool keepIds);
     // Puts a tag read from the directory into its slot (or the extras list).
     void StoreReadTag(int type, CDV_VrimDigiFile_Tag* tag);
     // Replaces a slot: the old tag is forgotten by the directory and deleted.
