@@ -72,6 +72,11 @@ struct SignatureCase
     bool loads;
 };
 
+void PrintTo(const SignatureCase& c, std::ostream* os)
+{
+    *os << '"' << c.lead << c.signature << "\" as " << c.which;
+}
+
 class DigiSignature : public ::testing::TestWithParam<SignatureCase>
 {
 };

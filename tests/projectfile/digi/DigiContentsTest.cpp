@@ -145,6 +145,11 @@ struct GroupCase
     bool loadsAsChild;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os)
+{
+    *os << "flags " << c.flags << ", " << c.children << " children";
+}
+
 class DigiGroups : public ::testing::TestWithParam<GroupCase>
 {
 };
@@ -210,6 +215,11 @@ struct KindCase
     uint8_t type;
     int which;  // 0 canvas, 1 monogram frame, 2 monogram text
 };
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << "type " << int(c.type);
+}
 
 class DigiKinds : public ::testing::TestWithParam<KindCase>
 {

@@ -91,6 +91,11 @@ struct PictureCase
     int64_t height;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DigiPreviewSize : public ::testing::TestWithParam<PictureCase>
 {
 };
