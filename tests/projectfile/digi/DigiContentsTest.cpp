@@ -321,3 +321,24 @@ TEST(DigiContents, SetThumbnailFileTakesAPng)
     EXPECT_EQ(tag.m_nThumbnailWidth, 100);
     EXPECT_EQ(tag.m_thumbnail.size(), png.size());
 }
+
+TEST(DigiContents, ObjectLargerThanTheReadWindowLoadsWhole)
+{
+    auto* group = new CDV_VrimObjectGroup();
+    for (int i = 0; i < 300; ++i)
+        group->AddChild(NewRectShape(12.0 * (i % 20), 12.0 * (i / 20), 10, 8));
+    auto* tag = new CDV_VrimDigiFile_TagContents();
+    tag->SetObject(group);
+    CDV_VrimDigiFile file;
+    file.SetHeader(new CDV_VrimDigiFile_TagHeader());
+    file.SetContents(tag);
+    vrimtest::TempDir dir;
+    const CDV_Path path(dir.File("big.vrim"));
+    ASSERT_TRUE(file.SaveToFile(path, 0, nullptr));
+    ASSERT_GT(tag->m_nObjectLength, 3u * CDV_BitReader::kWindowSize);
+    CDV_VrimDigiFile_TagContents loader;
+    std::unique_ptr<CDV_VrimObject> object(loader.LoadObject(path));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetChildCount(), 300);
+    EXPECT_DOUBLE_EQ(object->GetChild(299)->GetBounds().maxY, 12.0 * 14 + 8);
+}
