@@ -81,24 +81,22 @@ CDV_VrimDigiFile::~CDV_VrimDigiFile()
         extra = nullptr;
     }
     m_vecExtras.clear();
-    CDV_VrimDigiFile_Tag** slots[] = {
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pHeader),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pKeywords),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pPreview),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pInstructions),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pContents),
-        &m_pPattern,
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pCanvas),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pMonogramFrame),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pMonogramText),
-        reinterpret_cast<CDV_VrimDigiFile_Tag**>(&m_pSpareContents),
-        &m_pProject,
-        &m_pFont,
+    auto drop = [](auto*& slot) {
+        delete slot;
+        slot = nullptr;
     };
-    for (CDV_VrimDigiFile_Tag** slot : slots) {
-        delete *slot;
-        *slot = nullptr;
-    }
+    drop(m_pHeader);
+    drop(m_pKeywords);
+    drop(m_pPreview);
+    drop(m_pInstructions);
+    drop(m_pContents);
+    drop(m_pPattern);
+    drop(m_pCanvas);
+    drop(m_pMonogramFrame);
+    drop(m_pMonogramText);
+    drop(m_pSpareContents);
+    drop(m_pProject);
+    drop(m_pFont);
 }
 
 bool CDV_VrimDigiFile::Holds(const CDV_VrimDigiFile_Tag* tag) const
