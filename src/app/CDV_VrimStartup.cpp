@@ -14,6 +14,7 @@
 #include "app/AppDelegate.h"
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
+#include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -225,6 +226,7 @@ bool InstallVrimServices()
   RegisterTextTool();
   InstallNodeEditTool();
   InstallJurnImageHooks();
+  InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
   InstallWorkspaceImporters();
