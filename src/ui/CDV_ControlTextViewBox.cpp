@@ -22,3 +22,9 @@ bool CDV_ControlTextViewBox::ClearText()
 {
   return m_pNative != nullptr && m_pNative->SetText("", false);
 }
+
+bool CDV_ControlTextViewBox::SetHtml(const char* html)
+{
+  auto* peer = dynamic_cast<CDVNS_ControlTextViewBox_Impl*>(m_pNative);
+  return peer != nullptr && peer->SetHtml(html);
+}
