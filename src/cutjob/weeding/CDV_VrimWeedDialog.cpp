@@ -345,7 +345,7 @@ void CDV_VrimWeedDialog::LoadHelpPage()
 void CDV_VrimWeedDialog::DataToControls()
 {
   SetUnits(m_pDocument ? m_pDocument->m_nMatUnits : 0);
-  m_editBorderOffset.SetText(FormatCLocale("%.3f", m_dBorderOffset * m_dUnitScale).c_str(), false);
+  m_editBorderOffset.SetText(FormatCLocale("%g", m_dBorderOffset * m_dUnitScale).c_str(), false);
   m_Preview.SetData(m_pSelection, m_pBox);
   m_checkBorder.SetCheck(true);
 }
@@ -409,7 +409,7 @@ void CDV_VrimWeedDialog::OnEditEnd(CDVNS_Control_Impl* field)
   ApplicationSettings().SetDouble(kBorderOffsetKey, m_dBorderOffset);
   if (m_pBox)
     m_pBox->Recompute(m_dBorderOffset, m_dBorderOffset);
-  m_editBorderOffset.SetText(FormatCLocale("%.3f", m_dBorderOffset * m_dUnitScale).c_str(), false);
+  m_editBorderOffset.SetText(FormatCLocale("%g", m_dBorderOffset * m_dUnitScale).c_str(), false);
   m_Preview.Redraw();
 }
 
