@@ -25,6 +25,5 @@ bool CDV_ControlTextViewBox::ClearText()
 
 bool CDV_ControlTextViewBox::SetHtml(const char* html)
 {
-  auto* peer = dynamic_cast<CDVNS_ControlTextViewBox_Impl*>(m_pNative);
-  return peer != nullptr && peer->SetHtml(html);
+  return m_pNative != nullptr && static_cast<CDVNS_ControlTextViewBox_Impl*>(m_pNative)->SetHtml(html);
 }

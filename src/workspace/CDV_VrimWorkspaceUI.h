@@ -275,11 +275,11 @@ public:
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
   virtual void OnLineFill() {}
-  virtual void OnPierce() {}
+  virtual void OnPierce();  // the pierce window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
   virtual void OnTiling() {}
-  virtual void ShowWeeding() {}
+  virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}
   virtual void On3dRotate() {}
