@@ -209,24 +209,26 @@ void CDV_VrimObjectWeedBox::RecomputeAllPieces()
         ComputePieces(line);
 }
 
+bool CDV_VrimObjectWeedBox::AddLine(uint64_t direction, int rule, double x, double y)
+{
+    const bool horizontal = direction == kVrimWeedHorizontal;
+    const double across = horizontal ? y : x;
+    if (across < (horizontal ? m_dTop : m_dLeft) || across > (horizontal ? m_dBottom : m_dRight))
+        return false;
+    auto* line = new CDV_VrimWeedLine(static_cast<uint64_t>(rule & 0xFF) | direction, x, y);
+    ComputePieces(line);
+    (horizontal ? m_HorizontalLines : m_VerticalLines).Add(line);
+    return true;
+}
+
 bool CDV_VrimObjectWeedBox::AddHorizontalLine(int rule, double x, double y)
 {
-    if (y < m_dTop || y > m_dBottom)
-        return false;
-    auto* line = new CDV_VrimWeedLine(static_cast<uint64_t>(rule & 0xFF) | kVrimWeedHorizontal, x, y);
-    ComputePieces(line);
-    m_HorizontalLines.Add(line);
-    return true;
+    return AddLine(kVrimWeedHorizontal, rule, x, y);
 }
 
 bool CDV_VrimObjectWeedBox::AddVerticalLine(int rule, double x, double y)
 {
-    if (x < m_dLeft || x > m_dRight)
-        return false;
-    auto* line = new CDV_VrimWeedLine(static_cast<uint64_t>(rule & 0xFF) | kVrimWeedVertical, x, y);
-    ComputePieces(line);
-    m_VerticalLines.Add(line);
-    return true;
+    return AddLine(kVrimWeedVertical, rule, x, y);
 }
 
 CDV_VrimWeedLine* CDV_VrimObjectWeedBox::FindLine(double x, double y, double tolerance) const

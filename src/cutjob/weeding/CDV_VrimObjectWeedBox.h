@@ -118,6 +118,8 @@ public:
 private:
     // The rectangle becomes the path; the bounds follow.
     void SetRectanglePath();
+    // A line of the direction (kVrimWeedHorizontal or kVrimWeedVertical); refused outside the box.
+    bool AddLine(uint64_t direction, int rule, double x, double y);
     // The pieces of one line from the stored objects.
     void ComputePieces(CDV_VrimWeedLine* line) const;
     void RecomputeAllPieces();
