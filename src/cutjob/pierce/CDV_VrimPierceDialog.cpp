@@ -64,7 +64,7 @@ bool CDV_VrimPierceDialog::AttachControls()
 bool CDV_VrimPierceDialog::InitControls()
 {
   // Digits and the decimal point only.
-  m_editSpacing.SetDisplayOption(5);
+  m_editSpacing.SetDisplayOption(6);
   m_editSpacing.AttachSpinArrows(0.001, 99.0, 0.1);
   return true;
 }

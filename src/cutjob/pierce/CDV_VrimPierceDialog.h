@@ -73,6 +73,7 @@ public:
   const CDV_VrimPierceSettings& GetSpacing() const { return m_Spacing; }
   double GetUnitFactor() const { return m_dUnitFactor; }
   CDV_UndoAction_Vrim* GetUndoAction() const { return m_pUndoAction; }
+  CDV_ControlEditBox& GetSpacingField() { return m_editSpacing; }
 
 private:
   // ControlsToData, then the spacing on every selected object and a redraw of the mat.

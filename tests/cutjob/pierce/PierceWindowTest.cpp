@@ -153,7 +153,7 @@ TEST_F(PierceWindowTest, MillimetreDocumentShowsAndStoresInItsUnit)
     shown = edit->text().toStdString();
     unit = label->text().toStdString();
     edit->setText("1");
-    dialog.OnEditEnd(dialog.GetControls().empty() ? nullptr : dialog.GetControls().front()->GetNativePeer());
+    dialog.OnEditEnd(dialog.GetSpacingField().GetNativePeer());
     normalised = edit->text().toStdString();
     Click(kDV_EndOK);
   });
@@ -227,6 +227,10 @@ TEST_F(PierceWindowTest, EmptyFieldKeepsTheSpacingAndZeroIsRefused)
     Click(kDV_EndOK);
   });
   EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(dialog.GetSpacingField().GetDisplayOption(), 6);  // digits and the point
+  EXPECT_EQ(dialog.GetSpacingField().GetMinimum(), 0.001);
+  EXPECT_EQ(dialog.GetSpacingField().GetMaximum(), 99.0);
+  EXPECT_EQ(dialog.GetSpacingField().GetStep(), 0.1);
   EXPECT_FALSE(zeroApplied);
   EXPECT_TRUE(emptyApplied);
   ASSERT_NE(m_pA->GetPierce(), nullptr);
