@@ -191,6 +191,23 @@ TEST_F(PierceFile, WritesTheSpacingAsAnEmptyElement)
   }
 }
 
+TEST_F(PierceFile, SpacingSurvivesSaveAndOpen)
+{
+  auto line = OpenLine(1.0);
+  CDV_VrimPierceSettings settings;
+  settings.m_dSpacing = 0.3;
+  line->SetPierce(&settings, true);
+  const std::string bytes = Write(line.get());
+  const size_t start = bytes.find("<shape");
+  const size_t end = bytes.find("</shape>");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  auto holder = ReadElement(bytes.substr(start, end + 8 - start));
+  ASSERT_EQ(holder->GetChildCount(), 1);
+  ASSERT_NE(holder->GetChild(0)->GetPierce(), nullptr);
+  EXPECT_EQ(holder->GetChild(0)->GetPierce()->m_dSpacing, 0.3);
+}
+
 TEST_F(PierceFile, ReadsTheSpacingWithoutBuildingThePoints)
 {
   auto holder = ReadElement("<shape><pierce s=\"0.3\" /></shape>");
