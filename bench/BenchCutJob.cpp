@@ -188,7 +188,8 @@ BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexi
 
 // ---- Weeding lines: 2,000 squares of a 50 x 40 grid (0.5 in apart) inside a weeding box with 40
 // lines of the four rules, 20 across and 20 down; every line's pieces are computed again, as a
-// change of the border offset does. Goal: well under a frame (16 ms).
+// change of the border offset does. Goal: under 50 ms, so that the preview follows the offset at
+// once.
 void BM_WeedingLinesRecompute(benchmark::State& state)
 {
     std::vector<std::unique_ptr<CDV_VrimObjectShape>> shapes;

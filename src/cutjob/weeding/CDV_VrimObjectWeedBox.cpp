@@ -28,6 +28,13 @@ void CrossingsOfObject(CDV_VrimObject* object, const CDV_Point& a, const CDV_Poi
         return;
     std::vector<CDV_Point> hits;
     std::vector<double> params;
+    // Which side of the line a point lies on: a segment whose points all lie on one side cannot
+    // meet it, whatever its shape.
+    const double line = horizontal ? a.y : a.x;
+    auto side = [&](const CDV_VrimPathPoint* p) {
+        const double v = (horizontal ? p->m_dY : p->m_dX) - line;
+        return v < 0.0 ? -1 : (v > 0.0 ? 1 : 0);
+    };
     for (int64_t s = 0; s < list->GetSubpathCount(); ++s) {
         const CDV_VrimSubpath* subpath = list->GetSubpath(s);
         if (!subpath || !subpath->IsClosedOrEndsMeet())
@@ -43,6 +50,11 @@ void CrossingsOfObject(CDV_VrimObject* object, const CDV_Point& a, const CDV_Poi
             if (i + 1 < n && pts[i + 1]->IsControlPoint()) {
                 if (i + 3 >= n)
                     break;  // an incomplete curve ends the outline
+                const int s0 = side(p);
+                if (s0 != 0 && side(pts[i + 1]) == s0 && side(pts[i + 2]) == s0 && side(pts[i + 3]) == s0) {
+                    i += 3;
+                    continue;
+                }
                 CDV_VrimBezier curve;
                 curve.Set(p->m_dX, p->m_dY, pts[i + 1]->m_dX, pts[i + 1]->m_dY, pts[i + 2]->m_dX, pts[i + 2]->m_dY,
                           pts[i + 3]->m_dX, pts[i + 3]->m_dY);
@@ -53,7 +65,7 @@ void CrossingsOfObject(CDV_VrimObject* object, const CDV_Point& a, const CDV_Poi
                 continue;
             }
             const CDV_VrimPathPoint* q = i + 1 < n ? pts[i + 1] : (first < n ? pts[first] : nullptr);
-            if (q && q != p && (q->m_dX != p->m_dX || q->m_dY != p->m_dY)) {
+            if (q && q != p && (q->m_dX != p->m_dX || q->m_dY != p->m_dY) && (side(p) == 0 || side(p) != side(q))) {
                 double x = 0.0, y = 0.0;
                 if (IntersectSegments(x, y, false, a.x, a.y, b.x, b.y, p->m_dX, p->m_dY, q->m_dX, q->m_dY) == 1)
                     out.push_back(horizontal ? x : y);
