@@ -125,6 +125,28 @@ TEST(WeedBox, ATouchDoesNotBreakALine)
   ExpectPieces(box.GetHorizontalLines().GetLines().back(), {0.5, 1.5, 2.5, 3.5});
 }
 
+TEST(WeedBox, CurvedOutlinesBreakTheLineWhereTheyCrossIt)
+{
+  // A circle of radius 1 in around (2 in, 2 in), drawn with cubic segments.
+  auto circle = std::make_unique<CDV_VrimObjectShape>();
+  circle->m_pathList.AddCircle(CDV_Box2d{96.0, 96.0, 288.0, 288.0});
+  circle->RecomputeBoundsFromPaths();
+  std::vector<CDV_VrimObject*> objects{circle.get()};
+  CDV_VrimObjectWeedBox box;
+  ASSERT_TRUE(box.SetObjects(&objects, 0.2, 0.2));
+  ASSERT_TRUE(box.AddHorizontalLine(kVrimWeedRuleNormal, 0.0, 2.0));
+  const std::vector<double> through = Inches(box.GetHorizontalLines().GetLines().back());
+  ASSERT_EQ(through.size(), 4u);
+  EXPECT_NEAR(through[1], 1.0, 1e-6);
+  EXPECT_NEAR(through[2], 3.0, 1e-6);
+  // Off the centre the crossings follow the curve: x = 2 -+ sqrt(1 - 0.6^2) = 1.2 and 2.8.
+  ASSERT_TRUE(box.AddHorizontalLine(kVrimWeedRuleInvert, 0.0, 2.6));
+  const std::vector<double> off = Inches(box.GetHorizontalLines().GetLines().back());
+  ASSERT_EQ(off.size(), 2u);
+  EXPECT_NEAR(off[0], 1.2, 2e-3);
+  EXPECT_NEAR(off[1], 2.8, 2e-3);
+}
+
 TEST(WeedBox, LinesOnTheEdgeAreTakenOutsideRefused)
 {
   auto ring = Ring();
