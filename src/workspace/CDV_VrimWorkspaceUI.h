@@ -275,7 +275,11 @@ public:
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
   virtual void OnLineFill() {}
-  virtual void OnPierce();  // the pierce window (CDV_VrimWorkspaceWeedPierce.cpp)
+  // The pierce window (CDV_VrimWorkspaceWeedPierce.cpp): OnPierce shows it over the current
+  // page's selection; RunPierceDialog runs a made window modally and deletes it.
+  virtual void OnPierce() { ShowPierceDialog(); }
+  virtual void ShowPierceDialog();
+  virtual void RunPierceDialog(CDV_Dialog* dialog);
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
   virtual void OnTiling() {}

@@ -32,14 +32,22 @@ private:
 
 }  // namespace
 
-void CDV_VrimWorkspaceUI::OnPierce()
+void CDV_VrimWorkspaceUI::ShowPierceDialog()
 {
   CDV_VrimPage* page = GetCurrentPage();
   if (!GetDocument() || !page)
     return;
+  // The host lives as long as the window: the window hands it the undo step when it ends.
   WorkspacePierceHost host(*this);
-  CDV_VrimPierceDialog dialog(&host, page->GetSelection());
-  dialog.DoModal(GetAppInstance(), kVrimPierceControllerClass, GetOwner(), kVrimPierceDialogId, nullptr);
+  RunPierceDialog(new CDV_VrimPierceDialog(&host, page->GetSelection()));
+}
+
+void CDV_VrimWorkspaceUI::RunPierceDialog(CDV_Dialog* dialog)
+{
+  if (!dialog)
+    return;
+  dialog->DoModal(GetAppInstance(), kVrimPierceControllerClass, GetOwner(), kVrimPierceDialogId, nullptr);
+  delete dialog;
 }
 
 void CDV_VrimWorkspaceUI::ShowWeeding()

@@ -81,8 +81,8 @@ void CDV_VrimPierceDialog::DataToControls()
   }
   CDV_VrimPierceSettings shown;
   if (m_pSelection) {
-    uint8_t mixed = 0;
-    m_pSelection->GetCommonPierce(shown, mixed);
+    bool differs = false;
+    m_pSelection->GetPierceValue(shown, differs);
   }
   m_editSpacing.SetText(FormatCLocale("%.3f", shown.m_dSpacing * m_dUnitFactor).c_str(), false);
   m_textUnit.SetText(unit, false);
@@ -149,7 +149,7 @@ bool CDV_VrimPierceDialog::ApplySpacing(bool& redrawn)
   if (!ControlsToData())
     return false;
   if (m_pSelection)
-    m_pSelection->SetPierce(&m_Spacing);
+    m_pSelection->SetPierceAll(m_Spacing);
   if (m_pHost)
     redrawn = m_pHost->RedrawMatView();
   return true;

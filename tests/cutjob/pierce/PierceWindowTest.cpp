@@ -256,3 +256,26 @@ TEST_F(PierceWindowTest, ShowsTheFirstSelectedObjectsSpacing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PierceWindowTest, SelectionReportsTheFirstSpacingAndWhetherOthersDiffer)
+{
+  CDV_VrimPierceSettings first, second, shown;
+  first.m_dSpacing = 0.125;
+  second.m_dSpacing = 0.5;
+  m_pA->SetPierce(&first, false);
+  m_pB->SetPierce(&second, false);
+  bool differs = false;
+  m_pPage->GetSelection()->GetPierceValue(shown, differs);
+  EXPECT_EQ(shown.m_dSpacing, 0.125);
+  EXPECT_TRUE(differs);
+  ASSERT_TRUE(m_pPage->GetSelection()->SetPierceAll(first));
+  differs = true;
+  m_pPage->GetSelection()->GetPierceValue(shown, differs);
+  EXPECT_FALSE(differs);
+  EXPECT_EQ(m_pB->GetPierce()->m_dSpacing, 0.125);
+  EXPECT_NE(m_pB->m_pPierceObject, nullptr);  // set with the points built
+}
+
+}  // namespace
