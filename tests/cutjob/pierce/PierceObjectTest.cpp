@@ -15,6 +15,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnV6.h"
+#include "projectfile/JurnTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -145,16 +146,7 @@ class PierceFile : public ::testing::Test
 protected:
   std::string Write(CDV_VrimObject* object)
   {
-    const std::string path = m_dir.File("w" + std::to_string(m_count++) + ".xml");
-    CDV_FileTypeInfo info;
-    InitFileTypeInfo(info);
-    CDV_XmlWriter w;
-    EXPECT_TRUE(w.Open(path.c_str(), info, true));
-    w.WriteString("<objects>\n");
-    m_jurn.WriteObject(object, w);
-    w.WriteString("</objects>");
-    EXPECT_TRUE(w.Close());
-    return vrimtest::ReadBytes(path);
+    return jurntest::WriteObjectFile(m_jurn, object, m_dir.File("w" + std::to_string(m_count++) + ".xml"));
   }
   std::unique_ptr<CDV_VrimObjectGroup> ReadElement(const std::string& element)
   {
