@@ -22,7 +22,10 @@
 #include "app/CDV_VrimTextGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/pierce/CDV_VrimPierceDialog.h"
+#include "cutjob/pierce/CDV_VrimPierceSetup.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
@@ -63,6 +66,7 @@
 #include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -214,6 +218,12 @@ bool InstallVrimServices()
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutSettings();
+  // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
+  // and the two windows.
+  InstallPierceHooks();
+  DeclarePierceWindowController();
+  DeclareWeedingWindowController();
+  RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();

@@ -329,6 +329,15 @@ public:
     bool SetLineFill(const CDV_VrimLineFillSettings* settings);
     void GetCommonPierce(CDV_VrimPierceSettings& out, uint8_t& mixed);
     bool SetPierce(const CDV_VrimPierceSettings* settings);
+    // The pierce window's names for the two above: the first selected object's spacing (out left
+    // as it was when it has none) and whether a later one differs; the spacing on every object.
+    void GetPierceValue(CDV_VrimPierceSettings& spacing, bool& differs)
+    {
+        uint8_t mixed = 0;
+        GetCommonPierce(spacing, mixed);
+        differs = mixed != 0;
+    }
+    bool SetPierceAll(const CDV_VrimPierceSettings& settings) { return SetPierce(&settings); }
 
     // ================= Resizing, rotating and transform snapshots =================
     // Sizes are inches. An axis whose current size is 0.0001 inch or less keeps the factor 1.

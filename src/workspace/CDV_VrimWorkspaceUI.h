@@ -275,11 +275,15 @@ public:
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
   virtual void OnLineFill() {}
-  virtual void OnPierce() {}
+  // The pierce window (CDV_VrimWorkspaceWeedPierce.cpp): OnPierce shows it over the current
+  // page's selection; RunPierceDialog runs a made window modally and deletes it.
+  virtual void OnPierce() { ShowPierceDialog(); }
+  virtual void ShowPierceDialog();
+  virtual void RunPierceDialog(CDV_Dialog* dialog);
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
   virtual void OnTiling() {}
-  virtual void ShowWeeding() {}
+  virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}
   virtual void On3dRotate() {}
