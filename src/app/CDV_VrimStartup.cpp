@@ -61,6 +61,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+// Cut settings lists and the cut-order preview.
+#include "ui/native/CDVNS_VrimCutLists.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -184,6 +186,7 @@ bool InstallVrimServices()
   if (!InstallQtPlatformServices())
     return false;
   RegisterObjectPreviewPeers();
+  RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   InstallSelectionHooks();

@@ -1,0 +1,210 @@
+#include "ui/native/CDVNS_VrimCutLists.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/CDV_Control.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace
+{
+constexpr int kMaxPixels = 1000000000;
+
+int ClampPixels(int64_t value)
+{
+  return static_cast<int>(std::clamp<int64_t>(value, 0, kMaxPixels));
+}
+
+CDV_CustomViewEvents* EventsOfView(const QWidget* view)
+{
+  return dynamic_cast<CDV_CustomViewEvents*>(ControlOfView(view));
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The scroll-view peer
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_NSScrollViewControl_Impl::CDVNS_NSScrollViewControl_Impl(CDV_Control* control)
+    : CDVNS_ControlScrollView_Impl(control)
+{
+}
+
+CDVNS_NSScrollViewControl_Impl::~CDVNS_NSScrollViewControl_Impl()
+{
+  if (CDVNS_NSScrollView* scrollView = ScrollView())
+    scrollView->SetCPPControl(nullptr);
+}
+
+CDVNS_NSScrollView* CDVNS_NSScrollViewControl_Impl::ScrollView() const
+{
+  return qobject_cast<CDVNS_NSScrollView*>(AsWidget(GetView()));
+}
+
+bool CDVNS_NSScrollViewControl_Impl::AttachView(CDV_NativeView view)
+{
+  auto* scrollView = qobject_cast<CDVNS_NSScrollView*>(AsWidget(view));
+  if (scrollView == nullptr || !BindView(view))
+    return false;
+  scrollView->SetCPPControl(m_pControl);
+  return true;
+}
+
+bool CDVNS_NSScrollViewControl_Impl::GetVisibleSize(int64_t& width, int64_t& height)
+{
+  CDVNS_NSScrollView* scrollView = ScrollView();
+  if (scrollView == nullptr)
+    return false;
+  const QSize size = scrollView->viewport()->size();
+  width = size.width();
+  height = size.height();
+  return true;
+}
+
+void CDVNS_NSScrollViewControl_Impl::GetScrollPos(int64_t& x, int64_t& y)
+{
+  if (CDVNS_NSScrollView* scrollView = ScrollView()) {
+    const QPoint position = scrollView->GetScrollPos();
+    x = position.x();
+    y = position.y();
+  }
+}
+
+void CDVNS_NSScrollViewControl_Impl::ScrollTo(int64_t x, int64_t y)
+{
+  if (CDVNS_NSScrollView* scrollView = ScrollView())
+    scrollView->ScrollTo(ClampPixels(x), ClampPixels(y));
+}
+
+void CDVNS_NSScrollViewControl_Impl::FitDocument(int64_t width, int64_t height)
+{
+  CDVNS_NSScrollView* scrollView = ScrollView();
+  QWidget* document = scrollView != nullptr ? scrollView->widget() : nullptr;
+  if (document == nullptr)
+    return;
+  const QSize visible = scrollView->viewport()->size();
+  document->resize(std::max(ClampPixels(width), visible.width()), std::max(ClampPixels(height), visible.height()));
+  scrollView->UpdateScrollers();
+}
+
+bool CDVNS_NSScrollViewControl_Impl::AdoptContent(CDV_NativeView content)
+{
+  CDVNS_NSScrollView* scrollView = ScrollView();
+  QWidget* document = AsWidget(content);
+  if (scrollView == nullptr || document == nullptr)
+    return false;
+  if (scrollView->widget() != document)
+    scrollView->setWidget(document);
+  if (auto* contentView = qobject_cast<CDVNS_NSScrollContentView*>(document))
+    scrollView->AssignNSScrollContentView(contentView);
+  document->show();
+  return true;
+}
+
+void CDVNS_NSScrollViewControl_Impl::SetVerticalLineStep(int64_t step)
+{
+  if (CDVNS_NSScrollView* scrollView = ScrollView())
+    scrollView->verticalScrollBar()->setSingleStep(std::max(1, ClampPixels(step)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list views
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_VrimCutListNSView::CDVNS_VrimCutListNSView(QWidget* parent) : CDVNS_NSScrollContentView(parent)
+{
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+CDVNS_VrimCutListNSView::~CDVNS_VrimCutListNSView() = default;
+
+void CDVNS_VrimCutListNSView::paintEvent(QPaintEvent* event)
+{
+  QWidget::paintEvent(event);
+  CDV_Control* control = ControlOfView(this);
+  if (control == nullptr)
+    return;
+  QPainter painter(this);
+  control->OnDraw(AsGraphicsContext(&painter));
+}
+
+namespace
+{
+void Deliver(CDVNS_VrimCutListNSView* view, void (CDV_CustomViewEvents::*handler)(int64_t, int64_t, uint64_t),
+             QMouseEvent* event, const QPointF& point)
+{
+  CDV_CustomViewEvents* events = EventsOfView(view);
+  if (events == nullptr)
+    return;
+  const uint64_t flags = ModifierFlagsFromQt(event->modifiers()) & ~static_cast<uint64_t>(0xFFFF);
+  (events->*handler)(static_cast<int64_t>(std::trunc(point.x())), static_cast<int64_t>(std::trunc(point.y())), flags);
+  event->accept();
+}
+}  // namespace
+
+void CDVNS_VrimCutListNSView::mousePressEvent(QMouseEvent* event)
+{
+  setFocus(Qt::MouseFocusReason);
+  if (!m_bEnabled || EventsOfView(this) == nullptr) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  Deliver(this, &CDV_CustomViewEvents::OnViewMouseDown, event, GetMouseLocationInClipView(event));
+}
+
+void CDVNS_VrimCutListNSView::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (!m_bEnabled || EventsOfView(this) == nullptr) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  Deliver(this, &CDV_CustomViewEvents::OnViewMouseUp, event, GetMouseLocationInClipView(event));
+}
+
+void CDVNS_VrimCutListNSView::mouseMoveEvent(QMouseEvent* event)
+{
+  if (!m_bEnabled || EventsOfView(this) == nullptr || event->buttons() == Qt::NoButton) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  Deliver(this, &CDV_CustomViewEvents::OnViewMouseDragged, event, GetMouseLocationInClipView(event));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cut-order preview
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_VrimControlCutOrderPreviewNSView::CDVNS_VrimControlCutOrderPreviewNSView(QWidget* parent)
+    : CDVNS_CustomDrawnView(0, true, parent)
+{
+}
+
+CDVNS_VrimControlCutOrderPreviewNSView::~CDVNS_VrimControlCutOrderPreviewNSView() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+// ---------------------------------------------------------------------------------------------
+
+void RegisterCutListPeers()
+{
+  RegisterControlPeerClass(kDV_PeerClassScrollView, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_NSScrollViewControl_Impl(control);
+  });
+  auto customPeer = [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_CustomViewControl_Impl(control); };
+  RegisterControlPeerClass("CDVNS_VrimCutColorsNSViewControl_Impl", customPeer);
+  RegisterControlPeerClass("CDVNS_VrimCutLayersNSViewControl_Impl", customPeer);
+  RegisterControlPeerClass("CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl", customPeer);
+  RegisterNativeViewClass("CDVNS_VrimCutColorsNSView",
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutColorsNSView(parent); });
+  RegisterNativeViewClass("CDVNS_VrimCutLayersNSView",
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutLayersNSView(parent); });
+  RegisterNativeViewClass("CDVNS_VrimControlCutOrderPreviewNSView", [](QWidget* parent) -> QWidget* {
+    return new CDVNS_VrimControlCutOrderPreviewNSView(parent);
+  });
+}
