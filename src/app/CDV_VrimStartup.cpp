@@ -21,6 +21,7 @@
 #include "app/CDV_VrimTextGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -187,6 +188,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   InstallSelectionHooks();

@@ -1,5 +1,7 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
@@ -188,6 +190,45 @@ CDVNS_VrimControlCutOrderPreviewNSView::CDVNS_VrimControlCutOrderPreviewNSView(Q
 CDVNS_VrimControlCutOrderPreviewNSView::~CDVNS_VrimControlCutOrderPreviewNSView() = default;
 
 // ---------------------------------------------------------------------------------------------
+// The cut-order list
+// ---------------------------------------------------------------------------------------------
+
+CDVNS_VrimCutOrderOutlineView::CDVNS_VrimCutOrderOutlineView(QWidget* parent) : CDVNS_NSTreeView(parent) {}
+
+CDVNS_VrimCutOrderOutlineView::~CDVNS_VrimCutOrderOutlineView() = default;
+
+void CDVNS_VrimCutOrderOutlineView::mousePressEvent(QMouseEvent* event)
+{
+  QPointer<CDVNS_VrimCutOrderOutlineView> self(this);
+  m_bUser = true;
+  CDVNS_NSTreeView::mousePressEvent(event);
+  if (self != nullptr)
+    m_bUser = false;
+}
+
+void CDVNS_VrimCutOrderOutlineView::keyPressEvent(QKeyEvent* event)
+{
+  QPointer<CDVNS_VrimCutOrderOutlineView> self(this);
+  m_bUser = true;
+  CDVNS_NSTreeView::keyPressEvent(event);
+  if (self != nullptr)
+    m_bUser = false;
+}
+
+void CDVNS_VrimCutOrderOutlineView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+  CDVNS_NSTreeView::selectionChanged(selected, deselected);
+  if (!m_bUser || selected.indexes().isEmpty())
+    return;
+  CDV_ControlTree* tree = GetTree();
+  CDVNS_TreeModel* model = GetTreeModel();
+  if (tree == nullptr || model == nullptr)
+    return;
+  if (DV_TVITEM* record = model->RecordOfIndex(selected.indexes().first()))
+    tree->OnItemSelected(record);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Registration
 // ---------------------------------------------------------------------------------------------
 
@@ -204,6 +245,8 @@ void RegisterCutListPeers()
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutColorsNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimCutLayersNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutLayersNSView(parent); });
+  RegisterNativeViewClass("CDVNS_VrimCutOrderOutlineView",
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutOrderOutlineView(parent); });
   RegisterNativeViewClass("CDVNS_VrimControlCutOrderPreviewNSView", [](QWidget* parent) -> QWidget* {
     return new CDVNS_VrimControlCutOrderPreviewNSView(parent);
   });

@@ -10,6 +10,7 @@
 #include "ui/CDV_ControlScrollView.h"
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_ScrollViews.h"
+#include "ui/native/CDVNS_Tree.h"
 
 // The scroll-view control's peer over a CDVNS_NSScrollView.
 class CDVNS_NSScrollViewControl_Impl : public CDVNS_ControlScrollView_Impl
@@ -80,7 +81,28 @@ public:
   ~CDVNS_VrimControlCutOrderPreviewNSView() override;
 };
 
+// The entry list of the cut-order window: an outline view of a tree control that tells the tree
+// (OnItemSelected) about the selections the user makes with the mouse or the keys; selections
+// made from code are not reported.
+class CDVNS_VrimCutOrderOutlineView : public CDVNS_NSTreeView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimCutOrderOutlineView(QWidget* parent = nullptr);
+  ~CDVNS_VrimCutOrderOutlineView() override;
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+  bool m_bUser = false;
+};
+
 // Registers the scroll-view peer, the peers "CDVNS_VrimCutColorsNSViewControl_Impl",
 // "CDVNS_VrimCutLayersNSViewControl_Impl" and "CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl",
-// and the view classes of the same names without "Control_Impl" with the layout loader.
+// the view classes of the same names without "Control_Impl" and "CDVNS_VrimCutOrderOutlineView"
+// with the layout loader.
 void RegisterCutListPeers();

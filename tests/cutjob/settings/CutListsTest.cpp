@@ -12,7 +12,9 @@
 #include "cutjob/build/CDV_VrimCutByColor.h"
 #include "cutjob/settings/CDV_VrimControlCutColors.h"
 #include "cutjob/settings/CDV_VrimControlCutLayers.h"
+#include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "document/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Native.h"
@@ -546,4 +548,37 @@ TEST_F(CutLayersList, AShrunkListScrollsBack)
   // The count changed: back to the top.
   m_Scroll.GetScrollOffset(x, row);
   EXPECT_EQ(row, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cut order button
+// ---------------------------------------------------------------------------------------------
+
+namespace
+{
+class CutOrderOpener : public CDV_VrimCutSettings2Dialog
+{
+public:
+  explicit CutOrderOpener(CDV_VrimCutJobList* jobs) : CDV_VrimCutSettings2Dialog(nullptr, nullptr, jobs, nullptr) {}
+  int64_t RunCutOrderWindow(CDV_Dialog& window) override
+  {
+    ++m_nRuns;
+    m_bSorterWindow = dynamic_cast<CDV_VrimCutPathSorterDialog*>(&window) != nullptr;
+    return kDV_EndOK;
+  }
+  int m_nRuns = 0;
+  bool m_bSorterWindow = false;
+};
+}  // namespace
+
+TEST(CutOrderButton, OpensTheWindowOnlyWithAFirstJob)
+{
+  CDV_VrimCutJobList jobs;
+  CutOrderOpener opener(&jobs);
+  EXPECT_EQ(opener.OnCommand(kVrimCutOrderTag, nullptr), 1);
+  EXPECT_EQ(opener.m_nRuns, 0);
+  jobs.AddJob(new CDV_VrimCutJob);
+  EXPECT_EQ(opener.OnCutOrder(), kDV_EndOK);
+  EXPECT_EQ(opener.m_nRuns, 1);
+  EXPECT_TRUE(opener.m_bSorterWindow);
 }
