@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "document/CDV_SubpathDraw.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectsInRect.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -144,31 +146,13 @@ void CDV_VrimControlCutPathSorterPreview::ComputeFrame()
   const int64_t m = static_cast<int64_t>(width * 0.05);
   const double left = static_cast<double>(m), top = static_cast<double>(m);
   const double w = static_cast<double>(width - 2 * m), h = static_cast<double>(height - 2 * m);
-  CDV_Box2d all{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-  bool any = false;
-  for (CDV_VrimObject* object : m_vObjects) {
-    if (object == nullptr)
-      continue;
-    const CDV_Box2d& b = object->GetBounds();
-    if (!(b.maxX >= b.minX && b.maxY >= b.minY))
-      continue;
-    all.minX = std::min(all.minX, b.minX);
-    all.minY = std::min(all.minY, b.minY);
-    all.maxX = std::max(all.maxX, b.maxX);
-    all.maxY = std::max(all.maxY, b.maxY);
-    any = true;
-  }
-  if (!any || w <= 0.0 || h <= 0.0) {
+  CDV_Box2d all;
+  if (!GetObjectsUnionBounds(m_vObjects, all) ||
+      !FitBoxToRect(all, left, top, w, h, m_dScale, m_dOffsetX, m_dOffsetY)) {
     m_dScale = 1.0;
     m_dOffsetX = left;
     m_dOffsetY = top;
-    return;
   }
-  const double bw = std::max(all.maxX - all.minX, 1e-6), bh = std::max(all.maxY - all.minY, 1e-6);
-  m_dScale = std::min(w / bw, h / bh);
-  m_dOffsetX = left + (w - bw * m_dScale) / 2.0 - all.minX * m_dScale;
-  m_dOffsetY = top + (h - bh * m_dScale) / 2.0 - all.minY * m_dScale;
 }
 
 void CDV_VrimControlCutPathSorterPreview::ToPreview(double x, double y, double& px, double& py) const
@@ -190,6 +174,14 @@ void CDV_VrimControlCutPathSorterPreview::DrawBackground()
   m_Work.Save();
   m_Work.Translate(m_dOffsetX, m_dOffsetY);
   m_Work.Scale(m_dScale, m_dScale);
+  // A tile job shows what lies on its tile (tiles are kept in 1/96 inch).
+  const CDV_VrimCutJob* job = m_pDialog != nullptr ? m_pDialog->GetCurrentJob() : nullptr;
+  if (job != nullptr && job->m_bTile == 1) {
+    int64_t tile[4] = {0, 0, 0, 0};
+    job->GetTileRect(tile);
+    const double k = g_dUnitsPerInch / 96.0;
+    m_Work.ClipRect(tile[0] * k, tile[1] * k, (tile[2] - tile[0]) * k, (tile[3] - tile[1]) * k);
+  }
   m_Work.SetLineWidth(1.0 / m_dScale);
   m_Work.SetColor(playing ? kOutlinePlay : kOutline);
   for (CDV_VrimObject* leaf : leaves) {

@@ -359,7 +359,11 @@ void CDV_VrimCutPathSorterDialog::OnPlayTimer()
   if (m_nPlayState != kVrimCutOrderPlaying)
     return;
   m_sliderScrub.SetPos(m_sliderScrub.GetPos() + 1, true);
-  const int64_t position = m_sliderScrub.GetPos();
+  ShowStep(m_sliderScrub.GetPos(), false);
+}
+
+void CDV_VrimCutPathSorterDialog::ShowStep(int64_t position, bool reset)
+{
   CDV_VrimCutObjectSorterEntry* entry = nullptr;
   int32_t state = 0;
   if (!EntryAt(position, entry, state))
@@ -369,7 +373,7 @@ void CDV_VrimCutPathSorterDialog::OnPlayTimer()
     FlagScope filling(m_bFilling);
     m_lvPaths.SelectItem(m_vRows[static_cast<size_t>(position / StepsPerEntry())]);
   }
-  m_Preview.ShowEntry(entry, false);
+  m_Preview.ShowEntry(entry, reset);
 }
 
 void CDV_VrimCutPathSorterDialog::Pause()
@@ -383,17 +387,7 @@ void CDV_VrimCutPathSorterDialog::Pause()
 void CDV_VrimCutPathSorterDialog::Scrub()
 {
   Pause();
-  const int64_t position = m_sliderScrub.GetPos();
-  CDV_VrimCutObjectSorterEntry* entry = nullptr;
-  int32_t state = 0;
-  if (!EntryAt(position, entry, state))
-    return;
-  entry->m_nPreviewState = state;
-  {
-    FlagScope filling(m_bFilling);
-    m_lvPaths.SelectItem(m_vRows[static_cast<size_t>(position / StepsPerEntry())]);
-  }
-  m_Preview.ShowEntry(entry, true);
+  ShowStep(m_sliderScrub.GetPos(), true);
 }
 
 void CDV_VrimCutPathSorterDialog::OnRowSelected(int64_t row)

@@ -154,6 +154,9 @@ private:
   int64_t StepsPerEntry() const { return m_bShowMoves ? 4 : 2; }
   // The entry of a slider position and its preview state; false past the last entry.
   bool EntryAt(int64_t position, CDV_VrimCutObjectSorterEntry*& entry, int32_t& state) const;
+  // Gives the entry of a slider position its state, selects its row and draws it (over a fresh
+  // background with `reset`).
+  void ShowStep(int64_t position, bool reset);
   void SetPlayImage(const char* name);
   void Pause();
   void Scrub();

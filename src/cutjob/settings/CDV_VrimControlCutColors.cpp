@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectsInRect.h"
 #include "document/CDV_VrimPatternFill.h"
 #include "trace/image/CDV_Image.h"
 
@@ -48,6 +47,45 @@ void CDV_VrimControlCutColors::EnsureContext(CDV_DrawContext& ctx, int64_t width
   if (!ctx.IsValid() || ctx.GetWidth() < width || ctx.GetHeight() < height)
     ctx.Create(std::max(width, ctx.IsValid() ? ctx.GetWidth() : 0),
                std::max(height, ctx.IsValid() ? ctx.GetHeight() : 0), 2);
+}
+
+int64_t CDV_VrimControlCutColors::VisibleRows(CDV_ControlScrollViewContent& list, int64_t count, int64_t rowHeight,
+                                              int64_t& first)
+{
+  DV_RECT visible;
+  list.GetVisibleRect(visible);
+  int64_t scrollX = 0;
+  first = 0;
+  list.GetScrollOffset(scrollX, first);
+  const int64_t fit = (visible.Height() + rowHeight - 1) / rowHeight;
+  if (first >= count && first > 0) {
+    first = std::max<int64_t>(0, first - fit);
+    if (CDV_ControlScrollView* scrollView = list.GetScrollView()) {
+      scrollView->ScrollToClamped(scrollX, first);
+      scrollView->GetScrollOffset(scrollX, first);
+    }
+  }
+  return fit;
+}
+
+int64_t CDV_VrimControlCutColors::DropGap(int64_t y, int64_t rowHeight, int64_t first, int64_t count)
+{
+  const int64_t local = std::max<int64_t>(0, y);
+  const int64_t gap = local / rowHeight + ((local % rowHeight) > rowHeight / 2 ? 1 : 0) + first;
+  return std::clamp<int64_t>(gap, 0, count);
+}
+
+void CDV_VrimControlCutColors::CopyVisible(CDV_ControlScrollViewContent& list, CDV_DrawContext& source,
+                                           int64_t rowHeight, CDV_NativeGraphicsContext context)
+{
+  if (context == nullptr)
+    return;
+  DV_RECT visible;
+  list.GetVisibleRect(visible);
+  int64_t x = 0, row = 0;
+  list.GetScrollOffset(x, row);
+  const DV_RECT dest{x, row * rowHeight, x + visible.Width(), row * rowHeight + visible.Height()};
+  source.DrawRectToCGContext(visible, context, dest);
 }
 
 bool CDV_VrimControlCutColors::OnInit()
@@ -121,45 +159,35 @@ void CDV_VrimControlCutColors::SetAllEnabled(bool enabled)
 void CDV_VrimControlCutColors::Paint()
 {
   CopyGroupList();
-  DV_RECT visible;
-  GetVisibleRect(visible);
-  int64_t scrollX = 0, first = 0;
-  GetScrollOffset(scrollX, first);
   const int64_t count = static_cast<int64_t>(m_vGroups.size());
-  const int64_t fit = (visible.Height() + m_nRowHeight - 1) / m_nRowHeight;
-  if (first >= count && first > 0) {
-    first = std::max<int64_t>(0, first - fit);
-    if (m_pScrollView != nullptr) {
-      m_pScrollView->ScrollToClamped(scrollX, first);
-      m_pScrollView->GetScrollOffset(scrollX, first);
-    }
-  }
-  m_nFirstVisibleRow = first;
-  const int64_t rows = std::max<int64_t>(0, std::min(count - first, fit));
-  EnsureContext(m_Content, std::max(kContentWidth, visible.Width()), std::max(visible.Height(), rows * m_nRowHeight));
-  m_Content.FillAll(kListBackground);
+  m_nPaintedRows = PaintRows(*this, m_Content, count, count, m_nRowHeight, m_nLastGroupCount, m_nFirstVisibleRow,
+                             [this](int64_t index, int64_t top) { DrawRow(m_vGroups[static_cast<size_t>(index)], top); });
+}
+
+int64_t CDV_VrimControlCutColors::PaintRows(CDV_ControlScrollViewContent& list, CDV_DrawContext& ctx, int64_t count,
+                                            int64_t listed, int64_t rowHeight, int64_t& lastCount, int64_t& first,
+                                            const std::function<void(int64_t, int64_t)>& drawRow)
+{
+  DV_RECT visible;
+  list.GetVisibleRect(visible);
+  const int64_t fit = VisibleRows(list, count, rowHeight, first);
+  const int64_t rows = std::max<int64_t>(0, std::min(listed - first, fit));
+  EnsureContext(ctx, std::max(kContentWidth, visible.Width()), std::max(visible.Height(), rows * rowHeight));
+  ctx.FillAll(kListBackground);
   for (int64_t i = 0; i < rows; ++i)
-    DrawRow(m_vGroups[static_cast<size_t>(first + i)], i * m_nRowHeight);
-  m_nPaintedRows = rows;
-  if (count != m_nLastGroupCount) {
-    m_nLastGroupCount = count;
-    if (m_pScrollView != nullptr)
-      m_pScrollView->SetScrollOffset(0, 0);
+    drawRow(first + i, i * rowHeight);
+  if (count != lastCount) {
+    lastCount = count;
+    if (CDV_ControlScrollView* scrollView = list.GetScrollView())
+      scrollView->SetScrollOffset(0, 0);
   }
+  return rows;
 }
 
 void CDV_VrimControlCutColors::OnDraw(CDV_NativeGraphicsContext context)
 {
   Paint();
-  if (context == nullptr)
-    return;
-  DV_RECT visible;
-  GetVisibleRect(visible);
-  int64_t x = 0, row = 0;
-  GetScrollOffset(x, row);
-  const DV_RECT dest{x, row * m_nRowHeight, x + visible.Width(), row * m_nRowHeight + visible.Height()};
-  CDV_DrawContext& source = m_bDragShown ? m_Drag : m_Content;
-  source.DrawRectToCGContext(visible, context, dest);
+  CopyVisible(*this, m_bDragShown ? m_Drag : m_Content, m_nRowHeight, context);
 }
 
 void CDV_VrimControlCutColors::DrawRowFrame(CDV_DrawContext& ctx, const DV_RECT& row, bool selected, int64_t d)
@@ -176,46 +204,6 @@ void CDV_VrimControlCutColors::DrawRowFrame(CDV_DrawContext& ctx, const DV_RECT&
   const int64_t cx = (kTickLeft + kTickRight) / 2, cy = y0 + (y1 - y0) / 2;
   Block(ctx, x0 + cx - 1, cy, x0 + cx + 2, cy + 1, kBlack);
   Block(ctx, x0 + cx, cy - 1, x0 + cx + 1, cy + 2, kBlack);
-}
-
-void CDV_VrimControlCutColors::DrawObjectsInRect(const std::vector<CDV_VrimObject*>& objects, CDV_DrawContext& ctx,
-                                                 const DV_RECT& rect)
-{
-  CDV_Box2d all{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-  bool any = false;
-  for (CDV_VrimObject* object : objects) {
-    if (object == nullptr)
-      continue;
-    const CDV_Box2d& b = object->GetBounds();
-    if (!(b.maxX >= b.minX && b.maxY >= b.minY))
-      continue;
-    all.minX = std::min(all.minX, b.minX);
-    all.minY = std::min(all.minY, b.minY);
-    all.maxX = std::max(all.maxX, b.maxX);
-    all.maxY = std::max(all.maxY, b.maxY);
-    any = true;
-  }
-  if (!any)
-    return;
-  const double bw = std::max(all.maxX - all.minX, 1e-6), bh = std::max(all.maxY - all.minY, 1e-6);
-  const double rw = static_cast<double>(rect.Width()), rh = static_cast<double>(rect.Height());
-  const double k = std::min(rw / bw, rh / bh);
-  if (!(k > 0.0) || !std::isfinite(k))
-    return;
-  const double saved = ctx.m_fUserFactor;
-  ctx.Save();
-  ctx.ClipRect(static_cast<double>(rect.left), static_cast<double>(rect.top), rw, rh);
-  ctx.Translate(rect.left + (rw - bw * k) / 2.0, rect.top + (rh - bh * k) / 2.0);
-  ctx.Scale(k, k);
-  ctx.Translate(-all.minX, -all.minY);
-  ctx.m_fUserFactor = k;
-  ctx.SetLineWidth(1.0 / k);
-  for (CDV_VrimObject* object : objects)
-    if (object != nullptr)
-      object->Draw(&ctx, kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
-  ctx.Restore();
-  ctx.m_fUserFactor = saved;
 }
 
 void CDV_VrimControlCutColors::DrawSwatch(CDV_VrimCutByColor::CUT_COLOR_GROUP* group, const DV_RECT& swatch)
@@ -259,7 +247,7 @@ void CDV_VrimControlCutColors::DrawRow(CDV_VrimCutByColor::CUT_COLOR_GROUP* grou
   const DV_RECT picture{60, y0 + 3, 86, y1 - 3};
   m_Content.FillRect(picture, kWhite);
   m_Content.FrameRect(picture, kBlack);
-  DrawObjectsInRect(group->m_vObjects, m_Content, DV_RECT{picture.left + 2, picture.top + 2, picture.right - 2,
+  DrawObjectsInRect(group->m_vObjects, &m_Content, DV_RECT{picture.left + 2, picture.top + 2, picture.right - 2,
                                                           picture.bottom - 2});
 }
 
@@ -313,9 +301,7 @@ void CDV_VrimControlCutColors::OnMouseDragged(int64_t x, int64_t y, uint64_t fla
   int64_t scrollX = 0, first = 0;
   GetScrollOffset(scrollX, first);
   const int64_t h = m_nRowHeight;
-  const int64_t local = std::max<int64_t>(0, y);
-  int64_t gap = local / h + ((local % h) > h / 2 ? 1 : 0) + first;
-  m_nTargetGap = std::clamp<int64_t>(gap, 0, count);
+  m_nTargetGap = DropGap(y, h, first, count);
   // The drag picture: the rows with a black line across the full width at the gap.
   EnsureContext(m_Drag, m_Content.GetWidth(), m_Content.GetHeight());
   m_Drag.FillAll(kListBackground);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutByColor.h"
@@ -74,9 +75,25 @@ public:
   // The row background shared with the cut layers list: fill, bevel lines, the divider at `d`
   // and the small cross in the tick box.
   static void DrawRowFrame(CDV_DrawContext& ctx, const DV_RECT& row, bool selected, int64_t d);
-  // The objects scaled uniformly to fit the rectangle and centred in it.
-  static void DrawObjectsInRect(const std::vector<CDV_VrimObject*>& objects, CDV_DrawContext& ctx,
-                                const DV_RECT& rect);
+  // ---- helpers shared with the cut layers list
+  // Makes the bitmap at least that large (a view bitmap).
+  static void EnsureContext(CDV_DrawContext& ctx, int64_t width, int64_t height);
+  // The first visible row of a list of `count` rows and the rows that fit the visible height:
+  // a first row past the end moves back by one page (not below 0) and the scroll view follows.
+  static int64_t VisibleRows(CDV_ControlScrollViewContent& list, int64_t count, int64_t rowHeight, int64_t& first);
+  // The gap between rows that a drag at y points at: the row under y, plus 1 in its lower half,
+  // counted from the first visible row, within 0 .. count.
+  static int64_t DropGap(int64_t y, int64_t rowHeight, int64_t first, int64_t count);
+  // Paints the visible rows of a list of `count` rows (`listed` of which can be drawn) into the
+  // bitmap over the list background: finds the first visible row, grows the bitmap, calls
+  // drawRow(index, top) for each, and scrolls back to the top when the count changed since
+  // `lastCount`. Answers the rows painted.
+  static int64_t PaintRows(CDV_ControlScrollViewContent& list, CDV_DrawContext& ctx, int64_t count, int64_t listed,
+                           int64_t rowHeight, int64_t& lastCount, int64_t& first,
+                           const std::function<void(int64_t index, int64_t top)>& drawRow);
+  // Copies the visible part of the bitmap into the view's context at the scroll position.
+  static void CopyVisible(CDV_ControlScrollViewContent& list, CDV_DrawContext& source, int64_t rowHeight,
+                          CDV_NativeGraphicsContext context);
 
   // ---- state, for the pane and for tests
   CDV_VrimCutByColor::CUT_COLOR_GROUPS* GetGroups() const { return m_pGroups; }
@@ -95,7 +112,6 @@ private:
   void DrawRow(CDV_VrimCutByColor::CUT_COLOR_GROUP* group, int64_t y0);
   void DrawSwatch(CDV_VrimCutByColor::CUT_COLOR_GROUP* group, const DV_RECT& swatch);
   void TellDialog();
-  void EnsureContext(CDV_DrawContext& ctx, int64_t width, int64_t height);
 
   CDV_VrimCutSettings2Dialog* m_pDialog;                         // not owned
   CDV_VrimCutByColor::CUT_COLOR_GROUPS* m_pGroups = nullptr;     // not owned

@@ -5,6 +5,7 @@
 
 #include "cutjob/settings/CDV_VrimControlCutColors.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "document/CDV_VrimObjectsInRect.h"
 #include "ui/CDV_FontInfo.h"
 
 namespace
@@ -34,15 +35,6 @@ void CDV_VrimControlCutLayers::WrapNative(CDV_NativeView view)
   WrapNativeView(kPeerClass, view);
 }
 
-void CDV_VrimControlCutLayers::Ensure(CDV_DrawContext& ctx, int64_t width, int64_t height)
-{
-  width = std::max<int64_t>(width, 1);
-  height = std::max<int64_t>(height, 1);
-  if (!ctx.IsValid() || ctx.GetWidth() < width || ctx.GetHeight() < height)
-    ctx.Create(std::max(width, ctx.IsValid() ? ctx.GetWidth() : 0),
-               std::max(height, ctx.IsValid() ? ctx.GetHeight() : 0), 2);
-}
-
 bool CDV_VrimControlCutLayers::OnInit()
 {
   m_nDragState = 0;
@@ -51,10 +43,10 @@ bool CDV_VrimControlCutLayers::OnInit()
     m_pScrollView->SetVerticalLineStep(kRowHeight);
   m_nFirstVisibleRow = 0;
   m_bIconLoaded = m_CutIcon.LoadFile("layer_cut.png", 0);
-  Ensure(m_Main, kContentWidth, 1000);
-  Ensure(m_Overlay, kContentWidth, 1000);
+  CDV_VrimControlCutColors::EnsureContext(m_Main, kContentWidth, 1000);
+  CDV_VrimControlCutColors::EnsureContext(m_Overlay, kContentWidth, 1000);
   // The normal and the selected row background, ready for copying.
-  Ensure(m_Template, 600, kRowHeight * 2);
+  CDV_VrimControlCutColors::EnsureContext(m_Template, 600, kRowHeight * 2);
   CDV_VrimControlCutColors::DrawRowFrame(m_Template, DV_RECT{0, 0, 600, kRowHeight}, false, kTextColumn);
   CDV_VrimControlCutColors::DrawRowFrame(m_Template, DV_RECT{0, kRowHeight, 600, 2 * kRowHeight}, true, kTextColumn);
   return true;
@@ -162,46 +154,16 @@ CDV_String CDV_VrimControlCutLayers::RowLabel(const CDV_VrimCutMaterialPresetGro
 
 void CDV_VrimControlCutLayers::Paint()
 {
-  DV_RECT visible;
-  GetVisibleRect(visible);
-  int64_t scrollX = 0, first = 0;
-  GetScrollOffset(scrollX, first);
   RefreshRows();
-  const int64_t fit = (visible.Height() + m_nRowHeight - 1) / m_nRowHeight;
-  const int64_t count = GetRowCount();
-  if (first >= count && first > 0) {
-    first = std::max<int64_t>(0, first - fit);
-    if (m_pScrollView != nullptr) {
-      m_pScrollView->ScrollToClamped(scrollX, first);
-      m_pScrollView->GetScrollOffset(scrollX, first);
-    }
-  }
-  m_nFirstVisibleRow = first;
-  const int64_t listed = static_cast<int64_t>(m_vRows.size());
-  const int64_t rows = std::max<int64_t>(0, std::min(listed - first, fit));
-  Ensure(m_Main, std::max(kContentWidth, visible.Width()), std::max(visible.Height(), rows * m_nRowHeight));
-  m_Main.FillAll(kListBackground);
-  for (int64_t i = 0; i < rows; ++i)
-    DrawRow(m_vRows[static_cast<size_t>(first + i)], i * m_nRowHeight);
-  m_nPaintedRows = rows;
-  if (count != m_nLastRowCount) {
-    m_nLastRowCount = count;
-    if (m_pScrollView != nullptr)
-      m_pScrollView->SetScrollOffset(0, 0);
-  }
+  m_nPaintedRows = CDV_VrimControlCutColors::PaintRows(
+      *this, m_Main, GetRowCount(), static_cast<int64_t>(m_vRows.size()), m_nRowHeight, m_nLastRowCount,
+      m_nFirstVisibleRow, [this](int64_t index, int64_t top) { DrawRow(m_vRows[static_cast<size_t>(index)], top); });
 }
 
 void CDV_VrimControlCutLayers::OnDraw(CDV_NativeGraphicsContext context)
 {
   Paint();
-  if (context == nullptr)
-    return;
-  DV_RECT visible;
-  GetVisibleRect(visible);
-  int64_t x = 0, row = 0;
-  GetScrollOffset(x, row);
-  const DV_RECT dest{x, row * m_nRowHeight, x + visible.Width(), row * m_nRowHeight + visible.Height()};
-  (m_nOverlay != 0 ? m_Overlay : m_Main).DrawRectToCGContext(visible, context, dest);
+  CDV_VrimControlCutColors::CopyVisible(*this, m_nOverlay != 0 ? m_Overlay : m_Main, m_nRowHeight, context);
 }
 
 void CDV_VrimControlCutLayers::DrawRow(CDV_VrimCutMaterialPresetGroup* row, int64_t top)
@@ -222,8 +184,7 @@ void CDV_VrimControlCutLayers::DrawRow(CDV_VrimCutMaterialPresetGroup* row, int6
   std::vector<CDV_VrimObject*> objects;
   if (m_pGroups != nullptr)
     m_pGroups->CollectObjects(row, objects);
-  CDV_VrimControlCutColors::DrawObjectsInRect(objects, m_Main,
-                                              DV_RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2});
+  DrawObjectsInRect(objects, &m_Main, DV_RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2});
   CDV_FontInfo font;
   font.SetSize(10);
   m_Main.SetFont(font);
@@ -271,9 +232,8 @@ void CDV_VrimControlCutLayers::OnMouseDragged(int64_t x, int64_t y)
   const int64_t n = GetRowCount(), h = m_nRowHeight;
   int64_t scrollX = 0, first = 0;
   GetScrollOffset(scrollX, first);
-  const int64_t local = std::max<int64_t>(0, y);
-  m_nDropIndex = std::clamp<int64_t>(local / h + ((local % h) > h / 2 ? 1 : 0) + first, 0, n);
-  Ensure(m_Overlay, m_Main.GetWidth(), m_Main.GetHeight());
+  m_nDropIndex = CDV_VrimControlCutColors::DropGap(y, h, first, n);
+  CDV_VrimControlCutColors::EnsureContext(m_Overlay, m_Main.GetWidth(), m_Main.GetHeight());
   m_Overlay.FillAll(kListBackground);
   m_Main.BlitTo(m_Overlay, 0, 0, 0, 0, static_cast<double>(m_Main.GetWidth()), static_cast<double>(m_Main.GetHeight()));
   const int64_t lineY = (m_nDropIndex - first) * h;

@@ -94,7 +94,6 @@ public:
 private:
   void DrawRow(CDV_VrimCutMaterialPresetGroup* row, int64_t top);
   void TellDialog();
-  static void Ensure(CDV_DrawContext& ctx, int64_t width, int64_t height);
 
   CDV_VrimCutSettings2Dialog* m_pDialog;  // not owned
   CDV_VrimCutLayersSelectionTarget* m_pSelectionTarget = nullptr;  // not owned

@@ -22,6 +22,7 @@
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -471,6 +472,33 @@ TEST_F(CutOrderWindow, AnotherJobIsSortedOnItsOwn)
     dialog.m_comboJobs.SetCurSel(1);
     dialog.OnCommand(kVrimCutOrderJobTag, nullptr);
     EXPECT_EQ(dialog.GetCurrentJob(), second);  // the copy is made once
+    dialog.EndDialog(kDV_EndCancel);
+  });
+}
+
+TEST_F(CutOrderWindow, ATileJobShowsOnlyItsTile)
+{
+  MakeJob({"A", "B"});  // squares at 1..2 and 4..5 inches
+  const int64_t tile[4] = {0, 0, 3 * 96, 3 * 96};
+  m_Jobs.GetJob(0)->SetTile(tile);
+  CDV_VrimCutPathSorterDialog dialog(&m_Document, &m_Jobs, &m_Cutter);
+  Run(dialog, [&] {
+    CDV_VrimControlCutPathSorterPreview& preview = dialog.GetPreview();
+    CDV_DrawContext& background = preview.GetBackgroundContext();
+    // The outlines are grey (150, 150, 150) inside the tile; the second square lies outside it.
+    auto greyNear = [&](double inchX, double inchY) {
+      double x = 0, y = 0;
+      preview.ToPreview(inchX * g_dUnitsPerInch, inchY * g_dUnitsPerInch, x, y);
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const Rgb c = Pixel(background, int64_t(x) + dx, int64_t(y) + dy);
+          if (c.r == c.g && c.g == c.b && c.r < 240)
+            return true;
+        }
+      return false;
+    };
+    EXPECT_TRUE(greyNear(1.0, 1.5));
+    EXPECT_FALSE(greyNear(4.0, 1.5));
     dialog.EndDialog(kDV_EndCancel);
   });
 }
