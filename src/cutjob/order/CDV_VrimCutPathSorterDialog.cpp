@@ -95,6 +95,8 @@ CDV_VrimCutPathSorterDialog::CDV_VrimCutPathSorterDialog(CDV_VrimDocument* docum
 
 CDV_VrimCutPathSorterDialog::~CDV_VrimCutPathSorterDialog()
 {
+  if (m_bTimerRunning)
+    StopPlayTimer();
   // The list and the preview let their views go before the sorter and the job copies go.
   m_lvPaths.ReleaseNative();
   m_Preview.ReleaseNative();
@@ -532,6 +534,12 @@ void CDV_VrimCutPathSorterDialog::OnCancel()
 {
   StopPlayTimer();
   EndDialog(kDV_EndCancel);
+}
+
+bool CDV_VrimCutPathSorterDialog::OnClose()
+{
+  StopPlayTimer();
+  return CDV_Dialog::OnClose();
 }
 
 int64_t CDV_VrimCutPathSorterDialog::OnSize(int64_t width, int64_t height)

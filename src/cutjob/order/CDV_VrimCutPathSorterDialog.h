@@ -90,6 +90,8 @@ public:
   bool OnInitDialog() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
   int64_t OnSize(int64_t width, int64_t height) override;
+  // The close button stops the play first.
+  bool OnClose() override;
   void OnTimer(int64_t timerId) override;
   int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
 

@@ -106,6 +106,13 @@ void CDV_VrimControlCutColors::GetContentSize(int64_t& width, int64_t& height)
   height = m_pGroups != nullptr ? m_pGroups->GetGroupCount() : 0;
 }
 
+void CDV_VrimControlCutColors::AttachScrollView(CDV_ControlScrollView* scrollView)
+{
+  CDV_ControlScrollViewContent::AttachScrollView(scrollView);
+  if (scrollView != nullptr)
+    scrollView->SetVerticalLineStep(kRowHeight);
+}
+
 void CDV_VrimControlCutColors::ScrollTo(int64_t x, int64_t y)
 {
   CDV_ControlScrollViewContent::ScrollTo(x, y);

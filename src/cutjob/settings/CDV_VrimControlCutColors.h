@@ -51,6 +51,8 @@ public:
   // 400 wide, one unit per group.
   void GetContentSize(int64_t& width, int64_t& height) override;
   void ScrollTo(int64_t x, int64_t y) override;
+  // Also gives the scroll view the row height as its line step.
+  void AttachScrollView(CDV_ControlScrollView* scrollView) override;
   // Paints, then copies the drag picture or the rows into the view's context.
   void OnDraw(CDV_NativeGraphicsContext context) override;
   // With the flag: drops the drag picture and redraws.

@@ -58,6 +58,13 @@ void CDV_VrimControlCutLayers::GetContentSize(int64_t& width, int64_t& height)
   height = GetTotalHeight() / m_nRowHeight;
 }
 
+void CDV_VrimControlCutLayers::AttachScrollView(CDV_ControlScrollView* scrollView)
+{
+  CDV_ControlScrollViewContent::AttachScrollView(scrollView);
+  if (scrollView != nullptr)
+    scrollView->SetVerticalLineStep(kRowHeight);
+}
+
 void CDV_VrimControlCutLayers::ScrollTo(int64_t x, int64_t y)
 {
   CDV_ControlScrollViewContent::ScrollTo(x, y);

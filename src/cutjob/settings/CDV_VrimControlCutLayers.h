@@ -49,6 +49,8 @@ public:
   // 400 wide, one unit per row.
   void GetContentSize(int64_t& width, int64_t& height) override;
   void ScrollTo(int64_t x, int64_t y) override;
+  // Also gives the scroll view the row height as its line step.
+  void AttachScrollView(CDV_ControlScrollView* scrollView) override;
   void OnDraw(CDV_NativeGraphicsContext context) override;
   void Refresh(bool redraw) override;
   void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override { (void)flags; OnMouseDown(x, y); }

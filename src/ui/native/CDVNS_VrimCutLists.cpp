@@ -17,6 +17,8 @@
 namespace
 {
 constexpr int kMaxPixels = 1000000000;
+// The scroller's dynamic property holding the line step it keeps to.
+constexpr const char* kLineStepProperty = "vrimLineStep";
 
 int ClampPixels(int64_t value)
 {
@@ -111,8 +113,23 @@ bool CDVNS_NSScrollViewControl_Impl::AdoptContent(CDV_NativeView content)
 
 void CDVNS_NSScrollViewControl_Impl::SetVerticalLineStep(int64_t step)
 {
-  if (CDVNS_NSScrollView* scrollView = ScrollView())
-    scrollView->verticalScrollBar()->setSingleStep(std::max(1, ClampPixels(step)));
+  CDVNS_NSScrollView* scrollView = ScrollView();
+  if (scrollView == nullptr)
+    return;
+  QScrollBar* bar = scrollView->verticalScrollBar();
+  const int pixels = std::max(1, ClampPixels(step));
+  bar->setSingleStep(pixels);
+  const bool snapping = bar->property(kLineStepProperty).isValid();
+  bar->setProperty(kLineStepProperty, pixels);
+  if (snapping)
+    return;
+  // Dragging the scroller stops on whole rows only: the contents draw from a whole first row.
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar](int value) {
+    const int rows = std::max(1, bar->property(kLineStepProperty).toInt());
+    const int snapped = (value + rows / 2) / rows * rows;
+    if (snapped != value && snapped <= bar->maximum())
+      bar->setValue(snapped);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -502,3 +502,16 @@ TEST_F(CutOrderWindow, ATileJobShowsOnlyItsTile)
     dialog.EndDialog(kDV_EndCancel);
   });
 }
+
+TEST_F(CutOrderWindow, TheCloseButtonStopsThePlay)
+{
+  MakeJob({"A"});
+  CDV_VrimCutPathSorterDialog dialog(&m_Document, &m_Jobs, &m_Cutter);
+  const int64_t code = Run(dialog, [&] {
+    dialog.OnCommand(kVrimCutOrderPlayTag, nullptr);
+    EXPECT_TRUE(dialog.IsPlayTimerRunning());
+    dialog.OnClose();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(dialog.IsPlayTimerRunning());
+}

@@ -351,6 +351,13 @@ TEST(CutListsNative, TheScrollAreaStepsByRows)
   int64_t x = 0, row = 0;
   scroll.GetScrollOffset(x, row);
   EXPECT_EQ(row, 2);
+  // Dragging the scroller stops on whole rows.
+  area->verticalScrollBar()->setValue(100);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 96);
+  area->verticalScrollBar()->setValue(111);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 96);
+  scroll.GetScrollOffset(x, row);
+  EXPECT_EQ(row, 3);
   list.SetGroups(nullptr);
 }
 
