@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeView>
 
@@ -514,4 +517,30 @@ TEST_F(CutOrderWindow, TheCloseButtonStopsThePlay)
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(dialog.IsPlayTimerRunning());
+}
+
+TEST_F(CutOrderWindow, TheWindowsControlsReachTheDialog)
+{
+  MakeJob({"A", "B", "C"});
+  CDV_VrimCutPathSorterDialog dialog(&m_Document, &m_Jobs, &m_Cutter);
+  Run(dialog, [&] {
+    QWidget* window = uitest::ModalWindow();
+    auto* showMoves = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, kVrimCutOrderShowMovesTag));
+    auto* play = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, kVrimCutOrderPlayTag));
+    auto* slider = qobject_cast<QAbstractSlider*>(FindWidgetByTag(window, kVrimCutOrderScrubTag));
+    auto* speed = qobject_cast<QComboBox*>(FindWidgetByTag(window, kVrimCutOrderSpeedTag));
+    ASSERT_TRUE(showMoves && play && slider && speed);
+    EXPECT_EQ(speed->count(), 3);
+    EXPECT_EQ(speed->currentText().toStdString(), "Normal");
+    showMoves->click();
+    EXPECT_TRUE(dialog.GetShowMoves());
+    EXPECT_EQ(slider->maximum(), 12);
+    play->click();
+    EXPECT_EQ(dialog.GetPlayState(), kVrimCutOrderPlaying);
+    slider->setValue(9);  // as a drag of the slider does
+    EXPECT_EQ(dialog.GetPlayState(), kVrimCutOrderPaused);
+    EXPECT_EQ(dialog.GetFlatEntries()[2]->m_nPreviewState, 2);
+    EXPECT_EQ(dialog.GetSelectedRow(), 2);
+    dialog.EndDialog(kDV_EndCancel);
+  });
 }

@@ -243,6 +243,14 @@ TEST_F(CutColorsList, RowPixels)
   EXPECT_LT(diagonal.g, 160);
   // Below the rows the list is dark grey.
   EXPECT_EQ(Pixel(ctx, 200, 100), (Rgb{50, 50, 50}));
+  // Gradients and images: an empty frame.
+  for (int32_t kind : {CDV_VrimCutByColor::kGroupGradient, CDV_VrimCutByColor::kGroupImages}) {
+    none->m_nKind = kind;
+    m_List.Paint();
+    EXPECT_EQ(Pixel(ctx, 38, 32 + 16), rowGrey) << kind;
+    EXPECT_EQ(Pixel(ctx, 28, 32 + 16), (Rgb{0, 0, 0})) << kind;
+  }
+  none->m_nKind = CDV_VrimCutByColor::kGroupNoColor;
   // A pressed row turns light blue.
   m_List.OnMouseDown(200, 10, 0);
   m_List.OnMouseUp(200, 10, 0);
