@@ -197,6 +197,14 @@ void CDV_VrimControlCutColors::OnDraw(CDV_NativeGraphicsContext context)
   CopyVisible(*this, m_bDragShown ? m_Drag : m_Content, m_nRowHeight, context);
 }
 
+void CDV_VrimControlCutColors::FramePixels(CDV_DrawContext& ctx, const DV_RECT& r, uint32_t color)
+{
+  Block(ctx, r.left, r.top, r.right, r.top + 1, color);
+  Block(ctx, r.left, r.bottom - 1, r.right, r.bottom, color);
+  Block(ctx, r.left, r.top, r.left + 1, r.bottom, color);
+  Block(ctx, r.right - 1, r.top, r.right, r.bottom, color);
+}
+
 void CDV_VrimControlCutColors::DrawRowFrame(CDV_DrawContext& ctx, const DV_RECT& row, bool selected, int64_t d)
 {
   const int64_t x0 = row.left, y0 = row.top, x1 = row.right, y1 = row.bottom;
@@ -238,7 +246,7 @@ void CDV_VrimControlCutColors::DrawSwatch(CDV_VrimCutByColor::CUT_COLOR_GROUP* g
     default:
       break;  // gradients and images: an empty frame
   }
-  m_Content.FrameRect(swatch, kBlack);
+  FramePixels(m_Content, swatch, kBlack);
 }
 
 void CDV_VrimControlCutColors::DrawRow(CDV_VrimCutByColor::CUT_COLOR_GROUP* group, int64_t y0)
@@ -253,7 +261,7 @@ void CDV_VrimControlCutColors::DrawRow(CDV_VrimCutByColor::CUT_COLOR_GROUP* grou
   DrawSwatch(group, DV_RECT{x0 + 28, y0 + 4, x0 + 48, y1 - 4});
   const DV_RECT picture{60, y0 + 3, 86, y1 - 3};
   m_Content.FillRect(picture, kWhite);
-  m_Content.FrameRect(picture, kBlack);
+  FramePixels(m_Content, picture, kBlack);
   DrawObjectsInRect(group->m_vObjects, &m_Content, DV_RECT{picture.left + 2, picture.top + 2, picture.right - 2,
                                                           picture.bottom - 2});
 }

@@ -78,6 +78,9 @@ public:
   // and the small cross in the tick box.
   static void DrawRowFrame(CDV_DrawContext& ctx, const DV_RECT& row, bool selected, int64_t d);
   // ---- helpers shared with the cut layers list
+  // A one-pixel frame on the rectangle's outer pixels (columns left and right - 1, rows top and
+  // bottom - 1).
+  static void FramePixels(CDV_DrawContext& ctx, const DV_RECT& rect, uint32_t color);
   // Makes the bitmap at least that large (a view bitmap).
   static void EnsureContext(CDV_DrawContext& ctx, int64_t width, int64_t height);
   // The first visible row of a list of `count` rows and the rows that fit the visible height:

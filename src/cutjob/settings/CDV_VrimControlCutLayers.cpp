@@ -187,7 +187,7 @@ void CDV_VrimControlCutLayers::DrawRow(CDV_VrimCutMaterialPresetGroup* row, int6
     box.right += 24;
   }
   m_Main.FillRect(box, kWhite);
-  m_Main.FrameRect(box, kBlack);
+  CDV_VrimControlCutColors::FramePixels(m_Main, box, kBlack);
   std::vector<CDV_VrimObject*> objects;
   if (m_pGroups != nullptr)
     m_pGroups->CollectObjects(row, objects);
