@@ -3,6 +3,7 @@
 // Cancel store.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSlider>
@@ -170,6 +171,15 @@ TEST_F(CutOrderWindow, WithoutMovesTheFirstStepShowsTheFirstEntryInRed)
     double x = 0, y = 0;
     preview.ToPreview(first->m_rcBox.minX, (first->m_rcBox.minY + first->m_rcBox.maxY) / 2.0, x, y);
     EXPECT_TRUE(ColorNear(preview.GetWorkingContext(), x, y, Rgb{255, 0, 0}));
+    // The view shows the same picture.
+    QWidget* view = FindWidgetByTag(uitest::ModalWindow(), kVrimCutOrderPreviewTag);
+    ASSERT_NE(view, nullptr);
+    const QImage shown = view->grab().toImage();
+    bool red = false;
+    for (int dy = -2; dy <= 2 && !red; ++dy)
+      for (int dx = -2; dx <= 2 && !red; ++dx)
+        red = shown.pixelColor(int(x) + dx, int(y) + dy) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
     // The next entry turns green, then red.
     dialog.OnTimer(kVrimCutOrderPlayTimer);
     EXPECT_EQ(dialog.GetFlatEntries()[1]->m_nPreviewState, 3);

@@ -2,6 +2,7 @@
 // pixels of the painted rows.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
@@ -359,6 +360,12 @@ TEST(CutListsNative, TheScrollAreaStepsByRows)
   int64_t x = 0, row = 0;
   scroll.GetScrollOffset(x, row);
   EXPECT_EQ(row, 2);
+  // The view shows the rows from the scroll position: the third group's swatch at the top.
+  groups.GetGroup(2)->m_Color = Color(0x3366CC);
+  const QImage shown = area->viewport()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(38, 16), QColor(0x33, 0x66, 0xCC));
+  EXPECT_EQ(shown.pixelColor(200, 10), QColor(200, 200, 200));
+  EXPECT_EQ(shown.pixelColor(38, 32 + 16), QColor(0x80, 0x80, 0x80));
   // Dragging the scroller stops on whole rows.
   area->verticalScrollBar()->setValue(100);
   EXPECT_EQ(area->verticalScrollBar()->value(), 96);
