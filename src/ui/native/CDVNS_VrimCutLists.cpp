@@ -1,5 +1,6 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -19,11 +20,30 @@ namespace
 constexpr int kMaxPixels = 1000000000;
 // The scroller's dynamic property holding the line step it keeps to.
 constexpr const char* kLineStepProperty = "vrimLineStep";
+// The scroll view's dynamic property telling that its viewport's size is watched.
+constexpr const char* kResizeWatchProperty = "vrimResizeWatch";
 
 int ClampPixels(int64_t value)
 {
   return static_cast<int>(std::clamp<int64_t>(value, 0, kMaxPixels));
 }
+
+// Tells a scroll view when its visible area changed size.
+class ViewportResizeWatch : public QObject
+{
+public:
+  explicit ViewportResizeWatch(CDVNS_NSScrollView* scrollView) : QObject(scrollView), m_pScrollView(scrollView) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::Resize && watched == m_pScrollView->viewport())
+      m_pScrollView->OnSizeChanged();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  CDVNS_NSScrollView* m_pScrollView;
+};
 
 CDV_CustomViewEvents* EventsOfView(const QWidget* view)
 {
@@ -57,6 +77,19 @@ bool CDVNS_NSScrollViewControl_Impl::AttachView(CDV_NativeView view)
   if (scrollView == nullptr || !BindView(view))
     return false;
   scrollView->SetCPPControl(m_pControl);
+  // A new visible size refits the document and lets the content redraw for it.
+  scrollView->SetSizeChangedHandler([](CDV_Control* control) {
+    if (auto* scroll = dynamic_cast<CDV_ControlScrollView*>(control)) {
+      scroll->FitDocumentView();
+      scroll->NotifyContentResized();
+      if (CDV_ControlScrollViewContent* content = scroll->GetContent())
+        content->Redraw();
+    }
+  });
+  if (!scrollView->property(kResizeWatchProperty).toBool()) {
+    scrollView->setProperty(kResizeWatchProperty, true);
+    scrollView->viewport()->installEventFilter(new ViewportResizeWatch(scrollView));
+  }
   return true;
 }
 

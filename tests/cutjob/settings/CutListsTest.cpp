@@ -340,7 +340,12 @@ TEST(CutListsNative, TheScrollAreaStepsByRows)
   scroll.WrapNative(AsNativeView(area));
   ASSERT_NE(scroll.GetNativePeer(), nullptr);
   CountingDialog dialog;
-  CDV_VrimControlCutColors list(&dialog);
+  struct ResizeCountingList : CDV_VrimControlCutColors
+  {
+    using CDV_VrimControlCutColors::CDV_VrimControlCutColors;
+    void OnViewResized() override { ++m_nResized; }
+    int m_nResized = 0;
+  } list(&dialog);
   list.WrapNative(AsNativeView(content));
   ASSERT_NE(list.GetNativePeer(), nullptr);
   list.AttachScrollView(&scroll);
@@ -373,6 +378,16 @@ TEST(CutListsNative, TheScrollAreaStepsByRows)
   EXPECT_EQ(area->verticalScrollBar()->value(), 96);
   scroll.GetScrollOffset(x, row);
   EXPECT_EQ(row, 3);
+  // A lower view shows fewer rows.
+  const int resized = list.m_nResized;
+  area->resize(400, 160);
+  QApplication::processEvents();
+  EXPECT_GT(list.m_nResized, resized);
+  scroll.GetVisibleRect(visible);
+  EXPECT_EQ(visible.Height(), 160);
+  list.Paint();
+  EXPECT_EQ(list.GetPaintedRowCount(), 5);
+  EXPECT_GE(content->height(), 40 * 32);
   list.SetGroups(nullptr);
 }
 
