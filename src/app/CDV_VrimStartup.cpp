@@ -24,6 +24,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
+#include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
@@ -70,6 +71,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+// Cut settings lists and the cut-order preview.
+#include "ui/native/CDVNS_VrimCutLists.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -193,6 +196,8 @@ bool InstallVrimServices()
   if (!InstallQtPlatformServices())
     return false;
   RegisterObjectPreviewPeers();
+  RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   InstallSelectionHooks();

@@ -1,4 +1,5 @@
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_DialogTimer.h"
 
 #include <algorithm>
 
@@ -266,6 +267,25 @@ void CDV_Dialog::KillTimer(int64_t timerId)
 {
   if (m_pImpl)
     m_pImpl->KillTimer(timerId);
+}
+
+void CDV_Dialog::SetTimerIntervalMs(int64_t timerId, uint64_t milliseconds)
+{
+  for (auto it = m_vTimerIntervals.begin(); it != m_vTimerIntervals.end(); ++it)
+    if (it->first == timerId) {
+      m_vTimerIntervals.erase(it);
+      break;
+    }
+  if (milliseconds != 0)
+    m_vTimerIntervals.emplace_back(timerId, milliseconds);
+}
+
+uint64_t CDV_Dialog::GetTimerIntervalMs(int64_t timerId) const
+{
+  for (const auto& entry : m_vTimerIntervals)
+    if (entry.first == timerId)
+      return entry.second;
+  return GetDialogTimerIntervalMs();
 }
 
 void CDV_Dialog::OnTimer(int64_t timerId)

@@ -207,6 +207,10 @@ public:
   bool HasCustomControlColors() const { return m_bCustomControlColors != 0; }
   bool IsSharedImpl() const { return m_bSharedImpl != 0; }
   CDVNS_Control_Impl* GetFocusControl() const { return m_pFocusControl; }
+  // Timer intervals of their own: StartTimer(timerId) then ticks every `milliseconds` instead of
+  // the dialogs' common interval (0 returns to it).
+  void SetTimerIntervalMs(int64_t timerId, uint64_t milliseconds);
+  uint64_t GetTimerIntervalMs(int64_t timerId) const;
 
 protected:
   std::vector<CDV_Control*> m_Controls;              // attached controls, not owned
@@ -227,6 +231,7 @@ protected:
   int64_t m_nDialogId;
   int64_t m_nEndCode;
   CDVNS_Control_Impl* m_pFocusControl;
+  std::vector<std::pair<int64_t, uint64_t>> m_vTimerIntervals;  // timer id, milliseconds
 
 private:
   // Cleared by the destructor: lets an operation that runs a modal loop notice that the dialog

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
@@ -254,6 +255,9 @@ int64_t CDV_VrimCutSettings2Dialog::OnCommand(int64_t id, int64_t* result)
       return 1;
     case kVrimCutLaserTag:
       OnLaser();
+      return 1;
+    case kVrimCutOrderTag:
+      OnCutOrder();
       return 1;
     case kVrimCutTargetTag:
       OnToggleTarget();
@@ -557,4 +561,22 @@ void CDV_VrimCutSettings2Dialog::ZoomToDesign()
 void CDV_VrimCutSettings2Dialog::ZoomToFit()
 {
   m_Preview.Zoom(kVrimPreviewZoomMat, 0.1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cut order
+// ---------------------------------------------------------------------------------------------
+
+int64_t CDV_VrimCutSettings2Dialog::OnCutOrder()
+{
+  if (m_pJobs == nullptr || m_pJobs->GetJob(0) == nullptr)
+    return 0;
+  CDV_VrimCutJobCutter* cutter = m_pJobs->m_pCutter != nullptr ? m_pJobs->m_pCutter : m_pJobCutter.get();
+  CDV_VrimCutPathSorterDialog window(m_pDocument, m_pJobs, cutter);
+  return RunCutOrderWindow(window);
+}
+
+int64_t CDV_VrimCutSettings2Dialog::RunCutOrderWindow(CDV_Dialog& window)
+{
+  return window.DoModal(GetAppInstance(), kVrimCutOrderControllerClass, nullptr, kVrimCutOrderDialogId, nullptr);
 }

@@ -216,7 +216,8 @@ void CDVNS_ControllerBase::StartTimer(int64_t timerId)
   KillTimer(timerId);
   auto* timer = new QTimer(this);
   timer->setObjectName(QStringLiteral("dialogTimer%1").arg(timerId));
-  timer->setInterval(static_cast<int>(GetDialogTimerIntervalMs()));
+  const uint64_t interval = m_pCPPDlg != nullptr ? m_pCPPDlg->GetTimerIntervalMs(timerId) : GetDialogTimerIntervalMs();
+  timer->setInterval(static_cast<int>(std::min<uint64_t>(interval, 2147483647u)));
   connect(timer, &QTimer::timeout, this, [this, timerId] {
     if (m_pCPPDlg != nullptr)
       m_pCPPDlg->OnTimer(timerId);
