@@ -54,6 +54,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "projectfile/CDV_VrimJurnV1.h"
 #include "projectfile/CDV_VrimThumbnailFrame.h"
@@ -194,6 +195,7 @@ bool InstallVrimServices()
   InstallLineFillHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
   InstallJurnVersions5And7();
+  InstallJurnVersions2To4();
   InstallJurnUndoIO();
   InstallCutterFamilies();
   InstallCutterDocumentHooks();
