@@ -211,7 +211,8 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
     if (node.GetAttributes(list))
         jurn.ReadObjectAttributes(glyph, node, list);
     const std::string library = LibraryName(glyph);
-    if (form != kVrimJurnForm2)
+    // Versions 3 (in both forms) and 4 list the fonts the glyphs need.
+    if (jurn.GetFileVersion() != 2)
     {
         CDV_VrimJurnFontValues font;
         if (hooks.getFont)
@@ -259,8 +260,14 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
         {
             // The version-3 form names the font by the glyph's library name unless the element
             // names one.
-            if (form == kVrimJurnForm3)
-                SetSystemFont(glyph, library);
+            if (form == kVrimJurnForm3 && hooks.setFont && !library.empty())
+            {
+                CDV_VrimJurnFontValues font;
+                if (hooks.getFont)
+                    hooks.getFont(glyph, font);
+                font.name = library;
+                hooks.setFont(glyph, font);
+            }
             jurn.ReadFont(glyph, child);
             fontSeen = true;
         }

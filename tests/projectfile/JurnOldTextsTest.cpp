@@ -390,6 +390,19 @@ TEST_F(JurnOldTexts, GlyphWithoutFontTakesItsLibraryFontAndIsRecorded)
     v2.ReadGlyph(&glyph2, e2.node);
     EXPECT_EQ(glyph2.font.name, "Old Sans");
     EXPECT_TRUE(v2.GetContext().m_mapFontNames.empty());
+    // Version 3 lists it in the older form too.
+    FakeGlyph glyph3;
+    glyph3.m_strSourceName.Assign("Old Sans");
+    CDV_VrimJurnV3 v3(0);
+    v3.ReadGlyph(&glyph3, e2.node);
+    EXPECT_EQ(v3.GetContext().m_mapFontNames.count("Old Sans"), 1u);
+    // A glyph with a font of its own is not listed.
+    FakeGlyph named;
+    named.m_strSourceName.Assign("Other");
+    named.font.name = "Liberation Sans";
+    CDV_VrimJurnV4 v4b;
+    v4b.ReadGlyph(&named, e.node);
+    EXPECT_TRUE(v4b.GetContext().m_mapFontNames.empty());
 }
 
 TEST_F(JurnOldTexts, GlyphWrittenByForm)
