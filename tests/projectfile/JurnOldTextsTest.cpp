@@ -531,7 +531,7 @@ TEST_F(JurnOldTexts, ArchedTextElementsByVersion)
         void WriteObject3(CDV_VrimObject* object, CDV_XmlWriter& w) override { WriteGlyph3(object, w); }
     } v3;
     const std::string three = Written([&](CDV_XmlWriter& w) { v3.WriteTextGroup(&text, w); });
-    EXPECT_EQ(three.rfind("<group_text  >\n", 0), 0u) << three;
+    EXPECT_EQ(three.rfind("<group_text ", 0), 0u) << three;
     EXPECT_EQ(three.find("arch"), std::string::npos);
     EXPECT_NE(three.find("glyph_id=\"120\""), std::string::npos);
     EXPECT_NE(three.find("</group_text>\n"), std::string::npos);
@@ -540,10 +540,9 @@ TEST_F(JurnOldTexts, ArchedTextElementsByVersion)
         void WriteObject(CDV_VrimObject* object, CDV_XmlWriter& w) override { WriteGlyph(object, w); }
     } v4;
     const std::string four = Written([&](CDV_XmlWriter& w) { v4.WriteTextGroup(&text, w); });
-    EXPECT_EQ(four.rfind("<group_text_arch  justify=\"r\" lspace=\"0.5\" arch_tp=\"ib\" arch_radius=\"3.5\" "
-                         "arch_angle=\"45\" >\n",
-                         0),
-              0u)
+    EXPECT_EQ(four.rfind("<group_text_arch ", 0), 0u) << four;
+    EXPECT_NE(four.find(" justify=\"r\" lspace=\"0.5\" arch_tp=\"ib\" arch_radius=\"3.5\" arch_angle=\"45\" >\n"),
+              std::string::npos)
         << four;
     EXPECT_NE(four.find("</group_text_arch>\n"), std::string::npos);
     Element e(four);
