@@ -85,6 +85,10 @@ public:
     // The "objects" of a layer folder: a new folder holding its groups.
     virtual CDV_VrimObject* ReadFolderObjects(std::vector<int64_t>& ids, const CDV_XmlNode& node);
     CDV_VrimObject* ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node) override;
+
+protected:
+    bool ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
+                         bool* isBody) override;
 };
 
 CDV_VrimJurn* MakeJurnV2();

@@ -17,6 +17,7 @@ public:
 
     bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags) override;
     bool Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags) override;
+    bool ReadOwnPathList(CDV_VrimObject* object, const CDV_XmlNode& node) override;
 
     // Document level.
     void WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& writer) override;
@@ -107,11 +108,11 @@ public:
     virtual void WriteObjectGroup3(CDV_VrimObject* object, CDV_XmlWriter& writer);
     virtual bool ReadObjectGroup3(CDV_VrimObject* object, const CDV_XmlNode& node);
     // "root": the page's root object with its children.
-    virtual void WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer);
+    void WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer) override;
     virtual void WriteGroup3(CDV_VrimObject* group, CDV_XmlWriter& writer);
     virtual bool ReadGroup3(CDV_VrimObject* group, const CDV_XmlNode& node);
-    virtual void WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer);
-    virtual bool ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node);
+    void WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer) override;
+    bool ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node) override;
     virtual void WritePlainShape3(CDV_VrimObject* shape, CDV_XmlWriter& writer);
     virtual bool ReadPlainShape3(CDV_VrimObject* shape, const CDV_XmlNode& node);
     virtual void WriteGlyph3(CDV_VrimObject* glyph, CDV_XmlWriter& writer);
@@ -130,6 +131,9 @@ public:
     virtual CDV_VrimSubpath* ParsePathPointsV3(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s);
 
 protected:
+    bool ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
+                         bool* isBody) override;
+
     // State of the "pts" path-string reader.
     const char* m_pPathText = nullptr;
     size_t m_nPathTextLeft = 0;

@@ -95,14 +95,17 @@ public:
     void WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& writer) override;
     bool ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node) override;
     CDV_VrimObject* ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node) override;
-    virtual void WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer);
-    virtual void WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer);
-    virtual bool ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node);
+    void WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer) override;
+    void WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer) override;
+    bool ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node) override;
     bool ReadGlyphTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node) override;
     bool ReadMatrix(double matrix[9], const CDV_XmlNode& node) override;
     CDV_VrimSubpath* ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s) override;
 
 protected:
+    bool ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
+                         bool* isBody) override;
+
     // State of the "pts" path-string reader.
     const char* m_pPathText = nullptr;
     size_t m_nPathTextLeft = 0;

@@ -135,6 +135,47 @@ void SetJurnPreviewMaker(FDV_VrimJurnPreviewMaker maker)
     g_v6PreviewMaker = maker;
 }
 
+bool VrimJurnMakePreviewFile(CDV_VrimDocument* document, uint64_t writeFlags, CDV_Path& file)
+{
+    if ((writeFlags & kVrimJurnWriteNoPreview) || !g_v6PreviewMaker || !document || !V6MakeUniqueTempFile(file))
+        return false;
+    if (g_v6PreviewMaker(document, (writeFlags & kVrimJurnWritePreviewFromPage) != 0, file))
+        return true;
+    file.DeleteFile();
+    return false;
+}
+
+void VrimJurnWritePreviewElement(CDV_XmlWriter& writer, CDV_Path& file)
+{
+    size_t size = 0;
+    std::unique_ptr<unsigned char[]> bytes(file.ReadFile(&size));
+    if (bytes && size > 0)
+    {
+        writer.WriteString("<preview data=\"");
+        writer.WriteBase64(bytes.get(), size);
+        writer.WriteString("\" />\n");
+    }
+    file.DeleteFile();
+}
+
+void VrimJurnNotesFromDocument(const CDV_VrimDocument* document, CDV_VrimProjectNotes& notes)
+{
+    notes.title = V6Str(document->m_publishInfo.m_strTitle);
+    notes.author = V6Str(document->m_publishInfo.m_strAuthor);
+    notes.notes = V6Str(document->m_publishInfo.m_strNotes);
+    notes.keywords[0] = V6Str(document->m_publishInfo.m_strKeywords);
+    notes.description = V6Str(document->m_publishInfo.m_strOther);
+}
+
+void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument* document)
+{
+    document->m_publishInfo.m_strTitle.Assign(notes.title.c_str());
+    document->m_publishInfo.m_strAuthor.Assign(notes.author.c_str());
+    document->m_publishInfo.m_strNotes.Assign(notes.notes.c_str());
+    document->m_publishInfo.m_strKeywords.Assign(notes.keywords[0].c_str());
+    document->m_publishInfo.m_strOther.Assign(notes.description.c_str());
+}
+
 // ---- Construction ----
 
 CDV_VrimJurnV6::CDV_VrimJurnV6() = default;
@@ -154,13 +195,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
     // The preview goes through a file of its own unique name, so two running programs never
     // share it; a failure here does not stop the write.
     CDV_Path preview;
-    bool havePreview = false;
-    if (!(writeFlags & kVrimJurnWriteNoPreview) && g_v6PreviewMaker && V6MakeUniqueTempFile(preview))
-    {
-        havePreview = g_v6PreviewMaker(document, (writeFlags & kVrimJurnWritePreviewFromPage) != 0, preview);
-        if (!havePreview)
-            preview.DeleteFile();
-    }
+    const bool havePreview = VrimJurnMakePreviewFile(document, writeFlags, preview);
     CDV_FileTypeInfo options;
     InitFileTypeInfo(options);
     CDV_XmlWriter writer;
@@ -175,11 +210,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
     if (writeFlags & kVrimJurnWriteSpool)
         WriteSpoolData(document, writer);
     CDV_VrimProjectNotes notes;
-    notes.title = V6Str(document->m_publishInfo.m_strTitle);
-    notes.author = V6Str(document->m_publishInfo.m_strAuthor);
-    notes.notes = V6Str(document->m_publishInfo.m_strNotes);
-    notes.keywords[0] = V6Str(document->m_publishInfo.m_strKeywords);
-    notes.description = V6Str(document->m_publishInfo.m_strOther);
+    VrimJurnNotesFromDocument(document, notes);
     if (!(writeFlags & kVrimJurnWriteNoNotes))
     {
         WriteProjectNotes(notes, writer);
@@ -187,17 +218,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
         WriteTemplateDataSourceList(document, writer);
     }
     if (havePreview)
-    {
-        size_t size = 0;
-        std::unique_ptr<unsigned char[]> bytes(preview.ReadFile(&size));
-        if (bytes && size > 0)
-        {
-            writer.WriteString("<preview data=\"");
-            writer.WriteBase64(bytes.get(), size);
-            writer.WriteString("\" />\n");
-        }
-        preview.DeleteFile();
-    }
+        VrimJurnWritePreviewElement(writer, preview);
     if (!(writeFlags & kVrimJurnWriteNoNotes))
         WriteProjectHelpElement(document, writer);
     m_context.m_nWriteFlags = (writeFlags & kVrimJurnWriteRelative) ? kVrimJurnWriteRelativeImages : 0;
@@ -809,11 +830,7 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
                 {
                     CDV_VrimProjectNotes notes;
                     ReadProjectNotes(notes, element);
-                    document->m_publishInfo.m_strTitle.Assign(notes.title.c_str());
-                    document->m_publishInfo.m_strAuthor.Assign(notes.author.c_str());
-                    document->m_publishInfo.m_strNotes.Assign(notes.notes.c_str());
-                    document->m_publishInfo.m_strKeywords.Assign(notes.keywords[0].c_str());
-                    document->m_publishInfo.m_strOther.Assign(notes.description.c_str());
+                    VrimJurnNotesToDocument(notes, document);
                 }
                 else if (what == "layer_presets")
                     ReadLayerPresets(document, element);

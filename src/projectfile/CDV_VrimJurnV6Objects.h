@@ -60,3 +60,10 @@ bool VrimJurnReadVersionChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const 
 // (version 7 also takes "c" for 2); -1 when the word leaves the direction as it was.
 const char* VrimJurnArchDirectionWord(int direction);
 int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word);
+
+// The "font" element of a glyph (src, name, bold, italic), as every version writes it.
+void VrimJurnWriteFontElement(CDV_VrimObject* glyph, CDV_XmlWriter& writer);
+// The stroke pen the three "stroke_pen_*" attributes name (nothing unless all three are there).
+void VrimJurnReadStrokePen(CDV_VrimObject* object, const CDV_XmlAttributeList& list);
+// The line dash of "stroke_sz", "stroke_custom" and the lengths; false when "stroke_sz" is absent.
+bool VrimJurnReadLineDash(CDV_VrimObject* object, const CDV_XmlAttributeList& list);

@@ -151,6 +151,11 @@ bool VrimJurnIsProgramTempFile(const char* location)
 
 void CDV_VrimJurnV6::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& w)
 {
+    VrimJurnWriteFontElement(glyph, w);
+}
+
+void VrimJurnWriteFontElement(CDV_VrimObject* glyph, CDV_XmlWriter& w)
+{
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnFontValues v;
     if (hooks.getFont)
