@@ -172,7 +172,7 @@ void VrimJurnOldIO::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w) const
     }
     delete[] bytes;
     jurn.WriteObjectAttributes(image, w);
-    w.WriteString(" >\n");
+    CloseStartTag(w);
     jurn.WriteTransform(image, w);
     jurn.WritePathList(image, w);
     w.WriteString("</image>\n");

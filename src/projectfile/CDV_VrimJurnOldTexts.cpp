@@ -168,21 +168,36 @@ void VrimJurnOldIO::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w) const
     CDV_VrimJurnGlyphValues gv;
     if (hooks.getGlyph)
         hooks.getGlyph(glyph, gv);
-    AttrUInt(w, "glyph_id", gv.character);
+    // The glyph's own attributes continue the chained common set.
+    Next(w, "glyph_id");
+    w.WriteUInt64(gv.character);
     if (form != kVrimJurnForm2)
-        AttrInt(w, "line", gv.line);
+    {
+        Next(w, "line");
+        w.WriteInt64(gv.line);
+    }
     for (const GlyphNumber& n : kMetrics)
-        AttrDouble(w, n.name, gv.*n.field);
-    AttrDouble(w, "em", gv.em);
+    {
+        Next(w, n.name);
+        w.WriteDouble(gv.*n.field);
+    }
+    Next(w, "em");
+    w.WriteDouble(gv.em);
     for (const GlyphNumber& n : kEmBox)
-        AttrDouble(w, n.name, gv.*n.field);
+    {
+        Next(w, n.name);
+        w.WriteDouble(gv.*n.field);
+    }
     if (form == kVrimJurnForm4)
     {
-        AttrDouble(w, "justx", gv.justX);
-        AttrDouble(w, "justy", gv.justY);
+        Next(w, "justx");
+        w.WriteDouble(gv.justX);
+        Next(w, "justy");
+        w.WriteDouble(gv.justY);
     }
-    AttrWord(w, "glyph_type", WordOf(kGlyphTypes, form == kVrimJurnForm4 ? 4 : 3, gv.glyphType));
-    w.WriteString(" >\n");
+    Next(w, "glyph_type");
+    w.WriteString(WordOf(kGlyphTypes, form == kVrimJurnForm4 ? 4 : 3, gv.glyphType));
+    CloseStartTag(w);
     jurn.WriteFont(glyph, w);
     WriteMatrixElement(w, "transform_glypho", gv.glyphMatrix);
     if (form == kVrimJurnForm4 && gv.glyphType == 3)
@@ -194,7 +209,7 @@ void VrimJurnOldIO::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w) const
     {
         w.WriteString("<hilite_box ");
         jurn.WriteObjectAttributes(box, w);
-        w.WriteString(" >\n");
+        CloseStartTag(w);
         jurn.WriteTransform(box, w);
         jurn.WritePathList(box, w);
         w.WriteString("</hilite_box>\n");
@@ -356,16 +371,21 @@ void VrimJurnOldIO::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w) const
         CDV_VrimJurnTextValues tv;
         if (hooks.getText)
             hooks.getText(text, tv);
-        AttrWord(w, "justify", WordOf(kJustify, 3, tv.justify));
-        AttrDouble(w, "lspace", tv.lineSpacing);
+        Next(w, "justify");
+        w.WriteString(WordOf(kJustify, 3, tv.justify));
+        Next(w, "lspace");
+        w.WriteDouble(tv.lineSpacing);
         if (mode == 3)
         {
-            AttrWord(w, "arch_tp", WordOf(kArchTypes, 2, tv.archDirection));
-            AttrDouble(w, "arch_radius", tv.archRadius);
-            AttrDouble(w, "arch_angle", tv.archAngle);
+            Next(w, "arch_tp");
+            w.WriteString(WordOf(kArchTypes, 2, tv.archDirection));
+            Next(w, "arch_radius");
+            w.WriteDouble(tv.archRadius);
+            Next(w, "arch_angle");
+            w.WriteDouble(tv.archAngle);
         }
     }
-    w.WriteString(" >\n");
+    CloseStartTag(w);
     jurn.WriteTransform(text, w);
     WriteEffects(text, w, false);
     for (int64_t i = 0; i < text->GetChildCount(); ++i)
@@ -476,9 +496,10 @@ void VrimJurnOldIO::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w) cons
             start = textHooks.getPathOffset(text);
         else if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group))
             start = g->m_dStartLength;
-        AttrDouble(w, "start_length", start);
+        Next(w, "start_length");
+        w.WriteDouble(start);
     }
-    w.WriteString(" >\n");
+    CloseStartTag(w);
     jurn.WriteTransform(group, w);
     w.WriteString("<objects>\n");
     for (int64_t i = 0; i < group->GetChildCount(); ++i)

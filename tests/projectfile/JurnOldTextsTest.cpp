@@ -799,3 +799,34 @@ TEST_F(JurnOldTexts, OldestFormRawRows)
         }
     }
 }
+
+TEST_F(JurnOldTexts, GlyphShadowSizesAndColoursByVersion)
+{
+    struct Case
+    {
+        int version;
+        double shadow;
+    };
+    const Case cases[] = {{2, 0.2}, {3, 3.6}, {4, 72.0}};
+    for (const Case& c : cases)
+    {
+        for (const char* colour : {"4278190335", "255"})
+        {
+            Element e(std::string("<glyph shadow_size=\"72\" fill_color=\"") + colour + "\" />");
+            FakeGlyph glyph;
+            if (c.version == 2)
+                CDV_VrimJurnV2().ReadGlyph(&glyph, e.node);
+            else if (c.version == 3)
+                CDV_VrimJurnV3(1).ReadGlyph(&glyph, e.node);
+            else
+                CDV_VrimJurnV4().ReadGlyph(&glyph, e.node);
+            EXPECT_NEAR(glyph.m_dShadowSize, c.shadow, 1e-12) << c.version;
+            if (c.version != 2)
+            {
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fRed, 1.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fGreen, 0.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fBlue, 0.0) << c.version << " " << colour;
+            }
+        }
+    }
+}
