@@ -83,24 +83,6 @@ const char* OutlineElement(int form)
     return form == kVrimJurnForm2 ? "outlines" : "path_list";
 }
 
-void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    w.WriteString("<").WriteString(name);
-    for (int i = 0; i < 9; ++i)
-        AttrDouble(w, names[i], m[i]);
-    w.WriteString(" />\n");
-}
-
-void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    CDV_XmlAttributeList list;
-    node.GetAttributes(list);
-    for (int i = 0; i < 9; ++i)
-        GetDouble(list, names[i], m[i]);
-}
-
 std::string LibraryName(CDV_VrimObject* object)
 {
     return object->m_strSourceName.GetBuffer() ? object->m_strSourceName.GetBuffer() : "";

@@ -211,6 +211,26 @@ inline const char* WordOf(const char* const* table, int count, int64_t value)
     return (value >= 0 && value < count) ? table[value] : "";
 }
 
+// A matrix element in the form of "transform": nine attributes "a" to "i" in row order.
+inline void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
+{
+    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    w.WriteString("<").WriteString(name);
+    for (int i = 0; i < 9; ++i)
+        AttrDouble(w, names[i], m[i]);
+    w.WriteString(" />\n");
+}
+
+// "a" to "i" into the matrix; missing entries are kept.
+inline void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
+{
+    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    CDV_XmlAttributeList list;
+    node.GetAttributes(list);
+    for (int i = 0; i < 9; ++i)
+        GetDouble(list, names[i], m[i]);
+}
+
 inline std::string NameOf(const CDV_XmlNode& node)
 {
     std::string name;

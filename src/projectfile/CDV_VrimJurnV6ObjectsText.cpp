@@ -60,29 +60,6 @@ const GlyphNumber kGlyphNumbers[] = {
     {"justy", &CDV_VrimJurnGlyphValues::justY},
 };
 
-// A matrix element in the form of "transform".
-void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    w.WriteString("<").WriteString(name);
-    for (int i = 0; i < 9; ++i) {
-        w.WriteString(" ").WriteString(names[i]).WriteString("=\"");
-        w.WriteDouble(m[i]);
-        w.WriteString("\"");
-    }
-    w.WriteString(" />\n");
-}
-
-// "a" to "i" into the matrix; missing entries are kept (no identity rule).
-void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    CDV_XmlAttributeList list;
-    node.GetAttributes(list);
-    for (int i = 0; i < 9; ++i)
-        GetDouble(list, names[i], m[i]);
-}
-
 const char* TextElementName(int mode)
 {
     switch (mode) {
