@@ -370,11 +370,17 @@ void VrimJurnOldIO::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w) const
     CloseStartTag(w);
     jurn.WriteTransform(text, w);
     WriteEffects(text, w, false);
+    // The glyphs, also those of a text on a path that is not bound yet.
+    auto writeMember = [&](CDV_VrimObject* child) {
+        if (child->m_nKind == kVrimKindGlyph)
+            jurn.WriteGlyph(child, w);
+        else
+            WriteChild(child, w);
+    };
     for (int64_t i = 0; i < text->GetChildCount(); ++i)
-        WriteChild(text->GetChild(i), w);
-    // Glyphs of a text on a path that is not bound yet are kept as well.
+        writeMember(text->GetChild(i));
     for (CDV_VrimObject* glyph : VrimJurnStagedGlyphs(text))
-        WriteChild(glyph, w);
+        writeMember(glyph);
     w.WriteString("</").WriteString(name).WriteString(">\n");
 }
 
