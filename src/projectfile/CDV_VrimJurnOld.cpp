@@ -495,7 +495,7 @@ bool CDV_VrimJurnOld::ReadProjectNotesCommon(CDV_VrimProjectNotes& notes, const 
     return true;
 }
 
-void CDV_VrimJurnOld::WriteProjectHelpCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteProjectHelp(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& w)
 {
     if (notes.helpKind == 0)
         return;

@@ -79,6 +79,8 @@ public:
     // reading (version 2 always does). The front ends keep 0, so score lines survive.
     void SetScoreOption(int option) { m_nScoreOption = option; }
     int GetScoreOption() const { return m_nScoreOption; }
+    // "project_help" of the notes' help (nothing for help kind 0); versions 3 and 4 write it.
+    void WriteProjectHelp(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     // The help read by the last ReadProjectHelpElement.
     const CDV_VrimProjectNotes& GetReadHelp() const { return m_readHelp; }
 
@@ -150,7 +152,6 @@ protected:
     void WriteProjectNotesCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     bool ReadProjectNotesCommon(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node);
     bool ReadFontCommon(CDV_VrimObject* glyph, const CDV_XmlNode& node);
-    void WriteProjectHelpCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     bool ReadProjectHelpCommon(const CDV_XmlNode& node);
     // Object elements by element set.
     void WriteObjectCommon(CDV_VrimObject* object, CDV_XmlWriter& writer);
