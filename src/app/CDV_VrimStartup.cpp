@@ -57,6 +57,8 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
+#include "projectfile/CDV_VrimJurnV1.h"
+#include "projectfile/CDV_VrimThumbnailFrame.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
@@ -209,6 +211,9 @@ bool InstallVrimServices()
   InstallJurnUndoIO();
   InstallCutterFamilies();
   InstallCutterDocumentHooks();
+  // Version-1 projects and the preview picture of every project writer.
+  InstallJurnVersion1();
+  InstallVrimProjectPreview();
   InstallCutterCatalogue();
   DeclareAddBladePresetWindowController();
   InstallDeviceClasses();

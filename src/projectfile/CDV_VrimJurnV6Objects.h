@@ -19,14 +19,14 @@ CDV_VrimObject* VrimJurnNewObjectForElement(const std::string& name);
 
 // "rhinestone", "lattice", "linefill", "pierce" and, with fills, "pattern_fill" and
 // "gradient_fill" of the object, each when the object has the record.
-void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
+void VrimJurnWriteEffects(CDV_VrimJurn& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
 
 // "objects" with the element of each child of the parent, in order.
 void VrimJurnWriteChildObjects(CDV_VrimJurnV6& jurn, CDV_VrimObject* parent, CDV_XmlWriter& writer);
 
 // Reads an effect, preset, binding or "gleamrun_file" child into the object; false when the
 // name is none of these.
-bool VrimJurnReadEffectChild(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, const std::string& name,
+bool VrimJurnReadEffectChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& name,
                              const CDV_XmlNode& child);
 
 // "s", "a", "h", "k" and "d" of a "linefill" element: the values versions 5 and 6 both store.
