@@ -590,16 +590,6 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
             w.WriteDouble(dash->m_dLengths[i]);
         }
     }
-    if (o->m_nKind == kVrimKindTextOnPath && version >= 3) {
-        if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(o)) {
-            if (!o->m_pCustomStroke) {
-                Next(w, "stroke_sz");
-                w.WriteInt64(0);
-            }
-            Next(w, "start_length");
-            w.WriteDouble(group->m_dStartLength);
-        }
-    }
 }
 
 bool CDV_VrimJurnOld::ReadObjectAttributesCommon(CDV_VrimObject* o, const CDV_XmlNode& element,
