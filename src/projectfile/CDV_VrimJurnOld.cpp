@@ -172,6 +172,12 @@ bool CDV_VrimJurnOld::ReadProject(const CDV_Path& path, CDV_VrimDocument* docume
     m_context.m_pDocument = document;
     m_nLastError = kVrimJurnErrorNone;
     m_nReadFailure = 0;
+    // Nothing of an earlier read (waiting groups, queued selections) reaches this one.
+    for (auto& entry : m_context.m_mapPendingActions)
+        delete entry.second;
+    m_context.m_mapPendingActions.clear();
+    m_context.m_vecPendingSelection.clear();
+    m_context.m_vecPendingIds.clear();
     uint64_t& word = m_context.m_nReadFlags;
     if (readFlags & kVrimJurnReadFlagMerge) {
         word |= kVrimJurnReadMerge;

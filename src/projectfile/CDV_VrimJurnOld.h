@@ -90,6 +90,10 @@ public:
     bool ClaimObject(CDV_VrimObject* object);
     // Makes a reference group wait for the object with the id (a later group replaces it).
     void WaitForMember(int64_t id, CDV_VrimObject* group);
+    // Drops the waits of the object and of the groups inside it (before it is deleted).
+    void ForgetWaitingGroups(CDV_VrimObject* removed);
+    // Deletes an object read from the file that found no place, with its waits.
+    void DeleteReadObject(CDV_VrimObject* object);
 
     // ---- Element slots of these versions (write nothing, readers answer false) ----
     virtual bool ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node);

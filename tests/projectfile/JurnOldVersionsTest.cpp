@@ -737,6 +737,24 @@ TEST_F(OldVersions, ClaimsNeverMakeCycles)
     EXPECT_EQ(root->GetChild(1)->GetChildCount(), 1);
 }
 
+// A reference group that found no place (its folder has no "layers") is forgotten with the
+// folder: an object with the id it waited for is read into the layer as usual.
+TEST_F(OldVersions, DroppedGroupsWaitForNothing)
+{
+    const std::string body =
+        "<vrim2_data ><pages><page><layers>"
+        "<layer_folder><objects><group id=\"30\"><obj id=\"9\" /></group></objects></layer_folder>"
+        "<layer name=\"L\"><objects><shape  id=\"9\" /></objects></layer>"
+        "</layers></page></pages></vrim2_data>";
+    CDV_VrimDocument d(nullptr);
+    CDV_VrimJurnReader reader;
+    ASSERT_TRUE(reader.Read(CDV_Path(Project("drop.jurn2", body).c_str()), &d, 0));
+    CDV_VrimObject* root = Root(d);
+    ASSERT_EQ(root->GetChildCount(), 1);
+    EXPECT_EQ(root->GetChild(0)->m_nId, 9);
+    EXPECT_EQ(static_cast<CDV_VrimJurnOld*>(reader.GetJurn())->GetContext().m_mapPendingActions.size(), 0u);
+}
+
 // ---- Fonts and help ----
 
 TEST_F(OldVersions, FontLookupByVersion)
