@@ -39,6 +39,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimLineFill.h"
@@ -196,6 +197,17 @@ bool InstallVrimServices()
   InstallPatternObjectHooks();  // with the pattern-fill hooks
   InstallJurnVersions5And7();
   InstallJurnVersions2To4();
+  // The earlier versions' body writers name the current cutter.
+  SetJurnCutterNames([](std::string& maker, std::string& model) {
+    CDV_VrimCutter* cutter = GetCurrentCutter();
+    if (!cutter)
+      return false;
+    CDV_String makerName, modelName;
+    cutter->GetMakerAndModelNames(makerName, modelName);
+    maker = makerName.GetBuffer() ? makerName.GetBuffer() : "";
+    model = modelName.GetBuffer() ? modelName.GetBuffer() : "";
+    return true;
+  });
   InstallJurnUndoIO();
   InstallCutterFamilies();
   InstallCutterDocumentHooks();

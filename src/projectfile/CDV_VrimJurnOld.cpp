@@ -48,21 +48,6 @@ std::function<bool(std::string& maker, std::string& model)>& CutterNamesSource()
     return source;
 }
 
-// The index of a word in a table that may hold gaps; -1 when absent.
-int TableIndex(const char* const* table, int count, const std::string& word)
-{
-    for (int i = 0; i < count; ++i)
-        if (table[i] && word == table[i])
-            return i;
-    return -1;
-}
-
-const char* TableWord(const char* const* table, int count, int64_t index)
-{
-    if (index < 0 || index >= count || !table[index])
-        return "";
-    return table[index];
-}
 }  // namespace
 
 int64_t VrimJurnOldIntValue(const CDV_XmlNode& node)
@@ -187,6 +172,12 @@ bool CDV_VrimJurnOld::ReadProject(const CDV_Path& path, CDV_VrimDocument* docume
     m_context.m_pDocument = document;
     m_nLastError = kVrimJurnErrorNone;
     m_nReadFailure = 0;
+    // Nothing of an earlier read (waiting groups, queued selections) reaches this one.
+    for (auto& entry : m_context.m_mapPendingActions)
+        delete entry.second;
+    m_context.m_mapPendingActions.clear();
+    m_context.m_vecPendingSelection.clear();
+    m_context.m_vecPendingIds.clear();
     uint64_t& word = m_context.m_nReadFlags;
     if (readFlags & kVrimJurnReadFlagMerge) {
         word |= kVrimJurnReadMerge;
@@ -322,9 +313,9 @@ void CDV_VrimJurnOld::WriteBodyElement(CDV_VrimDocument* d, CDV_XmlWriter& w, co
     Next(w, "material_hu");
     w.WriteInt64(d->m_nMaterialHeight);
     Next(w, "mat_orientation");
-    w.WriteString(TableWord(kOrientationNames, 2, d->m_nOrientation));
+    w.WriteString(WordIn(kOrientationNames, 2, d->m_nOrientation));
     Next(w, "mat_units");
-    w.WriteString(TableWord(kUnitNames, 3, d->m_nMatUnits));
+    w.WriteString(WordIn(kUnitNames, 3, d->m_nMatUnits));
     Next(w, "mat_zoom");
     w.WriteDouble(d->m_dZoom);
     std::string maker, model;
@@ -336,7 +327,7 @@ void CDV_VrimJurnOld::WriteBodyElement(CDV_VrimDocument* d, CDV_XmlWriter& w, co
     }
     Next(w, "tool_type");
     const int64_t tool = d->m_toolData.GetKind();
-    w.WriteString(GetFileVersion() == 4 ? TableWord(kV4ToolNames, 31, tool) : TableWord(kOldToolNames, 10, tool));
+    w.WriteString(GetFileVersion() == 4 ? WordIn(kV4ToolNames, 31, tool) : WordIn(kOldToolNames, 10, tool));
     w.WriteString("\" >\n");
     w.WriteString("<pages ");
     if (d->m_pCurrentPage) {
@@ -397,19 +388,19 @@ bool CDV_VrimJurnOld::ReadBodyCommon(CDV_VrimDocument* d, const CDV_XmlNode& nod
                 d->SetMatSizeRaw(w, h);
             std::string text;
             if (GetText(a, "mat_orientation", text)) {
-                const int o = TableIndex(kOrientationNames, 2, text);
+                const int o = FindWordIn(kOrientationNames, 2, text);
                 if (o >= 0)
                     d->SetOrientation(o, false);
             }
             if (GetText(a, "mat_units", text)) {
-                const int u = TableIndex(kUnitNames, 3, text);
+                const int u = FindWordIn(kUnitNames, 3, text);
                 if (u >= 0)
                     d->SetMatUnits(u);
             }
         }
         std::string tool;
         if (GetText(a, "tool_type", tool)) {
-            const int t = GetFileVersion() == 4 ? TableIndex(kV4ToolNames, 31, tool) : TableIndex(kOldToolNames, 10, tool);
+            const int t = GetFileVersion() == 4 ? FindWordIn(kV4ToolNames, 31, tool) : FindWordIn(kOldToolNames, 10, tool);
             if (t >= 0)
                 d->SetToolKind(t);
         }
@@ -454,7 +445,7 @@ void CDV_VrimJurnOld::WriteProjectNotesCommon(const CDV_VrimProjectNotes& notes,
             AttrText(w, name.c_str(), notes.keywords[i].c_str());
         }
         AttrText(w, "description", notes.description.c_str());
-        AttrWord(w, "cut_type", TableWord(kCutTypeNames, 5, notes.cutType));
+        AttrWord(w, "cut_type", WordIn(kCutTypeNames, 5, notes.cutType));
         AttrWord(w, "help", notes.helpKind == 1 ? "text" : notes.helpKind == 2 ? "html" : "none");
     }
     w.WriteString(" />\n");
@@ -485,7 +476,7 @@ bool CDV_VrimJurnOld::ReadProjectNotesCommon(CDV_VrimProjectNotes& notes, const 
     GetText(a, "description", notes.description);
     std::string word;
     if (GetText(a, "cut_type", word)) {
-        const int kind = TableIndex(kCutTypeNames, 5, word);
+        const int kind = FindWordIn(kCutTypeNames, 5, word);
         if (kind >= 0)
             notes.cutType = kind;
     }
@@ -495,7 +486,7 @@ bool CDV_VrimJurnOld::ReadProjectNotesCommon(CDV_VrimProjectNotes& notes, const 
     return true;
 }
 
-void CDV_VrimJurnOld::WriteProjectHelpCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteProjectHelp(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& w)
 {
     if (notes.helpKind == 0)
         return;
@@ -540,15 +531,7 @@ bool CDV_VrimJurnOld::ReadFontCommon(CDV_VrimObject* glyph, const CDV_XmlNode& n
     CDV_VrimJurnFontValues v;
     if (hooks.getFont)
         hooks.getFont(glyph, v);
-    std::string text;
-    if (GetText(list, "src", text)) {
-        if (text == "sys")
-            v.source = 1;
-        else if (text == "file")
-            v.source = 2;
-        else if (text == "digi")
-            v.source = 3;
-    }
+    VrimJurnReadFontSource(list, v.source);
     std::string name;
     const bool hasName = GetText(list, "name", name);
     if (hasName) {

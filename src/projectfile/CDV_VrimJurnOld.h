@@ -79,6 +79,8 @@ public:
     // reading (version 2 always does). The front ends keep 0, so score lines survive.
     void SetScoreOption(int option) { m_nScoreOption = option; }
     int GetScoreOption() const { return m_nScoreOption; }
+    // "project_help" of the notes' help (nothing for help kind 0); versions 3 and 4 write it.
+    void WriteProjectHelp(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     // The help read by the last ReadProjectHelpElement.
     const CDV_VrimProjectNotes& GetReadHelp() const { return m_readHelp; }
 
@@ -88,6 +90,10 @@ public:
     bool ClaimObject(CDV_VrimObject* object);
     // Makes a reference group wait for the object with the id (a later group replaces it).
     void WaitForMember(int64_t id, CDV_VrimObject* group);
+    // Drops the waits of the object and of the groups inside it (before it is deleted).
+    void ForgetWaitingGroups(CDV_VrimObject* removed);
+    // Deletes an object read from the file that found no place, with its waits.
+    void DeleteReadObject(CDV_VrimObject* object);
 
     // ---- Element slots of these versions (write nothing, readers answer false) ----
     virtual bool ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node);
@@ -150,7 +156,6 @@ protected:
     void WriteProjectNotesCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     bool ReadProjectNotesCommon(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node);
     bool ReadFontCommon(CDV_VrimObject* glyph, const CDV_XmlNode& node);
-    void WriteProjectHelpCommon(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer);
     bool ReadProjectHelpCommon(const CDV_XmlNode& node);
     // Object elements by element set.
     void WriteObjectCommon(CDV_VrimObject* object, CDV_XmlWriter& writer);

@@ -25,6 +25,7 @@
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV3.h"
+#include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 
@@ -543,14 +544,8 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
         Next(w, "stroke_join");
         w.WriteString(o->m_nStrokeJoin >= 0 && o->m_nStrokeJoin < 3 ? kJoins[o->m_nStrokeJoin] : "");
     }
-    if (o->m_pStrokePen && version >= 3) {
-        Next(w, "stroke_pen_color");
-        w.WriteUInt32(PackedColour(o->m_pStrokePen->m_clrPen));
-        Next(w, "stroke_pen_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
-        Next(w, "stroke_pen_set_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
-    }
+    if (version >= 3)
+        VrimJurnWriteStrokePen(o, w);
     Next(w, "cutdraw_type");
     const int actions = version == 2 ? 5 : version == 3 ? 6 : 7;
     w.WriteString(o->m_nCutDrawType >= 0 && o->m_nCutDrawType < actions ? kCutActions[o->m_nCutDrawType] : "");
@@ -593,16 +588,6 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
         for (int i = 0; i < 8; ++i) {
             Next(w, kDashNames[i]);
             w.WriteDouble(dash->m_dLengths[i]);
-        }
-    }
-    if (o->m_nKind == kVrimKindTextOnPath && version >= 3) {
-        if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(o)) {
-            if (!o->m_pCustomStroke) {
-                Next(w, "stroke_sz");
-                w.WriteInt64(0);
-            }
-            Next(w, "start_length");
-            w.WriteDouble(group->m_dStartLength);
         }
     }
 }
@@ -704,16 +689,7 @@ bool CDV_VrimJurnOld::ReadTransformCommon(CDV_VrimObject* object, const CDV_XmlN
 {
     double m[9];
     std::memcpy(m, object->GetMatrix(), sizeof m);
-    CDV_XmlAttributeList a;
-    if (node.GetAttributes(a))
-        for (int i = 0; i < 9; ++i)
-            GetDouble(a, kMatrixNames[i], m[i]);
-    bool allMinusOne = true;
-    for (double value : m)
-        allMinusOne = allMinusOne && value == -1.0;
-    if (allMinusOne)
-        for (int i = 0; i < 9; ++i)
-            m[i] = (i % 4 == 0) ? 1.0 : 0.0;
+    VrimJurnReadMatrixElement(m, node);
     std::memcpy(object->m_mtxTransform, m, sizeof m);
     return true;
 }

@@ -65,6 +65,8 @@ public:
         m_pGroup->AddChild(object);
     }
 
+    CDV_VrimObject* GetGroup() const { return m_pGroup; }
+
 private:
     CDV_VrimObject* m_pGroup;
 };
@@ -128,11 +130,16 @@ bool CDV_VrimJurnOld::ReadPagesCommon(CDV_VrimDocument* d, const CDV_XmlNode& no
                 d->GetCurrentPageIndex(&at, &pages);
                 current = at;
             }
+            if (page->GetRoot())
+                ForgetWaitingGroups(page->GetRoot());
             delete page;
         } else {
             // A snapshot page takes the place of the page with its id.
-            if (!d->FindPageById(page->GetId()) || !d->ReplacePageById(page, page->GetId()))
+            if (!d->FindPageById(page->GetId()) || !d->ReplacePageById(page, page->GetId())) {
+                if (page->GetRoot())
+                    ForgetWaitingGroups(page->GetRoot());
                 delete page;
+            }
         }
     });
     if (current >= 0 && current < d->GetPageCount())
@@ -358,7 +365,7 @@ bool CDV_VrimJurnOld::ReadLayerFolder(CDV_VrimObject* parent, const CDV_XmlNode&
     ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "objects") {
             if (held && held != placed)
-                delete held;
+                DeleteReadObject(held);
             std::vector<int64_t> ids;
             held = claims ? static_cast<CDV_VrimJurnV2*>(this)->ReadFolderObjects(ids, child)
                           : ReadFirstGroup(ids, child);
@@ -373,13 +380,15 @@ bool CDV_VrimJurnOld::ReadLayerFolder(CDV_VrimObject* parent, const CDV_XmlNode&
             held->SetLocked(record.locked);
             held->SetVisible(record.visible);
             held->SetMarkRecursive(held->IsText() ? false : record.expanded, false);
-            if (!(claims && ClaimObject(held)))
-                parent->AddChild(held);
+            if (!(claims && ClaimObject(held)) && !parent->AddChild(held)) {
+                DeleteReadObject(held);
+                held = nullptr;
+            }
             placed = held;
         }
     });
     if (held && held != placed)
-        delete held;
+        DeleteReadObject(held);
     --m_nObjectDepth;
     return true;
 }
@@ -418,15 +427,15 @@ bool CDV_VrimJurnOld::ReadLayerObjects(CDV_VrimObject* parent, const CDV_XmlNode
         else
             object = new CDV_VrimObject();
         if (!ReadObject(object, child)) {
-            delete object;
+            DeleteReadObject(object);
             return false;
         }
         object->SetName(TextOf(record.name));
         object->SetLayerColorRecursive(record.color);
         object->SetVisible(record.visible);
         object->SetLocked(record.locked);
-        if (!(claims && ClaimObject(object)))
-            parent->AddChild(object);
+        if (!(claims && ClaimObject(object)) && !parent->AddChild(object))
+            DeleteReadObject(object);
     }
     return true;
 }
@@ -478,6 +487,28 @@ CDV_VrimObject* CDV_VrimJurnOld::ReadFirstGroup(std::vector<int64_t>& ids, const
 void CDV_VrimJurnOld::WaitForMember(int64_t id, CDV_VrimObject* group)
 {
     m_context.AddPendingAction(id, new CDV_VrimJurnClaimAction(group));
+}
+
+void CDV_VrimJurnOld::ForgetWaitingGroups(CDV_VrimObject* removed)
+{
+    auto& actions = m_context.m_mapPendingActions;
+    for (auto it = actions.begin(); it != actions.end();) {
+        auto* claim = dynamic_cast<CDV_VrimJurnClaimAction*>(it->second);
+        if (claim && (claim->GetGroup() == removed || removed->IsAncestorOf(claim->GetGroup()))) {
+            delete it->second;
+            it = actions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CDV_VrimJurnOld::DeleteReadObject(CDV_VrimObject* object)
+{
+    if (!object)
+        return;
+    ForgetWaitingGroups(object);
+    delete object;
 }
 
 bool CDV_VrimJurnOld::ClaimObject(CDV_VrimObject* object)

@@ -245,7 +245,7 @@ bool CDV_VrimJurnV2::ReadPageGroups(CDV_VrimPage* page, const CDV_XmlNode& node)
                 root->AddChild(member);
         }
         if (!root->AddChild(group))
-            delete group;
+            DeleteReadObject(group);
     });
     return true;
 }
@@ -264,7 +264,7 @@ CDV_VrimObject* CDV_VrimJurnV2::ReadFolderObjects(std::vector<int64_t>& ids, con
             ReadObject(made, child);
         }
         if (made && !folder->AddChild(made))
-            delete made;
+            DeleteReadObject(made);
     });
     return folder;
 }

@@ -77,7 +77,7 @@ void CDV_VrimJurnV3::WriteProjectHelpElement(CDV_VrimDocument* document, CDV_Xml
 {
     CDV_VrimProjectNotes notes;
     VrimJurnNotesFromDocument(document, notes);
-    WriteProjectHelpCommon(notes, writer);
+    WriteProjectHelp(notes, writer);
 }
 
 bool CDV_VrimJurnV3::ReadProjectHelpElement(CDV_VrimDocument*, const CDV_XmlNode& node)

@@ -69,7 +69,7 @@ void CDV_VrimJurnV4::WriteProjectHelpElement(CDV_VrimDocument* document, CDV_Xml
 {
     CDV_VrimProjectNotes notes;
     VrimJurnNotesFromDocument(document, notes);
-    WriteProjectHelpCommon(notes, writer);
+    WriteProjectHelp(notes, writer);
 }
 
 bool CDV_VrimJurnV4::ReadProjectHelpElement(CDV_VrimDocument*, const CDV_XmlNode& node)
@@ -227,16 +227,5 @@ bool CDV_VrimJurnV4::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& no
 
 bool CDV_VrimJurnV4::ReadMatrix(double matrix[9], const CDV_XmlNode& node)
 {
-    static const char* const kNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    CDV_XmlAttributeList a;
-    if (node.GetAttributes(a))
-        for (int i = 0; i < 9; ++i)
-            GetDouble(a, kNames[i], matrix[i]);
-    bool allMinusOne = true;
-    for (int i = 0; i < 9; ++i)
-        allMinusOne = allMinusOne && matrix[i] == -1.0;
-    if (allMinusOne)
-        for (int i = 0; i < 9; ++i)
-            matrix[i] = (i % 4 == 0) ? 1.0 : 0.0;
-    return true;
+    return VrimJurnReadMatrixElement(matrix, node);
 }

@@ -34,6 +34,9 @@ void VrimJurnWritePreviewElement(CDV_XmlWriter& writer, CDV_Path& file);
 // The project notes the document keeps, and back.
 void VrimJurnNotesFromDocument(const CDV_VrimDocument* document, CDV_VrimProjectNotes& notes);
 void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument* document);
+// "a" to "i" of a "transform" element into the matrix (an absent value keeps its element); all
+// nine -1 give the identity.
+bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node);
 
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble

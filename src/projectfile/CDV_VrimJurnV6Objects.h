@@ -63,6 +63,11 @@ int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word
 
 // The "font" element of a glyph (src, name, bold, italic), as every version writes it.
 void VrimJurnWriteFontElement(CDV_VrimObject* glyph, CDV_XmlWriter& writer);
+// "stroke_pen_color", "stroke_pen_name" and "stroke_pen_set_name" (chained) when the object has a
+// stroke pen.
+void VrimJurnWriteStrokePen(CDV_VrimObject* object, CDV_XmlWriter& writer);
+// "src" of a "font" element ("sys" 1, "file" 2, "digi" 3; another word keeps the source).
+void VrimJurnReadFontSource(const CDV_XmlAttributeList& list, int& source);
 // The stroke pen the three "stroke_pen_*" attributes name (nothing unless all three are there).
 void VrimJurnReadStrokePen(CDV_VrimObject* object, const CDV_XmlAttributeList& list);
 // The line dash of "stroke_sz", "stroke_custom" and the lengths; false when "stroke_sz" is absent.

@@ -195,14 +195,7 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
     w.WriteString(WordOf(kCaps, 3, o->m_nStrokeCap));
     Next(w, "stroke_join");
     w.WriteString(WordOf(kJoins, 3, o->m_nStrokeJoin));
-    if (o->m_pStrokePen) {
-        Next(w, "stroke_pen_color");
-        w.WriteUInt32(Packed(o->m_pStrokePen->m_clrPen));
-        Next(w, "stroke_pen_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
-        Next(w, "stroke_pen_set_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
-    }
+    VrimJurnWriteStrokePen(o, w);
     Next(w, "cutdraw_type");
     // Version 5 has no word for action 9.
     const char* action = (version == 5 && o->m_nCutDrawType == 9) ? nullptr : GetCutActionName(o->m_nCutDrawType);
@@ -251,6 +244,18 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
 
 // The pen named by the three stroke-pen attributes (all present): set, or removed when no pen set
 // holds it. Nothing happens when one of the three is missing.
+void VrimJurnWriteStrokePen(CDV_VrimObject* o, CDV_XmlWriter& w)
+{
+    if (!o->m_pStrokePen)
+        return;
+    Next(w, "stroke_pen_color");
+    w.WriteUInt32(Packed(o->m_pStrokePen->m_clrPen));
+    Next(w, "stroke_pen_name");
+    w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
+    Next(w, "stroke_pen_set_name");
+    w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
+}
+
 void VrimJurnReadStrokePen(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
 {
     std::string penName, setName;

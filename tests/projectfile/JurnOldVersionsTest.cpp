@@ -332,6 +332,20 @@ TEST_F(OldVersions, BodyWriters)
         ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 2 | 4));
         EXPECT_NE(ReadBytes(path).find(expected[i]), std::string::npos) << ReadBytes(path);
     }
+    // With a current cutter its names come before the tool.
+    SetJurnCutterNames([](std::string& maker, std::string& model) {
+        maker = "Maker & Co";
+        model = "M1";
+        return true;
+    });
+    CDV_VrimJurnWriter writer;
+    const std::string path = m_dir.File("named.jurn2");
+    ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 2 | 4));
+    SetJurnCutterNames(nullptr);
+    EXPECT_NE(ReadBytes(path).find("mat_zoom=\"1234.57\" cut_machine=\"Maker &amp; Co\" cut_model=\"M1\" "
+                                   "tool_type=\"text_circle\" >\n"),
+              std::string::npos)
+        << ReadBytes(path);
 }
 
 // ---- Pages ----
@@ -723,6 +737,24 @@ TEST_F(OldVersions, ClaimsNeverMakeCycles)
     EXPECT_EQ(root->GetChild(1)->GetChildCount(), 1);
 }
 
+// A reference group that found no place (its folder has no "layers") is forgotten with the
+// folder: an object with the id it waited for is read into the layer as usual.
+TEST_F(OldVersions, DroppedGroupsWaitForNothing)
+{
+    const std::string body =
+        "<vrim2_data ><pages><page><layers>"
+        "<layer_folder><objects><group id=\"30\"><obj id=\"9\" /></group></objects></layer_folder>"
+        "<layer name=\"L\"><objects><shape  id=\"9\" /></objects></layer>"
+        "</layers></page></pages></vrim2_data>";
+    CDV_VrimDocument d(nullptr);
+    CDV_VrimJurnReader reader;
+    ASSERT_TRUE(reader.Read(CDV_Path(Project("drop.jurn2", body).c_str()), &d, 0));
+    CDV_VrimObject* root = Root(d);
+    ASSERT_EQ(root->GetChildCount(), 1);
+    EXPECT_EQ(root->GetChild(0)->m_nId, 9);
+    EXPECT_EQ(static_cast<CDV_VrimJurnOld*>(reader.GetJurn())->GetContext().m_mapPendingActions.size(), 0u);
+}
+
 // ---- Fonts and help ----
 
 TEST_F(OldVersions, FontLookupByVersion)
@@ -813,6 +845,28 @@ TEST_F(OldVersions, ProjectNotesAndHelp)
     EXPECT_EQ(notes.helpKind, 2);
     EXPECT_TRUE(v3.ReadProjectHelpElement(nullptr, help));
     EXPECT_EQ(v3.GetReadHelp().helpText, "Read me");
+
+    // Help of kind 2 without files: the package of no files, six bytes of 0.
+    CDV_VrimProjectNotes html;
+    html.helpKind = 2;
+    CDV_VrimProjectNotes text;
+    text.helpKind = 1;
+    text.helpText = "a\"b";
+    const std::string out = m_dir.File("help.xml");
+    CDV_FileTypeInfo info;
+    InitFileTypeInfo(info);
+    {
+        CDV_XmlWriter w;
+        ASSERT_TRUE(w.Open(out.c_str(), info, true));
+        v3.WriteProjectHelp(html, w);
+        v3.WriteProjectHelp(text, w);
+        v3.WriteProjectHelp(CDV_VrimProjectNotes(), w);
+        ASSERT_TRUE(w.Close());
+    }
+    EXPECT_NE(ReadBytes(out).find("<project_help type=\"html\" data=\"AAAAAAAA\" />\n"
+                                  "<project_help type=\"text\" txt=\"a&quot;b\" />\n\n</xml>"),
+              std::string::npos)
+        << ReadBytes(out);
 }
 
 // ---- Round trips through the front ends ----
