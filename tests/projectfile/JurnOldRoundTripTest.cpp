@@ -63,9 +63,9 @@ protected:
         return glyph;
     }
 
-    // A page with a two-letter text, an image whose working copy is in the temporary folder and a
-    // text on a path.
-    void Fill(CDV_VrimDocument& d)
+    // A page with a two-letter text, an image whose working copy is in the temporary folder and,
+    // unless left out, a text on a path.
+    void Fill(CDV_VrimDocument& d, bool withPathGroup = true)
     {
         auto* page = new CDV_VrimPage(&d);
         d.AddPage(page);
@@ -80,6 +80,8 @@ protected:
         image->values.width = 400;
         image->values.height = 300;
         root->AddChild(image);
+        if (!withPathGroup)
+            return;
         auto* group = new CDV_VrimObjectGroupPath();
         auto* path = new CDV_VrimObjectShape();
         path->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 50, 20});
@@ -144,8 +146,9 @@ TEST_F(JurnOldRoundTrips, TextsImagesAndPathGroupsSurviveVersionsThreeAndFour)
 
 TEST_F(JurnOldRoundTrips, VersionTwoWritesTheFormsItReads)
 {
+    // Version 2 has no element for a text on a path.
     CDV_VrimDocument d(nullptr);
-    Fill(d);
+    Fill(d, false);
     const std::string file = m_dir.File("r.jurn2");
     CDV_VrimJurnWriter writer;
     ASSERT_TRUE(writer.Write(P(file), &d, kVrimJurnWriteNoPreview));
@@ -159,7 +162,7 @@ TEST_F(JurnOldRoundTrips, VersionTwoWritesTheFormsItReads)
     CDV_VrimJurnReader reader;
     ASSERT_TRUE(reader.Read(P(file), &back, 0));
     CDV_VrimObject* root = back.m_vecPages[0]->GetRoot();
-    ASSERT_GE(root->GetChildCount(), 2) << bytes;
+    ASSERT_EQ(root->GetChildCount(), 2) << bytes;
     auto* text = dynamic_cast<FakeText*>(root->GetChild(0));
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(text->GetChildCount(), 2);
