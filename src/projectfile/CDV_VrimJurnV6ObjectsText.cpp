@@ -33,33 +33,6 @@ const char* const kJustify[] = {"l", "c", "r", "f", nullptr};
 const char* const kFixedModes[] = {"n", "f", "p", nullptr};
 const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 
-struct GlyphNumber
-{
-    const char* name;
-    double CDV_VrimJurnGlyphValues::*field;
-};
-const GlyphNumber kGlyphNumbers[] = {
-    {"ascent", &CDV_VrimJurnGlyphValues::ascent},
-    {"descent", &CDV_VrimJurnGlyphValues::descent},
-    {"leading", &CDV_VrimJurnGlyphValues::leading},
-    {"left_bearing", &CDV_VrimJurnGlyphValues::leftBearing},
-    {"right_bearing", &CDV_VrimJurnGlyphValues::rightBearing},
-    {"advance_width", &CDV_VrimJurnGlyphValues::advanceWidth},
-    {"font_size", &CDV_VrimJurnGlyphValues::fontSize},
-    {"font_tracking", &CDV_VrimJurnGlyphValues::tracking},
-    {"font_voffset", &CDV_VrimJurnGlyphValues::verticalOffset},
-    {"font_width", &CDV_VrimJurnGlyphValues::widthFactor},
-    {"font_rotate", &CDV_VrimJurnGlyphValues::rotate},
-    {"font_skew", &CDV_VrimJurnGlyphValues::skew},
-    {"em", &CDV_VrimJurnGlyphValues::em},
-    {"em_xmin", &CDV_VrimJurnGlyphValues::emXMin},
-    {"em_xmax", &CDV_VrimJurnGlyphValues::emXMax},
-    {"em_ymin", &CDV_VrimJurnGlyphValues::emYMin},
-    {"em_ymax", &CDV_VrimJurnGlyphValues::emYMax},
-    {"justx", &CDV_VrimJurnGlyphValues::justX},
-    {"justy", &CDV_VrimJurnGlyphValues::justY},
-};
-
 const char* TextElementName(int mode)
 {
     switch (mode) {
@@ -318,7 +291,7 @@ void CDV_VrimJurnV6::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     w.WriteUShort(gv.character);
     Next(w, "line");
     w.WriteInt64(gv.line);
-    for (const GlyphNumber& number : kGlyphNumbers) {
+    for (const VrimJurnGlyphNumber& number : kVrimJurnGlyphNumbers) {
         Next(w, number.name);
         w.WriteDouble(gv.*number.field);
     }
@@ -377,7 +350,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
     int64_t character = 0;
     if (GetInt(list, "glyph_id", character))
         gv.character = static_cast<uint16_t>(character);
-    for (const GlyphNumber& number : kGlyphNumbers) {
+    for (const VrimJurnGlyphNumber& number : kVrimJurnGlyphNumbers) {
         if (std::strcmp(number.name, "em") == 0)
             gv.em = 1024;  // a glyph without "em" gets 1024
         GetDouble(list, number.name, gv.*number.field);
