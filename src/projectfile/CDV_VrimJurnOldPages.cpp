@@ -425,7 +425,7 @@ bool CDV_VrimJurnOld::ReadLayerObjects(CDV_VrimObject* parent, const CDV_XmlNode
                  name == "shape_rhinestone" || name == "image" || (name == "group_text_arch" && GetFileVersion() == 4))
             object = VrimJurnNewObjectForElement(name);
         else
-            object = new CDV_VrimObject();
+            object = new CDV_VrimJurnPlainObject();
         if (!ReadObject(object, child)) {
             DeleteReadObject(object);
             return false;
