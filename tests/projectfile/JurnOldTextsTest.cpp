@@ -545,6 +545,13 @@ TEST_F(JurnOldTexts, OldestFormRawRows)
         {"<image img_src=\"/a.png\" img_src2=\"/b.png\" img_w=\"2\" img_h=\"1\" img_d=\"32\" img_data=\"" +
              Base64(rows) + "\" />",
          true},
+        // 24 and 8 bits a pixel.
+        {"<image img_src=\"/a.png\" img_w=\"2\" img_h=\"1\" img_d=\"24\" img_data=\"" +
+             Base64(std::vector<uint8_t>(rows.begin(), rows.begin() + 6)) + "\" />",
+         true},
+        {"<image img_src=\"/a.png\" img_w=\"2\" img_h=\"1\" img_d=\"8\" img_data=\"" +
+             Base64(std::vector<uint8_t>(rows.begin(), rows.begin() + 2)) + "\" />",
+         true},
         // Rows that do not fit give a blank picture of the size.
         {"<image img_src=\"/a.png\" img_w=\"3\" img_h=\"2\" img_d=\"32\" img_data=\"" + Base64(rows) + "\" />", true},
         // Sizes beyond the cap are refused before anything is allocated.
@@ -570,6 +577,14 @@ TEST_F(JurnOldTexts, OldestFormRawRows)
             CDV_ImagePng png;
             ASSERT_TRUE(png.LoadFromMemory(reinterpret_cast<const uint8_t*>(image.bytes.data()), image.bytes.size()));
             EXPECT_EQ(png.m_nWidth, static_cast<int64_t>(image.values.width));
+            // Rows that fit are the picture: the first pixel's colour bytes are 1, 2 and 3.
+            if (c.xml.find("img_d=\"32\" img_data=\"" + Base64(rows)) != std::string::npos &&
+                c.xml.find("img_w=\"2\"") != std::string::npos)
+            {
+                const uint8_t* p = png.GetPixelPtr(0, 0);
+                ASSERT_NE(p, nullptr);
+                EXPECT_EQ(p[0] + p[1] + p[2], 6) << c.xml;
+            }
         }
     }
 }
