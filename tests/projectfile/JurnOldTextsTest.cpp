@@ -619,3 +619,23 @@ TEST_F(JurnOldTexts, GlyphShadowSizesAndColoursByVersion)
         }
     }
 }
+
+TEST_F(JurnOldTexts, PathGroupMatrixComesAfterItsMembers)
+{
+    Element e("<group_path><transform a=\"2\" b=\"0\" c=\"0\" d=\"0\" e=\"2\" f=\"0\" g=\"10\" h=\"20\" i=\"1\" />"
+              "<objects><group_text_path><transform a=\"3\" b=\"0\" c=\"0\" d=\"0\" e=\"3\" f=\"0\" g=\"0\" h=\"0\" "
+              "i=\"1\" /><glyph/></group_text_path><shape/></objects></group_path>");
+    CDV_VrimObjectGroupPath group;
+    V4WithMembers v4;
+    ASSERT_TRUE(v4.ReadPathGroup(&group, e.node));
+    ASSERT_EQ(group.GetChildCount(), 2);
+    EXPECT_DOUBLE_EQ(group.m_mtxTransform[0], 2.0);
+    EXPECT_DOUBLE_EQ(group.m_mtxTransform[6], 10.0);
+    EXPECT_DOUBLE_EQ(group.m_mtxTransform[7], 20.0);
+    // The text's own matrix gives way to the identity.
+    const double* text = group.GetChild(1)->GetMatrix();
+    EXPECT_DOUBLE_EQ(text[0], 1.0);
+    EXPECT_DOUBLE_EQ(text[4], 1.0);
+    // Without a start length the text starts at 0.
+    EXPECT_EQ(m_offsets, std::vector<double>{0.0});
+}
