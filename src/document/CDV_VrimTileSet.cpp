@@ -233,6 +233,11 @@ bool CDV_VrimTileSet::AppendTile(int64_t left, int64_t top, int64_t right, int64
 {
     if (GetCount() >= kVrimMaxTiles)
         return false;
+    for (int64_t v : {left, top, right, bottom})
+    {
+        if (v < -kVrimMaxTileCoordinate || v > kVrimMaxTileCoordinate)
+            return false;
+    }
     auto* t = new CDV_VrimTile;
     t->m_nLeft = left;
     t->m_nTop = top;

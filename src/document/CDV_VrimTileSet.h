@@ -14,6 +14,9 @@ class CDV_VrimTileSet;
 constexpr int64_t kVrimTileUnitsPerInch = 96;
 // The most tiles a set may hold: layouts and project files asking for more are refused.
 constexpr int64_t kVrimMaxTiles = 10000;
+// The largest tile coordinate (about ten million inches either way): spans between coordinates
+// stay far from overflowing.
+constexpr int64_t kVrimMaxTileCoordinate = 1000000000;
 
 // Column and row types.
 constexpr int32_t kVrimTileEven = 0;
@@ -133,7 +136,8 @@ public:
     // ---- Reading and list access ----
     // Deletes all tiles (the selection and the drag seam go with them).
     void ClearTiles();
-    // Appends a tile owned by this set; false when the set already holds kVrimMaxTiles.
+    // Appends a tile owned by this set; false when the set already holds kVrimMaxTiles or a
+    // coordinate lies beyond kVrimMaxTileCoordinate.
     bool AppendTile(int64_t left, int64_t top, int64_t right, int64_t bottom, bool active);
     int64_t GetCount() const { return static_cast<int64_t>(m_vTiles.size()); }
     CDV_VrimTile* GetTile(int64_t index) const;

@@ -138,6 +138,7 @@ TEST_F(JurnTiles, HostileTileSetsFallBackToTheDefaultsAndTheRestOfThePageReads)
         "<tiles col_fixed=\"nan\" >\n</tiles>",
         "<tiles col_even=\"100000000000\" row_even=\"100000000000\" >\n</tiles>",
         "<tiles col_even=\"200\" row_even=\"200\" >\n</tiles>",
+        "<tiles >\n<tile l=\"-9000000000000000000\" t=\"0\" r=\"9000000000000000000\" b=\"1\" />\n</tiles>",
         many,
     };
     int n = 0;
