@@ -320,3 +320,19 @@ TEST(TileSet, AnEmptyPageFitsTheMatWithTheMarginOnlyOnce)
     EXPECT_TRUE(set.FitToPage(&page));
     EXPECT_EQ(Rects(set), (std::vector<Rect>{{0, 0, W, H}}));
 }
+
+TEST(TileSet, ALongSplitOnAnEdgeElsewhereLeavesAZeroHighPiece)
+{
+    CDV_VrimTileSet set;
+    set.Init();
+    set.AppendTile(0, 0, 96, 50, true);
+    set.AppendTile(96, 0, 192, 96, true);
+    set.AppendTile(0, 50, 96, 96, true);
+    EXPECT_TRUE(set.Split(kVrimSeamLongH, In(10), In(50)));
+    const std::vector<Rect> want = {{0, 0, 96, 50},   {0, 50, 96, 50},  {96, 0, 192, 50},
+                                    {96, 50, 192, 96}, {0, 50, 96, 50}, {0, 50, 96, 96}};
+    EXPECT_EQ(Rects(set), want);
+    // Points on shared edges belong to the first tile in list order.
+    EXPECT_EQ(set.TileAt(In(96) - 0.5 / 96.0, In(10)), set.m_vTiles[0]);
+    EXPECT_EQ(set.TileAt(In(300), In(10)), nullptr);
+}

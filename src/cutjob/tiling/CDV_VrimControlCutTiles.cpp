@@ -12,6 +12,8 @@
 namespace
 {
 constexpr int64_t kInitialBitmapHeight = 1000;
+// The kind of the bitmaps put into the view: ARGB32 with a graphics context.
+constexpr uint32_t kViewBitmap = 6;
 constexpr int64_t kFeedbackLineRight = 400;
 constexpr uint32_t kBlack = 0x00000000u;
 constexpr uint32_t kWhite = 0x00FFFFFFu;
@@ -53,8 +55,8 @@ bool CDV_VrimControlCutTiles::OnInit()
   GetClientRect(client);
   m_nWidth = std::max<int64_t>(client.right - client.left, kVrimTileListWidth);
   m_nHeight = client.bottom - client.top;
-  m_List.Create(kVrimTileListWidth, kInitialBitmapHeight, 1);
-  m_Feedback.Create(kVrimTileListWidth, kInitialBitmapHeight, 1);
+  m_List.Create(kVrimTileListWidth, kInitialBitmapHeight, kViewBitmap);
+  m_Feedback.Create(kVrimTileListWidth, kInitialBitmapHeight, kViewBitmap);
   CDV_FontInfo font;
   font.SetSize(10);
   m_List.SetFont(font);
@@ -193,7 +195,7 @@ void CDV_VrimControlCutTiles::DrawList()
   const int64_t needed = perPage * m_nRowHeight;
   if (!m_List.IsValid() || m_List.GetHeight() < needed)
   {
-    m_List.Create(kVrimTileListWidth, std::max<int64_t>(needed, kInitialBitmapHeight), 1);
+    m_List.Create(kVrimTileListWidth, std::max<int64_t>(needed, kInitialBitmapHeight), kViewBitmap);
     CDV_FontInfo font;
     font.SetSize(10);
     m_List.SetFont(font);
@@ -273,7 +275,7 @@ void CDV_VrimControlCutTiles::OnMouseDrag(int64_t x, int64_t y, uint64_t)
   m_nDropIndex = std::clamp<int64_t>(boundary + m_nFirstRow, 0, TileCount());
   DrawList();
   if (!m_Feedback.IsValid() || m_Feedback.GetHeight() != m_List.GetHeight())
-    m_Feedback.Create(kVrimTileListWidth, m_List.GetHeight(), 1);
+    m_Feedback.Create(kVrimTileListWidth, m_List.GetHeight(), kViewBitmap);
   m_List.DrawInto(m_Feedback, 0, 0);
   const double lineY = static_cast<double>((m_nDropIndex - m_nFirstRow) * m_nRowHeight);
   m_Feedback.SetLineWidth(1.0);

@@ -87,15 +87,16 @@ bool CDV_VrimTilingDialog::InitControls()
   m_buttonTileNormalV.SetImageName("tile_v.icns");
   m_buttonTileShortV.SetImageName("tile_vshort.icns");
   m_buttonTileToggle.SetImageName("weedv_remove.icns");
+  // The limits and steps of the fields (a stepper beside a field reaches OnStepper).
   for (CDV_ControlEditBox* field : {&m_editColumns, &m_editRows})
   {
     field->SetDisplayOption(kDisplayDecimal);
-    field->AttachSpinArrows(0, 100, 1);
+    field->SetRange(0, 100, 1);
   }
   for (CDV_ControlEditBox* field : {&m_editColumnsOverlap, &m_editRowsOverlap})
   {
     field->SetDisplayOption(kDisplayDecimal);
-    field->AttachSpinArrows(0, 100, 0.1);
+    field->SetRange(0, 100, 0.1);
   }
   m_comboColumns.ResetContent();
   m_comboColumns.AddStringId(kTextEven);

@@ -2,6 +2,7 @@
 // tile pages with one undo step, cancel and confirm.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -265,4 +266,37 @@ TEST_F(TilingWindow, TheHelpPageIsShownInTheHelpView)
   });
   EXPECT_NE(text.find("<h3>Tiles</h3>"), std::string::npos);
   EXPECT_NE(dialog.GetHelpPage().GetPathString().find("Hints/Tiles/tiles.html"), std::string::npos);
+}
+
+TEST_F(TilingWindow, ThePreviewDrawsTheDesignAndItsTilesOnceShown)
+{
+  m_pPage->AddObject(NewRect(1, 1, 2, 1), 0, nullptr);
+  CDV_VrimTilingDialog dialog(&m_Host, &m_pPage->m_tiles);
+  int64_t width = 0;
+  int redPixels = 0;
+  QImage picture;
+  Run(dialog, [&] {
+    dialog.GetWorkingCopy()->SetColEven(2);
+    dialog.m_controlPreview.RefreshTiles();
+    QWidget* view = Tagged(kVrimTilingPreviewTag);
+    width = dialog.m_controlPreview.GetViewWidth();
+    if (view)
+    {
+      const QImage image = view->grab().toImage();
+      for (int y = 0; y < image.height(); y += 1)
+        for (int x = 0; x < image.width(); x += 1)
+        {
+          const QColor c = image.pixelColor(x, y);
+          if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+            ++redPixels;
+        }
+    }
+    if (QWidget* window = uitest::ModalWindow())
+      picture = window->grab().toImage();
+    Click(kDV_EndCancel);
+  });
+  EXPECT_GT(width, 100);
+  EXPECT_GT(redPixels, 100);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(picture.save(QString::fromStdString(uitest::PictureFolder(fallback) + "/tiling.png")));
 }
