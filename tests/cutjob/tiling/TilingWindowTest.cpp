@@ -300,3 +300,24 @@ TEST_F(TilingWindow, ThePreviewDrawsTheDesignAndItsTilesOnceShown)
   vrimtest::TempDir fallback;
   EXPECT_TRUE(picture.save(QString::fromStdString(uitest::PictureFolder(fallback) + "/tiling.png")));
 }
+
+TEST_F(TilingWindow, AStepOfTheCountFieldIsTakenLikeTheEndOfEditing)
+{
+  m_pPage->AddObject(NewRect(1, 1, 2, 1), 0, nullptr);
+  CDV_VrimTilingDialog dialog(&m_Host, &m_pPage->m_tiles);
+  std::string shown;
+  int64_t count = 0, tiles = 0;
+  Run(dialog, [&] {
+    auto* field = Find<QLineEdit>(kVrimTilingColValueTag);
+    if (field)
+      field->setText("2");
+    dialog.OnStepper(kVrimTilingColValueTag, 1);
+    shown = field ? field->text().toStdString() : "?";
+    count = dialog.GetWorkingCopy()->m_nColEven;
+    tiles = dialog.GetWorkingCopy()->GetCount();
+    Click(kDV_EndCancel);
+  });
+  EXPECT_EQ(shown, "3");
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(tiles, 3);
+}
