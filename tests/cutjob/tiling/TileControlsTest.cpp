@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "TilingTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimControlCutTiles.h"
 #include "cutjob/tiling/CDV_VrimControlTilePreview.h"
@@ -284,5 +287,55 @@ TEST(TilingHooks, TheJobListGetsEveryTileWithItsFlagAndOverlaps)
   EXPECT_EQ(tiles[0].bottom, 96);
   EXPECT_FALSE(tiles[2].enabled);
   EXPECT_TRUE(tiles[3].enabled);
+  GetCutJobHooks() = saved;
+}
+
+TEST(TilingHooks, ReorderingTheListRenumbersTheTileJobs)
+{
+  const CDV_VrimCutJobHooks saved = GetCutJobHooks();
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+  InstallTilingCutJobHooks();
+  CDV_VrimPage page(nullptr);
+  page.m_tiles.Init();
+  const int64_t area[4] = {0, 0, 192, 96};
+  page.m_tiles.ResetToArea(area);
+  page.m_tiles.SetColEven(2);
+  std::unique_ptr<CDV_VrimObject> shape(tiletest::NewRect(0.25, 0.25, 1.5, 0.5));
+  shape->RecomputeBoundsFromPaths();
+
+  auto tileJobs = [&](std::vector<std::string>& names, std::vector<int64_t>& lefts) {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob();
+    job->m_vObjects = {shape.get()};
+    job->m_strName = "Job";
+    list.AddJob(job);
+    list.SplitIntoTiles(&page);
+    for (int64_t j = 0; j < list.GetJobCount(); ++j)
+    {
+      names.push_back(list.GetJob(j)->m_strName.GetBuffer());
+      int64_t r[4];
+      list.GetJob(j)->GetTileRect(r);
+      lefts.push_back(r[0]);
+    }
+  };
+  std::vector<std::string> names;
+  std::vector<int64_t> lefts;
+  tileJobs(names, lefts);
+  EXPECT_EQ(names, (std::vector<std::string>{"Job Tile 1", "Job Tile 2"}));
+  EXPECT_EQ(lefts, (std::vector<int64_t>{0, 96}));
+
+  // Drag the first row below the last one.
+  CDV_VrimControlCutTiles list(nullptr);
+  list.OnInit();
+  list.SetTiles(&page.m_tiles, {});
+  list.OnSize(200, 320);
+  list.OnMouseDown(60, 10, 0);
+  list.OnMouseDrag(60, 2 * 80 + 10, 0);
+  list.OnMouseUp(60, 2 * 80 + 10, 0);
+  names.clear();
+  lefts.clear();
+  tileJobs(names, lefts);
+  EXPECT_EQ(names, (std::vector<std::string>{"Job Tile 1", "Job Tile 2"}));
+  EXPECT_EQ(lefts, (std::vector<int64_t>{96, 0}));
   GetCutJobHooks() = saved;
 }
