@@ -56,21 +56,18 @@ bool ChopPageToTile(CDV_VrimPage* page, double left, double top, double right, d
   CDV_VrimObjectRoot* root = page->GetRoot();
   const double k = g_dUnitsPerInch;
   const CDV_Box2d box{left * k, top * k, right * k, bottom * k};
-  const std::vector<CDV_VrimObject*> objects = root->m_vecChildren;
-  for (CDV_VrimObject* object : objects)
+  // The crops replace the whole child list at once: removing children one by one would
+  // recompute the page's bounds each time.
+  std::vector<CDV_VrimObject*> kept;
+  kept.reserve(root->m_vecChildren.size());
+  for (CDV_VrimObject* object : root->m_vecChildren)
   {
-    CDV_VrimObject* cropped = GetCutJobHooks().cropToRect ? GetCutJobHooks().cropToRect(object, box) : nullptr;
-    if (cropped)
-    {
-      if (root->ReplaceChild(object, cropped))
-        delete object;
-      else
-        delete cropped;
-    }
-    else
-      root->RemoveChild(object, true, nullptr);
+    if (CDV_VrimObject* cropped = GetCutJobHooks().cropToRect ? GetCutJobHooks().cropToRect(object, box) : nullptr)
+      kept.push_back(cropped);
   }
-  root->RecomputeBoundsRecursive(false);
+  root->RemoveAllChildren(true);
+  for (CDV_VrimObject* object : kept)
+    root->AddChild(object);
   return !root->m_vecChildren.empty();
 }
 
