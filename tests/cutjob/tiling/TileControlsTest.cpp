@@ -88,6 +88,22 @@ TEST_F(TilePreviewTest, PressingNearABorderAndReleasingElsewhereMovesIt)
   EXPECT_EQ(Tiles().m_nColType, kVrimTileCustom);
 }
 
+TEST_F(TilePreviewTest, MovingOverABorderWithoutAPressTellsItsDirection)
+{
+  Preview().OnMouseDrag(Px(96) + 1, Px(40), 0);
+  EXPECT_EQ(Preview().GetDragState(), kVrimTileOverVerticalSeam);
+  Preview().OnMouseDrag(Px(40), Px(96) - 1, 0);
+  EXPECT_EQ(Preview().GetDragState(), kVrimTileOverHorizontalSeam);
+  Preview().OnMouseDrag(Px(40), Px(40), 0);
+  EXPECT_EQ(Preview().GetDragState(), kVrimTileDragIdle);
+  bool horizontal = false;
+  int64_t position = 0;
+  EXPECT_FALSE(Preview().GetGuideLine(horizontal, position));
+  // A release without a press changes nothing.
+  Preview().OnMouseUp(Px(40), Px(40), 0);
+  EXPECT_EQ(Tiles().GetCount(), 4);
+}
+
 TEST_F(TilePreviewTest, AShortSplitCutsOnlyTheTileUnderThePointerAtTheReleaseHeight)
 {
   m_Dialog.m_nMode = 1;
