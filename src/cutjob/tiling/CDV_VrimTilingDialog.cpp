@@ -45,6 +45,13 @@ std::string ThreeDecimals(double value)
 }
 }  // namespace
 
+void CDV_VrimTilingValueField::Step(int64_t direction)
+{
+  CDV_ControlEditBox::Step(direction);
+  if (m_pTilingDialog && direction != 0)
+    m_pTilingDialog->OnEditEnd(GetId());
+}
+
 CDV_VrimTilingDialog::CDV_VrimTilingDialog(CDV_VrimTilingHost* host, CDV_VrimTileSet* pageTiles)
     : m_controlPreview(this), m_pHost(host), m_pPageTiles(pageTiles)
 {
@@ -87,7 +94,8 @@ bool CDV_VrimTilingDialog::InitControls()
   m_buttonTileNormalV.SetImageName("tile_v.icns");
   m_buttonTileShortV.SetImageName("tile_vshort.icns");
   m_buttonTileToggle.SetImageName("weedv_remove.icns");
-  // The limits and steps of the fields (a stepper beside a field reaches OnStepper).
+  // The limits and steps of the fields; their arrows come once the fields have their place
+  // in the window (AttachArrows).
   for (CDV_ControlEditBox* field : {&m_editColumns, &m_editRows})
   {
     field->SetDisplayOption(kDisplayDecimal);
@@ -224,9 +232,30 @@ bool CDV_VrimTilingDialog::ControlsToData()
   return true;
 }
 
+void CDV_VrimTilingDialog::AttachArrows()
+{
+  if (m_bArrowsAttached)
+    return;
+  DV_RECT frame;
+  if (!m_editColumns.GetFrame(frame) || frame.right - frame.left < 20)
+    return;
+  m_bArrowsAttached = true;
+  // Arrows from 0 to 100: steps of 1 for the values, 0.1 for the overlaps; the fields' own
+  // ranges of the current type and units stay.
+  const double steps[4] = {1.0, 1.0, 0.1, 0.1};
+  CDV_ControlEditBox* fields[4] = {&m_editColumns, &m_editRows, &m_editColumnsOverlap, &m_editRowsOverlap};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double minimum = fields[i]->GetMinimum(), maximum = fields[i]->GetMaximum(), step = fields[i]->GetStep();
+    fields[i]->AttachSpinArrows(0, 100, steps[i]);
+    fields[i]->SetRange(minimum, maximum, step);
+  }
+}
+
 int64_t CDV_VrimTilingDialog::OnSize(int64_t width, int64_t height)
 {
   (void)width, (void)height;
+  AttachArrows();
   DV_RECT frame;
   m_controlPreview.GetClientRect(frame);
   m_controlPreview.OnSize(frame.right - frame.left, frame.bottom - frame.top);
@@ -452,6 +481,6 @@ int64_t CDV_VrimTilingDialog::OnStepper(int64_t id, int64_t step)
   case kVrimTilingRowOverlapValueTag: field = &m_editRowsOverlap; break;
   default: return 0;
   }
-  field->Step(step);
-  return OnEditEnd(id);
+  field->Step(step);  // the field reports the end of editing
+  return 1;
 }

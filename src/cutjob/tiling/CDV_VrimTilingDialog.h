@@ -48,6 +48,19 @@ constexpr int32_t kVrimTilingUnitInches = 0;
 constexpr int32_t kVrimTilingUnitMillimetres = 1;
 constexpr int32_t kVrimTilingUnitCentimetres = 2;
 
+class CDV_VrimTilingDialog;
+
+// A value field of the tiling window: a step of its arrows is taken like the end of editing.
+class CDV_VrimTilingValueField : public CDV_ControlEditBox
+{
+public:
+  explicit CDV_VrimTilingValueField(CDV_VrimTilingDialog* dialog) : m_pTilingDialog(dialog) {}
+  void Step(int64_t direction) override;
+
+private:
+  CDV_VrimTilingDialog* m_pTilingDialog;  // not owned
+};
+
 class CDV_VrimTilingDialog : public CDV_Dialog
 {
 public:
@@ -89,10 +102,10 @@ public:
   CDV_ControlDropList m_comboRows;
   CDV_ControlCheckBox m_checkOverlapColumns;
   CDV_ControlCheckBox m_checkOverlapRows;
-  CDV_ControlEditBox m_editColumnsOverlap;
-  CDV_ControlEditBox m_editRowsOverlap;
-  CDV_ControlEditBox m_editColumns;
-  CDV_ControlEditBox m_editRows;
+  CDV_VrimTilingValueField m_editColumnsOverlap{this};
+  CDV_VrimTilingValueField m_editRowsOverlap{this};
+  CDV_VrimTilingValueField m_editColumns{this};
+  CDV_VrimTilingValueField m_editRows{this};
   CDV_VrimControlTilePreview m_controlPreview;
   CDV_ControlButton m_buttonOk;
   CDV_ControlButton m_buttonCancel;
@@ -119,8 +132,11 @@ private:
   void RedrawOverlay();
   int32_t MatUnits() const;
   void LoadHelpPage();
+  // The spin arrows beside the four fields, made once the window has laid the fields out.
+  void AttachArrows();
 
   int32_t m_nColValueUnit = kVrimTilingUnitNone;
   int32_t m_nRowValueUnit = kVrimTilingUnitNone;
   CDV_Path m_pathHelp;
+  bool m_bArrowsAttached = false;
 };

@@ -306,7 +306,7 @@ TEST_F(TilingWindow, AStepOfTheCountFieldIsTakenLikeTheEndOfEditing)
   m_pPage->AddObject(NewRect(1, 1, 2, 1), 0, nullptr);
   CDV_VrimTilingDialog dialog(&m_Host, &m_pPage->m_tiles);
   std::string shown;
-  int64_t count = 0, tiles = 0;
+  int64_t count = 0, tiles = 0, rows = 0;
   Run(dialog, [&] {
     auto* field = Find<QLineEdit>(kVrimTilingColValueTag);
     if (field)
@@ -315,9 +315,13 @@ TEST_F(TilingWindow, AStepOfTheCountFieldIsTakenLikeTheEndOfEditing)
     shown = field ? field->text().toStdString() : "?";
     count = dialog.GetWorkingCopy()->m_nColEven;
     tiles = dialog.GetWorkingCopy()->GetCount();
+    // The arrows beside a field step it the same way.
+    dialog.m_editRows.Step(1);
+    rows = dialog.GetWorkingCopy()->m_nRowEven;
     Click(kDV_EndCancel);
   });
   EXPECT_EQ(shown, "3");
   EXPECT_EQ(count, 3);
   EXPECT_EQ(tiles, 3);
+  EXPECT_EQ(rows, 2);
 }
