@@ -27,6 +27,7 @@
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
@@ -77,6 +78,7 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -241,6 +243,8 @@ bool InstallVrimServices()
   InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
+  InstallTiling();  // the tiling window and the job list's tile hook
+  RegisterTileViewPeers();
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.

@@ -282,7 +282,8 @@ public:
   virtual void RunPierceDialog(CDV_Dialog* dialog);
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
-  virtual void OnTiling() {}
+  // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
+  virtual void OnTiling();
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}

@@ -14,6 +14,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
@@ -56,6 +57,13 @@ protected:
                                    "<vrim5_data " + bodyAttributes + " >\n" + pages +
                                        "</vrim5_data>\n</quorvane>\n\n</xml>\n");
         return file;
+    }
+
+    // A file of one page holding the tiles element, followed by a guide.
+    std::string TilesPage(const std::string& name, const std::string& tiles)
+    {
+        return Hand(name, "", "<pages current=\"0\">\n<page id=\"1\" name=\"A\" >\n" + tiles +
+                                  "<guides>\n<guide d=\"h\" x=\"0\" y=\"2\"/>\n</guides>\n</page>\n</pages>\n");
     }
 
     vrimtest::TempDir m_dir;
@@ -607,5 +615,120 @@ TEST_F(JurnLayout, PathTextReading)
         ASSERT_GE(sub->GetPointCount(), row.points) << row.pts;
         EXPECT_NEAR(sub->GetPoint(1)->m_dBaseX, 3, 1e-9);
         EXPECT_NEAR(sub->GetPoint(1)->m_dBaseY, 4, 1e-9);
+    }
+}
+
+// ---- Tile sets of pages ----
+
+TEST_F(JurnLayout, TilesAreWrittenInTheirExactFormAndReadBack)
+{
+    CDV_VrimDocument d(nullptr);
+    auto* page = new CDV_VrimPage(&d);
+    d.AddPage(page);
+    CDV_VrimTileSet& set = page->m_tiles;
+    const int64_t area[4] = {0, 0, 192, 96};
+    set.ResetToArea(area);
+    set.SetColEven(2);
+    set.SetRowType(kVrimTileFixed);
+    set.SetColOverlap(true);
+    set.SetColOverlapInch(0.5);
+    set.SetRowOverlapInch(0.125);
+    set.MoveTile(1, 0);
+    set.m_vTiles[1]->m_bActive = 0;
+
+    const std::string file = WriteDoc(d, "t.jurn6");
+    const std::string bytes = vrimtest::ReadBytes(file);
+    const std::string want =
+        "<tiles col_type=\"even\" row_type=\"fixed\" col_even=\"2\" row_even=\"1\" col_fixed=\"1\" "
+        "row_fixed=\"1\" col_overlap=\"true\" col_overlap_inch=\"0.5\" row_overlap=\"false\" "
+        "row_overlap_inch=\"0.125\" >\n"
+        "<tile l=\"96\" t=\"0\" r=\"192\" b=\"96\" active=\"true\" />\n"
+        "<tile l=\"0\" t=\"0\" r=\"96\" b=\"96\" active=\"false\" />\n"
+        "</tiles><selection>";
+    EXPECT_NE(bytes.find(want), std::string::npos) << bytes;
+
+    CDV_VrimDocument r(nullptr);
+    CDV_VrimJurnV6 reader;
+    ASSERT_TRUE(reader.Read(P(file), &r, 0));
+    ASSERT_EQ(r.GetPageCount(), 1);
+    const CDV_VrimTileSet& back = r.m_vecPages[0]->m_tiles;
+    ASSERT_EQ(back.GetCount(), 2);
+    EXPECT_EQ(back.m_vTiles[0]->m_nLeft, 96);
+    EXPECT_EQ(back.m_vTiles[1]->m_nRight, 96);
+    EXPECT_EQ(back.m_vTiles[0]->m_bActive, 1);
+    EXPECT_EQ(back.m_vTiles[1]->m_bActive, 0);
+    EXPECT_EQ(back.m_vTiles[1]->m_pOwner, &back);
+    EXPECT_EQ(back.m_nRowType, kVrimTileFixed);
+    EXPECT_EQ(back.m_nColEven, 2);
+    EXPECT_EQ(back.m_bColOverlap, 1);
+    EXPECT_EQ(back.m_dColOverlapInch, 0.5);
+    EXPECT_EQ(back.m_dRowOverlapInch, 0.125);
+}
+
+TEST_F(JurnLayout, AnEmptyPageWritesAnElementWithoutTiles)
+{
+    CDV_VrimDocument d(nullptr);
+    d.AddPage(new CDV_VrimPage(&d));
+    const std::string file = WriteDoc(d, "e.jurn6");
+    EXPECT_NE(vrimtest::ReadBytes(file).find(
+                  "<tiles col_type=\"even\" row_type=\"even\" col_even=\"1\" row_even=\"1\" col_fixed=\"1\" "
+                  "row_fixed=\"1\" col_overlap=\"false\" col_overlap_inch=\"0\" row_overlap=\"false\" "
+                  "row_overlap_inch=\"0\" >\n</tiles>"),
+              std::string::npos);
+}
+
+TEST_F(JurnLayout, HandWrittenValuesReadWithTheirBasesAndMissingAttributesGiveZero)
+{
+    const std::string file = TilesPage("h.jurn6",
+                                  "<tiles col_type=\"custom\" row_type=\"odd\" col_even=\"0x3\" >\n"
+                                  "<tile l=\"010\" r=\"20\" b=\"30\" active=\"TRUE\" />\n"
+                                  "<tile t=\"5\" active=\"no\" />\n</tiles>");
+    CDV_VrimDocument r(nullptr);
+    CDV_VrimJurnV6 jurn;
+    ASSERT_TRUE(jurn.Read(P(file), &r, 0));
+    const CDV_VrimTileSet& set = r.m_vecPages[0]->m_tiles;
+    EXPECT_EQ(set.m_nColType, kVrimTileCustom);
+    EXPECT_EQ(set.m_nRowType, kVrimTileEven);
+    EXPECT_EQ(set.m_nColEven, 3);
+    ASSERT_EQ(set.GetCount(), 2);
+    EXPECT_EQ(set.m_vTiles[0]->m_nLeft, 8);
+    EXPECT_EQ(set.m_vTiles[0]->m_nTop, 0);
+    EXPECT_EQ(set.m_vTiles[0]->m_bActive, 1);
+    EXPECT_EQ(set.m_vTiles[1]->m_nTop, 5);
+    EXPECT_EQ(set.m_vTiles[1]->m_bActive, 0);
+}
+
+TEST_F(JurnLayout, HostileTileSetsFallBackToTheDefaultsAndTheRestOfThePageReads)
+{
+    std::string many = "<tiles >\n";
+    for (int i = 0; i < 10001; ++i)
+        many += "<tile l=\"0\" t=\"0\" r=\"1\" b=\"1\" active=\"true\" />\n";
+    many += "</tiles>";
+    const std::string cases[] = {
+        "<tiles col_type=\"fixed\" col_fixed=\"0.001\" >\n<tile l=\"0\" t=\"0\" r=\"9\" b=\"9\" />\n</tiles>",
+        "<tiles row_fixed=\"0\" >\n</tiles>",
+        "<tiles col_fixed=\"nan\" >\n</tiles>",
+        "<tiles col_even=\"100000000000\" row_even=\"100000000000\" >\n</tiles>",
+        "<tiles col_even=\"200\" row_even=\"200\" >\n</tiles>",
+        "<tiles >\n<tile l=\"-9000000000000000000\" t=\"0\" r=\"9000000000000000000\" b=\"1\" />\n</tiles>",
+        many,
+    };
+    int n = 0;
+    for (const std::string& tiles : cases)
+    {
+        const std::string file = TilesPage("bad" + std::to_string(n++) + ".jurn6", tiles);
+        CDV_VrimDocument r(nullptr);
+        CDV_VrimJurnV6 jurn;
+        ASSERT_TRUE(jurn.Read(P(file), &r, 0)) << tiles.substr(0, 80);
+        ASSERT_EQ(r.GetPageCount(), 1);
+        const CDV_VrimTileSet& set = r.m_vecPages[0]->m_tiles;
+        EXPECT_EQ(set.GetCount(), 0) << tiles.substr(0, 80);
+        EXPECT_EQ(set.m_nColType, kVrimTileEven);
+        EXPECT_EQ(set.m_nColEven, 1);
+        EXPECT_EQ(set.m_nRowEven, 1);
+        EXPECT_EQ(set.m_dColFixed, 1.0);
+        EXPECT_EQ(set.m_dRowFixed, 1.0);
+        // The guides after the tiles are still read.
+        EXPECT_EQ(r.m_vecPages[0]->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.size(), 1u);
     }
 }
