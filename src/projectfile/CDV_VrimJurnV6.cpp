@@ -426,8 +426,8 @@ void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
     const CDV_VrimTileSet& set = page->m_tiles;
     w.WriteString("<tiles");
-    AttrWord(w, "col_type", V6Word(kV6TileTypes, 3, set.m_nColType));
-    AttrWord(w, "row_type", V6Word(kV6TileTypes, 3, set.m_nRowType));
+    AttrWord(w, "col_type", WordIn(kV6TileTypes, 3, set.m_nColType));
+    AttrWord(w, "row_type", WordIn(kV6TileTypes, 3, set.m_nRowType));
     AttrInt(w, "col_even", set.m_nColEven);
     AttrInt(w, "row_even", set.m_nRowEven);
     AttrDouble(w, "col_fixed", set.m_dColFixed);
@@ -1230,10 +1230,10 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
     int64_t count = 0;
     double value = 0.0;
     bool flag = false;
-    if (a.Text("col_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
-        sound = set.SetColType(V6Index(kV6TileTypes, 3, word)) && sound;
-    if (a.Text("row_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
-        sound = set.SetRowType(V6Index(kV6TileTypes, 3, word)) && sound;
+    if (a.Text("col_type", word) && FindWordIn(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetColType(FindWordIn(kV6TileTypes, 3, word)) && sound;
+    if (a.Text("row_type", word) && FindWordIn(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetRowType(FindWordIn(kV6TileTypes, 3, word)) && sound;
     if (a.Int("col_even", count))
         sound = set.SetColEven(count) && sound;
     if (a.Int("row_even", count))
