@@ -34,6 +34,10 @@
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
 #include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
 #include "devices/windows/CDV_VrimDeviceWindows.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
+#include "devices/network/CDV_NetworkTransports.h"             // local network cut service
+#include "devices/network/CDV_VrimLocalNetworkReceiver.h"      // local network cut service
+#include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -137,6 +141,46 @@ void InstallTermination()
   SetWorkspaceShellHooks(hooks);
 }
 
+// ---- Local network cut service: the transports of the port objects, the main window's
+// receiver (its settings in the application settings, its password in the secret store, its cuts
+// through the runner's remote entry) and the service window.
+class CDV_AppLocalNetworkSettings : public CDV_LocalNetworkSettings
+{
+public:
+  bool GetAutoStart() override { return ApplicationSettings().GetBool("autostart_server"); }
+  void SetAutoStart(bool on) override { ApplicationSettings().SetBool("autostart_server", on); }
+  bool GetRequirePassword() override { return ApplicationSettings().GetBool("server_pass"); }
+  void SetRequirePassword(bool on) override { ApplicationSettings().SetBool("server_pass", on); }
+};
+
+CDV_VrimLocalNetworkReceiver& LocalNetworkReceiver(CDV_VrimWorkspaceUI& workspace)
+{
+  static CDV_AppLocalNetworkSettings s_settings;
+  static CDV_VrimLocalNetworkReceiver s_receiver(&s_settings);
+  s_receiver.SetOwner(&workspace);
+  s_receiver.SetRemoteCutStarter([&workspace](CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* commands, uint64_t flags,
+                                              const char* peer) {
+    CDV_VrimCutUI* runner = workspace.GetCutRunner();
+    return runner && runner->StartRemoteCutJob(cutter, commands, flags, peer);
+  });
+  return s_receiver;
+}
+
+void InstallLocalNetworkService()
+{
+  InstallNetworkTransports();
+  DeclareWifiManagerController();
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.setupLocalNetworkService = [](CDV_VrimWorkspaceUI& workspace, bool start) {
+    return LocalNetworkReceiver(workspace).StartLocalNetworkService(start);
+  };
+  hooks.showNetworkServiceWindow = [](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimWifiManagerDialog dialog(&LocalNetworkReceiver(workspace));
+    dialog.Run(workspace.GetParentHandle());
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
 // SIGTERM takes the Quit road: the signal handler only writes a byte that the event loop reads.
 int g_signalPipe[2] = {-1, -1};
 
@@ -224,6 +268,7 @@ bool InstallVrimServices()
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();
+  InstallLocalNetworkService();  // local network cut service, print-service transport
   return true;
 }
 
