@@ -560,16 +560,21 @@ bool CDV_LocalNetworkServerBonjour::ResolveAndWait(const std::string& name, std:
   return true;
 }
 
-bool CDV_LocalNetworkServerBonjour::ResolveService(CDV_LocalNetworkService* service,
-                                                   CDV_LocalNetworkServer_ResolvedService* resolved)
+bool CDV_LocalNetworkServerBonjour::ResolvePeer(CDV_LocalNetworkService* service, std::string& host, uint16_t& port)
 {
-  if (!service || !resolved)
+  if (!service)
     return false;
   m_State = 1;
   m_pPeer = service;
+  return ResolveAndWait(PortName(service->m_Name), host, port);
+}
+
+bool CDV_LocalNetworkServerBonjour::ResolveService(CDV_LocalNetworkService* service,
+                                                   CDV_LocalNetworkServer_ResolvedService* resolved)
+{
   std::string host;
   uint16_t port = 0;
-  if (!ResolveAndWait(service->m_Name.GetBuffer() ? service->m_Name.GetBuffer() : "", host, port))
+  if (!resolved || !ResolvePeer(service, host, port))
     return false;
   resolved->m_Name = service->m_Name;
   resolved->m_Host = host.c_str();
@@ -579,13 +584,9 @@ bool CDV_LocalNetworkServerBonjour::ResolveService(CDV_LocalNetworkService* serv
 
 bool CDV_LocalNetworkServerBonjour::ConnectTo(CDV_LocalNetworkService* service)
 {
-  if (!service)
-    return false;
-  m_State = 1;
-  m_pPeer = service;
   std::string host;
   uint16_t port = 0;
-  if (!ResolveAndWait(service->m_Name.GetBuffer() ? service->m_Name.GetBuffer() : "", host, port))
+  if (!ResolvePeer(service, host, port))
     return false;
   m_StatusCode = 2;
   sockaddr_in address{};

@@ -181,6 +181,8 @@ private:
   bool IsCurrent(uint64_t generation) const;
   // Resolves the name and waits; true with the host and port.
   bool ResolveAndWait(const std::string& name, std::string& host, uint16_t& port);
+  // Makes the service the peer (state connecting) and resolves it.
+  bool ResolvePeer(CDV_LocalNetworkService* service, std::string& host, uint16_t& port);
   void CloseConnection();
   void StreamsOpened();
 

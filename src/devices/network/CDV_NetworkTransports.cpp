@@ -70,6 +70,22 @@ CDV_LocalNetworkService* CDV_VrimDevice_GenericLocalNetwork::FindPeer(CDV_LocalN
   return server->FindService(name);
 }
 
+CDV_LocalNetworkService* CDV_VrimDevice_GenericLocalNetwork::TakePeer(int slot, CDV_LocalNetworkServerBonjour*& server)
+{
+  CDV_LocalNetworkServers& servers = GetLocalNetworkServer();
+  const bool made = slot == kDV_ServerUsbPrint ? StartUsbPrintServer(servers) : StartSendingServer(servers);
+  server = made ? servers.Get(slot) : nullptr;
+  if (!server)
+    return nullptr;
+  // One peer at a time: the previous one goes (and with it the server's listening).
+  if (server->GetPeer())
+    server->Disconnect(server->GetPeer());
+  CDV_LocalNetworkService* service = FindPeer(server);
+  if (service)
+    service->m_Password = m_LineSettings.m_strAddress;
+  return service;
+}
+
 void CDV_VrimDevice_GenericLocalNetwork::RemoveSession()
 {
   if (m_SessionPath.empty())
@@ -85,17 +101,9 @@ bool CDV_VrimDevice_GenericLocalNetwork::Open(const TDV_LineSettings& settings)
 {
   m_LineSettings = settings;
   // The sending server is made the first time a session goes out.
-  CDV_LocalNetworkServers& servers = GetLocalNetworkServer();
-  if (!StartSendingServer(servers))
-    return false;
-  CDV_LocalNetworkServerBonjour* server = servers.Get(kDV_ServerSending);
-  if (server->GetPeer())
-    server->Disconnect(server->GetPeer());
-  CDV_LocalNetworkService* service = FindPeer(server);
-  if (!service)
-    return false;
-  service->m_Password = settings.m_strAddress;
-  if (!server->ConnectTo(service))
+  CDV_LocalNetworkServerBonjour* server = nullptr;
+  CDV_LocalNetworkService* service = TakePeer(kDV_ServerSending, server);
+  if (!service || !server->ConnectTo(service))
     return false;
 
   m_pSessionWriter.reset();
@@ -210,18 +218,10 @@ bool CDV_VrimDevice_GenericAirPrint::Open(const TDV_LineSettings& settings)
   m_LineSettings = settings;
   m_Pending.clear();
   // The print-service server browses only; a saved connection may come before any listing.
-  CDV_LocalNetworkServers& servers = GetLocalNetworkServer();
-  if (!StartUsbPrintServer(servers))
-    return false;
-  CDV_LocalNetworkServerBonjour* server = servers.Get(kDV_ServerUsbPrint);
-  if (server->GetPeer())
-    server->Disconnect(server->GetPeer());
-  CDV_LocalNetworkService* service = FindPeer(server);
-  if (!service)
-    return false;
-  service->m_Password = settings.m_strAddress;
+  CDV_LocalNetworkServerBonjour* server = nullptr;
+  CDV_LocalNetworkService* service = TakePeer(kDV_ServerUsbPrint, server);
   CDV_LocalNetworkServer_ResolvedService resolved;
-  if (!server->ResolveService(service, &resolved))
+  if (!service || !server->ResolveService(service, &resolved))
     return false;
   m_pSocket = std::make_unique<CDV_TCPSocket>(0);
   m_pSocket->SetHost(PortText(resolved.m_Host));

@@ -49,6 +49,9 @@ protected:
   // The peer of the port record's path on the server, waiting a while for the browser to find
   // it; null when it stays unknown.
   class CDV_LocalNetworkService* FindPeer(CDV_LocalNetworkServerBonjour* server);
+  // The server entry (made to browse when missing) without its previous peer, and the peer the
+  // port record names, given the settings' password text; null when either is missing.
+  class CDV_LocalNetworkService* TakePeer(int slot, CDV_LocalNetworkServerBonjour*& server);
   void RemoveSession();
 
   std::string m_SessionPath;
