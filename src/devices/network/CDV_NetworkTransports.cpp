@@ -11,6 +11,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_TCPSocket.h"
 #include "foundation/CDV_Crypto.h"
+#include "foundation/CDV_Platform.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -28,6 +29,17 @@ bool MakeSessionFolder(std::string& folder)
     return false;
   folder = pattern;
   return true;
+}
+
+// The servers live on the main thread; a cut worker reaches them through the main queue.
+bool OnMainThread(const std::function<bool()>& work)
+{
+  CDV_MainQueue& queue = GetMainQueue();
+  if (queue.IsMainThread())
+    return work();
+  bool answer = false;
+  queue.PostSync([&] { answer = work(); });
+  return answer;
 }
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes)
@@ -101,9 +113,12 @@ bool CDV_VrimDevice_GenericLocalNetwork::Open(const TDV_LineSettings& settings)
 {
   m_LineSettings = settings;
   // The sending server is made the first time a session goes out.
-  CDV_LocalNetworkServerBonjour* server = nullptr;
-  CDV_LocalNetworkService* service = TakePeer(kDV_ServerSending, server);
-  if (!service || !server->ConnectTo(service))
+  const bool connected = OnMainThread([this] {
+    CDV_LocalNetworkServerBonjour* server = nullptr;
+    CDV_LocalNetworkService* service = TakePeer(kDV_ServerSending, server);
+    return service && server->ConnectTo(service);
+  });
+  if (!connected)
     return false;
 
   m_pSessionWriter.reset();
@@ -153,15 +168,15 @@ bool CDV_VrimDevice_GenericLocalNetwork::Submit()
     if (!closed)
       return false;
   }
-  CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerSending);
-  if (!server)
-    return false;
   std::vector<uint8_t> document;
-  if (m_SessionPath.empty() || !ReadWhole(m_SessionPath, document))
+  if (!GetLocalNetworkServer().Get(kDV_ServerSending) || m_SessionPath.empty() || !ReadWhole(m_SessionPath, document))
     return false;
   const std::string header = "cmd:cutjob;" + std::to_string(document.size()) + ";";
   // The whole message goes, however little the peer takes at a time.
-  const bool sent = server->SendAll(header.data(), header.size()) && server->SendAll(document.data(), document.size());
+  const bool sent = OnMainThread([&] {
+    CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerSending);
+    return server && server->SendAll(header.data(), header.size()) && server->SendAll(document.data(), document.size());
+  });
   RemoveSession();
   return sent;
 }
@@ -170,11 +185,10 @@ bool CDV_VrimDevice_GenericLocalNetwork::Close()
 {
   m_pSessionWriter.reset();
   RemoveSession();
-  CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerSending);
-  if (!server)
-    return false;
-  server->Disconnect(server->GetPeer());
-  return true;
+  return OnMainThread([] {
+    CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerSending);
+    return server && server->Disconnect(server->GetPeer());
+  });
 }
 
 // ------------------------------------------------------------------ the print-service transport
@@ -218,10 +232,13 @@ bool CDV_VrimDevice_GenericAirPrint::Open(const TDV_LineSettings& settings)
   m_LineSettings = settings;
   m_Pending.clear();
   // The print-service server browses only; a saved connection may come before any listing.
-  CDV_LocalNetworkServerBonjour* server = nullptr;
-  CDV_LocalNetworkService* service = TakePeer(kDV_ServerUsbPrint, server);
   CDV_LocalNetworkServer_ResolvedService resolved;
-  if (!service || !server->ResolveService(service, &resolved))
+  const bool found = OnMainThread([&] {
+    CDV_LocalNetworkServerBonjour* server = nullptr;
+    CDV_LocalNetworkService* service = TakePeer(kDV_ServerUsbPrint, server);
+    return service && server->ResolveService(service, &resolved);
+  });
+  if (!found)
     return false;
   m_pSocket = std::make_unique<CDV_TCPSocket>(0);
   m_pSocket->SetHost(PortText(resolved.m_Host));
@@ -249,10 +266,10 @@ bool CDV_VrimDevice_GenericAirPrint::Write(const void* data, uint64_t length, ui
 bool CDV_VrimDevice_GenericAirPrint::Submit()
 {
   if (!m_pSocket) {
-    CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerUsbPrint);
-    if (!server || m_Pending.empty())
-      return false;
-    return server->SendData(m_Pending.data(), m_Pending.size()) > 0;
+    return !m_Pending.empty() && OnMainThread([this] {
+      CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerUsbPrint);
+      return server && server->SendData(m_Pending.data(), m_Pending.size()) > 0;
+    });
   }
   CDV_TCPSocket* socket = m_pSocket.get();
   return SendInChunks(m_Pending.data(), m_Pending.size(), kDV_PrintServiceChunk, kDV_PrintServiceChunkTries,
@@ -266,12 +283,12 @@ bool CDV_VrimDevice_GenericAirPrint::Close()
   if (m_pSocket)
     m_pSocket->Disconnect();
   m_Pending.clear();
-  CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerUsbPrint);
-  if (!server)
-    return false;
-  if (server->GetPeer())
-    server->Disconnect(server->GetPeer());
-  return true;
+  return OnMainThread([] {
+    CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerUsbPrint);
+    if (server && server->GetPeer())
+      server->Disconnect(server->GetPeer());
+    return server != nullptr;
+  });
 }
 
 // ------------------------------------------------------------------ provider

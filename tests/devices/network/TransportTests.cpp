@@ -2,7 +2,9 @@
 // providers the port objects use.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 #include "NetworkTestSupport.h"
@@ -10,6 +12,7 @@
 #include "devices/network/CDV_NetworkTransports.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_TCPSocket.h"
+#include "foundation/CDV_Platform.h"
 #include "foundation/CDV_TempFolder.h"
 
 using namespace nettest;
@@ -87,6 +90,36 @@ TEST_F(TransportTest, TheSendingTransportWritesTheSessionAndSubmitsItToThePeer)
   close(fd);
 }
 
+TEST_F(TransportTest, ACutWorkerReachesTheServerThroughTheMainQueue)
+{
+  Listener peer;
+  ASSERT_TRUE(peer.IsOpen());
+  Network().Add("Tablet", kDV_MobileServiceType, "127.0.0.1", uint16_t(peer.Port()));
+  CDV_VrimDevice_GenericLocalNetwork transport(&m_Acme);
+  const CDV_VrimDevicePort record = RecordFor(kVrimPortLocalNet, "Tablet");
+  transport.SetPortRecord(&record);
+  std::atomic<bool> done{false}, opened{false}, submitted{false}, closed{false};
+  std::thread worker([&] {
+    opened = transport.Open(TDV_LineSettings());
+    uint64_t written = 0;
+    transport.Write("PD;", 3, written);
+    submitted = transport.Submit();
+    closed = transport.Close();
+    done = true;
+    GetMainQueue().Wake();
+  });
+  const int fd = peer.Accept();
+  EXPECT_TRUE(RunMainQueueFor([&] { return done.load(); }, 5000));
+  worker.join();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(submitted);
+  EXPECT_TRUE(closed);
+  ASSERT_GE(fd, 0);
+  const std::string received = Listener::Read(fd, 11);
+  EXPECT_EQ(received, "cmd:cutjob;");
+  close(fd);
+}
+
 TEST_F(TransportTest, TheSendingTransportFailsForAnUnknownPeer)
 {
   CDV_VrimDevice_GenericLocalNetwork transport(&m_Acme);
@@ -122,6 +155,8 @@ TEST_F(TransportTest, APrintServerListeningOnlyOn9202IsReachedAfterTwoRefusals)
   std::string job;
   for (int i = 0; i < 130; ++i)
     job.push_back(char('A' + i % 26));
+  // Nothing written: nothing to send, and that is no failure.
+  EXPECT_TRUE(transport.Submit());
   uint64_t written = 0;
   ASSERT_TRUE(transport.Write(job.data(), 100, written));
   ASSERT_TRUE(transport.Write(job.data() + 100, 30, written));
