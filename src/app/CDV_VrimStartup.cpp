@@ -35,6 +35,8 @@
 #include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
+#include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
+#include "devices/network/CDV_LocalNetworkServers.h"           // local network cut service
 #include "devices/network/CDV_NetworkTransports.h"             // local network cut service
 #include "devices/network/CDV_VrimLocalNetworkReceiver.h"      // local network cut service
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
@@ -166,8 +168,36 @@ CDV_VrimLocalNetworkReceiver& LocalNetworkReceiver(CDV_VrimWorkspaceUI& workspac
   return s_receiver;
 }
 
+// The connection pane's lists of peers and print services: the sending and print-service servers,
+// made on demand; they browse and never publish.
+class CDV_AppServiceBrowser : public CDV_VrimServiceBrowser
+{
+public:
+  explicit CDV_AppServiceBrowser(int slot) : m_nSlot(slot) {}
+  bool IsRunning() override { return GetLocalNetworkServer().Get(m_nSlot) != nullptr; }
+  bool Start(int64_t) override
+  {
+    CDV_LocalNetworkServers& servers = GetLocalNetworkServer();
+    return m_nSlot == kDV_ServerUsbPrint ? StartUsbPrintServer(servers) : StartSendingServer(servers);
+  }
+  std::vector<std::string> GetServiceNames() override
+  {
+    std::vector<std::string> names;
+    if (CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(m_nSlot))
+      for (CDV_LocalNetworkService* service : server->GetServices())
+        names.emplace_back(PortText(service->m_Name));
+    return names;
+  }
+
+private:
+  int m_nSlot;
+};
+
 void InstallLocalNetworkService()
 {
+  static CDV_AppServiceBrowser s_peers(kDV_ServerSending), s_printServices(kDV_ServerUsbPrint);
+  GetPortDiscoveryServices().m_pLocalNetwork = &s_peers;
+  GetPortDiscoveryServices().m_pAirPrint = &s_printServices;
   InstallNetworkTransports();
   DeclareWifiManagerController();
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
