@@ -7,6 +7,7 @@
 #include "NetworkTestSupport.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/network/CDV_LocalNetworkServers.h"
+#include "devices/network/CDV_NetworkTransports.h"
 #include "devices/network/CDV_VrimLocalNetworkReceiver.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -171,4 +172,25 @@ TEST_F(ReceiverTest, ACutSentByALoopbackPeerInPiecesStartsOneRun)
   // The peer left: the next one starts without authentication.
   EXPECT_TRUE(RunMainQueueFor([&] { return !server->IsConnected(); }, 3000));
   EXPECT_FALSE(m_Receiver.IsAuthenticated());
+}
+
+TEST_F(ReceiverTest, ASessionSentByTheSendingTransportRunsOnTheReceivingSide)
+{
+  m_Settings.SetRequirePassword(false);
+  ASSERT_TRUE(m_Receiver.StartLocalNetworkService(true));
+  // The receiving service is published as "Vrim Test"; the sending side finds it by that name.
+  CDV_VrimDevice_GenericLocalNetwork transport(&m_Acme);
+  CDV_VrimDevicePort record;
+  record.m_nType = kVrimPortLocalNet;
+  record.m_Path = "Vrim Test";
+  transport.SetPortRecord(&record);
+  ASSERT_TRUE(transport.Open(TDV_LineSettings()));
+  uint64_t written = 0;
+  ASSERT_TRUE(transport.Write("IN;", 3, written));
+  ASSERT_TRUE(transport.Write(std::string(5000, 'P').data(), 5000, written));
+  ASSERT_TRUE(transport.Submit());
+  EXPECT_TRUE(RunMainQueueFor([&] { return m_Run.count == 1; }, 3000));
+  EXPECT_EQ(m_Run.cutter, &m_Acme);
+  EXPECT_EQ(m_Run.commands, (std::vector<std::string>{"IN;", std::string(5000, 'P')}));
+  EXPECT_TRUE(transport.Close());
 }
