@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include "NetworkTestSupport.h"
@@ -183,4 +184,27 @@ TEST(AvahiIntegration, PublishesAndFindsItselfWhenADaemonRuns)
   ASSERT_TRUE(publisher->Publish("_vrimtest._tcp", "Vrim Integration", 40404));
   ASSERT_TRUE(browser->Browse("_vrimtest._tcp"));
   EXPECT_TRUE(RunMainQueueFor([&] { return !published.empty() && found == published; }, 5000));
+}
+
+TEST_F(ServerTest, AWholeBlockGoesOutWhenThePeerTakesItSlowly)
+{
+  CDV_LocalNetworkServerBonjour server;
+  Events events;
+  Attach(server, events);
+  ASSERT_TRUE(server.Init(kDV_MobileServiceType));
+  ASSERT_TRUE(server.Start(nullptr, 2));
+  const int client = ConnectClient(server.GetPort());
+  ASSERT_GE(client, 0);
+  ASSERT_TRUE(RunMainQueueFor([&] { return events.connected == 1; }, 3000));
+  // More than the socket buffers hold: single writes come back short and the rest waits for room.
+  std::string block(8 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < block.size(); ++i)
+    block[i] = char(i * 7 % 251);
+  std::string received;
+  std::thread reader([&] { received = Listener::Read(client, block.size(), 5000); });
+  EXPECT_TRUE(server.SendAll(block.data(), block.size()));
+  reader.join();
+  EXPECT_EQ(received.size(), block.size());
+  EXPECT_TRUE(received == block);
+  close(client);
 }
