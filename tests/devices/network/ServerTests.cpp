@@ -35,23 +35,31 @@ void Attach(CDV_LocalNetworkServer& server, Events& events)
 
 using ServerTest = NetworkFixture;
 
+// Starts the server with the events attached and connects a loopback client; the client, or -1.
+int StartAndConnect(CDV_LocalNetworkServerBonjour& server, Events& events)
+{
+  Attach(server, events);
+  if (!server.Init(kDV_MobileServiceType) || !server.Start(nullptr, 2) || server.GetPort() == 0)
+    return -1;
+  const int client = ConnectClient(server.GetPort());
+  if (client >= 0 && !RunMainQueueFor([&] { return events.connected == 1; }, 3000)) {
+    close(client);
+    return -1;
+  }
+  return client;
+}
+
 }  // namespace
 
 TEST_F(ServerTest, APeerConnectsSends300BytesAndLeavesAndTheServiceIsPublishedAgain)
 {
   CDV_LocalNetworkServerBonjour server;
   Events events;
-  Attach(server, events);
-  ASSERT_TRUE(server.Init(kDV_MobileServiceType));
-  ASSERT_TRUE(server.Start(nullptr, 2));
-  EXPECT_TRUE(server.IsRunning());
-  EXPECT_TRUE(server.IsPublished());
-  EXPECT_EQ(server.GetPublishedName(), "Vrim Test");
-  ASSERT_GT(server.GetPort(), 0);
-
-  const int client = ConnectClient(server.GetPort());
+  const int client = StartAndConnect(server, events);
   ASSERT_GE(client, 0);
-  ASSERT_TRUE(RunMainQueueFor([&] { return events.connected == 1; }, 3000));
+  EXPECT_TRUE(server.IsRunning());
+  EXPECT_EQ(server.GetPublishedName(), "Vrim Test");
+  EXPECT_EQ(Network().publishCount, 1);
   EXPECT_EQ(server.GetState(), 2);
   // Connected: nobody else finds the service.
   EXPECT_FALSE(server.IsPublished());
@@ -190,12 +198,8 @@ TEST_F(ServerTest, AWholeBlockGoesOutWhenThePeerTakesItSlowly)
 {
   CDV_LocalNetworkServerBonjour server;
   Events events;
-  Attach(server, events);
-  ASSERT_TRUE(server.Init(kDV_MobileServiceType));
-  ASSERT_TRUE(server.Start(nullptr, 2));
-  const int client = ConnectClient(server.GetPort());
+  const int client = StartAndConnect(server, events);
   ASSERT_GE(client, 0);
-  ASSERT_TRUE(RunMainQueueFor([&] { return events.connected == 1; }, 3000));
   // More than the socket buffers hold: single writes come back short and the rest waits for room.
   std::string block(8 * 1024 * 1024, '\0');
   for (size_t i = 0; i < block.size(); ++i)
