@@ -44,6 +44,12 @@
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
 #include "foundation/CDV_SystemHelpers.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
+#include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
+#include "devices/network/CDV_LocalNetworkServers.h"           // local network cut service
+#include "devices/network/CDV_NetworkTransports.h"             // local network cut service
+#include "devices/network/CDV_VrimLocalNetworkReceiver.h"      // local network cut service
+#include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -151,6 +157,74 @@ void InstallTermination()
     if (keys & Qt::ControlModifier)
       flags |= kDV_ModifierCommand;
     return flags;
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
+// ---- Local network cut service: the transports of the port objects, the main window's
+// receiver (its settings in the application settings, its password in the secret store, its cuts
+// through the runner's remote entry) and the service window.
+class CDV_AppLocalNetworkSettings : public CDV_LocalNetworkSettings
+{
+public:
+  bool GetAutoStart() override { return ApplicationSettings().GetBool("autostart_server"); }
+  void SetAutoStart(bool on) override { ApplicationSettings().SetBool("autostart_server", on); }
+  bool GetRequirePassword() override { return ApplicationSettings().GetBool("server_pass"); }
+  void SetRequirePassword(bool on) override { ApplicationSettings().SetBool("server_pass", on); }
+};
+
+CDV_VrimLocalNetworkReceiver& LocalNetworkReceiver(CDV_VrimWorkspaceUI& workspace)
+{
+  static CDV_AppLocalNetworkSettings s_settings;
+  static CDV_VrimLocalNetworkReceiver s_receiver(&s_settings);
+  s_receiver.SetOwner(&workspace);
+  s_receiver.SetRemoteCutStarter([&workspace](CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* commands, uint64_t flags,
+                                              const char* peer) {
+    CDV_VrimCutUI* runner = workspace.GetCutRunner();
+    return runner && runner->StartRemoteCutJob(cutter, commands, flags, peer);
+  });
+  return s_receiver;
+}
+
+// The connection pane's lists of peers and print services: the sending and print-service servers,
+// made on demand; they browse and never publish.
+class CDV_AppServiceBrowser : public CDV_VrimServiceBrowser
+{
+public:
+  explicit CDV_AppServiceBrowser(int slot) : m_nSlot(slot) {}
+  bool IsRunning() override { return GetLocalNetworkServer().Get(m_nSlot) != nullptr; }
+  bool Start(int64_t) override
+  {
+    CDV_LocalNetworkServers& servers = GetLocalNetworkServer();
+    return m_nSlot == kDV_ServerUsbPrint ? StartUsbPrintServer(servers) : StartSendingServer(servers);
+  }
+  std::vector<std::string> GetServiceNames() override
+  {
+    std::vector<std::string> names;
+    if (CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(m_nSlot))
+      for (CDV_LocalNetworkService* service : server->GetServices())
+        names.emplace_back(PortText(service->m_Name));
+    return names;
+  }
+
+private:
+  int m_nSlot;
+};
+
+void InstallLocalNetworkService()
+{
+  static CDV_AppServiceBrowser s_peers(kDV_ServerSending), s_printServices(kDV_ServerUsbPrint);
+  GetPortDiscoveryServices().m_pLocalNetwork = &s_peers;
+  GetPortDiscoveryServices().m_pAirPrint = &s_printServices;
+  InstallNetworkTransports();
+  DeclareWifiManagerController();
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.setupLocalNetworkService = [](CDV_VrimWorkspaceUI& workspace, bool start) {
+    return LocalNetworkReceiver(workspace).StartLocalNetworkService(start);
+  };
+  hooks.showNetworkServiceWindow = [](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimWifiManagerDialog dialog(&LocalNetworkReceiver(workspace));
+    dialog.Run(workspace.GetParentHandle());
   };
   SetWorkspaceShellHooks(hooks);
 }
@@ -271,6 +345,7 @@ bool InstallVrimServices()
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();
+  InstallLocalNetworkService();  // local network cut service, print-service transport
   return true;
 }
 

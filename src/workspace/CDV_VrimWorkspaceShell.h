@@ -45,6 +45,10 @@ struct SDV_WorkspaceShellHooks
   std::function<bool(const std::string& font)> hasFont;
   // Key focus: gives the window's mat view the keyboard focus once it shows a document.
   std::function<void(CDV_VrimWorkspaceUI&)> focusMat;
+  // Local network cut service: makes the main window's service and, with the flag, starts it
+  // (true when nothing failed); runs the service window.
+  std::function<bool(CDV_VrimWorkspaceUI&, bool start)> setupLocalNetworkService;
+  std::function<void(CDV_VrimWorkspaceUI&)> showNetworkServiceWindow;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

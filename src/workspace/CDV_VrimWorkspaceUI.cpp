@@ -70,7 +70,13 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mIPl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnInstallCutPlugins(); }},
     {DV_FourCC("mSnc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ShowMissingDesigns(240); }},
     {DV_FourCC("m2s2"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.SendToVersion2Program(); }},
-    {DV_FourCC("mWif"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ShowWifiManager(); }},
+    {DV_FourCC("mWif"), [](CDV_VrimWorkspaceUI& w, int64_t code) {
+       (void)code;
+       if (const auto& show = GetWorkspaceShellHooks().showNetworkServiceWindow)
+         show(w);
+       else
+         w.ShowWifiManager();
+     }},
     {DV_FourCC("mWns"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleLibraryWindow(); }},
     {DV_FourCC("mDou"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleOutlinesOnly(); }},
     {DV_FourCC("mSrl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleRulers(); }},
@@ -685,9 +691,9 @@ bool CDV_VrimWorkspaceUI::LoadMenus()
 
 bool CDV_VrimWorkspaceUI::SetupLocalNetworkService(bool start)
 {
-  // The local cut service is never started from here: it stays off until its own part.
-  (void)start;
-  return true;
+  // The service lives with the application's network code; without it nothing runs.
+  const auto& setup = GetWorkspaceShellHooks().setupLocalNetworkService;
+  return setup ? setup(*this, start) : true;
 }
 
 bool CDV_VrimWorkspaceUI::FinishStart()

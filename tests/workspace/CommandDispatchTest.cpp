@@ -390,3 +390,22 @@ TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
 }
 
 }  // namespace
+
+TEST_F(CommandDispatchTest, TheNetworkServiceGoesThroughTheApplicationsHooks)
+{
+  const SDV_WorkspaceShellHooks kept = GetWorkspaceShellHooks();
+  std::vector<std::string> calls;
+  SDV_WorkspaceShellHooks hooks = kept;
+  hooks.setupLocalNetworkService = [&](CDV_VrimWorkspaceUI&, bool start) {
+    calls.push_back(start ? "setup start" : "setup");
+    return false;
+  };
+  hooks.showNetworkServiceWindow = [&](CDV_VrimWorkspaceUI&) { calls.push_back("window"); };
+  SetWorkspaceShellHooks(hooks);
+  EXPECT_FALSE(m_workspace.SetupLocalNetworkService(true));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mWif")));
+  SetWorkspaceShellHooks(kept);
+  EXPECT_EQ(calls, (std::vector<std::string>{"setup start", "window"}));
+  // Without the application's network code nothing runs and nothing fails.
+  EXPECT_TRUE(m_workspace.SetupLocalNetworkService(true));
+}

@@ -198,7 +198,7 @@ const SDV_KeyRow kKeyRows[] = {
     {"last_mat_custom", EDV_SettingKind::String, 0.0, ""},
     {"last_mat_units", EDV_SettingKind::Code, 0, nullptr},
     {"autostart_server", EDV_SettingKind::Bool, 0, nullptr},
-    {"server_pass", EDV_SettingKind::Bool, 0, nullptr},
+    {"server_pass", EDV_SettingKind::Bool, 1, nullptr},  // peers must authenticate unless the user says otherwise
     {"share_username", EDV_SettingKind::String, 0.0, ""},
     {"share_username2", EDV_SettingKind::String, 0.0, ""},
     {"trace_m", EDV_SettingKind::Code, 0, nullptr},

@@ -103,12 +103,15 @@ bool CDV_VrimDevice::CheckLocalNetwork()
 
 bool CDV_VrimDevice::SubmitOutput()
 {
-  // The local-network transport hands its output over as it is written; only a printer queue
-  // needs its spool file printed at the end of a copy.
+  // A printer queue prints its spool file at the end of a copy; the network transports send
+  // what they collected.
   if (auto* queue = dynamic_cast<CDV_VrimDevice_GenericPrinterRaw*>(m_pPrinterTransport))
     return queue->SubmitSpool();
   if (auto* queue = dynamic_cast<CDV_VrimDevice_GenericPrinterRaw*>(m_pNetTransport))
     return queue->SubmitSpool();
+  // The network transports send the collected job as a whole.
+  if (m_pNetTransport)
+    return m_pNetTransport->Submit();
   return false;
 }
 

@@ -51,3 +51,8 @@ char* CDV_Device::LowerCaseCopy(const char* text)
   memcpy(copy, lowered.c_str(), lowered.size() + 1);
   return copy;
 }
+
+bool CDV_Device::Submit()
+{
+  return false;
+}

@@ -45,6 +45,9 @@ public:
   virtual bool IsSerialLine();
   // A new array (array delete) with the ASCII capitals of the text lowered; null gives "".
   virtual char* LowerCaseCopy(const char* text);
+  // Network transports: hands over what was written since the open, once the job is complete.
+  // False here (nothing to hand over).
+  virtual bool Submit();
 
   const CDV_VrimDevicePort& GetPortRecord() const { return m_Port; }
   CDV_TransportLog* GetLog() const { return m_pLog; }
