@@ -148,6 +148,7 @@ bool CDV_VrimDeviceSilhouetteDirect::BeginJob()
 {
   m_strCommandBuffer.assign(1, kEtx);
   m_bDepthSent = false;
+  m_nDrawCount = m_nCurveCount = 0;
   if (m_Style.m_bTrackExtents)
     m_nMinX = m_nMaxX = m_nMinY = m_nMaxY = 0;
   if (m_Style.m_bHeaderAtOnce)

@@ -438,6 +438,20 @@ TEST_F(Cameo5Run, PrintAndCutSavedToAFileCarriesTheSearchFirst)
   EXPECT_EQ(m_Device.m_Capture.m_vWrites.size(), 0u);
 }
 
+TEST_F(Cameo5Run, ConnectionTestMovesAndComesBack)
+{
+  EXPECT_TRUE(m_Device.TestConnection(&m_Run.m_Document));
+  const std::vector<std::string>& writes = m_Device.m_Capture.m_vWrites;
+  ASSERT_EQ(writes.size(), 2u);
+  EXPECT_EQ(writes[0],
+            kEtx1 + Etx({"TG1", "FN0", "FC18", "TB50,0", "\\0,0", "Z6096,6096", "J1", "FX1,0", "!10,0", "L0"}));
+  // The carriage offset of the mat (-30) moves the first point; the origin is clamped.
+  EXPECT_EQ(writes[1], Etx({"L0", "M0,470", "L0", "M0,0"}) + "D0,0" + kLongTrailer);
+  m_Device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(m_Device.TestConnection(&m_Run.m_Document));
+  EXPECT_EQ(m_Device.m_nLastError, 19u);
+}
+
 // ---- Portrait 2, 3 and 4
 
 TEST_F(Portrait2Run, NegativePointsStayAndTheJobLeavesInOnePiece)
@@ -486,6 +500,15 @@ TEST_F(CurioRun, OlderHeaderFlattenedCurvesAndNoDepth)
   EXPECT_EQ(bytes.find("SO0"), std::string::npos);
   // The flattened points end at the curve's end (100, 0).
   EXPECT_EQ(bytes.substr(bytes.size() - kLongTrailer.size() - 6), ",0,100" + kLongTrailer);
+}
+
+TEST_F(CurioRun, ConnectionTestIsOneWrite)
+{
+  EXPECT_TRUE(m_Device.TestConnection(&m_Run.m_Document));
+  const std::string header = kEtx1 + Etx({"FC18", "TB99", "FM1", "TB50,0", "FO6096", "&100,100,100", "\\29,29",
+                                          "Z6065,5892", "FX1,0", "!10,0", "L0"});
+  EXPECT_EQ(m_Device.m_Capture.m_vWrites,
+            (std::vector<std::string>{header + Etx({"L0", "M0,500", "L0", "M0,0"}) + "D0,0" + kLongTrailer}));
 }
 
 TEST_F(CurioRun, JogIsFollowedByAStatusQueryAndFG)
