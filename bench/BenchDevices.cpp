@@ -119,6 +119,14 @@ public:
   const std::vector<std::vector<std::pair<double, double>>>* m_pJob = nullptr;
 };
 
+// The bytes a job wrote and their share per vertex.
+void ReportBytes(benchmark::State& state, uint64_t bytes, size_t vertices)
+{
+  state.counters["vertices"] = static_cast<double>(vertices);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+}
+
 template <class Base>
 void SendJob(benchmark::State& state)
 {
@@ -145,9 +153,7 @@ void SendJob(benchmark::State& state)
     benchmark::DoNotOptimize(bytes);
   }
   SetSleeper(nullptr);
-  state.counters["vertices"] = static_cast<double>(vertices);
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+  ReportBytes(state, bytes, vertices);
 }
 
 // Building the Silhouette records of the job and writing them (SendCommands) per iteration.
@@ -184,9 +190,7 @@ void CameoSendCommands(benchmark::State& state)
   }
   probe.Report(state);
   SetSleeper(nullptr);
-  state.counters["vertices"] = static_cast<double>(vertices);
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+  ReportBytes(state, bytes, vertices);
 }
 
 }  // namespace

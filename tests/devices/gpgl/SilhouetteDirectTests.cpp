@@ -36,31 +36,18 @@ std::vector<std::string> CommandWrites(const devtest::CapturePort& port)
   return out;
 }
 
+// The settings' first tool differs from the job's first tool (speed 7, force 22).
 template <class Device>
-class DirectRun : public ::testing::Test
+class DirectRun : public GpglRun<Device>
 {
 protected:
-  DirectRun() : m_Device(&m_Run.m_Cutter)
+  DirectRun()
   {
-    m_Run.m_Document.SetMatSize(12.0, 12.0);
-    m_Run.m_Cutter.m_nSubModelIndex = 0;
-    m_Run.m_Cutter.m_Settings.m_nAfterCut = 0;
-    m_Run.m_Cutter.m_Settings.m_nUnitsPerInchY = 508;
-    CDV_VrimCutterSettingsToolData* first = m_Run.m_Cutter.m_Settings.GetTool(0);
+    this->m_Run.m_Cutter.m_Settings.m_nUnitsPerInchY = 508;
+    CDV_VrimCutterSettingsToolData* first = this->m_Run.m_Cutter.m_Settings.GetTool(0);
     first->m_nSpeed = 9;
     first->m_nPressure = 13;
-    m_Device.m_Script = Square;
   }
-  std::string Cut()
-  {
-    m_bResult = m_Device.SendJob(m_Run.Run(), &m_Progress);
-    return m_Device.m_Capture.Taken();
-  }
-
-  devtest::RunFixture m_Run;
-  devtest::RecordingProgress m_Progress;
-  ScriptedGpgl<Device> m_Device;
-  bool m_bResult = false;
 };
 
 using Cameo3Run = DirectRun<CDV_VrimDeviceSilhouetteCameo3>;
