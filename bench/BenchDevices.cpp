@@ -127,15 +127,26 @@ void ReportBytes(benchmark::State& state, uint64_t bytes, size_t vertices)
   state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
 }
 
+// What every case needs: the job, the virtual clock (in use while the run lives), a cutter and
+// a document.
+struct BenchRun
+{
+  BenchRun() : job(MakeJob(vertices)) { SetSleeper(&clock); }
+  ~BenchRun() { SetSleeper(nullptr); }
+
+  size_t vertices = 0;
+  const std::vector<std::vector<std::pair<double, double>>> job;
+  CDV_VirtualSleeper clock;
+  BenchCutter cutter;
+  CDV_VrimDocument document{nullptr};
+};
+
 template <class Base>
 void SendJob(benchmark::State& state)
 {
-  size_t vertices = 0;
-  const auto job = MakeJob(vertices);
-  CDV_VirtualSleeper clock;
-  SetSleeper(&clock);
-  BenchCutter cutter;
-  CDV_VrimDocument document(nullptr);
+  BenchRun run;
+  BenchCutter& cutter = run.cutter;
+  CDV_VrimDocument& document = run.document;
   CDV_VrimCutJob cutJob;
   cutter.m_Settings.m_pRunDocument = &document;
   cutter.m_Settings.m_pRunJob = &cutJob;
@@ -144,7 +155,7 @@ void SendJob(benchmark::State& state)
   {
     CountingPort port;
     BenchDevice<Base> device;
-    device.m_pJob = &job;
+    device.m_pJob = &run.job;
     device.m_pCutter = &cutter;
     device.m_pPort = &port;
     device.SendJob(&cutter.m_Settings, nullptr);
@@ -152,32 +163,26 @@ void SendJob(benchmark::State& state)
     bytes = port.m_nBytes;
     benchmark::DoNotOptimize(bytes);
   }
-  SetSleeper(nullptr);
-  ReportBytes(state, bytes, vertices);
+  ReportBytes(state, bytes, run.vertices);
 }
 
 // Building the Silhouette records of the job and writing them (SendCommands) per iteration.
 void CameoSendCommands(benchmark::State& state)
 {
-  size_t vertices = 0;
-  const auto job = MakeJob(vertices);
-  CDV_VirtualSleeper clock;
-  SetSleeper(&clock);
-  BenchCutter cutter;
-  CDV_VrimDocument document(nullptr);
-  document.SetMatSize(12.0, 12.0);
+  BenchRun run;
+  run.document.SetMatSize(12.0, 12.0);
   uint64_t bytes = 0;
   vrimbench::AllocationProbe probe;
   for (auto _ : state)
   {
     CountingPort port;
     CDV_VrimDeviceSilhouetteCameo5 device;
-    device.m_pCutter = &cutter;
-    device.m_pDocument = &document;
+    device.m_pCutter = &run.cutter;
+    device.m_pDocument = &run.document;
     device.m_pPort = &port;
     CDV_VrimSilhouetteCommandBuilder* builder = device.EnsureBuilder();
     builder->Begin();
-    for (const auto& polyline : job)
+    for (const auto& polyline : run.job)
     {
       builder->Move(polyline[0].first, polyline[0].second);
       for (size_t i = 1; i < polyline.size(); ++i)
@@ -189,8 +194,7 @@ void CameoSendCommands(benchmark::State& state)
     benchmark::DoNotOptimize(bytes);
   }
   probe.Report(state);
-  SetSleeper(nullptr);
-  ReportBytes(state, bytes, vertices);
+  ReportBytes(state, bytes, run.vertices);
 }
 
 }  // namespace
