@@ -243,6 +243,27 @@ TEST(SilhouetteDirectSearch, ManualSearchIsOneWrite)
                                            "TB23,4000,3000"})}));
 }
 
+TEST(SilhouetteDirectSearch, OnlyTheCameo5PausesBeforeItsFirstQuery)
+{
+  struct Case
+  {
+    std::function<std::unique_ptr<CDV_VrimDeviceSilhouette>(CDV_VrimCutter*)> make;
+    std::vector<uint64_t> pauses;
+  } cases[] = {
+      {[](CDV_VrimCutter* c) { return std::make_unique<ScriptedGpgl<CDV_VrimDeviceSilhouetteCameo5>>(c); }, {500, 200}},
+      {[](CDV_VrimCutter* c) { return std::make_unique<ScriptedGpgl<CDV_VrimDeviceSilhouetteCameo4>>(c); }, {200}},
+      {[](CDV_VrimCutter* c) { return std::make_unique<ScriptedGpgl<CDV_VrimDeviceSilhouettePortrait4>>(c); }, {200}},
+  };
+  for (const Case& c : cases)
+  {
+    devtest::RunFixture run;
+    std::unique_ptr<CDV_VrimDeviceSilhouette> device = c.make(&run.m_Cutter);
+    static_cast<devtest::CapturePort*>(device->m_pPort)->ScriptRead(" 0\x03");
+    EXPECT_TRUE(device->SearchMarks(int64_t{1}));
+    EXPECT_EQ(run.m_Clock.GetPauseLengths(), c.pauses);
+  }
+}
+
 TEST(SilhouetteDirectSearch, ASilentMachineOrACancelEndsTheWait)
 {
   devtest::RunFixture run;
