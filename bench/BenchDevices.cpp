@@ -3,6 +3,8 @@
 // records, sent by the HP-GL device (short U/D forms) and by a family device that writes
 // "PU x,y;" / "PD x,y;" into a port that only counts bytes, on the virtual clock. Reported: bytes,
 // bytes per vertex. Goal: under half a second per job; aim 57 ms.
+// The CAMEO 5 case builds the same job as Silhouette move and line records and writes its body
+// as GPGL text ("D" lists) into the counting port; goal at most 12.4 bytes per vertex.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,11 +16,14 @@
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -114,15 +119,34 @@ public:
   const std::vector<std::vector<std::pair<double, double>>>* m_pJob = nullptr;
 };
 
+// The bytes a job wrote and their share per vertex.
+void ReportBytes(benchmark::State& state, uint64_t bytes, size_t vertices)
+{
+  state.counters["vertices"] = static_cast<double>(vertices);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+}
+
+// What every case needs: the job, the virtual clock (in use while the run lives), a cutter and
+// a document.
+struct BenchRun
+{
+  BenchRun() : job(MakeJob(vertices)) { SetSleeper(&clock); }
+  ~BenchRun() { SetSleeper(nullptr); }
+
+  size_t vertices = 0;
+  const std::vector<std::vector<std::pair<double, double>>> job;
+  CDV_VirtualSleeper clock;
+  BenchCutter cutter;
+  CDV_VrimDocument document{nullptr};
+};
+
 template <class Base>
 void SendJob(benchmark::State& state)
 {
-  size_t vertices = 0;
-  const auto job = MakeJob(vertices);
-  CDV_VirtualSleeper clock;
-  SetSleeper(&clock);
-  BenchCutter cutter;
-  CDV_VrimDocument document(nullptr);
+  BenchRun run;
+  BenchCutter& cutter = run.cutter;
+  CDV_VrimDocument& document = run.document;
   CDV_VrimCutJob cutJob;
   cutter.m_Settings.m_pRunDocument = &document;
   cutter.m_Settings.m_pRunJob = &cutJob;
@@ -131,7 +155,7 @@ void SendJob(benchmark::State& state)
   {
     CountingPort port;
     BenchDevice<Base> device;
-    device.m_pJob = &job;
+    device.m_pJob = &run.job;
     device.m_pCutter = &cutter;
     device.m_pPort = &port;
     device.SendJob(&cutter.m_Settings, nullptr);
@@ -139,13 +163,42 @@ void SendJob(benchmark::State& state)
     bytes = port.m_nBytes;
     benchmark::DoNotOptimize(bytes);
   }
-  SetSleeper(nullptr);
-  state.counters["vertices"] = static_cast<double>(vertices);
-  state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["bytes_per_vertex"] = static_cast<double>(bytes) / static_cast<double>(vertices);
+  ReportBytes(state, bytes, run.vertices);
+}
+
+// Building the Silhouette records of the job and writing them (SendCommands) per iteration.
+void CameoSendCommands(benchmark::State& state)
+{
+  BenchRun run;
+  run.document.SetMatSize(12.0, 12.0);
+  uint64_t bytes = 0;
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CountingPort port;
+    CDV_VrimDeviceSilhouetteCameo5 device;
+    device.m_pCutter = &run.cutter;
+    device.m_pDocument = &run.document;
+    device.m_pPort = &port;
+    CDV_VrimSilhouetteCommandBuilder* builder = device.EnsureBuilder();
+    builder->Begin();
+    for (const auto& polyline : run.job)
+    {
+      builder->Move(polyline[0].first, polyline[0].second);
+      for (size_t i = 1; i < polyline.size(); ++i)
+        builder->CutLine(polyline[i - 1].first, polyline[i - 1].second, polyline[i].first, polyline[i].second);
+    }
+    device.SendCommands(nullptr);
+    device.m_pPort = nullptr;
+    bytes = port.m_nBytes;
+    benchmark::DoNotOptimize(bytes);
+  }
+  probe.Report(state);
+  ReportBytes(state, bytes, run.vertices);
 }
 
 }  // namespace
 
+BENCHMARK(CameoSendCommands)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceHpgl)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceSignMax)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@
 #include "devices/gpgl/CDV_GpglShared.h"
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace {
@@ -44,6 +46,37 @@ bool CDV_VrimDeviceSilhouette::Close()
   return true;
 }
 
+void CDV_VrimDeviceSilhouette::UsePortObject(std::unique_ptr<CDV_VrimUsb_Base> port)
+{
+  m_pOwnPort = std::move(port);
+  m_pPort = m_pOwnPort.get();
+}
+
+bool CDV_VrimDeviceSilhouette::ClosePort()
+{
+  // A file still open here belongs to a run that did not finish: it is dropped.
+  if (m_pFile)
+    m_pFile->Abort();
+  m_pFile.reset();
+  if (m_RunStyle.m_bSaveToFile)
+    m_pOutputFile.reset();
+  return CDV_VrimDevice::ClosePort();
+}
+
+bool CDV_VrimDeviceSilhouette::OpenOutputFile()
+{
+  CDV_Path location(*m_pOutputFile);
+  location.SetExtension("plt");
+  m_pFile = std::make_unique<CDV_FileReplacement>();
+  if (m_pFile->Begin(location.GetPathString()))
+    return true;
+  m_pFile.reset();
+  if (m_pLog)
+    m_pLog->Printf("Open File Failed");
+  m_nLastError = kVrimDeviceNotFound;
+  return false;
+}
+
 bool CDV_VrimDeviceSilhouette::FindDevice()
 {
   return m_pPort && m_pPort->FindDevice(m_pCutter);
@@ -54,6 +87,13 @@ bool CDV_VrimDeviceSilhouette::WritePacketed(const void* data, uint64_t length, 
   written = 0;
   if (length == 0)
     return true;
+  if (m_pFile)
+  {
+    if (!m_pFile->Write(data, length))
+      return false;
+    written = length;
+    return true;
+  }
   if (!m_pPort)
     return false;
   const char* bytes = static_cast<const char*>(data);
@@ -433,7 +473,8 @@ void CDV_VrimDeviceSilhouette::FinishJob()
     AppendEtx("SO0");
   else if (action == 2)
   {
-    MoveTo(0, static_cast<int64_t>(settings->ToDeviceY(0, settings->m_dAfterCutAdvance)));
+    // The feed starts at the largest Y written (0 for a device that does not track it).
+    MoveTo(0, m_nMaxY + static_cast<int64_t>(settings->ToDeviceY(0, settings->m_dAfterCutAdvance)));
     AppendEtx("SO0");
   }
   else
@@ -453,6 +494,66 @@ void CDV_VrimDeviceSilhouette::BuildCommands(CDV_VrimDocument* document, CDV_Vri
   ComputeOrigin();
   if (progress)
     progress->SetProgressRange(0, m_nCopyRows * m_nCopiesPerRow * builder->GetCommandCount());
+}
+
+void CDV_VrimDeviceSilhouette::SendRecord(const CDV_VrimCommandBase* record)
+{
+  switch (record->GetKind())
+  {
+    case kVrimCmdMove:
+    {
+      const auto* move = static_cast<const CDV_VrimSilhouetteCommandMove*>(record);
+      MoveTo(static_cast<int64_t>(move->m_dX), static_cast<int64_t>(move->m_dY));
+      break;
+    }
+    case kVrimCmdCutLine:
+    {
+      const auto* line = static_cast<const CDV_VrimSilhouetteCommandCutLine*>(record);
+      DrawTo(static_cast<int64_t>(line->m_dX1), static_cast<int64_t>(line->m_dY1));
+      break;
+    }
+    case kVrimCmdCutCurve:
+    {
+      const auto* curve = static_cast<const CDV_VrimSilhouetteCommandCutCurve*>(record);
+      if (curve->m_vFlattened.empty())
+        DrawTo(static_cast<int64_t>(curve->m_p[3].x), static_cast<int64_t>(curve->m_p[3].y));
+      for (const CDV_Point& p : curve->m_vFlattened)
+        DrawTo(static_cast<int64_t>(p.x), static_cast<int64_t>(p.y));
+      break;
+    }
+    case kVrimCmdCutToolData:
+      if (m_RunStyle.m_bSelectsTools)
+      {
+        const auto* tool = static_cast<const CDV_VrimSilhouetteCommandCutToolData*>(record);
+        if (CDV_VrimCutterSettingsToolData* data = CDV_VrimCutJobToolData::RecordOf(tool->m_pToolData))
+          SelectTool(data);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CDV_VrimDeviceSilhouette::SetTool(CDV_VrimCutterSettingsToolData* tool)
+{
+  if (!tool)
+    return;
+  AppendEtx(m_pDocument && tool->m_nKind == kVrimToolDraw ? "FC0" : "FC18");
+  m_nSpeed = tool->m_nSpeed;
+  m_nForce = tool->m_nPressure;
+  AppendEtx(GpglOne("FX%lld,0", tool->m_nPressure));
+  AppendEtx(GpglOne("!%lld,0", m_nSpeed));
+}
+
+void CDV_VrimDeviceSilhouette::SelectTool(CDV_VrimCutterSettingsToolData* tool)
+{
+  if (!tool || tool->m_nToolIndex == m_nLastTool)
+    return;
+  AppendEtx(GpglOne("J%lld", tool->m_nToolIndex + 1));
+  SetTool(tool);
+  AppendEtx(tool->m_nKind == kVrimToolDraw ? "FC0" : "FC18");
+  AppendToolDepth(tool);
+  m_nLastTool = tool->m_nToolIndex;
 }
 
 bool CDV_VrimDeviceSilhouette::SendCommands(CDV_VrimProgress* progress)
@@ -479,36 +580,7 @@ bool CDV_VrimDeviceSilhouette::SendCommands(CDV_VrimProgress* progress)
   const EGpglCopyWalk walk = GpglWalkCopies(
       {m_nCopyRows, m_nCopiesPerRow, m_nCopyOffsetX, m_nCopyOffsetY, m_nCopyStepX, m_nCopyStepY}, count, progress,
       [this] { return IsCancelled(); },
-      [this, builder](size_t i)
-      {
-        const CDV_VrimCommandBase* record = builder->m_List.GetAt(i);
-        switch (record->GetKind())
-        {
-          case kVrimCmdMove:
-          {
-            const auto* move = static_cast<const CDV_VrimSilhouetteCommandMove*>(record);
-            MoveTo(static_cast<int64_t>(move->m_dX), static_cast<int64_t>(move->m_dY));
-            break;
-          }
-          case kVrimCmdCutLine:
-          {
-            const auto* line = static_cast<const CDV_VrimSilhouetteCommandCutLine*>(record);
-            DrawTo(static_cast<int64_t>(line->m_dX1), static_cast<int64_t>(line->m_dY1));
-            break;
-          }
-          case kVrimCmdCutCurve:
-          {
-            const auto* curve = static_cast<const CDV_VrimSilhouetteCommandCutCurve*>(record);
-            if (curve->m_vFlattened.empty())
-              DrawTo(static_cast<int64_t>(curve->m_p[3].x), static_cast<int64_t>(curve->m_p[3].y));
-            for (const CDV_Point& p : curve->m_vFlattened)
-              DrawTo(static_cast<int64_t>(p.x), static_cast<int64_t>(p.y));
-            break;
-          }
-          default:
-            break;
-        }
-      },
+      [this, builder](size_t i) { SendRecord(builder->m_List.GetAt(i)); },
       [this] { return m_bWriteFailed; });
   if (walk == EGpglCopyWalk::kCancelled)
   {
@@ -526,55 +598,85 @@ bool CDV_VrimDeviceSilhouette::SendCommands(CDV_VrimProgress* progress)
 
 bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
 {
-  OpenDeviceLog("VRIM_Cameo.txt");
+  if (m_RunStyle.m_pLogName)
+    OpenDeviceLog(m_RunStyle.m_pLogName);
   if (!CDV_VrimDevice::SendJob(run, progress))
     return false;
+  m_nDrawCount = 0;
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!TakeMatAndMarks())
     return false;
-  m_bUseMarks = MarksEnabled();
+  m_bUseMarks = MarksEnabled() || (m_RunStyle.m_bPrintAndCutMarks && m_bUseRegMarks);
+  if (m_RunStyle.m_bToolFromSettings)
+  {
+    if (CDV_VrimCutterSettingsToolData* tool = settings->GetTool(0))
+    {
+      m_nSpeed = tool->m_nSpeed;
+      m_nForce = tool->m_nPressure;
+    }
+  }
   if (progress)
     progress->SetStatus(kVrimStatusJobStarts);
+  // A file that cannot be made ends the run before anything is written anywhere.
+  if (m_RunStyle.m_bSaveToFile && m_pOutputFile && !OpenOutputFile())
+    return false;
   PrepareSend();
-  if (!m_bPortOpen && !FindDevice())
+  if (!m_pFile && !m_bPortOpen && !FindDevice())
   {
+    if (m_pLog)
+      m_pLog->Printf("Find Device Failed");
     m_nLastError = kVrimDeviceNotFound;
     return false;
   }
   delete m_pBuilder;
   m_pBuilder = nullptr;
   BuildCommands(m_pDocument, progress);
-  if (CDV_VrimCutterSettingsToolData* first =
-          m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr)
+  CDV_VrimCutterSettingsToolData* first =
+      m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr;
+  if (!m_RunStyle.m_bToolFromSettings && first)
   {
     m_nSpeed = first->m_nSpeed;
     m_nForce = first->m_nPressure;
   }
-  if (!m_bPortOpen && !OpenPort(settings->m_SerialLine))
+  if (!m_pFile && !m_bPortOpen && !OpenPort(settings->m_SerialLine))
   {
     if (m_pLog)
       m_pLog->Printf("Open Device Failed");
     m_nLastError = kVrimDeviceNotFound;
     return false;
   }
-  if (!BeforeSendCommands(progress))
+  if (m_RunStyle.m_bSendChecks && !BeforeSendCommands(progress))
   {
     m_nLastError = kVrimDeviceNotReady;
     Close();
     return false;
   }
-  m_pPrinterTransport = m_pPort ? m_pPort->GetPrinterQueueTransport() : nullptr;
+  m_pPrinterTransport = m_pPort && !m_pFile ? m_pPort->GetPrinterQueueTransport() : nullptr;
   if (progress)
   {
     progress->SetStatus(kVrimStatusTransferStarts);
     progress->SetCanCancel(false);
     progress->SetCanPause(false);
   }
+  if (m_pFile && m_RunStyle.m_bSearchIntoFile && m_bUseRegMarks)
+    SearchMarks(int64_t{0});
   SleepMs(1000);
-  const bool sent = SendCommands(progress);
+  bool sent = SendCommands(progress);
   SubmitOutput();
+  if (m_pFile && sent && m_nLastError != kVrimDeviceCancelled)
+  {
+    // The saved job is kept only when it went whole.
+    if (!m_pFile->Commit(true))
+    {
+      if (m_pLog)
+        m_pLog->Printf("Write Failed");
+      m_nLastError = kSilhouetteWriteFailed;
+      sent = false;
+    }
+    m_pFile.reset();
+  }
   ClosePort();
-  return sent && AfterJobCheck();
+  return sent && (!m_RunStyle.m_bSendChecks || AfterJobCheck());
 }
 
 bool CDV_VrimDeviceSilhouette::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
@@ -606,8 +708,9 @@ bool CDV_VrimDeviceSilhouette::TestConnection(CDV_VrimDocument* document)
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!m_pCutter || !settings)
     return false;
-  OpenDeviceLog("VRIM_Cameo.txt");
-  if (!FindDevice() || !OpenPort(settings->m_SerialLine))
+  if (m_RunStyle.m_bLoggedConnectionTest)
+    OpenDeviceLog(m_RunStyle.m_pLogName);
+  if ((m_RunStyle.m_bLoggedConnectionTest || !m_bPortOpen) && (!FindDevice() || !OpenPort(settings->m_SerialLine)))
   {
     m_nLastError = kVrimDeviceNotFound;
     return false;

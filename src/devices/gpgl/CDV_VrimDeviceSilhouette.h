@@ -10,11 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
+class CDV_FileReplacement;
+class CDV_VrimCommandBase;
 class CDV_VrimSilhouetteCommandBuilder;
 
 // Units per inch of the Silhouette devices.
@@ -25,6 +28,28 @@ constexpr int64_t kSilhouetteMinMarkArea = 127;
 constexpr uint64_t kSilhouetteSilenceMs = 10000;
 // Last error of a write that did not go out whole.
 constexpr uint64_t kSilhouetteWriteFailed = 19;
+
+// How a Silhouette device runs a job; the later machines differ from the SD only in these.
+struct TDV_SilhouetteRunStyle
+{
+  // The device log's file name; null: the device keeps no log of its own.
+  const char* m_pLogName = "VRIM_Cameo.txt";
+  // Whether the device core's checks before and after sending run.
+  bool m_bSendChecks = true;
+  // Speed and force from the settings' first tool before the build (else from the job's first
+  // tool after it).
+  bool m_bToolFromSettings = false;
+  // A print-and-cut run cuts relative to the marks even when the mark set is off.
+  bool m_bPrintAndCutMarks = false;
+  // A run with an output path writes a ".plt" file instead of the machine.
+  bool m_bSaveToFile = false;
+  // A print-and-cut run saved to a file carries the automatic mark search before the job.
+  bool m_bSearchIntoFile = false;
+  // Tool-change records of the job select the tool holder.
+  bool m_bSelectsTools = false;
+  // The connection test keeps a device log and searches the machine even when it is open.
+  bool m_bLoggedConnectionTest = true;
+};
 
 class CDV_VrimDeviceSilhouette : public CDV_VrimDevice
 {
@@ -43,6 +68,8 @@ public:
   bool TestConnection(CDV_VrimDocument* document) override;
   bool SendCommands(CDV_VrimProgress* progress) override;
   bool TestCut() override;
+  // Closes the output file of a saved job (kept only when the job went whole) and the port.
+  bool ClosePort() override;
 
   // ---- own operations
   virtual bool PrepareSend() { return true; }
@@ -71,6 +98,16 @@ public:
   virtual void AppendCommand(const std::string& text);
   virtual void BuildCommands(CDV_VrimDocument* document, CDV_VrimProgress* progress);
   virtual void FinishJob();
+  // Writes one record of the builder's list.
+  virtual void SendRecord(const CDV_VrimCommandBase* record);
+  // The tool's holder kind, force and speed: "FC0" (a pen on a document) or "FC18", "FX", "!".
+  virtual void SetTool(CDV_VrimCutterSettingsToolData* tool);
+  void ApplyTool(CDV_VrimCutterSettingsToolData* tool) override { SetTool(tool); }
+  // A tool change: "J" with the holder number, the tool, its holder kind; nothing when the tool
+  // is the current one.
+  virtual void SelectTool(CDV_VrimCutterSettingsToolData* tool);
+  // What a newly selected tool adds after its holder kind (nothing here).
+  virtual void AppendToolDepth(CDV_VrimCutterSettingsToolData* tool) { (void)tool; }
 
   // ---- helpers
   // The command followed by ETX.
@@ -94,6 +131,12 @@ public:
   bool ReadAnswer(char* buffer, uint64_t capacity, uint64_t& received);
   // Starts the silence clock of a wait.
   void BeginWait();
+  // Makes the port object this device's own (the base's pointer follows it).
+  void UsePortObject(std::unique_ptr<CDV_VrimUsb_Base> port);
+  // Opens the ".plt" file beside the output path; false (code 19) when it cannot be made.
+  bool OpenOutputFile();
+  // Whether the run writes into a file instead of the machine.
+  bool WritesToFile() const { return m_pFile != nullptr; }
 
   CDV_VrimUsb_Silhouette m_Port;
   int64_t m_nSpeed = 5;
@@ -109,6 +152,11 @@ public:
   // Set when a write of the job did not go out whole.
   bool m_bWriteFailed = false;
   uint64_t m_nLastAnswerMs = 0;
+  TDV_SilhouetteRunStyle m_RunStyle;
+  // The output file of a saved job while the run writes it.
+  std::unique_ptr<CDV_FileReplacement> m_pFile;
+  // A port object of another class than m_Port, when the machine needs one.
+  std::unique_ptr<CDV_VrimUsb_Base> m_pOwnPort;
 
 protected:
   bool Jog(uint8_t direction);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "devices/hpgl/DeviceTestSupport.h"
@@ -69,5 +71,29 @@ inline void Square(CDV_VrimCommandBuilderBase& b)
   b.CutLine(100, 100, 0, 100);
   b.CutLine(0, 100, 0, 0);
 }
+
+// A cut run of a GPGL device: 12 x 12 in mat, first sub-model, after-cut action 0, the square.
+template <class Device>
+class GpglRun : public ::testing::Test
+{
+protected:
+  GpglRun() : m_Device(&m_Run.m_Cutter)
+  {
+    m_Run.m_Document.SetMatSize(12.0, 12.0);
+    m_Run.m_Cutter.m_nSubModelIndex = 0;
+    m_Run.m_Cutter.m_Settings.m_nAfterCut = 0;
+    m_Device.m_Script = Square;
+  }
+  std::string Cut()
+  {
+    m_bResult = m_Device.SendJob(m_Run.Run(), &m_Progress);
+    return m_Device.m_Capture.Taken();
+  }
+
+  devtest::RunFixture m_Run;
+  devtest::RecordingProgress m_Progress;
+  ScriptedGpgl<Device> m_Device;
+  bool m_bResult = false;
+};
 
 }  // namespace gpgltest

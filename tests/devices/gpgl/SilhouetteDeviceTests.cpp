@@ -7,27 +7,7 @@ using namespace gpgltest;
 
 namespace {
 
-class SilhouetteRun : public ::testing::Test
-{
-protected:
-  SilhouetteRun() : m_Device(&m_Run.m_Cutter)
-  {
-    m_Run.m_Document.SetMatSize(12.0, 12.0);
-    m_Run.m_Cutter.m_nSubModelIndex = 0;
-    m_Run.m_Cutter.m_Settings.m_nAfterCut = 0;
-    m_Device.m_Script = Square;
-  }
-  std::string Cut()
-  {
-    m_bResult = m_Device.SendJob(m_Run.Run(), &m_Progress);
-    return m_Device.m_Capture.Taken();
-  }
-
-  devtest::RunFixture m_Run;
-  devtest::RecordingProgress m_Progress;
-  ScriptedGpgl<CDV_VrimDeviceSilhouette> m_Device;
-  bool m_bResult = false;
-};
+using SilhouetteRun = GpglRun<CDV_VrimDeviceSilhouette>;
 
 const std::string kSdHeader = std::string(1, ETX) +
                               Etx({"FC18", "TB99", "FM1", "TB50,0", "FO6096", "&100,100,100", "\\29,29",
