@@ -343,10 +343,7 @@ bool CDV_VrimDeviceEcraft::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress
   }
   SleepMs(500);
   if (progress)
-  {
-    progress->SetProgress(1);
     progress->SetStatus(kVrimStatusTransferStarts);
-  }
   const bool result = SendBody(progress);
   Finish(0);
   Close();

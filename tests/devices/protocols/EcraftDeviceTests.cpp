@@ -51,17 +51,25 @@ public:
   bool FindDevice() override { return m_pPort->FindDevice(m_pCutter); }
   void BuildBody() override
   {
+    if (m_bBuildFromJob)
+    {
+      CDV_VrimDeviceEcraft::BuildBody();
+      return;
+    }
     EcraftBuilder()->Begin();
     if (m_Script)
       m_Script(*EcraftBuilder());
   }
   int64_t GetStatusCheckSetting() override { return m_nStatusCheck; }
+  int64_t GetSpeedSetting() override { return m_nSpeed; }
   int64_t GetToolMode() override { return m_nToolMode; }
 
   CapturePort m_Capture;
   std::function<void(CDV_VrimEcraftCommandBuilder&)> m_Script;
   int64_t m_nStatusCheck = 0;
   int64_t m_nToolMode = 1;
+  int64_t m_nSpeed = 0;
+  bool m_bBuildFromJob = false;
 };
 
 TEST(EcraftFrames, ValuesChecksumsAndBytes)
@@ -307,6 +315,123 @@ TEST(EcraftDevice, FileModeWritesTheFrameText)
   EXPECT_EQ(device.m_Capture.m_vWrites[0], "FE FE FE 68 07 00 00 00 07 16");
   EXPECT_EQ(device.m_Capture.m_vWrites[1], "FE FE FE 68 00 00 00 00 00 00 00 00 00 00 16");
   EXPECT_EQ(device.m_Capture.m_vWrites.back(), kEcraftFramePark);
+}
+
+TEST(EcraftDevice, TestConnectionSendsTwoFramesAndCloses)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  device.m_Capture.m_bOpen = false;
+  ASSERT_TRUE(device.TestConnection(&f.m_Document));
+  EXPECT_EQ(device.m_Capture.m_vWrites,
+            (std::vector<std::string>{Bytes(kEcraftFrame0A), Bytes(kEcraftFrameMove9327)}));
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{1000});
+  EXPECT_FALSE(device.m_bPortOpen);
+  EXPECT_EQ(device.m_Capture.m_nCloses > 0, true);
+
+  TestEcraft absent(&f.m_Cutter);
+  absent.m_Capture.m_bFind = false;
+  EXPECT_FALSE(absent.TestConnection(&f.m_Document));
+  EXPECT_EQ(absent.m_nLastError, 19u);
+  EXPECT_TRUE(absent.m_Capture.m_vWrites.empty());
+}
+
+TEST(EcraftDevice, ConnectOpensOnceAndFailsWith19)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  RecordingProgress progress;
+  ASSERT_TRUE(device.Connect(&f.m_Document, &progress));
+  EXPECT_TRUE(device.m_bPortOpen);
+  EXPECT_EQ(device.m_pDocument, &f.m_Document);
+  EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+  EXPECT_TRUE(device.Connect(&f.m_Document, &progress));
+  EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+
+  TestEcraft failing(&f.m_Cutter);
+  failing.m_Capture.m_bOpenOk = false;
+  EXPECT_FALSE(failing.Connect(&f.m_Document, &progress));
+  EXPECT_EQ(failing.m_nLastError, 19u);
+  EXPECT_FALSE(failing.m_bPortOpen);
+}
+
+TEST(EcraftDevice, BaudRateFollowsTheSpeedSetting)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  device.m_nSpeed = 1;
+  device.ApplyBaudRate();
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_SerialLine.m_nBaudRate, 115200);
+  device.m_nSpeed = 0;
+  device.ApplyBaudRate();
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_SerialLine.m_nBaudRate, 9600);
+  device.m_nSpeed = 2;
+  device.ApplyBaudRate();
+  EXPECT_EQ(f.m_Cutter.m_Settings.m_SerialLine.m_nBaudRate, 9600);
+}
+
+TEST(EcraftDevice, ToolModeChoosesTheActionRecords)
+{
+  struct Case
+  {
+    int64_t mode;
+    std::vector<int> kinds;
+  };
+  for (const Case& c : {Case{0, {kVrimEcraftCutActionDraw, kVrimEcraftCutActionCut}}, Case{1, {kVrimEcraftCutActionCut}},
+                        Case{2, {kVrimEcraftCutActionDraw}}, Case{3, {}}})
+  {
+    RunFixture f;
+    TestEcraft device(&f.m_Cutter);
+    device.m_bBuildFromJob = true;
+    device.m_nToolMode = c.mode;
+    device.m_pDocument = &f.m_Document;
+    device.m_pJob = &f.m_Job;
+    device.BuildBody();
+    std::vector<int> kinds;
+    for (const CDV_VrimEcraftCommand* r : device.EcraftBuilder()->m_Records)
+      kinds.push_back(r->Kind());
+    EXPECT_EQ(kinds, c.kinds) << c.mode;
+  }
+}
+
+// A progress window whose user resumes as soon as the pause is acknowledged.
+class ResumingProgress : public RecordingProgress
+{
+public:
+  void AcknowledgePause(bool value) override
+  {
+    ++m_nAcknowledged;
+    RecordingProgress::AcknowledgePause(value);
+    m_bPaused = false;
+  }
+  int m_nAcknowledged = 0;
+};
+
+TEST(EcraftDevice, PausedRunIsAcknowledgedAndGoesOn)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  device.m_bFileMode = true;
+  device.EcraftBuilder()->Begin();
+  device.EcraftBuilder()->Move(0, 0);
+  ResumingProgress progress;
+  progress.m_bPaused = true;
+  ASSERT_TRUE(device.SendBody(&progress));
+  EXPECT_EQ(progress.m_nAcknowledged, 1);
+  EXPECT_EQ(device.m_Capture.m_vWrites.size(), 2u);
+}
+
+TEST(EcraftDevice, PreparedFramesAreSentInsteadOfTheRecords)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  device.m_bFileMode = true;
+  device.EcraftBuilder()->Begin();
+  device.EcraftBuilder()->Move(0, 0);
+  device.m_vPreparedFrames = {kEcraftFrame0A, kEcraftFrameEndJob};
+  ASSERT_TRUE(device.SendBody(nullptr));
+  EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{kEcraftFrame0A, kEcraftFrameEndJob}));
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{2000});
 }
 
 TEST(EcraftDevice, RegisteredUnderTheFamilyClassName)

@@ -427,6 +427,19 @@ TEST(LibCutterDevice, JobOnAPseudoTerminal)
   EXPECT_FALSE(device.m_bPortOpen);
 }
 
+TEST(LibCutterDevice, AdapterOfAnotherMakerIsNotTaken)
+{
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  vrimtest::FakeSerialTree tree;
+  tree.AddUsbTty("ttyUSB0", 0x10C4, 0xEA60, "CP2102", pty.SlavePath());
+  RunFixture f;
+  CDV_VrimDeviceLibCutter device;
+  device.m_pCutter = &f.m_Cutter;
+  EXPECT_TRUE(device.FindDevice());
+  EXPECT_TRUE(device.m_strSerialPath.empty());
+}
+
 TEST(LibCutterDevice, RegisteredUnderItsClassName)
 {
   InstallProtocolDeviceClasses();
