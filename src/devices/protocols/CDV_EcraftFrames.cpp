@@ -3,18 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "foundation/CDV_String.h"
 
-int HexDigit(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  return -1;
-}
+namespace {
 
 void AppendByte(std::string& text, unsigned value)
 {
@@ -78,7 +69,7 @@ std::vector<uint8_t> EcraftFrameBytes(const std::string& text)
   {
     if (c == ' ')
       continue;
-    const int digit = HexDigit(c);
+    const int digit = HexDigitValue(c);
     if (digit < 0)
       return {};
     if (high < 0)

@@ -4,6 +4,7 @@
 
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_String.h"
 
 namespace {
 
@@ -16,22 +17,11 @@ bool ParseHex(const std::string& text, size_t digits, uint8_t* out)
     return false;
   for (size_t i = 0; i < digits; i += 2)
   {
-    unsigned value = 0;
-    for (size_t k = 0; k < 2; ++k)
-    {
-      const char c = text[i + k];
-      unsigned d;
-      if (c >= '0' && c <= '9')
-        d = unsigned(c - '0');
-      else if (c >= 'A' && c <= 'F')
-        d = unsigned(c - 'A' + 10);
-      else if (c >= 'a' && c <= 'f')
-        d = unsigned(c - 'a' + 10);
-      else
-        return false;
-      value = value * 16 + d;
-    }
-    out[i / 2] = uint8_t(value);
+    const int high = HexDigitValue(text[i]);
+    const int low = HexDigitValue(text[i + 1]);
+    if (high < 0 || low < 0)
+      return false;
+    out[i / 2] = uint8_t(high * 16 + low);
   }
   return true;
 }
