@@ -108,6 +108,22 @@ TEST(EcraftFrames, SecondAnswerStatusBounds)
   }
 }
 
+TEST(EcraftFrames, SendIsLoggedWithItsAnswers)
+{
+  RunFixture f;
+  TestEcraft device(&f.m_Cutter);
+  device.SetLog(&f.m_Log);
+  device.OpenDeviceLog("VRIM_CutLog.txt");
+  device.m_Capture.ScriptRead(Answer().substr(0, 3));
+  device.m_Capture.ScriptRead(Answer().substr(3));
+  device.m_Capture.ScriptRead(Answer(0x50));
+  ASSERT_TRUE(device.Send(kEcraftFrame0A));
+  EXPECT_EQ(f.LogLines(), (std::vector<std::string>{"Send: FE FE FE 68 0A 0A 16", "Write: 7 -> 7",
+                                                    "ReadAck: 0 -> 3 68 00 00 ", "ReadAck: 3 -> 5 00 00 00 00 00 ",
+                                                    "ReadAck2: 0 -> 8 68 00 00 00 00 50 00 00 "}));
+  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{50, 50, 50}));
+}
+
 TEST(EcraftFrames, AnswerIsCollectedOverSeveralReadsButAtMostFive)
 {
   RunFixture f;
