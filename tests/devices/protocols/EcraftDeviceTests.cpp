@@ -13,6 +13,8 @@
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "devices/transport/TransportTestSupport.h"
+#include "document/CDV_VrimObject.h"
+#include "document/ObjectTestShapes.h"
 
 using namespace devtest;
 
@@ -408,6 +410,44 @@ TEST(EcraftDevice, ToolModeChoosesTheActionRecords)
       kinds.push_back(r->Kind());
     EXPECT_EQ(kinds, c.kinds) << c.mode;
   }
+}
+
+TEST(EcraftDevice, DrawObjectsGoBeforeCutObjectsInToolModeZero)
+{
+  RunFixture f;
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  auto square = [&](double x, int action) {
+    auto* o = new CDV_VrimObject();
+    vrimtest::AddPolyline(o, {{x, 96}, {x + 96, 96}, {x + 96, 192}, {x, 192}}, true);
+    o->SetCutDrawType(action);
+    owned.emplace_back(o);
+    return o;
+  };
+  CDV_VrimCutJob* job = new CDV_VrimCutJob(0);
+  job->m_vObjects = {square(96, 0), square(960, 1)};
+  f.m_JobList.AddJob(job);
+  TestEcraft device(&f.m_Cutter);
+  device.m_bBuildFromJob = true;
+  device.m_nToolMode = 0;
+  device.m_pDocument = &f.m_Document;
+  device.m_pJob = job;
+  device.BuildBody();
+  // The x of every move, and whether the pen (draw) or the knife (cut) was chosen before it.
+  std::vector<std::pair<bool, double>> moves;
+  bool pen = false;
+  for (const CDV_VrimEcraftCommand* r : device.EcraftBuilder()->m_Records)
+  {
+    if (r->Kind() == kVrimEcraftCutActionDraw || r->Kind() == kVrimEcraftCutActionCut)
+      pen = r->Kind() == kVrimEcraftCutActionDraw;
+    else if (r->Kind() == kVrimEcraftMove)
+      moves.emplace_back(pen, static_cast<const CDV_VrimEcraftCommandMove*>(r)->m_dX);
+  }
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_TRUE(moves[0].first);
+  EXPECT_FALSE(moves[1].first);
+  EXPECT_GT(moves[0].second, moves[1].second);
+  EXPECT_EQ(device.EcraftBuilder()->m_Records.front()->Kind(), kVrimEcraftCutActionDraw);
 }
 
 // A progress window whose user resumes as soon as the pause is acknowledged.
