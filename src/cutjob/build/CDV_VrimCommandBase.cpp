@@ -33,7 +33,7 @@ double CommandDirection(double dx, double dy)
 }
 
 void AppendSwivelArc(CDV_VrimCommandPoints& out, const CDV_VrimCommandPoint& from, const CDV_VrimCommandPoint& to,
-                     double cx, double cy, double r, double step)
+                     double cx, double cy, double r, double step, bool withStart)
 {
     double a = std::atan2(from.y - cy, from.x - cx) * (180.0 / M_PI);
     double b = std::atan2(to.y - cy, to.x - cx) * (180.0 / M_PI);
@@ -59,10 +59,10 @@ void AppendSwivelArc(CDV_VrimCommandPoints& out, const CDV_VrimCommandPoint& fro
         out.push_back(p);
     };
     if (d > 0.0) {
-        for (double t = a; t < b; t += step)
+        for (double t = withStart ? a : a + step; t < b; t += step)
             at(t);
     } else if (d < 0.0) {
-        for (double t = a; t > b; t -= step)
+        for (double t = withStart ? a : a - step; t > b; t -= step)
             at(t);
     }
     out.push_back(to);

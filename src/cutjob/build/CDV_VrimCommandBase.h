@@ -114,6 +114,7 @@ double CommandDirection(double dx, double dy);
 
 // The points of a swivel arc around (cx, cy) with radius r from `from` to `to`, stepping
 // `step` degrees the short way round from the angle of `from` while the angle has not reached
-// that of `to`, then `to` itself. Flags of the arc points are 0.
+// that of `to`, then `to` itself. Flags of the arc points are 0. Without `withStart` the first
+// point lies one step past the angle of `from`.
 void AppendSwivelArc(CDV_VrimCommandPoints& out, const CDV_VrimCommandPoint& from, const CDV_VrimCommandPoint& to,
-                     double cx, double cy, double r, double step);
+                     double cx, double cy, double r, double step, bool withStart = true);

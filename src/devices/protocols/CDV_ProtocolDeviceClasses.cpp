@@ -4,6 +4,8 @@
 #include "devices/protocols/CDV_VrimDeviceBrother.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
+#include "devices/protocols/CDV_VrimDeviceEcraft.h"
+#include "devices/protocols/CDV_VrimDeviceLibCutter.h"
 #include "devices/protocols/CDV_VrimDevicePazzles.h"
 #include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
 #include "devices/protocols/CDV_VrimDevicePazzlesVue.h"
@@ -18,4 +20,7 @@ void InstallProtocolDeviceClasses()
   // Brother and Duvuvi2: jobs saved as files through the export hook.
   RegisterDeviceClassOf<CDV_VrimDeviceBrother>("CDV_VrimDeviceBrother");
   RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>("CDV_VrimDeviceDuvuvi2");
+  // Binary-frame protocols: Ecraft frames with two answers, LibCutter enciphered points.
+  RegisterDeviceClassOf<CDV_VrimDeviceEcraft>("CDV_VrimDeviceEcraft");
+  RegisterDeviceClassOf<CDV_VrimDeviceLibCutter>("CDV_VrimDeviceLibCutter");
 }

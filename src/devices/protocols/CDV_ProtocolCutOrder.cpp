@@ -1,0 +1,26 @@
+#include "devices/protocols/CDV_ProtocolCutOrder.h"
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "document/CDV_VrimDocument.h"
+
+std::vector<CDV_VrimObject*> CollectRunObjects(CDV_VrimCutJob* job)
+{
+  std::vector<CDV_VrimObject*> objects;
+  for (; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
+    job->CollectObjects(objects, kVrimCollectWithToolData);
+  return objects;
+}
+
+void EmitInCutOrder(CDV_VrimDocument* document, CDV_VrimCutter* cutter, const std::vector<CDV_VrimObject*>& objects,
+                    CDV_VrimCommandBuilderBase* builder)
+{
+  if (objects.empty() || !document || !builder)
+    return;
+  CDV_VrimCutterJobAdapter adapter(cutter);
+  CDV_VrimCutObjectSorter sorter(document, &adapter);
+  sorter.AddObjects(objects, false);
+  sorter.Sort(document->m_cutOrderSettings);
+  sorter.EmitCommands(&adapter, builder);
+}
