@@ -17,6 +17,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_Point.h"
+#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/BenchSupport.h"
 
@@ -150,5 +151,75 @@ BENCHMARK(BM_ProjectRead)
     ->Args({10000, 0})
     ->Args({0, 100000})
     ->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Version 4: a project of 10,000 shapes of 20 points each, written and read (aim: 200 ms each).
+void FillVersionFourDocument(CDV_VrimDocument& document, int objects)
+{
+    auto* page = new CDV_VrimPage(&document);
+    document.AddPage(page);
+    for (int i = 0; i < objects; i++) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        CDV_VrimPathList& list = shape->GetOwnPathList();
+        const double cx = 2.0 * (i % 100) + 1.0, cy = 2.0 * (i / 100) + 1.0;
+        list.MoveTo(0, cx + 0.75, cy);
+        for (int k = 1; k < 20; k++)
+            list.LineTo(cx + 0.75 * std::cos(2.0 * kPi * k / 20), cy + 0.75 * std::sin(2.0 * kPi * k / 20));
+        list.EndSubpath(1);
+        shape->RecomputeBoundsFromPaths();
+        page->GetRoot()->AddChild(shape);
+    }
+}
+
+void BM_ProjectV4Write(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    CDV_VrimDocument document(nullptr);
+    FillVersionFourDocument(document, objects);
+    const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn4";
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state) {
+        CDV_VrimJurnV4 jurn;
+        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
+            state.SkipWithError("write failed");
+    }
+    probe.Report(state);
+    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_ProjectV4Write)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectV4Read(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const std::string file = ScratchFolder() + "/read-" + std::to_string(objects) + ".jurn4";
+    {
+        CDV_VrimDocument document(nullptr);
+        FillVersionFourDocument(document, objects);
+        CDV_VrimJurnV4 jurn;
+        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview)) {
+            state.SkipWithError("write failed");
+            return;
+        }
+    }
+    int64_t documentBytes = 0;
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state) {
+        const int64_t liveBefore = vrimbench::LiveBytes();
+        auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+        CDV_VrimJurnV4 jurn;
+        if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        documentBytes = vrimbench::LiveBytes() - liveBefore;
+        document.reset();
+        state.ResumeTiming();
+    }
+    probe.Report(state);
+    state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
+    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_ProjectV4Read)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Project files are opened from anywhere the user picks: the version-6 reader (and the version-5
-// and version-7 readers built on it) must refuse what it cannot read and keep within the data.
+// and version-7 readers built on it) and the readers of versions 2 to 4 must refuse what they
+// cannot read and keep within the data.
 // The object classes of other libraries are the stand-ins of FuzzJurnHooks.h.
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnV2.h"
+#include "projectfile/CDV_VrimJurnV3.h"
+#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV5.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV7.h"
@@ -47,15 +51,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // same way each time and all of them are reached.
     static const uint64_t kFlags[4] = {0, kVrimJurnReadFlagMerge | kVrimJurnReadFlagMergeSingle,
                                        kVrimJurnReadFlagAppend, kVrimJurnReadFlagReplace};
-    const int version = static_cast<int>(size % 3);
-    const uint64_t flags = kFlags[(size / 3) % 4];
-    CDV_VrimJurnV6* jurn = nullptr;
-    if (version == 0)
-        jurn = new CDV_VrimJurnV6();
-    else if (version == 1)
-        jurn = new CDV_VrimJurnV5();
-    else
-        jurn = new CDV_VrimJurnV7();
+    const int version = static_cast<int>(size % 6);
+    const uint64_t flags = kFlags[(size / 6) % 4];
+    CDV_VrimJurn* jurn = nullptr;
+    switch (version) {
+    case 0: jurn = new CDV_VrimJurnV6(); break;
+    case 1: jurn = new CDV_VrimJurnV5(); break;
+    case 2: jurn = new CDV_VrimJurnV7(); break;
+    case 3: jurn = new CDV_VrimJurnV2(); break;
+    // Version 3 in its version-2 style set too: the body element chooses.
+    case 4: jurn = new CDV_VrimJurnV3((size / 24) % 2 ? 0 : -1); break;
+    default: jurn = new CDV_VrimJurnV4(); break;
+    }
     {
         CDV_VrimDocument document(nullptr);
         document.AddPage(new CDV_VrimPage(&document));

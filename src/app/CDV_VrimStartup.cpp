@@ -43,6 +43,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimLineFill.h"
@@ -58,7 +59,10 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
+#include "projectfile/CDV_VrimJurnV1.h"
+#include "projectfile/CDV_VrimThumbnailFrame.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
@@ -196,9 +200,24 @@ bool InstallVrimServices()
   InstallLineFillHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
   InstallJurnVersions5And7();
+  InstallJurnVersions2To4();
+  // The earlier versions' body writers name the current cutter.
+  SetJurnCutterNames([](std::string& maker, std::string& model) {
+    CDV_VrimCutter* cutter = GetCurrentCutter();
+    if (!cutter)
+      return false;
+    CDV_String makerName, modelName;
+    cutter->GetMakerAndModelNames(makerName, modelName);
+    maker = makerName.GetBuffer() ? makerName.GetBuffer() : "";
+    model = modelName.GetBuffer() ? modelName.GetBuffer() : "";
+    return true;
+  });
   InstallJurnUndoIO();
   InstallCutterFamilies();
   InstallCutterDocumentHooks();
+  // Version-1 projects and the preview picture of every project writer.
+  InstallJurnVersion1();
+  InstallVrimProjectPreview();
   InstallCutterCatalogue();
   DeclareAddBladePresetWindowController();
   InstallDeviceClasses();

@@ -27,6 +27,8 @@ struct CDV_DuvuviEnvironment
     double matYMax = 1.0;
     double originX = 0.0;          // added to display coordinates by the exports and GetRect
     double originY = 0.0;
+    // Cartridge mat data: the margin the cutter keeps at the bottom of the mat, inches.
+    float cartridgeMargin = 1.0f;
 };
 
 CDV_DuvuviEnvironment& GetDuvuviEnvironment();

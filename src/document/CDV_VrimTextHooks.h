@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CDV_VrimObject;
 
@@ -55,6 +56,11 @@ struct CDV_VrimTextHooks
     // text out again in the mode; answers the count of work done. Without the entry the glyphs
     // are removed and deleted directly.
     std::function<int64_t(CDV_VrimObject* text, int64_t first, int64_t end, int mode)> removeGlyphRange;
+    // Glyphs read for a text on a path wait in the text's own list until the path group binds it:
+    // stageGlyph appends one (false without the entry: the caller makes it a child at once) and
+    // getStagedGlyphs lists them in order without moving them.
+    std::function<bool(CDV_VrimObject* text, CDV_VrimObject* glyph)> stageGlyph;
+    std::function<void(CDV_VrimObject* text, std::vector<CDV_VrimObject*>& out)> getStagedGlyphs;
 
     // ---- Arched texts ----
     // The radius of an arched text (document units).

@@ -49,24 +49,6 @@ const char* const kV6Units[3] = {"in", "mm", "cm"};
 const char* const kV6Orientations[2] = {"horizontal", "vertical"};
 const char* const kV6TileTypes[3] = {"even", "fixed", "custom"};
 
-// Looks a word up in a table (exact comparison); -1 when absent.
-int V6Index(const char* const* table, int count, const std::string& word)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        if (table[i] && word == table[i])
-            return i;
-    }
-    return -1;
-}
-
-const char* V6Word(const char* const* table, int count, int64_t index)
-{
-    if (index < 0 || index >= count || !table[index])
-        return "";
-    return table[index];
-}
-
 // Attribute lookups on one element.
 struct V6Attrs
 {
@@ -135,6 +117,47 @@ void SetJurnPreviewMaker(FDV_VrimJurnPreviewMaker maker)
     g_v6PreviewMaker = maker;
 }
 
+bool VrimJurnMakePreviewFile(CDV_VrimDocument* document, uint64_t writeFlags, CDV_Path& file)
+{
+    if ((writeFlags & kVrimJurnWriteNoPreview) || !g_v6PreviewMaker || !document || !V6MakeUniqueTempFile(file))
+        return false;
+    if (g_v6PreviewMaker(document, (writeFlags & kVrimJurnWritePreviewFromPage) != 0, file))
+        return true;
+    file.DeleteFile();
+    return false;
+}
+
+void VrimJurnWritePreviewElement(CDV_XmlWriter& writer, CDV_Path& file)
+{
+    size_t size = 0;
+    std::unique_ptr<unsigned char[]> bytes(file.ReadFile(&size));
+    if (bytes && size > 0)
+    {
+        writer.WriteString("<preview data=\"");
+        writer.WriteBase64(bytes.get(), size);
+        writer.WriteString("\" />\n");
+    }
+    file.DeleteFile();
+}
+
+void VrimJurnNotesFromDocument(const CDV_VrimDocument* document, CDV_VrimProjectNotes& notes)
+{
+    notes.title = V6Str(document->m_publishInfo.m_strTitle);
+    notes.author = V6Str(document->m_publishInfo.m_strAuthor);
+    notes.notes = V6Str(document->m_publishInfo.m_strNotes);
+    notes.keywords[0] = V6Str(document->m_publishInfo.m_strKeywords);
+    notes.description = V6Str(document->m_publishInfo.m_strOther);
+}
+
+void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument* document)
+{
+    document->m_publishInfo.m_strTitle.Assign(notes.title.c_str());
+    document->m_publishInfo.m_strAuthor.Assign(notes.author.c_str());
+    document->m_publishInfo.m_strNotes.Assign(notes.notes.c_str());
+    document->m_publishInfo.m_strKeywords.Assign(notes.keywords[0].c_str());
+    document->m_publishInfo.m_strOther.Assign(notes.description.c_str());
+}
+
 // ---- Construction ----
 
 CDV_VrimJurnV6::CDV_VrimJurnV6() = default;
@@ -154,13 +177,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
     // The preview goes through a file of its own unique name, so two running programs never
     // share it; a failure here does not stop the write.
     CDV_Path preview;
-    bool havePreview = false;
-    if (!(writeFlags & kVrimJurnWriteNoPreview) && g_v6PreviewMaker && V6MakeUniqueTempFile(preview))
-    {
-        havePreview = g_v6PreviewMaker(document, (writeFlags & kVrimJurnWritePreviewFromPage) != 0, preview);
-        if (!havePreview)
-            preview.DeleteFile();
-    }
+    const bool havePreview = VrimJurnMakePreviewFile(document, writeFlags, preview);
     CDV_FileTypeInfo options;
     InitFileTypeInfo(options);
     CDV_XmlWriter writer;
@@ -175,11 +192,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
     if (writeFlags & kVrimJurnWriteSpool)
         WriteSpoolData(document, writer);
     CDV_VrimProjectNotes notes;
-    notes.title = V6Str(document->m_publishInfo.m_strTitle);
-    notes.author = V6Str(document->m_publishInfo.m_strAuthor);
-    notes.notes = V6Str(document->m_publishInfo.m_strNotes);
-    notes.keywords[0] = V6Str(document->m_publishInfo.m_strKeywords);
-    notes.description = V6Str(document->m_publishInfo.m_strOther);
+    VrimJurnNotesFromDocument(document, notes);
     if (!(writeFlags & kVrimJurnWriteNoNotes))
     {
         WriteProjectNotes(notes, writer);
@@ -187,17 +200,7 @@ bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uin
         WriteTemplateDataSourceList(document, writer);
     }
     if (havePreview)
-    {
-        size_t size = 0;
-        std::unique_ptr<unsigned char[]> bytes(preview.ReadFile(&size));
-        if (bytes && size > 0)
-        {
-            writer.WriteString("<preview data=\"");
-            writer.WriteBase64(bytes.get(), size);
-            writer.WriteString("\" />\n");
-        }
-        preview.DeleteFile();
-    }
+        VrimJurnWritePreviewElement(writer, preview);
     if (!(writeFlags & kVrimJurnWriteNoNotes))
         WriteProjectHelpElement(document, writer);
     m_context.m_nWriteFlags = (writeFlags & kVrimJurnWriteRelative) ? kVrimJurnWriteRelativeImages : 0;
@@ -232,7 +235,7 @@ void CDV_VrimJurnV6::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_Xm
         AttrText(w, name, notes.keywords[i].c_str());
     }
     AttrText(w, "description", notes.description.c_str());
-    AttrText(w, "cut_type", V6Word(kCutTypes, 5, notes.cutType));
+    AttrText(w, "cut_type", WordIn(kCutTypes, 5, notes.cutType));
     AttrText(w, "help", notes.helpKind == 1 ? "text" : notes.helpKind == 2 ? "html" : "none");
     w.WriteString(" />\n");
 }
@@ -259,7 +262,7 @@ bool CDV_VrimJurnV6::ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_Xml
     std::string word;
     if (a.Text("cut_type", word))
     {
-        const int kind = V6Index(kCutTypes, 5, word);
+        const int kind = FindWordIn(kCutTypes, 5, word);
         if (kind >= 0)
             notes.cutType = kind;
     }
@@ -281,12 +284,12 @@ void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
     AttrInt(w, "mat_hu", d->m_nMatHeight);
     AttrInt(w, "material_wu", d->m_nMaterialWidth);
     AttrInt(w, "material_hu", d->m_nMaterialHeight);
-    AttrText(w, "mat_orientation", V6Word(kV6Orientations, 2, d->m_nOrientation));
-    AttrText(w, "mat_units", V6Word(kV6Units, 3, d->m_nMatUnits));
+    AttrText(w, "mat_orientation", WordIn(kV6Orientations, 2, d->m_nOrientation));
+    AttrText(w, "mat_units", WordIn(kV6Units, 3, d->m_nMatUnits));
     AttrDouble(w, "mat_zoom", d->m_dZoom);
     const int64_t tool = d->m_toolData.GetKind();
     const bool toolNamed = tool != 24 || HasVersion6Additions();  // "shape_arrow"
-    AttrText(w, "tool_type", toolNamed ? V6Word(kV6ToolNames, 31, tool) : "");
+    AttrText(w, "tool_type", toolNamed ? WordIn(kV6ToolNames, 31, tool) : "");
     w.WriteString(" >\n");
     w.WriteString("<pages ");
     if (d->m_pCurrentPage)
@@ -310,7 +313,7 @@ void CDV_VrimJurnV6::WritePage(CDV_VrimPage* page, CDV_XmlWriter& w)
     AttrText(w, "name", V6Str(page->m_strName));
     w.WriteString(" color=\"").WriteUInt32(colour.ToARGB()).WriteString("\"");
     static const char* const kStyles[3] = {"n", "r", "a"};
-    AttrText(w, "regmark", V6Word(kStyles, 3, page->m_nRegMarkType));
+    AttrText(w, "regmark", WordIn(kStyles, 3, page->m_nRegMarkType));
     if (page->m_nRegMarkType == 1)
     {
         AttrDouble(w, "rreg_l", page->m_rcReg[0]);
@@ -438,6 +441,11 @@ void CDV_VrimJurnV6::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 bool CDV_VrimJurnV6::ReadMatrix(double matrix[9], const CDV_XmlNode& node)
 {
+    return VrimJurnReadMatrixElement(matrix, node);
+}
+
+bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node)
+{
     static const char* const kNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
     V6Attrs a(node);
     for (int i = 0; i < 9; ++i)
@@ -494,7 +502,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
         const uint32_t i = static_cast<uint32_t>(n + 1);
         const uint32_t s = (static_cast<uint32_t>(std::rand()) & 0xFFFu) + kSubpathAddend;
         w.WriteString("<pth i=\"").WriteUInt32(i).WriteString("\"");
-        w.WriteString(" t=\"").WriteString(V6Word(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
+        w.WriteString(" t=\"").WriteString(WordIn(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
         w.WriteString(" s=\"").WriteUInt32(s).WriteString("\"");
         const auto& pts = sub->m_vecPoints;
         if (!pts.empty())
@@ -502,7 +510,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
             int64_t sx = 0, sy = 0;
             SubpathOffsets(emx, s, i, &sx, &sy);
             int64_t k = kCounterStart;
-            w.WriteString(" pts=\"M").WriteString(V6Word(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
+            w.WriteString(" pts=\"M").WriteString(WordIn(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
             V6WritePoint(w, pts[0], sx, sy, emx, s, k);
             ++k;
             size_t at = 1;
@@ -513,7 +521,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
                 {
                     if (pts.size() - at < 3)
                         break;
-                    w.WriteString(" C").WriteString(V6Word(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
+                    w.WriteString(" C").WriteString(WordIn(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
                     V6WritePoint(w, pts[at], sx, sy, emx, s, k);
                     w.WriteString(",");
                     V6WritePoint(w, pts[at + 1], sx, sy, emx, s, k + 1);
@@ -524,7 +532,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
                 }
                 else
                 {
-                    w.WriteString(" L").WriteString(V6Word(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
+                    w.WriteString(" L").WriteString(WordIn(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
                     V6WritePoint(w, p, sx, sy, emx, s, k);
                     ++k;
                     ++at;
@@ -566,7 +574,7 @@ bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, u
     std::string word;
     if (a.Text("t", word))
     {
-        const int t = V6Index(kV6SubpathTags, 3, word);
+        const int t = FindWordIn(kV6SubpathTags, 3, word);
         tag = t < 0 ? 0 : t;
     }
     VrimJurnScramble::SubpathOffsets(emx, static_cast<uint32_t>(s), static_cast<uint32_t>(i), &m_nSubpathOffsetX,
@@ -809,11 +817,7 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
                 {
                     CDV_VrimProjectNotes notes;
                     ReadProjectNotes(notes, element);
-                    document->m_publishInfo.m_strTitle.Assign(notes.title.c_str());
-                    document->m_publishInfo.m_strAuthor.Assign(notes.author.c_str());
-                    document->m_publishInfo.m_strNotes.Assign(notes.notes.c_str());
-                    document->m_publishInfo.m_strKeywords.Assign(notes.keywords[0].c_str());
-                    document->m_publishInfo.m_strOther.Assign(notes.description.c_str());
+                    VrimJurnNotesToDocument(notes, document);
                 }
                 else if (what == "layer_presets")
                     ReadLayerPresets(document, element);
@@ -893,13 +897,13 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
             std::string text;
             if (a.Text("mat_orientation", text))
             {
-                const int o = V6Index(kV6Orientations, 2, text);
+                const int o = FindWordIn(kV6Orientations, 2, text);
                 if (o >= 0)
                     d->SetOrientation(o, false);
             }
             if (a.Text("mat_units", text))
             {
-                const int u = V6Index(kV6Units, 3, text);
+                const int u = FindWordIn(kV6Units, 3, text);
                 if (u >= 0)
                     d->SetMatUnits(u);
             }
@@ -910,7 +914,7 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
         std::string tool;
         if (a.Text("tool_type", tool))
         {
-            const int t = V6Index(kV6ToolNames, 31, tool);
+            const int t = FindWordIn(kV6ToolNames, 31, tool);
             if (t >= 0 && (t != 24 || HasVersion6Additions()))
                 d->SetToolKind(t);
         }
@@ -1039,7 +1043,7 @@ bool CDV_VrimJurnV6::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
     if (a.Text("regmark", text))
     {
         static const char* const kStyles[3] = {"n", "r", "a"};
-        const int style = V6Index(kStyles, 3, text);
+        const int style = FindWordIn(kStyles, 3, text);
         if (style >= 0)
             page->SetRegMarkType(style);
     }

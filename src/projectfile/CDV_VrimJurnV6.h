@@ -25,6 +25,19 @@ constexpr uint64_t kVrimJurnReadFlagMergeSingle = 8;
 using FDV_VrimJurnPreviewMaker = bool (*)(CDV_VrimDocument* document, bool fromFirstPage, const CDV_Path& png);
 void SetJurnPreviewMaker(FDV_VrimJurnPreviewMaker maker);
 
+// The preview step every project writer shares: the picture goes through a file of its own
+// unique name. False (and no file) with write flag 4, without a maker or when drawing fails.
+bool VrimJurnMakePreviewFile(CDV_VrimDocument* document, uint64_t writeFlags, CDV_Path& file);
+// `<preview data="..." />` with the file's bytes in Base64 (nothing for an empty or unreadable
+// file); the file is deleted.
+void VrimJurnWritePreviewElement(CDV_XmlWriter& writer, CDV_Path& file);
+// The project notes the document keeps, and back.
+void VrimJurnNotesFromDocument(const CDV_VrimDocument* document, CDV_VrimProjectNotes& notes);
+void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument* document);
+// "a" to "i" of a "transform" element into the matrix (an absent value keeps its element); all
+// nine -1 give the identity.
+bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node);
+
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble
 {

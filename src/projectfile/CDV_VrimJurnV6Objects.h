@@ -19,14 +19,14 @@ CDV_VrimObject* VrimJurnNewObjectForElement(const std::string& name);
 
 // "rhinestone", "lattice", "linefill", "pierce" and, with fills, "pattern_fill" and
 // "gradient_fill" of the object, each when the object has the record.
-void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
+void VrimJurnWriteEffects(CDV_VrimJurn& jurn, CDV_VrimObject* object, CDV_XmlWriter& writer, bool withFills);
 
 // "objects" with the element of each child of the parent, in order.
 void VrimJurnWriteChildObjects(CDV_VrimJurnV6& jurn, CDV_VrimObject* parent, CDV_XmlWriter& writer);
 
 // Reads an effect, preset, binding or "gleamrun_file" child into the object; false when the
 // name is none of these.
-bool VrimJurnReadEffectChild(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, const std::string& name,
+bool VrimJurnReadEffectChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& name,
                              const CDV_XmlNode& child);
 
 // "s", "a", "h", "k" and "d" of a "linefill" element: the values versions 5 and 6 both store.
@@ -60,3 +60,15 @@ bool VrimJurnReadVersionChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const 
 // (version 7 also takes "c" for 2); -1 when the word leaves the direction as it was.
 const char* VrimJurnArchDirectionWord(int direction);
 int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word);
+
+// The "font" element of a glyph (src, name, bold, italic), as every version writes it.
+void VrimJurnWriteFontElement(CDV_VrimObject* glyph, CDV_XmlWriter& writer);
+// "stroke_pen_color", "stroke_pen_name" and "stroke_pen_set_name" (chained) when the object has a
+// stroke pen.
+void VrimJurnWriteStrokePen(CDV_VrimObject* object, CDV_XmlWriter& writer);
+// "src" of a "font" element ("sys" 1, "file" 2, "digi" 3; another word keeps the source).
+void VrimJurnReadFontSource(const CDV_XmlAttributeList& list, int& source);
+// The stroke pen the three "stroke_pen_*" attributes name (nothing unless all three are there).
+void VrimJurnReadStrokePen(CDV_VrimObject* object, const CDV_XmlAttributeList& list);
+// The line dash of "stroke_sz", "stroke_custom" and the lengths; false when "stroke_sz" is absent.
+bool VrimJurnReadLineDash(CDV_VrimObject* object, const CDV_XmlAttributeList& list);

@@ -195,14 +195,7 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
     w.WriteString(WordOf(kCaps, 3, o->m_nStrokeCap));
     Next(w, "stroke_join");
     w.WriteString(WordOf(kJoins, 3, o->m_nStrokeJoin));
-    if (o->m_pStrokePen) {
-        Next(w, "stroke_pen_color");
-        w.WriteUInt32(Packed(o->m_pStrokePen->m_clrPen));
-        Next(w, "stroke_pen_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
-        Next(w, "stroke_pen_set_name");
-        w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
-    }
+    VrimJurnWriteStrokePen(o, w);
     Next(w, "cutdraw_type");
     // Version 5 has no word for action 9.
     const char* action = (version == 5 && o->m_nCutDrawType == 9) ? nullptr : GetCutActionName(o->m_nCutDrawType);
@@ -251,7 +244,19 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
 
 // The pen named by the three stroke-pen attributes (all present): set, or removed when no pen set
 // holds it. Nothing happens when one of the three is missing.
-static void ReadStrokePen(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
+void VrimJurnWriteStrokePen(CDV_VrimObject* o, CDV_XmlWriter& w)
+{
+    if (!o->m_pStrokePen)
+        return;
+    Next(w, "stroke_pen_color");
+    w.WriteUInt32(Packed(o->m_pStrokePen->m_clrPen));
+    Next(w, "stroke_pen_name");
+    w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
+    Next(w, "stroke_pen_set_name");
+    w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
+}
+
+void VrimJurnReadStrokePen(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
 {
     std::string penName, setName;
     CDV_XmlNode penColour;
@@ -264,6 +269,37 @@ static void ReadStrokePen(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
     if (CDV_VrimPenSetList* sets = FindPenSetByOwner(nullptr))
         pen = sets->FindPen(colour, penName.c_str(), setName.c_str());
     o->SetStrokePen(pen);
+}
+
+bool VrimJurnReadLineDash(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
+{
+    int64_t count = 0;
+    const bool hasCount = GetInt(list, "stroke_sz", count);
+    if (hasCount && count > 0) {
+        auto* record = new CDV_VrimLineStyle();
+        bool custom = false;
+        GetBool(list, "stroke_custom", custom);
+        record->m_bCustom = custom ? 1 : 0;
+        for (int i = 0; i < kVrimDashLengthCount; ++i)
+            GetDouble(list, kDashNames[i], record->m_dLengths[i]);
+        record->NormalizeDashPattern();
+        CDV_VrimLineStyle* use = nullptr;
+        CDV_VrimLineStyleList* registry = FindLineStyleList(nullptr);
+        if (!registry && custom)
+            registry = CreateLineStyleList(nullptr);
+        if (registry)
+            use = registry->FindEqual(*record);
+        if (use) {
+            delete record;
+        } else if (custom && registry) {
+            registry->Add(record);
+            use = record;
+        } else {
+            delete record;
+        }
+        o->SetCustomStroke(use, false);
+    }
+    return hasCount;
 }
 
 bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const CDV_XmlNode& element,
@@ -287,7 +323,7 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
         if (type >= 0) {
             o->m_nStrokeType = type;
             if (type == 2 && version != 5)
-                ReadStrokePen(o, list);
+                VrimJurnReadStrokePen(o, list);
         }
     }
     GetDouble(list, "fill_alpha", o->m_dFillAlpha);
@@ -299,7 +335,7 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     ReadEnum(list, "stroke_join", kJoins, o->m_nStrokeJoin);
 
     if (version == 5)
-        ReadStrokePen(o, list);  // whatever the stroke type; the pen's colour wins
+        VrimJurnReadStrokePen(o, list);  // whatever the stroke type; the pen's colour wins
     if (GetText(list, "cutdraw_type", word)) {
         const int action = ParseCutActionName(word.c_str());
         if (action >= 0 && !(version == 5 && action == 9))
@@ -329,32 +365,7 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
 
-    int64_t count = 0;
-    const bool hasCount = GetInt(list, "stroke_sz", count);
-    if (hasCount && count > 0) {
-        auto* record = new CDV_VrimLineStyle();
-        bool custom = false;
-        GetBool(list, "stroke_custom", custom);
-        record->m_bCustom = custom ? 1 : 0;
-        for (int i = 0; i < kVrimDashLengthCount; ++i)
-            GetDouble(list, kDashNames[i], record->m_dLengths[i]);
-        record->NormalizeDashPattern();
-        CDV_VrimLineStyle* use = nullptr;
-        CDV_VrimLineStyleList* registry = FindLineStyleList(nullptr);
-        if (!registry && custom)
-            registry = CreateLineStyleList(nullptr);
-        if (registry)
-            use = registry->FindEqual(*record);
-        if (use) {
-            delete record;
-        } else if (custom && registry) {
-            registry->Add(record);
-            use = record;
-        } else {
-            delete record;
-        }
-        o->SetCustomStroke(use, false);
-    }
+    const bool hasCount = VrimJurnReadLineDash(o, list);
     if (hasCount && o->m_nKind == kVrimKindTextOnPath) {
         if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(o)) {
             group->m_dStartLength = 0.0;

@@ -211,6 +211,18 @@ inline const char* WordOf(const char* const* table, int count, int64_t value)
     return (value >= 0 && value < count) ? table[value] : "";
 }
 
+// The same for a table of `count` entries that may hold gaps (null entries).
+inline int FindWordIn(const char* const* table, int count, const std::string& word)
+{
+    for (int i = 0; i < count; ++i)
+        if (table[i] && word == table[i])
+            return i;
+    return -1;
+}
+inline const char* WordIn(const char* const* table, int count, int64_t index)
+{
+    return (index >= 0 && index < count && table[index]) ? table[index] : "";
+}
 inline std::string NameOf(const CDV_XmlNode& node)
 {
     std::string name;

@@ -151,6 +151,11 @@ bool VrimJurnIsProgramTempFile(const char* location)
 
 void CDV_VrimJurnV6::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& w)
 {
+    VrimJurnWriteFontElement(glyph, w);
+}
+
+void VrimJurnWriteFontElement(CDV_VrimObject* glyph, CDV_XmlWriter& w)
+{
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnFontValues v;
     if (hooks.getFont)
@@ -162,6 +167,19 @@ void CDV_VrimJurnV6::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     w.WriteString("\" italic=\"").WriteBool(v.italic).WriteString("\" >\n</font>\n");
 }
 
+void VrimJurnReadFontSource(const CDV_XmlAttributeList& list, int& source)
+{
+    std::string text;
+    if (!GetText(list, "src", text))
+        return;
+    if (text == "sys")
+        source = 1;
+    else if (text == "file")
+        source = 2;
+    else if (text == "digi")
+        source = 3;
+}
+
 bool CDV_VrimJurnV6::ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
@@ -170,15 +188,7 @@ bool CDV_VrimJurnV6::ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node)
         hooks.getFont(glyph, v);
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
-    std::string text;
-    if (GetText(list, "src", text)) {
-        if (text == "sys")
-            v.source = 1;
-        else if (text == "file")
-            v.source = 2;
-        else if (text == "digi")
-            v.source = 3;
-    }
+    VrimJurnReadFontSource(list, v.source);
     std::string name;
     GetText(list, "name", name);
     // An installed font always: the name read, "Arial", "Helvetica", then the default sans-serif.

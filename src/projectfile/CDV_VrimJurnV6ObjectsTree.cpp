@@ -193,7 +193,7 @@ bool CDV_VrimJurnV6::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
 // ---------------------------------------------------------------------------------------------
 // Effect children shared by the element writers and readers
 
-void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter& w, bool withFills)
+void VrimJurnWriteEffects(CDV_VrimJurn& jurn, CDV_VrimObject* object, CDV_XmlWriter& w, bool withFills)
 {
     jurn.WriteObjectRhinestone(object, w);
     jurn.WriteLattice(object, w);
@@ -205,7 +205,7 @@ void VrimJurnWriteEffects(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlW
     }
 }
 
-bool VrimJurnReadEffectChild(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, const std::string& name,
+bool VrimJurnReadEffectChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& name,
                              const CDV_XmlNode& child)
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
