@@ -15,6 +15,10 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutjob/tiling/CDV_VrimTilingDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
@@ -183,5 +187,47 @@ void BM_CutJobToHpglFixedMat(benchmark::State& state)
     RunCut(state, true);
 }
 BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Tile pages: a 3 x 3 tiling over a page of 5,000 pentagons becomes one page per tile, each a
+// copy of the design cropped to its tile (a crop that keeps whole objects meeting the tile).
+class BenchTilingHost : public CDV_VrimTilingHost
+{
+public:
+    explicit BenchTilingHost(CDV_VrimDocument* document) : m_pDocument(document) {}
+    CDV_VrimDocument* GetTilingDocument() override { return m_pDocument; }
+    CDV_UndoAction* NewUndoAction(const char*) override { return nullptr; }
+    CDV_VrimDocument* m_pDocument;
+};
+
+void BM_TilePages3x3(benchmark::State& state)
+{
+    GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+        return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+    };
+    GetCutJobHooks().cropToRect = [](CDV_VrimObject* object, const CDV_Box2d& r) -> CDV_VrimObject* {
+        const CDV_Box2d& b = object->GetBounds();
+        if (b.maxX <= r.minX || r.maxX <= b.minX || b.maxY <= r.minY || r.maxY <= b.minY)
+            return nullptr;
+        return object->Clone(1, ~0);
+    };
+    const int shapes = static_cast<int>(state.range(0));
+    int64_t pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bp = std::make_unique<BenchPage>(shapes, false);
+        BenchTilingHost host(&bp->doc);
+        CDV_VrimTilingDialog dialog(&host, &bp->page->m_tiles);
+        dialog.GetWorkingCopy()->FitToPage(bp->page);
+        dialog.GetWorkingCopy()->SetColEven(3);
+        dialog.GetWorkingCopy()->SetRowEven(3);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pages = dialog.MakeTilePages());
+        state.PauseTiming();
+        bp.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_TilePages3x3)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
@@ -69,6 +70,7 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -231,6 +233,8 @@ bool InstallVrimServices()
   InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
+  InstallTiling();  // the tiling window and the job list's tile hook
+  RegisterTileViewPeers();
   InstallCutSettings();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();

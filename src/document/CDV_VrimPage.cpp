@@ -97,8 +97,9 @@ CDV_Color GetLayerColor(int64_t index)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-CDV_VrimPage::CDV_VrimPage(CDV_VrimDocument* document) : m_tiles(this), m_pDocument(document)
+CDV_VrimPage::CDV_VrimPage(CDV_VrimDocument* document) : m_pDocument(document)
 {
+    m_tiles.Init();
     m_bShowGuides = g_bDefaultShowGuides;
     m_clrPage.SetFromRgbValue(0xFFFFFF);
     if (m_pDocument)

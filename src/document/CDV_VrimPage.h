@@ -14,6 +14,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
+#include "document/CDV_VrimTileSet.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_UndoAction;
@@ -35,16 +36,6 @@ class CDV_VrimPageItem
 {
 public:
     virtual ~CDV_VrimPageItem() = default;
-};
-
-// The tiling layout of a page: made empty with the page and destroyed with it; the tiling code
-// and the project files fill it.
-class CDV_VrimTileRecord
-{
-public:
-    explicit CDV_VrimTileRecord(CDV_VrimPage* page) : m_pPage(page) {}
-    virtual ~CDV_VrimTileRecord() = default;
-    CDV_VrimPage* m_pPage;
 };
 
 // The number of colours of the layer-colour cycle.
@@ -218,7 +209,7 @@ public:
     double m_dRegSegY = 0.0;
     CDV_VrimPageItem* m_pToolAttachment = nullptr;  // owned
     int64_t m_nLayerColorIndex = 0;
-    CDV_VrimTileRecord m_tiles;
+    CDV_VrimTileSet m_tiles;  // the page's tiles, made empty with the page
     int64_t m_nId = 0;
     CDV_VrimDocument* m_pDocument = nullptr;  // not owned
     bool m_bShowCanvas = false;

@@ -26,7 +26,7 @@ class CDV_VrimObjectHiliteBox;
 class CDV_VrimPage;
 class CDV_VrimPatternFill;
 class CDV_VrimSubpath;
-class CDV_VrimTileRecord;
+class CDV_VrimTileSet;
 struct CDV_VrimLatticeSettings;
 struct CDV_VrimLineFillSettings;
 struct CDV_VrimPierceSettings;

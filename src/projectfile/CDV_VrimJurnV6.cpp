@@ -23,6 +23,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
@@ -421,10 +422,32 @@ void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
     w.WriteString("</objects></canvas>");
 }
 
-void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* /*page*/, CDV_XmlWriter& w)
+void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
-    // The page's tile record carries no tiling settings or tiles yet; the element stays empty.
-    w.WriteString("<tiles >\n</tiles>");
+    const CDV_VrimTileSet& set = page->m_tiles;
+    w.WriteString("<tiles");
+    AttrWord(w, "col_type", V6Word(kV6TileTypes, 3, set.m_nColType));
+    AttrWord(w, "row_type", V6Word(kV6TileTypes, 3, set.m_nRowType));
+    AttrInt(w, "col_even", set.m_nColEven);
+    AttrInt(w, "row_even", set.m_nRowEven);
+    AttrDouble(w, "col_fixed", set.m_dColFixed);
+    AttrDouble(w, "row_fixed", set.m_dRowFixed);
+    AttrBool(w, "col_overlap", set.m_bColOverlap != 0);
+    AttrDouble(w, "col_overlap_inch", set.m_dColOverlapInch);
+    AttrBool(w, "row_overlap", set.m_bRowOverlap != 0);
+    AttrDouble(w, "row_overlap_inch", set.m_dRowOverlapInch);
+    w.WriteString(" >\n");
+    for (const CDV_VrimTile* t : set.m_vTiles)
+    {
+        w.WriteString("<tile");
+        AttrInt(w, "l", t->m_nLeft);
+        AttrInt(w, "t", t->m_nTop);
+        AttrInt(w, "r", t->m_nRight);
+        AttrInt(w, "b", t->m_nBottom);
+        AttrBool(w, "active", t->m_bActive != 0);
+        w.WriteString(" />\n");
+    }
+    w.WriteString("</tiles>");
 }
 
 // ---- Transforms and path lists ----
@@ -1208,15 +1231,58 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
 
 bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
-    // The page's tile record keeps no tiling settings yet: the tiles are read and not kept.
-    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
-        if (name == "tile")
-            ReadTile(page, child);
-    });
+    // The settings go through the setters, which re-lay out the tiles as the dialog would. A file
+    // is outside input: a fixed size under one unit, a layout or a list of more tiles than a set
+    // may hold, leaves the page with the default tiles, and the rest of the file reads on.
+    CDV_VrimTileSet& set = page->m_tiles;
+    const V6Attrs a(node);
+    bool sound = true;
+    std::string word;
+    int64_t count = 0;
+    double value = 0.0;
+    bool flag = false;
+    if (a.Text("col_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetColType(V6Index(kV6TileTypes, 3, word)) && sound;
+    if (a.Text("row_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetRowType(V6Index(kV6TileTypes, 3, word)) && sound;
+    if (a.Int("col_even", count))
+        sound = set.SetColEven(count) && sound;
+    if (a.Int("row_even", count))
+        sound = set.SetRowEven(count) && sound;
+    if (a.Double("col_fixed", value))
+        sound = set.SetColFixed(value) && sound;
+    if (a.Double("row_fixed", value))
+        sound = set.SetRowFixed(value) && sound;
+    if (a.Bool("col_overlap", flag))
+        set.SetColOverlap(flag);
+    if (a.Double("col_overlap_inch", value))
+        set.SetColOverlapInch(value);
+    if (a.Bool("row_overlap", flag))
+        set.SetRowOverlap(flag);
+    if (a.Double("row_overlap_inch", value))
+        set.SetRowOverlapInch(value);
+    set.ClearTiles();
+    if (sound)
+    {
+        ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
+            if (sound && name == "tile")
+                sound = ReadTile(page, child);
+        });
+    }
+    if (!sound)
+        set.InitDefaults();
     return true;
 }
 
-bool CDV_VrimJurnV6::ReadTile(CDV_VrimPage* /*page*/, const CDV_XmlNode& /*node*/)
+bool CDV_VrimJurnV6::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
-    return true;
+    const V6Attrs a(node);
+    int64_t l = 0, t = 0, r = 0, b = 0;
+    bool active = true;
+    a.Int("l", l);
+    a.Int("t", t);
+    a.Int("r", r);
+    a.Int("b", b);
+    a.Bool("active", active);
+    return page->m_tiles.AppendTile(l, t, r, b, active);
 }

@@ -278,7 +278,8 @@ public:
   virtual void OnPierce() {}
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
-  virtual void OnTiling() {}
+  // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
+  virtual void OnTiling();
   virtual void ShowWeeding() {}
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -170,5 +171,6 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"CutJobHooks.cropToRect", !GetCutJobHooks().cropToRect},
   {"CutJobHooks.getTiles", !GetCutJobHooks().getTiles},
   {"CutJobHooks.getRhinestoneStones", !GetCutJobHooks().getRhinestoneStones},
+  {"TilingHooks.chopPageToRect", !GetTilingHooks().chopPageToRect},
   };
 }

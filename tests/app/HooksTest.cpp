@@ -57,8 +57,11 @@ const std::set<std::string>& WaitingForTheirOwner()
     "ObjectHooks.copyPierceSettings", "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
     "ObjectHooks.newPierceObject", "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
     "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
-    // CutJobHooks: tiling and rhinestone fills are not built yet.
-    "CutJobHooks.getTiles", "CutJobHooks.getRhinestoneStones",
+    // CutJobHooks: rhinestone fills are not built yet.
+    "CutJobHooks.getRhinestoneStones",
+    // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
+    // through the job list's crop hook meanwhile).
+    "TilingHooks.chopPageToRect",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
     // DocumentHooks: fill rebuilding (generators), printers, shape files, template

@@ -1,0 +1,103 @@
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
+
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
+
+CDV_VrimPage* CDV_VrimTilingHost::GetTilingPage()
+{
+  CDV_VrimDocument* document = GetTilingDocument();
+  return document ? document->GetCurrentPage() : nullptr;
+}
+
+CDV_UndoAction* CDV_VrimTilingHost::NewUndoAction(const char* name)
+{
+  CDV_VrimDocument* document = GetTilingDocument();
+  auto* manager = document ? dynamic_cast<CDV_UndoManager_Vrim*>(document->m_pUndoManager) : nullptr;
+  if (!manager)
+    return nullptr;
+  CDV_UndoAction* action = CDV_UndoAction_Vrim::New(manager, document, name ? name : "", 0);
+  if (action)
+    action->WriteSnapshotBefore(0);
+  return action;
+}
+
+void CDV_VrimTilingHost::AddUndoAction(CDV_UndoAction* action)
+{
+  CDV_VrimDocument* document = GetTilingDocument();
+  if (!action)
+    return;
+  if (document && document->m_pUndoManager)
+    document->m_pUndoManager->Add(action);
+  else
+    delete action;
+}
+
+CDV_VrimTilingHooks& GetTilingHooks()
+{
+  static CDV_VrimTilingHooks hooks;
+  return hooks;
+}
+
+bool ChopPageToTile(CDV_VrimPage* page, double left, double top, double right, double bottom)
+{
+  if (!page || !page->GetRoot())
+    return false;
+  if (GetTilingHooks().chopPageToRect)
+    return GetTilingHooks().chopPageToRect(page, left, top, right, bottom);
+  CDV_VrimObjectRoot* root = page->GetRoot();
+  const double k = g_dUnitsPerInch;
+  const CDV_Box2d box{left * k, top * k, right * k, bottom * k};
+  const std::vector<CDV_VrimObject*> objects = root->m_vecChildren;
+  for (CDV_VrimObject* object : objects)
+  {
+    CDV_VrimObject* cropped = GetCutJobHooks().cropToRect ? GetCutJobHooks().cropToRect(object, box) : nullptr;
+    if (cropped)
+    {
+      if (root->ReplaceChild(object, cropped))
+        delete object;
+      else
+        delete cropped;
+    }
+    else
+      root->RemoveChild(object, true, nullptr);
+  }
+  root->RecomputeBoundsRecursive(false);
+  return !root->m_vecChildren.empty();
+}
+
+namespace
+{
+void TilesOfPage(CDV_VrimPage* page, std::vector<CDV_VrimCutTile>& out)
+{
+  out.clear();
+  if (!page)
+    return;
+  const CDV_VrimTileSet& set = page->m_tiles;
+  for (const CDV_VrimTile* tile : set.m_vTiles)
+  {
+    int64_t r[4];
+    set.GetTileRectWithOverlap(tile, r);
+    CDV_VrimCutTile t;
+    t.enabled = tile->m_bActive != 0;
+    t.left = r[0];
+    t.top = r[1];
+    t.right = r[2];
+    t.bottom = r[3];
+    out.push_back(t);
+  }
+}
+}  // namespace
+
+void InstallTilingCutJobHooks()
+{
+  GetCutJobHooks().getTiles = &TilesOfPage;
+}

@@ -1,0 +1,41 @@
+// The native views of the tile controls: the tiling dialog's preview (presses, releases, drags
+// and pointer movement), the cut settings' tile preview (presses; the scroll wheel is ignored)
+// and the tile list (presses, releases and drags, in the coordinates of its visible area). All
+// are flipped and paint by calling their control's OnDraw.
+#pragma once
+
+#include "ui/native/CDVNS_CustomView.h"
+
+class QWheelEvent;
+
+class CDVNS_VrimTilePreviewNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimTilePreviewNSView(QWidget* parent = nullptr);
+};
+
+class CDVNS_VrimCutTilesPreviewNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimCutTilesPreviewNSView(QWidget* parent = nullptr);
+
+protected:
+  void wheelEvent(QWheelEvent* event) override;
+};
+
+class CDVNS_VrimCutTilesNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimCutTilesNSView(QWidget* parent = nullptr);
+};
+
+// Registers the three peer classes ("CDVNS_VrimTilePreviewNSViewControl_Impl",
+// "CDVNS_VrimCutTilesPreviewNSViewControl_Impl", "CDVNS_VrimCutTilesNSViewControl_Impl") and the
+// view classes with the layout loader.
+void RegisterTileViewPeers();

@@ -1,0 +1,46 @@
+// The workspace's side of tiling: it hosts the tiling window over the current page.
+#include "cutjob/tiling/CDV_VrimTilingDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace
+{
+// What the tiling window asks of the workspace.
+class WorkspaceTilingHost : public CDV_VrimTilingHost
+{
+public:
+  explicit WorkspaceTilingHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+
+  CDV_VrimDocument* GetTilingDocument() override { return m_Workspace.GetDocument(); }
+  CDV_VrimPage* GetTilingPage() override { return m_Workspace.GetCurrentPage(); }
+  void AddUndoAction(CDV_UndoAction* action) override
+  {
+    CDV_VrimTilingHost::AddUndoAction(action);
+    m_Workspace.UpdateUndoMenu();
+  }
+  void RefreshPages() override
+  {
+    m_Workspace.RedrawPageBar();
+    m_Workspace.RedrawMat(0);
+    m_Workspace.RefreshProperties();
+    m_Workspace.RebuildPageMenu();
+  }
+  void RunExport() override { m_Workspace.OnExport(0); }
+
+private:
+  CDV_VrimWorkspaceUI& m_Workspace;
+};
+}  // namespace
+
+void CDV_VrimWorkspaceUI::OnTiling()
+{
+  CDV_VrimPage* page = GetDocument() ? GetCurrentPage() : nullptr;
+  if (!page)
+    return;
+  WorkspaceTilingHost host(*this);
+  auto* dialog = new CDV_VrimTilingDialog(&host, &page->m_tiles);
+  dialog->DoModal(GetAppInstance(), kVrimTilingWindowClass, GetOwner(), kVrimTilingDialogId, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+}
