@@ -19,10 +19,12 @@
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "support/BenchSupport.h"
 
@@ -229,5 +231,33 @@ void BM_TilePages3x3(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_TilePages3x3)->Arg(5000)->Unit(benchmark::kMillisecond);
+// ---- Weeding lines: 2,000 squares of a 50 x 40 grid (0.5 in apart) inside a weeding box with 40
+// lines of the four rules, 20 across and 20 down; every line's pieces are computed again, as a
+// change of the border offset does. Goal: well under a frame (16 ms).
+void BM_WeedingLinesRecompute(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CDV_VrimObjectShape>> shapes;
+    std::vector<CDV_VrimObject*> objects;
+    for (int i = 0; i < 2000; ++i) {
+        auto shape = std::make_unique<CDV_VrimObjectShape>();
+        const double x = (i % 50) * 48.0, y = (i / 50) * 48.0;
+        shape->m_pathList.AddRectangle(CDV_Box2d{x, y, x + 30.0, y + 30.0});
+        shape->RecomputeBoundsFromPaths();
+        objects.push_back(shape.get());
+        shapes.push_back(std::move(shape));
+    }
+    CDV_VrimObjectWeedBox box;
+    box.SetObjects(&objects, 0.2, 0.2);
+    for (int k = 0; k < 20; ++k) {
+        box.AddHorizontalLine(k % 4, 1.0, 0.1 + k * 0.95);
+        box.AddVerticalLine(k % 4, 0.1 + k * 1.2, 1.0);
+    }
+    AllocationProbe probe;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.Recompute(0.2, 0.2));
+    probe.Report(state);
+    state.counters["lines"] = static_cast<double>(box.GetHorizontalLines().GetCount() + box.GetVerticalLines().GetCount());
+}
+BENCHMARK(BM_WeedingLinesRecompute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,8 +21,11 @@
 #include "app/CDV_VrimTextGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/pierce/CDV_VrimPierceDialog.h"
+#include "cutjob/pierce/CDV_VrimPierceSetup.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
+#include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
@@ -67,6 +70,7 @@
 #include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -236,6 +240,12 @@ bool InstallVrimServices()
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
   InstallCutSettings();
+  // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
+  // and the two windows.
+  InstallPierceHooks();
+  DeclarePierceWindowController();
+  DeclareWeedingWindowController();
+  RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();

@@ -467,6 +467,9 @@ bool CDV_VrimJurnV6::ReadPierce(CDV_VrimPierceSettings* settings, const CDV_XmlN
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
     GetDouble(list, "s", v.step);
+    // The file is outside input: a spacing of 0 or below (or not a number) would never end the
+    // walk that lays the points, so the default stands in for it.
+    v.step = CDV_VrimPierceSettings::UsableSpacingOr(v.step);
     if (settings && hooks.setPierce)
         hooks.setPierce(v, *settings);
     return true;

@@ -22,3 +22,8 @@ bool CDV_ControlTextViewBox::ClearText()
 {
   return m_pNative != nullptr && m_pNative->SetText("", false);
 }
+
+bool CDV_ControlTextViewBox::SetHtml(const char* html)
+{
+  return m_pNative != nullptr && static_cast<CDVNS_ControlTextViewBox_Impl*>(m_pNative)->SetHtml(html);
+}

@@ -30,6 +30,9 @@ public:
   using CDVNS_Control_Impl::GetText;
   // The whole text as UTF-8.
   virtual bool GetText(CDV_String& text);
+  // Help pages: shows an HTML page (UTF-8) formatted in a rich text view, as plain text in a
+  // plain one.
+  virtual bool SetHtml(const char* html);
 };
 
 class CDV_ControlTextViewBox : public CDV_Control
@@ -45,4 +48,6 @@ public:
   bool GetText(CDV_String& text);
   // The empty text; false without a peer.
   bool ClearText();
+  // Help pages: an HTML page (UTF-8); false without a peer.
+  bool SetHtml(const char* html);
 };

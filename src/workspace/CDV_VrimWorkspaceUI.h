@@ -275,12 +275,12 @@ public:
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
   virtual void OnLineFill() {}
-  virtual void OnPierce() {}
+  virtual void OnPierce();  // the pierce window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnKnockout() {}
   virtual void OnObjectOnPath() {}
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
-  virtual void ShowWeeding() {}
+  virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}
   virtual void On3dRotate() {}

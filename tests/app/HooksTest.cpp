@@ -34,12 +34,11 @@ namespace {
 const std::set<std::string>& WaitingForTheirOwner()
 {
   static const std::set<std::string> s_waiting = {
-    // JurnObjectHooks: rhinestones, lattices and pierce fills (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
+    // JurnObjectHooks: rhinestones and lattices (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
     "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill", "JurnObjectHooks.newRhinestone",
     "JurnObjectHooks.getRhinestone", "JurnObjectHooks.setRhinestone", "JurnObjectHooks.newLattice",
-    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.newPierce",
-    "JurnObjectHooks.getPierce", "JurnObjectHooks.setPierce", "JurnObjectHooks.findStone",
+    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.findStone",
     "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
     "JurnObjectHooks.setPattern", "JurnObjectHooks.setRhinestoneOutlineFill",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
@@ -54,8 +53,8 @@ const std::set<std::string>& WaitingForTheirOwner()
     // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
     "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
-    "ObjectHooks.copyPierceSettings", "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
-    "ObjectHooks.newPierceObject", "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
+    "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
+    "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
     "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",

@@ -51,6 +51,19 @@ bool CDVNS_ControlTextViewBox_Impl::SetText(const char* text, bool flag)
   return true;
 }
 
+bool CDVNS_ControlTextViewBox_Impl::SetHtml(const char* html)
+{
+  const QString value = QString::fromUtf8(html != nullptr ? html : "");
+  QWidget* view = AsWidget(GetView());
+  if (auto* rich = qobject_cast<QTextEdit*>(view))
+    rich->setHtml(value);
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(view))
+    plain->setPlainText(value);
+  else
+    return false;
+  return true;
+}
+
 bool CDVNS_ControlTextViewBox_Impl::GetText(CDV_String& text)
 {
   QWidget* view = AsWidget(GetView());
