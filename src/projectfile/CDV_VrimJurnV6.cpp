@@ -424,10 +424,15 @@ void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
 
 void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
+    VrimJurnWriteTilesElement(page, w);
+}
+
+void VrimJurnWriteTilesElement(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
     const CDV_VrimTileSet& set = page->m_tiles;
     w.WriteString("<tiles");
-    AttrWord(w, "col_type", V6Word(kV6TileTypes, 3, set.m_nColType));
-    AttrWord(w, "row_type", V6Word(kV6TileTypes, 3, set.m_nRowType));
+    AttrWord(w, "col_type", WordIn(kV6TileTypes, 3, set.m_nColType));
+    AttrWord(w, "row_type", WordIn(kV6TileTypes, 3, set.m_nRowType));
     AttrInt(w, "col_even", set.m_nColEven);
     AttrInt(w, "row_even", set.m_nRowEven);
     AttrDouble(w, "col_fixed", set.m_dColFixed);
@@ -1231,6 +1236,11 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
 
 bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
+    return VrimJurnReadTilesElement(*this, page, node);
+}
+
+bool VrimJurnReadTilesElement(CDV_VrimJurn& jurn, CDV_VrimPage* page, const CDV_XmlNode& node)
+{
     // The settings go through the setters, which re-lay out the tiles as the dialog would. A file
     // is outside input: a fixed size under one unit, a layout or a list of more tiles than a set
     // may hold, leaves the page with the default tiles, and the rest of the file reads on.
@@ -1241,10 +1251,10 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
     int64_t count = 0;
     double value = 0.0;
     bool flag = false;
-    if (a.Text("col_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
-        sound = set.SetColType(V6Index(kV6TileTypes, 3, word)) && sound;
-    if (a.Text("row_type", word) && V6Index(kV6TileTypes, 3, word) >= 0)
-        sound = set.SetRowType(V6Index(kV6TileTypes, 3, word)) && sound;
+    if (a.Text("col_type", word) && FindWordIn(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetColType(FindWordIn(kV6TileTypes, 3, word)) && sound;
+    if (a.Text("row_type", word) && FindWordIn(kV6TileTypes, 3, word) >= 0)
+        sound = set.SetRowType(FindWordIn(kV6TileTypes, 3, word)) && sound;
     if (a.Int("col_even", count))
         sound = set.SetColEven(count) && sound;
     if (a.Int("row_even", count))
@@ -1266,7 +1276,7 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
     {
         ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
             if (sound && name == "tile")
-                sound = ReadTile(page, child);
+                sound = jurn.ReadTile(page, child);
         });
     }
     if (!sound)
@@ -1275,6 +1285,11 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 }
 
 bool CDV_VrimJurnV6::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    return VrimJurnReadTileElement(page, node);
+}
+
+bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     const V6Attrs a(node);
     int64_t l = 0, t = 0, r = 0, b = 0;

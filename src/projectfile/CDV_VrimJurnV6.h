@@ -38,6 +38,12 @@ void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument
 // nine -1 give the identity.
 bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node);
 
+// "tiles" with its "tile" children, the page's tile set, as every version from 3 on stores it;
+// the reader takes each "tile" through the version's ReadTile.
+void VrimJurnWriteTilesElement(CDV_VrimPage* page, CDV_XmlWriter& writer);
+bool VrimJurnReadTilesElement(CDV_VrimJurn& jurn, CDV_VrimPage* page, const CDV_XmlNode& node);
+bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node);
+
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble
 {
@@ -48,6 +54,9 @@ constexpr uint32_t kMaskX = 0xFFF;
 constexpr uint32_t kMaskY = 0x7FF;
 constexpr uint32_t kPointMask = 0xFFF;
 constexpr int64_t kCounterStart = 5;
+// The mask of the random part of a path seed, and of the point-shift count.
+constexpr uint32_t kSubpathMask = 0xFFF;
+constexpr uint32_t kShiftMask = 3;
 // The subpath offsets of subpath i.
 void SubpathOffsets(uint32_t emx, uint32_t s, uint32_t i, int64_t* dx, int64_t* dy);
 // The point offsets of counter value k.

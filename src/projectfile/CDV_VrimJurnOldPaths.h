@@ -1,0 +1,123 @@
+// Path lists of the project-file versions 2 to 4: the "outlines" form (one "pt" element per
+// point) and the "path_list" form (the points of a subpath packed into one "pts" text), both
+// with the coordinate offsets of the file and path seeds. The version classes' members hand
+// their work to these functions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class CDV_VrimJurn;
+class CDV_VrimJurnOld;
+class CDV_VrimObject;
+class CDV_VrimPathPoint;
+class CDV_VrimSubpath;
+class CDV_XmlAttributeList;
+class CDV_XmlNode;
+class CDV_XmlWriter;
+
+// The element's attributes; false for an element that has none.
+bool VrimJurnOldGetAttributes(const CDV_XmlNode& node, CDV_XmlAttributeList& list);
+
+// The offsets of versions 2 to 4, on the constants of VrimJurnScramble. The base offsets shift
+// by the 1-based subpath index modulo 32; point offsets follow the 1-based point index k.
+namespace VrimJurnOldScramble
+{
+// The file seed from one random value, and a path seed from another.
+uint32_t FileSeed(uint32_t random);
+uint32_t PathSeed(uint32_t random);
+void BaseOffsets(uint32_t fileSeed, uint32_t pathSeed, uint32_t pathIndex, double* baseX, double* baseY);
+void PointOffsets(uint32_t fileSeed, uint32_t pathSeed, uint32_t k, double* offsetX, double* offsetY);
+}  // namespace VrimJurnOldScramble
+
+// Writes the object's own path list: the "path_list" form when pathListForm is set (always from
+// the base positions), else the "outlines" form from the positions (positions set) or the base
+// positions.
+void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& writer, bool pathListForm, bool positions);
+
+// "emw", "emh" and "emx" of either form into the object; each child named "path" goes to
+// readPath(child, file seed) (the version's ReadPath or ReadPathV3).
+template <class ReadPathFn>
+void VrimJurnOldReadPathListElement(CDV_VrimObject* object, const CDV_XmlNode& node, ReadPathFn&& readPath);
+uint32_t VrimJurnOldReadEmValues(CDV_VrimObject* object, const CDV_XmlNode& node);
+// Ends a subpath that a "pts" text left under construction (kept as an open subpath).
+void VrimJurnOldEndOpenSubpath(CDV_VrimObject* object);
+
+// One "path" of the outlines form: its "pt" children through jurn.ReadPoint, assembled into a
+// new subpath (closed when its ends meet within 0.5).
+bool VrimJurnOldReadOutlinePath(CDV_VrimJurnOld& jurn, CDV_VrimObject* object, const CDV_XmlNode& node,
+                                uint32_t fileSeed);
+// One "pt": a new point, or null when the element has no attributes.
+CDV_VrimPathPoint* VrimJurnOldReadOutlinePoint(const CDV_XmlNode& node, uint32_t fileSeed, uint32_t pathSeed,
+                                               double baseX, double baseY);
+
+// The reading state of a "pts" text, held by the version object.
+struct CDV_VrimJurnOldPathText
+{
+    const char*& cursor;
+    size_t& left;
+    char* number;
+    size_t numberSize;
+    double& baseX;
+    double& baseY;
+    int64_t& failure;
+};
+
+// One "path" of the path-list form: "i", "t" and "s", the base offsets into the state, and "pts"
+// through parse(text, file seed, path seed). Null without "pts" or when parsing fails.
+template <class ParseFn>
+CDV_VrimSubpath* VrimJurnOldReadPackedPath(const CDV_XmlNode& node, uint32_t fileSeed,
+                                           CDV_VrimJurnOldPathText state, ParseFn&& parse);
+// The subpath index, contour role and path seed of a "path" element.
+void VrimJurnOldReadPathHeader(const CDV_XmlNode& node, uint32_t* pathIndex, int64_t* role, uint32_t* pathSeed);
+
+// The "pts" parser: the version's SkipSpaces, ReadNodeKind and ReadPointPair walk the state,
+// which this sets to the text. Returns the subpath it began, or null (failure 1) for a malformed
+// text.
+CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject* object, const char* text,
+                                              uint32_t fileSeed, uint32_t pathSeed, CDV_VrimJurnOldPathText state);
+// The scanner steps over the state; a malformed node kind or pair sets the failure to 1. A number
+// is taken in any decimal form, exponents included.
+void VrimJurnOldSkipSpaces(CDV_VrimJurnOldPathText state);
+bool VrimJurnOldReadNodeKind(CDV_VrimJurnOldPathText state, int* kind);
+bool VrimJurnOldReadPointPair(CDV_VrimJurnOldPathText state, double* x, double* y);
+
+// ---- Template definitions ----
+
+#include "foundation/CDV_XmlReader.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+template <class ReadPathFn>
+void VrimJurnOldReadPathListElement(CDV_VrimObject* object, const CDV_XmlNode& node, ReadPathFn&& readPath)
+{
+    const uint32_t fileSeed = VrimJurnOldReadEmValues(object, node);
+    CDV_XmlNodeList children;
+    node.GetChildren(children);
+    CDV_XmlNode child;
+    for (int i = 0; children.GetItem(i, child); ++i)
+    {
+        std::string name;
+        child.GetName(name);
+        if (name == "path")
+            readPath(child, fileSeed);
+    }
+}
+
+template <class ParseFn>
+CDV_VrimSubpath* VrimJurnOldReadPackedPath(const CDV_XmlNode& node, uint32_t fileSeed, CDV_VrimJurnOldPathText state,
+                                           ParseFn&& parse)
+{
+    uint32_t pathIndex = 0, pathSeed = 0;
+    int64_t role = 0;
+    VrimJurnOldReadPathHeader(node, &pathIndex, &role, &pathSeed);
+    VrimJurnOldScramble::BaseOffsets(fileSeed, pathSeed, pathIndex, &state.baseX, &state.baseY);
+    CDV_XmlAttributeList list;
+    CDV_XmlNode pts;
+    if (!node.GetAttributes(list) || !list.GetAttribute("pts", pts))
+        return nullptr;
+    const std::string text = pts.GetStdStringValue();
+    CDV_VrimSubpath* subpath = parse(text.c_str(), fileSeed, pathSeed);
+    if (subpath)
+        subpath->m_nContainment = role;
+    return subpath;
+}
