@@ -2,6 +2,7 @@
 // versions 2 to 4. Version 2 has no gradient, only version 4 has line fills and pierce settings
 // (the others keep the base operations). The elements are the version-6 ones where they agree.
 
+#include <cstdint>
 #include <string>
 
 #include "document/CDV_VrimFillSettings.h"
@@ -9,6 +10,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnOldPaths.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
@@ -86,14 +88,28 @@ bool ReadOldPattern(Jurn& jurn, CDV_VrimPatternFill* fill, const CDV_XmlNode& no
     return VrimJurnReadPatternElement(fill, node, false, true);
 }
 
+// The largest picture the older pattern form may describe (4096 x 4096 pixels): its pixels are
+// allocated from the stated size whatever the data holds.
+constexpr int64_t kOlderPatternMaxPixels = int64_t(1) << 24;
+
+// The older form; a stated size that is not positive or exceeds the cap is refused (no pattern)
+// before anything is allocated for it.
 bool ReadOldPatternRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, int64_t* failure)
 {
     CDV_XmlAttributeList list;
-    if (VrimJurnOldGetAttributes(node, list) && VrimJurnReadPatternRawElement(fill, node, true))
-        return true;
-    if (failure)
-        *failure = 1;
-    return false;
+    if (!VrimJurnOldGetAttributes(node, list))
+    {
+        if (failure)
+            *failure = 1;
+        return false;
+    }
+    int64_t width = 1, height = 1;
+    VrimJurnOldGetInt(list, "img_w", width);
+    VrimJurnOldGetInt(list, "img_h", height);
+    if (width <= 0 || height <= 0 || width > kOlderPatternMaxPixels || height > kOlderPatternMaxPixels ||
+        width * height > kOlderPatternMaxPixels)
+        return false;
+    return VrimJurnReadPatternRawElement(fill, node, true);
 }
 }  // namespace
 

@@ -418,6 +418,21 @@ TEST_F(JurnOldRecords, PatternFillReadersTakeTheirValuesAndOnlyTemporaryFiles)
     EXPECT_EQ(older.values.data, (std::vector<uint8_t>{0, 1, 2, 3}));
     EXPECT_EQ(older.values.offsetType, 2);
 
+    // An older form whose stated picture is not positive or too large for any real pattern is
+    // refused before anything is made of it.
+    for (const char* size : {"img_w=\"100000\" img_h=\"100000\"", "img_w=\"0\"", "img_h=\"-3\"",
+                             "img_w=\"4097\" img_h=\"4096\""}) {
+        FakePattern refused;
+        EXPECT_FALSE(v3.ReadPatternFill(AsRecord(&refused),
+                                        Element(std::string("<pattern_fill img_src=\"/o.png\" ") + size + " />").Node()))
+            << size;
+        EXPECT_EQ(refused.values.source, "") << size;
+    }
+    FakePattern largest;
+    EXPECT_TRUE(v3.ReadPatternFill(AsRecord(&largest),
+                                   Element("<pattern_fill img_src=\"/o.png\" img_w=\"4096\" img_h=\"4096\" />").Node()));
+    EXPECT_EQ(largest.values.imageWidth, 4096);
+
     // Without attributes: false; only version 4 marks the read as failed.
     CDV_VrimJurnV2 v2;
     CDV_VrimJurnV4 v4;
