@@ -2,8 +2,29 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
 
 class CDV_XmlAttributeList;
+
+// The plain object (kind 0) an element of an old layer list without an object class of its own
+// becomes; it owns the children its "object" and "object_group" elements give it.
+class CDV_VrimJurnPlainObject : public CDV_VrimObject
+{
+public:
+    CDV_VrimJurnPlainObject() = default;
+    ~CDV_VrimJurnPlainObject() override
+    {
+        std::vector<CDV_VrimObject*> children;
+        children.swap(m_vecChildren);
+        for (CDV_VrimObject* child : children) {
+            child->m_pParent = nullptr;
+            delete child;
+        }
+        m_pClippingChild = nullptr;
+    }
+};
 
 // VrimJurnOldIntValue of an attribute, when present.
 bool VrimJurnOldGetInt(const CDV_XmlAttributeList& list, const char* name, int64_t& out);

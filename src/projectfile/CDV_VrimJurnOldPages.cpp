@@ -9,12 +9,14 @@
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
+#include "projectfile/CDV_VrimJurnOldTexts.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV6.h"
@@ -389,6 +391,9 @@ bool CDV_VrimJurnOld::ReadLayerFolder(CDV_VrimObject* parent, const CDV_XmlNode&
     });
     if (held && held != placed)
         DeleteReadObject(held);
+    else if (placed && placed->m_nKind == kVrimKindTextOnPath)
+        if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(placed))
+            VrimJurnBindTextToPath(group, group->m_dStartLength);
     --m_nObjectDepth;
     return true;
 }
@@ -425,7 +430,7 @@ bool CDV_VrimJurnOld::ReadLayerObjects(CDV_VrimObject* parent, const CDV_XmlNode
                  name == "shape_rhinestone" || name == "image" || (name == "group_text_arch" && GetFileVersion() == 4))
             object = VrimJurnNewObjectForElement(name);
         else
-            object = new CDV_VrimObject();
+            object = new CDV_VrimJurnPlainObject();
         if (!ReadObject(object, child)) {
             DeleteReadObject(object);
             return false;

@@ -265,6 +265,8 @@ TEST_F(OldVersions, BodyMatValues)
         {"g.jurn2", "<vrim2_data mat_size=\"24x12\" mat_wu=\"1\" />", 24000, 12000, 24000, 12000},
         {"h.jurn2", "<vrim2_data mat_size=\"12x12\" mat_h=\"7.25\" />", 12000, 7250, 12000, 7250},
         {"i.jurn2", "<vrim_data mat_wu=\"2.4e4\" mat_hu=\"0x1770\" />", 24000, 6000, 24000, 6000},
+        {"j.jurn2", "<vrim2_data mat_wu=\"500\" mat_hu=\"6000\" />", 12000, 12000, 12000, 12000},
+        {"k.jurn2", "<vrim2_data mat_w=\"-3\" />", 12000, 12000, 12000, 12000},
     };
     for (const Row& row : rows) {
         CDV_VrimDocument d(nullptr);
