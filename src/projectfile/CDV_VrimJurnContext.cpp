@@ -12,6 +12,22 @@ CDV_VrimJurnContext::~CDV_VrimJurnContext()
     Clear();
 }
 
+uint64_t VrimJurnReadContextFlags(uint64_t readFlags)
+{
+    uint64_t word = 0;
+    if (readFlags & 1)
+    {
+        word |= kVrimJurnReadMerge;
+        if (readFlags & 8)
+            word |= kVrimJurnReadMergeSingle;
+    }
+    if (readFlags & 2)
+        word |= kVrimJurnReadAppend;
+    if (readFlags & 4)
+        word |= kVrimJurnReadReplace;
+    return word;
+}
+
 void CDV_VrimJurnContext::Clear()
 {
     for (auto& entry : m_mapPendingActions)

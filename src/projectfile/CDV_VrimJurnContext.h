@@ -56,6 +56,10 @@ constexpr uint64_t kVrimJurnWriteUndo = 1;
 constexpr uint64_t kVrimJurnWriteReferData = 2;
 constexpr uint64_t kVrimJurnWriteRelativeImages = 64;
 
+// The read-context word for the Read flags of the front ends (1 merge, with 8 a single-page merge,
+// 2 append, 4 replace).
+uint64_t VrimJurnReadContextFlags(uint64_t readFlags);
+
 class CDV_VrimJurnContext
 {
 public:

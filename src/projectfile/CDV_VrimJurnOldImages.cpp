@@ -14,6 +14,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
@@ -123,6 +124,26 @@ bool RawPicture(int64_t width, int64_t height, int64_t depth, const std::vector<
 void CopyMatrix(const double* from, double* to)
 {
     std::memcpy(to, from, sizeof(double) * 9);
+}
+
+// The end of every image reader: the common attributes, the outline and transform children, the
+// matrix applied and kept as the image's own.
+void FinishImage(CDV_VrimJurnOld& jurn, CDV_VrimObject* image, const CDV_XmlNode& node,
+                 const CDV_XmlAttributeList& list, const char* outline)
+{
+    jurn.ReadObjectAttributes(image, node, list);
+    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
+        if (name == outline)
+            jurn.ReadPathList(image, child);
+        else if (name == "transform")
+            jurn.ReadTransform(image, child);
+    });
+    image->SetMatrix(image->GetMatrix(), 0);
+    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
+    image->SetStyle(image->m_nStyle, true);
+    CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    if (hooks.image.finishRead)
+        hooks.image.finishRead(jurn, image);
 }
 }  // namespace
 
@@ -243,19 +264,7 @@ bool VrimJurnOldIO::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node) co
             hooks.makePlaceholder(image, v);
     }
 
-    jurn.ReadObjectAttributes(image, node, list);
-    const char* outline = form == kVrimJurnForm2 ? "outlines" : "path_list";
-    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
-        if (name == outline)
-            jurn.ReadPathList(image, child);
-        else if (name == "transform")
-            jurn.ReadTransform(image, child);
-    });
-    image->SetMatrix(image->GetMatrix(), 0);
-    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
-    image->SetStyle(image->m_nStyle, true);
-    if (hooks.image.finishRead)
-        hooks.image.finishRead(jurn, image);
+    FinishImage(jurn, image, node, list, form == kVrimJurnForm2 ? "outlines" : "path_list");
     return true;
 }
 
@@ -303,18 +312,8 @@ bool VrimJurnOldIO::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
         if (hooks.makePlaceholder)
             hooks.makePlaceholder(image, v);
     }
-    jurn.ReadObjectAttributes(image, node, list);
-    ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
-        if (name == "outlines")
-            jurn.ReadPathList(image, child);
-        else if (name == "transform")
-            jurn.ReadTransform(image, child);
-    });
-    image->SetMatrix(image->GetMatrix(), 0);
-    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
-    image->SetStyle(image->m_nStyle, true);
-    if (hooks.image.finishRead)
-        hooks.image.finishRead(jurn, image);
+    // The oldest form always has its outline as "outlines".
+    FinishImage(jurn, image, node, list, "outlines");
     return true;
 }
 

@@ -32,33 +32,11 @@ const char* const kGlyphTypesOlder[] = {"h", "v", "p", nullptr};
 const char* const kJustify[] = {"l", "c", "r", nullptr};
 const char* const kArchTypes[] = {"ob", "ib", nullptr};
 
-struct GlyphNumber
+// "justx" and "justy" close the number list; only the version-4 form has them.
+bool NumberInForm(const VrimJurnGlyphNumber& n, int form)
 {
-    const char* name;
-    double CDV_VrimJurnGlyphValues::*field;
-};
-// The metrics in written order, up to "font_skew".
-const GlyphNumber kMetrics[] = {
-    {"ascent", &CDV_VrimJurnGlyphValues::ascent},
-    {"descent", &CDV_VrimJurnGlyphValues::descent},
-    {"leading", &CDV_VrimJurnGlyphValues::leading},
-    {"left_bearing", &CDV_VrimJurnGlyphValues::leftBearing},
-    {"right_bearing", &CDV_VrimJurnGlyphValues::rightBearing},
-    {"advance_width", &CDV_VrimJurnGlyphValues::advanceWidth},
-    {"font_size", &CDV_VrimJurnGlyphValues::fontSize},
-    {"font_tracking", &CDV_VrimJurnGlyphValues::tracking},
-    {"font_voffset", &CDV_VrimJurnGlyphValues::verticalOffset},
-    {"font_width", &CDV_VrimJurnGlyphValues::widthFactor},
-    {"font_rotate", &CDV_VrimJurnGlyphValues::rotate},
-    {"font_skew", &CDV_VrimJurnGlyphValues::skew},
-};
-// The em box in written order.
-const GlyphNumber kEmBox[] = {
-    {"em_xmin", &CDV_VrimJurnGlyphValues::emXMin},
-    {"em_xmax", &CDV_VrimJurnGlyphValues::emXMax},
-    {"em_ymin", &CDV_VrimJurnGlyphValues::emYMin},
-    {"em_ymax", &CDV_VrimJurnGlyphValues::emYMax},
-};
+    return form == kVrimJurnForm4 || (std::strcmp(n.name, "justx") != 0 && std::strcmp(n.name, "justy") != 0);
+}
 
 int TextMode(CDV_VrimObject* text)
 {
@@ -81,24 +59,6 @@ const char* TextElementName(int mode, int form)
 const char* OutlineElement(int form)
 {
     return form == kVrimJurnForm2 ? "outlines" : "path_list";
-}
-
-void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    w.WriteString("<").WriteString(name);
-    for (int i = 0; i < 9; ++i)
-        AttrDouble(w, names[i], m[i]);
-    w.WriteString(" />\n");
-}
-
-void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    CDV_XmlAttributeList list;
-    node.GetAttributes(list);
-    for (int i = 0; i < 9; ++i)
-        GetDouble(list, names[i], m[i]);
 }
 
 std::string LibraryName(CDV_VrimObject* object)
@@ -176,24 +136,12 @@ void VrimJurnOldIO::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w) const
         Next(w, "line");
         w.WriteInt64(gv.line);
     }
-    for (const GlyphNumber& n : kMetrics)
+    for (const VrimJurnGlyphNumber& n : kVrimJurnGlyphNumbers)
     {
+        if (!NumberInForm(n, form))
+            continue;
         Next(w, n.name);
         w.WriteDouble(gv.*n.field);
-    }
-    Next(w, "em");
-    w.WriteDouble(gv.em);
-    for (const GlyphNumber& n : kEmBox)
-    {
-        Next(w, n.name);
-        w.WriteDouble(gv.*n.field);
-    }
-    if (form == kVrimJurnForm4)
-    {
-        Next(w, "justx");
-        w.WriteDouble(gv.justX);
-        Next(w, "justy");
-        w.WriteDouble(gv.justY);
     }
     Next(w, "glyph_type");
     w.WriteString(WordOf(kGlyphTypes, form == kVrimJurnForm4 ? 4 : 3, gv.glyphType));
@@ -246,19 +194,15 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
         gv.character = static_cast<uint16_t>(number);
     if (form == kVrimJurnForm3 && GetInt(list, "line", number))
         gv.line = number;
-    for (const GlyphNumber& n : kMetrics)
-        GetDouble(list, n.name, gv.*n.field);
-    // A glyph without "em" has 1024 units to the em.
-    gv.em = 1024;
-    GetDouble(list, "em", gv.em);
-    for (const GlyphNumber& n : kEmBox)
-        GetDouble(list, n.name, gv.*n.field);
-    gv.emBoxRead = true;
-    if (form == kVrimJurnForm4)
+    for (const VrimJurnGlyphNumber& n : kVrimJurnGlyphNumbers)
     {
-        GetDouble(list, "justx", gv.justX);
-        GetDouble(list, "justy", gv.justY);
+        // A glyph without "em" has 1024 units to the em.
+        if (n.field == &CDV_VrimJurnGlyphValues::em)
+            gv.em = 1024;
+        if (NumberInForm(n, form))
+            GetDouble(list, n.name, gv.*n.field);
     }
+    gv.emBoxRead = true;
     std::string word;
     if (GetText(list, "glyph_type", word))
     {
@@ -388,11 +332,17 @@ void VrimJurnOldIO::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w) const
     CloseStartTag(w);
     jurn.WriteTransform(text, w);
     WriteEffects(text, w, false);
+    // The glyphs, also those of a text on a path that is not bound yet.
+    auto writeMember = [&](CDV_VrimObject* child) {
+        if (child->m_nKind == kVrimKindGlyph)
+            jurn.WriteGlyph(child, w);
+        else
+            WriteChild(child, w);
+    };
     for (int64_t i = 0; i < text->GetChildCount(); ++i)
-        WriteChild(text->GetChild(i), w);
-    // Glyphs of a text on a path that is not bound yet are kept as well.
+        writeMember(text->GetChild(i));
     for (CDV_VrimObject* glyph : VrimJurnStagedGlyphs(text))
-        WriteChild(glyph, w);
+        writeMember(glyph);
     w.WriteString("</").WriteString(name).WriteString(">\n");
 }
 

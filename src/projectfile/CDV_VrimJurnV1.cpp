@@ -42,18 +42,7 @@ bool CDV_VrimJurnV1::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     m_context.m_file = path;
     m_context.m_pDocument = document;
     m_nLastError = kVrimJurnErrorNone;
-    uint64_t word = 0;
-    if (readFlags & kVrimJurnReadFlagMerge)
-    {
-        word |= kVrimJurnReadMerge;
-        if (readFlags & kVrimJurnReadFlagMergeSingle)
-            word |= kVrimJurnReadMergeSingle;
-    }
-    if (readFlags & kVrimJurnReadFlagAppend)
-        word |= kVrimJurnReadAppend;
-    if (readFlags & kVrimJurnReadFlagReplace)
-        word |= kVrimJurnReadReplace;
-    m_context.m_nReadFlags = word;
+    m_context.m_nReadFlags = VrimJurnReadContextFlags(readFlags);
     if (!document)
         return false;
 

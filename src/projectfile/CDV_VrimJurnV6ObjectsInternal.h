@@ -223,6 +223,55 @@ inline const char* WordIn(const char* const* table, int count, int64_t index)
 {
     return (index >= 0 && index < count && table[index]) ? table[index] : "";
 }
+
+// The number attributes of a "glyph" element in written order, with the value each fills.
+struct VrimJurnGlyphNumber
+{
+    const char* name;
+    double CDV_VrimJurnGlyphValues::*field;
+};
+inline const VrimJurnGlyphNumber kVrimJurnGlyphNumbers[] = {
+    {"ascent", &CDV_VrimJurnGlyphValues::ascent},
+    {"descent", &CDV_VrimJurnGlyphValues::descent},
+    {"leading", &CDV_VrimJurnGlyphValues::leading},
+    {"left_bearing", &CDV_VrimJurnGlyphValues::leftBearing},
+    {"right_bearing", &CDV_VrimJurnGlyphValues::rightBearing},
+    {"advance_width", &CDV_VrimJurnGlyphValues::advanceWidth},
+    {"font_size", &CDV_VrimJurnGlyphValues::fontSize},
+    {"font_tracking", &CDV_VrimJurnGlyphValues::tracking},
+    {"font_voffset", &CDV_VrimJurnGlyphValues::verticalOffset},
+    {"font_width", &CDV_VrimJurnGlyphValues::widthFactor},
+    {"font_rotate", &CDV_VrimJurnGlyphValues::rotate},
+    {"font_skew", &CDV_VrimJurnGlyphValues::skew},
+    {"em", &CDV_VrimJurnGlyphValues::em},
+    {"em_xmin", &CDV_VrimJurnGlyphValues::emXMin},
+    {"em_xmax", &CDV_VrimJurnGlyphValues::emXMax},
+    {"em_ymin", &CDV_VrimJurnGlyphValues::emYMin},
+    {"em_ymax", &CDV_VrimJurnGlyphValues::emYMax},
+    {"justx", &CDV_VrimJurnGlyphValues::justX},
+    {"justy", &CDV_VrimJurnGlyphValues::justY},
+};
+
+// A matrix element in the form of "transform": nine attributes "a" to "i" in row order.
+inline void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
+{
+    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    w.WriteString("<").WriteString(name);
+    for (int i = 0; i < 9; ++i)
+        AttrDouble(w, names[i], m[i]);
+    w.WriteString(" />\n");
+}
+
+// "a" to "i" into the matrix; missing entries are kept.
+inline void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
+{
+    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+    CDV_XmlAttributeList list;
+    node.GetAttributes(list);
+    for (int i = 0; i < 9; ++i)
+        GetDouble(list, names[i], m[i]);
+}
+
 inline std::string NameOf(const CDV_XmlNode& node)
 {
     std::string name;

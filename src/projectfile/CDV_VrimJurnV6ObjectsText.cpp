@@ -33,56 +33,6 @@ const char* const kJustify[] = {"l", "c", "r", "f", nullptr};
 const char* const kFixedModes[] = {"n", "f", "p", nullptr};
 const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 
-struct GlyphNumber
-{
-    const char* name;
-    double CDV_VrimJurnGlyphValues::*field;
-};
-const GlyphNumber kGlyphNumbers[] = {
-    {"ascent", &CDV_VrimJurnGlyphValues::ascent},
-    {"descent", &CDV_VrimJurnGlyphValues::descent},
-    {"leading", &CDV_VrimJurnGlyphValues::leading},
-    {"left_bearing", &CDV_VrimJurnGlyphValues::leftBearing},
-    {"right_bearing", &CDV_VrimJurnGlyphValues::rightBearing},
-    {"advance_width", &CDV_VrimJurnGlyphValues::advanceWidth},
-    {"font_size", &CDV_VrimJurnGlyphValues::fontSize},
-    {"font_tracking", &CDV_VrimJurnGlyphValues::tracking},
-    {"font_voffset", &CDV_VrimJurnGlyphValues::verticalOffset},
-    {"font_width", &CDV_VrimJurnGlyphValues::widthFactor},
-    {"font_rotate", &CDV_VrimJurnGlyphValues::rotate},
-    {"font_skew", &CDV_VrimJurnGlyphValues::skew},
-    {"em", &CDV_VrimJurnGlyphValues::em},
-    {"em_xmin", &CDV_VrimJurnGlyphValues::emXMin},
-    {"em_xmax", &CDV_VrimJurnGlyphValues::emXMax},
-    {"em_ymin", &CDV_VrimJurnGlyphValues::emYMin},
-    {"em_ymax", &CDV_VrimJurnGlyphValues::emYMax},
-    {"justx", &CDV_VrimJurnGlyphValues::justX},
-    {"justy", &CDV_VrimJurnGlyphValues::justY},
-};
-
-// A matrix element in the form of "transform".
-void WriteMatrixElement(CDV_XmlWriter& w, const char* name, const double m[9])
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    w.WriteString("<").WriteString(name);
-    for (int i = 0; i < 9; ++i) {
-        w.WriteString(" ").WriteString(names[i]).WriteString("=\"");
-        w.WriteDouble(m[i]);
-        w.WriteString("\"");
-    }
-    w.WriteString(" />\n");
-}
-
-// "a" to "i" into the matrix; missing entries are kept (no identity rule).
-void ReadMatrixPlain(double m[9], const CDV_XmlNode& node)
-{
-    static const char* const names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
-    CDV_XmlAttributeList list;
-    node.GetAttributes(list);
-    for (int i = 0; i < 9; ++i)
-        GetDouble(list, names[i], m[i]);
-}
-
 const char* TextElementName(int mode)
 {
     switch (mode) {
@@ -341,7 +291,7 @@ void CDV_VrimJurnV6::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     w.WriteUShort(gv.character);
     Next(w, "line");
     w.WriteInt64(gv.line);
-    for (const GlyphNumber& number : kGlyphNumbers) {
+    for (const VrimJurnGlyphNumber& number : kVrimJurnGlyphNumbers) {
         Next(w, number.name);
         w.WriteDouble(gv.*number.field);
     }
@@ -400,7 +350,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
     int64_t character = 0;
     if (GetInt(list, "glyph_id", character))
         gv.character = static_cast<uint16_t>(character);
-    for (const GlyphNumber& number : kGlyphNumbers) {
+    for (const VrimJurnGlyphNumber& number : kVrimJurnGlyphNumbers) {
         if (std::strcmp(number.name, "em") == 0)
             gv.em = 1024;  // a glyph without "em" gets 1024
         GetDouble(list, number.name, gv.*number.field);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
@@ -51,6 +52,19 @@ void PrepareDocument(CDV_VrimDocument& d, int64_t w, int64_t h, int orientation)
     d.m_rcCutArea[2] = 0.5;
     d.m_rcCutArea[3] = 11.5;
 }
+
+// The mat picture of such a document at the writers' scale.
+std::unique_ptr<CDV_VrimThumbnailFrame> LaidOut(CDV_VrimDocument& d, int64_t w, int64_t h, int orientation)
+{
+    PrepareDocument(d, w, h, orientation);
+    auto f = std::make_unique<CDV_VrimThumbnailFrame>();
+    f->Init(1);
+    f->SetScale(0.5);
+    double mw = 0, mh = 0;
+    d.GetMatSize(&mw, &mh);
+    f->Layout(orientation != kVrimOrientationVertical, &d, mw, mh);
+    return f;
+}
 }  // namespace
 
 TEST(ThumbnailFrame, InitAndFrame)
@@ -88,13 +102,8 @@ TEST(ThumbnailFrame, SurfaceSizesAndSavedSizes)
     for (const Case& c : cases)
     {
         CDV_VrimDocument d(nullptr);
-        PrepareDocument(d, c.w, c.h, c.orientation);
-        CDV_VrimThumbnailFrame f;
-        f.Init(1);
-        f.SetScale(0.5);
-        double w = 0, h = 0;
-        d.GetMatSize(&w, &h);
-        f.Layout(c.orientation != kVrimOrientationVertical, &d, w, h);
+        const auto frame = LaidOut(d, c.w, c.h, c.orientation);
+        CDV_VrimThumbnailFrame& f = *frame;
         EXPECT_EQ(f.m_nCellsAcross, c.across);
         EXPECT_EQ(f.m_nCellsDown, c.down);
         EXPECT_EQ(f.GetWidth(), c.surfaceW);
@@ -111,11 +120,8 @@ TEST(ThumbnailFrame, SurfaceSizesAndSavedSizes)
 TEST(ThumbnailFrame, GridLinesOfATwelveInchMat)
 {
     CDV_VrimDocument d(nullptr);
-    PrepareDocument(d, 12000, 12000, kVrimOrientationHorizontal);
-    CDV_VrimThumbnailFrame f;
-    f.Init(1);
-    f.SetScale(0.5);
-    f.Layout(true, &d, 12.0, 12.0);
+    const auto frame = LaidOut(d, 12000, 12000, kVrimOrientationHorizontal);
+    CDV_VrimThumbnailFrame& f = *frame;
     ASSERT_EQ(f.GetWidth(), 576);
     // Light-blue inch lines on pixel columns and rows 48, 96, ...; mid blue at 0 and 288.
     for (int64_t k = 1; k < 12; ++k)
@@ -141,11 +147,8 @@ TEST(ThumbnailFrame, GridLinesOfATwelveInchMat)
 TEST(ThumbnailFrame, RulerTicksAlongBothEdges)
 {
     CDV_VrimDocument d(nullptr);
-    PrepareDocument(d, 12000, 12000, kVrimOrientationHorizontal);
-    CDV_VrimThumbnailFrame f;
-    f.Init(1);
-    f.SetScale(0.5);
-    f.Layout(true, &d, 12.0, 12.0);
+    const auto frame = LaidOut(d, 12000, 12000, kVrimOrientationHorizontal);
+    CDV_VrimThumbnailFrame& f = *frame;
     // Top edge: count the ticks crossing row 5 and the wide ones among them.
     int ticks = 0;
     int wide = 0;
@@ -198,11 +201,8 @@ TEST(ThumbnailFrame, RulerTicksAlongBothEdges)
 TEST(ThumbnailFrame, VerticalMatMarkers)
 {
     CDV_VrimDocument d(nullptr);
-    PrepareDocument(d, 12000, 24000, kVrimOrientationVertical);
-    CDV_VrimThumbnailFrame f;
-    f.Init(1);
-    f.SetScale(0.5);
-    f.Layout(false, &d, 12.0, 24.0);
+    const auto frame = LaidOut(d, 12000, 24000, kVrimOrientationVertical);
+    CDV_VrimThumbnailFrame& f = *frame;
     ASSERT_EQ(f.GetWidth(), 1152);
     EXPECT_EQ(PixelAt(f, 576 + 3, 1), kMidBlue);     // the top marker's band
     EXPECT_EQ(PixelAt(f, 3, 576 - 3), kMidBlue);     // bottom-left corner triangle
