@@ -114,14 +114,14 @@ void WritePackedPoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub, uint32_t fi
 }
 
 void WriteOutlinePoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub, uint32_t fileSeed, uint32_t pathSeed,
-                        double baseX, double baseY, bool positions)
+                        double baseX, double baseY)
 {
     uint32_t k = 1;
     for (const CDV_VrimPathPoint* p : sub->m_vecPoints)
     {
         w.WriteString("<pt i=\"").WriteInt64(k).WriteString("\" x=\"");
-        const double x = positions ? p->m_dX : p->m_dBaseX;
-        const double y = positions ? p->m_dY : p->m_dBaseY;
+        const double x = p->m_dBaseX;
+        const double y = p->m_dBaseY;
         double ox = 0.0, oy = 0.0;
         VrimJurnOldScramble::PointOffsets(fileSeed, pathSeed, k, &ox, &oy);
         w.WriteDouble((x + baseX) + ox).WriteString("\" y=\"").WriteDouble((y + baseY) + oy);
@@ -170,7 +170,7 @@ void VrimJurnOldScramble::PointOffsets(uint32_t fileSeed, uint32_t pathSeed, uin
 
 // ---- Writing ----
 
-void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pathListForm, bool positions)
+void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pathListForm)
 {
     CDV_VrimPathList& list = object->GetOwnPathList();
     const uint32_t fileSeed = VrimJurnOldScramble::FileSeed(static_cast<uint32_t>(std::rand()));
@@ -198,7 +198,7 @@ void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pat
             continue;
         }
         w.WriteString(" >\n");
-        WriteOutlinePoints(w, sub, fileSeed, pathSeed, baseX, baseY, positions);
+        WriteOutlinePoints(w, sub, fileSeed, pathSeed, baseX, baseY);
         w.WriteString("</path>\n");
     }
     w.WriteString("</").WriteString(element).WriteString(">\n");
@@ -481,11 +481,13 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
     return subpath;
 }
 
-// ---- Version 2: the outlines form from the positions ----
+// ---- Version 2: the outlines form ----
 
+// The base positions go with the object's "transform", as in every other form: positions after
+// the matrix would take the matrix a second time when the file is read.
 void CDV_VrimJurnV2::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    VrimJurnOldWritePathList(object, w, false, true);
+    VrimJurnOldWritePathList(object, w, false);
 }
 
 bool CDV_VrimJurnV2::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
@@ -520,7 +522,7 @@ void CDV_VrimJurnV3::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
     if (m_nMode == 1)
         WritePathListV3(object, w);
     else
-        VrimJurnOldWritePathList(object, w, false, false);
+        VrimJurnOldWritePathList(object, w, false);
 }
 
 bool CDV_VrimJurnV3::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
@@ -558,7 +560,7 @@ bool CDV_VrimJurnV3::ReadPointPair(double* x, double* y)
 
 void CDV_VrimJurnV3::WritePathListV3(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    VrimJurnOldWritePathList(object, w, true, false);
+    VrimJurnOldWritePathList(object, w, true);
 }
 
 bool CDV_VrimJurnV3::ReadPathListV3(CDV_VrimObject* object, const CDV_XmlNode& node)
@@ -586,7 +588,7 @@ CDV_VrimSubpath* CDV_VrimJurnV3::ParsePathPointsV3(CDV_VrimObject* object, const
 
 void CDV_VrimJurnV4::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    VrimJurnOldWritePathList(object, w, true, false);
+    VrimJurnOldWritePathList(object, w, true);
 }
 
 bool CDV_VrimJurnV4::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)

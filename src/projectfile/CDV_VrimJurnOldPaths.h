@@ -30,10 +30,9 @@ void BaseOffsets(uint32_t fileSeed, uint32_t pathSeed, uint32_t pathIndex, doubl
 void PointOffsets(uint32_t fileSeed, uint32_t pathSeed, uint32_t k, double* offsetX, double* offsetY);
 }  // namespace VrimJurnOldScramble
 
-// Writes the object's own path list: the "path_list" form when pathListForm is set (always from
-// the base positions), else the "outlines" form from the positions (positions set) or the base
-// positions.
-void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& writer, bool pathListForm, bool positions);
+// Writes the object's own path list from the points' base positions: the "path_list" form when
+// pathListForm is set, else the "outlines" form.
+void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& writer, bool pathListForm);
 
 // "emw", "emh" and "emx" of either form into the object; each child named "path" goes to
 // readPath(child, file seed) (the version's ReadPath or ReadPathV3).

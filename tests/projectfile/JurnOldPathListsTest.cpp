@@ -2,6 +2,7 @@
 // read from small hand-written elements and written and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <regex>
@@ -276,8 +277,7 @@ TEST_F(JurnOldPathLists, OutlinesWriterWritesEveryPointAndTheRightPosition)
     CDV_VrimObjectShape shape;
     BuildShape(shape);
     CDV_VrimPathList& list = shape.GetOwnPathList();
-    // A position apart from the base position: version 2 stores the position, version 3's older
-    // set the base position.
+    // A position apart from the base position: both store the base position.
     for (int64_t n = 0; n < list.GetSubpathCount(); ++n)
         for (CDV_VrimPathPoint* p : list.GetSubpath(n)->m_vecPoints)
             p->m_dX = p->m_dBaseX + 1000;
@@ -286,7 +286,6 @@ TEST_F(JurnOldPathLists, OutlinesWriterWritesEveryPointAndTheRightPosition)
     CDV_VrimJurnV2 v2;
     CDV_VrimJurnV3 v3(0);
     for (CDV_VrimJurnOld* jurn : {static_cast<CDV_VrimJurnOld*>(&v2), static_cast<CDV_VrimJurnOld*>(&v3)}) {
-        const bool positions = jurn == &v2;
         const std::string text = ElementText(Written(*jurn, &shape), "outlines");
         EXPECT_TRUE(std::regex_search(text, std::regex("^<outlines emw=\"1000\" emh=\"1024\" emx=\"[0-9]+\" >\n"
                                                        "<path i=\"1\" t=\"u\" s=\"[0-9]+\" >\n"
@@ -305,13 +304,7 @@ TEST_F(JurnOldPathLists, OutlinesWriterWritesEveryPointAndTheRightPosition)
         // The closed subpath ends on its start again, so it reads back closed.
         CDV_VrimObjectShape expected;
         BuildShape(expected);
-        if (positions) {
-            CDV_VrimPathList& e = expected.GetOwnPathList();
-            for (int64_t n = 0; n < e.GetSubpathCount(); ++n)
-                for (CDV_VrimPathPoint* p : e.GetSubpath(n)->m_vecPoints)
-                    p->m_dBaseX += 1000;
-        }
-        ExpectSameGeometry(expected.GetOwnPathList(), back.GetOwnPathList(), 0.01, positions ? "v2" : "v3");
+        ExpectSameGeometry(expected.GetOwnPathList(), back.GetOwnPathList(), 0.01, jurn == &v2 ? "v2" : "v3");
     }
 }
 
@@ -476,5 +469,43 @@ TEST_F(JurnOldPathLists, ShapesKeepTheirGeometryThroughVersionsTwoToFour)
         CDV_VrimObjectShape expected;
         BuildShape(expected);
         ExpectSameGeometry(expected.GetOwnPathList(), root->GetChild(0)->GetOwnPathList(), 0.01, file);
+    }
+}
+
+// A moved and stretched shape keeps its points and its matrix through every version.
+TEST_F(JurnOldPathLists, TransformedObjectsKeepPointsAndMatrix)
+{
+    for (const char* file : {"m.jurn2", "m.jurn3", "m.jurn4"}) {
+        vrimtest::TempDir dir;
+        CDV_VrimDocument d(nullptr);
+        auto* page = new CDV_VrimPage(&d);
+        d.AddPage(page);
+        auto* shape = new CDV_VrimObjectShape();
+        BuildShape(*shape);
+        page->GetRoot()->AddChild(shape);
+        shape->Translate(4, 100, 50);
+        shape->Scale(4, 2, 1);
+        double matrix[9];
+        std::copy(shape->GetMatrix(), shape->GetMatrix() + 9, matrix);
+        const CDV_VrimPathPoint* p0 = shape->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
+        const double x = p0->m_dX, y = p0->m_dY;
+        ASSERT_NE(x, p0->m_dBaseX);
+
+        const std::string path = dir.File(file);
+        CDV_VrimDocument back(nullptr);
+        CDV_VrimJurnWriter writer;
+        ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 4)) << file;
+        CDV_VrimJurnReader reader;
+        ASSERT_TRUE(reader.Read(CDV_Path(path.c_str()), &back, 0)) << file;
+        ASSERT_EQ(back.GetPageCount(), 1) << file;
+        CDV_VrimObject* o = back.m_vecPages[0]->GetRoot()->GetChild(0);
+        ASSERT_NE(o, nullptr) << file;
+        for (int i = 0; i < 9; ++i)
+            EXPECT_DOUBLE_EQ(o->GetMatrix()[i], matrix[i]) << file << " matrix " << i;
+        const CDV_VrimPathPoint* q = o->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
+        EXPECT_NEAR(q->m_dBaseX, 10.25, 0.01) << file;
+        EXPECT_NEAR(q->m_dBaseY, 20.5, 0.01) << file;
+        EXPECT_NEAR(q->m_dX, x, 0.02) << file;
+        EXPECT_NEAR(q->m_dY, y, 0.01) << file;
     }
 }
