@@ -74,45 +74,6 @@ void WriteStoredPoint(CDV_XmlWriter& w, double x, double y, uint32_t fileSeed, u
     w.WriteDouble((y + baseY) + oy);
 }
 
-// The "pts" text of a subpath: "M" and the first point, " L" per anchor, " C" per cubic (a control
-// point with fewer than three points left ends the text), then " Z;" or " ;".
-void WritePackedPoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub, uint32_t fileSeed, uint32_t pathSeed,
-                       double baseX, double baseY)
-{
-    const std::vector<CDV_VrimPathPoint*>& pts = sub->m_vecPoints;
-    uint32_t k = 1;
-    auto point = [&](const CDV_VrimPathPoint* p) {
-        WriteStoredPoint(w, p->m_dBaseX, p->m_dBaseY, fileSeed, pathSeed, baseX, baseY, k);
-        ++k;
-    };
-    w.WriteString(" pts=\"M").WriteString(LetterOf(kNodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
-    point(pts[0]);
-    size_t at = 1;
-    while (at < pts.size())
-    {
-        const CDV_VrimPathPoint* p = pts[at];
-        if (p->IsControlPoint())
-        {
-            if (pts.size() - at < 3)
-                break;
-            w.WriteString(" C").WriteString(LetterOf(kNodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
-            point(pts[at]);
-            w.WriteString(",");
-            point(pts[at + 1]);
-            w.WriteString(",");
-            point(pts[at + 2]);
-            at += 3;
-        }
-        else
-        {
-            w.WriteString(" L").WriteString(LetterOf(kNodeLetters, 4, p->m_nNodeType)).WriteString(":");
-            point(p);
-            ++at;
-        }
-    }
-    w.WriteString(sub->m_bClosed ? " Z;\"" : " ;\"");
-}
-
 void WriteOutlinePoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub, uint32_t fileSeed, uint32_t pathSeed,
                         double baseX, double baseY)
 {
@@ -192,8 +153,11 @@ void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pat
         w.WriteString("\" s=\"").WriteUInt32(pathSeed).WriteString("\"");
         if (pathListForm)
         {
-            if (!sub->m_vecPoints.empty())
-                WritePackedPoints(w, sub, fileSeed, pathSeed, baseX, baseY);
+            uint32_t k = 1;
+            VrimJurnWritePackedPoints(w, sub, [&](const CDV_VrimPathPoint* p) {
+                WriteStoredPoint(w, p->m_dBaseX, p->m_dBaseY, fileSeed, pathSeed, baseX, baseY, k);
+                ++k;
+            });
             w.WriteString("/>\n");
             continue;
         }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <strings.h>
 #include <algorithm>
 #include <atomic>
@@ -512,6 +513,40 @@ void V6WritePoint(CDV_XmlWriter& w, const CDV_VrimPathPoint* p, int64_t sx, int6
 }
 }  // namespace
 
+void VrimJurnWritePackedPoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub,
+                               const std::function<void(const CDV_VrimPathPoint*)>& point)
+{
+    const auto& pts = sub->m_vecPoints;
+    if (pts.empty())
+        return;
+    w.WriteString(" pts=\"M").WriteString(WordIn(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
+    point(pts[0]);
+    size_t at = 1;
+    while (at < pts.size())
+    {
+        const CDV_VrimPathPoint* p = pts[at];
+        if (p->IsControlPoint())
+        {
+            if (pts.size() - at < 3)
+                break;
+            w.WriteString(" C").WriteString(WordIn(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
+            point(pts[at]);
+            w.WriteString(",");
+            point(pts[at + 1]);
+            w.WriteString(",");
+            point(pts[at + 2]);
+            at += 3;
+        }
+        else
+        {
+            w.WriteString(" L").WriteString(WordIn(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
+            point(p);
+            ++at;
+        }
+    }
+    w.WriteString(sub->m_bClosed ? " Z;\"" : " ;\"");
+}
+
 void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     using namespace VrimJurnScramble;
@@ -532,42 +567,15 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
         w.WriteString("<pth i=\"").WriteUInt32(i).WriteString("\"");
         w.WriteString(" t=\"").WriteString(WordIn(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
         w.WriteString(" s=\"").WriteUInt32(s).WriteString("\"");
-        const auto& pts = sub->m_vecPoints;
-        if (!pts.empty())
+        if (!sub->m_vecPoints.empty())
         {
             int64_t sx = 0, sy = 0;
             SubpathOffsets(emx, s, i, &sx, &sy);
             int64_t k = kCounterStart;
-            w.WriteString(" pts=\"M").WriteString(WordIn(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
-            V6WritePoint(w, pts[0], sx, sy, emx, s, k);
-            ++k;
-            size_t at = 1;
-            while (at < pts.size())
-            {
-                const CDV_VrimPathPoint* p = pts[at];
-                if (p->IsControlPoint())
-                {
-                    if (pts.size() - at < 3)
-                        break;
-                    w.WriteString(" C").WriteString(WordIn(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
-                    V6WritePoint(w, pts[at], sx, sy, emx, s, k);
-                    w.WriteString(",");
-                    V6WritePoint(w, pts[at + 1], sx, sy, emx, s, k + 1);
-                    w.WriteString(",");
-                    V6WritePoint(w, pts[at + 2], sx, sy, emx, s, k + 2);
-                    k += 3;
-                    at += 3;
-                }
-                else
-                {
-                    w.WriteString(" L").WriteString(WordIn(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
-                    V6WritePoint(w, p, sx, sy, emx, s, k);
-                    ++k;
-                    ++at;
-                }
-            }
-            w.WriteString(sub->m_bClosed ? " Z;" : " ;");
-            w.WriteString("\"");
+            VrimJurnWritePackedPoints(w, sub, [&](const CDV_VrimPathPoint* p) {
+                V6WritePoint(w, p, sx, sy, emx, s, k);
+                ++k;
+            });
         }
         w.WriteString("/>\n");
     }

@@ -4,7 +4,11 @@
 // records, template data sources, the "font" element) in the CDV_VrimJurnV6Objects*.cpp files.
 #pragma once
 
+#include <functional>
+
 #include "projectfile/CDV_VrimJurn.h"
+
+class CDV_VrimPathPoint;
 
 // Write flags of Write.
 constexpr uint64_t kVrimJurnWritePreviewFromPage = 1;
@@ -43,6 +47,12 @@ bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node);
 void VrimJurnWriteTilesElement(CDV_VrimPage* page, CDV_XmlWriter& writer);
 bool VrimJurnReadTilesElement(CDV_VrimJurn& jurn, CDV_VrimPage* page, const CDV_XmlNode& node);
 bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node);
+
+// ` pts="..."` of a subpath that has points: "M" and its first point, " L" per anchor, " C" per
+// cubic (a control point with fewer than three points left ends the text), then " Z;" or " ;".
+// point(p) writes one point's "x,y".
+void VrimJurnWritePackedPoints(CDV_XmlWriter& writer, const CDV_VrimSubpath* subpath,
+                               const std::function<void(const CDV_VrimPathPoint*)>& point);
 
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble
