@@ -114,8 +114,15 @@ CDV_VrimSubpath* VrimJurnOldReadPackedPath(const CDV_XmlNode& node, uint32_t fil
     CDV_XmlNode pts;
     if (!node.GetAttributes(list) || !list.GetAttribute("pts", pts))
         return nullptr;
-    const std::string text = pts.GetStdStringValue();
-    CDV_VrimSubpath* subpath = parse(text.c_str(), fileSeed, pathSeed);
+    // The text where the parsed file keeps it; a copy only when it keeps none.
+    const char* chars = pts.GetValueChars();
+    std::string copy;
+    if (!chars)
+    {
+        copy = pts.GetStdStringValue();
+        chars = copy.c_str();
+    }
+    CDV_VrimSubpath* subpath = parse(chars, fileSeed, pathSeed);
     if (subpath)
         subpath->m_nContainment = role;
     return subpath;
