@@ -26,36 +26,17 @@
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "support/TestSupport.h"
+#include "JurnOldFakes.h"
 
 void InstallSelectionHooks();
 
 namespace
 {
-// One element parsed from text, kept alive with its document.
-class Element
-{
-public:
-    explicit Element(const std::string& text)
-    {
-        EXPECT_TRUE(m_xml.OpenMemory(text.data(), text.size())) << text;
-        m_xml.GetRootElement(m_node);
-    }
-    const CDV_XmlNode& Node() const { return m_node; }
-
-private:
-    CDV_XmlReader m_xml;
-    CDV_XmlNode m_node;
-};
+using jurnold::Element;
 
 std::string Written(CDV_VrimJurn& jurn, CDV_VrimObject* object)
 {
-    CDV_FileTypeInfo info;
-    InitFileTypeInfo(info);
-    CDV_XmlWriterMemory w;
-    EXPECT_TRUE(w.Open(info));
-    jurn.WritePathList(object, w);
-    EXPECT_TRUE(w.Close());
-    return w.GetText();
+    return jurnold::Written([&](CDV_XmlWriter& w) { jurn.WritePathList(object, w); });
 }
 
 // The element the writer wrote, without the writer's own first and last lines.
@@ -212,7 +193,7 @@ TEST_F(JurnOldPathLists, OutlinesAtZeroSeedsReadAsStoredInVersionTwoAndThreeMode
     for (CDV_VrimJurnOld* jurn : {static_cast<CDV_VrimJurnOld*>(&v2), static_cast<CDV_VrimJurnOld*>(&v3)}) {
         Element e(kOutlinesAtZeroSeeds);
         CDV_VrimObjectShape shape;
-        EXPECT_TRUE(jurn->ReadOwnPathList(&shape, e.Node()));
+        EXPECT_TRUE(jurn->ReadOwnPathList(&shape, e.node));
         EXPECT_EQ(shape.m_dEmWidth, 512.0);
         EXPECT_EQ(shape.m_dEmHeight, 256.5);
         CDV_VrimPathList& list = shape.GetOwnPathList();
@@ -259,7 +240,7 @@ TEST_F(JurnOldPathLists, OutlinesWithSeedsRemoveTheOffsetsOfEachPointIndex)
     Element el(text);
     CDV_VrimJurnV2 v2;
     CDV_VrimObjectShape shape;
-    v2.ReadPathList(&shape, el.Node());
+    v2.ReadPathList(&shape, el.node);
     CDV_VrimPathList& list = shape.GetOwnPathList();
     ASSERT_EQ(list.GetSubpathCount(), 2);
     const std::vector<P> got = PointsOf(list.GetSubpath(0));
@@ -298,7 +279,7 @@ TEST_F(JurnOldPathLists, OutlinesWriterWritesEveryPointAndTheRightPosition)
             << text;
         Element el(text);
         CDV_VrimObjectShape back;
-        jurn->ReadPathList(&back, el.Node());
+        jurn->ReadPathList(&back, el.node);
         EXPECT_EQ(back.m_dEmWidth, 1000.0);
         EXPECT_EQ(back.m_dEmHeight, 1024.0);
         // The closed subpath ends on its start again, so it reads back closed.
@@ -324,7 +305,7 @@ TEST_F(JurnOldPathLists, PackedPointsAtZeroSeedsCarryTheIndexAsXOffset)
     for (CDV_VrimJurnOld* jurn : {static_cast<CDV_VrimJurnOld*>(&v4), static_cast<CDV_VrimJurnOld*>(&v3)}) {
         Element el(text);
         CDV_VrimObjectShape shape;
-        EXPECT_TRUE(jurn->ReadOwnPathList(&shape, el.Node()));
+        EXPECT_TRUE(jurn->ReadOwnPathList(&shape, el.node));
         EXPECT_EQ(jurn->GetReadFailure(), 0);
         EXPECT_EQ(shape.m_dEmWidth, 3.0);
         CDV_VrimPathList& list = shape.GetOwnPathList();
@@ -366,7 +347,7 @@ TEST_F(JurnOldPathLists, MalformedPathTextsMarkTheReadAndKeepTheEarlierPoints)
         CDV_VrimJurnV4 v4;
         CDV_VrimObjectShape shape;
         Element el("<path_list><path i=\"1\" t=\"e\" pts=\"" + row.pts + "\" /></path_list>");
-        EXPECT_TRUE(v4.ReadPathList(&shape, el.Node()));
+        EXPECT_TRUE(v4.ReadPathList(&shape, el.node));
         EXPECT_EQ(v4.GetReadFailure(), 1) << row.pts;
         CDV_VrimPathList& list = shape.GetOwnPathList();
         size_t points = 0;
@@ -417,7 +398,7 @@ TEST_F(JurnOldPathLists, PathListWriterPacksPointsAndReadsBack)
             << text;
         Element el(text);
         CDV_VrimObjectShape back;
-        EXPECT_TRUE(jurn->ReadOwnPathList(&back, el.Node()));
+        EXPECT_TRUE(jurn->ReadOwnPathList(&back, el.node));
         EXPECT_EQ(jurn->GetReadFailure(), 0);
         CDV_VrimPathList& got = back.GetOwnPathList();
         // The empty subpath reads back as none.
@@ -447,65 +428,45 @@ TEST_F(JurnOldPathLists, PathListWriterPacksPointsAndReadsBack)
 
 // ---- Whole projects ----
 
-TEST_F(JurnOldPathLists, ShapesKeepTheirGeometryThroughVersionsTwoToFour)
+// Shapes, moved and stretched or not, keep their points and their matrix through every version.
+TEST_F(JurnOldPathLists, ShapesKeepPointsAndMatrixThroughVersionsTwoToFour)
 {
-    for (const char* file : {"g.jurn2", "g.jurn3", "g.jurn4"}) {
-        vrimtest::TempDir dir;
-        CDV_VrimDocument d(nullptr);
-        auto* page = new CDV_VrimPage(&d);
-        d.AddPage(page);
-        auto* shape = new CDV_VrimObjectShape();
-        BuildShape(*shape);
-        page->GetRoot()->AddChild(shape);
-        const std::string path = dir.File(file);
-        CDV_VrimJurnWriter writer;
-        ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 4)) << file;
-        CDV_VrimDocument back(nullptr);
-        CDV_VrimJurnReader reader;
-        ASSERT_TRUE(reader.Read(CDV_Path(path.c_str()), &back, 0)) << file;
-        ASSERT_EQ(back.GetPageCount(), 1) << file;
-        CDV_VrimObject* root = back.m_vecPages[0]->GetRoot();
-        ASSERT_EQ(root->GetChildCount(), 1) << file;
-        CDV_VrimObjectShape expected;
-        BuildShape(expected);
-        ExpectSameGeometry(expected.GetOwnPathList(), root->GetChild(0)->GetOwnPathList(), 0.01, file);
-    }
-}
+    for (const bool transformed : {false, true})
+        for (const char* file : {"m.jurn2", "m.jurn3", "m.jurn4"}) {
+            vrimtest::TempDir dir;
+            CDV_VrimDocument d(nullptr);
+            auto* page = new CDV_VrimPage(&d);
+            d.AddPage(page);
+            auto* shape = new CDV_VrimObjectShape();
+            BuildShape(*shape);
+            page->GetRoot()->AddChild(shape);
+            if (transformed) {
+                shape->Translate(4, 100, 50);
+                shape->Scale(4, 2, 1);
+            }
+            double matrix[9];
+            std::copy(shape->GetMatrix(), shape->GetMatrix() + 9, matrix);
+            const CDV_VrimPathPoint* p0 = shape->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
+            const double x = p0->m_dX, y = p0->m_dY;
+            EXPECT_EQ(x != p0->m_dBaseX, transformed);
 
-// A moved and stretched shape keeps its points and its matrix through every version.
-TEST_F(JurnOldPathLists, TransformedObjectsKeepPointsAndMatrix)
-{
-    for (const char* file : {"m.jurn2", "m.jurn3", "m.jurn4"}) {
-        vrimtest::TempDir dir;
-        CDV_VrimDocument d(nullptr);
-        auto* page = new CDV_VrimPage(&d);
-        d.AddPage(page);
-        auto* shape = new CDV_VrimObjectShape();
-        BuildShape(*shape);
-        page->GetRoot()->AddChild(shape);
-        shape->Translate(4, 100, 50);
-        shape->Scale(4, 2, 1);
-        double matrix[9];
-        std::copy(shape->GetMatrix(), shape->GetMatrix() + 9, matrix);
-        const CDV_VrimPathPoint* p0 = shape->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
-        const double x = p0->m_dX, y = p0->m_dY;
-        ASSERT_NE(x, p0->m_dBaseX);
-
-        const std::string path = dir.File(file);
-        CDV_VrimDocument back(nullptr);
-        CDV_VrimJurnWriter writer;
-        ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 4)) << file;
-        CDV_VrimJurnReader reader;
-        ASSERT_TRUE(reader.Read(CDV_Path(path.c_str()), &back, 0)) << file;
-        ASSERT_EQ(back.GetPageCount(), 1) << file;
-        CDV_VrimObject* o = back.m_vecPages[0]->GetRoot()->GetChild(0);
-        ASSERT_NE(o, nullptr) << file;
-        for (int i = 0; i < 9; ++i)
-            EXPECT_DOUBLE_EQ(o->GetMatrix()[i], matrix[i]) << file << " matrix " << i;
-        const CDV_VrimPathPoint* q = o->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
-        EXPECT_NEAR(q->m_dBaseX, 10.25, 0.01) << file;
-        EXPECT_NEAR(q->m_dBaseY, 20.5, 0.01) << file;
-        EXPECT_NEAR(q->m_dX, x, 0.02) << file;
-        EXPECT_NEAR(q->m_dY, y, 0.01) << file;
-    }
+            const std::string path = dir.File(file);
+            CDV_VrimJurnWriter writer;
+            ASSERT_TRUE(writer.Write(CDV_Path(path.c_str()), &d, 4)) << file;
+            CDV_VrimDocument back(nullptr);
+            CDV_VrimJurnReader reader;
+            ASSERT_TRUE(reader.Read(CDV_Path(path.c_str()), &back, 0)) << file;
+            ASSERT_EQ(back.GetPageCount(), 1) << file;
+            CDV_VrimObject* root = back.m_vecPages[0]->GetRoot();
+            ASSERT_EQ(root->GetChildCount(), 1) << file;
+            CDV_VrimObject* o = root->GetChild(0);
+            CDV_VrimObjectShape expected;
+            BuildShape(expected);
+            ExpectSameGeometry(expected.GetOwnPathList(), o->GetOwnPathList(), 0.01, file);
+            for (int i = 0; i < 9; ++i)
+                EXPECT_DOUBLE_EQ(o->GetMatrix()[i], matrix[i]) << file << " matrix " << i;
+            const CDV_VrimPathPoint* q = o->GetOwnPathList().GetSubpath(0)->m_vecPoints[0];
+            EXPECT_NEAR(q->m_dX, x, 0.02) << file;
+            EXPECT_NEAR(q->m_dY, y, 0.01) << file;
+        }
 }

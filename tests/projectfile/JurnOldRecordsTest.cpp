@@ -23,38 +23,14 @@
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "support/TestSupport.h"
+#include "JurnOldFakes.h"
 
 void InstallSelectionHooks();
 
 namespace
 {
-class Element
-{
-public:
-    explicit Element(const std::string& text)
-    {
-        EXPECT_TRUE(m_xml.OpenMemory(text.data(), text.size())) << text;
-        m_xml.GetRootElement(m_node);
-    }
-    const CDV_XmlNode& Node() const { return m_node; }
-
-private:
-    CDV_XmlReader m_xml;
-    CDV_XmlNode m_node;
-};
-
-// What a writer call wrote, after the writer's own first line.
-template <class Write>
-std::string Written(Write&& write)
-{
-    CDV_FileTypeInfo info;
-    InitFileTypeInfo(info);
-    CDV_XmlWriterMemory w;
-    EXPECT_TRUE(w.Open(info));
-    const size_t start = w.GetText().size();
-    write(w);
-    return w.GetText().substr(start);
-}
+using jurnold::Element;
+using jurnold::Written;
 
 struct FakeRhinestone : CDV_VrimRhinestoneSettings
 {
@@ -186,11 +162,11 @@ TEST_F(JurnOldRecords, DecorationElementsAreWrittenExactlyByTheVersionsThatKnowT
         EXPECT_EQ(Written([&](CDV_XmlWriter& w) { jurn->WritePierce(&shape, w); }), four ? kPierce : "");
         // Versions 2 and 3 do not read the two elements they do not know.
         CDV_VrimLineFillSettings lineFill;
-        EXPECT_EQ(jurn->ReadLineFill(&lineFill, Element(kLineFill).Node()), four);
+        EXPECT_EQ(jurn->ReadLineFill(&lineFill, Element(kLineFill).node), four);
         EXPECT_EQ(lineFill.m_dSpacing, four ? 0.125 : CDV_VrimLineFillSettings().m_dSpacing);
         EXPECT_EQ(lineFill.m_nHatchCount, four ? -3 : CDV_VrimLineFillSettings().m_nHatchCount);
         CDV_VrimPierceSettings pierce;
-        EXPECT_EQ(jurn->ReadPierce(&pierce, Element(kPierce).Node()), four);
+        EXPECT_EQ(jurn->ReadPierce(&pierce, Element(kPierce).node), four);
         EXPECT_EQ(pierce.m_dSpacing, four ? 0.25 : 0.05);
     }
     // An object without the records writes none of them.
@@ -221,7 +197,7 @@ TEST_F(JurnOldRecords, DecorationReadersTakeTheirValues)
     CDV_VrimJurnV3 v3;
     for (const Row& row : stoneRows) {
         FakeRhinestone stones;
-        EXPECT_TRUE(v3.ReadRhinestone(&stones, Element(row.element).Node()));
+        EXPECT_TRUE(v3.ReadRhinestone(&stones, Element(row.element).node));
         EXPECT_EQ(stones.values.name, row.name) << row.element;
         EXPECT_EQ(stones.values.sizeMm, row.size) << row.element;
         EXPECT_EQ(stones.values.fill, row.fill) << row.element;
@@ -229,7 +205,7 @@ TEST_F(JurnOldRecords, DecorationReadersTakeTheirValues)
     // With no stone shapes at all, the other values are not read.
     m_stones.clear();
     FakeRhinestone none;
-    EXPECT_TRUE(v3.ReadRhinestone(&none, Element("<rhinestone name=\"Heart\" sizemm=\"9\" />").Node()));
+    EXPECT_TRUE(v3.ReadRhinestone(&none, Element("<rhinestone name=\"Heart\" sizemm=\"9\" />").node));
     EXPECT_EQ(none.values.sizeMm, 3.2);
 
     struct LatticeRow
@@ -250,7 +226,7 @@ TEST_F(JurnOldRecords, DecorationReadersTakeTheirValues)
     CDV_VrimJurnV2 v2;
     for (const LatticeRow& row : latticeRows) {
         FakeLattice lattice;
-        EXPECT_TRUE(v2.ReadLattice(&lattice, Element(row.element).Node()));
+        EXPECT_TRUE(v2.ReadLattice(&lattice, Element(row.element).node));
         EXPECT_EQ(lattice.values.lines, row.lines) << row.element;
         EXPECT_EQ(lattice.values.width, row.width) << row.element;
         EXPECT_EQ(lattice.values.invert, row.invert) << row.element;
@@ -259,7 +235,7 @@ TEST_F(JurnOldRecords, DecorationReadersTakeTheirValues)
     // The hatch value takes the automatic base.
     CDV_VrimJurnV4 v4;
     CDV_VrimLineFillSettings lineFill;
-    EXPECT_TRUE(v4.ReadLineFill(&lineFill, Element("<linefill h=\"0x10\" d=\"True\" />").Node()));
+    EXPECT_TRUE(v4.ReadLineFill(&lineFill, Element("<linefill h=\"0x10\" d=\"True\" />").node));
     EXPECT_EQ(lineFill.m_nHatchCount, 16);
     EXPECT_EQ(lineFill.m_bAlternate, 1);
 }
@@ -303,7 +279,7 @@ TEST_F(JurnOldRecords, GradientsOfVersionThreeLeaveOutTheRadiusHandleCopies)
     for (CDV_VrimJurnOld* jurn : {static_cast<CDV_VrimJurnOld*>(&v3), static_cast<CDV_VrimJurnOld*>(&v4)}) {
         std::unique_ptr<CDV_VrimGradient> read(CDV_VrimGradient::Create(1));
         read->m_ptBaseRadius[0] = {-1, -1};
-        EXPECT_TRUE(jurn->ReadGradientFill(read.get(), Element(element).Node()));
+        EXPECT_TRUE(jurn->ReadGradientFill(read.get(), Element(element).node));
         EXPECT_EQ(read->m_nKind, 0);
         EXPECT_EQ(read->m_ptOrigin[1].x, 9);
         EXPECT_EQ(read->m_ptBaseRadius[0].x, jurn == &v3 ? -1 : 4);
@@ -323,7 +299,7 @@ TEST_F(JurnOldRecords, GradientsOfVersionThreeLeaveOutTheRadiusHandleCopies)
     }
     // 255 alone is red too.
     std::unique_ptr<CDV_VrimGradient> red(CDV_VrimGradient::Create(0));
-    v4.ReadGradientFill(red.get(), Element("<gradient_fill><stop c=\"255\" /></gradient_fill>").Node());
+    v4.ReadGradientFill(red.get(), Element("<gradient_fill><stop c=\"255\" /></gradient_fill>").node);
     ASSERT_EQ(red->m_vStops.size(), 1u);
     double r, gr, b;
     red->m_vStops[0]->m_color.GetRGB(r, gr, b);
@@ -365,7 +341,7 @@ TEST_F(JurnOldRecords, PatternFillsEmbedThePictureWithoutFileLocations)
         const std::string text = Written([&](CDV_XmlWriter& w) { jurn->WritePatternFill(&shape, w); });
         EXPECT_EQ(text, want);
         FakePattern back;
-        EXPECT_TRUE(jurn->ReadPatternFill(AsRecord(&back), Element(text).Node()));
+        EXPECT_TRUE(jurn->ReadPatternFill(AsRecord(&back), Element(text).node));
         // The width written in exponent form reads back whole.
         EXPECT_EQ(back.values.imageWidth, 1234570);
         EXPECT_EQ(back.values.source, "/designs/wood.jpg");
@@ -389,7 +365,7 @@ TEST_F(JurnOldRecords, PatternFillReadersTakeTheirValuesAndOnlyTemporaryFiles)
     CDV_VrimJurnV3 v3;
     FakePattern read;
     read.values.sourceType = 2;
-    EXPECT_TRUE(v3.ReadPatternFill(AsRecord(&read), Element(element).Node()));
+    EXPECT_TRUE(v3.ReadPatternFill(AsRecord(&read), Element(element).node));
     EXPECT_EQ(read.values.source, "/a/b.png");
     EXPECT_EQ(read.values.imported, "/a/c.png");
     // A thumbnail outside the program's temporary folder is not taken; the working copy inside is.
@@ -408,7 +384,7 @@ TEST_F(JurnOldRecords, PatternFillReadersTakeTheirValuesAndOnlyTemporaryFiles)
     EXPECT_TRUE(v3.ReadPatternFill(AsRecord(&older),
                                    Element("<pattern_fill img_src=\"/old.png\" img_w=\"4\" img_rb=\"9\" "
                                            "img_data=\"AAECAw==\" offset_type=\"column\" />")
-                                       .Node()));
+                                       .node));
     EXPECT_TRUE(older.values.olderForm);
     EXPECT_EQ(older.values.source, "/old.png");
     EXPECT_EQ(older.values.imageWidth, 4);
@@ -424,24 +400,24 @@ TEST_F(JurnOldRecords, PatternFillReadersTakeTheirValuesAndOnlyTemporaryFiles)
                              "img_w=\"4097\" img_h=\"4096\""}) {
         FakePattern refused;
         EXPECT_FALSE(v3.ReadPatternFill(AsRecord(&refused),
-                                        Element(std::string("<pattern_fill img_src=\"/o.png\" ") + size + " />").Node()))
+                                        Element(std::string("<pattern_fill img_src=\"/o.png\" ") + size + " />").node))
             << size;
         EXPECT_EQ(refused.values.source, "") << size;
     }
     FakePattern largest;
     EXPECT_TRUE(v3.ReadPatternFill(AsRecord(&largest),
-                                   Element("<pattern_fill img_src=\"/o.png\" img_w=\"4096\" img_h=\"4096\" />").Node()));
+                                   Element("<pattern_fill img_src=\"/o.png\" img_w=\"4096\" img_h=\"4096\" />").node));
     EXPECT_EQ(largest.values.imageWidth, 4096);
 
     // Without attributes: false; only version 4 marks the read as failed.
     CDV_VrimJurnV2 v2;
     CDV_VrimJurnV4 v4;
     FakePattern none;
-    EXPECT_FALSE(v2.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").Node()));
+    EXPECT_FALSE(v2.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").node));
     EXPECT_EQ(v2.GetReadFailure(), 0);
-    EXPECT_FALSE(v3.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").Node()));
+    EXPECT_FALSE(v3.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").node));
     EXPECT_EQ(v3.GetReadFailure(), 0);
-    EXPECT_FALSE(v4.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").Node()));
+    EXPECT_FALSE(v4.ReadPatternFill(AsRecord(&none), Element("<pattern_fill />").node));
     EXPECT_EQ(v4.GetReadFailure(), 1);
 }
 
@@ -506,7 +482,7 @@ TEST_F(JurnOldRecords, HandWrittenTilesElements)
                                                   "<tile />"
                                                   "<tile l=\"1\" t=\"2\" r=\"3\" b=\"4\" active=\"FALSE\" />"
                                                   "<other l=\"9\" /></tiles>")
-                                              .Node()));
+                                              .node));
         const CDV_VrimTileSet& set = page->m_tiles;
         EXPECT_EQ(set.m_nColType, kVrimTileFixed);
         EXPECT_EQ(set.m_nRowEven, 2);
@@ -519,7 +495,7 @@ TEST_F(JurnOldRecords, HandWrittenTilesElements)
         EXPECT_EQ(set.m_vTiles[1]->m_nBottom, 4);
         EXPECT_EQ(set.m_vTiles[1]->m_bActive, 0);
         // Settings without "tile" children leave the page without tiles.
-        EXPECT_TRUE(jurn->ReadTiles(page, Element("<tiles col_even=\"3\" />").Node()));
+        EXPECT_TRUE(jurn->ReadTiles(page, Element("<tiles col_even=\"3\" />").node));
         EXPECT_EQ(page->m_tiles.GetCount(), 0);
     }
 }
