@@ -294,91 +294,13 @@ bool VrimJurnOldReadOutlinePath(CDV_VrimJurnOld& jurn, CDV_VrimObject* object, c
 
 // ---- The "pts" text ----
 
-void VrimJurnOldSkipSpaces(CDV_VrimJurnOldPathText state)
-{
-    while (state.left > 0 && std::isspace(static_cast<unsigned char>(*state.cursor)))
-    {
-        ++state.cursor;
-        --state.left;
-    }
-}
-
-bool VrimJurnOldReadNodeKind(CDV_VrimJurnOldPathText state, int* kind)
-{
-    if (state.left == 0)
-    {
-        state.failure = 1;
-        return false;
-    }
-    const char c = *state.cursor++;
-    --state.left;
-    const char* letters = "pcsy";
-    const char* found = c ? std::strchr(letters, c) : nullptr;
-    if (!found)
-    {
-        state.failure = 1;
-        return false;
-    }
-    *kind = static_cast<int>(found - letters);
-    while (state.left > 0)
-    {
-        const char d = *state.cursor++;
-        --state.left;
-        if (d == ':')
-            return true;
-    }
-    state.failure = 1;
-    return false;
-}
-
-bool VrimJurnOldReadPointPair(CDV_VrimJurnOldPathText state, double* x, double* y)
-{
-    VrimJurnOldSkipSpaces(state);
-    double* targets[2] = {x, y};
-    for (double* target : targets)
-    {
-        size_t n = 0;
-        while (state.left > 0)
-        {
-            const char c = *state.cursor;
-            const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
-                                 c == 'e' || c == 'E';
-            if (!numeric)
-                break;
-            if (n + 1 >= state.numberSize || n >= 127)
-            {
-                state.failure = 1;
-                return false;
-            }
-            state.number[n++] = c;
-            ++state.cursor;
-            --state.left;
-        }
-        state.number[n] = '\0';
-        if (state.left == 0)
-        {
-            state.failure = 1;
-            return false;
-        }
-        const char stop = *state.cursor++;
-        --state.left;
-        if (stop != ',' && !std::isspace(static_cast<unsigned char>(stop)))
-        {
-            state.failure = 1;
-            return false;
-        }
-        *target = CStringToDouble(state.number);
-    }
-    return true;
-}
-
 CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject* object, const char* text,
                                               uint32_t fileSeed, uint32_t pathSeed, CDV_VrimJurnOldPathText state)
 {
     if (!text)
         return nullptr;
-    state.cursor = text;
-    state.left = std::strlen(text);
+    state.scan.cursor = text;
+    state.scan.left = std::strlen(text);
     CDV_VrimPathList& list = object->GetOwnPathList();
     uint32_t k = 1;
     CDV_VrimSubpath* subpath = nullptr;
@@ -389,13 +311,13 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
         point->Init(x - (ox + state.baseX), y - (oy + state.baseY), type, static_cast<uint32_t>(kind));
         return point;
     };
-    while (state.left > 0)
+    while (state.scan.left > 0)
     {
         jurn.SkipSpaces();
-        if (state.left == 0)
+        if (state.scan.left == 0)
             break;
-        const char c = *state.cursor++;
-        --state.left;
+        const char c = *state.scan.cursor++;
+        --state.scan.left;
         if (c == 'Z' || c == ';')
         {
             list.EndSubpath(c == 'Z' ? 1 : 0);
@@ -407,7 +329,7 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
             double x = 0.0, y = 0.0;
             if (!jurn.ReadNodeKind(&kind) || !jurn.ReadPointPair(&x, &y))
             {
-                state.failure = 1;
+                state.scan.failure = 1;
                 return nullptr;
             }
             CDV_VrimPathPoint* point = make(x, y, CDV_VrimPathPoint::kAnchor, kind, k);
@@ -424,7 +346,7 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
             if (!jurn.ReadNodeKind(&kind) || !jurn.ReadPointPair(&xy[0], &xy[1]) ||
                 !jurn.ReadPointPair(&xy[2], &xy[3]) || !jurn.ReadPointPair(&xy[4], &xy[5]))
             {
-                state.failure = 1;
+                state.scan.failure = 1;
                 return nullptr;
             }
             CDV_VrimPathPoint* c1 = make(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0, k);
@@ -436,7 +358,7 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
                 delete c1;
                 delete c2;
                 delete end;
-                state.failure = 1;
+                state.scan.failure = 1;
                 return nullptr;
             }
             k += 3;
@@ -474,11 +396,11 @@ CDV_VrimPathPoint* CDV_VrimJurnV2::ReadPoint(CDV_VrimObject*, const CDV_XmlNode&
 
 // ---- Version 3: the outlines form in mode 0, the path-list form in mode 1 ----
 
+// Numbers of up to 127 characters.
 #define VRIM_OLD_PATH_STATE                                                                                    \
     CDV_VrimJurnOldPathText                                                                                    \
     {                                                                                                          \
-        m_pPathText, m_nPathTextLeft, m_szPathNumber, sizeof m_szPathNumber, m_dPathBaseX, m_dPathBaseY,       \
-            m_nReadFailure                                                                                     \
+        {m_pPathText, m_nPathTextLeft, m_szPathNumber, 128, m_nReadFailure}, m_dPathBaseX, m_dPathBaseY        \
     }
 
 void CDV_VrimJurnV3::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
@@ -509,17 +431,17 @@ CDV_VrimPathPoint* CDV_VrimJurnV3::ReadPoint(CDV_VrimObject*, const CDV_XmlNode&
 
 void CDV_VrimJurnV3::SkipSpaces()
 {
-    VrimJurnOldSkipSpaces(VRIM_OLD_PATH_STATE);
+    VrimJurnScanSpaces(VRIM_OLD_PATH_STATE.scan);
 }
 
 bool CDV_VrimJurnV3::ReadNodeKind(int* kind)
 {
-    return VrimJurnOldReadNodeKind(VRIM_OLD_PATH_STATE, kind);
+    return VrimJurnScanNodeKind(VRIM_OLD_PATH_STATE.scan, kind);
 }
 
 bool CDV_VrimJurnV3::ReadPointPair(double* x, double* y)
 {
-    return VrimJurnOldReadPointPair(VRIM_OLD_PATH_STATE, x, y);
+    return VrimJurnScanPointPair(VRIM_OLD_PATH_STATE.scan, x, y);
 }
 
 void CDV_VrimJurnV3::WritePathListV3(CDV_VrimObject* object, CDV_XmlWriter& w)
@@ -577,17 +499,17 @@ CDV_VrimSubpath* CDV_VrimJurnV4::ParsePathPoints(CDV_VrimObject* object, const c
 
 void CDV_VrimJurnV4::SkipSpaces()
 {
-    VrimJurnOldSkipSpaces(VRIM_OLD_PATH_STATE);
+    VrimJurnScanSpaces(VRIM_OLD_PATH_STATE.scan);
 }
 
 bool CDV_VrimJurnV4::ReadNodeKind(int* kind)
 {
-    return VrimJurnOldReadNodeKind(VRIM_OLD_PATH_STATE, kind);
+    return VrimJurnScanNodeKind(VRIM_OLD_PATH_STATE.scan, kind);
 }
 
 bool CDV_VrimJurnV4::ReadPointPair(double* x, double* y)
 {
-    return VrimJurnOldReadPointPair(VRIM_OLD_PATH_STATE, x, y);
+    return VrimJurnScanPointPair(VRIM_OLD_PATH_STATE.scan, x, y);
 }
 
 #undef VRIM_OLD_PATH_STATE

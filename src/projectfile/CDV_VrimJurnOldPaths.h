@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "projectfile/CDV_VrimJurnV6.h"
+
 class CDV_VrimJurn;
 class CDV_VrimJurnOld;
 class CDV_VrimObject;
@@ -50,16 +52,13 @@ bool VrimJurnOldReadOutlinePath(CDV_VrimJurnOld& jurn, CDV_VrimObject* object, c
 CDV_VrimPathPoint* VrimJurnOldReadOutlinePoint(const CDV_XmlNode& node, uint32_t fileSeed, uint32_t pathSeed,
                                                double baseX, double baseY);
 
-// The reading state of a "pts" text, held by the version object.
+// The reading state of a "pts" text, held by the version object: the scanner and the base
+// offsets of the path being read.
 struct CDV_VrimJurnOldPathText
 {
-    const char*& cursor;
-    size_t& left;
-    char* number;
-    size_t numberSize;
+    CDV_VrimJurnPathScanner scan;
     double& baseX;
     double& baseY;
-    int64_t& failure;
 };
 
 // One "path" of the path-list form: "i", "t" and "s", the base offsets into the state, and "pts"
@@ -75,11 +74,6 @@ void VrimJurnOldReadPathHeader(const CDV_XmlNode& node, uint32_t* pathIndex, int
 // text.
 CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject* object, const char* text,
                                               uint32_t fileSeed, uint32_t pathSeed, CDV_VrimJurnOldPathText state);
-// The scanner steps over the state; a malformed node kind or pair sets the failure to 1. A number
-// is taken in any decimal form, exponents included.
-void VrimJurnOldSkipSpaces(CDV_VrimJurnOldPathText state);
-bool VrimJurnOldReadNodeKind(CDV_VrimJurnOldPathText state, int* kind);
-bool VrimJurnOldReadPointPair(CDV_VrimJurnOldPathText state, double* x, double* y);
 
 // ---- Template definitions ----
 

@@ -708,80 +708,100 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
 
 void CDV_VrimJurnV6::SkipSpaces()
 {
-    while (m_nCharsLeft > 0 && std::isspace(static_cast<unsigned char>(*m_pCursor)))
-    {
-        ++m_pCursor;
-        --m_nCharsLeft;
-    }
+    VrimJurnScanSpaces(Scanner());
 }
 
 bool CDV_VrimJurnV6::ReadNodeKind(int* kind)
 {
-    if (m_nCharsLeft == 0)
-    {
-        m_context.m_nBodyError = 1;
-        return false;
-    }
-    const char c = *m_pCursor++;
-    --m_nCharsLeft;
-    const char* letters = "pcsy";
-    const char* found = std::strchr(letters, c);
-    if (!found || c == '\0')
-    {
-        m_context.m_nBodyError = 1;
-        return false;
-    }
-    *kind = static_cast<int>(found - letters);
-    while (m_nCharsLeft > 0)
-    {
-        const char d = *m_pCursor++;
-        --m_nCharsLeft;
-        if (d == ':')
-            return true;
-    }
-    m_context.m_nBodyError = 1;
-    return false;
+    return VrimJurnScanNodeKind(Scanner(), kind);
 }
 
 bool CDV_VrimJurnV6::ReadPointPair(double* x, double* y)
 {
-    SkipSpaces();
+    return VrimJurnScanPointPair(Scanner(), x, y);
+}
+
+CDV_VrimJurnPathScanner CDV_VrimJurnV6::Scanner()
+{
+    return CDV_VrimJurnPathScanner{m_pCursor, m_nCharsLeft, m_szNumber, sizeof m_szNumber, m_context.m_nBodyError};
+}
+
+void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
+{
+    while (scan.left > 0 && std::isspace(static_cast<unsigned char>(*scan.cursor)))
+    {
+        ++scan.cursor;
+        --scan.left;
+    }
+}
+
+bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
+{
+    if (scan.left == 0)
+    {
+        scan.failure = 1;
+        return false;
+    }
+    const char c = *scan.cursor++;
+    --scan.left;
+    const char* letters = "pcsy";
+    const char* found = c ? std::strchr(letters, c) : nullptr;
+    if (!found)
+    {
+        scan.failure = 1;
+        return false;
+    }
+    *kind = static_cast<int>(found - letters);
+    while (scan.left > 0)
+    {
+        const char d = *scan.cursor++;
+        --scan.left;
+        if (d == ':')
+            return true;
+    }
+    scan.failure = 1;
+    return false;
+}
+
+bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
+{
+    VrimJurnScanSpaces(scan);
     double* out[2] = {x, y};
     for (double* target : out)
     {
         size_t n = 0;
         // Any decimal form is taken, exponents and signs included, so that no value is lost.
-        while (m_nCharsLeft > 0)
+        while (scan.left > 0)
         {
-            const char c = *m_pCursor;
+            const char c = *scan.cursor;
             const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
                                  c == 'e' || c == 'E';
             if (!numeric)
                 break;
-            if (n + 1 >= sizeof m_szNumber)
+            if (n + 1 >= scan.numberSize)
             {
-                m_context.m_nBodyError = 1;
+                scan.failure = 1;
                 return false;
             }
-            m_szNumber[n++] = c;
-            ++m_pCursor;
-            --m_nCharsLeft;
+            scan.number[n++] = c;
+            ++scan.cursor;
+            --scan.left;
         }
-        m_szNumber[n] = '\0';
-        if (m_nCharsLeft == 0)
+        scan.number[n] = '\0';
+        if (scan.left == 0)
         {
-            m_context.m_nBodyError = 1;
+            scan.failure = 1;
             return false;
         }
-        const char sep = *m_pCursor++;
-        --m_nCharsLeft;
+        const char sep = *scan.cursor++;
+        --scan.left;
         if (sep != ',' && !std::isspace(static_cast<unsigned char>(sep)))
         {
-            m_context.m_nBodyError = 1;
+            scan.failure = 1;
             return false;
         }
         // C-locale conversion whatever the process locale.
-        *target = CStringToDouble(m_szNumber);
+        *target = CStringToDouble(scan.number);
     }
     return true;
 }

@@ -54,6 +54,23 @@ bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node);
 void VrimJurnWritePackedPoints(CDV_XmlWriter& writer, const CDV_VrimSubpath* subpath,
                                const std::function<void(const CDV_VrimPathPoint*)>& point);
 
+// The scanner of a "pts" text, over the reading state of a version object: the cursor, the
+// characters left, the buffer for the text of one number (numberSize bytes with its end; a longer
+// number is malformed) and the failure code a malformed text sets to 1. A node kind is one of
+// "p", "c", "s", "y" followed by text up to ":"; a pair is two numbers, each ended by "," or white
+// space, taken in any decimal form (signs and exponents too).
+struct CDV_VrimJurnPathScanner
+{
+    const char*& cursor;
+    size_t& left;
+    char* number;
+    size_t numberSize;
+    int64_t& failure;
+};
+void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scanner);
+bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scanner, int* kind);
+bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scanner, double* x, double* y);
+
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble
 {
@@ -108,6 +125,8 @@ public:
     void SkipSpaces() override;
     bool ReadNodeKind(int* kind) override;
     bool ReadPointPair(double* x, double* y) override;
+    // The scanner over this object's "pts" reading state.
+    CDV_VrimJurnPathScanner Scanner();
     bool ReadLayerPresets(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
     bool ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node) override;
     void WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& writer) override;
