@@ -296,7 +296,8 @@ bool CDV_VrimJurnOld::ReadObjectGroupCommon(CDV_VrimObject* object, const CDV_Xm
             Attach(object, group);
         }
     });
-    object->ApplyMatrix(object->GetMatrix(), 0);
+    // The points take the read matrix (SetMatrix places them; ApplyMatrix would compose it twice).
+    object->SetMatrix(object->GetMatrix(), 0);
     object->SetStyle(object->m_nStyle, true);
     if (set != kVrimJurnSet3a)
         object->SetRhinestoneFill(object->GetRhinestoneFill(), true);
@@ -342,7 +343,7 @@ bool CDV_VrimJurnOld::ReadPlainShapeCommon(CDV_VrimObject* shape, const CDV_XmlN
             ReadRecordChild(*this, shape, name, child, set == kVrimJurnSet4, !older);
     });
     if (older) {
-        shape->ApplyMatrix(shape->GetMatrix(), 0);
+        shape->SetMatrix(shape->GetMatrix(), 0);
         shape->SetStyle(shape->m_nStyle, true);
     } else {
         shape->SetStyle(shape->m_nStyle, true);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <strings.h>
 #include <algorithm>
 #include <atomic>
@@ -424,6 +425,11 @@ void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
 
 void CDV_VrimJurnV6::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
+    VrimJurnWriteTilesElement(page, w);
+}
+
+void VrimJurnWriteTilesElement(CDV_VrimPage* page, CDV_XmlWriter& w)
+{
     const CDV_VrimTileSet& set = page->m_tiles;
     w.WriteString("<tiles");
     AttrWord(w, "col_type", WordIn(kV6TileTypes, 3, set.m_nColType));
@@ -507,6 +513,40 @@ void V6WritePoint(CDV_XmlWriter& w, const CDV_VrimPathPoint* p, int64_t sx, int6
 }
 }  // namespace
 
+void VrimJurnWritePackedPoints(CDV_XmlWriter& w, const CDV_VrimSubpath* sub,
+                               const std::function<void(const CDV_VrimPathPoint*)>& point)
+{
+    const auto& pts = sub->m_vecPoints;
+    if (pts.empty())
+        return;
+    w.WriteString(" pts=\"M").WriteString(WordIn(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
+    point(pts[0]);
+    size_t at = 1;
+    while (at < pts.size())
+    {
+        const CDV_VrimPathPoint* p = pts[at];
+        if (p->IsControlPoint())
+        {
+            if (pts.size() - at < 3)
+                break;
+            w.WriteString(" C").WriteString(WordIn(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
+            point(pts[at]);
+            w.WriteString(",");
+            point(pts[at + 1]);
+            w.WriteString(",");
+            point(pts[at + 2]);
+            at += 3;
+        }
+        else
+        {
+            w.WriteString(" L").WriteString(WordIn(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
+            point(p);
+            ++at;
+        }
+    }
+    w.WriteString(sub->m_bClosed ? " Z;\"" : " ;\"");
+}
+
 void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     using namespace VrimJurnScramble;
@@ -527,42 +567,15 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
         w.WriteString("<pth i=\"").WriteUInt32(i).WriteString("\"");
         w.WriteString(" t=\"").WriteString(WordIn(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
         w.WriteString(" s=\"").WriteUInt32(s).WriteString("\"");
-        const auto& pts = sub->m_vecPoints;
-        if (!pts.empty())
+        if (!sub->m_vecPoints.empty())
         {
             int64_t sx = 0, sy = 0;
             SubpathOffsets(emx, s, i, &sx, &sy);
             int64_t k = kCounterStart;
-            w.WriteString(" pts=\"M").WriteString(WordIn(kV6NodeLetters, 4, pts[0]->m_nNodeType)).WriteString(":");
-            V6WritePoint(w, pts[0], sx, sy, emx, s, k);
-            ++k;
-            size_t at = 1;
-            while (at < pts.size())
-            {
-                const CDV_VrimPathPoint* p = pts[at];
-                if (p->IsControlPoint())
-                {
-                    if (pts.size() - at < 3)
-                        break;
-                    w.WriteString(" C").WriteString(WordIn(kV6NodeLetters, 4, pts[at + 2]->m_nNodeType)).WriteString(":");
-                    V6WritePoint(w, pts[at], sx, sy, emx, s, k);
-                    w.WriteString(",");
-                    V6WritePoint(w, pts[at + 1], sx, sy, emx, s, k + 1);
-                    w.WriteString(",");
-                    V6WritePoint(w, pts[at + 2], sx, sy, emx, s, k + 2);
-                    k += 3;
-                    at += 3;
-                }
-                else
-                {
-                    w.WriteString(" L").WriteString(WordIn(kV6NodeLetters, 4, p->m_nNodeType)).WriteString(":");
-                    V6WritePoint(w, p, sx, sy, emx, s, k);
-                    ++k;
-                    ++at;
-                }
-            }
-            w.WriteString(sub->m_bClosed ? " Z;" : " ;");
-            w.WriteString("\"");
+            VrimJurnWritePackedPoints(w, sub, [&](const CDV_VrimPathPoint* p) {
+                V6WritePoint(w, p, sx, sy, emx, s, k);
+                ++k;
+            });
         }
         w.WriteString("/>\n");
     }
@@ -695,80 +708,100 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
 
 void CDV_VrimJurnV6::SkipSpaces()
 {
-    while (m_nCharsLeft > 0 && std::isspace(static_cast<unsigned char>(*m_pCursor)))
-    {
-        ++m_pCursor;
-        --m_nCharsLeft;
-    }
+    VrimJurnScanSpaces(Scanner());
 }
 
 bool CDV_VrimJurnV6::ReadNodeKind(int* kind)
 {
-    if (m_nCharsLeft == 0)
-    {
-        m_context.m_nBodyError = 1;
-        return false;
-    }
-    const char c = *m_pCursor++;
-    --m_nCharsLeft;
-    const char* letters = "pcsy";
-    const char* found = std::strchr(letters, c);
-    if (!found || c == '\0')
-    {
-        m_context.m_nBodyError = 1;
-        return false;
-    }
-    *kind = static_cast<int>(found - letters);
-    while (m_nCharsLeft > 0)
-    {
-        const char d = *m_pCursor++;
-        --m_nCharsLeft;
-        if (d == ':')
-            return true;
-    }
-    m_context.m_nBodyError = 1;
-    return false;
+    return VrimJurnScanNodeKind(Scanner(), kind);
 }
 
 bool CDV_VrimJurnV6::ReadPointPair(double* x, double* y)
 {
-    SkipSpaces();
+    return VrimJurnScanPointPair(Scanner(), x, y);
+}
+
+CDV_VrimJurnPathScanner CDV_VrimJurnV6::Scanner()
+{
+    return CDV_VrimJurnPathScanner{m_pCursor, m_nCharsLeft, m_szNumber, sizeof m_szNumber, m_context.m_nBodyError};
+}
+
+void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
+{
+    while (scan.left > 0 && std::isspace(static_cast<unsigned char>(*scan.cursor)))
+    {
+        ++scan.cursor;
+        --scan.left;
+    }
+}
+
+bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
+{
+    if (scan.left == 0)
+    {
+        scan.failure = 1;
+        return false;
+    }
+    const char c = *scan.cursor++;
+    --scan.left;
+    const char* letters = "pcsy";
+    const char* found = c ? std::strchr(letters, c) : nullptr;
+    if (!found)
+    {
+        scan.failure = 1;
+        return false;
+    }
+    *kind = static_cast<int>(found - letters);
+    while (scan.left > 0)
+    {
+        const char d = *scan.cursor++;
+        --scan.left;
+        if (d == ':')
+            return true;
+    }
+    scan.failure = 1;
+    return false;
+}
+
+bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
+{
+    VrimJurnScanSpaces(scan);
     double* out[2] = {x, y};
     for (double* target : out)
     {
         size_t n = 0;
         // Any decimal form is taken, exponents and signs included, so that no value is lost.
-        while (m_nCharsLeft > 0)
+        while (scan.left > 0)
         {
-            const char c = *m_pCursor;
+            const char c = *scan.cursor;
             const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
                                  c == 'e' || c == 'E';
             if (!numeric)
                 break;
-            if (n + 1 >= sizeof m_szNumber)
+            if (n + 1 >= scan.numberSize)
             {
-                m_context.m_nBodyError = 1;
+                scan.failure = 1;
                 return false;
             }
-            m_szNumber[n++] = c;
-            ++m_pCursor;
-            --m_nCharsLeft;
+            scan.number[n++] = c;
+            ++scan.cursor;
+            --scan.left;
         }
-        m_szNumber[n] = '\0';
-        if (m_nCharsLeft == 0)
+        scan.number[n] = '\0';
+        if (scan.left == 0)
         {
-            m_context.m_nBodyError = 1;
+            scan.failure = 1;
             return false;
         }
-        const char sep = *m_pCursor++;
-        --m_nCharsLeft;
+        const char sep = *scan.cursor++;
+        --scan.left;
         if (sep != ',' && !std::isspace(static_cast<unsigned char>(sep)))
         {
-            m_context.m_nBodyError = 1;
+            scan.failure = 1;
             return false;
         }
         // C-locale conversion whatever the process locale.
-        *target = CStringToDouble(m_szNumber);
+        *target = CStringToDouble(scan.number);
     }
     return true;
 }
@@ -1220,6 +1253,11 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
 
 bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
+    return VrimJurnReadTilesElement(*this, page, node);
+}
+
+bool VrimJurnReadTilesElement(CDV_VrimJurn& jurn, CDV_VrimPage* page, const CDV_XmlNode& node)
+{
     // The settings go through the setters, which re-lay out the tiles as the dialog would. A file
     // is outside input: a fixed size under one unit, a layout or a list of more tiles than a set
     // may hold, leaves the page with the default tiles, and the rest of the file reads on.
@@ -1255,7 +1293,7 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
     {
         ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
             if (sound && name == "tile")
-                sound = ReadTile(page, child);
+                sound = jurn.ReadTile(page, child);
         });
     }
     if (!sound)
@@ -1264,6 +1302,11 @@ bool CDV_VrimJurnV6::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 }
 
 bool CDV_VrimJurnV6::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    return VrimJurnReadTileElement(page, node);
+}
+
+bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     const V6Attrs a(node);
     int64_t l = 0, t = 0, r = 0, b = 0;

@@ -4,7 +4,11 @@
 // records, template data sources, the "font" element) in the CDV_VrimJurnV6Objects*.cpp files.
 #pragma once
 
+#include <functional>
+
 #include "projectfile/CDV_VrimJurn.h"
+
+class CDV_VrimPathPoint;
 
 // Write flags of Write.
 constexpr uint64_t kVrimJurnWritePreviewFromPage = 1;
@@ -38,6 +42,35 @@ void VrimJurnNotesToDocument(const CDV_VrimProjectNotes& notes, CDV_VrimDocument
 // nine -1 give the identity.
 bool VrimJurnReadMatrixElement(double matrix[9], const CDV_XmlNode& node);
 
+// "tiles" with its "tile" children, the page's tile set, as every version from 3 on stores it;
+// the reader takes each "tile" through the version's ReadTile.
+void VrimJurnWriteTilesElement(CDV_VrimPage* page, CDV_XmlWriter& writer);
+bool VrimJurnReadTilesElement(CDV_VrimJurn& jurn, CDV_VrimPage* page, const CDV_XmlNode& node);
+bool VrimJurnReadTileElement(CDV_VrimPage* page, const CDV_XmlNode& node);
+
+// ` pts="..."` of a subpath that has points: "M" and its first point, " L" per anchor, " C" per
+// cubic (a control point with fewer than three points left ends the text), then " Z;" or " ;".
+// point(p) writes one point's "x,y".
+void VrimJurnWritePackedPoints(CDV_XmlWriter& writer, const CDV_VrimSubpath* subpath,
+                               const std::function<void(const CDV_VrimPathPoint*)>& point);
+
+// The scanner of a "pts" text, over the reading state of a version object: the cursor, the
+// characters left, the buffer for the text of one number (numberSize bytes with its end; a longer
+// number is malformed) and the failure code a malformed text sets to 1. A node kind is one of
+// "p", "c", "s", "y" followed by text up to ":"; a pair is two numbers, each ended by "," or white
+// space, taken in any decimal form (signs and exponents too).
+struct CDV_VrimJurnPathScanner
+{
+    const char*& cursor;
+    size_t& left;
+    char* number;
+    size_t numberSize;
+    int64_t& failure;
+};
+void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scanner);
+bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scanner, int* kind);
+bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scanner, double* x, double* y);
+
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble
 {
@@ -48,6 +81,9 @@ constexpr uint32_t kMaskX = 0xFFF;
 constexpr uint32_t kMaskY = 0x7FF;
 constexpr uint32_t kPointMask = 0xFFF;
 constexpr int64_t kCounterStart = 5;
+// The mask of the random part of a path seed, and of the point-shift count.
+constexpr uint32_t kSubpathMask = 0xFFF;
+constexpr uint32_t kShiftMask = 3;
 // The subpath offsets of subpath i.
 void SubpathOffsets(uint32_t emx, uint32_t s, uint32_t i, int64_t* dx, int64_t* dy);
 // The point offsets of counter value k.
@@ -89,6 +125,8 @@ public:
     void SkipSpaces() override;
     bool ReadNodeKind(int* kind) override;
     bool ReadPointPair(double* x, double* y) override;
+    // The scanner over this object's "pts" reading state.
+    CDV_VrimJurnPathScanner Scanner();
     bool ReadLayerPresets(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
     bool ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node) override;
     void WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& writer) override;

@@ -10,6 +10,10 @@ class CDV_XmlAttributeList;
 class CDV_XmlNode;
 class CDV_XmlWriter;
 struct CDV_VrimLineFillSettings;
+class CDV_VrimGradient;
+class CDV_VrimPatternFill;
+struct CDV_VrimLatticeSettings;
+struct CDV_VrimPierceSettings;
 
 // A new object for an element name (Part of the element-to-class table): groups, folders,
 // text-on-path groups and canvases here, texts, glyphs, images and rhinestone shapes through the
@@ -72,3 +76,19 @@ void VrimJurnReadFontSource(const CDV_XmlAttributeList& list, int& source);
 void VrimJurnReadStrokePen(CDV_VrimObject* object, const CDV_XmlAttributeList& list);
 // The line dash of "stroke_sz", "stroke_custom" and the lengths; false when "stroke_sz" is absent.
 bool VrimJurnReadLineDash(CDV_VrimObject* object, const CDV_XmlAttributeList& list);
+
+// Record elements the versions share. "gradient_fill" with its "stop" children (the radius
+// handles' base and shown copies only with handleCopies); "pattern_fill" (with "pan_x" and "pan_y"
+// when pan is set; the file locations only when refer is set) and its reader, false without
+// attributes; the older "pattern_fill" form with "img_src". sizesThroughDouble takes the picture
+// sizes in any number form through a double.
+void VrimJurnWriteGradientElement(CDV_VrimObject* object, CDV_XmlWriter& writer, bool handleCopies);
+bool VrimJurnReadGradientElement(CDV_VrimGradient* gradient, const CDV_XmlNode& node, bool handleCopies);
+void VrimJurnWritePatternElement(CDV_VrimObject* object, CDV_XmlWriter& writer, bool pan, bool refer);
+bool VrimJurnReadPatternElement(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, bool pan, bool sizesThroughDouble);
+bool VrimJurnReadPatternRawElement(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, bool sizesThroughDouble);
+// "lattice" (anyCase also takes the capital line letters) and "pierce".
+void VrimJurnWriteLatticeElement(CDV_VrimObject* object, CDV_XmlWriter& writer);
+bool VrimJurnReadLatticeElement(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node, bool anyCase);
+void VrimJurnWritePierceElement(CDV_VrimObject* object, CDV_XmlWriter& writer);
+bool VrimJurnReadPierceElement(CDV_VrimPierceSettings* settings, const CDV_XmlNode& node);

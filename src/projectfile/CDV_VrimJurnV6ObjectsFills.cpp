@@ -10,6 +10,7 @@
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV5.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
@@ -67,6 +68,11 @@ CDV_Point* GradientPoint(CDV_VrimGradient& g, int which, int form)
 
 void CDV_VrimJurnV6::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
+    VrimJurnWriteGradientElement(object, w, true);
+}
+
+void VrimJurnWriteGradientElement(CDV_VrimObject* object, CDV_XmlWriter& w, bool handleCopies)
+{
     CDV_VrimGradient* g = object->m_pGradient;
     if (!g)
         return;
@@ -74,6 +80,8 @@ void CDV_VrimJurnV6::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
     w.WriteString(g->m_nKind == 0 ? "l" : g->m_nKind == 1 ? "r" : "");
     for (int which = 0; which < 4; ++which)
         for (int form = 0; form < 3; ++form) {
+            if (which >= 2 && form > 0 && !handleCopies)
+                continue;
             const CDV_Point* p = GradientPoint(*g, which, form);
             Next(w, kPointNames[which].x[form]);
             w.WriteDouble(p->x);
@@ -101,6 +109,11 @@ void CDV_VrimJurnV6::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 bool CDV_VrimJurnV6::ReadGradientFill(CDV_VrimGradient* g, const CDV_XmlNode& node)
 {
+    return VrimJurnReadGradientElement(g, node, true);
+}
+
+bool VrimJurnReadGradientElement(CDV_VrimGradient* g, const CDV_XmlNode& node, bool handleCopies)
+{
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
     std::string type;
@@ -112,7 +125,8 @@ bool CDV_VrimJurnV6::ReadGradientFill(CDV_VrimGradient* g, const CDV_XmlNode& no
     }
     for (int which = 0; which < 4; ++which)
         for (int form = 0; form < 3; ++form)
-            ReadPointAttrs(list, kPointNames[which].x[form], kPointNames[which].y[form],
+            if (which < 2 || form == 0 || handleCopies)
+                ReadPointAttrs(list, kPointNames[which].x[form], kPointNames[which].y[form],
                            *GradientPoint(*g, which, form));
     for (int i = 0; i < 9; ++i) {
         GetDouble(list, kMatrixNames[i], g->m_matTransform[i]);
@@ -141,6 +155,13 @@ bool CDV_VrimJurnV6::ReadGradientFill(CDV_VrimGradient* g, const CDV_XmlNode& no
 
 void CDV_VrimJurnV6::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
+    const bool refer = (m_context.m_nWriteFlags & kVrimJurnWriteReferData) != 0;
+    const bool version5 = dynamic_cast<const CDV_VrimJurnV5*>(this) != nullptr;
+    VrimJurnWritePatternElement(object, w, !version5, refer);
+}
+
+void VrimJurnWritePatternElement(CDV_VrimObject* object, CDV_XmlWriter& w, bool pan, bool refer)
+{
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     const CDV_VrimPatternFill* record = nullptr;
     if (!object->m_pPatternFill || object->GetPatternFillInto(record) || !record)
@@ -148,8 +169,6 @@ void CDV_VrimJurnV6::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
     CDV_VrimJurnPatternValues v;
     if (hooks.getPattern)
         hooks.getPattern(*record, v);
-    const bool refer = (m_context.m_nWriteFlags & kVrimJurnWriteReferData) != 0;
-    const bool version5 = dynamic_cast<const CDV_VrimJurnV5*>(this) != nullptr;
     auto path = [&](const char* name, const std::string& value) {
         Attr(w, name);
         w.WritePath(CDV_Path(value.c_str()));
@@ -163,7 +182,7 @@ void CDV_VrimJurnV6::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
         path("img_src_tmp", v.imageFile);
     }
     AttrWord(w, "src_type", WordOf(kPatternSources, 3, v.sourceType));
-    if (!version5) {
+    if (pan) {
         AttrDouble(w, "pan_x", v.panX);
         AttrDouble(w, "pan_y", v.panY);
     }
@@ -222,6 +241,22 @@ static void ReadPatternPlacement(const CDV_XmlAttributeList& list, CDV_VrimJurnP
     GetBool(list, "mirror_v", v.mirrorV);
 }
 
+// "img_w" and "img_h" as whole numbers: the leading integer, or (throughDouble) any number form
+// taken through a double, so that "1.23457e+06" gives 1234570.
+static void ReadPictureSize(const CDV_XmlAttributeList& list, CDV_VrimJurnPatternValues& v, bool throughDouble)
+{
+    if (!throughDouble) {
+        GetIntAsDouble(list, "img_w", v.imageWidth);
+        GetIntAsDouble(list, "img_h", v.imageHeight);
+        return;
+    }
+    int64_t number = 0;
+    if (VrimJurnOldGetInt(list, "img_w", number))
+        v.imageWidth = static_cast<double>(number);
+    if (VrimJurnOldGetInt(list, "img_h", number))
+        v.imageHeight = static_cast<double>(number);
+}
+
 // "thumb_src", "img_src_tmp" and "src_type" (both forms). Only files of the program's temporary
 // folder are taken, so that a project file never names a file the program would later delete.
 static void ReadPatternFiles(const CDV_XmlAttributeList& list, CDV_VrimJurnPatternValues& v)
@@ -248,6 +283,14 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
     CDV_XmlNode probe;
     if (list.GetAttribute("img_src", probe))
         return ReadPatternFillRaw(fill, node);
+    return VrimJurnReadPatternElement(fill, node, dynamic_cast<const CDV_VrimJurnV5*>(this) == nullptr, false);
+}
+
+bool VrimJurnReadPatternElement(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, bool pan, bool sizesThroughDouble)
+{
+    CDV_XmlAttributeList list;
+    if (!node.GetAttributes(list))
+        return false;
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnPatternValues v;
     if (hooks.getPattern)
@@ -258,8 +301,7 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
     if (GetText(list, "img_srci", text))
         v.imported = text;
     ReadPatternFiles(list, v);
-    GetIntAsDouble(list, "img_w", v.imageWidth);
-    GetIntAsDouble(list, "img_h", v.imageHeight);
+    ReadPictureSize(list, v, sizesThroughDouble);
     GetInt(list, "img_dpix", v.dpiX);
     GetInt(list, "img_dpiy", v.dpiY);
     v.dataType = 2;
@@ -271,7 +313,7 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
     }
     GetStoredData(list, v);
     GetBytes(list, "img_data", v.data);
-    ReadPatternPlacement(list, v, dynamic_cast<const CDV_VrimJurnV5*>(this) == nullptr);
+    ReadPatternPlacement(list, v, pan);
     if (hooks.setPattern)
         hooks.setPattern(v, *fill);
     return true;
@@ -279,11 +321,18 @@ bool CDV_VrimJurnV6::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNod
 
 bool CDV_VrimJurnV6::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
 {
-    CDV_XmlAttributeList list;
-    if (!node.GetAttributes(list)) {
+    if (!VrimJurnReadPatternRawElement(fill, node, false)) {
         m_context.m_nBodyError = 1;
         return false;
     }
+    return true;
+}
+
+bool VrimJurnReadPatternRawElement(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, bool sizesThroughDouble)
+{
+    CDV_XmlAttributeList list;
+    if (!node.GetAttributes(list))
+        return false;
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnPatternValues v;
     if (hooks.getPattern)
@@ -294,10 +343,12 @@ bool CDV_VrimJurnV6::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_Xml
         v.source = v.imported = text;
     ReadPatternFiles(list, v);
     v.imageWidth = v.imageHeight = 1.0;
-    GetIntAsDouble(list, "img_w", v.imageWidth);
-    GetIntAsDouble(list, "img_h", v.imageHeight);
+    ReadPictureSize(list, v, sizesThroughDouble);
     v.bitsPerPixel = 1;
-    GetInt(list, "img_d", v.bitsPerPixel);
+    if (sizesThroughDouble)
+        VrimJurnOldGetInt(list, "img_d", v.bitsPerPixel);
+    else
+        GetInt(list, "img_d", v.bitsPerPixel);
     v.dpiX = v.dpiY = 72;
     v.dataType = 2;
     GetBytes(list, "img_data", v.data);
@@ -401,6 +452,11 @@ bool CDV_VrimJurnV6::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const 
 
 void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
+    VrimJurnWriteLatticeElement(object, w);
+}
+
+void VrimJurnWriteLatticeElement(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
     if (!object->m_pLatticeSettings)
         return;
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
@@ -419,6 +475,11 @@ void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 bool CDV_VrimJurnV6::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node)
 {
+    return VrimJurnReadLatticeElement(settings, node, true);
+}
+
+bool VrimJurnReadLatticeElement(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node, bool anyCase)
+{
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnLatticeValues v;
     if (settings && hooks.getLattice)
@@ -427,12 +488,14 @@ bool CDV_VrimJurnV6::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_Xm
     node.GetAttributes(list);
     std::string line;
     if (GetText(list, "line", line)) {
-        // Letter case does not matter: "H" gives horizontal bars.
-        if (line == "a" || line == "A")
+        // With anyCase "H" also gives horizontal bars.
+        if (anyCase && line.size() == 1)
+            line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+        if (line == "a")
             v.lines = 3;
-        else if (line == "h" || line == "H")
+        else if (line == "h")
             v.lines = 1;
-        else if (line == "v" || line == "V")
+        else if (line == "v")
             v.lines = 2;
     }
     GetDouble(list, "w", v.width);
@@ -447,6 +510,11 @@ bool CDV_VrimJurnV6::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_Xm
 
 void CDV_VrimJurnV6::WritePierce(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
+    VrimJurnWritePierceElement(object, w);
+}
+
+void VrimJurnWritePierceElement(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
     if (!object->m_pPierceSettings)
         return;
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
@@ -459,6 +527,11 @@ void CDV_VrimJurnV6::WritePierce(CDV_VrimObject* object, CDV_XmlWriter& w)
 }
 
 bool CDV_VrimJurnV6::ReadPierce(CDV_VrimPierceSettings* settings, const CDV_XmlNode& node)
+{
+    return VrimJurnReadPierceElement(settings, node);
+}
+
+bool VrimJurnReadPierceElement(CDV_VrimPierceSettings* settings, const CDV_XmlNode& node)
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnPierceValues v;
