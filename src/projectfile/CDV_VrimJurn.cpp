@@ -15,6 +15,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlReaderSAX.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "trace/image/CDV_ImagePng.h"
@@ -55,6 +56,17 @@ std::string FrameEscapeHtml(const std::string& text)
 CDV_VrimJurn::CDV_VrimJurn() = default;
 
 CDV_VrimJurn::~CDV_VrimJurn() = default;
+
+bool CDV_VrimJurn::OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children)
+{
+    CDV_XmlNode top;
+    if (!reader.OpenFile(path) || !reader.GetRootElement(top) || !top.GetChildren(children))
+    {
+        m_nLastError = kVrimJurnErrorParse;
+        return false;
+    }
+    return children.GetCount() != 0;
+}
 
 bool CDV_VrimJurn::ProbeHeader(const CDV_Path& path)
 {

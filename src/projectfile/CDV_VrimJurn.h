@@ -16,6 +16,8 @@ class CDV_ImagePng;
 class CDV_Path;
 class CDV_XmlAttributeList;
 class CDV_XmlNode;
+class CDV_XmlNodeList;
+class CDV_XmlReader;
 class CDV_XmlWriter;
 class CDV_VrimCutMaterialPreset;
 class CDV_VrimDocument;
@@ -201,6 +203,10 @@ public:
     CDV_VrimJurnContext& GetContext() { return m_context; }
 
 protected:
+    // Opens a project file and lists its root's children; an unreadable file sets the parse
+    // error. False too (with no error) when the root has no children.
+    bool OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children);
+
     CDV_VrimJurnContext m_context;
     bool m_bRootSeen = false;
     int64_t m_nLastError = 0;

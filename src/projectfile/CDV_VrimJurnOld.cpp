@@ -194,13 +194,8 @@ bool CDV_VrimJurnOld::ReadProject(const CDV_Path& path, CDV_VrimDocument* docume
     // The whole file is parsed before the document changes: a malformed or cut-off file leaves
     // the open document as it was.
     CDV_XmlReader reader;
-    CDV_XmlNode top;
     CDV_XmlNodeList children;
-    if (!reader.OpenFile(path) || !reader.GetRootElement(top) || !top.GetChildren(children)) {
-        m_nLastError = kVrimJurnErrorParse;
-        return false;
-    }
-    if (children.GetCount() == 0)
+    if (!OpenRootChildren(path, reader, children))
         return false;
     if (readFlags & kVrimJurnReadFlagMerge)
         m_strImportSuffix = " (" + path.GetFileName(kDV_FileNameNoExtension) + ")";

@@ -48,14 +48,8 @@ bool CDV_VrimJurnV1::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
 
     // The whole file is parsed before the document changes.
     CDV_XmlReader reader;
-    CDV_XmlNode root;
     CDV_XmlNodeList children;
-    if (!reader.OpenFile(path) || !reader.GetRootElement(root) || !root.GetChildren(children))
-    {
-        m_nLastError = kVrimJurnErrorParse;
-        return false;
-    }
-    if (children.GetCount() == 0)
+    if (!OpenRootChildren(path, reader, children))
         return false;
 
     bool result = false;
