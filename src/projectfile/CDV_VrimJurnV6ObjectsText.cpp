@@ -657,7 +657,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
     else if (!v.stored.empty() && CDV_Path(v.stored.c_str()).FileExists() && load(3, CDV_Path(v.stored.c_str())))
         place = 3;
     else if (!v.workingCopy.empty() && CDV_Path(v.workingCopy.c_str()).FileExists() &&
-             load(4, CDV_Path(v.stored.c_str())))
+             load(4, CDV_Path(v.workingCopy.c_str())))
         place = 4;
     if (!place) {
         const std::string missing = hasRel ? relFile.GetFileName() : CDV_Path(v.stored.c_str()).GetFileName();

@@ -714,6 +714,16 @@ TEST_F(JurnObjects, ImagesAndRhinestoneShapesKeepTheirParts)
     EXPECT_EQ(escaping->place, 0);
     EXPECT_TRUE(escaping->placeholder);
 
+    // With neither data nor the stored file, the working copy in the temporary folder serves.
+    CDV_Path copy;
+    ASSERT_TRUE(copy.SetInTempFolder("jurn_test_copy.png", 1));
+    ASSERT_TRUE(WriteBytes(copy.GetPathString(), "COPY"));
+    auto fromCopy = read("img_src2=\"/gone/y.png\" img_src_tmp=\"" + copy.GetPathString() + "\"");
+    EXPECT_EQ(fromCopy->place, 4);
+    EXPECT_EQ(fromCopy->file, copy.GetPathString());
+    EXPECT_FALSE(fromCopy->placeholder);
+    std::remove(copy.GetPathString().c_str());
+
     // Working copies and thumbnails outside the program's temporary folder are not taken.
     auto outside = read("thumb_src=\"/home/user/.bashrc\" img_src_tmp=\"/home/user/notes.txt\"");
     EXPECT_EQ(outside->values.thumbnail, "");
