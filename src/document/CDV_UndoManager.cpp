@@ -151,6 +151,13 @@ CDV_UndoManager_Vrim::CDV_UndoManager_Vrim(CDV_VrimDocument* document, int64_t p
 CDV_UndoManager_Vrim::~CDV_UndoManager_Vrim()
 {
     delete m_pRecoveryRecord;
+    // The document is closed: its undo files and recovery copy go with its folder, and the
+    // process folder when nothing else is left in it. Only a run that ends without closing its
+    // documents leaves copies behind.
+    if (!m_pathDocumentFolder.IsEmpty()) {
+        DeleteUndoFiles(true);
+        m_pathProcessFolder.DeleteFolder(false);
+    }
 }
 
 void CDV_UndoManager_Vrim::MakeFolders(CDV_VrimDocument* document, int64_t processNumber)

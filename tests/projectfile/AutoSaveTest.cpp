@@ -160,6 +160,16 @@ TEST_F(AutoSaveTest, TheCopiesLiveInRuOfThePrivateRootByProcessAndDocument)
     EXPECT_EQ(record->GetWrittenPageCount(), 0);
 }
 
+TEST_F(AutoSaveTest, ClosingTheDocumentRemovesItsCopy)
+{
+    AddPage("One");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    const std::string folder = Folder();
+    ASSERT_TRUE(fs::exists(folder + "/_vrimauto_0"));
+    m_pDocument.reset();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST_F(AutoSaveTest, FirstActionWritesIndexAndPageThenTheSeventeenth)
 {
     CDV_VrimPage* page = AddPage("Front");
