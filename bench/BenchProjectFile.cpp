@@ -17,6 +17,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_Point.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/BenchSupport.h"
@@ -221,5 +222,23 @@ void BM_ProjectV4Read(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_ProjectV4Read)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Recovery copy of the current page, as the undo manager writes it every 16 actions: the page
+// file of a 10,000-object page. Goal: below 100 ms.
+void BM_RecoveryCopyPage(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    CDV_VrimDocument document(nullptr);
+    FillDocument(document, objects, 0);
+    const std::string file = ScratchFolder() + "/_sa_1_0";
+    CDV_VrimAutoSave record;
+    for (auto _ : state) {
+        if (!record.WritePageFile(document.GetCurrentPage(), &document, CDV_Path(file)))
+            state.SkipWithError("write failed");
+    }
+    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_RecoveryCopyPage)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_LogFile.h"
 #include "ui/native/CDVNS_Menu.h"
@@ -194,7 +195,10 @@ void AppDelegate::LaunchCompletion()
   m_pWindow->activateWindow();
   m_vLaunchSteps.push_back("window shown");
   if (CDV_VrimWorkspaceDialog5* workspace = m_WorkspaceViewController->GetWorkspaceDialog())
+  {
+    workspace->SetRecoveredCount(TakeRestoredCopyCount());
     workspace->StartWorkspace();
+  }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;
   std::vector<SDV_PendingOpen> pending;

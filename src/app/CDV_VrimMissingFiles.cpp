@@ -5,6 +5,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
@@ -20,6 +21,14 @@ int64_t AskForMissingFile(CDV_VrimWorkspaceUI& workspace, int kind, const std::s
 {
   if (kind != 0 && kind != 2)
     return kDV_AnswerPending;  // no font replacement window yet: the fonts stay as they are
+  if (kind == 0)
+  {
+    // Locate, skip, or skip every further missing image.
+    const int64_t code = AskMissingImage(&workspace, workspace.GetParentHandle(), name, chosen);
+    if (code == kDV_ImageMissingIgnoreAll)
+      return kDV_AnswerPending;
+    return code == kDV_EndOK && !chosen.empty() ? kDV_AnswerGoOn : kDV_EndNo;
+  }
   CDV_MessageBox box(workspace.GetParentHandle(), kLocateStyle, nullptr, nullptr);
   box.ShowId(10000, kind == 0 ? 10511 : 10512, name.c_str());
   if (box.m_nAnswer == kDV_EndCancel)

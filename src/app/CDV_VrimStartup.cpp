@@ -85,6 +85,8 @@
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
+#include "projectfile/CDV_VrimAutoSave.h"
+#include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -101,6 +103,23 @@ std::function<void()>& RecoveryScan()
 {
   static std::function<void()> s_hook;
   return s_hook;
+}
+
+int64_t g_nRestoredCopyCount = 0;
+
+// Recovery copies: every undo manager keeps one; the start-up check looks for those an ended run
+// left behind and offers to restore them into the Recovery folder.
+void InstallRecoveryCopies()
+{
+  InstallAutoSave();
+  SetRecoveryScanHook([] {
+    CDV_VrimAutoSave::SetRecoveryFolder(CDV_VrimRecoveredDocsUI::GetRecoveryFolder());
+    g_nRestoredCopyCount = CheckForRecoveryCopies([] {
+      CDV_MessageBox box(nullptr, 0x2208, nullptr, nullptr);
+      box.ShowId(3098, 3099);
+      return box.m_nAnswer;
+    });
+  });
 }
 
 // The document model's own operations behind its hooks.
@@ -282,6 +301,7 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   InstallSelectionHooks();
   InstallUndoHooks();
+  InstallRecoveryCopies();
   InstallGroupingHooks();
   InstallLineFillHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
@@ -347,6 +367,13 @@ bool InstallVrimServices()
   InstallTermination();
   InstallLocalNetworkService();  // local network cut service, print-service transport
   return true;
+}
+
+int64_t TakeRestoredCopyCount()
+{
+  const int64_t count = g_nRestoredCopyCount;
+  g_nRestoredCopyCount = 0;
+  return count;
 }
 
 void SetRecoveryScanHook(std::function<void()> hook)

@@ -5,6 +5,7 @@
 // this run's temporary folder, the launch, the event loop and the clean-up at exit.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ bool InstallVrimServices();
 // recovery copies of a crashed run are found before its folder goes.
 bool PrepareRunFolder();
 void SetRecoveryScanHook(std::function<void()> hook);
+// The number of recovery copies the start-up check restored, handed over once (0 afterwards).
+int64_t TakeRestoredCopyCount();
 
 // Asks the application to terminate: passes only when the delegate allows it.
 void RequestApplicationTermination();

@@ -16,6 +16,12 @@ UndoRecoverySaver& Saver()
     return saver;
 }
 
+UndoRecoveryRecordFactory& RecordFactory()
+{
+    static UndoRecoveryRecordFactory factory;
+    return factory;
+}
+
 }  // namespace
 
 void SetUndoElementIOFactory(UndoElementIOFactory factory)
@@ -52,4 +58,14 @@ CDV_UndoTextOperations& GetUndoTextOperations()
 {
     static CDV_UndoTextOperations operations;
     return operations;
+}
+
+void SetUndoRecoveryRecordFactory(UndoRecoveryRecordFactory factory)
+{
+    RecordFactory() = std::move(factory);
+}
+
+CDV_UndoRecoveryRecord* NewUndoRecoveryRecord()
+{
+    return RecordFactory() ? RecordFactory()() : nullptr;
 }

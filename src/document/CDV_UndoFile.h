@@ -100,3 +100,19 @@ CDV_UndoTextOperations& GetUndoTextOperations();
 using UndoRecoverySaver = std::function<void(CDV_VrimDocument* document, int flags)>;
 void SetUndoRecoverySaver(UndoRecoverySaver saver);
 const UndoRecoverySaver& GetUndoRecoverySaver();
+
+// The recovery-copy record each document's undo manager owns; the design-files library makes
+// it through the factory (none when no factory is set).
+class CDV_UndoManager_Vrim;
+class CDV_UndoRecoveryRecord
+{
+public:
+    virtual ~CDV_UndoRecoveryRecord() = default;
+    // Called once at the end of the manager's construction.
+    virtual bool Init(CDV_UndoManager_Vrim* owner) = 0;
+    // The next copy rewrites the index (the manager's history was cleared).
+    virtual void ResetPageCount() = 0;
+};
+using UndoRecoveryRecordFactory = std::function<CDV_UndoRecoveryRecord*()>;
+void SetUndoRecoveryRecordFactory(UndoRecoveryRecordFactory factory);
+CDV_UndoRecoveryRecord* NewUndoRecoveryRecord();

@@ -139,11 +139,30 @@ CDV_UndoAction* CDV_UndoManager::GetRedoAction() const
 
 CDV_UndoManager_Vrim::CDV_UndoManager_Vrim(CDV_VrimDocument* document, int64_t processNumber) : m_pDocument(document)
 {
-    const int64_t number = processNumber > 0 ? processNumber : static_cast<int64_t>(getpid());
-    if (m_pathUndoRoot.SetInTempFolder("ru", 1) && !m_pathUndoRoot.Exists())
+    if (m_pathUndoRoot.SetInTempFolder("ru", 0) && !m_pathUndoRoot.Exists())
         m_pathUndoRoot.CreateFolderIfMissing();
-    if (m_pathUndoRoot.IsEmpty())
-        return;
+    if (!m_pathUndoRoot.IsEmpty())
+        MakeFolders(document, processNumber);
+    m_pRecoveryRecord = NewUndoRecoveryRecord();
+    if (m_pRecoveryRecord)
+        m_pRecoveryRecord->Init(this);
+}
+
+CDV_UndoManager_Vrim::~CDV_UndoManager_Vrim()
+{
+    delete m_pRecoveryRecord;
+    // The document is closed: its undo files and recovery copy go with its folder, and the
+    // process folder when nothing else is left in it. Only a run that ends without closing its
+    // documents leaves copies behind.
+    if (!m_pathDocumentFolder.IsEmpty()) {
+        DeleteUndoFiles(true);
+        m_pathProcessFolder.DeleteFolder(false);
+    }
+}
+
+void CDV_UndoManager_Vrim::MakeFolders(CDV_VrimDocument* document, int64_t processNumber)
+{
+    const int64_t number = processNumber > 0 ? processNumber : static_cast<int64_t>(getpid());
     m_pathProcessFolder.SetChildPath(DecimalText(number).c_str(), m_pathUndoRoot);
     if (!m_pathProcessFolder.FolderExists())
         m_pathProcessFolder.CreateFolderIfMissing();
@@ -158,6 +177,8 @@ void CDV_UndoManager_Vrim::Clear()
 {
     CDV_UndoManager::Clear();
     DeleteUndoFiles(false);
+    if (m_pRecoveryRecord)
+        m_pRecoveryRecord->ResetPageCount();
     // The action numbers are not reused: an action made before the Clear and still held by its
     // command keeps a name that no later action takes.
 }
@@ -245,7 +266,7 @@ int64_t CDV_UndoManager_Vrim::ScanUndoFiles()
 void CDV_UndoManager_Vrim::CleanUpUndoFolders()
 {
     CDV_Path root;
-    if (!root.SetInTempFolder("ru", 1))
+    if (!root.SetInTempFolder("ru", 0))
         return;
     std::vector<CDV_Path*> entries;
     if (!root.GetChildPaths(entries))

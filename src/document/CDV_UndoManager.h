@@ -12,6 +12,7 @@
 #include "foundation/CDV_Path.h"
 
 class CDV_UndoAction;
+class CDV_UndoRecoveryRecord;
 class CDV_VrimDocument;
 
 // States of the manager.
@@ -75,13 +76,16 @@ extern int64_t g_nUndoRecoveryCounter;
 class CDV_UndoManager_Vrim : public CDV_UndoManager
 {
 public:
-    // Names and makes the folders: "ru" in the program's temporary folder, in it the process
-    // folder (the given number when positive, otherwise the program's process id) and, with a
-    // document and a process number other than -1, the document's folder (its serial number).
+    // Names and makes the folders: "ru" directly in the private temporary root (so that the
+    // copies outlive a crashed run's own folder), in it the process folder (the given number
+    // when positive, otherwise the program's process id) and, with a document and a process
+    // number other than -1, the document's folder (its serial number). Then makes and
+    // initialises the recovery-copy record.
     CDV_UndoManager_Vrim(CDV_VrimDocument* document, int64_t processNumber);
-    ~CDV_UndoManager_Vrim() override = default;
+    ~CDV_UndoManager_Vrim() override;
 
-    // Base Clear, then the undo and recovery files of the document folder go.
+    // Base Clear, then the undo and recovery files of the document folder go and the recovery
+    // record's page count is reset.
     void Clear() override;
     // Base Add, then the recovery trigger.
     bool Add(CDV_UndoAction* action) override;
@@ -102,6 +106,7 @@ public:
     const CDV_Path& GetProcessFolder() const { return m_pathProcessFolder; }
     const CDV_Path& GetUndoRoot() const { return m_pathUndoRoot; }
     CDV_VrimDocument* GetDocument() const { return m_pDocument; }
+    CDV_UndoRecoveryRecord* GetRecoveryRecord() const { return m_pRecoveryRecord; }
 
     CDV_Path m_pathDocumentFolder;
     CDV_Path m_pathProcessFolder;
@@ -109,7 +114,11 @@ public:
     CDV_Path m_pathNewestUndo;
     CDV_Path m_pathNewestRedo;
     CDV_VrimDocument* m_pDocument = nullptr;  // not owned
+    CDV_UndoRecoveryRecord* m_pRecoveryRecord = nullptr;  // owned
     int64_t m_nNextActionNumber = 1;
+
+private:
+    void MakeFolders(CDV_VrimDocument* document, int64_t processNumber);
 };
 
 // Fills the undo entries of the document hooks (the document's manager, its folder and limit,

@@ -26,6 +26,7 @@
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
 
 namespace {
 
@@ -320,8 +321,9 @@ void CDV_VrimWorkspaceUI::RunOpenPanel()
     if (extension != own)
       spec.AddPattern(("*." + extension).c_str());
   params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
-  auto* dialog = new CDV_FileOpenDialog();
-  dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnOpenPanelResult));
+  auto* dialog = new CDV_VrimOpenJurnDialog(this);
+  if (!dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnOpenPanelResult)))
+    dialog->Destroy();
 }
 
 void CDV_VrimWorkspaceUI::OnOpenPanelResult(CDV_FileDialog* dialog)
@@ -685,6 +687,8 @@ std::string CDV_VrimWorkspaceUI::GetRecoveryFolder()
 bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
 {
   namespace fs = std::filesystem;
+  // Copies the start-up check restored before the workspace started stay counted.
+  const int64_t restoredAtStart = m_nRecoveredCount;
   m_vRecoveredPaths.clear();
   m_nRecoveredCount = 0;
   const std::string root = GetRecoveryFolder();
@@ -728,8 +732,12 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
   const bool found = !m_vRecoveredPaths.empty();
   Log(("Check Has Rec " + std::to_string(found ? 1 : 0)).c_str());
   if (!found)
+  {
+    m_nRecoveredCount = restoredAtStart;
     return false;
+  }
   OnRecoverAnswer(Ask(this, kRecoverStyle, 3098, 3099, ""));
+  m_nRecoveredCount += restoredAtStart;
   return true;
 }
 

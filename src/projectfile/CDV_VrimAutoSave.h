@@ -1,0 +1,103 @@
+// Recovery copies of open documents.
+//
+// Every document's undo manager owns one `CDV_VrimAutoSave`. While the document is edited it
+// keeps, in the manager's document folder ("ru/<process id>/<document number>" directly in the
+// private temporary root), an index file "_vrimauto_0" that lists the pages and one page file
+// "_sa_<page id>_0" per page, each page written by the version-6 page writer. At start-up the
+// copies that ended instances left behind are found and rebuilt into project files in the
+// Recovery folder.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/CDV_UndoFile.h"
+#include "foundation/CDV_Path.h"
+
+class CDV_UndoManager_Vrim;
+class CDV_VrimDocument;
+class CDV_VrimJurnV6;
+class CDV_VrimPage;
+class CDV_XmlNode;
+
+// The number that ends the names of the index and page files.
+constexpr int64_t kDV_AutoSaveSerial = 0;
+// Flags of WriteAutoSaveIndex.
+constexpr int kDV_AutoSaveAllPages = 1;
+constexpr int kDV_AutoSaveCurrentPage = 2;
+
+class CDV_VrimAutoSave : public CDV_UndoRecoveryRecord
+{
+public:
+    CDV_VrimAutoSave();
+    ~CDV_VrimAutoSave() override;
+    CDV_VrimAutoSave(const CDV_VrimAutoSave&) = delete;
+    CDV_VrimAutoSave& operator=(const CDV_VrimAutoSave&) = delete;
+
+    // Keeps the owner and points the index path into its document folder (a manager without
+    // one leaves the path empty: a search-only record).
+    bool Init(CDV_UndoManager_Vrim* owner) override;
+    void ResetPageCount() override { m_nWrittenPageCount = 0; }
+
+    // Writes the copy: the index when the page count differs from the one last written, then
+    // with flag 2 the current page, else with flag 1 every page.
+    bool WriteAutoSaveIndex(CDV_VrimDocument* document, int flags);
+    // Writes one page file; false when no page is given or the file could not be written.
+    bool WritePageFile(CDV_VrimPage* page, CDV_VrimDocument* document, const CDV_Path& path);
+
+    // Appends the index files left by instances that are no longer running; true when one was
+    // found. Folders of running instances and folders not named by a number are skipped.
+    bool FindRecoveryCopies(std::vector<CDV_Path*>& list);
+    bool RestoreAll(const std::vector<CDV_Path*>& list);
+    // Rebuilds the copy into a project file in the Recovery folder and deletes the copy; true
+    // when the project file was written.
+    bool RestoreCopy(const CDV_Path& indexPath);
+    // The project file RestoreCopy wrote last (empty when none).
+    const CDV_Path& GetLastRestoredPath() const { return m_pathLastRestored; }
+
+    bool ReadIndexFile(const CDV_Path& indexPath, CDV_VrimDocument* document);
+    bool ReadIndexElement(const CDV_XmlNode& element, CDV_VrimDocument* document);
+    bool ReadPageFile(const CDV_Path& path, CDV_VrimDocument* document);
+    bool ReadPageElement(const CDV_XmlNode& element, CDV_VrimDocument* document, CDV_VrimJurnV6& reader);
+
+    const CDV_Path& GetIndexPath() const { return m_pathIndex; }
+    int64_t GetWrittenPageCount() const { return m_nWrittenPageCount; }
+    int64_t GetCopiesFound() const { return m_nCopiesFound; }
+    const std::vector<CDV_Path*>& GetPagePaths() const { return m_vecPagePaths; }
+
+    // The folder restored projects go to ("Recovery" of the edition's data folder); set at
+    // start-up, by tests to their own folder.
+    static void SetRecoveryFolder(const CDV_Path& folder);
+    static CDV_Path GetRecoveryFolder();
+    // Whether a process id is a running instance of this program; tests may replace it (null
+    // restores the check of the running processes).
+    static void SetProcessCheck(std::function<bool(int64_t processId)> check);
+    static bool IsProcessOfThisProgram(int64_t processId);
+
+    CDV_Path m_pathIndex;
+    int64_t m_nWrittenPageCount = 0;
+    CDV_UndoManager_Vrim* m_pOwner = nullptr;  // not owned
+    std::vector<CDV_Path*> m_vecPagePaths;     // owned, one per page
+    CDV_Path m_pathIndexFolder;
+    int64_t m_nCopiesFound = 0;
+
+private:
+    void DeletePagePaths();
+    CDV_Path m_pathLastRestored;
+};
+
+// The record of the document's undo manager, or null.
+CDV_VrimAutoSave* GetDocumentAutoSave(CDV_VrimDocument* document);
+// Writes the document's recovery copy (flags as CDV_VrimAutoSave::WriteAutoSaveIndex); false
+// when the document has no record.
+bool WriteAutoSaveIndex(CDV_VrimDocument* document, int flags);
+
+// Makes every undo manager own a record and the undo manager's trigger write through it.
+void InstallAutoSave();
+
+// The start-up check, run before anything removes an ended run's files: looks for left-over
+// copies, asks whether to restore them (`ask` answers the message box's end code) and restores
+// them on 0x6F6B2020, else deletes them. Answers the number of copies restored.
+int64_t CheckForRecoveryCopies(const std::function<int64_t()>& ask);

@@ -1,0 +1,71 @@
+// The list view control: rows of texts under columns, a user value and a tick per row.
+//
+// The control keeps the rows itself; the dialogs read and change them through the item calls
+// with a mask of what is meant (1 the text of a column, 0x10 the user value, 0x10000 the tick).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/CDV_Control.h"
+
+// Masks of the item calls.
+constexpr uint32_t kDV_ListItemText = 0x1;
+constexpr uint32_t kDV_ListItemUserValue = 0x10;
+constexpr uint32_t kDV_ListItemTick = 0x10000;
+
+// One cell, or the parts of a row the mask names.
+struct CDV_ListViewItem
+{
+  uint32_t m_nMask = 0;
+  int64_t m_nRow = 0;
+  int64_t m_nColumn = 0;
+  std::string m_strText;
+  void* m_pUserValue = nullptr;
+  bool m_bTick = false;
+};
+
+struct CDV_ListViewColumn
+{
+  std::string m_strTitle;
+  int64_t m_nWidth = 0;
+  uint32_t m_nFormat = 0;
+};
+
+class CDV_ControlListView : public CDV_Control
+{
+public:
+  CDV_ControlListView();
+  ~CDV_ControlListView() override;
+
+  // Inserts a column before `index` (appends past the end); its index.
+  int64_t InsertColumn(int64_t index, const char* title, int64_t width, uint32_t format);
+  // Inserts a row before the item's row (appends past the end) with the parts of the mask; the
+  // row's index, -1 when the row is negative.
+  int64_t InsertItem(const CDV_ListViewItem& item);
+  // Changes the parts of the mask of an existing row; false for a row or column that does not
+  // exist.
+  bool SetItem(const CDV_ListViewItem& item);
+  // Fills the parts of the mask from the row; false for a row or column that does not exist.
+  bool GetItem(CDV_ListViewItem& item) const;
+  void DeleteAllItems();
+
+  int64_t GetItemCount() const { return static_cast<int64_t>(m_vRows.size()); }
+  int64_t GetColumnCount() const { return static_cast<int64_t>(m_vColumns.size()); }
+  const CDV_ListViewColumn* GetColumn(int64_t index) const;
+  // Shortcuts of the item calls.
+  std::string GetItemText(int64_t row, int64_t column) const;
+  bool GetTick(int64_t row) const;
+  bool SetTick(int64_t row, bool tick);
+
+private:
+  struct Row
+  {
+    std::vector<std::string> texts;
+    void* user = nullptr;
+    bool tick = false;
+  };
+  std::vector<CDV_ListViewColumn> m_vColumns;
+  std::vector<Row> m_vRows;
+};

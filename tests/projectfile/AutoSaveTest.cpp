@@ -1,0 +1,396 @@
+// Recovery copies: what the undo trigger writes, the index and page files, the search for copies
+// of ended runs, and their restoration into project files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_DateTime.h"
+#include "foundation/CDV_FileInfo.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimAutoSave.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "support/TestSupport.h"
+
+using namespace vrimtest;
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* kHeader = "<xml version=\"1.0\" encoding=\"UTF-8\">\n";
+constexpr const char* kClosing = "\n</xml>\n";
+
+// An action that changes nothing; typing actions carry the add-glyph mark.
+class PlainAction : public CDV_UndoAction
+{
+public:
+    explicit PlainAction(bool typing) : CDV_UndoAction("edit") { m_bAddGlyph = typing ? 1 : 0; }
+    bool Undo() override { return true; }
+    bool Redo() override { return true; }
+};
+
+// The real undo hooks, page writer and recovery records inside a private cache folder.
+class ScopedAutoSave
+{
+public:
+    ScopedAutoSave()
+        : m_env("XDG_CACHE_HOME", m_dir.File("cache")), m_documentHooks(GetDocumentHooks()),
+          m_objectHooks(GetObjectHooks())
+    {
+        InstallSelectionHooks();
+        InstallUndoHooks();
+        InstallJurnUndoIO();
+        InstallAutoSave();
+        g_nUndoRecoveryCounter = 0;
+        CDV_VrimAutoSave::SetRecoveryFolder(CDV_Path(m_dir.File("Recovery")));
+    }
+    ~ScopedAutoSave()
+    {
+        CDV_VrimAutoSave::SetProcessCheck(nullptr);
+        CDV_VrimAutoSave::SetRecoveryFolder(CDV_Path());
+        SetUndoRecoveryRecordFactory(nullptr);
+        SetUndoRecoverySaver(nullptr);
+        SetUndoElementIOFactory(nullptr);
+        GetDocumentHooks() = m_documentHooks;
+        GetObjectHooks() = m_objectHooks;
+    }
+    std::string Root() const
+    {
+        std::string root;
+        GetPrivateTempRoot(root);
+        return root + "/ru";
+    }
+    std::string RecoveryFolder() const { return m_dir.File("Recovery"); }
+
+    TempDir m_dir;
+
+private:
+    ScopedEnv m_env;
+    CDV_VrimDocumentHooks m_documentHooks;
+    CDV_VrimObjectHooks m_objectHooks;
+};
+
+CDV_VrimObjectShape* NewRectangle(const char* name)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_Box2d r;
+    r.minX = 1.0;
+    r.minY = 2.0;
+    r.maxX = 5.0;
+    r.maxY = 4.0;
+    shape->GetOwnPathList().AddRectangle(r);
+    shape->RecomputeBoundsFromPaths();
+    shape->SetName(name);
+    return shape;
+}
+
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The name a restored copy takes from its index file's date.
+std::string RestoredStem(const std::string& indexPath)
+{
+    CDV_DateTime date;
+    CDVNS_File info;
+    info.SetPath(CDV_Path(indexPath));
+    if (!info.GetCreateDate(date))
+        info.GetModifiedDate(date);
+    char text[64];
+    std::snprintf(text, sizeof(text), "%04d_%02d_%02d_%02d_%02d_%02d", int(date.GetYear()), int(date.GetMonth()),
+                  int(date.GetDay()), int(date.GetHour()), int(date.GetMinute()), int(date.GetSecond()));
+    return text;
+}
+
+class AutoSaveTest : public testing::Test
+{
+protected:
+    CDV_VrimPage* AddPage(const char* name)
+    {
+        auto* page = new CDV_VrimPage(m_pDocument.get());
+        page->SetName(name);
+        m_pDocument->AddPage(page);
+        return page;
+    }
+    CDV_UndoManager_Vrim* Manager() const { return m_pDocument->m_pUndoManager; }
+    std::string Folder() const { return Manager()->GetDocumentFolder().GetPathString(); }
+    std::string PageFile(const CDV_VrimPage* page) const
+    {
+        return Folder() + "/_sa_" + std::to_string(page->GetId()) + "_0";
+    }
+
+    ScopedAutoSave m_scope;
+    std::unique_ptr<CDV_VrimDocument> m_pDocument{new CDV_VrimDocument(nullptr)};
+};
+
+}  // namespace
+
+TEST_F(AutoSaveTest, TheCopiesLiveInRuOfThePrivateRootByProcessAndDocument)
+{
+    EXPECT_EQ(Folder(), m_scope.Root() + "/" + std::to_string(getpid()) + "/" + std::to_string(m_pDocument->m_nNumber));
+    CDV_VrimAutoSave* record = GetDocumentAutoSave(m_pDocument.get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetIndexPath().GetPathString(), Folder() + "/_vrimauto_0");
+    EXPECT_EQ(record->GetWrittenPageCount(), 0);
+}
+
+TEST_F(AutoSaveTest, ClosingTheDocumentRemovesItsCopy)
+{
+    AddPage("One");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    const std::string folder = Folder();
+    ASSERT_TRUE(fs::exists(folder + "/_vrimauto_0"));
+    m_pDocument.reset();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(AutoSaveTest, FirstActionWritesIndexAndPageThenTheSeventeenth)
+{
+    CDV_VrimPage* page = AddPage("Front");
+    ASSERT_TRUE(page->AddObject(NewRectangle("Leaf"), 0, nullptr));
+    Manager()->Add(new PlainAction(false));
+    const std::string index = Folder() + "/_vrimauto_0";
+    EXPECT_EQ(ReadBytes(index), std::string(kHeader) + "<vrim_auto p=\"1\" >\n<page f=\"_sa_" +
+                                    std::to_string(page->GetId()) + "_0\" current=\"true\" />\n</vrim_auto>\n" +
+                                    kClosing);
+    const std::string pageText = ReadBytes(PageFile(page));
+    EXPECT_EQ(pageText.rfind(std::string(kHeader) + "<vrim_auto_page p=\"0\" >\n<page ", 0), 0u) << pageText;
+    EXPECT_NE(pageText.find("Leaf"), std::string::npos);
+    ASSERT_GE(pageText.size(), 30u);
+    EXPECT_EQ(pageText.substr(pageText.size() - 26), std::string("</vrim_auto_page>\n") + kClosing);
+
+    fs::remove(PageFile(page));
+    for (int k = 2; k <= 16; ++k) {
+        Manager()->Add(new PlainAction(false));
+        ASSERT_FALSE(fs::exists(PageFile(page))) << "action " << k;
+    }
+    Manager()->Add(new PlainAction(false));
+    EXPECT_TRUE(fs::exists(PageFile(page)));
+}
+
+TEST_F(AutoSaveTest, TypingActionsWriteNothingUntilAnOrdinaryAction)
+{
+    CDV_VrimPage* page = AddPage("Front");
+    Manager()->Add(new PlainAction(true));  // the only action: written even though typing
+    ASSERT_TRUE(fs::exists(PageFile(page)));
+    fs::remove(PageFile(page));
+    for (int k = 2; k <= 40; ++k)
+        Manager()->Add(new PlainAction(true));
+    EXPECT_FALSE(fs::exists(PageFile(page)));
+    EXPECT_EQ(g_nUndoRecoveryCounter, 39);
+    Manager()->Add(new PlainAction(false));
+    EXPECT_TRUE(fs::exists(PageFile(page)));
+    EXPECT_EQ(g_nUndoRecoveryCounter, 0);
+}
+
+TEST_F(AutoSaveTest, IndexIsRewrittenOnlyWhenThePageCountChanges)
+{
+    CDV_VrimPage* first = AddPage("One");
+    CDV_VrimPage* second = AddPage("Two");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    const std::string index = Folder() + "/_vrimauto_0";
+    const std::string two = std::string(kHeader) + "<vrim_auto p=\"2\" >\n<page f=\"_sa_" +
+                            std::to_string(first->GetId()) + "_0\" />\n<page f=\"_sa_" +
+                            std::to_string(second->GetId()) + "_0\" current=\"true\" />\n</vrim_auto>\n" + kClosing;
+    EXPECT_EQ(ReadBytes(index), two);
+    EXPECT_NE(ReadBytes(PageFile(first)).find("<vrim_auto_page p=\"0\" >"), std::string::npos);
+    EXPECT_NE(ReadBytes(PageFile(second)).find("<vrim_auto_page p=\"1\" >"), std::string::npos);
+
+    // The same count: the current mark stays where it was written.
+    m_pDocument->SetCurrentPageIndex(0);
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveCurrentPage));
+    EXPECT_EQ(ReadBytes(index), two);
+    // After the history is cleared the index is written again.
+    Manager()->Clear();
+    EXPECT_EQ(GetDocumentAutoSave(m_pDocument.get())->GetWrittenPageCount(), 0);
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
+    EXPECT_NE(ReadBytes(index).find("_sa_" + std::to_string(first->GetId()) + "_0\" current=\"true\""),
+              std::string::npos);
+}
+
+TEST_F(AutoSaveTest, AnIndexThatCouldNotBeWrittenIsTriedAgain)
+{
+    AddPage("One");
+    const std::string index = Folder() + "/_vrimauto_0";
+    ASSERT_TRUE(fs::create_directory(index));  // nothing can be renamed over it
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
+    CDV_VrimAutoSave* record = GetDocumentAutoSave(m_pDocument.get());
+    EXPECT_EQ(record->GetWrittenPageCount(), 0);
+    EXPECT_EQ(record->GetPagePaths().size(), 1u);
+    ASSERT_TRUE(fs::remove(index));
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
+    EXPECT_EQ(record->GetWrittenPageCount(), 1);
+    EXPECT_TRUE(fs::is_regular_file(index));
+}
+
+TEST_F(AutoSaveTest, SearchSkipsRunningInstancesAndNamesThatAreNoNumbers)
+{
+    const std::string root = m_scope.Root();
+    const std::string self = std::to_string(getpid());
+    std::string ownName;
+    ASSERT_TRUE(GetProcessName(getpid(), ownName));
+    SetOwnProcessName(ownName.c_str());
+    ASSERT_TRUE(WriteBytes(root + "/abc/1/_vrimauto_0", "x"));
+    ASSERT_TRUE(WriteBytes(root + "/0/1/_vrimauto_0", "x"));
+    ASSERT_TRUE(WriteBytes(root + "/" + self + "/90/_vrimauto_0", "x"));
+    // An ended run: a folder without index before the one with it goes, one after it stays.
+    ASSERT_TRUE(WriteBytes(root + "/3999991/1/_undo1_1", "x"));
+    ASSERT_TRUE(WriteBytes(root + "/3999991/2/_vrimauto_0", "x"));
+    ASSERT_TRUE(WriteBytes(root + "/3999991/3/_redo1_1", "x"));
+    // A run without any index goes altogether.
+    ASSERT_TRUE(WriteBytes(root + "/3999992/5/_sa_1_0", "x"));
+    ASSERT_TRUE(WriteBytes(root + "/3999992/loose", "x"));
+    // Hexadecimal names are process numbers too.
+    ASSERT_TRUE(WriteBytes(root + "/0x3D08FF/4/_vrimauto_0", "x"));
+
+    CDV_VrimAutoSave search;
+    std::vector<CDV_Path*> list;
+    EXPECT_TRUE(search.FindRecoveryCopies(list));
+    std::vector<std::string> found;
+    for (CDV_Path* p : list) {
+        found.push_back(p->GetPathString());
+        delete p;
+    }
+    EXPECT_EQ(found, std::vector<std::string>({root + "/0x3D08FF/4/_vrimauto_0", root + "/3999991/2/_vrimauto_0"}));
+    EXPECT_EQ(search.GetCopiesFound(), 2);
+    EXPECT_EQ(Names(root + "/3999991"), std::vector<std::string>({"2", "3"}));
+    EXPECT_FALSE(fs::exists(root + "/3999992"));
+    EXPECT_TRUE(fs::exists(root + "/abc/1/_vrimauto_0"));
+    EXPECT_TRUE(fs::exists(root + "/0/1/_vrimauto_0"));
+    EXPECT_TRUE(fs::exists(root + "/" + self + "/90/_vrimauto_0"));
+    SetOwnProcessName("vrim");
+}
+
+TEST_F(AutoSaveTest, RestoreCopyWritesTheProjectAndDeletesTheCopy)
+{
+    CDV_VrimPage* first = AddPage("One");
+    ASSERT_TRUE(first->AddObject(NewRectangle("Leaf"), 0, nullptr));
+    AddPage("Two");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    // Hand the copy over to a run that has ended.
+    const std::string ended = m_scope.Root() + "/3999995";
+    fs::create_directories(ended);
+    fs::rename(Folder(), ended + "/1");
+    const std::string index = ended + "/1/_vrimauto_0";
+    const std::string stem = RestoredStem(index);
+
+    CDV_VrimAutoSave restorer;
+    ASSERT_TRUE(restorer.RestoreCopy(CDV_Path(index)));
+    EXPECT_EQ(Names(m_scope.RecoveryFolder()), std::vector<std::string>({stem + ".jurn6"}));
+    EXPECT_EQ(restorer.GetLastRestoredPath().GetPathString(), m_scope.RecoveryFolder() + "/" + stem + ".jurn6");
+    EXPECT_FALSE(fs::exists(ended));
+
+    CDV_VrimDocument restored(nullptr);
+    CDV_VrimJurnReader reader;
+    ASSERT_TRUE(reader.Read(restorer.GetLastRestoredPath(), &restored, 0));
+    EXPECT_EQ(reader.GetVersion(), 6);
+    ASSERT_EQ(restored.GetPageCount(), 2);
+    EXPECT_STREQ(restored.m_vecPages[0]->m_strName.GetBuffer(), "One");
+    EXPECT_STREQ(restored.m_vecPages[1]->m_strName.GetBuffer(), "Two");
+    EXPECT_NE(ReadBytes(restorer.GetLastRestoredPath().GetPathString()).find("\"Leaf\""), std::string::npos);
+}
+
+TEST_F(AutoSaveTest, CopiesOfOneSecondGiveNumberedFiles)
+{
+    AddPage("One");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    const std::string stem = RestoredStem(Folder() + "/_vrimauto_0");
+    ASSERT_TRUE(WriteBytes(m_scope.RecoveryFolder() + "/" + stem + ".jurn6", "mine"));
+    ASSERT_TRUE(WriteBytes(m_scope.RecoveryFolder() + "/" + stem + "_2.jurn6", "mine too"));
+    CDV_VrimAutoSave restorer;
+    ASSERT_TRUE(restorer.RestoreCopy(CDV_Path(Folder() + "/_vrimauto_0")));
+    EXPECT_EQ(restorer.GetLastRestoredPath().GetFileName(), stem + "_3.jurn6");
+    EXPECT_EQ(ReadBytes(m_scope.RecoveryFolder() + "/" + stem + ".jurn6"), "mine");
+    EXPECT_EQ(ReadBytes(m_scope.RecoveryFolder() + "/" + stem + "_2.jurn6"), "mine too");
+}
+
+TEST_F(AutoSaveTest, UnreadableIndexKeepsTheCopyAndPageNamesStayBesideTheIndex)
+{
+    const std::string folder = m_scope.Root() + "/3999996/1";
+    ASSERT_TRUE(WriteBytes(folder + "/_vrimauto_0", "<xml><other /></xml>"));
+    CDV_VrimAutoSave restorer;
+    EXPECT_FALSE(restorer.RestoreCopy(CDV_Path(folder + "/_vrimauto_0")));
+    EXPECT_TRUE(fs::exists(folder + "/_vrimauto_0"));
+    EXPECT_FALSE(fs::exists(m_scope.RecoveryFolder()));
+
+    // A page name leading out of the copy's folder is not read.
+    AddPage("Outside");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    const std::string page = ReadBytes(PageFile(m_pDocument->m_vecPages[0]));
+    ASSERT_TRUE(WriteBytes(m_scope.Root() + "/3999996/_sa_9_0", page));
+    ASSERT_TRUE(WriteBytes(folder + "/_vrimauto_0",
+                           "<xml>\n<vrim_auto p=\"1\" >\n<page f=\"../_sa_9_0\" />\n</vrim_auto>\n</xml>\n"));
+    CDV_VrimDocument document(nullptr);
+    EXPECT_TRUE(restorer.ReadIndexFile(CDV_Path(folder + "/_vrimauto_0"), &document));
+    EXPECT_EQ(document.GetPageCount(), 0);
+    fs::copy_file(m_scope.Root() + "/3999996/_sa_9_0", folder + "/_sa_9_0");
+    ASSERT_TRUE(WriteBytes(folder + "/_vrimauto_0",
+                           "<xml>\n<vrim_auto p=\"1\" >\n<page f=\"_sa_9_0\" />\n</vrim_auto>\n</xml>\n"));
+    EXPECT_TRUE(restorer.ReadIndexFile(CDV_Path(folder + "/_vrimauto_0"), &document));
+    ASSERT_EQ(document.GetPageCount(), 1);
+    EXPECT_STREQ(document.m_vecPages[0]->m_strName.GetBuffer(), "Outside");
+}
+
+TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
+{
+    const int64_t self = getpid();
+    CDV_VrimAutoSave::SetProcessCheck([self](int64_t pid) { return pid == self; });
+    const std::string root = m_scope.Root();
+    AddPage("One");
+    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+    fs::create_directories(root + "/3999997");
+    fs::copy(Folder(), root + "/3999997/1");
+
+    int asked = 0;
+    EXPECT_EQ(CheckForRecoveryCopies([&] {
+                  ++asked;
+                  return int64_t{0x6E6F7421};
+              }),
+              0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(fs::exists(root + "/3999997"));
+    EXPECT_TRUE(fs::exists(root));
+    EXPECT_FALSE(fs::exists(m_scope.RecoveryFolder()));
+
+    fs::create_directories(root + "/3999997");
+    fs::copy(Folder(), root + "/3999997/1");
+    EXPECT_EQ(CheckForRecoveryCopies([] { return int64_t{0x6F6B2020}; }), 1);
+    EXPECT_EQ(Names(m_scope.RecoveryFolder()).size(), 1u);
+    EXPECT_FALSE(fs::exists(root + "/3999997"));
+    EXPECT_TRUE(fs::exists(root));
+
+    // Nothing left: no question.
+    asked = 0;
+    EXPECT_EQ(CheckForRecoveryCopies([&] {
+                  ++asked;
+                  return int64_t{0x6F6B2020};
+              }),
+              0);
+    EXPECT_EQ(asked, 0);
+}
