@@ -1,0 +1,29 @@
+#include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
+
+#include "devices/core/CDV_VrimDevice.h"
+
+void CDV_VrimSilhouetteTestCutDialog::OnPadReport(int64_t*, int64_t*, uint64_t)
+{
+  Confirm();
+}
+
+bool CDV_VrimSilhouetteTestCutDialog::EnablePadConfirm()
+{
+  m_controlBladeMover.SetPadMode(1);
+  return true;
+}
+
+bool CDV_VrimSilhouetteTestCutDialog::Confirm()
+{
+  if (m_pDevice != nullptr)
+    m_pDevice->TestCut();
+  EndDialog(kDV_EndOK);
+  return true;
+}
+
+int64_t RunSilhouetteTestCut(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device, void* parent)
+{
+  CDV_VrimSilhouetteTestCutDialog dialog(workspace, device);
+  return dialog.DoModal(GetAppInstance(), kVrimSilhouetteTestCutWindowClass, parent, kVrimSilhouetteTestCutDialogId,
+                        nullptr);
+}
