@@ -1,5 +1,6 @@
 #include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 
+#include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "devices/core/CDV_VrimDevice.h"
 
 void CDV_VrimSilhouetteTestCutDialog::OnPadReport(int64_t*, int64_t*, uint64_t)
@@ -23,7 +24,21 @@ bool CDV_VrimSilhouetteTestCutDialog::Confirm()
 
 int64_t RunSilhouetteTestCut(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device, void* parent)
 {
-  CDV_VrimSilhouetteTestCutDialog dialog(workspace, device);
-  return dialog.DoModal(GetAppInstance(), kVrimSilhouetteTestCutWindowClass, parent, kVrimSilhouetteTestCutDialogId,
-                        nullptr);
+  if (device == nullptr)
+    return kDV_EndCancel;
+  if (!device->m_bPortOpen && !device->OpenPortForRun(true))
+  {
+    CDV_VrimCutterNotFoundDialog notFound(107);
+    notFound.DoModal(GetAppInstance(), kVrimCutterNotFoundSilhouetteWindowClass, parent, kVrimCutterNotFoundDialogId,
+                     nullptr);
+    return kDV_EndCancel;
+  }
+  int64_t code = kDV_EndCancel;
+  {
+    CDV_VrimSilhouetteTestCutDialog dialog(workspace, device);
+    code = dialog.DoModal(GetAppInstance(), kVrimSilhouetteTestCutWindowClass, parent, kVrimSilhouetteTestCutDialogId,
+                          nullptr);
+  }
+  device->ClosePort();
+  return code;
 }

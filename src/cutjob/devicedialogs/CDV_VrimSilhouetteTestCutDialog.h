@@ -19,5 +19,8 @@ public:
   bool Confirm() override;
 };
 
-// Runs the test-cut dialog modally over `parent` for the connected device; answers its end code.
+// The test cut of the Silhouette cut window: connects the device when its port is closed (when
+// the machine is not found or its port does not open, the Silhouette cutter-not-found window is
+// shown and nothing else happens: the answer is 'not!'), runs the test-cut dialog modally over
+// `parent` and closes the device's port afterwards. Answers the dialog's end code.
 int64_t RunSilhouetteTestCut(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device, void* parent);

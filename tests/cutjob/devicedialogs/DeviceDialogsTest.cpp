@@ -484,6 +484,37 @@ TEST(SilhouetteTestCutDialog, WindowOkCutsAndCancelDoesNot)
   }
 }
 
+TEST(SilhouetteTestCutDialog, RunClosesThePortAfterwards)
+{
+  SilhouetteRig rig;
+  const int64_t code = uitest::RunModal([&] { return RunSilhouetteTestCut(nullptr, &rig.m_Device, nullptr); },
+                                        [&] { Button("ok  ")->click(); });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_FALSE(rig.m_Device.m_bPortOpen);
+  EXPECT_EQ(rig.m_Port.m_nCloses, 1);
+  uitest::Flush();
+}
+
+TEST(SilhouetteTestCutDialog, MachineNotFoundShowsTheSilhouetteWindowAndCutsNothing)
+{
+  SilhouetteRig rig;
+  rig.m_Device.m_bPortOpen = false;
+  rig.m_Port.m_bOpen = false;
+  rig.m_Port.m_bFind = false;
+  std::string windowClass, message;
+  const int64_t code = uitest::RunModal([&] { return RunSilhouetteTestCut(nullptr, &rig.m_Device, nullptr); },
+                                        [&] {
+                                          windowClass = uitest::ModalWindow()->objectName().toStdString();
+                                          message = Label("sMsg");
+                                          Button("ok  ")->click();
+                                        });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_EQ(windowClass, "CDVNS_VrimCutterNotFoundSilhouetteWindowController");
+  EXPECT_EQ(message, Text(3107));
+  EXPECT_EQ(rig.m_Port.Taken(), "");
+  uitest::Flush();
+}
+
 TEST(SilhouetteTestCutDialog, UnconnectedDeviceSendsNothingAndStillEndsOk)
 {
   SilhouetteRig rig;
