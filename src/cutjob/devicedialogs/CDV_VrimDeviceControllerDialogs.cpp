@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -62,8 +63,41 @@ bool CDV_VrimHpglControllerDialogBase::Confirm()
 
 bool CDV_VrimHpglControllerDialogBase::EndCancelled()
 {
-  EndDialog(kDV_EndCancel);
+  EndDeviceJob(kDV_EndCancel);
   return true;
+}
+
+bool CDV_VrimHpglControllerDialogBase::BeginDeviceJob()
+{
+  if (m_bDeviceJob || m_pDevice == nullptr)
+    return true;
+  m_pDevice->m_nHeadX = 0;
+  m_pDevice->m_nHeadY = 0;
+  m_pDevice->BuildHeader();
+  m_pDevice->Flush();
+  m_pDevice->m_bHeaderSent = true;
+  m_bDeviceJob = 1;
+  return true;
+}
+
+void CDV_VrimHpglControllerDialogBase::EndDeviceJob(int64_t code)
+{
+  EndDialog(code);
+}
+
+bool CDV_VrimHpglControllerDialogBase::ConnectDevice(CDV_Control* okButton)
+{
+  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
+  if (m_pDevice != nullptr && m_pDevice->Connect(document, nullptr))
+  {
+    BeginDeviceJob();
+    m_controlBladeMover.Enable(true);
+    m_controlBladeMover.SetPadMode(2);
+    return true;
+  }
+  m_controlBladeMover.Enable(false);
+  ShowCutterNotFound(okButton);
+  return false;
 }
 
 void CDV_VrimHpglControllerDialogBase::SetHelpFolder(const char* first, const char* second)
@@ -83,15 +117,6 @@ CDV_VrimCutterSettings* CDV_VrimHpglControllerDialogBase::GetCurrentSettings() c
   if (m_pDevice == nullptr || m_pDevice->m_pCutter == nullptr)
     return nullptr;
   return m_pDevice->m_pCutter->GetCurrentSettings();
-}
-
-void CDV_VrimHpglControllerDialogBase::SendDeviceHeader()
-{
-  m_pDevice->m_nHeadX = 0;
-  m_pDevice->m_nHeadY = 0;
-  m_pDevice->BuildHeader();
-  m_pDevice->Flush();
-  m_pDevice->m_bHeaderSent = true;
 }
 
 void CDV_VrimHpglControllerDialogBase::ShowCutterNotFound(CDV_Control* okButton)

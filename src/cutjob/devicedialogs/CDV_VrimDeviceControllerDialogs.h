@@ -52,7 +52,12 @@ public:
   virtual void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags);
   virtual bool InitPage() { return true; }
   virtual bool Confirm();
+  // Cancels through EndDeviceJob('not!').
   virtual bool EndCancelled();
+  // Sends the header of a job once; a second call does nothing.
+  virtual bool BeginDeviceJob();
+  // Ends the dialog with the code (the dialogs finish the job they began first).
+  virtual void EndDeviceJob(int64_t code);
 
   // Shows "<folder>/<page>.html" (or its translation) in the help view.
   bool LoadHelpPage(const char* page);
@@ -70,8 +75,9 @@ public:
   CDV_VrimDevice* m_pDevice;
 
 protected:
-  // The device takes the header of a job and its position becomes (0, 0).
-  void SendDeviceHeader();
+  // Connects the device to the workspace's document: then begins the job and enables the pad
+  // in mode 2; otherwise disables the pad and shows the cutter-not-found window.
+  bool ConnectDevice(CDV_Control* okButton);
   // Runs the cutter-not-found window; `okButton` is disabled once it has closed.
   virtual void ShowCutterNotFound(CDV_Control* okButton);
   // Waits the pause before the port closes.

@@ -21,34 +21,10 @@ bool CDV_VrimHpglReplaceToolDialog::InitControls()
   ShowIntroPage();
   m_nOkCaption = kVrimStringReplaceToolNext;
   m_buttonOk.SetTextFromStringId(m_nOkCaption);
-  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
-  m_bConnected = m_pDevice != nullptr && m_pDevice->Connect(document, nullptr);
-  if (m_bConnected)
-  {
-    BeginDeviceJob();
-    m_controlBladeMover.Enable(true);
-    m_controlBladeMover.SetPadMode(2);
-    return true;
-  }
-  m_controlBladeMover.Enable(false);
-  ShowCutterNotFound(&m_buttonOk);
-  m_buttonOk.Enable(false);
-  return false;
-}
-
-int64_t CDV_VrimHpglReplaceToolDialog::OnCommand(int64_t id, int64_t*)
-{
-  if (id == kDV_EndCancel)
-  {
-    EndDeviceJob(kDV_EndCancel);
-    return 1;
-  }
-  if (id == kDV_EndOK)
-  {
-    Confirm();
-    return 1;
-  }
-  return 0;
+  m_bConnected = ConnectDevice(&m_buttonOk);
+  if (!m_bConnected)
+    m_buttonOk.Enable(false);
+  return m_bConnected;
 }
 
 void CDV_VrimHpglReplaceToolDialog::UpdatePosition(int64_t*, int64_t*, uint64_t flags)
@@ -118,16 +94,6 @@ void CDV_VrimHpglReplaceToolDialog::StepPage(int64_t delta)
   else if (delta < 0 && target < 1)
     target = 0;
   ShowPage(target);
-}
-
-bool CDV_VrimHpglReplaceToolDialog::BeginDeviceJob()
-{
-  if (!m_bDeviceJob)
-  {
-    SendDeviceHeader();
-    m_bDeviceJob = 1;
-  }
-  return true;
 }
 
 void CDV_VrimHpglReplaceToolDialog::EndDeviceJob(int64_t code)

@@ -21,8 +21,6 @@ public:
   // Reads the tool slot, loads the help page and connects; false when the device could not be
   // reached (the cutter-not-found window has then been shown).
   bool InitControls() override;
-  // 'not!' cancels, 'ok  ' confirms the page.
-  int64_t OnCommand(int64_t id, int64_t* result) override;
   // Return on the pad confirms the page; the position is not shown.
   void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) override;
   bool InitPage() override;
@@ -33,13 +31,13 @@ public:
   virtual void EnterLowerToolPage();
   virtual void ShowPage(int64_t page);
   virtual void StepPage(int64_t delta);
-  virtual bool BeginDeviceJob();
-  virtual void EndDeviceJob(int64_t code);
+  // Returns the tool to the origin when a job was begun, closes the device, ends the dialog and
+  // tells the runner.
+  void EndDeviceJob(int64_t code) override;
   virtual bool ShowIntroPage();
 
   int64_t GetPage() const { return m_nPage; }
   int64_t GetToolSlot() const { return m_nToolSlot; }
-  bool IsConnected() const { return m_bConnected; }
 
   int64_t m_nPage = 0;
   CDV_VrimCutUI* m_pRunner = nullptr;
@@ -48,5 +46,5 @@ public:
   int m_nOkCaption = 0;  // the string id on the OK button
 
 private:
-  bool m_bConnected = false;
+  bool m_bConnected = false;  // the device was reached: only then are page commands sent
 };

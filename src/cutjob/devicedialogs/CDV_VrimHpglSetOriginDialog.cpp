@@ -29,38 +29,15 @@ bool CDV_VrimHpglSetOriginDialog::InitControls()
       m_buttonReset.Show(true);
   }
   ShowIntroPage();
-  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
-  const bool connected = m_pDevice != nullptr && m_pDevice->Connect(document, nullptr);
-  if (connected)
-  {
-    BeginDeviceJob();
-    m_controlBladeMover.Enable(true);
-    m_controlBladeMover.SetPadMode(2);
-    return true;
-  }
-  m_controlBladeMover.Enable(false);
-  ShowCutterNotFound(&m_buttonOk);
-  return false;
+  return ConnectDevice(&m_buttonOk);
 }
 
-int64_t CDV_VrimHpglSetOriginDialog::OnCommand(int64_t id, int64_t*)
+int64_t CDV_VrimHpglSetOriginDialog::OnCommand(int64_t id, int64_t* result)
 {
-  if (id == kVrimTagResetOrigin)
-  {
-    RequestOriginReset();
-    return 1;
-  }
-  if (id == kDV_EndCancel)
-  {
-    EndDeviceJob(kDV_EndCancel);
-    return 1;
-  }
-  if (id == kDV_EndOK)
-  {
-    Confirm();
-    return 1;
-  }
-  return 0;
+  if (id != kVrimTagResetOrigin)
+    return CDV_VrimHpglControllerDialogBase::OnCommand(id, result);
+  RequestOriginReset();
+  return 1;
 }
 
 void CDV_VrimHpglSetOriginDialog::UpdatePosition(int64_t* x, int64_t* y, uint64_t flags)
@@ -105,8 +82,7 @@ bool CDV_VrimHpglSetOriginDialog::BeginDeviceJob()
 {
   if (m_bDeviceJob)
     return true;
-  SendDeviceHeader();
-  m_bDeviceJob = 1;
+  CDV_VrimHpglControllerDialogBase::BeginDeviceJob();
   if (HasOriginResetFlag(GetCurrentSettings()))
     RequestOriginReset();
   return true;

@@ -22,7 +22,7 @@ public:
   // Shows the stored read-outs, loads the help page and connects; false when the device could
   // not be reached (the cutter-not-found window has then been shown).
   bool InitControls() override;
-  // 'bRes' resets the stored origin, 'not!' cancels, 'ok  ' confirms.
+  // 'bRes' resets the stored origin; 'not!' and 'ok  ' as the base.
   int64_t OnCommand(int64_t id, int64_t* result) override;
   // Shows the position in the document's unit; Return on the pad confirms.
   void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) override;
@@ -30,11 +30,12 @@ public:
   // Moves by the laser offsets when the model asks for it, then ends with 'ok  '.
   bool Confirm() override;
 
-  virtual bool BeginDeviceJob();
+  // The header, then the origin reset of the models that keep an origin.
+  bool BeginDeviceJob() override;
+  // Finishes the job begun (flags by code and company), waits, closes the device, ends the
+  // dialog and tells the runner.
+  void EndDeviceJob(int64_t code) override;
   virtual bool RequestOriginReset();
-  // Finishes the job begun (flags by code and company), closes the device, ends the dialog and
-  // tells the runner.
-  virtual void EndDeviceJob(int64_t code);
   virtual bool ShowIntroPage();
 
   CDV_VrimCutUI* m_pRunner = nullptr;

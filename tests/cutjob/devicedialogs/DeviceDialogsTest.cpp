@@ -335,6 +335,29 @@ TEST(ReplaceToolDialog, TwoPagesSendSlotLiftThenLowerAndEndAtTheOrigin)
                                       "finish 1", "send U 0,0;", "close"}));
 }
 
+TEST(ReplaceToolDialog, WindowButtonCaptionFollowsThePage)
+{
+  Rig rig;
+  QuietReplaceTool dialog(&rig.m_Workspace, &rig.m_Device);
+  std::string first, second;
+  const int64_t code = uitest::RunModal(
+      [&] {
+        return dialog.DoModal(GetAppInstance(), kVrimReplaceToolWindowClass, nullptr, kVrimReplaceToolDialogId,
+                              nullptr);
+      },
+      [&] {
+        first = Button("ok  ")->text().toStdString();
+        Button("ok  ")->click();
+        second = Button("ok  ")->text().toStdString();
+        Button("ok  ")->click();
+      });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(first, Text(1050));
+  EXPECT_EQ(second, Text(10026));
+  EXPECT_EQ(rig.m_Device.m_vSent, (std::vector<std::string>{"tool=0;", "U 2000,0;", "ps=20;DP 300;", "U 0,0;"}));
+  uitest::Flush();
+}
+
 TEST(ReplaceToolDialog, ToolSurfaceHeightOfTheSettings)
 {
   Rig rig;
