@@ -26,6 +26,7 @@
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"  // set-origin, replace-tool, test-cut
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"
@@ -337,6 +338,7 @@ bool InstallVrimServices()
   InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
+  InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
   InstallCutSettings();

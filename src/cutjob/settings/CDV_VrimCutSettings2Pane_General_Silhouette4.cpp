@@ -1,5 +1,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
+#include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 
 namespace {
@@ -13,4 +15,12 @@ void CDV_VrimCutSettings2Pane_General_Silhouette4::SelectModel(int64_t index)
   CDV_VrimCutter* cutter = GetCutter();
   if (cutter != nullptr && cutter->GetCompanyId() == kSilhouetteWithSubModels)
     cutter->SetSubModelIndex(index);
+}
+
+void CDV_VrimCutSettings2Pane_General_Silhouette4::OnTestCut()
+{
+  if (m_pHost)
+    m_pHost->ReleaseBladeMover();
+  ControlsToData();
+  RunSilhouetteTestCut(m_pHost ? m_pHost->GetWorkspace() : nullptr, GetDevice(), GetOwner());
 }
