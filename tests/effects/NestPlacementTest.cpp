@@ -198,6 +198,22 @@ TEST(NestPlacementTest, InnerPolygonWithoutPointsGivesAnEmptyPlacement)
     EXPECT_EQ(result.m_fitness, 3.0);
 }
 
+TEST(NestPlacementTest, PartAfterAnEmptyPlacementIsPlacedAlone)
+{
+    TwoPartFixture f(10.0);
+    for (Part* polygon : f.nest.m_nfpCache[kInner0])
+        delete polygon;
+    f.nest.m_nfpCache[kInner0] = {new Part()};
+    Cache(f.nest, kPair01, MakeRect(-10, -10, 10, 10));
+    auto list = f.Run();
+    const auto& result = *(*list)[0];
+    ASSERT_EQ(result.m_placements.size(), 2u);
+    EXPECT_EQ(result.m_placements[0], nullptr);
+    ASSERT_NE(result.m_placements[1], nullptr);
+    EXPECT_EQ(result.m_placements[1]->m_x, 0.0);
+    EXPECT_DOUBLE_EQ(result.m_fitness, 1.0 + 10.0 / 5000.0 + 4.0);
+}
+
 TEST(NestPlacementTest, SecondPartTakesTheVertexOfSmallestWeightedBox)
 {
     TwoPartFixture f(10.0);
