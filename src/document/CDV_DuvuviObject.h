@@ -67,6 +67,15 @@ struct CDV_DuvuviPoint
     float oy = 0.0f;
     int64_t type = kDV_DuvuviPointLine;
     uint8_t flag = 0;
+
+    // Both positions at (x, y), the type, flag 0.
+    void Init(float px, float py, int64_t pointType)
+    {
+        x = ox = px;
+        y = oy = py;
+        type = pointType;
+        flag = 0;
+    }
 };
 
 struct CDV_DuvuviContour
@@ -83,6 +92,8 @@ struct CDV_DuvuviContour
     CDV_DuvuviContour(const CDV_DuvuviContour&) = delete;
     CDV_DuvuviContour& operator=(const CDV_DuvuviContour&) = delete;
 
+    // Empties the contour and sets the type; bounds (99999, 0, 99999, 0).
+    void Init(int64_t contourType);
     // Appends the point (the contour takes it) and widens the bounds by its designed position.
     void AddPoint(CDV_DuvuviPoint* point);
 };

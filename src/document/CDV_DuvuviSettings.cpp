@@ -1,6 +1,18 @@
 // The cartridge settings setters and the outline hit test of a cartridge object.
 #include "document/CDV_DuvuviObject.h"
 
+void CDV_DuvuviContour::Init(int64_t contourType)
+{
+    for (CDV_DuvuviPoint* p : points)
+        delete p;
+    points.clear();
+    type = contourType;
+    xmin = 99999.0f;
+    xmax = 0.0f;
+    ymin = 99999.0f;
+    ymax = 0.0f;
+}
+
 void SetDuvuviUnitsPerInch(double value)
 {
     GetDuvuviEnvironment().displayFactor = value;

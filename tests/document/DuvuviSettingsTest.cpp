@@ -14,8 +14,7 @@ protected:
 CDV_DuvuviPoint* NewPoint(float x, float y)
 {
     auto* p = new CDV_DuvuviPoint;
-    p->x = p->ox = x;
-    p->y = p->oy = y;
+    p->Init(x, y, kDV_DuvuviPointCurve);
     return p;
 }
 
@@ -41,6 +40,19 @@ TEST_F(DuvuviSettingsTest, ContourBoundsStartAtTheirSentinelsAndWiden)
     EXPECT_EQ(contour.ymin, 3.0f);
     EXPECT_EQ(contour.ymax, 3.0f);
     ASSERT_EQ(contour.points.size(), 1u);
+    EXPECT_EQ(contour.points[0]->ox, 2.0f);
+    EXPECT_EQ(contour.points[0]->oy, 3.0f);
+    EXPECT_EQ(contour.points[0]->type, kDV_DuvuviPointCurve);
+    EXPECT_EQ(contour.points[0]->flag, 0);
+
+    // Init starts the contour over with its type.
+    contour.Init(kDV_DuvuviContourInterior);
+    EXPECT_TRUE(contour.points.empty());
+    EXPECT_EQ(contour.type, kDV_DuvuviContourInterior);
+    EXPECT_EQ(contour.xmin, 99999.0f);
+    EXPECT_EQ(contour.xmax, 0.0f);
+    EXPECT_EQ(contour.ymin, 99999.0f);
+    EXPECT_EQ(contour.ymax, 0.0f);
 
     CDV_DuvuviContour negative;
     negative.AddPoint(NewPoint(-4, -1));
