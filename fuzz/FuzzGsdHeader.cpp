@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FuzzInputFile file(data, size);
     CDV_FileGraphtecGsd_Reader reader;
-    reader.Load(CDV_Path(file.Path()));
+    reader.OpenAndParse(CDV_Path(file.Path()));
     return 0;
 }

@@ -33,6 +33,15 @@ struct CDV_DuvuviEnvironment
 
 CDV_DuvuviEnvironment& GetDuvuviEnvironment();
 
+// Cartridge settings setters: each stores its value as given, except the default size, which is
+// stored (and true answered) only when greater than 0.1 and at most 12.
+void SetDuvuviUnitsPerInch(double value);
+bool SetDuvuviDefaultSize(double value);
+void SetDuvuviMatMinX(double value);
+void SetDuvuviMatMaxX(double value);
+void SetDuvuviMatMinY(double value);
+void SetDuvuviMatMaxY(double value);
+
 // Point types: the segment that starts at the point.
 constexpr int64_t kDV_DuvuviPointLine = 0;
 constexpr int64_t kDV_DuvuviPointCurve = 1;
@@ -58,6 +67,15 @@ struct CDV_DuvuviPoint
     float oy = 0.0f;
     int64_t type = kDV_DuvuviPointLine;
     uint8_t flag = 0;
+
+    // Both positions at (x, y), the type, flag 0.
+    void Init(float px, float py, int64_t pointType)
+    {
+        x = ox = px;
+        y = oy = py;
+        type = pointType;
+        flag = 0;
+    }
 };
 
 struct CDV_DuvuviContour
@@ -74,6 +92,8 @@ struct CDV_DuvuviContour
     CDV_DuvuviContour(const CDV_DuvuviContour&) = delete;
     CDV_DuvuviContour& operator=(const CDV_DuvuviContour&) = delete;
 
+    // Empties the contour and sets the type; bounds (99999, 0, 99999, 0).
+    void Init(int64_t contourType);
     // Appends the point (the contour takes it) and widens the bounds by its designed position.
     void AddPoint(CDV_DuvuviPoint* point);
 };
@@ -181,6 +201,9 @@ public:
     // Sums of the x, respectively y, positions of all ancestors (0 without a parent).
     double GetParentOffsetX() const;
     double GetParentOffsetY() const;
+    // Whether the point (outline units) lies inside the first contour placed at the ancestors'
+    // offsets (even-odd crossings; further contours and holes do not count).
+    bool HitTestOutline(int64_t px, int64_t py) const;
 
     // ---- Building an outline ----
     CDV_DuvuviPoint* AddPoint(float x, float y, int64_t type);

@@ -65,9 +65,7 @@ CDV_DuvuviPoint* CDV_DuvuviObject::AddPoint(float x, float y, int64_t type)
     if (!m_pCurrentContour)
         return nullptr;
     auto* p = new CDV_DuvuviPoint;
-    p->x = p->ox = x;
-    p->y = p->oy = y;
-    p->type = type;
+    p->Init(x, y, type);
     m_pCurrentContour->AddPoint(p);
     m_pLastPoint = p;
     return p;

@@ -2,6 +2,9 @@
 
 #include "foundation/CDV_Path.h"
 
+#include <filesystem>
+#include <system_error>
+
 CDV_FileGraphtecGsd_Page::CDV_FileGraphtecGsd_Page(CDV_FileGraphtecGsd_Document* document)
     : m_pDocument(document)
 {
@@ -58,9 +61,16 @@ CDV_FileGraphtecGsd_Page* CDV_FileGraphtecGsd_Reader::CreatePage(
     return new CDV_FileGraphtecGsd_Page(&document);
 }
 
-bool CDV_FileGraphtecGsd_Reader::Load(const CDV_Path& path)
+bool CDV_FileGraphtecGsd_Reader::OpenAndParse(const CDV_Path& path)
 {
     m_nStatus = kDV_GsdStatusOk;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path.GetPathString(), error);
+    if (!error && size > static_cast<std::uintmax_t>(kDV_GsdMaxFileBytes))
+    {
+        m_nStatus = kDV_GsdStatusTooLarge;
+        return false;
+    }
     if (!m_Reader.OpenFile(path, kDV_BitReaderWhole))
     {
         m_nStatus = kDV_GsdStatusCannotOpen;

@@ -25,6 +25,10 @@ constexpr int kDV_GsdHeaderWords = 28;
 constexpr int kDV_GsdStatusOk = 0;
 constexpr int kDV_GsdStatusCannotOpen = 2;
 constexpr int kDV_GsdStatusNotGsd = 3;
+constexpr int kDV_GsdStatusTooLarge = 4;
+
+// Larger files are refused before they are read into memory.
+constexpr int64_t kDV_GsdMaxFileBytes = int64_t{64} << 20;
 
 // One page of a GSD document: a back-reference to its document, its shape slots, the two value
 // stacks of the record reader, a name and the two scale factors.
@@ -85,9 +89,10 @@ public:
     CDV_FileGraphtecGsd_Reader(const CDV_FileGraphtecGsd_Reader&) = delete;
     CDV_FileGraphtecGsd_Reader& operator=(const CDV_FileGraphtecGsd_Reader&) = delete;
 
-    // Opens the whole file in memory and checks its header. False with status 2 when the file
-    // cannot be opened, false with status 3 when it is not a GSD file; true otherwise.
-    bool Load(const CDV_Path& path);
+    // Reads the whole file into memory, parses it and closes it again. False with status 2 when
+    // the file cannot be opened, status 4 when it is larger than kDV_GsdMaxFileBytes, status 3
+    // when it does not begin with the signature; true (status 0) otherwise.
+    bool OpenAndParse(const CDV_Path& path);
     // A new page of the document (the importer may make its own kind).
     virtual CDV_FileGraphtecGsd_Page* CreatePage(CDV_FileGraphtecGsd_Document& document);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/CDV_Path.h"
@@ -56,7 +57,7 @@ TEST(GraphtecGsd, SignatureAloneGivesOneEmptyPage)
     const std::string file = dir.File("sig.gsd");
     ASSERT_TRUE(vrimtest::WriteBytes(file, kSignature));
     CountingReader reader;
-    EXPECT_TRUE(reader.Load(CDV_Path(file)));
+    EXPECT_TRUE(reader.OpenAndParse(CDV_Path(file)));
     EXPECT_EQ(reader.m_nStatus, kDV_GsdStatusOk);
     ASSERT_EQ(reader.m_Document.m_Pages.size(), 1u);
     CDV_FileGraphtecGsd_Page* page = reader.m_Document.m_Pages[0];
@@ -113,24 +114,24 @@ TEST(GraphtecGsd, WrongSignatureStopsAtTheFirstDifferentByte)
     }
 }
 
-TEST(GraphtecGsd, LoadReportsFilesThatAreNoGsd)
+TEST(GraphtecGsd, OpenAndParseRefusesFilesThatAreNoGsd)
 {
     vrimtest::TempDir dir;
     const std::string file = dir.File("lower.gsd");
     ASSERT_TRUE(vrimtest::WriteBytes(file, "graphtec prt&cut"));
     CountingReader reader;
-    EXPECT_FALSE(reader.Load(CDV_Path(file)));
+    EXPECT_FALSE(reader.OpenAndParse(CDV_Path(file)));
     EXPECT_EQ(reader.m_nStatus, kDV_GsdStatusNotGsd);
     EXPECT_TRUE(reader.m_Document.m_Pages.empty());
 
     CountingReader missing;
-    EXPECT_FALSE(missing.Load(CDV_Path(dir.File("none.gsd"))));
+    EXPECT_FALSE(missing.OpenAndParse(CDV_Path(dir.File("none.gsd"))));
     EXPECT_EQ(missing.m_nStatus, kDV_GsdStatusCannotOpen);
 
     const std::string empty = dir.File("empty.gsd");
     ASSERT_TRUE(vrimtest::WriteBytes(empty, ""));
     CountingReader emptyReader;
-    EXPECT_FALSE(emptyReader.Load(CDV_Path(empty)));
+    EXPECT_FALSE(emptyReader.OpenAndParse(CDV_Path(empty)));
     EXPECT_TRUE(emptyReader.m_Document.m_Pages.empty());
 }
 
@@ -155,4 +156,38 @@ TEST(GraphtecGsd, ReleaseFreesThePages)
     EXPECT_TRUE(fresh.m_Pages.empty());
     fresh.Init();
     EXPECT_EQ(fresh.m_nCount, 0u);
+}
+
+TEST(GraphtecGsd, OpenAndParseRefusesFilesOverTheSizeLimit)
+{
+    vrimtest::TempDir dir;
+    const std::string file = dir.File("huge.gsd");
+    ASSERT_TRUE(vrimtest::WriteBytes(file, kSignature));
+    // A sparse file one byte over the limit (nothing is written to disk).
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(kDV_GsdMaxFileBytes) + 1);
+    CountingReader reader;
+    EXPECT_FALSE(reader.OpenAndParse(CDV_Path(file)));
+    EXPECT_EQ(reader.m_nStatus, kDV_GsdStatusTooLarge);
+    EXPECT_EQ(reader.m_nRecordReads, 0);
+    EXPECT_TRUE(reader.m_Document.m_Pages.empty());
+
+    // At the limit the file is read.
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(kDV_GsdMaxFileBytes));
+    CountingReader atLimit;
+    EXPECT_TRUE(atLimit.OpenAndParse(CDV_Path(file)));
+    EXPECT_EQ(atLimit.m_nStatus, kDV_GsdStatusOk);
+    EXPECT_EQ(atLimit.m_nRecordReads, 1);
+}
+
+TEST(GraphtecGsd, RecordsThatFailedOrNeverOpenedAreDestroyedSafely)
+{
+    vrimtest::TempDir dir;
+    {
+        CountingReader never;
+        EXPECT_EQ(never.m_nStatus, kDV_GsdStatusOk);
+    }
+    CountingReader* failed = new CountingReader;
+    EXPECT_FALSE(failed->OpenAndParse(CDV_Path(dir.File("missing.gsd"))));
+    EXPECT_EQ(failed->m_nStatus, kDV_GsdStatusCannotOpen);
+    delete failed;
 }

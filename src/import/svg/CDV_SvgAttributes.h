@@ -48,6 +48,13 @@ public:
     // ignored). No suffix is px; an unknown suffix or one followed by more text gives
     // `defaultUnit`. 6, leaving the length unchanged, when the text begins with no number.
     int Parse(const char* text, int defaultUnit = kDV_SvgUnitPx);
+    // Stores the number, the unit code and the axis as given.
+    void Set(double value, int unit, int axis)
+    {
+        m_dValue = value;
+        m_nUnit = unit;
+        m_nAxis = axis;
+    }
 };
 
 // One number at the start of `text` after white space ("." decimal point whatever the locale;

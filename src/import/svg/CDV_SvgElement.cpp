@@ -1,4 +1,5 @@
 #include "CDV_SvgElement.h"
+#include "CDV_SvgRectLengths.h"
 
 #include <utility>
 
@@ -84,8 +85,7 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
         c.m_viewBox[i] = source.m_viewBox[i];
     c.m_nAlign = source.m_nAlign;
     c.m_path = source.m_path;
-    for (int i = 0; i < 6; ++i)
-        c.m_lengths[i] = source.m_lengths[i];
+    CopySvgRectLengths(c.m_lengths, source.m_lengths);
     c.m_text = source.m_text;
     c.m_nPositionFlags = source.m_nPositionFlags;
     if (!CopyList(source.m_children, c.m_children, &c, result, budget, depth) ||

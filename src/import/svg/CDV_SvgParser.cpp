@@ -1,6 +1,7 @@
 #include "CDV_SvgParser.h"
 
 #include "CDV_SvgImageRef.h"
+#include "CDV_SvgRectLengths.h"
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
@@ -82,18 +83,15 @@ void InitPart(CDV_SvgElement& e, int gradientType)
     case kDV_SvgKindCircle:
     case kDV_SvgKindEllipse:
     case kDV_SvgKindLine:
-    case kDV_SvgKindRect:
     case kDV_SvgKindText:
     case kDV_SvgKindImage:
     {
-        static const int kAxes[4][6] = {
+        static const int kAxes[3][6] = {
             {0, 1, 0, 0, 2, 2},   // circle: cx, cy, r, r
             {0, 1, 0, 1, 2, 2},   // ellipse, line
-            {0, 1, 0, 1, 0, 1},   // rect
             {0, 1, 2, 2, 2, 2},   // text
         };
-        const int row = e.m_nKind == kDV_SvgKindCircle ? 0 : e.m_nKind == kDV_SvgKindRect ? 2
-                        : e.m_nKind == kDV_SvgKindText ? 3 : 1;
+        const int row = e.m_nKind == kDV_SvgKindCircle ? 0 : e.m_nKind == kDV_SvgKindText ? 2 : 1;
         for (int i = 0; i < 6; ++i)
             InitLength(e.m_lengths[i], "0", kAxes[row][i]);
         if (e.m_nKind == kDV_SvgKindImage)
@@ -103,6 +101,9 @@ void InitPart(CDV_SvgElement& e, int gradientType)
         }
         break;
     }
+    case kDV_SvgKindRect:
+        InitSvgRectLengths(e.m_lengths);
+        break;
     case kDV_SvgKindGradient:
         e.Extra().m_gradient.m_nType = gradientType;
         InitGradientDefaults(e.Extra().m_gradient);
@@ -1244,7 +1245,7 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
             c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
             break;
         case kDV_SvgKindRect:
-            c->Rect(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3], e.m_lengths[4], e.m_lengths[5]);
+            EmitSvgRect(e.m_lengths, *c);
             break;
         case kDV_SvgKindText:
             result = WalkText(e);
