@@ -14,6 +14,7 @@
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -187,7 +188,8 @@ void CDV_VrimWorkspaceUI::OpenPreviewOptions()
     state.previewOptions = nullptr;
   }
   const SDV_WorkspaceWindowHooks& hooks = GetWorkspaceWindowHooks();
-  CDV_Dialog* window = hooks.createPreviewOptions ? hooks.createPreviewOptions(*this) : nullptr;
+  CDV_Dialog* window = hooks.createPreviewOptions ? hooks.createPreviewOptions(*this)
+                                                 : new CDV_VrimPreviewOptionsDialog4(this);
   if (window == nullptr)
     return;
   state.previewOptions = window;
