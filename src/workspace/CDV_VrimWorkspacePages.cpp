@@ -181,7 +181,7 @@ void CDV_VrimWorkspaceUI::OnCutPreview(bool showNodes)
 void CDV_VrimWorkspaceUI::OpenPreviewOptions()
 {
   SDV_WorkspaceCommandState& state = CommandState();
-  state.hiddenPanels = 0;
+  state.hiddenPanels = HidePanelsForPreview();
   if (state.previewOptions != nullptr)
   {
     CDV_Dialog::DeleteDialog(state.previewOptions);
@@ -225,7 +225,9 @@ void CDV_VrimWorkspaceUI::ClosePreviewOptions()
   if (GetMatView() != nullptr && GetMatView()->IsInOutputPreview())
     GetMatView()->LeaveOutputPreview();
   state.previewProcessor.Reset();
+  const uint8_t hidden = state.hiddenPanels;
   state.hiddenPanels = 0;
+  ShowPanelsAfterPreview(hidden);
   RefreshProperties();
 }
 
@@ -253,6 +255,8 @@ void CDV_VrimWorkspaceUI::OnNewPage()
 {
   if (GetDocument() == nullptr)
     return;
+  if (GetMatView() != nullptr)
+    GetMatView()->CommitPendingEdit();
   RunPageDialog(NewPageDialog(nullptr));
 }
 
@@ -260,6 +264,8 @@ void CDV_VrimWorkspaceUI::OnPageProperties()
 {
   if (GetDocument() == nullptr)
     return;
+  if (GetMatView() != nullptr)
+    GetMatView()->CommitPendingEdit();
   RunPageDialog(NewPageDialog(GetCurrentPage()));
 }
 
