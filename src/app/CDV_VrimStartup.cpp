@@ -62,6 +62,7 @@
 #include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectMoveUI.h"
+#include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -300,6 +301,7 @@ bool InstallVrimServices()
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
+  DeclarePreviewOptionsWindowController();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

@@ -381,6 +381,8 @@ public:
   void LeaveOutputPreview();
   bool IsInOutputPreview() const { return m_bOutputPreview; }
   void SetPreviewFlags(uint64_t flags) { m_nPreviewFlags = flags; }
+  // Preview options window: the flag word the output preview draws with.
+  uint64_t GetPreviewFlags() const { return m_nPreviewFlags; }
   // The draw calls of the output preview can be watched (tests count them).
   std::function<void(CDV_VrimObject*, uint32_t)> m_fnOutputDrawWatch;
 

@@ -153,6 +153,13 @@ static void AnnounceCopyBuffer(CDV_VrimWorkspaceUI& workspace)
 
 void CDV_VrimWorkspaceUI::OnCopy()
 {
+  // A tool with its own copy (the text tool's selected characters) keeps the objects' buffer.
+  if (CDV_VrimControlMatUI* view = GetMatView())
+    if (CDV_VrimToolUI* tool = view->GetCurrentTool(); tool != nullptr && tool->OnCopy())
+    {
+      SetPasteItems(*this, true);
+      return;
+    }
   CDV_VrimPage* page = GetCurrentPage();
   if (!page)
     return;

@@ -25,6 +25,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
 
@@ -420,9 +421,7 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
   }
   if (!inserting && !(flags & kDV_OpenUntitled))
     target->SetFilePath(path);
-  uint64_t readerFlags = inserting ? (1 | (flags & kDV_OpenReadIntoCurrent)) : 0;
-  if (!GetCurrentCutter())
-    readerFlags |= 16;
+  const uint64_t readerFlags = ProjectReaderFlags(flags, GetCurrentCutter());
   CDV_VrimJurnReader reader;
   if (!reader.Read(path, target, readerFlags))
   {

@@ -471,8 +471,30 @@ void CDV_VrimWorkspaceUI::InitMenus()
 
 void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
 {
-  // Only one edition has a mat-size menu of its own (two letter sizes); this build has the
-  // table's sizes.
+  // Only one edition has a mat-size menu of its own: two letter sizes, narrowed to the one the
+  // current machine takes, in place of the table's sizes.
+  if (GetBundleBrandNumber() != kVrimLetterMatEdition)
+    return;
+  CDV_Menu& menu = CommandState().matSizeMenu;
+  const int64_t eight = DV_FourCC("mSzG"), sevenHalf = DV_FourCC("mSzF");
+  bool addEight = true, addSevenHalf = true;
+  if (CDV_VrimCutter* cutter = GetWorkspaceCutter())
+  {
+    menu.RemoveItem(eight, false);
+    menu.RemoveItem(sevenHalf, false);
+    if (cutter->GetCompanyId() == kVrimLetterMatMaker)
+    {
+      const int64_t subModel = cutter->GetCurrentSubModel();
+      addEight = subModel != 1;
+      addSevenHalf = subModel != 0;
+    }
+  }
+  if (addEight)
+    menu.InsertItem(0, eight, "8\"x10\"");
+  if (addSevenHalf)
+    menu.InsertItem(0, sevenHalf, "7.5\"x10.5\"");
+  for (const char* code : {"mSz1", "mSz2", "mSz3", "mSzD", "mSz4", "mSz6", "mSz7"})
+    menu.RemoveItem(CodeOf(code), false);
 }
 
 void CDV_VrimWorkspaceUI::RebuildWindowMenu()
@@ -548,6 +570,7 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
       menu->SetItemText(text.c_str(), DV_FourCC("zUvo"), false);
     if (GetMatView() != nullptr)
       GetMatView()->SetBrandText(name);
+    BuildMatSizeMenu();
   }
   else
   {

@@ -14,6 +14,7 @@
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -180,14 +181,15 @@ void CDV_VrimWorkspaceUI::OnCutPreview(bool showNodes)
 void CDV_VrimWorkspaceUI::OpenPreviewOptions()
 {
   SDV_WorkspaceCommandState& state = CommandState();
-  state.hiddenPanels = 0;
+  state.hiddenPanels = HidePanelsForPreview();
   if (state.previewOptions != nullptr)
   {
     CDV_Dialog::DeleteDialog(state.previewOptions);
     state.previewOptions = nullptr;
   }
   const SDV_WorkspaceWindowHooks& hooks = GetWorkspaceWindowHooks();
-  CDV_Dialog* window = hooks.createPreviewOptions ? hooks.createPreviewOptions(*this) : nullptr;
+  CDV_Dialog* window = hooks.createPreviewOptions ? hooks.createPreviewOptions(*this)
+                                                 : new CDV_VrimPreviewOptionsDialog4(this);
   if (window == nullptr)
     return;
   state.previewOptions = window;
@@ -223,7 +225,9 @@ void CDV_VrimWorkspaceUI::ClosePreviewOptions()
   if (GetMatView() != nullptr && GetMatView()->IsInOutputPreview())
     GetMatView()->LeaveOutputPreview();
   state.previewProcessor.Reset();
+  const uint8_t hidden = state.hiddenPanels;
   state.hiddenPanels = 0;
+  ShowPanelsAfterPreview(hidden);
   RefreshProperties();
 }
 
@@ -251,6 +255,8 @@ void CDV_VrimWorkspaceUI::OnNewPage()
 {
   if (GetDocument() == nullptr)
     return;
+  if (GetMatView() != nullptr)
+    GetMatView()->CommitPendingEdit();
   RunPageDialog(NewPageDialog(nullptr));
 }
 
@@ -258,6 +264,8 @@ void CDV_VrimWorkspaceUI::OnPageProperties()
 {
   if (GetDocument() == nullptr)
     return;
+  if (GetMatView() != nullptr)
+    GetMatView()->CommitPendingEdit();
   RunPageDialog(NewPageDialog(GetCurrentPage()));
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/CDV_String.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
@@ -259,8 +260,10 @@ int64_t CDV_VrimWorkspaceUI::ApplyFont(const char* fontName, int64_t index, int6
     for (CDV_VrimObject* object : selection->GetObjects())
       if (object && object->IsText())
         texts.push_back(object);
+  bool textTool = false;
   if (!texts.empty() && hooks.applyFont)
   {
+    textTool = document != nullptr && document->m_toolData.GetKind() == 2;
     const bool whole = !document || document->m_toolData.GetKind() < 2;
     CDV_VrimWorkspaceUndoStep step(*this, kUndoFont, 0, 0, (flags & 8) != 0);
     std::vector<std::string> before, after;
@@ -287,6 +290,23 @@ int64_t CDV_VrimWorkspaceUI::ApplyFont(const char* fontName, int64_t index, int6
         NotifyFontListViews(kListInUse, index, true);
     }
   }
-  SetTextStyleFont(font.c_str());
+  SetFontAppliedWithTextTool(textTool);
+  // The font goes into the current text style; the flags decide about the panel.
+  if (hooks.setStyleFont)
+    hooks.setStyleFont(font);
+  // Who asked decides what else follows the font: the library's font view (2), the properties
+  // panel (4), or both with the text-tool flag cleared (1, or 0x10 on its own).
+  if ((flags & (1 | 2 | 4 | 0x10)) == 0)
+    return 0;
+  if ((flags & 1) == 0 && (flags & 2) != 0)
+    ShowFontInLibrary(index);
+  else if ((flags & (1 | 2)) == 0 && (flags & 4) != 0)
+    RefreshProperties();
+  else
+  {
+    SetFontAppliedWithTextTool(false);
+    RefreshProperties();
+    ShowFontInLibrary(index);
+  }
   return 0;
 }

@@ -141,6 +141,20 @@ void SetTextEntryWindowOn(bool on)
   g_bTextEntryWindow = on;
 }
 
+namespace {
+bool g_bFontAppliedWithTextTool = false;
+}  // namespace
+
+bool IsFontAppliedWithTextTool()
+{
+  return g_bFontAppliedWithTextTool;
+}
+
+void SetFontAppliedWithTextTool(bool on)
+{
+  g_bFontAppliedWithTextTool = on;
+}
+
 int64_t SplitTexts(const std::vector<CDV_VrimObject*>& objects, int64_t flags)
 {
   std::vector<CDV_VrimObject*> texts;

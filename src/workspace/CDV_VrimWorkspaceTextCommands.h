@@ -51,6 +51,11 @@ const SDV_WorkspaceTextWindowHooks& GetWorkspaceTextWindowHooks();
 bool IsTextEntryWindowOn();
 void SetTextEntryWindowOn(bool on);
 
+// Whether the text tool was the active tool with a text selection when a font was last applied
+// (not stored). Off at start.
+bool IsFontAppliedWithTextTool();
+void SetFontAppliedWithTextTool(bool on);
+
 // Splits the texts among the objects (texts of kind 8 and text-on-path groups of kind 17; others
 // are left alone) by the flag: every character that is not white space (1), every word (2) or
 // every line (4) becomes a text of the same class in a new folder "<Text Folder>" beside the

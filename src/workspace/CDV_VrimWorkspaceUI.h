@@ -407,6 +407,13 @@ public:
   // A font-list view is told about an entry (list 0 favourites, 1 in use, 2 recent); answers the
   // library font view's answer, 0 without one.
   virtual int64_t NotifyFontListViews(int list, int64_t index, bool added) { (void)list, (void)index, (void)added; return 0; }
+  // Font application: the design library's font view shows the font list's entry at the index
+  // (nothing without that window).
+  virtual void ShowFontInLibrary(int64_t index) { (void)index; }
+  // Cut preview: the window hides the library, store and download windows that are shown and
+  // answers their bits (1, 2, 4, 8), and hides its panels and bars; then shows them again.
+  virtual uint8_t HidePanelsForPreview() { return 0; }
+  virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
   // Import entries by file type and the placement of new groups.
   virtual bool ImportByExtension(const CDV_Path& path);
   virtual int64_t ImportPdf(const CDV_Path& path);

@@ -1,6 +1,7 @@
 // Text entry through the workspace: replacing the edited text by its changed middle, deleting
 // objects, and the three font lists with the notices their views get.
 #include "WorkspaceEditTestSupport.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 
 using namespace wsedit;
 
@@ -188,6 +189,51 @@ TEST_F(TextEntryTest, DeleteSelectedObjectsRemovesThemAndReleasesTheirFonts)
   EXPECT_EQ(Name(TopLevel()[0]), "keep");
   EXPECT_EQ(Sel()->GetCount(), 0);
   EXPECT_TRUE(m_workspace.GetFontLists().GetInUse().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextEntryTest, ApplyFontFlagsChooseWhatFollows)
+{
+  std::map<const CDV_VrimObject*, std::string> fonts;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  hooks.applyFont = [&](CDV_VrimObject* text, const std::string& font, bool) {
+    const bool changed = fonts[text] != font;
+    fonts[text] = font;
+    return changed;
+  };
+  struct Case
+  {
+    int64_t flags;
+    bool textSelected;
+    int32_t toolKind;
+    std::vector<int64_t> libraryShows;
+    int refreshes;
+    bool textToolFlag;
+  };
+  const Case cases[] = {
+      {0, true, 2, {}, 0, true},        {8, true, 0, {}, 0, false},      {2, true, 2, {7}, 0, true},
+      {4, true, 2, {}, 1, true},        {1, true, 2, {7}, 1, false},     {0x10, true, 2, {7}, 1, false},
+      {1 | 2, true, 2, {7}, 1, false},  {2 | 4, true, 2, {7}, 0, true},  {0x10 | 4, true, 2, {}, 1, true},
+      {0x10 | 2, true, 2, {7}, 0, true}, {2, false, 2, {7}, 0, false},
+  };
+  for (const Case& c : cases)
+  {
+    Sel()->DeselectAll();
+    if (c.textSelected)
+      SelectedText(U"ab");
+    m_pDocument->SetToolKind(c.toolKind);
+    m_workspace.m_vLibraryFonts.clear();
+    m_workspace.m_nPropertyRefreshes = 0;
+    SetFontAppliedWithTextTool(!c.textToolFlag);
+    m_workspace.ApplyFont("Mono", 7, c.flags);
+    EXPECT_EQ(m_workspace.m_vLibraryFonts, c.libraryShows) << std::hex << c.flags;
+    EXPECT_EQ(m_workspace.m_nPropertyRefreshes, c.refreshes) << std::hex << c.flags;
+    EXPECT_EQ(IsFontAppliedWithTextTool(), c.textToolFlag) << std::hex << c.flags;
+  }
+  SetFontAppliedWithTextTool(false);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ public:
     m_vFillQuestions.push_back(copies);
     return m_bFillAnswer;
   }
+  // Font application: the library font view's entries shown and the property refreshes.
+  std::vector<int64_t> m_vLibraryFonts;
+  int m_nPropertyRefreshes = 0;
+  void ShowFontInLibrary(int64_t index) override { m_vLibraryFonts.push_back(index); }
+  void RefreshProperties() override { ++m_nPropertyRefreshes; }
   int64_t NotifyFontListViews(int list, int64_t index, bool added) override
   {
     m_vViewNotices.push_back(std::to_string(list) + " " + std::to_string(index) + (added ? " added" : " removed"));

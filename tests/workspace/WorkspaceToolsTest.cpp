@@ -6,6 +6,7 @@
 
 #include "WorkspaceEditTestSupport.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace {
@@ -117,4 +118,49 @@ TEST_F(WorkspaceToolsTest, UndoEndsTheEditAndTellsAToolThatCountsSteps)
   m_workspace.OnCommand(DV_FourCC("undV"));
   EXPECT_EQ(tool->m_nUndos, 1);
   EXPECT_TRUE(TopLevel().empty());
+}
+
+namespace {
+
+// A tool whose own copy takes the command or leaves it to the objects.
+class CopyingTool : public CDV_VrimToolUI
+{
+public:
+  CopyingTool(CDV_VrimControlMatUI* view, int32_t kind, bool takes) : CDV_VrimToolUI(view, kind), m_bTakes(takes) {}
+  bool Copy() override
+  {
+    ++m_nCopies;
+    return m_bTakes;
+  }
+  bool m_bTakes;
+  int m_nCopies = 0;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
+{
+  struct Case
+  {
+    bool toolTakes;
+    int64_t buffered;
+  };
+  // The tool that takes the copy comes first, while the objects' buffer is still empty.
+  for (const Case c : {Case{true, 0}, Case{false, 1}})
+  {
+    m_workspace.EnableEditItem(DV_FourCC("past"), false);
+    m_workspace.EnableEditItem(DV_FourCC("mPst"), false);
+    auto owned = std::make_unique<CopyingTool>(&View(), kDV_ToolDraw, c.toolTakes);
+    CopyingTool* tool = owned.get();
+    View().ReplaceTool(kDV_ToolDraw, std::move(owned));
+    m_pMat->owner.SelectTool(kDV_ToolDraw, 0);
+    ASSERT_EQ(View().GetCurrentTool(), tool);
+    if (Sel()->GetObjects().empty())
+      AddRect("A", 1, 1, 1, 1, true);
+    m_workspace.OnCommand(DV_FourCC("copy"));
+    EXPECT_EQ(tool->m_nCopies, 1) << c.toolTakes;
+    EXPECT_EQ(m_workspace.GetCopyBuffer().GetCount(), c.buffered) << c.toolTakes;
+    EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("past"))) << c.toolTakes;
+    EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("mPst"))) << c.toolTakes;
+  }
 }

@@ -202,3 +202,80 @@ TEST(PreviewWindow, RememberedPositionsOffTheScreenStartAtItsEdge)
 }
 
 }  // namespace
+
+namespace {
+
+// A page window that counts its deletion.
+class CountedPageWindow : public CDV_Dialog
+{
+public:
+  explicit CountedPageWindow(int* deleted) : m_pDeleted(deleted) {}
+  ~CountedPageWindow() override { ++*m_pDeleted; }
+  int* m_pDeleted;
+};
+
+TEST_F(PageView, PageWindowsAreMadeForANewOrTheCurrentPageRunAndDeleted)
+{
+  std::vector<CDV_VrimPage*> made;
+  std::vector<CDV_Dialog*> run;
+  int deleted = 0;
+  SDV_WorkspaceWindowHooks hooks = GetWorkspaceWindowHooks();
+  hooks.createPageWindow = [&](CDV_VrimWorkspaceUI&, CDV_VrimPage* page) -> CDV_Dialog* {
+    made.push_back(page);
+    return new CountedPageWindow(&deleted);
+  };
+  hooks.runPageWindow = [&](CDV_VrimWorkspaceUI&, CDV_Dialog* dialog) {
+    run.push_back(dialog);
+    return kDV_EndOK;
+  };
+  SetWorkspaceWindowHooks(hooks);
+  m_pDocument->SetCurrentPageIndex(1);
+  EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mPgn")));
+  EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mPgp")));
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0], nullptr);
+  EXPECT_EQ(made[1], m_pDocument->m_vecPages[1]);
+  EXPECT_EQ(run.size(), 2u);
+  EXPECT_EQ(deleted, 2);
+
+  // Without a document no window is made.
+  m_Workspace.GetDataList()->CloseDocument(m_pDocument->m_nNumber);
+  ASSERT_EQ(m_Workspace.GetDocument(), nullptr);
+  m_Workspace.OnCommand(DV_FourCC("mPgn"));
+  m_Workspace.OnCommand(DV_FourCC("mPgp"));
+  EXPECT_EQ(made.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A workspace whose shown library and store windows are hidden by the preview.
+class PanelWorkspace : public TestWorkspace
+{
+public:
+  uint8_t HidePanelsForPreview() override
+  {
+    m_log.push_back("hide");
+    return 1 | 4;
+  }
+  void ShowPanelsAfterPreview(uint8_t hidden) override { m_log.push_back("show " + std::to_string(hidden)); }
+  std::vector<std::string> m_log;
+};
+
+TEST(PreviewPanels, TheWindowsHiddenForThePreviewComeBackWithItsEnd)
+{
+  std::vector<std::string> shown;
+  SDV_WorkspaceWindowHooks hooks;
+  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
+  SetWorkspaceWindowHooks(hooks);
+  PanelWorkspace workspace;
+  workspace.OpenPreviewOptions();
+  EXPECT_EQ(workspace.CommandState().hiddenPanels, 5);
+  workspace.ClosePreviewOptions();
+  EXPECT_EQ(workspace.CommandState().hiddenPanels, 0);
+  EXPECT_EQ(workspace.m_log, (std::vector<std::string>{"hide", "show 5"}));
+  SetWorkspaceWindowHooks(SDV_WorkspaceWindowHooks());
+}
+
+}  // namespace
