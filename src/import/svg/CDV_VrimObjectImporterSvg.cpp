@@ -437,6 +437,12 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
     m_bClipJustEnded = false;
     if (!m_pCurrentGroup)
         return;
+    FinishGroup();
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::FinishGroup()
+{
     PopMatrix();
     CDV_VrimObject* group = m_pCurrentGroup;
     CloseGroup();
@@ -450,7 +456,6 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
     }
     else if (parent && !group->GetParent())
         parent->AddChild(group);
-    PopStyle();
 }
 
 void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
@@ -643,19 +648,9 @@ void CDV_VrimObjectImporterSvg::BeginWrapperGroup(const char* name)
 
 void CDV_VrimObjectImporterSvg::EndWrapperGroup()
 {
-    if (!m_pCurrentGroup)
-        return;
-    PopMatrix();
-    CDV_VrimObject* group = m_pCurrentGroup;
-    CloseGroup();
-    CDV_VrimObject* parent = TakePendingParent(group);
-    if (group->GetChildCount() == 0 && !m_bKeepEmptyGroups)
-    {
-        group->RemoveFromParent();
-        delete group;
-    }
-    else if (parent && !group->GetParent())
-        parent->AddChild(group);
+    // As EndGroup, without a style record of its own.
+    if (m_pCurrentGroup)
+        FinishGroup();
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)

@@ -139,6 +139,8 @@ private:
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
+    // Ends the current group: its matrix goes, it joins its parent, or goes when it is empty.
+    void FinishGroup();
     void ApplyShapeName(const char* name);
     CDV_VrimObject* TakePendingParent(CDV_VrimObject* object);
     void AttachDefinition(const char* name, const char* suffix);
