@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "document/CDV_ImportPictureFolder.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 
@@ -45,6 +46,10 @@ CDV_VrimImageHooks& GetImageHooks()
 bool GetImageAssetsFolder(CDV_Path& out)
 {
   std::string folder;
+  // An import running on this thread keeps its pictures in its own folder.
+  if (const std::string* import = GetThreadImportPictureFolder())
+    folder = *import;
+  else
   {
     std::lock_guard<std::mutex> lock(g_assetsMutex);
     folder = g_assetsFolder;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimPendingLineStyles.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
@@ -38,6 +39,9 @@ CDV_VrimObject* Import(const std::string& kind, const CDV_Path& path, int64_t fl
   error = 0;
   return importer ? importer(path, flags, extra, error) : nullptr;
 }
+
+// A plotter file keeps the position its coordinates give.
+constexpr int64_t kPltPlacement = 0x10;
 
 const char* const kEmbroideryFilters[] = {"*.pes", "*.jef", "*.dst", "*.exp", "*.sew", "*.vip", "*.hus", "*.xxx"};
 
@@ -304,6 +308,8 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
   }
   if (group)
   {
+    // Line styles the import made on the worker join the registry here, on the main thread.
+    RegisterPendingLineStyles(group);
     if (PlaceImportedGroup(group, (job.m_nFlags & 8) ? 16 : 80))
     {
       OnObjectsPlaced(group, 0);
@@ -346,6 +352,23 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
     delete image;
   }
   ShowMessageBoxId(this, 10000, 3096);
+}
+
+int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
+{
+  int64_t error = 0;
+  CDV_VrimObject* group = Import("plt", path, 0, 0, error);
+  if (group)
+  {
+    if (PlaceImportedGroup(group, kPltPlacement))
+    {
+      OnObjectsPlaced(group, 0);
+      return 1;
+    }
+    delete group;
+  }
+  ShowMessageBoxId(this, 10000, 3096);
+  return 0;
 }
 
 bool CDV_VrimWorkspaceUI::PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags)

@@ -435,7 +435,8 @@ public:
   virtual int64_t ImportXxx(const CDV_Path& path) { ImportWithFilter(path, "*.xxx"); return 0; }
   virtual int64_t ImportGsd(const CDV_Path& path) { ImportWithFilter(path, "*.gsd"); return 0; }
   virtual int64_t ImportFcm(const CDV_Path& path) { ImportWithFilter(path, "*.fcm"); return 0; }
-  virtual int64_t ImportPlt(const CDV_Path& path) { ImportWithFilter(path, "*.plt"); return 0; }
+  // Plotter files: imported at once on the main thread (no worker) and placed where they lie.
+  virtual int64_t ImportPlt(const CDV_Path& path);
   virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);
   void GetPlacementRecord(double record[4]) const;
 

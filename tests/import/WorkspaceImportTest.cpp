@@ -3,6 +3,7 @@
 // file that yields nothing gives the failure message.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
@@ -105,6 +106,34 @@ TEST_F(WorkspaceImportTest, PlotterFileIsPlacedAndAnEmptyOneGivesTheMessage)
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
   ASSERT_EQ(m_services.m_alerts.size(), 1u);
   EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+}
+
+TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyLie)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("line.plt"), "IN;PU0,0;PD1016,0;"));
+  std::vector<std::thread::id> threads;
+  std::vector<int64_t> flagsSeen;
+  SetDesignImporter("plt", [&](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
+    threads.push_back(std::this_thread::get_id());
+    flagsSeen.push_back(flags);
+    CDV_VrimObject* group = RunObjectImporter("plt", path, static_cast<uint64_t>(flags), extra, error);
+    if (group)
+      group->SetPosition(2.0, 3.0);
+    return group;
+  });
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("line.plt"))));
+  ASSERT_EQ(threads.size(), 1u);
+  EXPECT_EQ(threads[0], std::this_thread::get_id());
+  EXPECT_EQ(flagsSeen, (std::vector<int64_t>{0}));
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), 1);
+  const CDV_Box2d bounds = page->GetRoot()->GetChild(0)->GetBounds();
+  EXPECT_NEAR(bounds.minX / 96.0, 2.0, 1e-9);
+  EXPECT_NEAR(bounds.minY / 96.0, 3.0, 1e-9);
+  EXPECT_NEAR(bounds.maxX / 96.0, 3.0, 1e-9);
+  EXPECT_TRUE(m_services.m_alerts.empty());
 }
 
 TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)

@@ -111,7 +111,7 @@ TEST_F(PlacementTest, ImportEntriesFollowTheExtension)
   };
   const Case cases[] = {
       {"a.EPS", "*.eps a.EPS"}, {"b.pec", "*.pes b.pec"}, {"c.ai", "*.ai c.ai"},
-      {"d.plt", "*.plt d.plt"}, {"e.fcm", "*.fcm e.fcm"}, {"f.svgz", "*.svg f.svgz"},
+      {"d.gsd", "*.gsd d.gsd"}, {"e.fcm", "*.fcm e.fcm"}, {"f.svgz", "*.svg f.svgz"},
   };
   for (const Case& c : cases)
   {

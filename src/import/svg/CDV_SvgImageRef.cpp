@@ -1,5 +1,6 @@
 #include "CDV_SvgImageRef.h"
 
+#include "import/CDV_GifDecoder.h"
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
@@ -161,6 +162,15 @@ int LoadSvgImageBytes(const std::string& folder, const std::string& href, std::v
     return ReadSvgImageFile(folder, href, bytes);
 }
 
+namespace {
+
+bool IsGif(const std::vector<uint8_t>& b)
+{
+    return b.size() >= 10 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0);
+}
+
+}   // namespace
+
 bool PeekSvgImageSize(const std::vector<uint8_t>& b, uint32_t& width, uint32_t& height)
 {
     static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -168,6 +178,13 @@ bool PeekSvgImageSize(const std::vector<uint8_t>& b, uint32_t& width, uint32_t& 
     {
         width = (uint32_t(b[16]) << 24) | (uint32_t(b[17]) << 16) | (uint32_t(b[18]) << 8) | b[19];
         height = (uint32_t(b[20]) << 24) | (uint32_t(b[21]) << 16) | (uint32_t(b[22]) << 8) | b[23];
+        return true;
+    }
+    if (IsGif(b))
+    {
+        // The logical screen: every frame is drawn on a canvas of that size.
+        width = uint32_t(b[6]) | (uint32_t(b[7]) << 8);
+        height = uint32_t(b[8]) | (uint32_t(b[9]) << 8);
         return true;
     }
     if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8)
@@ -207,7 +224,12 @@ int DecodeSvgImage(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& pixe
         return 6;
     CDV_Image image;
     bool ok;
-    if (bytes[0] == 0x89)
+    if (IsGif(bytes))
+    {
+        CDV_GifDecoder gif;
+        ok = gif.DecodeMemory(bytes.data(), bytes.size(), image, 32);
+    }
+    else if (bytes[0] == 0x89)
     {
         CDV_ImagePng png;
         ok = png.LoadFromMemory(bytes.data(), bytes.size(), 32) && image.CopyFrom(png);

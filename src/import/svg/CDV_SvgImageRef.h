@@ -23,10 +23,10 @@ int ReadSvgImageFile(const std::string& folder, const std::string& href, std::ve
 // Base64, or a file under `folder` (an empty folder refuses files). 0, 3 or 6.
 int LoadSvgImageBytes(const std::string& folder, const std::string& href, std::vector<uint8_t>& bytes);
 
-// The pixel size PNG or JPEG data declares; false for other data.
+// The pixel size PNG or JPEG data declares (of GIF data, the logical screen); false for other data.
 bool PeekSvgImageSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height);
 
-// Decodes PNG or JPEG data into 32-bit pixels (rows top to bottom, the layout of the program's
+// Decodes PNG, JPEG or GIF data into 32-bit pixels (rows top to bottom, the layout of the program's
 // 32-bit images). 0; 6 for undecodable data or a picture above 100 million pixels.
 int DecodeSvgImage(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& pixels, uint32_t& width,
                    uint32_t& height);

@@ -886,6 +886,18 @@ bool CDV_SvgParser::ParseFile(const std::string& path)
     return true;
 }
 
+bool CDV_SvgParser::CheckFile(const std::string& path)
+{
+    m_pContext.reset();
+    m_nCopyBudget = kDV_SvgMaxUseCopies;
+    m_nElementBudget = kDV_SvgMaxElements;
+    m_nPixelBudget = kDV_SvgMaxTotalPixels;
+    auto context = std::make_unique<CDV_SvgParseContext>(this);
+    context->m_sourcePath = path;
+    context->m_folder.clear();   // nothing is decoded: pictures are not read
+    return ReadFileInto(*context, path);
+}
+
 bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
 {
     m_pContext.reset();

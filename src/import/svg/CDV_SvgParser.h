@@ -137,6 +137,10 @@ public:
     bool ParseFile(const std::string& path);
     // Reads a buffer (never decompressed) and walks it. False for a null buffer.
     bool ParseMemory(const char* data, size_t length);
+    // Reads a file into a fresh context without a second pass and without a walk, then drops
+    // the context (and any earlier one). False only when the file cannot be opened as a regular
+    // file; what the document holds does not matter.
+    bool CheckFile(const std::string& path);
 
     bool GetRootViewBox(double viewBox[4], uint8_t& align) const;
     void GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const;

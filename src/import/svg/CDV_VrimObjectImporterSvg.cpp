@@ -1,5 +1,11 @@
 #include "CDV_VrimObjectImporterSvg.h"
 
+#include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimPendingLineStyles.h"
+#include "document/CDV_ImportPictureFolder.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "trace/image/CDV_Image.h"
+
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -9,6 +15,7 @@
 #include "geometry/CDV_VrimSubpath.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <cstring>
@@ -118,13 +125,22 @@ void RefreshTreeBounds(CDV_VrimObject* o)
     o->RecomputeBoundsFromChildren();
 }
 
+// The matrix baked into one object: a picture keeps it as its transform (its frame follows).
+void BakeMatrix(CDV_VrimObject* o, const Matrix& m)
+{
+    if (o->m_nKind == kVrimKindImage)
+        o->Transform(m.data(), 4);
+    else
+        o->ApplyMatrix(m.data(), 2);
+}
+
 // The matrix baked into every leaf of the tree (containers of an import carry no matrix of
 // their own), each leaf detached from its container meanwhile.
 void ApplyMatrixDetached(CDV_VrimObject* o, const Matrix& m)
 {
     if (o->GetChildCount() == 0)
     {
-        o->ApplyMatrix(m.data(), 2);
+        BakeMatrix(o, m);
         return;
     }
     std::vector<CDV_VrimObject*> children;
@@ -219,6 +235,8 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
     delete m_pRoot;
     m_pRoot = nullptr;
     m_pRegMarks = nullptr;
+    m_lineStyles.clear();
+    m_modeStack.assign(1, 0);
     m_matrixStack.clear();
     m_styleStack.assign(1, ImportStyle());
     m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
@@ -243,6 +261,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
             m_viewBox[i] = viewBox[i];
     CDV_VrimObject* result = ok ? BuildResult(flags) : nullptr;
     m_pParser = nullptr;
+    m_pPictureFolder.reset();
     if (!result)
         m_nError = ok ? 2 : 3;
     return result;
@@ -269,11 +288,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::ImportFromMemory(const char* text, si
 
 bool CDV_VrimObjectImporterSvg::CanImportFile(const CDV_Path& path)
 {
-    const int fd = ::open(path.GetPathString().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    CDV_SvgParser parser;
+    return parser.CheckFile(path.GetPathString());
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
@@ -421,6 +437,12 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
     m_bClipJustEnded = false;
     if (!m_pCurrentGroup)
         return;
+    FinishGroup();
+    PopStyle();
+}
+
+void CDV_VrimObjectImporterSvg::FinishGroup()
+{
     PopMatrix();
     CDV_VrimObject* group = m_pCurrentGroup;
     CloseGroup();
@@ -434,7 +456,6 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
     }
     else if (parent && !group->GetParent())
         parent->AddChild(group);
-    PopStyle();
 }
 
 void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
@@ -474,6 +495,10 @@ void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
             m_pCurrentShape->SetCutDrawType(4);
         else if (std::strcmp(marker, ".P2CC") == 0)
             m_pCurrentShape->SetCutDrawType(3);
+        if (std::strcmp(marker, ".SCORE") == 0)
+            AttachLineStyle(4, 4, false);
+        else if (std::strcmp(marker, ".PERF") == 0)
+            AttachPerforation(copy.c_str() + at + std::strlen(marker));
         if (std::strcmp(marker, ".REGMARKS") == 0)
             m_pRegMarks = m_pCurrentShape;
         else
@@ -481,6 +506,67 @@ void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
         break;
     }
     m_pCurrentShape->SetName(copy.c_str());
+}
+
+namespace {
+
+// Reads a run of 1 to 31 decimal digits after a dot; false when there is none.
+bool ReadDottedNumber(const char*& p, double& value)
+{
+    if (*p != '.' || !std::isdigit(static_cast<unsigned char>(p[1])))
+        return false;
+    ++p;
+    value = 0.0;
+    int digits = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p)))
+    {
+        if (++digits > 31)
+            return false;
+        value = value * 10.0 + (*p++ - '0');
+    }
+    return true;
+}
+
+}   // namespace
+
+void CDV_VrimObjectImporterSvg::AttachPerforation(const char* after)
+{
+    // ".a.b" gives a on, b off at 72 per inch, made into 96 per inch.
+    double on = 0.0, off = 0.0;
+    const char* p = after;
+    if (ReadDottedNumber(p, on) && ReadDottedNumber(p, off) && on > 0 && off > 0)
+        AttachLineStyle(std::trunc(on * 96.0 / 72.0 + 0.5), std::trunc(off * 96.0 / 72.0 + 0.5), false);
+    else
+        AttachLineStyle(4, 4, false);
+}
+
+void CDV_VrimObjectImporterSvg::AttachLineStyle(const double* lengths, int count, bool imported)
+{
+    if (!m_pCurrentShape || count <= 0)
+        return;
+    double record[kVrimDashLengthCount] = {};
+    for (int i = 0; i < count && i < kVrimDashLengthCount; ++i)
+        record[i] = std::max(1.0, lengths[i]);
+    CDV_VrimLineStyle style;
+    style.SetLineDashPattern(record);
+    style.m_bCustom = imported ? 1 : 0;
+    // New records go to the registry on the main thread; within one import equal ones are shared.
+    CDV_VrimLineStyle* attached = nullptr;
+    for (CDV_VrimLineStyle* made : m_lineStyles)
+        if (*made == style)
+            attached = made;
+    if (!attached)
+    {
+        attached = CreatePendingLineStyle(style);
+        m_lineStyles.push_back(attached);
+    }
+    m_pCurrentShape->SetCustomStroke(attached, true);
+}
+
+void CDV_VrimObjectImporterSvg::AttachLineStyle(double on, double off, bool imported)
+{
+    const double lengths[2] = {on, off};
+    AttachLineStyle(lengths, 2, imported);
 }
 
 void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleRecord& style)
@@ -495,6 +581,9 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleR
     shape->SetFillAlpha(m_styleStack.back().m_dFillOpacity);
     if (name)
         ApplyShapeName(name);
+    // Pattern content: every shape gets a group of its own.
+    if (CurrentMode() == 1)
+        BeginWrapperGroup(name);
     if (!m_pCurrentGroup)
     {
         CDV_SvgStyleRecord visible;
@@ -531,6 +620,37 @@ void CDV_VrimObjectImporterSvg::EndShape()
     }
     else if (parent && !shape->GetParent())
         parent->AddChild(shape);
+    if (CurrentMode() == 1)
+        EndWrapperGroup();
+}
+
+void CDV_VrimObjectImporterSvg::PushMode(int mode)
+{
+    m_modeStack.push_back(mode);
+}
+
+void CDV_VrimObjectImporterSvg::PopMode()
+{
+    if (!m_modeStack.empty())
+        m_modeStack.pop_back();
+}
+
+int CDV_VrimObjectImporterSvg::CurrentMode() const
+{
+    return m_modeStack.empty() ? 0 : m_modeStack.back();
+}
+
+void CDV_VrimObjectImporterSvg::BeginWrapperGroup(const char* name)
+{
+    OpenGroup(new CDV_VrimObjectGroup(), name);
+    PushMatrix(Identity());
+}
+
+void CDV_VrimObjectImporterSvg::EndWrapperGroup()
+{
+    // As EndGroup, without a style record of its own.
+    if (m_pCurrentGroup)
+        FinishGroup();
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)
@@ -690,7 +810,9 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
         styles.swap(m_styleStack);
         CDV_VrimObject* current = m_pCurrentGroup;
         m_pCurrentGroup = nullptr;
+        PushMode(1);
         m_pParser->WalkElement(*CDV_SvgParser::FindElement(m_pParser->GetContext(), id));
+        PopMode();
         m_matrixStack.swap(matrices);
         m_groupStack.swap(groups);
         m_styleStack.swap(styles);
@@ -796,6 +918,8 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
         break;
     }
     }
+    if (!s->m_dashes.empty())
+        AttachLineStyle(s->m_dashes.data(), static_cast<int>(s->m_dashes.size()), true);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -1201,9 +1325,31 @@ void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength
     m_pCurrentShape = shape;
 }
 
-void CDV_VrimObjectImporterSvg::Image(const uint8_t*, uint32_t, uint32_t, const CDV_SvgLength&, const CDV_SvgLength&,
-                                      const CDV_SvgLength&, const CDV_SvgLength&)
+void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight,
+                                      const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                                      const CDV_SvgLength& height)
 {
-    // Picture objects of an import need the per-import picture folder of the image side; until
-    // then decoded pictures are not placed.
+    if (!pixels || pixelWidth == 0 || pixelHeight == 0 || !m_pCurrentGroup)
+        return;
+    CDV_Image picture;
+    if (!picture.Create(pixelWidth, pixelHeight, 32, const_cast<uint8_t*>(pixels), true))
+        return;
+    // The pictures of this import go to a folder of its own, made at the first picture.
+    if (!m_pPictureFolder)
+        m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
+    auto* image = new CDV_VrimObjectImage();
+    image->SetFromImage(picture, 1);
+    if (!m_matrixStack.empty())
+    {
+        const Matrix place{width.m_dValue / pixelWidth, 0, 0, 0, height.m_dValue / pixelHeight, 0,
+                           x.m_dValue, y.m_dValue, 1};
+        const Matrix m = Multiply(place, m_matrixStack.back());
+        if (!IsFiniteMatrix(m))
+        {
+            delete image;
+            return;
+        }
+        BakeMatrix(image, m);
+    }
+    m_pCurrentGroup->AddChild(image);
 }

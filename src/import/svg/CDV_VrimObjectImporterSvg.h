@@ -9,10 +9,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <string>
 #include <vector>
 
+class CDV_ImportPictureFolder;
+class CDV_VrimLineStyle;
 class CDV_VrimObject;
 class CDV_VrimObjectGroup_Base;
 
@@ -136,9 +139,20 @@ private:
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
+    // Ends the current group: its matrix goes, it joins its parent, or goes when it is empty.
+    void FinishGroup();
     void ApplyShapeName(const char* name);
     CDV_VrimObject* TakePendingParent(CDV_VrimObject* object);
     void AttachDefinition(const char* name, const char* suffix);
+    void AttachLineStyle(const double* lengths, int count, bool imported);
+    void AttachLineStyle(double on, double off, bool imported);
+    void AttachPerforation(const char* after);
+    // Mode 1 while a pattern's content is walked for a fill, 0 otherwise.
+    void PushMode(int mode);
+    void PopMode();
+    int CurrentMode() const;
+    void BeginWrapperGroup(const char* name);
+    void EndWrapperGroup();
     void EndDefinition();
 
     std::vector<CDV_VrimObject*> m_groupStack;
@@ -162,4 +176,8 @@ private:
     CDV_SvgParser* m_pParser = nullptr;
     double m_dParseUnitsPerInch = 72.0;
     bool m_bClipJustEnded = false;   // the last event closed a clipped element
+    // Line styles this import made (pending until the main thread registers them).
+    std::vector<CDV_VrimLineStyle*> m_lineStyles;
+    std::vector<int> m_modeStack{0};
+    std::unique_ptr<CDV_ImportPictureFolder> m_pPictureFolder;   // while pictures are stored
 };

@@ -94,6 +94,31 @@ TEST(SvgImageRef, FilesBesideTheSvgAndDataUrisAreRead)
     EXPECT_EQ(WalkSvgText(ImageSvg("pics/p.png")).Only("Image"), "");
 }
 
+TEST(SvgImageRef, GifPicturesAreDecodedFromFilesAndDataUris)
+{
+    // 2 x 1 screen, a two-colour global table, one frame of the pixels 0 and 1.
+    const std::string gif = std::string("GIF89a\x02\x00\x01\x00\x80\x00\x00", 13) +
+                            std::string("\x12\x34\x56\xFF\xFF\xFF", 6) +
+                            std::string("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10) +
+                            std::string("\x02\x02\x44\x0A\x00", 5) + ";";
+    std::vector<uint8_t> pixels;
+    uint32_t w = 0, h = 0;
+    ASSERT_EQ(DecodeSvgImage(std::vector<uint8_t>(gif.begin(), gif.end()), pixels, w, h), 0);
+    EXPECT_EQ(w, 2u);
+    EXPECT_EQ(h, 1u);
+    EXPECT_EQ(pixels, (std::vector<uint8_t>{0x12, 0x34, 0x56, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    vrimtest::TempDir dir;
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("doc/g.gif"), gif));
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("doc/a.svg"), ImageSvg("g.gif")));
+    const std::string expected = "Image 2x1 1u8,0u8,2u8,1u8 123456FF";
+    EXPECT_EQ(WalkFile(dir.File("doc/a.svg")).Only("Image"), expected);
+    EXPECT_EQ(WalkSvgText(ImageSvg("data:image/gif;base64," + Base64(gif))).Only("Image"), expected);
+    // A broken frame gives no picture.
+    const std::string broken = gif.substr(0, gif.size() - 7) + ";";
+    EXPECT_EQ(WalkSvgText(ImageSvg("data:image/gif;base64," + Base64(broken))).Only("Image"), "");
+}
+
 TEST(SvgImageRef, ReferencesOutsideTheFolderAreRefused)
 {
     const std::string png = MakePng();
