@@ -1,8 +1,12 @@
 #include "projectfile/library/CDV_VrimFileEntryContentFile.h"
 
+#include <cstring>
+
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_CGContext.h"
 #include "ui/CDV_DrawContext.h"
@@ -78,4 +82,58 @@ CDV_Icon* CreateEntryIcon(int64_t size, bool oneSurface,
     auto* icon = new CDV_Icon(CDV_VrimFileEntry::IconSizeClass(size));
     icon->SetCGImage(std::move(image));
     return icon;
+}
+
+void DrawStoredThumbnail(CDV_DrawContext& context, const DV_RECT& rect, unsigned flags,
+                         CDV_VrimDigiFile_TagContents* tag, const CDV_Path& path, int64_t start)
+{
+    std::unique_ptr<CDV_Image> picture(tag ? tag->LoadThumbnailAt(path, start) : nullptr);
+    if (picture)
+        DrawImageCentred(context, *picture, rect, flags);
+}
+
+bool DrawStoredPreview(CDV_DrawContext& context, const DV_RECT& rect, CDV_VrimDigiFile_TagContents* tag,
+                       const CDV_Path& path, int64_t start)
+{
+    std::unique_ptr<CDV_Image> picture(tag ? tag->LoadThumbnailAt(path, start) : nullptr);
+    if (!picture)
+        return false;
+    DrawImageScaled(context, *picture, rect, rect.left, rect.top);
+    return true;
+}
+
+void AppendContentItems(std::vector<std::unique_ptr<CDV_VrimFileEntryCanvasItem>>& items, CDV_VrimDigiFile& file,
+                        CDV_VrimDigiFile_TagContents* tag)
+{
+    if (file.GetExtraCount() == 0) {
+        auto item = std::make_unique<CDV_VrimFileEntryCanvasItem>();
+        if (tag)
+            item->m_strName = tag->m_strName;
+        items.push_back(std::move(item));
+        return;
+    }
+    for (int64_t t = 0; t < file.GetExtraCount(); ++t) {
+        CDV_VrimDigiFile_TagContentsExtra* extra = file.GetExtra(t);
+        for (int64_t i = 0; extra && i < extra->GetItemCount(); ++i) {
+            auto item = std::make_unique<CDV_VrimFileEntryCanvasItem>();
+            if (CDV_VrimDigiFile_TagContents* contents = extra->GetItem(i))
+                item->m_strName = contents->m_strName;
+            item->m_nItem = i;
+            items.push_back(std::move(item));
+        }
+    }
+}
+
+CDV_VrimFileEntryCanvasItem* FindContentItem(const std::vector<std::unique_ptr<CDV_VrimFileEntryCanvasItem>>& items,
+                                             const CDV_String& name)
+{
+    if (items.empty())
+        return nullptr;
+    const char* wanted = name.GetBuffer() ? name.GetBuffer() : "";
+    for (const auto& item : items) {
+        const char* have = item->m_strName.GetBuffer() ? item->m_strName.GetBuffer() : "";
+        if (std::strcmp(have, wanted) == 0)
+            return item.get();
+    }
+    return items.front().get();
 }

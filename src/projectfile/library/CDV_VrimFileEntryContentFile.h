@@ -4,13 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "ui/CDV_UiTypes.h"
 
 class CDV_DrawContext;
 class CDV_Icon;
 class CDV_Image;
+class CDV_Path;
+class CDV_String;
 class CDV_VrimDigiFile;
+class CDV_VrimDigiFile_TagContents;
+struct CDV_VrimFileEntryCanvasItem;
 class CDV_VrimFileEntry;
 
 // Title, artist, category and description of the file's header tag (as they are, without the
@@ -31,3 +37,17 @@ void DrawImageScaled(CDV_DrawContext& context, CDV_Image& image, const DV_RECT& 
 // matching size class; null when no image comes.
 CDV_Icon* CreateEntryIcon(int64_t size, bool oneSurface,
                           const std::function<void(CDV_DrawContext&, const DV_RECT&)>& draw);
+// The thumbnail stored in the tag of the content file that starts at `start` in the file:
+// shrunk to fit and centred in the rectangle. Nothing is drawn without one.
+void DrawStoredThumbnail(CDV_DrawContext& context, const DV_RECT& rect, unsigned flags,
+                         CDV_VrimDigiFile_TagContents* tag, const CDV_Path& path, int64_t start);
+// The same picture fitted to the rectangle at its corner; false without one.
+bool DrawStoredPreview(CDV_DrawContext& context, const DV_RECT& rect, CDV_VrimDigiFile_TagContents* tag,
+                       const CDV_Path& path, int64_t start);
+// Appends the items of each extra-contents tag of the file (numbered from 0 in each tag), or
+// one item named like the tag when the file has none.
+void AppendContentItems(std::vector<std::unique_ptr<CDV_VrimFileEntryCanvasItem>>& items, CDV_VrimDigiFile& file,
+                        CDV_VrimDigiFile_TagContents* tag);
+// The first item named exactly so; else the first; null for an empty list.
+CDV_VrimFileEntryCanvasItem* FindContentItem(const std::vector<std::unique_ptr<CDV_VrimFileEntryCanvasItem>>& items,
+                                             const CDV_String& name);

@@ -61,28 +61,8 @@ bool CDV_VrimFileEntryVrimCanvas::TakeContentFile(CDV_VrimDigiFile* file)
 
 bool CDV_VrimFileEntryVrimCanvas::BuildItemList()
 {
-  if (!m_pContentFile)
-    return true;
-  if (m_pContentFile->GetExtraCount() == 0)
-  {
-    auto item = std::make_unique<CDV_VrimFileEntryCanvasItem>();
-    if (CDV_VrimDigiFile_TagContents* tag = m_pContentFile->GetContents())
-      item->m_strName = tag->m_strName;
-    m_Items.push_back(std::move(item));
-    return true;
-  }
-  for (int64_t t = 0; t < m_pContentFile->GetExtraCount(); ++t)
-  {
-    CDV_VrimDigiFile_TagContentsExtra* extra = m_pContentFile->GetExtra(t);
-    for (int64_t i = 0; extra && i < extra->GetItemCount(); ++i)
-    {
-      auto item = std::make_unique<CDV_VrimFileEntryCanvasItem>();
-      if (CDV_VrimDigiFile_TagContents* contents = extra->GetItem(i))
-        item->m_strName = contents->m_strName;
-      item->m_nItem = i;
-      m_Items.push_back(std::move(item));
-    }
-  }
+  if (m_pContentFile)
+    AppendContentItems(m_Items, *m_pContentFile, m_pContentFile->GetContents());
   return true;
 }
 
@@ -95,16 +75,8 @@ const CDV_String* CDV_VrimFileEntryVrimCanvas::GetItem(int64_t index) const
 
 const CDV_String* CDV_VrimFileEntryVrimCanvas::FindItem(const CDV_String& name) const
 {
-  if (m_Items.empty())
-    return nullptr;
-  const char* wanted = name.GetBuffer() ? name.GetBuffer() : "";
-  for (const auto& item : m_Items)
-  {
-    const char* have = item->m_strName.GetBuffer() ? item->m_strName.GetBuffer() : "";
-    if (std::strcmp(have, wanted) == 0)
-      return &item->m_strName;
-  }
-  return &m_Items.front()->m_strName;
+  CDV_VrimFileEntryCanvasItem* item = FindContentItem(m_Items, name);
+  return item ? &item->m_strName : nullptr;
 }
 
 bool CDV_VrimFileEntryVrimCanvas::AddSize(CDV_VrimFileEntryCanvasSize* size)
@@ -175,13 +147,7 @@ bool CDV_VrimFileEntryVrimCanvas::DrawThumbnail(CDV_DrawContext& context, const 
 bool CDV_VrimFileEntryVrimCanvas::DrawPreview(CDV_DrawContext& context, const DV_RECT& rect)
 {
   CDV_VrimDigiFile_TagContents* tag = m_pContentFile ? m_pContentFile->GetCanvas() : nullptr;
-  if (!tag)
-    return false;
-  std::unique_ptr<CDV_Image> picture(tag->LoadThumbnailAt(m_Path, ContentStart()));
-  if (!picture)
-    return false;
-  DrawImageScaled(context, *picture, rect, rect.left, rect.top);
-  return true;
+  return DrawStoredPreview(context, rect, tag, m_Path, ContentStart());
 }
 
 CDV_Icon* CDV_VrimFileEntryVrimCanvas::CreateIcon(int64_t size)

@@ -165,25 +165,9 @@ bool CDV_VrimFileEntryVrimMonogram::TakeContentFile(CDV_VrimDigiFile* file)
 
 bool CDV_VrimFileEntryVrimMonogram::BuildItemList()
 {
-  if (!m_pContentFile)
-    return true;
-  if (m_pContentFile->GetExtraCount() == 0) {
-    auto* item = new CDV_VrimFileEntryCanvasItem();
-    if (CDV_VrimDigiFile_TagContents* tag = GetMonogramTag(*m_pContentFile))
-      item->m_strName = tag->m_strName;
-    return AddItem(item);
-  }
   // Each list's own items, numbered within their list.
-  for (int64_t t = 0; t < m_pContentFile->GetExtraCount(); ++t) {
-    CDV_VrimDigiFile_TagContentsExtra* extra = m_pContentFile->GetExtra(t);
-    for (int64_t i = 0; extra && i < extra->GetItemCount(); ++i) {
-      auto* item = new CDV_VrimFileEntryCanvasItem();
-      if (CDV_VrimDigiFile_TagContents* contents = extra->GetItem(i))
-        item->m_strName = contents->m_strName;
-      item->m_nItem = i;
-      AddItem(item);
-    }
-  }
+  if (m_pContentFile)
+    AppendContentItems(m_Items, *m_pContentFile, GetMonogramTag(*m_pContentFile));
   return true;
 }
 
@@ -204,15 +188,7 @@ CDV_VrimFileEntryCanvasItem* CDV_VrimFileEntryVrimMonogram::GetItem(int64_t inde
 
 CDV_VrimFileEntryCanvasItem* CDV_VrimFileEntryVrimMonogram::FindItem(const CDV_String& name) const
 {
-  if (m_Items.empty())
-    return nullptr;
-  const char* wanted = name.GetBuffer() ? name.GetBuffer() : "";
-  for (const auto& item : m_Items) {
-    const char* have = item->m_strName.GetBuffer() ? item->m_strName.GetBuffer() : "";
-    if (std::strcmp(have, wanted) == 0)
-      return item.get();
-  }
-  return m_Items.front().get();
+  return FindContentItem(m_Items, name);
 }
 
 bool CDV_VrimFileEntryVrimMonogram::IsPreviewLoaded() { return m_pPreviewObject != nullptr; }
@@ -253,25 +229,17 @@ int64_t CDV_VrimFileEntryVrimMonogram::GetFileId() { return ContentFileId(m_pCon
 bool CDV_VrimFileEntryVrimMonogram::DrawThumbnail(CDV_DrawContext& context, const DV_RECT& rect, unsigned flags)
 {
   context.Save();
-  CDV_VrimDigiFile_TagContents* tag = m_pContentFile ? GetMonogramTag(*m_pContentFile) : nullptr;
   // A bundle member's thumbnail lies at the member's place in the bundle.
-  std::unique_ptr<CDV_Image> picture(tag ? tag->LoadThumbnailAt(m_Path, ContentStart()) : nullptr);
-  if (picture)
-    DrawImageCentred(context, *picture, rect, flags);
+  DrawStoredThumbnail(context, rect, flags, m_pContentFile ? GetMonogramTag(*m_pContentFile) : nullptr, m_Path,
+                      ContentStart());
   context.Restore();
   return true;
 }
 
 bool CDV_VrimFileEntryVrimMonogram::DrawPreview(CDV_DrawContext& context, const DV_RECT& rect)
 {
-  CDV_VrimDigiFile_TagContents* tag = m_pContentFile ? GetMonogramTag(*m_pContentFile) : nullptr;
-  if (!tag)
-    return false;
-  std::unique_ptr<CDV_Image> picture(tag->LoadThumbnailAt(m_Path, ContentStart()));
-  if (!picture)
-    return false;
-  DrawImageScaled(context, *picture, rect, rect.left, rect.top);
-  return true;
+  return DrawStoredPreview(context, rect, m_pContentFile ? GetMonogramTag(*m_pContentFile) : nullptr, m_Path,
+                           ContentStart());
 }
 
 CDV_Icon* CDV_VrimFileEntryVrimMonogram::CreateIcon(int64_t size)
