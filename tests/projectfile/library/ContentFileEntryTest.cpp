@@ -100,6 +100,25 @@ std::string SaveBundle(const vrimtest::TempDir& dir, const std::string& name, co
 
 std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
 
+// Pixels of the surface that are not white.
+int NonWhitePixels(CDV_DrawContext& dc)
+{
+  dc.Flush();
+  bool isCopy = true;
+  uint8_t* data = dc.GetPixelData(isCopy);
+  if (!data)
+    return -1;
+  int count = 0;
+  for (int64_t y = 0; y < dc.GetHeight(); ++y)
+    for (int64_t x = 0; x < dc.GetWidth(); ++x) {
+      const uint8_t* p = data + y * dc.GetStride() + x * 4;
+      count += (p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF);
+    }
+  if (isCopy)
+    delete[] data;
+  return count;
+}
+
 }  // namespace
 
 TEST(DesignEntry, TakesTextsAndKeywordsAndIsReadOnly)
@@ -281,11 +300,13 @@ TEST(CanvasEntry, BundlePartReadsItsMember)
   ASSERT_TRUE(part.LoadPreview());
   EXPECT_EQ(Text(part.m_pPreviewObject->m_strName), "A0");
 
-  // The member's stored thumbnail is found at its place in the bundle.
+  // The member's stored thumbnail is found at its place in the bundle: something is drawn.
   CDV_DrawContext context;
   ASSERT_TRUE(context.Create(80, 60, 1));
   context.FillAll(0x00FFFFFF);
+  EXPECT_EQ(NonWhitePixels(context), 0);
   EXPECT_TRUE(part.DrawThumbnail(context, DV_RECT{0, 0, 60, 40}, 0));
+  EXPECT_GT(NonWhitePixels(context), 0);
   EXPECT_TRUE(part.DrawPreview(context, DV_RECT{0, 0, 60, 40}));
   std::unique_ptr<CDV_Icon> icon(part.CreateIcon(32));
   EXPECT_NE(icon, nullptr);
