@@ -4,6 +4,7 @@
 
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
+#include "import/CDV_MediaImporter.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "trace/image/CDV_Image.h"
 
@@ -20,9 +21,32 @@ bool LoadPictureFile(const CDV_Path& path, CDV_Image& image)
   return loader && loader->CanLoadFile(path) && loader->LoadFile(path) && loader->CopyToImage(&image, nullptr, 24);
 }
 
+// The picture at the asked depth, with the loader's resolution.
+bool LoadPatternPictureFile(const CDV_Path& path, CDV_Image& image, int bitsPerPixel, int* resolutionX,
+                            int* resolutionY)
+{
+  CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
+  if (!registration)
+    return false;
+  std::unique_ptr<CDV_FileImporter> loader(
+      registration->FindImporterForFile(path, CDV_ImportMode::Mode1, CDV_ImporterInstance::Fresh));
+  if (!loader || !loader->CanLoadFile(path) || !loader->LoadFile(path) ||
+      !loader->CopyToImage(&image, nullptr, bitsPerPixel))
+    return false;
+  int64_t x = 72, y = 72;
+  if (auto* media = dynamic_cast<CDV_MediaImporter*>(loader.get()))
+    media->GetResolution(x, y);
+  if (resolutionX)
+    *resolutionX = static_cast<int>(x);
+  if (resolutionY)
+    *resolutionY = static_cast<int>(y);
+  return true;
+}
+
 }  // namespace
 
 void InstallDigiHooks()
 {
   GetDigiHooks().loadPicture = &LoadPictureFile;
+  GetDigiHooks().loadPatternPicture = &LoadPatternPictureFile;
 }

@@ -7,6 +7,9 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentFont.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentJurn.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 
 namespace {
@@ -201,8 +204,13 @@ CDV_VrimDigiFile_Tag* CDV_VrimDigiFile::NewTagForType(int type)
         return new CDV_VrimDigiFile_TagContentsMonogramFrame();
     case kDigiTagMonogramText:
         return new CDV_VrimDigiFile_TagContentsMonogramText();
+    case kDigiTagPattern:
+        return new CDV_VrimDigiFile_TagContentPattern();
+    case kDigiTagProject:
+        return new CDV_VrimDigiFile_TagContentJurn();
+    case kDigiTagFont:
+        return new CDV_VrimDigiFile_TagContentFont();
     default:
-        // Pattern pictures, embedded projects and fonts have no reader here yet.
         return nullptr;
     }
 }

@@ -3,10 +3,13 @@
 // darkens video stills.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class CDV_Image;
 class CDV_Path;
+class CDV_VrimFont;
 
 struct CDV_VrimDigiHooks
 {
@@ -15,6 +18,13 @@ struct CDV_VrimDigiHooks
     std::function<bool(const CDV_Path& path, CDV_Image& image)> loadPicture;
     // Applies the brightness filter with its two values and strength to the image in place.
     std::function<void(CDV_Image& image, int first, int second, int strength)> applyBrightness;
+    // Pattern and font tags: loads the picture at 24 or 32 bits a pixel and gives the importer's
+    // resolution in dots per inch; false when no importer takes the file or it does not load.
+    std::function<bool(const CDV_Path& path, CDV_Image& image, int bitsPerPixel, int* resolutionX,
+                       int* resolutionY)> loadPatternPicture;
+    // Sets "abcdeABCDE" in the font, lays it out and draws it at 96 pixels an inch as PNG bytes;
+    // false when the font has no face that can be drawn.
+    std::function<bool(CDV_VrimFont& font, std::vector<uint8_t>& png)> drawFontThumbnail;
 };
 
 CDV_VrimDigiHooks& GetDigiHooks();

@@ -1,7 +1,12 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 
 #include "foundation/CDV_BitStream.h"
+#include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentFont.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "text/CDV_VrimFont.h"
+#include "trace/image/CDV_Image.h"
 
 bool CDV_VrimDigiFileExactSignature::CheckSignature(CDV_BitReader& reader)
 {
@@ -29,4 +34,33 @@ void CDV_VrimDigiMonogramFrame::SetContents(CDV_VrimDigiFile_TagContents* tag)
 void CDV_VrimDigiMonogramText::SetContents(CDV_VrimDigiFile_TagContents* tag)
 {
     SetKindContents(m_pMonogramText, tag);
+}
+
+CDV_VrimDigiPattern::~CDV_VrimDigiPattern() = default;
+CDV_VrimDigiFont::~CDV_VrimDigiFont() = default;
+CDV_VrimDigiCanvas::~CDV_VrimDigiCanvas() = default;
+CDV_VrimDigiMonogramFrame::~CDV_VrimDigiMonogramFrame() = default;
+CDV_VrimDigiMonogramText::~CDV_VrimDigiMonogramText() = default;
+
+CDV_Image* CDV_VrimDigiPattern::LoadPatternImage(const CDV_Path& path)
+{
+    CDV_VrimDigiPattern file;
+    if (!file.LoadFile(path, kDigiLoadObjects | kDigiLoadContentsOnly))
+        return nullptr;
+    auto* tag = dynamic_cast<CDV_VrimDigiFile_TagContentPattern*>(file.GetPattern());
+    return tag ? tag->DecodeImageData() : nullptr;
+}
+
+CDV_VrimFont* CDV_VrimDigiFont::TakeFont()
+{
+    auto* tag = dynamic_cast<CDV_VrimDigiFile_TagContentFont*>(GetFont());
+    if (!tag)
+        return nullptr;
+    CDV_VrimFont* font = tag->TakeFontRecord(true);
+    if (font && m_pHeader) {
+        font->SetContentId(m_ctx.m_nContentId);
+        font->SetContentLabel1(m_pHeader->m_strArtist);
+        font->SetContentLabel2(m_pHeader->m_strCategory);
+    }
+    return font;
 }

@@ -4,6 +4,9 @@
 
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 
+class CDV_Image;
+class CDV_VrimFont;
+
 // A file object whose signature is exactly five given bytes.
 class CDV_VrimDigiFileExactSignature : public CDV_VrimDigiFile
 {
@@ -21,6 +24,10 @@ class CDV_VrimDigiPattern : public CDV_VrimDigiFileExactSignature
 {
 public:
     CDV_VrimDigiPattern() : CDV_VrimDigiFileExactSignature("PVRIM") { m_nKind = kDigiKindPattern; }
+    ~CDV_VrimDigiPattern() override;
+    // The pattern picture of the content file decoded (a new JPEG or PNG bitmap owned by the
+    // caller), or null when the file, its pattern tag or the decoding fails.
+    static CDV_Image* LoadPatternImage(const CDV_Path& path);
 };
 
 // Kind 3, "FVRIM".
@@ -28,6 +35,10 @@ class CDV_VrimDigiFont : public CDV_VrimDigiFileExactSignature
 {
 public:
     CDV_VrimDigiFont() : CDV_VrimDigiFileExactSignature("FVRIM") { m_nKind = kDigiKindFont; }
+    ~CDV_VrimDigiFont() override;
+    // The font record of the loaded file, handed to the caller with the file's content id and
+    // the header's artist and category; null when there is none.
+    CDV_VrimFont* TakeFont();
 };
 
 // Kind 5, "MVRIM": the object in the canvas slot.
@@ -36,6 +47,7 @@ class CDV_VrimDigiCanvas : public CDV_VrimDigiFileExactSignature
 public:
     CDV_VrimDigiCanvas() : CDV_VrimDigiFileExactSignature("MVRIM") { m_nKind = kDigiKindCanvas; }
     // Deletes the general contents tag and keeps the tag in the canvas slot.
+    ~CDV_VrimDigiCanvas() override;
     void SetContents(CDV_VrimDigiFile_TagContents* tag) override;
     CDV_VrimDigiFile_TagContents* GetContents() override { return m_pCanvas; }
 };
@@ -45,6 +57,7 @@ class CDV_VrimDigiMonogramFrame : public CDV_VrimDigiFileExactSignature
 {
 public:
     CDV_VrimDigiMonogramFrame() : CDV_VrimDigiFileExactSignature("MVRIM") { m_nKind = kDigiKindMonogramFrame; }
+    ~CDV_VrimDigiMonogramFrame() override;
     void SetContents(CDV_VrimDigiFile_TagContents* tag) override;
     CDV_VrimDigiFile_TagContents* GetContents() override { return m_pMonogramFrame; }
 };
@@ -54,6 +67,7 @@ class CDV_VrimDigiMonogramText : public CDV_VrimDigiFileExactSignature
 {
 public:
     CDV_VrimDigiMonogramText() : CDV_VrimDigiFileExactSignature("MVRIM") { m_nKind = kDigiKindMonogramText; }
+    ~CDV_VrimDigiMonogramText() override;
     void SetContents(CDV_VrimDigiFile_TagContents* tag) override;
     CDV_VrimDigiFile_TagContents* GetContents() override { return m_pMonogramText; }
 };
