@@ -7,46 +7,21 @@
 
 #include "foundation/CDV_Crypto.h"
 #include "projectfile/library/CDV_VrimFileEntryJurn.h"
+#include "EntryTestPixels.h"
 #include "support/TestSupport.h"
 
 using namespace vrimtest;
+using entrytest::PixelAt;
+using entrytest::RedPngBytes;
 
 namespace
 {
-// A PNG of solid red, width x height pixels.
-std::string RedPng(int width, int height)
-{
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  std::string bytes;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
-  cairo_surface_destroy(surface);
-  return bytes;
-}
-
 std::string Project(const std::string& notes, const std::string& rest = "")
 {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrim_project version=\"6\">" + notes +
          rest + "</vrim_project>\n";
 }
 
-uint32_t PixelAt(CDV_DrawContext& context, int x, int y)
-{
-  cairo_surface_t* surface = context.GetSurface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-}
 }  // namespace
 
 TEST(FileEntryJurn, NotesGiveTitleHelpAndId)
@@ -95,7 +70,7 @@ TEST(FileEntryJurn, MissingNotesOrFileFail)
 TEST(FileEntryJurn, PreviewIsScaledFromTheTopLeftCorner)
 {
   TempDir dir;
-  const std::string png = RedPng(240, 240);
+  const std::string png = RedPngBytes(240, 240);
   const std::string preview =
       "<preview data=\"" + Base64EncodeToString(png.data(), png.size()) + "\"/>";
   ASSERT_TRUE(WriteBytes(dir.File("p.jurn"), Project("<project_notes title=\"A\"/>", preview)));

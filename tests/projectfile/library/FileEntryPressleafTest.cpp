@@ -4,23 +4,18 @@
 #include <string>
 
 #include "projectfile/library/CDV_VrimFileEntryPressleaf.h"
+#include "EntryTestPixels.h"
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImageJpg.h"
 
 using namespace vrimtest;
+using entrytest::PixelAt;
 
 namespace
 {
 bool WriteRedPng(const std::string& path, int width, int height)
 {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
+  return WriteBytes(path, entrytest::RedPngBytes(width, height));
 }
 
 bool WriteRedJpeg(const std::string& path, int width, int height)
@@ -34,15 +29,6 @@ bool WriteRedJpeg(const std::string& path, int width, int height)
   CDV_JpegSaveOptions options;
   options.Init();
   return CDV_ImageJpg::SaveFile(options, image, CDV_Path(path));
-}
-
-uint32_t PixelAt(CDV_DrawContext& context, int x, int y)
-{
-  cairo_surface_t* surface = context.GetSurface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface) +
-                                            x * 4);
 }
 
 bool IsRedPixel(uint32_t argb)
