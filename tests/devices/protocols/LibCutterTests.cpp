@@ -402,11 +402,15 @@ TEST(LibCutterDevice, JobOnAPseudoTerminal)
   std::atomic<bool> stop{false};
   std::thread machine([&] {
     // Answers each frame with a two-byte answer (length 1, then one byte).
-    while (!stop.load() && received.size() < 5 + 5 + 14 + 14 + 5)
+    // After the job has ended, what the device wrote last is still read before the machine stops.
+    while (received.size() < 5 + 5 + 14 + 14 + 5)
     {
       pollfd entry{pty.Master(), POLLIN, 0};
-      if (poll(&entry, 1, 100) != 1)
+      if (poll(&entry, 1, 100) != 1) {
+        if (stop.load())
+          break;
         continue;
+      }
       char chunk[64];
       const ssize_t got = read(pty.Master(), chunk, sizeof chunk);
       if (got <= 0)
