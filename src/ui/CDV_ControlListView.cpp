@@ -1,8 +1,25 @@
 #include "ui/CDV_ControlListView.h"
 
+#include "ui/CDVNS_Control_Impl.h"
+
 CDV_ControlListView::CDV_ControlListView() = default;
 
-CDV_ControlListView::~CDV_ControlListView() = default;
+CDV_ControlListView::~CDV_ControlListView()
+{
+  // The view must forget the rows before they go.
+  ReleaseNative();
+}
+
+void CDV_ControlListView::WrapNative(CDV_NativeView view)
+{
+  WrapNativeView(kDV_PeerClassListView, view);
+}
+
+void CDV_ControlListView::Changed()
+{
+  if (auto* peer = dynamic_cast<CDV_ListViewPeer*>(GetNativePeer()))
+    peer->Reload();
+}
 
 int64_t CDV_ControlListView::InsertColumn(int64_t index, const char* title, int64_t width, uint32_t format)
 {
@@ -18,6 +35,7 @@ int64_t CDV_ControlListView::InsertColumn(int64_t index, const char* title, int6
   for (Row& row : m_vRows)
     if (static_cast<int64_t>(row.texts.size()) >= index)
       row.texts.insert(row.texts.begin() + index, std::string());
+  Changed();
   return index;
 }
 
@@ -49,6 +67,7 @@ bool CDV_ControlListView::SetItem(const CDV_ListViewItem& item)
     row.user = item.m_pUserValue;
   if (item.m_nMask & kDV_ListItemTick)
     row.tick = item.m_bTick;
+  Changed();
   return true;
 }
 
@@ -72,6 +91,7 @@ bool CDV_ControlListView::GetItem(CDV_ListViewItem& item) const
 void CDV_ControlListView::DeleteAllItems()
 {
   m_vRows.clear();
+  Changed();
 }
 
 const CDV_ListViewColumn* CDV_ControlListView::GetColumn(int64_t index) const

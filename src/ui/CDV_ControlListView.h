@@ -26,6 +26,17 @@ struct CDV_ListViewItem
   bool m_bTick = false;
 };
 
+// Peer class name of the list view (registered by the window layer).
+inline constexpr const char* kDV_PeerClassListView = "CDVNS_ControlListView_Impl";
+
+// What the list view asks of its native peer: show the rows as they are now.
+class CDV_ListViewPeer
+{
+public:
+  virtual ~CDV_ListViewPeer() = default;
+  virtual void Reload() = 0;
+};
+
 struct CDV_ListViewColumn
 {
   std::string m_strTitle;
@@ -38,6 +49,9 @@ class CDV_ControlListView : public CDV_Control
 public:
   CDV_ControlListView();
   ~CDV_ControlListView() override;
+
+  // With a view: a list peer that shows the rows in it (none when the view shows no rows).
+  void WrapNative(CDV_NativeView view) override;
 
   // Inserts a column before `index` (appends past the end); its index.
   int64_t InsertColumn(int64_t index, const char* title, int64_t width, uint32_t format);
@@ -60,6 +74,9 @@ public:
   bool SetTick(int64_t row, bool tick);
 
 private:
+  // Every change of columns or rows is shown by the peer.
+  void Changed();
+
   struct Row
   {
     std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 #include "ui/native/CDVNS_MenuRegistration.h"
 
 #include "ui/native/CDVNS_Cursor.h"
+#include "ui/native/CDVNS_ListView.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_SplitBar.h"
 #include "ui/native/CDVNS_Tree.h"
@@ -10,5 +11,6 @@ void RegisterMenuCursorTreeAndSplitBarPeers()
   RegisterMenuPeers();
   RegisterCursorServices();
   RegisterTreePeers();
+  RegisterListViewPeers();
   RegisterSplitBarPeers();
 }

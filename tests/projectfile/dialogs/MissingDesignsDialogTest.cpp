@@ -4,6 +4,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 
 #include <atomic>
 #include <functional>
@@ -155,10 +156,18 @@ TEST_F(MissingDesignsDialogTest, AllRowsUntickedStillEndsOkAndShowsTheDownloads)
   m_host.m_Account.m_vItems = {{"Rose", "rose.vrim", 1023999}, {"Tag", "tag.jurn6", 0}};
   CDV_VrimMissingDesignsDialogVrim dialog(&m_host, 208);
   std::vector<std::string> texts;
+  std::vector<std::string> shown;
   const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown([&] {
     for (int64_t row = 0; row < dialog.m_lvFiles.GetItemCount(); ++row)
       for (int64_t column = 1; column <= 3; ++column)
         texts.push_back(dialog.m_lvFiles.GetItemText(row, column));
+    // The window's list shows the same rows, each with its tick.
+    if (auto* view = qobject_cast<QAbstractItemView*>(AsWidget(dialog.m_lvFiles.GetNativeView())); view && view->model())
+      for (int row = 0; row < view->model()->rowCount(); ++row)
+        shown.push_back(view->model()->data(view->model()->index(row, 1)).toString().toStdString() +
+                        (view->model()->data(view->model()->index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked
+                             ? " ticked"
+                             : ""));
     dialog.m_checkCheckAll.SetCheck(false);
     dialog.OnCommand(DV_FourCC("cCka"), nullptr);
     if (!Click(DV_FourCC("bDwn")))
@@ -168,6 +177,7 @@ TEST_F(MissingDesignsDialogTest, AllRowsUntickedStillEndsOkAndShowsTheDownloads)
   EXPECT_EQ(m_host.m_Account.m_nKinds, 208u);
   EXPECT_EQ(m_host.m_Account.m_vFileIds, std::vector<int64_t>({7, 9}));
   EXPECT_EQ(texts, std::vector<std::string>({"Rose", "Cut", "1000.00 kb", "Tag", "Project", "NA"}));
+  EXPECT_EQ(shown, std::vector<std::string>({"Rose ticked", "Tag ticked"}));
   EXPECT_EQ(m_host.m_Workspace1.GetCount(), 0);
   EXPECT_EQ(dialog.GetOwnDownloadManager().GetCount(), 0);
   EXPECT_EQ(m_host.m_vWindows, std::vector<int64_t>({13}));

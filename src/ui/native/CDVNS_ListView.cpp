@@ -1,0 +1,97 @@
+#include "ui/native/CDVNS_ListView.h"
+
+#include <QtWidgets/QTreeView>
+
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
+
+int CDVNS_ListViewModel::rowCount(const QModelIndex& parent) const
+{
+  return parent.isValid() || !m_pControl ? 0 : static_cast<int>(m_pControl->GetItemCount());
+}
+
+int CDVNS_ListViewModel::columnCount(const QModelIndex& parent) const
+{
+  return parent.isValid() || !m_pControl ? 0 : static_cast<int>(m_pControl->GetColumnCount());
+}
+
+QVariant CDVNS_ListViewModel::data(const QModelIndex& index, int role) const
+{
+  if (!m_pControl || !index.isValid())
+    return {};
+  if (role == Qt::DisplayRole)
+    return QString::fromStdString(m_pControl->GetItemText(index.row(), index.column()));
+  if (role == Qt::CheckStateRole && index.column() == 0)
+    return m_pControl->GetTick(index.row()) ? Qt::Checked : Qt::Unchecked;
+  return {};
+}
+
+QVariant CDVNS_ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+  if (!m_pControl || orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return {};
+  const CDV_ListViewColumn* column = m_pControl->GetColumn(section);
+  return column ? QString::fromStdString(column->m_strTitle) : QVariant();
+}
+
+Qt::ItemFlags CDVNS_ListViewModel::flags(const QModelIndex& index) const
+{
+  Qt::ItemFlags result = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.column() == 0)
+    result |= Qt::ItemIsUserCheckable;
+  return result;
+}
+
+bool CDVNS_ListViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+  if (!m_pControl || !index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
+    return false;
+  m_bStoringTick = true;
+  const bool stored = m_pControl->SetTick(index.row(), value.toInt() == Qt::Checked);
+  m_bStoringTick = false;
+  if (stored)
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+  return stored;
+}
+
+void CDVNS_ListViewModel::Reload()
+{
+  if (m_bStoringTick)
+    return;
+  beginResetModel();
+  endResetModel();
+}
+
+CDVNS_ControlListView_Impl::CDVNS_ControlListView_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+
+CDVNS_ControlListView_Impl::~CDVNS_ControlListView_Impl()
+{
+  if (auto* view = qobject_cast<QTreeView*>(AsWidget(GetView())); view && view->model() == m_pModel)
+    view->setModel(nullptr);
+  delete m_pModel;
+}
+
+bool CDVNS_ControlListView_Impl::AttachView(CDV_NativeView view)
+{
+  auto* tree = qobject_cast<QTreeView*>(AsWidget(view));
+  auto* control = dynamic_cast<CDV_ControlListView*>(GetControl());
+  if (!tree || !control || m_pModel || !BindView(view))
+    return false;
+  m_pModel = new CDVNS_ListViewModel(control);
+  tree->setRootIsDecorated(false);
+  tree->setModel(m_pModel);
+  return true;
+}
+
+void CDVNS_ControlListView_Impl::Reload()
+{
+  if (m_pModel)
+    m_pModel->Reload();
+}
+
+void RegisterListViewPeers()
+{
+  RegisterControlPeerClass(kDV_PeerClassListView, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_ControlListView_Impl(control);
+  });
+}

@@ -1,0 +1,73 @@
+// The list view control shown in a tree view: rows, column titles and the tick of the first column.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QTreeView>
+
+#include "ui/CDV_ControlListView.h"
+#include "ui/native/CDVNS_ListView.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace {
+
+void AddRow(CDV_ControlListView& list, int64_t row, const char* name, const char* size, bool tick)
+{
+  CDV_ListViewItem item;
+  item.m_nMask = kDV_ListItemText | kDV_ListItemTick;
+  item.m_nRow = row;
+  item.m_strText = name;
+  item.m_bTick = tick;
+  list.InsertItem(item);
+  item.m_nMask = kDV_ListItemText;
+  item.m_nColumn = 1;
+  item.m_strText = size;
+  list.SetItem(item);
+}
+
+}  // namespace
+
+TEST(ListViewControl, TheViewShowsTheRowsAndTicksGoBothWays)
+{
+  QTreeView view;
+  view.resize(300, 120);
+  auto* list = new CDV_ControlListView;
+  list->WrapNative(AsNativeView(&view));
+  auto* peer = dynamic_cast<CDVNS_ControlListView_Impl*>(list->GetNativePeer());
+  ASSERT_NE(peer, nullptr);
+  QAbstractItemModel* model = view.model();
+  ASSERT_EQ(model, peer->GetModel());
+
+  list->InsertColumn(0, "Name", 200, 0);
+  list->InsertColumn(1, "Size", 80, 0);
+  AddRow(*list, 0, "Rose.svg", "1.00 MB", true);
+  AddRow(*list, 1, "Tulip.svg", "NA", false);
+  ASSERT_EQ(model->rowCount(), 2);
+  ASSERT_EQ(model->columnCount(), 2);
+  EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Size");
+  EXPECT_EQ(model->data(model->index(1, 0), Qt::DisplayRole).toString(), "Tulip.svg");
+  EXPECT_EQ(model->data(model->index(0, 1), Qt::DisplayRole).toString(), "1.00 MB");
+  EXPECT_EQ(model->data(model->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+  EXPECT_EQ(model->data(model->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+  EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsUserCheckable);
+
+  // A tick of the user reaches the control; a tick set by code shows.
+  EXPECT_TRUE(model->setData(model->index(1, 0), int(Qt::Checked), Qt::CheckStateRole));
+  EXPECT_TRUE(list->GetTick(1));
+  list->SetTick(0, false);
+  EXPECT_EQ(model->data(model->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+  view.grab();
+
+  list->DeleteAllItems();
+  EXPECT_EQ(model->rowCount(), 0);
+  delete list;
+  // The view forgets the freed control.
+  EXPECT_EQ(view.model(), nullptr);
+}
+
+TEST(ListViewControl, AViewThatShowsNoRowsTakesNoPeer)
+{
+  QWidget plain;
+  CDV_ControlListView list;
+  list.WrapNative(AsNativeView(&plain));
+  EXPECT_EQ(list.GetNativePeer(), nullptr);
+}
