@@ -33,15 +33,6 @@ std::string LowerExtension(const CDV_Path& path)
   return extension;
 }
 
-// The options of a direct export: the defaults at the "svg_dpi" resolution.
-CDV_VrimExportOptions DirectExportOptions()
-{
-  CDV_VrimExportOptions options;
-  InitExporterOptions(&options);
-  options.m_dDpi = ExportDpiForSetting(ApplicationSettings().GetInt("svg_dpi"));
-  return options;
-}
-
 // Writes bytes in place of the file at `path` (the old file is kept on any failure).
 bool ReplaceFile(const std::string& path, const std::string& bytes)
 {
@@ -75,6 +66,13 @@ SDV_WorkspaceExportHooks& GetWorkspaceExportHooks()
 double ExportDpiForSetting(int64_t svgDpi)
 {
   return svgDpi == 1 ? 90.0 : 72.0;
+}
+
+void InitDirectExportOptions(CDV_VrimExportOptions* options)
+{
+  InitExporterOptions(options);
+  if (options != nullptr)
+    options->m_dDpi = ExportDpiForSetting(ApplicationSettings().GetInt("svg_dpi"));
 }
 
 bool GzipBytes(const std::string& bytes, std::string& out)
@@ -128,7 +126,8 @@ bool CDV_VrimWorkspaceUI::ExportSvg(const CDV_Path& path)
   CDV_VrimPage* page = GetCurrentPage();
   if (page == nullptr)
     return false;
-  CDV_VrimExportOptions options = DirectExportOptions();
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
   CDV_VrimObjectExporterSvg exporter;
   return exporter.Export(GetDocument(), page, path, &options);
 }
@@ -143,7 +142,8 @@ bool CDV_VrimWorkspaceUI::ExportPlt(const CDV_Path& path)
   CDV_VrimPage* page = GetCurrentPage();
   if (page == nullptr)
     return false;
-  CDV_VrimExportOptions options = DirectExportOptions();
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
   if (!RunPltOptionsWindow(&options))
     return false;
   CDV_VrimObjectExporterPlt exporter;
@@ -155,7 +155,8 @@ bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
   CDV_VrimPage* page = GetCurrentPage();
   if (page == nullptr)
     return false;
-  CDV_VrimExportOptions options = DirectExportOptions();
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
   CDV_VrimObjectExporterGCode exporter;
   return exporter.Export(GetDocument(), page, path, &options);
 }

@@ -10,6 +10,7 @@
 class CDV_Path;
 class CDV_VrimWorkspaceUI;
 struct CDV_VrimExportChoice;
+struct CDV_VrimExportOptions;
 
 struct SDV_WorkspaceExportHooks
 {
@@ -27,6 +28,8 @@ SDV_WorkspaceExportHooks& GetWorkspaceExportHooks();
 // The resolution of the direct SVG, PLT and G-code exports for the "svg_dpi" setting: 90 for
 // 1, 72 for any other value.
 double ExportDpiForSetting(int64_t svgDpi);
+// The options of the direct exports: the defaults at the resolution of the "svg_dpi" setting.
+void InitDirectExportOptions(CDV_VrimExportOptions* options);
 
 // Compresses bytes into the gzip format; false when zlib fails.
 bool GzipBytes(const std::string& bytes, std::string& out);
