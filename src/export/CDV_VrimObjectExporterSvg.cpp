@@ -191,7 +191,14 @@ bool CDV_VrimObjectExporterSvg::WriteFile(const CDV_Path& path, double w, double
   };
 
   bool ok;
-  if (IsCompressedName(path)) {
+  if (m_pText) {
+    CDV_SvgWriter writer(*m_pText);
+    prepare(writer);
+    writer.WriteDocumentStart(&header);
+    body(&writer);
+    writer.WriteDocumentEnd();
+    ok = true;
+  } else if (IsCompressedName(path)) {
     std::string text;
     {
       CDV_SvgWriter writer(text);
@@ -299,6 +306,18 @@ bool CDV_VrimObjectExporterSvg::ExportObjects(CDV_VrimDocument* document, CDV_Vr
     WriteChildrenOf(group, writer);
     WriteRegMarks(writer);
   });
+}
+
+bool CDV_VrimObjectExporterSvg::ExportObjectsToText(CDV_VrimDocument* document, CDV_VrimPage* page,
+                                                    CDV_VrimObject* group,
+                                                    CDV_VrimExportOptions* options,
+                                                    std::string& text)
+{
+  text.clear();
+  m_pText = &text;
+  const bool ok = ExportObjects(document, page, group, CDV_Path(), options);
+  m_pText = nullptr;
+  return ok;
 }
 
 bool CDV_VrimObjectExporterSvg::ExportTiles(CDV_VrimDocument* document, CDV_VrimPage* page,

@@ -55,6 +55,9 @@ public:
   virtual bool ExportObjects(CDV_VrimDocument* document, CDV_VrimPage* page,
                              CDV_VrimObject* group, const CDV_Path& path,
                              CDV_VrimExportOptions* options);
+  // The same file's text, into `text` instead of a file (the cutting machines' job files).
+  bool ExportObjectsToText(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimObject* group,
+                           CDV_VrimExportOptions* options, std::string& text);
   // One file per tile: tile 0 to `path`, tile i to "<path>_T<i+1, two digits>.svg". True when
   // tiling applies, whatever the single files answer.
   virtual bool ExportTiles(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
@@ -119,6 +122,8 @@ private:
   double m_dOriginX = 0.0;
   double m_dOriginY = 0.0;
   int32_t m_nUnitCode = 0;
+  // Where the text goes instead of a file, while ExportObjectsToText runs.
+  std::string* m_pText = nullptr;
   // Elements written ahead that others still refer to until the file is complete.
   std::vector<std::unique_ptr<svgtk::CDV_SvgObj>> m_KeptElements;
 };
