@@ -55,11 +55,11 @@ TEST_F(ExportPltOptionsWindowTest, ShowsTheValuesAndOkStoresTheEditedOnes)
   CDV_VrimExportOptions options;
   options.m_nOrigin = 2;
   options.m_nCurveQuality = 1;
-  CDV_VrimExportPltOptionsDialog dialog(&options);
   std::string origins, qualities, shown;
   bool found = false;
   bool refusedEndedIt = true;
-  const int64_t code = uitest::RunDoModal(dialog, kVrimExportPltOptionsControllerClass, [&] {
+  const int64_t code = uitest::RunModal(
+      [&] { return RunExportPltOptionsDialog(&options, nullptr) ? kDV_EndOK : kDV_EndCancel; }, [&] {
     auto* origin = Find<QComboBox>(kVrimTagPltOrigin);
     auto* units = Find<QLineEdit>(kVrimTagPltUnits);
     auto* quality = Find<QComboBox>(kVrimTagPltQuality);
@@ -68,7 +68,8 @@ TEST_F(ExportPltOptionsWindowTest, ShowsTheValuesAndOkStoresTheEditedOnes)
     auto* ok = Find<QAbstractButton>(kDV_EndOK);
     found = origin && units && quality && width && speed && ok && Find<QAbstractButton>(kDV_EndCancel);
     if (!found) {
-      dialog.EndDialog(-3);
+      if (auto* cancel = Find<QAbstractButton>(kDV_EndCancel))
+        cancel->click();
       return;
     }
     origins = Items(origin);
@@ -79,7 +80,7 @@ TEST_F(ExportPltOptionsWindowTest, ShowsTheValuesAndOkStoresTheEditedOnes)
     // Zero units per inch: OK is refused and the window stays.
     units->setText("0");
     ok->click();
-    refusedEndedIt = dialog.IsEnded();
+    refusedEndedIt = uitest::ModalWindow() == nullptr || !uitest::ModalWindow()->isVisible();
     units->setText("2032");
     origin->setCurrentIndex(3);
     quality->setCurrentIndex(2);
@@ -93,7 +94,6 @@ TEST_F(ExportPltOptionsWindowTest, ShowsTheValuesAndOkStoresTheEditedOnes)
   EXPECT_EQ(shown, "2 1016 1 0.350 32");
   EXPECT_FALSE(refusedEndedIt);
   EXPECT_EQ(code, kDV_EndOK);
-  EXPECT_EQ(dialog.GetDialogId(), kVrimExportPltOptionsDialogId);
   EXPECT_EQ(options.m_nOrigin, 3);
   EXPECT_EQ(options.m_nUnitsPerInch, 2032);
   EXPECT_EQ(options.m_nCurveQuality, 2);
