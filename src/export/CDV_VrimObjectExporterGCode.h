@@ -5,11 +5,10 @@
 
 #include <string>
 
+#include "export/CDV_VrimExportMillimetreSink.h"
 #include "export/CDV_VrimObjectExporter.h"
 
-class CDV_VrimObject;
-
-class CDV_VrimObjectExporterGCode : public CDV_VrimObjectExporter
+class CDV_VrimObjectExporterGCode : public CDV_VrimObjectExporter, private CDV_VrimExportMillimetreSink
 {
 public:
   // False for a null page or a file that cannot be written (the old file, if any, is kept).
@@ -17,12 +16,12 @@ public:
               CDV_VrimExportOptions* options) override;
 
 private:
+  void StartAt(double x, double y) override;
+  void LineTo(double x, double y) override;
+  void AppendMove(const char* command, double x, double y);
+
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimExportOptions* m_pOptions = nullptr;
-  double m_dLeft = 0.0;  // bounds of the output objects, design units
-  double m_dTop = 0.0;
-  double m_dRight = 0.0;
-  double m_dBottom = 0.0;
   std::string m_text;
 };

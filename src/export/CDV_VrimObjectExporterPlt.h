@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "export/CDV_VrimExportOutlineWalker.h"
 #include "export/CDV_VrimObjectExporter.h"
 
 class CDV_VrimObject;
 
-class CDV_VrimObjectExporterPlt : public CDV_VrimObjectExporter
+class CDV_VrimObjectExporterPlt : public CDV_VrimObjectExporter, private CDV_VrimExportOutlineSink
 {
 public:
   // False for a null page or a file that cannot be written (the old file, if any, is kept).
@@ -22,15 +23,23 @@ public:
   static int CurveDivisor(int64_t quality);
 
 private:
-  void WriteObject(CDV_VrimObject* object);
-  void PenUp(int64_t x, int64_t y);
-  void PenDown(int64_t x, int64_t y);
-  void MapOrigin(int64_t& x, int64_t& y) const;
+  void StartSubpath(const CDV_VrimPathPoint& anchor) override;
+  void LineToAnchor(const CDV_VrimPathPoint& anchor) override;
+  void CurveToAnchor(const CDV_VrimPathPoint& control1, const CDV_VrimPathPoint& control2,
+                     const CDV_VrimPathPoint& end) override;
+  void CloseSubpath(const CDV_VrimPathPoint& start) override;
+
+  // "PU" or "PD" with the coordinates mapped to the origin corner.
+  void Command(const char* pen, int64_t x, int64_t y);
+  int64_t ToPlotter(double designValue) const;
 
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimExportOptions* m_pOptions = nullptr;
   int64_t m_nExtentX = 0;  // plot extent in plotter units, for the origin corners
   int64_t m_nExtentY = 0;
+  double m_dScale = 0.0;   // plotter units per design unit
+  int64_t m_nCurrentX = 0;  // the last point written (before the origin mapping)
+  int64_t m_nCurrentY = 0;
   std::string m_text;      // the commands written so far
 };
