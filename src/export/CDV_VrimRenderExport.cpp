@@ -14,6 +14,8 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimObjectExporter.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
+#include "export/CDV_VrimObjectExporterPdf.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
 #include "foundation/CDV_Path.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageBmp.h"
@@ -46,6 +48,10 @@ std::unique_ptr<CDV_VrimObjectExporter> MakeBuiltInExporter(EDV_VrimVectorExport
 {
   switch (kind)
   {
+    case EDV_VrimVectorExport::Svg:
+      return std::make_unique<CDV_VrimObjectExporterSvg>();
+    case EDV_VrimVectorExport::Pdf:
+      return std::make_unique<CDV_VrimObjectExporterPdf>();
     case EDV_VrimVectorExport::Fcm:
       return std::make_unique<CDV_VrimObjectExporterFcm>();
     default:

@@ -536,3 +536,17 @@ TEST_F(VectorHandOff, UnitsFromFourOnAreNotHandedOn)
   ASSERT_TRUE(render.WriteSvg(CDV_Path("/tmp/x.svg")));
   EXPECT_EQ(m_handed.options.m_nUnits, 0);
 }
+
+TEST(RenderExport, SvgHandOffWritesThroughTheSvgExporter)
+{
+  Design design;
+  design.Add(NewSquare(1, 1, 1));
+  vrimtest::TempDir dir;
+  CDV_VrimRenderExport render;
+  ASSERT_TRUE(render.Setup(&design.document, design.page, Options(72)));
+  ASSERT_TRUE(render.WriteSvg(CDV_Path(dir.File("a.svg").c_str())));
+  std::ifstream in(dir.File("a.svg"));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("<path"), std::string::npos);
+}
