@@ -65,6 +65,12 @@ bool GetKeepProportionsDefault();
 // kept with the pattern fills that read it (values that are not positive are refused).
 void SetRenderResolution(double x, double y);
 void GetRenderResolution(double& x, double& y);
+inline void SetGlobalRenderResolution(double x, double y) { SetRenderResolution(x, y); }
+// The opacity factor object drawing multiplies into fills and pictures (0.8 at start: the dimmed
+// mat); the render export sets 1 while it renders. Clamped to 0..1 (NaN gives 0); the getter
+// answers the fill factor.
+void SetGlobalDrawOpacity(double opacity);
+double GetGlobalDrawOpacity();
 // Limits of calibration marks: x / 96 is kept in [minX, maxX], y / 96 in [minY, maxY]
 // (0.286, 1.0, 0.25, 1.0 at start). One setter per limit, in that order, and all four at once.
 void SetCalibrateClampMinX(double value);

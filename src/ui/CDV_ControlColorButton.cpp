@@ -1,0 +1,29 @@
+#include "ui/CDV_ControlColorButton.h"
+
+#include "ui/CDV_CustomView.h"
+
+CDV_ControlColorButton::CDV_ControlColorButton()
+{
+  m_Color.SetFromRgbValue(0);
+  m_Color.fAlpha = 1.0;
+}
+
+CDV_ControlColorButton::~CDV_ControlColorButton() = default;
+
+void CDV_ControlColorButton::WrapNative(CDV_NativeView view)
+{
+  if (view == nullptr)
+    return;
+  WrapNativeView(kDV_PeerClassColorButton, view);
+  if (auto* peer = dynamic_cast<CDVNS_ControlColorButton_Impl*>(m_pNative))
+    peer->SetColor(&m_Color);
+}
+
+void CDV_ControlColorButton::SetColor(const CDV_Color& color, bool notify)
+{
+  m_Color = color;
+  if (auto* peer = dynamic_cast<CDVNS_ControlColorButton_Impl*>(m_pNative))
+    peer->SetColor(&m_Color);
+  if (notify)
+    m_ChangeEvent.Fire(this);
+}

@@ -1,0 +1,56 @@
+#include "ui/CDV_VrimControlPreview.h"
+
+#include <algorithm>
+
+#include "ui/CDV_DrawContext.h"
+
+CDV_VrimControlPreview::CDV_VrimControlPreview() = default;
+
+CDV_VrimControlPreview::~CDV_VrimControlPreview() = default;
+
+void CDV_VrimControlPreview::WrapNative(CDV_NativeView view)
+{
+  if (view != nullptr)
+    WrapNativeView(kDV_PeerClassControlPreview, view);
+}
+
+void CDV_VrimControlPreview::OnDraw(CDV_NativeGraphicsContext context)
+{
+  if (m_pPicture && m_pPicture->IsValid())
+    m_pPicture->DrawToCGContextAt(context, 0, 0);
+}
+
+bool CDV_VrimControlPreview::ShowDrawContext(CDV_DrawContext* context, uint32_t flags)
+{
+  if (context == nullptr || !context->IsValid())
+    return false;
+  const int64_t sourceWidth = context->GetWidth();
+  const int64_t sourceHeight = context->GetHeight();
+  DV_RECT client;
+  GetClientRect(client);
+  int64_t width = client.right - client.left;
+  int64_t height = client.bottom - client.top;
+  if (width <= 0 || height <= 0)
+  {
+    width = sourceWidth;
+    height = sourceHeight;
+  }
+  auto picture = std::make_unique<CDV_DrawContext>();
+  if (!picture->Create(width, height, 1))
+    return false;
+  picture->FillAll(kDV_PreviewBackground);
+  const double scale = std::min(static_cast<double>(width) / static_cast<double>(sourceWidth),
+                                static_cast<double>(height) / static_cast<double>(sourceHeight));
+  const double drawnWidth = static_cast<double>(sourceWidth) * scale;
+  const double drawnHeight = static_cast<double>(sourceHeight) * scale;
+  picture->Save();
+  picture->Translate((static_cast<double>(width) - drawnWidth) / 2.0, (static_cast<double>(height) - drawnHeight) / 2.0);
+  picture->Scale(scale, scale);
+  context->DrawInto(*picture, 0, 0);
+  picture->Restore();
+  m_pPicture = std::move(picture);
+  ++m_nShowCount;
+  if (flags & 1)
+    Redraw();
+  return true;
+}
