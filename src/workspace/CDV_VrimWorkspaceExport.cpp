@@ -2,23 +2,25 @@
 // direct SVG, PLT and G-code exports, exports by file extension, and the version-2 hand-over.
 #include "workspace/CDV_VrimWorkspaceExport.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog4.h"
+#include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportPltOptionsDialog.h"
 #include "export/CDV_VrimObjectExporterGCode.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
-#include "foundation/CDV_FileReplacement.h"
+#include "export/CDV_VrimRenderExport.h"
+#include "export/CDV_VrimRenderExportOptions.h"
 #include "foundation/CDV_Path.h"
-#include "foundation/CDV_TempFolder.h"
 #include "workspace/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -33,34 +35,31 @@ std::string LowerExtension(const CDV_Path& path)
   return extension;
 }
 
-// Writes bytes in place of the file at `path` (the old file is kept on any failure).
-bool ReplaceFile(const std::string& path, const std::string& bytes)
+// The export settings primed with the remembered values.
+CDV_VrimExportImageSettings RememberedExportSettings()
 {
-  CDV_FileReplacement file;
-  return file.Begin(path) && file.Write(bytes.data(), bytes.size()) && file.Commit(true);
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr)
-    return false;
-  bytes.clear();
-  char buffer[65536];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, count);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
+  CDV_VrimExportImageSettings settings;
+  InitExportImageOptions(&settings);
+  LoadRememberedExportSettings(ApplicationSettings(), &settings);
+  settings.m_bFinalDrawing = 1;
+  return settings;
 }
 
 }  // namespace
 
-SDV_WorkspaceExportHooks& GetWorkspaceExportHooks()
+CDV_VrimDocument* CDV_VrimWorkspaceExportHost::GetExportDocument()
 {
-  static SDV_WorkspaceExportHooks s_hooks;
-  return s_hooks;
+  return m_Workspace.GetDocument();
+}
+
+CDV_VrimPage* CDV_VrimWorkspaceExportHost::GetExportPage()
+{
+  return m_Workspace.GetCurrentPage();
+}
+
+CDV_VrimApplicationSettings* CDV_VrimWorkspaceExportHost::GetExportSettings()
+{
+  return &ApplicationSettings();
 }
 
 double ExportDpiForSetting(int64_t svgDpi)
@@ -75,45 +74,80 @@ void InitDirectExportOptions(CDV_VrimExportOptions* options)
     options->m_dDpi = ExportDpiForSetting(ApplicationSettings().GetInt("svg_dpi"));
 }
 
-bool GzipBytes(const std::string& bytes, std::string& out)
+int64_t ExportWindowOptionFlags(int64_t code)
 {
-  z_stream stream{};
-  // 15 window bits plus 16: the gzip wrapper.
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    return false;
-  out.assign(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int status = deflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return status == Z_STREAM_END;
+  switch (code) {
+    case kVrimExportCodeSvg:
+      return 23;
+    case kVrimExportCodePdf:
+      return 39;
+    case kVrimExportCodeBmp:
+    case kVrimExportCodeJpeg:
+      return 7;
+    case kVrimExportCodePng:
+    case kVrimExportCodeTiff:
+      return 15;
+    default:
+      return 0;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
 // CDV_VrimWorkspaceUI
 // ---------------------------------------------------------------------------------------------
 
+bool CDV_VrimWorkspaceUI::RunExportWindow(CDV_Dialog* dialog, const char* controller)
+{
+  return dialog->DoModal(GetAppInstance(), controller, nullptr, kVrimExportOptionsDialogId, nullptr) == kDV_EndOK;
+}
+
 bool CDV_VrimWorkspaceUI::OnExportFileChosen(const CDV_VrimExportChoice& choice)
 {
+  CDV_VrimExportImageSettings settings = RememberedExportSettings();
+  settings.m_OutputPath = choice.m_Path;
+  settings.m_nOptionFlags = ExportWindowOptionFlags(choice.m_nCode);
+  CDV_VrimExportTarget target;
+  target.m_nKind = choice.m_nCode;
+  target.m_nFlags = static_cast<uint64_t>(choice.m_nFlags);
+  target.m_Path = choice.m_Path;
+  CDV_VrimWorkspaceExportHost host(*this);
   switch (choice.m_nCode) {
+    case kVrimExportCodeSvg:
+    case kVrimExportCodePdf: {
+      DeclareExportImageOptionsWindowController();
+      CDV_VrimExportImageOptionsDialog window(&host, settings, &target);
+      RunExportWindow(&window, kVrimExportImageOptionsControllerClass);
+      break;
+    }
+    case kVrimExportCodeTiff:
+      settings.m_bTransparentBackground = 0;
+      [[fallthrough]];
+    case kVrimExportCodeBmp:
+    case kVrimExportCodeJpeg:
+    case kVrimExportCodePng: {
+      DeclareExportImageOptions4WindowController();
+      CDV_VrimExportImageOptionsDialog4 window(&host, settings, &target);
+      RunExportWindow(&window, kVrimExportImageOptions4ControllerClass);
+      break;
+    }
+    case kVrimExportCodeFcm: {
+      CDV_VrimPage* page = GetCurrentPage();
+      if (page == nullptr)
+        break;
+      CDV_VrimRenderExportOptions options;
+      options.m_dResolutionX = options.m_dResolutionY = static_cast<double>(settings.m_nResolution);
+      options.m_bRegMarks = settings.m_bRegMarks;
+      options.m_bSelectionOnly = settings.m_bSelectionOnly;
+      CDV_VrimRenderExport render;
+      if (render.Setup(GetDocument(), page, options))
+        render.WriteFcm(choice.m_Path);
+      break;
+    }
     case kVrimExportCodePlt:
       ExportPlt(choice.m_Path);
       break;
     case kVrimExportCodeGCode:
       ExportGCode(choice.m_Path);
-      break;
-    case kVrimExportCodeSvg:
-    case kVrimExportCodeBmp:
-    case kVrimExportCodeJpeg:
-    case kVrimExportCodePng:
-    case kVrimExportCodeTiff:
-    case kVrimExportCodeFcm:
-    case kVrimExportCodePdf:
-      if (const auto& run = GetWorkspaceExportHooks().exportWithOptions)
-        run(*this, choice);
       break;
     default:
       break;
@@ -163,35 +197,35 @@ bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
 
 bool CDV_VrimWorkspaceUI::ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags)
 {
+  (void)flags;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return false;
   const std::string extension = LowerExtension(path);
   if (extension == "svg" || extension == "svgz") {
-    CDV_VrimPage* page = GetCurrentPage();
-    if (page == nullptr)
-      return false;
+    // The SVG exporter writes a ".svgz" name gzipped.
     CDV_VrimExportOptions options;
     InitExporterOptions(&options);
     options.m_bSelectionOnly = selectionOnly ? 1 : 0;
     CDV_VrimObjectExporterSvg exporter;
-    if (extension == "svg")
-      return exporter.Export(GetDocument(), page, path, &options);
-    // A compressed file: the text is written to a private temporary file first, then gzipped
-    // into place.
-    CDV_Path plain;
-    if (!plain.SetInTempFolder("export_svgz.svg", 1))
-      return false;
-    std::string text, packed;
-    const bool ok = exporter.Export(GetDocument(), page, plain, &options) &&
-                    ReadWholeFile(plain.GetPathString(), text) && GzipBytes(text, packed) &&
-                    ReplaceFile(path.GetPathString(), packed);
-    std::remove(plain.GetPathString().c_str());
-    return ok;
+    return exporter.Export(GetDocument(), page, path, &options);
   }
-  if (extension == "jpg" || extension == "png" || extension == "bmp" || extension == "tiff") {
-    if (const auto& run = GetWorkspaceExportHooks().exportRaster)
-      return run(*this, path, selectionOnly, flags);
+  if (extension != "jpg" && extension != "png" && extension != "bmp" && extension != "tiff")
     return false;
-  }
-  return false;
+  CDV_VrimExportImageSettings settings = RememberedExportSettings();
+  settings.m_bSelectionOnly = selectionOnly ? 1 : 0;
+  CDV_VrimRenderExportOptions options;
+  ApplyExportImageOptions(settings, &options);
+  CDV_VrimRenderExport render;
+  if (!render.Setup(GetDocument(), page, options))
+    return false;
+  if (extension == "jpg")
+    return render.WriteJpeg(path);
+  if (extension == "png")
+    return render.WritePng(path);
+  if (extension == "bmp")
+    return render.WriteBmp(path);
+  return render.WriteTiff(path);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -296,6 +296,8 @@ public:
   virtual bool ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags);
   // The PLT options window over the record; true when it ended with OK.
   virtual bool RunPltOptionsWindow(CDV_VrimExportOptions* options);
+  // Runs an export options window modally under its controller; true when it ended with OK.
+  virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}

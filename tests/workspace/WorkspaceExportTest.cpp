@@ -2,8 +2,6 @@
 // exports, exports by extension and the hand-over to a version-2 program.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -18,6 +16,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Platform.h"
@@ -95,6 +95,21 @@ public:
     return CDV_VrimWorkspaceDialog5::ExportGCode(path);
   }
   double m_dPltWindowDpi = 0.0;
+  // The export windows shown: which window, its option flags and the target's code and flags.
+  std::vector<std::string> m_vWindows;
+  bool RunExportWindow(CDV_Dialog* dialog, const char* controller) override
+  {
+    std::string line = controller;
+    if (auto* svgPdf = dynamic_cast<CDV_VrimExportImageOptionsDialog*>(dialog))
+      line += " " + std::to_string(svgPdf->GetSettings().m_nOptionFlags) + " " +
+              svgPdf->GetSettings().m_OutputPath.GetFileName();
+    if (auto* image = dynamic_cast<CDV_VrimExportImageOptionsDialog4*>(dialog))
+      line += " " + std::to_string(image->GetSettings().m_nOptionFlags) + " " +
+              image->GetSettings().m_OutputPath.GetFileName() +
+              (image->GetSettings().m_bTransparentBackground ? " transparent" : "");
+    m_vWindows.push_back(line);
+    return false;
+  }
 };
 
 // A sender that finds the version-2 program running.
@@ -114,15 +129,9 @@ protected:
     InstallSelectionHooks();
     SetDesktopServices(&m_services);
     m_oldFactory = SetFilePanelFactory([this] { return std::make_unique<ScriptedPanel>(&m_panel); });
-    m_oldHooks = GetWorkspaceExportHooks();
-    GetWorkspaceExportHooks().exportWithOptions = [this](CDV_VrimWorkspaceUI&, const CDV_VrimExportChoice& choice) {
-      m_vWithOptions.push_back(choice);
-      return true;
-    };
   }
   void TearDown() override
   {
-    GetWorkspaceExportHooks() = m_oldHooks;
     SetFilePanelFactory(m_oldFactory);
     SetDesktopServices(nullptr);
     ApplicationSettings().ApplyDefaults();
@@ -144,26 +153,8 @@ protected:
   AlertServices m_services;
   PanelScript m_panel;
   CDV_FilePanelFactory m_oldFactory;
-  SDV_WorkspaceExportHooks m_oldHooks;
-  std::vector<CDV_VrimExportChoice> m_vWithOptions;
   ExportWorkspace m_workspace;
 };
-
-std::string Gunzip(const std::string& packed)
-{
-  z_stream stream{};
-  if (inflateInit2(&stream, 15 + 16) != Z_OK)
-    return "inflate failed";
-  std::string out(1 << 20, '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-  stream.avail_in = static_cast<uInt>(packed.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int status = inflate(&stream, Z_FINISH);
-  out.resize(stream.total_out);
-  inflateEnd(&stream);
-  return status == Z_STREAM_END ? out : "not gzip";
-}
 
 std::string LoadedString(int id)
 {
@@ -242,69 +233,73 @@ TEST_F(WorkspaceExportTest, UnknownExtensionsAreRefused)
     EXPECT_FALSE(m_workspace.ExportByExtension(CDV_Path(m_dir.File(name)), false, 0)) << name;
 }
 
-TEST_F(WorkspaceExportTest, RasterExtensionsGoToTheRenderExport)
+TEST_F(WorkspaceExportTest, ExtensionsPickTheWriter)
 {
-  NewDocument();
-  std::vector<std::string> seen;
-  GetWorkspaceExportHooks().exportRaster = [&seen](CDV_VrimWorkspaceUI&, const CDV_Path& path, bool selection,
-                                                   int64_t flags) {
-    seen.push_back(path.GetFileName() + (selection ? " sel " : " all ") + std::to_string(flags));
-    return true;
+  CDV_VrimDocument* document = NewDocument();
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{10.0, 10.0, 50.0, 50.0});
+  shape->RecomputeBoundsFromPaths();
+  document->GetCurrentPage()->AddObject(shape, 0, nullptr);
+  const struct
+  {
+    const char* name;
+    std::string head;
+  } cases[] = {
+    {"a.PNG", std::string("\x89PNG\r\n\x1a\n", 8)},
+    {"a.bmp", "BM"},
+    {"a.jpg", std::string("\xFF\xD8\xFF", 3)},
+    {"a.tiff", "II"},
+    {"a.svgz", std::string("\x1F\x8B", 2)},
+    {"a.svg", "<?xml"},
   };
-  for (const char* name : {"a.JPG", "b.png", "c.bmp", "d.tiff"})
-    EXPECT_TRUE(m_workspace.ExportByExtension(CDV_Path(m_dir.File(name)), name[0] == 'b', 4)) << name;
-  EXPECT_EQ(seen, (std::vector<std::string>{"a.JPG all 4", "b.png sel 4", "c.bmp all 4", "d.tiff all 4"}));
-}
-
-TEST(WorkspaceExportGzip, CompressesIntoTheGzipForm)
-{
-  const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
-  std::string packed;
-  ASSERT_TRUE(GzipBytes(text, packed));
-  ASSERT_GE(packed.size(), 18u);
-  EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x1F);
-  EXPECT_EQ(static_cast<unsigned char>(packed[1]), 0x8B);
-  EXPECT_EQ(Gunzip(packed), text);
+  for (const auto& c : cases) {
+    const std::string file = m_dir.File(c.name);
+    EXPECT_TRUE(m_workspace.ExportByExtension(CDV_Path(file), false, 0)) << c.name;
+    EXPECT_EQ(vrimtest::ReadBytes(file).substr(0, c.head.size()), c.head) << c.name;
+  }
 }
 
 TEST_F(WorkspaceExportTest, ThePanelsCodeChoosesTheRoad)
 {
   NewDocument();
+  ApplicationSettings().SetBool("export_bg_transparent", true);
   const struct
   {
     int64_t index;
     const char* name;
-    int64_t code;
-  } cases[] = {{0, "a.svg", 0}, {1, "a.bmp", 1}, {2, "a.jpg", 2}, {3, "a.png", 3}, {4, "a.tif", 4},
-               {5, "a.fcm", 5}, {6, "a.pdf", 6}, {7, "a.plt", 7}, {8, "a.nc", 9}};
+  } cases[] = {{0, "a.svg"}, {1, "a.bmp"}, {2, "a.jpg"}, {3, "a.png"}, {4, "a.tif"},
+               {5, "a.fcm"}, {6, "a.pdf"}, {7, "a.plt"}, {8, "a.nc"}};
   for (const auto& c : cases) {
     m_panel.path = m_dir.File(c.name);
     m_panel.formatIndex = c.index;
     EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mExp")));
   }
   EXPECT_EQ(m_panel.runs, 9);
-  ASSERT_EQ(m_vWithOptions.size(), 7u);
-  for (size_t i = 0; i < m_vWithOptions.size(); ++i) {
-    EXPECT_EQ(m_vWithOptions[i].m_nCode, cases[i].code);
-    EXPECT_EQ(m_vWithOptions[i].m_Path.GetPathString(), m_dir.File(cases[i].name));
-    EXPECT_TRUE(m_vWithOptions[i].m_bConfirmed);
-  }
+  const std::string svgPdf = kVrimExportImageOptionsControllerClass;
+  const std::string image = kVrimExportImageOptions4ControllerClass;
+  EXPECT_EQ(m_workspace.m_vWindows,
+            (std::vector<std::string>{svgPdf + " 23 a.svg", image + " 7 a.bmp transparent", image + " 7 a.jpg transparent",
+                                      image + " 15 a.png transparent", image + " 15 a.tif", svgPdf + " 39 a.pdf"}));
+  EXPECT_EQ(m_workspace.m_nPltWindows, 1);
   EXPECT_EQ(m_workspace.m_vCalls,
             (std::vector<std::string>{"plt " + m_dir.File("a.plt"), "nc " + m_dir.File("a.nc")}));
 }
 
-TEST_F(WorkspaceExportTest, TheCommandValueTravelsAsTheFlagWord)
+TEST_F(WorkspaceExportTest, ACancelledPanelTakesNoRoad)
 {
   NewDocument();
-  m_panel.path = m_dir.File("tiles.svg");
-  m_workspace.ShowExportDialog(kVrimExportFlagTiles);
-  ASSERT_EQ(m_vWithOptions.size(), 1u);
-  EXPECT_EQ(m_vWithOptions[0].m_nFlags, kVrimExportFlagTiles);
-  // A cancelled panel takes no road at all.
   m_panel.path.clear();
-  m_workspace.ShowExportDialog(0);
-  EXPECT_EQ(m_vWithOptions.size(), 1u);
+  m_workspace.ShowExportDialog(kVrimExportFlagTiles);
+  EXPECT_EQ(m_panel.runs, 1);
+  EXPECT_TRUE(m_workspace.m_vWindows.empty());
   EXPECT_TRUE(m_workspace.m_vCalls.empty());
+}
+
+TEST(WorkspaceExportRules, WindowOptionSets)
+{
+  const int64_t expected[] = {23, 7, 7, 15, 15, 0, 39, 0, 0, 0};
+  for (int64_t code = 0; code < 10; ++code)
+    EXPECT_EQ(ExportWindowOptionFlags(code), expected[code]) << code;
 }
 
 TEST_F(WorkspaceExportTest, SendToVersion2WithoutItRunningShowsTheMessageAndWritesNothing)
