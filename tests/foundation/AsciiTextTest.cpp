@@ -80,3 +80,14 @@ TEST(AsciiText, CaseInsensitiveCompare)
   EXPECT_EQ(AsciiStrCaseCmp("\xC4", "\xE4"), 0xC4 - 0xE4);
   EXPECT_EQ(AsciiStrCaseCmp(nullptr, "a"), 0);
 }
+
+TEST(AsciiText, LeadingVerticalTabGoesToTheLibraryScan)
+{
+  vrimtest::ScopedCommaLocale comma;
+  ASSERT_TRUE(comma.Available());
+  // The vertical tab is no white space of the table, so the scan stops at once and strtod reads
+  // the text with the locale's own point: the "." ends the number.
+  ExpectParses({"\v2.5", 2.0, 2});
+  // A tab is white space: the scan passes it and the "." is read as the point.
+  ExpectParses({"\t2.5", 2.5, 4});
+}
