@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SvgExportTestSupport.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -425,4 +426,62 @@ TEST_F(SvgExportPage, DashesBecomeADashArrayOrPiecesAndDropTheFill)
     ++moves;
   EXPECT_GE(moves, 20u) << pieces;
   dashed->SetCustomStroke(nullptr, false);
+}
+
+namespace {
+
+// A mark set that lays one small square in each corner of the 12-inch mat, and two more along
+// x when segments are used.
+class FakeMarks : public CDV_VrimRegMarksBase
+{
+public:
+  bool BuildMarks(CDV_VrimDocument*, CDV_VrimPage*) override
+  {
+    ClearMarks(0);
+    m_pMarkTL = NewRect(0, 0, 0.5, 0.5, "TL");
+    m_pMarkTR = NewRect(11.5, 0, 0.5, 0.5, "TR");
+    m_pMarkBL = NewRect(0, 11.5, 0.5, 0.5, "BL");
+    m_pMarkBR = NewRect(11.5, 11.5, 0.5, 0.5, "BR");
+    m_vSegmentMarksX1.push_back(NewRect(6, 0, 0.5, 0.5, "X1"));
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST_F(SvgExportPage, RegistrationMarksFollowThePageInTheirOwnGroup)
+{
+  FakeMarks marks;
+  int cutter = 0;
+  GetDocumentHooks().getCurrentCutter = [&cutter] { return reinterpret_cast<CDV_VrimCutter*>(&cutter); };
+  GetDocumentHooks().getRegMarkSettings = [&marks](CDV_VrimCutter*) -> CDV_VrimRegMarksBase* { return &marks; };
+  AddRect(2, 2, 1, 1, "Left out");
+  CDV_VrimObject* chosen = AddRect(4, 4, 1, 1, "Chosen");
+  Page().GetSelection()->AddObject(chosen, false, false);
+
+  CDV_VrimExportOptions options;
+  options.m_bRegMarks = 1;
+  options.m_bSelectionOnly = 1;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("r.svg"));
+  const std::string style = " style=\"fill-rule:evenodd;fill:#000000;stroke:#000000;stroke-width:0.75;\" ";
+  // With marks the page keeps the mat's size and nothing moves; unselected objects stay out.
+  EXPECT_NE(StartTag(text).find("width=\"864px\" height=\"864px\""), std::string::npos);
+  EXPECT_EQ(text.find("Left out"), std::string::npos);
+  EXPECT_NE(text.find("<path id=\"Chosen\"" + style + "d=\"M 288 288 L 360 288 L 360 360 L 288 360 z\"/>\n"
+                      "<g id=\"Reg Marks\">\n<path id=\"TL\"" + style +
+                      "d=\"M 0 0 L 36 0 L 36 36 L 0 36 z\"/>\n<path id=\"TR\""),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<path id=\"BR\""), std::string::npos);
+  EXPECT_EQ(text.find("<path id=\"X1\""), std::string::npos);
+  EXPECT_NE(text.find("</g>\n\n</svg>"), std::string::npos);
+
+  marks.SetUseSegmentsX(true);
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r2.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("r2.svg")).find("<path id=\"BR\"" + style +
+                                                           "d=\"M 828 828 L 864 828 L 864 864 L 828 864 z\"/>\n"
+                                                           "<path id=\"X1\""),
+            std::string::npos);
 }
