@@ -13,6 +13,8 @@
 #include "SvgExportTestSupport.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimSelection.h"
@@ -484,4 +486,38 @@ TEST_F(SvgExportPage, RegistrationMarksFollowThePageInTheirOwnGroup)
                                                            "d=\"M 828 828 L 864 828 L 864 864 L 828 864 z\"/>\n"
                                                            "<path id=\"X1\""),
             std::string::npos);
+}
+
+TEST_F(SvgExportPage, APatternFillIsItsPictureClippedByThePath)
+{
+  InstallPatternObjectHooks();
+  WritePng(m_dir.File("tile.png"), 8, 8);
+  CDV_VrimPatternFill fill;
+  ASSERT_TRUE(fill.LoadFromFile(CDV_Path(m_dir.File("tile.png")), nullptr));
+  CDV_VrimObject* filled = AddRect(1, 1, 1, 1, "P");
+  filled->SetPatternFill(&fill);
+  filled->SetFillType(2);
+  ASSERT_NE(filled->GetPatternFillObject(), nullptr);
+
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pat.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("pat.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">\n"))) << text;
+  const std::string id = m[1];
+  EXPECT_NE(text.find("<clipPath id=\"" + id + "\">\n<path id=\"P\" style=\"fill-rule:evenodd;fill:none;"
+                      "stroke:#000000;stroke-width:0.75;\" d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\"/>\n"
+                      "</clipPath>\n<image clip-path=\"url(#" + id + ")\" x=\"0\" y=\"0\" width=\"96\" "
+                      "height=\"96\" preserveAspectRatio=\"none\" transform=\"matrix(0.75,0,0,0.75,72,72)\" "
+                      "xlink:href=\"data:image/png;base64,"),
+            std::string::npos)
+      << text;
+
+  // Patterns as colour (the machine form): a black fill and no picture.
+  options.m_bMachineSvg = 1;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pat2.svg")), &options));
+  const std::string flat = vrimtest::ReadBytes(m_dir.File("pat2.svg"));
+  EXPECT_EQ(flat.find("<image"), std::string::npos);
+  EXPECT_NE(flat.find("fill:#000000;stroke:#000000;\" d=\"M 72 72 "), std::string::npos) << flat;
 }
