@@ -12,6 +12,7 @@
 
 #include "SvgExportTestSupport.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPatternFill.h"
@@ -520,4 +521,25 @@ TEST_F(SvgExportPage, APatternFillIsItsPictureClippedByThePath)
   const std::string flat = vrimtest::ReadBytes(m_dir.File("pat2.svg"));
   EXPECT_EQ(flat.find("<image"), std::string::npos);
   EXPECT_NE(flat.find("fill:#000000;stroke:#000000;\" d=\"M 72 72 "), std::string::npos) << flat;
+}
+
+TEST_F(SvgExportPage, ARhinestoneFillIsFilledWithItsColourAndWhiteGetsAGreyOutline)
+{
+  CDV_VrimObject* stones = AddRect(0, 0, 1, 1, "Stones");
+  stones->SetFillType(0);
+  stones->SetFillColor(CDV_Color(1.0, 1.0, 1.0));
+  CDV_VrimRhinestoneSettings settings;
+  stones->SetRhinestoneFill(&settings, false);
+  ASSERT_NE(stones->GetRhinestoneFill(), nullptr);
+
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("r.svg"))
+                .find("style=\"fill-rule:evenodd;fill:#FFFFFF;stroke:#000000;stroke-width:0.75;\""),
+            std::string::npos);
+  options.m_bMachineSvg = 1;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("m.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("m.svg")).find("style=\"fill-rule:evenodd;fill:#FFFFFF;stroke:#AAAAAA;\""),
+            std::string::npos);
 }
