@@ -543,3 +543,21 @@ TEST_F(SvgExportPage, ARhinestoneFillIsFilledWithItsColourAndWhiteGetsAGreyOutli
   EXPECT_NE(vrimtest::ReadBytes(m_dir.File("m.svg")).find("style=\"fill-rule:evenodd;fill:#FFFFFF;stroke:#AAAAAA;\""),
             std::string::npos);
 }
+
+TEST_F(SvgExportPage, AMaskGroupBecomesAMaskInDefsAndAGroupReferringToIt)
+{
+  CDV_VrimObjectGroup* group = NewGroup({NewRect(0, 0, 2, 2, "Content"), NewRect(0, 0, 1, 1, "Mask")}, "M");
+  group->SetClip(2);
+  Page().AddObject(group, 0, nullptr);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("mask.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("mask.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("<mask id=\"(MASK[0-9]+)\">\n<path id=\"Mask\" "))) << text;
+  const std::string id = m[1];
+  EXPECT_NE(text.find("</mask>\n</defs>\n<g id=\"_1\" mask=\"url(#" + id + ")\">\n<path id=\"Content\" "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("clip-path"), std::string::npos);
+}
