@@ -561,3 +561,27 @@ TEST_F(SvgExportPage, AMaskGroupBecomesAMaskInDefsAndAGroupReferringToIt)
       << text;
   EXPECT_EQ(text.find("clip-path"), std::string::npos);
 }
+
+TEST_F(SvgExportPage, TileFilesHoldTheirPartOfThePicturesClipped)
+{
+  WritePng(m_dir.File("pic.png"), 100, 50);
+  AddImage(m_dir.File("pic.png"), 700, 96);   // inside the right tile only
+  std::vector<CDV_VrimTile> tiles(2);
+  tiles[0] = CDV_VrimTile{0, 0, 576, 1152, 1, nullptr};
+  tiles[1] = CDV_VrimTile{576, 0, 1152, 1152, 1, nullptr};
+  CDV_VrimExportOptions options;
+  options.m_bTiled = 1;
+  options.m_pTiles = &tiles;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pic.svg")), &options));
+  EXPECT_EQ(vrimtest::ReadBytes(m_dir.File("pic.svg")).find("<image"), std::string::npos);
+  const std::string second = vrimtest::ReadBytes(m_dir.File("pic.svg_T02.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(second, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">\n"))) << second;
+  const std::string id = m[1];
+  EXPECT_NE(second.find("<clipPath id=\"" + id + "\">\n<path d=\"M 0 0 L 432 0 L 432 864 L 0 864 z\"/>\n"
+                        "</clipPath>\n<image clip-path=\"url(#" + id + ")\" x=\"0\" y=\"0\" width=\"100\" "
+                        "height=\"50\" preserveAspectRatio=\"none\" transform=\"matrix(0.75,0,0,0.75,93,72)\" "),
+            std::string::npos)
+      << second;
+}
