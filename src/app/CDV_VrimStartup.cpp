@@ -55,6 +55,7 @@
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimJobExportService.h"  // SVG job export and SVG output hooks
+#include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
@@ -355,6 +356,7 @@ bool InstallVrimServices()
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();
   InstallExportServices();  // the devices' SVG job export and the objects' SVG output
+  DeclareExportPltOptionsWindowController();  // plot file export options window
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();

@@ -17,10 +17,9 @@ bool CDV_VrimObjectExporterDxf::Export(CDV_VrimDocument* document, CDV_VrimPage*
 
   CDV_VrimExportProcessor processor;
   std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
+  PrepareCuttableOutput(document, page, options, processor, output);
   CDV_DxfWriter writer;
   writer.Open(path);
-  StoreExportMatSize(document, options);
   CDV_Box2d bounds;
   if (GetOutputBounds(output, bounds))
     SetBounds(bounds);

@@ -18,8 +18,7 @@ bool CDV_VrimObjectExporterGCode::Export(CDV_VrimDocument* document, CDV_VrimPag
 
   CDV_VrimExportProcessor processor;
   std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
-  StoreExportMatSize(document, options);
+  PrepareCuttableOutput(document, page, options, processor, output);
 
   m_text.clear();
   m_text += "( ";

@@ -47,8 +47,7 @@ bool CDV_VrimObjectExporterPlt::Export(CDV_VrimDocument* document, CDV_VrimPage*
 
   CDV_VrimExportProcessor processor;
   std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
-  StoreExportMatSize(document, options);
+  PrepareCuttableOutput(document, page, options, processor, output);
   m_nExtentX = Truncate(options->m_dPageWidth * double(options->m_nUnitsPerInch));
   m_nExtentY = Truncate(options->m_dPageHeight * double(options->m_nUnitsPerInch));
   m_dScale = double(options->m_nUnitsPerInch) / g_dUnitsPerInch;
@@ -112,20 +111,8 @@ void CDV_VrimObjectExporterPlt::CurveToAnchor(const CDV_VrimPathPoint& control1,
   CDV_VrimBezier curve;
   curve.Set(double(m_nCurrentX), double(m_nCurrentY), control1.m_dX * m_dScale, control1.m_dY * m_dScale,
             control2.m_dX * m_dScale, control2.m_dY * m_dScale, double(endX), double(endY));
-  const double length = curve.GetLengthApprox();
-  int64_t segments = Truncate(length / double(CurveDivisor(m_pOptions->m_nCurveQuality)));
-  if (segments < 4)
-    segments = 3;
-  const double step = 1.0 / double(segments);
-  double t = step;
-  for (int64_t i = 0; i < segments; ++i) {
-    CDV_Point point;
-    curve.PointAt(point, false, t);
-    Command("PD", Truncate(point.x), Truncate(point.y));
-    t += step;
-    if (t > 1.0)
-      t = 1.0;
-  }
+  const int64_t pieces = CurvePieceCount(curve.GetLengthApprox() / double(CurveDivisor(m_pOptions->m_nCurveQuality)));
+  ForEachCurvePoint(curve, pieces, [this](const CDV_Point& point) { Command("PD", Truncate(point.x), Truncate(point.y)); });
   m_nCurrentX = endX;
   m_nCurrentY = endY;
 }
