@@ -51,6 +51,16 @@ public:
     // A new handler that calls a plain function with the argument. Null for a null function.
     template <typename R>
     static TDV_EventHandler* Bind(R (*function)(T));
+
+    // The call a member-function handler makes: `member` on `object` with the arguments, in their
+    // order, answering the member's result unchanged. A virtual member reaches the override of
+    // the object's dynamic class; a member of a second base class is called on that base.
+    template <typename O, typename M, typename... A>
+        requires std::is_member_function_pointer_v<M> && std::invocable<M, O*, A...>
+    static decltype(auto) InvokeMember(O* object, M member, A&&... arguments)
+    {
+        return std::invoke(member, object, std::forward<A>(arguments)...);
+    }
 };
 
 // The handler made by Bind for an object and one of its member functions.
@@ -65,7 +75,7 @@ public:
         // Copies first: the call may delete this handler (it may destroy the event that owns it).
         O* object = m_pObject;
         M member = m_member;
-        std::invoke(member, object, std::forward<T>(argument));
+        TDV_EventHandler<T>::InvokeMember(object, member, std::forward<T>(argument));
     }
 
     O* GetObject() const { return m_pObject; }

@@ -158,6 +158,7 @@ CDV_VrimPage* CDV_VrimMatOwner::GetMatPage()
 
 CDV_VrimControlMatUI::CDV_VrimControlMatUI(CDV_VrimMatOwner* owner) : m_pOwner(owner)
 {
+  m_DragState.Init(owner);
   for (auto& buffer : m_Buffers)
     buffer = std::make_unique<CDV_DrawContext>();
   ConstructTools();

@@ -23,6 +23,7 @@
 #include "ui/CDV_DrawContext.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimMatDragState.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
 
@@ -322,13 +323,14 @@ public:
   // Clears the drag state, deletes a pending action and, with the flag, dismisses the
   // temporary tools.
   void EndDrag(bool dismissTemporary);
-  int64_t GetDragState() const { return m_nDragState; }
-  CDV_UndoAction* GetPendingUndo() const { return m_pDragUndo; }
-  void GetDragStart(double& x, double& y) const { x = m_dDragStartX, y = m_dDragStartY; }
-  void GetDragLast(double& x, double& y) const { x = m_dDragLastX, y = m_dDragLastY; }
-  void SetDragLast(double x, double y) { m_dDragLastX = x, m_dDragLastY = y; }
-  bool HasDragMoved() const { return m_bDragMoved; }
-  void SetDragMoved(bool moved) { m_bDragMoved = moved; }
+  int64_t GetDragState() const { return m_DragState.m_nDragMode; }
+  CDV_UndoAction* GetPendingUndo() const { return m_DragState.m_pPendingUndoAction; }
+  void GetDragStart(double& x, double& y) const { x = m_DragState.m_dStartX, y = m_DragState.m_dStartY; }
+  void GetDragLast(double& x, double& y) const { x = m_DragState.m_dCurrentX, y = m_DragState.m_dCurrentY; }
+  void SetDragLast(double x, double y) { m_DragState.m_dCurrentX = x, m_DragState.m_dCurrentY = y; }
+  bool HasDragMoved() const { return m_DragState.m_bMoved != 0; }
+  void SetDragMoved(bool moved) { m_DragState.m_bMoved = moved ? 1 : 0; }
+  CDV_VrimMatDragState& GetDragRecord() { return m_DragState; }
   void GetLastMousePoint(int64_t& x, int64_t& y) const { x = m_nPointerX, y = m_nPointerY; }
   // The select tool's hovered object (not owned; null when none).
   CDV_VrimObject* m_pHoverObject = nullptr;
@@ -540,10 +542,8 @@ private:
   double m_dAspectW = 0.0, m_dAspectH = 0.0;  // the proportions a resize keeps
   CDV_VrimSnapResult m_LastSnap;
   // The tools' drag record.
-  int64_t m_nDragState = 0;
-  CDV_UndoAction* m_pDragUndo = nullptr;  // owned while pending
-  double m_dDragStartX = 0, m_dDragStartY = 0, m_dDragLastX = 0, m_dDragLastY = 0;
-  bool m_bDragMoved = false;
+  // The tools' drag record: one drag, one undo step.
+  CDV_VrimMatDragState m_DragState;
   bool m_bShowRotateCentre = false;
 
   // Caret.

@@ -7,47 +7,24 @@
 
 void CDV_VrimControlMatUI::BeginDrag(int64_t state, CDV_UndoAction* action, double x, double y)
 {
-  DiscardDragUndo();
-  m_nDragState = state;
-  m_dDragStartX = m_dDragLastX = x;
-  m_dDragStartY = m_dDragLastY = y;
-  m_bDragMoved = false;
+  m_DragState.Begin(state, action, x, y);
   m_bDragging = true;
-  if (action) {
-    ResetObjectChangeCounter();
-    action->WriteSnapshotBefore(0);
-    m_pDragUndo = action;
-  }
 }
 
 bool CDV_VrimControlMatUI::CommitDragUndo()
 {
-  CDV_UndoAction* pending = m_pDragUndo;
-  m_pDragUndo = nullptr;
-  auto* action = dynamic_cast<CDV_UndoAction_Vrim*>(pending);
-  if (!action || ReadObjectChangeCounter(true) == 0 || !m_pOwner) {
-    delete pending;
-    return false;
-  }
-  const uint64_t flags = action->m_nSnapshotFlags;
-  if (!(flags & kUndoPageSnapshot))
-    action->Commit();
-  action->WriteSnapshotAfter(flags);
-  return m_pOwner->AddUndoAction(action);
+  return m_DragState.CommitUndoAction();
 }
 
 void CDV_VrimControlMatUI::DiscardDragUndo()
 {
-  delete m_pDragUndo;
-  m_pDragUndo = nullptr;
+  m_DragState.DiscardUndoAction();
 }
 
 void CDV_VrimControlMatUI::EndDrag(bool dismissTemporary)
 {
-  m_nDragState = 0;
-  m_bDragMoved = false;
+  m_DragState.End(dismissTemporary);
   m_bDragging = false;
-  DiscardDragUndo();
   if (dismissTemporary)
     RestoreBaseTool();
 }

@@ -74,6 +74,15 @@ public:
   // own configuration folder.
   static std::string GetMarkerFolder();
 
+  // Export and the version-2 hand-over (CDV_VrimWorkspaceExport.cpp): the export panel with
+  // the command's value; its completion hands a confirmed choice to OnExportFileChosen and
+  // closes the panel. "m2s2" sends the current page to a running version-2 program.
+  virtual void ShowExportDialog(int64_t value);
+  void OnExport(int64_t argument) override { ShowExportDialog(argument); }
+  void OnExportDialogResult(CDV_FileDialog* dialog);
+  virtual bool SendToVersion2();
+  void SendToVersion2Program() override { SendToVersion2(); }
+
   // Saves the window's state and the settings; with quit, ends the program.
   virtual void SaveSettingsAndQuit(bool quit);
   // The exit routine: saves, removes this run's temporary folder when no other instance runs,

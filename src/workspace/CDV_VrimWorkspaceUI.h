@@ -46,6 +46,8 @@ class CDV_VrimObject;
 class CDV_VrimJurnReader;
 class CDV_VrimJurnContext;
 class CDV_ImagePng;
+struct CDV_VrimExportChoice;
+struct CDV_VrimExportOptions;
 
 // The opaque sender record that a caller hands to the command handler with a code.
 struct CDV_CommandSender;
@@ -284,6 +286,18 @@ public:
   virtual void OnObjectOnPath() {}
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
+  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
+  // the direct exports write the current page (false without one, no file) at the "svg_dpi"
+  // resolution; by extension: svg, svgz (gzipped), jpg, png, bmp, tiff; false for others.
+  virtual bool OnExportFileChosen(const CDV_VrimExportChoice& choice);
+  virtual bool ExportSvg(const CDV_Path& path);
+  virtual bool ExportPlt(const CDV_Path& path);
+  virtual bool ExportGCode(const CDV_Path& path);
+  virtual bool ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags);
+  // The PLT options window over the record; true when it ended with OK.
+  virtual bool RunPltOptionsWindow(CDV_VrimExportOptions* options);
+  // Runs an export options window modally under its controller; true when it ended with OK.
+  virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}

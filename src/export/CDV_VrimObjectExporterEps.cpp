@@ -1,0 +1,159 @@
+#include "export/CDV_VrimObjectExporterEps.h"
+
+#include <cairo-ps.h>
+#include <cairo.h>
+
+#include <vector>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "export/CDV_VrimExportOptions.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Path.h"
+#include "geometry/CDV_VrimPathPoint.h"
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length)
+{
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void SetSourceColor(cairo_t* cr, CDV_Color color)
+{
+  double red = 0.0, green = 0.0, blue = 0.0;
+  color.GetRGB(red, green, blue);
+  cairo_set_source_rgb(cr, red, green, blue);
+}
+
+// The subpaths of a path list as one cairo path: an anchor after an anchor is a line, two
+// control points and an anchor a cubic.
+void AddPathList(cairo_t* cr, const CDV_VrimPathList& list)
+{
+  for (int64_t s = 0; s < list.GetSubpathCount(); ++s) {
+    const CDV_VrimSubpath* subpath = list.GetSubpath(s);
+    const int count = subpath ? subpath->GetPointCount() : 0;
+    if (count == 0)
+      continue;
+    const CDV_VrimPathPoint* first = subpath->GetPoint(0);
+    cairo_move_to(cr, first->m_dX, first->m_dY);
+    for (int i = 1; i < count; ++i) {
+      const CDV_VrimPathPoint* point = subpath->GetPoint(i);
+      if (point->IsControlPoint() && i + 2 < count) {
+        const CDV_VrimPathPoint* c2 = subpath->GetPoint(i + 1);
+        const CDV_VrimPathPoint* end = subpath->GetPoint(i + 2);
+        cairo_curve_to(cr, point->m_dX, point->m_dY, c2->m_dX, c2->m_dY, end->m_dX, end->m_dY);
+        i += 2;
+      } else if (!point->IsControlPoint()) {
+        cairo_line_to(cr, point->m_dX, point->m_dY);
+      }
+    }
+    if (subpath->m_bClosed)
+      cairo_close_path(cr);
+  }
+}
+
+}  // namespace
+
+void CDV_VrimObjectExporterEps::DrawObject(cairo_t* cr, CDV_VrimObject* object)
+{
+  if (object == nullptr || !object->IsVisible())
+    return;
+  CDV_VrimPathList* list = object->GetPathList(0);
+  if (list == nullptr || list->GetSubpathCount() == 0)
+    return;
+  const bool fill = object->HasFillToDraw();
+  const bool stroke = object->HasStrokeToDraw();
+  if (!fill && !stroke)
+    return;
+  cairo_new_path(cr);
+  AddPathList(cr, *list);
+  if (fill) {
+    int rule = 0;
+    object->GetFillRule(rule);
+    cairo_set_fill_rule(cr, rule == 1 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    CDV_Color color;
+    object->GetFillColor(color);
+    SetSourceColor(cr, color);
+    if (stroke)
+      cairo_fill_preserve(cr);
+    else
+      cairo_fill(cr);
+  }
+  if (stroke) {
+    double width = 1.0;
+    object->GetStrokeWidth(width);
+    CDV_Color color;
+    object->GetStrokeColor(color);
+    SetSourceColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+}
+
+bool CDV_VrimObjectExporterEps::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
+                                       CDV_VrimExportOptions* options)
+{
+  m_text.clear();
+  if (document == nullptr || page == nullptr || path.IsEmpty())
+    return false;
+  const bool selectionOnly = options != nullptr && options->m_bSelectionOnly != 0;
+  const double unitsPerInch = GetUnitsPerInch();
+
+  // What is drawn, and the page it lies on (internal units). A selection-only export is placed
+  // through an offset: the objects themselves never move.
+  std::vector<CDV_VrimObject*> objects;
+  double left = 0.0, top = 0.0, widthInches = 0.0, heightInches = 0.0;
+  if (selectionOnly) {
+    CDV_VrimSelection* selection = page->GetSelection();
+    if (selection == nullptr || selection->GetCount() == 0)
+      return false;
+    for (CDV_VrimObject* object : selection->GetObjects())
+      object->CollectPrintable(objects);
+    CDV_Box2d bounds;
+    selection->GetBounds(bounds, 0);
+    left = bounds.minX;
+    top = bounds.minY;
+    widthInches = (bounds.maxX - bounds.minX) / unitsPerInch;
+    heightInches = (bounds.maxY - bounds.minY) / unitsPerInch;
+  } else {
+    page->CollectPrintable(objects);
+    document->GetOrientedMatSize(&widthInches, &heightInches);
+  }
+  if (!(widthInches > 0.0) || !(heightInches > 0.0))
+    return false;
+  if (options != nullptr) {
+    options->m_dPageWidth = widthInches;
+    options->m_dPageHeight = heightInches;
+  }
+
+  cairo_surface_t* surface = cairo_ps_surface_create_for_stream(AppendToString, &m_text, widthInches * kPointsPerInch,
+                                                                heightInches * kPointsPerInch);
+  cairo_ps_surface_set_eps(surface, 1);
+  cairo_t* cr = cairo_create(surface);
+  const double scale = kPointsPerInch / unitsPerInch;
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -left, -top);
+  for (CDV_VrimObject* object : objects)
+    DrawObject(cr, object);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  if (!drawn || m_text.empty())
+    return false;
+
+  CDV_FileReplacement file;
+  if (!file.Begin(path.GetPathString()) || !file.Write(m_text.data(), m_text.size()))
+    return false;
+  return file.Commit(true);
+}

@@ -1,0 +1,33 @@
+// The export command's pieces outside the workspace class: the host through which the export
+// option windows reach the workspace's document, and the resolution rule of the direct exports.
+#pragma once
+
+#include <cstdint>
+
+#include "export/CDV_VrimExportHost.h"
+
+class CDV_VrimWorkspaceUI;
+struct CDV_VrimExportOptions;
+
+// The workspace as the export windows see it.
+class CDV_VrimWorkspaceExportHost : public CDV_VrimExportHost
+{
+public:
+  explicit CDV_VrimWorkspaceExportHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+  CDV_VrimDocument* GetExportDocument() override;
+  CDV_VrimPage* GetExportPage() override;
+  CDV_VrimApplicationSettings* GetExportSettings() override;
+
+private:
+  CDV_VrimWorkspaceUI& m_Workspace;
+};
+
+// The resolution of the direct SVG, PLT and G-code exports for the "svg_dpi" setting: 90 for
+// 1, 72 for any other value.
+double ExportDpiForSetting(int64_t svgDpi);
+// The options of the direct exports: the defaults at the resolution of the "svg_dpi" setting.
+void InitDirectExportOptions(CDV_VrimExportOptions* options);
+
+// The option flags of the export windows for a file-type code (23 SVG, 39 PDF, 7 BMP and JPEG,
+// 15 PNG and TIFF); 0 for a code without a window.
+int64_t ExportWindowOptionFlags(int64_t code);
