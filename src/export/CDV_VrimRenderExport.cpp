@@ -13,6 +13,7 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimObjectExporter.h"
+#include "export/CDV_VrimObjectExporterEps.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
 #include "export/CDV_VrimObjectExporterPdf.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
@@ -54,9 +55,10 @@ std::unique_ptr<CDV_VrimObjectExporter> MakeBuiltInExporter(EDV_VrimVectorExport
       return std::make_unique<CDV_VrimObjectExporterPdf>();
     case EDV_VrimVectorExport::Fcm:
       return std::make_unique<CDV_VrimObjectExporterFcm>();
-    default:
-      return nullptr;
+    case EDV_VrimVectorExport::Eps:
+      return std::make_unique<CDV_VrimObjectExporterEps>();
   }
+  return nullptr;
 }
 
 // Saves the global draw opacity, sets 1, and puts the old value back when it goes.
@@ -318,6 +320,8 @@ bool CDV_VrimRenderExport::RenderDocumentForExport()
 
   const double dpiX = m_Options.m_dResolutionX;
   const double dpiY = m_Options.m_dResolutionY;
+  if (!(dpiX > 0.0) || !(dpiY > 0.0) || !std::isfinite(dpiX) || !std::isfinite(dpiY))
+    return false;
   const double bx = m_Options.m_dCropBorderX;
   const double by = m_Options.m_dCropBorderY;
   int64_t w = 0, h = 0;
