@@ -53,6 +53,8 @@
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "export/CDV_VrimExportImageOptionsDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimJobExportService.h"  // SVG job export and SVG output hooks
 #include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
@@ -304,6 +306,9 @@ bool InstallVrimServices()
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
+  // The SVG/PDF and image export options windows.
+  DeclareExportImageOptionsWindowController();
+  DeclareExportImageOptions4WindowController();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

@@ -4,6 +4,8 @@
 #pragma once
 
 class CDV_VrimApplicationSettings;
+class CDV_VrimRenderExport;
+struct CDV_VrimRenderExportOptions;
 class CDV_VrimDocument;
 class CDV_VrimPage;
 class CDV_VrimSelection;
@@ -24,3 +26,7 @@ public:
   // record.
   virtual bool ShowsExportUnits();
 };
+
+// Sets the render export up with the host's document and current page; false without them.
+bool SetupRenderExportFromHost(CDV_VrimExportHost* host, CDV_VrimRenderExport& render,
+                               const CDV_VrimRenderExportOptions& options);

@@ -21,8 +21,23 @@ class CDV_VrimExportHost;
 inline constexpr const char* kVrimExportImageOptionsControllerClass = "CDVNS_VrimExportImageOptionsWindowController";
 constexpr int64_t kVrimExportOptionsDialogId = 2921;
 
-// Resolutions of the resolution lists, in list order.
+// Resolutions of the resolution lists, in list order, and their labels.
 inline constexpr int64_t kVrimExportResolutions[7] = {72, 90, 96, 150, 172, 300, 600};
+inline constexpr const char* kVrimExportResolutionLabels[7] = {"72 DPI", "90 DPI", "96 DPI", "150 DPI",
+                                                               "172 DPI", "300 DPI", "600 DPI"};
+// The list position of a resolution; 0 (72 dpi) for any other value.
+int64_t FindExportResolutionIndex(int64_t dpi);
+
+// Control ids of the window.
+constexpr int64_t kVrimTagUnitsLabel = DV_FourCC("sUni");
+constexpr int64_t kVrimTagUnits = DV_FourCC("mUni");
+constexpr int64_t kVrimTagResolutionLabel = DV_FourCC("sDpi");
+constexpr int64_t kVrimTagResolution = DV_FourCC("mDpi");
+constexpr int64_t kVrimTagRegMarks = DV_FourCC("cRgm");
+constexpr int64_t kVrimTagSelectionOnly = DV_FourCC("cSel");
+constexpr int64_t kVrimTagTransparent = DV_FourCC("cAbg");
+constexpr int64_t kVrimTagDesignSpace = DV_FourCC("cDsp");
+constexpr int64_t kVrimTagSpotColor = DV_FourCC("cVsW");
 
 class CDV_VrimExportImageOptionsDialog : public CDV_Dialog
 {

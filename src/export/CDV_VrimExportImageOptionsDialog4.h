@@ -21,6 +21,24 @@
 
 class CDV_VrimExportHost;
 
+// Control ids of the window besides those it shares with the SVG/PDF window ("mDpi", "cRgm",
+// "cSel").
+constexpr int64_t kVrimTagBackground = DV_FourCC("mBgt");
+constexpr int64_t kVrimTagBackgroundColor = DV_FourCC("bBgc");
+constexpr int64_t kVrimTagCrop = DV_FourCC("cCrp");
+constexpr int64_t kVrimTagBorderX = DV_FourCC("eBrx");
+constexpr int64_t kVrimTagBorderY = DV_FourCC("eBry");
+constexpr int64_t kVrimTagDropShadow = DV_FourCC("cShd");
+constexpr int64_t kVrimTagShadowPerObject = DV_FourCC("cLay");
+constexpr int64_t kVrimTagShadowX = DV_FourCC("eShx");
+constexpr int64_t kVrimTagShadowY = DV_FourCC("eShy");
+constexpr int64_t kVrimTagShadowAlpha = DV_FourCC("eSha");
+constexpr int64_t kVrimTagShadowBlur = DV_FourCC("eShb");
+constexpr int64_t kVrimTagShadowColor = DV_FourCC("bShc");
+constexpr int64_t kVrimTagPreview = DV_FourCC("uPrv");
+constexpr int64_t kVrimTagAutoPreview = DV_FourCC("cPrv");
+constexpr int64_t kVrimTagPreviewNow = DV_FourCC("bPrv");
+
 // The window's layout and controller class (dialog id kVrimExportOptionsDialogId).
 inline constexpr const char* kVrimExportImageOptions4ControllerClass = "CDVNS_VrimExportImageOptions4WindowController";
 
@@ -81,7 +99,10 @@ public:
 private:
   // Whether "Transparent" is chosen in the background list.
   bool IsTransparentChosen();
-  void Remember();
+  void UpdatePreviewIfAuto();
+  void OnPreviewChanged(CDV_VrimControlPreview* preview);
+  // Shows a stored value in its field again.
+  void ShowFieldValue(CDV_Control* control);
 
   CDV_VrimExportHost* m_pHost;
   CDV_VrimExportImageSettings m_Settings;

@@ -14,7 +14,7 @@ CDV_Color ColorFromPacked(int64_t packed)
 int64_t PackedFromColor(const CDV_Color& color)
 {
   CDV_Color copy(color);
-  return static_cast<int64_t>(copy.ToARGB());
+  return static_cast<int64_t>(copy.ToARGB() & 0x00FFFFFFu);
 }
 
 CDV_VrimExportImageSettings::CDV_VrimExportImageSettings()
@@ -145,4 +145,42 @@ void LoadRememberedExportSettings(const CDV_VrimApplicationSettings& app, CDV_Vr
   settings->SetShadowOffsetY(app.GetDouble(kShadowY));
   settings->SetShadowBlur(app.GetDouble(kShadowBlur));
   settings->SetShadowOpacity(app.GetDouble(kShadowOpacity));
+}
+
+void RememberExportSettings(CDV_VrimApplicationSettings& app, const CDV_VrimExportImageSettings& s, uint32_t which)
+{
+  using namespace VrimExportKeys;
+  if (which & kVrimRememberResolution)
+    app.SetInt(kDpi, s.m_nResolution);
+  if (which & kVrimRememberRegMarks)
+    app.SetBool(kRegMarks, s.m_bRegMarks != 0);
+  if (which & kVrimRememberSelection)
+    app.SetBool(kSelection, s.m_bSelectionOnly != 0);
+  if (which & kVrimRememberBackground)
+  {
+    app.SetBool(kTransparent, s.m_bTransparentBackground != 0);
+    app.SetInt(kBackgroundColor, PackedFromColor(s.m_BackgroundColor));
+  }
+  if (which & kVrimRememberDesignSpace)
+    app.SetBool(kDesignSpace, s.m_bDesignSpaceCompatible != 0);
+  if (which & kVrimRememberSpotColor)
+    app.SetBool(kSpotColor, s.m_bSpotColor != 0);
+  if (which & kVrimRememberCrop)
+    app.SetBool(kCrop, s.m_bCropToDesign != 0);
+  if (which & kVrimRememberCropBorders)
+  {
+    app.SetDouble(kCropBorderX, s.m_dCropBorderX);
+    app.SetDouble(kCropBorderY, s.m_dCropBorderY);
+  }
+  if (which & kVrimRememberShadow)
+    app.SetBool(kDropShadow, s.m_bDropShadow != 0);
+  if (which & kVrimRememberShadowValues)
+  {
+    app.SetBool(kShadowPerObject, s.m_bShadowPerObject != 0);
+    app.SetDouble(kShadowX, s.m_dShadowOffsetX);
+    app.SetDouble(kShadowY, s.m_dShadowOffsetY);
+    app.SetDouble(kShadowOpacity, s.m_dShadowOpacity);
+    app.SetDouble(kShadowBlur, s.m_dShadowBlur);
+    app.SetInt(kShadowColor, PackedFromColor(s.m_ShadowColor));
+  }
 }

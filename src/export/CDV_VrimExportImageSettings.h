@@ -73,7 +73,21 @@ void ApplyExportImageOptions(const CDV_VrimExportImageSettings& settings, CDV_Vr
 // The remembered export values ("export_*" keys of the application settings): read into a
 // settings record, and the single values written back.
 void LoadRememberedExportSettings(const CDV_VrimApplicationSettings& app, CDV_VrimExportImageSettings* settings);
-// A packed colour of the preferences (red in the low byte) as a colour record, and back.
+// Which values RememberExportSettings writes back.
+constexpr uint32_t kVrimRememberResolution = 0x1;
+constexpr uint32_t kVrimRememberRegMarks = 0x2;
+constexpr uint32_t kVrimRememberSelection = 0x4;
+constexpr uint32_t kVrimRememberBackground = 0x8;     // transparent flag and colour
+constexpr uint32_t kVrimRememberDesignSpace = 0x10;
+constexpr uint32_t kVrimRememberSpotColor = 0x20;
+constexpr uint32_t kVrimRememberCrop = 0x40;
+constexpr uint32_t kVrimRememberCropBorders = 0x80;
+constexpr uint32_t kVrimRememberShadow = 0x100;
+constexpr uint32_t kVrimRememberShadowValues = 0x200;  // per object, offsets, opacity, blur, colour
+void RememberExportSettings(CDV_VrimApplicationSettings& app, const CDV_VrimExportImageSettings& settings,
+                            uint32_t which);
+// A packed colour of the preferences (0x00BBGGRR, red in the low byte) as an opaque colour
+// record, and back.
 CDV_Color ColorFromPacked(int64_t packed);
 int64_t PackedFromColor(const CDV_Color& color);
 

@@ -13,6 +13,7 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimObjectExporter.h"
+#include "export/CDV_VrimObjectExporterEps.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
 #include "export/CDV_VrimObjectExporterPdf.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
@@ -54,9 +55,10 @@ std::unique_ptr<CDV_VrimObjectExporter> MakeBuiltInExporter(EDV_VrimVectorExport
       return std::make_unique<CDV_VrimObjectExporterPdf>();
     case EDV_VrimVectorExport::Fcm:
       return std::make_unique<CDV_VrimObjectExporterFcm>();
-    default:
-      return nullptr;
+    case EDV_VrimVectorExport::Eps:
+      return std::make_unique<CDV_VrimObjectExporterEps>();
   }
+  return nullptr;
 }
 
 // Saves the global draw opacity, sets 1, and puts the old value back when it goes.
@@ -83,6 +85,19 @@ int64_t Truncate(double value)
   return static_cast<int64_t>(value);
 }
 
+// Division by a window count through a multiplication: m = ceil(2^40 / n) gives the exact
+// quotient for every sum a window of 8-bit samples can reach.
+inline uint64_t Reciprocal(uint32_t n)
+{
+  return ((uint64_t(1) << 40) + n - 1) / n;
+}
+
+inline uint8_t Mean(uint32_t sum, uint64_t reciprocal)
+{
+  const uint64_t mean = (uint64_t(sum) * reciprocal) >> 40;
+  return static_cast<uint8_t>(mean > 255 ? 255 : mean);
+}
+
 // One running-mean pass over `count` samples spaced `step` bytes apart (4 channels each):
 // window of radius r, shrunk at both ends, results rounded and clamped.
 void BoxLine(const uint8_t* src, uint8_t* dst, int64_t count, int64_t step, int64_t r)
@@ -103,11 +118,10 @@ void BoxLine(const uint8_t* src, uint8_t* dst, int64_t count, int64_t step, int6
   for (int64_t i = 0; i < count; ++i)
   {
     uint8_t* q = dst + i * step;
+    const uint64_t reciprocal = Reciprocal(static_cast<uint32_t>(inWindow));
+    const uint32_t half = static_cast<uint32_t>(inWindow / 2);
     for (int c = 0; c < 4; ++c)
-    {
-      const uint32_t mean = (sum[c] + static_cast<uint32_t>(inWindow / 2)) / static_cast<uint32_t>(inWindow);
-      q[c] = static_cast<uint8_t>(std::min<uint32_t>(mean, 255u));
-    }
+      q[c] = Mean(sum[c] + half, reciprocal);
     const int64_t enter = i + r + 1;
     const int64_t leave = i - r;
     if (enter < count)
@@ -146,12 +160,11 @@ void BoxColumns(const uint8_t* src, uint8_t* dst, int64_t width, int64_t height,
   for (int64_t y = 0; y < height; ++y)
   {
     uint8_t* out = dst + y * stride;
-    const uint32_t n = static_cast<uint32_t>(inWindow);
+    const uint64_t reciprocal = Reciprocal(static_cast<uint32_t>(inWindow));
+    const uint32_t half = static_cast<uint32_t>(inWindow / 2);
+    const uint32_t* column = sums.data();
     for (int64_t k = 0; k < lanes; ++k)
-    {
-      const uint32_t mean = (sums[static_cast<size_t>(k)] + n / 2) / n;
-      out[k] = static_cast<uint8_t>(std::min<uint32_t>(mean, 255u));
-    }
+      out[k] = Mean(column[k] + half, reciprocal);
     const int64_t enter = y + r + 1;
     const int64_t leave = y - r;
     if (enter < height)
@@ -307,6 +320,8 @@ bool CDV_VrimRenderExport::RenderDocumentForExport()
 
   const double dpiX = m_Options.m_dResolutionX;
   const double dpiY = m_Options.m_dResolutionY;
+  if (!(dpiX > 0.0) || !(dpiY > 0.0) || !std::isfinite(dpiX) || !std::isfinite(dpiY))
+    return false;
   const double bx = m_Options.m_dCropBorderX;
   const double by = m_Options.m_dCropBorderY;
   int64_t w = 0, h = 0;

@@ -14,16 +14,17 @@ void CDV_ControlColorButton::WrapNative(CDV_NativeView view)
 {
   if (view == nullptr)
     return;
-  // The peer registry makes the colour button's own peer for this class name.
   WrapNativeView(kDV_PeerClassColorButton, view);
-  if (m_pNative != nullptr)
+  // A peer made here is of the colour button's class.
+  m_bColorPeer = m_pNative != nullptr;
+  if (m_bColorPeer)
     static_cast<CDVNS_ControlColorButton_Impl*>(m_pNative)->SetColor(&m_Color);
 }
 
 void CDV_ControlColorButton::SetColor(const CDV_Color& color, bool notify)
 {
   m_Color = color;
-  if (m_pNative != nullptr)
+  if (m_bColorPeer && m_pNative != nullptr)
     static_cast<CDVNS_ControlColorButton_Impl*>(m_pNative)->SetColor(&m_Color);
   if (notify)
     m_ChangeEvent.Fire(this);

@@ -28,5 +28,6 @@ public:
 
 private:
   CDV_Color m_Color;
+  bool m_bColorPeer = false;  // the peer was made by WrapNative
   TDV_Event<CDV_ControlColorButton*> m_ChangeEvent;
 };

@@ -4,6 +4,12 @@
 
 #include "ui/CDV_DrawContext.h"
 
+namespace {
+
+constexpr uint32_t kPictureKind = 6;
+
+}  // namespace
+
 CDV_VrimControlPreview::CDV_VrimControlPreview() = default;
 
 CDV_VrimControlPreview::~CDV_VrimControlPreview() = default;
@@ -12,6 +18,14 @@ void CDV_VrimControlPreview::WrapNative(CDV_NativeView view)
 {
   if (view != nullptr)
     WrapNativeView(kDV_PeerClassControlPreview, view);
+}
+
+int64_t CDV_VrimControlPreview::OnSize(int64_t width, int64_t height)
+{
+  (void)width;
+  (void)height;
+  m_ChangeEvent.Fire(this);
+  return 0;
 }
 
 void CDV_VrimControlPreview::OnDraw(CDV_NativeGraphicsContext context)
@@ -35,8 +49,9 @@ bool CDV_VrimControlPreview::ShowDrawContext(CDV_DrawContext* context, uint32_t 
     width = sourceWidth;
     height = sourceHeight;
   }
+  // A view bitmap, which the view can copy when it paints.
   auto picture = std::make_unique<CDV_DrawContext>();
-  if (!picture->Create(width, height, 1))
+  if (!picture->Create(width, height, kPictureKind) || !picture->IsValid())
     return false;
   picture->FillAll(kDV_PreviewBackground);
   const double scale = std::min(static_cast<double>(width) / static_cast<double>(sourceWidth),

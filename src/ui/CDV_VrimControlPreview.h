@@ -25,6 +25,8 @@ public:
   ~CDV_VrimControlPreview() override;
 
   void WrapNative(CDV_NativeView view) override;
+  // A new view size asks the owner for a new picture (the change event).
+  int64_t OnSize(int64_t width, int64_t height) override;
   // Copies the composed picture into the view.
   void OnDraw(CDV_NativeGraphicsContext context) override;
 
@@ -37,7 +39,7 @@ public:
   CDV_DrawContext* GetPicture() const { return m_pPicture.get(); }
   // How many pictures were shown.
   int64_t GetShowCount() const { return m_nShowCount; }
-  // Fired when the control asks its owner for a new picture.
+  // Fired when the control needs a new picture from its owner.
   TDV_Event<CDV_VrimControlPreview*>& GetChangeEvent() { return m_ChangeEvent; }
 
 private:

@@ -124,5 +124,5 @@ TEST(ExportImageSettings, PrimedFromTheRememberedValues)
   EXPECT_EQ(s.m_dCropBorderY, 0.0);     // a negative border is not taken
   EXPECT_EQ(s.m_dShadowOpacity, 0.5);   // nor an opacity above 1
   EXPECT_EQ(s.m_ShadowColor.ToARGB(), 0xFF0000FFu);
-  EXPECT_EQ(PackedFromColor(s.m_ShadowColor) & 0xFFFFFF, 0x0000FF);
+  EXPECT_EQ(PackedFromColor(s.m_ShadowColor), 0x0000FF);
 }

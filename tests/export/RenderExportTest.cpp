@@ -282,6 +282,10 @@ TEST(RenderExport, PicturesLargerThanASurfaceFail)
   EXPECT_FALSE(render.RenderDocumentForExport());
   EXPECT_FALSE(render.WritePng(CDV_Path(dir.File("big.png").c_str())));
   EXPECT_FALSE(std::filesystem::exists(dir.File("big.png")));
+  // No resolution, no picture.
+  CDV_VrimRenderExport none;
+  ASSERT_TRUE(none.Setup(&design.document, design.page, Options(0)));
+  EXPECT_FALSE(none.RenderDocumentForExport());
   // 32,000 a side fits each side but not the pixel budget.
   CDV_VrimRenderExport budget;
   ASSERT_TRUE(budget.Setup(&design.document, design.page, Options(32000.0 / 12.0)));
@@ -549,4 +553,19 @@ TEST(RenderExport, SvgHandOffWritesThroughTheSvgExporter)
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_NE(text.find("<path"), std::string::npos);
+}
+
+TEST(RenderExport, EpsHandOffWritesThroughTheEpsExporter)
+{
+  Design design;
+  design.Add(NewSquare(1, 1, 1));
+  vrimtest::TempDir dir;
+  CDV_VrimRenderExport render;
+  ASSERT_TRUE(render.Setup(&design.document, design.page, Options(72)));
+  ASSERT_TRUE(render.WriteEps(CDV_Path(dir.File("a.eps").c_str())));
+  std::ifstream in(dir.File("a.eps"));
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first.rfind("%!PS-Adobe", 0), 0u) << first;
+  EXPECT_NE(first.find("EPSF"), std::string::npos) << first;
 }

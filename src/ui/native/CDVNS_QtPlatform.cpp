@@ -29,6 +29,7 @@
 #include "ui/native/CDVNS_MenuRegistration.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 #include "ui/native/CDVNS_StandardControls.h"
+#include "ui/native/CDVNS_VrimControlPreview.h"
 
 // ---------------------------------------------------------------------------------------------
 // Main queue
@@ -317,6 +318,8 @@ bool InstallQtPlatformServices()
   RegisterProgressPeers();
   RegisterFileDialogPeers();
   RegisterCustomViewPeers();
+  // The export windows' picture preview.
+  RegisterControlPreviewPeers();
   RegisterStandardControlPeers();
   RegisterMenuCursorTreeAndSplitBarPeers();
   CDVNS_InstallDrawContextBridge();
