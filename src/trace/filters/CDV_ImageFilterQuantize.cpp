@@ -26,43 +26,41 @@ void AddCounts(PaletteOctreeNode* into, const PaletteOctreeNode* from)
   into->blue += from->blue;
 }
 
-// The least count a pass could act on: of leaves, and of inner nodes whose children are all
-// leaves. Passes at thresholds below it change nothing.
-uint64_t LeastFoldableCount(const PaletteOctreeNode* node, bool isRoot)
+// The least count a pass could act on below the node: of leaf children, of the lower bounds of
+// inner children, and the node's own count when all its children are leaves.
+void UpdateMinFoldable(PaletteOctreeNode* node)
 {
   uint64_t least = std::numeric_limits<uint64_t>::max();
-  if (node->leaf)
-    return isRoot ? least : node->count;
   bool allLeaves = true;
   for (const PaletteOctreeNode* c : node->child)
     if (c != nullptr)
     {
-      least = std::min(least, LeastFoldableCount(c, false));
+      least = std::min(least, c->leaf ? c->count : c->minFoldable);
       allLeaves = allLeaves && c->leaf;
     }
   if (allLeaves)
     least = std::min(least, node->count);
-  return least;
+  node->minFoldable = least;
 }
 
 // Passes at thresholds 1, 2, 3 ... until `done` holds; thresholds at which no pass could change
 // anything are skipped.
 template <typename Done>
-void ReduceWithRisingThreshold(PaletteOctree& tree, Done done)
+uint64_t ReduceWithRisingThreshold(PaletteOctree& tree, uint64_t threshold, Done done)
 {
-  uint64_t threshold = 1;
   while (!done() && !tree.root->leaf)
   {
     if (!PaletteOctreeReduce(tree, tree.root, threshold))
     {
-      const uint64_t least = LeastFoldableCount(tree.root, true);
+      const uint64_t least = tree.root->minFoldable;
       if (least == std::numeric_limits<uint64_t>::max())
-        return;
+        return threshold;
       threshold = std::max(threshold + 1, least);
       continue;
     }
     ++threshold;
   }
+  return threshold;
 }
 
 }  // namespace
@@ -76,9 +74,14 @@ PaletteOctree::~PaletteOctree()
 
 void PaletteOctree::Insert(uint8_t red, uint8_t green, uint8_t blue)
 {
+  PaletteOctreeNode* path[8] = {};
+  int depth = 0;
+  bool created = false;
   PaletteOctreeNode* node = root;
   for (int bit = 7;; --bit)
   {
+    if (!node->leaf)
+      path[depth++] = node;
     node->count += 1;
     node->red += red;
     node->green += green;
@@ -91,30 +94,38 @@ void PaletteOctree::Insert(uint8_t red, uint8_t green, uint8_t blue)
     {
       next = new PaletteOctreeNode;
       next->leaf = bit == 1;
+      next->minFoldable = 1;
+      created = true;
       nodeCount += 1;
       leafCount += next->leaf ? 1 : 0;
     }
     node = next;
   }
+  // A new leaf of one pixel lies below every node of the path.
+  if (created)
+    for (int i = 0; i < depth; ++i)
+      path[i]->minFoldable = 1;
   if (nodeCount > kMaxNodes)
   {
-    // Fold to three quarters of the limit at once, so that a picture with many colours does not
-    // fold again at nearly every pixel.
-    const uint64_t target = kMaxNodes / 4 * 3;
-    ReduceWithRisingThreshold(*this, [&] { return nodeCount <= target; });
+    // Fold to half the limit at once, and go on from the threshold reached last time (colours
+    // that rare were folded before), so that a picture with many colours does not fold again
+    // at nearly every pixel.
+    const uint64_t target = kMaxNodes / 2;
+    m_nInsertThreshold =
+        ReduceWithRisingThreshold(*this, m_nInsertThreshold, [&] { return nodeCount <= target; });
   }
 }
 
 void PaletteOctree::FoldTo(uint64_t colors)
 {
-  ReduceWithRisingThreshold(*this, [&] { return leafCount <= colors; });
+  ReduceWithRisingThreshold(*this, 1, [&] { return leafCount <= colors; });
 }
 
 bool PaletteOctreeReduce(PaletteOctree& tree, PaletteOctreeNode* node, uint64_t threshold)
 {
   bool changed = false;
   for (PaletteOctreeNode* c : node->child)
-    if (c != nullptr && !c->leaf)
+    if (c != nullptr && !c->leaf && c->minFoldable <= threshold)
       changed = PaletteOctreeReduce(tree, c, threshold) || changed;
 
   bool allLeaves = true;
@@ -126,7 +137,10 @@ bool PaletteOctreeReduce(PaletteOctree& tree, PaletteOctreeNode* node, uint64_t 
       allLeaves = allLeaves && c->leaf;
     }
   if (!anyChild)
+  {
+    node->minFoldable = node->count;
     return changed;
+  }
   if (node->count <= threshold && allLeaves)
   {
     for (PaletteOctreeNode*& c : node->child)
@@ -139,6 +153,7 @@ bool PaletteOctreeReduce(PaletteOctree& tree, PaletteOctreeNode* node, uint64_t 
       }
     node->leaf = true;
     tree.leafCount += 1;
+    node->minFoldable = node->count;
     return true;
   }
   for (PaletteOctreeNode*& c : node->child)
@@ -180,7 +195,10 @@ bool PaletteOctreeReduce(PaletteOctree& tree, PaletteOctreeNode* node, uint64_t 
   {
     node->leaf = true;
     tree.leafCount += 1;
+    node->minFoldable = node->count;
+    return changed;
   }
+  UpdateMinFoldable(node);
   return changed;
 }
 

@@ -17,6 +17,9 @@ struct PaletteOctreeNode
   uint64_t red = 0;
   uint64_t green = 0;
   uint64_t blue = 0;
+  // No count below this node that a fold could act on is smaller (a lower bound, kept so that
+  // folding passes skip the parts of the tree they cannot change).
+  uint64_t minFoldable = 0;
 };
 
 // The tree keeps at most kMaxNodes nodes while pixels are counted.
@@ -37,6 +40,9 @@ struct PaletteOctree
   PaletteOctreeNode* root;
   uint64_t nodeCount = 1;
   uint64_t leafCount = 0;
+
+private:
+  uint64_t m_nInsertThreshold = 1;  // where the next fold while counting starts
 };
 
 // One palette colour and the number of pixels it stands for.
