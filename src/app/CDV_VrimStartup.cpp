@@ -56,6 +56,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimJobExportService.h"  // SVG job export and SVG output hooks
 #include "export/CDV_VrimBatchFcmDialog.h"  // the batch FCM window
+#include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
@@ -360,6 +361,7 @@ bool InstallVrimServices()
   // The batch FCM window and its drop area.
   DeclareBatchFcmWindowController();
   RegisterBatchFcmPeers();
+  DeclareExportPltOptionsWindowController();  // plot file export options window
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();
