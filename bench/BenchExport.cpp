@@ -11,6 +11,7 @@
 #include "BenchExportPage.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
 
@@ -50,5 +51,11 @@ void BM_ExportPlt(benchmark::State& state)
   RunExport<CDV_VrimObjectExporterPlt>(state, "bench.plt");
 }
 BENCHMARK(BM_ExportPlt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSvg(benchmark::State& state)
+{
+  RunExport<CDV_VrimObjectExporterSvg>(state, "bench.svg");
+}
+BENCHMARK(BM_ExportSvg)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPagePreview.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
@@ -243,4 +244,5 @@ bool MakeVrimProjectPreview(CDV_VrimDocument* document, bool fromFirstPage, cons
 void InstallVrimProjectPreview()
 {
     SetJurnPreviewMaker(&MakeVrimProjectPreview);
+    SetVrimPagePreviewRenderer(&RenderProjectPagePreview);
 }

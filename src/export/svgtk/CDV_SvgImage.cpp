@@ -1,6 +1,7 @@
 #include "export/svgtk/CDV_SvgImage.h"
 
 #include <memory>
+#include <utility>
 
 #include "export/svgtk/CDV_SvgWriter.h"
 #include "foundation/CDV_Crypto.h"
@@ -74,9 +75,19 @@ bool CDV_SvgImage::SetFromFile(const CDV_Path& path, bool embed)
 void CDV_SvgImage::Write(CDV_SvgWriter* writer)
 {
   CDV_SvgWriter& w = *writer;
-  w << "<image";
-  WriteReference(writer, "clip-path", m_pClipPath, false);
-  WriteReference(writer, "mask", m_pMask, false);
+  // "<image " and the references without a space after the last, so that an image without
+  // them begins with "<image" and two spaces.
+  w << "<image ";
+  const char* separator = "";
+  for (const auto& [name, element] : {std::pair<const char*, const CDV_SvgObj*>{"clip-path", m_pClipPath},
+                                      std::pair<const char*, const CDV_SvgObj*>{"mask", m_pMask}}) {
+    if (!element)
+      continue;
+    w << separator << name << "=\"url(#";
+    w.WriteEscaped(element->GetId());
+    w << ")\"";
+    separator = " ";
+  }
   w << " x=\"" << m_dX << "\" y=\"" << m_dY << "\" width=\"" << m_dWidth << "\" height=\""
     << m_dHeight << "\" preserveAspectRatio=\"none\" ";
   if (m_pTransform)

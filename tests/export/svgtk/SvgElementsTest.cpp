@@ -105,7 +105,7 @@ TEST(SvgImage, EmbedsABitmapAsPng)
   ASSERT_TRUE(image.SetFromImage(bitmap));
   std::string text = svgtest::Written(image);
   const std::string prefix =
-      "<image x=\"0\" y=\"0\" width=\"200\" height=\"100\" preserveAspectRatio=\"none\"  "
+      "<image  x=\"0\" y=\"0\" width=\"200\" height=\"100\" preserveAspectRatio=\"none\"  "
       "xlink:href=\"data:image/png;base64,";
   ASSERT_EQ(text.substr(0, prefix.size()), prefix);
   ASSERT_EQ(text.substr(text.size() - 4), "\"/>\n");
