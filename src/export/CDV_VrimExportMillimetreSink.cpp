@@ -20,6 +20,14 @@ CDV_Point TruncatedAnchor(const CDV_VrimPathPoint& point)
 
 }  // namespace
 
+void CDV_VrimExportMillimetreSink::WalkInMillimetres(const std::vector<CDV_VrimObject*>& objects)
+{
+  m_Bounds = CDV_Box2d();
+  GetOutputBounds(objects, m_Bounds);
+  for (CDV_VrimObject* object : objects)
+    WalkExportOutlines(object, *this);
+}
+
 void CDV_VrimExportMillimetreSink::Emit(bool start, double x, double y)
 {
   m_Current.x = x;

@@ -114,20 +114,6 @@ int64_t CurvePieceCount(double pieces)
   return count < 4 ? 3 : count;
 }
 
-void ForEachCurvePoint(const CDV_VrimBezier& curve, int64_t pieces, const std::function<void(const CDV_Point&)>& visit)
-{
-  const double step = 1.0 / double(pieces);
-  double t = step;
-  for (int64_t i = 0; i < pieces; ++i) {
-    CDV_Point point;
-    curve.PointAt(point, false, t);
-    visit(point);
-    t += step;
-    if (t > 1.0)
-      t = 1.0;
-  }
-}
-
 bool GetOutputBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& bounds)
 {
   bool any = false;

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "geometry/CDV_VrimBezier.h"
+
 class CDV_Path;
-class CDV_VrimBezier;
-struct CDV_Point;
 class CDV_VrimDocument;
 class CDV_VrimExportProcessor;
 class CDV_VrimObject;
@@ -53,7 +52,20 @@ void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_V
 int64_t CurvePieceCount(double pieces);
 
 // Calls `visit` with the curve's points at t = 1/n, 2/n, ... (n times, t held at 1).
-void ForEachCurvePoint(const CDV_VrimBezier& curve, int64_t pieces, const std::function<void(const CDV_Point&)>& visit);
+template <class Visit>
+void ForEachCurvePoint(const CDV_VrimBezier& curve, int64_t pieces, Visit&& visit)
+{
+  const double step = 1.0 / double(pieces);
+  double t = step;
+  for (int64_t i = 0; i < pieces; ++i) {
+    CDV_Point point;
+    curve.PointAt(point, false, t);
+    visit(point);
+    t += step;
+    if (t > 1.0)
+      t = 1.0;
+  }
+}
 
 // The union of the cached bounds of the objects (design units); false for an empty list.
 bool GetOutputBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& bounds);

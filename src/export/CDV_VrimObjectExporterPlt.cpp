@@ -39,27 +39,20 @@ int CDV_VrimObjectExporterPlt::CurveDivisor(int64_t quality)
 bool CDV_VrimObjectExporterPlt::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
                                        CDV_VrimExportOptions* options)
 {
-  if (page == nullptr || options == nullptr)
+  if (!BeginExport(document, page, options, true))
     return false;
-  m_pDocument = document;
-  m_pPage = page;
-  m_pOptions = options;
-
-  CDV_VrimExportProcessor processor;
-  std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, options, processor, output);
   m_nExtentX = Truncate(options->m_dPageWidth * double(options->m_nUnitsPerInch));
   m_nExtentY = Truncate(options->m_dPageHeight * double(options->m_nUnitsPerInch));
   m_dScale = double(options->m_nUnitsPerInch) / g_dUnitsPerInch;
 
   m_text.clear();
-  m_text.reserve(64 + output.size() * 96);
+  m_text.reserve(64 + m_vOutput.size() * 96);
   m_text += "IN;VS";
   AppendInt(m_text, options->m_nPenSpeed);
   m_text += ",1;PW";
   m_text += DoubleToFixedText(options->m_dPenWidth, 3);
   m_text += ",1;P0;";
-  for (CDV_VrimObject* object : output)
+  for (CDV_VrimObject* object : m_vOutput)
     WalkExportOutlines(object, *this);
   m_text += "PU0,0;!PG;";
 

@@ -199,3 +199,13 @@ TEST(ExporterPlt, BlackoutStylesLeaveTheirHolesOut)
       EXPECT_EQ(text, "IN;VS32,1;PW0.350,1;P0;PU0,0;PD1016,0;PU0,0;!PG;") << style;
   }
 }
+
+TEST(ExporterPlt, VerticalMatCutAreaRunsAcrossItsLongSide)
+{
+  // A 12 × 24 mat shown vertical is 24 inches wide: a square 20 inches from the left is inside
+  // the cut area and comes out whole.
+  PageFixture f(12.0, 24.0, kVrimOrientationVertical);
+  f.AddPolygon({{1920, 96}, {2016, 96}, {2016, 192}, {1920, 192}}, true);
+  EXPECT_EQ(ExportPlt(f),
+            "IN;VS32,1;PW0.350,1;P0;PU20320,1016;PD21336,1016;PD21336,2032;PD20320,2032;PD20320,1016;PU0,0;!PG;");
+}
