@@ -5,6 +5,21 @@
 
 #include "foundation/CDV_String.h"
 
+namespace {
+
+// The replacements of the HTML text; every other byte is copied.
+struct SDV_HtmlEntity
+{
+  char character;
+  const char* text;
+};
+
+const SDV_HtmlEntity kEntities[] = {
+  {'\n', "<br>"}, {'\r', "<br>"}, {'"', "&quot;"}, {'&', "&amp;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"},
+};
+
+}  // namespace
+
 std::string CDV_HtmlWriter::Escape(const char* text)
 {
   std::string out;
@@ -15,30 +30,14 @@ std::string CDV_HtmlWriter::Escape(const char* text)
   if (!valid)
     return out;
   for (const char* p = valid.get(); *p != '\0'; ++p) {
-    switch (*p) {
-      case '\n':
-      case '\r':
-        out += "<br>";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += *p;
-        break;
-    }
+    const SDV_HtmlEntity* entity = nullptr;
+    for (const SDV_HtmlEntity& candidate : kEntities)
+      if (candidate.character == *p)
+        entity = &candidate;
+    if (entity != nullptr)
+      out += entity->text;
+    else
+      out += *p;
   }
   return out;
 }
