@@ -378,3 +378,31 @@ TEST_F(WorkspaceExportTest, EveryShapeIsOneLayerWithOneShape)
   EXPECT_FALSE(exporter.Export(document, nullptr, CDV_Path(m_dir.File("none.jurn2")), &options));
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("none.jurn2")));
 }
+
+TEST_F(WorkspaceExportTest, TheDirectSvgExportWritesTheSettingsResolution)
+{
+  NewDocument();
+  const struct
+  {
+    int64_t setting;
+    const char* attribute;
+  } cases[] = {{1, "vrim:dpi=\"90\""}, {2, "vrim:dpi=\"72\""}, {0, "vrim:dpi=\"72\""}};
+  for (const auto& c : cases) {
+    ApplicationSettings().SetInt("svg_dpi", c.setting);
+    const std::string file = m_dir.File("direct" + std::to_string(c.setting) + ".svg");
+    ASSERT_TRUE(m_workspace.ExportSvg(CDV_Path(file)));
+    EXPECT_NE(vrimtest::ReadBytes(file).find(c.attribute), std::string::npos) << c.setting;
+  }
+}
+
+TEST_F(WorkspaceExportTest, AConfirmedPltWindowWritesThePlotFile)
+{
+  NewDocument();
+  m_workspace.m_bPltWindowAnswer = true;
+  const std::string file = m_dir.File("cut.plt");
+  EXPECT_TRUE(m_workspace.ExportPlt(CDV_Path(file)));
+  EXPECT_EQ(vrimtest::ReadBytes(file).substr(0, 5), "IN;VS");
+  const std::string gcode = m_dir.File("cut.nc");
+  EXPECT_TRUE(m_workspace.ExportGCode(CDV_Path(gcode)));
+  EXPECT_FALSE(vrimtest::ReadBytes(gcode).empty());
+}
