@@ -1,4 +1,4 @@
-// The export command's pieces outside the workspace class: the host through which the export
+// What the export command uses beside the workspace class: the host through which the export
 // option windows reach the workspace's document, and the resolution rule of the direct exports.
 #pragma once
 
