@@ -18,12 +18,13 @@ constexpr int64_t kCatalogObject = 1;
 constexpr int64_t kPagesObject = 2;
 constexpr size_t kFlushSize = 1 << 16;
 
-// Deflates bytes with zlib's default level; empty on failure.
+// Deflates bytes at zlib's fastest level (the slower levels gain little on drawing operators and
+// cost several times the time on pictures); false on failure.
 bool Deflate(const uint8_t* bytes, size_t length, std::vector<uint8_t>& out)
 {
   uLongf size = compressBound(static_cast<uLong>(length));
   out.resize(size);
-  if (compress2(out.data(), &size, bytes, static_cast<uLong>(length), Z_DEFAULT_COMPRESSION) != Z_OK)
+  if (compress2(out.data(), &size, bytes, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK)
     return false;
   out.resize(size);
   return true;
