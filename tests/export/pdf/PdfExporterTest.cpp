@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "PdfTestSupport.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
@@ -270,6 +273,67 @@ TEST_F(PdfExporterTest, PngIsDecodedIntoTheFileWithoutTemporaryFiles)
   // An image whose file is gone is left out; the export still succeeds.
   std::filesystem::remove(file);
   EXPECT_EQ(PageContent(Export()), "");
+}
+
+// A mark set of one half-inch square in each corner of the 12-inch mat and one more along x.
+class FakeMarks : public CDV_VrimRegMarksBase
+{
+public:
+  bool BuildMarks(CDV_VrimDocument*, CDV_VrimPage*) override
+  {
+    ClearMarks(0);
+    m_pMarkTL = NewRect(0, 0, 0.5, 0.5);
+    m_pMarkTR = NewRect(11.5, 0, 0.5, 0.5);
+    m_pMarkBL = NewRect(0, 11.5, 0.5, 0.5);
+    m_pMarkBR = NewRect(11.5, 11.5, 0.5, 0.5);
+    m_vSegmentMarksX1.push_back(NewRect(6, 0, 0.5, 0.5));
+    return true;
+  }
+};
+
+TEST_F(PdfExporterTest, RegistrationMarksAreDrawnEvenWhenOnlyTheSelectionIs)
+{
+  FakeMarks marks;
+  int cutter = 0;
+  GetDocumentHooks().getCurrentCutter = [&cutter] { return reinterpret_cast<CDV_VrimCutter*>(&cutter); };
+  GetDocumentHooks().getRegMarkSettings = [&marks](CDV_VrimCutter*) -> CDV_VrimRegMarksBase* { return &marks; };
+  AddRect(3, 3, 1, 1);
+  m_options.m_bRegMarks = 1;
+  m_options.m_bSelectionOnly = 1;
+  const char* const topLeft = "q\n0 0 0 RG\n/GS1 gs\n0.75 w\n/GS2 gs\n0 864 m\n36 864 l\n36 828 l\n0 828 l\nh\nS\nQ\n";
+  std::string content = PageContent(Export());
+  EXPECT_EQ(content.find(topLeft), 0u) << content;
+  EXPECT_NE(content.find("828 36 m\n864 36 l\n864 0 l\n828 0 l\nh\nS\nQ\n"), std::string::npos);  // BR
+  EXPECT_EQ(content.find("216 648 m"), std::string::npos);  // the unselected square
+  EXPECT_EQ(content.find("432 864 m"), std::string::npos);  // X1 needs segments
+  marks.SetUsesSegmentsX(true);
+  content = PageContent(Export());
+  EXPECT_NE(content.find("432 864 m"), std::string::npos);
+}
+
+TEST_F(PdfExporterTest, PatternFillIsItsRenderedTileClippedToTheOutline)
+{
+  InstallPatternObjectHooks();
+  CDV_ImagePng tile;
+  ASSERT_TRUE(tile.Create(8, 8, 32, nullptr, false));
+  std::memset(tile.m_pPixels, 255, tile.m_nByteSize);
+  ASSERT_TRUE(tile.SaveFile(CDV_Path(m_dir.File("tile.png"))));
+  CDV_VrimPatternFill fill;
+  ASSERT_TRUE(fill.LoadFromFile(CDV_Path(m_dir.File("tile.png")), nullptr));
+  CDV_VrimObject* filled = AddRect(1, 1, 1, 1);
+  filled->SetPatternFill(&fill);
+  filled->SetFillType(2);
+  ASSERT_NE(filled->GetPatternFillObject(), nullptr);
+  const std::string pdf = Export();
+  const std::string path = "72 792 m\n144 792 l\n144 720 l\n72 720 l\nh\n";
+  // The tiles (rendered one pixel a design unit) cover the bounds; the stroke goes on top.
+  EXPECT_EQ(PageContent(pdf), "q\n0 0 0 RG\n/GS1 gs\n0.75 w\n/GS2 gs\nq\n" + path +
+                                  "W\nn\nq\n72 0 0 72 72 720 cm\n/Im1 Do\nQ\nQ\n" + path + "S\nQ\n");
+  EXPECT_NE(pdf.find("/Subtype /Image /Width 96 /Height 96"), std::string::npos);
+  // Without a stroke only the clipped tiles remain.
+  filled->SetStrokeType(0);
+  EXPECT_EQ(PageContent(Export()), "q\n/GS1 gs\n0.75 w\n/GS2 gs\nq\n" + path +
+                                     "W\nn\nq\n72 0 0 72 72 720 cm\n/Im1 Do\nQ\nQ\nQ\n");
 }
 
 }  // namespace
