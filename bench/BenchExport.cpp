@@ -31,11 +31,14 @@ int64_t FileBytes(const std::string& file)
   return ::stat(file.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
-// Runs one exporter over the page per iteration and reports the bytes it wrote.
+// Runs one exporter over the page (completed by `prepare` when given) per iteration and reports
+// the bytes it wrote.
 template <class Exporter>
-void RunExport(benchmark::State& state, const char* fileName)
+void RunExport(benchmark::State& state, const char* fileName, void (*prepare)(vrimbench::ExportPage&) = nullptr)
 {
   vrimbench::ExportPage page(state.range(0), kSeed);
+  if (prepare)
+    prepare(page);
   const std::string file = vrimbench::ScratchFolder() + "/" + fileName;
   const CDV_Path path(file);
   vrimbench::AllocationProbe probe;
@@ -99,26 +102,16 @@ void AddPictures(CDV_VrimPage* page)
   }
 }
 
-void BM_ExportPdf(benchmark::State& state)
+void AddOpacitiesAndPictures(vrimbench::ExportPage& page)
 {
-  vrimbench::ExportPage page(state.range(0), kSeed);
   int64_t counter = 0;
   AddOpacities(page.GetPage()->GetRoot(), counter);
   AddPictures(page.GetPage());
-  const std::string file = vrimbench::ScratchFolder() + "/bench.pdf";
-  const CDV_Path path(file);
-  vrimbench::AllocationProbe probe;
-  bool ok = true;
-  for (auto _ : state) {
-    CDV_VrimExportOptions options;
-    CDV_VrimObjectExporterPdf exporter;
-    ok = exporter.Export(page.GetDocument(), page.GetPage(), path, &options) && ok;
-  }
-  probe.Report(state);
-  if (!ok)
-    state.SkipWithError("the export failed");
-  state.counters["bytes"] = static_cast<double>(FileBytes(file));
-  state.counters["paths"] = static_cast<double>(state.range(0));
+}
+
+void BM_ExportPdf(benchmark::State& state)
+{
+  RunExport<CDV_VrimObjectExporterPdf>(state, "bench.pdf", AddOpacitiesAndPictures);
 }
 // Goal: at most 43 ms at 1,000 paths and 4.2 s at 10,000, no more than twelve times apart.
 BENCHMARK(BM_ExportPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
