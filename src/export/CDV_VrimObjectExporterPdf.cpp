@@ -62,7 +62,10 @@ bool CDV_VrimObjectExporterPdf::Export(CDV_VrimDocument* document, CDV_VrimPage*
 
   CDV_VrimPdfDocument pdf;
   if (!pdf.Open(path))
+  {
+    m_pOptions = nullptr;
     return false;
+  }
   m_pPdf = &pdf;
   pdf.BeginPage(m_dPageWidthPoints, m_dPageHeightPoints);
   if (m_pOptions->m_bSpotColor)
@@ -85,6 +88,7 @@ bool CDV_VrimObjectExporterPdf::Export(CDV_VrimDocument* document, CDV_VrimPage*
   pdf.EndPage();
   const bool written = pdf.Close();
   m_pPdf = nullptr;
+  m_pOptions = nullptr;
   m_mapImageNames.clear();
   m_mapPatternNames.clear();
   m_mapShadings.clear();
