@@ -1,4 +1,5 @@
 #include "export/CDV_VrimObjectExporterSvg.h"
+#include "export/CDV_VrimProductName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@
 #include "trace/image/CDV_Image.h"
 
 const char* const CDV_VrimObjectExporterSvg::kNamespaceUri = "http://www.quorvane.com/vrim/svg";
-const char* const CDV_VrimObjectExporterSvg::kProductName = "Quorvane";
+const char* const CDV_VrimObjectExporterSvg::kProductName = kVrimProductName;
 
 namespace {
 

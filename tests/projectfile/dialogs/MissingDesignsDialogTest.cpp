@@ -105,13 +105,14 @@ bool Click(int64_t tag)
   return true;
 }
 
-// Runs the action once the dialog's own window is the modal one (the please-wait overlay of the
-// login comes first).
-std::function<void()> WhenListShown(std::function<void()> action)
+// Runs the action once the login worker has ended (`ready` tells by what the fakes saw) and the
+// dialog's own window is the modal one again (the please-wait overlay of the login comes first
+// and may appear late on a loaded machine).
+std::function<void()> WhenListShown(std::function<bool()> ready, std::function<void()> action)
 {
   auto step = std::make_shared<std::function<void()>>();
-  *step = [step, action] {
-    if (!FindWidgetByTag(uitest::ModalWindow(), DV_FourCC("bDwn"))) {
+  *step = [step, ready, action] {
+    if (!ready() || !FindWidgetByTag(uitest::ModalWindow(), DV_FourCC("bDwn"))) {
       QTimer::singleShot(5, [step] { (*step)(); });
       return;
     }
@@ -157,7 +158,8 @@ TEST_F(MissingDesignsDialogTest, AllRowsUntickedStillEndsOkAndShowsTheDownloads)
   CDV_VrimMissingDesignsDialogVrim dialog(&m_host, 208);
   std::vector<std::string> texts;
   std::vector<std::string> shown;
-  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown([&] {
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown(
+      [&] { return m_host.m_Account.m_nKinds != 0; }, [&] {
     for (int64_t row = 0; row < dialog.m_lvFiles.GetItemCount(); ++row)
       for (int64_t column = 1; column <= 3; ++column)
         texts.push_back(dialog.m_lvFiles.GetItemText(row, column));
@@ -190,7 +192,8 @@ TEST_F(MissingDesignsDialogTest, TickedRowsMoveIntoTheWorkspaceManagerOnce)
   queued->m_nId = 102;  // the third one is queued already
   m_host.m_Workspace0.AddItem(queued);
   CDV_VrimMissingDesignsDialog dialog(&m_host, 15);
-  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown([&] {
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass,
+                                          WhenListShown([&] { return m_host.m_Account.m_nKinds != 0; }, [&] {
     dialog.m_lvFiles.SetTick(1, false);
     if (!Click(DV_FourCC("bDwn")))
       dialog.EndDialog(-3);
@@ -207,7 +210,8 @@ TEST_F(MissingDesignsDialogTest, RefusedListShowsErrorSevenAndCancelDownloadsNot
   m_host.m_Account.m_nListStatus = 148;
   CDV_VrimMissingDesignsDialog dialog(&m_host, 15);
   int64_t rows = -1;
-  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown([&] {
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass,
+                                          WhenListShown([&] { return !m_host.m_vErrors.empty(); }, [&] {
     rows = dialog.m_lvFiles.GetItemCount();
     if (!Click(DV_FourCC("not!")))
       dialog.EndDialog(-3);
@@ -224,7 +228,8 @@ TEST_F(MissingDesignsDialogTest, FailedLoginOffersTheLoginDialogAndFetchesNothin
   m_host.m_Account.m_vItems = {{"Rose", "rose.vrim", 10}};
   CDV_VrimMissingDesignsDialog dialog(&m_host, 15);
   int64_t rows = -1;
-  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass, WhenListShown([&] {
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MissingDesignsControllerClass,
+                                          WhenListShown([&] { return m_host.m_nLoginDialogs > 0; }, [&] {
     rows = dialog.m_lvFiles.GetItemCount();
     dialog.EndDialog(DV_FourCC("not!"));
   }));
