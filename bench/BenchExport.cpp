@@ -10,9 +10,17 @@
 
 #include "BenchExportPage.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimObjectExporterPdf.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
+
+#include <cstring>
+
+#include "document/CDV_VrimObjectImage.h"
+#include "trace/image/CDV_ImageJpg.h"
+#include "trace/image/CDV_ImagePng.h"
 
 namespace {
 
@@ -24,11 +32,14 @@ int64_t FileBytes(const std::string& file)
   return ::stat(file.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
-// Runs one exporter over the page per iteration and reports the bytes it wrote.
+// Runs one exporter over the page (completed by `prepare` when given) per iteration and reports
+// the bytes it wrote.
 template <class Exporter>
-void RunExport(benchmark::State& state, const char* fileName)
+void RunExport(benchmark::State& state, const char* fileName, void (*prepare)(vrimbench::ExportPage&) = nullptr)
 {
   vrimbench::ExportPage page(state.range(0), kSeed);
+  if (prepare)
+    prepare(page);
   const std::string file = vrimbench::ScratchFolder() + "/" + fileName;
   const CDV_Path path(file);
   vrimbench::AllocationProbe probe;
@@ -50,5 +61,65 @@ void BM_ExportPlt(benchmark::State& state)
   RunExport<CDV_VrimObjectExporterPlt>(state, "bench.plt");
 }
 BENCHMARK(BM_ExportPlt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSvg(benchmark::State& state)
+{
+  RunExport<CDV_VrimObjectExporterSvg>(state, "bench.svg");
+}
+BENCHMARK(BM_ExportSvg)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The PDF page: the seeded paths, one object in twenty at one of 20 opacities, and 20 pictures
+// (ten JPEG, ten PNG with alpha) of 64 x 64 pixels.
+void AddOpacities(CDV_VrimObject* object, int64_t& counter)
+{
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    AddOpacities(object->GetChild(i), counter);
+  if (object->GetChildCount() > 0 || counter++ % 20 != 0)
+    return;
+  const double alpha = 0.05 * double(1 + (counter / 20) % 20);
+  object->SetFillAlpha(alpha);
+  object->SetStrokeAlpha(alpha);
+}
+
+void AddPictures(CDV_VrimPage* page)
+{
+  for (int k = 0; k < 20; ++k) {
+    CDV_Image picture;
+    picture.Create(64, 64, 32, nullptr, false);
+    for (uint64_t i = 0; i < picture.m_nByteSize; ++i)
+      picture.m_pPixels[i] = static_cast<uint8_t>((i * (k + 3)) % 251);
+    const bool jpeg = k % 2 == 0;
+    const std::string file = vrimbench::ScratchFolder() + "/pdfpicture" + std::to_string(k) + (jpeg ? ".jpg" : ".png");
+    if (jpeg) {
+      CDV_JpegSaveOptions options;
+      options.Init();
+      CDV_ImageJpg::SaveFile(options, picture, CDV_Path(file));
+    } else {
+      CDV_ImagePng png;
+      png.CopyFrom(picture);
+      png.SaveFile(CDV_Path(file));
+    }
+    auto* image = new CDV_VrimObjectImage();
+    image->m_pathImageSource = CDV_Path(file);
+    image->m_dImageWidth = 64;
+    image->m_dImageHeight = 64;
+    const double M[9] = {1, 0, 0, 0, 1, 0, 96.0 * k, 48, 1};
+    image->SetImageMatrix(M);
+    page->GetRoot()->AddChild(image);
+  }
+}
+
+void AddOpacitiesAndPictures(vrimbench::ExportPage& page)
+{
+  int64_t counter = 0;
+  AddOpacities(page.GetPage()->GetRoot(), counter);
+  AddPictures(page.GetPage());
+}
+
+void BM_ExportPdf(benchmark::State& state)
+{
+  RunExport<CDV_VrimObjectExporterPdf>(state, "bench.pdf", AddOpacitiesAndPictures);
+}
+// Goal: at most 43 ms at 1,000 paths and 4.2 s at 10,000, no more than twelve times apart.
+BENCHMARK(BM_ExportPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

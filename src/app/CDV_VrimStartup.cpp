@@ -57,6 +57,8 @@
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimJobExportService.h"  // SVG job export and SVG output hooks
+#include "export/CDV_VrimBatchFcmDialog.h"  // the batch FCM window
+#include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
@@ -84,6 +86,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -360,6 +363,10 @@ bool InstallVrimServices()
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();
   InstallExportServices();  // the devices' SVG job export and the objects' SVG output
+  // The batch FCM window and its drop area.
+  DeclareBatchFcmWindowController();
+  RegisterBatchFcmPeers();
+  DeclareExportPltOptionsWindowController();  // plot file export options window
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();

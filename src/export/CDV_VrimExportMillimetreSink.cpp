@@ -20,6 +20,14 @@ CDV_Point TruncatedAnchor(const CDV_VrimPathPoint& point)
 
 }  // namespace
 
+void CDV_VrimExportMillimetreSink::WalkInMillimetres(const std::vector<CDV_VrimObject*>& objects)
+{
+  m_Bounds = CDV_Box2d();
+  GetOutputBounds(objects, m_Bounds);
+  for (CDV_VrimObject* object : objects)
+    WalkExportOutlines(object, *this);
+}
+
 void CDV_VrimExportMillimetreSink::Emit(bool start, double x, double y)
 {
   m_Current.x = x;
@@ -50,20 +58,8 @@ void CDV_VrimExportMillimetreSink::CurveToAnchor(const CDV_VrimPathPoint& contro
   const CDV_Point e = TruncatedAnchor(end);
   CDV_VrimBezier curve;
   curve.Set(m_Current.x, m_Current.y, control1.m_dX, control1.m_dY, control2.m_dX, control2.m_dY, e.x, e.y);
-  const double length = curve.GetLengthApprox();
-  int64_t segments = std::isfinite(length) ? static_cast<int64_t>(std::trunc(length)) : 0;
-  if (segments < 4)
-    segments = 3;
-  const double step = 1.0 / double(segments);
-  double t = step;
-  for (int64_t i = 0; i < segments; ++i) {
-    CDV_Point point;
-    curve.PointAt(point, false, t);
-    Emit(false, point.x, point.y);
-    t += step;
-    if (t > 1.0)
-      t = 1.0;
-  }
+  ForEachCurvePoint(curve, CurvePieceCount(curve.GetLengthApprox()),
+                    [this](const CDV_Point& point) { Emit(false, point.x, point.y); });
   m_Current = e;
 }
 

@@ -8,11 +8,15 @@
 #include "export/CDV_VrimExportOutlineWalker.h"
 #include "geometry/CDV_Point.h"
 
+#include <vector>
+
+class CDV_VrimObject;
+
 class CDV_VrimExportMillimetreSink : public CDV_VrimExportOutlineSink
 {
 public:
-  // The bounds of the output objects in design units.
-  void SetBounds(const CDV_Box2d& bounds) { m_Bounds = bounds; }
+  // Walks the objects with the union of their cached bounds as the frame of the coordinates.
+  void WalkInMillimetres(const std::vector<CDV_VrimObject*>& objects);
 
   // A subpath starts at (x, y) millimetres.
   virtual void StartAt(double x, double y) = 0;

@@ -1,5 +1,8 @@
 #include "export/CDV_VrimExportOutlineWalker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
@@ -7,6 +10,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
+#include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -69,8 +73,8 @@ void WalkExportOutlines(CDV_VrimObject* object, CDV_VrimExportOutlineSink& sink)
   }
 }
 
-void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimExportProcessor& processor,
-                           std::vector<CDV_VrimObject*>& out)
+void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimExportOptions* exportOptions,
+                           CDV_VrimExportProcessor& processor, std::vector<CDV_VrimObject*>& out)
 {
   out.clear();
   processor.Init();
@@ -79,8 +83,9 @@ void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_V
   CDV_VrimExportProcessOptions::Init(options);
   options.m_nUnionOption = 1;
   options.m_dTolerance = 0.1;
+  const bool vertical = document != nullptr && document->m_nOrientation == kVrimOrientationVertical;
   if (document != nullptr) {
-    if (document->m_nOrientation == kVrimOrientationVertical) {
+    if (vertical) {
       options.m_dAreaLeft = document->GetCutAreaTop();
       options.m_dAreaRight = document->GetCutAreaBottom();
       options.m_dAreaTop = document->GetCutAreaLeft();
@@ -95,21 +100,18 @@ void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_V
   processor.AddCuttableObjects(page);
   processor.Process(options);
   processor.CollectOutput(out, 0);
-}
-
-void StoreExportMatSize(CDV_VrimDocument* document, CDV_VrimExportOptions* options)
-{
-  if (document == nullptr || options == nullptr)
+  if (document == nullptr || exportOptions == nullptr)
     return;
   double w = 0.0, h = 0.0;
   document->GetMatSize(&w, &h);
-  if (document->m_nOrientation == kVrimOrientationVertical) {
-    options->m_dPageWidth = h;
-    options->m_dPageHeight = w;
-  } else {
-    options->m_dPageWidth = w;
-    options->m_dPageHeight = h;
-  }
+  exportOptions->m_dPageWidth = vertical ? h : w;
+  exportOptions->m_dPageHeight = vertical ? w : h;
+}
+
+int64_t CurvePieceCount(double pieces)
+{
+  const int64_t count = std::isfinite(pieces) ? static_cast<int64_t>(std::trunc(pieces)) : 0;
+  return count < 4 ? 3 : count;
 }
 
 bool GetOutputBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& bounds)

@@ -3,8 +3,11 @@
 // every subpath into a start, straight pieces, cubic pieces and a closing step.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "geometry/CDV_VrimBezier.h"
 
 class CDV_Path;
 class CDV_VrimDocument;
@@ -39,12 +42,30 @@ public:
 void WalkExportOutlines(CDV_VrimObject* object, CDV_VrimExportOutlineSink& sink);
 
 // The page's cuttable objects welded, cropped to the document's cut area (taken across the
-// vertical mat as it is shown) and dashed, then handed out unfiltered into `out`.
-void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimExportProcessor& processor,
-                           std::vector<CDV_VrimObject*>& out);
+// vertical mat as it is shown) and dashed, then handed out unfiltered into `out`; the mat size
+// in inches as shown (exchanged for a vertical mat) goes into the options' page size.
+void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimExportOptions* options,
+                           CDV_VrimExportProcessor& processor, std::vector<CDV_VrimObject*>& out);
 
-// The mat size in inches as shown (exchanged for a vertical mat) into the options' page size.
-void StoreExportMatSize(CDV_VrimDocument* document, CDV_VrimExportOptions* options);
+// The number of straight pieces of a flattened curve: the whole part of `pieces`, and 3 when
+// that is below 4.
+int64_t CurvePieceCount(double pieces);
+
+// Calls `visit` with the curve's points at t = 1/n, 2/n, ... (n times, t held at 1).
+template <class Visit>
+void ForEachCurvePoint(const CDV_VrimBezier& curve, int64_t pieces, Visit&& visit)
+{
+  const double step = 1.0 / double(pieces);
+  double t = step;
+  for (int64_t i = 0; i < pieces; ++i) {
+    CDV_Point point;
+    curve.PointAt(point, false, t);
+    visit(point);
+    t += step;
+    if (t > 1.0)
+      t = 1.0;
+  }
+}
 
 // The union of the cached bounds of the objects (design units); false for an empty list.
 bool GetOutputBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& bounds);

@@ -1,19 +1,36 @@
 #include "export/CDV_VrimJobExportService.h"
 
+#include <memory>
+
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectOutput.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimExportTemp.h"
+#include "export/CDV_VrimObjectExporterFcm.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "export/svgtk/CDV_SvgObject.h"
 #include "export/svgtk/CDV_SvgPath.h"
 #include "export/svgtk/CDV_SvgWriter.h"
 
-bool CDV_VrimJobExportService::ExportFcm(CDV_VrimObjectGroup& /*group*/, std::string& bytes)
+bool CDV_VrimJobExportService::ExportFcm(CDV_VrimObjectGroup& group, std::string& bytes)
 {
   bytes.clear();
-  return false;
+  CDV_Path file;
+  if (!CreateExportTempFile("fcm-job-", ".fcm", file))
+    return false;
+  CDV_VrimExportOptions options;
+  InitExporterOptions(&options);
+  CDV_VrimObjectExporterFcm exporter;
+  bool ok = exporter.ExportGroup(&group, file, &options);
+  size_t size = 0;
+  std::unique_ptr<unsigned char[]> data(ok ? file.ReadFile(&size) : nullptr);
+  ok = ok && data != nullptr;
+  if (ok)
+    bytes.assign(reinterpret_cast<const char*>(data.get()), size);
+  file.DeleteFile();
+  return ok;
 }
 
 bool CDV_VrimJobExportService::ExportSvg(CDV_VrimDocument* document, CDV_VrimObjectGroup& group,

@@ -1,6 +1,6 @@
 // The export services the lower libraries reach through their hooks:
 // - the cut-job export hook of the devices that save their jobs as files (the SVG job of the
-//   cutting machines that read SVG; the FCM job is not written yet and answers false);
+//   cutting machines that read SVG, the FCM job of the ScanNCut machines);
 // - the document model's SVG output hooks, filled with the svgtk elements.
 #pragma once
 
@@ -11,6 +11,7 @@
 class CDV_VrimJobExportService : public CDV_VrimJobExportHook
 {
 public:
+  // The group as an FCM file (moved so that its top-left corner lies at the origin).
   bool ExportFcm(CDV_VrimObjectGroup& group, std::string& bytes) override;
   // The group's children as the machines' SVG form (or the normal form), page values from the
   // document's current page.

@@ -9,24 +9,12 @@
 bool CDV_VrimObjectExporterDxf::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
                                        CDV_VrimExportOptions* options)
 {
-  if (page == nullptr)
+  if (!BeginExport(document, page, options, false))
     return false;
-  m_pDocument = document;
-  m_pPage = page;
-  m_pOptions = options;
-
-  CDV_VrimExportProcessor processor;
-  std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
   CDV_DxfWriter writer;
   writer.Open(path);
-  StoreExportMatSize(document, options);
-  CDV_Box2d bounds;
-  if (GetOutputBounds(output, bounds))
-    SetBounds(bounds);
   m_pWriter = &writer;
-  for (CDV_VrimObject* object : output)
-    WalkExportOutlines(object, *this);
+  WalkInMillimetres(m_vOutput);
   m_pWriter = nullptr;
   // A drawing that could not be written is reported, never taken for a written one.
   return writer.Write();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "export/CDV_VrimExportMillimetreSink.h"
-#include "export/CDV_VrimObjectExporter.h"
+#include "export/CDV_VrimPlotterExporter.h"
 
 class CDV_DxfWriter;
 
-class CDV_VrimObjectExporterDxf : public CDV_VrimObjectExporter, private CDV_VrimExportMillimetreSink
+class CDV_VrimObjectExporterDxf : public CDV_VrimPlotterExporter, private CDV_VrimExportMillimetreSink
 {
 public:
   // False for a null page and when the file cannot be written.
@@ -19,8 +19,5 @@ private:
   void StartAt(double x, double y) override;
   void LineTo(double x, double y) override;
 
-  CDV_VrimDocument* m_pDocument = nullptr;
-  CDV_VrimPage* m_pPage = nullptr;
-  CDV_VrimExportOptions* m_pOptions = nullptr;
   CDV_DxfWriter* m_pWriter = nullptr;  // during Export
 };

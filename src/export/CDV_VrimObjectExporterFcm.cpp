@@ -244,7 +244,8 @@ bool CDV_VrimObjectExporterFcm::Export(CDV_VrimDocument* document, CDV_VrimPage*
 bool CDV_VrimObjectExporterFcm::ExportGroup(CDV_VrimObject* group, const CDV_Path& path,
                                             CDV_VrimExportOptions* options)
 {
-  if (group == nullptr)
+  // A group inside a tree would be torn out of it.
+  if (group == nullptr || group->GetParent() != nullptr)
     return false;
   auto document = std::make_unique<CDV_VrimDocument>(nullptr);
   auto* page = new CDV_VrimPage(document.get());

@@ -23,7 +23,8 @@ public:
   bool Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
               CDV_VrimExportOptions* options) override;
   // Writes `group` (not in any document) as it stands, its top-left corner at the origin. The
-  // caller keeps the group; it is detached again before this returns.
+  // caller keeps the group; it is detached again before this returns. False for a null group
+  // and for one that has a parent.
   virtual bool ExportGroup(CDV_VrimObject* group, const CDV_Path& path,
                            CDV_VrimExportOptions* options);
 

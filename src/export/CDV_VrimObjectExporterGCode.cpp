@@ -10,26 +10,14 @@
 bool CDV_VrimObjectExporterGCode::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
                                          CDV_VrimExportOptions* options)
 {
-  if (page == nullptr || options == nullptr)
+  if (!BeginExport(document, page, options, true))
     return false;
-  m_pDocument = document;
-  m_pPage = page;
-  m_pOptions = options;
-
-  CDV_VrimExportProcessor processor;
-  std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
-  StoreExportMatSize(document, options);
 
   m_text.clear();
   m_text += "( ";
   m_text += kVrimProductName;
   m_text += " )\nG54\nG21\nG90\n";
-  CDV_Box2d bounds;
-  if (GetOutputBounds(output, bounds))
-    SetBounds(bounds);
-  for (CDV_VrimObject* object : output)
-    WalkExportOutlines(object, *this);
+  WalkInMillimetres(m_vOutput);
   m_text += "M05\nM30\n";
 
   const bool written = WriteExportFile(path, m_text);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "export/CDV_VrimExportMillimetreSink.h"
-#include "export/CDV_VrimObjectExporter.h"
+#include "export/CDV_VrimPlotterExporter.h"
 
-class CDV_VrimObjectExporterGCode : public CDV_VrimObjectExporter, private CDV_VrimExportMillimetreSink
+class CDV_VrimObjectExporterGCode : public CDV_VrimPlotterExporter, private CDV_VrimExportMillimetreSink
 {
 public:
   // False for a null page or a file that cannot be written (the old file, if any, is kept).
@@ -20,8 +20,5 @@ private:
   void LineTo(double x, double y) override;
   void AppendMove(const char* command, double x, double y);
 
-  CDV_VrimDocument* m_pDocument = nullptr;
-  CDV_VrimPage* m_pPage = nullptr;
-  CDV_VrimExportOptions* m_pOptions = nullptr;
   std::string m_text;
 };

@@ -1,7 +1,21 @@
-// The PDF exporter: one page of a document as a one-page vector PDF the size of the mat.
+// The PDF exporter: one page of a document as a one-page vector PDF the size of the mat. Paths
+// keep their stroke and fill, gradients become shadings clipped to their outlines, pictures and
+// pattern tiles become image XObjects, and with the spot option the outlines of cut-only objects
+// are stroked in the "CutContour" separation that print-and-cut software reads as cut lines.
+//
+// The page is written in two passes over the objects: the first makes the image XObjects, the
+// second writes the drawing operators. A point (x, y) of the design goes to the page as
+// (0.75 x, H - 0.75 y), H the page height in points.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "export/CDV_VrimObjectExporter.h"
+
+class CDV_VrimObject;
+class CDV_VrimPdfDocument;
 
 class CDV_VrimObjectExporterPdf : public CDV_VrimObjectExporter
 {
@@ -11,7 +25,43 @@ public:
   CDV_VrimObjectExporterPdf(const CDV_VrimObjectExporterPdf&) = delete;
   CDV_VrimObjectExporterPdf& operator=(const CDV_VrimObjectExporterPdf&) = delete;
 
-  // False for a null page or a file that cannot be started; true otherwise.
+  // False for a null page or a file that cannot be written; true otherwise. Writes the page
+  // size (inches) back into the options.
   bool Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
               CDV_VrimExportOptions* options) override;
+
+private:
+  // An image XObject made in the first pass and the pixel size of the space it is placed in.
+  struct PlacedImage
+  {
+    std::string m_strName;
+    double m_dWidth = 1.0;
+    double m_dHeight = 1.0;
+  };
+
+  void DefineShadings(CDV_VrimObject* object);
+  void DrawRegMarks();
+  void DrawObject(CDV_VrimObject* object, int flags);
+  void DrawImage(CDV_VrimObject* object);
+  void DrawLeaf(CDV_VrimObject* object, int flags);
+  void WritePath(CDV_VrimObject* object);
+  void MakePatternImage(CDV_VrimObject* object);
+  // The unit square of an XObject onto a design-space rectangle given by a row-vector matrix
+  // from its pixel space (width x height pixels) to design units; gives the "cm" operands.
+  void ImageMatrix(const double pixelToDesign[9], double width, double height, double out[6]) const;
+  void GradientMatrix(CDV_VrimObject* object, double out[6]) const;
+  double PageX(double x) const { return x * m_dScale; }
+  double PageY(double y) const { return m_dPageHeightPoints - y * m_dScale; }
+
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+  CDV_VrimExportOptions* m_pOptions = nullptr;
+  CDV_VrimPdfDocument* m_pPdf = nullptr;
+  int m_nPass = 0;
+  double m_dScale = 0.75;
+  double m_dPageWidthPoints = 0.0;
+  double m_dPageHeightPoints = 0.0;
+  std::map<CDV_VrimObject*, PlacedImage> m_mapImageNames;    // pictures
+  std::map<CDV_VrimObject*, PlacedImage> m_mapPatternNames;  // rendered pattern tiles
+  std::map<CDV_VrimObject*, int64_t> m_mapShadings;          // fill gradients
 };

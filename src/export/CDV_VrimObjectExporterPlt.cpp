@@ -39,28 +39,20 @@ int CDV_VrimObjectExporterPlt::CurveDivisor(int64_t quality)
 bool CDV_VrimObjectExporterPlt::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,
                                        CDV_VrimExportOptions* options)
 {
-  if (page == nullptr || options == nullptr)
+  if (!BeginExport(document, page, options, true))
     return false;
-  m_pDocument = document;
-  m_pPage = page;
-  m_pOptions = options;
-
-  CDV_VrimExportProcessor processor;
-  std::vector<CDV_VrimObject*> output;
-  PrepareCuttableOutput(document, page, processor, output);
-  StoreExportMatSize(document, options);
   m_nExtentX = Truncate(options->m_dPageWidth * double(options->m_nUnitsPerInch));
   m_nExtentY = Truncate(options->m_dPageHeight * double(options->m_nUnitsPerInch));
   m_dScale = double(options->m_nUnitsPerInch) / g_dUnitsPerInch;
 
   m_text.clear();
-  m_text.reserve(64 + output.size() * 96);
+  m_text.reserve(64 + m_vOutput.size() * 96);
   m_text += "IN;VS";
   AppendInt(m_text, options->m_nPenSpeed);
   m_text += ",1;PW";
   m_text += DoubleToFixedText(options->m_dPenWidth, 3);
   m_text += ",1;P0;";
-  for (CDV_VrimObject* object : output)
+  for (CDV_VrimObject* object : m_vOutput)
     WalkExportOutlines(object, *this);
   m_text += "PU0,0;!PG;";
 
@@ -112,20 +104,8 @@ void CDV_VrimObjectExporterPlt::CurveToAnchor(const CDV_VrimPathPoint& control1,
   CDV_VrimBezier curve;
   curve.Set(double(m_nCurrentX), double(m_nCurrentY), control1.m_dX * m_dScale, control1.m_dY * m_dScale,
             control2.m_dX * m_dScale, control2.m_dY * m_dScale, double(endX), double(endY));
-  const double length = curve.GetLengthApprox();
-  int64_t segments = Truncate(length / double(CurveDivisor(m_pOptions->m_nCurveQuality)));
-  if (segments < 4)
-    segments = 3;
-  const double step = 1.0 / double(segments);
-  double t = step;
-  for (int64_t i = 0; i < segments; ++i) {
-    CDV_Point point;
-    curve.PointAt(point, false, t);
-    Command("PD", Truncate(point.x), Truncate(point.y));
-    t += step;
-    if (t > 1.0)
-      t = 1.0;
-  }
+  const int64_t pieces = CurvePieceCount(curve.GetLengthApprox() / double(CurveDivisor(m_pOptions->m_nCurveQuality)));
+  ForEachCurvePoint(curve, pieces, [this](const CDV_Point& point) { Command("PD", Truncate(point.x), Truncate(point.y)); });
   m_nCurrentX = endX;
   m_nCurrentY = endY;
 }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "export/CDV_VrimExportOutlineWalker.h"
-#include "export/CDV_VrimObjectExporter.h"
+#include "export/CDV_VrimPlotterExporter.h"
 
 class CDV_VrimObject;
 
-class CDV_VrimObjectExporterPlt : public CDV_VrimObjectExporter, private CDV_VrimExportOutlineSink
+class CDV_VrimObjectExporterPlt : public CDV_VrimPlotterExporter, private CDV_VrimExportOutlineSink
 {
 public:
   // False for a null page or a file that cannot be written (the old file, if any, is kept).
@@ -33,9 +33,6 @@ private:
   void Command(const char* pen, int64_t x, int64_t y);
   int64_t ToPlotter(double designValue) const;
 
-  CDV_VrimDocument* m_pDocument = nullptr;
-  CDV_VrimPage* m_pPage = nullptr;
-  CDV_VrimExportOptions* m_pOptions = nullptr;
   int64_t m_nExtentX = 0;  // plot extent in plotter units, for the origin corners
   int64_t m_nExtentY = 0;
   double m_dScale = 0.0;   // plotter units per design unit

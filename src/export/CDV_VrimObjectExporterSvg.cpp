@@ -1,7 +1,10 @@
 #include "export/CDV_VrimObjectExporterSvg.h"
+#include "export/CDV_VrimProductName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -37,7 +40,7 @@
 #include "trace/image/CDV_Image.h"
 
 const char* const CDV_VrimObjectExporterSvg::kNamespaceUri = "http://www.quorvane.com/vrim/svg";
-const char* const CDV_VrimObjectExporterSvg::kProductName = "Quorvane";
+const char* const CDV_VrimObjectExporterSvg::kProductName = kVrimProductName;
 
 namespace {
 
@@ -474,8 +477,43 @@ void CDV_VrimObjectExporterSvg::WriteImage(CDV_VrimObjectImage* image, svgtk::CD
   element->SetPosition(0, 0);
   double M[9];
   image->GetImageMatrix(M);
-  auto* transform = new svgtk::CDV_SvgTransform();
   const double s = m_dScale;
+  if (m_pTile) {
+    // A tile file holds the part of the picture inside the tile's cut rectangle: a picture
+    // wholly outside is left out, one reaching in is clipped to the rectangle.
+    int64_t rect[4];
+    GetTileCutRect(m_pTile, rect);
+    const double w = static_cast<double>(picture.GetWidth());
+    const double h = static_cast<double>(picture.GetHeight());
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (auto [u, v] : {std::pair<double, double>{0, 0}, {w, 0}, {0, h}, {w, h}}) {
+      const double x = u * M[0] + v * M[3] + M[6];
+      const double y = u * M[1] + v * M[4] + M[7];
+      minX = first ? x : std::min(minX, x);
+      maxX = first ? x : std::max(maxX, x);
+      minY = first ? y : std::min(minY, y);
+      maxY = first ? y : std::max(maxY, y);
+      first = false;
+    }
+    if (maxX <= static_cast<double>(rect[0]) || minX >= static_cast<double>(rect[2]) ||
+        maxY <= static_cast<double>(rect[1]) || minY >= static_cast<double>(rect[3]))
+      return;
+    const double right = static_cast<double>(rect[2] - rect[0]) * s;
+    const double bottom = static_cast<double>(rect[3] - rect[1]) * s;
+    auto* area = new svgtk::CDV_SvgPath();
+    area->AddCommand(new svgtk::CDV_SvgPathCommandMoveTo(true, 0, 0));
+    area->AddCommand(new svgtk::CDV_SvgPathCommandLineTo(true, right, 0));
+    area->AddCommand(new svgtk::CDV_SvgPathCommandLineTo(true, right, bottom));
+    area->AddCommand(new svgtk::CDV_SvgPathCommandLineTo(true, 0, bottom));
+    area->AddCommand(new svgtk::CDV_SvgPathCommandClosePath(true));
+    auto* clip = new svgtk::CDV_SvgClipPath();
+    clip->AddChild(area);
+    clip->Write(writer);
+    m_KeptElements.emplace_back(clip);
+    element->SetClipPath(clip);
+  }
+  auto* transform = new svgtk::CDV_SvgTransform();
   transform->SetMatrix(M[0] * s, M[1] * s, M[3] * s, M[4] * s, (M[6] - m_dOriginX) * s,
                        (M[7] - m_dOriginY) * s);
   element->SetTransform(transform);

@@ -170,7 +170,7 @@ public:
   virtual void OnImport();
   virtual void OnImportImage() {}
   virtual void OnExport(int64_t argument) { (void)argument; }
-  virtual void OnBatchFcm() {}
+  virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   virtual void OnTraceBitmap() {}
   virtual void OnImageEffect(int64_t code) { (void)code; }
   virtual void OnEmptyCommand();

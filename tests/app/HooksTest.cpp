@@ -54,8 +54,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
     "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
     "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
-    "ObjectHooks.drawPathPreview", "ObjectHooks.newSvgPath",
-    "ObjectHooks.getSvgWriteMode", "ObjectHooks.emitSvgObject", "ObjectHooks.sinkSvgObject",
+    "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
     // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop

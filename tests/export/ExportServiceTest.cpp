@@ -34,6 +34,7 @@ TEST_F(SvgExportPage, TheJobServiceWritesTheMachineSvgOfAGroup)
   EXPECT_NE(bytes.find("<path id=\"Piece\" "), std::string::npos) << bytes;
 
   bytes = "old";
+  // A group that lies in a page is not torn out of it for an FCM job.
   EXPECT_FALSE(hook->ExportFcm(*group, bytes));
   EXPECT_TRUE(bytes.empty());
   RegisterJobExportHook(nullptr);

@@ -9,6 +9,7 @@
 #include "ExportPageFixture.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
+#include "geometry/CDV_VrimSubpath.h"
 
 using exporttest::CountOf;
 using exporttest::PageFixture;
@@ -175,4 +176,36 @@ TEST(ExporterPlt, UnwritableTargetFails)
   ASSERT_TRUE(vrimtest::WriteBytes(f.m_Dir.File("taken.plt/keep"), "old"));
   EXPECT_FALSE(exporter.Export(&f.m_Document, f.m_pPage, f.FilePath("taken.plt"), &f.m_Options));
   EXPECT_EQ(f.Read("taken.plt/keep"), "old");
+}
+
+TEST(ExporterPlt, BlackoutStylesLeaveTheirHolesOut)
+{
+  for (int style : {0, 2, 3}) {
+    PageFixture f;
+    CDV_VrimObjectShape* shape = f.AddPolygon({{0, 0}, {96, 0}}, false);
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    list.MoveTo(0, 0, 96);
+    list.LineTo(96, 96);
+    list.EndSubpath(0);
+    shape->RecomputeBoundsFromPaths();
+    ASSERT_EQ(list.GetSubpathCount(), 2);
+    list.GetSubpath(0)->m_nContainment = CDV_VrimSubpath::kOuter;
+    list.GetSubpath(1)->m_nContainment = CDV_VrimSubpath::kInner;
+    shape->m_nStyle = style;
+    const std::string text = ExportPlt(f);
+    if (style == 0)
+      EXPECT_EQ(text, "IN;VS32,1;PW0.350,1;P0;PU0,0;PD1016,0;PU0,1016;PD1016,1016;PU0,0;!PG;");
+    else
+      EXPECT_EQ(text, "IN;VS32,1;PW0.350,1;P0;PU0,0;PD1016,0;PU0,0;!PG;") << style;
+  }
+}
+
+TEST(ExporterPlt, VerticalMatCutAreaRunsAcrossItsLongSide)
+{
+  // A 12 × 24 mat shown vertical is 24 inches wide: a square 20 inches from the left is inside
+  // the cut area and comes out whole.
+  PageFixture f(12.0, 24.0, kVrimOrientationVertical);
+  f.AddPolygon({{1920, 96}, {2016, 96}, {2016, 192}, {1920, 192}}, true);
+  EXPECT_EQ(ExportPlt(f),
+            "IN;VS32,1;PW0.350,1;P0;PU20320,1016;PD21336,1016;PD21336,2032;PD20320,2032;PD20320,1016;PU0,0;!PG;");
 }

@@ -11,7 +11,9 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimJobExportService.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
 #include "export/fcm/CDV_VrimFcmFile.h"
 #include "support/TestSupport.h"
@@ -137,6 +139,9 @@ TEST_F(FcmExporter, PageObjectsArePiecesInPageOrderAndLeftOutObjectsWriteNothing
 
   EXPECT_FALSE(exporter.Export(&document, nullptr, Out("none.fcm"), &options));
   EXPECT_FALSE(exporter.ExportGroup(nullptr, Out("none.fcm"), &options));
+  CDV_VrimObject* placed = page->GetRoot()->GetChild(0);
+  EXPECT_FALSE(exporter.ExportGroup(placed, Out("none.fcm"), &options));
+  EXPECT_EQ(placed->GetParent(), page->GetRoot());
   EXPECT_TRUE(ReadBytes(dir.File("none.fcm")).empty());
 }
 
@@ -318,4 +323,19 @@ TEST_F(FcmExporter, PreviewDrawsStrokesBlackAndLeavesFillOnlyShapesOut)
   fillOnly->SetStrokeType(0);
   fillOnly->SetFillType(1);
   EXPECT_EQ(CountBlack(PreviewBits(PreviewOf(fillOnly, dir))), 0);
+}
+
+TEST_F(FcmExporter, TheJobServiceWritesTheFcmFileOfAFreeGroup)
+{
+  InstallExportServices();
+  CDV_VrimJobExportHook* hook = GetJobExportHook();
+  ASSERT_NE(hook, nullptr);
+  CDV_VrimObjectGroup group;
+  group.AddChild(NewRect(96, 96, 192, 192));
+  std::string bytes;
+  ASSERT_TRUE(hook->ExportFcm(group, bytes));
+  EXPECT_EQ(bytes.substr(0, 12), std::string("#FCM0100\x01\x84\xD7\x17", 12));
+  EXPECT_EQ(PieceNames(bytes), (std::vector<std::string>{"A01"}));
+  EXPECT_EQ(group.GetParent(), nullptr);
+  RegisterJobExportHook(nullptr);
 }

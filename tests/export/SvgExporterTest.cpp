@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "SvgExportTestSupport.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimSelection.h"
@@ -425,4 +429,159 @@ TEST_F(SvgExportPage, DashesBecomeADashArrayOrPiecesAndDropTheFill)
     ++moves;
   EXPECT_GE(moves, 20u) << pieces;
   dashed->SetCustomStroke(nullptr, false);
+}
+
+namespace {
+
+// A mark set that lays one small square in each corner of the 12-inch mat, and two more along
+// x when segments are used.
+class FakeMarks : public CDV_VrimRegMarksBase
+{
+public:
+  bool BuildMarks(CDV_VrimDocument*, CDV_VrimPage*) override
+  {
+    ClearMarks(0);
+    m_pMarkTL = NewRect(0, 0, 0.5, 0.5, "TL");
+    m_pMarkTR = NewRect(11.5, 0, 0.5, 0.5, "TR");
+    m_pMarkBL = NewRect(0, 11.5, 0.5, 0.5, "BL");
+    m_pMarkBR = NewRect(11.5, 11.5, 0.5, 0.5, "BR");
+    m_vSegmentMarksX1.push_back(NewRect(6, 0, 0.5, 0.5, "X1"));
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST_F(SvgExportPage, RegistrationMarksFollowThePageInTheirOwnGroup)
+{
+  FakeMarks marks;
+  int cutter = 0;
+  GetDocumentHooks().getCurrentCutter = [&cutter] { return reinterpret_cast<CDV_VrimCutter*>(&cutter); };
+  GetDocumentHooks().getRegMarkSettings = [&marks](CDV_VrimCutter*) -> CDV_VrimRegMarksBase* { return &marks; };
+  AddRect(2, 2, 1, 1, "Left out");
+  CDV_VrimObject* chosen = AddRect(4, 4, 1, 1, "Chosen");
+  Page().GetSelection()->AddObject(chosen, false, false);
+
+  CDV_VrimExportOptions options;
+  options.m_bRegMarks = 1;
+  options.m_bSelectionOnly = 1;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("r.svg"));
+  const std::string style = " style=\"fill-rule:evenodd;fill:#000000;stroke:#000000;stroke-width:0.75;\" ";
+  // With marks the page keeps the mat's size and nothing moves; unselected objects stay out.
+  EXPECT_NE(StartTag(text).find("width=\"864px\" height=\"864px\""), std::string::npos);
+  EXPECT_EQ(text.find("Left out"), std::string::npos);
+  EXPECT_NE(text.find("<path id=\"Chosen\"" + style + "d=\"M 288 288 L 360 288 L 360 360 L 288 360 z\"/>\n"
+                      "<g id=\"Reg Marks\">\n<path id=\"TL\"" + style +
+                      "d=\"M 0 0 L 36 0 L 36 36 L 0 36 z\"/>\n<path id=\"TR\""),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<path id=\"BR\""), std::string::npos);
+  EXPECT_EQ(text.find("<path id=\"X1\""), std::string::npos);
+  EXPECT_NE(text.find("</g>\n\n</svg>"), std::string::npos);
+
+  marks.SetUseSegmentsX(true);
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r2.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("r2.svg")).find("<path id=\"BR\"" + style +
+                                                           "d=\"M 828 828 L 864 828 L 864 864 L 828 864 z\"/>\n"
+                                                           "<path id=\"X1\""),
+            std::string::npos);
+}
+
+TEST_F(SvgExportPage, APatternFillIsItsPictureClippedByThePath)
+{
+  InstallPatternObjectHooks();
+  WritePng(m_dir.File("tile.png"), 8, 8);
+  CDV_VrimPatternFill fill;
+  ASSERT_TRUE(fill.LoadFromFile(CDV_Path(m_dir.File("tile.png")), nullptr));
+  CDV_VrimObject* filled = AddRect(1, 1, 1, 1, "P");
+  filled->SetPatternFill(&fill);
+  filled->SetFillType(2);
+  ASSERT_NE(filled->GetPatternFillObject(), nullptr);
+
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pat.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("pat.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">\n"))) << text;
+  const std::string id = m[1];
+  EXPECT_NE(text.find("<clipPath id=\"" + id + "\">\n<path id=\"P\" style=\"fill-rule:evenodd;fill:none;"
+                      "stroke:#000000;stroke-width:0.75;\" d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\"/>\n"
+                      "</clipPath>\n<image clip-path=\"url(#" + id + ")\" x=\"0\" y=\"0\" width=\"96\" "
+                      "height=\"96\" preserveAspectRatio=\"none\" transform=\"matrix(0.75,0,0,0.75,72,72)\" "
+                      "xlink:href=\"data:image/png;base64,"),
+            std::string::npos)
+      << text;
+
+  // Patterns as colour (the machine form): a black fill and no picture.
+  options.m_bMachineSvg = 1;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pat2.svg")), &options));
+  const std::string flat = vrimtest::ReadBytes(m_dir.File("pat2.svg"));
+  EXPECT_EQ(flat.find("<image"), std::string::npos);
+  EXPECT_NE(flat.find("fill:#000000;stroke:#000000;\" d=\"M 72 72 "), std::string::npos) << flat;
+}
+
+TEST_F(SvgExportPage, ARhinestoneFillIsFilledWithItsColourAndWhiteGetsAGreyOutline)
+{
+  CDV_VrimObject* stones = AddRect(0, 0, 1, 1, "Stones");
+  stones->SetFillType(0);
+  stones->SetFillColor(CDV_Color(1.0, 1.0, 1.0));
+  CDV_VrimRhinestoneSettings settings;
+  stones->SetRhinestoneFill(&settings, false);
+  ASSERT_NE(stones->GetRhinestoneFill(), nullptr);
+
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("r.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("r.svg"))
+                .find("style=\"fill-rule:evenodd;fill:#FFFFFF;stroke:#000000;stroke-width:0.75;\""),
+            std::string::npos);
+  options.m_bMachineSvg = 1;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("m.svg")), &options));
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("m.svg")).find("style=\"fill-rule:evenodd;fill:#FFFFFF;stroke:#AAAAAA;\""),
+            std::string::npos);
+}
+
+TEST_F(SvgExportPage, AMaskGroupBecomesAMaskInDefsAndAGroupReferringToIt)
+{
+  CDV_VrimObjectGroup* group = NewGroup({NewRect(0, 0, 2, 2, "Content"), NewRect(0, 0, 1, 1, "Mask")}, "M");
+  group->SetClip(2);
+  Page().AddObject(group, 0, nullptr);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("mask.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("mask.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("<mask id=\"(MASK[0-9]+)\">\n<path id=\"Mask\" "))) << text;
+  const std::string id = m[1];
+  EXPECT_NE(text.find("</mask>\n</defs>\n<g id=\"_1\" mask=\"url(#" + id + ")\">\n<path id=\"Content\" "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("clip-path"), std::string::npos);
+}
+
+TEST_F(SvgExportPage, TileFilesHoldTheirPartOfThePicturesClipped)
+{
+  WritePng(m_dir.File("pic.png"), 100, 50);
+  AddImage(m_dir.File("pic.png"), 700, 96);   // inside the right tile only
+  std::vector<CDV_VrimTile> tiles(2);
+  tiles[0] = CDV_VrimTile{0, 0, 576, 1152, 1, nullptr};
+  tiles[1] = CDV_VrimTile{576, 0, 1152, 1152, 1, nullptr};
+  CDV_VrimExportOptions options;
+  options.m_bTiled = 1;
+  options.m_pTiles = &tiles;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("pic.svg")), &options));
+  EXPECT_EQ(vrimtest::ReadBytes(m_dir.File("pic.svg")).find("<image"), std::string::npos);
+  const std::string second = vrimtest::ReadBytes(m_dir.File("pic.svg_T02.svg"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(second, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">\n"))) << second;
+  const std::string id = m[1];
+  EXPECT_NE(second.find("<clipPath id=\"" + id + "\">\n<path d=\"M 0 0 L 432 0 L 432 864 L 0 864 z\"/>\n"
+                        "</clipPath>\n<image clip-path=\"url(#" + id + ")\" x=\"0\" y=\"0\" width=\"100\" "
+                        "height=\"50\" preserveAspectRatio=\"none\" transform=\"matrix(0.75,0,0,0.75,93,72)\" "),
+            std::string::npos)
+      << second;
 }

@@ -9,44 +9,12 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
 
 namespace {
 
 // Text collected before it goes to the file.
 constexpr size_t kFlushSize = 64 * 1024;
-
-// The length of the valid UTF-8 sequence at `p` (which holds `left` bytes), 0 when the bytes
-// there are no valid sequence (overlong forms, surrogates and values above U+10FFFF count as
-// invalid).
-size_t Utf8SequenceLength(const unsigned char* p, size_t left)
-{
-  unsigned char c = p[0];
-  size_t length;
-  uint32_t value;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-    value = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    value = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    value = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (left < length)
-    return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80)
-      return 0;
-    value = (value << 6) | (p[i] & 0x3F);
-  }
-  if ((length == 3 && value < 0x800) || (length == 4 && value < 0x10000) || value > 0x10FFFF ||
-      (value >= 0xD800 && value <= 0xDFFF) || value == 0xFFFE || value == 0xFFFF)
-    return 0;
-  return length;
-}
 
 const char* UnitSuffix(int32_t unit)
 {
@@ -244,21 +212,16 @@ CDV_SvgWriter& CDV_SvgWriter::operator<<(double value)
 
 std::string CDV_SvgWriter::Escape(const std::string& text)
 {
+  // The file is declared UTF-8: bytes that are no valid UTF-8 become U+FFFD first.
+  const std::string valid = MakeValidUtf8(text.data(), text.size());
   std::string out;
-  out.reserve(text.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    unsigned char c = p[i];
-    if (c >= 0x80) {
-      size_t length = Utf8SequenceLength(p + i, n - i);
-      if (length) {
-        out.append(text, i, length);
-        i += length;
-      } else {
-        out += FormatCLocale("&#x%02x;", c);
-        ++i;
-      }
+  out.reserve(valid.size());
+  for (size_t i = 0; i < valid.size(); ++i) {
+    const auto c = static_cast<unsigned char>(valid[i]);
+    // U+FFFE and U+FFFF (EF BF BE, EF BF BF) are no XML characters.
+    if (c == 0xEF && i + 2 < valid.size() && static_cast<unsigned char>(valid[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(valid[i + 2]) & 0xFE) == 0xBE) {
+      i += 2;
       continue;
     }
     switch (c) {
@@ -289,7 +252,6 @@ std::string CDV_SvgWriter::Escape(const std::string& text)
         out += static_cast<char>(c);
       break;
     }
-    ++i;
   }
   return out;
 }

@@ -72,8 +72,8 @@ public:
 
   // Text escaped for an attribute value or element content: the XML special characters become
   // "&quot;", "&amp;", "&apos;", "&lt;" and "&gt;", line feed and carriage return "&#x0a;" and
-  // "&#x0d;". Valid UTF-8 passes unchanged; a byte that is not part of a valid UTF-8 sequence
-  // becomes "&#x%02x;"; control characters XML does not allow are dropped.
+  // "&#x0d;". Valid UTF-8 passes unchanged; bytes that are no valid UTF-8 become U+FFFD;
+  // control characters and the two non-characters XML does not allow are dropped.
   void WriteEscaped(const char* text);
   void WriteEscaped(const std::string& text) { WriteEscaped(text.c_str()); }
   // The escaped form of a text.

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
 #include "trace/image/CDV_Image.h"
 
 CDV_ImageFilter::CDV_ImageFilter() = default;
@@ -21,9 +24,80 @@ bool CDV_ImageFilter::ApplyInPlace(CDV_Image&)
   return true;
 }
 
+int64_t CDV_ImageFilter::OnControlCommand(int64_t)
+{
+  return 0;
+}
+
+bool CDV_ImageFilter::ReadAttributes(const CDV_XmlAttributeList&)
+{
+  return true;
+}
+
+bool CDV_ImageFilter::WriteAttributes(CDV_XmlWriter&)
+{
+  return true;
+}
+
+bool CDV_ImageFilter::ReadElement(const CDV_XmlNode& element)
+{
+  CDV_XmlAttributeList attributes;
+  if (element.GetAttributes(attributes) && attributes.GetCount() > 0)
+    ReadAttributes(attributes);
+  return true;
+}
+
+bool CDV_ImageFilter::WriteElement(CDV_XmlWriter& writer)
+{
+  writer.WriteString("<filter name=\"");
+  writer.WriteEscapedText(m_strName.c_str(), true);
+  WriteAttributes(writer);
+  writer.WriteString("\" />\n");
+  return true;
+}
+
 void CDV_ImageFilter::SetName(const char* name)
 {
   m_strName = name ? name : "";
+}
+
+bool CDV_ImageFilter::ReadIntAttribute(const CDV_XmlAttributeList& attributes, const char* name,
+                                       int64_t& value)
+{
+  CDV_XmlNode node;
+  if (!attributes.GetAttribute(name, node))
+    return false;
+  const std::string text = node.GetStdStringValue();
+  value = CStringToInt64(text.c_str(), 0);
+  return true;
+}
+
+bool CDV_ImageFilter::ReadDoubleAttribute(const CDV_XmlAttributeList& attributes,
+                                          const char* name, double& value)
+{
+  CDV_XmlNode node;
+  if (!attributes.GetAttribute(name, node))
+    return false;
+  const std::string text = node.GetStdStringValue();
+  value = CStringToDouble(text.c_str());
+  return true;
+}
+
+void CDV_ImageFilter::WriteIntAttribute(CDV_XmlWriter& writer, const char* name, int64_t value)
+{
+  writer.WriteString("\" ");
+  writer.WriteString(name);
+  writer.WriteString("=\"");
+  writer.WriteInt64(value);
+}
+
+void CDV_ImageFilter::WriteDoubleAttribute(CDV_XmlWriter& writer, const char* name,
+                                           double value)
+{
+  writer.WriteString("\" ");
+  writer.WriteString(name);
+  writer.WriteString("=\"");
+  writer.WriteDouble(value);
 }
 
 namespace {

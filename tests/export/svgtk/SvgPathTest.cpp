@@ -66,6 +66,20 @@ TEST(SvgPath, CloseAfterAMoveRemovesTheMove)
   EXPECT_EQ(PathData(closed), "M 0 0 L 1 0 L 1 1 zM 5 5 L 6 5 L 6 6 z");
 }
 
+TEST(SvgPath, AnOpenSubpathEndsWithASpaceAndTwoMovesLeaveTheSecond)
+{
+  CDV_SvgPath open;
+  open.AddCommand(Move(0, 0));
+  open.AddCommand(Line(1, 1));
+  EXPECT_EQ(PathData(open), "M 0 0 L 1 1 ");
+
+  CDV_SvgPath moves;
+  moves.AddCommand(Move(0, 0));
+  moves.AddCommand(Move(2, 3));
+  moves.AddCommand(Line(4, 3));
+  EXPECT_EQ(PathData(moves), "M 2 3 L 4 3 ");
+}
+
 TEST(SvgPath, ALineElsewhereAfterAMoveIsKept)
 {
   CDV_SvgPath path;

@@ -66,6 +66,10 @@ TEST_P(SvgHeaderTable, WritesSizeAttributes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SvgHeaderTable,
     testing::Values(
+        // The default flags on a 500 by 300 pixel header.
+        HeaderCase{0xFFFF, 0, 500, 300, 1.0,
+                   " x=\"0px\" y=\"0px\" width=\"500px\" height=\"300px\" viewBox=\"0 0 500 300\" "
+                   "xml:space=\"preserve\">\n"},
         // Only the viewBox.
         HeaderCase{0x10, 0, 500, 300, 1.0, " viewBox=\"0 0 500 300\" xml:space=\"preserve\">\n"},
         // A zero size writes x and y only.
@@ -131,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"a\nb\rc\td", "a&#x0a;b&#x0d;c\td"},
                     // Valid UTF-8 (two, three and four bytes) passes unchanged.
                     EscapeCase{"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-                    // Stray and overlong bytes become references; bare control bytes vanish.
-                    EscapeCase{"a\xFF" "b\xC3", "a&#xff;b&#xc3;"},
-                    EscapeCase{"\xC0\xAF", "&#xc0;&#xaf;"},
+                    // Stray and overlong bytes become U+FFFD; bare control bytes and the
+                    // non-characters U+FFFE and U+FFFF vanish.
+                    EscapeCase{"a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+                    EscapeCase{"x\xC0y", "x\xEF\xBF\xBDy"},
+                    EscapeCase{"<\xEF\xBF\xBE\xEF\xBF\xBF>", "&lt;&gt;"},
                     EscapeCase{std::string("x\x01y\0z", 5), "xyz"}));
 
 TEST(SvgWriter, Utf8TextAndIdsSurviveARoundTrip)

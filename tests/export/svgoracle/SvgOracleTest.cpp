@@ -1,0 +1,126 @@
+// The exporter's files as outside programs read them: rsvg-convert renders them, xmllint finds
+// them well-formed. A test skips itself when its program is not installed.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "SvgExportTestSupport.h"
+#include "document/CDV_VrimGradient.h"
+#include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
+
+extern char** environ;
+
+using namespace svgexporttest;
+
+namespace {
+
+// The program's full path found along PATH; empty when it is not installed.
+std::string FindProgram(const std::string& name)
+{
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos)
+      end = folders.size();
+    const std::string candidate = folders.substr(start, end - start) + "/" + name;
+    if (end > start && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    start = end + 1;
+  }
+  return std::string();
+}
+
+// Runs the program with the arguments (no shell), its output to /dev/null; the exit status, or
+// -1 when it could not be run.
+int RunProgram(const std::vector<std::string>& arguments)
+{
+  std::vector<char*> argv;
+  for (const std::string& a : arguments)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0)
+    return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST_F(SvgExportPage, RsvgConvertDrawsTheRedSquareWhereItLies)
+{
+  const std::string rsvg = FindProgram("rsvg-convert");
+  if (rsvg.empty())
+    GTEST_SKIP() << "rsvg-convert is not installed";
+  CDV_VrimObject* square = AddRect(1, 1, 1, 1, "Square");
+  square->SetFillColor(CDV_Color(1.0, 0.0, 0.0));
+  square->SetStrokeType(0);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("square.svg")), &options));
+  ASSERT_EQ(RunProgram({rsvg, "-f", "png", "-o", m_dir.File("square.png"), m_dir.File("square.svg")}), 0);
+
+  CDV_ImagePng png;
+  ASSERT_TRUE(png.LoadFile(CDV_Path(m_dir.File("square.png"))));
+  EXPECT_EQ(png.GetWidth(), 864);
+  EXPECT_EQ(png.GetHeight(), 864);
+  ASSERT_GE(png.GetBitsPerPixel(), 24);
+  // The square covers pixels 72 to 143 in both directions (72 dpi).
+  for (auto [x, y] : {std::pair<int, int>{73, 73}, {108, 108}, {142, 142}}) {
+    const uint8_t* p = png.GetPixelPtr(x, y);
+    EXPECT_EQ(p[0], 255) << x << "," << y;
+    EXPECT_EQ(p[1], 0) << x << "," << y;
+    EXPECT_EQ(p[2], 0) << x << "," << y;
+  }
+  if (png.GetBitsPerPixel() == 32) {
+    EXPECT_EQ(png.GetPixelPtr(70, 70)[3], 0);
+    EXPECT_EQ(png.GetPixelPtr(146, 108)[3], 0);
+    EXPECT_EQ(png.GetPixelPtr(108, 108)[3], 255);
+  }
+}
+
+TEST_F(SvgExportPage, XmllintFindsEveryFormWellFormed)
+{
+  const std::string xmllint = FindProgram("xmllint");
+  if (xmllint.empty())
+    GTEST_SKIP() << "xmllint is not installed";
+  CDV_VrimObject* named = AddRect(1, 1, 1, 1, "a<b & \"c\" \xC3\xA9");
+  CDV_VrimGradient gradient;
+  gradient.SetLinearPoints(0, 0, 96, 0);
+  named->SetGradient(&gradient, nullptr);
+  named->SetFillType(3);
+  CDV_VrimObjectGroup* clip = NewGroup({NewRect(0, 0, 2, 2, "In"), NewRect(0, 0, 1, 1, "Clip")}, "");
+  clip->SetClip(1);
+  Page().AddObject(clip, 0, nullptr);
+  WritePng(m_dir.File("p.png"), 3, 2);
+  AddImage(m_dir.File("p.png"), 10, 10);
+
+  for (int machine = 0; machine < 2; ++machine)
+    for (int64_t units : {0, 3}) {
+      CDV_VrimExportOptions options;
+      options.m_bMachineSvg = static_cast<uint8_t>(machine);
+      options.m_nUnits = units;
+      CDV_VrimObjectExporterSvg exporter;
+      const std::string file = m_dir.File("f" + std::to_string(machine) + std::to_string(units) + ".svg");
+      ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(file), &options));
+      EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", file}), 0) << file;
+    }
+}
