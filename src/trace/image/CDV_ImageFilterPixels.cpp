@@ -1,4 +1,4 @@
-#include "document/CDV_ImageFilterPixels.h"
+#include "trace/image/CDV_ImageFilterPixels.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,7 +20,8 @@ uint8_t* CopyPixelWindow(const CDV_Image& image, int64_t x, int64_t y, int64_t w
   const int64_t width = image.m_nWidth;
   const int64_t height = image.m_nHeight;
   const uint8_t* pixels = image.m_pPixels;
-  if (!pixels)
+  const int64_t bpp = image.m_nBitsPerPixel / 8;
+  if (!pixels || bpp <= 0)
     return window;
   for (int64_t i = 0; i < h; ++i)
   {
@@ -32,11 +33,11 @@ uint8_t* CopyPixelWindow(const CDV_Image& image, int64_t x, int64_t y, int64_t w
       const int64_t sx = x + j;
       if (sx < 0 || sx >= width)
         continue;
-      const uint8_t* src = pixels + (sy * width + sx) * 3;
+      const uint8_t* src = pixels + (sy * width + sx) * bpp;
       uint8_t* dst = window + (i * w + j) * 4;
       dst[0] = src[0];
-      dst[1] = src[1];
-      dst[2] = src[2];
+      dst[1] = src[bpp >= 3 ? 1 : 0];
+      dst[2] = src[bpp >= 3 ? 2 : 0];
     }
   }
   return window;
@@ -72,8 +73,11 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
 {
   if (size <= 0 || size % 2 == 0 || !weights)
     return false;
-  if (image.m_nWidth < size || image.m_nHeight < size || !image.m_pPixels || image.m_nBitsPerPixel != 24)
+  if (image.m_nWidth < size || image.m_nHeight < size || !image.m_pPixels)
     return false;
+  if (image.m_nBitsPerPixel != 24 && image.m_nBitsPerPixel != 32)
+    return false;
+  const int64_t bpp = image.m_nBitsPerPixel / 8;
   CDV_Image copy;
   if (!copy.CopyFrom(image))
     return false;
@@ -97,6 +101,8 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
   const int half = size / 2;
   const int64_t stride = width + size;
   uint8_t* out = image.m_pPixels;
+  // A window row repeats the edge pixels on both sides: width + size entries cannot wrap, as
+  // the width is bounded by the image's byte limit.
   for (int64_t y = 0; y < height; ++y)
   {
     std::unique_ptr<uint8_t[]> window(CopyPixelWindow(copy, -half, y - half, stride, size));
@@ -143,8 +149,9 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
           const double r = v + 0.5;
           byte = r <= 0.0 ? 0 : (r >= 255.0 ? 255 : uint8_t(r));
         }
-        *out++ = byte;
+        out[c] = byte;
       }
+      out += bpp;
     }
   }
   return true;
