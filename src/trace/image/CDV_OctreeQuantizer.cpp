@@ -51,89 +51,6 @@ uint64_t LeafImpact(const CDV_OctreeNode* node)
 
 }  // namespace
 
-// ---- Maps ----
-
-CDV_RgbMap::CDV_RgbMap(int32_t width, int32_t height)
-    : m_nWidth(std::max(width, 0)), m_nHeight(std::max(height, 0))
-{
-    m_data.assign(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight) * 3, 0);
-    RebuildRows();
-}
-
-CDV_RgbMap::CDV_RgbMap(const CDV_RgbMap& other)
-    : m_nWidth(other.m_nWidth), m_nHeight(other.m_nHeight), m_data(other.m_data)
-{
-    RebuildRows();
-}
-
-CDV_RgbMap& CDV_RgbMap::operator=(const CDV_RgbMap& other)
-{
-    if (this != &other)
-    {
-        m_nWidth = other.m_nWidth;
-        m_nHeight = other.m_nHeight;
-        m_data = other.m_data;
-        RebuildRows();
-    }
-    return *this;
-}
-
-void CDV_RgbMap::RebuildRows()
-{
-    m_rows.resize(static_cast<size_t>(m_nHeight));
-    for (int32_t y = 0; y < m_nHeight; ++y)
-        m_rows[static_cast<size_t>(y)] = m_data.data() + static_cast<size_t>(y) * static_cast<size_t>(m_nWidth) * 3;
-}
-
-uint32_t CDV_RgbMap::GetPixel(int32_t x, int32_t y) const
-{
-    const uint8_t* p = m_rows[static_cast<size_t>(y)] + static_cast<size_t>(x) * 3;
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
-}
-
-void CDV_RgbMap::SetPixel(int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b)
-{
-    uint8_t* p = m_rows[static_cast<size_t>(y)] + static_cast<size_t>(x) * 3;
-    p[0] = r;
-    p[1] = g;
-    p[2] = b;
-}
-
-CDV_IndexedMap::CDV_IndexedMap(int32_t width, int32_t height)
-    : m_nWidth(std::max(width, 0)), m_nHeight(std::max(height, 0))
-{
-    m_indices.assign(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight), 0);
-    RebuildRows();
-}
-
-CDV_IndexedMap::CDV_IndexedMap(const CDV_IndexedMap& other)
-    : m_nColors(other.m_nColors), m_nWidth(other.m_nWidth), m_nHeight(other.m_nHeight), m_indices(other.m_indices)
-{
-    std::memcpy(m_palette, other.m_palette, sizeof(m_palette));
-    RebuildRows();
-}
-
-CDV_IndexedMap& CDV_IndexedMap::operator=(const CDV_IndexedMap& other)
-{
-    if (this != &other)
-    {
-        m_nColors = other.m_nColors;
-        std::memcpy(m_palette, other.m_palette, sizeof(m_palette));
-        m_nWidth = other.m_nWidth;
-        m_nHeight = other.m_nHeight;
-        m_indices = other.m_indices;
-        RebuildRows();
-    }
-    return *this;
-}
-
-void CDV_IndexedMap::RebuildRows()
-{
-    m_rows.resize(static_cast<size_t>(m_nHeight));
-    for (int32_t y = 0; y < m_nHeight; ++y)
-        m_rows[static_cast<size_t>(y)] = m_indices.data() + static_cast<size_t>(y) * static_cast<size_t>(m_nWidth);
-}
-
 // ---- Node pool ----
 
 CDV_OctreeNodePool::~CDV_OctreeNodePool()
@@ -284,8 +201,11 @@ int32_t OctreeMerge(CDV_OctreeNodePool& pool, CDV_OctreeNode* parent, CDV_Octree
     return node->nleaf;
 }
 
-void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, CDV_OctreeNode** slot, int32_t x1,
-                     int32_t y1, int32_t x2, int32_t y2, int32_t colors)
+namespace {
+
+template <typename Map>
+void BuildArea(CDV_OctreeNodePool& pool, const Map& map, CDV_OctreeNode** slot, int32_t x1, int32_t y1,
+               int32_t x2, int32_t y2)
 {
     const int32_t dx = x2 - x1;
     const int32_t dy = y2 - y1;
@@ -294,7 +214,7 @@ void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, CDV_Octree
         return;
     if (dx == 1 && dy == 1)
     {
-        OctreeNewLeaf(pool, slot, map.GetPixel(x1, y1));
+        OctreeNewLeaf(pool, slot, map.GetPixel(x1, y1) & 0xFFFFFFu);
         return;
     }
     CDV_OctreeNode* a = nullptr;
@@ -302,16 +222,40 @@ void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, CDV_Octree
     if (dx > dy)
     {
         const int32_t xm = x1 + dx / 2;
-        OctreeBuildArea(pool, map, &a, x1, y1, xm, y2, colors);
-        OctreeBuildArea(pool, map, &b, xm, y1, x2, y2, colors);
+        BuildArea(pool, map, &a, x1, y1, xm, y2);
+        BuildArea(pool, map, &b, xm, y1, x2, y2);
     }
     else
     {
         const int32_t ym = y1 + dy / 2;
-        OctreeBuildArea(pool, map, &a, x1, y1, x2, ym, colors);
-        OctreeBuildArea(pool, map, &b, x1, ym, x2, y2, colors);
+        BuildArea(pool, map, &a, x1, y1, x2, ym);
+        BuildArea(pool, map, &b, x1, ym, x2, y2);
     }
     OctreeMerge(pool, nullptr, slot, a, b);
+}
+
+template <typename Map>
+CDV_OctreeNode* Build(CDV_OctreeNodePool& pool, const Map& map, int32_t colors)
+{
+    CDV_OctreeNode* root = nullptr;
+    BuildArea(pool, map, &root, 0, 0, map.GetWidth(), map.GetHeight());
+    if (root)
+        OctreePrune(pool, &root, colors);
+    return root;
+}
+
+}  // namespace
+
+void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbaMap& map, CDV_OctreeNode** slot, int32_t x1,
+                     int32_t y1, int32_t x2, int32_t y2, int32_t)
+{
+    BuildArea(pool, map, slot, x1, y1, x2, y2);
+}
+
+void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, CDV_OctreeNode** slot, int32_t x1,
+                     int32_t y1, int32_t x2, int32_t y2, int32_t)
+{
+    BuildArea(pool, map, slot, x1, y1, x2, y2);
 }
 
 void OctreeStrip(CDV_OctreeNodePool& pool, CDV_OctreeNode** slot, int64_t& d, uint64_t level)
@@ -389,13 +333,14 @@ void OctreePrune(CDV_OctreeNodePool& pool, CDV_OctreeNode** root, int32_t colors
         OctreeStrip(pool, root, d, (*root)->mi);
 }
 
+CDV_OctreeNode* OctreeBuild(CDV_OctreeNodePool& pool, const CDV_RgbaMap& map, int32_t colors)
+{
+    return Build(pool, map, colors);
+}
+
 CDV_OctreeNode* OctreeBuild(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, int32_t colors)
 {
-    CDV_OctreeNode* root = nullptr;
-    OctreeBuildArea(pool, map, &root, 0, 0, map.GetWidth(), map.GetHeight(), colors);
-    if (root)
-        OctreePrune(pool, &root, colors);
-    return root;
+    return Build(pool, map, colors);
 }
 
 void OctreeFree(CDV_OctreeNodePool& pool, CDV_OctreeNode* tree)
@@ -455,38 +400,62 @@ int ComparePaletteBrightness(const CDV_OctreePaletteEntry& a, const CDV_OctreePa
     return sa < sb ? -1 : (sa > sb ? 1 : 0);
 }
 
-std::unique_ptr<CDV_IndexedMap> QuantizeRgbMap(const CDV_RgbMap& map, int32_t colors)
+std::unique_ptr<CDV_IndexedMap> QuantizeMap(const CDV_RgbaMap& map, int64_t colors)
 {
     // The indexed map holds 256 palette entries; a map without pixels has no colours.
-    if (colors < 1 || colors > 256 || map.GetWidth() <= 0 || map.GetHeight() <= 0)
+    if (colors < 1 || colors > 256 || map.IsEmpty())
         return nullptr;
     CDV_OctreeNodePool pool;
     try
     {
-        CDV_OctreeNode* root = OctreeBuild(pool, map, colors);
+        CDV_OctreeNode* root = OctreeBuild(pool, map, static_cast<int32_t>(colors));
         if (!root)
             return nullptr;
         std::vector<CDV_OctreePaletteEntry> palette;
         palette.reserve(static_cast<size_t>(colors));
         OctreeCollectPalette(root, palette);
         OctreeFree(pool, root);
-        std::stable_sort(palette.begin(), palette.end(), [](const CDV_OctreePaletteEntry& a, const CDV_OctreePaletteEntry& b) {
-            return ComparePaletteBrightness(a, b) < 0;
-        });
+        pool.ReleaseBlocks();
+        std::stable_sort(palette.begin(), palette.end(),
+                         [](const CDV_OctreePaletteEntry& a, const CDV_OctreePaletteEntry& b) {
+                             return CompareColorSums(a, b) < 0;
+                         });
 
-        auto out = std::make_unique<CDV_IndexedMap>(map.GetWidth(), map.GetHeight());
+        auto out = std::make_unique<CDV_IndexedMap>();
+        if (!out->Create(map.GetWidth(), map.GetHeight()))
+            return nullptr;
         const int32_t count = static_cast<int32_t>(std::min<size_t>(palette.size(), 256));
         for (int32_t i = 0; i < count; ++i)
         {
             out->m_palette[i][0] = palette[static_cast<size_t>(i)].r;
             out->m_palette[i][1] = palette[static_cast<size_t>(i)].g;
             out->m_palette[i][2] = palette[static_cast<size_t>(i)].b;
+            out->m_palette[i][3] = 0;
         }
         out->m_nColors = count;
+        out->m_nTransparentCount = map.m_nTransparentCount;
+        // Neighbouring pixels often share a colour: the last answer is kept.
+        uint32_t lastColor = 0;
+        int32_t lastIndex = -1;
         for (int32_t y = 0; y < map.GetHeight(); ++y)
         {
+            const uint32_t* row = map.GetRow(y);
             for (int32_t x = 0; x < map.GetWidth(); ++x)
-                out->SetIndex(x, y, static_cast<uint32_t>(FindNearestPaletteColor(palette.data(), count, map.GetPixel(x, y))));
+            {
+                const uint32_t pixel = row[x];
+                if ((pixel >> 24) != 255)
+                {
+                    out->SetIndex(x, y, -1);
+                    continue;
+                }
+                const uint32_t color = pixel & 0xFFFFFFu;
+                if (lastIndex < 0 || color != lastColor)
+                {
+                    lastColor = color;
+                    lastIndex = FindNearestColor(palette.data(), count, color);
+                }
+                out->SetIndex(x, y, lastIndex);
+            }
         }
         return out;
     }
@@ -494,4 +463,54 @@ std::unique_ptr<CDV_IndexedMap> QuantizeRgbMap(const CDV_RgbMap& map, int32_t co
     {
         return nullptr;
     }
+}
+
+std::unique_ptr<CDV_IndexedMap> QuantizeRgbMap(const CDV_RgbMap& map, int32_t colors)
+{
+    CDV_RgbaMap rgba;
+    if (!rgba.FromRgbMap(map))
+        return nullptr;
+    return QuantizeMap(rgba, colors);
+}
+
+std::unique_ptr<CDV_IndexedMap> QuantizeImage(const CDV_Image& image, bool smooth,
+                                              const FilterRect* rect, int64_t colors)
+{
+    CDV_RgbaMap map;
+    if (!map.FromImage(image, rect))
+        return nullptr;
+    std::unique_ptr<CDV_IndexedMap> result;
+    if (smooth)
+    {
+        CDV_RgbaMap smoothed;
+        if (!map.Smooth(smoothed))
+            return nullptr;
+        result = QuantizeMap(smoothed, colors);
+    }
+    else
+        result = QuantizeMap(map, colors);
+    if (result)
+        result->m_nTransparentCount = map.m_nTransparentCount;
+    return result;
+}
+
+std::unique_ptr<CDV_Image> QuantizeToIndexedImage(const CDV_Image& image, int64_t colors)
+{
+    std::unique_ptr<CDV_IndexedMap> map = QuantizeImage(image, false, nullptr, colors);
+    if (!map)
+        return nullptr;
+    auto out = std::make_unique<CDV_Image>();
+    if (!out->Create(map->GetWidth(), map->GetHeight(), 8, nullptr, false))
+        return nullptr;
+    out->m_nResolutionX = image.m_nResolutionX;
+    out->m_nResolutionY = image.m_nResolutionY;
+    for (int32_t y = 0; y < map->GetHeight(); ++y)
+    {
+        uint8_t* row = out->m_pPixels + static_cast<size_t>(y) * static_cast<size_t>(map->GetWidth());
+        for (int32_t x = 0; x < map->GetWidth(); ++x)
+            row[x] = static_cast<uint8_t>(map->GetIndex(x, y));
+    }
+    out->SetPalette(new CDV_ImagePalette(map->GetValidPalette()));
+    out->SetTransparency(map->m_nTransparentCount > 0);
+    return out;
 }

@@ -1,6 +1,6 @@
-// Colour reduction for the colour tracer: an octree quantiser over a three-byte-per-pixel colour
-// map that answers with an indexed map (a palette sorted from dark to light and one palette index
-// per pixel).
+// Colour reduction for the colour tracers and the quantising filter: an octree quantiser over a
+// colour map that answers with an indexed map (a palette sorted from dark to light and one
+// palette index per pixel, -1 for a pixel that is not fully opaque).
 //
 // The tree is a compressed octree built bottom up: every pixel starts as a leaf, the trees of two
 // neighbouring image areas are merged until the whole map is one tree, and the tree is then
@@ -15,57 +15,7 @@
 #include <memory>
 #include <vector>
 
-// Three bytes per pixel (red, green, blue), row after row.
-class CDV_RgbMap
-{
-public:
-    // An all-black map; a negative size counts as zero.
-    CDV_RgbMap(int32_t width, int32_t height);
-    CDV_RgbMap(const CDV_RgbMap& other);
-    CDV_RgbMap& operator=(const CDV_RgbMap& other);
-
-    int32_t GetWidth() const { return m_nWidth; }
-    int32_t GetHeight() const { return m_nHeight; }
-    // The packed colour of (x, y); the caller keeps x and y inside the map.
-    uint32_t GetPixel(int32_t x, int32_t y) const;
-    void SetPixel(int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b);
-    uint8_t* GetRow(int32_t y) { return m_rows[static_cast<size_t>(y)]; }
-
-private:
-    // Points the row table into this map's own pixel block.
-    void RebuildRows();
-
-    int32_t m_nWidth = 0;
-    int32_t m_nHeight = 0;
-    std::vector<uint8_t> m_data;
-    std::vector<uint8_t*> m_rows;
-};
-
-// A palette of exactly 256 entries, the number of colours used and one index per pixel.
-class CDV_IndexedMap
-{
-public:
-    // All indices 0, colour count 0, every palette entry black.
-    CDV_IndexedMap(int32_t width, int32_t height);
-    CDV_IndexedMap(const CDV_IndexedMap& other);
-    CDV_IndexedMap& operator=(const CDV_IndexedMap& other);
-
-    int32_t GetWidth() const { return m_nWidth; }
-    int32_t GetHeight() const { return m_nHeight; }
-    uint32_t GetIndex(int32_t x, int32_t y) const { return m_rows[static_cast<size_t>(y)][x]; }
-    void SetIndex(int32_t x, int32_t y, uint32_t index) { m_rows[static_cast<size_t>(y)][x] = index; }
-
-    int32_t m_nColors = 0;
-    uint8_t m_palette[256][3] = {};
-
-private:
-    void RebuildRows();
-
-    int32_t m_nWidth = 0;
-    int32_t m_nHeight = 0;
-    std::vector<uint32_t> m_indices;
-    std::vector<uint32_t*> m_rows;
-};
+#include "trace/image/CDV_PixelMaps.h"
 
 // One node of the compressed octree.
 struct CDV_OctreeNode
@@ -124,13 +74,29 @@ struct CDV_OctreePaletteEntry
     uint8_t b = 0;
 };
 
-// The indexed map of the colour map reduced to at most `colors` colours; null for a map without
-// pixels, a colour count outside 1-256, or when memory runs out.
+// The indexed map of the RGBA map reduced to at most `colors` colours: the palette sorted by
+// red + green + blue, every pixel with alpha 255 the index of its nearest palette colour, every
+// other pixel -1; the transparent count is the map's. Null for a map without pixels, a colour
+// count outside 1-256, or when memory runs out.
+std::unique_ptr<CDV_IndexedMap> QuantizeMap(const CDV_RgbaMap& map, int64_t colors);
+// The same over a three-byte colour map (every pixel opaque).
 std::unique_ptr<CDV_IndexedMap> QuantizeRgbMap(const CDV_RgbMap& map, int32_t colors);
+// The indexed map of a picture (8-bit read as grey, 24- or 32-bit), or of a rectangle of it,
+// quantised from its smoothed map when `smooth` is set; the transparent count is that of the
+// unsmoothed map. Null for a picture without pixels or of another depth.
+std::unique_ptr<CDV_IndexedMap> QuantizeImage(const CDV_Image& image, bool smooth,
+                                              const FilterRect* rect, int64_t colors);
+// An 8-bit picture of the image's size whose bytes index the palette of at most `colors`
+// colours (no smoothing); null when no palette can be built.
+std::unique_ptr<CDV_Image> QuantizeToIndexedImage(const CDV_Image& image, int64_t colors);
 
 // Builds the tree of the whole map and prunes it to at most `colors` leaves; null for an empty map.
+CDV_OctreeNode* OctreeBuild(CDV_OctreeNodePool& pool, const CDV_RgbaMap& map, int32_t colors);
 CDV_OctreeNode* OctreeBuild(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, int32_t colors);
 // Builds the tree of [x1, x2) x [y1, y2) into the slot; an empty rectangle leaves the slot null.
+// Only the three colour bytes of a pixel count.
+void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbaMap& map, CDV_OctreeNode** slot, int32_t x1,
+                     int32_t y1, int32_t x2, int32_t y2, int32_t colors);
 void OctreeBuildArea(CDV_OctreeNodePool& pool, const CDV_RgbMap& map, CDV_OctreeNode** slot, int32_t x1,
                      int32_t y1, int32_t x2, int32_t y2, int32_t colors);
 // Merges two trees into the slot below the parent (null at the top); answers the slot's leaf count.
@@ -150,3 +116,13 @@ void OctreeCollectPalette(const CDV_OctreeNode* tree, std::vector<CDV_OctreePale
 int32_t FindNearestPaletteColor(const CDV_OctreePaletteEntry* palette, int32_t count, uint32_t color);
 // Negative, 0 or positive as entry A's red + green + blue is below, equal to or above B's.
 int ComparePaletteBrightness(const CDV_OctreePaletteEntry& a, const CDV_OctreePaletteEntry& b);
+
+// The names the quantising filter uses for the two palette helpers above.
+inline int32_t FindNearestColor(const CDV_OctreePaletteEntry* palette, int32_t count, uint32_t color)
+{
+    return FindNearestPaletteColor(palette, count, color);
+}
+inline int CompareColorSums(const CDV_OctreePaletteEntry& a, const CDV_OctreePaletteEntry& b)
+{
+    return ComparePaletteBrightness(a, b);
+}
