@@ -84,6 +84,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "trace/CDV_VrimImageFxDialog.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
@@ -302,6 +304,9 @@ bool InstallVrimServices()
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
+  // The print image effects: the preview's view and the four effect windows.
+  RegisterImageFxPreviewPeers();
+  DeclareImageFxWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();
