@@ -70,7 +70,21 @@ bool CDV_ImageFilterDitherBase::BeginRun(int64_t width, int64_t height)
     // Only a set that matches the settings of this run screens it; otherwise plain threshold.
     if (m_pPatternSet != nullptr && m_pPatternSet->GetKind() == m_nPatternKind &&
         m_pPatternSet->GetSize() == m_nMatrixSize)
+    {
       m_nRunMethod = kDitherOrdered;
+      const int64_t n = m_pPatternSet->GetSize();
+      m_nCellSize = static_cast<uint32_t>(n);
+      m_orderedCells.assign(static_cast<size_t>(m_nPatternLevels * n * n), 0);
+      for (int64_t level = 0; level < m_nPatternLevels; ++level)
+        for (int64_t row = 0; row < n; ++row)
+          for (int64_t column = 0; column < n; ++column)
+            m_orderedCells[static_cast<size_t>((level * n + row) * n + column)] =
+                m_pPatternSet->DitherPatternTest(level, column, row) ? 1 : 0;
+      for (int g = 0; g < 256; ++g)
+        m_orderedLevel[g] = std::clamp<int64_t>(
+            static_cast<int64_t>(g / 255.0 * static_cast<double>(m_nPatternLevels - 1) + 0.5), 0,
+            m_nPatternLevels - 1);
+    }
     return true;
   }
   if (m_nMethod < kDitherFloydSteinberg || m_nMethod > kDitherStucki)
@@ -88,25 +102,13 @@ bool CDV_ImageFilterDitherBase::BeginRun(int64_t width, int64_t height)
     return false;
   }
   m_nCurrentRow = 0;
+  PointRows();
   m_nRunMethod = m_nMethod;
   return true;
 }
 
-bool CDV_ImageFilterDitherBase::IsOrderedOn(int64_t grey, int64_t x, int64_t y) const
+void CDV_ImageFilterDitherBase::AdvanceToRow(int64_t y)
 {
-  if (m_pPatternSet == nullptr)
-    return grey > 127;
-  const int64_t n = m_pPatternSet->GetSize();
-  const int64_t level =
-      static_cast<int64_t>(static_cast<double>(grey) / 255.0 * static_cast<double>(m_nPatternLevels - 1) + 0.5);
-  return m_pPatternSet->DitherPatternTest(std::clamp<int64_t>(level, 0, m_nPatternLevels - 1),
-                                          x % n, y % n);
-}
-
-int64_t CDV_ImageFilterDitherBase::TakeDiffusedValue(int64_t grey, int64_t x, int64_t y)
-{
-  if (m_errors.empty() || x < 0 || x >= m_nRunWidth || y < 0)
-    return std::clamp<int64_t>(grey, 0, 255);
   // Entering a new row frees the ring slot of the row that no pixel reaches any more.
   while (m_nCurrentRow < y)
   {
@@ -114,12 +116,13 @@ int64_t CDV_ImageFilterDitherBase::TakeDiffusedValue(int64_t grey, int64_t x, in
     float* stale = ErrorRow(m_nCurrentRow + m_nErrorRows - 1);
     std::fill(stale, stale + m_nRunWidth, 0.0f);
   }
-  const float sum = static_cast<float>(grey) + ErrorRow(y)[x];
-  if (!(sum > 0.0f))
-    return 0;
-  if (sum >= 255.0f)
-    return 255;
-  return static_cast<int64_t>(sum);
+  PointRows();
+}
+
+void CDV_ImageFilterDitherBase::PointRows()
+{
+  for (int64_t r = 0; r < 3; ++r)
+    m_pRows[r] = r < m_nErrorRows ? ErrorRow(m_nCurrentRow + r) : nullptr;
 }
 
 void CDV_ImageFilterDitherBase::DiffuseError(int64_t x, int64_t y, int64_t error)
@@ -127,14 +130,15 @@ void CDV_ImageFilterDitherBase::DiffuseError(int64_t x, int64_t y, int64_t error
   if (m_errors.empty() || error == 0 || x < 0 || x >= m_nRunWidth || y < 0 || y >= m_nRunHeight)
     return;
   const double e = static_cast<double>(error);
-  float* row = ErrorRow(y);
+  const bool current = y == m_nCurrentRow;
+  float* row = current ? m_pRows[0] : ErrorRow(y);
   const int64_t sameRow = std::min(m_Kernel.right, m_nRunWidth - x - 1);
   for (int64_t k = 0; k < sameRow; ++k)
     row[x + 1 + k] = static_cast<float>(m_Kernel.weights[0][k] * e + row[x + 1 + k]);
   const int64_t below = std::min(m_Kernel.rows, m_nRunHeight - y - 1);
   for (int64_t r = 1; r <= below; ++r)
   {
-    float* target = ErrorRow(y + r);
+    float* target = current ? m_pRows[r] : ErrorRow(y + r);
     for (int64_t l = 0; l <= m_Kernel.right - m_Kernel.left; ++l)
     {
       const int64_t c = x + m_Kernel.left + l;
@@ -149,4 +153,5 @@ void CDV_ImageFilterDitherBase::EndRun()
   std::vector<float>().swap(m_errors);
   m_nErrorRows = 0;
   m_nCurrentRow = 0;
+  m_pRows[0] = m_pRows[1] = m_pRows[2] = nullptr;
 }

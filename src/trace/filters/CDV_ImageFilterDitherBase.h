@@ -66,10 +66,31 @@ public:
   // Starts a run over a picture: Configure, then the error rows of a diffusion run (all 0).
   // False (and no run) when the error rows would exceed the image size limit.
   bool BeginRun(int64_t width, int64_t height);
-  // Ordered: on (white) for the grey value g (0 .. 255) at pixel (x, y).
-  bool IsOrderedOn(int64_t grey, int64_t x, int64_t y) const;
+  // Ordered: on (white) for the grey value g (0 .. 255) at pixel (x, y) during an ordered run;
+  // without a pattern set, on above 127.
+  bool IsOrderedOn(int64_t grey, int64_t x, int64_t y) const
+  {
+    if (m_pPatternSet == nullptr || m_nRunMethod != kDitherOrdered)
+      return grey > 127;
+    const uint32_t n = m_nCellSize;
+    const uint32_t column = static_cast<uint32_t>(x) % n;
+    const uint32_t row = static_cast<uint32_t>(y) % n;
+    return m_orderedCells[(static_cast<size_t>(m_orderedLevel[grey & 0xFF]) * n + row) * n + column] != 0;
+  }
   // Diffusion: trunc(g + error of the pixel) clamped to 0 .. 255.
-  int64_t TakeDiffusedValue(int64_t grey, int64_t x, int64_t y);
+  int64_t TakeDiffusedValue(int64_t grey, int64_t x, int64_t y)
+  {
+    if (m_errors.empty() || x < 0 || x >= m_nRunWidth || y < 0)
+      return grey < 0 ? 0 : grey > 255 ? 255 : grey;
+    if (y != m_nCurrentRow)
+      AdvanceToRow(y);
+    const float sum = static_cast<float>(grey) + m_pRows[0][x];
+    if (!(sum > 0.0f))
+      return 0;
+    if (sum >= 255.0f)
+      return 255;
+    return static_cast<int64_t>(sum);
+  }
   // Diffusion: spreads the error e of pixel (x, y) over its neighbours with the kernel.
   void DiffuseError(int64_t x, int64_t y, int64_t error);
   // Ends the run and frees the error rows.
@@ -84,6 +105,9 @@ protected:
   int64_t m_nPatternLevels = 5;
 
 private:
+  void AdvanceToRow(int64_t y);
+  // Points m_pRows at the error rows of the current row and those below it.
+  void PointRows();
   // The error rows of a run: rows + 1 rows of width floats used as a ring, row y in y mod
   // (rows + 1).
   float* ErrorRow(int64_t y) { return m_errors.data() + (y % m_nErrorRows) * m_nRunWidth; }
@@ -93,5 +117,9 @@ private:
   int64_t m_nRunWidth = 0;
   int64_t m_nRunHeight = 0;
   int64_t m_nCurrentRow = 0;  // the row TakeDiffusedValue last visited
+  float* m_pRows[3] = {};     // error rows of the current row and the rows below it
   int32_t m_nRunMethod = kDitherNone;
+  int64_t m_orderedLevel[256] = {};  // pattern level of each grey value in an ordered run
+  std::vector<uint8_t> m_orderedCells;  // on flags of the run's set by level, row, column
+  uint32_t m_nCellSize = 1;
 };
