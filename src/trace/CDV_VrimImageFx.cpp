@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/CDV_VrimObject.h"
+#include "foundation/CDV_TempFileRegistry.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
@@ -57,6 +58,17 @@ void CDV_VrimImageFxResult::Clear()
 }
 
 // ------------------------------------------------------------------------------- frame
+
+namespace {
+
+// One more hold on the image's stored working copy and thumbnail (nothing without one).
+void KeepStoredFiles(const CDV_VrimObjectImage& image)
+{
+  if (!image.m_pathStored.IsEmpty())
+    CDV_TempFileRegistry::GetGlobal().AddObjectFile(image.m_pathStored, image.m_pathThumbnail);
+}
+
+}  // namespace
 
 CDV_VrimImageFx::CDV_VrimImageFx() = default;
 CDV_VrimImageFx::~CDV_VrimImageFx() = default;
@@ -156,8 +168,14 @@ bool CDV_VrimImageFx::Commit(CDV_UndoAction*)
   for (auto& input : m_mapInputs)
   {
     CDV_VrimImageFxResult& record = *input.second;
-    if (record.m_pImage && input.first->m_nKind == kVrimKindImage)
-      static_cast<CDV_VrimObjectImage*>(input.first)->SetFromImage(*record.m_pImage, 1);
+    if (!record.m_pImage || input.first->m_nKind != kVrimKindImage)
+      continue;
+    auto* image = static_cast<CDV_VrimObjectImage*>(input.first);
+    // The undo snapshots name the stored files of the pictures before and after the change:
+    // both are kept for the rest of the run, or undo and redo would find them deleted.
+    KeepStoredFiles(*image);
+    image->SetFromImage(*record.m_pImage, 1);
+    KeepStoredFiles(*image);
   }
   return true;
 }

@@ -112,7 +112,8 @@ public:
   // Drops every result, then makes a new one for each input in object order. True.
   virtual bool Process();
   // Gives every input that has a result picture that picture as its stored PNG. The undo step
-  // is recorded by the caller around this call. True.
+  // is recorded by the caller around this call; the stored files of the old and the new
+  // pictures are kept for the rest of the run, since the undo snapshots name them. True.
   virtual bool Commit(CDV_UndoAction* undoAction);
   virtual CDV_VrimImageFxSettings* GetSettings() = 0;
 

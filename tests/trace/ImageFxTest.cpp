@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/CDV_VrimObjectGlobals.h"
+#include "foundation/CDV_Path.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -150,7 +151,12 @@ TEST_F(ImageFxTest, BrightnessProcessesAndCommits)
   CDV_Image before;
   ASSERT_TRUE(image->LoadImageFile(before));
   EXPECT_EQ(before.m_pPixels[0], 255);
+  const CDV_Path oldStored = image->m_pathStored;
+  ASSERT_TRUE(oldStored.FileExists());
   EXPECT_TRUE(effect.Commit(nullptr));
+  // The undo snapshot names the old file: it outlives the change.
+  EXPECT_TRUE(oldStored.FileExists());
+  EXPECT_NE(image->m_pathStored.GetPathString(), oldStored.GetPathString());
   CDV_Image after;
   ASSERT_TRUE(image->LoadImageFile(after));
   EXPECT_EQ(after.m_pPixels[0], 137);
