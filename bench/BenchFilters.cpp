@@ -87,18 +87,25 @@ void BM_OctreePalette(benchmark::State& state)
 }
 BENCHMARK(BM_OctreePalette)->Unit(benchmark::kMillisecond);
 
-void BM_GreyLevels(benchmark::State& state)
+// Runs a converting filter over the full picture into a destination of the depth.
+template <typename Filter>
+void RunConversion(benchmark::State& state, Filter& filter, uint16_t depth)
 {
   const CDV_Image& source = Picture(4000, 3000);
   CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 24, nullptr, false);
-  CDV_ImageFilterGrayscale filter;
-  filter.SetMode(kGrayLuma);
-  filter.SetLevels(8);
+  destination.Create(source.m_nWidth, source.m_nHeight, depth, nullptr, false);
   AllocationProbe probe;
   for (auto _ : state)
     benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
   probe.Report(state);
+}
+
+void BM_GreyLevels(benchmark::State& state)
+{
+  CDV_ImageFilterGrayscale filter;
+  filter.SetMode(kGrayLuma);
+  filter.SetLevels(8);
+  RunConversion(state, filter, 24);
 }
 BENCHMARK(BM_GreyLevels)->Unit(benchmark::kMillisecond);
 
@@ -106,48 +113,31 @@ BENCHMARK(BM_GreyLevels)->Unit(benchmark::kMillisecond);
 // Judice-Ninke, 4 Stucki).
 void BM_BlackWhite(benchmark::State& state)
 {
-  const CDV_Image& source = Picture(4000, 3000);
-  CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 8, nullptr, false);
   CDV_ImageFilterBlackWhite filter;
   filter.SetThreshold(128);
   filter.SetMethod(static_cast<int32_t>(state.range(0)));
   filter.SetMatrixSize(8);
   filter.SetPatternKind(kDitherPatternBayer);
-  AllocationProbe probe;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
-  probe.Report(state);
+  RunConversion(state, filter, 8);
 }
 BENCHMARK(BM_BlackWhite)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// Grey levels with error diffusion into four levels.
-void BM_GreyLevelsDiffused(benchmark::State& state)
+// Grey levels dithered into four levels with each dither method.
+void BM_GreyLevelsDithered(benchmark::State& state)
 {
-  const CDV_Image& source = Picture(4000, 3000);
-  CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 8, nullptr, false);
   CDV_ImageFilterGrayscale filter;
   filter.SetLevels(4);
   filter.SetMethod(static_cast<int32_t>(state.range(0)));
-  AllocationProbe probe;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
-  probe.Report(state);
+  RunConversion(state, filter, 8);
 }
-BENCHMARK(BM_GreyLevelsDiffused)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GreyLevelsDithered)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
+// Halftone: type 0 screens with the default pattern set, type 1 thresholds (copies 24-bit).
 void BM_Halftone(benchmark::State& state)
 {
-  const CDV_Image& source = Picture(4000, 3000);
-  CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 24, nullptr, false);
   CDV_ImageFilterHalftone filter;
   filter.SetType(static_cast<int32_t>(state.range(0)));
-  AllocationProbe probe;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
-  probe.Report(state);
+  RunConversion(state, filter, 24);
 }
 BENCHMARK(BM_Halftone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

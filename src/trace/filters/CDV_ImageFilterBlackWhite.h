@@ -31,7 +31,7 @@ public:
 
   // Converts the source (8-, 24- or 32-bit; or its rectangle) into the caller-made destination:
   // one byte per pixel for 8-bit destinations, three for 24-bit, three and 255 for 32-bit.
-  // False only for a destination too small for the picture.
+  // False for a destination too small for the picture or error rows beyond the size limit.
   bool Apply(const CDV_Image& source, CDV_Image& destination, const FilterRect* rect);
 
 private:

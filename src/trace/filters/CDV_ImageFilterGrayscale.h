@@ -41,8 +41,9 @@ public:
   const uint8_t* GetLevelTable() const { return m_levelTable; }
 
   // Converts the source (or its rectangle) into the caller-made destination: one byte per pixel
-  // for 8-bit destinations, three for 24-bit, three and 255 for 32-bit. False only for a mode
-  // outside 0 .. 7 or a destination too small for the picture.
+  // for 8-bit destinations, three for 24-bit, three and 255 for 32-bit. False for a mode
+  // outside 0 .. 7, a destination too small for the picture, or error rows beyond the size
+  // limit.
   bool Apply(const CDV_Image& source, CDV_Image& destination, const FilterRect* rect);
 
   // The grey value of one pixel's first three bytes in the mode (0 .. 7).

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "FilterTestImages.h"
+#include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
 namespace {
@@ -144,6 +146,41 @@ TEST(ImageFilterBlackWhiteTest, ThresholdAttributeAndClone)
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetThreshold(), -40);
   EXPECT_EQ(copy->m_eventChanged.GetHandlerCount(), 0u);
+}
+
+struct Counter
+{
+  int count = 0;
+  void OnChanged(CDV_ImageFilter*) { ++count; }
+};
+
+TEST(ImageFilterBlackWhiteTest, ReadElementTakesTheThresholdWithoutAnEvent)
+{
+  struct Case
+  {
+    const char* xml;
+    int64_t threshold;
+  };
+  const Case cases[] = {
+      {"<filter name=\"Black &amp; White\" threshold=\"0x10\" />", 16},
+      {"<filter name=\"Black &amp; White\" threshold=\"-90\" />", -90},
+      {"<filter name=\"Black &amp; White\" threshold=\"abc\" />", 0},
+      {"<filter name=\"Black &amp; White\" />", 127},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(c.xml, std::strlen(c.xml)));
+    CDV_XmlNode root;
+    ASSERT_TRUE(reader.GetRootElement(root));
+    CDV_ImageFilterBlackWhite filter;
+    Counter counter;
+    filter.m_eventChanged.AddHandler(
+        TDV_EventHandler<CDV_ImageFilter*>::Bind(&counter, &Counter::OnChanged));
+    EXPECT_TRUE(filter.ReadElement(root));
+    EXPECT_EQ(filter.GetThreshold(), c.threshold) << c.xml;
+    EXPECT_EQ(counter.count, 0);
+  }
 }
 
 }  // namespace
