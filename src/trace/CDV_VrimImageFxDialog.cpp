@@ -86,10 +86,15 @@ CDV_VrimImageFxDialog::~CDV_VrimImageFxDialog()
   m_pUndoAction = nullptr;
 }
 
-void CDV_VrimImageFxDialog::SetEffect(CDV_VrimImageFx* effect)
+void CDV_VrimImageFxDialog::AdoptEffect(CDV_VrimImageFx* effect)
 {
   m_pEffect.reset(effect);
   m_Preview.SetEffect(effect);
+  if (effect && m_pSelection)
+  {
+    effect->AddInputs(m_pSelection->GetObjects(), 1);
+    m_pSelection->ApplyTopLevelTransforms(0);
+  }
 }
 
 bool CDV_VrimImageFxDialog::IsLivePreview() const
@@ -166,14 +171,6 @@ int64_t CDV_VrimImageFxDialog::OnSize(int64_t, int64_t)
   // window; the preview draws again at its new size.
   m_Preview.Refresh(0);
   return 0;
-}
-
-bool CDV_VrimImageFxDialog::OnClose()
-{
-  // The close button cancels: nothing was committed, so the undo action is only discarded.
-  if (!IsEnded())
-    EndWithCode(kDV_EndCancel);
-  return true;
 }
 
 int64_t CDV_VrimImageFxDialog::OnStepper(int64_t id, int64_t step)

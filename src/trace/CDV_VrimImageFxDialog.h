@@ -55,7 +55,8 @@ class CDV_VrimImageFxDialog : public CDV_Dialog
 public:
   // Asks the host for the undo action "FX" and writes its "before" snapshot at once.
   CDV_VrimImageFxDialog(CDV_VrimImageFxHost* host, CDV_VrimSelection* selection, int32_t kind);
-  // Deletes the effect and an undo action still owned (cancel, or closed without OK).
+  // Deletes the effect and an undo action still owned (cancel, or closed without OK): nothing
+  // was committed then, so the action is dropped without replaying it.
   ~CDV_VrimImageFxDialog() override;
 
   bool AttachControls() override;
@@ -65,7 +66,6 @@ public:
   bool OnInitDialog() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
   int64_t OnSize(int64_t width, int64_t height) override;
-  bool OnClose() override;
   int64_t OnStepper(int64_t id, int64_t step) override;
   int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
 
@@ -108,8 +108,9 @@ public:
   CDV_ControlButton m_Cancel;
 
 protected:
-  // The subclass's effect, created in its InitControls.
-  void SetEffect(CDV_VrimImageFx* effect);
+  // Takes the subclass's effect (made in its InitControls), gives it the selection as its
+  // inputs and brings the selection's top-level objects up to date.
+  void AdoptEffect(CDV_VrimImageFx* effect);
   CDV_VrimSelection* GetSelection() const { return m_pSelection; }
 
 private:

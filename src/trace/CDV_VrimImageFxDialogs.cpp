@@ -204,13 +204,7 @@ bool CDV_VrimImageFxDialog_BlackWhite::InitControls()
 {
   CDV_VrimImageFxDialog::InitControls();
   CDV_VrimImageFxDialog_DitherBase::InitControls();
-  auto* effect = new CDV_VrimImageFxBlackWhite;
-  SetEffect(effect);
-  if (GetSelection())
-  {
-    effect->AddInputs(GetSelection()->GetObjects(), 1);
-    GetSelection()->ApplyTopLevelTransforms(2);
-  }
+  AdoptEffect(new CDV_VrimImageFxBlackWhite);
   m_ThresholdSlider.SetRange(0, 255, true);
   m_Threshold.SetDisplayOption(4);
   m_Threshold.AttachSpinArrows(0, 255, 1);
@@ -284,13 +278,7 @@ bool CDV_VrimImageFxDialog_Grayscale::InitControls()
 {
   CDV_VrimImageFxDialog::InitControls();
   CDV_VrimImageFxDialog_DitherBase::InitControls();
-  auto* effect = new CDV_VrimImageFxGrayscale;
-  SetEffect(effect);
-  if (GetSelection())
-  {
-    effect->AddInputs(GetSelection()->GetObjects(), 1);
-    GetSelection()->ApplyTopLevelTransforms(2);
-  }
+  AdoptEffect(new CDV_VrimImageFxGrayscale);
   FillList(m_Mode, kGreyModeNames);
   m_LevelsSlider.SetRange(2, 255, true);
   m_Levels.SetDisplayOption(4);
@@ -369,13 +357,7 @@ bool CDV_VrimImageFxDialog_Brightness::AttachControls()
 bool CDV_VrimImageFxDialog_Brightness::InitControls()
 {
   CDV_VrimImageFxDialog::InitControls();
-  auto* effect = new CDV_VrimImageFxBrightness;
-  SetEffect(effect);
-  if (GetSelection())
-  {
-    effect->AddInputs(GetSelection()->GetObjects(), 1);
-    GetSelection()->ApplyTopLevelTransforms(2);
-  }
+  AdoptEffect(new CDV_VrimImageFxBrightness);
   for (CDV_ControlSlider* slider : {&m_BrightnessSlider, &m_ContrastSlider})
     slider->SetRange(-100, 100, true);
   for (CDV_ControlEditBox* field : {&m_Brightness, &m_Contrast})
@@ -461,13 +443,7 @@ bool CDV_VrimImageFxDialog_Halftone::AttachControls()
 bool CDV_VrimImageFxDialog_Halftone::InitControls()
 {
   CDV_VrimImageFxDialog::InitControls();
-  auto* effect = new CDV_VrimImageFxHalftone;
-  SetEffect(effect);
-  if (GetSelection())
-  {
-    effect->AddInputs(GetSelection()->GetObjects(), 1);
-    GetSelection()->ApplyTopLevelTransforms(2);
-  }
+  AdoptEffect(new CDV_VrimImageFxHalftone);
   FillList(m_Type, kHalftoneTypeNames);
   FillList(m_Kernel, kKernelNames);
   FillList(m_Matrix, kMatrixNames);

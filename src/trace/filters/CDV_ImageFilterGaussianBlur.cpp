@@ -46,6 +46,56 @@ void TentLine(const uint8_t* in, uint8_t* out, int64_t count, int64_t step, int 
   }
 }
 
+// The vertical tent pass over all columns at once, row after row, so every step reads whole
+// rows: per column and channel the same three running sums as TentLine.
+bool TentColumns(const uint8_t* in, uint8_t* out, int64_t width, int64_t height, int64_t bpp,
+                 int channels, int64_t r, const std::vector<uint8_t>& divide)
+{
+  const int64_t rowBytes = width * bpp;
+  auto row = [&](int64_t y) { return in + std::clamp<int64_t>(y, 0, height - 1) * rowBytes; };
+  std::vector<int64_t> total, ahead, behind;
+  try
+  {
+    total.assign(size_t(width * channels), 0);
+    ahead.assign(size_t(width * channels), 0);
+    behind.assign(size_t(width * channels), 0);
+  }
+  catch (const std::bad_alloc&)
+  {
+    return false;
+  }
+  auto addRow = [&](std::vector<int64_t>& sums, int64_t y, int64_t factor) {
+    const uint8_t* p = row(y);
+    for (int64_t x = 0; x < width; ++x)
+      for (int c = 0; c < channels; ++c)
+        sums[size_t(x * channels + c)] += factor * p[x * bpp + c];
+  };
+  for (int64_t i = -r; i <= r; ++i)
+    addRow(total, i, r + 1 - (i < 0 ? -i : i));
+  for (int64_t i = 1; i <= r + 1; ++i)
+    addRow(ahead, i, 1);
+  for (int64_t i = -r; i <= 0; ++i)
+    addRow(behind, i, 1);
+  for (int64_t y = 0; y < height; ++y)
+  {
+    uint8_t* o = out + y * rowBytes;
+    const uint8_t* enter = row(y + r + 2);
+    const uint8_t* next = row(y + 1);
+    const uint8_t* leave = row(y - r);
+    for (int64_t x = 0; x < width; ++x)
+      for (int c = 0; c < channels; ++c)
+      {
+        const size_t k = size_t(x * channels + c);
+        const int64_t offset = x * bpp + c;
+        o[offset] = divide[size_t(total[k])];
+        total[k] += ahead[k] - behind[k];
+        ahead[k] += int64_t(enter[offset]) - next[offset];
+        behind[k] += int64_t(next[offset]) - leave[offset];
+      }
+  }
+  return true;
+}
+
 }  // namespace
 
 CDV_ImageFilterGaussianBlur::CDV_ImageFilterGaussianBlur() : CDV_ImageFilterWithControls(0, 10)
@@ -111,8 +161,6 @@ bool CDV_ImageFilterGaussianBlur::ApplyInPlace(CDV_Image& image)
   for (int64_t y = 0; y < height; ++y)
     TentLine(image.m_pPixels + y * rowBytes, plane.get() + y * rowBytes, width, bpp, channels, r,
              divide);
-  for (int64_t x = 0; x < width; ++x)
-    TentLine(plane.get() + x * bpp, image.m_pPixels + x * bpp, height, rowBytes, channels, r,
-             divide);
+  TentColumns(plane.get(), image.m_pPixels, width, height, bpp, channels, r, divide);
   return true;
 }
