@@ -147,31 +147,19 @@ BENCHMARK(BM_Halftone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ClosestColor(benchmark::State& state)
 {
-  const CDV_Image& source = Picture(4000, 3000);
-  CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 8, nullptr, false);
   CDV_ImageFilterClosestColor filter;
   filter.SetThreshold(60);
   filter.SetColor(0x2080C0);
-  AllocationProbe probe;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
-  probe.Report(state);
+  RunConversion(state, filter, 8);
 }
 BENCHMARK(BM_ClosestColor)->Unit(benchmark::kMillisecond);
 
 void BM_Brightness(benchmark::State& state)
 {
-  const CDV_Image& source = Picture(4000, 3000);
-  CDV_Image destination;
-  destination.Create(source.m_nWidth, source.m_nHeight, 24, nullptr, false);
   CDV_ImageFilterBrightness filter;
   filter.SetBrightness(-90);
   filter.SetContrast(-20);
-  AllocationProbe probe;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(filter.Apply(source, destination, nullptr));
-  probe.Report(state);
+  RunConversion(state, filter, 24);
 }
 BENCHMARK(BM_Brightness)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,7 @@ public:
   double GetFitZoom() const;
   double GetZoom() const { return m_dZoom; }
   void SetZoom(double zoom) { m_dZoom = zoom; }
-  const CDV_DrawContext* GetBuffer() const { return m_pBuffer.get(); }
+  CDV_DrawContext* GetBuffer() const { return m_pBuffer.get(); }
   // The buffer's size; a test may set it for a control without a view.
   void SetBufferSize(int64_t width, int64_t height);
   // The offset of the content's top-left corner in the buffer at the current zoom.

@@ -23,6 +23,7 @@
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_VrimImageFxHost.h"
 #include "trace/image/CDV_Image.h"
+#include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
@@ -384,6 +385,35 @@ TEST_F(ImageFxDialogTest, SmallContentIsFittedAndCentred)
   preview.GetContentOffset(x, y);
   EXPECT_DOUBLE_EQ(x, 42.0);
   EXPECT_DOUBLE_EQ(y, 17.0);
+}
+
+// One channel of a buffer pixel (the surface stores B, G, R, A).
+int GreenAt(CDV_DrawContext& buffer, int x, int y)
+{
+  buffer.Flush();
+  DV_SURFACEPIXELS pixels;
+  EXPECT_TRUE(buffer.GetSurfacePixels(pixels));
+  return pixels.data[y * pixels.stride + x * 4 + 1];
+}
+
+TEST_F(ImageFxDialogTest, PreviewShowsTheInputUntilProcessedThenTheResult)
+{
+  AddImage(0);
+  CDV_VrimImageFxBrightness effect;
+  effect.m_Settings.SetBrightness(100);
+  effect.AddInputs(m_selection.GetObjects(), 1);
+  CDV_VrimControlImageFxPreview preview;
+  preview.SetBufferSize(120, 60);
+  preview.SetEffect(&effect);
+  preview.SetContent(true);
+  ASSERT_NE(preview.GetBuffer(), nullptr);
+  // The content (8 x 8 at zoom 7.48) is centred: white beside it. Pictures show at the display
+  // opacity 0.8 over the white buffer.
+  EXPECT_EQ(GreenAt(*preview.GetBuffer(), 5, 30), 255);
+  EXPECT_NEAR(GreenAt(*preview.GetBuffer(), 60, 30), 51, 1);  // the black input
+  effect.Process();
+  preview.Refresh(0);
+  EXPECT_NEAR(GreenAt(*preview.GetBuffer(), 60, 30), 153, 1);  // the result 127 at 0.8
 }
 
 TEST(ImageFxPreview, PeerAndViewNamesMatchTheControl)
