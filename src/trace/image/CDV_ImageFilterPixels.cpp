@@ -1,10 +1,12 @@
 #include "trace/image/CDV_ImageFilterPixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "trace/image/CDV_Image.h"
 
@@ -99,59 +101,48 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
   const int64_t width = image.m_nWidth;
   const int64_t height = image.m_nHeight;
   const int half = size / 2;
-  const int64_t stride = width + size;
-  uint8_t* out = image.m_pPixels;
-  // A window row repeats the edge pixels on both sides: width + size entries cannot wrap, as
-  // the width is bounded by the image's byte limit.
+  // Byte offsets of the columns a window reaches, the edge columns repeated past both sides;
+  // width + size entries cannot wrap, as the width is bounded by the image's byte limit.
+  std::vector<int64_t> columns(static_cast<size_t>(width + 2 * half));
+  for (int64_t j = 0; j < width + 2 * half; ++j)
+    columns[size_t(j)] = std::clamp<int64_t>(j - half, 0, width - 1) * bpp;
+  std::vector<const uint8_t*> rows(static_cast<size_t>(size));
+  const int64_t rowBytes = width * bpp;
   for (int64_t y = 0; y < height; ++y)
   {
-    std::unique_ptr<uint8_t[]> window(CopyPixelWindow(copy, -half, y - half, stride, size));
-    if (!window)
-      return false;
-    // Entries outside the image take the nearest edge pixel of the same window row, or of the
-    // nearest row inside the image.
     for (int k = 0; k < size; ++k)
+      rows[size_t(k)] = copy.m_pPixels + std::clamp<int64_t>(y - half + k, 0, height - 1) * rowBytes;
+    uint8_t* out = image.m_pPixels + y * rowBytes;
+    for (int64_t x = 0; x < width; ++x, out += bpp)
     {
-      int64_t sy = y - half + k;
-      int64_t srcRow = k;
-      if (sy < 0)
-        srcRow = half - y;
-      else if (sy >= height)
-        srcRow = (height - 1) - (y - half);
-      uint8_t* row = window.get() + k * stride * 4;
-      const uint8_t* src = window.get() + srcRow * stride * 4;
-      if (srcRow != k)
-        std::memcpy(row + half * 4, src + half * 4, size_t(width) * 4);
-      for (int j = 0; j < half; ++j)
-        std::memcpy(row + j * 4, row + half * 4, 4);
-      for (int64_t j = half + width; j < stride; ++j)
-        std::memcpy(row + j * 4, row + (half + width - 1) * 4, 4);
-    }
-    for (int64_t x = 0; x < width; ++x)
-    {
+      double v[3] = {0.0, 0.0, 0.0};
+      for (int k = 0; k < size; ++k)
+      {
+        const uint8_t* row = rows[size_t(k)];
+        const double* w = kernel.get() + size_t(k) * size;
+        const int64_t* column = columns.data() + x;
+        for (int l = 0; l < size; ++l)
+        {
+          const uint8_t* p = row + column[l];
+          v[0] += w[l] * p[0];
+          v[1] += w[l] * p[1];
+          v[2] += w[l] * p[2];
+        }
+      }
       for (int c = 0; c < 3; ++c)
       {
-        double v = 0.0;
-        for (int k = 0; k < size; ++k)
-        {
-          const uint8_t* row = window.get() + (k * stride + x) * 4 + c;
-          const double* w = kernel.get() + size_t(k) * size;
-          for (int l = 0; l < size; ++l)
-            v += w[l] * row[l * 4];
-        }
         uint8_t byte;
-        if (clamp && v < 0.0)
+        if (clamp && v[c] < 0.0)
           byte = 0;
-        else if (clamp && v > 255.0)
+        else if (clamp && v[c] > 255.0)
           byte = 255;
         else
         {
-          const double r = v + 0.5;
+          const double r = v[c] + 0.5;
           byte = r <= 0.0 ? 0 : (r >= 255.0 ? 255 : uint8_t(r));
         }
         out[c] = byte;
       }
-      out += bpp;
     }
   }
   return true;
