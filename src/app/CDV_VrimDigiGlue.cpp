@@ -6,6 +6,8 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporter.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontSample.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -49,4 +51,7 @@ void InstallDigiHooks()
 {
   GetDigiHooks().loadPicture = &LoadPictureFile;
   GetDigiHooks().loadPatternPicture = &LoadPatternPictureFile;
+  GetDigiHooks().drawFontThumbnail = [](CDV_VrimFont& font, std::vector<uint8_t>& png) {
+    return DrawVrimFontSamplePng(font, png);
+  };
 }

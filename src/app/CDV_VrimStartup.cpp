@@ -54,6 +54,7 @@
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "export/CDV_VrimExportProcessor.h"
+#include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
@@ -358,6 +359,7 @@ bool InstallVrimServices()
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
   InstallExportCutJobHooks();
+  DeclareExportPltOptionsWindowController();  // plot file export options window
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();

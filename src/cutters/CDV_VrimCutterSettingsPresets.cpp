@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kUnitMm = 1;
+constexpr int kPresetUnitMm = 1;
 
 // Whether a user preset equal to `preset` in type and values is held, under its own name or
 // under the name a load gave it to keep it apart from a built-in one ("name *", "name **", ...).
@@ -53,24 +53,24 @@ bool HoldsUserPreset(CDV_VrimBladePresetManager& manager, const CDV_VrimBladePre
 
 double CDV_VrimCutterSettings::GetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool)
 {
-    return tool ? FromDeviceX(kUnitMm, tool->m_dBladeOffset) : 0.0;
+    return tool ? FromDeviceX(kPresetUnitMm, tool->m_dBladeOffset) : 0.0;
 }
 
 void CDV_VrimCutterSettings::SetToolBladeOffsetMm(CDV_VrimCutterSettingsToolData* tool, double mm)
 {
     if (tool)
-        tool->m_dBladeOffset = ToDeviceX(kUnitMm, mm);
+        tool->m_dBladeOffset = ToDeviceX(kPresetUnitMm, mm);
 }
 
 double CDV_VrimCutterSettings::GetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool)
 {
-    return tool ? FromDeviceX(kUnitMm, tool->m_dOvercut) : 0.0;
+    return tool ? FromDeviceX(kPresetUnitMm, tool->m_dOvercut) : 0.0;
 }
 
 void CDV_VrimCutterSettings::SetToolOvercutMm(CDV_VrimCutterSettingsToolData* tool, double mm)
 {
     if (tool)
-        tool->m_dOvercut = ToDeviceX(kUnitMm, mm);
+        tool->m_dOvercut = ToDeviceX(kPresetUnitMm, mm);
 }
 
 int64_t CDV_VrimCutterSettings::GetToolOvercutDevice(CDV_VrimCutterSettingsToolData* tool)
@@ -217,10 +217,10 @@ std::string CDV_VrimCutterSettings::BladePresetLabel(const CDV_VrimBladePreset& 
     if (!m_bShowBladeValues)
         return preset.GetName();
     if (preset.Has(kVrimBladeOffset)) {
-        const double offset = FromDeviceX(kUnitMm, static_cast<double>(preset.m_nBladeOffset));
+        const double offset = FromDeviceX(kPresetUnitMm, static_cast<double>(preset.m_nBladeOffset));
         if (preset.Has(kVrimBladeOvercut))
             return FormatCLocale("%s (%.2f mm, %.2f mm)", preset.GetName(), offset,
-                                 FromDeviceX(kUnitMm, static_cast<double>(preset.m_nOvercut)));
+                                 FromDeviceX(kPresetUnitMm, static_cast<double>(preset.m_nOvercut)));
         return FormatCLocale("%s (%.2f mm)", preset.GetName(), offset);
     }
     if (preset.Has(kVrimBladeOffsetIndex)) {

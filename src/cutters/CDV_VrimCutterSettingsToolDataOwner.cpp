@@ -6,18 +6,18 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 
 namespace {
-constexpr int kUnitMm = 1;
+constexpr int kOwnerUnitMm = 1;
 }
 
 void CDV_VrimCutterSettingsToolData::SetBladeOffsetMm(double mm)
 {
     if (m_pOwner)
-        m_dBladeOffset = m_pOwner->ToDeviceX(kUnitMm, mm);
+        m_dBladeOffset = m_pOwner->ToDeviceX(kOwnerUnitMm, mm);
 }
 
 double CDV_VrimCutterSettingsToolData::GetBladeOffsetMm()
 {
-    return m_pOwner ? m_pOwner->FromDeviceX(kUnitMm, m_dBladeOffset) : 0.0;
+    return m_pOwner ? m_pOwner->FromDeviceX(kOwnerUnitMm, m_dBladeOffset) : 0.0;
 }
 
 double CDV_VrimCutterSettingsToolData::GetBladeOffsetIndexMm()
@@ -28,12 +28,12 @@ double CDV_VrimCutterSettingsToolData::GetBladeOffsetIndexMm()
 void CDV_VrimCutterSettingsToolData::SetOvercutMm(double mm)
 {
     if (m_pOwner)
-        m_dOvercut = m_pOwner->ToDeviceX(kUnitMm, mm);
+        m_dOvercut = m_pOwner->ToDeviceX(kOwnerUnitMm, mm);
 }
 
 double CDV_VrimCutterSettingsToolData::GetOvercutMm()
 {
-    return m_pOwner ? m_pOwner->FromDeviceX(kUnitMm, m_dOvercut) : 0.0;
+    return m_pOwner ? m_pOwner->FromDeviceX(kOwnerUnitMm, m_dOvercut) : 0.0;
 }
 
 double CDV_VrimCutterSettingsToolData::GetOvercutIndexMm()

@@ -40,7 +40,7 @@ const double kLivarotStraightMiter = 1000.0;
 // Stepped shadow outline.
 const double kLivarotShadowStep = 5.0;
 
-bool IsBlackoutStyle(CDV_VrimObject* object)
+bool IsLivarotBlackoutStyle(CDV_VrimObject* object)
 {
     int style = 0;
     object->GetStyle(style);
@@ -254,7 +254,7 @@ Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
     m_pKernelPath = new LivarotPath();
     m_pKernelPath->Reset();
     // Blackout styles fill their holes.
-    const bool skipInner = IsBlackoutStyle(source);
+    const bool skipInner = IsLivarotBlackoutStyle(source);
     for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
         if (skipInner && s->m_nContainment == CDV_VrimSubpath::kInner)
             continue;
@@ -320,7 +320,7 @@ bool CDV_VrimObjectLivarot::SimplifyFrom(CDV_VrimObject* source, double accuracy
     const CDV_VrimPathList* list = SourcePathList(source);
     if (!list || list->GetSubpathCount() == 0)
         return true;
-    const bool skipInner = IsBlackoutStyle(source);
+    const bool skipInner = IsLivarotBlackoutStyle(source);
     // A snapshot: the source may be this object.
     const std::vector<CDV_VrimSubpath*> subpaths = list->m_vecSubpaths;
     CDV_VrimPathList& own = GetOwnPathList();

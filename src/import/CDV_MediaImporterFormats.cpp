@@ -123,7 +123,7 @@ bool DropAlpha(CDV_Image& image)
 
 // ------------------------------------------------------------------------------------- PNG
 
-uint32_t Be32(const uint8_t* p)
+uint32_t FormatsBe32(const uint8_t* p)
 {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
@@ -134,7 +134,7 @@ bool ReadPngDensity(const std::vector<uint8_t>& b, int64_t& x, int64_t& y)
   size_t i = 8;
   while (i + 8 <= b.size())
   {
-    const uint32_t length = Be32(&b[i]);
+    const uint32_t length = FormatsBe32(&b[i]);
     const uint8_t* type = &b[i + 4];
     if (length > b.size() - i - 8)
       return false;
@@ -142,8 +142,8 @@ bool ReadPngDensity(const std::vector<uint8_t>& b, int64_t& x, int64_t& y)
     {
       if (b[i + 8 + 8] != 1)
         return false;
-      x = static_cast<int64_t>(Be32(&b[i + 8]) * 0.0254 + 0.5);
-      y = static_cast<int64_t>(Be32(&b[i + 12]) * 0.0254 + 0.5);
+      x = static_cast<int64_t>(FormatsBe32(&b[i + 8]) * 0.0254 + 0.5);
+      y = static_cast<int64_t>(FormatsBe32(&b[i + 12]) * 0.0254 + 0.5);
       return true;
     }
     if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0)

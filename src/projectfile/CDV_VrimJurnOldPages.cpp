@@ -27,7 +27,7 @@ using namespace VrimJurnObj;
 
 namespace
 {
-uint32_t PackedColour(const CDV_Color& colour)
+uint32_t PagePackedColour(const CDV_Color& colour)
 {
     CDV_Color copy;
     copy.Assign(colour);
@@ -223,7 +223,7 @@ void CDV_VrimJurnOld::WritePageCommon(CDV_VrimPage* page, CDV_XmlWriter& w)
     if (set == kVrimJurnSet3a) {
         w.WriteString(" color2=\"").WriteColor(page->m_clrPage).WriteString("\"");
     } else {
-        w.WriteString(" color=\"").WriteUInt32(PackedColour(page->m_clrPage)).WriteString("\"");
+        w.WriteString(" color=\"").WriteUInt32(PagePackedColour(page->m_clrPage)).WriteString("\"");
     }
     if (version == 4) {
         switch (page->m_nRegMarkType) {

@@ -19,7 +19,7 @@ bool WriterIsGood(const CDV_XmlWriter& writer)
     return writer.IsOpen() && !writer.HasFailed();
 }
 
-std::string NameOf(const CDV_XmlNode& node)
+std::string UndoNodeName(const CDV_XmlNode& node)
 {
     CDV_String name;
     if (!node.GetName(name) || !name.GetBuffer())
@@ -54,7 +54,7 @@ bool CDV_VrimJurnUndoIO::WritePage(CDV_XmlWriter& writer, CDV_VrimPage* page)
 
 bool CDV_VrimJurnUndoIO::ReadPage(const CDV_XmlNode& element, CDV_VrimPage* page)
 {
-    if (!page || !element.IsElement() || NameOf(element) != "page")
+    if (!page || !element.IsElement() || UndoNodeName(element) != "page")
         return false;
     SyncContext();
     const bool ok = m_pJurn->ReadPage(page, element);
@@ -145,7 +145,7 @@ void CDV_VrimJurnUndoIO::ReadFillElement(const CDV_XmlNode& element, CDV_VrimObj
 {
     if (!object || !element.IsElement())
         return;
-    const std::string name = NameOf(element);
+    const std::string name = UndoNodeName(element);
     if (name != "pattern_fill" && name != "gradient_fill" && name != "cmpreset")
         return;
     SyncContext();
@@ -163,7 +163,7 @@ bool CDV_VrimJurnUndoIO::WriteGlyph(CDV_XmlWriter& writer, CDV_VrimObject* glyph
 
 CDV_VrimObject* CDV_VrimJurnUndoIO::ReadGlyph(const CDV_XmlNode& element)
 {
-    if (!element.IsElement() || NameOf(element) != "glyph")
+    if (!element.IsElement() || UndoNodeName(element) != "glyph")
         return nullptr;
     SyncContext();
     CDV_VrimObject* glyph = VrimJurnNewObjectForElement("glyph");

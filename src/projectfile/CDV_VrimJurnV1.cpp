@@ -14,7 +14,7 @@
 
 namespace
 {
-std::string ElementName(const CDV_XmlNode& node)
+std::string V1ElementName(const CDV_XmlNode& node)
 {
     std::string name;
     node.GetName(name);
@@ -56,7 +56,7 @@ bool CDV_VrimJurnV1::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     CDV_XmlNode child;
     for (int i = 0; i < children.GetCount(); ++i)
     {
-        if (!children.GetItem(i, child) || ElementName(child) != "quorvane")
+        if (!children.GetItem(i, child) || V1ElementName(child) != "quorvane")
             continue;
         m_context.m_nVersionMajor = 0;
         m_context.m_nVersionMinor = 0;
@@ -76,7 +76,7 @@ bool CDV_VrimJurnV1::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
         CDV_XmlNode element;
         for (int j = 0; j < inner.GetCount(); ++j)
         {
-            if (!inner.GetItem(j, element) || ElementName(element) != "duvuvi_data")
+            if (!inner.GetItem(j, element) || V1ElementName(element) != "duvuvi_data")
                 continue;
             m_nMode = 0;
             const bool ok = ReadBody(document, element);

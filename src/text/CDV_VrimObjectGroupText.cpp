@@ -64,7 +64,7 @@ std::string ToUtf8(const std::u16string& text)
     return out;
 }
 
-CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+CDV_VrimObjectGlyph* TextAsGlyph(CDV_VrimObject* object)
 {
     return VrimGlyphOf(object);
 }
@@ -133,7 +133,7 @@ CDV_VrimObject* CDV_VrimObjectGroupText::Clone(int cloneFlags, int attributeFlag
         copy->m_rcControlBounds = m_rcControlBounds;
     }
     for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child ? child->Clone(cloneFlags, attributeFlags) : nullptr))
+        if (CDV_VrimObjectGlyph* glyph = TextAsGlyph(child ? child->Clone(cloneFlags, attributeFlags) : nullptr))
             copy->InsertGlyph(glyph);
     copy->m_nCursor = copy->m_nAnchor = 0;
     return copy;
@@ -156,7 +156,7 @@ void CDV_VrimObjectGroupText::UpdateNameFromContent()
 
 bool CDV_VrimObjectGroupText::AddChild(CDV_VrimObject* child)
 {
-    CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+    CDV_VrimObjectGlyph* glyph = TextAsGlyph(child);
     return glyph && TypeGlyph(glyph, nullptr);
 }
 
@@ -304,7 +304,7 @@ CDV_VrimObjectGlyph* CDV_VrimObjectGroupText::GetGlyphAt(int64_t index) const
 {
     if (index < 0 || index >= GetChildCount())
         return nullptr;
-    return AsGlyph(m_vecChildren[static_cast<size_t>(index)]);
+    return TextAsGlyph(m_vecChildren[static_cast<size_t>(index)]);
 }
 
 std::vector<CDV_VrimObjectGlyph*> CDV_VrimObjectGroupText::Glyphs(int64_t first, int64_t end) const
@@ -353,7 +353,7 @@ void CDV_VrimObjectGroupText::MoveGlyph(CDV_VrimObjectGlyph* glyph, double dx, d
 void CDV_VrimObjectGroupText::SettleAll()
 {
     for (CDV_VrimObject* child : m_vecChildren)
-        SettleGlyph(AsGlyph(child));
+        SettleGlyph(TextAsGlyph(child));
     RecomputeBoundsFromChildren();
     RefreshParentBounds();
 }
@@ -366,7 +366,7 @@ CDV_VrimObjectGlyph* CDV_VrimObjectGroupText::DetachGlyphAt(int64_t index)
     m_vecChildren.erase(m_vecChildren.begin() + index);
     if (child)
         child->SetParent(nullptr);
-    return AsGlyph(child);
+    return TextAsGlyph(child);
 }
 
 void CDV_VrimObjectGroupText::RemoveRange(int64_t first, int64_t end, std::vector<CDV_VrimObjectGlyph*>& removed)
@@ -402,7 +402,7 @@ void CDV_VrimObjectGroupText::RenumberLines()
 {
     int64_t line = 1;
     for (CDV_VrimObject* child : m_vecChildren) {
-        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        CDV_VrimObjectGlyph* glyph = TextAsGlyph(child);
         if (!glyph)
             continue;
         glyph->SetLine(line);
@@ -665,7 +665,7 @@ CDV_VrimObjectGlyph* CDV_VrimObjectGroupText::HitTest(double x, double y)
 CDV_VrimObjectGlyph* CDV_VrimObjectGroupText::GlyphAtPoint(double x, double y)
 {
     for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && glyph->HitSide(x, y) != 0)
+        if (CDV_VrimObjectGlyph* glyph = TextAsGlyph(child); glyph && glyph->HitSide(x, y) != 0)
             return glyph;
     return nullptr;
 }
@@ -757,7 +757,7 @@ double CDV_VrimObjectGroupText::GetTotalAdvance()
 {
     double sum = 0.0;
     for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child))
+        if (CDV_VrimObjectGlyph* glyph = TextAsGlyph(child))
             sum += glyph->m_dAdvanceWidth;
     return sum;
 }
@@ -781,7 +781,7 @@ std::string CDV_VrimObjectGroupText::MakeNameFromText(int count, bool replace)
     for (CDV_VrimObject* child : m_vecChildren) {
         if (count > 0 && static_cast<int>(characters.size()) >= count)
             break;
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child)) {
+        if (CDV_VrimObjectGlyph* glyph = TextAsGlyph(child)) {
             const char16_t code = static_cast<char16_t>(glyph->GetCharacter());
             characters += replace ? NameCharacter(code) : code;
         }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
+constexpr double kLayoutUnitsPerInch = 96.0;
 
-CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
+CDV_VrimObjectGlyph* LayoutAsGlyph(CDV_VrimObject* object)
 {
     return VrimGlyphOf(object);
 }
@@ -47,7 +47,7 @@ bool HasLayoutOffsets(const CDV_VrimObjectGlyph* glyph)
 void CDV_VrimObjectGroupText::Reflow()
 {
     CDV_VrimTextLineMetrics first;
-    Reflow(GetLineMetrics(1, first) ? first.m_dBaseline * kUnitsPerInch : 0.0);
+    Reflow(GetLineMetrics(1, first) ? first.m_dBaseline * kLayoutUnitsPerInch : 0.0);
 }
 
 void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
@@ -62,7 +62,7 @@ void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
     const int64_t lastLine = changed > 0 ? changedLast : INT64_MAX;
     // Alignment and justification start again from unshifted glyphs.
     for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph) &&
+        if (CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child); glyph && HasLayoutOffsets(glyph) &&
                                                       (m_nAlignment != kVrimTextAlignLeft ||
                                                        (glyph->GetLine() >= firstLine && glyph->GetLine() <= lastLine))) {
             glyph->SetAlignOffset(0.0, 0.0);
@@ -72,13 +72,13 @@ void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
     if (firstLine == 1) {
         // The first line stands on the given baseline.
         for (CDV_VrimObject* child : m_vecChildren) {
-            CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+            CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child);
             if (!glyph || glyph->GetLine() != 1)
                 continue;
             double x = 0, y = 0;
             GetCellCorner(glyph, &x, &y);
-            const double top = firstBaseline - (glyph->m_dAscent + glyph->m_dVerticalOffset) * kUnitsPerInch;
-            MoveGlyph(glyph, 0.0, (top - y) / kUnitsPerInch);
+            const double top = firstBaseline - (glyph->m_dAscent + glyph->m_dVerticalOffset) * kLayoutUnitsPerInch;
+            MoveGlyph(glyph, 0.0, (top - y) / kLayoutUnitsPerInch);
         }
     }
     m_nSettledFromLine = changed > 0 ? changedLast + 1 : 0;
@@ -104,7 +104,7 @@ void CDV_VrimObjectGroupText::PlaceLines(int64_t firstLine, int64_t lastLine)
         }
         double x = 0, y = 0;
         GetCellCorner(glyph, &x, &y);
-        MoveGlyph(glyph, pen - x / kUnitsPerInch, 0.0);
+        MoveGlyph(glyph, pen - x / kLayoutUnitsPerInch, 0.0);
         pen += glyph->m_dAdvanceWidth;
     }
 }
@@ -125,7 +125,7 @@ bool CDV_VrimObjectGroupText::GetLineMetrics(int64_t line, CDV_VrimTextLineMetri
     double x = 0, top = 0;
     GetCellCorner(firstGlyph, &x, &top);
     // The cell of a raised glyph stands higher by its offset; the baseline does not.
-    out.m_dBaseline = top / kUnitsPerInch + firstGlyph->m_dAscent + firstGlyph->m_dVerticalOffset;
+    out.m_dBaseline = top / kLayoutUnitsPerInch + firstGlyph->m_dAscent + firstGlyph->m_dVerticalOffset;
     out.m_nFirstGlyph = i;
     double tallest = -1.0;
     for (; i < count; ++i) {
@@ -188,7 +188,7 @@ double CDV_VrimObjectGroupText::SumLineHeights(int64_t firstLine, int64_t lastLi
     for (int64_t line = firstLine; line <= lastLine; ++line) {
         double height = 0.0;
         for (CDV_VrimObject* child : m_vecChildren)
-            if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && glyph->GetLine() == line)
+            if (CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child); glyph && glyph->GetLine() == line)
                 height = std::max(height, LineHeightOf(glyph, flags));
         sum += height;
     }
@@ -204,7 +204,7 @@ double CDV_VrimObjectGroupText::GetTextHeight(int64_t* lastLine, int flags)
 {
     int64_t last = 0;
     for (auto it = m_vecChildren.rbegin(); it != m_vecChildren.rend(); ++it)
-        if (CDV_VrimObjectGlyph* glyph = AsGlyph(*it); glyph && !glyph->IsLineBreak()) {
+        if (CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(*it); glyph && !glyph->IsLineBreak()) {
             last = glyph->GetLine();
             break;
         }
@@ -218,7 +218,7 @@ double CDV_VrimObjectGroupText::GetLineInkWidth(int64_t line)
     double left = 0.0, right = 0.0;
     bool inRun = false, done = false;
     for (CDV_VrimObject* child : m_vecChildren) {
-        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child);
         if (!glyph || glyph->GetLine() != line || done)
             continue;
         const CDV_Box2d& bounds = glyph->GetBoundsInternal();
@@ -244,7 +244,7 @@ double CDV_VrimObjectGroupText::LineWidth(const std::vector<CDV_VrimObjectGlyph*
         m.m_nCode = glyph->GetCharacter();
         m.m_dAdvance = glyph->m_dAdvanceWidth;
         const CDV_Box2d& bounds = glyph->GetBoundsInternal();
-        m.m_dInkWidth = (bounds.maxX - bounds.minX) / kUnitsPerInch;
+        m.m_dInkWidth = (bounds.maxX - bounds.minX) / kLayoutUnitsPerInch;
         measures.push_back(m);
     }
     return VrimTextLineWidth(measures);
@@ -278,7 +278,7 @@ std::vector<std::vector<CDV_VrimObjectGlyph*>> CDV_VrimObjectGroupText::Lines() 
     std::vector<std::vector<CDV_VrimObjectGlyph*>> lines;
     int64_t current = -1;
     for (CDV_VrimObject* child : m_vecChildren) {
-        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child);
         if (!glyph)
             continue;
         if (lines.empty() || glyph->GetLine() != current) {
@@ -295,7 +295,7 @@ double CDV_VrimObjectGroupText::GetLineLength(int64_t line)
     double length = 0.0;
     CDV_VrimObjectGlyph* last = nullptr;
     for (CDV_VrimObject* child : m_vecChildren) {
-        CDV_VrimObjectGlyph* glyph = AsGlyph(child);
+        CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child);
         if (!glyph || glyph->GetLine() != line)
             continue;
         if (last)
@@ -303,7 +303,7 @@ double CDV_VrimObjectGroupText::GetLineLength(int64_t line)
         last = glyph;
     }
     if (last)
-        length += BoxBaselineLength(last) / kUnitsPerInch;
+        length += BoxBaselineLength(last) / kLayoutUnitsPerInch;
     return length;
 }
 
@@ -339,7 +339,7 @@ void CDV_VrimObjectGroupText::MeasureLines(std::vector<CDV_VrimTextLineMetrics>&
 
 void CDV_VrimObjectGroupText::LayoutLinesFrom(int64_t line)
 {
-    const double K = kUnitsPerInch;
+    const double K = kLayoutUnitsPerInch;
     const double S = m_dLineSpacing * K;
     std::vector<CDV_VrimTextLineMetrics> lines;
     MeasureLines(lines);
@@ -423,7 +423,7 @@ void CDV_VrimObjectGroupText::Realign()
 {
     if (m_nAlignment == kVrimTextAlignLeft) {
         for (CDV_VrimObject* child : m_vecChildren)
-            if (CDV_VrimObjectGlyph* glyph = AsGlyph(child); glyph && HasLayoutOffsets(glyph)) {
+            if (CDV_VrimObjectGlyph* glyph = LayoutAsGlyph(child); glyph && HasLayoutOffsets(glyph)) {
                 glyph->SetAlignOffset(0.0, 0.0);
                 SettleGlyph(glyph);
             }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
+constexpr double kSettersUnitsPerInch = 96.0;
 // SetFontSize flag: leave the alignment alone.
 constexpr int kSkipRealign = 2;
 
@@ -213,7 +213,7 @@ void CDV_VrimObjectGroupText::ApplyRequestedSize(CDV_VrimObjectGlyph* glyph)
 
 bool CDV_VrimObjectGroupText::WrapToWidth(double width)
 {
-    const double limit = width * kUnitsPerInch;
+    const double limit = width * kSettersUnitsPerInch;
     std::vector<int64_t> starts;
     double lineWidth = 0.0, wordWidth = 0.0;
     int64_t wordStart = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
+constexpr double kVerticalUnitsPerInch = 96.0;
 
 }  // namespace
 
@@ -36,12 +36,12 @@ void CDV_VrimObjectGroupTextVertical::Reflow(double)
         glyph->SetLine(1);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         glyph->GetHiliteBox()->GetTopEdge(&x1, &y1, &x2, &y2);
-        const double cellWidth = std::abs(x2 - x1) / kUnitsPerInch;
+        const double cellWidth = std::abs(x2 - x1) / kVerticalUnitsPerInch;
         double x = 0, top = 0;
         GetCellCorner(glyph, &x, &top);
         // The vertical offset of a column glyph moves it to the right of the column line.
         const double left = m_dOriginX - cellWidth * 0.5 + glyph->m_dVerticalOffset;
-        MoveGlyph(glyph, left - x / kUnitsPerInch, y - top / kUnitsPerInch);
+        MoveGlyph(glyph, left - x / kVerticalUnitsPerInch, y - top / kVerticalUnitsPerInch);
         y += Pitch(glyph);
     }
     SettleAll();
@@ -65,7 +65,7 @@ void CDV_VrimObjectGroupTextVertical::GetCaretRect(double* x1, double* y1, doubl
     else
         glyph->GetHiliteBox()->GetBottomEdge(&ax, &ay, &bx, &by);
     const double cx = (ax + bx) * 0.5, cy = (ay + by) * 0.5;
-    const double half = glyph->m_dFontSize * kUnitsPerInch * 0.5;
+    const double half = glyph->m_dFontSize * kVerticalUnitsPerInch * 0.5;
     *x1 = cx - half;
     *y1 = cy;
     *x2 = cx + half;

@@ -370,9 +370,16 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
         font.SetBold(true);
     if (fontStyle & 2)
         font.SetItalic(true);
+    return NewVrimTextInFont(utf8, font, size / 96.0);
+}
+
+CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size)
+{
+    if (!utf8 || !(size > 0.0))
+        return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
     for (char16_t c : Utf8ToUtf16(utf8)) {
-        CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size / 96.0, kVrimGlyphHorizontal);
+        CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
         if (!glyph)
             continue;
         text->TypeGlyph(glyph, nullptr);

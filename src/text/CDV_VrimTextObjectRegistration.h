@@ -33,3 +33,8 @@ bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
 // family list (the default font when none is installed) at the size in internal units; null
 // when no glyph could be built.
 CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size);
+
+// A straight text of the UTF-8 characters in the font at the glyph size (inches); characters
+// whose glyph cannot be built are left out; null when none could be built.
+CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size);
+

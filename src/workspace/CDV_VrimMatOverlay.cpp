@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kGrey888 = 0x888888;  // the same in either byte order
 
-bool PrefBool(const char* key)
+bool OverlayPrefBool(const char* key)
 {
   return ApplicationSettings().GetBool(key);
 }
@@ -237,7 +237,7 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   double width = 0, height = 0;
   selection->GetSize(width, height);
   const double left = m_dDragStartLeft, top = m_dDragStartTop;
-  if (PrefBool("keep_drag_objects_on_mat")) {
+  if (OverlayPrefBool("keep_drag_objects_on_mat")) {
     x = MatLiveTransform::KeepOnMat(x, width, static_cast<double>(m_nMatInchesX));
     y = MatLiveTransform::KeepOnMat(y, height, static_cast<double>(m_nMatInchesY));
   }
@@ -331,7 +331,7 @@ bool CDV_VrimControlMatUI::KeepsSelectionProportions(bool keep) const
     return true;
   CDV_VrimSelection* selection = GetSelection();
   if (!selection || selection->GetObjects().empty() ||
-      !PrefBool("keep_proportions_free_transform"))
+      !OverlayPrefBool("keep_proportions_free_transform"))
     return false;
   for (CDV_VrimObject* object : selection->GetObjects())
     if (!object->GetKeepAspectRatio())
@@ -366,7 +366,7 @@ void CDV_VrimControlMatUI::DragResizeSelection(bool keep, int64_t grip, double x
   MatLiveTransform::ResizeOrigin(grip, newWidth - width, newHeight - height, left, top);
   if (!(grip & 0x400) && !KeepsSelectionProportions(keep))
     SnapResizedEdges(grip, left, top, newWidth, newHeight);
-  selection->Resize(false, PrefBool("scale_stroke"), newWidth, newHeight);
+  selection->Resize(false, OverlayPrefBool("scale_stroke"), newWidth, newHeight);
   selection->MoveTo(left, top);
   Feedback(0x605, false);
   DrawSnapLines();
@@ -380,7 +380,7 @@ void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double fact
   double left = 0, top = 0, width = 0, height = 0;
   RestoreForResize(*selection, left, top, width, height);
   double newWidth = factorX * width, newHeight = factorY * height;
-  if (PrefBool("snap_grid")) {
+  if (OverlayPrefBool("snap_grid")) {
     const double step = PrefDouble("snapto");
     newWidth = MatLiveTransform::RoundToStep(newWidth, step);
     newHeight = MatLiveTransform::RoundToStep(newHeight, step);
@@ -390,7 +390,7 @@ void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double fact
     MatLiveTransform::KeepScaleProportions(grip, m_dAspectW, m_dAspectH, newWidth, newHeight);
   newWidth = std::max(newWidth, kMinimumResize);
   newHeight = std::max(newHeight, kMinimumResize);
-  selection->Resize(proportional, PrefBool("scale_stroke"), newWidth, newHeight);
+  selection->Resize(proportional, OverlayPrefBool("scale_stroke"), newWidth, newHeight);
   if (grip & 0x400) {
     double scaledWidth = 0, scaledHeight = 0;
     selection->GetSize(scaledWidth, scaledHeight);
@@ -451,10 +451,10 @@ void CDV_VrimControlMatUI::ShowOutputPreview(const SDV_OutputPreviewList& first,
   if (m_bCaretEnabled)
     EnableTextCaret(false);
   SDV_CutActionFilter filter;
-  filter.cut = PrefBool("show_preview_cut");
-  filter.draw = PrefBool("show_preview_draw");
-  filter.score = PrefBool("show_preview_score");
-  filter.print = PrefBool("show_preview_print");
+  filter.cut = OverlayPrefBool("show_preview_cut");
+  filter.draw = OverlayPrefBool("show_preview_draw");
+  filter.score = OverlayPrefBool("show_preview_score");
+  filter.print = OverlayPrefBool("show_preview_print");
   auto collect = [](const SDV_OutputPreviewList& list) {
     std::vector<CDV_VrimObject*> out;
     for (CDV_VrimObject* object : list.results) {
@@ -491,7 +491,7 @@ void CDV_VrimControlMatUI::ShowOutputPreview(const SDV_OutputPreviewList& first,
       m_fnOutputDrawWatch(item.object, 0x4010);
     item.object->Draw(&preview, 0x4010, &black, &grey);
   }
-  const uint64_t outputFlags = 0x2800 | (PrefBool("show_preview_pen_colors") ? 0 : 0x40000);
+  const uint64_t outputFlags = 0x2800 | (OverlayPrefBool("show_preview_pen_colors") ? 0 : 0x40000);
   for (CDV_VrimObject* object : r1)
     DrawOutputObject(object, preview, flags, outputFlags, filter);
   if (filter.print)

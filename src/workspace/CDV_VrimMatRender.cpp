@@ -20,12 +20,12 @@ constexpr uint32_t Rgb(uint32_t rrggbb)
   return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
 }
 
-int64_t Trunc(double value)
+int64_t RenderTrunc(double value)
 {
   return static_cast<int64_t>(value);
 }
 
-bool PrefBool(const char* key)
+bool RenderPrefBool(const char* key)
 {
   return ApplicationSettings().GetBool(key);
 }
@@ -224,8 +224,8 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
   DV_RECT C;
   C.left = m_nPasteboardX;
   C.top = m_nPasteboardY;
-  C.right = C.left + 2 * m_nInner + 2 * m_nMargin + Trunc(matW * q);
-  C.bottom = C.top + 2 * m_nInner + 2 * m_nMargin + Trunc(matH * q);
+  C.right = C.left + 2 * m_nInner + 2 * m_nMargin + RenderTrunc(matW * q);
+  C.bottom = C.top + 2 * m_nInner + 2 * m_nMargin + RenderTrunc(matH * q);
   m_rcOuter = C;
   if (decorations) {
     DV_RECT outer{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
@@ -237,7 +237,7 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
   CDV_VrimPage* page = GetCurrentPage();
   const int64_t band = m_nMargin + m_nInner;
   DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
-  if (PrefBool("use_mat_bg_color") && page) {
+  if (RenderPrefBool("use_mat_bg_color") && page) {
     context.FillRect(cut, page->m_clrPage);
   } else {
     context.FillRect(cut, cutColor);
@@ -249,7 +249,7 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     context.SetColor(Rgb(style.brandText));
     SetFontSize(context, 18 * z);
     DV_RECT R{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
-    const int64_t k16 = Trunc(16 * z), k20 = Trunc(20 * z);
+    const int64_t k16 = RenderTrunc(16 * z), k20 = RenderTrunc(20 * z);
     context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.top, R.left + 404, R.top + k16}, 0);
     context.DrawTextInRect(label.c_str(), DV_RECT{R.right - 404, R.top, R.right - 4, R.top + k16}, 2);
     context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.bottom - 4 - k20, R.left + 404, R.bottom - 4}, 0);
@@ -262,7 +262,7 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     const uint32_t minor = Rgb(style.gridMinor), major = Rgb(style.gridMajor);
     // Grid.
     const double distance = ApplicationSettings().GetDouble("user_grid_hdistance");
-    if (PrefBool("show_grid") && distance > 0) {
+    if (RenderPrefBool("show_grid") && distance > 0) {
       const double c = q * distance;
       const int64_t n = ApplicationSettings().GetInt("user_grid_hsubdivisions");
       context.SetLineWidth(1);
@@ -275,41 +275,41 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
           if (!(x < grid.left + matW * q))
             break;
           if (k % n != 0)
-            Line(context, Trunc(x) + 0.5, grid.top, Trunc(x) + 0.5, grid.bottom);
+            Line(context, RenderTrunc(x) + 0.5, grid.top, RenderTrunc(x) + 0.5, grid.bottom);
         }
         for (int64_t k = 0;; ++k) {
           const double y = grid.top + k * t;
           if (!(y < grid.top + matH * q))
             break;
           if (k % n != 0)
-            Line(context, grid.left, Trunc(y) + 0.5, grid.right, Trunc(y) + 0.5);
+            Line(context, grid.left, RenderTrunc(y) + 0.5, grid.right, RenderTrunc(y) + 0.5);
         }
         context.Stroke(0);
         context.Restore();
       }
       context.Save();
       context.SetColor(major);
-      const int64_t nx = Trunc((grid.right - grid.left) / c), ny = Trunc((grid.bottom - grid.top) / c);
+      const int64_t nx = RenderTrunc((grid.right - grid.left) / c), ny = RenderTrunc((grid.bottom - grid.top) / c);
       for (int64_t i = 1; i <= nx; ++i)
-        Line(context, Trunc(grid.left + i * c) + 0.5, grid.top, Trunc(grid.left + i * c) + 0.5, grid.bottom);
+        Line(context, RenderTrunc(grid.left + i * c) + 0.5, grid.top, RenderTrunc(grid.left + i * c) + 0.5, grid.bottom);
       Line(context, grid.left + 0.5, grid.top, grid.left + 0.5, grid.bottom);
       Line(context, grid.right + 0.5, grid.top, grid.right + 0.5, grid.bottom);
       for (int64_t i = 1; i <= ny; ++i)
-        Line(context, grid.left, Trunc(grid.top + i * c) + 0.5, grid.right, Trunc(grid.top + i * c) + 0.5);
+        Line(context, grid.left, RenderTrunc(grid.top + i * c) + 0.5, grid.right, RenderTrunc(grid.top + i * c) + 0.5);
       Line(context, grid.left, grid.top + 0.5, grid.right, grid.top + 0.5);
       Line(context, grid.left, grid.bottom + 0.5, grid.right, grid.bottom + 0.5);
       context.Stroke(0);
       context.Restore();
     }
     // Cake circles.
-    if (PrefBool("show_mat_cake_circles")) {
+    if (RenderPrefBool("show_mat_cake_circles")) {
       const double cx = (grid.left + grid.right) / 2.0, cy = (grid.top + grid.bottom) / 2.0;
       context.SetLineStyle(0);
       context.SetLineWidth(1);
       context.SetColor(major);
       context.AddCircle(cx, cy, q);
       context.Stroke(0);
-      const int64_t m = std::min(Trunc(matW + 0.95), Trunc(matH + 0.95));
+      const int64_t m = std::min(RenderTrunc(matW + 0.95), RenderTrunc(matH + 0.95));
       const int64_t h = m / 2;
       if (m >= 4) {
         for (int64_t r = 2; r <= h; ++r) {
@@ -332,9 +332,9 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
       std::swap(l, t);
       std::swap(r, b);
     }
-    const double x1 = Trunc(l * q + B.left), x2 = Trunc(r * q + B.left);
-    const double y1 = Trunc(t * q + A.top), y2 = Trunc(b * q + A.top);
-    if (x2 > x1 && y2 > y1 && !(x1 == B.left && y1 == A.top && x2 == B.left + Trunc(matW * q))) {
+    const double x1 = RenderTrunc(l * q + B.left), x2 = RenderTrunc(r * q + B.left);
+    const double y1 = RenderTrunc(t * q + A.top), y2 = RenderTrunc(b * q + A.top);
+    if (x2 > x1 && y2 > y1 && !(x1 == B.left && y1 == A.top && x2 == B.left + RenderTrunc(matW * q))) {
       context.SetColor(Rgb(style.gridMajor));
       context.SetLineWidth(1);
       const double dash[2] = {2, 2};
@@ -355,12 +355,12 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     context.SetColor(Rgb(style.ticks));
     context.SetLineWidth(1);
     for (double x = B.left + s; x < B.left + matW * q; x += s) {
-      Line(context, Trunc(x) + 0.5, B.top + 1, Trunc(x) + 0.5, B.top + 1 + tick);
-      Line(context, Trunc(x) + 0.5, B.bottom - m_nInner + 2, Trunc(x) + 0.5, B.bottom - m_nInner + 2 + tick);
+      Line(context, RenderTrunc(x) + 0.5, B.top + 1, RenderTrunc(x) + 0.5, B.top + 1 + tick);
+      Line(context, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2 + tick);
     }
     for (double y = A.top + s; y < A.top + matH * q; y += s) {
-      Line(context, A.left + 1, Trunc(y) + 0.5, A.left + 1 + tick, Trunc(y) + 0.5);
-      Line(context, A.right - m_nInner + 2, Trunc(y) + 0.5, A.right - m_nInner + 2 + tick, Trunc(y) + 0.5);
+      Line(context, A.left + 1, RenderTrunc(y) + 0.5, A.left + 1 + tick, RenderTrunc(y) + 0.5);
+      Line(context, A.right - m_nInner + 2, RenderTrunc(y) + 0.5, A.right - m_nInner + 2 + tick, RenderTrunc(y) + 0.5);
     }
     context.Stroke(0);
     // Numbers.
@@ -372,13 +372,13 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     int value = step;
     for (double x = B.left + u / 2; x < B.left + matW * q - u / 2; x += u, value += step) {
       std::snprintf(text, sizeof text, "%d", value);
-      CentredText(context, text, x, x + u, Trunc(B.top - 2 * z));
-      CentredText(context, text, x, x + u, Trunc(B.bottom - 26 * z) + m_nMargin - 3);
+      CentredText(context, text, x, x + u, RenderTrunc(B.top - 2 * z));
+      CentredText(context, text, x, x + u, RenderTrunc(B.bottom - 26 * z) + m_nMargin - 3);
     }
     value = step;
     for (double y = A.top + u - 5 * z; y < A.top + matH * q; y += u, value += step) {
       std::snprintf(text, sizeof text, "%d", value);
-      const double lx = Trunc(A.left - z);
+      const double lx = RenderTrunc(A.left - z);
       CentredText(context, text, lx - 20 * z, lx, y + 10 * z);
       CentredText(context, text, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
     }
@@ -552,7 +552,7 @@ void CDV_VrimControlMatUI::DrawRulers()
     ruler.Translate(axis == 0 ? -scroll : 0, axis == 0 ? 0 : -scroll);
     SetFontSize(ruler, 8);
     // Labels.
-    const int64_t count = L > 0 ? Trunc((client + scroll) / L * f) : 0;
+    const int64_t count = L > 0 ? RenderTrunc((client + scroll) / L * f) : 0;
     auto label = [&](double centre, int value) {
       std::snprintf(text, sizeof text, "%d", value);
       if (axis == 0) {
@@ -569,8 +569,8 @@ void CDV_VrimControlMatUI::DrawRulers()
     // Ticks.
     const double spacing = L / subdivisions;
     auto tick = [&](double position, int64_t index) {
-      const double start = (index % subdivisions == 0) ? t / 2 : Trunc(0.75 * t);
-      const double p = Trunc(position) + 0.5;
+      const double start = (index % subdivisions == 0) ? t / 2 : RenderTrunc(0.75 * t);
+      const double p = RenderTrunc(position) + 0.5;
       if (axis == 0)
         Line(ruler, p, start, p, t);
       else

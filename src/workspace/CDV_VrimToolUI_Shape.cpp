@@ -21,7 +21,7 @@ namespace {
 
 constexpr double S = kDV_ShapeUnitsPerInch;
 constexpr double kClickSize = 0.01;  // inches: the shape a press makes
-constexpr double kRadToDeg = 57.29577951308232;
+constexpr double kShapeRadToDeg = 57.29577951308232;
 constexpr int64_t kPreviewMargin = 10;  // pixels around the preview that a drag step restores
 constexpr uint32_t kPreviewDrawFlags = 0x11;
 constexpr int kAddShapeAction = 4009;  // a rebuild counts as part of adding the shape
@@ -370,7 +370,7 @@ void CDV_VrimToolUI_ShapePolygon::Reshape(CDV_VrimObject* shape, const CDV_Point
 {
   const double radius = std::hypot(c.x - s.x, c.y - s.y);
   shape->RestoreTransformState();
-  const double rotation = -std::atan2(c.y - s.y, c.x - s.x) * kRadToDeg;
+  const double rotation = -std::atan2(c.y - s.y, c.x - s.x) * kShapeRadToDeg;
   shape->SetRotationCenter(s.x, s.y);
   shape->Rotate(0, rotation, rotation);
   shape->Scale(4, 2.0 * radius, 2.0 * radius);

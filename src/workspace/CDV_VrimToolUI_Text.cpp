@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double S = kDV_MatPixelsPerInch;  // path units per inch
+constexpr double kTextUnits = kDV_MatPixelsPerInch;  // path units per inch
 constexpr int kUndoDeleteText = 4032;
 constexpr uint32_t kLineBreak = 10;
 constexpr double kHoverTolerance = 3.0;  // pixels
@@ -246,12 +246,12 @@ bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, 
       owner->ApplyTextSettings();
     }
     const double size = hooks.getStyleSize ? hooks.getStyleSize() : 1.0;
-    m_pMatView->SetCaretLine(S * px, S * py, S * px, S * py - S * size);
+    m_pMatView->SetCaretLine(kTextUnits * px, kTextUnits * py, kTextUnits * px, kTextUnits * py - kTextUnits * size);
     m_pMatView->EnableTextCaret(true);
     return false;
   }
   TakeText(text);
-  if (!hooks.placeCaretAt || !hooks.placeCaretAt(text, S * px, S * py)) {
+  if (!hooks.placeCaretAt || !hooks.placeCaretAt(text, kTextUnits * px, kTextUnits * py)) {
     m_pMatView->EnableTextCaret(true);
     ShowTextState(text);
     return false;
@@ -273,7 +273,7 @@ bool CDV_VrimToolUI_Text::OnMouseMove(int64_t x, int64_t y, uint64_t modifiers, 
   if (m_pMatView->GetDragState() == kDV_TextChoiceDragState) {
     CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
     if (m_pChoiceTarget && hooks.extendChoiceTo) {
-      hooks.extendChoiceTo(m_pChoiceTarget, S * px, S * py);
+      hooks.extendChoiceTo(m_pChoiceTarget, kTextUnits * px, kTextUnits * py);
       Redraw();
     }
     return false;

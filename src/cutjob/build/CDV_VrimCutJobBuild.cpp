@@ -18,7 +18,7 @@ namespace {
 
 using Group = CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE;
 
-int64_t ToolOf(CDV_VrimObject* object)
+int64_t BuildToolOf(CDV_VrimObject* object)
 {
     int64_t tool = 0;
     object->GetTool(tool);
@@ -184,7 +184,7 @@ void CDV_VrimCutJobList::BuildStandardJobs()
     std::vector<CDV_VrimObject*> objects;
     m_colorGroups.CollectEnabledObjects(objects);
     for (CDV_VrimObject* o : objects) {
-        const int64_t t = N > 1 && ToolOf(o) == 1 ? 1 : 0;
+        const int64_t t = N > 1 && BuildToolOf(o) == 1 ? 1 : 0;
         ToolVector(t).front()->m_vObjects.push_back(o);
     }
 }
@@ -218,7 +218,7 @@ void CDV_VrimCutJobList::BuildColorMaterialJobs()
                 job->m_strName.Append(g->m_Preset.m_strName.GetLength() ? g->m_Preset.m_strName.GetBuffer() : "< Default >");
                 const int64_t toolOfJob = tool ? tool->m_nToolIndex : 0;
                 for (CDV_VrimObject* o : cg->m_vObjects) {
-                    const int64_t t = N == 1 ? toolOfJob : ToolOf(o);
+                    const int64_t t = N == 1 ? toolOfJob : BuildToolOf(o);
                     if (t == l && members.count(o))
                         job->m_vObjects.push_back(o);
                 }
@@ -263,7 +263,7 @@ void CDV_VrimCutJobList::BuildColorJobs(bool byLineColor)
         }
         for (CDV_VrimObject* o : cg->m_vObjects) {
             // A tool index that the cutter does not have goes to the first tool.
-            int64_t t = N == 1 ? 0 : ToolOf(o);
+            int64_t t = N == 1 ? 0 : BuildToolOf(o);
             if (t < 0 || t >= N)
                 t = 0;
             jobs[static_cast<size_t>(t)]->m_vObjects.push_back(o);
@@ -524,7 +524,7 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
                     CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
                     if (!cropped)
                         continue;
-                    cropped->SetTool(ToolOf(o));
+                    cropped->SetTool(BuildToolOf(o));
                     cropped->SetCutMaterialPreset(o->GetCutMaterialPreset());
                     o->SetCopyFor(cropped, T);
                 }

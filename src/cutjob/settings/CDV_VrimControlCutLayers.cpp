@@ -10,9 +10,9 @@
 
 namespace
 {
-constexpr const char* kPeerClass = "CDVNS_VrimCutLayersNSViewControl_Impl";
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr const char* kLayersPeerClass = "CDVNS_VrimCutLayersNSViewControl_Impl";
+constexpr uint32_t kLayersBlack = 0x000000;
+constexpr uint32_t kLayersWhite = 0xFFFFFF;
 
 // The group a row belongs to (itself for a group row).
 const CDV_VrimCutMaterialPresetGroup* GroupOf(const CDV_VrimCutMaterialPresetGroup* row)
@@ -32,7 +32,7 @@ CDV_VrimControlCutLayers::~CDV_VrimControlCutLayers()
 
 void CDV_VrimControlCutLayers::WrapNative(CDV_NativeView view)
 {
-  WrapNativeView(kPeerClass, view);
+  WrapNativeView(kLayersPeerClass, view);
 }
 
 bool CDV_VrimControlCutLayers::OnInit()
@@ -186,8 +186,8 @@ void CDV_VrimControlCutLayers::DrawRow(CDV_VrimCutMaterialPresetGroup* row, int6
     box.left += 24;
     box.right += 24;
   }
-  m_Main.FillRect(box, kWhite);
-  CDV_VrimControlCutColors::FramePixels(m_Main, box, kBlack);
+  m_Main.FillRect(box, kLayersWhite);
+  CDV_VrimControlCutColors::FramePixels(m_Main, box, kLayersBlack);
   std::vector<CDV_VrimObject*> objects;
   if (m_pGroups != nullptr)
     m_pGroups->CollectObjects(row, objects);
@@ -195,7 +195,7 @@ void CDV_VrimControlCutLayers::DrawRow(CDV_VrimCutMaterialPresetGroup* row, int6
   CDV_FontInfo font;
   font.SetSize(10);
   m_Main.SetFont(font);
-  m_Main.SetColor(kBlack);
+  m_Main.SetColor(kLayersBlack);
   m_Main.DrawText(RowLabel(*row), box.right + 12, top + m_nRowHeight / 2 + 4);
 }
 
@@ -245,7 +245,7 @@ void CDV_VrimControlCutLayers::OnMouseDragged(int64_t x, int64_t y)
   m_Main.BlitTo(m_Overlay, 0, 0, 0, 0, static_cast<double>(m_Main.GetWidth()), static_cast<double>(m_Main.GetHeight()));
   const int64_t lineY = (m_nDropIndex - first) * h;
   m_Overlay.FillRect(DV_RECT{0, std::max<int64_t>(0, lineY - 1), kContentWidth, std::max<int64_t>(0, lineY - 1) + 2},
-                     kBlack);
+                     kLayersBlack);
   SetOverlay(1);
 }
 

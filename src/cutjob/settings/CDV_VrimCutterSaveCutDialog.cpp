@@ -15,14 +15,14 @@
 
 namespace {
 
-CDV_VrimCutter* CutterOf(CDV_VrimDevice* device)
+CDV_VrimCutter* SaveCutCutterOf(CDV_VrimDevice* device)
 {
   return device ? device->m_pCutter : nullptr;
 }
 
 CDV_VrimRegMarksBase* CurrentMarks(CDV_VrimDevice* device)
 {
-  CDV_VrimCutter* cutter = CutterOf(device);
+  CDV_VrimCutter* cutter = SaveCutCutterOf(device);
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
   return settings ? settings->GetRegMarks() : nullptr;
 }
@@ -101,7 +101,7 @@ bool CDV_VrimCutterSaveCutDialog::InitControls()
 
 void CDV_VrimCutterSaveCutDialog::DataToControls()
 {
-  CDV_VrimCutter* cutter = CutterOf(m_pDevice);
+  CDV_VrimCutter* cutter = SaveCutCutterOf(m_pDevice);
   const int32_t company = cutter ? cutter->GetCompanyId() : 0;
   if (company == 50)
     m_checkMarks.SetCheck(true);

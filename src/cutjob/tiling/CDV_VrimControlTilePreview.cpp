@@ -14,7 +14,7 @@
 namespace
 {
 // The kind of the bitmaps put into the view: ARGB32 with a graphics context.
-constexpr uint32_t kViewBitmap = 6;
+constexpr uint32_t kPreviewViewBitmap = 6;
 // Pixels kept free around the fitted area.
 constexpr double kFitMargin = 8.0;
 // Dash length of the overlap lines.
@@ -85,7 +85,7 @@ int64_t CDV_VrimTilePreviewBase::OnSize(int64_t width, int64_t height)
   if (grew)
   {
     m_Display.Create(std::max<int64_t>(m_nWidth, m_Display.IsValid() ? m_Display.GetWidth() : 0),
-                     std::max<int64_t>(m_nHeight, m_Display.IsValid() ? m_Display.GetHeight() : 0), kViewBitmap);
+                     std::max<int64_t>(m_nHeight, m_Display.IsValid() ? m_Display.GetHeight() : 0), kPreviewViewBitmap);
     ResizeBitmaps();
   }
   m_Display.FillAll(0x00FFFFFFu);
@@ -428,7 +428,7 @@ void CDV_VrimControlTilePreview::OnDraw(CDV_NativeGraphicsContext context)
   }
   // The guide line goes over a copy, so that the display keeps the overlay alone.
   CDV_DrawContext frame;
-  if (!frame.Create(m_Display.GetWidth(), m_Display.GetHeight(), kViewBitmap))
+  if (!frame.Create(m_Display.GetWidth(), m_Display.GetHeight(), kPreviewViewBitmap))
     return;
   m_Display.DrawInto(frame, 0, 0);
   frame.SetColor(0x00000000u);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& TwoStampFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -22,4 +22,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_2Stamp::CDV_VrimCutter_2Stamp() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_2Stamp::CDV_VrimCutter_2Stamp() : CDV_VrimTableCutter(TwoStampFamilyRow()) {}

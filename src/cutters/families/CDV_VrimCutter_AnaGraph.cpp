@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& AnaGraphFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -26,4 +26,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_AnaGraph::CDV_VrimCutter_AnaGraph() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_AnaGraph::CDV_VrimCutter_AnaGraph() : CDV_VrimTableCutter(AnaGraphFamilyRow()) {}

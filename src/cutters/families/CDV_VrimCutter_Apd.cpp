@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& ApdFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -24,4 +24,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Apd::CDV_VrimCutter_Apd() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Apd::CDV_VrimCutter_Apd() : CDV_VrimTableCutter(ApdFamilyRow()) {}

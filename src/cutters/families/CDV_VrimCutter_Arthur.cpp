@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& ArthurFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -25,4 +25,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Arthur::CDV_VrimCutter_Arthur() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Arthur::CDV_VrimCutter_Arthur() : CDV_VrimTableCutter(ArthurFamilyRow()) {}

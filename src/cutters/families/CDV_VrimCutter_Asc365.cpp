@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& Asc365FamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -24,4 +24,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Asc365::CDV_VrimCutter_Asc365() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Asc365::CDV_VrimCutter_Asc365() : CDV_VrimTableCutter(Asc365FamilyRow()) {}

@@ -6,7 +6,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& IrvaniFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r;
@@ -34,4 +34,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Irvani::CDV_VrimCutter_Irvani() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Irvani::CDV_VrimCutter_Irvani() : CDV_VrimTableCutter(IrvaniFamilyRow()) {}

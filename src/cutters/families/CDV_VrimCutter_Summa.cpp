@@ -8,7 +8,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& SummaFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r = VrimWithUnlistedFallback(
@@ -29,7 +29,7 @@ constexpr int64_t kWideIndex = 3;
 
 }  // namespace
 
-CDV_VrimCutter_Summa::CDV_VrimCutter_Summa() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Summa::CDV_VrimCutter_Summa() : CDV_VrimTableCutter(SummaFamilyRow()) {}
 
 void CDV_VrimCutter_Summa::GetSpeedRange(int64_t& min, int64_t& max)
 {

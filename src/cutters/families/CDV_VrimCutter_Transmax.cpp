@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& TransmaxFamilyRow()
 {
     static const TDV_VrimFamilyRow row = VrimFamilyRow(
         129, "Transmax", "transmax", "CDV_VrimDevicePlotterGeneric", 33, 3, std::nullopt, std::nullopt,
@@ -18,4 +18,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Transmax::CDV_VrimCutter_Transmax() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Transmax::CDV_VrimCutter_Transmax() : CDV_VrimTableCutter(TransmaxFamilyRow()) {}

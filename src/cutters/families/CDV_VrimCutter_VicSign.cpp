@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& VicSignFamilyRow()
 {
     static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
         VrimFamilyRow(136, "VicSign", "vicsign", "CDV_VrimDeviceVicSign", 105, 3, std::nullopt, std::nullopt,
@@ -23,4 +23,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_VicSign::CDV_VrimCutter_VicSign() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_VicSign::CDV_VrimCutter_VicSign() : CDV_VrimTableCutter(VicSignFamilyRow()) {}

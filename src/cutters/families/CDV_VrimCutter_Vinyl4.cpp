@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& Vinyl4FamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         using Studio = CDV_VrimCutterSettings_Vinyl4Studio;
@@ -26,4 +26,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Vinyl4::CDV_VrimCutter_Vinyl4() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Vinyl4::CDV_VrimCutter_Vinyl4() : CDV_VrimTableCutter(Vinyl4FamilyRow()) {}

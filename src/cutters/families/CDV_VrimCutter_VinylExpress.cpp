@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t kEnduracut2 = 0, kEnduracut3 = 1, kEnduracutPlus = 2, kKarvexII = 4, kQSeries = 6, kQE = 7;
+constexpr int64_t kEnduracut2 = 0, kEnduracut3 = 1, kEnduracutPlus = 2, kVeKarvexII = 4, kQSeries = 6, kQE = 7;
 
 const TDV_VrimFamilyRow& VinylExpressRow()
 {
@@ -48,11 +48,11 @@ const TDV_VrimFamilyRow& RogueRow()
 
 CDV_VrimCutter_VinylExpress::CDV_VrimCutter_VinylExpress() : CDV_VrimTableCutter(VinylExpressRow()) {}
 
-int CDV_VrimCutter_VinylExpress::GetOriginCorner() { return m_nSubModelIndex == kKarvexII ? 2 : 3; }
+int CDV_VrimCutter_VinylExpress::GetOriginCorner() { return m_nSubModelIndex == kVeKarvexII ? 2 : 3; }
 
 void CDV_VrimCutter_VinylExpress::GetSpeedRange(int64_t& min, int64_t& max)
 {
-    if (m_nSubModelIndex != kKarvexII)
+    if (m_nSubModelIndex != kVeKarvexII)
         return CDV_VrimTableCutter::GetSpeedRange(min, max);
     min = 0;
     max = 50;
@@ -60,7 +60,7 @@ void CDV_VrimCutter_VinylExpress::GetSpeedRange(int64_t& min, int64_t& max)
 
 void CDV_VrimCutter_VinylExpress::GetForceRange(int64_t& min, int64_t& max)
 {
-    if (m_nSubModelIndex != kKarvexII)
+    if (m_nSubModelIndex != kVeKarvexII)
         return CDV_VrimTableCutter::GetForceRange(min, max);
     min = 20;
     max = 350;
@@ -73,7 +73,7 @@ CDV_VrimDevice* CDV_VrimCutter_VinylExpress::CreateDevice()
     case kEnduracut3:
     case kEnduracutPlus:
         return CreateDeviceOfClass("CDV_VrimDeviceVzk", this);
-    case kKarvexII:
+    case kVeKarvexII:
         return CreateDeviceOfClass("CDV_VrimDeviceRoland", this);
     case kQSeries:
     case kQE:
@@ -91,7 +91,7 @@ int64_t CDV_VrimCutter_VinylExpress::GetDeviceModelIndex()
         return 2;
     case kEnduracutPlus:
         return 1;
-    case kKarvexII:
+    case kVeKarvexII:
         return 5;
     case kQSeries:
     case kQE:
@@ -104,7 +104,7 @@ int64_t CDV_VrimCutter_VinylExpress::GetDeviceModelIndex()
 void CDV_VrimCutter_VinylExpress::FlipOrigin(double& x, double& y)
 {
     const bool q = m_nSubModelIndex == kQSeries || m_nSubModelIndex == kQE;
-    if (!q && m_nSubModelIndex != kKarvexII)
+    if (!q && m_nSubModelIndex != kVeKarvexII)
         return CDV_VrimTableCutter::FlipOrigin(x, y);
     const TDV_VrimFlipFrame f = VrimGetFlipFrame(*this);
     const double oldX = x;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& VinylSystemsFamilyRow()
 {
     static const TDV_VrimFamilyRow row = VrimFamilyRow(
         140, "Vinyl Systems", "vinylsystems", "CDV_VrimDeviceJinka", 109, 3, std::nullopt, std::nullopt,
@@ -16,4 +16,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_VinylSystems::CDV_VrimCutter_VinylSystems() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_VinylSystems::CDV_VrimCutter_VinylSystems() : CDV_VrimTableCutter(VinylSystemsFamilyRow()) {}

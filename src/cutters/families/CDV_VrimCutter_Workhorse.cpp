@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& WorkhorseFamilyRow()
 {
     static const TDV_VrimFamilyRow row = [] {
         TDV_VrimFamilyRow r = VrimFamilyRow(142, "Workhorse", "workhorse", "CDV_VrimDeviceSaga", 33, 3,
@@ -19,4 +19,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Workhorse::CDV_VrimCutter_Workhorse() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Workhorse::CDV_VrimCutter_Workhorse() : CDV_VrimTableCutter(WorkhorseFamilyRow()) {}

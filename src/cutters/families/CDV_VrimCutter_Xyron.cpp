@@ -6,7 +6,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& XyronFamilyRow()
 {
     static const TDV_VrimFamilyRow row =
         VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
@@ -16,7 +16,7 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(FamilyRow()) {}
+CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(XyronFamilyRow()) {}
 
 void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
 {

@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& YingHeFamilyRow()
 {
     static const TDV_VrimFamilyRow row = VrimFamilyRow(
         144, "YingHe", "yinghe", "CDV_VrimDeviceJinka", 33, 3, std::nullopt, std::nullopt,
@@ -15,4 +15,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_YingHe::CDV_VrimCutter_YingHe() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_YingHe::CDV_VrimCutter_YingHe() : CDV_VrimTableCutter(YingHeFamilyRow()) {}

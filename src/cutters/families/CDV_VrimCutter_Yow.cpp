@@ -5,7 +5,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& FamilyRow()
+const TDV_VrimFamilyRow& YowFamilyRow()
 {
     static const TDV_VrimFamilyRow row = VrimFamilyRow(145, "YOW!", "yow", "CDV_VrimDeviceSkyCut", 33, 3, TDV_VrimValueRange{1, 12},
                                                  TDV_VrimValueRange{1, 160},
@@ -15,4 +15,4 @@ const TDV_VrimFamilyRow& FamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Yow::CDV_VrimCutter_Yow() : CDV_VrimTableCutter(FamilyRow()) {}
+CDV_VrimCutter_Yow::CDV_VrimCutter_Yow() : CDV_VrimTableCutter(YowFamilyRow()) {}

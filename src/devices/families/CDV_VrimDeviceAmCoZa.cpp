@@ -28,7 +28,7 @@ TDV_FamilyDialect HpglDialect(const char* footer, const char* home)
   return d;
 }
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeAmCoZaRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceAmCoZa";
@@ -55,7 +55,7 @@ TDV_FamilyRow MakeRow()
 
 const TDV_FamilyRow& AmCoZaFamilyRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeAmCoZaRow();
   return row;
 }
 

@@ -12,7 +12,7 @@ int SelectBlackCat(CDV_VrimDeviceFamily& device)
   return index == CDV_VrimDeviceBlackCatHpgl::kCougarPlus || index == CDV_VrimDeviceBlackCatHpgl::kCougarPro ? 1 : 0;
 }
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeBlackCatHpglRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceBlackCatHpgl";
@@ -31,15 +31,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& BlackCatHpglRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeBlackCatHpglRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceBlackCatHpgl::CDV_VrimDeviceBlackCatHpgl() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceBlackCatHpgl::CDV_VrimDeviceBlackCatHpgl() : TDV_FamilyDevice(BlackCatHpglRow()) {}
 
 CDV_VrimDeviceBlackCatHpgl::~CDV_VrimDeviceBlackCatHpgl()
 {

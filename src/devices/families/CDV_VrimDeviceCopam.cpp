@@ -4,7 +4,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeCopamRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceCopam";
@@ -26,15 +26,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& CopamRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeCopamRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceCopam::CDV_VrimDeviceCopam() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceCopam::CDV_VrimDeviceCopam() : TDV_FamilyDevice(CopamRow()) {}
 
 bool CDV_VrimDeviceCopam::SearchMarks(CDV_VrimRegMarksBase* marks)
 {

@@ -2,7 +2,7 @@
 
 namespace {
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& DarvoRow()
 {
   static const TDV_FamilyRow row = MarkedAreaRow("CDV_VrimDeviceDarvo", 64, kDV_CrossSpeed300, false,
                                                   DialectTexts(";:H A L0 ECN U;", "U%lld,%lld;", "D%lld,%lld;", " U @;",
@@ -12,7 +12,7 @@ const TDV_FamilyRow& Row()
 
 }  // namespace
 
-CDV_VrimDeviceDarvo::CDV_VrimDeviceDarvo() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenAlways, kDV_WhenScanFlag}) {}
+CDV_VrimDeviceDarvo::CDV_VrimDeviceDarvo() : TDV_MarkedAreaDevice(DarvoRow(), TDV_MarkedAreaRules{64, kDV_WhenAlways, kDV_WhenScanFlag}) {}
 
 void CDV_VrimDeviceDarvo::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                            int64_t height)

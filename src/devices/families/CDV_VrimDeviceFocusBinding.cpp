@@ -12,7 +12,7 @@ int SelectFocusBinding(CDV_VrimDeviceFamily& device)
   return language == 1 ? 0 : language == 2 ? 1 : 2;
 }
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeFocusBindingRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceFocusBinding";
@@ -52,12 +52,12 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& FocusBindingRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeFocusBindingRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceFocusBinding::CDV_VrimDeviceFocusBinding() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceFocusBinding::CDV_VrimDeviceFocusBinding() : TDV_FamilyDevice(FocusBindingRow()) {}

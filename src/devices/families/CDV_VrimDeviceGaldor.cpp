@@ -9,7 +9,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeGaldorRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceGaldor";
@@ -35,7 +35,7 @@ TDV_FamilyRow MakeRow()
 
 const TDV_FamilyRow& GaldorFamilyRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeGaldorRow();
   return row;
 }
 

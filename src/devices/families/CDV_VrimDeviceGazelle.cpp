@@ -2,7 +2,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeGazelleRow()
 {
   // The Gazelle speaks the CutOk machines' point-list dialect with their construction values,
   // start move and cross.
@@ -12,15 +12,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& GazelleRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeGazelleRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceGazelle::CDV_VrimDeviceGazelle() : TDV_FamilyDevice(Row())
+CDV_VrimDeviceGazelle::CDV_VrimDeviceGazelle() : TDV_FamilyDevice(GazelleRow())
 {
   m_bPortOpen = false;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeHefeiKaxingRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceHefeiKaxing";
@@ -23,15 +23,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& HefeiKaxingRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeHefeiKaxingRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceHefeiKaxing::CDV_VrimDeviceHefeiKaxing() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceHefeiKaxing::CDV_VrimDeviceHefeiKaxing() : TDV_FamilyDevice(HefeiKaxingRow()) {}
 
 void CDV_VrimDeviceHefeiKaxing::Finish(uint64_t flags)
 {

@@ -4,7 +4,7 @@ namespace {
 
 constexpr const char* kStart = ";:H A L0 ECN U ";
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeHeloRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceHelo";
@@ -29,12 +29,12 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& HeloRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeHeloRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceHelo::CDV_VrimDeviceHelo() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceHelo::CDV_VrimDeviceHelo() : TDV_FamilyDevice(HeloRow()) {}

@@ -11,7 +11,7 @@ namespace {
 // Sub-model indexes: 0 Groove-E, 1 Maxx, 2 MaxxAir, 3 XL, 4 Zing, 5 Zing Air.
 constexpr int64_t kMaxxAir = 2, kXl = 3, kZing = 4, kZingAir = 5;
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeKnkRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceKnk";
@@ -21,15 +21,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& KnkRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeKnkRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceKnk::CDV_VrimDeviceKnk() : CDV_VrimDeviceTerrak(Row()) {}
+CDV_VrimDeviceKnk::CDV_VrimDeviceKnk() : CDV_VrimDeviceTerrak(KnkRow()) {}
 
 int64_t CDV_VrimDeviceKnk::KnkSubModel() const
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeKnkOrbitRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceKnkOrbit";
@@ -29,9 +29,9 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& KnkOrbitRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeKnkOrbitRow();
   return row;
 }
 
@@ -44,7 +44,7 @@ constexpr const char kFirmwareMarker[] = "PGZINGA";
 
 }  // namespace
 
-CDV_VrimDeviceKnkOrbit::CDV_VrimDeviceKnkOrbit() : CDV_VrimDeviceTerrak(Row()) {}
+CDV_VrimDeviceKnkOrbit::CDV_VrimDeviceKnkOrbit() : CDV_VrimDeviceTerrak(KnkOrbitRow()) {}
 
 CDV_VrimDeviceKnkOrbit::~CDV_VrimDeviceKnkOrbit()
 {

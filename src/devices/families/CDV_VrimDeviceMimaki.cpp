@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kMimakiHeader = "IN;IP0,0,1,1;ZB1";
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeMimakiRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceMimaki";
@@ -32,7 +32,7 @@ TDV_FamilyRow MakeRow()
 
 const TDV_FamilyRow& MimakiFamilyRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeMimakiRow();
   return row;
 }
 

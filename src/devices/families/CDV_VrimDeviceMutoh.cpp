@@ -4,7 +4,7 @@
 
 namespace {
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& MutohRow()
 {
   static const TDV_FamilyRow row = MarkedAreaRow("CDV_VrimDeviceMutoh", 64, kDV_CrossSpeed300, false,
                                                   DialectTexts("IN;PA;SP0;", "PU%lld,%lld;", "PD%lld,%lld;", " PU;PG;",
@@ -14,7 +14,7 @@ const TDV_FamilyRow& Row()
 
 }  // namespace
 
-CDV_VrimDeviceMutoh::CDV_VrimDeviceMutoh() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenAlways, kDV_WhenNever}) {}
+CDV_VrimDeviceMutoh::CDV_VrimDeviceMutoh() : TDV_MarkedAreaDevice(MutohRow(), TDV_MarkedAreaRules{64, kDV_WhenAlways, kDV_WhenNever}) {}
 
 void CDV_VrimDeviceMutoh::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                            int64_t height)

@@ -2,7 +2,7 @@
 
 namespace {
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& MyCutRow()
 {
   static const TDV_FamilyRow row = MarkedAreaRow("CDV_VrimDeviceMyCut", 64, kDV_CrossHpgl, true,
                                                   DialectTexts("IN;", "PU%lld,%lld;", "PD%lld,%lld;", " !PG;",
@@ -12,7 +12,7 @@ const TDV_FamilyRow& Row()
 
 }  // namespace
 
-CDV_VrimDeviceMyCut::CDV_VrimDeviceMyCut() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenSensorMarks}) {}
+CDV_VrimDeviceMyCut::CDV_VrimDeviceMyCut() : TDV_MarkedAreaDevice(MyCutRow(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenSensorMarks}) {}
 
 void CDV_VrimDeviceMyCut::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                            int64_t height)

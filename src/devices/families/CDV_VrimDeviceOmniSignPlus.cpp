@@ -2,7 +2,7 @@
 
 namespace {
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& OmniSignPlusRow()
 {
   static const TDV_FamilyRow row = MakeTerrakRow("CDV_VrimDeviceOmniSignPlus");
   return row;
@@ -10,4 +10,4 @@ const TDV_FamilyRow& Row()
 
 }  // namespace
 
-CDV_VrimDeviceOmniSignPlus::CDV_VrimDeviceOmniSignPlus() : CDV_VrimDeviceTerrak(Row()) {}
+CDV_VrimDeviceOmniSignPlus::CDV_VrimDeviceOmniSignPlus() : CDV_VrimDeviceTerrak(OmniSignPlusRow()) {}

@@ -11,7 +11,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakePellitonRow()
 {
   // Everything the class does not replace is the HP-GL device's.
   TDV_FamilyRow r;
@@ -23,15 +23,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& PellitonRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakePellitonRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDevicePelliton::CDV_VrimDevicePelliton() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDevicePelliton::CDV_VrimDevicePelliton() : TDV_FamilyDevice(PellitonRow()) {}
 
 bool CDV_VrimDevicePelliton::BuildHeader()
 {

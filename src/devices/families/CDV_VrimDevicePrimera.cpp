@@ -11,7 +11,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakePrimeraRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDevicePrimera";
@@ -29,9 +29,9 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& PrimeraRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakePrimeraRow();
   return row;
 }
 
@@ -43,7 +43,7 @@ uint16_t Hundredths(double inches)
 
 }  // namespace
 
-CDV_VrimDevicePrimera::CDV_VrimDevicePrimera() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDevicePrimera::CDV_VrimDevicePrimera() : TDV_FamilyDevice(PrimeraRow()) {}
 
 void CDV_VrimDevicePrimera::BuildMediaRecord(double widthInches, double heightInches)
 {

@@ -2,7 +2,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeProCutCreationRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceProCutCreation";
@@ -23,12 +23,12 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& ProCutCreationRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeProCutCreationRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceProCutCreation::CDV_VrimDeviceProCutCreation() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceProCutCreation::CDV_VrimDeviceProCutCreation() : TDV_FamilyDevice(ProCutCreationRow()) {}

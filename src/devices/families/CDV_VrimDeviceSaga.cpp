@@ -12,7 +12,7 @@ namespace {
 // The sensor block's sizes are divided by 20.54, as the machines expect them.
 constexpr double kSensorDivisor = 20.54;
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeSagaRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceSaga";
@@ -37,7 +37,7 @@ TDV_FamilyRow MakeRow()
 
 const TDV_FamilyRow& SagaFamilyRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeSagaRow();
   return row;
 }
 

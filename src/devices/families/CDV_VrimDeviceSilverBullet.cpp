@@ -13,7 +13,7 @@ int SelectSilverBullet(CDV_VrimDeviceFamily& device)
   return device.GetSubModel() == CDV_VrimDeviceSilverBullet::kPlatinumPro ? 1 : 0;
 }
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeSilverBulletRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceSilverBullet";
@@ -34,15 +34,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& SilverBulletRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeSilverBulletRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceSilverBullet::CDV_VrimDeviceSilverBullet() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceSilverBullet::CDV_VrimDeviceSilverBullet() : TDV_FamilyDevice(SilverBulletRow()) {}
 
 void CDV_VrimDeviceSilverBullet::AppendSpeedForce()
 {

@@ -12,7 +12,7 @@ int SelectSumma(CDV_VrimDeviceFamily& device)
   return settings && settings->m_nCommandLanguage == 2 ? 1 : 0;
 }
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeSummaRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceSumma";
@@ -44,7 +44,7 @@ TDV_FamilyRow MakeRow()
 
 const TDV_FamilyRow& SummaFamilyRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeSummaRow();
   return row;
 }
 

@@ -30,7 +30,7 @@ TDV_FamilyRow MakeTerrakRow(const char* className)
 
 namespace {
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& TerrakRow()
 {
   static const TDV_FamilyRow row = MakeTerrakRow("CDV_VrimDeviceTerrak");
   return row;
@@ -38,7 +38,7 @@ const TDV_FamilyRow& Row()
 
 }  // namespace
 
-CDV_VrimDeviceTerrak::CDV_VrimDeviceTerrak() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceTerrak::CDV_VrimDeviceTerrak() : TDV_FamilyDevice(TerrakRow()) {}
 
 CDV_VrimDeviceTerrak::CDV_VrimDeviceTerrak(const TDV_FamilyRow& row) : TDV_FamilyDevice(row) {}
 

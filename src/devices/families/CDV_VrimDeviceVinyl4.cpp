@@ -7,7 +7,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeVinyl4Row()
 {
   TDV_FamilyRow r = MarkedAreaRow("CDV_VrimDeviceVinyl4", 64, kDV_CrossHpgl, true,
                                   DialectTexts("IN;", "PU%lld,%lld;", "PD%lld,%lld;", "PG;", "PU0,0;PG;", "PG;"));
@@ -15,15 +15,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& Vinyl4Row()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeVinyl4Row();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceVinyl4::CDV_VrimDeviceVinyl4() : TDV_MarkedAreaDevice(Row(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenScanFlag}) {}
+CDV_VrimDeviceVinyl4::CDV_VrimDeviceVinyl4() : TDV_MarkedAreaDevice(Vinyl4Row(), TDV_MarkedAreaRules{64, kDV_WhenSensorMarks, kDV_WhenScanFlag}) {}
 
 bool CDV_VrimDeviceVinyl4::SearchMarks(CDV_VrimRegMarksBase* marks)
 {

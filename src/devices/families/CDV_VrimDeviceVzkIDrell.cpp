@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kPrefix = "\x1b.R99:";
 
-long long Ll(int64_t v) { return static_cast<long long>(v); }
+long long IDrellLl(int64_t v) { return static_cast<long long>(v); }
 
 }  // namespace
 
@@ -197,7 +197,7 @@ bool CDV_VrimDeviceVzkIDrell::TestCut()
     passes = tool->m_nPasses;
   }
   if (software)
-    m_strCommands.AppendFormat("VS%lld;FS%lld;", Ll(m_nCutSpeed * 3), Ll(m_nPressure * 5));
+    m_strCommands.AppendFormat("VS%lld;FS%lld;", IDrellLl(m_nCutSpeed * 3), IDrellLl(m_nPressure * 5));
   for (int64_t i = 0; i < passes; ++i)
     m_strCommands += kTestCross;
   m_strCommands += "PU0,0;";

@@ -17,7 +17,7 @@ constexpr const char* kShortStart = ";:H A L0 ECN U ";
 // The fixed pause after an interactive use ends (not the run's end pause).
 constexpr uint64_t kFinishPauseMs = 2000;
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeWestvaleRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceWestvale";
@@ -28,16 +28,16 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& WestvaleRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeWestvaleRow();
   return row;
 }
 
 }  // namespace
 
 CDV_VrimDeviceWestvale::CDV_VrimDeviceWestvale()
-    : TDV_FamilyDevice(Row()), CDV_VrimSegmentMarkScan(static_cast<CDV_VrimDeviceHpgl&>(*this))
+    : TDV_FamilyDevice(WestvaleRow()), CDV_VrimSegmentMarkScan(static_cast<CDV_VrimDeviceHpgl&>(*this))
 {
 }
 

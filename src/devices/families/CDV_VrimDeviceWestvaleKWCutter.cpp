@@ -13,7 +13,7 @@
 
 namespace {
 
-TDV_FamilyRow MakeRow()
+TDV_FamilyRow MakeWestvaleKWCutterRow()
 {
   TDV_FamilyRow r;
   r.className = "CDV_VrimDeviceWestvaleKWCutter";
@@ -24,15 +24,15 @@ TDV_FamilyRow MakeRow()
   return r;
 }
 
-const TDV_FamilyRow& Row()
+const TDV_FamilyRow& WestvaleKWCutterRow()
 {
-  static const TDV_FamilyRow row = MakeRow();
+  static const TDV_FamilyRow row = MakeWestvaleKWCutterRow();
   return row;
 }
 
 }  // namespace
 
-CDV_VrimDeviceWestvaleKWCutter::CDV_VrimDeviceWestvaleKWCutter() : TDV_FamilyDevice(Row()) {}
+CDV_VrimDeviceWestvaleKWCutter::CDV_VrimDeviceWestvaleKWCutter() : TDV_FamilyDevice(WestvaleKWCutterRow()) {}
 
 bool CDV_VrimDeviceWestvaleKWCutter::IsHpglModel()
 {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char kEtx = '\x03';
+constexpr char kSilhouetteEtx = '\x03';
 
 }  // namespace
 
@@ -248,7 +248,7 @@ bool CDV_VrimDeviceSilhouette::WaitForMarkResult(int64_t flags)
         ++zeros;
       else if (answer[i] == ' ')
         spaceSeen = true;
-      else if (answer[i] == kEtx)
+      else if (answer[i] == kSilhouetteEtx)
       {
         if (spaceSeen)
           return zeros > 0 && received >= 3;
@@ -295,7 +295,7 @@ bool CDV_VrimDeviceSilhouette::FlushAndWaitIdle()
     {
       if (answer[i] == '0')
         ++zeros;
-      else if (answer[i] == kEtx)
+      else if (answer[i] == kSilhouetteEtx)
       {
         if (zeros > 0)
           return true;
@@ -314,7 +314,7 @@ bool CDV_VrimDeviceSilhouette::IsReady()
   uint64_t received = 0;
   if (!ReadReply(answer, sizeof answer, received))
     return false;
-  return received == 2 && answer[0] == '0' && answer[1] == kEtx;
+  return received == 2 && answer[0] == '0' && answer[1] == kSilhouetteEtx;
 }
 
 bool CDV_VrimDeviceSilhouette::MarksEnabled()
@@ -391,7 +391,7 @@ CDV_VrimSilhouetteCommandBuilder* CDV_VrimDeviceSilhouette::EnsureBuilder()
 
 bool CDV_VrimDeviceSilhouette::BeginJob()
 {
-  m_strCommandBuffer.assign(1, kEtx);
+  m_strCommandBuffer.assign(1, kSilhouetteEtx);
   AppendEtx(FirstToolIsPen() ? "FC0" : "FC18");
   AppendEtx("TB99");
   AppendEtx("FM1");
@@ -425,11 +425,11 @@ bool CDV_VrimDeviceSilhouette::BeginJob()
 
 void CDV_VrimDeviceSilhouette::EndJob()
 {
-  AppendCommand(std::string(1, kEtx));
+  AppendCommand(std::string(1, kSilhouetteEtx));
   AppendEtx("&1,1,1");
   AppendEtx("TB50,0");
   AppendEtx("FO0.H");
-  AppendCommand(std::string(1, kEtx));
+  AppendCommand(std::string(1, kSilhouetteEtx));
 }
 
 void CDV_VrimDeviceSilhouette::OffsetPoint(int64_t& a, int64_t& b) const
@@ -745,7 +745,7 @@ bool CDV_VrimDeviceSilhouette::TestCut()
   bool ok = true;
   for (const std::string& text : {GpglOne("!%lld,0", m_nSpeed), GpglOne("FX%lld,0", m_nForce), std::string("FH")})
   {
-    const std::string command = text + kEtx;
+    const std::string command = text + kSilhouetteEtx;
     ok = WritePacketed(command.data(), command.size(), written) && ok;
   }
   SubmitOutput();

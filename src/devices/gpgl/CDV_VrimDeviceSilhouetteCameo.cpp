@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char kEtx = '\x03';
+constexpr char kCameoEtx = '\x03';
 
 std::string Format(const char* form, long long a, long long b)
 {
@@ -36,7 +36,7 @@ bool CDV_VrimDeviceSilhouetteCameo::TestCut()
   AppendEtx("L0");
   AppendEtx("M0,0");
   AppendCommand("D100,100,200,0,0,0");
-  AppendCommand(std::string(1, kEtx));
+  AppendCommand(std::string(1, kCameoEtx));
   AppendEtx("H");
   AppendEtx("FJ");
   const bool ok = FlushCommands();
@@ -62,7 +62,7 @@ bool CDV_VrimDeviceSilhouetteCameo::SearchMarks(int64_t flags)
   if (GetCameoGeneration() == 2)
   {
     const std::string search = "TB123," + Format("%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth) + "," +
-                               Format("%lld,%lld", m_nMarkOriginY - 100, m_nMarkOriginX - 100) + kEtx;
+                               Format("%lld,%lld", m_nMarkOriginY - 100, m_nMarkOriginX - 100) + kCameoEtx;
     IsReady();
     if ((flags & 4) == 0)
     {
@@ -136,7 +136,7 @@ bool CDV_VrimDeviceSilhouetteCameo::WaitForAutomaticResult()
         case ' ': spaceSeen = true; zeros = ones = 0; break;
         case '0': ++zeros; break;
         case '1': ++ones; break;
-        case kEtx:
+        case kCameoEtx:
           if (spaceSeen)
             return zeros > 0;
           if (zeros >= 3 && ones >= 4)

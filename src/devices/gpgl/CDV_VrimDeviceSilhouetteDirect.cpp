@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kEtx = '\x03';
+constexpr char kDirectEtx = '\x03';
 // Bluetooth blocks and the pause after each.
 constexpr uint64_t kBluetoothBlock = 128;
 constexpr uint64_t kBluetoothPauseMs = 10;
@@ -146,7 +146,7 @@ std::string CDV_VrimDeviceSilhouetteDirect::MatCommand()
 
 bool CDV_VrimDeviceSilhouetteDirect::BeginJob()
 {
-  m_strCommandBuffer.assign(1, kEtx);
+  m_strCommandBuffer.assign(1, kDirectEtx);
   m_bDepthSent = false;
   m_nDrawCount = m_nCurveCount = 0;
   if (m_Style.m_bTrackExtents)
@@ -189,7 +189,7 @@ void CDV_VrimDeviceSilhouetteDirect::EndJob()
     CDV_VrimDeviceSilhouette::EndJob();
     return;
   }
-  AppendCommand(std::string(1, kEtx));
+  AppendCommand(std::string(1, kDirectEtx));
   AppendEtx("J0");
   AppendEtx("FN0");
   AppendEtx("TB50,0");

@@ -158,7 +158,7 @@ void AppendToBlock(png_structp png, png_bytep data, png_size_t length)
 void FlushNothing(png_structp) {}
 
 // What an encoder run writes.
-struct EncodeJob
+struct PngEncodeJob
 {
   int64_t width = 0;
   int64_t height = 0;
@@ -179,7 +179,7 @@ png_uint_32 PixelsPerMetre(int64_t dpi)
   return static_cast<png_uint_32>((dpi * 10000 + 127) / 254);
 }
 
-bool EncodeRows(const EncodeJob* job, EncodeState* state)
+bool EncodeRows(const PngEncodeJob* job, EncodeState* state)
 {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png)
@@ -229,7 +229,7 @@ bool EncodeRows(const EncodeJob* job, EncodeState* state)
   return true;
 }
 
-bool Encode(const EncodeJob& job, std::vector<uint8_t>& out)
+bool Encode(const PngEncodeJob& job, std::vector<uint8_t>& out)
 {
   if (job.width <= 0 || job.height <= 0 || job.width > 0x7FFFFFFF || job.height > 0x7FFFFFFF)
     return false;
@@ -438,7 +438,7 @@ uint8_t* CDV_ImagePng::SaveToMemory(size_t* outSize) const
   if (!m_pPixels || (m_nBitsPerPixel != 24 && m_nBitsPerPixel != 32))
     return nullptr;
   PlainPixels pixels{m_pPixels, m_nWidth, m_nBitsPerPixel, false};
-  EncodeJob job;
+  PngEncodeJob job;
   job.width = m_nWidth;
   job.height = m_nHeight;
   job.colorType = m_nBitsPerPixel == 32 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
@@ -471,7 +471,7 @@ bool WritePngFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t
   if (!indexed && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
     return false;
   PlainPixels plain{pixels, width, bitsPerPixel, indexed};
-  EncodeJob job;
+  PngEncodeJob job;
   job.width = width;
   job.height = height;
   if (indexed)
@@ -513,7 +513,7 @@ bool WritePngRaw(const CDV_PngRawImage& raw, const CDV_Path& path)
       raw.m_nBitsPerPixel != 32)
     return false;
   RawPixels context{&raw};
-  EncodeJob job;
+  PngEncodeJob job;
   job.width = static_cast<int64_t>(raw.m_nWidth > 0x7FFFFFFF ? 0 : raw.m_nWidth);
   job.height = static_cast<int64_t>(raw.m_nHeight > 0x7FFFFFFF ? 0 : raw.m_nHeight);
   if (indexed)

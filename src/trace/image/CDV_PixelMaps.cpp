@@ -197,42 +197,63 @@ bool CDV_RgbaMap::FromRgbMap(const CDV_RgbMap& map)
 
 bool CDV_RgbaMap::Smooth(CDV_RgbaMap& smoothed) const
 {
-  static const uint32_t kWeights[5][5] = {{2, 4, 5, 4, 2},
-                                          {4, 9, 12, 9, 4},
-                                          {5, 12, 15, 12, 5},
-                                          {4, 9, 12, 9, 4},
-                                          {2, 4, 5, 4, 2}};
+  // The kernel is symmetric: rows -2 and 2 weigh 2 4 5 4 2, rows -1 and 1 weigh 4 9 12 9 4, the
+  // middle row 5 12 15 12 5. Each output row first sums the paired rows per column and channel,
+  // then weighs the columns.
   if (&smoothed == this)
     return false;
   smoothed = *this;
-  if (smoothed.m_nWidth != m_nWidth)
-    return false;
-  std::vector<uint32_t> sums(static_cast<size_t>(std::max(m_nWidth, 0)) * 4);
+  if (smoothed.m_nWidth != m_nWidth || m_nWidth < 5 || m_nHeight < 5)
+    return smoothed.m_nWidth == m_nWidth;
+  const size_t channels = static_cast<size_t>(m_nWidth) * 4;
+  std::vector<uint32_t> outer(channels), inner(channels), middle(channels);
+  auto unpack = [](uint32_t p, uint32_t* c) {
+    c[0] = p & 0xFF;
+    c[1] = (p >> 8) & 0xFF;
+    c[2] = (p >> 16) & 0xFF;
+    c[3] = p >> 24;
+  };
   for (int32_t y = 2; y + 2 < m_nHeight; ++y)
   {
-    std::fill(sums.begin(), sums.end(), 0u);
-    for (int i = 0; i < 5; ++i)
+    const uint32_t* r0 = m_rows[static_cast<size_t>(y - 2)];
+    const uint32_t* r1 = m_rows[static_cast<size_t>(y - 1)];
+    const uint32_t* r2 = m_rows[static_cast<size_t>(y)];
+    const uint32_t* r3 = m_rows[static_cast<size_t>(y + 1)];
+    const uint32_t* r4 = m_rows[static_cast<size_t>(y + 2)];
+    for (int32_t x = 0; x < m_nWidth; ++x)
     {
-      const uint32_t* row = m_rows[static_cast<size_t>(y + i - 2)];
-      for (int j = 0; j < 5; ++j)
+      uint32_t a[4], b[4];
+      uint32_t* o = &outer[static_cast<size_t>(x) * 4];
+      uint32_t* i = &inner[static_cast<size_t>(x) * 4];
+      unpack(r0[x], o);
+      unpack(r4[x], a);
+      unpack(r1[x], i);
+      unpack(r3[x], b);
+      unpack(r2[x], &middle[static_cast<size_t>(x) * 4]);
+      for (int c = 0; c < 4; ++c)
       {
-        const uint32_t w = kWeights[i][j];
-        for (int32_t x = 2; x + 2 < m_nWidth; ++x)
-        {
-          const uint32_t p = row[x + j - 2];
-          uint32_t* s = &sums[static_cast<size_t>(x) * 4];
-          s[0] += w * (p & 0xFF);
-          s[1] += w * ((p >> 8) & 0xFF);
-          s[2] += w * ((p >> 16) & 0xFF);
-          s[3] += w * (p >> 24);
-        }
+        o[c] += a[c];
+        i[c] += b[c];
       }
     }
     uint32_t* out = smoothed.m_rows[static_cast<size_t>(y)];
     for (int32_t x = 2; x + 2 < m_nWidth; ++x)
     {
-      const uint32_t* s = &sums[static_cast<size_t>(x) * 4];
-      out[x] = (s[0] / 159) | ((s[1] / 159) << 8) | ((s[2] / 159) << 16) | ((s[3] / 159) << 24);
+      uint32_t value = 0;
+      for (int c = 0; c < 4; ++c)
+      {
+        auto at = [&](const std::vector<uint32_t>& v, int32_t dx) {
+          return v[static_cast<size_t>(x + dx) * 4 + static_cast<size_t>(c)];
+        };
+        const uint32_t sum =
+            2 * (at(outer, -2) + at(outer, 2)) + 4 * (at(outer, -1) + at(outer, 1)) +
+            5 * at(outer, 0) + 4 * (at(inner, -2) + at(inner, 2)) +
+            9 * (at(inner, -1) + at(inner, 1)) + 12 * at(inner, 0) +
+            5 * (at(middle, -2) + at(middle, 2)) + 12 * (at(middle, -1) + at(middle, 1)) +
+            15 * at(middle, 0);
+        value |= (sum / 159) << (8 * c);
+      }
+      out[x] = value;
     }
   }
   return true;

@@ -139,6 +139,19 @@ TEST(DitherEngineTest, KindAndSizeWithoutSetRunPlain)
   EXPECT_EQ(engine.GetRunMethod(), kDitherNone);
 }
 
+TEST(DitherEngineTest, NoDitheringConfiguresNothing)
+{
+  CDV_ImageFilterDitherBase engine;
+  engine.SetMatrixSize(4);
+  ASSERT_TRUE(engine.BeginRun(4, 4));
+  EXPECT_EQ(engine.GetRunMethod(), kDitherNone);
+  EXPECT_EQ(engine.GetPatternSet(), nullptr);
+  EXPECT_EQ(engine.GetKernel().rows, 0);
+  // Without error rows the value is only clamped.
+  EXPECT_EQ(engine.TakeDiffusedValue(300, 0, 0), 255);
+  EXPECT_EQ(engine.TakeDiffusedValue(77, 1, 0), 77);
+}
+
 TEST(DitherEngineTest, ErrorRowsBeyondTheLimitAreRefused)
 {
   CDV_ImageFilterDitherBase engine;

@@ -135,6 +135,20 @@ TEST(ImageFilterGrayscaleTest, OrderedGivesTwoValuesWhateverTheLevels)
   EXPECT_EQ(ImageBytes(destination), (std::vector<uint8_t>{252, 0, 0, 252}));
 }
 
+TEST(ImageFilterGrayscaleTest, OrderedWithoutPatternSetUsesTheLevels)
+{
+  CDV_Image source, destination;
+  MakeTestImage(source, 2, 1, 8, {40, 100});
+  MakeFilledImage(destination, 2, 1, 8, 7);
+  CDV_ImageFilterGrayscale filter;
+  filter.SetLevels(5);
+  filter.SetMethod(kDitherOrdered);
+  filter.SetPatternKind(kDitherPattern45Degree);
+  filter.SetMatrixSize(2);
+  ASSERT_TRUE(filter.Apply(source, destination, nullptr));
+  EXPECT_EQ(ImageBytes(destination), (std::vector<uint8_t>{63, 126}));
+}
+
 TEST(ImageFilterGrayscaleTest, DiffusionToTwoLevelsKeepsTheMeanGrey)
 {
   CDV_Image source, destination;

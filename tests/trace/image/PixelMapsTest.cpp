@@ -77,6 +77,44 @@ TEST(PixelMapsTest, SmoothingWeighsTheInnerPixelsOnly)
   EXPECT_EQ(smoothed.GetPixel(2, 1), 0xFF000000u);
 }
 
+TEST(PixelMapsTest, SmoothingMatchesTheWeightTable)
+{
+  const uint32_t weights[5][5] = {{2, 4, 5, 4, 2},
+                                  {4, 9, 12, 9, 4},
+                                  {5, 12, 15, 12, 5},
+                                  {4, 9, 12, 9, 4},
+                                  {2, 4, 5, 4, 2}};
+  CDV_RgbaMap map;
+  ASSERT_TRUE(map.Create(9, 7));
+  uint32_t seed = 12345;
+  for (int32_t y = 0; y < 7; ++y)
+    for (int32_t x = 0; x < 9; ++x)
+    {
+      seed = seed * 1103515245u + 12345u;
+      map.SetPixel(x, y, seed);
+    }
+  CDV_RgbaMap smoothed;
+  ASSERT_TRUE(map.Smooth(smoothed));
+  for (int32_t y = 0; y < 7; ++y)
+    for (int32_t x = 0; x < 9; ++x)
+    {
+      uint32_t expected = map.GetPixel(x, y);
+      if (x >= 2 && x <= 6 && y >= 2 && y <= 4)
+      {
+        expected = 0;
+        for (int c = 0; c < 4; ++c)
+        {
+          uint32_t sum = 0;
+          for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+              sum += weights[i + 2][j + 2] * ((map.GetPixel(x + j, y + i) >> (8 * c)) & 0xFF);
+          expected |= (sum / 159) << (8 * c);
+        }
+      }
+      EXPECT_EQ(smoothed.GetPixel(x, y), expected) << x << "," << y;
+    }
+}
+
 TEST(PixelMapsTest, MapsRefuseImpossibleSizes)
 {
   CDV_RgbaMap rgba;
