@@ -193,13 +193,24 @@ void CDV_VrimImageFx::DrawResults(CDV_DrawContext* context)
 
 // ----------------------------------------------------------------------------- effects
 
+namespace {
+
+// The dither method, matrix size and pattern kind of the settings, into the filter.
+void PassDitherSettings(CDV_ImageFilterDitherBase& filter,
+                        const CDV_VrimImageFxDitherBaseSettings& settings)
+{
+  filter.SetMethod(int32_t(settings.m_nDitherMethod));
+  filter.SetMatrixSize(settings.m_nMatrixSize);
+  filter.SetPatternKind(int32_t(settings.m_nPatternKind));
+}
+
+}  // namespace
+
 bool CDV_VrimImageFxBlackWhite::RunFilter(const CDV_Image& source, CDV_Image& result)
 {
   CDV_ImageFilterBlackWhite filter;
   filter.SetThreshold(m_Settings.m_nThreshold);
-  filter.SetMethod(int32_t(m_Settings.m_nDitherMethod));
-  filter.SetMatrixSize(m_Settings.m_nMatrixSize);
-  filter.SetPatternKind(int32_t(m_Settings.m_nPatternKind));
+  PassDitherSettings(filter, m_Settings);
   return filter.Apply(source, result, nullptr);
 }
 
@@ -208,9 +219,7 @@ bool CDV_VrimImageFxGrayscale::RunFilter(const CDV_Image& source, CDV_Image& res
   CDV_ImageFilterGrayscale filter;
   filter.SetMode(int32_t(m_Settings.m_nMode));
   filter.SetLevels(m_Settings.m_nLevels);
-  filter.SetMethod(int32_t(m_Settings.m_nDitherMethod));
-  filter.SetMatrixSize(m_Settings.m_nMatrixSize);
-  filter.SetPatternKind(int32_t(m_Settings.m_nPatternKind));
+  PassDitherSettings(filter, m_Settings);
   return filter.Apply(source, result, nullptr);
 }
 
