@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_ImageFilterPixels.h"
+#include "trace/image/CDV_ImageFilterPixels.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"

@@ -7,12 +7,21 @@
 #include <random>
 
 #include "support/BenchSupport.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "trace/CDV_VrimImageFx.h"
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
+#include "trace/filters/CDV_ImageFilterBrightness.h"
+#include "trace/filters/CDV_ImageFilterClosestColor.h"
+#include "trace/filters/CDV_ImageFilterDespeckle.h"
+#include "trace/filters/CDV_ImageFilterGaussianBlur.h"
+#include "trace/filters/CDV_ImageFilterHighPass.h"
+#include "trace/filters/CDV_ImageFilterMedian2.h"
 #include "trace/filters/CDV_ImageFilterGrayscale.h"
 #include "trace/filters/CDV_ImageFilterHalftone.h"
 #include "trace/filters/CDV_ImageFilterQuantize.h"
 #include "trace/filters/CDV_ImageFilterQuantize2.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageFilter.h"
 
 using vrimbench::AllocationProbe;
 
@@ -131,5 +140,145 @@ void BM_Halftone(benchmark::State& state)
   RunConversion(state, filter, 24);
 }
 BENCHMARK(BM_Halftone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- per-pixel and neighbourhood filters. Goals: blur radius 10 within twice radius 1, median
+// radius 50 within twice radius 2, and black and white plus the radius-2 median of a
+// 3,000 x 3,000 picture under a second.
+
+void BM_ClosestColor(benchmark::State& state)
+{
+  CDV_ImageFilterClosestColor filter;
+  filter.SetThreshold(60);
+  filter.SetColor(0x2080C0);
+  RunConversion(state, filter, 8);
+}
+BENCHMARK(BM_ClosestColor)->Unit(benchmark::kMillisecond);
+
+void BM_Brightness(benchmark::State& state)
+{
+  CDV_ImageFilterBrightness filter;
+  filter.SetBrightness(-90);
+  filter.SetContrast(-20);
+  RunConversion(state, filter, 24);
+}
+BENCHMARK(BM_Brightness)->Unit(benchmark::kMillisecond);
+
+// An 8-bit grey copy of the picture (its first byte).
+const CDV_Image& GreyPicture(int64_t width, int64_t height)
+{
+  static CDV_Image grey;
+  if (grey.m_nWidth != width || grey.m_nHeight != height)
+  {
+    const CDV_Image& source = Picture(width, height);
+    grey.Create(width, height, 8, nullptr, false);
+    for (int64_t i = 0; i < width * height; ++i)
+      grey.m_pPixels[i] = source.m_pPixels[i * 3];
+  }
+  return grey;
+}
+
+void BM_HighPass(benchmark::State& state)
+{
+  const CDV_Image& source = GreyPicture(4000, 3000);
+  CDV_ImageFilterHighPass filter;
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_Image destination;
+    benchmark::DoNotOptimize(filter.Apply(source, destination));
+  }
+  probe.Report(state);
+}
+BENCHMARK(BM_HighPass)->Unit(benchmark::kMillisecond);
+
+// In-place filters run on a fresh copy each time; the copy is not timed.
+template <typename Filter>
+void RunInPlace(benchmark::State& state, Filter& filter, const CDV_Image& source)
+{
+  CDV_Image image;
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    image.CopyFrom(source);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(filter.ApplyInPlace(image));
+  }
+  probe.Report(state);
+}
+
+void BM_GaussianBlur(benchmark::State& state)
+{
+  CDV_ImageFilterGaussianBlur filter;
+  filter.SetRadius(double(state.range(0)));
+  RunInPlace(state, filter, Picture(4000, 3000));
+}
+BENCHMARK(BM_GaussianBlur)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_Sharpen(benchmark::State& state)
+{
+  CDV_ImageFilterSharpen filter;
+  RunInPlace(state, filter, Picture(4000, 3000));
+}
+BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond);
+
+void BM_Median(benchmark::State& state)
+{
+  CDV_ImageFilterMedian2 filter;
+  filter.SetRadius(state.range(0));
+  RunInPlace(state, filter, Picture(4000, 3000));
+}
+BENCHMARK(BM_Median)->Arg(2)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_SortingMedian(benchmark::State& state)
+{
+  CDV_ImageFilterMedian filter;
+  RunInPlace(state, filter, Picture(2000, 3000));
+}
+BENCHMARK(BM_SortingMedian)->Unit(benchmark::kMillisecond);
+
+void BM_Despeckle(benchmark::State& state)
+{
+  CDV_ImageFilterDespeckle filter;
+  RunInPlace(state, filter, GreyPicture(2000, 3000));
+}
+BENCHMARK(BM_Despeckle)->Unit(benchmark::kMillisecond);
+
+// The trace preparation's pair: black and white into 8 bits, then the radius-2 median.
+void BM_BlackWhiteThenMedian(benchmark::State& state)
+{
+  CDV_Image source;
+  Paint(source, 3000, 3000);
+  CDV_Image image;
+  image.Create(3000, 3000, 8, nullptr, false);
+  CDV_ImageFilterBlackWhite blackWhite;
+  blackWhite.SetThreshold(128);
+  CDV_ImageFilterMedian2 median;
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    blackWhite.Apply(source, image, nullptr);
+    benchmark::DoNotOptimize(median.ApplyInPlace(image));
+  }
+  probe.Report(state);
+}
+BENCHMARK(BM_BlackWhiteThenMedian)->Unit(benchmark::kMillisecond);
+
+// One image effect over an image object of 1,000 x 750 pixels: loading its stored picture,
+// the filter and the result object.
+void BM_ImageEffectProcess(benchmark::State& state)
+{
+  CDV_Image picture;
+  Paint(picture, 1000, 750);
+  CDV_VrimObjectImage object;
+  object.SetFromImage(picture, 1 | 8);
+  CDV_VrimImageFxBlackWhite effect;
+  effect.AddInputs({&object}, 1);
+  AllocationProbe probe;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(effect.Process());
+  probe.Report(state);
+}
+BENCHMARK(BM_ImageEffectProcess)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,6 +90,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "trace/CDV_VrimImageFxDialog.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
@@ -311,6 +313,9 @@ bool InstallVrimServices()
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();
+  // The print image effects: the preview's view and the four effect windows.
+  RegisterImageFxPreviewPeers();
+  DeclareImageFxWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

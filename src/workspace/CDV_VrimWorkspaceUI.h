@@ -172,7 +172,8 @@ public:
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   virtual void OnTraceBitmap() {}
-  virtual void OnImageEffect(int64_t code) { (void)code; }
+  // The print image effects: runs the effect dialog of the command over the selection.
+  virtual void OnImageEffect(int64_t code);
   virtual void OnEmptyCommand();
   virtual void OnIScan() {}
   virtual void OnScanAndCut() {}

@@ -1,4 +1,5 @@
 #include "devices/network/CDV_LocalNetworkServer.h"
+#include "devices/network/CDV_LocalNetworkServiceList.h"
 
 #include <algorithm>
 #include <chrono>
@@ -145,10 +146,7 @@ CDV_LocalNetworkService* CDV_LocalNetworkServer::FindService(const char* name) c
 {
   if (!name)
     return nullptr;
-  for (CDV_LocalNetworkService* service : m_Services)
-    if (service->m_Name.GetBuffer() && std::strcmp(service->m_Name.GetBuffer(), name) == 0)
-      return service;
-  return nullptr;
+  return FindLocalNetworkService(m_Services, CDV_String(name));
 }
 
 // ------------------------------------------------------------------ the poll thread
@@ -762,8 +760,7 @@ bool CDV_LocalNetworkServerBonjour::AddService(const char* name, const char* hos
   service->m_Name = name ? name : "";
   service->m_Host = host ? host : "";
   service->m_Port = port;
-  m_Services.push_back(service);
-  return true;
+  return AddLocalNetworkService(m_Services, service);
 }
 
 bool CDV_LocalNetworkServerBonjour::RemoveService(const char* name, const char* host)

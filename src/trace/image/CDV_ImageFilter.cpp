@@ -9,6 +9,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageFilterPixels.h"
 
 CDV_ImageFilter::CDV_ImageFilter() = default;
 
@@ -100,68 +101,6 @@ void CDV_ImageFilter::WriteDoubleAttribute(CDV_XmlWriter& writer, const char* na
   writer.WriteDouble(value);
 }
 
-namespace {
-
-// Convolves the first three bytes of every pixel with a k x k kernel (k odd), reading from an
-// unchanged copy; samples outside the picture repeat the nearest edge pixel. False (and nothing
-// changed) when k is even or the picture is smaller than k.
-bool ConvolvePixels(CDV_Image& image, int k, std::vector<double> weights)
-{
-  const int64_t width = image.m_nWidth;
-  const int64_t height = image.m_nHeight;
-  const int64_t bpp = image.m_nBitsPerPixel / 8;
-  if (k % 2 == 0 || width < k || height < k || bpp < 3 || !image.m_pPixels)
-    return false;
-  double sum = 0.0;
-  bool anyNonPositive = false;
-  for (double w : weights)
-    sum += w;
-  if (std::fabs(sum) <= 1e-12)
-    sum = 1.0;
-  for (double& w : weights)
-  {
-    w /= sum;
-    if (w <= 0.0)
-      anyNonPositive = true;
-  }
-  const std::vector<uint8_t> copy(image.m_pPixels, image.m_pPixels + width * height * bpp);
-  const int half = k / 2;
-  for (int64_t y = 0; y < height; ++y)
-  {
-    for (int64_t x = 0; x < width; ++x)
-    {
-      double acc[3] = {0.0, 0.0, 0.0};
-      for (int u = -half; u <= half; ++u)
-      {
-        const int64_t sy = std::clamp<int64_t>(y + u, 0, height - 1);
-        for (int v = -half; v <= half; ++v)
-        {
-          const int64_t sx = std::clamp<int64_t>(x + v, 0, width - 1);
-          const double w = weights[(u + half) * k + (v + half)];
-          const uint8_t* s = copy.data() + (sy * width + sx) * bpp;
-          acc[0] += w * s[0];
-          acc[1] += w * s[1];
-          acc[2] += w * s[2];
-        }
-      }
-      uint8_t* d = image.m_pPixels + (y * width + x) * bpp;
-      for (int c = 0; c < 3; ++c)
-      {
-        const double a = acc[c];
-        if (anyNonPositive && a < 0.0)
-          d[c] = 0;
-        else if (anyNonPositive && a > 255.0)
-          d[c] = 255;
-        else
-          d[c] = static_cast<uint8_t>(static_cast<int64_t>(a + 0.5) & 0xFF);
-      }
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 CDV_ImageFilterSharpen::CDV_ImageFilterSharpen()
 {
   SetName("Sharpen");
@@ -190,6 +129,6 @@ bool CDV_ImageFilterSharpen::ApplyInPlace(CDV_Image& image)
       sum += w;
     }
   weights[half * k + half] = -2.0 * sum;
-  ConvolvePixels(image, k, weights);
+  ApplyConvolutionKernel(image, k, weights.data());
   return true;
 }

@@ -1,10 +1,12 @@
-#include "document/CDV_ImageFilterPixels.h"
+#include "trace/image/CDV_ImageFilterPixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "trace/image/CDV_Image.h"
 
@@ -20,7 +22,8 @@ uint8_t* CopyPixelWindow(const CDV_Image& image, int64_t x, int64_t y, int64_t w
   const int64_t width = image.m_nWidth;
   const int64_t height = image.m_nHeight;
   const uint8_t* pixels = image.m_pPixels;
-  if (!pixels)
+  const int64_t bpp = image.m_nBitsPerPixel / 8;
+  if (!pixels || bpp <= 0)
     return window;
   for (int64_t i = 0; i < h; ++i)
   {
@@ -32,11 +35,11 @@ uint8_t* CopyPixelWindow(const CDV_Image& image, int64_t x, int64_t y, int64_t w
       const int64_t sx = x + j;
       if (sx < 0 || sx >= width)
         continue;
-      const uint8_t* src = pixels + (sy * width + sx) * 3;
+      const uint8_t* src = pixels + (sy * width + sx) * bpp;
       uint8_t* dst = window + (i * w + j) * 4;
       dst[0] = src[0];
-      dst[1] = src[1];
-      dst[2] = src[2];
+      dst[1] = src[bpp >= 3 ? 1 : 0];
+      dst[2] = src[bpp >= 3 ? 2 : 0];
     }
   }
   return window;
@@ -72,8 +75,11 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
 {
   if (size <= 0 || size % 2 == 0 || !weights)
     return false;
-  if (image.m_nWidth < size || image.m_nHeight < size || !image.m_pPixels || image.m_nBitsPerPixel != 24)
+  if (image.m_nWidth < size || image.m_nHeight < size || !image.m_pPixels)
     return false;
+  if (image.m_nBitsPerPixel != 24 && image.m_nBitsPerPixel != 32)
+    return false;
+  const int64_t bpp = image.m_nBitsPerPixel / 8;
   CDV_Image copy;
   if (!copy.CopyFrom(image))
     return false;
@@ -95,55 +101,47 @@ bool ApplyConvolutionKernel(CDV_Image& image, int size, const double* weights)
   const int64_t width = image.m_nWidth;
   const int64_t height = image.m_nHeight;
   const int half = size / 2;
-  const int64_t stride = width + size;
-  uint8_t* out = image.m_pPixels;
+  // Byte offsets of the columns a window reaches, the edge columns repeated past both sides;
+  // width + size entries cannot wrap, as the width is bounded by the image's byte limit.
+  std::vector<int64_t> columns(static_cast<size_t>(width + 2 * half));
+  for (int64_t j = 0; j < width + 2 * half; ++j)
+    columns[size_t(j)] = std::clamp<int64_t>(j - half, 0, width - 1) * bpp;
+  std::vector<const uint8_t*> rows(static_cast<size_t>(size));
+  const int64_t rowBytes = width * bpp;
   for (int64_t y = 0; y < height; ++y)
   {
-    std::unique_ptr<uint8_t[]> window(CopyPixelWindow(copy, -half, y - half, stride, size));
-    if (!window)
-      return false;
-    // Entries outside the image take the nearest edge pixel of the same window row, or of the
-    // nearest row inside the image.
     for (int k = 0; k < size; ++k)
+      rows[size_t(k)] = copy.m_pPixels + std::clamp<int64_t>(y - half + k, 0, height - 1) * rowBytes;
+    uint8_t* out = image.m_pPixels + y * rowBytes;
+    for (int64_t x = 0; x < width; ++x, out += bpp)
     {
-      int64_t sy = y - half + k;
-      int64_t srcRow = k;
-      if (sy < 0)
-        srcRow = half - y;
-      else if (sy >= height)
-        srcRow = (height - 1) - (y - half);
-      uint8_t* row = window.get() + k * stride * 4;
-      const uint8_t* src = window.get() + srcRow * stride * 4;
-      if (srcRow != k)
-        std::memcpy(row + half * 4, src + half * 4, size_t(width) * 4);
-      for (int j = 0; j < half; ++j)
-        std::memcpy(row + j * 4, row + half * 4, 4);
-      for (int64_t j = half + width; j < stride; ++j)
-        std::memcpy(row + j * 4, row + (half + width - 1) * 4, 4);
-    }
-    for (int64_t x = 0; x < width; ++x)
-    {
+      double v[3] = {0.0, 0.0, 0.0};
+      for (int k = 0; k < size; ++k)
+      {
+        const uint8_t* row = rows[size_t(k)];
+        const double* w = kernel.get() + size_t(k) * size;
+        const int64_t* column = columns.data() + x;
+        for (int l = 0; l < size; ++l)
+        {
+          const uint8_t* p = row + column[l];
+          v[0] += w[l] * p[0];
+          v[1] += w[l] * p[1];
+          v[2] += w[l] * p[2];
+        }
+      }
       for (int c = 0; c < 3; ++c)
       {
-        double v = 0.0;
-        for (int k = 0; k < size; ++k)
-        {
-          const uint8_t* row = window.get() + (k * stride + x) * 4 + c;
-          const double* w = kernel.get() + size_t(k) * size;
-          for (int l = 0; l < size; ++l)
-            v += w[l] * row[l * 4];
-        }
         uint8_t byte;
-        if (clamp && v < 0.0)
+        if (clamp && v[c] < 0.0)
           byte = 0;
-        else if (clamp && v > 255.0)
+        else if (clamp && v[c] > 255.0)
           byte = 255;
         else
         {
-          const double r = v + 0.5;
+          const double r = v[c] + 0.5;
           byte = r <= 0.0 ? 0 : (r >= 255.0 ? 255 : uint8_t(r));
         }
-        *out++ = byte;
+        out[c] = byte;
       }
     }
   }
