@@ -22,10 +22,7 @@ CDV_ImageFilter* CDV_ImageFilterBlackWhite::Clone() const
 bool CDV_ImageFilterBlackWhite::ApplyInPlace(CDV_Image& image)
 {
   const int64_t step = image.m_nBitsPerPixel / 8;
-  uint64_t bytes = 0;
-  if ((step != 3 && step != 4) || image.m_pPixels == nullptr ||
-      !DV_ImageByteCount(image.m_nWidth, image.m_nHeight, image.m_nBitsPerPixel, bytes) ||
-      image.m_nByteSize < bytes)
+  if ((step != 3 && step != 4) || !DV_ImagePixelsComplete(image))
     return true;
   const bool inverted = m_nThreshold < 0;
   const int64_t level = m_nThreshold < -255 ? 256 : std::llabs(m_nThreshold);

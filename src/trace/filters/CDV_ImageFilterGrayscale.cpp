@@ -21,10 +21,7 @@ bool CDV_ImageFilterGrayscale::ApplyInPlace(CDV_Image& image)
 {
   BuildLevelTable();
   const int64_t step = image.m_nBitsPerPixel / 8;
-  uint64_t bytes = 0;
-  if ((step != 3 && step != 4) || image.m_pPixels == nullptr ||
-      !DV_ImageByteCount(image.m_nWidth, image.m_nHeight, image.m_nBitsPerPixel, bytes) ||
-      image.m_nByteSize < bytes)
+  if ((step != 3 && step != 4) || !DV_ImagePixelsComplete(image))
     return true;
   const int64_t count = image.m_nWidth * image.m_nHeight;
   uint8_t* p = image.m_pPixels;

@@ -23,10 +23,7 @@ CDV_ImageFilter* CDV_ImageFilterHalftone::Clone() const
 bool CDV_ImageFilterHalftone::ApplyInPlace(CDV_Image& image)
 {
   const int64_t step = image.m_nBitsPerPixel / 8;
-  uint64_t bytes = 0;
-  if ((step != 3 && step != 4) || image.m_pPixels == nullptr ||
-      !DV_ImageByteCount(image.m_nWidth, image.m_nHeight, image.m_nBitsPerPixel, bytes) ||
-      image.m_nByteSize < bytes)
+  if ((step != 3 && step != 4) || !DV_ImagePixelsComplete(image))
     return true;
   const int64_t count = image.m_nWidth * image.m_nHeight;
   uint8_t* p = image.m_pPixels;

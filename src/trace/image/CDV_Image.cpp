@@ -28,6 +28,14 @@ bool DV_ImageByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uin
   return true;
 }
 
+bool DV_ImagePixelsComplete(const CDV_Image& image)
+{
+  uint64_t bytes = 0;
+  return image.m_pPixels != nullptr &&
+         DV_ImageByteCount(image.m_nWidth, image.m_nHeight, image.m_nBitsPerPixel, bytes) &&
+         image.m_nByteSize >= bytes;
+}
+
 namespace {
 
 bool ByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uint64_t& bytes)

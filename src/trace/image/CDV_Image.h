@@ -178,3 +178,5 @@ constexpr uint64_t kDV_MaxImageBytes = uint64_t(1) << 31;
 // The byte count of width x height pixels of the depth (bits, a multiple of 8), or false when
 // a size is negative or the block would exceed kDV_MaxImageBytes. No product can wrap.
 bool DV_ImageByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uint64_t& bytes);
+// Whether the image has a pixel block that holds all its width x height pixels at its depth.
+bool DV_ImagePixelsComplete(const CDV_Image& image);

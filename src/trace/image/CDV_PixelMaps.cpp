@@ -142,11 +142,8 @@ bool CDV_RgbaMap::FromImage(const CDV_Image& image, const FilterRect* rect)
 {
   Free();
   const int64_t step = image.m_nBitsPerPixel / 8;
-  uint64_t bytes = 0;
   if ((image.m_nBitsPerPixel != 8 && image.m_nBitsPerPixel != 24 && image.m_nBitsPerPixel != 32) ||
-      image.m_pPixels == nullptr ||
-      !DV_ImageByteCount(image.m_nWidth, image.m_nHeight, image.m_nBitsPerPixel, bytes) ||
-      image.m_nByteSize < bytes)
+      !DV_ImagePixelsComplete(image))
     return false;
   int64_t left = 0, top = 0, right = image.m_nWidth, bottom = image.m_nHeight;
   if (rect != nullptr)
