@@ -61,7 +61,7 @@ void SkipSpace(const char*& p)
 }
 
 // One number ending at "," or white space.
-bool ReadNumber(const char*& p, double& out)
+bool ReadPathNumber(const char*& p, double& out)
 {
     SkipSpace(p);
     const char* start = p;
@@ -80,7 +80,7 @@ bool ReadNumber(const char*& p, double& out)
 
 bool ReadPair(const char*& p, double& x, double& y)
 {
-    return ReadNumber(p, x) && ReadNumber(p, y);
+    return ReadPathNumber(p, x) && ReadPathNumber(p, y);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ private:
   double m_dSaved;
 };
 
-int64_t Truncate(double value)
+int64_t TruncateToPixels(double value)
 {
   if (!std::isfinite(value))
     return 0;
@@ -205,10 +205,10 @@ void ComputeGaussBoxSizes(double sigma, int n, int* widths)
   if (!std::isfinite(sigma) || sigma < 0.0)
     sigma = 0.0;
   const double s2 = 12.0 * sigma * sigma;
-  const int64_t a = Truncate(std::sqrt(s2 / n + 1.0));
+  const int64_t a = TruncateToPixels(std::sqrt(s2 / n + 1.0));
   const int64_t wl = (a % 2 == 1) ? a : a - 1;
   const int64_t wu = wl + 2;
-  const int64_t m = Truncate((s2 - n * wl * wl - 4.0 * n * wl - 3.0 * n) / (-4.0 * wl - 4.0) + 0.5);
+  const int64_t m = TruncateToPixels((s2 - n * wl * wl - 4.0 * n * wl - 3.0 * n) / (-4.0 * wl - 4.0) + 0.5);
   for (int i = 0; i < n; ++i)
     widths[i] = static_cast<int>(i < m ? wl : wu);
 }
@@ -330,15 +330,15 @@ bool CDV_VrimRenderExport::RenderDocumentForExport()
   {
     if (vertical)
     {
-      w = Truncate((2.0 * bx + R - L) * dpiX);
-      h = Truncate((2.0 * by + B - T) * dpiY);
+      w = TruncateToPixels((2.0 * bx + R - L) * dpiX);
+      h = TruncateToPixels((2.0 * by + B - T) * dpiY);
       ox = (bx - L) * unitsPerInch;
       oy = (by - T) * unitsPerInch;
     }
     else
     {
-      w = Truncate((2.0 * bx + B - T) * dpiX);
-      h = Truncate((2.0 * by + R - L) * dpiY);
+      w = TruncateToPixels((2.0 * bx + B - T) * dpiX);
+      h = TruncateToPixels((2.0 * by + R - L) * dpiY);
       ox = (by - L) * unitsPerInch;
       oy = (m_dExtentW - B - bx) * unitsPerInch;
     }
@@ -347,8 +347,8 @@ bool CDV_VrimRenderExport::RenderDocumentForExport()
       const double sx = m_Options.m_dShadowOffsetX;
       const double sy = m_Options.m_dShadowOffsetY;
       const double blur = m_Options.m_dShadowBlur;
-      w = Truncate(static_cast<double>(w + Truncate(std::fabs(sx) * dpiX)) + blur + 2.0);
-      h = Truncate(static_cast<double>(h + Truncate(std::fabs(sy) * dpiY)) + blur + 2.0);
+      w = TruncateToPixels(static_cast<double>(w + TruncateToPixels(std::fabs(sx) * dpiX)) + blur + 2.0);
+      h = TruncateToPixels(static_cast<double>(h + TruncateToPixels(std::fabs(sy) * dpiY)) + blur + 2.0);
       if (sx < 0.0)
       {
         if (vertical)
@@ -367,15 +367,15 @@ bool CDV_VrimRenderExport::RenderDocumentForExport()
   }
   else if (m_Options.m_bUseArea)
   {
-    w = std::min(Truncate(m_dExtentW * dpiX), Truncate((m_Options.m_dAreaRight - m_Options.m_dAreaLeft) * dpiX));
-    h = std::min(Truncate(m_dExtentH * dpiY), Truncate((m_Options.m_dAreaBottom - m_Options.m_dAreaTop) * dpiY));
+    w = std::min(TruncateToPixels(m_dExtentW * dpiX), TruncateToPixels((m_Options.m_dAreaRight - m_Options.m_dAreaLeft) * dpiX));
+    h = std::min(TruncateToPixels(m_dExtentH * dpiY), TruncateToPixels((m_Options.m_dAreaBottom - m_Options.m_dAreaTop) * dpiY));
     ox = -m_Options.m_dAreaLeft * unitsPerInch;
     oy = -m_Options.m_dAreaTop * unitsPerInch;
   }
   else
   {
-    w = Truncate(m_dExtentW * dpiX);
-    h = Truncate(m_dExtentH * dpiY);
+    w = TruncateToPixels(m_dExtentW * dpiX);
+    h = TruncateToPixels(m_dExtentH * dpiY);
   }
 
   // A picture larger than a surface can hold is refused rather than clamped.
@@ -590,8 +590,8 @@ bool CDV_VrimRenderExport::WriteJpeg(const CDV_Path& path)
   CDV_JpegSaveOptions options;
   options.Init();
   options.m_nQuality = 80;
-  options.m_nResolutionX = Truncate(m_Options.m_dResolutionX);
-  options.m_nResolutionY = Truncate(m_Options.m_dResolutionY);
+  options.m_nResolutionX = TruncateToPixels(m_Options.m_dResolutionX);
+  options.m_nResolutionY = TruncateToPixels(m_Options.m_dResolutionY);
   return WriteJpegFile(options, picture->m_nWidth, picture->m_nHeight, 32, picture->m_pPixels, path);
 }
 

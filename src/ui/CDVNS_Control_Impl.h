@@ -19,6 +19,8 @@
 class CDV_Control;
 class CDV_Dialog;
 class CDV_Cursor;
+class CDV_ListViewPeer;
+class CDVNS_ControlScrollView_Impl;
 
 // Something a peer without a view forwards enabling and redrawing to (for instance a custom
 // drawing surface).
@@ -90,6 +92,10 @@ public:
   virtual bool IsMouseInside();
   // The wrapped view, or null (also after the window system destroyed it).
   virtual CDV_NativeView GetView() const;
+  // The peer as a list view's or a scroll view's peer; null for other kinds. (Plain code asks
+  // these instead of casting: the peers' type information lives in the window layer.)
+  virtual CDV_ListViewPeer* AsListViewPeer() { return nullptr; }
+  virtual CDVNS_ControlScrollView_Impl* AsScrollViewPeer() { return nullptr; }
 
   // The proxy object (not owned), or null.
   void SetProxy(CDVNS_ControlProxy* proxy) { m_pProxy = proxy; }

@@ -17,8 +17,9 @@ void CDV_ControlListView::WrapNative(CDV_NativeView view)
 
 void CDV_ControlListView::Changed()
 {
-  if (auto* peer = dynamic_cast<CDV_ListViewPeer*>(GetNativePeer()))
-    peer->Reload();
+  if (CDVNS_Control_Impl* native = GetNativePeer())
+    if (CDV_ListViewPeer* peer = native->AsListViewPeer())
+      peer->Reload();
 }
 
 int64_t CDV_ControlListView::InsertColumn(int64_t index, const char* title, int64_t width, uint32_t format)

@@ -18,7 +18,7 @@ CDV_ControlScrollView::~CDV_ControlScrollView()
 
 CDVNS_ControlScrollView_Impl* CDV_ControlScrollView::Peer() const
 {
-  return dynamic_cast<CDVNS_ControlScrollView_Impl*>(m_pNative);
+  return m_pNative != nullptr ? m_pNative->AsScrollViewPeer() : nullptr;
 }
 
 void CDV_ControlScrollView::WrapNative(CDV_NativeView view)

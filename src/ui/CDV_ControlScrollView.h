@@ -26,6 +26,7 @@ class CDVNS_ControlScrollView_Impl : public CDVNS_Control_Impl
 {
 public:
   explicit CDVNS_ControlScrollView_Impl(CDV_Control* control) : CDVNS_Control_Impl(control) {}
+  CDVNS_ControlScrollView_Impl* AsScrollViewPeer() override { return this; }
 
   // The visible part's size; false without a view.
   virtual bool GetVisibleSize(int64_t& width, int64_t& height) = 0;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kUnits = 96.0;  // path units per inch
 constexpr double kPressHitTolerance = 2.0;
-constexpr double kClickLimit = 0.02;  // inches: a smaller drag is a click
+constexpr double kDrawClickLimit = 0.02;  // inches: a smaller drag is a click
 constexpr double kNodeHitTolerance = 4.0;  // path units
 constexpr uint32_t kCuspNode = 0;
 constexpr uint32_t kSnapPointMask = 15;
@@ -375,7 +375,7 @@ void CDV_VrimToolUI_Draw::HandleDrag(double fx, double fy)
   if (!m_pMatView->HasDragMoved()) {
     double cx = 0, cy = 0;
     m_pMatView->GetDragLast(cx, cy);
-    if (std::fabs(d.x - cx) <= kClickLimit && std::fabs(d.y - cy) <= kClickLimit)
+    if (std::fabs(d.x - cx) <= kDrawClickLimit && std::fabs(d.y - cy) <= kDrawClickLimit)
       return;
     m_pMatView->SetDragMoved(true);
     list.PenCommitPoint(IsConstrainOn() && m_bOnCurrentAnchor ? 1 : 0, X, Y);

@@ -40,6 +40,7 @@ public:
   // Keeps a tree view and shows the rows in it; false for any other view.
   bool AttachView(CDV_NativeView view) override;
   void Reload() override;
+  CDV_ListViewPeer* AsListViewPeer() override { return this; }
 
   CDVNS_ListViewModel* GetModel() const { return m_pModel; }
 
