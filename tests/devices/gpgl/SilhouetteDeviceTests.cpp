@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <future>
+
 #include "GpglTestSupport.h"
+#include "cutters/CDV_VrimDevicePort.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "devices/transport/TransportTestSupport.h"
 
 using namespace gpgltest;
 
@@ -242,6 +248,62 @@ TEST(SilhouetteDialogs, TestCutWritesSpeedForceAndCut)
   device.SetForce(9);
   EXPECT_TRUE(device.TestCut());
   EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"!3,0\x03", "FX9,0\x03", "FH\x03"}));
+}
+
+// The SD on the machine's own port object, with the cutter's saved connection a TCP port: the
+// job travels through a real socket to a listener of the test.
+class SdOnItsOwnPort : public ScriptedGpgl<CDV_VrimDeviceSilhouette>
+{
+public:
+  explicit SdOnItsOwnPort(CDV_VrimCutter* cutter) : ScriptedGpgl(cutter) { m_pPort = &m_Port; }
+};
+
+TEST(SilhouetteOverTcp, SavedTcpPortCarriesTheWholeJobToTheListener)
+{
+  vrimtest::LoopbackListener listener;
+  ASSERT_GT(listener.Port(), 0);
+  devtest::RunFixture run;
+  run.m_Document.SetMatSize(12.0, 12.0);
+  run.m_Cutter.m_nSubModelIndex = 0;
+  run.m_Cutter.m_Settings.m_nAfterCut = 0;
+  CDV_VrimDevicePort port(kVrimPortTcp);
+  port.m_Path = ("127.0.0.1:" + std::to_string(listener.Port())).c_str();
+  run.m_Cutter.m_Settings.m_nLastConnection = kVrimLastTcp;
+  run.m_Cutter.m_Settings.SetCurrentPort(&port);
+
+  // The machine side: one connection, everything until the device hangs up.
+  std::future<std::string> received = std::async(std::launch::async, [&listener] {
+    const int fd = listener.Accept();
+    if (fd < 0)
+      return std::string("<no connection>");
+    std::string bytes = vrimtest::LoopbackListener::ReadExactly(fd, 1 << 20);
+    ::close(fd);
+    return bytes;
+  });
+
+  bool sent = false;
+  {
+    SdOnItsOwnPort device(&run.m_Cutter);
+    device.m_Script = Square;
+    sent = device.SendJob(run.Run(), nullptr);
+    EXPECT_EQ(device.m_nLastError, 0u);
+  }  // the device closes its connection
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(received.get(), kSdHeader + kSquare + Etx({"SO0"}) + kTrailer);
+}
+
+TEST(SilhouetteOverTcp, NoListenerMeansDeviceNotFound)
+{
+  devtest::RunFixture run;
+  run.m_Document.SetMatSize(12.0, 12.0);
+  CDV_VrimDevicePort port(kVrimPortTcp);
+  port.m_Path = ("127.0.0.1:" + std::to_string(vrimtest::LoopbackListener::UnusedPort())).c_str();
+  run.m_Cutter.m_Settings.m_nLastConnection = kVrimLastTcp;
+  run.m_Cutter.m_Settings.SetCurrentPort(&port);
+  SdOnItsOwnPort device(&run.m_Cutter);
+  device.m_Script = Square;
+  EXPECT_FALSE(device.SendJob(run.Run(), nullptr));
+  EXPECT_NE(device.m_nLastError, 0u);
 }
 
 }  // namespace
