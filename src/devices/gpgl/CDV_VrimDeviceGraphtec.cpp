@@ -174,6 +174,32 @@ void CDV_VrimDeviceGraphtec::ComputeMatAndMarks(CDV_VrimRegMarksBase* marks)
   m_nMarkAreaHeight = std::max(static_cast<int64_t>((width - 2 * margin) * s), kGraphtecMinMarkArea);
 }
 
+void CDV_VrimDeviceGraphtec::AdjustRegMarksOrigin()
+{
+  double height = 0.0, width = 0.0;
+  if (m_pDocument)
+    m_pDocument->GetMatHeightAndWidth(&height, &width);
+  const double s = static_cast<double>(Step());
+  TDV_DeviceRect bounds;
+  GetJobBounds(bounds);
+  double x = 0.0, y = 0.0;
+  if (m_pDocument && m_pDocument->m_nOrientation == kVrimOrientationVertical)
+  {
+    x = -(height * s - bounds.x1);
+    y = -(width * s - bounds.y1);
+  }
+  else
+  {
+    x = -bounds.y0;
+    y = -(width * s - bounds.x1);
+  }
+  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
+  const int64_t inset = marks ? static_cast<int64_t>(marks->GetOffset() * s) : 0;
+  m_nOriginX = static_cast<int64_t>(x) + inset;
+  m_nOriginY = static_cast<int64_t>(y) + inset;
+}
+
 CDV_VrimGraphtecCommandBuilder* CDV_VrimDeviceGraphtec::EnsureBuilder()
 {
   if (!m_pBuilder)

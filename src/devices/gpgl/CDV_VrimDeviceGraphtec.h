@@ -88,6 +88,9 @@ public:
   int64_t Step() const;
   // Mat size and mark geometry from the document and the mark set.
   void ComputeMatAndMarks(CDV_VrimRegMarksBase* marks);
+  // Print and cut: the job is placed from the corner the machine measured the marks from (the
+  // job's far side along the mat's width), moved in by the mark set's offset.
+  void AdjustRegMarksOrigin() override;
   // The Graphtec builder, made over the settings record when there is none.
   CDV_VrimGraphtecCommandBuilder* EnsureBuilder();
   // Whether a document is set and the builder's first tool is the pen.

@@ -276,4 +276,43 @@ TEST_F(GraphtecJob, ConnectionTestInEachDialect)
   EXPECT_EQ(m_Device.m_nLastError, 19u);
 }
 
+// A print-and-cut origin with fixed job bounds (left 100, top 200, right 1100, bottom 2200).
+class BoundedGraphtec : public ScriptedGraphtec
+{
+public:
+  using ScriptedGraphtec::ScriptedGraphtec;
+  void GetJobBounds(TDV_DeviceRect& out) override { out = {100.0, 200.0, 1100.0, 2200.0}; }
+};
+
+TEST(GraphtecPrintAndCut, OriginComesFromTheMeasuredCornerAndTheMarkOffset)
+{
+  struct Case
+  {
+    int32_t orientation;
+    double markOffset;
+    int64_t x, y;
+  } cases[] = {
+      // 12 x 12 in mat at 508 units an inch: 6096 units a side.
+      {kVrimOrientationHorizontal, 0.25, -200 + 127, -(6096 - 1100) + 127},
+      {kVrimOrientationVertical, 0.25, -(6096 - 1100) + 127, -(6096 - 2200) + 127},
+      {kVrimOrientationHorizontal, 0.5, -200 + 254, -(6096 - 1100) + 254},
+  };
+  for (const Case& c : cases)
+  {
+    devtest::RunFixture run;
+    run.m_Document.SetMatSize(12.0, 12.0);
+    run.m_Document.m_nOrientation = c.orientation;
+    run.m_Cutter.m_Settings.m_nUnitsPerInchX = 508;
+    CDV_VrimRegMarksBase* marks = run.m_Cutter.m_Settings.GetRegMarks();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_TRUE(marks->SetOffset(c.markOffset));
+    BoundedGraphtec device(&run.m_Cutter);
+    device.m_pDocument = &run.m_Document;
+    device.SetUseRegMarks(true);
+    device.ComputeOrigin();
+    EXPECT_EQ(device.m_nOriginX, c.x) << c.orientation << " " << c.markOffset;
+    EXPECT_EQ(device.m_nOriginY, c.y) << c.orientation << " " << c.markOffset;
+  }
+}
+
 }  // namespace
