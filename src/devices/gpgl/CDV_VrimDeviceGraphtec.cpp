@@ -174,6 +174,32 @@ void CDV_VrimDeviceGraphtec::ComputeMatAndMarks(CDV_VrimRegMarksBase* marks)
   m_nMarkAreaHeight = std::max(static_cast<int64_t>((width - 2 * margin) * s), kGraphtecMinMarkArea);
 }
 
+bool CDV_VrimDeviceGraphtec::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+{
+  if (m_bPortOpen)
+    return true;
+  m_pDocument = document;
+  m_pProgress = progress;
+  m_nLastError = kVrimDeviceOk;
+  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
+  if (!marks)
+  {
+    m_nLastError = kVrimDeviceNothingToCut;
+    return false;
+  }
+  ComputeMatAndMarks(marks);
+  if (CDV_VrimCutterSettingsToolData* tool = settings->GetTool(0))
+  {
+    m_nSpeed = tool->m_nSpeed;
+    m_nForce = tool->m_nPressure;
+  }
+  if (FindDevice() && OpenPort(settings->m_SerialLine))
+    return true;
+  m_nLastError = kVrimDeviceNotFound;
+  return false;
+}
+
 void CDV_VrimDeviceGraphtec::AdjustRegMarksOrigin()
 {
   double height = 0.0, width = 0.0;

@@ -315,4 +315,35 @@ TEST(GraphtecPrintAndCut, OriginComesFromTheMeasuredCornerAndTheMarkOffset)
   }
 }
 
+TEST(GraphtecConnect, OpensThePortWithTheMatInMachineUnitsOrSaysNotFound)
+{
+  for (const bool found : {true, false})
+  {
+    devtest::RunFixture run;
+    run.m_Document.SetMatSize(12.0, 24.0);
+    run.m_Cutter.m_Settings.m_nUnitsPerInchX = 508;
+    ScriptedGraphtec device(&run.m_Cutter);
+    device.m_Capture.m_bFind = found;
+    EXPECT_EQ(device.Connect(&run.m_Document, nullptr), found);
+    if (found)
+    {
+      EXPECT_EQ(device.m_nLastError, 0u);
+      EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+      EXPECT_TRUE(device.m_bPortOpen);
+      double height = 0.0, width = 0.0;
+      run.m_Document.GetMatHeightAndWidth(&height, &width);
+      EXPECT_EQ(device.m_nMatHeight, static_cast<int64_t>(height * 508));
+      EXPECT_EQ(device.m_nMatWidth, static_cast<int64_t>(width * 508));
+      // A second call finds the port open and does nothing more.
+      EXPECT_TRUE(device.Connect(&run.m_Document, nullptr));
+      EXPECT_EQ(device.m_Capture.m_nOpens, 1);
+    }
+    else
+    {
+      EXPECT_EQ(device.m_nLastError, static_cast<uint64_t>(kVrimDeviceNotFound));
+      EXPECT_EQ(device.m_Capture.m_nOpens, 0);
+    }
+  }
+}
+
 }  // namespace
