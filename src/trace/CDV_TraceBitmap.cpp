@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -130,7 +131,7 @@ CDV_PotraceBitmap::CDV_PotraceBitmap()
 
 bool CDV_PotraceBitmap::Allocate(int64_t width, int64_t height)
 {
-  m_vecWords.clear();
+  m_pWords.reset();
   m_Bitmap.w = 0;
   m_Bitmap.h = 0;
   m_Bitmap.dy = 0;
@@ -140,11 +141,14 @@ bool CDV_PotraceBitmap::Allocate(int64_t width, int64_t height)
   if (width != 0 && static_cast<uint64_t>(height) > kDV_MaxTracePixels / static_cast<uint64_t>(width))
     return false;
   const int64_t dy = (width + kDV_WordBits - 1) / kDV_WordBits;
-  m_vecWords.assign(static_cast<size_t>(dy * height) + 1, 0);
+  m_pWords.reset(static_cast<potrace_word*>(
+    std::calloc(static_cast<size_t>(dy * height) + 1, sizeof(potrace_word))));
+  if (!m_pWords)
+    return false;
   m_Bitmap.w = static_cast<int>(width);
   m_Bitmap.h = static_cast<int>(height);
   m_Bitmap.dy = static_cast<int>(dy);
-  m_Bitmap.map = m_vecWords.data();
+  m_Bitmap.map = m_pWords.get();
   return true;
 }
 
@@ -152,7 +156,7 @@ bool CDV_PotraceBitmap::Get(int64_t x, int64_t y) const
 {
   if (x < 0 || y < 0 || x >= m_Bitmap.w || y >= m_Bitmap.h)
     return false;
-  const potrace_word word = m_vecWords[y * m_Bitmap.dy + x / kDV_WordBits];
+  const potrace_word word = m_pWords[y * m_Bitmap.dy + x / kDV_WordBits];
   return (word >> (kDV_WordBits - 1 - x % kDV_WordBits)) & 1;
 }
 
@@ -160,7 +164,7 @@ void CDV_PotraceBitmap::Put(int64_t x, int64_t y, bool black)
 {
   if (x < 0 || y < 0 || x >= m_Bitmap.w || y >= m_Bitmap.h)
     return;
-  potrace_word& word = m_vecWords[y * m_Bitmap.dy + x / kDV_WordBits];
+  potrace_word& word = m_pWords[y * m_Bitmap.dy + x / kDV_WordBits];
   const potrace_word mask = potrace_word(1) << (kDV_WordBits - 1 - x % kDV_WordBits);
   if (black)
     word |= mask;
