@@ -1,5 +1,6 @@
 #include "trace/CDV_TraceBitmap.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -138,9 +139,11 @@ bool CDV_PotraceBitmap::Allocate(int64_t width, int64_t height)
   m_Bitmap.map = nullptr;
   if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
     return false;
-  if (width != 0 && static_cast<uint64_t>(height) > kDV_MaxTracePixels / static_cast<uint64_t>(width))
-    return false;
+  // Rows count in whole words, so a narrow bitmap cannot hide a huge height.
   const int64_t dy = (width + kDV_WordBits - 1) / kDV_WordBits;
+  const uint64_t rowPixels = static_cast<uint64_t>(std::max<int64_t>(dy, 1)) * kDV_WordBits;
+  if (static_cast<uint64_t>(height) > kDV_MaxTracePixels / rowPixels)
+    return false;
   m_pWords.reset(static_cast<potrace_word*>(
     std::calloc(static_cast<size_t>(dy * height) + 1, sizeof(potrace_word))));
   if (!m_pWords)
@@ -348,7 +351,11 @@ int64_t ReadTraceBmpStream(CDV_PotraceBitmap& bitmap, FILE* file, double blackLe
   if (!bitmap.Allocate(width, height))
     return -2;
 
-  if (compression == 0)
+  if (width == 0 || height == 0)
+  {
+    // Nothing to decode.
+  }
+  else if (compression == 0)
   {
     const int64_t rowBits = width * static_cast<int64_t>(bits);
     const int64_t rowBytes = (rowBits + 7) / 8;

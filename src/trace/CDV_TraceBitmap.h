@@ -16,8 +16,8 @@ class CDV_Image;
 class CDV_Path;
 class CDV_TraceOptions;
 
-// Largest bitmap, in pixels, the tracers build (a bit each; far more than any picture the
-// program loads).
+// Largest bitmap, in pixels with every row rounded up to a whole word, the tracers build (a
+// bit each, 32 MB).
 constexpr uint64_t kDV_MaxTracePixels = uint64_t(1) << 28;
 
 // A potrace bitmap together with the words it owns. Row 0 is the first row stored; a set bit

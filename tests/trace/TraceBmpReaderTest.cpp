@@ -111,6 +111,19 @@ TEST_F(TraceBmpReaderTest, SizesPastTheBudgetOrTheFileAreRefusedBeforeAllocating
   EXPECT_EQ(Read(table), -2);
 }
 
+TEST_F(TraceBmpReaderTest, AnEmptyPictureDecodesNothing)
+{
+  EXPECT_EQ(Read(MakeBmp(0, 3, 8, 0, {kBlack}, "")), 0);
+  EXPECT_EQ(m_bitmap.GetWidth(), 0);
+  EXPECT_EQ(m_bitmap.GetHeight(), 3);
+  // Rows count as whole words against the budget: a narrow picture cannot be endlessly tall.
+  EXPECT_EQ(Read(MakeBmp(0, 0x7FFFFFFF, 8, 0, {kBlack}, "")), -2);
+  EXPECT_EQ(Read(MakeBmp(1, 1 << 23, 8, 0, {kBlack}, "")), -2);
+  EXPECT_EQ(Read(MakeBmp(1, 1 << 22, 8, 0, {kBlack}, std::string(4, '\0'))), 1);
+  EXPECT_EQ(m_bitmap.GetHeight(), 1 << 22);
+  EXPECT_TRUE(m_bitmap.Get(0, 0));
+}
+
 TEST_F(TraceBmpReaderTest, TwentyFourBitThresholdAndBottomUpRows)
 {
   // Two rows of two pixels (B, G, R): sums 382 and 383, then black and white.
