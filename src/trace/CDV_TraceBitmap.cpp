@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -84,6 +85,27 @@ public:
       value |= static_cast<uint64_t>(c) << (8 * i);
     }
     return true;
+  }
+  // Up to `count` bytes into `out`; how many there were.
+  size_t Read(uint8_t* out, size_t count)
+  {
+    size_t done = 0;
+    while (done < count)
+    {
+      if (m_nNext == m_nFill)
+      {
+        m_nFill = fread(m_buffer, 1, sizeof(m_buffer), m_pFile);
+        m_nNext = 0;
+        if (m_nFill == 0)
+          break;
+      }
+      const size_t take = std::min(count - done, m_nFill - m_nNext);
+      std::memcpy(out + done, m_buffer + m_nNext, take);
+      m_nNext += take;
+      done += take;
+    }
+    m_nPosition += done;
+    return done;
   }
   // Skips to the position; false at the end of the file.
   bool SkipTo(uint64_t position)
@@ -361,25 +383,32 @@ int64_t ReadTraceBmpStream(CDV_PotraceBitmap& bitmap, FILE* file, double blackLe
     const int64_t rowBytes = (rowBits + 7) / 8;
     const int64_t padded = (rowBytes + 3) / 4 * 4;
     const bool invert = bits == 1 && sums[0] < sums[1];
+    std::vector<uint8_t> row;
     for (int64_t y = 0; y < height; ++y)
     {
       if (bits == 24 || bits == 32)
       {
-        const int step = static_cast<int>(bits / 8);
-        for (int64_t x = 0; x < width; ++x)
+        const int64_t step = static_cast<int64_t>(bits / 8);
+        row.resize(static_cast<size_t>(padded));
+        const int64_t got = static_cast<int64_t>(in.Read(row.data(), row.size()));
+        const int64_t pixels = std::min<int64_t>(got / step, width);
+        const int sumLimit = limit < 0.0 ? -1 : limit > 765.0 ? 765 : static_cast<int>(std::floor(limit));
+        potrace_word* words = bitmap.GetRow(y);
+        for (int64_t x0 = 0; x0 < pixels; x0 += kDV_WordBits)
         {
-          int sum = 0;
-          for (int b = 0; b < step; ++b)
-          {
-            const int v = in.Get();
-            if (v < 0)
-              return 1;
-            if (b < 3)
-              sum += v;
-          }
-          if (sum <= limit)
-            bitmap.Put(x, y, true);
+          const int64_t end = std::min<int64_t>(pixels - x0, kDV_WordBits);
+          const uint8_t* p = row.data() + x0 * step;
+          potrace_word word = 0;
+          for (int64_t i = 0; i < end; ++i, p += step)
+            if (p[0] + p[1] + p[2] <= sumLimit)
+              word |= potrace_word(1) << (kDV_WordBits - 1 - i);
+          words[x0 / kDV_WordBits] = word;
         }
+        if (got < rowBytes)
+          return 1;
+        if (got < padded)
+          return -2;
+        continue;
       }
       else
       {
