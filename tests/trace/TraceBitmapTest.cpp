@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
@@ -200,4 +201,34 @@ TEST_F(TraceBitmapTest, TheTemporaryBitmapIsRemoved)
   EXPECT_EQ(folder.rfind(m_dir.File("cache"), 0), 0u);
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     ADD_FAILURE() << "left behind: " << entry.path();
+}
+
+TEST_F(TraceBitmapTest, ParallelTracesUseTheirOwnTemporaryFiles)
+{
+  Picture24 square(30, 30);
+  square.Fill(4, 4, 20, 20, 0, 0, 0);
+  Picture24 bar(30, 30);
+  bar.Fill(2, 10, 28, 14, 0, 0, 0);
+  const std::string expectedSquare = tracetest::PathData(TraceToText(square.image));
+  const std::string expectedBar = tracetest::PathData(TraceToText(bar.image));
+  ASSERT_NE(expectedSquare, expectedBar);
+  const std::string first = m_dir.File("a.svg"), second = m_dir.File("b.svg");
+  int64_t resultA = -9, resultB = -9;
+  for (int round = 0; round < 10; ++round)
+  {
+    std::thread a([&] {
+      CDV_TraceBitmap tracer;
+      resultA = tracer.Trace(square.image, CDV_Path(first), m_options);
+    });
+    std::thread b([&] {
+      CDV_TraceBitmap tracer;
+      resultB = tracer.Trace(bar.image, CDV_Path(second), m_options);
+    });
+    a.join();
+    b.join();
+    ASSERT_EQ(resultA, 0);
+    ASSERT_EQ(resultB, 0);
+    EXPECT_EQ(tracetest::PathData(vrimtest::ReadBytes(first)), expectedSquare);
+    EXPECT_EQ(tracetest::PathData(vrimtest::ReadBytes(second)), expectedBar);
+  }
 }
