@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include <memory>
+
 #include <opencv2/imgproc.hpp>
+
+#include "foundation/CDV_FileTypeRegistration.h"
+#include "foundation/CDV_Path.h"
 
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
 #include "trace/filters/CDV_ImageFilterClosestColor.h"
@@ -52,6 +57,24 @@ bool CDV_VrimAutotrace4Prepare::SetSource(const CDV_Image& picture)
   m_bMatrixMade = 0;
   m_bModelInitialised = 0;
   m_bDirty = 1;
+  return true;
+}
+
+bool CDV_VrimAutotrace4Prepare::LoadSourceFile(const CDV_Path& path)
+{
+  CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
+  std::unique_ptr<CDV_FileImporter> loader(
+    registration ? registration->FindImporterForFile(path, CDV_ImportMode::Mode1, CDV_ImporterInstance::Fresh)
+                 : nullptr);
+  CDV_Image picture;
+  if (!loader || !loader->LoadFile(path) || !loader->CopyToImage(&picture, nullptr, 32) || !SetSource(picture))
+  {
+    m_bLoadFailed = 1;
+    return false;
+  }
+  m_nResolutionX = picture.m_nResolutionX > 0 ? picture.m_nResolutionX : 72;
+  m_nResolutionY = picture.m_nResolutionY > 0 ? picture.m_nResolutionY : 72;
+  m_bLoadFailed = 0;
   return true;
 }
 

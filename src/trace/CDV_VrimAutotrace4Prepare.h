@@ -10,6 +10,7 @@
 
 #include "trace/image/CDV_Image.h"
 
+class CDV_Path;
 class CDV_TraceOptions;
 
 // Pictures above this many pixels (after resampling) are prepared on the worker.
@@ -44,6 +45,10 @@ public:
   // whole picture, the GrabCut matrix is dropped and the state is dirty. False for a picture
   // without pixels (nothing changes).
   bool SetSource(const CDV_Image& picture);
+  // Loads a picture file through the loader the file-type registration finds for it, at 32 bits
+  // a pixel, with the file's resolution (72 when it gives none), and takes it as the source.
+  // False, with the load-failed flag set and the previous state kept, when no loader reads it.
+  bool LoadSourceFile(const CDV_Path& path);
 
   // Whether preparing a width x height picture at the percentage in that mode belongs on the
   // worker: more than 10,000,000 pixels after resampling, or mode 1 or 4.
@@ -87,6 +92,9 @@ public:
   uint8_t m_bMatrixMade = 0;
   uint8_t m_bModelInitialised = 0;
 
+  int64_t m_nResolutionX = 72;
+  int64_t m_nResolutionY = 72;
+  uint8_t m_bLoadFailed = 0;
   uint8_t m_bDirty = 1;
   uint8_t m_bCropChanged = 0;
   uint8_t m_bResampleChanged = 0;

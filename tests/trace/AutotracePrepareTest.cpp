@@ -2,9 +2,12 @@
 // the per-mode reduction and the crop kept across resampling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "foundation/CDV_FileTypeRegistration.h"
+#include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
@@ -144,4 +147,41 @@ TEST(AutotracePrepare, ResamplingKeepsTheCropInPlace)
     EXPECT_EQ(prepare.m_Crop.left, 10);
     EXPECT_EQ(prepare.m_Crop.right, 110);
     EXPECT_EQ(prepare.m_Crop.bottom, 70);
+}
+
+namespace {
+
+// Reads files named "*.vrimprepare": a 30 x 20 grey picture at 300 dots per inch.
+class FakePictureLoader : public CDV_FileImporter
+{
+public:
+    bool CanLoadFile(const CDV_Path&) override { return true; }
+    CDV_FileImporter* NewInstance() const override { return new FakePictureLoader; }
+    bool LoadFile(const CDV_Path&) override { return true; }
+    bool CopyToImage(CDV_Image* image, const CDV_PixelRect*, int bitsPerPixel) override
+    {
+        if (!image->Create(30, 20, uint16_t(bitsPerPixel), nullptr, false))
+            return false;
+        std::fill(image->GetPixels(), image->GetPixels() + image->GetByteSize(), uint8_t(90));
+        image->m_nResolutionX = 300;
+        image->m_nResolutionY = 150;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(AutotracePrepare, LoadsThroughTheRegisteredLoader)
+{
+    FindOrCreateFileTypeRegistration(nullptr)->RegisterImporter(new FakePictureLoader, "vrimprepare");
+    CDV_TraceOptions options;
+    CDV_VrimAutotrace4Prepare prepare(options);
+    ASSERT_TRUE(prepare.LoadSourceFile(CDV_Path("/nowhere/picture.vrimprepare")));
+    EXPECT_EQ(prepare.m_Source.GetWidth(), 30);
+    EXPECT_EQ(prepare.m_Source.GetBitsPerPixel(), 32);
+    EXPECT_EQ(prepare.m_nResolutionX, 300);
+    EXPECT_EQ(prepare.m_nResolutionY, 150);
+    EXPECT_EQ(prepare.m_Crop.right, 30);
+    EXPECT_EQ(prepare.m_Crop.bottom, 20);
+    EXPECT_EQ(prepare.m_bLoadFailed, 0);
 }
