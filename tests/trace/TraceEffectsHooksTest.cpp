@@ -9,27 +9,13 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/CDV_VrimObjectUtilsBlurTrace.h"
+#include "effects/EffectsTestSupport.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 #include "trace/image/CDV_Image.h"
 
-namespace {
-
-CDV_Box2d PointBox(CDV_VrimObject* object)
-{
-    CDV_Box2d box{1e300, 1e300, -1e300, -1e300};
-    for (const CDV_VrimSubpath* s : object->GetOwnPathList().m_vecSubpaths)
-        for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
-            box.minX = std::min(box.minX, p->m_dX);
-            box.minY = std::min(box.minY, p->m_dY);
-            box.maxX = std::max(box.maxX, p->m_dX);
-            box.maxY = std::max(box.maxY, p->m_dY);
-        }
-    return box;
-}
-
-}  // namespace
+using effectstest::PointBox;
 
 TEST(TraceEffectsHooks, DarkPixelsBelowTheThresholdAreTraced)
 {
