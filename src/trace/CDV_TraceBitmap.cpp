@@ -1,9 +1,12 @@
 #include "trace/CDV_TraceBitmap.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -83,6 +86,27 @@ public:
     }
     return true;
   }
+  // Up to `count` bytes into `out`; how many there were.
+  size_t Read(uint8_t* out, size_t count)
+  {
+    size_t done = 0;
+    while (done < count)
+    {
+      if (m_nNext == m_nFill)
+      {
+        m_nFill = fread(m_buffer, 1, sizeof(m_buffer), m_pFile);
+        m_nNext = 0;
+        if (m_nFill == 0)
+          break;
+      }
+      const size_t take = std::min(count - done, m_nFill - m_nNext);
+      std::memcpy(out + done, m_buffer + m_nNext, take);
+      m_nNext += take;
+      done += take;
+    }
+    m_nPosition += done;
+    return done;
+  }
   // Skips to the position; false at the end of the file.
   bool SkipTo(uint64_t position)
   {
@@ -130,21 +154,26 @@ CDV_PotraceBitmap::CDV_PotraceBitmap()
 
 bool CDV_PotraceBitmap::Allocate(int64_t width, int64_t height)
 {
-  m_vecWords.clear();
+  m_pWords.reset();
   m_Bitmap.w = 0;
   m_Bitmap.h = 0;
   m_Bitmap.dy = 0;
   m_Bitmap.map = nullptr;
   if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX)
     return false;
-  if (width != 0 && static_cast<uint64_t>(height) > kDV_MaxTracePixels / static_cast<uint64_t>(width))
-    return false;
+  // Rows count in whole words, so a narrow bitmap cannot hide a huge height.
   const int64_t dy = (width + kDV_WordBits - 1) / kDV_WordBits;
-  m_vecWords.assign(static_cast<size_t>(dy * height) + 1, 0);
+  const uint64_t rowPixels = static_cast<uint64_t>(std::max<int64_t>(dy, 1)) * kDV_WordBits;
+  if (static_cast<uint64_t>(height) > kDV_MaxTracePixels / rowPixels)
+    return false;
+  m_pWords.reset(static_cast<potrace_word*>(
+    std::calloc(static_cast<size_t>(dy * height) + 1, sizeof(potrace_word))));
+  if (!m_pWords)
+    return false;
   m_Bitmap.w = static_cast<int>(width);
   m_Bitmap.h = static_cast<int>(height);
   m_Bitmap.dy = static_cast<int>(dy);
-  m_Bitmap.map = m_vecWords.data();
+  m_Bitmap.map = m_pWords.get();
   return true;
 }
 
@@ -152,7 +181,7 @@ bool CDV_PotraceBitmap::Get(int64_t x, int64_t y) const
 {
   if (x < 0 || y < 0 || x >= m_Bitmap.w || y >= m_Bitmap.h)
     return false;
-  const potrace_word word = m_vecWords[y * m_Bitmap.dy + x / kDV_WordBits];
+  const potrace_word word = m_pWords[y * m_Bitmap.dy + x / kDV_WordBits];
   return (word >> (kDV_WordBits - 1 - x % kDV_WordBits)) & 1;
 }
 
@@ -160,7 +189,7 @@ void CDV_PotraceBitmap::Put(int64_t x, int64_t y, bool black)
 {
   if (x < 0 || y < 0 || x >= m_Bitmap.w || y >= m_Bitmap.h)
     return;
-  potrace_word& word = m_vecWords[y * m_Bitmap.dy + x / kDV_WordBits];
+  potrace_word& word = m_pWords[y * m_Bitmap.dy + x / kDV_WordBits];
   const potrace_word mask = potrace_word(1) << (kDV_WordBits - 1 - x % kDV_WordBits);
   if (black)
     word |= mask;
@@ -344,31 +373,42 @@ int64_t ReadTraceBmpStream(CDV_PotraceBitmap& bitmap, FILE* file, double blackLe
   if (!bitmap.Allocate(width, height))
     return -2;
 
-  if (compression == 0)
+  if (width == 0 || height == 0)
+  {
+    // Nothing to decode.
+  }
+  else if (compression == 0)
   {
     const int64_t rowBits = width * static_cast<int64_t>(bits);
     const int64_t rowBytes = (rowBits + 7) / 8;
     const int64_t padded = (rowBytes + 3) / 4 * 4;
     const bool invert = bits == 1 && sums[0] < sums[1];
+    std::vector<uint8_t> row;
     for (int64_t y = 0; y < height; ++y)
     {
       if (bits == 24 || bits == 32)
       {
-        const int step = static_cast<int>(bits / 8);
-        for (int64_t x = 0; x < width; ++x)
+        const int64_t step = static_cast<int64_t>(bits / 8);
+        row.resize(static_cast<size_t>(padded));
+        const int64_t got = static_cast<int64_t>(in.Read(row.data(), row.size()));
+        const int64_t pixels = std::min<int64_t>(got / step, width);
+        const int sumLimit = limit < 0.0 ? -1 : limit > 765.0 ? 765 : static_cast<int>(std::floor(limit));
+        potrace_word* words = bitmap.GetRow(y);
+        for (int64_t x0 = 0; x0 < pixels; x0 += kDV_WordBits)
         {
-          int sum = 0;
-          for (int b = 0; b < step; ++b)
-          {
-            const int v = in.Get();
-            if (v < 0)
-              return 1;
-            if (b < 3)
-              sum += v;
-          }
-          if (sum <= limit)
-            bitmap.Put(x, y, true);
+          const int64_t end = std::min<int64_t>(pixels - x0, kDV_WordBits);
+          const uint8_t* p = row.data() + x0 * step;
+          potrace_word word = 0;
+          for (int64_t i = 0; i < end; ++i, p += step)
+            if (p[0] + p[1] + p[2] <= sumLimit)
+              word |= potrace_word(1) << (kDV_WordBits - 1 - i);
+          words[x0 / kDV_WordBits] = word;
         }
+        if (got < rowBytes)
+          return 1;
+        if (got < padded)
+          return -2;
+        continue;
       }
       else
       {

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include <potracelib.h>
 
@@ -15,8 +16,8 @@ class CDV_Image;
 class CDV_Path;
 class CDV_TraceOptions;
 
-// Largest bitmap, in pixels, the tracers build (a bit each; far more than any picture the
-// program loads).
+// Largest bitmap, in pixels with every row rounded up to a whole word, the tracers build (a
+// bit each, 32 MB).
 constexpr uint64_t kDV_MaxTracePixels = uint64_t(1) << 28;
 
 // A potrace bitmap together with the words it owns. Row 0 is the first row stored; a set bit
@@ -33,12 +34,17 @@ public:
   bool Get(int64_t x, int64_t y) const;
   // Sets pixel (x, y) black or white; positions outside are ignored.
   void Put(int64_t x, int64_t y, bool black);
-  potrace_word* GetRow(int64_t y) { return m_vecWords.data() + y * m_Bitmap.dy; }
+  potrace_word* GetRow(int64_t y) { return m_pWords.get() + y * m_Bitmap.dy; }
   const potrace_bitmap_t* GetBitmap() const { return &m_Bitmap; }
 
 private:
+  struct FreeWords
+  {
+    void operator()(potrace_word* words) const { std::free(words); }
+  };
   potrace_bitmap_t m_Bitmap;
-  std::vector<potrace_word> m_vecWords;
+  // Zeroed by calloc, so a large white bitmap costs no pass over its memory.
+  std::unique_ptr<potrace_word[], FreeWords> m_pWords;
 };
 
 // Where the SVG writers stand: the scale and the current point (in written units), and the

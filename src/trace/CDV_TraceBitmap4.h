@@ -15,20 +15,9 @@ class CDV_VrimObjectShape;
 class CDV_TraceBitmap4
 {
 public:
-  // Holds a potrace curve of one path.
-  class CURVE_TYPE
-  {
-  public:
-    virtual ~CURVE_TYPE() = default;
-    const potrace_curve_t* m_pCurve = nullptr;
-  };
-  // Holds the working curve of one path.
-  class PRIVATE_CURVE_TYPE
-  {
-  public:
-    virtual ~PRIVATE_CURVE_TYPE() = default;
-    const potrace_curve_t* m_pCurve = nullptr;
-  };
+  // The curve holders are those of the file tracer.
+  using CURVE_TYPE = CDV_TraceBitmap::CURVE_TYPE;
+  using PRIVATE_CURVE_TYPE = CDV_TraceBitmap::PRIVATE_CURVE_TYPE;
 
   CDV_TraceBitmap4() = default;
   // Does not delete the result: the caller adopts it or deletes it.

@@ -1,0 +1,195 @@
+// Tracing speed and heap on seeded pictures of rings, bars and specks at 1, 12 and 48
+// megapixels, default options: the in-memory tracer on an 8-bit buffer, the file tracer on a
+// 24-bit picture, and the potrace command on the same BMP as the reference (skipped when the
+// command is missing). Each case reports time and the peak heap above its start.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "document/CDV_VrimObjectShape.h"
+#include "foundation/CDV_Path.h"
+#include "support/BenchSupport.h"
+#include "trace/CDV_TraceBitmap.h"
+#include "trace/CDV_TraceBitmap4.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageBmp.h"
+#include "trace/image/CDV_TraceOptions.h"
+
+extern char** environ;
+
+namespace
+{
+constexpr const char* kPotrace = "/usr/bin/potrace";
+
+// Grey picture (255 white) with rings, bars and specks placed by a fixed seed; their number
+// grows with the area so every size has the same density.
+std::vector<uint8_t> MakeGrey(int w, int h)
+{
+  std::vector<uint8_t> grey(static_cast<size_t>(w) * h, 255);
+  std::mt19937 random(20261217u);
+  const double megapixels = static_cast<double>(w) * h / 1e6;
+  auto span = [&](int y, int x0, int x1, uint8_t v) {
+    if (y < 0 || y >= h)
+      return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w);
+    if (x0 < x1)
+      std::memset(&grey[static_cast<size_t>(y) * w + x0], v, static_cast<size_t>(x1 - x0));
+  };
+  for (int i = 0; i < static_cast<int>(60 * megapixels); ++i)
+  {
+    const int cx = random() % w, cy = random() % h;
+    const double outer = 10 + random() % 60, inner = outer * (0.4 + (random() % 40) / 100.0);
+    for (int dy = -static_cast<int>(outer); dy <= static_cast<int>(outer); ++dy)
+    {
+      const double xo = std::sqrt(outer * outer - dy * dy);
+      const double xi = std::abs(dy) < inner ? std::sqrt(inner * inner - dy * dy) : 0.0;
+      span(cy + dy, cx - static_cast<int>(xo), cx - static_cast<int>(xi), 0);
+      span(cy + dy, cx + static_cast<int>(xi), cx + static_cast<int>(xo), 0);
+    }
+  }
+  for (int i = 0; i < static_cast<int>(60 * megapixels); ++i)
+  {
+    const int x0 = random() % w, y0 = random() % h;
+    const int bw = 5 + random() % 200, bh = 3 + random() % 20;
+    const uint8_t v = static_cast<uint8_t>(random() % 120);
+    for (int y = y0; y < y0 + bh; ++y)
+      span(y, x0, x0 + bw, v);
+  }
+  for (int i = 0; i < static_cast<int>(2000 * megapixels); ++i)
+  {
+    const int x0 = random() % w, y0 = random() % h, n = 1 + random() % 4;
+    span(y0, x0, x0 + n, 0);
+  }
+  return grey;
+}
+
+const std::string& Scratch()
+{
+  static const std::string folder = [] {
+    const std::string& f = vrimbench::ScratchFolder();
+    // The file tracer's private temporary files go below the scratch folder too.
+    setenv("XDG_CACHE_HOME", (f + "/cache").c_str(), 1);
+    return f;
+  }();
+  return folder;
+}
+
+int RunCommand(std::vector<std::string> args)
+{
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+void TraceImage8(benchmark::State& state)
+{
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  CDV_Image image;
+  if (!image.Create(w, h, 8, nullptr, false))
+  {
+    state.SkipWithError("picture too large for memory");
+    return;
+  }
+  const std::vector<uint8_t> grey = MakeGrey(w, h);
+  std::memcpy(image.GetPixels(), grey.data(), grey.size());
+  CDV_TraceOptions options;
+  options.cropRight = w;
+  options.cropBottom = h;
+  const CDV_Path svg(Scratch() + "/unused.svg");
+  vrimbench::ResetPeakBytes();
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_TraceBitmap4 tracer;
+    benchmark::DoNotOptimize(tracer.TraceImage(image, svg, options));
+    delete tracer.m_pResult;
+  }
+  probe.Report(state);
+  state.counters["MP"] = static_cast<double>(w) * h / 1e6;
+}
+
+void TraceFile24(benchmark::State& state)
+{
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  CDV_Image image;
+  if (!image.Create(w, h, 24, nullptr, false))
+  {
+    state.SkipWithError("picture too large for memory");
+    return;
+  }
+  {
+    const std::vector<uint8_t> grey = MakeGrey(w, h);
+    uint8_t* p = image.GetPixels();
+    for (size_t i = 0; i < grey.size(); ++i, p += 3)
+      p[0] = p[1] = p[2] = grey[i];
+  }
+  CDV_TraceOptions options;
+  const CDV_Path svg(Scratch() + "/trace.svg");
+  vrimbench::ResetPeakBytes();
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_TraceBitmap tracer;
+    if (tracer.Trace(image, svg, options) != 0)
+      state.SkipWithError("trace failed");
+  }
+  probe.Report(state);
+  state.counters["MP"] = static_cast<double>(w) * h / 1e6;
+}
+
+void PotraceCommand(benchmark::State& state)
+{
+  if (!std::filesystem::exists(kPotrace))
+  {
+    state.SkipWithError("potrace is not installed");
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const std::string bmp = Scratch() + "/reference.bmp";
+  {
+    const std::vector<uint8_t> grey = MakeGrey(w, h);
+    if (!WriteBmpFile(w, h, 8, grey.data(), CDV_Path(bmp)))
+    {
+      state.SkipWithError("cannot write the BMP");
+      return;
+    }
+  }
+  const std::string out = Scratch() + "/reference.svg";
+  for (auto _ : state)
+    if (RunCommand({kPotrace, "-b", "svg", "-o", out, bmp}) != 0)
+      state.SkipWithError("potrace failed");
+  state.counters["MP"] = static_cast<double>(w) * h / 1e6;
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+  b->Args({1000, 1000})->Args({4000, 3000})->Args({8000, 6000});
+  b->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+}  // namespace
+
+BENCHMARK(TraceImage8)->Apply(Sizes);
+BENCHMARK(TraceFile24)->Apply(Sizes);
+BENCHMARK(PotraceCommand)->Apply(Sizes);
