@@ -92,6 +92,7 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "trace/CDV_VrimImageFxDialog.h"
+#include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
@@ -366,6 +367,8 @@ bool InstallVrimServices()
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
+  // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
+  InstallTraceEffectsHooks();
   InstallExportCutJobHooks();
   InstallExportServices();  // the devices' SVG job export and the objects' SVG output
   // The batch FCM window and its drop area.
