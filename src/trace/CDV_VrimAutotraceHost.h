@@ -21,6 +21,14 @@ public:
   virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
   // Marks the object as traced from the page background.
   virtual void MarkPageBackground(CDV_VrimObject* object) = 0;
+  // The second copy of the options, taken when the window opens ("show the opening values").
+  virtual void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) = 0;
+  virtual const CDV_TraceOptions& GetTraceOptionsSnapshot() = 0;
+  // The application settings "trace_prompt_continue" and "trace_mps".
+  virtual bool GetTracePromptContinue() = 0;
+  virtual void SetTracePromptContinue(bool on) = 0;
+  virtual int64_t GetTraceMaskBrushSize() = 0;
+  virtual void SetTraceMaskBrushSize(int64_t size) = 0;
 };
 
 // The tracers the window runs on its worker: a one-colour trace of an 8-bit working image
