@@ -93,6 +93,7 @@
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "trace/CDV_VrimImageFxDialog.h"
+#include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
@@ -369,6 +370,8 @@ bool InstallVrimServices()
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
   InstallObjectOffsetHooks();
+  // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
+  InstallTraceEffectsHooks();
   InstallExportCutJobHooks();
   InstallExportServices();  // the devices' SVG job export and the objects' SVG output
   // The batch FCM window and its drop area.

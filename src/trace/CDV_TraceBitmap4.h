@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "trace/CDV_TraceBitmap.h"
 
@@ -46,6 +47,11 @@ public:
   CDV_TraceSvgState m_Writer;
   CDV_VrimObjectShape* m_pResult = nullptr;
 };
+
+// Removes doubled lines from a traced shape with a tolerance; filled at start-up by the
+// library that owns the utility. Without it the tolerance is ignored.
+using CDV_TraceDoubleLineRemover = std::function<void(CDV_VrimObjectShape& shape, double tolerance)>;
+void SetTraceDoubleLineRemover(CDV_TraceDoubleLineRemover remover);
 
 // Fills the bitmap from the buffer inside the options' crop area ((0, 0, width, height) is the
 // whole buffer; a crop that is empty or leaves the buffer gives an empty bitmap). Row 0 is the

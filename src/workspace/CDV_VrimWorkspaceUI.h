@@ -335,7 +335,7 @@ public:
   virtual void OnSimplify() {}
   virtual void OnDivideBelow() {}
   virtual void OnDivide() {}
-  virtual void OnFlatten() {}
+  virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}
   virtual void OnSendToLayer();

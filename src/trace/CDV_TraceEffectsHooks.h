@@ -1,0 +1,16 @@
+// The object utilities' tracing services, filled from this library: double-line removal for the
+// in-memory tracer, and the bitmap tracer the blur trace uses.
+#pragma once
+
+class CDV_Image;
+class CDV_VrimObject;
+struct CDV_VrimBitmapTraceParams;
+
+// Traces a picture of any depth (pixels darker than the threshold are black; the grey value is
+// the mean of the first three bytes, or the byte itself at 8 bits) into a new shape, one pixel
+// per unit; null when nothing can be traced.
+CDV_VrimObject* TraceBitmapForEffects(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params);
+
+// Installs TraceBitmapForEffects as the effects' bitmap tracer and the double-line utility as the
+// in-memory tracer's remover. Called once at start-up.
+void InstallTraceEffectsHooks();
