@@ -11,6 +11,7 @@
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
+#include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "trace/image/CDV_TraceOptions.h"
 #include "ui/CDV_MessageBox.h"
@@ -34,7 +35,7 @@ void NameFromString(CDV_VrimObject* object, int stringId)
 }  // namespace
 
 CDV_VrimAutotrace4Dialog::CDV_VrimAutotrace4Dialog(CDV_VrimAutotraceHost* host, CDV_VrimAutotraceTracer* tracer)
-    : m_pHost(host), m_pTracer(tracer)
+    : m_pHost(host), m_pTracer(tracer), m_pPrepare(std::make_unique<CDV_VrimAutotrace4Prepare>(host->GetTraceOptions()))
 {
 }
 

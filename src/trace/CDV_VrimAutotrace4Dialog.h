@@ -22,8 +22,10 @@
 #include "ui/CDV_DialogFirstActivation.h"
 #include "ui/CDV_DialogWorkerThread.h"
 
+class CDV_FileDialog;
 class CDV_Image;
 class CDV_TraceOptions;
+class CDV_VrimAutotrace4Prepare;
 class CDV_VrimAutotraceHost;
 class CDV_VrimAutotraceTracer;
 class CDV_VrimObject;
@@ -103,6 +105,14 @@ public:
   void SetTracePaletteEnable(size_t index, uint8_t enable) override;
   void SetTracePalette(const std::vector<uint32_t>& colours);
 
+  // Loads a picture file as the source (a file source); false, with a message, when it cannot
+  // be read. The preview shows it and the working image is made afresh.
+  bool LoadSourceImage(const CDV_Path& file);
+  // The open panel of the image button, and its answer.
+  void OpenImageFile();
+  void OnImageFileChosen(CDV_FileDialog* dialog);
+  CDV_VrimAutotrace4Prepare& GetPrepare() { return *m_pPrepare; }
+
   CDV_VrimControlAutotrace4Preview& GetPreviewControl() { return m_Preview; }
   CDV_VrimControlAutotrace4Palette& GetPaletteControl() { return m_Palette; }
 
@@ -147,7 +157,7 @@ protected:
   // Asks whether to trace more into the same result; the answer's code (kDV_EndOK to go on).
   virtual int64_t AskContinueTracing();
   // Prepares the working image from the source for the mode (on the worker).
-  virtual void PrepareWorkingImage() {}
+  virtual void PrepareWorkingImage();
   // A new image object of the source file, cut to the crop when asked; null when it cannot be
   // loaded.
   virtual CDV_VrimObject* LoadSourceImageObject(bool cropping);
@@ -208,6 +218,9 @@ protected:
   CDV_ControlButton m_Ok;
   CDV_ControlButton m_Cancel;
 
+  std::unique_ptr<CDV_VrimAutotrace4Prepare> m_pPrepare;
+  CDV_ControlStaticText m_SourceLabel;
+  CDV_ControlStaticText m_SizeLabel;
   CDV_DialogWorkerThreadParams m_Worker;
   bool m_bWorking = false;
   bool m_bDirty = false;

@@ -7,6 +7,11 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
+#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/image/CDV_ImageBmp.h"
+#include "trace/image/CDV_ImageJpg.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "ui/CDV_FileDialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "trace/image/CDV_TraceOptions.h"
 #include "ui/CDV_MessageBox.h"
@@ -88,6 +93,8 @@ bool CDV_VrimAutotrace4Dialog::AttachControls()
   AttachControl(kIdPalette, &m_Palette);
   m_Palette.AttachScrollView(&m_PaletteScroll);
   AttachControl(kIdImageButton, &m_ImageButton);
+  AttachControl(DV_FourCC("sAui"), &m_SourceLabel);
+  AttachControl(DV_FourCC("sSiz"), &m_SizeLabel);
   AttachControl(kIdMode, &m_Mode);
   AttachControl(kIdShowNodes, &m_ShowNodes);
   AttachControl(kIdNodeCount, &m_NodeCount);
@@ -330,6 +337,9 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
     case kIdDefaults:
       ShowOpeningValues();
       return 1;
+    case kIdImageButton:
+      OpenImageFile();
+      return 1;
     case kIdZoomIn:
       m_Preview.Zoom(3, true, 0.1);
       return 1;
@@ -571,4 +581,91 @@ void CDV_VrimAutotrace4Dialog::SetTracePalette(const std::vector<uint32_t>& colo
 {
   m_TracePalette = colours;
   m_bHasPalette = true;
+}
+
+void CDV_VrimAutotrace4Dialog::PrepareWorkingImage()
+{
+  CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
+  prepare.m_Crop = CDV_TraceCropRect{m_Edit.m_nCropLeft, m_Edit.m_nCropTop, m_Edit.m_nCropRight, m_Edit.m_nCropBottom};
+  if (m_Edit.m_bCropChanged) {
+    prepare.m_bCropChanged = 1;
+    m_Edit.m_bCropChanged = 0;
+  }
+  if (prepare.m_Source.IsEmpty())
+    return;
+  prepare.PrepareWorkingImage();
+  m_pWorkingImage = &prepare.m_Working;
+  if (Options().traceMode == 1 && prepare.m_Working.GetPalette() != nullptr) {
+    std::vector<uint32_t> colours;
+    for (const CDV_PaletteEntry& entry : *prepare.m_Working.GetPalette())
+      colours.push_back(uint32_t(entry.red) | (uint32_t(entry.green) << 8) | (uint32_t(entry.blue) << 16));
+    SetTracePalette(colours);
+  }
+}
+
+bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file)
+{
+  std::string extension = file.GetFileName();
+  const size_t dot = extension.rfind('.');
+  extension = dot == std::string::npos ? std::string() : extension.substr(dot + 1);
+  for (char& c : extension)
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  std::unique_ptr<CDV_Image> picture;
+  if (extension == "png")
+    picture = std::make_unique<CDV_ImagePng>();
+  else if (extension == "jpg" || extension == "jpeg")
+    picture = std::make_unique<CDV_ImageJpg>();
+  else if (extension == "bmp")
+    picture = std::make_unique<CDV_ImageBmp>();
+  if (!picture || !picture->LoadFile(file) || !m_pPrepare->SetSource(*picture)) {
+    ShowTraceMessage(3022, 3023);
+    return false;
+  }
+  const CDV_Image& source = m_pPrepare->m_Source;
+  SetSource(1, source.GetWidth(), source.GetHeight(), picture->m_nResolutionX, picture->m_nResolutionY);
+  m_SourcePath = file;
+  m_Edit.m_nCropLeft = m_Edit.m_nCropTop = 0;
+  m_Edit.m_nCropRight = source.GetWidth();
+  m_Edit.m_nCropBottom = source.GetHeight();
+  m_Edit.m_pSource = &m_pPrepare->m_Source;
+  m_SourceLabel.SetNativeText(file.GetFileName().c_str(), true);
+  char size[64];
+  std::snprintf(size, sizeof size, "(%lld x %lld)", static_cast<long long>(source.GetWidth()),
+                static_cast<long long>(source.GetHeight()));
+  m_SizeLabel.SetNativeText(size, true);
+  m_Preview.SetSourceImage(&source);
+  m_Preview.RefreshFlags(4);
+  m_bSourceIsBackground = 0;
+  m_bDirty = true;
+  return true;
+}
+
+void CDV_VrimAutotrace4Dialog::OpenImageFile()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_FileTypes.BeginGroup("All Images");
+  for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
+    params->m_FileTypes.AddPattern(pattern);
+  params->m_FileTypes.AddPattern(nullptr);
+  for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
+    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  auto* chooser = new CDV_FileOpenDialog();
+  if (!chooser->Show(params, GetParentHandle(),
+                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimAutotrace4Dialog::OnImageFileChosen)))
+    chooser->Destroy();
+}
+
+void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
+{
+  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  CDV_Path file;
+  if (chosen)
+    file = result->m_FirstPath;
+  if (dialog)
+    dialog->Destroy();
+  if (chosen && LoadSourceImage(file))
+    StartTask(kVrimTraceTaskPreview);
 }
