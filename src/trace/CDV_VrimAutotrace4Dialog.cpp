@@ -41,6 +41,9 @@ CDV_VrimAutotrace4Dialog::CDV_VrimAutotrace4Dialog(CDV_VrimAutotraceHost* host, 
 
 CDV_VrimAutotrace4Dialog::~CDV_VrimAutotrace4Dialog()
 {
+  // A task started behind the progress overlay has returned before its completion runs, so no
+  // worker is left to outlive the window here.
+  delete m_pWorkResult;
   delete m_pAccumulated;
 }
 

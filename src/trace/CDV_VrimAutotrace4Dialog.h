@@ -111,6 +111,10 @@ public:
   // The open panel of the image button, and its answer.
   void OpenImageFile();
   void OnImageFileChosen(CDV_FileDialog* dialog);
+  // The save panel of "bAus", its answer, and the save task for a chosen file.
+  void ChooseSvgFile();
+  void OnSvgFileChosen(CDV_FileDialog* dialog);
+  bool StartSaveSvg(const CDV_Path& target);
   CDV_VrimAutotrace4Prepare& GetPrepare() { return *m_pPrepare; }
 
   CDV_VrimControlAutotrace4Preview& GetPreviewControl() { return m_Preview; }
@@ -219,6 +223,7 @@ protected:
   CDV_ControlButton m_Cancel;
 
   std::unique_ptr<CDV_VrimAutotrace4Prepare> m_pPrepare;
+  CDV_Path m_SvgTarget;
   CDV_ControlStaticText m_SourceLabel;
   CDV_ControlStaticText m_SizeLabel;
   CDV_DialogWorkerThreadParams m_Worker;

@@ -54,6 +54,7 @@ constexpr int64_t kIdMiter = DV_FourCC("eShm");
 constexpr int64_t kIdContinue = DV_FourCC("cCon");
 constexpr int64_t kIdDefaults = DV_FourCC("bDef");
 constexpr int64_t kIdUpdate = DV_FourCC("bAup");
+constexpr int64_t kIdSave = DV_FourCC("bAus");
 constexpr int64_t kIdZoomIn = DV_FourCC("bZmi");
 constexpr int64_t kIdZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kIdZoomFit = DV_FourCC("bZmf");
@@ -159,6 +160,7 @@ void CDV_VrimAutotrace4Dialog::DataToControls()
   CDV_TraceOptions& options = Options();
   m_NodeCount.ClearText();
   m_ShowNodes.SetCheck(options.dialogFlag);
+  m_Edit.m_bShowNodes = options.dialogFlag;
   m_Continue.SetCheck(m_pHost->GetTracePromptContinue());
   m_Resample.SetCurSel(0);
   options.resamplePercent = 1;
@@ -340,6 +342,10 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
     case kIdImageButton:
       OpenImageFile();
       return 1;
+    case kIdSave:
+      if (ControlsToData())
+        ChooseSvgFile();
+      return 1;
     case kIdZoomIn:
       m_Preview.Zoom(3, true, 0.1);
       return 1;
@@ -471,10 +477,12 @@ bool CDV_VrimAutotrace4Dialog::StartTask(int64_t kind)
   m_Worker.m_pWorker = this;
   m_Worker.m_pProgress = new CDV_ProgressHUD(nullptr);
   m_bWorking = true;
+  m_Edit.m_bBusy = true;
   m_Ok.Enable(false);
   m_Cancel.Enable(false);
   if (!StartWorker(&m_Worker)) {
     m_bWorking = false;
+    m_Edit.m_bBusy = false;
     m_Ok.Enable(true);
     m_Cancel.Enable(true);
     return false;
@@ -500,6 +508,7 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 {
   // The worker has returned: the pictures and the options belong to this thread again.
   m_bWorking = false;
+  m_Edit.m_bBusy = false;
   m_Ok.Enable(true);
   m_Cancel.Enable(true);
   CDV_VrimObject* result = m_pWorkResult;
@@ -538,8 +547,16 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       StoreSettingsAndEnd(kDV_EndOK);
       return;
     }
+    case kVrimTraceTaskSaveSvg: {
+      if (!AccumulateResult(result))
+        return;
+      const std::string name = m_SourcePath.GetFileName();
+      m_pAccumulated->SetSourceName(name.c_str());
+      m_pAccumulated->SetName(name.c_str());
+      m_pHost->WriteTraceSvg(m_pAccumulated, m_SvgTarget);
+      return;
+    }
     default:
-      // Saving an SVG file is not offered yet: the traced object is dropped.
       delete result;
       return;
   }
@@ -668,4 +685,37 @@ void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
     dialog->Destroy();
   if (chosen && LoadSourceImage(file))
     StartTask(kVrimTraceTaskPreview);
+}
+
+void CDV_VrimAutotrace4Dialog::ChooseSvgFile()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_FileTypes.AddFilterSpec("*.svg", false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  const std::string proposed = m_SourcePath.GetFileName() + ".svg";
+  params->m_strDefaultName = proposed.c_str();
+  auto* chooser = new CDV_FileSaveDialog();
+  if (!chooser->Show(params, GetParentHandle(),
+                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimAutotrace4Dialog::OnSvgFileChosen)))
+    chooser->Destroy();
+}
+
+void CDV_VrimAutotrace4Dialog::OnSvgFileChosen(CDV_FileDialog* dialog)
+{
+  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  CDV_Path file;
+  if (chosen)
+    file = result->m_FirstPath;
+  if (dialog)
+    dialog->Destroy();
+  if (chosen)
+    StartSaveSvg(file);
+}
+
+bool CDV_VrimAutotrace4Dialog::StartSaveSvg(const CDV_Path& target)
+{
+  m_SvgTarget = target;
+  return StartTask(kVrimTraceTaskSaveSvg);
 }

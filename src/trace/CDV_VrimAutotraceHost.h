@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CDV_Path;
 class CDV_TraceOptions;
 class CDV_VrimObject;
 
@@ -29,13 +30,15 @@ public:
   virtual void SetTracePromptContinue(bool on) = 0;
   virtual int64_t GetTraceMaskBrushSize() = 0;
   virtual void SetTraceMaskBrushSize(int64_t size) = 0;
+  // Writes the object (not owned; it stays where it is) as the only content of a page to an SVG
+  // file with the default export options, placed at (0, 0). False when the file was not written.
+  virtual bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) = 0;
 };
 
 // The tracers the window runs on its worker: a one-colour trace of an 8-bit working image
 // (modes 0, 2, 3, 4) and a colour-layer trace (mode 1). Each answers the tracer's result code
 // (0 success) and leaves the new object, owned by the caller, in `result` (null for none).
 class CDV_Image;
-class CDV_Path;
 
 class CDV_VrimAutotraceTracer
 {

@@ -364,6 +364,8 @@ void CDV_VrimControlAutotrace4Preview::StampBrush(int64_t px, int64_t py)
 
 void CDV_VrimControlAutotrace4Preview::OnMouseDown(int64_t x, int64_t y, uint64_t)
 {
+  if (m_pState != nullptr && m_pState->m_bBusy)
+    return;
   if (m_nMode == kVrimTracePreviewPaintMask && m_Overlay.IsValid()) {
     m_nDragState = 12;
     ViewToImage(x, y, true, m_nLastX, m_nLastY);
@@ -427,6 +429,8 @@ bool CDV_VrimControlAutotrace4Preview::PastDeadZone(int64_t x, int64_t y)
 
 void CDV_VrimControlAutotrace4Preview::OnMouseMove(int64_t x, int64_t y, uint64_t)
 {
+  if (m_pState != nullptr && m_pState->m_bBusy)
+    return;
   if (m_nMode == kVrimTracePreviewPaintMask) {
     int64_t px = 0, py = 0;
     ViewToImage(x, y, true, px, py);

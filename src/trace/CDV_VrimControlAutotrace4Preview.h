@@ -38,6 +38,8 @@ struct CDV_VrimAutotrace4EditState
   int64_t m_nMaskBufferHeight = 0;
   int64_t m_nTraceMode = 0;  // 4 is the segmentation mode
   bool m_bShowNodes = false;
+  // The window's worker uses the pictures: the mouse changes nothing meanwhile.
+  bool m_bBusy = false;
   // The colour picked with a click, and the one under the cursor (0xFFBBGGRR).
   std::function<void(uint32_t)> m_OnColorPicked;
   std::function<void(uint32_t)> m_OnColorHover;

@@ -1,7 +1,13 @@
 #include "workspace/CDV_VrimWorkspaceTraceHost.h"
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include <memory>
+
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotraceTracers.h"
 #include "trace/image/CDV_TraceOptions.h"
@@ -84,4 +90,27 @@ int64_t CDV_VrimWorkspaceTraceHost::GetTraceMaskBrushSize()
 void CDV_VrimWorkspaceTraceHost::SetTraceMaskBrushSize(int64_t size)
 {
   ApplicationSettings().SetInt("trace_mps", size);
+}
+
+bool CDV_VrimWorkspaceTraceHost::WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target)
+{
+  // The object visits a page of its own for the export and comes back where it was.
+  if (object == nullptr || object->GetParent() != nullptr)
+    return false;
+  double x = 0.0, y = 0.0;
+  object->GetPosition(&x, &y);
+  auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+  auto* page = new CDV_VrimPage(document.get());
+  document->AddPage(page);
+  if (!page->AddObject(object, 0, nullptr))
+    return false;
+  object->SetPosition(0.0, 0.0);
+  CDV_VrimExportOptions options;
+  InitExporterOptions(&options);
+  CDV_VrimObjectExporterSvg exporter;
+  const bool written = exporter.Export(document.get(), page, target, &options);
+  object->RemoveFromParent();
+  object->SetPageRecursive(nullptr);
+  object->SetPosition(x, y);
+  return written;
 }

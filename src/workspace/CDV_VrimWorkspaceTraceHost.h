@@ -20,6 +20,7 @@ public:
   void SetTracePromptContinue(bool on) override;
   int64_t GetTraceMaskBrushSize() override;
   void SetTraceMaskBrushSize(int64_t size) override;
+  bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) override;
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;

@@ -81,6 +81,19 @@ TEST_F(PreviewFixture, BrushFourAtTenPaintsEightToEleven)
   EXPECT_EQ(state.m_bTraceAgain, 0);
 }
 
+TEST_F(PreviewFixture, NothingIsPaintedWhileTheWorkerRuns)
+{
+  preview.SetMaskOverlay(&mask);
+  preview.SetMode(kVrimTracePreviewPaintMask);
+  state.m_nBrushSize = 4;
+  state.m_bBusy = true;
+  preview.OnMouseDown(20, 20, 0);
+  preview.OnMouseMove(25, 25, 0);
+  EXPECT_EQ(preview.GetDragState(), 0);
+  EXPECT_EQ(MaskAt(10, 10), 0);
+  EXPECT_EQ(Pixel(preview.GetMaskOverlay(), 10, 10), kGreen);
+}
+
 TEST_F(PreviewFixture, ForegroundStrokeFromLeftOfTheImageSkipsOutsideColumns)
 {
   preview.SetMaskOverlay(&mask);

@@ -1,11 +1,13 @@
 // Fakes of the trace window's workspace and tracers, shared by the trace window tests.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "trace/image/CDV_TraceOptions.h"
 
@@ -41,11 +43,17 @@ public:
   void SetTracePromptContinue(bool on) override { m_bContinue = on; }
   int64_t GetTraceMaskBrushSize() override { return m_nBrush; }
   void SetTraceMaskBrushSize(int64_t size) override { m_nBrush = size; }
+  bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) override
+  {
+    m_Written.emplace_back(object, target.GetPathString());
+    return true;
+  }
 
   CDV_TraceOptions m_Options;
   CDV_TraceOptions m_Snapshot;
   bool m_bContinue = false;
   int64_t m_nBrush = 1;
+  std::vector<std::pair<CDV_VrimObject*, std::string>> m_Written;
   std::vector<std::pair<CDV_VrimObject*, uint32_t>> m_Added;
   std::vector<CDV_VrimObject*> m_Background;
 };

@@ -2,7 +2,12 @@
 // the window's settings and the placement of a traced result on the page.
 #include "WorkspaceEditTestSupport.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "document/CDV_VrimObjectShape.h"
+#include "support/TestSupport.h"
 #include "trace/image/CDV_TraceOptions.h"
 #include "workspace/CDV_VrimWorkspaceTraceHost.h"
 
@@ -55,6 +60,28 @@ TEST_F(TraceHostTest, ResultIsAddedToTheCurrentPage)
   const size_t before = TopLevel().size();
   EXPECT_TRUE(host.AddObjectToPage(shape, 0x12));
   EXPECT_EQ(TopLevel().size(), before + 1);
+}
+
+TEST_F(TraceHostTest, SvgFileHoldsTheResultWhichStaysWhereItWas)
+{
+  vrimtest::TempDir dir;
+  CDV_VrimWorkspaceTraceHost host(m_workspace);
+  auto* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, 96.0, 48.0});
+  shape->RecomputeBoundsFromPaths();
+  shape->SetPosition(2.0, 3.0);
+  const std::string file = dir.File("trace.svg");
+  EXPECT_TRUE(host.WriteTraceSvg(shape, CDV_Path(file)));
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find("<path"), std::string::npos);
+  double x = 0.0, y = 0.0;
+  shape->GetPosition(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 2.0);
+  EXPECT_DOUBLE_EQ(y, 3.0);
+  EXPECT_EQ(shape->GetParent(), nullptr);
+  delete shape;
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(AutotraceDialogTest, NeitherCancelNorClosingEndsTheWindowWhileTheWorkerRu
 {
   bool workingSeen = false;
   m_dialog.m_DuringWork = [&] {
-    workingSeen = m_dialog.IsWorking();
+    workingSeen = m_dialog.IsWorking() && m_dialog.EditState().m_bBusy;
     m_dialog.OnCommand(kDV_EndCancel, nullptr);
     m_dialog.OnClose();
     EXPECT_FALSE(Find("not!")->isEnabled());
@@ -179,6 +179,7 @@ TEST_F(AutotraceDialogTest, NeitherCancelNorClosingEndsTheWindowWhileTheWorkerRu
   EXPECT_EQ(code, kDV_EndOK);
   ASSERT_EQ(m_host.m_Added.size(), 1u);
   EXPECT_FALSE(m_dialog.IsWorking());
+  EXPECT_FALSE(m_dialog.EditState().m_bBusy);
 }
 
 TEST_F(AutotraceDialogTest, PreviewTraceShowsTheResultAndPlacesNothing)
@@ -191,6 +192,21 @@ TEST_F(AutotraceDialogTest, PreviewTraceShowsTheResultAndPlacesNothing)
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_tracer.m_nSingle, 1);
+  EXPECT_TRUE(m_host.m_Added.empty());
+}
+
+TEST_F(AutotraceDialogTest, SavingWritesTheAccumulatedResultAndKeepsTheWindowOpen)
+{
+  m_dialog.SetSourcePath(CDV_Path("/pictures/cat.png"));
+  const int64_t code = Run([&] {
+    EXPECT_TRUE(m_dialog.StartSaveSvg(CDV_Path("/out/cat.png.svg")));
+    ASSERT_EQ(m_host.m_Written.size(), 1u);
+    EXPECT_EQ(m_host.m_Written[0].first, m_dialog.GetAccumulated());
+    EXPECT_EQ(m_host.m_Written[0].second, "/out/cat.png.svg");
+    EXPECT_FALSE(m_host.m_Options.runFlag);
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_TRUE(m_host.m_Added.empty());
 }
 
