@@ -71,6 +71,18 @@ bool ReadInt(CDV_ControlEditBox& field, int64_t& value)
   return field.GetInt(value);
 }
 
+// The file the panel's user chose, when there is one; the panel is destroyed either way.
+bool TakeChosenFile(CDV_FileDialog* dialog, CDV_Path& file)
+{
+  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  if (chosen)
+    file = result->m_FirstPath;
+  if (dialog)
+    dialog->Destroy();
+  return chosen;
+}
+
 int64_t CountNodes(CDV_VrimObject* object)
 {
   if (object == nullptr)
@@ -676,14 +688,8 @@ void CDV_VrimAutotrace4Dialog::OpenImageFile()
 
 void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
 {
-  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
   CDV_Path file;
-  if (chosen)
-    file = result->m_FirstPath;
-  if (dialog)
-    dialog->Destroy();
-  if (chosen && LoadSourceImage(file))
+  if (TakeChosenFile(dialog, file) && LoadSourceImage(file))
     StartTask(kVrimTraceTaskPreview);
 }
 
@@ -703,14 +709,8 @@ void CDV_VrimAutotrace4Dialog::ChooseSvgFile()
 
 void CDV_VrimAutotrace4Dialog::OnSvgFileChosen(CDV_FileDialog* dialog)
 {
-  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
   CDV_Path file;
-  if (chosen)
-    file = result->m_FirstPath;
-  if (dialog)
-    dialog->Destroy();
-  if (chosen)
+  if (TakeChosenFile(dialog, file))
     StartSaveSvg(file);
 }
 

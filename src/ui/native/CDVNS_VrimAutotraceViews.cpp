@@ -2,7 +2,6 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 
 #include <cmath>
 
@@ -49,22 +48,9 @@ void Deliver(CDVNS_NSScrollContentView* view, void (CDV_CustomViewEvents::*handl
 // Views
 // ---------------------------------------------------------------------------------------------
 
-CDVNS_VrimAutotraceScrolledView::CDVNS_VrimAutotraceScrolledView(QWidget* parent) : CDVNS_NSScrollContentView(parent)
-{
-  setFocusPolicy(Qt::ClickFocus);
-}
+CDVNS_VrimAutotraceScrolledView::CDVNS_VrimAutotraceScrolledView(QWidget* parent) : CDVNS_VrimCutListNSView(parent) {}
 
 CDVNS_VrimAutotraceScrolledView::~CDVNS_VrimAutotraceScrolledView() = default;
-
-void CDVNS_VrimAutotraceScrolledView::paintEvent(QPaintEvent* event)
-{
-  QWidget::paintEvent(event);
-  CDV_Control* control = ControlOfView(this);
-  if (control == nullptr)
-    return;
-  QPainter painter(this);
-  control->OnDraw(AsGraphicsContext(&painter));
-}
 
 CDVNS_VrimAutotracePreviewNSView::CDVNS_VrimAutotracePreviewNSView(QWidget* parent)
     : CDVNS_VrimAutotraceScrolledView(parent)

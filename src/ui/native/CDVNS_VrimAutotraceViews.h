@@ -10,18 +10,16 @@
 
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_ScrollViews.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 
-class CDVNS_VrimAutotraceScrolledView : public CDVNS_NSScrollContentView
+// Paints through its control as the scrolled lists do; the mouse is passed on below.
+class CDVNS_VrimAutotraceScrolledView : public CDVNS_VrimCutListNSView
 {
   Q_OBJECT
 
 public:
   explicit CDVNS_VrimAutotraceScrolledView(QWidget* parent = nullptr);
   ~CDVNS_VrimAutotraceScrolledView() override;
-  bool isFlipped() const { return true; }
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // The preview: presses, releases, drags and plain moves reach the control with the modifier

@@ -2,6 +2,7 @@
 // the continue-tracing flow, Cancel, and the window's refusal to end while its worker runs.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
@@ -208,6 +209,31 @@ TEST_F(AutotraceDialogTest, SavingWritesTheAccumulatedResultAndKeepsTheWindowOpe
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_TRUE(m_host.m_Added.empty());
+}
+
+TEST_F(AutotraceDialogTest, ControllerHandsOutTheViewsByTag)
+{
+  bool previewFound = false, paletteFound = false, tracking = false, firstActivationOnce = false;
+  Run([&] {
+    auto* controller = qobject_cast<CDVNS_VrimAutotraceWindowController*>(uitest::ModalController());
+    ASSERT_NE(controller, nullptr);
+    QWidget* preview = controller->GetNativeControl(uitest::TagOf("uPrv"));
+    previewFound = qobject_cast<CDVNS_VrimAutotracePreviewNSView*>(preview) != nullptr;
+    paletteFound =
+        qobject_cast<CDVNS_VrimAutotracePaletteNSView*>(controller->GetNativeControl(uitest::TagOf("uPlv"))) != nullptr;
+    // Moves without a pressed button reach the preview too.
+    tracking = preview != nullptr && preview->hasMouseTracking();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(uitest::ModalWindow(), &activate);
+    const int32_t afterFirst = controller->GetBecomeKeyCount();
+    QCoreApplication::sendEvent(uitest::ModalWindow(), &activate);
+    firstActivationOnce = controller->GetBecomeKeyCount() == afterFirst + 1;
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_TRUE(previewFound);
+  EXPECT_TRUE(paletteFound);
+  EXPECT_TRUE(tracking);
+  EXPECT_TRUE(firstActivationOnce);
 }
 
 }  // namespace
