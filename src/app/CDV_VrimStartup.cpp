@@ -90,6 +90,7 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_TraceEffectsHooks.h"
@@ -317,6 +318,8 @@ bool InstallVrimServices()
   // The print image effects: the preview's view and the four effect windows.
   RegisterImageFxPreviewPeers();
   DeclareImageFxWindowControllers();
+  // The trace window: its preview and palette views and its window controller.
+  RegisterAutotraceWindowPeers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

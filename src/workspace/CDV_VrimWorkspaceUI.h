@@ -29,6 +29,7 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
 class CDV_VrimSelection;
 class CDV_VrimWorkspaceFontLists;
@@ -171,7 +172,7 @@ public:
   virtual void OnImportImage() {}
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
-  virtual void OnTraceBitmap() {}
+  virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
   virtual void OnEmptyCommand();
@@ -701,6 +702,11 @@ protected:
   std::unique_ptr<CDV_VrimWorkspaceFontLists> m_pFontLists;
   std::vector<std::pair<int64_t, bool>> m_vEditItemStates;
   double m_rcPlacement[4] = {0.0, 0.0, 0.0, 0.0};
+  // Tracing: the options the trace window edits (mode from "trace_m") and their opening copy.
+public:
+  CDV_TraceOptions& GetTraceOptions();
+  std::shared_ptr<CDV_TraceOptions> m_pTraceOptions;
+  std::shared_ptr<CDV_TraceOptions> m_pTraceOptionsSnapshot;
 };
 
 // The workspace in force (the main window sets it), or null.

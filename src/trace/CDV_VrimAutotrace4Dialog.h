@@ -1,0 +1,237 @@
+// The trace window: loads a picture, prepares it per trace mode, traces it on its worker and
+// places the result on the page. This part holds the run of a trace and the placement of its
+// result: colouring, scaling from pixels to the picture's physical size, moving it over the
+// traced image, the optional offset, and the accumulation of several traces into one object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+#include "trace/CDV_VrimControlAutotrace4Palette.h"
+#include "trace/CDV_VrimControlAutotrace4Preview.h"
+#include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlDropList.h"
+#include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlScrollView.h"
+#include "ui/CDV_ControlSlider.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/CDV_DialogFirstActivation.h"
+#include "ui/CDV_DialogWorkerThread.h"
+
+class CDV_FileDialog;
+class CDV_Image;
+class CDV_TraceOptions;
+class CDV_VrimAutotrace4Prepare;
+class CDV_VrimAutotraceHost;
+class CDV_VrimAutotraceTracer;
+class CDV_VrimObject;
+struct PathOffsetParams;
+
+// The layout and the dialog id the workspace runs the window with.
+inline constexpr const char* kDV_AutotraceLayoutName = "CDVNS_VrimAutotraceWindowController";
+inline constexpr int64_t kVrimAutotraceDialogId = 2964;
+
+// Worker task kinds.
+enum : int64_t
+{
+  kVrimTraceTaskFinal = 0,
+  kVrimTraceTaskSaveSvg = 1,
+  kVrimTraceTaskPreview = 2,
+  kVrimTraceTaskPrepare = 3,
+};
+
+// String ids the window shows.
+inline constexpr int kDV_StringIdTraceTitle = 10000;
+inline constexpr int kDV_StringIdTraceInvalidTitle = 10001;
+inline constexpr int kDV_StringIdTraceBadCorner = 3017;
+inline constexpr int kDV_StringIdTraceBadDetail = 3018;
+inline constexpr int kDV_StringIdTraceBadColours = 3030;
+inline constexpr int kDV_StringIdTraceContinueTitle = 3199;
+inline constexpr int kDV_StringIdTraceContinueText = 3201;
+inline constexpr int kDV_StringIdTraceNothing = 3020;
+inline constexpr int kDV_StringIdTraceImageLayer = 1148;
+inline constexpr int kDV_StringIdTraceShapeLayer = 1060;
+
+// Placement flags handed to the page.
+inline constexpr uint32_t kVrimTracePlaceDefault = 0x10;
+inline constexpr uint32_t kVrimTracePlaceWithImage = 0x50;
+inline constexpr uint32_t kVrimTracePlaceSelect = 0x02;
+
+class CDV_VrimAutotrace4Dialog : public CDV_Dialog,
+                                 public CDV_DialogFirstActivation,
+                                 public CDV_VrimAutotrace4PaletteSource
+{
+public:
+  CDV_VrimAutotrace4Dialog(CDV_VrimAutotraceHost* host, CDV_VrimAutotraceTracer* tracer);
+  ~CDV_VrimAutotrace4Dialog() override;
+
+  // ---- the window
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  // Reads the settings into the options; false (with a message) for a refused value.
+  bool ControlsToData() override;
+  bool OnInitDialog() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  int64_t OnSize(int64_t width, int64_t height) override;
+  // Refused while the worker runs.
+  bool OnClose() override;
+  int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+  void DoWork(CDV_DialogWorkerThreadParams* params) override;
+  void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
+  void OnFirstActivation() override;
+
+  // A field's editing ended.
+  int64_t OnEditEnd(CDV_ControlEditBox* field);
+  // Fills the level, corner and detail fields from the opening values.
+  void ShowOpeningValues();
+  // Shows the controls of the mode.
+  void SetupModeControls(int32_t mode);
+  // Starts a worker task behind the progress overlay; false while another one runs.
+  bool StartTask(int64_t kind);
+  bool IsWorking() const { return m_bWorking; }
+  // Stores the continue box and the brush size, then ends the window with the code.
+  void StoreSettingsAndEnd(int64_t code);
+
+  // ---- the palette of the colour-layer mode
+  bool HasTracePalette() override { return m_bHasPalette; }
+  size_t GetTracePaletteCount() override { return m_TracePalette.size(); }
+  uint32_t GetTracePaletteColor(size_t index) override { return m_TracePalette[index]; }
+  uint8_t GetTracePaletteEnable(size_t index) override;
+  void SetTracePaletteEnable(size_t index, uint8_t enable) override;
+  void SetTracePalette(const std::vector<uint32_t>& colours);
+
+  // Loads a picture file as the source (a file source); false, with a message, when it cannot
+  // be read. The preview shows it and the working image is made afresh.
+  bool LoadSourceImage(const CDV_Path& file);
+  // The open panel of the image button, and its answer.
+  void OpenImageFile();
+  void OnImageFileChosen(CDV_FileDialog* dialog);
+  // The save panel of "bAus", its answer, and the save task for a chosen file.
+  void ChooseSvgFile();
+  void OnSvgFileChosen(CDV_FileDialog* dialog);
+  bool StartSaveSvg(const CDV_Path& target);
+  CDV_VrimAutotrace4Prepare& GetPrepare() { return *m_pPrepare; }
+
+  CDV_VrimControlAutotrace4Preview& GetPreviewControl() { return m_Preview; }
+  CDV_VrimControlAutotrace4Palette& GetPaletteControl() { return m_Palette; }
+
+  // Runs the tracer of the current mode over the working image; the placed object (owned by
+  // the caller) or null.
+  CDV_VrimObject* TraceWorkingImage();
+  // The offset object in place of the given one (which is then deleted), or the given one.
+  CDV_VrimObject* OffsetResult(CDV_VrimObject* object);
+  // Takes the object into the accumulated result; false (with a message) without one.
+  bool AccumulateResult(CDV_VrimObject* object);
+  // Adds the accumulated result to the page; false without one.
+  bool PlaceResult();
+
+  // The crop rectangle counts as a crop.
+  bool IsCropping() const;
+  // The parameters OffsetResult hands the offset utility.
+  void MakeOffsetParams(PathOffsetParams& params) const;
+  // Scales a traced object from working-image pixels to inches and moves it over the traced
+  // image and the crop corner.
+  void PlaceTraced(CDV_VrimObject* object, bool cropping, bool colourLayers);
+
+  CDV_TraceOptions& Options() const;
+  CDV_VrimAutotrace4EditState& EditState() { return m_Edit; }
+
+  // ---- the source and the working image
+  void SetSource(int32_t kind, int64_t width, int64_t height, int64_t resX, int64_t resY);
+  void SetSourcePath(const CDV_Path& path) { m_SourcePath = path; }
+  void SetTempSvgPath(const CDV_Path& path) { m_TempSvgPath = path; }
+  void SetTracedImageObject(CDV_VrimObject* object) { m_pTracedImageObject = object; }
+  void SetSourceIsBackground(bool flag) { m_bSourceIsBackground = flag ? 1 : 0; }
+  // The image the tracers read (not owned).
+  void SetWorkingImage(const CDV_Image* image) { m_pWorkingImage = image; }
+
+  int64_t GetTraceResult() const { return m_nTraceResult; }
+  int64_t GetTraceCount() const { return m_nTraceCount; }
+  void SetTraceCount(int64_t count) { m_nTraceCount = count; }
+  CDV_VrimObject* GetAccumulated() const { return m_pAccumulated; }
+
+protected:
+  // A message box of two string ids (tests record it).
+  virtual void ShowTraceMessage(int titleId, int textId);
+  // Asks whether to trace more into the same result; the answer's code (kDV_EndOK to go on).
+  virtual int64_t AskContinueTracing();
+  // Prepares the working image from the source for the mode (on the worker).
+  virtual void PrepareWorkingImage();
+  // A new image object of the source file, cut to the crop when asked; null when it cannot be
+  // loaded.
+  virtual CDV_VrimObject* LoadSourceImageObject(bool cropping);
+  // The traced object grouped with its own image copy, or null when the copy cannot be made.
+  CDV_VrimObject* GroupWithImage(CDV_VrimObject* object, bool cropping);
+
+  CDV_VrimAutotraceHost* m_pHost = nullptr;      // not owned
+  CDV_VrimAutotraceTracer* m_pTracer = nullptr;  // not owned
+  CDV_VrimAutotrace4EditState m_Edit;
+  int64_t m_nSourceWidth = 0;
+  int64_t m_nSourceHeight = 0;
+  int64_t m_nResolutionX = 72;
+  int64_t m_nResolutionY = 72;
+  double m_dRatioX = 1.0;
+  double m_dRatioY = 1.0;
+  int32_t m_nSourceKind = 0;
+  CDV_VrimObject* m_pTracedImageObject = nullptr;  // not owned
+  CDV_Path m_SourcePath;
+  CDV_Path m_TempSvgPath;
+  int64_t m_nTraceResult = 0;
+  int64_t m_nTraceCount = 0;
+  CDV_VrimObject* m_pAccumulated = nullptr;  // owned until placed
+  uint8_t m_bSourceIsBackground = 0;
+  const CDV_Image* m_pWorkingImage = nullptr;  // not owned
+
+  // Controls.
+  CDV_VrimControlAutotrace4Preview m_Preview{&m_Edit};
+  CDV_ControlScrollView m_PreviewScroll;
+  CDV_VrimControlAutotrace4Palette m_Palette{this};
+  CDV_ControlScrollView m_PaletteScroll;
+  CDV_ControlDropList m_Mode;
+  CDV_ControlCheckBox m_ShowNodes;
+  CDV_ControlStaticText m_NodeCount;
+  CDV_ControlStaticText m_LevelLabel;
+  CDV_ControlSlider m_LevelSlider;
+  CDV_ControlEditBox m_Level;
+  CDV_ControlEditBox m_Corner;
+  CDV_ControlEditBox m_Detail;
+  CDV_ControlSlider m_ImageAlpha;
+  CDV_ControlDropList m_Resample;
+  CDV_ControlCheckBox m_HighPass;
+  CDV_ControlEditBox m_HighPassRadius;
+  CDV_ControlCheckBox m_LowPass;
+  CDV_ControlEditBox m_LowPassRadius;
+  CDV_ControlEditBox m_DoubleLines;
+  CDV_ControlCheckBox m_BreakApart;
+  CDV_ControlCheckBox m_IncludeImage;
+  CDV_ControlCheckBox m_CleanUp;
+  CDV_ControlDropList m_EditMode;
+  CDV_ControlEditBox m_BrushSize;
+  CDV_ControlDropList m_MaskLabel;
+  CDV_ControlDropList m_OffsetKind;
+  CDV_ControlCheckBox m_Inset;
+  CDV_ControlEditBox m_Distance;
+  CDV_ControlEditBox m_Miter;
+  CDV_ControlCheckBox m_Continue;
+  CDV_ControlButton m_ImageButton;
+  CDV_ControlButton m_Ok;
+  CDV_ControlButton m_Cancel;
+
+  std::unique_ptr<CDV_VrimAutotrace4Prepare> m_pPrepare;
+  CDV_Path m_SvgTarget;
+  CDV_ControlStaticText m_SourceLabel;
+  CDV_ControlStaticText m_SizeLabel;
+  CDV_DialogWorkerThreadParams m_Worker;
+  bool m_bWorking = false;
+  bool m_bDirty = false;
+  bool m_bTracePending = false;
+  double m_dUnitFactor = 1.0;
+  bool m_bHasPalette = false;
+  std::vector<uint32_t> m_TracePalette;
+  CDV_VrimObject* m_pWorkResult = nullptr;  // the worker's traced object, until completion
+};

@@ -1,0 +1,721 @@
+// The trace window's controls, commands, validation and worker tasks.
+#include <algorithm>
+#include <cstdio>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_String.h"
+#include "trace/CDV_VrimAutotrace4Dialog.h"
+#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/image/CDV_ImageBmp.h"
+#include "trace/image/CDV_ImageJpg.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "ui/CDV_FileDialog.h"
+#include "trace/CDV_VrimAutotraceHost.h"
+#include "trace/image/CDV_TraceOptions.h"
+#include "ui/CDV_MessageBox.h"
+#include "ui/CDV_ProgressHUD.h"
+#include "ui/CDV_UiTypes.h"
+
+namespace
+{
+
+constexpr int64_t kIdPreview = DV_FourCC("uPrv");
+constexpr int64_t kIdPreviewScroll = DV_FourCC("uPrs");
+constexpr int64_t kIdPalette = DV_FourCC("uPlv");
+constexpr int64_t kIdPaletteScroll = DV_FourCC("uPls");
+constexpr int64_t kIdImageButton = DV_FourCC("bAui");
+constexpr int64_t kIdMode = DV_FourCC("mMod");
+constexpr int64_t kIdShowNodes = DV_FourCC("cNod");
+constexpr int64_t kIdNodeCount = DV_FourCC("sNod");
+constexpr int64_t kIdLevelLabel = DV_FourCC("sAub");
+constexpr int64_t kIdLevelSlider = DV_FourCC("lAub");
+constexpr int64_t kIdLevel = DV_FourCC("eAub");
+constexpr int64_t kIdCorner = DV_FourCC("eAuc");
+constexpr int64_t kIdDetail = DV_FourCC("eAud");
+constexpr int64_t kIdImageAlpha = DV_FourCC("lAlp");
+constexpr int64_t kIdResample = DV_FourCC("mSmp");
+constexpr int64_t kIdHighPass = DV_FourCC("cHpf");
+constexpr int64_t kIdHighPassRadius = DV_FourCC("eHpf");
+constexpr int64_t kIdLowPass = DV_FourCC("cLpf");
+constexpr int64_t kIdLowPassRadius = DV_FourCC("eLpf");
+constexpr int64_t kIdDoubleLines = DV_FourCC("eRdb");
+constexpr int64_t kIdBreakApart = DV_FourCC("cAub");
+constexpr int64_t kIdIncludeImage = DV_FourCC("cImg");
+constexpr int64_t kIdCleanUp = DV_FourCC("cBlk");
+constexpr int64_t kIdEditMode = DV_FourCC("mEdt");
+constexpr int64_t kIdBrushSize = DV_FourCC("eEsz");
+constexpr int64_t kIdMaskLabel = DV_FourCC("mMsk");
+constexpr int64_t kIdOffsetKind = DV_FourCC("mSht");
+constexpr int64_t kIdInset = DV_FourCC("cShi");
+constexpr int64_t kIdDistance = DV_FourCC("eShs");
+constexpr int64_t kIdMiter = DV_FourCC("eShm");
+constexpr int64_t kIdContinue = DV_FourCC("cCon");
+constexpr int64_t kIdDefaults = DV_FourCC("bDef");
+constexpr int64_t kIdUpdate = DV_FourCC("bAup");
+constexpr int64_t kIdSave = DV_FourCC("bAus");
+constexpr int64_t kIdZoomIn = DV_FourCC("bZmi");
+constexpr int64_t kIdZoomOut = DV_FourCC("bZmo");
+constexpr int64_t kIdZoomFit = DV_FourCC("bZmf");
+
+// Mode list: black and white, colour layers, single colour, point outline, foreground cut-out.
+constexpr int kModeStrings[5] = {1146, 1232, 1231, 1235, 1236};
+constexpr int kOffsetStrings[4] = {1131, 1010, 1175, 1176};
+constexpr int kLabelLevel = 1033;
+constexpr int kLabelColours = 1034;
+
+// A whole number typed into the field, when there is one.
+bool ReadInt(CDV_ControlEditBox& field, int64_t& value)
+{
+  return field.GetInt(value);
+}
+
+// The file the panel's user chose, when there is one; the panel is destroyed either way.
+bool TakeChosenFile(CDV_FileDialog* dialog, CDV_Path& file)
+{
+  CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+  const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  if (chosen)
+    file = result->m_FirstPath;
+  if (dialog)
+    dialog->Destroy();
+  return chosen;
+}
+
+int64_t CountNodes(CDV_VrimObject* object)
+{
+  if (object == nullptr)
+    return 0;
+  int64_t count = 0;
+  if (CDV_VrimPathList* list = object->GetPathList(0))
+    count += list->GetNodeCount();
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    count += CountNodes(object->GetChild(i));
+  return count;
+}
+
+}  // namespace
+
+bool CDV_VrimAutotrace4Dialog::AttachControls()
+{
+  AttachControl(kIdPreviewScroll, &m_PreviewScroll);
+  AttachControl(kIdPreview, &m_Preview);
+  m_Preview.AttachScrollView(&m_PreviewScroll);
+  AttachControl(kIdPaletteScroll, &m_PaletteScroll);
+  AttachControl(kIdPalette, &m_Palette);
+  m_Palette.AttachScrollView(&m_PaletteScroll);
+  AttachControl(kIdImageButton, &m_ImageButton);
+  AttachControl(DV_FourCC("sAui"), &m_SourceLabel);
+  AttachControl(DV_FourCC("sSiz"), &m_SizeLabel);
+  AttachControl(kIdMode, &m_Mode);
+  AttachControl(kIdShowNodes, &m_ShowNodes);
+  AttachControl(kIdNodeCount, &m_NodeCount);
+  AttachControl(kIdLevelLabel, &m_LevelLabel);
+  AttachControl(kIdLevelSlider, &m_LevelSlider);
+  AttachControl(kIdLevel, &m_Level);
+  AttachControl(kIdCorner, &m_Corner);
+  AttachControl(kIdDetail, &m_Detail);
+  AttachControl(kIdImageAlpha, &m_ImageAlpha);
+  AttachControl(kIdResample, &m_Resample);
+  AttachControl(kIdHighPass, &m_HighPass);
+  AttachControl(kIdHighPassRadius, &m_HighPassRadius);
+  AttachControl(kIdLowPass, &m_LowPass);
+  AttachControl(kIdLowPassRadius, &m_LowPassRadius);
+  AttachControl(kIdDoubleLines, &m_DoubleLines);
+  AttachControl(kIdBreakApart, &m_BreakApart);
+  AttachControl(kIdIncludeImage, &m_IncludeImage);
+  AttachControl(kIdCleanUp, &m_CleanUp);
+  AttachControl(kIdEditMode, &m_EditMode);
+  AttachControl(kIdBrushSize, &m_BrushSize);
+  AttachControl(kIdMaskLabel, &m_MaskLabel);
+  AttachControl(kIdOffsetKind, &m_OffsetKind);
+  AttachControl(kIdInset, &m_Inset);
+  AttachControl(kIdDistance, &m_Distance);
+  AttachControl(kIdMiter, &m_Miter);
+  AttachControl(kIdContinue, &m_Continue);
+  AttachControl(kDV_EndOK, &m_Ok);
+  AttachControl(kDV_EndCancel, &m_Cancel);
+  return true;
+}
+
+bool CDV_VrimAutotrace4Dialog::InitControls()
+{
+  m_Mode.ResetContent();
+  for (int id : kModeStrings)
+    m_Mode.AddStringId(id);
+  m_Resample.ResetContent();
+  for (const char* text : {"x 1.0 (None)", "x 2.0", "x 3.0", "x 4.0"})
+    m_Resample.AddString(text);
+  m_MaskLabel.ResetContent();
+  m_MaskLabel.AddString("Mask/Foreground");
+  m_MaskLabel.AddString("Background");
+  m_OffsetKind.ResetContent();
+  for (int id : kOffsetStrings)
+    m_OffsetKind.AddStringId(id);
+  m_Distance.SetRange(0.001, 10.0, 0.1);
+  m_Miter.SetRange(0.0, 10.0, 1.0);
+  m_Corner.SetRange(0.0, 100.0, 1.0);
+  m_Detail.SetRange(0.0, 100.0, 1.0);
+  m_DoubleLines.SetRange(0.0, 100.0, 1.0);
+  m_HighPassRadius.SetRange(0.0, 20.0, 1.0);
+  m_LowPassRadius.SetRange(0.0, 20.0, 1.0);
+  m_LowPassRadius.Show(false);
+  m_BrushSize.SetRange(1.0, 100.0, 1.0);
+  m_ImageAlpha.SetRange(int64_t{0}, int64_t{100}, true);
+  m_LevelSlider.SetRange(int64_t{0}, int64_t{255}, true);
+  return true;
+}
+
+void CDV_VrimAutotrace4Dialog::DataToControls()
+{
+  CDV_TraceOptions& options = Options();
+  m_NodeCount.ClearText();
+  m_ShowNodes.SetCheck(options.dialogFlag);
+  m_Edit.m_bShowNodes = options.dialogFlag;
+  m_Continue.SetCheck(m_pHost->GetTracePromptContinue());
+  m_Resample.SetCurSel(0);
+  options.resamplePercent = 1;
+  m_Edit.m_nBrushSize = std::max<int64_t>(1, m_pHost->GetTraceMaskBrushSize());
+  m_BrushSize.SetInt(m_Edit.m_nBrushSize, false);
+  m_HighPassRadius.SetInt(options.highPassLevel, false);
+  m_LowPassRadius.SetInt(options.secondLevel, false);
+  options.highPassA = false;
+  m_HighPass.SetCheck(false);
+  m_LowPass.SetCheck(options.highPassB);
+  m_ImageAlpha.SetPos(options.sliderPercent, true);
+  m_Preview.SetImageVisibility(double(options.sliderPercent) / 100.0);
+  m_Corner.SetInt(options.GetCornerPercent(), false);
+  m_Detail.SetInt(100 - options.GetSpeckleSize(), false);
+  m_DoubleLines.SetInt(options.doubleLineTolerance, false);
+  m_IncludeImage.SetCheck(options.groupWithSource);
+  m_CleanUp.SetCheck(options.extraFlag2);
+  m_BreakApart.SetCheck(options.extraFlag3);
+  m_Mode.SetCurSel(std::clamp<int64_t>(options.traceMode, 0, 4));
+  m_MaskLabel.SetCurSel(m_Edit.m_nMaskPaintMode);
+  SetupModeControls(options.traceMode);
+  m_Inset.SetCheck(options.auxFlag);
+  m_Distance.SetDouble(0, 3, false, options.auxDistance * m_dUnitFactor);
+  m_Miter.SetDouble(0, 2, false, options.auxValue);
+  m_OffsetKind.SetCurSel(std::clamp<int64_t>(options.auxMode, 0, 3));
+  m_pHost->SetTraceOptionsSnapshot(options);
+}
+
+void CDV_VrimAutotrace4Dialog::SetupModeControls(int32_t mode)
+{
+  const CDV_TraceOptions& options = Options();
+  m_EditMode.ResetContent();
+  m_EditMode.AddStringId(1131);
+  m_EditMode.AddStringId(1441);
+  if (mode == 1) {
+    m_LevelSlider.SetRange(int64_t{2}, int64_t{255}, true);
+    m_LevelSlider.SetPos(options.GetColourCount(), true);
+    m_Level.SetInt(options.GetColourCount(), false);
+    m_Level.SetRange(2.0, 255.0, 1.0);
+    m_LevelLabel.SetTextId(kLabelColours);
+  } else {
+    m_EditMode.AddStringId(1442);
+    if (mode == 2) {
+      m_LevelSlider.SetRange(int64_t{0}, int64_t{100}, true);
+      m_LevelSlider.SetPos(static_cast<int64_t>(options.colourTolerance), true);
+      m_Level.SetInt(static_cast<int64_t>(options.colourTolerance), false);
+      m_Level.SetRange(0.0, 100.0, 1.0);
+    } else if (mode != 4) {
+      m_LevelSlider.SetRange(int64_t{0}, int64_t{255}, true);
+      m_LevelSlider.SetPos(options.GetThreshold255(), true);
+      m_Level.SetInt(options.GetThreshold255(), false);
+      m_Level.SetRange(0.0, 255.0, 1.0);
+    }
+    m_LevelLabel.SetTextId(kLabelLevel);
+  }
+  m_EditMode.SetCurSel(0);
+  m_Palette.Show(mode == 1);
+  m_PaletteScroll.Show(mode == 1);
+}
+
+void CDV_VrimAutotrace4Dialog::ShowOpeningValues()
+{
+  const CDV_TraceOptions& opening = m_pHost->GetTraceOptionsSnapshot();
+  if (Options().traceMode == 1) {
+    m_LevelLabel.SetTextId(kLabelColours);
+    m_Level.SetRange(2.0, 255.0, 1.0);
+    m_Level.SetInt(opening.GetColourCount(), false);
+  } else {
+    // The black level counts 0..255 here as everywhere else in the window.
+    m_LevelLabel.SetTextId(kLabelLevel);
+    m_Level.SetRange(0.0, 255.0, 1.0);
+    m_Level.SetInt(opening.GetThreshold255(), false);
+  }
+  m_Corner.SetInt(opening.GetCornerPercent(), false);
+  m_Detail.SetInt(100 - opening.GetSpeckleSize(), false);
+}
+
+bool CDV_VrimAutotrace4Dialog::ControlsToData()
+{
+  CDV_TraceOptions& options = Options();
+  const int64_t mode = m_Mode.GetCurSel();
+  if (mode >= 0 && mode <= 4)
+    options.traceMode = static_cast<int32_t>(mode);
+  int64_t value = 0;
+  if (options.traceMode == 1) {
+    if (!ReadInt(m_Level, value) || value < 0 || !options.SetColourCount(static_cast<uint64_t>(value))) {
+      ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadColours);
+      return false;
+    }
+  }
+  const int64_t resample = m_Resample.GetCurSel();
+  if (resample >= 0 && resample <= 3)
+    options.resamplePercent = (resample + 1) * 100;
+  if (ReadInt(m_HighPassRadius, value) && value >= 0)
+    options.SetHighPassLevel(static_cast<uint64_t>(value));
+  if (ReadInt(m_LowPassRadius, value) && value >= 0)
+    options.SetSecondLevel(static_cast<uint64_t>(value));
+  options.highPassA = m_HighPass.GetCheck() != 0;
+  options.highPassB = m_LowPass.GetCheck() != 0;
+  if (!ReadInt(m_Corner, value) || value < 0 || value > 100 ||
+      !options.SetCornerPercent(static_cast<uint64_t>(value))) {
+    ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadCorner);
+    return false;
+  }
+  if (!ReadInt(m_Detail, value) || value < 0 || value > 100 ||
+      !options.SetSpeckleSize(static_cast<uint64_t>(100 - value))) {
+    ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadDetail);
+    return false;
+  }
+  if (ReadInt(m_DoubleLines, value))
+    options.doubleLineTolerance = std::clamp<int64_t>(value, 0, 100);
+  options.groupWithSource = m_IncludeImage.GetCheck() != 0;
+  options.extraFlag2 = m_CleanUp.GetCheck() != 0;
+  options.extraFlag3 = m_BreakApart.GetCheck() != 0;
+  const int64_t kind = m_OffsetKind.GetCurSel();
+  if (kind >= 0 && kind <= 3)
+    options.auxMode = kind;
+  options.auxFlag = m_Inset.GetCheck() != 0;
+  double number = 0.0;
+  if (m_Distance.GetDouble(number) && m_dUnitFactor > 0.0)
+    options.auxDistance = number / m_dUnitFactor;
+  if (m_Miter.GetDouble(number))
+    options.auxValue = std::clamp(number, 0.0, 10.0);
+  return true;
+}
+
+bool CDV_VrimAutotrace4Dialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+int64_t CDV_VrimAutotrace4Dialog::OnSize(int64_t, int64_t)
+{
+  // The preview draws only its own copies of the pictures, so it may refresh while the worker
+  // runs.
+  m_Preview.RefreshFlags(4);
+  return 0;
+}
+
+bool CDV_VrimAutotrace4Dialog::OnClose()
+{
+  // The worker still uses the window's pictures and the options: the window stays.
+  if (m_bWorking)
+    return true;
+  StoreSettingsAndEnd(kDV_EndCancel);
+  return true;
+}
+
+void CDV_VrimAutotrace4Dialog::StoreSettingsAndEnd(int64_t code)
+{
+  m_pHost->SetTracePromptContinue(m_Continue.GetCheck() != 0);
+  m_pHost->SetTraceMaskBrushSize(m_Edit.m_nBrushSize);
+  EndDialog(code);
+}
+
+int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
+{
+  if (m_bWorking)
+    return 1;  // nothing, Cancel included, while the worker runs
+  CDV_TraceOptions& options = Options();
+  switch (id) {
+    case kDV_EndOK:
+      if (ControlsToData())
+        StartTask(kVrimTraceTaskFinal);
+      return 1;
+    case kDV_EndCancel:
+      StoreSettingsAndEnd(kDV_EndCancel);
+      return 1;
+    case kIdUpdate:
+      if (ControlsToData())
+        StartTask(kVrimTraceTaskPreview);
+      return 1;
+    case kIdDefaults:
+      ShowOpeningValues();
+      return 1;
+    case kIdImageButton:
+      OpenImageFile();
+      return 1;
+    case kIdSave:
+      if (ControlsToData())
+        ChooseSvgFile();
+      return 1;
+    case kIdZoomIn:
+      m_Preview.Zoom(3, true, 0.1);
+      return 1;
+    case kIdZoomOut:
+      m_Preview.Zoom(4, true, 0.1);
+      return 1;
+    case kIdZoomFit:
+      m_Preview.Zoom(2, true, 0.1);
+      return 1;
+    case kIdShowNodes:
+      options.dialogFlag = m_ShowNodes.GetCheck() != 0;
+      m_Edit.m_bShowNodes = options.dialogFlag;
+      m_Preview.RefreshFlags(0);
+      return 1;
+    case kIdImageAlpha:
+      m_Preview.SetImageVisibility(double(m_ImageAlpha.GetPos()) / 100.0);
+      m_Preview.RefreshFlags(0);
+      return 1;
+    case kIdLevelSlider:
+      m_Level.SetInt(m_LevelSlider.GetPos(), false);
+      return 1;
+    case kIdMode: {
+      const int64_t mode = m_Mode.GetCurSel();
+      if (mode >= 0 && mode <= 4) {
+        options.traceMode = static_cast<int32_t>(mode);
+        SetupModeControls(options.traceMode);
+        m_bDirty = true;
+      }
+      return 1;
+    }
+    case kIdEditMode: {
+      const int64_t mode = m_EditMode.GetCurSel();
+      m_Edit.m_nCropMode = static_cast<int32_t>(std::max<int64_t>(0, mode));
+      m_Preview.SetMode(mode == 2 ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
+      m_BrushSize.Show(mode == 2);
+      m_MaskLabel.Show(mode == 2);
+      m_Preview.RefreshFlags(0);
+      return 1;
+    }
+    case kIdMaskLabel:
+      m_Edit.m_nMaskPaintMode = m_MaskLabel.GetCurSel() == 1 ? 1 : 0;
+      return 1;
+    case kIdOffsetKind: {
+      const int64_t kind = m_OffsetKind.GetCurSel();
+      if (kind >= 0 && kind <= 3) {
+        options.auxMode = kind;
+        m_Inset.Enable(kind != 0);
+        m_Distance.Enable(kind != 0);
+        m_Miter.Enable(kind == 1);
+        m_Miter.Show(kind == 1);
+      }
+      return 1;
+    }
+    case kIdHighPass:
+      m_HighPassRadius.Enable(m_HighPass.GetCheck() != 0);
+      options.highPassA = m_HighPass.GetCheck() != 0;
+      m_bDirty = true;
+      return 1;
+    case kIdLowPass:
+      m_LowPassRadius.Enable(m_LowPass.GetCheck() != 0);
+      options.highPassB = m_LowPass.GetCheck() != 0;
+      m_bDirty = true;
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int64_t CDV_VrimAutotrace4Dialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
+{
+  if (edited == nullptr)
+    return 0;
+  for (CDV_Control* control : GetControls())
+    if (control->GetNativePeer() == edited)
+      if (auto* field = dynamic_cast<CDV_ControlEditBox*>(control))
+        return OnEditEnd(field);
+  return 0;
+}
+
+int64_t CDV_VrimAutotrace4Dialog::OnEditEnd(CDV_ControlEditBox* field)
+{
+  CDV_TraceOptions& options = Options();
+  int64_t value = 0;
+  double number = 0.0;
+  if (field == &m_Level) {
+    if (ReadInt(m_Level, value))
+      m_LevelSlider.SetPos(value, true);
+  } else if (field == &m_Corner) {
+    if (!ReadInt(m_Corner, value) || value < 0 || value > 100 ||
+        !options.SetCornerPercent(static_cast<uint64_t>(value)))
+      ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadCorner);
+  } else if (field == &m_Detail) {
+    if (!ReadInt(m_Detail, value) || value < 0 || value > 100 ||
+        !options.SetSpeckleSize(static_cast<uint64_t>(100 - value)))
+      ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadDetail);
+  } else if (field == &m_BrushSize) {
+    if (ReadInt(m_BrushSize, value) && value > 0)
+      m_Edit.m_nBrushSize = value;
+  } else if (field == &m_Distance) {
+    if (m_Distance.GetDouble(number) && m_dUnitFactor > 0.0)
+      options.auxDistance = number / m_dUnitFactor;
+  } else if (field == &m_Miter) {
+    if (m_Miter.GetDouble(number))
+      options.auxValue = std::clamp(number, 0.0, 10.0);
+  } else if (field == &m_HighPassRadius || field == &m_LowPassRadius) {
+    if (ReadInt(*field, value) && value >= 0) {
+      if (field == &m_HighPassRadius)
+        options.SetHighPassLevel(static_cast<uint64_t>(value));
+      else
+        options.SetSecondLevel(static_cast<uint64_t>(value));
+      m_bDirty = true;
+    }
+  }
+  return 0;
+}
+
+bool CDV_VrimAutotrace4Dialog::StartTask(int64_t kind)
+{
+  if (m_bWorking)
+    return false;
+  CDV_TraceOptions& options = Options();
+  if (kind != kVrimTraceTaskPrepare) {
+    options.writeFile = false;
+    options.runFlag = kind == kVrimTraceTaskPreview;
+  }
+  m_Worker.Reset();
+  m_Worker.m_nTaskKind = kind;
+  m_Worker.m_pContext = this;
+  m_Worker.m_pWorker = this;
+  m_Worker.m_pProgress = new CDV_ProgressHUD(nullptr);
+  m_bWorking = true;
+  m_Edit.m_bBusy = true;
+  m_Ok.Enable(false);
+  m_Cancel.Enable(false);
+  if (!StartWorker(&m_Worker)) {
+    m_bWorking = false;
+    m_Edit.m_bBusy = false;
+    m_Ok.Enable(true);
+    m_Cancel.Enable(true);
+    return false;
+  }
+  return true;
+}
+
+void CDV_VrimAutotrace4Dialog::DoWork(CDV_DialogWorkerThreadParams* params)
+{
+  if (params->m_nTaskKind == kVrimTraceTaskPrepare) {
+    PrepareWorkingImage();
+    m_bDirty = false;
+    return;
+  }
+  if (m_bDirty) {
+    PrepareWorkingImage();
+    m_bDirty = false;
+  }
+  m_pWorkResult = TraceWorkingImage();
+}
+
+void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
+{
+  // The worker has returned: the pictures and the options belong to this thread again.
+  m_bWorking = false;
+  m_Edit.m_bBusy = false;
+  m_Ok.Enable(true);
+  m_Cancel.Enable(true);
+  CDV_VrimObject* result = m_pWorkResult;
+  m_pWorkResult = nullptr;
+  const CDV_TraceOptions& options = Options();
+  switch (params->m_nTaskKind) {
+    case kVrimTraceTaskPreview: {
+      if (options.traceMode == 1) {
+        m_Palette.ScrollTo(0, 0);
+        m_Palette.Redraw();
+      }
+      const int64_t nodes = CountNodes(result);
+      m_Preview.SetResultGroup(result, true);
+      char text[32];
+      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(nodes));
+      m_NodeCount.SetNativeText(text, true);
+      return;
+    }
+    case kVrimTraceTaskPrepare:
+      m_Preview.RefreshFlags(0);
+      return;
+    case kVrimTraceTaskFinal: {
+      if (!AccumulateResult(result))
+        return;
+      if (m_Continue.GetCheck() != 0) {
+        if (AskContinueTracing() == kDV_EndOK) {
+          if (m_nTraceCount == 0)
+            m_ImageButton.Enable(false);
+          ++m_nTraceCount;
+          return;
+        }
+      } else if (options.runFlag) {
+        return;
+      }
+      PlaceResult();
+      StoreSettingsAndEnd(kDV_EndOK);
+      return;
+    }
+    case kVrimTraceTaskSaveSvg: {
+      if (!AccumulateResult(result))
+        return;
+      const std::string name = m_SourcePath.GetFileName();
+      m_pAccumulated->SetSourceName(name.c_str());
+      m_pAccumulated->SetName(name.c_str());
+      m_pHost->WriteTraceSvg(m_pAccumulated, m_SvgTarget);
+      return;
+    }
+    default:
+      delete result;
+      return;
+  }
+}
+
+void CDV_VrimAutotrace4Dialog::OnFirstActivation()
+{
+  if (m_bTracePending) {
+    m_bTracePending = false;
+    StartTask(kVrimTraceTaskPreview);
+  }
+}
+
+int64_t CDV_VrimAutotrace4Dialog::AskContinueTracing()
+{
+  // No and Yes, informational; Yes answers "ok  ".
+  constexpr uint64_t kStyle = kDV_MessageBoxNoYes | kDV_MessageBoxInformational;
+  CDV_MessageBoxContext context;
+  context.Init(nullptr, 0, 0);
+  CDV_MessageBox box(nullptr, kStyle, nullptr, &context);
+  box.ShowId(kDV_StringIdTraceContinueTitle, kDV_StringIdTraceContinueText);
+  return context.m_nAnswer;
+}
+
+uint8_t CDV_VrimAutotrace4Dialog::GetTracePaletteEnable(size_t index)
+{
+  const CDV_TraceOptions& options = Options();
+  return index < options.colourSelected.size() && options.colourSelected[index] ? 1 : 0;
+}
+
+void CDV_VrimAutotrace4Dialog::SetTracePaletteEnable(size_t index, uint8_t enable)
+{
+  CDV_TraceOptions& options = Options();
+  if (index < options.colourSelected.size())
+    options.colourSelected[index] = enable != 0;
+}
+
+void CDV_VrimAutotrace4Dialog::SetTracePalette(const std::vector<uint32_t>& colours)
+{
+  m_TracePalette = colours;
+  m_bHasPalette = true;
+}
+
+void CDV_VrimAutotrace4Dialog::PrepareWorkingImage()
+{
+  CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
+  prepare.m_Crop = CDV_TraceCropRect{m_Edit.m_nCropLeft, m_Edit.m_nCropTop, m_Edit.m_nCropRight, m_Edit.m_nCropBottom};
+  if (m_Edit.m_bCropChanged) {
+    prepare.m_bCropChanged = 1;
+    m_Edit.m_bCropChanged = 0;
+  }
+  if (prepare.m_Source.IsEmpty())
+    return;
+  prepare.PrepareWorkingImage();
+  m_pWorkingImage = &prepare.m_Working;
+  if (Options().traceMode == 1 && prepare.m_Working.GetPalette() != nullptr) {
+    std::vector<uint32_t> colours;
+    for (const CDV_PaletteEntry& entry : *prepare.m_Working.GetPalette())
+      colours.push_back(uint32_t(entry.red) | (uint32_t(entry.green) << 8) | (uint32_t(entry.blue) << 16));
+    SetTracePalette(colours);
+  }
+}
+
+bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file)
+{
+  std::string extension = file.GetFileName();
+  const size_t dot = extension.rfind('.');
+  extension = dot == std::string::npos ? std::string() : extension.substr(dot + 1);
+  for (char& c : extension)
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  std::unique_ptr<CDV_Image> picture;
+  if (extension == "png")
+    picture = std::make_unique<CDV_ImagePng>();
+  else if (extension == "jpg" || extension == "jpeg")
+    picture = std::make_unique<CDV_ImageJpg>();
+  else if (extension == "bmp")
+    picture = std::make_unique<CDV_ImageBmp>();
+  if (!picture || !picture->LoadFile(file) || !m_pPrepare->SetSource(*picture)) {
+    ShowTraceMessage(3022, 3023);
+    return false;
+  }
+  const CDV_Image& source = m_pPrepare->m_Source;
+  SetSource(1, source.GetWidth(), source.GetHeight(), picture->m_nResolutionX, picture->m_nResolutionY);
+  m_SourcePath = file;
+  m_Edit.m_nCropLeft = m_Edit.m_nCropTop = 0;
+  m_Edit.m_nCropRight = source.GetWidth();
+  m_Edit.m_nCropBottom = source.GetHeight();
+  m_Edit.m_pSource = &m_pPrepare->m_Source;
+  m_SourceLabel.SetNativeText(file.GetFileName().c_str(), true);
+  char size[64];
+  std::snprintf(size, sizeof size, "(%lld x %lld)", static_cast<long long>(source.GetWidth()),
+                static_cast<long long>(source.GetHeight()));
+  m_SizeLabel.SetNativeText(size, true);
+  m_Preview.SetSourceImage(&source);
+  m_Preview.RefreshFlags(4);
+  m_bSourceIsBackground = 0;
+  m_bDirty = true;
+  return true;
+}
+
+void CDV_VrimAutotrace4Dialog::OpenImageFile()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_FileTypes.BeginGroup("All Images");
+  for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
+    params->m_FileTypes.AddPattern(pattern);
+  params->m_FileTypes.AddPattern(nullptr);
+  for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
+    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  auto* chooser = new CDV_FileOpenDialog();
+  if (!chooser->Show(params, GetParentHandle(),
+                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimAutotrace4Dialog::OnImageFileChosen)))
+    chooser->Destroy();
+}
+
+void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
+{
+  CDV_Path file;
+  if (TakeChosenFile(dialog, file) && LoadSourceImage(file))
+    StartTask(kVrimTraceTaskPreview);
+}
+
+void CDV_VrimAutotrace4Dialog::ChooseSvgFile()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_FileTypes.AddFilterSpec("*.svg", false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  const std::string proposed = m_SourcePath.GetFileName() + ".svg";
+  params->m_strDefaultName = proposed.c_str();
+  auto* chooser = new CDV_FileSaveDialog();
+  if (!chooser->Show(params, GetParentHandle(),
+                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimAutotrace4Dialog::OnSvgFileChosen)))
+    chooser->Destroy();
+}
+
+void CDV_VrimAutotrace4Dialog::OnSvgFileChosen(CDV_FileDialog* dialog)
+{
+  CDV_Path file;
+  if (TakeChosenFile(dialog, file))
+    StartSaveSvg(file);
+}
+
+bool CDV_VrimAutotrace4Dialog::StartSaveSvg(const CDV_Path& target)
+{
+  m_SvgTarget = target;
+  return StartTask(kVrimTraceTaskSaveSvg);
+}

@@ -1,0 +1,51 @@
+// What the trace window needs of the workspace that opens it: the shared trace options, the
+// current page to place results on, and the page-background mark. The workspace implements it;
+// tests use fakes.
+#pragma once
+
+#include <cstdint>
+
+class CDV_Path;
+class CDV_TraceOptions;
+class CDV_VrimObject;
+
+class CDV_VrimAutotraceHost
+{
+public:
+  virtual ~CDV_VrimAutotraceHost() = default;
+
+  // The workspace's options record; it outlives the window.
+  virtual CDV_TraceOptions& GetTraceOptions() = 0;
+  // Adds the object (the page takes ownership) to the current page with the placement flags,
+  // as one undo step, selects it and refreshes the view. False when there is no page (the
+  // object is then deleted).
+  virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
+  // Marks the object as traced from the page background.
+  virtual void MarkPageBackground(CDV_VrimObject* object) = 0;
+  // The second copy of the options, taken when the window opens ("show the opening values").
+  virtual void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) = 0;
+  virtual const CDV_TraceOptions& GetTraceOptionsSnapshot() = 0;
+  // The application settings "trace_prompt_continue" and "trace_mps".
+  virtual bool GetTracePromptContinue() = 0;
+  virtual void SetTracePromptContinue(bool on) = 0;
+  virtual int64_t GetTraceMaskBrushSize() = 0;
+  virtual void SetTraceMaskBrushSize(int64_t size) = 0;
+  // Writes the object (not owned; it stays where it is) as the only content of a page to an SVG
+  // file with the default export options, placed at (0, 0). False when the file was not written.
+  virtual bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) = 0;
+};
+
+// The tracers the window runs on its worker: a one-colour trace of an 8-bit working image
+// (modes 0, 2, 3, 4) and a colour-layer trace (mode 1). Each answers the tracer's result code
+// (0 success) and leaves the new object, owned by the caller, in `result` (null for none).
+class CDV_Image;
+
+class CDV_VrimAutotraceTracer
+{
+public:
+  virtual ~CDV_VrimAutotraceTracer() = default;
+  virtual int64_t TraceSingle(const CDV_Image& image, const CDV_Path& svgPath, const CDV_TraceOptions& options,
+                              CDV_VrimObject*& result) = 0;
+  virtual int64_t TraceLayers(const CDV_Image& image, const CDV_Path& svgPath, const CDV_TraceOptions& options,
+                              CDV_VrimObject*& result) = 0;
+};

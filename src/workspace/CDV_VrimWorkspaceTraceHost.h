@@ -1,0 +1,30 @@
+// The workspace as the trace window sees it: the shared trace options and their opening copy,
+// the current page for the result, and the application settings the window keeps.
+#pragma once
+
+#include "trace/CDV_VrimAutotraceHost.h"
+
+class CDV_VrimWorkspaceUI;
+
+class CDV_VrimWorkspaceTraceHost : public CDV_VrimAutotraceHost
+{
+public:
+  explicit CDV_VrimWorkspaceTraceHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+
+  CDV_TraceOptions& GetTraceOptions() override;
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
+  void MarkPageBackground(CDV_VrimObject* object) override;
+  void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override;
+  const CDV_TraceOptions& GetTraceOptionsSnapshot() override;
+  bool GetTracePromptContinue() override;
+  void SetTracePromptContinue(bool on) override;
+  int64_t GetTraceMaskBrushSize() override;
+  void SetTraceMaskBrushSize(int64_t size) override;
+  bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) override;
+
+private:
+  CDV_VrimWorkspaceUI& m_Workspace;
+};
+
+// The mode kept in "trace_m" for an options mode (0, 1, 2), or -1 for a mode not kept.
+int64_t TraceModeSettingOf(int32_t mode);

@@ -1,0 +1,87 @@
+// Fakes of the trace window's workspace and tracers, shared by the trace window tests.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "foundation/CDV_Path.h"
+#include "trace/CDV_VrimAutotraceHost.h"
+#include "trace/image/CDV_TraceOptions.h"
+
+namespace autotracetest
+{
+
+inline CDV_VrimObjectShape* NewSquare(double side)
+{
+  CDV_VrimObjectShape* s = CDV_VrimObjectShape::Create();
+  s->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, side, side});
+  s->RecomputeBoundsFromPaths();
+  return s;
+}
+
+class FakeHost : public CDV_VrimAutotraceHost
+{
+public:
+  ~FakeHost() override
+  {
+    for (auto& [object, flags] : m_Added)
+      delete object;
+  }
+  CDV_TraceOptions& GetTraceOptions() override { return m_Options; }
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
+  {
+    m_Added.emplace_back(object, flags);
+    return true;
+  }
+  void MarkPageBackground(CDV_VrimObject* object) override { m_Background.push_back(object); }
+  void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override { m_Snapshot = options; }
+  const CDV_TraceOptions& GetTraceOptionsSnapshot() override { return m_Snapshot; }
+  bool GetTracePromptContinue() override { return m_bContinue; }
+  void SetTracePromptContinue(bool on) override { m_bContinue = on; }
+  int64_t GetTraceMaskBrushSize() override { return m_nBrush; }
+  void SetTraceMaskBrushSize(int64_t size) override { m_nBrush = size; }
+  bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) override
+  {
+    m_Written.emplace_back(object, target.GetPathString());
+    return true;
+  }
+
+  CDV_TraceOptions m_Options;
+  CDV_TraceOptions m_Snapshot;
+  bool m_bContinue = false;
+  int64_t m_nBrush = 1;
+  std::vector<std::pair<CDV_VrimObject*, std::string>> m_Written;
+  std::vector<std::pair<CDV_VrimObject*, uint32_t>> m_Added;
+  std::vector<CDV_VrimObject*> m_Background;
+};
+
+// Answers a square of the given side in pixels, or the code.
+class FakeTracer : public CDV_VrimAutotraceTracer
+{
+public:
+  int64_t TraceSingle(const CDV_Image&, const CDV_Path&, const CDV_TraceOptions& options,
+                      CDV_VrimObject*& result) override
+  {
+    m_Crop = {options.cropLeft, options.cropTop, options.cropRight, options.cropBottom};
+    ++m_nSingle;
+    result = m_nCode == 0 ? NewSquare(m_dSide) : nullptr;
+    return m_nCode;
+  }
+  int64_t TraceLayers(const CDV_Image&, const CDV_Path&, const CDV_TraceOptions&, CDV_VrimObject*& result) override
+  {
+    ++m_nLayers;
+    result = m_nCode == 0 ? NewSquare(m_dSide) : nullptr;
+    return m_nCode;
+  }
+
+  double m_dSide = 300.0;
+  int64_t m_nCode = 0;
+  int m_nSingle = 0;
+  int m_nLayers = 0;
+  std::vector<int64_t> m_Crop;
+};
+
+}  // namespace autotracetest
