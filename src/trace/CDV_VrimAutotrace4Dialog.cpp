@@ -80,7 +80,7 @@ void CDV_VrimAutotrace4Dialog::PlaceTraced(CDV_VrimObject* object, bool cropping
       object->Translate(4, left / 96.0, top / 96.0);
     return;
   }
-  const double t = double(options.resamplePercent) / 100.0;
+  const double t = options.GetResampleFactor();
   object->Scale(4, (4.0 / 3.0) / m_dRatioX / t, (4.0 / 3.0) / m_dRatioY / t);
   if (m_pTracedImageObject != nullptr) {
     double x = 0.0, y = 0.0;

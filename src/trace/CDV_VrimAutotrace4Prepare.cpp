@@ -20,8 +20,6 @@
 
 namespace
 {
-double Percent(int64_t resamplePercent) { return static_cast<double>(resamplePercent) / 100.0; }
-
 // An 8-bit picture of that size, every byte white.
 bool MakeWhite8(CDV_Image& image, int64_t width, int64_t height)
 {
@@ -80,7 +78,7 @@ bool CDV_VrimAutotrace4Prepare::LoadSourceFile(const CDV_Path& path)
 
 bool CDV_VrimAutotrace4Prepare::NeedsWorker(int64_t width, int64_t height, int64_t resamplePercent, int32_t mode)
 {
-  const double p = Percent(resamplePercent);
+  const double p = CDV_TraceOptions::ResampleFactorOf(resamplePercent);
   return (static_cast<double>(width) * p) * (static_cast<double>(height) * p) > kTracePrepareAtOncePixels || mode == 1 ||
          mode == 4;
 }
@@ -109,9 +107,9 @@ void CDV_VrimAutotrace4Prepare::ApplyResample()
     return;
   resized.SetTransparency(m_Loaded.HasTransparency());
   const int64_t percent = m_Options.resamplePercent;
-  if (percent != 100 && percent > 0)
+  const double p = m_Options.GetResampleFactor();
+  if (p != 1.0)
   {
-    const double p = Percent(percent);
     const int64_t w = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(m_Loaded.GetWidth()) * p));
     const int64_t h = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(m_Loaded.GetHeight()) * p));
     uint64_t bytes = 0;

@@ -43,6 +43,21 @@ TEST(AutotracePrepare, LargePicturesAndSlowModesGoToTheWorker)
     EXPECT_TRUE(CDV_VrimAutotrace4Prepare::NeedsWorker(10, 10, 100, 1));
     EXPECT_TRUE(CDV_VrimAutotrace4Prepare::NeedsWorker(10, 10, 100, 4));
     EXPECT_FALSE(CDV_VrimAutotrace4Prepare::NeedsWorker(10, 10, 100, 3));
+    // The record's 1 before the window stored its value is no resampling, not 1 %.
+    EXPECT_TRUE(CDV_VrimAutotrace4Prepare::NeedsWorker(4000, 3000, 1, 0));
+}
+
+TEST(AutotracePrepare, ThePercentBeforeTheWindowStoresOneKeepsTheSize)
+{
+    CDV_TraceOptions options;
+    ASSERT_EQ(options.resamplePercent, 1);
+    EXPECT_EQ(options.GetResampleFactor(), 1.0);
+    CDV_VrimAutotrace4Prepare prepare(options);
+    ASSERT_TRUE(prepare.SetSource(*DiscPicture(300, 300, 150, 150, 90)));
+    prepare.ApplyResample();
+    EXPECT_EQ(prepare.m_Source.GetWidth(), 300);
+    EXPECT_EQ(prepare.m_Source.GetHeight(), 300);
+    EXPECT_EQ(CDV_TraceOptions::ResampleFactorOf(300), 3.0);
 }
 
 TEST(AutotracePrepare, GrabCutRectangleLosesAColumnAtTheFarCorner)

@@ -112,4 +112,9 @@ public:
   bool runFlag = false;
   // Per palette entry: trace this colour as a layer.
   std::array<bool, 256> colourSelected{};
+
+  // The factor the source is enlarged by: the trace window stores 100 to 500 percent; anything
+  // under 100 (the record's 1 before the window stored a value) leaves the size as it is.
+  static double ResampleFactorOf(int64_t percent) { return percent > 100 ? double(percent) / 100.0 : 1.0; }
+  double GetResampleFactor() const { return ResampleFactorOf(resamplePercent); }
 };
