@@ -1,15 +1,31 @@
 #include "trace/CDV_TraceEffectsHooks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsRemoveDoubleLines.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_TraceBitmap4.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
+#include "ui/CDV_DrawContext.h"
+
+namespace {
+
+// The largest picture an image object is drawn into for tracing; larger ones are drawn smaller
+// and their outline scaled back.
+constexpr double kImageTraceMaxPixels = 16.0 * 1024 * 1024;
+
+}  // namespace
 
 CDV_VrimObject* TraceBitmapForEffects(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params)
 {
@@ -49,8 +65,51 @@ CDV_VrimObject* TraceBitmapForEffects(const CDV_Image& picture, const CDV_VrimBi
   return tracer.m_pResult;
 }
 
+CDV_VrimObject* TraceImageObjectForOffset(CDV_VrimObject* object, const PathOffsetParams& params)
+{
+  auto* image = dynamic_cast<CDV_VrimObjectImage*>(object);
+  if (!image)
+    return nullptr;
+  const CDV_Box2d bounds = image->GetBounds();
+  const double width = bounds.maxX - bounds.minX, height = bounds.maxY - bounds.minY;
+  if (!(width >= 1.0 && height >= 1.0))
+    return nullptr;
+  // Drawn at the picture's own density (at least one pixel a unit), within the pixel budget.
+  double scale = std::max(1.0, image->m_dImageWidth / width);
+  if (width * height * scale * scale > kImageTraceMaxPixels)
+    scale = std::sqrt(kImageTraceMaxPixels / (width * height));
+  std::unique_ptr<CDV_Image> picture;
+  {
+    CDV_DrawContext ctx;
+    const int64_t w = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(width * scale)));
+    const int64_t h = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(height * scale)));
+    if (!ctx.Create(w, h, 1))
+      return nullptr;
+    ctx.Save();
+    ctx.PaintColor(0x00FFFFFF, 1.0);
+    ctx.Scale(scale, scale);
+    ctx.Translate(-bounds.minX, -bounds.minY);
+    image->Draw(&ctx, kVrimDrawFill | kVrimDrawStroke, nullptr, nullptr);
+    ctx.Restore();
+    picture.reset(ctx.CreateImage());
+  }
+  if (!picture || picture->IsEmpty())
+    return nullptr;
+  CDV_VrimBitmapTraceParams traceParams;
+  traceParams.m_nThreshold = params.m_nTraceThreshold;
+  traceParams.m_nCornerPercent = params.m_nTraceCornerValue;
+  CDV_VrimObject* traced = TraceBitmapForEffects(*picture, traceParams);
+  if (!traced)
+    return nullptr;
+  if (scale != 1.0)
+    traced->Scale(4, 1.0 / scale, 1.0 / scale);
+  traced->Translate(4, bounds.minX / g_dUnitsPerInch, bounds.minY / g_dUnitsPerInch);
+  return traced;
+}
+
 void InstallTraceEffectsHooks()
 {
+  SetOffsetTraceHook(TraceImageObjectForOffset);
   SetBitmapTraceHook(TraceBitmapForEffects);
   SetTraceDoubleLineRemover([](CDV_VrimObjectShape& shape, double tolerance) {
     CDV_VrimObjectUtilsRemoveDoubleLines remover;

@@ -62,3 +62,37 @@ TEST(TraceEffectsHooks, BlurTraceOfAThinLineLiesOverItThicker)
     EXPECT_LT(box.maxY - box.minY, 14.0);
     EXPECT_GT(box.maxY - box.minY, 3.0);
 }
+
+#include <cstring>
+
+#include "document/CDV_VrimObjectImage.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+
+// A 96 x 96 picture (one inch at 96 dpi), white with a black 48 x 48 square whose top-left
+// corner is at pixel (24, 24), moved one inch right and two down on the mat.
+TEST(TraceEffectsHooks, OffsetTracesAnImageObjectOverIt)
+{
+    CDV_Image picture;
+    ASSERT_TRUE(picture.Create(96, 96, 24, nullptr, false));
+    std::memset(picture.m_pPixels, 255, picture.m_nByteSize);
+    for (int64_t y = 24; y < 72; ++y)
+        std::memset(picture.GetPixelPtr(24, y), 0, 48 * 3);
+    picture.m_nResolutionX = picture.m_nResolutionY = 96;
+    CDV_VrimObjectImage image;
+    ASSERT_TRUE(image.SetFromImage(picture, 1 | 8));
+    image.Translate(4, 1.0, 2.0);
+
+    PathOffsetParams params;
+    InitPathOffsetParams(params);
+    std::unique_ptr<CDV_VrimObject> traced(TraceImageObjectForOffset(&image, params));
+    ASSERT_NE(traced, nullptr);
+    const CDV_Box2d box = traced->GetBounds();
+    EXPECT_NEAR(box.minX, 96.0 + 24.0, 1.0);
+    EXPECT_NEAR(box.minY, 192.0 + 24.0, 1.0);
+    EXPECT_NEAR(box.maxX, 96.0 + 72.0, 1.0);
+    EXPECT_NEAR(box.maxY, 192.0 + 72.0, 1.0);
+
+    // Only image objects are traced.
+    std::unique_ptr<CDV_VrimObjectShape> shape(CDV_VrimObjectShape::Create());
+    EXPECT_EQ(TraceImageObjectForOffset(shape.get(), params), nullptr);
+}
