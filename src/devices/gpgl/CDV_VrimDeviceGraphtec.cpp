@@ -174,13 +174,8 @@ void CDV_VrimDeviceGraphtec::ComputeMatAndMarks(CDV_VrimRegMarksBase* marks)
   m_nMarkAreaHeight = std::max(static_cast<int64_t>((width - 2 * margin) * s), kGraphtecMinMarkArea);
 }
 
-bool CDV_VrimDeviceGraphtec::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+bool CDV_VrimDeviceGraphtec::TakeMatAndMarks()
 {
-  if (m_bPortOpen)
-    return true;
-  m_pDocument = document;
-  m_pProgress = progress;
-  m_nLastError = kVrimDeviceOk;
   CDV_VrimCutterSettings* settings = GetSettings();
   CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
   if (!marks)
@@ -189,6 +184,19 @@ bool CDV_VrimDeviceGraphtec::Connect(CDV_VrimDocument* document, CDV_VrimProgres
     return false;
   }
   ComputeMatAndMarks(marks);
+  return true;
+}
+
+bool CDV_VrimDeviceGraphtec::Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+{
+  if (m_bPortOpen)
+    return true;
+  m_pDocument = document;
+  m_pProgress = progress;
+  m_nLastError = kVrimDeviceOk;
+  if (!TakeMatAndMarks())
+    return false;
+  CDV_VrimCutterSettings* settings = GetSettings();
   if (CDV_VrimCutterSettingsToolData* tool = settings->GetTool(0))
   {
     m_nSpeed = tool->m_nSpeed;
@@ -473,14 +481,9 @@ bool CDV_VrimDeviceGraphtec::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgre
   OpenDeviceLog("VRIM_Graphtec.txt");
   if (!CDV_VrimDevice::SendJob(run, progress))
     return false;
-  CDV_VrimCutterSettings* settings = GetSettings();
-  CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
-  if (!marks)
-  {
-    m_nLastError = kVrimDeviceNothingToCut;
+  if (!TakeMatAndMarks())
     return false;
-  }
-  ComputeMatAndMarks(marks);
+  CDV_VrimCutterSettings* settings = GetSettings();
   m_bUseMarks = settings->GetRegMarkMode() != 0;
   m_nLowA = m_nHighA = m_nLowB = m_nHighB = 0;
   if (progress)

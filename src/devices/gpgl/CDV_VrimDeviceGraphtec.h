@@ -91,6 +91,9 @@ public:
   int64_t Step() const;
   // Mat size and mark geometry from the document and the mark set.
   void ComputeMatAndMarks(CDV_VrimRegMarksBase* marks);
+  // The mat and mark geometry from the settings record's mark set; false (nothing to cut)
+  // without one.
+  bool TakeMatAndMarks();
   // Print and cut: the job is placed from the corner the machine measured the marks from (the
   // job's far side along the mat's width), moved in by the mark set's offset.
   void AdjustRegMarksOrigin() override;

@@ -423,25 +423,17 @@ bool CDV_DxfFileWriter::Write(CDV_DxfInterface* program, int version, bool binar
   Group(9, "$HANDSEED", out);
   GroupHandle(5, m_nNextHandle, out);
   Group(0, "ENDSEC", out);
-  Group(0, "SECTION", out);
-  Group(2, "CLASSES", out);
-  Group(0, "ENDSEC", out);
-  Group(0, "SECTION", out);
-  Group(2, "TABLES", out);
-  out += tables;
-  Group(0, "ENDSEC", out);
-  Group(0, "SECTION", out);
-  Group(2, "BLOCKS", out);
-  out += blocks;
-  Group(0, "ENDSEC", out);
-  Group(0, "SECTION", out);
-  Group(2, "ENTITIES", out);
-  out += m_strEntities;
-  Group(0, "ENDSEC", out);
-  Group(0, "SECTION", out);
-  Group(2, "OBJECTS", out);
-  out += objects;
-  Group(0, "ENDSEC", out);
+  const auto section = [this, &out](const char* name, const std::string& body) {
+    Group(0, "SECTION", out);
+    Group(2, name, out);
+    out += body;
+    Group(0, "ENDSEC", out);
+  };
+  section("CLASSES", std::string());
+  section("TABLES", tables);
+  section("BLOCKS", blocks);
+  section("ENTITIES", m_strEntities);
+  section("OBJECTS", objects);
   Group(0, "EOF", out);
   m_strEntities.clear();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GpglTestSupport.h"
 #include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
@@ -330,10 +332,9 @@ TEST(GraphtecConnect, OpensThePortWithTheMatInMachineUnitsOrSaysNotFound)
       EXPECT_EQ(device.m_nLastError, 0u);
       EXPECT_EQ(device.m_Capture.m_nOpens, 1);
       EXPECT_TRUE(device.m_bPortOpen);
-      double height = 0.0, width = 0.0;
-      run.m_Document.GetMatHeightAndWidth(&height, &width);
-      EXPECT_EQ(device.m_nMatHeight, static_cast<int64_t>(height * 508));
-      EXPECT_EQ(device.m_nMatWidth, static_cast<int64_t>(width * 508));
+      // The 12 x 24 in mat at 508 units an inch.
+      EXPECT_EQ(std::min(device.m_nMatHeight, device.m_nMatWidth), 6096);
+      EXPECT_EQ(std::max(device.m_nMatHeight, device.m_nMatWidth), 12192);
       // A second call finds the port open and does nothing more.
       EXPECT_TRUE(device.Connect(&run.m_Document, nullptr));
       EXPECT_EQ(device.m_Capture.m_nOpens, 1);

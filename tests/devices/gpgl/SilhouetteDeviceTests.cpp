@@ -258,6 +258,15 @@ public:
   explicit SdOnItsOwnPort(CDV_VrimCutter* cutter) : ScriptedGpgl(cutter) { m_pPort = &m_Port; }
 };
 
+// The cutter's saved connection becomes a TCP port to 127.0.0.1 at `port`.
+void SaveLoopbackTcpPort(devtest::RunFixture& run, int port)
+{
+  CDV_VrimDevicePort record(kVrimPortTcp);
+  record.m_Path = ("127.0.0.1:" + std::to_string(port)).c_str();
+  run.m_Cutter.m_Settings.m_nLastConnection = kVrimLastTcp;
+  run.m_Cutter.m_Settings.SetCurrentPort(&record);
+}
+
 TEST(SilhouetteOverTcp, SavedTcpPortCarriesTheWholeJobToTheListener)
 {
   vrimtest::LoopbackListener listener;
@@ -266,10 +275,7 @@ TEST(SilhouetteOverTcp, SavedTcpPortCarriesTheWholeJobToTheListener)
   run.m_Document.SetMatSize(12.0, 12.0);
   run.m_Cutter.m_nSubModelIndex = 0;
   run.m_Cutter.m_Settings.m_nAfterCut = 0;
-  CDV_VrimDevicePort port(kVrimPortTcp);
-  port.m_Path = ("127.0.0.1:" + std::to_string(listener.Port())).c_str();
-  run.m_Cutter.m_Settings.m_nLastConnection = kVrimLastTcp;
-  run.m_Cutter.m_Settings.SetCurrentPort(&port);
+  SaveLoopbackTcpPort(run, listener.Port());
 
   // The machine side: one connection, everything until the device hangs up.
   std::future<std::string> received = std::async(std::launch::async, [&listener] {
@@ -296,10 +302,7 @@ TEST(SilhouetteOverTcp, NoListenerMeansDeviceNotFound)
 {
   devtest::RunFixture run;
   run.m_Document.SetMatSize(12.0, 12.0);
-  CDV_VrimDevicePort port(kVrimPortTcp);
-  port.m_Path = ("127.0.0.1:" + std::to_string(vrimtest::LoopbackListener::UnusedPort())).c_str();
-  run.m_Cutter.m_Settings.m_nLastConnection = kVrimLastTcp;
-  run.m_Cutter.m_Settings.SetCurrentPort(&port);
+  SaveLoopbackTcpPort(run, vrimtest::LoopbackListener::UnusedPort());
   SdOnItsOwnPort device(&run.m_Cutter);
   device.m_Script = Square;
   EXPECT_FALSE(device.SendJob(run.Run(), nullptr));
