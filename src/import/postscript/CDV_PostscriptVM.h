@@ -115,6 +115,9 @@ bool HandleStructuredComment(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Comme
 void SetErrorCode(CDV_PostscriptVM* vm, int64_t code);
 bool GetCorelPageSize(CDV_PostscriptVM* vm, double& width, double& height);
 
+// Counts one executed object against the run's budget and checks the deadline, the cancel
+// flag and the live-object cap now and then; false (the run ended at a limit) when one is spent.
+bool CountExecution(CDV_PostscriptVM* vm);
 // Ends the run at a limit: stores kErrorLimit, clears m_bRunning, logs the limit's name.
 // Answers false so callers can return it.
 bool ReachLimit(CDV_PostscriptVM* vm, const char* limitName);

@@ -24,10 +24,10 @@ CDV_PostscriptVM_Object_GState::CDV_PostscriptVM_Object_GState()
 
 CDV_PostscriptVM_Object_GState::~CDV_PostscriptVM_Object_GState()
 {
-    Release(m_ColorArray);
-    Release(m_UnderColorRemoval);
-    Release(m_BlackGeneration);
-    Release(m_pPattern);
+    ::Release(m_ColorArray);
+    ::Release(m_UnderColorRemoval);
+    ::Release(m_BlackGeneration);
+    ::Release(m_pPattern);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_GState::Duplicate()
@@ -98,7 +98,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_GState::CopyInto(CDV_Postscript
 
 void CDV_PostscriptVM_Object_GState::DropPattern()
 {
-    Release(m_pPattern);
+    ::Release(m_pPattern);
     m_pPattern = nullptr;
 }
 
@@ -158,8 +158,8 @@ void CDV_PostscriptVM_Object_GState::SetPattern(CDV_PostscriptVM_Object* pattern
 {
     if (pattern == m_pPattern)
         return;
-    Retain(pattern);
-    Release(m_pPattern);
+    ::Retain(pattern);
+    ::Release(m_pPattern);
     m_pPattern = pattern;
 }
 
@@ -393,7 +393,7 @@ bool CDV_PostscriptVM_GStateStack::GRestore()
 {
     if (m_States.size() < 2)
         return false;
-    Release(m_States.back());
+    ::Release(m_States.back());
     m_States.pop_back();
     return true;
 }
@@ -408,7 +408,7 @@ void CDV_PostscriptVM_GStateStack::PopAllGStates()
 {
     while (!m_States.empty())
     {
-        Release(m_States.back());
+        ::Release(m_States.back());
         m_States.pop_back();
     }
 }

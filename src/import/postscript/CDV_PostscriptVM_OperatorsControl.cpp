@@ -17,7 +17,7 @@ bool CDV_PostscriptVM_Object_Operator_Exec::Execute(CDV_PostscriptVM* vm)
     else
     {
         object->Execute(vm);
-        Release(object);
+        ::Release(object);
     }
     return !vm->m_bLimitReached;
 }

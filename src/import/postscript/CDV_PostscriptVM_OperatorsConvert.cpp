@@ -15,7 +15,7 @@ CDV_PostscriptVM_Object* PopConvertible(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* object = PopOperand(vm);
     if (object && !IsNumberObject(object) && object->m_nKind != kPostscriptKindString)
     {
-        Release(object);
+        ::Release(object);
         SetErrorCode(vm, kErrorType);
         return nullptr;
     }
@@ -55,7 +55,7 @@ bool SetExecutable(CDV_PostscriptVM* vm, int32_t executable)
     if (object->m_nKind == kPostscriptKindName)
     {
         PushOperand(vm, new CDV_PostscriptVM_Object_Name(object->GetText(), executable != 0));
-        Release(object);
+        ::Release(object);
     }
     else
     {

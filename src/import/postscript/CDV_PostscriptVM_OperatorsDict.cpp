@@ -19,7 +19,7 @@ bool BeginDict(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* dict)
 {
     if (vm->m_DictStack.Count() >= vm->m_Limits.m_nMaxDictStack)
     {
-        Release(dict);
+        ::Release(dict);
         return ReachLimit(vm, "dictionary stack");
     }
     vm->m_DictStack.Push(dict);
@@ -45,11 +45,11 @@ bool CDV_PostscriptVM_Object_Operator_Begin::Execute(CDV_PostscriptVM* vm)
     if (operand->m_nExecutable)
     {
         operand->Execute(vm);
-        Release(operand);
+        ::Release(operand);
         CDV_PostscriptVM_Object* dict = PopOfKind(vm, kPostscriptKindDict);
         return dict ? BeginDict(vm, dict) : false;
     }
-    Release(operand);
+    ::Release(operand);
     return FailOperator(vm, kErrorType);
 }
 
@@ -110,7 +110,7 @@ bool CDV_PostscriptVM_Object_Operator_DictStack::Execute(CDV_PostscriptVM* vm)
     for (int64_t i = 0; i < n && i < length; ++i)
     {
         CDV_PostscriptVM_Object* dict = vm->m_DictStack.At(i);
-        Retain(dict);
+        ::Retain(dict);
         array->SetElement(i, dict);
     }
     if (n <= length)
@@ -123,7 +123,7 @@ bool CDV_PostscriptVM_Object_Operator_End::Execute(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object_Dict* dict = vm->m_DictStack.PopDict();
     if (!dict)
         return FailOperator(vm, kErrorStackUnderflow);
-    Release(dict);
+    ::Release(dict);
     return true;
 }
 

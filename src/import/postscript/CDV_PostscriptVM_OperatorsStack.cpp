@@ -34,7 +34,7 @@ void PushOperand(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
 
 void PushShared(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
 {
-    Retain(object);
+    ::Retain(object);
     vm->m_OperandStack.Push(object);
 }
 
@@ -64,7 +64,7 @@ CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind)
     CDV_PostscriptVM_Object* object = PopOperand(vm);
     if (object && object->m_nKind != kind)
     {
-        Release(object);
+        ::Release(object);
         SetErrorCode(vm, kErrorType);
         return nullptr;
     }
@@ -76,7 +76,7 @@ CDV_PostscriptVM_Object* PopProcedure(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* proc = PopOperand(vm);
     if (proc && !IsProcedureObject(proc))
     {
-        Release(proc);
+        ::Release(proc);
         SetErrorCode(vm, kErrorType);
         return nullptr;
     }
@@ -88,7 +88,7 @@ CDV_PostscriptVM_Object* PopNumber(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* number = PopOperand(vm);
     if (number && !IsNumberObject(number))
     {
-        Release(number);
+        ::Release(number);
         SetErrorCode(vm, kErrorType);
         return nullptr;
     }
@@ -182,7 +182,7 @@ bool CDV_PostscriptVM_Object_Operator_Pop::Execute(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* object = vm->m_OperandStack.Pop();
     if (!object)
         return false;
-    Release(object);
+    ::Release(object);
     return true;
 }
 
@@ -229,7 +229,7 @@ bool CDV_PostscriptVM_Object_Operator_Copy::Execute(CDV_PostscriptVM* vm)
         return false;
     // An existing object answered is shared; a new one arrives with its own reference.
     if (result == top.get() || result == source.get())
-        Retain(result);
+        ::Retain(result);
     PushOperand(vm, result);
     return true;
 }
@@ -392,7 +392,7 @@ bool CDV_PostscriptVM_Object_Operator_PutInterval::Execute(CDV_PostscriptVM* vm)
     if (!indexObject)
         return false;
     const int64_t index = indexObject->GetInt();
-    Release(indexObject);
+    ::Release(indexObject);
     TDV_PostscriptRef destination(PopOperand(vm));
     if (!destination)
         return false;
