@@ -44,6 +44,11 @@ bool CDV_PostscriptVM_Scanner::ReadLine()
     while (c != EOF && c != '\r' && c != '\n')
     {
         m_Line.push_back(static_cast<char>(c));
+        if (m_pOwner && static_cast<int64_t>(m_Line.size()) > m_pOwner->m_Limits.m_nMaxLineLength)
+        {
+            SetErrorCode(m_pOwner, kPostscriptErrorLimit);
+            return false;
+        }
         c = std::fgetc(m_pFile);
     }
     m_Line.push_back('\n');
