@@ -15,3 +15,7 @@ bool ExecuteObject(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object);
 // The record's operand stack and dictionary stack.
 CDV_PostscriptVM_Stack* GetOperandStack(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_DictStack* GetDictStack(CDV_PostscriptVM* vm);
+// Stores the run's error code.
+void SetErrorCode(CDV_PostscriptVM* vm, int64_t code);
+// Ends the run at a limit (error 13, a log line naming it); answers false.
+bool ReachLimit(CDV_PostscriptVM* vm, const char* limitName);

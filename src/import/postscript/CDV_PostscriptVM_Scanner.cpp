@@ -1,230 +1,656 @@
 #include "import/postscript/CDV_PostscriptVM_Scanner.h"
 
-#include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Array.h"
+#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/CDV_PostscriptVM_Object.h"
+#include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
 
-#include <cctype>
+#include <cstring>
 
-void CDV_PostscriptVM_Scanner::Init(CDV_PostscriptVM* owner)
+namespace
 {
+constexpr size_t kLineBufferSize = 1024;
+
+// The standard isspace set in the C locale.
+inline bool IsSpace(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Bytes that end a regular token.
+inline bool IsDelimiter(unsigned char c)
+{
+    return IsSpace(c) || c == '%' || c == '(' || c == '/' || c == '<' || c == '>' || c == '[' ||
+           c == ']' || c == '{' || c == '}';
+}
+
+inline bool IsHexDigit(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool BeginsWith(const std::string& text, size_t from, const char* prefix)
+{
+    const size_t n = std::strlen(prefix);
+    return text.size() >= from + n && text.compare(from, n, prefix) == 0;
+}
+
+// Searches the stream from its start for the signature; on a match the rest of its line is
+// read and the stream stays just after the line end.
+bool FindSignature(FILE* stream, const char* signature)
+{
+    if (!stream)
+        return false;
+    if (std::fseek(stream, 0, SEEK_END) != 0)
+        return false;
+    const long length = std::ftell(stream);
+    if (length < 0 || std::fseek(stream, 0, SEEK_SET) != 0)
+        return false;
+    const size_t n = std::strlen(signature);
+    size_t matched = 0;
+    int c;
+    while ((c = getc_unlocked(stream)) != EOF)
+    {
+        if (static_cast<char>(c) == signature[matched])
+            ++matched;
+        else
+            matched = static_cast<char>(c) == signature[0] ? 1 : 0;
+        if (matched == n)
+        {
+            while ((c = getc_unlocked(stream)) != EOF && c != '\r' && c != '\n')
+            {
+            }
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+CDV_PostscriptVM_Scanner::CDV_PostscriptVM_Scanner()
+{
+    m_Line.reserve(kLineBufferSize);
+}
+
+CDV_PostscriptVM_Scanner::~CDV_PostscriptVM_Scanner()
+{
+    Free();
+}
+
+void CDV_PostscriptVM_Scanner::Init(CDV_PostscriptVM* owner, bool* runningFlag)
+{
+    Free();
     m_pOwner = owner;
-    m_pFile = nullptr;
-    m_Line.clear();
-    m_nPos = 0;
+    m_pRunningFlag = runningFlag;
+    m_nLineCount = 0;
+    m_nProcedureDepth = 0;
     m_bEndOfFile = false;
+    m_bSawEofComment = false;
+    m_pLimitName = nullptr;
 }
 
 void CDV_PostscriptVM_Scanner::Free()
 {
-    m_Line.clear();
-    m_Line.shrink_to_fit();
+    ::Release(m_pPushedBack);
+    m_pPushedBack = nullptr;
+    std::string().swap(m_Line);
+    m_nCursor = 0;
+    m_pFile = nullptr;
 }
 
-bool CDV_PostscriptVM_Scanner::Attach(FILE* file)
+bool CDV_PostscriptVM_Scanner::Attach(FILE* stream)
 {
-    m_pFile = file;
     m_bEndOfFile = false;
+    m_pFile = stream;
     m_Line.clear();
-    m_nPos = 0;
-    return file != nullptr;
+    m_nCursor = 0;
+    return stream != nullptr;
 }
 
-bool CDV_PostscriptVM_Scanner::ReadLine()
+void CDV_PostscriptVM_Scanner::SetLimits(const CDV_PostscriptVM_Limits& limits)
 {
-    m_Line.clear();
-    m_nPos = 0;
-    int c;
-    while ((c = std::fgetc(m_pFile)) == '\r' || c == '\n')
+    m_Limits = limits;
+}
+
+void CDV_PostscriptVM_Scanner::PushBack(CDV_PostscriptVM_Object* token)
+{
+    if (m_pPushedBack && m_pPushedBack != token)
+        m_pPushedBack->Release();
+    m_pPushedBack = token;
+}
+
+bool CDV_PostscriptVM_Scanner::FailAtLimit(const char* name)
+{
+    if (!m_pLimitName)
     {
+        m_pLimitName = name;
+        if (m_pOwner)
+            ReachLimit(m_pOwner, name);
     }
+    return false;
+}
+
+bool CDV_PostscriptVM_Scanner::Grown(const std::string& text)
+{
+    if (static_cast<int64_t>(text.size()) > m_Limits.m_nMaxStringLength)
+        return !FailAtLimit("string length");
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines
+// ---------------------------------------------------------------------------------------------
+
+const char* CDV_PostscriptVM_Scanner::ReadLine()
+{
+    m_nCursor = 0;
+    if (m_Line.capacity() > kLineBufferSize)
+        std::string().swap(m_Line);
+    m_Line.clear();
+    if (!m_pFile || m_pLimitName)
+    {
+        m_bEndOfFile = !m_pLimitName;
+        return nullptr;
+    }
+    int c;
+    do
+        c = getc_unlocked(m_pFile);
+    while (c == '\r' || c == '\n');
     if (c == EOF)
     {
         m_bEndOfFile = true;
-        return false;
+        return nullptr;
     }
+    const int64_t maxLength = m_Limits.m_nMaxLineLength;
     while (c != EOF && c != '\r' && c != '\n')
     {
-        m_Line.push_back(static_cast<char>(c));
-        if (m_pOwner && static_cast<int64_t>(m_Line.size()) > m_pOwner->m_Limits.m_nMaxLineLength)
+        if (static_cast<int64_t>(m_Line.size()) >= maxLength)
         {
-            SetErrorCode(m_pOwner, kPostscriptErrorLimit);
-            return false;
+            m_Line.clear();
+            FailAtLimit("line length");
+            return nullptr;
         }
-        c = std::fgetc(m_pFile);
+        m_Line.push_back(static_cast<char>(c));
+        c = getc_unlocked(m_pFile);
+    }
+    // A CR LF pair ends the line as one; lone ends are skipped by the next call anyway.
+    if (c == '\r')
+    {
+        const int next = getc_unlocked(m_pFile);
+        if (next != '\n' && next != EOF)
+            ungetc(next, m_pFile);
     }
     m_Line.push_back('\n');
+    ++m_nLineCount;
+    return m_Line.c_str();
+}
+
+void CDV_PostscriptVM_Scanner::SkipSpace()
+{
+    const int64_t size = static_cast<int64_t>(m_Line.size());
+    while (m_nCursor < size && IsSpace(static_cast<unsigned char>(m_Line[m_nCursor])))
+        ++m_nCursor;
+}
+
+void CDV_PostscriptVM_Scanner::Advance(int64_t n)
+{
+    if (n < 0 || n > BytesLeft())
+        m_nCursor = static_cast<int64_t>(m_Line.size());
+    else
+        m_nCursor += n;
+}
+
+bool CDV_PostscriptVM_Scanner::EnsureByte()
+{
+    while (m_nCursor >= static_cast<int64_t>(m_Line.size()))
+        if (!ReadLine())
+            return false;
     return true;
 }
 
-int CDV_PostscriptVM_Scanner::Peek()
-{
-    return m_nPos < m_Line.size() ? static_cast<unsigned char>(m_Line[m_nPos]) : -1;
-}
-
-bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader*, CDV_PostscriptVM*)
-{
-    return true;
-}
+// ---------------------------------------------------------------------------------------------
+// Tokens
+// ---------------------------------------------------------------------------------------------
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::NextToken(int flags)
 {
-    return ReadToken(flags, 0);
-}
-
-namespace {
-
-bool IsDelimiter(int c)
-{
-    return c < 0 || std::isspace(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' ||
-           c == ']' || c == '{' || c == '}' || c == '/' || c == '%';
-}
-
-}  // namespace
-
-CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadToken(int flags, int depth)
-{
+    if (m_pPushedBack)
+    {
+        CDV_PostscriptVM_Object* token = m_pPushedBack;
+        m_pPushedBack = nullptr;
+        return token;
+    }
+    if (m_pLimitName)
+        return nullptr;
+    if (flags & kScanBinarySection)
+        return ReadBinarySection();
     for (;;)
     {
-        while (Peek() >= 0 && std::isspace(Peek()))
-            ++m_nPos;
-        if (Peek() >= 0)
+        if (m_nCursor >= static_cast<int64_t>(m_Line.size()) && !ReadLine())
+            return nullptr;
+        SkipSpace();
+        if (m_nCursor < static_cast<int64_t>(m_Line.size()))
             break;
-        if (!ReadLine())
+    }
+    const char c = m_Line[m_nCursor];
+    const char next = m_nCursor + 1 < static_cast<int64_t>(m_Line.size()) ? m_Line[m_nCursor + 1] : '\0';
+    switch (c)
+    {
+    case '%':
+        ++m_nCursor;
+        return ReadComment();
+    case '(':
+        ++m_nCursor;
+        return ReadString();
+    case '/':
+        ++m_nCursor;
+        return ReadNameToken();
+    case '<':
+        if (next == '<')
+        {
+            m_nCursor += 2;
+            return new CDV_PostscriptVM_Object_Mark("<<");
+        }
+        if (next == '?')
+        {
+            m_nCursor += 2;
+            return ReadAngleQuestion();
+        }
+        if (next == '~')
+        {
+            m_nCursor += 2;
+            return ReadAscii85();
+        }
+        ++m_nCursor;
+        return ReadHexString();
+    case '>':
+        if (next == '>')
+        {
+            m_nCursor += 2;
+            return new CDV_PostscriptVM_Object_Mark(">>");
+        }
+        ++m_nCursor;
+        return nullptr;
+    case '[':
+        ++m_nCursor;
+        return new CDV_PostscriptVM_Object_Mark("[");
+    case ']':
+        ++m_nCursor;
+        return new CDV_PostscriptVM_Object_Mark("]");
+    case '{':
+        ++m_nCursor;
+        return ReadProcedure();
+    case '}':
+        // Outside a procedure: no token, and the brace stays for the caller to see.
+        return nullptr;
+    default:
+        return ReadRegular(flags);
+    }
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadRegular(int flags)
+{
+    const int64_t start = m_nCursor;
+    const int64_t size = static_cast<int64_t>(m_Line.size());
+    while (m_nCursor < size && !IsDelimiter(static_cast<unsigned char>(m_Line[m_nCursor])))
+        ++m_nCursor;
+    const std::string text = m_Line.substr(static_cast<size_t>(start), static_cast<size_t>(m_nCursor - start));
+    CDV_PostscriptVM_Object* token =
+        (flags & kScanAsName) ? new CDV_PostscriptVM_Object_Name(text, true) : MakeNumberOrName(text);
+    SkipSpace();
+    return token;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadNameToken()
+{
+    const bool immediate = m_nCursor < static_cast<int64_t>(m_Line.size()) && m_Line[m_nCursor] == '/';
+    if (immediate)
+        ++m_nCursor;
+    // The name is the regular bytes that follow (an empty name when a delimiter follows).
+    const int64_t start = m_nCursor;
+    const int64_t size = static_cast<int64_t>(m_Line.size());
+    while (m_nCursor < size && !IsDelimiter(static_cast<unsigned char>(m_Line[m_nCursor])))
+        ++m_nCursor;
+    const std::string text = m_Line.substr(static_cast<size_t>(start), static_cast<size_t>(m_nCursor - start));
+    SkipSpace();
+    if (!immediate)
+        return new CDV_PostscriptVM_Object_Name(text, false);
+    if (text != "DeviceRGB" && text != "DeviceCMYK" && m_pOwner)
+    {
+        if (CDV_PostscriptVM_DictStack* dicts = GetDictStack(m_pOwner))
+            if (CDV_PostscriptVM_Object* value = dicts->LookupName(text))
+            {
+                value->Retain();
+                return value;
+            }
+    }
+    return new CDV_PostscriptVM_Object_Name(text, true);
+}
+
+bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
+{
+    int depth = 1;
+    for (;;)
+    {
+        if (!EnsureByte())
+            return false;
+        const int64_t size = static_cast<int64_t>(m_Line.size());
+        while (m_nCursor < size)
+        {
+            const char c = m_Line[m_nCursor];
+            const bool escaped = m_nCursor > 0 && m_Line[m_nCursor - 1] == '\\';
+            ++m_nCursor;
+            if (c == '(' && !escaped)
+                ++depth;
+            else if (c == ')' && !escaped && --depth == 0)
+            {
+                SkipSpace();
+                return true;
+            }
+            text.push_back(c);
+        }
+        if (Grown(text))
+            return false;
+    }
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadString()
+{
+    std::string text;
+    if (!CollectString(text))
+        return nullptr;
+    return new CDV_PostscriptVM_Object_String(reinterpret_cast<const uint8_t*>(text.data()),
+                                              static_cast<int64_t>(text.size()));
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
+{
+    std::string digits;
+    for (;;)
+    {
+        if (!EnsureByte())
             return nullptr;
-    }
-    const int c = Peek();
-    if (c == '%')
-    {
-        std::string text = m_Line.substr(m_nPos, m_Line.size() - m_nPos - 1);
-        m_nPos = m_Line.size();
-        if (text.size() > 1 && (text[1] == '%' || text.compare(0, 3, "%AI") == 0))
-        {
-            const size_t space = text.find_first_of(" \t");
-            auto* comment = new CDV_PostscriptVM_Object_CommentStructured(text.substr(0, space));
-            if (comment->m_nCommentKind == kCommentEOF && m_pOwner)
-                m_pOwner->m_bRunning = false;
-            if (space != std::string::npos)
-            {
-                size_t p = space;
-                while (p < text.size())
-                {
-                    while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
-                        ++p;
-                    const size_t e = text.find_first_of(" \t", p);
-                    if (p < text.size())
-                        comment->AddArgument(MakeNumberOrName(text.substr(p, e - p)));
-                    p = e;
-                }
-            }
-            return comment;
-        }
-        return new CDV_PostscriptVM_Object_Comment(text.substr(1));
-    }
-    if (c == '(')
-    {
-        ++m_nPos;
-        std::string text;
-        int level = 1;
-        for (;;)
-        {
-            if (Peek() < 0)
-            {
-                if (!ReadLine())
-                    return nullptr;
-                continue;
-            }
-            const char ch = m_Line[m_nPos++];
-            if (ch == '(' && (text.empty() || text.back() != '\\'))
-                ++level;
-            if (ch == ')' && (text.empty() || text.back() != '\\') && --level == 0)
-                break;
-            text.push_back(ch);
-        }
-        return new CDV_PostscriptVM_Object_String(text);
-    }
-    if (c == '<' || c == '>' || c == '[' || c == ']')
-    {
-        ++m_nPos;
-        if ((c == '<' || c == '>') && Peek() == c)
-        {
-            ++m_nPos;
-            return new CDV_PostscriptVM_Object_Mark(c == '<' ? "<<" : ">>");
-        }
-        if (c == '[' || c == ']')
-            return new CDV_PostscriptVM_Object_Mark(std::string(1, static_cast<char>(c)));
+        const unsigned char c = static_cast<unsigned char>(m_Line[m_nCursor++]);
+        if (IsSpace(c))
+            continue;
         if (c == '>')
+            break;
+        if (!IsHexDigit(c))
             return nullptr;
-        std::string digits;
-        while (Peek() >= 0 && Peek() != '>')
-        {
-            if (!std::isspace(Peek()))
-            {
-                if (!std::isxdigit(Peek()))
-                    return nullptr;
-                digits.push_back(static_cast<char>(Peek()));
-            }
-            ++m_nPos;
-        }
-        if (Peek() != '>')
+        digits.push_back(static_cast<char>(c));
+        if ((digits.size() & 0xFFFF) == 0 && Grown(digits))
             return nullptr;
-        ++m_nPos;
-        return new CDV_PostscriptVM_Object_StringHexData(digits);
     }
-    if (c == '{')
+    if (Grown(digits))
+        return nullptr;
+    SkipSpace();
+    return new CDV_PostscriptVM_Object_StringHexData(digits);
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
+{
+    std::string text;
+    for (;;)
     {
-        ++m_nPos;
-        if (m_pOwner && depth >= m_pOwner->m_Limits.m_nMaxProcedureDepth)
-        {
-            if (m_pOwner)
-                SetErrorCode(m_pOwner, kPostscriptErrorLimit);
+        if (!EnsureByte())
             return nullptr;
-        }
-        auto* proc = new CDV_PostscriptVM_Object_Proc();
+        const char c = m_Line[m_nCursor++];
+        if (c == '>' && !text.empty() && text.back() == '~')
+            break;
+        text.push_back(c);
+        if ((text.size() & 0xFFFF) == 0 && Grown(text))
+            return nullptr;
+    }
+    if (Grown(text))
+        return nullptr;
+    SkipSpace();
+    return new CDV_PostscriptVM_Object_StringAscii85(text);
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
+{
+    if (BeginsWith(m_Line, static_cast<size_t>(m_nCursor), "xpacket"))
+    {
+        // An XMP packet: whole lines up to the one holding its end marker.
+        std::string text = "<?";
+        m_nCursor = static_cast<int64_t>(m_Line.size());
         for (;;)
         {
-            for (;;)
-            {
-                while (Peek() >= 0 && std::isspace(Peek()))
-                    ++m_nPos;
-                if (Peek() >= 0)
-                    break;
-                if (!ReadLine())
-                {
-                    Release(proc);
-                    return nullptr;
-                }
-            }
-            if (Peek() == '}')
-            {
-                ++m_nPos;
-                return proc;
-            }
-            CDV_PostscriptVM_Object* element = ReadToken(0, depth + 1);
-            if (!element)
-            {
-                Release(proc);
+            if (!ReadLine())
                 return nullptr;
-            }
-            proc->AppendElement(element);
+            text += m_Line;
+            m_nCursor = static_cast<int64_t>(m_Line.size());
+            if (Grown(text))
+                return nullptr;
+            if (m_Line.find("<?xpacket end") != std::string::npos)
+                break;
         }
+        return new CDV_PostscriptVM_Object_String(reinterpret_cast<const uint8_t*>(text.data()),
+                                                  static_cast<int64_t>(text.size()));
     }
-    if (c == '}' || c == ')')
+    return ReadString();
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadProcedure()
+{
+    if (m_nProcedureDepth >= m_Limits.m_nMaxProcedureDepth)
     {
-        ++m_nPos;
+        FailAtLimit("procedure nesting");
         return nullptr;
     }
-    bool literal = false;
-    if (c == '/')
+    ++m_nProcedureDepth;
+    auto* procedure = new CDV_PostscriptVM_Object_Proc();
+    for (;;)
     {
-        literal = true;
-        ++m_nPos;
+        if (m_nCursor >= static_cast<int64_t>(m_Line.size()) && !ReadLine())
+            break;
+        SkipSpace();
+        if (m_nCursor >= static_cast<int64_t>(m_Line.size()))
+            continue;
+        if (m_Line[m_nCursor] == '}')
+        {
+            ++m_nCursor;
+            --m_nProcedureDepth;
+            procedure->StartHook(0);
+            SkipSpace();
+            return procedure;
+        }
+        if (CDV_PostscriptVM_Object* token = NextToken(0))
+            procedure->AppendElement(token);
+        else if (m_pLimitName || m_bEndOfFile)
+            break;
     }
-    const size_t start = m_nPos;
-    while (!IsDelimiter(Peek()))
-        ++m_nPos;
-    const std::string text = m_Line.substr(start, m_nPos - start);
-    if (literal)
-        return new CDV_PostscriptVM_Object_Name(text, false);
-    if (flags & 1)
-        return new CDV_PostscriptVM_Object_Name(text, true);
-    return MakeNumberOrName(text);
+    --m_nProcedureDepth;
+    procedure->Release();
+    return nullptr;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadComment()
+{
+    if (m_nCursor < static_cast<int64_t>(m_Line.size()) && m_Line[m_nCursor] == '%')
+    {
+        ++m_nCursor;
+        return ReadDscComment();
+    }
+    if (CDV_PostscriptVM_Object* token = ReadAiComment())
+        return token;
+    // The rest of the line without its line end.
+    const int64_t start = m_nCursor;
+    const std::string text = m_Line.substr(static_cast<size_t>(start), m_Line.size() - 1 - static_cast<size_t>(start));
+    m_nCursor = static_cast<int64_t>(m_Line.size());
+    if (text.size() >= 24 && text.compare(0, 24, "ADOBeginClientInjection:") == 0)
+    {
+        for (;;)
+        {
+            if (!ReadLine())
+                return nullptr;
+            m_nCursor = static_cast<int64_t>(m_Line.size());
+            if (BeginsWith(m_Line, 0, "%ADOEndClientInjection:"))
+                break;
+        }
+    }
+    return new CDV_PostscriptVM_Object_Comment(text);
+}
+
+void CDV_PostscriptVM_Scanner::ReadCommentArguments(CDV_PostscriptVM_Object* comment)
+{
+    auto* structured = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(comment);
+    SkipSpace();
+    while (m_nCursor < static_cast<int64_t>(m_Line.size()))
+    {
+        CDV_PostscriptVM_Object* argument = NextToken(0);
+        if (!argument)
+            break;
+        structured->AddArgument(argument);
+    }
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadDscComment()
+{
+    const int64_t start = m_nCursor;
+    const int64_t size = static_cast<int64_t>(m_Line.size());
+    while (m_nCursor < size && !IsSpace(static_cast<unsigned char>(m_Line[m_nCursor])))
+        ++m_nCursor;
+    const std::string keyword = "%%" + m_Line.substr(static_cast<size_t>(start), static_cast<size_t>(m_nCursor - start));
+    auto* comment = new CDV_PostscriptVM_Object_CommentStructured(keyword);
+    SkipSpace();
+    if (keyword == "%%EOF")
+    {
+        m_bSawEofComment = true;
+        if (m_pRunningFlag)
+            *m_pRunningFlag = false;
+    }
+    if (keyword == "%%Copyright:")
+    {
+        const std::string rest = m_Line.substr(static_cast<size_t>(m_nCursor));
+        m_nCursor = size;
+        comment->AddArgument(new CDV_PostscriptVM_Object_String(rest));
+        return comment;
+    }
+    ReadCommentArguments(comment);
+    return comment;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAiComment()
+{
+    // The comment text is the rest of the line (its "\n" not counted).
+    const size_t start = static_cast<size_t>(m_nCursor);
+    const size_t textLength = m_Line.size() - 1 - start;
+    if (textLength <= 3 || !BeginsWith(m_Line, start, "AI") ||
+        !(m_Line[start + 2] >= '0' && m_Line[start + 2] <= '9'))
+        return nullptr;
+    size_t position = start + 2;
+    while (position < m_Line.size() && m_Line[position] >= '0' && m_Line[position] <= '9')
+        ++position;
+    if (position >= m_Line.size() || m_Line[position] != '_')
+        return nullptr;
+    while (position < m_Line.size() && !IsSpace(static_cast<unsigned char>(m_Line[position])))
+        ++position;
+    const std::string keyword = "%" + m_Line.substr(start, position - start);
+    m_nCursor = static_cast<int64_t>(position);
+    auto* comment = new CDV_PostscriptVM_Object_CommentStructured(keyword);
+    ReadCommentArguments(comment);
+    return comment;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadBinarySection()
+{
+    if (!ReadLine())
+        return nullptr;
+    const std::string leading = m_Line.substr(0, m_Line.size() - 1);
+    std::string body;
+    for (;;)
+    {
+        if (!ReadLine())
+            return nullptr;
+        m_nCursor = static_cast<int64_t>(m_Line.size());
+        if (BeginsWith(m_Line, 0, "%%EndBinary"))
+            break;
+        body += m_Line;
+        if (Grown(body))
+            return nullptr;
+    }
+    return new CDV_PostscriptVM_Object_StringBinaryData(body, leading);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Header
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_PostscriptVM_Scanner::FindPostScriptHeader(FILE* stream)
+{
+    return FindSignature(stream, "%!PS-Adobe");
+}
+
+bool CDV_PostscriptVM_Scanner::FindPdfHeader(FILE* stream)
+{
+    return FindSignature(stream, "%PDF-");
+}
+
+bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
+{
+    if (!FindPostScriptHeader(m_pFile))
+    {
+        if (interpreter)
+            SetErrorCode(interpreter, 11);
+        if (FindPdfHeader(m_pFile) && interpreter)
+            SetErrorCode(interpreter, 12);
+        return false;
+    }
+    m_bEndOfFile = false;
+    m_Line.clear();
+    Advance(0xFFFF);
+
+    CDV_PostscriptVM_Object* first = NextToken(0);
+    if (!first)
+        return false;
+    if (first->m_nKind == kPostscriptKindCommentStructured)
+        PushBack(first);
+    else
+        first->Release();
+
+    for (;;)
+    {
+        CDV_PostscriptVM_Object* token = NextToken(0);
+        if (!token)
+            return false;
+        if (token->m_nKind == kPostscriptKindName)
+        {
+            PushBack(token);
+            return true;
+        }
+        if (token->m_nKind != kPostscriptKindCommentStructured)
+        {
+            token->Release();
+            continue;
+        }
+        auto* comment = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(token);
+        const std::string& keyword = comment->m_Text;
+        auto isNumber = [](const CDV_PostscriptVM_Object* object) {
+            return object->m_nKind == kPostscriptKindInteger || object->m_nKind == kPostscriptKindReal;
+        };
+        if (keyword == "%%EndComments")
+        {
+            comment->Release();
+            return true;
+        }
+        if (header && keyword == "%%BoundingBox:" && comment->GetArgumentCount() == 4)
+        {
+            for (int i = 0; i < 4; ++i)
+                if (isNumber(comment->GetArgument(i)))
+                    header->m_nBoundingBox[i] = comment->GetArgument(i)->GetInt();
+        }
+        else if (header && keyword == "%%HiResBoundingBox:" && comment->GetArgumentCount() == 4)
+        {
+            for (int i = 0; i < 4; ++i)
+                if (isNumber(comment->GetArgument(i)))
+                    header->m_dHiResBoundingBox[i] = comment->GetArgument(i)->GetReal();
+        }
+        else if (header && keyword == "%%LanguageLevel:" && comment->GetArgumentCount() == 1)
+        {
+            if (isNumber(comment->GetArgument(0)))
+                header->m_nLanguageLevel = comment->GetArgument(0)->GetInt();
+        }
+        comment->Release();
+    }
 }

@@ -28,3 +28,16 @@ __attribute__((weak)) CDV_PostscriptVM_DictStack* GetDictStack(CDV_PostscriptVM*
 {
     return &reinterpret_cast<PostscriptTestRecord*>(vm)->m_Dicts;
 }
+
+__attribute__((weak)) void SetErrorCode(CDV_PostscriptVM* vm, int64_t code)
+{
+    reinterpret_cast<PostscriptTestRecord*>(vm)->m_nErrorCode = code;
+}
+
+__attribute__((weak)) bool ReachLimit(CDV_PostscriptVM* vm, const char* limitName)
+{
+    auto* record = reinterpret_cast<PostscriptTestRecord*>(vm);
+    record->m_nErrorCode = kPostscriptErrorLimit;
+    record->m_LimitName = limitName;
+    return false;
+}

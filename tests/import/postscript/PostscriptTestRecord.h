@@ -4,6 +4,7 @@
 #pragma once
 
 #include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_Stack.h"
 
 #include <string>
@@ -14,6 +15,8 @@ struct PostscriptTestRecord
     CDV_PostscriptVM_Stack m_Operands;
     CDV_PostscriptVM_DictStack m_Dicts;
     std::vector<std::string> m_Executed;
+    int64_t m_nErrorCode = 0;
+    std::string m_LimitName;
 
     CDV_PostscriptVM* Vm() { return reinterpret_cast<CDV_PostscriptVM*>(this); }
 };
