@@ -38,7 +38,7 @@ CDV_PostscriptVM_Object* ReadNextObject(CDV_PostscriptVM* vm)
 
 bool InputExhausted(CDV_PostscriptVM* vm)
 {
-    return vm->m_Tokenizer.IsAtEnd();
+    return vm->m_Tokenizer.AtEndOfFile();
 }
 
 bool RunSection(CDV_PostscriptVM* vm, int32_t endKind, bool recovering);
@@ -139,7 +139,7 @@ bool ReadBinarySection(CDV_PostscriptVM* vm)
 {
     if (!vm->m_bRunning)
         return false;
-    CDV_PostscriptVM_Object* block = vm->m_Tokenizer.NextToken(2);
+    CDV_PostscriptVM_Object* block = vm->m_Tokenizer.NextToken(kScanBinarySection);
     if (!block)
         return false;
     ::Release(block);
@@ -255,7 +255,6 @@ void SetErrorCode(CDV_PostscriptVM* vm, int64_t code)
         return;
     if (code == kErrorLimit)
     {
-        // A limit met by the scanner.
         ReachLimit(vm, "input");
         return;
     }
@@ -309,7 +308,7 @@ void InitInterpreter(CDV_PostscriptVM* vm)
     vm->m_pfnClipPath = nullptr;
     vm->m_pfnImage = nullptr;
     vm->m_nCacheLimit = 13003;
-    vm->m_Tokenizer.Init(vm);
+    vm->m_Tokenizer.Init(vm, &vm->m_bRunning);
     vm->m_pHeader = nullptr;
     vm->m_bRunning = false;
     vm->m_bStopFlag = false;
@@ -373,6 +372,7 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     vm->m_DictStack.ResetOverflow();
     vm->m_GStateStack.m_nMaxDepth = vm->m_Limits.m_nMaxGStateDepth;
 
+    vm->m_Tokenizer.SetLimits(vm->m_Limits);
     if (!vm->m_Tokenizer.Attach(file))
         return false;
     delete vm->m_pHeader;

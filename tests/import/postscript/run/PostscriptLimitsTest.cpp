@@ -72,8 +72,8 @@ const LimitCase kLimitCases[] = {
     {"GSaveDepth", "{ save pop } loop", "gsave depth"},
     {"SectionDepth", Repeated("%%BeginSetup\n", 200), "section depth"},
     {"PageDepth", Repeated("%%Page: 1 1\n", 200), "section depth"},
-    {"ProcedureNesting", Repeated("{", 1000000), "input"},
-    {"LongLine", std::string(300000, '1'), "input"},
+    {"ProcedureNesting", Repeated("{\n", 1000000), "procedure nesting"},
+    {"LongLine", std::string(300000, '1'), "line length"},
 };
 INSTANTIATE_TEST_SUITE_P(Limits, PostscriptLimitTest, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
