@@ -812,3 +812,13 @@ int64_t Ascii85Decode(const uint8_t* input, int64_t n, uint8_t* output, int64_t 
     }
     return count;
 }
+
+// Executable strings: each character code runs as a new integer object.
+bool CDV_PostscriptVM_Object_String::Execute(CDV_PostscriptVM* vm)
+{
+    if (!IsExecutable())
+        return CDV_PostscriptVM_Object::Execute(vm);
+    for (int64_t i = 0; i < GetLength(); ++i)
+        ExecuteObject(vm, new CDV_PostscriptVM_Object_Int(Data()[i]));
+    return true;
+}

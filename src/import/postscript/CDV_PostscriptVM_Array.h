@@ -91,6 +91,9 @@ public:
     bool AppendElement(CDV_PostscriptVM_Object* object) override;
     bool InsertElement(CDV_PostscriptVM_Object* object, int64_t i) override;
     CDV_PostscriptVM_Object_Array* GetSubRange(int64_t index, int64_t count) override;
+    // Executable strings: each character code runs as a new integer (the element read's
+    // scratch integer must never reach a stack).
+    bool Execute(CDV_PostscriptVM* vm) override;
 
     virtual int64_t CellCount();
     // The characters followed by a zero byte; countOut receives their number.

@@ -64,6 +64,41 @@ const RunCase kRunCases[] = {
 INSTANTIATE_TEST_SUITE_P(Run, PostscriptRunLoopTest, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PostscriptRunLoop, HeaderGivesTheLanguageLevel)
+{
+    PostscriptRunner two;
+    EXPECT_TRUE(two.RunProgram("%!PS-Adobe-3.0\n%%LanguageLevel: 2\n%%EndComments\nlanguagelevel", true));
+    EXPECT_EQ(two.Stack(), "2");
+    ASSERT_NE(two.Vm().m_pHeader, nullptr);
+    EXPECT_EQ(two.Vm().m_pHeader->m_nLanguageLevel, 2);
+    PostscriptRunner five;
+    EXPECT_TRUE(five.RunProgram("%!PS-Adobe-3.0\n%%LanguageLevel: 5\n%%EndComments\nlanguagelevel", true));
+    EXPECT_EQ(five.Stack(), "3");
+    PostscriptRunner skipped;
+    EXPECT_TRUE(skipped.RunProgram("languagelevel"));
+    EXPECT_EQ(skipped.Stack(), "3");
+    EXPECT_EQ(skipped.Vm().m_pHeader, nullptr);
+}
+
+TEST(PostscriptRunLoop, NoPostScriptFileFailsWithItsCode)
+{
+    PostscriptRunner runner;
+    EXPECT_FALSE(runner.RunProgram("just text\n1 2 add\n", true));
+    EXPECT_EQ(runner.Error(), 11);
+    EXPECT_EQ(runner.Stack(), "");
+    PostscriptRunner pdf;
+    EXPECT_FALSE(pdf.RunProgram("%PDF-1.4\n1 0 obj\n", true));
+    EXPECT_EQ(pdf.Error(), 12);
+}
+
+TEST(PostscriptRunLoop, UnreadableTokenFailsWithCode3)
+{
+    PostscriptRunner runner;
+    EXPECT_FALSE(runner.RunProgram("1 <4G> 2"));
+    EXPECT_EQ(runner.Error(), 3);
+    EXPECT_EQ(runner.Stack(), "1");
+}
+
 TEST(PostscriptRunLoop, CleanUpLeavesTheOperandStackAndTheDefaultState)
 {
     PostscriptRunner runner;
