@@ -260,7 +260,15 @@ CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(const uint8_t* by
     if (length > 0)
         m_pBuffer->assign(bytes, bytes + length);
     m_nCount = length;
-    m_Text.assign(reinterpret_cast<const char*>(m_pBuffer->data()), static_cast<size_t>(length));
+}
+
+CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(std::vector<uint8_t>&& bytes)
+    : CDV_PostscriptVM_Object_Array(kPostscriptKindString, true)
+{
+    const int64_t length = CappedLength(static_cast<int64_t>(bytes.size()), m_bTruncated);
+    bytes.resize(static_cast<size_t>(length));
+    m_pBuffer = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+    m_nCount = length;
 }
 
 CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(const std::string& text)
@@ -327,8 +335,7 @@ double CDV_PostscriptVM_Object_String::GetReal()
 
 std::string CDV_PostscriptVM_Object_String::GetText()
 {
-    m_Text.assign(reinterpret_cast<const char*>(Data()), static_cast<size_t>(m_nCount));
-    return m_Text;
+    return std::string(reinterpret_cast<const char*>(Data()), static_cast<size_t>(m_nCount));
 }
 
 void CDV_PostscriptVM_Object_String::SetText(const std::string& text)
@@ -341,7 +348,6 @@ void CDV_PostscriptVM_Object_String::SetText(const std::string& text)
         std::memcpy(MutableData(), bytes, overwrite);
     if (n > overwrite)
         AppendBytes(bytes + overwrite, static_cast<int64_t>(n - overwrite));
-    m_Text.assign(text.data(), n);
 }
 
 bool CDV_PostscriptVM_Object_String::AppendBytes(const uint8_t* bytes, int64_t n)
@@ -481,8 +487,18 @@ CDV_PostscriptVM_Object_StringHexData::CDV_PostscriptVM_Object_StringHexData(con
 {
 }
 
+CDV_PostscriptVM_Object_StringHexData::CDV_PostscriptVM_Object_StringHexData(std::vector<uint8_t>&& digits)
+    : CDV_PostscriptVM_Object_String(std::move(digits))
+{
+}
+
 CDV_PostscriptVM_Object_StringAscii85::CDV_PostscriptVM_Object_StringAscii85(const std::string& text)
     : CDV_PostscriptVM_Object_String(text)
+{
+}
+
+CDV_PostscriptVM_Object_StringAscii85::CDV_PostscriptVM_Object_StringAscii85(std::vector<uint8_t>&& text)
+    : CDV_PostscriptVM_Object_String(std::move(text))
 {
 }
 

@@ -67,6 +67,8 @@ public:
     CDV_PostscriptVM_Object_String(const uint8_t* bytes, int64_t n);
     // SetText with the text.
     explicit CDV_PostscriptVM_Object_String(const std::string& text);
+    // Takes the bytes over without copying them (capped at the string length limit).
+    explicit CDV_PostscriptVM_Object_String(std::vector<uint8_t>&& bytes);
 
     CDV_PostscriptVM_Object* Clone() override;
     bool CopyFrom(CDV_PostscriptVM_Object* source) override;
@@ -74,7 +76,7 @@ public:
     // The text read as a decimal number by the C library.
     int64_t GetInt() override;
     double GetReal() override;
-    // The characters, rebuilt from the bytes.
+    // The characters, rebuilt from the bytes (the bytes are the only copy a string keeps).
     std::string GetText() override;
     // Overwrites from the start, appending beyond the length; never shortens.
     void SetText(const std::string& text) override;
@@ -122,6 +124,7 @@ class CDV_PostscriptVM_Object_StringHexData : public CDV_PostscriptVM_Object_Str
 {
 public:
     explicit CDV_PostscriptVM_Object_StringHexData(const std::string& digits);
+    explicit CDV_PostscriptVM_Object_StringHexData(std::vector<uint8_t>&& digits);
 };
 
 // "<~…~": GetBytes decodes the base-85 text.
@@ -129,6 +132,7 @@ class CDV_PostscriptVM_Object_StringAscii85 : public CDV_PostscriptVM_Object_Str
 {
 public:
     explicit CDV_PostscriptVM_Object_StringAscii85(const std::string& text);
+    explicit CDV_PostscriptVM_Object_StringAscii85(std::vector<uint8_t>&& text);
     bool GetBytes(std::vector<uint8_t>& bytes) override;
 };
 

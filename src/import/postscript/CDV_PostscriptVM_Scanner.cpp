@@ -130,9 +130,9 @@ bool CDV_PostscriptVM_Scanner::FailAtLimit(const char* name)
     return false;
 }
 
-bool CDV_PostscriptVM_Scanner::Grown(const std::string& text)
+bool CDV_PostscriptVM_Scanner::Grown(size_t size)
 {
-    if (static_cast<int64_t>(text.size()) > m_Limits.m_nMaxStringLength)
+    if (static_cast<int64_t>(size) > m_Limits.m_nMaxStringLength)
         return !FailAtLimit("string length");
     return false;
 }
@@ -349,7 +349,7 @@ bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
             }
             text.push_back(c);
         }
-        if (Grown(text))
+        if (Grown(text.size()))
             return false;
     }
 }
@@ -359,13 +359,12 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadString()
     std::string text;
     if (!CollectString(text))
         return nullptr;
-    return new CDV_PostscriptVM_Object_String(reinterpret_cast<const uint8_t*>(text.data()),
-                                              static_cast<int64_t>(text.size()));
+    return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
 {
-    std::string digits;
+    std::vector<uint8_t> digits;
     for (;;)
     {
         if (!EnsureByte())
@@ -377,19 +376,19 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
             break;
         if (!IsHexDigit(c))
             return nullptr;
-        digits.push_back(static_cast<char>(c));
-        if ((digits.size() & 0xFFFF) == 0 && Grown(digits))
+        digits.push_back(c);
+        if ((digits.size() & 0xFFFF) == 0 && Grown(digits.size()))
             return nullptr;
     }
-    if (Grown(digits))
+    if (Grown(digits.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringHexData(digits);
+    return new CDV_PostscriptVM_Object_StringHexData(std::move(digits));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
 {
-    std::string text;
+    std::vector<uint8_t> text;
     for (;;)
     {
         if (!EnsureByte())
@@ -397,14 +396,14 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
         const char c = m_Line[m_nCursor++];
         if (c == '>' && !text.empty() && text.back() == '~')
             break;
-        text.push_back(c);
-        if ((text.size() & 0xFFFF) == 0 && Grown(text))
+        text.push_back(static_cast<uint8_t>(c));
+        if ((text.size() & 0xFFFF) == 0 && Grown(text.size()))
             return nullptr;
     }
-    if (Grown(text))
+    if (Grown(text.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringAscii85(text);
+    return new CDV_PostscriptVM_Object_StringAscii85(std::move(text));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
@@ -420,13 +419,12 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
                 return nullptr;
             text += m_Line;
             m_nCursor = static_cast<int64_t>(m_Line.size());
-            if (Grown(text))
+            if (Grown(text.size()))
                 return nullptr;
             if (m_Line.find("<?xpacket end") != std::string::npos)
                 break;
         }
-        return new CDV_PostscriptVM_Object_String(reinterpret_cast<const uint8_t*>(text.data()),
-                                                  static_cast<int64_t>(text.size()));
+        return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
     }
     return ReadString();
 }
@@ -567,7 +565,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadBinarySection()
         if (BeginsWith(m_Line, 0, "%%EndBinary"))
             break;
         body += m_Line;
-        if (Grown(body))
+        if (Grown(body.size()))
             return nullptr;
     }
     return new CDV_PostscriptVM_Object_StringBinaryData(body, leading);

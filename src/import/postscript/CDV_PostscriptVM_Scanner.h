@@ -85,7 +85,7 @@ private:
     // Makes sure the cursor has a byte, reading lines as needed; false at the end of file.
     bool EnsureByte();
     bool FailAtLimit(const char* name);
-    bool Grown(const std::string& text);
+    bool Grown(size_t size);
 
     CDV_PostscriptVM* m_pOwner = nullptr;
     bool* m_pRunningFlag = nullptr;

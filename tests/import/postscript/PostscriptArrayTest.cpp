@@ -130,6 +130,10 @@ TEST(PostscriptArray, StringLengthIsCapped)
     EXPECT_FALSE(string->AppendElement(new CDV_PostscriptVM_Object_Int(1)));
     EXPECT_EQ(string->GetLength(), kPostscriptMaxStringLength);
     string->Release();
+    auto* taken = new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(kPostscriptMaxStringLength + 3, 'a'));
+    EXPECT_EQ(taken->GetLength(), kPostscriptMaxStringLength);
+    EXPECT_TRUE(taken->m_bTruncated);
+    taken->Release();
     auto* negative = new CDV_PostscriptVM_Object_String(int64_t{-5});
     EXPECT_EQ(negative->GetLength(), 0);
     negative->Release();
