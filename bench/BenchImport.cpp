@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "document/CDV_VrimObject.h"
+#include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Operator.h"
+#include "import/postscript/CDV_PostscriptVM_Scanner.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
@@ -103,5 +106,78 @@ void BM_ImportSvgFile(benchmark::State& state)
     probe.Report(state);
 }
 BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// PostScript: a control and arithmetic loop of about 10 million executed objects (goal: at least
+// 5 million objects a second, so that the default budget of 50 million ends within 10 s).
+void BM_PostscriptControlLoop(benchmark::State& state)
+{
+    InstallPostscriptLanguageOperators();
+    // Each pass executes 1 (the pass) + 1 (the control value) + 9 objects of the procedure.
+    const std::string program =
+        "/s 0 def 1 1 909090 { dup 3 mul 7 add 2 idiv s add /s exch def } for s\n";
+    int64_t executed = 0;
+    for (auto _ : state)
+    {
+        CDV_PostscriptVM vm;
+        InitInterpreter(&vm);
+        benchmark::DoNotOptimize(RunText(&vm, program, kPostscriptRunSkipHeader));
+        executed += vm.m_nExecutedObjects;
+        DestroyInterpreter(&vm);
+    }
+    state.SetItemsProcessed(executed);
+}
+BENCHMARK(BM_PostscriptControlLoop)->Unit(benchmark::kMillisecond);
+
+// A generated PostScript program of about 20 MB: numbers, names, strings, procedures and
+// document-structuring comments.
+std::string MakePostscriptProgram(size_t bytes)
+{
+    std::mt19937 random(77);
+    std::string text = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 612 792\n%%EndComments\n";
+    text.reserve(bytes + 256);
+    char buffer[160];
+    int page = 0;
+    while (text.size() < bytes)
+    {
+        if (random() % 200 == 0)
+        {
+            std::snprintf(buffer, sizeof buffer, "%%%%Page: %d %d\n", page, page);
+            text += buffer;
+            ++page;
+        }
+        std::snprintf(buffer, sizeof buffer,
+                      "/name%u %d %.3f (string %u) { %d %d moveto 16#%X lineto } def %% note\n",
+                      static_cast<unsigned>(random() % 1000), static_cast<int>(random() % 10000),
+                      (random() % 100000) / 7.0, static_cast<unsigned>(random() % 100),
+                      static_cast<int>(random() % 612), static_cast<int>(random() % 792),
+                      static_cast<unsigned>(random() % 4096));
+        text += buffer;
+    }
+    return text;
+}
+
+// Scanning the program token by token (goal: at least 20 MB a second).
+void BM_PostscriptScan(benchmark::State& state)
+{
+    std::string text = MakePostscriptProgram(20u * 1024 * 1024);
+    int64_t tokens = 0;
+    for (auto _ : state)
+    {
+        FILE* stream = fmemopen(text.data(), text.size(), "rb");
+        CDV_PostscriptVM_Scanner scanner;
+        scanner.Init(nullptr);
+        scanner.Attach(stream);
+        while (CDV_PostscriptVM_Object* token = scanner.NextToken(0))
+        {
+            ++tokens;
+            token->Release();
+        }
+        scanner.Free();
+        std::fclose(stream);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["tokens"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PostscriptScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

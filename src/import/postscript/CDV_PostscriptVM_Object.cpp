@@ -64,7 +64,21 @@ void CDV_PostscriptVM_Object::Release()
     if (m_nRefCount <= 1)
     {
         m_nRefCount = 0;
-        delete this;
+        // Objects freed while another is being destroyed wait in a list, so that the nesting
+        // of arrays and dictionaries, however deep, never recurses on the host stack.
+        thread_local std::vector<CDV_PostscriptVM_Object*> t_pending;
+        thread_local bool t_bDestroying = false;
+        t_pending.push_back(this);
+        if (t_bDestroying)
+            return;
+        t_bDestroying = true;
+        while (!t_pending.empty())
+        {
+            CDV_PostscriptVM_Object* object = t_pending.back();
+            t_pending.pop_back();
+            delete object;
+        }
+        t_bDestroying = false;
         return;
     }
     --m_nRefCount;

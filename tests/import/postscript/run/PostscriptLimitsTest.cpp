@@ -170,3 +170,15 @@ TEST(PostscriptLimits, LaterCodesDoNotHideTheLimit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PostscriptLimits, DeepNestingIsFreedWithoutRecursion)
+{
+    PostscriptRunner runner;
+    // Arrays nested 100,000 deep: freeing them must not recurse once per level.
+    EXPECT_TRUE(runner.RunProgram("/a [0] def 100000 { [a] /a exch def } repeat 1"));
+    EXPECT_EQ(runner.Stack(), "1");
+}
+
+}  // namespace

@@ -59,6 +59,7 @@ const RunCase kRunCases[] = {
     {"ProcsetIncluded", "%%IncludeResource: procset MyProcs 1 0\n/a 1 def\ncountdictstack /MyProcs /a get", "5 1", true, 0},
     {"OtherResourceIgnored", "%%IncludeResource: font Foo\ncountdictstack", "4", true, 0},
     {"ProcedurePushedNotRun", "{ 1 2 }", "{1 2}", true, 0},
+    {"BinarySectionReadAndDropped", "%%BeginBinary: 5\nabcd\n%%EndBinary\n1", "1", true, 0},
     {"SelfRedefiningProcedureRunsToItsEnd", "/p { /p 7 def 1 2 } def p p", "1 2 7", true, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Run, PostscriptRunLoopTest, ::testing::ValuesIn(kRunCases),
