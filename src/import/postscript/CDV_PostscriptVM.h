@@ -125,3 +125,14 @@ bool ReachLimit(CDV_PostscriptVM* vm, const char* limitName);
 bool GSaveChecked(CDV_PostscriptVM* vm);
 // The record's clock in milliseconds.
 int64_t CurrentClockMs(CDV_PostscriptVM* vm);
+
+// The same record and operations under the names the scanner's and importer's side uses.
+using CDV_PostscriptVM_Interpreter = CDV_PostscriptVM;
+inline bool ExecuteToken(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
+{
+    return ExecuteObject(vm, object);
+}
+inline void SetError(CDV_PostscriptVM* vm, int64_t code)
+{
+    SetErrorCode(vm, code);
+}
