@@ -58,26 +58,34 @@ struct SectionDepth
     ~SectionDepth() { --m_pVm->m_nSectionDepth; }
 };
 
-// Reads and drops objects up to the end of a setup, page setup or the file.
-bool RecoverFromError(CDV_PostscriptVM* vm)
+// Reads and drops objects until a structured comment whose kind passes the test has been read
+// (true); false when the objects run out or the run ends first.
+template <class EndTest>
+bool DropUntil(CDV_PostscriptVM* vm, EndTest isEnd)
 {
-    if (!vm->m_bRunning)
-        return false;
     for (;;)
     {
         CDV_PostscriptVM_Object* object = ReadNextObject(vm);
         if (!object)
             return false;
         const bool end = IsStructuredComment(object) &&
-                         (static_cast<CDV_PostscriptVM_Object_CommentStructured*>(object)->m_nCommentKind == kCommentEndSetup ||
-                          static_cast<CDV_PostscriptVM_Object_CommentStructured*>(object)->m_nCommentKind == kCommentEndPageSetup ||
-                          static_cast<CDV_PostscriptVM_Object_CommentStructured*>(object)->m_nCommentKind == kCommentEOF);
+                         isEnd(static_cast<CDV_PostscriptVM_Object_CommentStructured*>(object)->m_nCommentKind);
         ::Release(object);
         if (end)
             return true;
         if (!vm->m_bRunning || !CountExecution(vm))
             return false;
     }
+}
+
+// Reads and drops objects up to the end of a setup, page setup or the file.
+bool RecoverFromError(CDV_PostscriptVM* vm)
+{
+    if (!vm->m_bRunning)
+        return false;
+    return DropUntil(vm, [](int32_t kind) {
+        return kind == kCommentEndSetup || kind == kCommentEndPageSetup || kind == kCommentEOF;
+    });
 }
 
 bool RunSection(CDV_PostscriptVM* vm, int32_t endKind, bool recovering)
@@ -119,19 +127,7 @@ bool SkipSection(CDV_PostscriptVM* vm, int32_t endKind)
     SectionDepth depth(vm);
     if (!depth.m_bAllowed)
         return false;
-    for (;;)
-    {
-        CDV_PostscriptVM_Object* object = ReadNextObject(vm);
-        if (!object)
-            return false;
-        const bool end = IsStructuredComment(object) &&
-                         static_cast<CDV_PostscriptVM_Object_CommentStructured*>(object)->m_nCommentKind == endKind;
-        ::Release(object);
-        if (end)
-            return true;
-        if (!vm->m_bRunning || !CountExecution(vm))
-            return false;
-    }
+    return DropUntil(vm, [endKind](int32_t kind) { return kind == endKind; });
 }
 
 // The block of a binary section is read and dropped: no image parser is bound here.

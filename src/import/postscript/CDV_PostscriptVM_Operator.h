@@ -72,6 +72,8 @@ CDV_PostscriptVM_Object* PopProcedure(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_Object* PopNumber(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_Object* PopBoolean(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind);
+// Pops the top operand, then the one beneath (error 3 when either is missing).
+bool PopPair(CDV_PostscriptVM* vm, TDV_PostscriptRef& deeper, TDV_PostscriptRef& top);
 
 inline bool IsNumberObject(const CDV_PostscriptVM_Object* object)
 {

@@ -72,11 +72,8 @@ bool CDV_PostscriptVM_Object_Operator_CountDictStack::Execute(CDV_PostscriptVM* 
 
 bool CDV_PostscriptVM_Object_Operator_Def::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef value(PopOperand(vm));
-    if (!value)
-        return false;
-    TDV_PostscriptRef key(PopOperand(vm));
-    if (!key)
+    TDV_PostscriptRef key, value;
+    if (!PopPair(vm, key, value))
         return false;
     const bool literalName = key->m_nKind == kPostscriptKindName && key->m_nExecutable == 0;
     if (!literalName && !IsNumberObject(key.get()))
@@ -147,11 +144,8 @@ bool CDV_PostscriptVM_Object_Operator_GlobalDict::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Known::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef key(PopOperand(vm));
-    if (!key)
-        return false;
-    TDV_PostscriptRef dict(PopOperand(vm));
-    if (!dict)
+    TDV_PostscriptRef dict, key;
+    if (!PopPair(vm, dict, key))
         return false;
     if (dict->m_nKind == kPostscriptKindNull)
     {
@@ -187,11 +181,8 @@ bool CDV_PostscriptVM_Object_Operator_MaxLength::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Store::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef value(PopOperand(vm));
-    if (!value)
-        return false;
-    TDV_PostscriptRef key(PopOperand(vm));
-    if (!key)
+    TDV_PostscriptRef key, value;
+    if (!PopPair(vm, key, value))
         return false;
     const std::string text = key->GetText();
     if (vm->m_DictStack.StoreWhereDefined(text, value.get()))
@@ -268,9 +259,6 @@ bool CDV_PostscriptVM_Object_Operator_CurrentSystemParams::Execute(CDV_Postscrip
 
 bool CDV_PostscriptVM_Object_Operator_Undef::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef key(PopOperand(vm));
-    if (!key)
-        return false;
-    TDV_PostscriptRef dict(PopOperand(vm));
-    return dict != nullptr;
+    TDV_PostscriptRef dict, key;
+    return PopPair(vm, dict, key);
 }

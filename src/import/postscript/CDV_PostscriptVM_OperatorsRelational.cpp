@@ -33,11 +33,8 @@ bool Holds(Relation relation, const T& a, const T& b)
 
 bool Compare(CDV_PostscriptVM* vm, Relation relation)
 {
-    TDV_PostscriptRef second(PopOperand(vm));
-    if (!second)
-        return false;
-    TDV_PostscriptRef first(PopOperand(vm));
-    if (!first)
+    TDV_PostscriptRef first, second;
+    if (!PopPair(vm, first, second))
         return false;
     bool result;
     if (IsNumberObject(first.get()) && IsNumberObject(second.get()))
@@ -87,11 +84,8 @@ T Apply(BitOp op, T a, T b)
 
 bool Logical(CDV_PostscriptVM* vm, BitOp op)
 {
-    TDV_PostscriptRef second(PopOperand(vm));
-    if (!second)
-        return false;
-    TDV_PostscriptRef first(PopOperand(vm));
-    if (!first)
+    TDV_PostscriptRef first, second;
+    if (!PopPair(vm, first, second))
         return false;
     if (second->m_nKind == kPostscriptKindBoolean && first->m_nKind == kPostscriptKindBoolean)
     {

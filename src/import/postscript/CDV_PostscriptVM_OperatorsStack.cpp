@@ -59,10 +59,14 @@ bool FailOperator(CDV_PostscriptVM* vm, int64_t code)
     return false;
 }
 
-CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind)
+namespace {
+
+// Pops an operand that must pass the test: error 2 (the operand released) when it does not.
+template <class Test>
+CDV_PostscriptVM_Object* PopIf(CDV_PostscriptVM* vm, Test test)
 {
     CDV_PostscriptVM_Object* object = PopOperand(vm);
-    if (object && object->m_nKind != kind)
+    if (object && !test(object))
     {
         ::Release(object);
         SetErrorCode(vm, kErrorType);
@@ -71,28 +75,30 @@ CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind)
     return object;
 }
 
+}  // namespace
+
+CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind)
+{
+    return PopIf(vm, [kind](const CDV_PostscriptVM_Object* object) { return object->m_nKind == kind; });
+}
+
 CDV_PostscriptVM_Object* PopProcedure(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object* proc = PopOperand(vm);
-    if (proc && !IsProcedureObject(proc))
-    {
-        ::Release(proc);
-        SetErrorCode(vm, kErrorType);
-        return nullptr;
-    }
-    return proc;
+    return PopIf(vm, IsProcedureObject);
 }
 
 CDV_PostscriptVM_Object* PopNumber(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object* number = PopOperand(vm);
-    if (number && !IsNumberObject(number))
-    {
-        ::Release(number);
-        SetErrorCode(vm, kErrorType);
-        return nullptr;
-    }
-    return number;
+    return PopIf(vm, IsNumberObject);
+}
+
+bool PopPair(CDV_PostscriptVM* vm, TDV_PostscriptRef& deeper, TDV_PostscriptRef& top)
+{
+    top.reset(PopOperand(vm));
+    if (!top)
+        return false;
+    deeper.reset(PopOperand(vm));
+    return deeper != nullptr;
 }
 
 CDV_PostscriptVM_Object* PopBoolean(CDV_PostscriptVM* vm)
@@ -138,11 +144,8 @@ bool CDV_PostscriptVM_Object_Operator_Dup::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Exch::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef b(PopOperand(vm));
-    if (!b)
-        return false;
-    TDV_PostscriptRef a(PopOperand(vm));
-    if (!a)
+    TDV_PostscriptRef a, b;
+    if (!PopPair(vm, a, b))
         return false;
     PushOperand(vm, b.release());
     PushOperand(vm, a.release());
@@ -160,11 +163,9 @@ bool CDV_PostscriptVM_Object_Operator_GCheck::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Index::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef n(PopOperand(vm));
+    TDV_PostscriptRef n(PopNumber(vm));
     if (!n)
         return false;
-    if (!IsNumberObject(n.get()))
-        return FailOperator(vm, kErrorType);
     const int64_t i = n->GetInt();
     if (i >= 0 && i < vm->m_OperandStack.Count())
         vm->m_OperandStack.Index(i);
@@ -188,16 +189,12 @@ bool CDV_PostscriptVM_Object_Operator_Pop::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Roll::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef j(PopOperand(vm));
+    TDV_PostscriptRef j(PopNumber(vm));
     if (!j)
         return false;
-    if (!IsNumberObject(j.get()))
-        return FailOperator(vm, kErrorType);
-    TDV_PostscriptRef n(PopOperand(vm));
+    TDV_PostscriptRef n(PopNumber(vm));
     if (!n)
         return false;
-    if (!IsNumberObject(n.get()))
-        return FailOperator(vm, kErrorType);
     const int64_t count = n->GetInt();
     if (count <= 0 || count > vm->m_OperandStack.Count())
         return true;
@@ -292,11 +289,8 @@ bool GetFromContainer(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* container, 
 
 bool CDV_PostscriptVM_Object_Operator_Get::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef key(PopOperand(vm));
-    if (!key)
-        return false;
-    TDV_PostscriptRef container(PopOperand(vm));
-    if (!container)
+    TDV_PostscriptRef container, key;
+    if (!PopPair(vm, container, key))
         return false;
     return GetFromContainer(vm, container.get(), key.get());
 }
@@ -413,11 +407,9 @@ bool CDV_PostscriptVM_Object_Operator_PutInterval::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_ForAll::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef proc(PopOperand(vm));
+    TDV_PostscriptRef proc(PopProcedure(vm));
     if (!proc)
         return false;
-    if (!IsProcedureObject(proc.get()))
-        return FailOperator(vm, kErrorType);
     TDV_PostscriptRef container(PopOperand(vm));
     if (!container)
         return false;
