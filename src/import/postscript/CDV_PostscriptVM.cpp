@@ -22,6 +22,8 @@ bool IsStructuredComment(const CDV_PostscriptVM_Object* object)
 
 void CleanUpRun(CDV_PostscriptVM* vm)
 {
+    vm->m_NameCache.clear();
+    vm->m_NameCacheStack.clear();
     vm->m_DictStack.ClearDictStack();
     vm->m_GStateStack.PopAllGStates();
     vm->m_HalftoneStack.Clear();
@@ -142,9 +144,48 @@ bool ReadBinarySection(CDV_PostscriptVM* vm)
     return true;
 }
 
+// LookupName through the record's cache of executed names.
+CDV_PostscriptVM_Object* LookupExecutedName(CDV_PostscriptVM* vm, const std::string& text)
+{
+    const int64_t depth = vm->m_DictStack.Count();
+    bool valid = vm->m_nNameCacheGeneration == PostscriptDictionaryGeneration() &&
+                 static_cast<int64_t>(vm->m_NameCacheStack.size()) == depth;
+    for (int64_t i = 0; valid && i < depth; ++i)
+        valid = vm->m_NameCacheStack[static_cast<size_t>(i)] == vm->m_DictStack.At(i);
+    if (!valid)
+    {
+        vm->m_NameCache.clear();
+        vm->m_nNameCacheGeneration = PostscriptDictionaryGeneration();
+        vm->m_NameCacheStack.clear();
+        for (int64_t i = 0; i < depth; ++i)
+            vm->m_NameCacheStack.push_back(vm->m_DictStack.At(i));
+    }
+    auto found = vm->m_NameCache.find(text);
+    if (found != vm->m_NameCache.end())
+        return found->second ? *found->second : nullptr;
+    CDV_PostscriptVM_Object_Dict* dict = nullptr;
+    CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(text, &dict);
+    CDV_PostscriptVM_Object* const* slot = nullptr;
+    if (value && dict)
+    {
+        auto entry = dict->m_Entries.find(text);
+        if (entry == dict->m_Entries.end())
+            if (const char* fallback = CDV_PostscriptVM_DictStack::FallbackName(text))
+                entry = dict->m_Entries.find(fallback);
+        if (entry == dict->m_Entries.end() || entry->second != value)
+            return value;  // not cached
+        slot = &entry->second;
+    }
+    // A program inventing names without end cannot grow the cache without end.
+    if (vm->m_NameCache.size() >= 4096)
+        vm->m_NameCache.clear();
+    vm->m_NameCache.emplace(text, slot);
+    return value;
+}
+
 bool ExecuteName(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* name)
 {
-    CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(name->m_Text);
+    CDV_PostscriptVM_Object* value = LookupExecutedName(vm, name->m_Text);
     if (!value)
     {
         vm->m_OperandStack.Push(name);

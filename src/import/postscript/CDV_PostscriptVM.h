@@ -23,6 +23,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class CDV_PostscriptParser_Gradient;
 class CDV_PostscriptParser_Image;
@@ -96,6 +98,12 @@ struct CDV_PostscriptVM
     int64_t m_nSectionDepth = 0;
     int64_t m_nDeadline = 0;
     int64_t m_nLiveObjectsAtStart = 0;
+    // Executable names already looked up: the entry's value slot in the dictionary that holds it
+    // (null for names found nowhere), valid while no key is added to or removed from any
+    // dictionary and the dictionary stack holds the same dictionaries.
+    std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
+    uint64_t m_nNameCacheGeneration = 0;
+    std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
     // Set once a limit ended the run; names the limit.
     bool m_bLimitReached = false;
     std::string m_LimitName;

@@ -65,6 +65,7 @@ bool CDV_PostscriptVM_Object_Dict::Populate()
 
 void CDV_PostscriptVM_Object_Dict::Clear()
 {
+    NotePostscriptDictionaryChange();
     m_nAtIndex = -1;
     std::map<std::string, CDV_PostscriptVM_Object*> entries;
     entries.swap(m_Entries);
@@ -87,6 +88,7 @@ bool CDV_PostscriptVM_Object_Dict::Put(const std::string& key, CDV_PostscriptVM_
             value->Release();  // the same object stored again: keep one reference
         return true;
     }
+    NotePostscriptDictionaryChange();
     m_nAtIndex = -1;
     m_Entries.emplace(key, value);
     return true;
@@ -150,6 +152,7 @@ bool CDV_PostscriptVM_Object_Dict::Replace(const std::string& key, CDV_Postscrip
 
 bool CDV_PostscriptVM_Object_Dict::Remove(const std::string& key)
 {
+    NotePostscriptDictionaryChange();
     auto found = m_Entries.find(key);
     if (found == m_Entries.end())
         return false;
@@ -386,4 +389,20 @@ bool CDV_PostscriptVM_DictStack::StoreWhereDefined(const std::string& key, CDV_P
             return dict->Replace(key, value);
     }
     return false;
+}
+
+// Name-lookup caching.
+namespace
+{
+thread_local uint64_t t_nDictionaryGeneration = 0;
+}
+
+uint64_t PostscriptDictionaryGeneration()
+{
+    return t_nDictionaryGeneration;
+}
+
+void NotePostscriptDictionaryChange()
+{
+    ++t_nDictionaryGeneration;
 }

@@ -144,3 +144,8 @@ inline CDV_PostscriptVM_Object* Get(const CDV_PostscriptVM_Object_Dict* dict, co
 {
     return dict ? dict->Get(key) : nullptr;
 }
+
+// Name-lookup caching: a count, per thread, of the keys added to or removed from any dictionary
+// (a value replaced under an existing key keeps its entry in place and is not counted).
+uint64_t PostscriptDictionaryGeneration();
+void NotePostscriptDictionaryChange();
