@@ -552,6 +552,14 @@ CDV_PostscriptVM_Object* ParseReal(const std::string& text)
 
 CDV_PostscriptVM_Object* MakeNumberOrName(const std::string& text)
 {
+    // Only a digit, a sign, a point, white space or the start of "inf"/"nan" can begin a number
+    // the C conversions accept; anything else is a name at once.
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    const bool maybeNumber = (first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.' ||
+                             first == 'i' || first == 'I' || first == 'n' || first == 'N' ||
+                             std::isspace(first);
+    if (!maybeNumber)
+        return new CDV_PostscriptVM_Object_Name(text, true);
     if (CDV_PostscriptVM_Object* number = ParseInteger(text))
         return number;
     if (CDV_PostscriptVM_Object* number = ParseReal(text))
