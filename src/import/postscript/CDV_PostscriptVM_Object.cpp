@@ -428,21 +428,31 @@ int32_t CDV_PostscriptVM_Object_CommentStructured::KindFromKeyword(const std::st
 // Pattern and shading records
 // ---------------------------------------------------------------------------------------------
 
-CDV_PostscriptVM_Object_PatternType::CDV_PostscriptVM_Object_PatternType()
-    : CDV_PostscriptVM_Object(kPostscriptKindPatternType)
+namespace
 {
+// A new record of the same class with the same text and no entries.
+template <class T>
+CDV_PostscriptVM_Object* CloneEmptyRecord(const CDV_PostscriptVM_Object* record)
+{
+    auto* copy = new T();
+    copy->m_Text = record->m_Text;
+    return copy;
 }
+}  // namespace
 
-CDV_PostscriptVM_Object_PatternType::~CDV_PostscriptVM_Object_PatternType()
+CDV_PostscriptVM_Object_EntryRecord::~CDV_PostscriptVM_Object_EntryRecord()
 {
     ReleaseEntries(m_Entries);
 }
 
+CDV_PostscriptVM_Object_PatternType::CDV_PostscriptVM_Object_PatternType()
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindPatternType)
+{
+}
+
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_PatternType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_PatternType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_PatternType>(this);
 }
 
 bool CDV_PostscriptVM_Object_PatternType::Execute(CDV_PostscriptVM*)
@@ -451,38 +461,28 @@ bool CDV_PostscriptVM_Object_PatternType::Execute(CDV_PostscriptVM*)
 }
 
 CDV_PostscriptVM_Object_ShadingFunctionType::CDV_PostscriptVM_Object_ShadingFunctionType()
-    : CDV_PostscriptVM_Object(kPostscriptKindShadingFunctionType)
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindShadingFunctionType)
 {
-}
-
-CDV_PostscriptVM_Object_ShadingFunctionType::~CDV_PostscriptVM_Object_ShadingFunctionType()
-{
-    ReleaseEntries(m_Entries);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_ShadingFunctionType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_ShadingFunctionType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_ShadingFunctionType>(this);
 }
 
 CDV_PostscriptVM_Object_ShadingType::CDV_PostscriptVM_Object_ShadingType()
-    : CDV_PostscriptVM_Object(kPostscriptKindShadingType)
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindShadingType)
 {
 }
 
 CDV_PostscriptVM_Object_ShadingType::~CDV_PostscriptVM_Object_ShadingType()
 {
-    ReleaseEntries(m_Entries);
     ::Release(m_pFunction);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_ShadingType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_ShadingType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_ShadingType>(this);
 }
 
 // ---------------------------------------------------------------------------------------------
