@@ -664,7 +664,8 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
         return true;
     }
     // The output grows as needed (never past the cap) instead of a fixed extra allowance.
-    output.reserve(static_cast<size_t>(std::min<int64_t>(outLength > 0 ? outLength : length, kMaxOutput)));
+    const int64_t maxOutput = std::max<int64_t>(m_nMaxOutput, 0);
+    output.reserve(static_cast<size_t>(std::min<int64_t>(outLength > 0 ? outLength : length, maxOutput)));
     int64_t i = 0;
     while (i < length)
     {
@@ -674,7 +675,7 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
         if (code < 128)
         {
             const int64_t take = std::min<int64_t>(code + 1, length - i);
-            if (static_cast<int64_t>(output.size()) + take > kMaxOutput)
+            if (static_cast<int64_t>(output.size()) + take > maxOutput)
                 break;
             output.insert(output.end(), input + i, input + i + take);
             i += take;
@@ -684,7 +685,7 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
             if (i >= length)
                 break;
             const int64_t repeat = 257 - code;
-            if (static_cast<int64_t>(output.size()) + repeat > kMaxOutput)
+            if (static_cast<int64_t>(output.size()) + repeat > maxOutput)
                 break;
             output.insert(output.end(), static_cast<size_t>(repeat), input[i++]);
         }

@@ -196,8 +196,9 @@ public:
     bool Decode(const uint8_t* input, int64_t length, int64_t& outLength,
                 std::vector<uint8_t>& output) override;
 
-    // The most bytes one decode produces.
+    // The most bytes one decode produces; the data is cut there.
     static constexpr int64_t kMaxOutput = 256 * 1024 * 1024;
+    int64_t m_nMaxOutput = kMaxOutput;
 };
 
 // Element access on arrays and strings (null arrays answer null, 0 or false).

@@ -387,6 +387,12 @@ TEST(PostscriptArray, RunLengthDecodes)
     EXPECT_TRUE(filter.Decode(lonely, 3, outLength, output));
     EXPECT_EQ(Bytes(output), "k");
 
+    // At the output cap the data is cut before the run that would pass it.
+    filter.m_nMaxOutput = 300;
+    EXPECT_TRUE(filter.Decode(runs.data(), static_cast<int64_t>(runs.size()), outLength, output));
+    EXPECT_EQ(outLength, 256);
+    EXPECT_EQ(output.size(), 256u);
+
     CDV_PostscriptVM_Object_FileFilter plain("Other");
     plain.Retain();
     EXPECT_FALSE(plain.Decode(data, sizeof(data), outLength, output));
