@@ -12,6 +12,16 @@ namespace
 {
 thread_local int64_t t_nLiveObjects = 0;
 
+// Objects whose last reference went, waiting to be destroyed. Destroying an object releases what
+// it holds; those objects join the list instead of being destroyed inside the first destructor,
+// so that a chain of a million nested arrays does not nest a million destructor calls.
+struct PendingDestruction
+{
+    std::vector<CDV_PostscriptVM_Object*> m_Objects;
+    bool m_bDraining = false;
+};
+thread_local PendingDestruction t_Pending;
+
 void ReleaseAll(std::vector<CDV_PostscriptVM_Object*>& objects)
 {
     std::vector<CDV_PostscriptVM_Object*> held;
@@ -61,13 +71,24 @@ int64_t CDV_PostscriptVM_Object::LiveObjectCount()
 
 void CDV_PostscriptVM_Object::Release()
 {
-    if (m_nRefCount <= 1)
+    if (m_nRefCount > 1)
     {
-        m_nRefCount = 0;
-        delete this;
+        --m_nRefCount;
         return;
     }
-    --m_nRefCount;
+    m_nRefCount = 0;
+    PendingDestruction& pending = t_Pending;
+    pending.m_Objects.push_back(this);
+    if (pending.m_bDraining)
+        return;
+    pending.m_bDraining = true;
+    while (!pending.m_Objects.empty())
+    {
+        CDV_PostscriptVM_Object* object = pending.m_Objects.back();
+        pending.m_Objects.pop_back();
+        delete object;
+    }
+    pending.m_bDraining = false;
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object::Duplicate()

@@ -80,7 +80,8 @@ public:
     CDV_PostscriptVM_Object* Copy() { return Duplicate(); }
 
     void Retain() { ++m_nRefCount; }
-    // Drops one reference; the object is destroyed when the count was 1 or less.
+    // Drops one reference; the object is destroyed when the count was 1 or less. Objects it
+    // held in turn are destroyed one after the other, never nested (any depth is safe).
     void Release();
 
     bool IsExecutable() const { return m_nExecutable != 0; }

@@ -189,6 +189,21 @@ TEST(PostscriptObject, LiveObjectsAreCounted)
     EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
 }
 
+TEST(PostscriptObject, DeeplyNestedObjectsAreReleasedWithoutDeepCalls)
+{
+    const int64_t before = CDV_PostscriptVM_Object::LiveObjectCount();
+    CDV_PostscriptVM_Object* chain = new CDV_PostscriptVM_Object_Null();
+    for (int i = 0; i < 1000000; ++i)
+    {
+        auto* array = new CDV_PostscriptVM_Object_Array();
+        array->AppendElement(chain);
+        chain = array;
+    }
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before + 1000001);
+    chain->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
+}
+
 TEST(PostscriptObject, CellsReleaseTheirObjectWithTheLastHolder)
 {
     auto* number = new CDV_PostscriptVM_Object_Int(1);
