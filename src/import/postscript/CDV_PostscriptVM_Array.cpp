@@ -68,14 +68,22 @@ bool CDV_PostscriptVM_Object_Array::CopyFrom(CDV_PostscriptVM_Object* source)
     auto* from = static_cast<CDV_PostscriptVM_Object_Array*>(source);
     if (from->m_Cells.size() > m_Cells.size())
         return false;
-    for (size_t i = 0; i < from->m_Cells.size(); ++i)
-    {
-        CDV_PostscriptVM_Object* element = from->m_Cells[i]->m_pObject;
-        if (!element)
-            continue;
-        SetElement(static_cast<int64_t>(i), element->Duplicate());
-    }
+    if (from != this)
+        from->DuplicateInto(*this);
     return true;
+}
+
+void CDV_PostscriptVM_Object_Array::DuplicateInto(CDV_PostscriptVM_Object_Array& target)
+{
+    // Duplicates first: the two may share cells, shifted against each other.
+    const size_t n = m_Cells.size();
+    std::vector<CDV_PostscriptVM_Object*> copies(n, nullptr);
+    for (size_t i = 0; i < n; ++i)
+        if (CDV_PostscriptVM_Object* element = m_Cells[i]->m_pObject)
+            copies[i] = element->Duplicate();
+    for (size_t i = 0; i < n; ++i)
+        if (copies[i])
+            target.SetElement(static_cast<int64_t>(i), copies[i]);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Array::CopyInto(CDV_PostscriptVM_Object* destination)
@@ -87,16 +95,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Array::CopyInto(CDV_PostscriptV
     if (target->m_Cells.size() < n)
         return nullptr;
     if (target != this)
-    {
-        // Duplicates first: the two may share cells.
-        std::vector<CDV_PostscriptVM_Object*> copies(n, nullptr);
-        for (size_t i = 0; i < n; ++i)
-            if (CDV_PostscriptVM_Object* element = m_Cells[i]->m_pObject)
-                copies[i] = element->Duplicate();
-        for (size_t i = 0; i < n; ++i)
-            if (copies[i])
-                target->SetElement(static_cast<int64_t>(i), copies[i]);
-    }
+        DuplicateInto(*target);
     // The result is the part of the destination that was written.
     return target->GetSubRange(0, static_cast<int64_t>(n));
 }

@@ -41,6 +41,8 @@ public:
 
 protected:
     explicit CDV_PostscriptVM_Object_Array(int32_t kind, bool);
+    // Element i of the target becomes a Duplicate of element i (empty cells skipped).
+    void DuplicateInto(CDV_PostscriptVM_Object_Array& target);
 };
 
 // An executable array that the scanner fills from "{" … "}".

@@ -182,6 +182,35 @@ TEST(PostscriptArray, CopyFromAndCopyInto)
         object->Release();
 }
 
+TEST(PostscriptArray, OverlappingCopiesReadBeforeTheyWrite)
+{
+    auto* array = new CDV_PostscriptVM_Object_Array(4);
+    for (int64_t i = 0; i < 4; ++i)
+        SetElement(array, i, new CDV_PostscriptVM_Object_Int(i + 1));
+    CDV_PostscriptVM_Object_Array* front = GetSubArray(array, 0, 3);
+    CDV_PostscriptVM_Object_Array* back = GetSubArray(array, 1, 3);
+    EXPECT_TRUE(back->CopyFrom(front));  // 1 2 3 4 → 1 1 2 3
+    for (int64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(GetElementInt(array, i), std::vector<int64_t>({1, 1, 2, 3})[i]) << i;
+    CDV_PostscriptVM_Object* result = front->CopyInto(back);  // 1 1 2 3 → 1 1 1 2
+    ASSERT_NE(result, nullptr);
+    for (int64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(GetElementInt(array, i), std::vector<int64_t>({1, 1, 1, 2})[i]) << i;
+    for (CDV_PostscriptVM_Object* object : {result, static_cast<CDV_PostscriptVM_Object*>(front),
+                                            static_cast<CDV_PostscriptVM_Object*>(back),
+                                            static_cast<CDV_PostscriptVM_Object*>(array)})
+        object->Release();
+
+    auto* string = new CDV_PostscriptVM_Object_String("abcd");
+    CDV_PostscriptVM_Object_String* head = GetSubString(string, 0, 3);
+    CDV_PostscriptVM_Object_String* tail = GetSubString(string, 1, 3);
+    EXPECT_TRUE(tail->CopyFrom(head));
+    EXPECT_EQ(string->GetText(), "aabc");
+    head->Release();
+    tail->Release();
+    string->Release();
+}
+
 TEST(PostscriptArray, AppendAndInsert)
 {
     auto* array = new CDV_PostscriptVM_Object_Array();
