@@ -78,10 +78,13 @@ void CDV_PostscriptVM_Object::Release()
     }
     m_nRefCount = 0;
     PendingDestruction& pending = t_Pending;
-    pending.m_Objects.push_back(this);
     if (pending.m_bDraining)
+    {
+        pending.m_Objects.push_back(this);
         return;
+    }
     pending.m_bDraining = true;
+    delete this;
     while (!pending.m_Objects.empty())
     {
         CDV_PostscriptVM_Object* object = pending.m_Objects.back();
@@ -577,8 +580,8 @@ CDV_PostscriptVM_Object* MakeNumberOrName(const std::string& text)
     // the C conversions accept; anything else is a name at once.
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     const bool maybeNumber = (first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.' ||
-                             first == 'i' || first == 'I' || first == 'n' || first == 'N' ||
-                             std::isspace(first);
+                             first == 'i' || first == 'I' || first == 'n' || first == 'N' || first == ' ' ||
+                             (first >= '\t' && first <= '\r');
     if (!maybeNumber)
         return new CDV_PostscriptVM_Object_Name(text, true);
     if (CDV_PostscriptVM_Object* number = ParseInteger(text))
