@@ -42,6 +42,11 @@ CDV_PostscriptVM_Object_Array::CDV_PostscriptVM_Object_Array(int64_t n)
 {
     if (n <= 0)
         return;
+    if (n > kPostscriptMaxArrayLength)
+    {
+        m_bTruncated = true;
+        n = kPostscriptMaxArrayLength;
+    }
     m_Cells.reserve(static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i)
         m_Cells.push_back(MakeCell(new CDV_PostscriptVM_Object_Null()));

@@ -13,7 +13,7 @@ class CDV_PostscriptVM_Object_Array : public CDV_PostscriptVM_Object
 public:
     // An empty array.
     CDV_PostscriptVM_Object_Array();
-    // n cells, each holding a new null.
+    // n cells, each holding a new null (at most the array length limit; m_bTruncated tells).
     explicit CDV_PostscriptVM_Object_Array(int64_t n);
     ~CDV_PostscriptVM_Object_Array() override;
 
@@ -38,6 +38,8 @@ public:
     void AppendCell(CDV_PostscriptVM_ElementCell* cell);
 
     std::vector<CDV_PostscriptVM_ElementCell*> m_Cells;
+    // Set when a constructor or append was cut at its length limit.
+    bool m_bTruncated = false;
 
 protected:
     explicit CDV_PostscriptVM_Object_Array(int32_t kind, bool);
@@ -106,8 +108,6 @@ public:
     const uint8_t* Data() const;
     uint8_t* MutableData();
     bool SharesBufferWith(const CDV_PostscriptVM_Object_String* other) const;
-    // Set when a constructor or append was cut at the length limit.
-    bool m_bTruncated = false;
 
 protected:
     bool AppendBytes(const uint8_t* bytes, int64_t n);

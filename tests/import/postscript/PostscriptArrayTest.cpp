@@ -134,6 +134,13 @@ TEST(PostscriptArray, StringLengthIsCapped)
     EXPECT_EQ(taken->GetLength(), kPostscriptMaxStringLength);
     EXPECT_TRUE(taken->m_bTruncated);
     taken->Release();
+    auto* array = new CDV_PostscriptVM_Object_Array(int64_t{2147483647});
+    EXPECT_EQ(array->GetLength(), kPostscriptMaxArrayLength);
+    EXPECT_TRUE(array->m_bTruncated);
+    array->Release();
+    auto* fits = new CDV_PostscriptVM_Object_Array(int64_t{3});
+    EXPECT_FALSE(fits->m_bTruncated);
+    fits->Release();
     auto* negative = new CDV_PostscriptVM_Object_String(int64_t{-5});
     EXPECT_EQ(negative->GetLength(), 0);
     negative->Release();
