@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     auto* ascii85 = new CDV_PostscriptVM_Object_FileFilter_Ascii85();
     auto* runLength = new CDV_PostscriptVM_Object_FileFilter_RunLength();
+    runLength->m_nMaxOutput = 1 << 20;
     std::vector<uint8_t> decoded;
     int64_t outLength = capacity;
     ascii85->Decode(input, length, outLength, decoded);

@@ -42,6 +42,11 @@ CDV_PostscriptVM_Object_Array::CDV_PostscriptVM_Object_Array(int64_t n)
 {
     if (n <= 0)
         return;
+    if (n > kPostscriptMaxArrayLength)
+    {
+        m_bTruncated = true;
+        n = kPostscriptMaxArrayLength;
+    }
     m_Cells.reserve(static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i)
         m_Cells.push_back(MakeCell(new CDV_PostscriptVM_Object_Null()));
@@ -68,14 +73,22 @@ bool CDV_PostscriptVM_Object_Array::CopyFrom(CDV_PostscriptVM_Object* source)
     auto* from = static_cast<CDV_PostscriptVM_Object_Array*>(source);
     if (from->m_Cells.size() > m_Cells.size())
         return false;
-    for (size_t i = 0; i < from->m_Cells.size(); ++i)
-    {
-        CDV_PostscriptVM_Object* element = from->m_Cells[i]->m_pObject;
-        if (!element)
-            continue;
-        SetElement(static_cast<int64_t>(i), element->Duplicate());
-    }
+    if (from != this)
+        from->DuplicateInto(*this);
     return true;
+}
+
+void CDV_PostscriptVM_Object_Array::DuplicateInto(CDV_PostscriptVM_Object_Array& target)
+{
+    // Duplicates first: the two may share cells, shifted against each other.
+    const size_t n = m_Cells.size();
+    std::vector<CDV_PostscriptVM_Object*> copies(n, nullptr);
+    for (size_t i = 0; i < n; ++i)
+        if (CDV_PostscriptVM_Object* element = m_Cells[i]->m_pObject)
+            copies[i] = element->Duplicate();
+    for (size_t i = 0; i < n; ++i)
+        if (copies[i])
+            target.SetElement(static_cast<int64_t>(i), copies[i]);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Array::CopyInto(CDV_PostscriptVM_Object* destination)
@@ -87,16 +100,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Array::CopyInto(CDV_PostscriptV
     if (target->m_Cells.size() < n)
         return nullptr;
     if (target != this)
-    {
-        // Duplicates first: the two may share cells.
-        std::vector<CDV_PostscriptVM_Object*> copies(n, nullptr);
-        for (size_t i = 0; i < n; ++i)
-            if (CDV_PostscriptVM_Object* element = m_Cells[i]->m_pObject)
-                copies[i] = element->Duplicate();
-        for (size_t i = 0; i < n; ++i)
-            if (copies[i])
-                target->SetElement(static_cast<int64_t>(i), copies[i]);
-    }
+        DuplicateInto(*target);
     // The result is the part of the destination that was written.
     return target->GetSubRange(0, static_cast<int64_t>(n));
 }
@@ -664,7 +668,8 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
         return true;
     }
     // The output grows as needed (never past the cap) instead of a fixed extra allowance.
-    output.reserve(static_cast<size_t>(std::min<int64_t>(outLength > 0 ? outLength : length, kMaxOutput)));
+    const int64_t maxOutput = std::max<int64_t>(m_nMaxOutput, 0);
+    output.reserve(static_cast<size_t>(std::min<int64_t>(outLength > 0 ? outLength : length, maxOutput)));
     int64_t i = 0;
     while (i < length)
     {
@@ -674,7 +679,7 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
         if (code < 128)
         {
             const int64_t take = std::min<int64_t>(code + 1, length - i);
-            if (static_cast<int64_t>(output.size()) + take > kMaxOutput)
+            if (static_cast<int64_t>(output.size()) + take > maxOutput)
                 break;
             output.insert(output.end(), input + i, input + i + take);
             i += take;
@@ -684,7 +689,7 @@ bool CDV_PostscriptVM_Object_FileFilter_RunLength::Decode(const uint8_t* input, 
             if (i >= length)
                 break;
             const int64_t repeat = 257 - code;
-            if (static_cast<int64_t>(output.size()) + repeat > kMaxOutput)
+            if (static_cast<int64_t>(output.size()) + repeat > maxOutput)
                 break;
             output.insert(output.end(), static_cast<size_t>(repeat), input[i++]);
         }

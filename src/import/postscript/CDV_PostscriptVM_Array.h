@@ -13,7 +13,7 @@ class CDV_PostscriptVM_Object_Array : public CDV_PostscriptVM_Object
 public:
     // An empty array.
     CDV_PostscriptVM_Object_Array();
-    // n cells, each holding a new null.
+    // n cells, each holding a new null (at most the array length limit; m_bTruncated tells).
     explicit CDV_PostscriptVM_Object_Array(int64_t n);
     ~CDV_PostscriptVM_Object_Array() override;
 
@@ -38,9 +38,13 @@ public:
     void AppendCell(CDV_PostscriptVM_ElementCell* cell);
 
     std::vector<CDV_PostscriptVM_ElementCell*> m_Cells;
+    // Set when a constructor or append was cut at its length limit.
+    bool m_bTruncated = false;
 
 protected:
     explicit CDV_PostscriptVM_Object_Array(int32_t kind, bool);
+    // Element i of the target becomes a Duplicate of element i (empty cells skipped).
+    void DuplicateInto(CDV_PostscriptVM_Object_Array& target);
 };
 
 // An executable array that the scanner fills from "{" … "}".
@@ -107,8 +111,6 @@ public:
     const uint8_t* Data() const;
     uint8_t* MutableData();
     bool SharesBufferWith(const CDV_PostscriptVM_Object_String* other) const;
-    // Set when a constructor or append was cut at the length limit.
-    bool m_bTruncated = false;
 
 protected:
     bool AppendBytes(const uint8_t* bytes, int64_t n);
@@ -199,8 +201,9 @@ public:
     bool Decode(const uint8_t* input, int64_t length, int64_t& outLength,
                 std::vector<uint8_t>& output) override;
 
-    // The most bytes one decode produces.
+    // The most bytes one decode produces; the data is cut there.
     static constexpr int64_t kMaxOutput = 256 * 1024 * 1024;
+    int64_t m_nMaxOutput = kMaxOutput;
 };
 
 // Element access on arrays and strings (null arrays answer null, 0 or false).

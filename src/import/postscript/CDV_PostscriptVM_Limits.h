@@ -17,10 +17,12 @@ struct CDV_PostscriptVM_Limits
     int64_t m_nMaxDictStack = 1000;               // dictionaries on the dictionary stack
     int64_t m_nMaxGStateDepth = 1000;             // gsave depth
     int64_t m_nMaxStringLength = 16 * 1024 * 1024;   // bytes of one string
+    int64_t m_nMaxArrayLength = 1000000;          // elements of one array made with a length
     int64_t m_nMaxLiveObjects = 10000000;         // objects alive at once on the running thread
     int64_t m_nMaxLineLength = 16 * 1024 * 1024;  // bytes of one scanned line
     int64_t m_nMaxProcedureDepth = 200;           // nesting of "{" while scanning
 };
 
-// The string-length cap applied by the string constructors (the default limit above).
+// The caps the string and array constructors apply (the default limits above).
 constexpr int64_t kPostscriptMaxStringLength = 16 * 1024 * 1024;
+constexpr int64_t kPostscriptMaxArrayLength = 1000000;

@@ -12,6 +12,16 @@ namespace
 {
 thread_local int64_t t_nLiveObjects = 0;
 
+// Objects whose last reference went, waiting to be destroyed. Destroying an object releases what
+// it holds; those objects join the list instead of being destroyed inside the first destructor,
+// so that a chain of a million nested arrays does not nest a million destructor calls.
+struct PendingDestruction
+{
+    std::vector<CDV_PostscriptVM_Object*> m_Objects;
+    bool m_bDraining = false;
+};
+thread_local PendingDestruction t_Pending;
+
 void ReleaseAll(std::vector<CDV_PostscriptVM_Object*>& objects)
 {
     std::vector<CDV_PostscriptVM_Object*> held;
@@ -61,27 +71,27 @@ int64_t CDV_PostscriptVM_Object::LiveObjectCount()
 
 void CDV_PostscriptVM_Object::Release()
 {
-    if (m_nRefCount <= 1)
+    if (m_nRefCount > 1)
     {
-        m_nRefCount = 0;
-        // Objects freed while another is being destroyed wait in a list, so that the nesting
-        // of arrays and dictionaries, however deep, never recurses on the host stack.
-        thread_local std::vector<CDV_PostscriptVM_Object*> t_pending;
-        thread_local bool t_bDestroying = false;
-        t_pending.push_back(this);
-        if (t_bDestroying)
-            return;
-        t_bDestroying = true;
-        while (!t_pending.empty())
-        {
-            CDV_PostscriptVM_Object* object = t_pending.back();
-            t_pending.pop_back();
-            delete object;
-        }
-        t_bDestroying = false;
+        --m_nRefCount;
         return;
     }
-    --m_nRefCount;
+    m_nRefCount = 0;
+    PendingDestruction& pending = t_Pending;
+    if (pending.m_bDraining)
+    {
+        pending.m_Objects.push_back(this);
+        return;
+    }
+    pending.m_bDraining = true;
+    delete this;
+    while (!pending.m_Objects.empty())
+    {
+        CDV_PostscriptVM_Object* object = pending.m_Objects.back();
+        pending.m_Objects.pop_back();
+        delete object;
+    }
+    pending.m_bDraining = false;
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object::Duplicate()
@@ -442,21 +452,31 @@ int32_t CDV_PostscriptVM_Object_CommentStructured::KindFromKeyword(const std::st
 // Pattern and shading records
 // ---------------------------------------------------------------------------------------------
 
-CDV_PostscriptVM_Object_PatternType::CDV_PostscriptVM_Object_PatternType()
-    : CDV_PostscriptVM_Object(kPostscriptKindPatternType)
+namespace
 {
+// A new record of the same class with the same text and no entries.
+template <class T>
+CDV_PostscriptVM_Object* CloneEmptyRecord(const CDV_PostscriptVM_Object* record)
+{
+    auto* copy = new T();
+    copy->m_Text = record->m_Text;
+    return copy;
 }
+}  // namespace
 
-CDV_PostscriptVM_Object_PatternType::~CDV_PostscriptVM_Object_PatternType()
+CDV_PostscriptVM_Object_EntryRecord::~CDV_PostscriptVM_Object_EntryRecord()
 {
     ReleaseEntries(m_Entries);
 }
 
+CDV_PostscriptVM_Object_PatternType::CDV_PostscriptVM_Object_PatternType()
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindPatternType)
+{
+}
+
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_PatternType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_PatternType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_PatternType>(this);
 }
 
 bool CDV_PostscriptVM_Object_PatternType::Execute(CDV_PostscriptVM*)
@@ -465,38 +485,28 @@ bool CDV_PostscriptVM_Object_PatternType::Execute(CDV_PostscriptVM*)
 }
 
 CDV_PostscriptVM_Object_ShadingFunctionType::CDV_PostscriptVM_Object_ShadingFunctionType()
-    : CDV_PostscriptVM_Object(kPostscriptKindShadingFunctionType)
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindShadingFunctionType)
 {
-}
-
-CDV_PostscriptVM_Object_ShadingFunctionType::~CDV_PostscriptVM_Object_ShadingFunctionType()
-{
-    ReleaseEntries(m_Entries);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_ShadingFunctionType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_ShadingFunctionType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_ShadingFunctionType>(this);
 }
 
 CDV_PostscriptVM_Object_ShadingType::CDV_PostscriptVM_Object_ShadingType()
-    : CDV_PostscriptVM_Object(kPostscriptKindShadingType)
+    : CDV_PostscriptVM_Object_EntryRecord(kPostscriptKindShadingType)
 {
 }
 
 CDV_PostscriptVM_Object_ShadingType::~CDV_PostscriptVM_Object_ShadingType()
 {
-    ReleaseEntries(m_Entries);
     ::Release(m_pFunction);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_ShadingType::Clone()
 {
-    auto* copy = new CDV_PostscriptVM_Object_ShadingType();
-    copy->m_Text = m_Text;
-    return copy;
+    return CloneEmptyRecord<CDV_PostscriptVM_Object_ShadingType>(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -566,6 +576,14 @@ CDV_PostscriptVM_Object* ParseReal(const std::string& text)
 
 CDV_PostscriptVM_Object* MakeNumberOrName(const std::string& text)
 {
+    // Only a digit, a sign, a point, white space or the start of "inf"/"nan" can begin a number
+    // the C conversions accept; anything else is a name at once.
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    const bool maybeNumber = (first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.' ||
+                             first == 'i' || first == 'I' || first == 'n' || first == 'N' || first == ' ' ||
+                             (first >= '\t' && first <= '\r');
+    if (!maybeNumber)
+        return new CDV_PostscriptVM_Object_Name(text, true);
     if (CDV_PostscriptVM_Object* number = ParseInteger(text))
         return number;
     if (CDV_PostscriptVM_Object* number = ParseReal(text))

@@ -80,7 +80,8 @@ public:
     CDV_PostscriptVM_Object* Copy() { return Duplicate(); }
 
     void Retain() { ++m_nRefCount; }
-    // Drops one reference; the object is destroyed when the count was 1 or less.
+    // Drops one reference; the object is destroyed when the count was 1 or less. Objects it
+    // held in turn are destroyed one after the other, never nested (any depth is safe).
     void Release();
 
     bool IsExecutable() const { return m_nExecutable != 0; }
@@ -272,37 +273,40 @@ inline bool AddArgument(CDV_PostscriptVM_Object_CommentStructured* comment,
     return comment && comment->AddArgument(object);
 }
 
-// Records of pattern, shading and shading-function entries (filled by the importer's side).
-class CDV_PostscriptVM_Object_PatternType : public CDV_PostscriptVM_Object
+// Records of pattern, shading and shading-function entries (filled by the importer's side):
+// each entry a list of owned objects, by key.
+class CDV_PostscriptVM_Object_EntryRecord : public CDV_PostscriptVM_Object
+{
+public:
+    explicit CDV_PostscriptVM_Object_EntryRecord(int32_t kind) : CDV_PostscriptVM_Object(kind) {}
+    ~CDV_PostscriptVM_Object_EntryRecord() override;
+
+    std::vector<std::pair<std::string, std::vector<CDV_PostscriptVM_Object*>>> m_Entries;
+};
+
+class CDV_PostscriptVM_Object_PatternType : public CDV_PostscriptVM_Object_EntryRecord
 {
 public:
     CDV_PostscriptVM_Object_PatternType();
-    ~CDV_PostscriptVM_Object_PatternType() override;
+    // A new empty record with the same text.
     CDV_PostscriptVM_Object* Clone() override;
     bool Execute(CDV_PostscriptVM* vm) override;
-
-    // Each entry a list of owned objects, by key.
-    std::vector<std::pair<std::string, std::vector<CDV_PostscriptVM_Object*>>> m_Entries;
 };
 
-class CDV_PostscriptVM_Object_ShadingFunctionType : public CDV_PostscriptVM_Object
+class CDV_PostscriptVM_Object_ShadingFunctionType : public CDV_PostscriptVM_Object_EntryRecord
 {
 public:
     CDV_PostscriptVM_Object_ShadingFunctionType();
-    ~CDV_PostscriptVM_Object_ShadingFunctionType() override;
     CDV_PostscriptVM_Object* Clone() override;
-
-    std::vector<std::pair<std::string, std::vector<CDV_PostscriptVM_Object*>>> m_Entries;
 };
 
-class CDV_PostscriptVM_Object_ShadingType : public CDV_PostscriptVM_Object
+class CDV_PostscriptVM_Object_ShadingType : public CDV_PostscriptVM_Object_EntryRecord
 {
 public:
     CDV_PostscriptVM_Object_ShadingType();
     ~CDV_PostscriptVM_Object_ShadingType() override;
     CDV_PostscriptVM_Object* Clone() override;
 
-    std::vector<std::pair<std::string, std::vector<CDV_PostscriptVM_Object*>>> m_Entries;
     int64_t m_nShadingType = 0;
     CDV_PostscriptVM_Object_ShadingFunctionType* m_pFunction = nullptr;  // owned
 };

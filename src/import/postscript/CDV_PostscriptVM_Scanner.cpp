@@ -10,18 +10,32 @@
 namespace
 {
 constexpr size_t kLineBufferSize = 1024;
+constexpr size_t kReadAheadSize = 64 * 1024;
 
-// The standard isspace set in the C locale.
+// Byte classes: 1 white space (the standard isspace set in the C locale), 2 a byte that ends a
+// regular token without being white space.
+struct ByteClasses
+{
+    uint8_t m_Class[256] = {};
+    constexpr ByteClasses()
+    {
+        for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+            m_Class[c] = 1;
+        for (unsigned char c : {'%', '(', '/', '<', '>', '[', ']', '{', '}'})
+            m_Class[c] = 2;
+    }
+};
+constexpr ByteClasses kByteClasses;
+
 inline bool IsSpace(unsigned char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return kByteClasses.m_Class[c] == 1;
 }
 
 // Bytes that end a regular token.
 inline bool IsDelimiter(unsigned char c)
 {
-    return IsSpace(c) || c == '%' || c == '(' || c == '/' || c == '<' || c == '>' || c == '[' ||
-           c == ']' || c == '{' || c == '}';
+    return kByteClasses.m_Class[c] != 0;
 }
 
 inline bool IsHexDigit(unsigned char c)
@@ -94,6 +108,8 @@ void CDV_PostscriptVM_Scanner::Free()
     ::Release(m_pPushedBack);
     m_pPushedBack = nullptr;
     std::string().swap(m_Line);
+    std::string().swap(m_ReadAhead);
+    m_nReadAheadPosition = 0;
     m_nCursor = 0;
     m_pFile = nullptr;
 }
@@ -104,6 +120,7 @@ bool CDV_PostscriptVM_Scanner::Attach(FILE* stream)
     m_pFile = stream;
     m_Line.clear();
     m_nCursor = 0;
+    DropReadAhead();
     return stream != nullptr;
 }
 
@@ -141,6 +158,28 @@ bool CDV_PostscriptVM_Scanner::Grown(size_t size)
 // Lines
 // ---------------------------------------------------------------------------------------------
 
+int CDV_PostscriptVM_Scanner::NextStreamByte()
+{
+    if (m_nReadAheadPosition >= m_ReadAhead.size())
+    {
+        if (!m_pFile)
+            return EOF;
+        m_ReadAhead.resize(kReadAheadSize);
+        const size_t got = std::fread(m_ReadAhead.data(), 1, kReadAheadSize, m_pFile);
+        m_ReadAhead.resize(got);
+        m_nReadAheadPosition = 0;
+        if (got == 0)
+            return EOF;
+    }
+    return static_cast<unsigned char>(m_ReadAhead[m_nReadAheadPosition++]);
+}
+
+void CDV_PostscriptVM_Scanner::DropReadAhead()
+{
+    m_ReadAhead.clear();
+    m_nReadAheadPosition = 0;
+}
+
 const char* CDV_PostscriptVM_Scanner::ReadLine()
 {
     m_nCursor = 0;
@@ -154,31 +193,49 @@ const char* CDV_PostscriptVM_Scanner::ReadLine()
     }
     int c;
     do
-        c = getc_unlocked(m_pFile);
+        c = NextStreamByte();
     while (c == '\r' || c == '\n');
     if (c == EOF)
     {
         m_bEndOfFile = true;
         return nullptr;
     }
+    --m_nReadAheadPosition;  // the first byte of the line is read again below
     const int64_t maxLength = m_Limits.m_nMaxLineLength;
-    while (c != EOF && c != '\r' && c != '\n')
+    for (;;)
     {
-        if (static_cast<int64_t>(m_Line.size()) >= maxLength)
+        if (m_nReadAheadPosition >= m_ReadAhead.size() && NextStreamByte() != EOF)
+            --m_nReadAheadPosition;
+        if (m_nReadAheadPosition >= m_ReadAhead.size())
+            break;  // end of the stream
+        // Copy the run of line bytes in the block at once.
+        const char* start = m_ReadAhead.data() + m_nReadAheadPosition;
+        const char* end = m_ReadAhead.data() + m_ReadAhead.size();
+        const char* stop = start;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        const size_t run = static_cast<size_t>(stop - start);
+        if (static_cast<int64_t>(m_Line.size() + run) > maxLength)
         {
             m_Line.clear();
             FailAtLimit("line length");
             return nullptr;
         }
-        m_Line.push_back(static_cast<char>(c));
-        c = getc_unlocked(m_pFile);
-    }
-    // A CR LF pair ends the line as one; lone ends are skipped by the next call anyway.
-    if (c == '\r')
-    {
-        const int next = getc_unlocked(m_pFile);
-        if (next != '\n' && next != EOF)
-            ungetc(next, m_pFile);
+        m_Line.append(start, run);
+        m_nReadAheadPosition += run;
+        if (stop < end)
+        {
+            // A CR LF pair ends the line as one; further line ends are skipped by the next call.
+            const char ending = *stop;
+            ++m_nReadAheadPosition;
+            if (ending == '\r')
+            {
+                const int next = NextStreamByte();
+                if (next != '\n' && next != EOF)
+                    --m_nReadAheadPosition;
+            }
+            break;
+        }
     }
     m_Line.push_back('\n');
     ++m_nLineCount;
@@ -187,9 +244,12 @@ const char* CDV_PostscriptVM_Scanner::ReadLine()
 
 void CDV_PostscriptVM_Scanner::SkipSpace()
 {
+    const char* line = m_Line.data();
     const int64_t size = static_cast<int64_t>(m_Line.size());
-    while (m_nCursor < size && IsSpace(static_cast<unsigned char>(m_Line[m_nCursor])))
-        ++m_nCursor;
+    int64_t cursor = m_nCursor;
+    while (cursor < size && IsSpace(static_cast<unsigned char>(line[cursor])))
+        ++cursor;
+    m_nCursor = cursor;
 }
 
 void CDV_PostscriptVM_Scanner::Advance(int64_t n)
@@ -290,11 +350,14 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::NextToken(int flags)
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadRegular(int flags)
 {
+    const char* line = m_Line.data();
     const int64_t start = m_nCursor;
     const int64_t size = static_cast<int64_t>(m_Line.size());
-    while (m_nCursor < size && !IsDelimiter(static_cast<unsigned char>(m_Line[m_nCursor])))
-        ++m_nCursor;
-    const std::string text = m_Line.substr(static_cast<size_t>(start), static_cast<size_t>(m_nCursor - start));
+    int64_t cursor = m_nCursor;
+    while (cursor < size && !IsDelimiter(static_cast<unsigned char>(line[cursor])))
+        ++cursor;
+    m_nCursor = cursor;
+    const std::string text(line + start, static_cast<size_t>(cursor - start));
     CDV_PostscriptVM_Object* token =
         (flags & kScanAsName) ? new CDV_PostscriptVM_Object_Name(text, true) : MakeNumberOrName(text);
     SkipSpace();
@@ -595,6 +658,8 @@ bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* he
             SetErrorCode(interpreter, 12);
         return false;
     }
+    // The signature search moved the stream: what was read ahead no longer follows.
+    DropReadAhead();
     m_bEndOfFile = false;
     m_Line.clear();
     Advance(0xFFFF);

@@ -1,5 +1,7 @@
 // The PostScript scanner: turns the lines of a PostScript, EPS or Illustrator file into
-// interpreter objects, one token per call, and reads the document header before a run.
+// interpreter objects, one token per call, and reads the document header before a run. It reads
+// its stream in blocks, ahead of the line it hands out: while a stream is attached, nothing else
+// should read from it.
 #pragma once
 
 #include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
@@ -85,11 +87,17 @@ private:
     // Makes sure the cursor has a byte, reading lines as needed; false at the end of file.
     bool EnsureByte();
     bool FailAtLimit(const char* name);
+    // The next byte of the stream (through the read-ahead buffer), or EOF.
+    int NextStreamByte();
+    void DropReadAhead();
     bool Grown(size_t size);
 
     CDV_PostscriptVM* m_pOwner = nullptr;
     bool* m_pRunningFlag = nullptr;
     FILE* m_pFile = nullptr;
+    // Bytes read ahead from the stream in blocks.
+    std::string m_ReadAhead;
+    size_t m_nReadAheadPosition = 0;
     std::string m_Line;
     int64_t m_nCursor = 0;
     int64_t m_nLineCount = 0;

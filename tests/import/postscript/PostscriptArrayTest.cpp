@@ -134,6 +134,13 @@ TEST(PostscriptArray, StringLengthIsCapped)
     EXPECT_EQ(taken->GetLength(), kPostscriptMaxStringLength);
     EXPECT_TRUE(taken->m_bTruncated);
     taken->Release();
+    auto* array = new CDV_PostscriptVM_Object_Array(int64_t{2147483647});
+    EXPECT_EQ(array->GetLength(), kPostscriptMaxArrayLength);
+    EXPECT_TRUE(array->m_bTruncated);
+    array->Release();
+    auto* fits = new CDV_PostscriptVM_Object_Array(int64_t{3});
+    EXPECT_FALSE(fits->m_bTruncated);
+    fits->Release();
     auto* negative = new CDV_PostscriptVM_Object_String(int64_t{-5});
     EXPECT_EQ(negative->GetLength(), 0);
     negative->Release();
@@ -180,6 +187,35 @@ TEST(PostscriptArray, CopyFromAndCopyInto)
                                             static_cast<CDV_PostscriptVM_Object*>(into),
                                             static_cast<CDV_PostscriptVM_Object*>(array), clone})
         object->Release();
+}
+
+TEST(PostscriptArray, OverlappingCopiesReadBeforeTheyWrite)
+{
+    auto* array = new CDV_PostscriptVM_Object_Array(4);
+    for (int64_t i = 0; i < 4; ++i)
+        SetElement(array, i, new CDV_PostscriptVM_Object_Int(i + 1));
+    CDV_PostscriptVM_Object_Array* front = GetSubArray(array, 0, 3);
+    CDV_PostscriptVM_Object_Array* back = GetSubArray(array, 1, 3);
+    EXPECT_TRUE(back->CopyFrom(front));  // 1 2 3 4 → 1 1 2 3
+    for (int64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(GetElementInt(array, i), std::vector<int64_t>({1, 1, 2, 3})[i]) << i;
+    CDV_PostscriptVM_Object* result = front->CopyInto(back);  // 1 1 2 3 → 1 1 1 2
+    ASSERT_NE(result, nullptr);
+    for (int64_t i = 0; i < 4; ++i)
+        EXPECT_EQ(GetElementInt(array, i), std::vector<int64_t>({1, 1, 1, 2})[i]) << i;
+    for (CDV_PostscriptVM_Object* object : {result, static_cast<CDV_PostscriptVM_Object*>(front),
+                                            static_cast<CDV_PostscriptVM_Object*>(back),
+                                            static_cast<CDV_PostscriptVM_Object*>(array)})
+        object->Release();
+
+    auto* string = new CDV_PostscriptVM_Object_String("abcd");
+    CDV_PostscriptVM_Object_String* head = GetSubString(string, 0, 3);
+    CDV_PostscriptVM_Object_String* tail = GetSubString(string, 1, 3);
+    EXPECT_TRUE(tail->CopyFrom(head));
+    EXPECT_EQ(string->GetText(), "aabc");
+    head->Release();
+    tail->Release();
+    string->Release();
 }
 
 TEST(PostscriptArray, AppendAndInsert)
@@ -386,6 +422,12 @@ TEST(PostscriptArray, RunLengthDecodes)
     const uint8_t lonely[] = {'a' - 'a', 'k', 0xFF};
     EXPECT_TRUE(filter.Decode(lonely, 3, outLength, output));
     EXPECT_EQ(Bytes(output), "k");
+
+    // At the output cap the data is cut before the run that would pass it.
+    filter.m_nMaxOutput = 300;
+    EXPECT_TRUE(filter.Decode(runs.data(), static_cast<int64_t>(runs.size()), outLength, output));
+    EXPECT_EQ(outLength, 256);
+    EXPECT_EQ(output.size(), 256u);
 
     CDV_PostscriptVM_Object_FileFilter plain("Other");
     plain.Retain();

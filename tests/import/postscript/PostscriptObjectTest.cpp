@@ -189,6 +189,21 @@ TEST(PostscriptObject, LiveObjectsAreCounted)
     EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
 }
 
+TEST(PostscriptObject, DeeplyNestedObjectsAreReleasedWithoutDeepCalls)
+{
+    const int64_t before = CDV_PostscriptVM_Object::LiveObjectCount();
+    CDV_PostscriptVM_Object* chain = new CDV_PostscriptVM_Object_Null();
+    for (int i = 0; i < 1000000; ++i)
+    {
+        auto* array = new CDV_PostscriptVM_Object_Array();
+        array->AppendElement(chain);
+        chain = array;
+    }
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before + 1000001);
+    chain->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
+}
+
 TEST(PostscriptObject, CellsReleaseTheirObjectWithTheLastHolder)
 {
     auto* number = new CDV_PostscriptVM_Object_Int(1);
@@ -200,5 +215,36 @@ TEST(PostscriptObject, CellsReleaseTheirObjectWithTheLastHolder)
     ReleaseCell(cell);
     EXPECT_EQ(number->m_nRefCount, 1);
     number->Release();
+}
+}  // namespace
+
+namespace
+{
+TEST(PostscriptObject, EntryRecordsOwnTheirEntries)
+{
+    const int64_t before = CDV_PostscriptVM_Object::LiveObjectCount();
+    auto* shading = new CDV_PostscriptVM_Object_ShadingType();
+    shading->SetText("sh");
+    shading->m_Entries.push_back({"Coords", {new CDV_PostscriptVM_Object_Int(1), new CDV_PostscriptVM_Object_Int(2)}});
+    shading->m_pFunction = new CDV_PostscriptVM_Object_ShadingFunctionType();
+    shading->m_pFunction->m_Entries.push_back({"C0", {new CDV_PostscriptVM_Object_Real(0.5)}});
+    EXPECT_EQ(shading->m_nKind, kPostscriptKindShadingType);
+    EXPECT_EQ(shading->Duplicate(), shading);
+    shading->Release();
+    CDV_PostscriptVM_Object* clone = shading->Clone();
+    EXPECT_EQ(clone->m_nKind, kPostscriptKindShadingType);
+    EXPECT_EQ(clone->GetText(), "sh");
+    EXPECT_TRUE(static_cast<CDV_PostscriptVM_Object_ShadingType*>(clone)->m_Entries.empty());
+    clone->Release();
+    shading->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
+
+    auto* pattern = new CDV_PostscriptVM_Object_PatternType();
+    EXPECT_EQ(pattern->m_nKind, kPostscriptKindPatternType);
+    EXPECT_TRUE(pattern->Execute(nullptr));
+    CDV_PostscriptVM_Object* patternClone = pattern->Clone();
+    EXPECT_EQ(patternClone->m_nKind, kPostscriptKindPatternType);
+    patternClone->Release();
+    pattern->Release();
 }
 }  // namespace

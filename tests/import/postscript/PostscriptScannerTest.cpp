@@ -96,7 +96,7 @@ ScanResult ScanAll(const std::string& text, const CDV_PostscriptVM_Limits& limit
     {
         result.tokens.push_back(Describe(token));
         token->Release();
-        if (result.tokens.size() > 10000)
+        if (result.tokens.size() > 100000)
             break;
     }
     result.endOfFile = scanner.AtEndOfFile();
@@ -222,6 +222,24 @@ TEST(PostscriptScanner, LinesOfAnyLengthAreReadWhole)
         EXPECT_EQ(result.tokens[0], "exec:" + name);
         EXPECT_EQ(result.tokens[1], "exec:" + name);
     }
+}
+
+TEST(PostscriptScanner, LinesAcrossReadBlocks)
+{
+    // Enough lines, with every kind of line end, to cross several read blocks; one line is
+    // longer than a block.
+    std::string text;
+    const char* endings[] = {"\n", "\r\n", "\r", "\n\n"};
+    for (int i = 0; i < 30000; ++i)
+        text += "n" + std::to_string(i) + endings[i % 4];
+    text += std::string(100000, 'L') + "\r\nlast";
+    const ScanResult result = ScanAll(text);
+    ASSERT_EQ(result.tokens.size(), 30002u);
+    EXPECT_EQ(result.tokens[0], "exec:n0");
+    EXPECT_EQ(result.tokens[12345], "exec:n12345");
+    EXPECT_EQ(result.tokens[29999], "exec:n29999");
+    EXPECT_EQ(result.tokens[30000], "exec:" + std::string(100000, 'L'));
+    EXPECT_EQ(result.tokens[30001], "exec:last");
 }
 
 TEST(PostscriptScanner, XmpPacketAndBinarySection)
