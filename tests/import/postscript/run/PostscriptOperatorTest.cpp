@@ -128,6 +128,8 @@ const ProgramCase kControlCases[] = {
     {"/f { 4 } def /f cvx exec", "4", true, 0},
     {"/nothere cvx exec", "nothere", true, 0},
     {"7 exec", "7", true, 0},
+    {"(AB) cvx exec (C) cvx exec", "65 66 67", true, 0},
+    {"[ 1 2 /add load ] cvx exec", "3", true, 0},
     {"1 countexecstack execstack start 2", "1 2", true, 0},
     {"1 quit 2", "1", false, 8},
     {"1 stop 2", "1", false, 10},
