@@ -393,7 +393,7 @@ bool CDV_PostscriptVM_Object_Operator_PutInterval::Execute(CDV_PostscriptVM* vm)
     const int64_t n = source->GetLength();
     CDV_PostscriptVM_Object_Operator_Get get;
     CDV_PostscriptVM_Object_Operator_Put put;
-    for (int64_t i = 0; i < n && !vm->m_bLimitReached; ++i)
+    for (int64_t i = 0; i < n && CountExecution(vm); ++i)
     {
         PushShared(vm, destination.get());
         PushInt(vm, static_cast<int64_t>(static_cast<uint64_t>(index) + static_cast<uint64_t>(i)));
@@ -415,7 +415,7 @@ bool CDV_PostscriptVM_Object_Operator_ForAll::Execute(CDV_PostscriptVM* vm)
         return false;
     const int64_t n = container->GetLength();
     const int32_t kind = container->m_nKind;
-    for (int64_t i = 0; i < n && !vm->m_bLimitReached; ++i)
+    for (int64_t i = 0; i < n && CountExecution(vm); ++i)
     {
         if (kind == kPostscriptKindArray)
         {

@@ -63,6 +63,7 @@ const LimitCase kLimitCases[] = {
     {"ZeroRealIncrement", "1 0.0 0 {} for", "executed objects"},
     {"HugeRepeat", "2147483647 {} repeat", "executed objects"},
     {"HugeIntegerFor", "0 1 9223372036854775807 { pop } for", "executed objects"},
+    {"LongForall", "/s (" + std::string(50000, 'x') + ") def { s { pop } forall } loop", "executed objects"},
     {"SelfCall", "/a { a } def a", "execution depth"},
     {"MutualCall", "/a { b } def /b { 1 pop a } def a", "execution depth"},
     {"Marks", Repeated("mark\n", 200000), "operand stack"},
@@ -77,6 +78,15 @@ const LimitCase kLimitCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Limits, PostscriptLimitTest, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PostscriptLimits, PutintervalCountsEveryElement)
+{
+    PostscriptRunner runner;
+    runner.Vm().m_Limits.m_nMaxExecutedObjects = 100000;
+    EXPECT_FALSE(runner.RunProgram("/s (" + std::string(50000, 'x') + ") def { s 0 s putinterval } loop"));
+    EXPECT_EQ(runner.Vm().m_LimitName, "executed objects");
+    EXPECT_LE(runner.Vm().m_nExecutedObjects, 100001);
+}
 
 TEST(PostscriptLimits, DefaultsAreTheDocumentedOnes)
 {
