@@ -6,7 +6,6 @@
 
 #include "document/CDV_VrimObject.h"
 #include "import/postscript/CDV_PostscriptVM.h"
-#include "import/postscript/CDV_PostscriptVM_Operator.h"
 #include "import/postscript/CDV_PostscriptVM_Scanner.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
@@ -111,7 +110,6 @@ BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 // 5 million objects a second, so that the default budget of 50 million ends within 10 s).
 void BM_PostscriptControlLoop(benchmark::State& state)
 {
-    InstallPostscriptLanguageOperators();
     // Each pass executes 1 (the pass) + 1 (the control value) + 9 objects of the procedure.
     const std::string program =
         "/s 0 def 1 1 909090 { dup 3 mul 7 add 2 idiv s add /s exch def } for s\n";

@@ -2,7 +2,6 @@
 // from memory, with the document header read (first byte even) or skipped (odd), a recording
 // paint client and low limits, so that a runaway program shows as a limit, not as a timeout.
 #include "import/postscript/CDV_PostscriptVM.h"
-#include "import/postscript/CDV_PostscriptVM_Operator.h"
 
 #include <cstdio>
 #include <vector>
@@ -35,11 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    static const bool s_bInstalled = [] {
-        InstallPostscriptLanguageOperators();
-        return true;
-    }();
-    (void)s_bInstalled;
     const int flags = (data[0] & 1) ? kPostscriptRunSkipHeader : 0;
     std::vector<uint8_t> copy(data + 1, data + size);
     FILE* stream = fmemopen(copy.data(), copy.size(), "rb");

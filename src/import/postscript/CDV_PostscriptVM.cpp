@@ -2,9 +2,11 @@
 
 #include "foundation/CDV_LogFile.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
+#include "import/postscript/CDV_PostscriptVM_Operator.h"
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -334,6 +336,10 @@ bool ExecuteObject(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
 
 void InitInterpreter(CDV_PostscriptVM* vm)
 {
+    // The language operators are entered into the operator table once per process, so that
+    // every host's record finds them without a start-up step of its own.
+    static std::once_flag s_installed;
+    std::call_once(s_installed, InstallPostscriptLanguageOperators);
     vm->m_pUserData = nullptr;
     vm->m_pfnGradient = nullptr;
     vm->m_pfnShading = nullptr;

@@ -1,13 +1,11 @@
 #include "PostscriptRunSupport.h"
 
 #include "foundation/CDV_NumberText.h"
-#include "import/postscript/CDV_PostscriptVM_Operator.h"
 
 #include <cmath>
 
 PostscriptRunner::PostscriptRunner()
 {
-    InstallPostscriptLanguageOperators();
     InitInterpreter(&m_Vm);
 }
 
