@@ -231,6 +231,16 @@ TEST(PostscriptArray, AppendAndInsert)
         EXPECT_EQ(GetElementInt(array, i), i + 1);
     EXPECT_TRUE(SetElementInt(array, 0, 7));
     EXPECT_EQ(GetElementInt(array, 0), 7);
+    // An empty cell gets a new integer; a null element ignores the value.
+    AppendCell(array, MakeCell(nullptr));
+    EXPECT_EQ(GetElement(array, 4), nullptr);
+    EXPECT_EQ(GetElementInt(array, 4), 0);
+    EXPECT_TRUE(SetElementInt(array, 4, 9));
+    EXPECT_EQ(GetElementInt(array, 4), 9);
+    AppendElement(array, new CDV_PostscriptVM_Object_Null());
+    EXPECT_TRUE(SetElementInt(array, 5, 9));
+    EXPECT_EQ(GetElement(array, 5)->m_nKind, kPostscriptKindNull);
+    EXPECT_FALSE(SetElementInt(array, 6, 9));
     array->Clear();
     EXPECT_EQ(array->GetLength(), 0);
     array->Release();
