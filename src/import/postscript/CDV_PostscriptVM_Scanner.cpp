@@ -120,6 +120,7 @@ bool CDV_PostscriptVM_Scanner::Attach(FILE* stream)
     m_pFile = stream;
     m_Line.clear();
     m_nCursor = 0;
+    m_nLiveObjectsAtAttach = CDV_PostscriptVM_Object::LiveObjectCount();
     DropReadAhead();
     return stream != nullptr;
 }
@@ -145,6 +146,13 @@ bool CDV_PostscriptVM_Scanner::FailAtLimit(const char* name)
             ReachLimit(m_pOwner, name);
     }
     return false;
+}
+
+bool CDV_PostscriptVM_Scanner::WithinObjectLimit()
+{
+    if (CDV_PostscriptVM_Object::LiveObjectCount() - m_nLiveObjectsAtAttach > m_Limits.m_nMaxLiveObjects)
+        return FailAtLimit("live objects");
+    return true;
 }
 
 bool CDV_PostscriptVM_Scanner::Grown(size_t size)
@@ -517,7 +525,12 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadProcedure()
             return procedure;
         }
         if (CDV_PostscriptVM_Object* token = NextToken(0))
+        {
             procedure->AppendElement(token);
+            // A procedure holds its elements until the run sees it: count them here.
+            if ((procedure->m_Cells.size() & 1023) == 0 && !WithinObjectLimit())
+                break;
+        }
         else if (m_pLimitName || m_bEndOfFile)
             break;
     }
@@ -563,6 +576,8 @@ void CDV_PostscriptVM_Scanner::ReadCommentArguments(CDV_PostscriptVM_Object* com
         if (!argument)
             break;
         structured->AddArgument(argument);
+        if ((structured->m_Arguments.size() & 1023) == 0 && !WithinObjectLimit())
+            break;
     }
 }
 

@@ -87,6 +87,8 @@ private:
     // Makes sure the cursor has a byte, reading lines as needed; false at the end of file.
     bool EnsureByte();
     bool FailAtLimit(const char* name);
+    // False (and the limit reached) when the objects made since Attach pass the live-object cap.
+    bool WithinObjectLimit();
     // The next byte of the stream (through the read-ahead buffer), or EOF.
     int NextStreamByte();
     void DropReadAhead();
@@ -102,6 +104,7 @@ private:
     int64_t m_nCursor = 0;
     int64_t m_nLineCount = 0;
     int64_t m_nProcedureDepth = 0;
+    int64_t m_nLiveObjectsAtAttach = 0;
     CDV_PostscriptVM_Object* m_pPushedBack = nullptr;
     bool m_bEndOfFile = false;
     bool m_bSawEofComment = false;
