@@ -69,7 +69,10 @@ void CDV_PostscriptVM_Object_Dict::Clear()
     std::map<std::string, CDV_PostscriptVM_Object*> entries;
     entries.swap(m_Entries);
     for (auto& entry : entries)
+    {
+        AddLiveBytes(-static_cast<int64_t>(entry.first.size()));
         ::Release(entry.second);
+    }
 }
 
 bool CDV_PostscriptVM_Object_Dict::Put(const std::string& key, CDV_PostscriptVM_Object* value)
@@ -89,6 +92,7 @@ bool CDV_PostscriptVM_Object_Dict::Put(const std::string& key, CDV_PostscriptVM_
     }
     m_nAtIndex = -1;
     m_Entries.emplace(key, value);
+    AddLiveBytes(static_cast<int64_t>(key.size()));
     return true;
 }
 
@@ -155,6 +159,7 @@ bool CDV_PostscriptVM_Object_Dict::Remove(const std::string& key)
         return false;
     CDV_PostscriptVM_Object* old = found->second;
     m_nAtIndex = -1;
+    AddLiveBytes(-static_cast<int64_t>(found->first.size()));
     m_Entries.erase(found);
     ::Release(old);
     return true;

@@ -90,6 +90,13 @@ public:
 
     // Objects alive on the calling thread (the interpreter caps this per run).
     static int64_t LiveObjectCount();
+    // String and dictionary-key bytes alive on the calling thread (capped likewise).
+    static int64_t LiveByteCount();
+    static void AddLiveBytes(int64_t delta);
+    // The live bytes beyond which new strings are made empty on this thread (a run may lower
+    // it; kPostscriptMaxLiveBytes by default).
+    static int64_t MaxLiveBytes();
+    static void SetMaxLiveBytes(int64_t maxBytes);
 
     int32_t m_nKind;
     int32_t m_nExecutable = 0;

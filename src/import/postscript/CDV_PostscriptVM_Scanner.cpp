@@ -155,6 +155,15 @@ bool CDV_PostscriptVM_Scanner::WithinObjectLimit()
     return true;
 }
 
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::Whole(CDV_PostscriptVM_Object* string)
+{
+    if (!static_cast<CDV_PostscriptVM_Object_Array*>(string)->m_bTruncated)
+        return string;
+    string->Release();
+    FailAtLimit("live bytes");
+    return nullptr;
+}
+
 bool CDV_PostscriptVM_Scanner::Grown(size_t size)
 {
     if (static_cast<int64_t>(size) > m_Limits.m_nMaxStringLength)
@@ -430,7 +439,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadString()
     std::string text;
     if (!CollectString(text))
         return nullptr;
-    return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
+    return Whole(new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end())));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
@@ -454,7 +463,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
     if (Grown(digits.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringHexData(std::move(digits));
+    return Whole(new CDV_PostscriptVM_Object_StringHexData(std::move(digits)));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
@@ -474,7 +483,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
     if (Grown(text.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringAscii85(std::move(text));
+    return Whole(new CDV_PostscriptVM_Object_StringAscii85(std::move(text)));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
@@ -495,7 +504,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
             if (m_Line.find("<?xpacket end") != std::string::npos)
                 break;
         }
-        return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
+        return Whole(new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end())));
     }
     return ReadString();
 }
@@ -646,7 +655,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadBinarySection()
         if (Grown(body.size()))
             return nullptr;
     }
-    return new CDV_PostscriptVM_Object_StringBinaryData(body, leading);
+    return Whole(new CDV_PostscriptVM_Object_StringBinaryData(body, leading));
 }
 
 // ---------------------------------------------------------------------------------------------

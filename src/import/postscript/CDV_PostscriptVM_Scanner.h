@@ -93,6 +93,8 @@ private:
     int NextStreamByte();
     void DropReadAhead();
     bool Grown(size_t size);
+    // The string, or null (the limit reached) when it could not hold all its bytes.
+    CDV_PostscriptVM_Object* Whole(CDV_PostscriptVM_Object* string);
 
     CDV_PostscriptVM* m_pOwner = nullptr;
     bool* m_pRunningFlag = nullptr;
