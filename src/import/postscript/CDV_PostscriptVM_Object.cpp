@@ -305,6 +305,17 @@ CDV_PostscriptVM_Object_Name::CDV_PostscriptVM_Object_Name(const std::string& te
 {
     m_Text = text;
     m_nExecutable = executable ? 1 : 0;
+    // Short texts live inside the object; long ones are counted like string bytes.
+    if (m_Text.size() > 64)
+    {
+        m_nCountedBytes = static_cast<int64_t>(m_Text.capacity());
+        AddLiveBytes(m_nCountedBytes);
+    }
+}
+
+CDV_PostscriptVM_Object_Name::~CDV_PostscriptVM_Object_Name()
+{
+    AddLiveBytes(-m_nCountedBytes);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Name::Duplicate()

@@ -176,11 +176,14 @@ class CDV_PostscriptVM_Object_Name : public CDV_PostscriptVM_Object
 {
 public:
     CDV_PostscriptVM_Object_Name(const std::string& text, bool executable);
+    ~CDV_PostscriptVM_Object_Name() override;
     CDV_PostscriptVM_Object* Duplicate() override;
     CDV_PostscriptVM_Object* Clone() override;
 
     // The value `bind` found for the name; not owned, not used by name execution.
     CDV_PostscriptVM_Object* m_pBoundValue = nullptr;
+    // The text bytes counted against the thread's live bytes (long texts only).
+    int64_t m_nCountedBytes = 0;
 };
 
 // A mark; its text is "[", "<<", "]" or ">>".

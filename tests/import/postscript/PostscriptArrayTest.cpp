@@ -170,7 +170,13 @@ TEST(PostscriptArray, LiveBytesAreCountedAndCapped)
     EXPECT_EQ(second->GetLength(), 901);
     EXPECT_TRUE(second->m_bTruncated);
 
-    // Dictionary keys count too.
+    // Long names and dictionary keys count too.
+    const int64_t beforeName = CDV_PostscriptVM_Object::LiveByteCount();
+    auto* name = new CDV_PostscriptVM_Object_Name(std::string(1000, 'n'), true);
+    EXPECT_GE(CDV_PostscriptVM_Object::LiveByteCount(), beforeName + 1000);
+    name->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), beforeName);
+
     auto* dict = new CDV_PostscriptVM_Object_Dict();
     const int64_t withStrings = CDV_PostscriptVM_Object::LiveByteCount();
     dict->Put(std::string(50, 'k'), new CDV_PostscriptVM_Object_Int(1));
