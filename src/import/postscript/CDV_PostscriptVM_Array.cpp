@@ -21,11 +21,15 @@ bool IsArray(const CDV_PostscriptVM_Object* object)
     return object && object->m_nKind == kPostscriptKindArray;
 }
 
-// The bytes a string constructor may take: at most the length limit.
+// The bytes a string constructor may take: at most the length limit, and nothing once the
+// thread's live bytes would pass their cap.
 int64_t CappedLength(int64_t n, bool& truncated)
 {
-    truncated = n > kPostscriptMaxStringLength;
-    return std::clamp<int64_t>(n, 0, kPostscriptMaxStringLength);
+    int64_t length = std::clamp<int64_t>(n, 0, kPostscriptMaxStringLength);
+    if (length > 0 && CDV_PostscriptVM_Object::LiveByteCount() + length > CDV_PostscriptVM_Object::MaxLiveBytes())
+        length = 0;
+    truncated = length < n;
+    return length;
 }
 }  // namespace
 
@@ -243,9 +247,32 @@ void CDV_PostscriptVM_Object_Proc::StartHook(int32_t)
 // String
 // ---------------------------------------------------------------------------------------------
 
+CDV_PostscriptVM_ByteStore::CDV_PostscriptVM_ByteStore(std::vector<uint8_t>&& bytes) : m_Bytes(std::move(bytes))
+{
+    Account();
+}
+
+CDV_PostscriptVM_ByteStore::CDV_PostscriptVM_ByteStore(const uint8_t* begin, const uint8_t* end)
+    : m_Bytes(begin, end)
+{
+    Account();
+}
+
+CDV_PostscriptVM_ByteStore::~CDV_PostscriptVM_ByteStore()
+{
+    CDV_PostscriptVM_Object::AddLiveBytes(-m_nCounted);
+}
+
+void CDV_PostscriptVM_ByteStore::Account()
+{
+    const int64_t size = static_cast<int64_t>(m_Bytes.capacity());
+    CDV_PostscriptVM_Object::AddLiveBytes(size - m_nCounted);
+    m_nCounted = size;
+}
+
 CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String()
     : CDV_PostscriptVM_Object_Array(kPostscriptKindString, true),
-      m_pBuffer(std::make_shared<std::vector<uint8_t>>())
+      m_pBuffer(std::make_shared<CDV_PostscriptVM_ByteStore>())
 {
 }
 
@@ -253,7 +280,8 @@ CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(int64_t n)
     : CDV_PostscriptVM_Object_String()
 {
     const int64_t length = CappedLength(n, m_bTruncated);
-    m_pBuffer->assign(static_cast<size_t>(length), 0);
+    m_pBuffer->m_Bytes.assign(static_cast<size_t>(length), 0);
+    m_pBuffer->Account();
     m_nCount = length;
 }
 
@@ -262,7 +290,10 @@ CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(const uint8_t* by
 {
     const int64_t length = bytes ? CappedLength(n, m_bTruncated) : 0;
     if (length > 0)
-        m_pBuffer->assign(bytes, bytes + length);
+    {
+        m_pBuffer->m_Bytes.assign(bytes, bytes + length);
+        m_pBuffer->Account();
+    }
     m_nCount = length;
 }
 
@@ -270,8 +301,12 @@ CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(std::vector<uint8
     : CDV_PostscriptVM_Object_Array(kPostscriptKindString, true)
 {
     const int64_t length = CappedLength(static_cast<int64_t>(bytes.size()), m_bTruncated);
-    bytes.resize(static_cast<size_t>(length));
-    m_pBuffer = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+    if (m_bTruncated)
+    {
+        bytes.resize(static_cast<size_t>(length));
+        bytes.shrink_to_fit();
+    }
+    m_pBuffer = std::make_shared<CDV_PostscriptVM_ByteStore>(std::move(bytes));
     m_nCount = length;
 }
 
@@ -283,12 +318,12 @@ CDV_PostscriptVM_Object_String::CDV_PostscriptVM_Object_String(const std::string
 
 const uint8_t* CDV_PostscriptVM_Object_String::Data() const
 {
-    return m_pBuffer->data() + m_nOffset;
+    return m_pBuffer->m_Bytes.data() + m_nOffset;
 }
 
 uint8_t* CDV_PostscriptVM_Object_String::MutableData()
 {
-    return m_pBuffer->data() + m_nOffset;
+    return m_pBuffer->m_Bytes.data() + m_nOffset;
 }
 
 bool CDV_PostscriptVM_Object_String::SharesBufferWith(const CDV_PostscriptVM_Object_String* other) const
@@ -365,15 +400,20 @@ bool CDV_PostscriptVM_Object_String::AppendBytes(const uint8_t* bytes, int64_t n
         if (n <= 0)
             return false;
     }
+    if (LiveByteCount() + n > MaxLiveBytes())
+    {
+        m_bTruncated = true;
+        return false;
+    }
     // A view that does not end where its buffer ends gets a buffer of its own: appending must
     // not overwrite what another string sees beyond this view.
-    if (m_nOffset + m_nCount != static_cast<int64_t>(m_pBuffer->size()))
+    if (m_nOffset + m_nCount != static_cast<int64_t>(m_pBuffer->m_Bytes.size()))
     {
-        auto own = std::make_shared<std::vector<uint8_t>>(Data(), Data() + m_nCount);
-        m_pBuffer = own;
+        m_pBuffer = std::make_shared<CDV_PostscriptVM_ByteStore>(Data(), Data() + m_nCount);
         m_nOffset = 0;
     }
-    m_pBuffer->insert(m_pBuffer->end(), bytes, bytes + n);
+    m_pBuffer->m_Bytes.insert(m_pBuffer->m_Bytes.end(), bytes, bytes + n);
+    m_pBuffer->Account();
     m_nCount += n;
     return true;
 }
@@ -385,7 +425,7 @@ int64_t CDV_PostscriptVM_Object_String::GetLength()
 
 void CDV_PostscriptVM_Object_String::Clear()
 {
-    m_pBuffer = std::make_shared<std::vector<uint8_t>>();
+    m_pBuffer = std::make_shared<CDV_PostscriptVM_ByteStore>();
     m_nOffset = 0;
     m_nCount = 0;
 }
@@ -447,8 +487,9 @@ bool CDV_PostscriptVM_Object_String::InsertElement(CDV_PostscriptVM_Object* obje
         return false;
     }
     // Inserting moves the bytes after i: the string takes a buffer of its own.
-    auto own = std::make_shared<std::vector<uint8_t>>(Data(), Data() + m_nCount);
-    own->insert(own->begin() + i, byte);
+    auto own = std::make_shared<CDV_PostscriptVM_ByteStore>(Data(), Data() + m_nCount);
+    own->m_Bytes.insert(own->m_Bytes.begin() + i, byte);
+    own->Account();
     m_pBuffer = own;
     m_nOffset = 0;
     ++m_nCount;

@@ -58,6 +58,22 @@ public:
     virtual void StartHook(int32_t phase);
 };
 
+// The bytes strings share, counted against the thread's live bytes while they exist.
+struct CDV_PostscriptVM_ByteStore
+{
+    CDV_PostscriptVM_ByteStore() = default;
+    explicit CDV_PostscriptVM_ByteStore(std::vector<uint8_t>&& bytes);
+    CDV_PostscriptVM_ByteStore(const uint8_t* begin, const uint8_t* end);
+    ~CDV_PostscriptVM_ByteStore();
+    CDV_PostscriptVM_ByteStore(const CDV_PostscriptVM_ByteStore&) = delete;
+    CDV_PostscriptVM_ByteStore& operator=(const CDV_PostscriptVM_ByteStore&) = delete;
+    // Brings the counted size up to date after the bytes changed.
+    void Account();
+
+    std::vector<uint8_t> m_Bytes;
+    int64_t m_nCounted = 0;
+};
+
 // A string: its characters are bytes in a buffer that sub-strings share (a view of offset and
 // length), so `getinterval` results see later changes of their source and back.
 class CDV_PostscriptVM_Object_String : public CDV_PostscriptVM_Object_Array
@@ -115,7 +131,7 @@ public:
 protected:
     bool AppendBytes(const uint8_t* bytes, int64_t n);
 
-    std::shared_ptr<std::vector<uint8_t>> m_pBuffer;
+    std::shared_ptr<CDV_PostscriptVM_ByteStore> m_pBuffer;
     int64_t m_nOffset = 0;
     int64_t m_nCount = 0;
     std::unique_ptr<CDV_PostscriptVM_Object_Int> m_pElementScratch;

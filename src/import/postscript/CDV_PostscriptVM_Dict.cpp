@@ -70,7 +70,10 @@ void CDV_PostscriptVM_Object_Dict::Clear()
     std::map<std::string, CDV_PostscriptVM_Object*> entries;
     entries.swap(m_Entries);
     for (auto& entry : entries)
+    {
+        AddLiveBytes(-static_cast<int64_t>(entry.first.size()));
         ::Release(entry.second);
+    }
 }
 
 bool CDV_PostscriptVM_Object_Dict::Put(const std::string& key, CDV_PostscriptVM_Object* value)
@@ -91,6 +94,7 @@ bool CDV_PostscriptVM_Object_Dict::Put(const std::string& key, CDV_PostscriptVM_
     NotePostscriptDictionaryChange();
     m_nAtIndex = -1;
     m_Entries.emplace(key, value);
+    AddLiveBytes(static_cast<int64_t>(key.size()));
     return true;
 }
 
@@ -158,6 +162,7 @@ bool CDV_PostscriptVM_Object_Dict::Remove(const std::string& key)
         return false;
     CDV_PostscriptVM_Object* old = found->second;
     m_nAtIndex = -1;
+    AddLiveBytes(-static_cast<int64_t>(found->first.size()));
     m_Entries.erase(found);
     ::Release(old);
     return true;

@@ -19,6 +19,7 @@ struct CDV_PostscriptVM_Limits
     int64_t m_nMaxStringLength = 16 * 1024 * 1024;   // bytes of one string
     int64_t m_nMaxArrayLength = 1000000;          // elements of one array made with a length
     int64_t m_nMaxLiveObjects = 10000000;         // objects alive at once on the running thread
+    int64_t m_nMaxLiveBytes = 512 * 1024 * 1024;  // string and dictionary-key bytes alive at once
     int64_t m_nMaxLineLength = 16 * 1024 * 1024;  // bytes of one scanned line
     int64_t m_nMaxProcedureDepth = 200;           // nesting of "{" while scanning
 };
@@ -26,3 +27,5 @@ struct CDV_PostscriptVM_Limits
 // The caps the string and array constructors apply (the default limits above).
 constexpr int64_t kPostscriptMaxStringLength = 16 * 1024 * 1024;
 constexpr int64_t kPostscriptMaxArrayLength = 1000000;
+// Beyond this many string bytes alive on a thread, new strings are made empty (and say so).
+constexpr int64_t kPostscriptMaxLiveBytes = 512 * 1024 * 1024;

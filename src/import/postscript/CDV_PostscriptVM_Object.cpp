@@ -1,6 +1,7 @@
 #include "import/postscript/CDV_PostscriptVM_Object.h"
 
 #include "foundation/CDV_NumberText.h"
+#include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
 #include "import/postscript/CDV_PostscriptVM_Stack.h"
 
@@ -11,6 +12,8 @@
 namespace
 {
 thread_local int64_t t_nLiveObjects = 0;
+thread_local int64_t t_nLiveBytes = 0;
+thread_local int64_t t_nMaxLiveBytes = kPostscriptMaxLiveBytes;
 
 // Objects whose last reference went, waiting to be destroyed. Destroying an object releases what
 // it holds; those objects join the list instead of being destroyed inside the first destructor,
@@ -67,6 +70,26 @@ CDV_PostscriptVM_Object::~CDV_PostscriptVM_Object()
 int64_t CDV_PostscriptVM_Object::LiveObjectCount()
 {
     return t_nLiveObjects;
+}
+
+int64_t CDV_PostscriptVM_Object::LiveByteCount()
+{
+    return t_nLiveBytes;
+}
+
+void CDV_PostscriptVM_Object::AddLiveBytes(int64_t delta)
+{
+    t_nLiveBytes += delta;
+}
+
+int64_t CDV_PostscriptVM_Object::MaxLiveBytes()
+{
+    return t_nMaxLiveBytes;
+}
+
+void CDV_PostscriptVM_Object::SetMaxLiveBytes(int64_t maxBytes)
+{
+    t_nMaxLiveBytes = maxBytes;
 }
 
 void CDV_PostscriptVM_Object::Release()
@@ -282,6 +305,17 @@ CDV_PostscriptVM_Object_Name::CDV_PostscriptVM_Object_Name(const std::string& te
 {
     m_Text = text;
     m_nExecutable = executable ? 1 : 0;
+    // Short texts live inside the object; long ones are counted like string bytes.
+    if (m_Text.size() > 64)
+    {
+        m_nCountedBytes = static_cast<int64_t>(m_Text.capacity());
+        AddLiveBytes(m_nCountedBytes);
+    }
+}
+
+CDV_PostscriptVM_Object_Name::~CDV_PostscriptVM_Object_Name()
+{
+    AddLiveBytes(-m_nCountedBytes);
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_Name::Duplicate()

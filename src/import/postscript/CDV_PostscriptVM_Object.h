@@ -90,6 +90,13 @@ public:
 
     // Objects alive on the calling thread (the interpreter caps this per run).
     static int64_t LiveObjectCount();
+    // String and dictionary-key bytes alive on the calling thread (capped likewise).
+    static int64_t LiveByteCount();
+    static void AddLiveBytes(int64_t delta);
+    // The live bytes beyond which new strings are made empty on this thread (a run may lower
+    // it; kPostscriptMaxLiveBytes by default).
+    static int64_t MaxLiveBytes();
+    static void SetMaxLiveBytes(int64_t maxBytes);
 
     int32_t m_nKind;
     int32_t m_nExecutable = 0;
@@ -169,11 +176,14 @@ class CDV_PostscriptVM_Object_Name : public CDV_PostscriptVM_Object
 {
 public:
     CDV_PostscriptVM_Object_Name(const std::string& text, bool executable);
+    ~CDV_PostscriptVM_Object_Name() override;
     CDV_PostscriptVM_Object* Duplicate() override;
     CDV_PostscriptVM_Object* Clone() override;
 
     // The value `bind` found for the name; not owned, not used by name execution.
     CDV_PostscriptVM_Object* m_pBoundValue = nullptr;
+    // The text bytes counted against the thread's live bytes (long texts only).
+    int64_t m_nCountedBytes = 0;
 };
 
 // A mark; its text is "[", "<<", "]" or ">>".

@@ -120,6 +120,7 @@ bool CDV_PostscriptVM_Scanner::Attach(FILE* stream)
     m_pFile = stream;
     m_Line.clear();
     m_nCursor = 0;
+    m_nLiveObjectsAtAttach = CDV_PostscriptVM_Object::LiveObjectCount();
     DropReadAhead();
     return stream != nullptr;
 }
@@ -145,6 +146,22 @@ bool CDV_PostscriptVM_Scanner::FailAtLimit(const char* name)
             ReachLimit(m_pOwner, name);
     }
     return false;
+}
+
+bool CDV_PostscriptVM_Scanner::WithinObjectLimit()
+{
+    if (CDV_PostscriptVM_Object::LiveObjectCount() - m_nLiveObjectsAtAttach > m_Limits.m_nMaxLiveObjects)
+        return FailAtLimit("live objects");
+    return true;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::Whole(CDV_PostscriptVM_Object* string)
+{
+    if (!static_cast<CDV_PostscriptVM_Object_Array*>(string)->m_bTruncated)
+        return string;
+    string->Release();
+    FailAtLimit("live bytes");
+    return nullptr;
 }
 
 bool CDV_PostscriptVM_Scanner::Grown(size_t size)
@@ -422,7 +439,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadString()
     std::string text;
     if (!CollectString(text))
         return nullptr;
-    return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
+    return Whole(new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end())));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
@@ -446,7 +463,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
     if (Grown(digits.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringHexData(std::move(digits));
+    return Whole(new CDV_PostscriptVM_Object_StringHexData(std::move(digits)));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
@@ -466,7 +483,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
     if (Grown(text.size()))
         return nullptr;
     SkipSpace();
-    return new CDV_PostscriptVM_Object_StringAscii85(std::move(text));
+    return Whole(new CDV_PostscriptVM_Object_StringAscii85(std::move(text)));
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
@@ -487,7 +504,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAngleQuestion()
             if (m_Line.find("<?xpacket end") != std::string::npos)
                 break;
         }
-        return new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end()));
+        return Whole(new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(text.begin(), text.end())));
     }
     return ReadString();
 }
@@ -517,7 +534,12 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadProcedure()
             return procedure;
         }
         if (CDV_PostscriptVM_Object* token = NextToken(0))
+        {
             procedure->AppendElement(token);
+            // A procedure holds its elements until the run sees it: count them here.
+            if ((procedure->m_Cells.size() & 1023) == 0 && !WithinObjectLimit())
+                break;
+        }
         else if (m_pLimitName || m_bEndOfFile)
             break;
     }
@@ -563,6 +585,8 @@ void CDV_PostscriptVM_Scanner::ReadCommentArguments(CDV_PostscriptVM_Object* com
         if (!argument)
             break;
         structured->AddArgument(argument);
+        if ((structured->m_Arguments.size() & 1023) == 0 && !WithinObjectLimit())
+            break;
     }
 }
 
@@ -631,7 +655,7 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadBinarySection()
         if (Grown(body.size()))
             return nullptr;
     }
-    return new CDV_PostscriptVM_Object_StringBinaryData(body, leading);
+    return Whole(new CDV_PostscriptVM_Object_StringBinaryData(body, leading));
 }
 
 // ---------------------------------------------------------------------------------------------

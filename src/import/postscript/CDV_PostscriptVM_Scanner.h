@@ -87,10 +87,14 @@ private:
     // Makes sure the cursor has a byte, reading lines as needed; false at the end of file.
     bool EnsureByte();
     bool FailAtLimit(const char* name);
+    // False (and the limit reached) when the objects made since Attach pass the live-object cap.
+    bool WithinObjectLimit();
     // The next byte of the stream (through the read-ahead buffer), or EOF.
     int NextStreamByte();
     void DropReadAhead();
     bool Grown(size_t size);
+    // The string, or null (the limit reached) when it could not hold all its bytes.
+    CDV_PostscriptVM_Object* Whole(CDV_PostscriptVM_Object* string);
 
     CDV_PostscriptVM* m_pOwner = nullptr;
     bool* m_pRunningFlag = nullptr;
@@ -102,6 +106,7 @@ private:
     int64_t m_nCursor = 0;
     int64_t m_nLineCount = 0;
     int64_t m_nProcedureDepth = 0;
+    int64_t m_nLiveObjectsAtAttach = 0;
     CDV_PostscriptVM_Object* m_pPushedBack = nullptr;
     bool m_bEndOfFile = false;
     bool m_bSawEofComment = false;

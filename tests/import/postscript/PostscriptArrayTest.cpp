@@ -1,6 +1,7 @@
 #include "PostscriptTestRecord.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
+#include "import/postscript/CDV_PostscriptVM_Dict.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
@@ -146,6 +147,56 @@ TEST(PostscriptArray, StringLengthIsCapped)
     negative->Release();
 }
 
+TEST(PostscriptArray, LiveBytesAreCountedAndCapped)
+{
+    const int64_t before = CDV_PostscriptVM_Object::LiveByteCount();
+    const int64_t cap = CDV_PostscriptVM_Object::MaxLiveBytes();
+    CDV_PostscriptVM_Object::SetMaxLiveBytes(before + 3000);
+    auto* first = new CDV_PostscriptVM_Object_String(int64_t{2000});
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), before + 2000);
+    EXPECT_FALSE(first->m_bTruncated);
+    CDV_PostscriptVM_Object_String* view = GetSubString(first, 10, 100);
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), before + 2000);  // views share, not count
+    auto* refused = new CDV_PostscriptVM_Object_String(std::string(1500, 'x'));
+    EXPECT_EQ(refused->GetLength(), 0);
+    EXPECT_TRUE(refused->m_bTruncated);
+    auto* second = new CDV_PostscriptVM_Object_String(std::vector<uint8_t>(900, 'y'));
+    EXPECT_EQ(second->GetLength(), 900);
+    EXPECT_TRUE(second->AppendElement(new CDV_PostscriptVM_Object_Int('z')));
+    EXPECT_EQ(second->GetLength(), 901);
+    CDV_PostscriptVM_Object::SetMaxLiveBytes(CDV_PostscriptVM_Object::LiveByteCount());
+    EXPECT_FALSE(second->SetElementInt(901, 'q'));
+    second->SetText(std::string(905, 'w'));
+    EXPECT_EQ(second->GetLength(), 901);
+    EXPECT_TRUE(second->m_bTruncated);
+
+    // Long names and dictionary keys count too.
+    const int64_t beforeName = CDV_PostscriptVM_Object::LiveByteCount();
+    auto* name = new CDV_PostscriptVM_Object_Name(std::string(1000, 'n'), true);
+    EXPECT_GE(CDV_PostscriptVM_Object::LiveByteCount(), beforeName + 1000);
+    name->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), beforeName);
+
+    auto* dict = new CDV_PostscriptVM_Object_Dict();
+    const int64_t withStrings = CDV_PostscriptVM_Object::LiveByteCount();
+    dict->Put(std::string(50, 'k'), new CDV_PostscriptVM_Object_Int(1));
+    dict->Put(std::string(50, 'k'), new CDV_PostscriptVM_Object_Int(2));
+    dict->Put("abc", new CDV_PostscriptVM_Object_Int(3));
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), withStrings + 53);
+    dict->Remove("abc");
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), withStrings + 50);
+    dict->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), withStrings);
+
+    first->Release();
+    EXPECT_GT(CDV_PostscriptVM_Object::LiveByteCount(), before);  // the view keeps the bytes
+    view->Release();
+    refused->Release();
+    second->Release();
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveByteCount(), before);
+    CDV_PostscriptVM_Object::SetMaxLiveBytes(cap);
+}
+
 TEST(PostscriptArray, CopyFromAndCopyInto)
 {
     auto* source = new CDV_PostscriptVM_Object_Array(2);
@@ -231,6 +282,16 @@ TEST(PostscriptArray, AppendAndInsert)
         EXPECT_EQ(GetElementInt(array, i), i + 1);
     EXPECT_TRUE(SetElementInt(array, 0, 7));
     EXPECT_EQ(GetElementInt(array, 0), 7);
+    // An empty cell gets a new integer; a null element ignores the value.
+    AppendCell(array, MakeCell(nullptr));
+    EXPECT_EQ(GetElement(array, 4), nullptr);
+    EXPECT_EQ(GetElementInt(array, 4), 0);
+    EXPECT_TRUE(SetElementInt(array, 4, 9));
+    EXPECT_EQ(GetElementInt(array, 4), 9);
+    AppendElement(array, new CDV_PostscriptVM_Object_Null());
+    EXPECT_TRUE(SetElementInt(array, 5, 9));
+    EXPECT_EQ(GetElement(array, 5)->m_nKind, kPostscriptKindNull);
+    EXPECT_FALSE(SetElementInt(array, 6, 9));
     array->Clear();
     EXPECT_EQ(array->GetLength(), 0);
     array->Release();

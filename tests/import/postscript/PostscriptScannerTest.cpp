@@ -309,6 +309,28 @@ TEST(PostscriptScanner, LimitsEndTheScan)
     EXPECT_TRUE(string.tokens.empty());
     EXPECT_EQ(string.limit, "string length");
 
+    // Objects held inside one procedure or one comment line count against the object cap.
+    CDV_PostscriptVM_Limits few;
+    few.m_nMaxLiveObjects = 5000;
+    std::string manyElements = "{";
+    for (int i = 0; i < 20000; ++i)
+        manyElements += " 1";
+    const ScanResult elements = ScanAll(manyElements + " }", few);
+    EXPECT_TRUE(elements.tokens.empty());
+    EXPECT_EQ(elements.limit, "live objects");
+    const ScanResult arguments = ScanAll("%%Pages:" + manyElements.substr(1) + "\n", few);
+    EXPECT_EQ(arguments.limit, "live objects");
+    const ScanResult fewElements = ScanAll("{ 1 1 1 }", few);
+    EXPECT_EQ(fewElements.tokens, (Tokens{"{int:1 int:1 int:1}"}));
+
+    // Strings past the thread's live-byte cap end the scan.
+    const int64_t cap = CDV_PostscriptVM_Object::MaxLiveBytes();
+    CDV_PostscriptVM_Object::SetMaxLiveBytes(CDV_PostscriptVM_Object::LiveByteCount() + 100);
+    const ScanResult bytes = ScanAll("(short) <" + std::string(400, 'A') + "> 1");
+    CDV_PostscriptVM_Object::SetMaxLiveBytes(cap);
+    EXPECT_EQ(bytes.tokens, (Tokens{"string:short"}));
+    EXPECT_EQ(bytes.limit, "live bytes");
+
     const ScanResult hex = ScanAll("<" + std::string(30000, 'A') + ">", CDV_PostscriptVM_Limits{.m_nMaxStringLength = 20000});
     EXPECT_EQ(hex.limit, "string length");
 }
