@@ -4,6 +4,7 @@
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_Operator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -284,6 +285,8 @@ bool CountExecution(CDV_PostscriptVM* vm)
             return ReachLimit(vm, "time");
         if (CDV_PostscriptVM_Object::LiveObjectCount() - vm->m_nLiveObjectsAtStart > vm->m_Limits.m_nMaxLiveObjects)
             return ReachLimit(vm, "live objects");
+        if (CDV_PostscriptVM_Object::LiveByteCount() - vm->m_nLiveBytesAtStart > vm->m_Limits.m_nMaxLiveBytes)
+            return ReachLimit(vm, "live bytes");
     }
     return true;
 }
@@ -396,8 +399,29 @@ bool RunText(CDV_PostscriptVM* vm, const std::string& text, int flags)
     return ok;
 }
 
+namespace {
+
+// While a run lasts, strings past its live-byte allowance are made empty on this thread.
+class LiveBytesAllowance
+{
+public:
+    explicit LiveBytesAllowance(CDV_PostscriptVM* vm) : m_nPrevious(CDV_PostscriptVM_Object::MaxLiveBytes())
+    {
+        vm->m_nLiveBytesAtStart = CDV_PostscriptVM_Object::LiveByteCount();
+        const int64_t allowance = vm->m_nLiveBytesAtStart + vm->m_Limits.m_nMaxLiveBytes;
+        CDV_PostscriptVM_Object::SetMaxLiveBytes(std::min(allowance, m_nPrevious));
+    }
+    ~LiveBytesAllowance() { CDV_PostscriptVM_Object::SetMaxLiveBytes(m_nPrevious); }
+
+private:
+    int64_t m_nPrevious;
+};
+
+}  // namespace
+
 bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
 {
+    LiveBytesAllowance allowance(vm);
     vm->m_nErrorCode = 0;
     vm->m_bLimitReached = false;
     vm->m_LimitName.clear();

@@ -143,6 +143,19 @@ TEST(PostscriptLimits, LiveObjectCap)
     EXPECT_LT(runner.Vm().m_OperandStack.Count(), 7000);
 }
 
+TEST(PostscriptLimits, LiveByteCap)
+{
+    PostscriptRunner runner;
+    runner.Vm().m_Limits.m_nMaxLiveBytes = 1024 * 1024;
+    const int64_t before = CDV_PostscriptVM_Object::MaxLiveBytes();
+    // Every pass makes a new name of 10,000 characters.
+    EXPECT_FALSE(runner.RunProgram("/s (" + std::string(10000, 'x') + ") def { s cvn } loop"));
+    EXPECT_EQ(runner.Vm().m_LimitName, "live bytes");
+    // The cap is looked at every 1024 executed objects.
+    EXPECT_LT(runner.Vm().m_OperandStack.Count(), 600);
+    EXPECT_EQ(CDV_PostscriptVM_Object::MaxLiveBytes(), before);
+}
+
 TEST(PostscriptLimits, ProgramsWithinTheLimitsRun)
 {
     PostscriptRunner runner;
