@@ -1,6 +1,9 @@
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -45,6 +48,10 @@ CDV_VrimAutotrace4Dialog::~CDV_VrimAutotrace4Dialog()
   // worker is left to outlive the window here.
   delete m_pWorkResult;
   delete m_pAccumulated;
+  if (!m_SelectionFolder.empty()) {
+    std::remove((m_SelectionFolder + "/" + kDV_TraceSelectionFileName).c_str());
+    ::rmdir(m_SelectionFolder.c_str());
+  }
 }
 
 CDV_TraceOptions& CDV_VrimAutotrace4Dialog::Options() const

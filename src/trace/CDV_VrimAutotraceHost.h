@@ -33,6 +33,15 @@ public:
   // Writes the object (not owned; it stays where it is) as the only content of a page to an SVG
   // file with the default export options, placed at (0, 0). False when the file was not written.
   virtual bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) = 0;
+
+  // The document's first selected object (not owned), or null.
+  virtual CDV_VrimObject* GetFirstSelectedObject() { return nullptr; }
+  // Whether the current page has a source of a background picture (the window then offers its
+  // background button), and the page's background image object (not owned), or null.
+  virtual bool HasPageBackgroundSource() { return false; }
+  virtual CDV_VrimObject* GetPageBackgroundImage() { return nullptr; }
+  // The document's measure unit: 1 inches, 2 millimetres, 3 centimetres.
+  virtual int64_t GetMeasureUnit() { return 1; }
 };
 
 // The tracers the window runs on its worker: a one-colour trace of an 8-bit working image

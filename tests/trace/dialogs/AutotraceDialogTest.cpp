@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "support/TestSupport.h"
 #include "trace/AutotraceTestFakes.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 
@@ -75,25 +77,52 @@ bool Click(const char* tag)
   return true;
 }
 
+// Writes a 24-bit picture whose pixel (x, y) is colour(x, y) (0x00BBGGRR).
+bool WritePicture(const std::string& path, int64_t width, int64_t height,
+                  const std::function<uint32_t(int64_t, int64_t)>& colour)
+{
+  std::vector<uint8_t> pixels;
+  for (int64_t y = 0; y < height; ++y)
+    for (int64_t x = 0; x < width; ++x) {
+      const uint32_t c = colour(x, y);
+      pixels.push_back(uint8_t(c & 0xFF));
+      pixels.push_back(uint8_t((c >> 8) & 0xFF));
+      pixels.push_back(uint8_t((c >> 16) & 0xFF));
+    }
+  return WritePngFile(width, height, 24, pixels.data(), CDV_Path(path));
+}
+
+std::string TextOf(const char* tag)
+{
+  return Find(tag)->property("text").toString().toStdString();
+}
+
 class AutotraceDialogTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
     RegisterAutotraceWindowPeers();
-    std::vector<uint8_t> pixels(16, 0);
-    m_working.Create(4, 4, 8, pixels.data(), true);
-    m_dialog.SetSource(1, 300, 300, 72, 72);
-    m_dialog.SetWorkingImage(&m_working);
+    m_picture = m_dir.File("picture.png");
+    ASSERT_TRUE(WritePicture(m_picture, 4, 4, [](int64_t, int64_t) { return 0u; }));
   }
   void TearDown() override { uitest::Flush(); }
 
+  // Runs the window; a picture is loaded first unless the test loads its own.
   int64_t Run(const std::function<void()>& action)
   {
-    return uitest::RunDoModal(m_dialog, kDV_AutotraceLayoutName, action);
+    return uitest::RunDoModal(m_dialog, kDV_AutotraceLayoutName, [&] {
+      if (m_bLoad) {
+        EXPECT_TRUE(m_dialog.LoadSourceImage(CDV_Path(m_picture)));
+        m_dialog.OnSourceLoaded();
+      }
+      action();
+    });
   }
 
-  CDV_Image m_working;
+  vrimtest::TempDir m_dir;
+  std::string m_picture;
+  bool m_bLoad = true;
   FakeHost m_host;
   FakeTracer m_tracer;
   ScriptedDialog m_dialog{&m_host, &m_tracer};
