@@ -153,7 +153,11 @@ bool CDV_VrimAutotrace4Dialog::LoadSelectionImage(CDV_VrimObject* object)
   double used = 0.0;
   {
     CDV_DrawContext ctx;
+    // The picture itself: the opacity images show with on screen does not reach the trace.
+    const double displayAlpha = GetImageDisplayAlpha();
+    SetImageDisplayAlpha(1.0);
     used = DrawObjectForTrace(*image, scale, kVrimTraceSelectionDrawFlags, false, ctx);
+    SetImageDisplayAlpha(displayAlpha);
     if (used <= 0.0)
       return false;
     ctx.m_fResolutionX = ctx.m_fResolutionY = std::round(used * 96.0);

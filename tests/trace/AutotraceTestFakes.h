@@ -49,6 +49,15 @@ public:
     return true;
   }
 
+  CDV_VrimObject* GetFirstSelectedObject() override { return m_pSelected; }
+  bool HasPageBackgroundSource() override { return m_bBackgroundSource; }
+  CDV_VrimObject* GetPageBackgroundImage() override { return m_pBackground; }
+  int64_t GetMeasureUnit() override { return m_nUnit; }
+
+  CDV_VrimObject* m_pSelected = nullptr;
+  CDV_VrimObject* m_pBackground = nullptr;
+  bool m_bBackgroundSource = false;
+  int64_t m_nUnit = 1;
   CDV_TraceOptions m_Options;
   CDV_TraceOptions m_Snapshot;
   bool m_bContinue = false;

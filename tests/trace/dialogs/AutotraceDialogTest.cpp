@@ -4,6 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
 #include <deque>
@@ -14,11 +16,16 @@
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
 #include "trace/AutotraceTestFakes.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "foundation/CDV_String.h"
+#include "foundation/CDV_TempFolder.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
+#include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 
 namespace {
 
@@ -43,6 +50,8 @@ public:
   }
 
   CDV_ControlEditBox& Detail() { return m_Detail; }
+  CDV_ControlEditBox& DoubleLines() { return m_DoubleLines; }
+  CDV_ControlEditBox& Distance() { return m_Distance; }
   CDV_ControlEditBox& Level() { return m_Level; }
 
   std::vector<std::pair<int, int>> m_Messages;
@@ -97,12 +106,57 @@ std::string TextOf(const char* tag)
   return Find(tag)->property("text").toString().toStdString();
 }
 
+// Picks an entry of a drop list as the user does.
+bool Choose(const char* tag, int index)
+{
+  auto* combo = qobject_cast<QComboBox*>(Find(tag));
+  if (combo == nullptr || index >= combo->count())
+    return false;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+  return true;
+}
+
+bool Slide(const char* tag, int value)
+{
+  auto* slider = qobject_cast<QAbstractSlider*>(Find(tag));
+  if (slider == nullptr)
+    return false;
+  slider->setValue(value);
+  return true;
+}
+
+bool Shown(const char* tag)
+{
+  return !Find(tag)->isHidden();
+}
+
+// An image object of a picture 30 x 15 pixels at 150 dpi: red on the left half, blue on the
+// right half, placed at (1, 2) inches.
+CDV_VrimObjectImage* NewHalvesImage()
+{
+  CDV_Image picture;
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool left = x < 15;
+      pixels.insert(pixels.end(), {uint8_t(left ? 255 : 0), 0, uint8_t(left ? 0 : 255)});
+    }
+  picture.Create32(30, 15, 24, pixels.data());
+  picture.m_nResolutionX = picture.m_nResolutionY = 150;
+  auto* image = new CDV_VrimObjectImage();
+  image->SetFromImage(picture, 1 | 8);
+  image->SetPosition(1.0, 2.0);
+  return image;
+}
+
 class AutotraceDialogTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
     RegisterAutotraceWindowPeers();
+    RegisterCutListPeers();  // the scroll views' peers, as at start-up
     m_picture = m_dir.File("picture.png");
     ASSERT_TRUE(WritePicture(m_picture, 4, 4, [](int64_t, int64_t) { return 0u; }));
   }
@@ -263,6 +317,283 @@ TEST_F(AutotraceDialogTest, ControllerHandsOutTheViewsByTag)
   EXPECT_TRUE(paletteFound);
   EXPECT_TRUE(tracking);
   EXPECT_TRUE(firstActivationOnce);
+}
+
+TEST_F(AutotraceDialogTest, SelectedImageIsDrawnAtItsOwnResolutionAndTracedOnFirstActivation)
+{
+  std::unique_ptr<CDV_VrimObjectImage> image(NewHalvesImage());
+  m_host.m_pSelected = image.get();
+  m_bLoad = false;
+  std::string label, size, file;
+  bool inPrivateRoot = false, pendingBefore = false, pendingAfter = true, modeEnabled = false;
+  int tracesBefore = -1, tracesAfter = -1;
+  Run([&] {
+    label = TextOf("sAui");
+    size = TextOf("sSiz");
+    file = m_dialog.GetSourcePath().GetFileName();
+    inPrivateRoot = IsInsidePrivateTempRoot(m_dialog.GetSourcePath().GetPathString());
+    modeEnabled = Find("mMod")->isEnabled();
+    pendingBefore = m_dialog.IsTracePending();
+    tracesBefore = m_tracer.m_nSingle;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(uitest::ModalWindow(), &activate);
+    tracesAfter = m_tracer.m_nSingle;
+    pendingAfter = m_dialog.IsTracePending();
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(label, "(selection)");
+  EXPECT_EQ(size, "(30 x 15)");
+  EXPECT_EQ(file, "trace_selection.png");
+  EXPECT_TRUE(inPrivateRoot);
+  EXPECT_TRUE(modeEnabled);
+  EXPECT_EQ(m_dialog.GetSourceKind(), 2);
+  EXPECT_EQ(m_dialog.GetTracedImageObject(), image.get());
+  // The centre pixel (15, 7) lies in the blue half.
+  EXPECT_EQ(m_host.m_Options.pickedColour, 0xFFFF0000u);
+  EXPECT_TRUE(pendingBefore);
+  EXPECT_EQ(tracesBefore, 0);
+  EXPECT_EQ(tracesAfter, 1);
+  EXPECT_FALSE(pendingAfter);
+}
+
+TEST_F(AutotraceDialogTest, SettingsStayDisabledUntilAPictureIsChosen)
+{
+  m_bLoad = false;
+  CDV_String prompt;
+  ASSERT_TRUE(prompt.LoadString(kDV_StringIdTraceNoImage));
+  Run([&] {
+    EXPECT_FALSE(Find("mMod")->isEnabled());
+    EXPECT_FALSE(Find("lAub")->isEnabled());
+    EXPECT_FALSE(Find("bAup")->isEnabled());
+    EXPECT_EQ(TextOf("sAui"), prompt.GetBuffer());
+    EXPECT_EQ(TextOf("sSiz"), "");
+    ASSERT_TRUE(m_dialog.LoadSourceImage(CDV_Path(m_picture)));
+    m_dialog.OnSourceLoaded();
+    EXPECT_TRUE(Find("mMod")->isEnabled());
+    EXPECT_TRUE(Find("lAub")->isEnabled());
+    EXPECT_EQ(TextOf("sAui"), "picture.png");
+    EXPECT_EQ(TextOf("sSiz"), "(4 x 4)");
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(m_dialog.GetSourceKind(), 1);
+}
+
+TEST_F(AutotraceDialogTest, UnreadablePictureShowsTheLoadMessage)
+{
+  m_bLoad = false;
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("broken.png"), "not a picture"));
+  Run([&] {
+    EXPECT_FALSE(m_dialog.LoadSourceImage(CDV_Path(m_dir.File("broken.png"))));
+    m_dialog.OnSourceLoaded();
+    EXPECT_FALSE(Find("mMod")->isEnabled());
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_TRUE(m_dialog.IsLoadFailed());
+  EXPECT_EQ(m_dialog.m_Messages, (std::vector<std::pair<int, int>>{{3022, 3023}}));
+}
+
+TEST_F(AutotraceDialogTest, BackgroundButtonNeedsABackgroundAndMarksThePlacedResult)
+{
+  m_bLoad = false;
+  bool hiddenWithoutSource = false;
+  Run([&] {
+    hiddenWithoutSource = !Shown("bBkg");
+    m_dialog.OnCommand(uitest::TagOf("bBkg"), nullptr);
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_TRUE(hiddenWithoutSource);
+  EXPECT_EQ(m_dialog.m_Messages, (std::vector<std::pair<int, int>>{{10000, 3211}}));
+  EXPECT_FALSE(m_dialog.IsSourceBackground());
+}
+
+TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
+{
+  std::unique_ptr<CDV_VrimObjectImage> image(NewHalvesImage());
+  m_host.m_pBackground = image.get();
+  m_host.m_bBackgroundSource = true;
+  m_bLoad = false;
+  bool shown = false;
+  std::string label;
+  const int64_t code = Run([&] {
+    shown = Shown("bBkg");
+    ASSERT_TRUE(Click("bBkg"));
+    label = TextOf("sAui");
+    ASSERT_TRUE(Click("ok  "));
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(label, "(selection)");
+  EXPECT_TRUE(m_dialog.IsSourceBackground());
+  ASSERT_EQ(m_host.m_Added.size(), 1u);
+  EXPECT_EQ(m_host.m_Added[0].second, 0x12u);
+  EXPECT_EQ(m_host.m_Background, (std::vector<CDV_VrimObject*>{m_host.m_Added[0].first}));
+  EXPECT_TRUE(m_dialog.m_Messages.empty());
+}
+
+TEST_F(AutotraceDialogTest, ResampleListScalesThePictureAndKeepsTheCropInPlace)
+{
+  ASSERT_TRUE(WritePicture(m_picture, 10, 8, [](int64_t, int64_t) { return 0u; }));
+  std::vector<int64_t> tripled, back;
+  int64_t width = 0, height = 0, workingWidth = 0, workingHeight = 0;
+  Run([&] {
+    CDV_VrimAutotrace4EditState& edit = m_dialog.EditState();
+    edit.m_nCropLeft = 2, edit.m_nCropTop = 2, edit.m_nCropRight = 6, edit.m_nCropBottom = 4;
+    ASSERT_TRUE(Choose("mSmp", 2));  // "x 3.0"
+    width = m_dialog.GetPrepare().m_Source.GetWidth();
+    height = m_dialog.GetPrepare().m_Source.GetHeight();
+    workingWidth = m_dialog.GetPrepare().m_Working.GetWidth();
+    workingHeight = m_dialog.GetPrepare().m_Working.GetHeight();
+    tripled = {edit.m_nCropLeft, edit.m_nCropTop, edit.m_nCropRight, edit.m_nCropBottom};
+    ASSERT_TRUE(Choose("mSmp", 0));
+    back = {edit.m_nCropLeft, edit.m_nCropTop, edit.m_nCropRight, edit.m_nCropBottom};
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(width, 30);
+  EXPECT_EQ(height, 24);
+  EXPECT_EQ(workingWidth, 30);
+  EXPECT_EQ(workingHeight, 24);
+  EXPECT_EQ(tripled, (std::vector<int64_t>{6, 6, 18, 12}));
+  EXPECT_EQ(back, (std::vector<int64_t>{2, 2, 6, 4}));
+  EXPECT_EQ(m_host.m_Options.resamplePercent, 100);
+}
+
+TEST_F(AutotraceDialogTest, LevelSliderSetsTheBlackLevelAndPreparesAtOnce)
+{
+  ASSERT_TRUE(WritePicture(m_picture, 4, 4, [](int64_t, int64_t) { return 0x646464u; }));  // grey 100
+  std::string shown;
+  int low = -1, high = -1;
+  Run([&] {
+    ASSERT_TRUE(Slide("lAub", 90));
+    shown = TextOf("eAub");
+    low = m_dialog.GetPrepare().m_Working.GetPixelPtr(1, 1)[0];
+    ASSERT_TRUE(Slide("lAub", 120));
+    high = m_dialog.GetPrepare().m_Working.GetPixelPtr(1, 1)[0];
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(shown, "90");
+  EXPECT_EQ(low, 255);
+  EXPECT_EQ(high, 0);
+  EXPECT_EQ(m_host.m_Options.GetThreshold255(), 120);
+  EXPECT_FALSE(m_dialog.IsDirty());
+}
+
+TEST_F(AutotraceDialogTest, PickingTakesTheClickedColourAndEndsPicking)
+{
+  m_host.m_Options.traceMode = 2;
+  std::string hover;
+  bool hintWhilePicking = false, levelWhilePicking = true, imageButtonWhilePicking = true;
+  bool hintAfter = true, levelAfter = false, colourButtonShown = false;
+  int32_t previewMode = -1;
+  Run([&] {
+    colourButtonShown = Shown("bCol");
+    ASSERT_TRUE(Click("bCol"));
+    hintWhilePicking = Shown("sChc");
+    levelWhilePicking = Shown("lAub");
+    imageButtonWhilePicking = Find("bAui")->isEnabled();
+    EXPECT_EQ(m_dialog.GetPreviewControl().GetMode(), kVrimTracePreviewPickColor);
+    ASSERT_TRUE(m_dialog.EditState().m_OnColorHover);
+    m_dialog.EditState().m_OnColorHover(0xFF00FF00u);
+    hover = TextOf("sRgb");
+    m_dialog.EditState().m_OnColorPicked(0xFF123456u);
+    hintAfter = Shown("sChc");
+    levelAfter = Shown("lAub");
+    previewMode = m_dialog.GetPreviewControl().GetMode();
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_TRUE(colourButtonShown);
+  EXPECT_TRUE(hintWhilePicking);
+  EXPECT_FALSE(levelWhilePicking);
+  EXPECT_FALSE(imageButtonWhilePicking);
+  EXPECT_EQ(hover, "R: 0; G: 255; B: 0");
+  EXPECT_EQ(m_host.m_Options.pickedColour, 0xFF123456u);
+  EXPECT_FALSE(hintAfter);
+  EXPECT_TRUE(levelAfter);
+  EXPECT_EQ(previewMode, kVrimTracePreviewNormal);
+}
+
+struct UnitCase
+{
+  int64_t unit;
+  const char* shown;   // 0.1 in
+  const char* typed;
+  double stored;       // inches
+};
+
+class AutotraceUnitTest : public AutotraceDialogTest, public ::testing::WithParamInterface<UnitCase>
+{
+};
+
+TEST_P(AutotraceUnitTest, OffsetDistanceIsShownAndReadInTheDocumentUnit)
+{
+  const UnitCase& c = GetParam();
+  m_host.m_nUnit = c.unit;
+  m_host.m_Options.auxDistance = 0.1;
+  std::string shown;
+  Run([&] {
+    shown = TextOf("eShs");
+    m_dialog.Distance().SetText(c.typed, false);
+    ASSERT_TRUE(m_dialog.ControlsToData());
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_NEAR(m_host.m_Options.auxDistance, c.stored, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, AutotraceUnitTest,
+                         ::testing::Values(UnitCase{1, "0.100", "0.25", 0.25}, UnitCase{2, "2.540", "5.08", 0.2},
+                                           UnitCase{3, "0.254", "1.27", 0.5}));
+
+TEST_F(AutotraceDialogTest, OutOfDateHintFollowsThePreviewAndTheDoubleLineField)
+{
+  bool afterLoad = true, afterTrace = true, afterEdit = false;
+  Run([&] {
+    afterLoad = Shown("sAup");
+    ASSERT_TRUE(Click("bAup"));
+    afterTrace = Shown("sAup");
+    m_dialog.DoubleLines().SetText("5", false);
+    m_dialog.OnEditEnd(&m_dialog.DoubleLines());
+    afterEdit = Shown("sAup");
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_FALSE(afterLoad);
+  EXPECT_FALSE(afterTrace);
+  EXPECT_TRUE(afterEdit);
+}
+
+TEST_F(AutotraceDialogTest, FilterBoxesStoreTheirFlagsAndPrepareAgain)
+{
+  Run([&] {
+    ASSERT_TRUE(Click("cDsp"));
+    EXPECT_TRUE(m_host.m_Options.medianFilter);
+    EXPECT_FALSE(m_dialog.IsDirty());
+    EXPECT_TRUE(Shown("sAup"));
+    ASSERT_TRUE(Click("cAlc"));
+    EXPECT_TRUE(m_host.m_Options.useAlpha);
+    ASSERT_TRUE(Click("not!"));
+  });
+}
+
+TEST_F(AutotraceDialogTest, ModeListPreparesColourLayersAndTracesTheOtherModes)
+{
+  Run([&] {
+    EXPECT_TRUE(Shown("bMsk"));
+    EXPECT_FALSE(Shown("uPls"));
+    EXPECT_FALSE(Shown("uPlv"));
+    ASSERT_TRUE(Choose("mMod", 1));
+    EXPECT_EQ(m_host.m_Options.traceMode, 1);
+    EXPECT_EQ(m_tracer.m_nSingle, 0);
+    EXPECT_TRUE(m_dialog.HasTracePalette());
+    EXPECT_TRUE(Shown("uPls"));
+    EXPECT_FALSE(Shown("bMsk"));
+    ASSERT_TRUE(Choose("mMod", 2));
+    EXPECT_EQ(m_host.m_Options.traceMode, 2);
+    EXPECT_EQ(m_tracer.m_nSingle, 1);
+    EXPECT_FALSE(Shown("uPls"));
+    EXPECT_EQ(TextOf("bMsk"), "Apply Mask");
+    ASSERT_TRUE(Choose("mMod", 4));
+    EXPECT_EQ(TextOf("bMsk"), "Update Foreground");
+    ASSERT_TRUE(Click("not!"));
+  });
 }
 
 }  // namespace
