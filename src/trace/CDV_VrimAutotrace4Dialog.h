@@ -78,6 +78,9 @@ inline constexpr uint32_t kVrimTraceSelectionDrawFlags = 526339;
 inline constexpr uint32_t kVrimTracePlaceDefault = 0x10;
 inline constexpr uint32_t kVrimTracePlaceWithImage = 0x50;
 inline constexpr uint32_t kVrimTracePlaceSelect = 0x02;
+// The object's 64-bit mark (its user tag, which copies keep) of a result traced from the page
+// background.
+inline constexpr int64_t kVrimTraceBackgroundMark = 1;
 
 class CDV_VrimAutotrace4Dialog : public CDV_Dialog,
                                  public CDV_DialogFirstActivation,

@@ -1,6 +1,7 @@
 // The trace window's controls, commands, validation and worker tasks.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectImage.h"
@@ -379,6 +380,17 @@ bool CDV_VrimAutotrace4Dialog::OnInitDialog()
   AttachControls();
   InitControls();
   DataToControls();
+  // Tooltips: the preview and its buttons first, then the picture, mode and mask controls.
+  const std::pair<CDV_Control*, int> tooltips[] = {
+    {&m_Preview, 2148},     {&m_ZoomIn, 2149},   {&m_ZoomOut, 2150},     {&m_ZoomFit, 2151},
+    {&m_UpdateButton, 2152}, {&m_ImageButton, 2154}, {&m_Mode, 2155},       {&m_Level, 2156},
+    {&m_Corner, 2225},      {&m_Detail, 2226},   {&m_Resample, 2227},    {&m_EditMode, 2228},
+    {&m_MaskButton, 2229},  {&m_SaveButton, 2230}};
+  for (const auto& [control, stringId] : tooltips) {
+    CDV_String text;
+    if (text.LoadString(stringId))
+      control->SetToolTip(text.GetBuffer());
+  }
   return true;
 }
 

@@ -20,8 +20,6 @@ public:
   // as one undo step, selects it and refreshes the view. False when there is no page (the
   // object is then deleted).
   virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
-  // Marks the object as traced from the page background.
-  virtual void MarkPageBackground(CDV_VrimObject* object) = 0;
   // The second copy of the options, taken when the window opens ("show the opening values").
   virtual void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) = 0;
   virtual const CDV_TraceOptions& GetTraceOptionsSnapshot() = 0;

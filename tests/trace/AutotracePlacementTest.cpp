@@ -161,7 +161,7 @@ TEST_F(PlacementFixture, SecondTraceJoinsTheFirstInOneGroupPlacedOnce)
   EXPECT_EQ(host.m_Added[0].first, accumulated);
   EXPECT_EQ(host.m_Added[0].second, 0x12u);
   EXPECT_STREQ(accumulated->m_strName.GetBuffer(), "cat.png");
-  EXPECT_TRUE(host.m_Background.empty());
+  EXPECT_EQ(accumulated->m_nUserTag, 0);
   EXPECT_EQ(dialog.GetAccumulated(), nullptr);
 }
 
@@ -179,7 +179,7 @@ TEST_F(PlacementFixture, ColourLayersPlaceWithoutTheSelectFlagAndBackgroundIsMar
   ASSERT_TRUE(dialog.PlaceResult());
   ASSERT_EQ(host.m_Added.size(), 1u);
   EXPECT_EQ(host.m_Added[0].second, 0x10u);
-  EXPECT_EQ(host.m_Background, (std::vector<CDV_VrimObject*>{result}));
+  EXPECT_EQ(result->m_nUserTag, 1);
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ public:
     m_Added.emplace_back(object, flags);
     return true;
   }
-  void MarkPageBackground(CDV_VrimObject* object) override { m_Background.push_back(object); }
   void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override { m_Snapshot = options; }
   const CDV_TraceOptions& GetTraceOptionsSnapshot() override { return m_Snapshot; }
   bool GetTracePromptContinue() override { return m_bContinue; }
@@ -64,7 +63,6 @@ public:
   int64_t m_nBrush = 1;
   std::vector<std::pair<CDV_VrimObject*, std::string>> m_Written;
   std::vector<std::pair<CDV_VrimObject*, uint32_t>> m_Added;
-  std::vector<CDV_VrimObject*> m_Background;
 };
 
 // Answers a square of the given side in pixels, or the code.

@@ -426,7 +426,7 @@ TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
   EXPECT_TRUE(m_dialog.IsSourceBackground());
   ASSERT_EQ(m_host.m_Added.size(), 1u);
   EXPECT_EQ(m_host.m_Added[0].second, 0x12u);
-  EXPECT_EQ(m_host.m_Background, (std::vector<CDV_VrimObject*>{m_host.m_Added[0].first}));
+  EXPECT_EQ(m_host.m_Added[0].first->m_nUserTag, 1);
   EXPECT_TRUE(m_dialog.m_Messages.empty());
 }
 
@@ -594,6 +594,34 @@ TEST_F(AutotraceDialogTest, ModeListPreparesColourLayersAndTracesTheOtherModes)
     EXPECT_EQ(TextOf("bMsk"), "Update Foreground");
     ASSERT_TRUE(Click("not!"));
   });
+}
+
+TEST_F(AutotraceDialogTest, PreviewZoomAndUpdateControlsCarryTheirTooltips)
+{
+  std::vector<std::string> tips;
+  Run([&] {
+    for (const char* tag : {"uPrv", "bZmi", "bZmo", "bZmf", "bAup", "bAus"})
+      tips.push_back(Find(tag)->toolTip().toStdString());
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(tips, (std::vector<std::string>{
+                      "The picture to trace. Drag the frame or its handles to crop; in Draw Mask mode, paint the mask.",
+                      "Zoom in", "Zoom out", "Fit the picture into the view",
+                      "Trace the picture again with the current settings", "Save the trace as an SVG file"}));
+}
+
+TEST_F(AutotraceDialogTest, RefusedValuesAndLoadFailuresHaveTheirTexts)
+{
+  // The validation title names what went wrong with a typed value, whatever the field.
+  const std::pair<int, const char*> texts[] = {{10001, "Invalid value"},
+                                               {3022, "Picture not loaded"},
+                                               {3023, "The picture could not be read."},
+                                               {3211, "This page has no background picture to trace."}};
+  for (const auto& [id, text] : texts) {
+    CDV_String loaded;
+    ASSERT_TRUE(loaded.LoadString(id)) << id;
+    EXPECT_STREQ(loaded.GetBuffer(), text) << id;
+  }
 }
 
 }  // namespace
