@@ -747,6 +747,7 @@ void CDV_VrimAutotrace4Dialog::OpenImageFile()
 {
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_strTitle.LoadString(kDV_StringIdTraceNoImage);
   params->m_FileTypes.BeginGroup("All Images");
   for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
     params->m_FileTypes.AddPattern(pattern);

@@ -624,4 +624,35 @@ TEST_F(AutotraceDialogTest, RefusedValuesAndLoadFailuresHaveTheirTexts)
   }
 }
 
+TEST_F(AutotraceDialogTest, MaskButtonRerunsTheCutOutFromThePaintedMask)
+{
+  // A dark square on a light ground; the crop leaves the top left corner out of the cut-out.
+  ASSERT_TRUE(WritePicture(m_picture, 40, 30, [](int64_t x, int64_t y) {
+    return x >= 18 && x < 32 && y >= 14 && y < 26 ? 0x202020u : 0xE0E0E0u;
+  }));
+  int before = -1, after = -1, label = -1;
+  uint8_t initialised = 0;
+  Run([&] {
+    CDV_VrimAutotrace4EditState& edit = m_dialog.EditState();
+    edit.m_nCropLeft = 10, edit.m_nCropTop = 10, edit.m_nCropRight = 40, edit.m_nCropBottom = 30;
+    ASSERT_TRUE(Choose("mMod", 4));
+    CDV_VrimAutotrace4Prepare& prepare = m_dialog.GetPrepare();
+    before = prepare.m_Working.GetPixelPtr(5, 5)[0];
+    ASSERT_TRUE(Choose("mEdt", 2));  // draw mask, foreground
+    // A stroke: the press (in the view's corner, off the picture) takes the overlay's pixels.
+    m_dialog.GetPreviewControl().OnMouseDown(0, 0, 0);
+    m_dialog.GetPreviewControl().StampBrush(5, 5);
+    m_dialog.GetPreviewControl().OnMouseUp(0, 0, 0);
+    label = prepare.m_Mask.at<uint8_t>(5, 5);
+    ASSERT_TRUE(Click("bMsk"));
+    after = prepare.m_Working.GetPixelPtr(5, 5)[0];
+    initialised = prepare.m_bModelInitialised;
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(before, 255);
+  EXPECT_EQ(label, 1);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(initialised, 1);
+}
+
 }  // namespace
