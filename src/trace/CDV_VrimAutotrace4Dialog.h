@@ -147,6 +147,8 @@ public:
   void StartPreprocessing(bool refreshPreview);
   // Shows the prepared working image in the preview.
   void RefreshPreview();
+  // Points the preview's brush at the pictures of the last preparation.
+  void BindPaintedMask();
   // The resample list was changed.
   void OnResampleChanged();
   // The level field was changed (slider or typing).

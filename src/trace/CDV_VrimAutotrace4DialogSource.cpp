@@ -74,8 +74,9 @@ bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file, bool fromSe
     m_bLoadFailed = true;
     return false;
   }
-  // The previous result belongs to the previous picture.
+  // The previous result and mask belong to the previous picture.
   m_Preview.SetResultGroup(nullptr, false);
+  BindPaintedMask();
   const CDV_Image& source = prepare.m_Source;
   SetSource(fromSelection ? 2 : 1, source.GetWidth(), source.GetHeight(), resX, resY);
   m_SourcePath = file;
@@ -243,12 +244,7 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
     m_Edit.m_pSource = &prepare.m_Source;
     m_Preview.SetSourceImage(&prepare.m_Source);
   }
-  // The brush paints into the picture the overlay shows (the label mask in the foreground mode).
-  m_Edit.m_nTraceMode = Options().traceMode;
-  m_Edit.m_pMask = &prepare.m_Working;
-  m_Edit.m_pMaskBuffer = prepare.m_Mask.empty() ? nullptr : prepare.m_Mask.data;
-  m_Edit.m_nMaskBufferRowBytes = prepare.m_Mask.empty() ? 0 : int64_t(prepare.m_Mask.step[0]);
-  m_Edit.m_nMaskBufferHeight = prepare.m_Mask.rows;
+  BindPaintedMask();
   if (IsCropping())
     m_Preview.SetMaskOverlayCropped(&prepare.m_Working);
   else
@@ -260,6 +256,19 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
   else
     m_Preview.RefreshFlags(0);
   m_bResampleChanged = false;
+}
+
+void CDV_VrimAutotrace4Dialog::BindPaintedMask()
+{
+  // The brush paints into the picture the overlay shows, and into the label mask of the
+  // foreground mode; a preparation may have made either afresh.
+  CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
+  m_Edit.m_nTraceMode = Options().traceMode;
+  m_Edit.m_pMask = &prepare.m_Working;
+  const bool labels = !prepare.m_Mask.empty() && prepare.m_Mask.type() == CV_8UC1;
+  m_Edit.m_pMaskBuffer = labels ? prepare.m_Mask.data : nullptr;
+  m_Edit.m_nMaskBufferRowBytes = labels ? int64_t(prepare.m_Mask.step[0]) : 0;
+  m_Edit.m_nMaskBufferHeight = labels ? prepare.m_Mask.rows : 0;
 }
 
 void CDV_VrimAutotrace4Dialog::OnResampleChanged()

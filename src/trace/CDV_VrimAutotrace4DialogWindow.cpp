@@ -606,6 +606,7 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 {
   // The worker has returned: the pictures and the options belong to this thread again.
   m_bWorking = false;
+  BindPaintedMask();
   m_Edit.m_bBusy = false;
   m_Ok.Enable(true);
   m_Cancel.Enable(true);

@@ -655,4 +655,26 @@ TEST_F(AutotraceDialogTest, MaskButtonRerunsTheCutOutFromThePaintedMask)
   EXPECT_EQ(initialised, 1);
 }
 
+TEST_F(AutotraceDialogTest, BrushLetsGoOfTheLabelsOfAPreviousPicture)
+{
+  ASSERT_TRUE(WritePicture(m_picture, 40, 30, [](int64_t x, int64_t) { return x < 20 ? 0x202020u : 0xE0E0E0u; }));
+  const std::string second = m_dir.File("second.png");
+  ASSERT_TRUE(WritePicture(second, 8, 6, [](int64_t, int64_t) { return 0u; }));
+  const uint8_t* labels = nullptr;
+  const uint8_t* afterLoad = reinterpret_cast<const uint8_t*>(1);
+  int64_t rowBytes = -1;
+  Run([&] {
+    ASSERT_TRUE(Choose("mMod", 4));
+    labels = m_dialog.EditState().m_pMaskBuffer;
+    rowBytes = m_dialog.EditState().m_nMaskBufferRowBytes;
+    ASSERT_TRUE(m_dialog.LoadSourceImage(CDV_Path(second)));
+    m_dialog.OnSourceLoaded();
+    afterLoad = m_dialog.EditState().m_pMaskBuffer;
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_NE(labels, nullptr);
+  EXPECT_EQ(rowBytes, 40);
+  EXPECT_EQ(afterLoad, nullptr);
+}
+
 }  // namespace
