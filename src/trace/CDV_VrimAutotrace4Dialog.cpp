@@ -225,6 +225,8 @@ CDV_VrimObject* CDV_VrimAutotrace4Dialog::GroupWithImage(CDV_VrimObject* object,
   group->AddChild(object);
   group->SetName(object->m_strSourceName.GetBuffer());
   object->SetFillType(0);
+  // The outline around a printed picture is its print-and-cut cut line.
+  object->SetCutDrawType(kVrimTraceCutAroundImage);
   return group;
 }
 

@@ -81,6 +81,8 @@ inline constexpr uint32_t kVrimTracePlaceSelect = 0x02;
 // The object's 64-bit mark (its user tag, which copies keep) of a result traced from the page
 // background.
 inline constexpr int64_t kVrimTraceBackgroundMark = 1;
+// The cut action of a traced outline grouped with its picture: print-and-cut, cut only.
+inline constexpr int kVrimTraceCutAroundImage = 3;
 
 class CDV_VrimAutotrace4Dialog : public CDV_Dialog,
                                  public CDV_DialogFirstActivation,
