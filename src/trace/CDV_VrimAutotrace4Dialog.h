@@ -149,8 +149,9 @@ public:
   void StartPreprocessing(bool refreshPreview);
   // Shows the prepared working image in the preview.
   void RefreshPreview();
-  // Points the preview's brush at the pictures of the last preparation.
-  void BindPaintedMask();
+  // Takes over the last preparation on the window's thread: the palette it made, and the
+  // pictures the preview's brush paints into.
+  void AdoptPreparation();
   // The resample list was changed.
   void OnResampleChanged();
   // The level field was changed (slider or typing).
@@ -298,6 +299,8 @@ protected:
   double m_dUnitFactor = 1.0;
   bool m_bHasPalette = false;
   std::vector<uint32_t> m_TracePalette;
+  std::vector<uint32_t> m_PreparedPalette;  // made by a preparation, not shown yet
+  bool m_bPalettePrepared = false;
   CDV_VrimObject* m_pWorkResult = nullptr;  // the worker's traced object, until completion
 
   // Source, picking and preview state.

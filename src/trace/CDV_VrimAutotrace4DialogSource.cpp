@@ -76,7 +76,7 @@ bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file, bool fromSe
   }
   // The previous result and mask belong to the previous picture.
   m_Preview.SetResultGroup(nullptr, false);
-  BindPaintedMask();
+  AdoptPreparation();
   const CDV_Image& source = prepare.m_Source;
   SetSource(fromSelection ? 2 : 1, source.GetWidth(), source.GetHeight(), resX, resY);
   m_SourcePath = file;
@@ -232,6 +232,7 @@ void CDV_VrimAutotrace4Dialog::StartPreprocessing(bool refreshPreview)
   }
   PrepareWorkingImage();
   m_bDirty = false;
+  AdoptPreparation();
   if (refreshPreview)
     RefreshPreview();
 }
@@ -244,7 +245,7 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
     m_Edit.m_pSource = &prepare.m_Source;
     m_Preview.SetSourceImage(&prepare.m_Source);
   }
-  BindPaintedMask();
+  AdoptPreparation();
   if (IsCropping())
     m_Preview.SetMaskOverlayCropped(&prepare.m_Working);
   else
@@ -258,8 +259,12 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
   m_bResampleChanged = false;
 }
 
-void CDV_VrimAutotrace4Dialog::BindPaintedMask()
+void CDV_VrimAutotrace4Dialog::AdoptPreparation()
 {
+  if (m_bPalettePrepared) {
+    SetTracePalette(m_PreparedPalette);
+    m_bPalettePrepared = false;
+  }
   // The brush paints into the picture the overlay shows, and into the label mask of the
   // foreground mode; a preparation may have made either afresh.
   CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;

@@ -606,7 +606,7 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 {
   // The worker has returned: the pictures and the options belong to this thread again.
   m_bWorking = false;
-  BindPaintedMask();
+  AdoptPreparation();
   m_Edit.m_bBusy = false;
   m_Ok.Enable(true);
   m_Cancel.Enable(true);
@@ -740,7 +740,10 @@ void CDV_VrimAutotrace4Dialog::PrepareWorkingImage()
     std::vector<uint32_t> colours;
     for (const CDV_PaletteEntry& entry : *prepare.m_Working.GetPalette())
       colours.push_back(uint32_t(entry.red) | (uint32_t(entry.green) << 8) | (uint32_t(entry.blue) << 16));
-    SetTracePalette(colours);
+    // The palette control reads the shown palette on this window's thread: the new one waits
+    // until the preparation is taken over there.
+    m_PreparedPalette = std::move(colours);
+    m_bPalettePrepared = true;
   }
 }
 

@@ -45,6 +45,8 @@ public:
     if (m_DuringWork)
       m_DuringWork();
     DoWork(params);
+    if (m_AfterWork)
+      m_AfterWork();
     OnWorkDone(params);
     return true;
   }
@@ -58,6 +60,7 @@ public:
   std::deque<int64_t> m_Answers;
   int m_nAsked = 0;
   std::function<void()> m_DuringWork;
+  std::function<void()> m_AfterWork;  // the worker has returned, its completion has not run
 
 protected:
   void ShowTraceMessage(int titleId, int textId) override { m_Messages.emplace_back(titleId, textId); }
@@ -575,11 +578,17 @@ TEST_F(AutotraceDialogTest, FilterBoxesStoreTheirFlagsAndPrepareAgain)
 
 TEST_F(AutotraceDialogTest, ModeListPreparesColourLayersAndTracesTheOtherModes)
 {
+  size_t paletteBeforeCompletion = 99;
+  m_dialog.m_AfterWork = [&] { paletteBeforeCompletion = m_dialog.GetTracePaletteCount(); };
   Run([&] {
     EXPECT_TRUE(Shown("bMsk"));
     EXPECT_FALSE(Shown("uPls"));
     EXPECT_FALSE(Shown("uPlv"));
     ASSERT_TRUE(Choose("mMod", 1));
+    m_dialog.m_AfterWork = nullptr;
+    // The palette control is shown the new colours only once the worker's result is taken over.
+    EXPECT_EQ(paletteBeforeCompletion, 0u);
+    EXPECT_GT(m_dialog.GetTracePaletteCount(), 0u);
     EXPECT_EQ(m_host.m_Options.traceMode, 1);
     EXPECT_EQ(m_tracer.m_nSingle, 0);
     EXPECT_TRUE(m_dialog.HasTracePalette());
