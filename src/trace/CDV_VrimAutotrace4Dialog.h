@@ -30,6 +30,7 @@ class CDV_FileDialog;
 class CDV_Image;
 class CDV_TraceOptions;
 class CDV_VrimAutotrace4Prepare;
+struct CDV_TraceCropRect;
 class CDV_VrimAutotraceHost;
 class CDV_VrimAutotraceTracer;
 class CDV_VrimObject;
@@ -198,6 +199,9 @@ public:
 
   // The crop rectangle counts as a crop.
   bool IsCropping() const;
+  // The crop rectangle the trace uses: the window's, or one a preparation rebuilt that the
+  // window has not taken over yet.
+  CDV_TraceCropRect GetCropInForce() const;
   // The parameters OffsetResult hands the offset utility.
   void MakeOffsetParams(PathOffsetParams& params) const;
   // Scales a traced object from working-image pixels to inches and moves it over the traced
@@ -301,6 +305,7 @@ protected:
   std::vector<uint32_t> m_TracePalette;
   std::vector<uint32_t> m_PreparedPalette;  // made by a preparation, not shown yet
   bool m_bPalettePrepared = false;
+  bool m_bPreparationPending = false;  // a preparation ran; the window has not taken it over
   CDV_VrimObject* m_pWorkResult = nullptr;  // the worker's traced object, until completion
 
   // Source, picking and preview state.

@@ -261,6 +261,16 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
 
 void CDV_VrimAutotrace4Dialog::AdoptPreparation()
 {
+  if (m_bPreparationPending) {
+    CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
+    m_nSourceWidth = prepare.m_Source.GetWidth();
+    m_nSourceHeight = prepare.m_Source.GetHeight();
+    m_Edit.m_nCropLeft = prepare.m_Crop.left;
+    m_Edit.m_nCropTop = prepare.m_Crop.top;
+    m_Edit.m_nCropRight = prepare.m_Crop.right;
+    m_Edit.m_nCropBottom = prepare.m_Crop.bottom;
+    m_bPreparationPending = false;
+  }
   if (m_bPalettePrepared) {
     SetTracePalette(m_PreparedPalette);
     m_bPalettePrepared = false;

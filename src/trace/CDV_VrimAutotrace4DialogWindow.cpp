@@ -729,13 +729,9 @@ void CDV_VrimAutotrace4Dialog::PrepareWorkingImage()
     prepare.m_bDirty = 1;
   prepare.PrepareWorkingImage();
   m_pWorkingImage = &prepare.m_Working;
-  // A resample rebuilds the crop rectangle at the new size.
-  m_nSourceWidth = prepare.m_Source.GetWidth();
-  m_nSourceHeight = prepare.m_Source.GetHeight();
-  m_Edit.m_nCropLeft = prepare.m_Crop.left;
-  m_Edit.m_nCropTop = prepare.m_Crop.top;
-  m_Edit.m_nCropRight = prepare.m_Crop.right;
-  m_Edit.m_nCropBottom = prepare.m_Crop.bottom;
+  // A resample may have rebuilt the crop rectangle at the new size: the window takes it over on
+  // its own thread (AdoptPreparation); until then the trace reads it from the preparation.
+  m_bPreparationPending = true;
   if (Options().traceMode == 1 && prepare.m_Working.GetPalette() != nullptr) {
     std::vector<uint32_t> colours;
     for (const CDV_PaletteEntry& entry : *prepare.m_Working.GetPalette())

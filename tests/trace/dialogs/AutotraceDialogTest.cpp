@@ -686,4 +686,27 @@ TEST_F(AutotraceDialogTest, BrushLetsGoOfTheLabelsOfAPreviousPicture)
   EXPECT_EQ(afterLoad, nullptr);
 }
 
+TEST_F(AutotraceDialogTest, WorkerLeavesTheWindowsCropAloneUntilItsResultIsTakenOver)
+{
+  ASSERT_TRUE(WritePicture(m_picture, 10, 8, [](int64_t x, int64_t) { return x < 5 ? 0x0000FFu : 0xFF0000u; }));
+  m_host.m_Options.traceMode = 1;  // prepared on the worker
+  std::vector<int64_t> windowDuring, inForceDuring, windowAfter;
+  Run([&] {
+    CDV_VrimAutotrace4EditState& edit = m_dialog.EditState();
+    edit.m_nCropLeft = 2, edit.m_nCropTop = 2, edit.m_nCropRight = 6, edit.m_nCropBottom = 4;
+    m_dialog.m_AfterWork = [&] {
+      windowDuring = {edit.m_nCropLeft, edit.m_nCropTop, edit.m_nCropRight, edit.m_nCropBottom};
+      const CDV_TraceCropRect crop = m_dialog.GetCropInForce();
+      inForceDuring = {crop.left, crop.top, crop.right, crop.bottom};
+    };
+    ASSERT_TRUE(Choose("mSmp", 1));  // "x 2.0"
+    m_dialog.m_AfterWork = nullptr;
+    windowAfter = {edit.m_nCropLeft, edit.m_nCropTop, edit.m_nCropRight, edit.m_nCropBottom};
+    ASSERT_TRUE(Click("not!"));
+  });
+  EXPECT_EQ(windowDuring, (std::vector<int64_t>{2, 2, 6, 4}));
+  EXPECT_EQ(inForceDuring, (std::vector<int64_t>{4, 4, 12, 8}));
+  EXPECT_EQ(windowAfter, (std::vector<int64_t>{4, 4, 12, 8}));
+}
+
 }  // namespace
