@@ -108,6 +108,8 @@ public:
   void DoWork(CDV_DialogWorkerThreadParams* params) override;
   void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
   void OnFirstActivation() override;
+  // Starts the preview trace a newly loaded picture asks for, when there is one.
+  void StartPendingTrace();
 
   // A field's editing ended.
   int64_t OnEditEnd(CDV_ControlEditBox* field);

@@ -483,7 +483,9 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
       OnResampleChanged();
       return 1;
     case kIdBackground:
-      TraceBackground();
+      // The window is on screen already: a preview trace the new picture asks for starts now.
+      if (TraceBackground())
+        StartPendingTrace();
       return 1;
     case kIdColour:
       SetPickingMode(true);
@@ -679,6 +681,11 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 
 void CDV_VrimAutotrace4Dialog::OnFirstActivation()
 {
+  StartPendingTrace();
+}
+
+void CDV_VrimAutotrace4Dialog::StartPendingTrace()
+{
   if (m_bTracePending) {
     m_bTracePending = false;
     StartTask(kVrimTraceTaskPreview);
@@ -770,10 +777,7 @@ void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
   m_pTracedImageObject = nullptr;
   LoadSourceImage(file, false);
   OnSourceLoaded();
-  if (m_bTracePending) {
-    m_bTracePending = false;
-    StartTask(kVrimTraceTaskPreview);
-  }
+  StartPendingTrace();
 }
 
 void CDV_VrimAutotrace4Dialog::ChooseSvgFile()

@@ -421,6 +421,8 @@ TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
     shown = Shown("bBkg");
     ASSERT_TRUE(Click("bBkg"));
     label = TextOf("sAui");
+    EXPECT_EQ(m_tracer.m_nSingle, 1);  // the preview trace of the new picture
+    EXPECT_TRUE(m_host.m_Options.runFlag);
     ASSERT_TRUE(Click("ok  "));
   });
   EXPECT_EQ(code, kDV_EndOK);
