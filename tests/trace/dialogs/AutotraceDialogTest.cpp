@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -709,6 +710,26 @@ TEST_F(AutotraceDialogTest, WorkerLeavesTheWindowsCropAloneUntilItsResultIsTaken
   EXPECT_EQ(windowDuring, (std::vector<int64_t>{2, 2, 6, 4}));
   EXPECT_EQ(inForceDuring, (std::vector<int64_t>{4, 4, 12, 8}));
   EXPECT_EQ(windowAfter, (std::vector<int64_t>{4, 4, 12, 8}));
+}
+
+TEST_F(AutotraceDialogTest, DrawingOfTheSelectionIsRemovedWithTheWindow)
+{
+  std::unique_ptr<CDV_VrimObjectImage> image(NewHalvesImage());
+  m_host.m_pSelected = image.get();
+  std::string drawing;
+  bool existed = false;
+  {
+    ScriptedDialog dialog(&m_host, &m_tracer);
+    uitest::RunDoModal(dialog, kDV_AutotraceLayoutName, [&] {
+      drawing = dialog.GetSourcePath().GetPathString();
+      existed = std::filesystem::exists(drawing);
+      ASSERT_TRUE(Click("not!"));
+    });
+  }
+  uitest::Flush();
+  EXPECT_TRUE(existed);
+  EXPECT_FALSE(std::filesystem::exists(drawing));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(drawing).parent_path()));
 }
 
 }  // namespace
