@@ -732,4 +732,32 @@ TEST_F(AutotraceDialogTest, DrawingOfTheSelectionIsRemovedWithTheWindow)
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(drawing).parent_path()));
 }
 
+TEST_F(AutotraceDialogTest, LevelSliderSetsTheColourCountAndTheToleranceOfTheirModes)
+{
+  struct Case
+  {
+    int32_t mode;
+    int slider;
+  };
+  for (const Case c : {Case{1, 7}, Case{2, 30}}) {
+    SCOPED_TRACE(c.mode);
+    FakeHost host;
+    host.m_Options.traceMode = c.mode;
+    ScriptedDialog dialog(&host, &m_tracer);
+    uitest::RunDoModal(dialog, kDV_AutotraceLayoutName, [&] {
+      ASSERT_TRUE(dialog.LoadSourceImage(CDV_Path(m_picture)));
+      dialog.OnSourceLoaded();
+      ASSERT_TRUE(Slide("lAub", c.slider));
+      EXPECT_EQ(TextOf("eAub"), std::to_string(c.slider));
+      ASSERT_TRUE(Click("not!"));
+    });
+    uitest::Flush();
+    if (c.mode == 1)
+      EXPECT_EQ(host.m_Options.GetColourCount(), 7);
+    else
+      EXPECT_DOUBLE_EQ(host.m_Options.colourTolerance, 30.0);
+    EXPECT_DOUBLE_EQ(host.m_Options.threshold, 0.5);
+  }
+}
+
 }  // namespace
