@@ -24,7 +24,7 @@ constexpr double kVrimTranslateTolerance = 2.0;
 // The deepest halving of one segment.
 constexpr int kVrimTranslateMaxDepth = 24;
 // Segments one translation may emit before it stops splitting (it then maps piece ends only).
-constexpr int64_t kVrimTranslateSegmentBudget = 4000000;
+constexpr int64_t kVrimTranslateSegmentBudget = 1000000;
 
 class CDV_VrimTranslateCurve
 {
@@ -64,6 +64,12 @@ public:
     void SetSubdivide(bool on) { m_bSubdivide = on; }
     const CDV_Point& GetCentre() const { return m_centre; }
     const CDV_Box2d& GetBounds() const { return m_bounds; }
+    // The splitting limits (kVrimTranslateMaxDepth and kVrimTranslateSegmentBudget by default).
+    void SetLimits(int maxDepth, int64_t segmentBudget)
+    {
+        m_nMaxDepth = maxDepth;
+        m_nSegmentBudget = segmentBudget;
+    }
     // Segments emitted by the current (or last) translation.
     int64_t GetEmittedSegments() const { return m_nEmitted; }
 
@@ -79,8 +85,8 @@ public:
     CDV_Point m_centre;  // path units
 
 protected:
-    // Maps through MapPoint; a non-finite image counts as none.
-    bool MapFinite(double& outX, double& outY, double x, double y);
+    // Maps whatever MapPoint answers; false only when the image is not finite.
+    bool MapAny(double& outX, double& outY, double x, double y);
     void ResetInputBounds();
     // The splitting steps with their depth.
     void LineToDepth(double x, double y, int depth);
@@ -90,4 +96,6 @@ protected:
 
     bool m_bOutputStarted = false;  // the output subpath has its first point
     int64_t m_nEmitted = 0;
+    int m_nMaxDepth = kVrimTranslateMaxDepth;
+    int64_t m_nSegmentBudget = kVrimTranslateSegmentBudget;
 };
