@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "ui/CDV_ControlButton.h"
 #include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 
 class CDV_AppInstance;
@@ -67,6 +67,9 @@ CDV_VrimFxDialog* NewFxDialog(int32_t kind, CDV_VrimFxWorkspace* workspace, CDV_
 // Runs the dialog modally under its kind's controller with dialog id 2982 and deletes it; answers
 // the end code, or 0 (nothing shown) for a null dialog or a kind without a controller.
 int64_t ShowFxDialog(CDV_VrimFxDialog* dialog, CDV_AppInstance* instance, void* parent);
+// Declares the window controllers of the kind table (and the test layouts of the commandless
+// kinds).
+void DeclareFxWindowControllers();
 // Registers the dialogs of the 3-D rotate, perspective and title crawl effects and declares the
 // window controllers of the kind table. The application calls it at start.
 void InstallFxDialogs();
