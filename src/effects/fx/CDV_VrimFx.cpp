@@ -8,6 +8,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "effects/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
@@ -210,5 +211,15 @@ void CDV_VrimFx::ClearResults()
     for (auto& entry : m_inputs) {
         delete entry.second.m_pResult;
         entry.second.m_pResult = nullptr;
+    }
+}
+
+void CDV_VrimFx::TranslateInputs(CDV_VrimTranslateCurve& mapper)
+{
+    ClearResults();
+    for (auto& entry : m_inputs) {
+        CDV_VrimPathList* result = mapper.TranslatePathList(entry.second.m_pSource, m_boundsInches);
+        if (result)
+            entry.second.m_pResult = result;
     }
 }

@@ -22,6 +22,7 @@ class CDV_VrimObjectShape;
 class CDV_VrimPage;
 class CDV_VrimPathList;
 class CDV_VrimSelection;
+class CDV_VrimTranslateCurve;
 
 // The flattening step of inputs collected on flattened copies (path units).
 constexpr double kVrimFxFlattenStep = 0.03;
@@ -96,6 +97,9 @@ public:
     void ClearResults();
     // The recursive step of SetInput.
     void CollectInputs(CDV_VrimObject* object, int flags);
+    // The mapping effects' Calculate after the settings reached the mapper: ClearResults, then
+    // every input's result = the mapper's translation of its source over the bounds in inches.
+    void TranslateInputs(CDV_VrimTranslateCurve& mapper);
 
     const InputMap& GetInputs() const { return m_inputs; }
     InputMap& GetInputs() { return m_inputs; }
