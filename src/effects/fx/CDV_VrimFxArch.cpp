@@ -5,7 +5,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool CDV_VrimFxArch::Calculate()
 {
     ClearResults();
     BuildQuarters();
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     BuildArchGuide();
     return true;
 }

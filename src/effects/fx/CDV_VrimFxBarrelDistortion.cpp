@@ -6,7 +6,7 @@
 
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxBarrelDistortionSettings::SetStrength(int64_t n)
 {
@@ -58,7 +58,7 @@ CDV_VrimFxBarrelDistortion::~CDV_VrimFxBarrelDistortion() = default;
 bool CDV_VrimFxBarrelDistortion::Calculate()
 {
     ClearResults();
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     return true;
 }
 

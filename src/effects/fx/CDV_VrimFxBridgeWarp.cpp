@@ -5,7 +5,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_GeomHelpers.h"
 
 namespace {
@@ -118,7 +118,7 @@ bool CDV_VrimFxBridgeWarp::Calculate()
     ClearResults();
     PrepareBox();
     BuildGuides();
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ bool CDV_VrimFxBulge::Calculate()
 {
     ClearResults();
     PrepareBox();
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -207,7 +207,7 @@ bool CDV_VrimFxRandomEdge::Calculate()
     ClearResults();
     m_mapper.m_dMaximum = m_settings.m_dMaximum * g_dUnitsPerInch;
     m_mapper.m_dStep = m_settings.m_dFrequency * g_dUnitsPerInch;
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     return true;
 }
 

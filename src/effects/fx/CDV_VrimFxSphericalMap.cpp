@@ -7,7 +7,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 #include "effects/fx/CDV_VrimMatrix4.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "document/CDV_VrimObjectGlobals.h"
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxWaveSettings::SetCycles(double x)
 {
@@ -42,6 +42,6 @@ bool CDV_VrimFxWave::Calculate()
 {
     ClearResults();
     m_mapper.SetWave(m_settings.m_dCycles, m_settings.m_dAmplitude);
-    TranslateFxInputs(*this, m_mapper);
+    TranslateInputs(m_mapper);
     return true;
 }

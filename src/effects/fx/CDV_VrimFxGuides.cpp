@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxMapInputs.h"
+#include "effects/fx/CDV_VrimFxGuides.h"
 
 #include <vector>
 
@@ -24,17 +24,6 @@ CDV_VrimObjectShape* NewShapeWithCopy(const CDV_VrimPathList* paths)
 }
 
 }  // namespace
-
-void TranslateFxInputs(CDV_VrimFx& fx, CDV_VrimTranslateCurve& mapper)
-{
-    for (auto& [object, input] : fx.GetInputs()) {
-        CDV_VrimPathList* result = mapper.TranslatePathList(input.m_pSource, fx.GetBoundsInches());
-        if (!result)
-            continue;
-        delete input.m_pResult;
-        input.m_pResult = result;
-    }
-}
 
 void AppendFxGuideShape(CDV_VrimObjectGroup* group, const CDV_VrimPathList* guide, bool dashed)
 {

@@ -1,19 +1,14 @@
-// Steps the mapping effects share: the translation of every input through the effect's mapper,
-// the guide outline appended to a preview, and the results gathered in one new group that takes
-// the inputs' place (the arch and the barrel distortion).
+// Steps the distortion effects share: the guide outline appended to a preview, and the results
+// gathered in one new group that takes the inputs' place (the arch and the barrel distortion).
 #pragma once
 
 #include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimObject;
 class CDV_VrimObjectGroup;
 class CDV_VrimPathList;
 
-// Every input's source through the mapper with the selection's bounds in inches; a returned list
-// becomes the input's result.
-void TranslateFxInputs(CDV_VrimFx& fx, CDV_VrimTranslateCurve& mapper);
 // Appends to the group a new unfilled shape holding a copy of the guide; dashed gives it the line
 // style at index 1 of the global registry (solid when it holds fewer styles). Nothing without a
 // group or a guide.
