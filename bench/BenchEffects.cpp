@@ -12,12 +12,15 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "effects/fx/CDV_VrimFxWave.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -311,3 +314,52 @@ void BM_Chop5000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Chop5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ---------------------------------------------------------------------------------------------
+// Goal: the wave effect previews a 10,000-vertex design within 100 ms on one core, and its output
+// grows linearly with the outline length. Inputs: one closed outline 30 inches long (a 10 by 5
+// inch rectangle, argument 0) or 200 glyph-sized shapes of 50 vertices each (argument 1); with
+// argument 2 set the results are also refitted, as OK does. Counter "segments": output points.
+void BM_WavePreview(benchmark::State& state)
+{
+    const double s = 96.0;
+    std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+    CDV_VrimSelection selection(nullptr);
+    if (state.range(0) == 0) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        shape->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, 10.0 * s, 5.0 * s});
+        shape->RecomputeBoundsFromPaths();
+        root->AddChild(shape);
+        selection.AddToList(shape, false);
+    } else {
+        for (int i = 0; i < 200; ++i) {
+            std::vector<CDV_Point> ring;
+            const double cx = (i % 20) * 0.5 * s + 0.25 * s, cy = (i / 20) * 0.5 * s + 0.25 * s;
+            for (int k = 0; k <= 50; ++k) {
+                const double a = k * 2.0 * 3.141592653589793 / 50.0;
+                const double r = (k % 2 ? 0.18 : 0.22) * s;
+                ring.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+            }
+            CDV_VrimObject* glyph = NewPolyline(ring);
+            root->AddChild(glyph);
+            selection.AddToList(glyph, false);
+        }
+    }
+    CDV_VrimFxWave wave;
+    wave.SetInput(&selection, 1);
+    const bool refit = state.range(1) != 0;
+    int64_t segments = 0;
+    for (auto _ : state) {
+        wave.Calculate();
+        std::unique_ptr<CDV_VrimObjectGroup> preview(wave.BuildPreview(0));
+        if (refit)
+            wave.RefitResults();
+        segments = 0;
+        for (const auto& entry : wave.GetInputs())
+            if (entry.second.m_pResult)
+                segments += entry.second.m_pResult->GetTotalPointCount();
+        benchmark::DoNotOptimize(preview.get());
+    }
+    state.counters["segments"] = static_cast<double>(segments);
+}
+BENCHMARK(BM_WavePreview)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
