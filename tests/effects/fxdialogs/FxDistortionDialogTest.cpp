@@ -7,10 +7,14 @@
 #include <QtWidgets/QLineEdit>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoFile.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
@@ -28,21 +32,32 @@
 #include "effects/fx/CDV_VrimFxDialog_Wave.h"
 #include "effects/fx/CDV_VrimFxRandomEdge.h"
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
+#include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace {
 
-// A workspace without a document: no undo action, overlays on one page, automatic preview off.
+// A workspace without a document: overlays on one page, automatic preview off, and, once given a
+// folder, undo actions that write their snapshot files there.
 class PageOnlyWorkspace : public CDV_VrimFxWorkspace
 {
 public:
     explicit PageOnlyWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
     CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
     CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return false; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
+    {
+        if (m_undoFolder.empty())
+            return nullptr;
+        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(m_undoFolder), 0, 1);
+    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+    {
+        m_added.reset(action);
+        return true;
+    }
     void RedrawMat(int64_t) override {}
     void UpdatePanels(int64_t) override {}
     void OnEffectDialogEnd(int64_t) override {}
@@ -52,6 +67,27 @@ public:
     CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
 
     CDV_VrimPage* m_pPage;
+    std::string m_undoFolder;
+    std::unique_ptr<CDV_UndoAction_Vrim> m_added;
+};
+
+// Undo files that hold no elements: enough for an action to write its snapshot files.
+class EmptyUndoIO : public CDV_UndoElementIO
+{
+public:
+    bool WritePage(CDV_XmlWriter&, CDV_VrimPage*) override { return true; }
+    bool ReadPage(const CDV_XmlNode&, CDV_VrimPage*) override { return true; }
+    bool WriteObject(CDV_XmlWriter&, CDV_VrimObject*) override { return true; }
+    CDV_VrimObject* ReadObjectElement(const CDV_XmlNode&, CDV_VrimPage*) override { return nullptr; }
+    void WriteLayerAttributes(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadLayerAttributes(const CDV_XmlAttributeList&, CDV_VrimObject*) override {}
+    bool ReadObject(const CDV_XmlNode&, CDV_VrimObject*) override { return true; }
+    void WriteObjectAttributes(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadObjectAttributes(const CDV_XmlAttributeList&, CDV_VrimObject*) override {}
+    void WriteFillElements(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadFillElement(const CDV_XmlNode&, CDV_VrimObject*) override {}
+    bool WriteGlyph(CDV_XmlWriter&, CDV_VrimObject*) override { return true; }
+    CDV_VrimObject* ReadGlyph(const CDV_XmlNode&) override { return nullptr; }
 };
 
 template <typename T>
@@ -306,12 +342,19 @@ TEST_F(FxDistortionDialogTest, RandomEdgeRefusesAZeroStep)
     EXPECT_EQ(dialog.GetRandomEdge()->m_settings.m_dFrequency, 0.1);
 }
 
-TEST_F(FxDistortionDialogTest, SphericalMapRadiusStartsAtHalfTheLargerSide)
+TEST_F(FxDistortionDialogTest, SphericalMapRadiusStartsAtHalfTheLargerSideAndOkWritesTheAfterSnapshot)
 {
     Select(fxtest::NewBox(0.0, 0.0, 192.0, 96.0));
+    m_workspace.m_undoFolder = m_dir.File("undo");
+    std::filesystem::create_directories(m_workspace.m_undoFolder);
+    SetUndoElementIOFactory([](CDV_VrimDocument*, bool) -> CDV_UndoElementIO* { return new EmptyUndoIO(); });
     CDV_VrimFxDialog_SphericalMap dialog(&m_workspace, &m_selection);
+    ASSERT_NE(dialog.GetUndoAction(), nullptr);
+    const CDV_Path afterFile = dialog.GetUndoAction()->GetAfterFile();
     std::string radius, afterZero, rotation;
+    bool afterWrittenEarly = true;
     const int64_t code = Run(dialog, [&] {
+        afterWrittenEarly = afterFile.FileExists();
         radius = Shown("eRad");
         rotation = Shown("eRty");
         dialog.m_editRadius.SetText("0", false);
@@ -321,6 +364,11 @@ TEST_F(FxDistortionDialogTest, SphericalMapRadiusStartsAtHalfTheLargerSide)
         ASSERT_TRUE(Click("ok  "));
     });
     EXPECT_EQ(code, kDV_EndOK);
+    // OK records the pages after the change, so Redo has something to restore.
+    EXPECT_FALSE(afterWrittenEarly);
+    ASSERT_NE(m_workspace.m_added, nullptr);
+    EXPECT_TRUE(afterFile.FileExists());
+    SetUndoElementIOFactory(nullptr);
     EXPECT_EQ(radius, "1.000");
     EXPECT_EQ(rotation, "0");
     EXPECT_EQ(afterZero, "1.000");
