@@ -53,6 +53,7 @@
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/fx/CDV_VrimFxDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -320,6 +321,8 @@ bool InstallVrimServices()
   // The print image effects: the preview's view and the four effect windows.
   RegisterImageFxPreviewPeers();
   DeclareImageFxWindowControllers();
+  // The shape-effect windows: the kind table's controllers and the dialogs of each kind.
+  InstallFxDialogs();
   // The trace window: its preview and palette views and its window controller.
   RegisterAutotraceWindowPeers();
   // The generator and style windows: the path preview's view and the four window controllers.
