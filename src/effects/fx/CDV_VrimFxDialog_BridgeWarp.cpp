@@ -77,8 +77,11 @@ void CDV_VrimFxDialog_BridgeWarp::DataToControls()
 bool CDV_VrimFxDialog_BridgeWarp::ControlsToData()
 {
     CDV_VrimFxBridgeWarpSettings& s = GetBridge()->m_settings;
-    s.SetSyncBends(m_checkSyncOffsets.GetCheck() != 0 ? 1 : 0);
-    s.m_bStraight = m_checkStraight.GetCheck() != 0 ? 1 : 0;
+    // Boxes without their window have no state to give.
+    if (m_checkSyncOffsets.IsAttached())
+        s.SetSyncBends(m_checkSyncOffsets.GetCheck() != 0 ? 1 : 0);
+    if (m_checkStraight.IsAttached())
+        s.m_bStraight = m_checkStraight.GetCheck() != 0 ? 1 : 0;
     double value = 0.0;
     if (m_editTopYOffset.GetDouble(value))
         s.SetTopBend(value / m_dUnitFactor);

@@ -82,7 +82,9 @@ bool CDV_VrimFxDialog_SphericalMap::ControlsToData()
     if (m_editRadius.GetDouble(radius) && !s.SetRadius(radius / m_dUnitFactor))
         return false;
     StoreRotations();
-    s.m_bClipBack = m_checkClip.GetCheck() != 0;
+    // A box without its window has no state to give.
+    if (m_checkClip.IsAttached())
+        s.m_bClipBack = m_checkClip.GetCheck() != 0;
     return true;
 }
 
