@@ -225,6 +225,20 @@ void CDV_VrimFxBridgeWarp::WarpPoint(double& outX, double& outY, double x, doubl
     outX = x;
 }
 
+double CDV_VrimFxBridgeWarp::ConcentricBend(double edgeY, double bend, double otherEdgeY) const
+{
+    const double s = g_dUnitsPerInch;
+    const double X0 = m_minCorner.x, X1 = m_maxCorner.x;
+    CDV_Point g;
+    double r = 0.0;
+    if (!CircleThroughPoints(CDV_Point(X0, edgeY), CDV_Point(X0 + (X1 - X0) / 2.0, edgeY - s * bend),
+                             CDV_Point(X1, edgeY), g, r))
+        return 0.0;
+    const double D = std::hypot(X0 - g.x, otherEdgeY - g.y);
+    const double m = bend >= 0.0 ? g.y - D : g.y + D;
+    return (otherEdgeY - m) / s;
+}
+
 void CDV_VrimFxBridgeWarp::SyncBottomToTop()
 {
     if (m_settings.m_bStraight) {
@@ -232,20 +246,8 @@ void CDV_VrimFxBridgeWarp::SyncBottomToTop()
         return;
     }
     PrepareBox();
-    const double s = g_dUnitsPerInch;
     const double e = EdgeShift();
-    const double X0 = m_minCorner.x, X1 = m_maxCorner.x;
-    const double topY = m_minCorner.y - e, bottomY = m_maxCorner.y + e;
-    CDV_Point g;
-    double r = 0.0;
-    if (!CircleThroughPoints(CDV_Point(X0, topY), CDV_Point(X0 + (X1 - X0) / 2.0, topY - s * m_settings.m_dTopBend),
-                             CDV_Point(X1, topY), g, r)) {
-        m_settings.m_dBottomBend = 0.0;
-        return;
-    }
-    const double D = std::hypot(X0 - g.x, bottomY - g.y);
-    const double m = m_settings.m_dTopBend >= 0.0 ? g.y - D : g.y + D;
-    m_settings.m_dBottomBend = (bottomY - m) / s;
+    m_settings.m_dBottomBend = ConcentricBend(m_minCorner.y - e, m_settings.m_dTopBend, m_maxCorner.y + e);
 }
 
 void CDV_VrimFxBridgeWarp::SyncTopToBottom()
@@ -255,21 +257,8 @@ void CDV_VrimFxBridgeWarp::SyncTopToBottom()
         return;
     }
     PrepareBox();
-    const double s = g_dUnitsPerInch;
     const double e = EdgeShift();
-    const double X0 = m_minCorner.x, X1 = m_maxCorner.x;
-    const double topY = m_minCorner.y - e, bottomY = m_maxCorner.y + e;
-    CDV_Point g;
-    double r = 0.0;
-    if (!CircleThroughPoints(CDV_Point(X0, bottomY),
-                             CDV_Point(X0 + (X1 - X0) / 2.0, bottomY - s * m_settings.m_dBottomBend),
-                             CDV_Point(X1, bottomY), g, r)) {
-        m_settings.m_dTopBend = 0.0;
-        return;
-    }
-    const double D = std::hypot(X0 - g.x, topY - g.y);
-    const double m = m_settings.m_dBottomBend >= 0.0 ? g.y - D : g.y + D;
-    m_settings.m_dTopBend = (topY - m) / s;
+    m_settings.m_dTopBend = ConcentricBend(m_maxCorner.y + e, m_settings.m_dBottomBend, m_minCorner.y - e);
 }
 
 CDV_VrimObjectGroup* CDV_VrimFxBridgeWarp::BuildPreview(int copyFlags)

@@ -90,6 +90,9 @@ private:
     double EdgeShift() const;
     // One guide through (X0, edgeY), the raised middle and (X1, edgeY).
     void BuildGuide(double edgeY, double bend, CDV_Point& circleCentre, double& radius, CDV_Point guide[3]);
+    // The bend of the guide through the other edge that shares its centre with the arc through
+    // the edge at edgeY raised by bend (inches); 0 when that arc is flat.
+    double ConcentricBend(double edgeY, double bend, double otherEdgeY) const;
     // The y where the vertical through x meets the guide, or the fallback without a hit.
     double GuideY(const CDV_Point guide[3], const CDV_Point& circleCentre, double radius, double bend,
                   const CDV_Point& p, const CDV_Point& q, double fallback) const;
