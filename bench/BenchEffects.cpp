@@ -1,5 +1,5 @@
-// Speed of the object utilities built on the polygon libraries: the union of many objects through
-// Clipper and the joining of open path segments.
+// Speed of the object utilities built on the polygon libraries (the union of many objects through
+// Clipper and the joining of open path segments) and of the mapping effects' previews.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,15 +12,18 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "effects/fx/CDV_VrimFx3dRotate.h"
+#include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -316,50 +319,97 @@ void BM_Chop5000(benchmark::State& state)
 BENCHMARK(BM_Chop5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // ---------------------------------------------------------------------------------------------
-// Goal: the wave effect previews a 10,000-vertex design within 100 ms on one core, and its output
-// grows linearly with the outline length. Inputs: one closed outline 30 inches long (a 10 by 5
-// inch rectangle, argument 0) or 200 glyph-sized shapes of 50 vertices each (argument 1); with
-// argument 2 set the results are also refitted, as OK does. Counter "segments": output points.
-void BM_WavePreview(benchmark::State& state)
+// Goal: a live preview of a mapping effect within 100 ms on one core for a design of 10,000
+// vertices, and output that grows linearly with the outline's length. Inputs: one closed
+// 30-inch outline (a 10 x 5 inch rectangle with rounded corners), and 200 glyph-sized shapes of
+// 50 vertices each. Each iteration runs Calculate and BuildPreview (the preview's work); the
+// refit variant adds RefitResults (the work of OK). Counter: output segments.
+
+namespace {
+
+struct FxDesign
 {
-    const double s = 96.0;
-    std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
-    CDV_VrimSelection selection(nullptr);
-    if (state.range(0) == 0) {
+    std::unique_ptr<CDV_VrimObjectRoot> root{new CDV_VrimObjectRoot()};
+    CDV_VrimSelection selection{nullptr};
+};
+
+std::unique_ptr<FxDesign> MakeFxDesign(bool glyphs)
+{
+    auto design = std::make_unique<FxDesign>();
+    const double inch = g_dUnitsPerInch;
+    if (!glyphs) {
         CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        shape->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, 10.0 * s, 5.0 * s});
+        shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{0.0, 0.0, 10.0 * inch, 5.0 * inch}, 0.25 * inch,
+                                                    0.25 * inch);
         shape->RecomputeBoundsFromPaths();
-        root->AddChild(shape);
-        selection.AddToList(shape, false);
-    } else {
-        for (int i = 0; i < 200; ++i) {
-            std::vector<CDV_Point> ring;
-            const double cx = (i % 20) * 0.5 * s + 0.25 * s, cy = (i / 20) * 0.5 * s + 0.25 * s;
-            for (int k = 0; k <= 50; ++k) {
-                const double a = k * 2.0 * 3.141592653589793 / 50.0;
-                const double r = (k % 2 ? 0.18 : 0.22) * s;
-                ring.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-            }
-            CDV_VrimObject* glyph = NewPolyline(ring);
-            root->AddChild(glyph);
-            selection.AddToList(glyph, false);
+        design->root->AddChild(shape);
+        design->selection.AddToList(shape, false);
+        return design;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const double cx = (i % 20) * 0.4 * inch, cy = (i / 20) * 0.5 * inch, r = 0.15 * inch;
+        std::vector<CDV_Point> points;
+        for (int k = 0; k <= 50; ++k) {
+            const double a = 2.0 * M_PI * k / 50.0;
+            const double wobble = 1.0 + 0.2 * std::sin(5.0 * a);
+            points.push_back(CDV_Point{cx + r * wobble * std::cos(a), cy + r * wobble * std::sin(a)});
         }
+        CDV_VrimObject* shape = NewPolyline(points);
+        design->root->AddChild(shape);
+        design->selection.AddToList(shape, false);
     }
-    CDV_VrimFxWave wave;
-    wave.SetInput(&selection, 1);
-    const bool refit = state.range(1) != 0;
-    int64_t segments = 0;
-    for (auto _ : state) {
-        wave.Calculate();
-        std::unique_ptr<CDV_VrimObjectGroup> preview(wave.BuildPreview(0));
-        if (refit)
-            wave.RefitResults();
-        segments = 0;
-        for (const auto& entry : wave.GetInputs())
-            if (entry.second.m_pResult)
-                segments += entry.second.m_pResult->GetTotalPointCount();
-        benchmark::DoNotOptimize(preview.get());
-    }
-    state.counters["segments"] = static_cast<double>(segments);
+    return design;
 }
-BENCHMARK(BM_WavePreview)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+int64_t OutputSegments(const CDV_VrimFx& fx)
+{
+    int64_t segments = 0;
+    for (const auto& entry : fx.GetInputs())
+        if (entry.second.m_pResult)
+            for (const CDV_VrimSubpath* s : entry.second.m_pResult->m_vecSubpaths)
+                segments += std::max<int64_t>(0, s->GetAnchorCount());
+    return segments;
+}
+
+// Arg 0: the 30-inch outline, 1: 200 glyphs. Arg 1: 0 the preview only, 1 with the refit.
+template <class Fx>
+void RunMappingEffect(benchmark::State& state, Fx& fx)
+{
+    std::unique_ptr<FxDesign> design = MakeFxDesign(state.range(0) != 0);
+    fx.SetInput(&design->selection, kVrimFxInputFlatten);
+    for (auto _ : state) {
+        fx.Calculate();
+        std::unique_ptr<CDV_VrimObjectGroup> preview(fx.BuildPreview(0));
+        benchmark::DoNotOptimize(preview.get());
+        if (state.range(1) != 0)
+            fx.RefitResults();
+    }
+    state.counters["output_segments"] = static_cast<double>(OutputSegments(fx));
+}
+
+void BM_Fx3dRotatePerspective50(benchmark::State& state)
+{
+    CDV_VrimFx3dRotate fx;
+    fx.m_settings.SetAngleX(30);
+    fx.m_settings.SetAngleY(40);
+    fx.m_settings.SetPerspective(50);
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_Fx3dRotatePerspective50)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+void BM_FxTitleCrawl(benchmark::State& state)
+{
+    CDV_VrimFxTitleCrawl fx;
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_FxTitleCrawl)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// The wave with its defaults (0.1 cycles per inch, 0.2 inch crests).
+void BM_FxWave(benchmark::State& state)
+{
+    CDV_VrimFxWave fx;
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_FxWave)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace
