@@ -10,6 +10,7 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "workspace/CDV_VrimWorkspaceImageFxHost.h"
 
 using namespace wsedit;
 
@@ -120,6 +121,17 @@ TEST_F(FxCommandTest, OkGivesOneFxStepWhoseUndoRestoresTheTransforms)
   m_workspace.OnUndo();
   EXPECT_EQ(PageState(TopLevel()), before);
   EXPECT_FALSE(IsIdentity(TopLevel()[0]->GetMatrix()));
+}
+
+TEST_F(FxCommandTest, TheAutomaticPreviewIsSharedWithTheImageEffects)
+{
+  CDV_VrimWorkspaceImageFxHost imageHost(m_workspace);
+  EXPECT_FALSE(ReadFxAutoUpdate(m_workspace.GetFxSettings()));
+  WriteFxAutoUpdate(m_workspace.GetFxSettings(), true);
+  EXPECT_TRUE(imageHost.GetLivePreview());
+  EXPECT_TRUE(ApplicationSettings().GetBool("fx_auto_update"));
+  imageHost.SetLivePreview(false);
+  EXPECT_FALSE(ReadFxAutoUpdate(m_workspace.GetFxSettings()));
 }
 
 TEST_F(FxCommandTest, TheEffectCommandsNameTheirKinds)

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Every attachment kind may stand for the object's geometry.
-constexpr int kAnyAttachment = 0x1F;
 // Path-list copies take their base positions from the current ones.
 constexpr int kCopyBaseFromCurrent = 0x2;
 
@@ -74,7 +72,7 @@ void CDV_VrimFx::CollectInputs(CDV_VrimObject* object, int flags)
         return;
     }
     CDV_VrimFxInput record;
-    record.m_pSource = object->GetPathList(kAnyAttachment);
+    record.m_pSource = object->GetPathList(kVrimFxAnyAttachment);
     if ((flags & kVrimFxInputFlatten) && record.m_pSource) {
         record.m_pFlattened = new CDV_VrimPathList();
         for (const CDV_VrimSubpath* subpath : record.m_pSource->m_vecSubpaths)

@@ -10,10 +10,6 @@ namespace {
 
 // A turned point nearer the eye than this share of the eye distance has no image.
 constexpr double kEyeMargin = 0.001;
-// Input kinds of the fields: digits and minus sign; digits and decimal point; both and minus.
-constexpr int64_t kFieldWholeSigned = 3;
-constexpr int64_t kFieldDecimal = 6;
-constexpr int64_t kFieldDecimalSigned = 5;
 
 void Turn(double ax, double ay, double az, double& x, double& y, double& z)
 {
@@ -229,10 +225,10 @@ bool CDV_VrimFxDialog_3dRotate::InitControls()
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFx3dRotate());
     for (int i = 0; i < 3; ++i) {
-        SetUpField(*Field(i), kFieldWholeSigned, -360.0, 360.0, 10.0);
+        SetUpField(*Field(i), kVrimFxFieldWholeSigned, -360.0, 360.0, 10.0);
         Slider(i)->SetRange(-360, 360, true);
     }
-    SetUpField(m_editPerspective, kFieldDecimal, 0.0, 360.0, 5.0);
+    SetUpField(m_editPerspective, kVrimFxFieldDecimal, 0.0, 360.0, 5.0);
     m_sliderPerspective.SetRange(0, 100, true);
     return true;
 }
@@ -318,7 +314,7 @@ bool CDV_VrimFxDialog_Perspective::InitControls()
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxPerspective());
     for (CDV_ControlEditBox* field : {&m_editX, &m_editY, &m_editZ})
-        SetUpField(*field, kFieldDecimalSigned, -360.0, 360.0, 1.0);
+        SetUpField(*field, kVrimFxFieldDecimalSigned, -360.0, 360.0, 1.0);
     return true;
 }
 

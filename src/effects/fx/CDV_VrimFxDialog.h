@@ -50,6 +50,14 @@ enum : int32_t
     kVrimFxKindNest = 21,
 };
 
+// Input kinds of the effect windows' fields (what typing accepts).
+enum : int64_t
+{
+    kVrimFxFieldWholeSigned = 3,  // digits and minus sign
+    kVrimFxFieldDecimalSigned = 5,  // digits, minus sign and decimal point
+    kVrimFxFieldDecimal = 6,  // digits and decimal point
+};
+
 // The window controller class (layout name) of a kind; null for kinds without one (12, 15 and
 // kinds the table does not list).
 const char* GetFxControllerName(int32_t kind);

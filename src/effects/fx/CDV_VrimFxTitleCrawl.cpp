@@ -9,8 +9,6 @@ namespace {
 
 // A tangent smaller than this collapses the design onto its centre.
 constexpr double kMinimumTangent = 1e-6;
-constexpr int64_t kFieldDecimalSigned = 5;
-constexpr int64_t kFieldDecimal = 6;
 
 }  // namespace
 
@@ -96,8 +94,8 @@ bool CDV_VrimFxDialog_TitleCrawl::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxTitleCrawl());
-    SetUpField(m_editAngle, kFieldDecimalSigned, -360.0, 360.0, 1.0);
-    SetUpField(m_editHeight, kFieldDecimal, 0.01, 100.0, 1.0);
+    SetUpField(m_editAngle, kVrimFxFieldDecimalSigned, -360.0, 360.0, 1.0);
+    SetUpField(m_editHeight, kVrimFxFieldDecimal, 0.01, 100.0, 1.0);
     return true;
 }
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Every attachment kind may stand for the object's geometry.
-constexpr int kAnyAttachment = 0x1F;
-
 bool IsFinite(double x, double y)
 {
     return std::isfinite(x) && std::isfinite(y);
@@ -65,7 +62,7 @@ CDV_VrimObjectShape* CDV_VrimTranslateCurve::TranslateObject(CDV_VrimObject* obj
 {
     if (!object)
         return nullptr;
-    const CDV_VrimPathList* paths = object->GetPathList(kAnyAttachment);
+    const CDV_VrimPathList* paths = object->GetPathList(kVrimFxAnyAttachment);
     m_bounds = bounds;
     m_centre.x = g_dUnitsPerInch * (bounds.minX + bounds.maxX) / 2.0;
     m_centre.y = g_dUnitsPerInch * (bounds.minY + bounds.maxY) / 2.0;

@@ -19,6 +19,9 @@ class CDV_VrimObjectShape;
 class CDV_VrimPathList;
 class CDV_VrimSubpath;
 
+// The attachment flags of CDV_VrimObject::GetPathList under which every attachment kind may
+// stand for an object's geometry.
+constexpr int kVrimFxAnyAttachment = 0x1F;
 // The default tolerance in path units.
 constexpr double kVrimTranslateTolerance = 2.0;
 // The deepest halving of one segment.

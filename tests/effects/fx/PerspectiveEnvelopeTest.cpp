@@ -105,3 +105,38 @@ TEST_F(EnvelopeTest, AZeroSideIsSkippedAndADegenerateQuadrilateralChangesNothing
 }
 
 }  // namespace
+
+namespace {
+
+uint32_t PixelAt(CDV_DrawContext& context, int64_t x, int64_t y)
+{
+    context.Flush();
+    DV_SURFACEPIXELS pixels;
+    if (!context.GetSurfacePixels(pixels) || x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+        return 0xFFFFFFFFu;
+    const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+    return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[0]);
+}
+
+TEST_F(EnvelopeTest, ThePreviewDrawsTheObjectsOnWhiteWithGreyHandlesAtTheCorners)
+{
+    CDV_VrimObjectShape* box = fxtest::NewBox(0.0, 0.0, 96.0, 96.0);
+    box->SetFillType(0);
+    Open(box);
+    CDV_DrawContext context;
+    ASSERT_TRUE(context.Create(CDV_VrimControlObjectPreview::kDefaultViewSize,
+                               CDV_VrimControlObjectPreview::kDefaultViewSize, 2));
+    m_dialog->m_preview.DrawContent(context);
+    const CDV_VrimControlObjectPerspectivePreview& preview = m_dialog->m_preview;
+    // The box fills the view less the margin: corners at 8 and 192.
+    EXPECT_DOUBLE_EQ(preview.GetCorner(0).x, 8.0);
+    EXPECT_DOUBLE_EQ(preview.GetCorner(2).y, 192.0);
+    for (int i = 0; i < 4; ++i) {
+        const CDV_Point c = preview.GetCorner(i);
+        EXPECT_EQ(PixelAt(context, static_cast<int64_t>(c.x) + 2, static_cast<int64_t>(c.y) + 2), 0x888888u) << i;
+    }
+    EXPECT_EQ(PixelAt(context, 100, 100), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(context, 2, 2), 0xFFFFFFu);
+}
+
+}  // namespace
