@@ -2,6 +2,8 @@
 
 #include "ui/CDVNS_Control_Impl.h"
 
+#include <algorithm>
+
 CDV_ControlListView::CDV_ControlListView() = default;
 
 CDV_ControlListView::~CDV_ControlListView()
@@ -92,7 +94,35 @@ bool CDV_ControlListView::GetItem(CDV_ListViewItem& item) const
 void CDV_ControlListView::DeleteAllItems()
 {
   m_vRows.clear();
+  m_vSelected.clear();
   Changed();
+}
+
+void CDV_ControlListView::SetSelectedRows(const std::vector<int64_t>& rows)
+{
+  std::vector<int64_t> kept;
+  for (int64_t row : rows)
+    if (row >= 0 && row < GetItemCount())
+      kept.push_back(row);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  m_vSelected = kept;
+  if (CDVNS_Control_Impl* native = GetNativePeer())
+    if (CDV_ListViewPeer* peer = native->AsListViewPeer())
+      peer->ShowSelection();
+}
+
+void CDV_ControlListView::OnUserSelection(const std::vector<int64_t>& rows)
+{
+  std::vector<int64_t> kept;
+  for (int64_t row : rows)
+    if (row >= 0 && row < GetItemCount())
+      kept.push_back(row);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  m_vSelected = kept;
+  if (m_fnSelectionChanged)
+    m_fnSelectionChanged();
 }
 
 const CDV_ListViewColumn* CDV_ControlListView::GetColumn(int64_t index) const
