@@ -98,15 +98,25 @@ void CDV_ControlListView::DeleteAllItems()
   Changed();
 }
 
-void CDV_ControlListView::SetSelectedRows(const std::vector<int64_t>& rows)
+namespace {
+
+// The rows that exist, ascending, each once.
+std::vector<int64_t> ExistingRows(const std::vector<int64_t>& rows, int64_t count)
 {
   std::vector<int64_t> kept;
   for (int64_t row : rows)
-    if (row >= 0 && row < GetItemCount())
+    if (row >= 0 && row < count)
       kept.push_back(row);
   std::sort(kept.begin(), kept.end());
   kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-  m_vSelected = kept;
+  return kept;
+}
+
+}  // namespace
+
+void CDV_ControlListView::SetSelectedRows(const std::vector<int64_t>& rows)
+{
+  m_vSelected = ExistingRows(rows, GetItemCount());
   if (CDVNS_Control_Impl* native = GetNativePeer())
     if (CDV_ListViewPeer* peer = native->AsListViewPeer())
       peer->ShowSelection();
@@ -114,13 +124,7 @@ void CDV_ControlListView::SetSelectedRows(const std::vector<int64_t>& rows)
 
 void CDV_ControlListView::OnUserSelection(const std::vector<int64_t>& rows)
 {
-  std::vector<int64_t> kept;
-  for (int64_t row : rows)
-    if (row >= 0 && row < GetItemCount())
-      kept.push_back(row);
-  std::sort(kept.begin(), kept.end());
-  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-  m_vSelected = kept;
+  m_vSelected = ExistingRows(rows, GetItemCount());
   if (m_fnSelectionChanged)
     m_fnSelectionChanged();
 }

@@ -33,6 +33,13 @@ std::string TextOf(CDV_ControlEditBox& edit)
   return std::string(text.GetBuffer(), text.GetLength());
 }
 
+// The title as typed, cut at a character boundary to at most 255 bytes.
+std::string TitleOf(CDV_ControlEditBox& edit)
+{
+  char text[kTitleLimit + 1];
+  return std::string(text, edit.GetText(text, sizeof text));
+}
+
 std::string FileNameOf(const std::string& path)
 {
   const size_t slash = path.find_last_of('/');
@@ -328,9 +335,7 @@ bool CDV_VrimImportShapesDialog::StoreFields(bool messages)
     return true;
   m_Items->SelectItems(m_Selection);
   if (m_Selection.size() == 1) {
-    std::string title = TextOf(m_TitleEdit);
-    if (title.size() > kTitleLimit)
-      title.resize(kTitleLimit);
+    const std::string title = TitleOf(m_TitleEdit);
     if (title.empty()) {
       if (messages)
         ShowMessageBoxId(GetParentHandle(), kTitleProblemTitleId, kEmptyTitleMessageId);
@@ -414,11 +419,8 @@ int64_t CDV_VrimImportShapesDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Cont
 {
   if (!edited || edited != m_TitleEdit.GetNativePeer() || !m_Items || m_Selection.size() != 1)
     return 0;
-  std::string title = TextOf(m_TitleEdit);
-  if (title.size() > kTitleLimit)
-    title.resize(kTitleLimit);
   m_Items->SelectItems(m_Selection);
-  m_Items->SetTitle(title);
+  m_Items->SetTitle(TitleOf(m_TitleEdit));
   RebuildList();
   return 1;
 }

@@ -57,17 +57,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b)
   return true;
 }
 
-// The length of the longest prefix of at most `limit` bytes that does not cut a UTF-8 sequence.
-size_t Utf8Prefix(const std::string& text, size_t limit)
-{
-  if (text.size() <= limit)
-    return text.size();
-  size_t length = limit;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-    --length;
-  return length;
-}
-
 // One name inside a folder: not empty, no "/" or NUL, not "." or "..".
 bool IsSingleName(const std::string& name)
 {
@@ -164,10 +153,8 @@ bool CDV_VrimSvgRenameFileDialog::CheckNewName()
 {
   if (!m_pEntry)
     return false;
-  CDV_String text;
-  m_NameEdit.GetTextString(text);
-  const std::string typed(text.GetBuffer(), text.GetLength());
-  const std::string name = typed.substr(0, Utf8Prefix(typed, kDV_SvgRenameMaxNameBytes));
+  char text[kDV_SvgRenameMaxNameBytes + 1];
+  const std::string name(text, m_NameEdit.GetText(text, sizeof text));
   if (name == GetEntryName())
     return true;
   const std::string from = m_pEntry->m_Path.GetPathString();

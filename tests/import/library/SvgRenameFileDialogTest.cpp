@@ -182,4 +182,12 @@ TEST_F(SvgRenameFileDialogTest, UnchangedNamePassesAndCaseOnlyChangeRenames)
   EXPECT_TRUE(AlertMessages().empty());
 }
 
+TEST_F(SvgRenameFileDialogTest, LongNamesAreCutAtACharacterBoundary)
+{
+  std::string shown;
+  const std::string typed = std::string(254, 'a') + "\xC3\xA9.svg";
+  EXPECT_EQ(Run({typed}, shown), kDV_EndOK);
+  EXPECT_EQ(Names(m_dir), (std::vector<std::string>{std::string(254, 'a'), "moon.svg"}));
+}
+
 }  // namespace
