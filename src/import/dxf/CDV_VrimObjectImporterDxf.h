@@ -62,6 +62,9 @@ public:
   // A new shape (no fill, black stroke); inside a block definition the first one creates the
   // block's group and makes it the container. The caller adds the shape to the container.
   CDV_VrimObjectShape* NewShape();
+  // Inside a block definition: creates the block's group when it does not exist yet and makes it
+  // the container (everything a block holds stays in the block).
+  void EnterBlockGroup();
   // A circular arc (radians) as cubic segments of at most π/16; `finish` ends the shape after it.
   void AddArc(bool clockwise, bool finish, double cx, double cy, double r, double start, double end);
   // One cubic segment of the circle from angle a to b, starting the shape when there is none.
@@ -79,11 +82,11 @@ public:
   static constexpr int kMaxInsertDepth = 16;
   static constexpr int64_t kMaxClonedObjects = 1000 * 1000;
 
-  CDV_VrimObjectGroup* m_pContainer = nullptr;
+  CDV_VrimObject* m_pContainer = nullptr;
   CDV_VrimObjectShape* m_pCurrentShape = nullptr;
   CDV_VrimObjectGroup* m_pBlockGroup = nullptr;
-  CDV_VrimObjectGroup* m_pSavedContainer = nullptr;
-  const CDV_DxfBlock* m_pCurrentBlock = nullptr;
+  CDV_VrimObject* m_pSavedContainer = nullptr;
+  std::unique_ptr<CDV_DxfBlock> m_pCurrentBlock;
   std::map<std::string, std::unique_ptr<CDV_VrimObjectGroup>> m_BlockGroups;
   std::map<std::string, std::unique_ptr<CDV_DxfDimStyle>> m_DimStyles;
   std::unique_ptr<CDV_DxfDimStyle> m_pDefaultDimStyle;
@@ -91,9 +94,15 @@ public:
   int m_nUnits = 1;
   bool m_bUnitsLocked = false;
 
-private:
-  struct BlockInfo;
-  std::unique_ptr<BlockInfo> m_pBlockInfo;
+  // Objects held by each block's group (its descendants counted) and the depth of inserts it nests.
+  struct BlockInfo
+  {
+    int64_t objects = 0;
+    int depth = 0;
+    CDV_DxfCoord base;
+  };
+  std::map<std::string, BlockInfo> m_BlockInfo;
+  int64_t m_nClonedObjects = 0;
 };
 
 // Registers the DXF importer under the kind "dxf".
