@@ -4,6 +4,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
+#include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -46,6 +47,8 @@ bool InstallImportWindows()
     CDV_TraceBitmap tracer;
     return tracer.Trace(bitmap, svgPath, options);
   });
+  // The DXF importer by kind (the workspace's background import) and its window.
+  InstallDxfImporter();
   DeclareImportDxfWindow();
   GetWorkspaceImportHooks().runDxfWindow = [](const CDV_Path& path) {
     WorkspaceDxfOwner owner(GetWorkspace());

@@ -2,6 +2,6 @@
 // DXF import window that the workspace opens for ".dxf" files.
 #pragma once
 
-// Hands the file tracer to the importers and lets the workspace's DXF entry open the DXF import
+// Hands the file tracer to the importers, registers the DXF importer under "dxf" and lets the workspace's DXF entry open the DXF import
 // window over the workspace that asks. True.
 bool InstallImportWindows();

@@ -1,5 +1,5 @@
-// The importers' start-up wiring: the PNG cut outlines get the file tracer, and the workspace's
-// DXF entry opens the DXF import window.
+// The importers' start-up wiring: the PNG cut outlines get the file tracer, the DXF importer is
+// registered, and the workspace's DXF entry opens the DXF import window.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QAbstractButton>
@@ -11,6 +11,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
+#include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
@@ -19,6 +20,8 @@ namespace {
 TEST(ImportWiring, TheTracerIsHandedToTheImporters)
 {
   EXPECT_TRUE(static_cast<bool>(GetImportBitmapTracer()));
+  std::unique_ptr<CDV_VrimObjectImporter> dxf = CreateObjectImporter("dxf");
+  EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterDxf*>(dxf.get()), nullptr);
 }
 
 TEST(ImportWiring, TheDxfEntryOpensTheDxfWindow)

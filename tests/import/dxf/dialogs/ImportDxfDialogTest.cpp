@@ -21,6 +21,7 @@
 #include "foundation/CDV_Sleeper.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
+#include "import/dxf/DxfFixtures.h"
 #include "ui/CDV_DialogWorkerThread.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
@@ -311,6 +312,35 @@ TEST_F(ImportDxfDialogTest, FailedImportOrPlacementShowsTheMessageAndStaysOpen)
     EXPECT_EQ(m_owner.m_Flags.size(), importFails ? 0u : 1u);
     EXPECT_EQ(m_owner.m_Placed, nullptr);
   }
+}
+
+// The window over the real importer: a 254 x 127 mm rectangle of four lines read as
+// millimetres, shown at its size and placed at "2:1".
+TEST_F(ImportDxfDialogTest, RealDrawingIsPreviewedAndPlacedAtItsScale)
+{
+  vrimtest::TempDir dir;
+  dxftest::Groups lines;
+  for (const dxftest::Groups& line : {dxftest::Line(0, 0, 254, 0), dxftest::Line(254, 0, 254, 127),
+                                      dxftest::Line(254, 127, 0, 127), dxftest::Line(0, 127, 0, 0)})
+    lines.insert(lines.end(), line.begin(), line.end());
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("frame.dxf"), dxftest::AsciiDrawing(lines, {{9, "$INSUNITS"}, {70, "1"}})));
+  std::string size, scaled;
+  CDV_VrimImportDxfDialog dialog(&m_owner, CDV_Path(dir.File("frame.dxf")));
+  const int64_t code = uitest::RunDoModal(dialog, kDV_ImportDxfControllerClass, [&] {
+    Choose(kDV_ImportDxfUnitsTag, 2);
+    Choose(kDV_ImportDxfScaleTag, 3);
+    size = Label(kDV_ImportDxfSizeTag);
+    scaled = Label(kDV_ImportDxfScaledSizeTag);
+    ASSERT_TRUE(Click(kDV_EndOK));
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(size, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
+  EXPECT_EQ(scaled, "5.00 x 2.50 \" (127.00 x 63.50 mm)");
+  ASSERT_NE(m_owner.m_Placed, nullptr);
+  double w = 0, h = 0;
+  m_owner.m_Placed->GetSize(&w, &h);
+  EXPECT_NEAR(w, 5.0, 1e-6);
+  EXPECT_NEAR(h, 2.5, 1e-6);
 }
 
 }  // namespace
