@@ -16,6 +16,7 @@
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimImportGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -302,6 +303,8 @@ static void InstallWorkspaceImporters()
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
     });
   GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+  // The PNG cut outline's tracer and the DXF import window.
+  InstallImportWindows();
 }
 
 bool InstallVrimServices()
