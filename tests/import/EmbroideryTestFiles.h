@@ -1,0 +1,92 @@
+// Test-side writers of embroidery files: a little-endian byte builder driven by tables of
+// fields, the encoder of the compressed stitch sections, and a recorder of the reader callbacks.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "import/CDV_FileEmbroideryPattern.h"
+
+namespace embroiderytest {
+
+constexpr double kUnit = 0.003937007874015749;
+
+// One field of a layout: `width` bytes (1, 2 or 4) of `value`, little-endian, at `offset`.
+struct Field
+{
+    int64_t offset;
+    int width;
+    int64_t value;
+};
+
+// Raw bytes at an offset.
+struct Chunk
+{
+    int64_t offset;
+    std::string bytes;
+};
+
+// A file of at least `size` bytes (zero-filled) with the fields and chunks written in table
+// order; the file grows to hold them.
+std::string Layout(size_t size, std::initializer_list<Field> fields, std::initializer_list<Chunk> chunks = {});
+
+std::string Bytes(std::initializer_list<int> values);
+std::string Le16(int64_t value);
+std::string Le32(int64_t value);
+
+// One decoded unit of a section: a literal (0..255), a match length symbol (256..509) with its
+// position code (distance - 1), or the end symbol 510.
+struct Token
+{
+    int symbol;
+    unsigned position = 0;
+};
+
+// The bit format of the sections: blocks with their own code lengths, at most `blockSymbols`
+// symbols each; `end` appends the end symbol.
+std::vector<uint8_t> EncodeTokens(const std::vector<Token>& tokens, size_t blockSymbols = 8192);
+// Greedy matches within the 1,024-byte window, then EncodeTokens (with the end symbol when
+// `end`).
+std::vector<uint8_t> EncodeSection(const std::vector<uint8_t>& data, bool end = true, size_t blockSymbols = 8192);
+
+// Writes bits most significant first.
+class BitWriter
+{
+public:
+    void Put(uint32_t value, int bits);
+    std::vector<uint8_t> Finish();
+
+private:
+    std::vector<uint8_t> m_Bytes;
+    uint32_t m_nAccumulator = 0;
+    int m_nBits = 0;
+};
+
+// A HUS or VIP file: the 42-byte header, the colour part and the three encoded sections.
+std::string HusFile(const std::vector<uint8_t>& commands, const std::vector<uint8_t>& xs,
+                    const std::vector<uint8_t>& ys, const std::string& colourPart, int64_t colourCount,
+                    int64_t stitchCount);
+
+// One callback as the reader made it: 'N' new block, 'E' end block, 'C' colour, 'B' begin path,
+// 'A' add point.
+struct Event
+{
+    char kind;
+    uint32_t colour = 0;
+    double x = 0;
+    double y = 0;
+};
+
+Event Pt(char kind, int64_t x, int64_t y);
+
+struct Recorder
+{
+    std::vector<Event> events;
+    void Attach(CDV_FileEmbroideryCallbacks& callbacks);
+};
+
+void ExpectEvents(const std::vector<Event>& got, const std::vector<Event>& want);
+
+}  // namespace embroiderytest
