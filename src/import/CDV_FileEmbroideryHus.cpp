@@ -33,7 +33,7 @@ HusHeader ReadHusHeader(CDV_BitReader& reader)
 {
     HusHeader header;
     reader.Seek(4);
-    header.count = reader.ReadInt32();
+    header.count = static_cast<uint32_t>(reader.ReadInt32());
     header.colours = reader.ReadInt32();
     reader.Seek(20);
     header.commands = reader.ReadInt32();
@@ -119,7 +119,7 @@ bool CDV_FileEmbroideryReader::ReadSections(bool vip)
         for (int64_t i = 0; i < colours; ++i)
             threads.m_UsedThreads.push_back(threads.GetThread(m_Reader.ReadInt16()));
     }
-    if (header.count <= 0)
+    if (header.count == 0)
         return true;
 
     std::vector<uint8_t> sections[3];

@@ -14,34 +14,8 @@ using namespace embroiderytest;
 
 namespace {
 
-// A PEC section: "LA:", the colour count at 48, the indices at 49, the stitches at 532.
-std::string PecSection(const std::vector<int>& indices, const std::string& stitches, int count = -1)
-{
-    std::string indexBytes;
-    for (int i : indices)
-        indexBytes += static_cast<char>(i);
-    const int n = count >= 0 ? count : static_cast<int>(indices.size());
-    return Layout(532, {{48, 1, n}}, {{0, "LA:"}, {49, indexBytes}, {532, stitches}});
-}
 
-// Writes the PEC offset of a PES head.
-void PutOffset(std::string& head, size_t offset)
-{
-    head.replace(8, 4, Le32(static_cast<int64_t>(offset)));
-}
 
-std::string PesFile(const std::string& section, int64_t marker = 0xFFFF, const std::string& beforeNames = "")
-{
-    std::string head = Layout(22, {{8, 4, 0}, {18, 4, marker}}, {{0, "#PES0001"}});
-    head += beforeNames;
-    head += Le16(7) + "CEmbOne";
-    head += std::string(8, '\0');                       // four 16-bit values
-    head += std::string(8 + 24 + 2 + 8 + 8 + 2, '\0');  // the stitch group up to its last value
-    head += Le32(0xFFFF);
-    head += Le16(7) + "CSewSeg";
-    PutOffset(head, head.size());
-    return head + section;
-}
 
 struct FormatFixture : ::testing::Test
 {
@@ -177,12 +151,6 @@ TEST_F(PesTest, HeaderChecks)
 
 using DstTest = FormatFixture;
 
-std::string DstFile(const std::string& header, const std::string& records)
-{
-    std::string bytes = Layout(512, {}, {{0, header}});
-    bytes.resize(512, ' ');
-    return bytes + records;
-}
 
 TEST_F(DstTest, BalancedTernaryRecords)
 {
@@ -294,15 +262,6 @@ TEST_F(ExpTest, Records)
 
 using JanomeTest = FormatFixture;
 
-std::string JefFile(const std::vector<int64_t>& codes, const std::string& stitches, int64_t stitchCount = 10)
-{
-    std::string codeBytes;
-    for (int64_t code : codes)
-        codeBytes += Le32(code);
-    const int64_t offset = 116 + static_cast<int64_t>(codeBytes.size());
-    return Layout(116, {{0, 4, offset}, {24, 4, static_cast<int64_t>(codes.size())}, {28, 4, stitchCount}},
-                  {{116, codeBytes}, {offset, stitches}});
-}
 
 TEST_F(JanomeTest, CatalogueRows)
 {
@@ -388,13 +347,6 @@ TEST_F(JanomeTest, JefForgedColourCountStopsAtTheData)
     EXPECT_LE(reader.m_pPattern->m_pThreads->m_Codes.size(), 2u);
 }
 
-std::string SewFile(const std::vector<int>& codes, const std::string& stitches)
-{
-    std::string codeBytes;
-    for (int code : codes)
-        codeBytes += Le16(code);
-    return Layout(7544, {{0, 2, static_cast<int64_t>(codes.size())}}, {{2, codeBytes}, {7544, stitches}});
-}
 
 TEST_F(JanomeTest, SewMovesAndDrops)
 {
@@ -419,15 +371,6 @@ TEST_F(JanomeTest, SewMovesAndDrops)
                                    {'N'}, {'C', 0xFF0000FF}, Pt('B', 31, 0), Pt('A', 34, 3), Pt('A', 34, 3), {'E'}});
 }
 
-std::string XxxFile(const std::string& commands, const std::vector<uint32_t>& rgbs, int64_t end = -1)
-{
-    std::string table;
-    for (uint32_t rgb : rgbs)
-        table += Bytes({0xAA, static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF)});
-    const int64_t e = end >= 0 ? end : 256 + static_cast<int64_t>(commands.size());
-    return Layout(256, {{39, 2, static_cast<int64_t>(rgbs.size())}, {252, 4, e}},
-                  {{256, commands}, {256 + static_cast<int64_t>(commands.size()), std::string(6, 'U') + table}});
-}
 
 TEST_F(JanomeTest, XxxEndValueAndBlocks)
 {

@@ -69,6 +69,22 @@ std::string HusFile(const std::vector<uint8_t>& commands, const std::vector<uint
                     const std::vector<uint8_t>& ys, const std::string& colourPart, int64_t colourCount,
                     int64_t stitchCount);
 
+// A PEC section: "LA:", the colour count at 48 (the index count unless given), the indices at
+// 49, the stitches at 532.
+std::string PecSection(const std::vector<int>& indices, const std::string& stitches, int count = -1);
+// A PES file: header, marker (bytes before the block names when it is not 0xFFFF), "CEmbOne"
+// with its stitch group, "CSewSeg", then the PEC section.
+std::string PesFile(const std::string& section, int64_t marker = 0xFFFF, const std::string& beforeNames = "");
+// A DST file: the header text padded to 512 bytes with blanks, then the records.
+std::string DstFile(const std::string& header, const std::string& records);
+// A JEF file: header, thread codes, stitches right after them.
+std::string JefFile(const std::vector<int64_t>& codes, const std::string& stitches, int64_t stitchCount = 10);
+// A SEW file: colour count, codes, stitches at 7544.
+std::string SewFile(const std::vector<int>& codes, const std::string& stitches);
+// An XXX file: commands from 256, the end value (their end unless given), the colour table at
+// end + 6.
+std::string XxxFile(const std::string& commands, const std::vector<uint32_t>& rgbs, int64_t end = -1);
+
 // One callback as the reader made it: 'N' new block, 'E' end block, 'C' colour, 'B' begin path,
 // 'A' add point.
 struct Event
