@@ -170,6 +170,8 @@ TEST_F(DstTest, BalancedTernaryRecords)
     };
     for (const Case& c : cases)
     {
+        if (c.kind == kDV_EmbroideryStitch)
+            EXPECT_EQ(DstRecord(static_cast<int>(c.dx), static_cast<int>(c.dy)).substr(0, 2), c.record.substr(0, 2));
         CDV_FileEmbroideryReader reader;
         ASSERT_TRUE(reader.ReadDst(CDV_Path(Write("r.dst", DstFile("", c.record + Bytes({0, 0, 0xF3, 1, 0, 3}))))));
         ASSERT_EQ(reader.m_pPattern->m_Blocks.size(), 1u);

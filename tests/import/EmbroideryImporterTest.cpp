@@ -21,19 +21,9 @@ namespace {
 
 constexpr double kStep = 96.0 / 254.0;  // document units per stitch unit
 
-// DST records: a sewn stitch, a jump, a colour change of (dx, dy) for small moves.
 std::string DstMove(int dx, int dy, int flags = 0x03)
 {
-    int b0 = 0, b2 = flags;
-    if (dx == 1)
-        b0 |= 0x01;
-    if (dx == -1)
-        b0 |= 0x02;
-    if (dy == 1)
-        b0 |= 0x80;
-    if (dy == -1)
-        b0 |= 0x40;
-    return Bytes({b0, 0, b2});
+    return DstRecord(dx, dy, flags);
 }
 
 std::string DstStitches(std::initializer_list<std::string> records)
@@ -44,37 +34,10 @@ std::string DstStitches(std::initializer_list<std::string> records)
     return DstFile("", all + Bytes({0, 0, 0xF3}));
 }
 
-// 254 units right and 254 up: three records of 81 + 27 + ... built from the ternary weights.
+// 254 units on each axis (times the signs) in three records.
 std::string DstBig(int sx, int sy)
 {
-    // x +81 +27 +9 +3 +1 = 121; twice 121 + 9 + 3 = 254.
-    auto rec = [&](int x, int y) {
-        int b0 = 0, b1 = 0, b2 = 0x03;
-        auto put = [&](int value, bool isY) {
-            const int weights[5] = {81, 27, 9, 3, 1};
-            int* targets[5] = {&b2, &b1, &b0, &b1, &b0};
-            const int xbits[5][2] = {{0x04, 0x08}, {0x04, 0x08}, {0x04, 0x08}, {0x01, 0x02}, {0x01, 0x02}};
-            const int ybits[5][2] = {{0x20, 0x10}, {0x20, 0x10}, {0x20, 0x10}, {0x80, 0x40}, {0x80, 0x40}};
-            int left = value;
-            for (int i = 0; i < 5; ++i)
-            {
-                if (left >= weights[i])
-                {
-                    *targets[i] |= isY ? ybits[i][0] : xbits[i][0];
-                    left -= weights[i];
-                }
-                else if (left <= -weights[i])
-                {
-                    *targets[i] |= isY ? ybits[i][1] : xbits[i][1];
-                    left += weights[i];
-                }
-            }
-        };
-        put(x, false);
-        put(y, true);
-        return Bytes({b0, b1, b2});
-    };
-    return rec(121 * sx, 121 * sy) + rec(121 * sx, 121 * sy) + rec(12 * sx, 12 * sy);
+    return DstRecord(121 * sx, 121 * sy) + DstRecord(121 * sx, 121 * sy) + DstRecord(12 * sx, 12 * sy);
 }
 
 struct ImporterTest : ::testing::Test

@@ -1,7 +1,5 @@
 #include "EmbroideryTestFiles.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <queue>
@@ -420,6 +418,38 @@ std::string PesFile(const std::string& section, int64_t marker, const std::strin
     return head + section;
 }
 
+std::string DstRecord(int dx, int dy, int flags)
+{
+    // Weights 1, 3, 9, 27, 81: the byte and the bits (plus, minus) of each digit.
+    static const int kByte[5] = {0, 1, 0, 1, 2};
+    static const int kXBits[5][2] = {{0x01, 0x02}, {0x01, 0x02}, {0x04, 0x08}, {0x04, 0x08}, {0x04, 0x08}};
+    static const int kYBits[5][2] = {{0x80, 0x40}, {0x80, 0x40}, {0x20, 0x10}, {0x20, 0x10}, {0x20, 0x10}};
+    int bytes[3] = {0, 0, flags};
+    auto put = [&](int value, const int (*bits)[2]) {
+        for (int digit = 0; digit < 5 && value != 0; ++digit)
+        {
+            int r = ((value % 3) + 3) % 3;
+            if (r == 1)
+            {
+                bytes[kByte[digit]] |= bits[digit][0];
+                value = (value - 1) / 3;
+            }
+            else if (r == 2)
+            {
+                bytes[kByte[digit]] |= bits[digit][1];
+                value = (value + 1) / 3;
+            }
+            else
+            {
+                value /= 3;
+            }
+        }
+    };
+    put(dx, kXBits);
+    put(dy, kYBits);
+    return Bytes({bytes[0], bytes[1], bytes[2]});
+}
+
 std::string DstFile(const std::string& header, const std::string& records)
 {
     std::string bytes = Layout(512, {}, {{0, header}});
@@ -475,16 +505,5 @@ void Recorder::Attach(CDV_FileEmbroideryCallbacks& callbacks)
     callbacks.m_pfnEndPath = [](void* u) { static_cast<Recorder*>(u)->events.push_back({'P'}); };
 }
 
-void ExpectEvents(const std::vector<Event>& got, const std::vector<Event>& want)
-{
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i)
-    {
-        EXPECT_EQ(got[i].kind, want[i].kind) << i;
-        EXPECT_EQ(got[i].colour, want[i].colour) << i;
-        EXPECT_DOUBLE_EQ(got[i].x, want[i].x) << i;
-        EXPECT_DOUBLE_EQ(got[i].y, want[i].y) << i;
-    }
-}
 
 }  // namespace embroiderytest

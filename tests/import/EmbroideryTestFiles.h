@@ -1,4 +1,5 @@
-// Test-side writers of embroidery files: a little-endian byte builder driven by tables of
+// Test-side writers of embroidery files (also compiled into the import benchmark, so free of the
+// test framework; ExpectEvents lives in EmbroideryTestEvents.cpp): a little-endian byte builder driven by tables of
 // fields, the encoder of the compressed stitch sections, and a recorder of the reader callbacks.
 #pragma once
 
@@ -75,6 +76,9 @@ std::string PecSection(const std::vector<int>& indices, const std::string& stitc
 // A PES file: header, marker (bytes before the block names when it is not 0xFFFF), "CEmbOne"
 // with its stitch group, "CSewSeg", then the PEC section.
 std::string PesFile(const std::string& section, int64_t marker = 0xFFFF, const std::string& beforeNames = "");
+// One DST record of a move of -121 to 121 on each axis in balanced ternary; `flags` is the third
+// byte's own bits (0x03 sewn, 0x83 jump, 0xC3 colour change).
+std::string DstRecord(int dx, int dy, int flags = 0x03);
 // A DST file: the header text padded to 512 bytes with blanks, then the records.
 std::string DstFile(const std::string& header, const std::string& records);
 // A JEF file: header, thread codes, stitches right after them.
