@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,6 +399,28 @@ TEST_F(JanomeTest, XxxEndValueAndBlocks)
     EXPECT_EQ(second[3].m_nEndX - second[3].m_nStartX, 16);
     EXPECT_EQ(second[3].m_nEndY - second[3].m_nStartY, -5);
     EXPECT_EQ(blocks[1]->m_Color.ToARGB(), 0xFF00FF00u);
+}
+
+TEST_F(JanomeTest, FilesAboveTheSizeCapAreRefused)
+{
+    // A sparse file one byte over 64 MiB: refused before anything is read.
+    const std::string file = Write("big.dst", "TC:FF0000\r");
+    std::filesystem::resize_file(file, static_cast<uintmax_t>(kDV_EmbroideryMaxFileBytes) + 1);
+    using Read = bool (CDV_FileEmbroideryReader::*)(const CDV_Path&);
+    for (Read read : {&CDV_FileEmbroideryReader::ReadDst, &CDV_FileEmbroideryReader::ReadExp,
+                      &CDV_FileEmbroideryReader::ReadJef, &CDV_FileEmbroideryReader::ReadSew,
+                      &CDV_FileEmbroideryReader::ReadXxx, &CDV_FileEmbroideryReader::ReadHus,
+                      &CDV_FileEmbroideryReader::ReadVip})
+    {
+        CDV_FileEmbroideryReader reader;
+        EXPECT_FALSE((reader.*read)(CDV_Path(file)));
+        EXPECT_EQ(reader.m_nStatus, kDV_EmbroideryStatusTooLarge);
+        EXPECT_EQ(reader.m_pPattern, nullptr);
+    }
+    CDV_FileBrotherPesReader pes;
+    EXPECT_FALSE(pes.Read(CDV_Path(file)));
+    EXPECT_EQ(pes.m_nStatus, kDV_EmbroideryStatusTooLarge);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

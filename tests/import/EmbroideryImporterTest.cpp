@@ -146,6 +146,10 @@ TEST_F(ImporterTest, OutlinesEndingNearTheirStartClose)
     CDV_VrimObjectImporterDst open;
     auto apart = Import(open, "open.dst", DstStitches({DstMove(0, 0), DstMove(1, 0), DstMove(1, 0), DstMove(1, 0)}));
     EXPECT_FALSE(apart->GetChild(0)->GetOwnPathList().GetSubpath(0)->m_bClosed);
+    // One unit (0.378) off on both axes closes.
+    CDV_VrimObjectImporterDst near;
+    auto close = Import(near, "near.dst", DstStitches({DstMove(0, 0), DstMove(1, 0), DstMove(0, 1), DstMove(-1, 0)}));
+    EXPECT_TRUE(close->GetChild(0)->GetOwnPathList().GetSubpath(0)->m_bClosed);
 }
 
 TEST_F(ImporterTest, DstIsMirroredPesIsNotAndTheScaleIsFixed)
