@@ -13,41 +13,30 @@
 #include "import/CDV_FileEmbroideryExpander.h"
 #include "import/CDV_VrimObjectImporterEmbroidery.h"
 
-// The first byte chooses one of the eight importers (modulo 8); the rest is the file.
-inline void RunEmbroideryFuzzInput(const uint8_t* data, size_t size)
+// One of the eight importers, chosen by a byte (modulo 8).
+inline std::unique_ptr<CDV_VrimObjectImporterEmbroidery> CreateEmbroideryFuzzImporter(uint8_t selector)
+{
+    using Factory = std::unique_ptr<CDV_VrimObjectImporterEmbroidery> (*)();
+    static const Factory kFactories[8] = {
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterPes()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterJef()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterDst()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterExp()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterSew()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterVip()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterHus()); },
+        [] { return std::unique_ptr<CDV_VrimObjectImporterEmbroidery>(new CDV_VrimObjectImporterXxx()); },
+    };
+    return kFactories[selector % 8]();
+}
+
+// The first byte chooses the importer; the rest is the file. The folder, or null.
+inline std::unique_ptr<CDV_VrimObject> RunEmbroideryFuzzInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
-        return;
-    std::unique_ptr<CDV_VrimObjectImporterEmbroidery> importer;
-    switch (data[0] % 8)
-    {
-    case 0:
-        importer = std::make_unique<CDV_VrimObjectImporterPes>();
-        break;
-    case 1:
-        importer = std::make_unique<CDV_VrimObjectImporterJef>();
-        break;
-    case 2:
-        importer = std::make_unique<CDV_VrimObjectImporterDst>();
-        break;
-    case 3:
-        importer = std::make_unique<CDV_VrimObjectImporterExp>();
-        break;
-    case 4:
-        importer = std::make_unique<CDV_VrimObjectImporterSew>();
-        break;
-    case 5:
-        importer = std::make_unique<CDV_VrimObjectImporterVip>();
-        break;
-    case 6:
-        importer = std::make_unique<CDV_VrimObjectImporterHus>();
-        break;
-    default:
-        importer = std::make_unique<CDV_VrimObjectImporterXxx>();
-        break;
-    }
+        return nullptr;
     FuzzInputFile file(data + 1, size - 1);
-    std::unique_ptr<CDV_VrimObject> folder(importer->ImportFile(CDV_Path(file.Path()), 0));
+    return std::unique_ptr<CDV_VrimObject>(CreateEmbroideryFuzzImporter(data[0])->ImportFile(CDV_Path(file.Path()), 0));
 }
 
 // The first three bytes give the output size N (little-endian, up to 2^24 - 1); the rest is the

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
+#include "import/CDV_FileEmbroideryBuilder.h"
 
 namespace {
 
@@ -107,29 +108,21 @@ bool CDV_FileBrotherPes_PecCodeBlock::Read(CDV_FileBrotherPesReader& context)
     m_Blocks.clear();
     if (!reader.Seek(start + kPecStitchOffset))
         return true;
-    int64_t x = 0, y = 0, blockNumber = -1, records = 0;
-    CDV_FileEmbroideryColorBlock* block = nullptr;
-    auto marker = [&](int kind) {
-        if (!block)
-            return;
-        CDV_FileEmbroideryStitch stitch;
-        stitch.m_nKind = kind;
-        block->m_Stitches.push_back(stitch);
-    };
-    while (reader.GetRemaining() > 0 && records < kDV_EmbroideryMaxRecords)
+    CDV_FileEmbroideryBuilder builder(m_Blocks);
+    while (reader.GetRemaining() > 0 && !builder.Full())
     {
         const uint8_t b1 = reader.ReadByte();
         const uint8_t b2 = reader.ReadByte();
         if (b1 == 0xFF && b2 == 0x00)
         {
-            marker(kDV_EmbroideryPesEnd);
+            builder.Close(kDV_EmbroideryPesEnd);
             return true;
         }
         if (b1 == 0xFE && b2 == 0xB0)
         {
             reader.ReadByte();
-            marker(kDV_EmbroideryPesColorChange);
-            block = nullptr;
+            builder.Close(kDV_EmbroideryPesColorChange);
+            builder.m_pBlock = nullptr;
             continue;
         }
         int64_t dx = 0;
@@ -158,26 +151,14 @@ bool CDV_FileBrotherPes_PecCodeBlock::Read(CDV_FileBrotherPesReader& context)
             if (c & 0x10)
                 kind = kDV_EmbroideryPesJump;
         }
-        if (!block)
+        if (!builder.m_pBlock)
         {
-            ++blockNumber;
-            const int64_t index =
-                blockNumber < static_cast<int64_t>(m_ColorIndices.size()) ? m_ColorIndices[static_cast<size_t>(blockNumber)] : 0;
-            auto created = std::make_unique<CDV_FileEmbroideryColorBlock>();
-            created->m_Color.SetRGB(GetPecPaletteColor(index));
-            block = created.get();
-            m_Blocks.push_back(std::move(created));
+            const int64_t k = builder.m_nBlockNumber;
+            const uint64_t color =
+                GetPecPaletteColor(k < static_cast<int64_t>(m_ColorIndices.size()) ? m_ColorIndices[static_cast<size_t>(k)] : 0);
+            builder.StartBlock(&color);
         }
-        CDV_FileEmbroideryStitch stitch;
-        stitch.m_nStartX = x;
-        stitch.m_nStartY = y;
-        x += dx;
-        y += dy;
-        stitch.m_nEndX = x;
-        stitch.m_nEndY = y;
-        stitch.m_nKind = kind;
-        block->m_Stitches.push_back(stitch);
-        ++records;
+        builder.Add(dx, dy, kind);
     }
     return true;
 }

@@ -62,6 +62,14 @@ public:
     int64_t m_nRecords = 0;
 };
 
+// How many of `count` entries of `size` bytes the data holds from the reader's position on: a
+// forged count never loops past the file.
+inline int64_t EmbroideryCountThatFits(const CDV_BitReader& reader, int64_t count, int64_t size)
+{
+    const int64_t fits = reader.GetRemaining() / size;
+    return count < 0 ? 0 : count < fits ? count : fits;
+}
+
 // Signed values of file bytes.
 inline int64_t EmbroiderySigned8(uint8_t value)
 {

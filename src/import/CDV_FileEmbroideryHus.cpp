@@ -43,12 +43,6 @@ HusHeader ReadHusHeader(CDV_BitReader& reader)
     return header;
 }
 
-int64_t HusCountThatFits(const CDV_BitReader& reader, int64_t count, int64_t size)
-{
-    const int64_t fits = reader.GetRemaining() / size;
-    return count < 0 ? 0 : count < fits ? count : fits;
-}
-
 int HusKind(uint8_t command)
 {
     switch (command)
@@ -102,7 +96,7 @@ bool CDV_FileEmbroideryReader::ReadSections(bool vip)
     if (vip)
     {
         m_Reader.ReadInt32();
-        const int64_t colours = HusCountThatFits(m_Reader, header.colours, 4);
+        const int64_t colours = EmbroideryCountThatFits(m_Reader, header.colours, 4);
         std::vector<uint8_t> raw(static_cast<size_t>(4 * colours));
         for (uint8_t& byte : raw)
             byte = m_Reader.ReadByte();
@@ -115,7 +109,7 @@ bool CDV_FileEmbroideryReader::ReadSections(bool vip)
     }
     else
     {
-        const int64_t colours = HusCountThatFits(m_Reader, header.colours, 2);
+        const int64_t colours = EmbroideryCountThatFits(m_Reader, header.colours, 2);
         for (int64_t i = 0; i < colours; ++i)
             threads.m_UsedThreads.push_back(threads.GetThread(m_Reader.ReadInt16()));
     }

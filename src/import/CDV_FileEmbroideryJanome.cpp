@@ -37,13 +37,6 @@ bool IsXxxIgnoredCode(uint8_t code)
     return code == 0 || (code >= 2 && code <= 7) || code == 0x17 || code == 0x46;
 }
 
-// The count of entries of `size` bytes a file can hold from the reader's position on.
-int64_t CountThatFits(const CDV_BitReader& reader, int64_t count, int64_t size)
-{
-    const int64_t fits = reader.GetRemaining() / size;
-    return count < 0 ? 0 : count < fits ? count : fits;
-}
-
 }  // namespace
 
 bool CDV_FileEmbroideryReader::ReadJef(const CDV_Path& path)
@@ -58,7 +51,7 @@ bool CDV_FileEmbroideryReader::ReadJef(const CDV_Path& path)
     const int64_t colours = m_Reader.ReadInt32();
     const int64_t stitchCount = m_Reader.ReadInt32();
     m_Reader.Seek(kJefCodesOffset);
-    const int64_t codes = CountThatFits(m_Reader, colours, 4);
+    const int64_t codes = EmbroideryCountThatFits(m_Reader, colours, 4);
     for (int64_t i = 0; i < codes; ++i)
         threads.m_Codes.push_back(static_cast<int64_t>(static_cast<uint64_t>(m_Reader.ReadInt32()) % kJefCodeModulus));
 
@@ -118,7 +111,7 @@ bool CDV_FileEmbroideryReader::ReadSew(const CDV_Path& path)
     CDV_FileEmbroideryThreadList& threads = *m_pPattern->m_pThreads;
     LoadJanomeThreads(threads);
 
-    const int64_t colours = CountThatFits(m_Reader, m_Reader.ReadInt16(), 2);
+    const int64_t colours = EmbroideryCountThatFits(m_Reader, m_Reader.ReadInt16(), 2);
     for (int64_t i = 0; i < colours; ++i)
         threads.m_UsedThreads.push_back(threads.GetThread(static_cast<int64_t>(m_Reader.ReadInt16()) - 1));
 

@@ -100,13 +100,8 @@ TEST(EmbroideryFuzzCorpus, SeedsImport)
     {
         if (std::string(seed.target) != "fuzz_embroidery")
             continue;
-        std::unique_ptr<CDV_VrimObjectImporterEmbroidery> importers[] = {
-            std::make_unique<CDV_VrimObjectImporterPes>(), std::make_unique<CDV_VrimObjectImporterJef>(),
-            std::make_unique<CDV_VrimObjectImporterDst>(), std::make_unique<CDV_VrimObjectImporterExp>(),
-            std::make_unique<CDV_VrimObjectImporterSew>(), std::make_unique<CDV_VrimObjectImporterVip>(),
-            std::make_unique<CDV_VrimObjectImporterHus>(), std::make_unique<CDV_VrimObjectImporterXxx>()};
-        FuzzInputFile file(reinterpret_cast<const uint8_t*>(seed.bytes.data()) + 1, seed.bytes.size() - 1);
-        std::unique_ptr<CDV_VrimObject> folder(importers[static_cast<uint8_t>(seed.bytes[0]) % 8]->ImportFile(CDV_Path(file.Path()), 0));
+        std::unique_ptr<CDV_VrimObject> folder =
+            RunEmbroideryFuzzInput(reinterpret_cast<const uint8_t*>(seed.bytes.data()), seed.bytes.size());
         ASSERT_NE(folder, nullptr) << seed.name;
         EXPECT_GE(folder->GetChildCount(), 1) << seed.name;
     }
