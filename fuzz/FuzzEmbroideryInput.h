@@ -39,13 +39,13 @@ inline std::unique_ptr<CDV_VrimObject> RunEmbroideryFuzzInput(const uint8_t* dat
     return std::unique_ptr<CDV_VrimObject>(CreateEmbroideryFuzzImporter(data[0])->ImportFile(CDV_Path(file.Path()), 0));
 }
 
-// The first three bytes give the output size N (little-endian, up to 2^24 - 1); the rest is the
-// compressed section.
+// The low 20 bits of the first three bytes (little-endian) give the output size N; the rest is
+// the compressed section.
 inline void RunEmbroideryExpandFuzzInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return;
-    const int64_t count = int64_t{data[0]} | int64_t{data[1]} << 8 | int64_t{data[2]} << 16;
+    const int64_t count = int64_t{data[0]} | int64_t{data[1]} << 8 | int64_t{data[2] & 0x0F} << 16;
     std::vector<uint8_t> out;
     ExpandEmbroiderySection(data + 3, static_cast<int64_t>(size - 3), count, out);
 }
