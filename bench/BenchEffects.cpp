@@ -1,5 +1,5 @@
-// Speed of the object utilities built on the polygon libraries: the union of many objects through
-// Clipper and the joining of open path segments.
+// Speed of the object utilities built on the polygon libraries (the union of many objects through
+// Clipper and the joining of open path segments) and of the mapping effects' previews.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +18,12 @@
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "effects/fx/CDV_VrimFx3dRotate.h"
+#include "effects/fx/CDV_VrimFxTitleCrawl.h"
+#include "effects/fx/CDV_VrimFxWave.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -311,3 +317,99 @@ void BM_Chop5000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Chop5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ---------------------------------------------------------------------------------------------
+// Goal: a live preview of a mapping effect within 100 ms on one core for a design of 10,000
+// vertices, and output that grows linearly with the outline's length. Inputs: one closed
+// 30-inch outline (a 10 x 5 inch rectangle with rounded corners), and 200 glyph-sized shapes of
+// 50 vertices each. Each iteration runs Calculate and BuildPreview (the preview's work); the
+// refit variant adds RefitResults (the work of OK). Counter: output segments.
+
+namespace {
+
+struct FxDesign
+{
+    std::unique_ptr<CDV_VrimObjectRoot> root{new CDV_VrimObjectRoot()};
+    CDV_VrimSelection selection{nullptr};
+};
+
+std::unique_ptr<FxDesign> MakeFxDesign(bool glyphs)
+{
+    auto design = std::make_unique<FxDesign>();
+    const double inch = g_dUnitsPerInch;
+    if (!glyphs) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{0.0, 0.0, 10.0 * inch, 5.0 * inch}, 0.25 * inch,
+                                                    0.25 * inch);
+        shape->RecomputeBoundsFromPaths();
+        design->root->AddChild(shape);
+        design->selection.AddToList(shape, false);
+        return design;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const double cx = (i % 20) * 0.4 * inch, cy = (i / 20) * 0.5 * inch, r = 0.15 * inch;
+        std::vector<CDV_Point> points;
+        for (int k = 0; k <= 50; ++k) {
+            const double a = 2.0 * M_PI * k / 50.0;
+            const double wobble = 1.0 + 0.2 * std::sin(5.0 * a);
+            points.push_back(CDV_Point{cx + r * wobble * std::cos(a), cy + r * wobble * std::sin(a)});
+        }
+        CDV_VrimObject* shape = NewPolyline(points);
+        design->root->AddChild(shape);
+        design->selection.AddToList(shape, false);
+    }
+    return design;
+}
+
+int64_t OutputSegments(const CDV_VrimFx& fx)
+{
+    int64_t segments = 0;
+    for (const auto& entry : fx.GetInputs())
+        if (entry.second.m_pResult)
+            for (const CDV_VrimSubpath* s : entry.second.m_pResult->m_vecSubpaths)
+                segments += std::max<int64_t>(0, s->GetAnchorCount());
+    return segments;
+}
+
+// Arg 0: the 30-inch outline, 1: 200 glyphs. Arg 1: 0 the preview only, 1 with the refit.
+template <class Fx>
+void RunMappingEffect(benchmark::State& state, Fx& fx)
+{
+    std::unique_ptr<FxDesign> design = MakeFxDesign(state.range(0) != 0);
+    fx.SetInput(&design->selection, kVrimFxInputFlatten);
+    for (auto _ : state) {
+        fx.Calculate();
+        std::unique_ptr<CDV_VrimObjectGroup> preview(fx.BuildPreview(0));
+        benchmark::DoNotOptimize(preview.get());
+        if (state.range(1) != 0)
+            fx.RefitResults();
+    }
+    state.counters["output_segments"] = static_cast<double>(OutputSegments(fx));
+}
+
+void BM_Fx3dRotatePerspective50(benchmark::State& state)
+{
+    CDV_VrimFx3dRotate fx;
+    fx.m_settings.SetAngleX(30);
+    fx.m_settings.SetAngleY(40);
+    fx.m_settings.SetPerspective(50);
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_Fx3dRotatePerspective50)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+void BM_FxTitleCrawl(benchmark::State& state)
+{
+    CDV_VrimFxTitleCrawl fx;
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_FxTitleCrawl)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// The wave with its defaults (0.1 cycles per inch, 0.2 inch crests).
+void BM_FxWave(benchmark::State& state)
+{
+    CDV_VrimFxWave fx;
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_FxWave)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace

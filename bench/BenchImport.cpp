@@ -179,3 +179,110 @@ void BM_PostscriptScan(benchmark::State& state)
 BENCHMARK(BM_PostscriptScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- Embroidery: DST and HUS files of N stitches in 20 colour blocks (a jump every 50
+// stitches), written by the benchmark and imported into a folder whose bounds are read; and the
+// section decoder alone on a 500,000-byte section. ----
+#include "document/CDV_VrimObjectFolder.h"
+#include "import/CDV_FileEmbroideryExpander.h"
+#include "import/CDV_VrimObjectImporterEmbroidery.h"
+#include "import/EmbroideryTestFiles.h"  // tests/import
+
+namespace {
+
+constexpr int kEmbroideryBlocks = 20;
+
+struct StitchPlan
+{
+    std::vector<uint8_t> commands, xs, ys;
+};
+
+StitchPlan PlanStitches(int n)
+{
+    std::mt19937 random(4321);
+    StitchPlan plan;
+    for (int i = 0; i < n; ++i)
+    {
+        const bool change = i > 0 && i % (n / kEmbroideryBlocks) == 0;
+        plan.commands.push_back(change ? 0x84 : i % 50 == 49 ? 0x81 : 0x80);
+        plan.xs.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+        plan.ys.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+    }
+    return plan;
+}
+
+std::string MakeDst(const StitchPlan& plan)
+{
+    std::string header;
+    for (int b = 0; b < kEmbroideryBlocks; ++b)
+        header += "TC:" + std::to_string(100000 + b * 4111) + "\r";
+    std::string records;
+    records.reserve(plan.commands.size() * 3 + 3);
+    for (size_t i = 0; i < plan.commands.size(); ++i)
+    {
+        const int flags = plan.commands[i] == 0x84 ? 0xC3 : plan.commands[i] == 0x81 ? 0x83 : 0x03;
+        records += embroiderytest::DstRecord(static_cast<int8_t>(plan.xs[i]), static_cast<int8_t>(plan.ys[i]), flags);
+    }
+    records += embroiderytest::Bytes({0, 0, 0xF3});
+    return embroiderytest::DstFile(header, records);
+}
+
+std::string MakeHus(const StitchPlan& plan)
+{
+    std::string colours;
+    for (int b = 0; b < kEmbroideryBlocks; ++b)
+        colours += embroiderytest::Le16(b % 29);
+    return embroiderytest::HusFile(plan.commands, plan.xs, plan.ys, colours, kEmbroideryBlocks,
+                                   static_cast<int64_t>(plan.commands.size()));
+}
+
+template <typename Importer>
+void ImportEmbroidery(benchmark::State& state, const char* extension, std::string (*make)(const StitchPlan&))
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/stitches" + std::to_string(n) + extension;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << make(PlanStitches(n));
+    }
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        Importer importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        if (!result || result->GetChildCount() != kEmbroideryBlocks)
+            state.SkipWithError("the file did not import");
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
+
+void BM_ImportDstFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
+}
+BENCHMARK(BM_ImportDstFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportHusFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
+}
+BENCHMARK(BM_ImportHusFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandEmbroiderySection(benchmark::State& state)
+{
+    const StitchPlan plan = PlanStitches(500000);
+    const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
+    std::vector<uint8_t> out;
+    for (auto _ : state)
+    {
+        if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
+            out.size() != plan.xs.size())
+            state.SkipWithError("the section did not expand");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
+}
+BENCHMARK(BM_ExpandEmbroiderySection)->Unit(benchmark::kMillisecond);
+
+}  // namespace

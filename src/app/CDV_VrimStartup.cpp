@@ -16,6 +16,7 @@
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimImportGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -53,6 +54,7 @@
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/fx/CDV_VrimFxDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -90,6 +92,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimObjectPathPreview.h"
+#include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "trace/CDV_VrimImageFxDialog.h"
@@ -299,6 +303,8 @@ static void InstallWorkspaceImporters()
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
     });
   GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+  // The PNG cut outline's tracer and the DXF import window.
+  InstallImportWindows();
 }
 
 bool InstallVrimServices()
@@ -318,8 +324,13 @@ bool InstallVrimServices()
   // The print image effects: the preview's view and the four effect windows.
   RegisterImageFxPreviewPeers();
   DeclareImageFxWindowControllers();
+  // The shape-effect windows: the kind table's controllers and the dialogs of each kind.
+  InstallFxDialogs();
   // The trace window: its preview and palette views and its window controller.
   RegisterAutotraceWindowPeers();
+  // The generator and style windows: the path preview's view and the four window controllers.
+  RegisterObjectPathPreviewPeers();
+  InstallStyleWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

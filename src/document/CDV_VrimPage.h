@@ -14,6 +14,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
+#include "document/CDV_VrimPageOverlay.h"
 #include "document/CDV_VrimTileSet.h"
 #include "geometry/CDV_Point.h"
 
@@ -217,6 +218,15 @@ public:
     std::vector<CDV_VrimPageItem*> m_vecItemsKind0;
     std::vector<CDV_VrimPageItem*> m_vecItemsKind2;
     std::vector<CDV_VrimPageItem*> m_vecItemsKind1;
+
+    // Overlay layers (live previews drawn over the page, not part of the document).
+    // Appends to layer 0, 1 or 2; the page owns the object when owned is set (an object it
+    // cannot keep is then deleted).
+    void AddOverlayObject(CDV_VrimObject* object, int layer, bool owned = true);
+    // Empties the three layers, deleting the objects the page owns when asked.
+    void ClearOverlayObjects(bool deleteObjects);
+    const CDV_VrimPageOverlay& GetOverlay() const { return m_overlay; }
+    CDV_VrimPageOverlay m_overlay;
 
 private:
     // A new root, registration settings cleared, name and colour from the document, auxiliary

@@ -137,6 +137,9 @@ public:
     int64_t CloseOpenSubpaths();
     int64_t ReverseAll();
     void FlattenAll(int mode, double step, double scale);
+    // Effects: every subpath resampled into points 0.03 apart and fitted with cubics within 0.2
+    // (SimplifySubpath); a subpath that cannot be fitted stays as it was. True.
+    bool RefitCurves();
     void Resmooth();
     void ClearPointSelection();
     void SetFirstSubpathEditMark(int64_t value);

@@ -159,6 +159,9 @@ public:
     void GetBounds(CDV_Box2d& out, int flag);
     // GetBounds with the same flag, each edge in inches.
     void GetBoundingBox(CDV_Box2d& out, int flag);
+    // Effects: the union of the selected objects' bounds in path units, skipping all-zero
+    // rectangles; false, and nothing written, when no object has bounds. No flag is used yet.
+    bool GetPathBounds(CDV_Box2d& out, int flags) const;
     // Inches, from GetBounds with flag 0.
     void GetPosition(double& x, double& y);
     void GetSize(double& width, double& height);
@@ -506,3 +509,7 @@ private:
 // (addToSelection), so that pages make a CDV_VrimSelection and their operations use it. Called
 // once at start-up; tests call it too.
 void InstallSelectionHooks();
+
+// Effects: applies the identity transform with the mode to each distinct top-level object of the
+// selection; mode 2 writes each one's transform into its path points and resets it.
+void CollectSelectedGroups(CDV_VrimSelection* selection, int mode);

@@ -15,17 +15,10 @@
 #include "effects/CDV_VrimObjectUtilsRemoveDoubleLines.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_TraceBitmap4.h"
+#include "trace/CDV_TraceObjectDrawing.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
 #include "ui/CDV_DrawContext.h"
-
-namespace {
-
-// The largest picture an image object is drawn into for tracing; larger ones are drawn smaller
-// and their outline scaled back.
-constexpr double kImageTraceMaxPixels = 16.0 * 1024 * 1024;
-
-}  // namespace
 
 CDV_VrimObject* TraceBitmapForEffects(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params)
 {
@@ -71,26 +64,18 @@ CDV_VrimObject* TraceImageObjectForOffset(CDV_VrimObject* object, const PathOffs
   if (!image)
     return nullptr;
   const CDV_Box2d bounds = image->GetBounds();
-  const double width = bounds.maxX - bounds.minX, height = bounds.maxY - bounds.minY;
-  if (!(width >= 1.0 && height >= 1.0))
+  const double width = bounds.maxX - bounds.minX;
+  if (!(width >= 1.0))
     return nullptr;
   // Drawn at the picture's own density (at least one pixel a unit), within the pixel budget.
-  double scale = std::max(1.0, image->m_dImageWidth / width);
-  if (width * height * scale * scale > kImageTraceMaxPixels)
-    scale = std::sqrt(kImageTraceMaxPixels / (width * height));
   std::unique_ptr<CDV_Image> picture;
+  double scale = 0.0;
   {
     CDV_DrawContext ctx;
-    const int64_t w = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(width * scale)));
-    const int64_t h = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(height * scale)));
-    if (!ctx.Create(w, h, 1))
+    scale = DrawObjectForTrace(*image, std::max(1.0, image->m_dImageWidth / width), kVrimDrawFill | kVrimDrawStroke,
+                               true, ctx);
+    if (scale <= 0.0)
       return nullptr;
-    ctx.Save();
-    ctx.PaintColor(0x00FFFFFF, 1.0);
-    ctx.Scale(scale, scale);
-    ctx.Translate(-bounds.minX, -bounds.minY);
-    image->Draw(&ctx, kVrimDrawFill | kVrimDrawStroke, nullptr, nullptr);
-    ctx.Restore();
     picture.reset(ctx.CreateImage());
   }
   if (!picture || picture->IsEmpty())

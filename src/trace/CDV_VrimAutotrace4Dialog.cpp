@@ -1,6 +1,9 @@
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -45,6 +48,10 @@ CDV_VrimAutotrace4Dialog::~CDV_VrimAutotrace4Dialog()
   // worker is left to outlive the window here.
   delete m_pWorkResult;
   delete m_pAccumulated;
+  if (!m_SelectionFolder.empty()) {
+    std::remove((m_SelectionFolder + "/" + kDV_TraceSelectionFileName).c_str());
+    ::rmdir(m_SelectionFolder.c_str());
+  }
 }
 
 CDV_TraceOptions& CDV_VrimAutotrace4Dialog::Options() const
@@ -65,15 +72,30 @@ void CDV_VrimAutotrace4Dialog::SetSource(int32_t kind, int64_t width, int64_t he
 
 bool CDV_VrimAutotrace4Dialog::IsCropping() const
 {
-  const int64_t w = m_Edit.m_nCropRight - m_Edit.m_nCropLeft;
-  const int64_t h = m_Edit.m_nCropBottom - m_Edit.m_nCropTop;
-  return w != 0 && h != 0 && (w != m_nSourceWidth || h != m_nSourceHeight);
+  const CDV_TraceCropRect crop = GetCropInForce();
+  const int64_t w = crop.right - crop.left;
+  const int64_t h = crop.bottom - crop.top;
+  int64_t width = m_nSourceWidth, height = m_nSourceHeight;
+  if (m_bPreparationPending) {
+    width = m_pPrepare->m_Source.GetWidth();
+    height = m_pPrepare->m_Source.GetHeight();
+  }
+  return w != 0 && h != 0 && (w != width || h != height);
+}
+
+CDV_TraceCropRect CDV_VrimAutotrace4Dialog::GetCropInForce() const
+{
+  // A preparation the window has not taken over yet (the worker's) may have rebuilt the crop.
+  if (m_bPreparationPending)
+    return m_pPrepare->m_Crop;
+  return CDV_TraceCropRect{m_Edit.m_nCropLeft, m_Edit.m_nCropTop, m_Edit.m_nCropRight, m_Edit.m_nCropBottom};
 }
 
 void CDV_VrimAutotrace4Dialog::PlaceTraced(CDV_VrimObject* object, bool cropping, bool colourLayers)
 {
   const CDV_TraceOptions& options = Options();
-  const double left = double(m_Edit.m_nCropLeft), top = double(m_Edit.m_nCropTop);
+  const CDV_TraceCropRect crop = GetCropInForce();
+  const double left = double(crop.left), top = double(crop.top);
   if (options.runFlag) {
     // The preview shows one pixel per document unit.
     if (cropping && (colourLayers || options.traceMode != 4))
@@ -99,10 +121,11 @@ CDV_VrimObject* CDV_VrimAutotrace4Dialog::TraceWorkingImage()
   CDV_TraceOptions& options = Options();
   const bool cropping = IsCropping();
   m_nTraceResult = 0;
-  options.cropLeft = m_Edit.m_nCropLeft;
-  options.cropTop = m_Edit.m_nCropTop;
-  options.cropRight = m_Edit.m_nCropRight;
-  options.cropBottom = m_Edit.m_nCropBottom;
+  const CDV_TraceCropRect crop = GetCropInForce();
+  options.cropLeft = crop.left;
+  options.cropTop = crop.top;
+  options.cropRight = crop.right;
+  options.cropBottom = crop.bottom;
   if (m_pTracer == nullptr || m_pWorkingImage == nullptr)
     return nullptr;
   CDV_VrimObject* result = nullptr;
@@ -218,6 +241,8 @@ CDV_VrimObject* CDV_VrimAutotrace4Dialog::GroupWithImage(CDV_VrimObject* object,
   group->AddChild(object);
   group->SetName(object->m_strSourceName.GetBuffer());
   object->SetFillType(0);
+  // The outline around a printed picture is its print-and-cut cut line.
+  object->SetCutDrawType(kVrimTraceCutAroundImage);
   return group;
 }
 
@@ -298,7 +323,7 @@ bool CDV_VrimAutotrace4Dialog::PlaceResult()
   result->SetSourceName(name.c_str());
   result->SetName(name.c_str());
   if (m_bSourceIsBackground)
-    m_pHost->MarkPageBackground(result);
+    result->m_nUserTag = kVrimTraceBackgroundMark;
   const CDV_TraceOptions& options = Options();
   uint32_t flags = (options.groupWithSource && m_nSourceKind == 1) ? kVrimTracePlaceWithImage : kVrimTracePlaceDefault;
   if (options.traceMode != 1)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "trace/CDV_VrimControlAutotrace4Palette.h"
 #include "trace/CDV_VrimControlAutotrace4Preview.h"
 #include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
+#include "ui/CDV_ControlImage.h"
 #include "ui/CDV_ControlScrollView.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -26,6 +30,7 @@ class CDV_FileDialog;
 class CDV_Image;
 class CDV_TraceOptions;
 class CDV_VrimAutotrace4Prepare;
+struct CDV_TraceCropRect;
 class CDV_VrimAutotraceHost;
 class CDV_VrimAutotraceTracer;
 class CDV_VrimObject;
@@ -55,11 +60,30 @@ inline constexpr int kDV_StringIdTraceContinueText = 3201;
 inline constexpr int kDV_StringIdTraceNothing = 3020;
 inline constexpr int kDV_StringIdTraceImageLayer = 1148;
 inline constexpr int kDV_StringIdTraceShapeLayer = 1060;
+inline constexpr int kDV_StringIdTraceLoadFailedTitle = 3022;
+inline constexpr int kDV_StringIdTraceLoadFailed = 3023;
+inline constexpr int kDV_StringIdTraceNoBackground = 3211;
+inline constexpr int kDV_StringIdTraceNoImage = 2172;
+inline constexpr int kDV_StringIdTraceMaskApply = 1439;
+inline constexpr int kDV_StringIdTraceMaskForeground = 1440;
+
+// The file label of a picture taken from the page.
+inline constexpr const char* kDV_TraceSelectionLabel = "(selection)";
+// The file a selected image object is drawn into, in a folder of its own in the private
+// temporary root.
+inline constexpr const char* kDV_TraceSelectionFileName = "trace_selection.png";
+// The object drawing flags a selected image object is drawn with for tracing.
+inline constexpr uint32_t kVrimTraceSelectionDrawFlags = 526339;
 
 // Placement flags handed to the page.
 inline constexpr uint32_t kVrimTracePlaceDefault = 0x10;
 inline constexpr uint32_t kVrimTracePlaceWithImage = 0x50;
 inline constexpr uint32_t kVrimTracePlaceSelect = 0x02;
+// The object's 64-bit mark (its user tag, which copies keep) of a result traced from the page
+// background.
+inline constexpr int64_t kVrimTraceBackgroundMark = 1;
+// The cut action of a traced outline grouped with its picture: print-and-cut, cut only.
+inline constexpr int kVrimTraceCutAroundImage = 3;
 
 class CDV_VrimAutotrace4Dialog : public CDV_Dialog,
                                  public CDV_DialogFirstActivation,
@@ -84,6 +108,8 @@ public:
   void DoWork(CDV_DialogWorkerThreadParams* params) override;
   void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
   void OnFirstActivation() override;
+  // Starts the preview trace a newly loaded picture asks for, when there is one.
+  void StartPendingTrace();
 
   // A field's editing ended.
   int64_t OnEditEnd(CDV_ControlEditBox* field);
@@ -91,6 +117,8 @@ public:
   void ShowOpeningValues();
   // Shows the controls of the mode.
   void SetupModeControls(int32_t mode);
+  // The crop-and-mask list was changed.
+  void OnEditModeChanged();
   // Starts a worker task behind the progress overlay; false while another one runs.
   bool StartTask(int64_t kind);
   bool IsWorking() const { return m_bWorking; }
@@ -105,9 +133,50 @@ public:
   void SetTracePaletteEnable(size_t index, uint8_t enable) override;
   void SetTracePalette(const std::vector<uint32_t>& colours);
 
-  // Loads a picture file as the source (a file source); false, with a message, when it cannot
-  // be read. The preview shows it and the working image is made afresh.
-  bool LoadSourceImage(const CDV_Path& file);
+  // Loads a picture file as the source (a file, or a picture of the page when `fromSelection`);
+  // false, with the load-failed flag set, when it cannot be read.
+  virtual bool LoadSourceImage(const CDV_Path& file, bool fromSelection);
+  bool LoadSourceImage(const CDV_Path& file) { return LoadSourceImage(file, false); }
+  // Shows a freshly loaded source (or the load failure) and sets the window up for it.
+  void OnSourceLoaded();
+  // Draws an image object at its own resolution and takes the drawing as the source; false for
+  // any other object and when the drawing cannot be loaded.
+  bool LoadSelectionImage(CDV_VrimObject* object);
+  // The document's first selected object becomes the source when it is an image object.
+  bool TraceSelection();
+  // The page background becomes the source; a message when the page has none.
+  bool TraceBackground();
+  // The mode list was changed.
+  void ApplyMode();
+  // Prepares the working image at once, or on the worker for large pictures and modes 1 and 4.
+  void StartPreprocessing(bool refreshPreview);
+  // Shows the prepared working image in the preview.
+  void RefreshPreview();
+  // Takes over the last preparation on the window's thread: the palette it made, and the
+  // pictures the preview's brush paints into.
+  void AdoptPreparation();
+  // The resample list was changed.
+  void OnResampleChanged();
+  // The level field was changed (slider or typing).
+  void OnLevelChanged();
+  // Colour picking in the preview: on or off.
+  void SetPickingMode(bool on);
+  // A colour under the cursor while picking (0xFFBBGGRR); `clicked` takes it as the mode's colour.
+  void OnColourPicked(uint32_t colour, bool clicked);
+  // Enables or disables the settings controls together.
+  void EnableSettings(bool on);
+  // The offset list's dependent fields.
+  void OnOffsetKindChanged();
+  // The preview is out of date: the hint shows and the traced object leaves the preview.
+  void ShowOutOfDate(bool show);
+  double GetUnitFactor() const { return m_dUnitFactor; }
+  bool IsTracePending() const { return m_bTracePending; }
+  bool IsDirty() const { return m_bDirty; }
+  bool IsLoadFailed() const { return m_bLoadFailed; }
+  bool IsSourceBackground() const { return m_bSourceIsBackground != 0; }
+  int32_t GetSourceKind() const { return m_nSourceKind; }
+  CDV_VrimObject* GetTracedImageObject() const { return m_pTracedImageObject; }
+  const CDV_Path& GetSourcePath() const { return m_SourcePath; }
   // The open panel of the image button, and its answer.
   void OpenImageFile();
   void OnImageFileChosen(CDV_FileDialog* dialog);
@@ -132,6 +201,9 @@ public:
 
   // The crop rectangle counts as a crop.
   bool IsCropping() const;
+  // The crop rectangle the trace uses: the window's, or one a preparation rebuilt that the
+  // window has not taken over yet.
+  CDV_TraceCropRect GetCropInForce() const;
   // The parameters OffsetResult hands the offset utility.
   void MakeOffsetParams(PathOffsetParams& params) const;
   // Scales a traced object from working-image pixels to inches and moves it over the traced
@@ -215,7 +287,7 @@ protected:
   CDV_ControlDropList m_MaskLabel;
   CDV_ControlDropList m_OffsetKind;
   CDV_ControlCheckBox m_Inset;
-  CDV_ControlEditBox m_Distance;
+  CDV_ControlEditBoxMeasure m_Distance;
   CDV_ControlEditBox m_Miter;
   CDV_ControlCheckBox m_Continue;
   CDV_ControlButton m_ImageButton;
@@ -233,5 +305,32 @@ protected:
   double m_dUnitFactor = 1.0;
   bool m_bHasPalette = false;
   std::vector<uint32_t> m_TracePalette;
+  std::vector<uint32_t> m_PreparedPalette;  // made by a preparation, not shown yet
+  bool m_bPalettePrepared = false;
+  bool m_bPreparationPending = false;  // a preparation ran; the window has not taken it over
   CDV_VrimObject* m_pWorkResult = nullptr;  // the worker's traced object, until completion
+
+  // Source, picking and preview state.
+  bool m_bLoadFailed = false;
+  bool m_bResampleChanged = false;
+  bool m_bPicking = false;
+  std::string m_SelectionFolder;  // the folder of the drawn selection, removed with the window
+  CDV_ControlButton m_BackgroundButton;
+  CDV_ControlColorButton m_ColourButton;
+  CDV_ControlImage m_Swatch;
+  CDV_ControlImage m_Thumbnail;
+  CDV_ControlStaticText m_RgbText;
+  CDV_ControlStaticText m_PickHint;
+  CDV_ControlStaticText m_OutOfDate;
+  CDV_ControlCheckBox m_UseAlpha;
+  CDV_ControlCheckBox m_Median;
+  CDV_ControlButton m_MaskButton;
+  CDV_ControlButton m_ZoomIn;
+  CDV_ControlButton m_ZoomOut;
+  CDV_ControlButton m_ZoomFit;
+  CDV_ControlButton m_UpdateButton;
+  CDV_ControlButton m_DefaultsButton;
+  CDV_ControlButton m_SaveButton;
+  CDV_ControlStaticText m_MiterLabel;
+  CDV_ControlStaticText m_BrushLabel;
 };

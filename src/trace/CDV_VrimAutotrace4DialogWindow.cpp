@@ -1,16 +1,15 @@
 // The trace window's controls, commands, validation and worker tasks.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotrace4Prepare.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_FileDialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "trace/image/CDV_TraceOptions.h"
@@ -58,6 +57,11 @@ constexpr int64_t kIdSave = DV_FourCC("bAus");
 constexpr int64_t kIdZoomIn = DV_FourCC("bZmi");
 constexpr int64_t kIdZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kIdZoomFit = DV_FourCC("bZmf");
+constexpr int64_t kIdBackground = DV_FourCC("bBkg");
+constexpr int64_t kIdColour = DV_FourCC("bCol");
+constexpr int64_t kIdUseAlpha = DV_FourCC("cAlc");
+constexpr int64_t kIdMedian = DV_FourCC("cDsp");
+constexpr int64_t kIdMaskButton = DV_FourCC("bMsk");
 
 // Mode list: black and white, colour layers, single colour, point outline, foreground cut-out.
 constexpr int kModeStrings[5] = {1146, 1232, 1231, 1235, 1236};
@@ -136,6 +140,24 @@ bool CDV_VrimAutotrace4Dialog::AttachControls()
   AttachControl(kIdContinue, &m_Continue);
   AttachControl(kDV_EndOK, &m_Ok);
   AttachControl(kDV_EndCancel, &m_Cancel);
+  AttachControl(kIdBackground, &m_BackgroundButton);
+  AttachControl(kIdColour, &m_ColourButton);
+  AttachControl(DV_FourCC("bClp"), &m_Swatch);
+  AttachControl(DV_FourCC("uAui"), &m_Thumbnail);
+  AttachControl(DV_FourCC("sRgb"), &m_RgbText);
+  AttachControl(DV_FourCC("sChc"), &m_PickHint);
+  AttachControl(DV_FourCC("sAup"), &m_OutOfDate);
+  AttachControl(kIdUseAlpha, &m_UseAlpha);
+  AttachControl(kIdMedian, &m_Median);
+  AttachControl(kIdMaskButton, &m_MaskButton);
+  AttachControl(kIdZoomIn, &m_ZoomIn);
+  AttachControl(kIdZoomOut, &m_ZoomOut);
+  AttachControl(kIdZoomFit, &m_ZoomFit);
+  AttachControl(kIdUpdate, &m_UpdateButton);
+  AttachControl(kIdDefaults, &m_DefaultsButton);
+  AttachControl(kIdSave, &m_SaveButton);
+  AttachControl(DV_FourCC("sShm"), &m_MiterLabel);
+  AttachControl(DV_FourCC("sEsz"), &m_BrushLabel);
   return true;
 }
 
@@ -153,7 +175,17 @@ bool CDV_VrimAutotrace4Dialog::InitControls()
   m_OffsetKind.ResetContent();
   for (int id : kOffsetStrings)
     m_OffsetKind.AddStringId(id);
-  m_Distance.SetRange(0.001, 10.0, 0.1);
+  switch (m_pHost->GetMeasureUnit()) {
+    case kDV_MeasureCentimetres:
+      m_Distance.SetRange(0.001, 20.0, 0.2);
+      break;
+    case kDV_MeasureMillimetres:
+      m_Distance.SetRange(0.001, 200.0, 5.0);
+      break;
+    default:
+      m_Distance.SetRange(0.001, 10.0, 0.1);
+      break;
+  }
   m_Miter.SetRange(0.0, 10.0, 1.0);
   m_Corner.SetRange(0.0, 100.0, 1.0);
   m_Detail.SetRange(0.0, 100.0, 1.0);
@@ -164,13 +196,24 @@ bool CDV_VrimAutotrace4Dialog::InitControls()
   m_BrushSize.SetRange(1.0, 100.0, 1.0);
   m_ImageAlpha.SetRange(int64_t{0}, int64_t{100}, true);
   m_LevelSlider.SetRange(int64_t{0}, int64_t{255}, true);
+  m_PickHint.Show(false);
+  m_RgbText.Show(false);
+  m_OutOfDate.Show(false);
+  m_BackgroundButton.Show(m_pHost->HasPageBackgroundSource());
   return true;
 }
 
 void CDV_VrimAutotrace4Dialog::DataToControls()
 {
   CDV_TraceOptions& options = Options();
+  // The distance field shows the document's unit.
+  const int64_t unit = m_pHost->GetMeasureUnit();
+  m_Distance.SetUnit(unit == kDV_MeasureMillimetres || unit == kDV_MeasureCentimetres ? unit : kDV_MeasureInches,
+                     false);
+  m_dUnitFactor = unit == kDV_MeasureMillimetres ? 25.4 : unit == kDV_MeasureCentimetres ? 2.54 : 1.0;
   m_NodeCount.ClearText();
+  m_SizeLabel.ClearText();
+  m_SourceLabel.SetTextId(kDV_StringIdTraceNoImage);
   m_ShowNodes.SetCheck(options.dialogFlag);
   m_Edit.m_bShowNodes = options.dialogFlag;
   m_Continue.SetCheck(m_pHost->GetTracePromptContinue());
@@ -188,6 +231,13 @@ void CDV_VrimAutotrace4Dialog::DataToControls()
   m_Corner.SetInt(options.GetCornerPercent(), false);
   m_Detail.SetInt(100 - options.GetSpeckleSize(), false);
   m_DoubleLines.SetInt(options.doubleLineTolerance, false);
+  m_UseAlpha.SetCheck(options.useAlpha);
+  m_Median.SetCheck(options.medianFilter);
+  {
+    CDV_Color colour;
+    colour.SetFromRgbValue(static_cast<uint32_t>(options.pickedColour));
+    m_ColourButton.SetColor(colour);
+  }
   m_IncludeImage.SetCheck(options.groupWithSource);
   m_CleanUp.SetCheck(options.extraFlag2);
   m_BreakApart.SetCheck(options.extraFlag3);
@@ -198,12 +248,16 @@ void CDV_VrimAutotrace4Dialog::DataToControls()
   m_Distance.SetDouble(0, 3, false, options.auxDistance * m_dUnitFactor);
   m_Miter.SetDouble(0, 2, false, options.auxValue);
   m_OffsetKind.SetCurSel(std::clamp<int64_t>(options.auxMode, 0, 3));
+  OnOffsetKindChanged();
   m_pHost->SetTraceOptionsSnapshot(options);
+  EnableSettings(false);
+  TraceSelection();
 }
 
 void CDV_VrimAutotrace4Dialog::SetupModeControls(int32_t mode)
 {
   const CDV_TraceOptions& options = Options();
+  m_Edit.m_nTraceMode = mode;
   m_EditMode.ResetContent();
   m_EditMode.AddStringId(1131);
   m_EditMode.AddStringId(1441);
@@ -227,10 +281,32 @@ void CDV_VrimAutotrace4Dialog::SetupModeControls(int32_t mode)
       m_Level.SetRange(0.0, 255.0, 1.0);
     }
     m_LevelLabel.SetTextId(kLabelLevel);
+    m_MaskButton.SetTextFromStringId(mode == 4 ? kDV_StringIdTraceMaskForeground : kDV_StringIdTraceMaskApply);
   }
-  m_EditMode.SetCurSel(0);
+  m_MaskButton.Show(mode != 1);
+  m_UseAlpha.Show(mode == 0 || mode == 3);
+  m_ColourButton.Show(mode == 2);
+  m_Swatch.Show(false);
+  m_RgbText.Show(false);
   m_Palette.Show(mode == 1);
   m_PaletteScroll.Show(mode == 1);
+  m_EditMode.SetCurSel(0);
+  m_Edit.m_nCropMode = -1;  // forces the edit mode to be applied afresh
+  OnEditModeChanged();
+}
+
+void CDV_VrimAutotrace4Dialog::OnEditModeChanged()
+{
+  const int32_t mode = static_cast<int32_t>(std::max<int64_t>(0, m_EditMode.GetCurSel()));
+  if (mode == m_Edit.m_nCropMode)
+    return;
+  m_Edit.m_nCropMode = mode;
+  const bool painting = mode == 2;
+  m_BrushLabel.Show(painting);
+  m_BrushSize.Show(painting);
+  m_MaskLabel.Show(painting);
+  m_Preview.SetMode(painting ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
+  m_Preview.RefreshFlags(0);
 }
 
 void CDV_VrimAutotrace4Dialog::ShowOpeningValues()
@@ -304,6 +380,17 @@ bool CDV_VrimAutotrace4Dialog::OnInitDialog()
   AttachControls();
   InitControls();
   DataToControls();
+  // Tooltips: the preview and its buttons first, then the picture, mode and mask controls.
+  const std::pair<CDV_Control*, int> tooltips[] = {
+    {&m_Preview, 2148},     {&m_ZoomIn, 2149},   {&m_ZoomOut, 2150},     {&m_ZoomFit, 2151},
+    {&m_UpdateButton, 2152}, {&m_ImageButton, 2154}, {&m_Mode, 2155},       {&m_Level, 2156},
+    {&m_Corner, 2225},      {&m_Detail, 2226},   {&m_Resample, 2227},    {&m_EditMode, 2228},
+    {&m_MaskButton, 2229},  {&m_SaveButton, 2230}};
+  for (const auto& [control, stringId] : tooltips) {
+    CDV_String text;
+    if (text.LoadString(stringId))
+      control->SetToolTip(text.GetBuffer());
+  }
   return true;
 }
 
@@ -378,48 +465,44 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
       return 1;
     case kIdLevelSlider:
       m_Level.SetInt(m_LevelSlider.GetPos(), false);
+      OnLevelChanged();
       return 1;
-    case kIdMode: {
-      const int64_t mode = m_Mode.GetCurSel();
-      if (mode >= 0 && mode <= 4) {
-        options.traceMode = static_cast<int32_t>(mode);
-        SetupModeControls(options.traceMode);
-        m_bDirty = true;
-      }
+    case kIdMode:
+      ApplyMode();
       return 1;
-    }
-    case kIdEditMode: {
-      const int64_t mode = m_EditMode.GetCurSel();
-      m_Edit.m_nCropMode = static_cast<int32_t>(std::max<int64_t>(0, mode));
-      m_Preview.SetMode(mode == 2 ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
-      m_BrushSize.Show(mode == 2);
-      m_MaskLabel.Show(mode == 2);
-      m_Preview.RefreshFlags(0);
+    case kIdEditMode:
+      OnEditModeChanged();
       return 1;
-    }
     case kIdMaskLabel:
       m_Edit.m_nMaskPaintMode = m_MaskLabel.GetCurSel() == 1 ? 1 : 0;
       return 1;
-    case kIdOffsetKind: {
-      const int64_t kind = m_OffsetKind.GetCurSel();
-      if (kind >= 0 && kind <= 3) {
-        options.auxMode = kind;
-        m_Inset.Enable(kind != 0);
-        m_Distance.Enable(kind != 0);
-        m_Miter.Enable(kind == 1);
-        m_Miter.Show(kind == 1);
-      }
+    case kIdOffsetKind:
+      OnOffsetKindChanged();
       return 1;
-    }
+    case kIdResample:
+      OnResampleChanged();
+      return 1;
+    case kIdBackground:
+      // The window is on screen already: a preview trace the new picture asks for starts now.
+      if (TraceBackground())
+        StartPendingTrace();
+      return 1;
+    case kIdColour:
+      SetPickingMode(true);
+      return 1;
+    case kIdMaskButton:
+    case kIdUseAlpha:
+    case kIdMedian:
     case kIdHighPass:
-      m_HighPassRadius.Enable(m_HighPass.GetCheck() != 0);
-      options.highPassA = m_HighPass.GetCheck() != 0;
-      m_bDirty = true;
-      return 1;
     case kIdLowPass:
-      m_LowPassRadius.Enable(m_LowPass.GetCheck() != 0);
+      options.useAlpha = m_UseAlpha.GetCheck() != 0;
+      options.medianFilter = m_Median.GetCheck() != 0;
+      options.highPassA = m_HighPass.GetCheck() != 0;
       options.highPassB = m_LowPass.GetCheck() != 0;
+      m_HighPassRadius.Enable(options.highPassA);
+      m_LowPassRadius.Enable(options.highPassB);
       m_bDirty = true;
+      StartPreprocessing(true);
       return 1;
     default:
       return 0;
@@ -445,6 +528,10 @@ int64_t CDV_VrimAutotrace4Dialog::OnEditEnd(CDV_ControlEditBox* field)
   if (field == &m_Level) {
     if (ReadInt(m_Level, value))
       m_LevelSlider.SetPos(value, true);
+    OnLevelChanged();
+  } else if (field == &m_DoubleLines) {
+    ShowOutOfDate(true);
+    m_Preview.RefreshFlags(0);
   } else if (field == &m_Corner) {
     if (!ReadInt(m_Corner, value) || value < 0 || value > 100 ||
         !options.SetCornerPercent(static_cast<uint64_t>(value)))
@@ -469,6 +556,7 @@ int64_t CDV_VrimAutotrace4Dialog::OnEditEnd(CDV_ControlEditBox* field)
       else
         options.SetSecondLevel(static_cast<uint64_t>(value));
       m_bDirty = true;
+      StartPreprocessing(true);
     }
   }
   return 0;
@@ -520,6 +608,7 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 {
   // The worker has returned: the pictures and the options belong to this thread again.
   m_bWorking = false;
+  AdoptPreparation();
   m_Edit.m_bBusy = false;
   m_Ok.Enable(true);
   m_Cancel.Enable(true);
@@ -528,11 +617,25 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
   const CDV_TraceOptions& options = Options();
   switch (params->m_nTaskKind) {
     case kVrimTraceTaskPreview: {
+      CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
+      if (IsCropping())
+        m_Preview.SetMaskOverlayCropped(&prepare.m_Working);
+      else
+        m_Preview.SetMaskOverlay(&prepare.m_Working);
       if (options.traceMode == 1) {
         m_Palette.ScrollTo(0, 0);
         m_Palette.Redraw();
       }
       const int64_t nodes = CountNodes(result);
+      if (result != nullptr && options.traceMode == 4 && IsCropping()) {
+        // The cut-out is traced from the whole picture's mask: it goes to the crop corner.
+        if (auto* image = dynamic_cast<CDV_VrimObjectImage*>(m_pTracedImageObject))
+          result->SetPosition(double(m_Edit.m_nCropLeft) / double(std::max<int64_t>(1, image->m_nDpiX)),
+                              double(m_Edit.m_nCropTop) / double(std::max<int64_t>(1, image->m_nDpiY)));
+        else
+          result->Translate(4, double(m_Edit.m_nCropLeft) / 96.0, double(m_Edit.m_nCropTop) / 96.0);
+      }
+      m_OutOfDate.Show(false);
       m_Preview.SetResultGroup(result, true);
       char text[32];
       std::snprintf(text, sizeof text, "%lld", static_cast<long long>(nodes));
@@ -540,9 +643,11 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       return;
     }
     case kVrimTraceTaskPrepare:
-      m_Preview.RefreshFlags(0);
+      RefreshPreview();
       return;
     case kVrimTraceTaskFinal: {
+      m_Preview.SetMaskOverlay(nullptr);
+      m_Preview.RefreshFlags(0);
       if (!AccumulateResult(result))
         return;
       if (m_Continue.GetCheck() != 0) {
@@ -575,6 +680,11 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 }
 
 void CDV_VrimAutotrace4Dialog::OnFirstActivation()
+{
+  StartPendingTrace();
+}
+
+void CDV_VrimAutotrace4Dialog::StartPendingTrace()
 {
   if (m_bTracePending) {
     m_bTracePending = false;
@@ -622,57 +732,29 @@ void CDV_VrimAutotrace4Dialog::PrepareWorkingImage()
   }
   if (prepare.m_Source.IsEmpty())
     return;
+  if (m_bDirty)
+    prepare.m_bDirty = 1;
   prepare.PrepareWorkingImage();
   m_pWorkingImage = &prepare.m_Working;
+  // A resample may have rebuilt the crop rectangle at the new size: the window takes it over on
+  // its own thread (AdoptPreparation); until then the trace reads it from the preparation.
+  m_bPreparationPending = true;
   if (Options().traceMode == 1 && prepare.m_Working.GetPalette() != nullptr) {
     std::vector<uint32_t> colours;
     for (const CDV_PaletteEntry& entry : *prepare.m_Working.GetPalette())
       colours.push_back(uint32_t(entry.red) | (uint32_t(entry.green) << 8) | (uint32_t(entry.blue) << 16));
-    SetTracePalette(colours);
+    // The palette control reads the shown palette on this window's thread: the new one waits
+    // until the preparation is taken over there.
+    m_PreparedPalette = std::move(colours);
+    m_bPalettePrepared = true;
   }
-}
-
-bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file)
-{
-  std::string extension = file.GetFileName();
-  const size_t dot = extension.rfind('.');
-  extension = dot == std::string::npos ? std::string() : extension.substr(dot + 1);
-  for (char& c : extension)
-    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  std::unique_ptr<CDV_Image> picture;
-  if (extension == "png")
-    picture = std::make_unique<CDV_ImagePng>();
-  else if (extension == "jpg" || extension == "jpeg")
-    picture = std::make_unique<CDV_ImageJpg>();
-  else if (extension == "bmp")
-    picture = std::make_unique<CDV_ImageBmp>();
-  if (!picture || !picture->LoadFile(file) || !m_pPrepare->SetSource(*picture)) {
-    ShowTraceMessage(3022, 3023);
-    return false;
-  }
-  const CDV_Image& source = m_pPrepare->m_Source;
-  SetSource(1, source.GetWidth(), source.GetHeight(), picture->m_nResolutionX, picture->m_nResolutionY);
-  m_SourcePath = file;
-  m_Edit.m_nCropLeft = m_Edit.m_nCropTop = 0;
-  m_Edit.m_nCropRight = source.GetWidth();
-  m_Edit.m_nCropBottom = source.GetHeight();
-  m_Edit.m_pSource = &m_pPrepare->m_Source;
-  m_SourceLabel.SetNativeText(file.GetFileName().c_str(), true);
-  char size[64];
-  std::snprintf(size, sizeof size, "(%lld x %lld)", static_cast<long long>(source.GetWidth()),
-                static_cast<long long>(source.GetHeight()));
-  m_SizeLabel.SetNativeText(size, true);
-  m_Preview.SetSourceImage(&source);
-  m_Preview.RefreshFlags(4);
-  m_bSourceIsBackground = 0;
-  m_bDirty = true;
-  return true;
 }
 
 void CDV_VrimAutotrace4Dialog::OpenImageFile()
 {
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags |= kDV_FileDialogFileTypes;
+  params->m_strTitle.LoadString(kDV_StringIdTraceNoImage);
   params->m_FileTypes.BeginGroup("All Images");
   for (const char* pattern : {"*.bmp", "*.jpg", "*.png"})
     params->m_FileTypes.AddPattern(pattern);
@@ -689,8 +771,13 @@ void CDV_VrimAutotrace4Dialog::OpenImageFile()
 void CDV_VrimAutotrace4Dialog::OnImageFileChosen(CDV_FileDialog* dialog)
 {
   CDV_Path file;
-  if (TakeChosenFile(dialog, file) && LoadSourceImage(file))
-    StartTask(kVrimTraceTaskPreview);
+  if (!TakeChosenFile(dialog, file))
+    return;
+  m_bSourceIsBackground = 0;
+  m_pTracedImageObject = nullptr;
+  LoadSourceImage(file, false);
+  OnSourceLoaded();
+  StartPendingTrace();
 }
 
 void CDV_VrimAutotrace4Dialog::ChooseSvgFile()

@@ -20,8 +20,6 @@ public:
   // as one undo step, selects it and refreshes the view. False when there is no page (the
   // object is then deleted).
   virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
-  // Marks the object as traced from the page background.
-  virtual void MarkPageBackground(CDV_VrimObject* object) = 0;
   // The second copy of the options, taken when the window opens ("show the opening values").
   virtual void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) = 0;
   virtual const CDV_TraceOptions& GetTraceOptionsSnapshot() = 0;
@@ -33,6 +31,15 @@ public:
   // Writes the object (not owned; it stays where it is) as the only content of a page to an SVG
   // file with the default export options, placed at (0, 0). False when the file was not written.
   virtual bool WriteTraceSvg(CDV_VrimObject* object, const CDV_Path& target) = 0;
+
+  // The document's first selected object (not owned), or null.
+  virtual CDV_VrimObject* GetFirstSelectedObject() { return nullptr; }
+  // Whether the current page has a source of a background picture (the window then offers its
+  // background button), and the page's background image object (not owned), or null.
+  virtual bool HasPageBackgroundSource() { return false; }
+  virtual CDV_VrimObject* GetPageBackgroundImage() { return nullptr; }
+  // The document's measure unit: 1 inches, 2 millimetres, 3 centimetres.
+  virtual int64_t GetMeasureUnit() { return 1; }
 };
 
 // The tracers the window runs on its worker: a one-colour trace of an 8-bit working image

@@ -705,11 +705,8 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
   if (page) {
     context.Save();
     ApplyViewTransform(context);
-    const int64_t effective = m_vPreview[1].empty() ? mode : 2;
-    DrawBackgroundPreviewObjects(context);
-    DrawPageObjects(page, context, effective);
-    DrawMiddlePreviewObjects(context);
-    DrawTopPreviewObjects(context);
+    const int64_t effective = m_vPreview[1].empty() && page->GetOverlay().IsEmpty(2) ? mode : 2;
+    DrawPageLayers(page, context, mode);
     CDV_VrimDocument* document = GetDocument();
     if (document && document->m_toolData.GetKind() == kNodeToolKind && (effective & 0x100))
       if (CDV_VrimSelection* selection = page->GetSelection())
@@ -721,6 +718,28 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
   if (&context != m_Buffers[kDV_MatBufferScreen].get())
     context.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
   DrawRulerCursorMarks(false);
+}
+
+void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
+{
+  if (!page)
+    return;
+  const CDV_VrimPageOverlay& overlay = page->GetOverlay();
+  const int64_t effective = m_vPreview[1].empty() && overlay.IsEmpty(2) ? mode : 2;
+  const uint32_t flags = PreviewDrawFlags(PrefBool("outlines_only"));
+  auto drawLayer = [&](int layer) {
+    for (const CDV_VrimPageOverlayEntry& entry : overlay.GetEntries(layer)) {
+      CDV_Color fill, stroke;
+      entry.m_pObject->Draw(&context, flags, &fill, &stroke);
+    }
+  };
+  drawLayer(1);
+  DrawBackgroundPreviewObjects(context);
+  DrawPageObjects(page, context, effective);
+  drawLayer(2);
+  DrawMiddlePreviewObjects(context);
+  drawLayer(0);
+  DrawTopPreviewObjects(context);
 }
 
 void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)

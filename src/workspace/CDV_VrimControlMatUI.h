@@ -241,6 +241,14 @@ public:
   virtual void Repaint();
   virtual DV_MATPAINTCOPY OnPaint(const DV_RECT& dirty) override;
   CDV_DrawContext* GetScreenBuffer() override { return m_Buffers[kDV_MatBufferScreen].get(); }
+  // Overlay layers of the current page (0 top, 1 under the objects, 2 over them): the page owns
+  // what is added; nothing without a current page (the object is then deleted).
+  virtual void AddOverlayObject(CDV_VrimObject* object, int layer);
+  virtual void ClearOverlay(bool deleteObjects);
+  // Layer 1 and the background previews, the page's objects, layer 2 and the middle previews,
+  // then layer 0 and the top previews; mode 2 while layer 2 or the middle previews hold objects.
+  virtual void DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode);
+  void FinishTools() { CommitEdit(); }
   virtual void AddPreviewObject(CDV_VrimObject* object, int list);
   virtual void ClearPreviewObjects(bool deleteObjects);
   virtual void Invalidate();

@@ -5,12 +5,15 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotraceTracers.h"
 #include "trace/image/CDV_TraceOptions.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 int64_t TraceModeSettingOf(int32_t mode)
@@ -54,10 +57,25 @@ bool CDV_VrimWorkspaceTraceHost::AddObjectToPage(CDV_VrimObject* object, uint32_
   return false;
 }
 
-void CDV_VrimWorkspaceTraceHost::MarkPageBackground(CDV_VrimObject* object)
+CDV_VrimObject* CDV_VrimWorkspaceTraceHost::GetFirstSelectedObject()
 {
-  // The document keeps no background mark on objects yet; the result is placed like any other.
-  (void)object;
+  CDV_VrimPage* page = m_Workspace.GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  return selection && selection->GetCount() > 0 ? selection->GetObject(0) : nullptr;
+}
+
+int64_t CDV_VrimWorkspaceTraceHost::GetMeasureUnit()
+{
+  // The document counts its units from 0 (inches, millimetres, centimetres).
+  const CDV_VrimDocument* document = m_Workspace.GetDocument();
+  switch (document ? document->m_nMatUnits : kVrimUnitsInches) {
+    case kVrimUnitsMillimetres:
+      return kDV_MeasureMillimetres;
+    case kVrimUnitsCentimetres:
+      return kDV_MeasureCentimetres;
+    default:
+      return kDV_MeasureInches;
+  }
 }
 
 void CDV_VrimWorkspaceTraceHost::SetTraceOptionsSnapshot(const CDV_TraceOptions& options)
@@ -100,6 +118,11 @@ bool CDV_VrimWorkspaceTraceHost::WriteTraceSvg(CDV_VrimObject* object, const CDV
   double x = 0.0, y = 0.0;
   object->GetPosition(&x, &y);
   auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+  // The page is the object's size: the mat limits of a user's document do not apply here.
+  const CDV_Box2d bounds = object->GetBounds();
+  document->m_nMatWidth = CDV_VrimDocument::UnitsToThousandths((bounds.maxX - bounds.minX) / g_dUnitsPerInch);
+  document->m_nMatHeight = CDV_VrimDocument::UnitsToThousandths((bounds.maxY - bounds.minY) / g_dUnitsPerInch);
+  document->m_nOrientation = kVrimOrientationHorizontal;
   auto* page = new CDV_VrimPage(document.get());
   document->AddPage(page);
   if (!page->AddObject(object, 0, nullptr))

@@ -13,7 +13,8 @@ public:
 
   CDV_TraceOptions& GetTraceOptions() override;
   bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
-  void MarkPageBackground(CDV_VrimObject* object) override;
+  CDV_VrimObject* GetFirstSelectedObject() override;
+  int64_t GetMeasureUnit() override;
   void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override;
   const CDV_TraceOptions& GetTraceOptionsSnapshot() override;
   bool GetTracePromptContinue() override;

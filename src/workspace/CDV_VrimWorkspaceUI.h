@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Dialog.h"
@@ -25,6 +26,7 @@
 
 class CDV_Clipboard;
 class CDV_UndoAction_Vrim;
+class CDV_VrimFxDialog;
 class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
@@ -95,7 +97,7 @@ constexpr int64_t kDV_CutterMenuFirst = 6600;
 constexpr int64_t kDV_MatPresetFirst = 6900;
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
-class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost
+class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost, public CDV_VrimFxWorkspace
 {
 public:
   CDV_VrimWorkspaceUI();
@@ -301,18 +303,32 @@ public:
   // Runs an export options window modally under its controller; true when it ended with OK.
   virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
+  // Shape effects: the effect windows through the kind table of the effects library.
+  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
+  void UpdatePanels(int64_t flags) override;
+  void OnEffectDialogEnd(int64_t code) override { (void)code; }
+  void FinishTools() override;
+  void AddOverlayObject(CDV_VrimObject* object, int layer) override;
+  void ClearOverlay(bool deleteObjects) override;
+  CDV_VrimFxSettingsStore* GetFxSettings() override;
+  // Runs the dialog modally under its kind's window controller with dialog id 2982 and deletes
+  // it; nothing is shown for a kind without a controller.
+  virtual int64_t ShowFxDialog(CDV_VrimFxDialog* dialog);
+  // The tools finish, then the dialog of the kind over the current page's selection is shown.
+  virtual int64_t RunEffectDialog(int32_t kind);
   virtual void OnStencilBridge() {}
   virtual void ShowExtrude() {}
-  virtual void On3dRotate() {}
-  virtual void OnArch() {}
-  virtual void OnBarrelDistortion() {}
-  virtual void OnBulge() {}
-  virtual void OnPerspective() {}
-  virtual void OnWave() {}
+  virtual void On3dRotate() { RunEffectDialog(1); }
+  virtual void OnArch() { RunEffectDialog(2); }
+  virtual void OnBarrelDistortion() { RunEffectDialog(3); }
+  virtual void OnBulge() { RunEffectDialog(5); }
+  virtual void OnPerspective() { RunEffectDialog(10); }
+  virtual void OnWave() { RunEffectDialog(18); }
   virtual void OnWrapper() {}
-  virtual void OnTitleCrawl() {}
+  virtual void OnTitleCrawl() { RunEffectDialog(16); }
   virtual void OnTunaCan() {}
-  virtual void OnBridgeWarp() {}
+  virtual void OnBridgeWarp() { RunEffectDialog(4); }
   virtual void OnDropShadow() {}
   virtual void OnCastShadow() {}
   virtual void OnRays() {}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "trace/image/CDV_Image.h"
@@ -24,9 +26,19 @@ class RecordingDialog : public CDV_VrimAutotrace4Dialog
 public:
   using CDV_VrimAutotrace4Dialog::CDV_VrimAutotrace4Dialog;
   std::vector<std::pair<int, int>> m_Messages;
+  // Picture copies for the include-image option: small squares instead of the source file.
+  bool m_bFakeImages = false;
+  std::vector<bool> m_ImageCrops;
 
 protected:
   void ShowTraceMessage(int titleId, int textId) override { m_Messages.emplace_back(titleId, textId); }
+  CDV_VrimObject* LoadSourceImageObject(bool cropping) override
+  {
+    if (!m_bFakeImages)
+      return CDV_VrimAutotrace4Dialog::LoadSourceImageObject(cropping);
+    m_ImageCrops.push_back(cropping);
+    return NewSquare(5.0);
+  }
 };
 
 struct PlacementFixture : ::testing::Test
@@ -161,7 +173,7 @@ TEST_F(PlacementFixture, SecondTraceJoinsTheFirstInOneGroupPlacedOnce)
   EXPECT_EQ(host.m_Added[0].first, accumulated);
   EXPECT_EQ(host.m_Added[0].second, 0x12u);
   EXPECT_STREQ(accumulated->m_strName.GetBuffer(), "cat.png");
-  EXPECT_TRUE(host.m_Background.empty());
+  EXPECT_EQ(accumulated->m_nUserTag, 0);
   EXPECT_EQ(dialog.GetAccumulated(), nullptr);
 }
 
@@ -179,7 +191,51 @@ TEST_F(PlacementFixture, ColourLayersPlaceWithoutTheSelectFlagAndBackgroundIsMar
   ASSERT_TRUE(dialog.PlaceResult());
   ASSERT_EQ(host.m_Added.size(), 1u);
   EXPECT_EQ(host.m_Added[0].second, 0x10u);
-  EXPECT_EQ(host.m_Background, (std::vector<CDV_VrimObject*>{result}));
+  EXPECT_EQ(result->m_nUserTag, 1);
+}
+
+std::string Name(const CDV_VrimObject* o)
+{
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+std::string StringText(int id)
+{
+  CDV_String text;
+  return text.LoadString(id) ? text.GetBuffer() : "";
+}
+
+TEST_F(PlacementFixture, IncludedImageGroupsEachCroppedTraceWithItsOwnCopy)
+{
+  host.m_Options.groupWithSource = true;
+  dialog.m_bFakeImages = true;
+  dialog.SetSource(1, 300, 300, 72, 72);
+  CDV_VrimAutotrace4EditState& edit = dialog.EditState();
+  edit.m_nCropLeft = 10, edit.m_nCropTop = 20, edit.m_nCropRight = 110, edit.m_nCropBottom = 70;
+  CDV_VrimObject* first = dialog.TraceWorkingImage();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(dialog.AccumulateResult(first));
+  CDV_VrimObject* group = dialog.GetAccumulated();
+  ASSERT_EQ(group->GetChildCount(), 2);
+  EXPECT_EQ(Name(group->GetChild(0)), "Image");
+  EXPECT_EQ(StringText(1148), "Image");
+  EXPECT_EQ(group->GetChild(1), first);
+  EXPECT_EQ(Name(first), StringText(1060));
+  EXPECT_EQ(Name(first), "Cut");
+  EXPECT_EQ(first->m_nFillType, 0);
+  EXPECT_EQ(first->m_nCutDrawType, 3);
+
+  dialog.SetTraceCount(1);
+  CDV_VrimObject* second = dialog.TraceWorkingImage();
+  ASSERT_TRUE(dialog.AccumulateResult(second));
+  group = dialog.GetAccumulated();
+  ASSERT_EQ(group->GetChildCount(), 2);  // each trace in a group of its own
+  ASSERT_EQ(group->GetChild(0)->GetChildCount(), 2);
+  EXPECT_EQ(group->GetChild(0)->GetChild(1), first);
+  ASSERT_EQ(group->GetChild(1)->GetChildCount(), 2);
+  EXPECT_EQ(group->GetChild(1)->GetChild(1), second);
+  EXPECT_EQ(second->m_nCutDrawType, 3);
+  EXPECT_EQ(dialog.m_ImageCrops, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

@@ -36,7 +36,6 @@ public:
     m_Added.emplace_back(object, flags);
     return true;
   }
-  void MarkPageBackground(CDV_VrimObject* object) override { m_Background.push_back(object); }
   void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override { m_Snapshot = options; }
   const CDV_TraceOptions& GetTraceOptionsSnapshot() override { return m_Snapshot; }
   bool GetTracePromptContinue() override { return m_bContinue; }
@@ -49,13 +48,21 @@ public:
     return true;
   }
 
+  CDV_VrimObject* GetFirstSelectedObject() override { return m_pSelected; }
+  bool HasPageBackgroundSource() override { return m_bBackgroundSource; }
+  CDV_VrimObject* GetPageBackgroundImage() override { return m_pBackground; }
+  int64_t GetMeasureUnit() override { return m_nUnit; }
+
+  CDV_VrimObject* m_pSelected = nullptr;
+  CDV_VrimObject* m_pBackground = nullptr;
+  bool m_bBackgroundSource = false;
+  int64_t m_nUnit = 1;
   CDV_TraceOptions m_Options;
   CDV_TraceOptions m_Snapshot;
   bool m_bContinue = false;
   int64_t m_nBrush = 1;
   std::vector<std::pair<CDV_VrimObject*, std::string>> m_Written;
   std::vector<std::pair<CDV_VrimObject*, uint32_t>> m_Added;
-  std::vector<CDV_VrimObject*> m_Background;
 };
 
 // Answers a square of the given side in pixels, or the code.

@@ -76,12 +76,40 @@ TEST_F(TraceHostTest, SvgFileHoldsTheResultWhichStaysWhereItWas)
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_NE(text.find("<path"), std::string::npos);
+  // The page is the result's size, one inch by half an inch (72 dpi).
+  EXPECT_NE(text.find(R"(width="72px" height="36px" viewBox="0 0 72 36")"), std::string::npos) << text;
   double x = 0.0, y = 0.0;
   shape->GetPosition(&x, &y);
   EXPECT_DOUBLE_EQ(x, 2.0);
   EXPECT_DOUBLE_EQ(y, 3.0);
   EXPECT_EQ(shape->GetParent(), nullptr);
   delete shape;
+}
+
+TEST_F(TraceHostTest, FirstSelectedObjectComesFromTheCurrentPage)
+{
+  CDV_VrimWorkspaceTraceHost host(m_workspace);
+  EXPECT_EQ(host.GetFirstSelectedObject(), nullptr);
+  AddRect("a", 0.0, 0.0, 1.0, 1.0, false);
+  CDV_VrimObject* b = AddRect("b", 2.0, 0.0, 1.0, 1.0, true);
+  EXPECT_EQ(host.GetFirstSelectedObject(), b);
+}
+
+TEST_F(TraceHostTest, MeasureUnitFollowsTheDocumentsUnits)
+{
+  CDV_VrimWorkspaceTraceHost host(m_workspace);
+  const std::pair<int, int64_t> cases[] = {{kVrimUnitsInches, 1}, {kVrimUnitsMillimetres, 2}, {kVrimUnitsCentimetres, 3}};
+  for (const auto& [units, measure] : cases) {
+    m_pDocument->SetMatUnits(units);
+    EXPECT_EQ(host.GetMeasureUnit(), measure) << units;
+  }
+}
+
+TEST_F(TraceHostTest, PageHasNoBackgroundToTrace)
+{
+  CDV_VrimWorkspaceTraceHost host(m_workspace);
+  EXPECT_FALSE(host.HasPageBackgroundSource());
+  EXPECT_EQ(host.GetPageBackgroundImage(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// The object preview control: lays a list of objects (not owned) out in its view, fitted and
+// centred with a margin, and draws them. Subclasses draw over the objects (DrawOverlay) and use
+// the layout to convert between path units and view pixels.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geometry/CDV_Point.h"
+#include "ui/CDV_Control.h"
+
+class CDV_DrawContext;
+class CDV_VrimObject;
+
+class CDV_VrimControlObjectPreview : public CDV_Control
+{
+public:
+    // The view size used while the control has no view (pixels).
+    static constexpr int64_t kDefaultViewSize = 200;
+    // The margin around the laid-out objects (pixels).
+    static constexpr double kMargin = 8.0;
+
+    CDV_VrimControlObjectPreview() = default;
+    ~CDV_VrimControlObjectPreview() override;
+
+    void WrapNative(CDV_NativeView view) override;
+    void OnDraw(CDV_NativeGraphicsContext context) override;
+
+    // The objects to draw (none for null), with or without their nodes; lays them out and
+    // redraws when asked.
+    void SetPreviewObject(const std::vector<CDV_VrimObject*>* objects, bool showNodes, bool redraw);
+    // White background, the objects, then DrawOverlay.
+    virtual void DrawContent(CDV_DrawContext& context);
+    virtual void DrawOverlay(CDV_DrawContext& context);
+
+    // Path units to view pixels and back, through the current layout.
+    CDV_Point ViewFromPath(double x, double y) const;
+    CDV_Point PathFromView(double x, double y) const;
+
+    // One object alone (not owned), or nothing.
+    void ShowObject(CDV_VrimObject* object);
+    void Clear() { ShowObject(nullptr); }
+    CDV_VrimObject* GetObject() const { return m_vObjects.empty() ? nullptr : m_vObjects.front(); }
+
+    const std::vector<CDV_VrimObject*>& GetObjects() const { return m_vObjects; }
+    // The objects' common bounds in path units (all zero without objects).
+    const CDV_Box2d& GetObjectBounds() const { return m_rcObjects; }
+    double GetLayoutScale() const { return m_dScale; }
+    bool GetShowNodes() const { return m_bShowNodes; }
+
+protected:
+    // The view's size (kDefaultViewSize on each side without a view).
+    void GetViewSize(int64_t& width, int64_t& height);
+    // Bounds, scale and offset for the view's size.
+    void Layout();
+
+    std::vector<CDV_VrimObject*> m_vObjects;  // not owned
+    CDV_Box2d m_rcObjects;
+    double m_dScale = 1.0;
+    double m_dOffsetX = 0.0;  // view x of path x = minX
+    double m_dOffsetY = 0.0;
+    bool m_bShowNodes = false;
+};

@@ -1,0 +1,25 @@
+// The dialogs of the effects built here, entered in the kind registry.
+#include "effects/fx/CDV_VrimFx3dRotate.h"
+#include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/fx/CDV_VrimFxDistortionDialogs.h"
+#include "effects/fx/CDV_VrimFxTitleCrawl.h"
+
+namespace {
+
+template <class Dialog>
+CDV_VrimFxDialog* Make(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
+{
+    return new Dialog(workspace, selection);
+}
+
+}  // namespace
+
+void InstallFxDialogs()
+{
+    DeclareFxWindowControllers();
+    RegisterFxDialogKind(kVrimFxKind3dRotate, &Make<CDV_VrimFxDialog_3dRotate>);
+    RegisterFxDialogKind(kVrimFxKindPerspective, &Make<CDV_VrimFxDialog_Perspective>);
+    RegisterFxDialogKind(kVrimFxKindTitleCrawl, &Make<CDV_VrimFxDialog_TitleCrawl>);
+    // Distortion effects: arch, barrel, bridge warp, bulge, random edge, spherical map, wave.
+    RegisterFxDistortionDialogs();
+}
