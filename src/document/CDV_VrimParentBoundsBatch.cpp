@@ -6,8 +6,9 @@
 
 namespace {
 
-int s_nDepth = 0;
-std::vector<std::pair<CDV_VrimObject*, bool>> s_vDeferred;  // not owned, each once
+// Each thread batches its own changes (importers build their objects on worker threads).
+thread_local int s_nDepth = 0;
+thread_local std::vector<std::pair<CDV_VrimObject*, bool>> s_vDeferred;  // not owned, each once
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "foundation/CDV_Color.h"
@@ -188,45 +189,31 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   reader.m_pfnMText = [](const CDV_DxfMText& t, void* u) { Self(u)->OnMText(t); };
   reader.m_pfnLeader = [](const CDV_DxfLeader& l, void* u) { Self(u)->OnLeader(l); };
   reader.m_pfnDimStyle = [](const CDV_DxfDimStyle& s, void* u) { Self(u)->OnDimStyle(s); };
-  const bool read = reader.Read(path);
-
-  if (m_pCurrentShape)
+  bool read = false;
   {
-    m_pCurrentShape->GetOwnPathList().EndSubpath(0);
-    m_pCurrentShape = nullptr;
+    // The containers' bounds are brought up to date once, when the batch ends; nothing may be
+    // deleted before then but the objects the join removes.
+    CDV_VrimParentBoundsBatch batch;
+    read = reader.Read(path) && reader.m_nEntityCount > 0;
+    if (m_pCurrentShape)
+    {
+      m_pCurrentShape->GetOwnPathList().EndSubpath(0);
+      m_pCurrentShape = nullptr;
+    }
+    if (read)
+      FinishDrawing(folder);
   }
   m_pContainer = nullptr;
   m_pSavedContainer = nullptr;
   m_pBlockGroup = nullptr;
   m_pCurrentBlock.reset();
   m_BlockGroups.clear();
-  if (!read || reader.m_nEntityCount == 0)
+  if (!read)
   {
     delete folder;
     m_nError = kDxfErrorUnreadable;
     return nullptr;
   }
-
-  const double factor = UnitFactor(m_nUnits, g_dUnitsPerInch);
-  if (factor != 1.0)
-  {
-    folder->Scale(4, factor, factor);
-    double identity[9];
-    SetIdentityMatrix(identity);
-    folder->ApplyMatrix(identity, 2);
-  }
-
-  if (folder->GetChildCount() > 1)
-  {
-    CDV_VrimObjectUtilsPathSegmentJoin join;
-    std::vector<CDV_VrimObject*> children;
-    for (int64_t i = 0; i < folder->GetChildCount(); ++i)
-      children.push_back(folder->GetChild(i));
-    join.AddInputs(children, 0);
-    join.JoinOpenSegments();
-  }
-
-  folder->Scale(4, 1.0, -1.0);
 
   if (folder->GetChildCount() == 1)
   {
@@ -242,6 +229,28 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   folder->m_pathSource = path;
   folder->RecomputeBoundsRecursive(true);
   return folder;
+}
+
+void CDV_VrimObjectImporterDxf::FinishDrawing(CDV_VrimObject* folder)
+{
+  const double factor = UnitFactor(m_nUnits, g_dUnitsPerInch);
+  if (factor != 1.0)
+  {
+    folder->Scale(4, factor, factor);
+    double identity[9];
+    SetIdentityMatrix(identity);
+    folder->ApplyMatrix(identity, 2);
+  }
+  if (folder->GetChildCount() > 1)
+  {
+    CDV_VrimObjectUtilsPathSegmentJoin join;
+    std::vector<CDV_VrimObject*> children;
+    for (int64_t i = 0; i < folder->GetChildCount(); ++i)
+      children.push_back(folder->GetChild(i));
+    join.AddInputs(children, 0);
+    join.JoinOpenSegments();
+  }
+  folder->Scale(4, 1.0, -1.0);
 }
 
 // ---- Containers and shapes

@@ -94,6 +94,9 @@ public:
   int m_nUnits = 1;
   bool m_bUnitsLocked = false;
 
+  // Scales the drawing from its units, joins touching open segments and mirrors it upright.
+  void FinishDrawing(CDV_VrimObject* folder);
+
   // Objects held by each block's group (its descendants counted) and the depth of inserts it nests.
   struct BlockInfo
   {
