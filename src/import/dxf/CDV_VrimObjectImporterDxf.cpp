@@ -28,8 +28,6 @@ constexpr double kCircleHandle = 0.5522847498;
 // The arrowhead's half angle and the ratio of a dimension style's arrow size to the arrow's side.
 constexpr double kArrowHalfAngle = 0.165;
 constexpr double kArrowSizeRatio = 0.7960837985490559;
-// Parts of the polyline an elliptic arc's end points are taken from.
-constexpr int kEllipseParts = 128;
 
 CDV_VrimObjectImporterDxf* Self(void* user)
 {
@@ -436,8 +434,9 @@ void CDV_VrimObjectImporterDxf::OnEllipse(const CDV_DxfEllipse& ellipse)
 
   const double s = ellipse.m_dStartParam, e = ellipse.m_dEndParam;
   const bool complete = (std::fabs(e - kTwoPi) < 1e-10 && std::fabs(s) < 1e-10) || std::fabs(e - s - kTwoPi) < 1e-10;
-  const std::vector<CDV_DxfCoord> polyline = complete ? std::vector<CDV_DxfCoord>() : ellipse.ToPolyline(kEllipseParts);
-  if (complete || polyline.size() < 3)
+  // The arc's ends, as the first and last vertex of the ellipse's polyline would give them.
+  CDV_DxfCoord S, E;
+  if (complete || !ellipse.ArcEnds(S, E))
     return whole();
 
   // Where a ray from the centre through a point meets a quarter: its parameter, or -1.
@@ -462,8 +461,6 @@ void CDV_VrimObjectImporterDxf::OnEllipse(const CDV_DxfEllipse& ellipse)
     }
     return best;
   };
-  const CDV_DxfCoord& S = polyline.front();
-  const CDV_DxfCoord& E = polyline.back();
   int first = -1;
   double ts = -1.0;
   for (int i = 0; i < 4 && first < 0; ++i)
@@ -687,7 +684,7 @@ void CDV_VrimObjectImporterDxf::OnInsert(const CDV_DxfInsert& insert)
       return;
   const int64_t copies = static_cast<int64_t>(std::max(1, insert.m_nColumns)) * std::max(1, insert.m_nRows);
   const int64_t objects = std::max<int64_t>(1, info.objects + 1);
-  if (m_nClonedObjects + copies * objects > kMaxClonedObjects)
+  if (m_nClonedObjects + copies * objects > m_nMaxClonedObjects)
     return;
   m_nClonedObjects += copies * objects;
   const CDV_DxfCoord base = info.base;

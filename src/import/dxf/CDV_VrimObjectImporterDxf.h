@@ -91,6 +91,7 @@ public:
   std::map<std::string, std::unique_ptr<CDV_DxfDimStyle>> m_DimStyles;
   std::unique_ptr<CDV_DxfDimStyle> m_pDefaultDimStyle;
   bool m_bInPolyline = false;
+  int64_t m_nMaxClonedObjects = kMaxClonedObjects;  // objects all inserts together may add
   int m_nUnits = 1;
   bool m_bUnitsLocked = false;
 
