@@ -11,7 +11,9 @@
 #include "document/CDV_VrimObject.h"
 #include "import/dxf/CDV_DxfReader.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
+#include "import/dxfrw/CDV_DxfFileReader.h"
 #include "import/dxfrw/CDV_DxfGroupReader.h"
+#include "import/dxfrw/CDV_DxfInterface.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
@@ -324,5 +326,20 @@ void BM_ReadDxf(benchmark::State& state)
     benchmark::DoNotOptimize(points);
 }
 BENCHMARK(BM_ReadDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+// The drawing library's reader alone: group pairs, sections and entity records, no geometry.
+void BM_ParseDxf(benchmark::State& state)
+{
+    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+    CDV_DxfInterface program;
+    for (auto _ : state)
+    {
+        CDV_DxfFileReader reader("");
+        benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size(), &program, true));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
