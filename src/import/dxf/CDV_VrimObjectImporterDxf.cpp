@@ -206,6 +206,7 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   m_pBlockGroup = nullptr;
   m_pCurrentBlock.reset();
   m_BlockGroups.clear();
+  m_RetiredBlockGroups.clear();
   if (!read)
   {
     delete folder;
@@ -231,14 +232,13 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
 
 void CDV_VrimObjectImporterDxf::FinishDrawing(CDV_VrimObject* folder)
 {
+  // Units and the vertical mirror in one step (mirroring before the join changes nothing that
+  // the join sees: it compares distances).
   const double factor = UnitFactor(m_nUnits, g_dUnitsPerInch);
-  if (factor != 1.0)
-  {
-    folder->Scale(4, factor, factor);
-    double identity[9];
-    SetIdentityMatrix(identity);
-    folder->ApplyMatrix(identity, 2);
-  }
+  folder->Scale(4, factor, -factor);
+  double identity[9];
+  SetIdentityMatrix(identity);
+  folder->ApplyMatrix(identity, 2);
   if (folder->GetChildCount() > 1)
   {
     CDV_VrimObjectUtilsPathSegmentJoin join;
@@ -248,7 +248,6 @@ void CDV_VrimObjectImporterDxf::FinishDrawing(CDV_VrimObject* folder)
     join.AddInputs(children, 0);
     join.JoinOpenSegments();
   }
-  folder->Scale(4, 1.0, -1.0);
 }
 
 // ---- Containers and shapes
@@ -259,7 +258,12 @@ void CDV_VrimObjectImporterDxf::EnterBlockGroup()
     return;
   auto group = std::make_unique<CDV_VrimObjectGroup>();
   m_pBlockGroup = group.get();
-  m_BlockGroups[m_pCurrentBlock->m_strName] = std::move(group);
+  std::unique_ptr<CDV_VrimObjectGroup>& slot = m_BlockGroups[m_pCurrentBlock->m_strName];
+  // A block defined again replaces the earlier definition; the earlier group lives on until the
+  // import ends (the bounds batch may still refer to it).
+  if (slot)
+    m_RetiredBlockGroups.push_back(std::move(slot));
+  slot = std::move(group);
   m_pSavedContainer = m_pContainer;
   m_pContainer = m_pBlockGroup;
 }

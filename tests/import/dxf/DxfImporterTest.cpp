@@ -533,6 +533,15 @@ TEST(DxfImporter, InsertCopiesStopAtTheCloneLimit)
   EXPECT_EQ(CDV_VrimObjectImporterDxf::kMaxInsertDepth, 16);
 }
 
+TEST(DxfImporter, ABlockDefinedAgainReplacesTheEarlierOne)
+{
+  const Groups blocks = Block("B", 0, 0, Line(0, 0, 1, 0) + Line(5, 5, 6, 5)) + Block("B", 0, 0, Line(0, 0, 2, 0));
+  const Imported result = Import(AsciiDrawing(Insert("B", 0, 0) + Line(0, 9, 1, 9), kInches, blocks));
+  ASSERT_NE(result.object, nullptr);
+  ASSERT_EQ(result.object->GetChildCount(), 2);
+  EXPECT_NEAR(Width(result.object->GetChild(0)), 2 * 96.0, 1e-9);
+}
+
 TEST(DxfImporter, UnreadableOrEmptyFilesGiveNull)
 {
   EXPECT_EQ(Import("this is no drawing").object, nullptr);
