@@ -565,6 +565,17 @@ TEST(DxfImporter, RegisteredUnderDxf)
   auto importer = CreateObjectImporter("dxf");
   ASSERT_NE(importer, nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterDxf*>(importer.get()), nullptr);
+  // The workspace's "*.dxf" filter runs the kind "dxf" through the registry.
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("run.dxf"), AsciiDrawing(Line(0, 0, 2, 0), kInches)));
+  int64_t error = -1;
+  std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("dxf", CDV_Path(dir.File("run.dxf")), 0, 0, error));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(Width(result), 192.0, 1e-9);
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("bad.dxf"), "0\nSECTION\n"));
+  EXPECT_EQ(RunObjectImporter("dxf", CDV_Path(dir.File("bad.dxf")), 0, 0, error), nullptr);
+  EXPECT_EQ(error, CDV_VrimObjectImporterDxf::kDxfErrorUnreadable);
 }
 
 // ---- The geometry against the Python package's flattening
