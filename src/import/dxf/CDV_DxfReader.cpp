@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kHalfPi = kPi / 2.0;
+constexpr double kBulgePi = 3.14159265358979323846;
+constexpr double kHalfPi = kBulgePi / 2.0;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void CDV_DxfReader::AddArc(const CDV_DxfArc& arc)
 {
   if (m_pfnArc)
     m_pfnArc(arc.m_bCounterClockwise ? 1 : 0, 1, m_pUser, arc.m_Center.x, arc.m_Center.y, arc.m_dRadius,
-             arc.m_dStartAngle * kPi / 180.0, arc.m_dEndAngle * kPi / 180.0);
+             arc.m_dStartAngle * kBulgePi / 180.0, arc.m_dEndAngle * kBulgePi / 180.0);
 }
 
 void CDV_DxfReader::AddCircle(const CDV_DxfCircle& circle)

@@ -8,6 +8,7 @@
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "foundation/CDV_Color.h"
@@ -27,8 +28,6 @@ constexpr double kCircleHandle = 0.5522847498;
 // The arrowhead's half angle and the ratio of a dimension style's arrow size to the arrow's side.
 constexpr double kArrowHalfAngle = 0.165;
 constexpr double kArrowSizeRatio = 0.7960837985490559;
-// Parts of the polyline an elliptic arc's end points are taken from.
-constexpr int kEllipseParts = 128;
 
 CDV_VrimObjectImporterDxf* Self(void* user)
 {
@@ -188,45 +187,32 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   reader.m_pfnMText = [](const CDV_DxfMText& t, void* u) { Self(u)->OnMText(t); };
   reader.m_pfnLeader = [](const CDV_DxfLeader& l, void* u) { Self(u)->OnLeader(l); };
   reader.m_pfnDimStyle = [](const CDV_DxfDimStyle& s, void* u) { Self(u)->OnDimStyle(s); };
-  const bool read = reader.Read(path);
-
-  if (m_pCurrentShape)
+  bool read = false;
   {
-    m_pCurrentShape->GetOwnPathList().EndSubpath(0);
-    m_pCurrentShape = nullptr;
+    // The containers' bounds are brought up to date once, when the batch ends; nothing may be
+    // deleted before then but the objects the join removes.
+    CDV_VrimParentBoundsBatch batch;
+    read = reader.Read(path) && reader.m_nEntityCount > 0;
+    if (m_pCurrentShape)
+    {
+      m_pCurrentShape->GetOwnPathList().EndSubpath(0);
+      m_pCurrentShape = nullptr;
+    }
+    if (read)
+      FinishDrawing(folder);
   }
   m_pContainer = nullptr;
   m_pSavedContainer = nullptr;
   m_pBlockGroup = nullptr;
   m_pCurrentBlock.reset();
   m_BlockGroups.clear();
-  if (!read || reader.m_nEntityCount == 0)
+  m_RetiredBlockGroups.clear();
+  if (!read)
   {
     delete folder;
     m_nError = kDxfErrorUnreadable;
     return nullptr;
   }
-
-  const double factor = UnitFactor(m_nUnits, g_dUnitsPerInch);
-  if (factor != 1.0)
-  {
-    folder->Scale(4, factor, factor);
-    double identity[9];
-    SetIdentityMatrix(identity);
-    folder->ApplyMatrix(identity, 2);
-  }
-
-  if (folder->GetChildCount() > 1)
-  {
-    CDV_VrimObjectUtilsPathSegmentJoin join;
-    std::vector<CDV_VrimObject*> children;
-    for (int64_t i = 0; i < folder->GetChildCount(); ++i)
-      children.push_back(folder->GetChild(i));
-    join.AddInputs(children, 0);
-    join.JoinOpenSegments();
-  }
-
-  folder->Scale(4, 1.0, -1.0);
 
   if (folder->GetChildCount() == 1)
   {
@@ -244,6 +230,26 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   return folder;
 }
 
+void CDV_VrimObjectImporterDxf::FinishDrawing(CDV_VrimObject* folder)
+{
+  // Units and the vertical mirror in one step (mirroring before the join changes nothing that
+  // the join sees: it compares distances).
+  const double factor = UnitFactor(m_nUnits, g_dUnitsPerInch);
+  folder->Scale(4, factor, -factor);
+  double identity[9];
+  SetIdentityMatrix(identity);
+  folder->ApplyMatrix(identity, 2);
+  if (folder->GetChildCount() > 1)
+  {
+    CDV_VrimObjectUtilsPathSegmentJoin join;
+    std::vector<CDV_VrimObject*> children;
+    for (int64_t i = 0; i < folder->GetChildCount(); ++i)
+      children.push_back(folder->GetChild(i));
+    join.AddInputs(children, 0);
+    join.JoinOpenSegments();
+  }
+}
+
 // ---- Containers and shapes
 
 void CDV_VrimObjectImporterDxf::EnterBlockGroup()
@@ -252,7 +258,12 @@ void CDV_VrimObjectImporterDxf::EnterBlockGroup()
     return;
   auto group = std::make_unique<CDV_VrimObjectGroup>();
   m_pBlockGroup = group.get();
-  m_BlockGroups[m_pCurrentBlock->m_strName] = std::move(group);
+  std::unique_ptr<CDV_VrimObjectGroup>& slot = m_BlockGroups[m_pCurrentBlock->m_strName];
+  // A block defined again replaces the earlier definition; the earlier group lives on until the
+  // import ends (the bounds batch may still refer to it).
+  if (slot)
+    m_RetiredBlockGroups.push_back(std::move(slot));
+  slot = std::move(group);
   m_pSavedContainer = m_pContainer;
   m_pContainer = m_pBlockGroup;
 }
@@ -427,8 +438,9 @@ void CDV_VrimObjectImporterDxf::OnEllipse(const CDV_DxfEllipse& ellipse)
 
   const double s = ellipse.m_dStartParam, e = ellipse.m_dEndParam;
   const bool complete = (std::fabs(e - kTwoPi) < 1e-10 && std::fabs(s) < 1e-10) || std::fabs(e - s - kTwoPi) < 1e-10;
-  const std::vector<CDV_DxfCoord> polyline = complete ? std::vector<CDV_DxfCoord>() : ellipse.ToPolyline(kEllipseParts);
-  if (complete || polyline.size() < 3)
+  // The arc's ends, as the first and last vertex of the ellipse's polyline would give them.
+  CDV_DxfCoord S, E;
+  if (complete || !ellipse.ArcEnds(S, E))
     return whole();
 
   // Where a ray from the centre through a point meets a quarter: its parameter, or -1.
@@ -453,8 +465,6 @@ void CDV_VrimObjectImporterDxf::OnEllipse(const CDV_DxfEllipse& ellipse)
     }
     return best;
   };
-  const CDV_DxfCoord& S = polyline.front();
-  const CDV_DxfCoord& E = polyline.back();
   int first = -1;
   double ts = -1.0;
   for (int i = 0; i < 4 && first < 0; ++i)
@@ -678,7 +688,7 @@ void CDV_VrimObjectImporterDxf::OnInsert(const CDV_DxfInsert& insert)
       return;
   const int64_t copies = static_cast<int64_t>(std::max(1, insert.m_nColumns)) * std::max(1, insert.m_nRows);
   const int64_t objects = std::max<int64_t>(1, info.objects + 1);
-  if (m_nClonedObjects + copies * objects > kMaxClonedObjects)
+  if (m_nClonedObjects + copies * objects > m_nMaxClonedObjects)
     return;
   m_nClonedObjects += copies * objects;
   const CDV_DxfCoord base = info.base;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/CDV_VrimObjectGroup.h"
 #include "import/CDV_VrimObjectImporter.h"
@@ -88,11 +89,16 @@ public:
   CDV_VrimObject* m_pSavedContainer = nullptr;
   std::unique_ptr<CDV_DxfBlock> m_pCurrentBlock;
   std::map<std::string, std::unique_ptr<CDV_VrimObjectGroup>> m_BlockGroups;
+  std::vector<std::unique_ptr<CDV_VrimObjectGroup>> m_RetiredBlockGroups;  // replaced definitions
   std::map<std::string, std::unique_ptr<CDV_DxfDimStyle>> m_DimStyles;
   std::unique_ptr<CDV_DxfDimStyle> m_pDefaultDimStyle;
   bool m_bInPolyline = false;
+  int64_t m_nMaxClonedObjects = kMaxClonedObjects;  // objects all inserts together may add
   int m_nUnits = 1;
   bool m_bUnitsLocked = false;
+
+  // Scales the drawing from its units, mirrors it upright and joins touching open segments.
+  void FinishDrawing(CDV_VrimObject* folder);
 
   // Objects held by each block's group (its descendants counted) and the depth of inserts it nests.
   struct BlockInfo

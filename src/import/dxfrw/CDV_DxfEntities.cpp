@@ -4,31 +4,59 @@
 
 #include "foundation/CDV_NumberText.h"
 
-std::vector<CDV_DxfCoord> CDV_DxfEllipse::ToPolyline(int parts) const
+namespace {
+
+// The parameter range of an ellipse arc, running counter-clockwise; false when degenerate.
+bool ArcRange(const CDV_DxfEllipse& e, double& start, double& end)
 {
-  std::vector<CDV_DxfCoord> points;
-  const double major = std::hypot(m_MajorAxis.x, m_MajorAxis.y);
-  if (parts < 1 || !(major > 0.0) || !std::isfinite(major) || !(m_dRatio > 0.0) || !std::isfinite(m_dRatio) ||
-      !std::isfinite(m_dStartParam) || !std::isfinite(m_dEndParam))
-    return points;
-  double start = m_dStartParam;
-  double end = m_dEndParam;
+  const double major = std::hypot(e.m_MajorAxis.x, e.m_MajorAxis.y);
+  if (!(major > 0.0) || !std::isfinite(major) || !(e.m_dRatio > 0.0) || !std::isfinite(e.m_dRatio) ||
+      !std::isfinite(e.m_dStartParam) || !std::isfinite(e.m_dEndParam) || std::fabs(e.m_dStartParam) > 1e6 ||
+      std::fabs(e.m_dEndParam) > 1e6)
+    return false;
   const double twoPi = 2.0 * 3.14159265358979323846;
-  while (end <= start)
+  start = e.m_dStartParam;
+  end = e.m_dEndParam;
+  if (end <= start)
+    end += twoPi * std::ceil((start - end) / twoPi + 1e-15);
+  if (end <= start)
     end += twoPi;
   if (end - start > twoPi)
     end = start + twoPi;
+  return true;
+}
+
+CDV_DxfCoord EllipsePoint(const CDV_DxfEllipse& e, double t)
+{
   // The minor axis: the major axis turned a quarter counter-clockwise, shortened by the ratio.
-  const double mx = -m_MajorAxis.y * m_dRatio;
-  const double my = m_MajorAxis.x * m_dRatio;
+  const double mx = -e.m_MajorAxis.y * e.m_dRatio;
+  const double my = e.m_MajorAxis.x * e.m_dRatio;
+  return {e.m_Center.x + std::cos(t) * e.m_MajorAxis.x + std::sin(t) * mx,
+          e.m_Center.y + std::cos(t) * e.m_MajorAxis.y + std::sin(t) * my, e.m_Center.z};
+}
+
+}  // namespace
+
+std::vector<CDV_DxfCoord> CDV_DxfEllipse::ToPolyline(int parts) const
+{
+  std::vector<CDV_DxfCoord> points;
+  double start = 0.0, end = 0.0;
+  if (parts < 1 || !ArcRange(*this, start, end))
+    return points;
   points.reserve(static_cast<size_t>(parts) + 1);
   for (int i = 0; i <= parts; ++i)
-  {
-    const double t = start + (end - start) * i / parts;
-    points.push_back({m_Center.x + std::cos(t) * m_MajorAxis.x + std::sin(t) * mx,
-                      m_Center.y + std::cos(t) * m_MajorAxis.y + std::sin(t) * my, m_Center.z});
-  }
+    points.push_back(EllipsePoint(*this, i == parts ? end : start + (end - start) * i / parts));
   return points;
+}
+
+bool CDV_DxfEllipse::ArcEnds(CDV_DxfCoord& startPoint, CDV_DxfCoord& endPoint) const
+{
+  double start = 0.0, end = 0.0;
+  if (!ArcRange(*this, start, end))
+    return false;
+  startPoint = EllipsePoint(*this, start);
+  endPoint = EllipsePoint(*this, end);
+  return true;
 }
 
 bool CDV_DxfHeader::GetInt(const std::string& name, int& value) const

@@ -107,6 +107,9 @@ public:
   // The arc as a polyline of `parts` straight parts (parts + 1 vertices from the start to the end
   // parameter, counter-clockwise); empty for a degenerate ellipse or fewer than one part.
   std::vector<CDV_DxfCoord> ToPolyline(int parts) const;
+  // The first and last vertex that ToPolyline gives, without the vertices between; false for a
+  // degenerate ellipse.
+  bool ArcEnds(CDV_DxfCoord& start, CDV_DxfCoord& end) const;
 };
 
 // A polyline vertex with the bulge of the segment that starts at it (the tangent of a quarter

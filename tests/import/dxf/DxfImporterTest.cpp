@@ -494,23 +494,52 @@ TEST(DxfImporter, InsertBeforeItsBlockAddsNothing)
   EXPECT_NEAR(Width(result.object), 96.0, 1e-9);
 }
 
-TEST(DxfImporter, SelfAndDeeplyNestedInsertsAreBounded)
+TEST(DxfImporter, InsertNestingStopsAtSixteenLevels)
 {
-  // Each block holds two copies of the one before: 40 levels would be 2^40 lines.
+  // L0 holds a line; each further block a line and an insert of the one before (and of itself,
+  // which is refused). L17 cannot take L16 (17 levels), so the chain starts again there: L39
+  // nests L39 … L34, six lines.
   Groups blocks = Block("L0", 0, 0, Line(0, 0, 1, 0));
   for (int i = 1; i < 40; ++i)
   {
-    const std::string previous = "L" + std::to_string(i - 1);
-    blocks = blocks + Block("L" + std::to_string(i), 0, 0,
-                            Line(0, 0, 0, 1) + Insert(previous, 0, 0) + Insert(previous, 1, 0) +
-                                Insert("L" + std::to_string(i), 0, 0));
+    const std::string name = "L" + std::to_string(i);
+    blocks = blocks + Block(name, 0, 0, Line(0, i, 1, i) + Insert("L" + std::to_string(i - 1), 0, 0) + Insert(name, 0, 0));
   }
   const Imported result = Import(AsciiDrawing(Insert("L39", 0, 0) + Line(100, 100, 101, 100), kInches, blocks));
   ASSERT_NE(result.object, nullptr);
   std::vector<CDV_VrimSubpath*> subpaths;
   CollectSubpaths(result.object.get(), subpaths);
-  EXPECT_LE(subpaths.size(), static_cast<size_t>(CDV_VrimObjectImporterDxf::kMaxClonedObjects));
-  EXPECT_GT(subpaths.size(), 1u);
+  EXPECT_EQ(subpaths.size(), 7u);
+}
+
+TEST(DxfImporter, InsertCopiesStopAtTheCloneLimit)
+{
+  Groups insert = Insert("B", 0, 0) + Groups{{70, "100"}, {71, "100"}, {44, "2"}, {45, "2"}};
+  const std::string text = AsciiDrawing(insert + Line(-10, -10, -11, -10), kInches, Block("B", 0, 0, Line(0, 0, 1, 0)));
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("grid.dxf"), text));
+  for (const auto& [limit, shapes] : std::vector<std::pair<int64_t, size_t>>{{19999, 1}, {20000, 10001}})
+  {
+    // Each copy is a group and its line: two objects.
+    CDV_VrimObjectImporterDxf importer;
+    importer.m_nMaxClonedObjects = limit;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(dir.File("grid.dxf")), 0));
+    ASSERT_NE(result, nullptr);
+    std::vector<CDV_VrimSubpath*> subpaths;
+    CollectSubpaths(result.get(), subpaths);
+    EXPECT_EQ(subpaths.size(), shapes) << limit;
+  }
+  EXPECT_EQ(CDV_VrimObjectImporterDxf::kMaxClonedObjects, 1000000);
+  EXPECT_EQ(CDV_VrimObjectImporterDxf::kMaxInsertDepth, 16);
+}
+
+TEST(DxfImporter, ABlockDefinedAgainReplacesTheEarlierOne)
+{
+  const Groups blocks = Block("B", 0, 0, Line(0, 0, 1, 0) + Line(5, 5, 6, 5)) + Block("B", 0, 0, Line(0, 0, 2, 0));
+  const Imported result = Import(AsciiDrawing(Insert("B", 0, 0) + Line(0, 9, 1, 9), kInches, blocks));
+  ASSERT_NE(result.object, nullptr);
+  ASSERT_EQ(result.object->GetChildCount(), 2);
+  EXPECT_NEAR(Width(result.object->GetChild(0)), 2 * 96.0, 1e-9);
 }
 
 TEST(DxfImporter, UnreadableOrEmptyFilesGiveNull)
@@ -536,6 +565,17 @@ TEST(DxfImporter, RegisteredUnderDxf)
   auto importer = CreateObjectImporter("dxf");
   ASSERT_NE(importer, nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterDxf*>(importer.get()), nullptr);
+  // The workspace's "*.dxf" filter runs the kind "dxf" through the registry.
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("run.dxf"), AsciiDrawing(Line(0, 0, 2, 0), kInches)));
+  int64_t error = -1;
+  std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("dxf", CDV_Path(dir.File("run.dxf")), 0, 0, error));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(Width(result), 192.0, 1e-9);
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("bad.dxf"), "0\nSECTION\n"));
+  EXPECT_EQ(RunObjectImporter("dxf", CDV_Path(dir.File("bad.dxf")), 0, 0, error), nullptr);
+  EXPECT_EQ(error, CDV_VrimObjectImporterDxf::kDxfErrorUnreadable);
 }
 
 // ---- The geometry against the Python package's flattening

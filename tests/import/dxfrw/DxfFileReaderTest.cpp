@@ -500,3 +500,39 @@ TEST_P(DxfFileReaderReleases, AsciiAndBinaryCopiesGiveIdenticalCallbacks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Python, DxfFileReaderReleases, ::testing::Values("R12", "R2000", "R2013", "R2018"));
+
+TEST(DxfEllipse, PolylineAndArcEnds)
+{
+  CDV_DxfEllipse e;
+  e.m_Center = {1, 1, 0};
+  e.m_MajorAxis = {2, 0, 0};
+  e.m_dRatio = 0.5;
+  e.m_dStartParam = 0.0;
+  e.m_dEndParam = M_PI / 2;
+  const std::vector<CDV_DxfCoord> points = e.ToPolyline(128);
+  ASSERT_EQ(points.size(), 129u);
+  EXPECT_NEAR(points.front().x, 3.0, 1e-15);
+  EXPECT_NEAR(points.front().y, 1.0, 1e-15);
+  EXPECT_NEAR(points.back().x, 1.0, 1e-15);
+  EXPECT_NEAR(points.back().y, 2.0, 1e-15);
+  EXPECT_NEAR(points[64].x, 1 + 2 * std::cos(M_PI / 4), 1e-15);
+  EXPECT_NEAR(points[64].y, 1 + std::sin(M_PI / 4), 1e-15);
+  CDV_DxfCoord s, t;
+  ASSERT_TRUE(e.ArcEnds(s, t));
+  EXPECT_EQ(s.x, points.front().x);
+  EXPECT_EQ(t.y, points.back().y);
+  // An end parameter below the start wraps once round.
+  e.m_dStartParam = 3 * M_PI / 2;
+  e.m_dEndParam = M_PI / 2;
+  ASSERT_TRUE(e.ArcEnds(s, t));
+  EXPECT_NEAR(s.y, 0.0, 1e-15);
+  EXPECT_NEAR(t.y, 2.0, 1e-15);
+  EXPECT_EQ(e.ToPolyline(4).size(), 5u);
+  EXPECT_NEAR(e.ToPolyline(4)[2].x, 3.0, 1e-15);  // through param 2π, the major axis end
+  e.m_dRatio = 0.0;
+  EXPECT_TRUE(e.ToPolyline(128).empty());
+  EXPECT_FALSE(e.ArcEnds(s, t));
+  e.m_dRatio = 0.5;
+  e.m_MajorAxis = {0, 0, 0};
+  EXPECT_FALSE(e.ArcEnds(s, t));
+}
