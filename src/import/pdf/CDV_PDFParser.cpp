@@ -498,7 +498,7 @@ bool PdfPageInterpreter::MayGoOn()
 {
   if (m_bStopped)
     return false;
-  if (m_nOperatorCount > m_limits.m_nMaxOperators || m_nDecodedBytes > m_limits.m_nMaxPageBytes)
+  if (m_nOperatorCount >= m_limits.m_nMaxOperators || m_nDecodedBytes > m_limits.m_nMaxPageBytes)
     m_bStopped = true;
   else if (m_nOperatorCount % kClockEvery == 0)
   {
