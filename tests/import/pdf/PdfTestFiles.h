@@ -82,3 +82,35 @@ inline Writer OnePage(const std::string& content, const std::string& resources =
 }
 
 }  // namespace pdftest
+
+#include <podofo/podofo.h>
+
+#include <memory>
+
+namespace pdftest {
+
+// A document loaded from the writer's bytes (the bytes are kept with it).
+struct Loaded
+{
+  explicit Loaded(const Writer& w) : bytes(w.Build())
+  {
+    document.LoadFromBuffer(bytes.data(), static_cast<long>(bytes.size()));
+  }
+  PoDoFo::PdfObject* Object(int n) { return document.GetObjects().GetObject(PoDoFo::PdfReference(n, 0)); }
+  PoDoFo::PdfVecObjects* Objects() { return &document.GetObjects(); }
+
+  std::string bytes;
+  PoDoFo::PdfMemDocument document;
+};
+
+// A writer holding only the given objects (a catalog at 1 with no pages).
+inline Writer Objects(const std::map<int, std::string>& objects)
+{
+  Writer w;
+  w.Object(1, "<< /Type /Catalog >>");
+  for (const auto& [n, body] : objects)
+    w.Object(n, body);
+  return w;
+}
+
+}  // namespace pdftest
