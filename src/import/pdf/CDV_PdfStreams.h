@@ -1,0 +1,25 @@
+// Decoding PDF streams with a size cap (flate bombs), and reading numbers from PDF values with
+// their range checked first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace PoDoFo {
+class PdfObject;
+class PdfVariant;
+}  // namespace PoDoFo
+
+struct PdfPageInterpreter;
+
+// Decodes the stream of `object` through all its filters into `out`. At most `maxBytes` bytes;
+// false when the object has no stream, a filter fails or the cap is reached. With an
+// interpreter the bytes count against its page budget too.
+bool DecodePdfStream(PoDoFo::PdfObject* object, std::string& out, uint64_t maxBytes,
+                     PdfPageInterpreter* interpreter = nullptr);
+
+// The value as a double (integers convert); `fallback` for other types and non-finite reals.
+double PdfReal(const PoDoFo::PdfVariant& value, double fallback = 0.0);
+// The value as a whole number, a real rounded down and clamped to the 64-bit range first.
+int64_t PdfWhole(const PoDoFo::PdfVariant& value, int64_t fallback = 0);
+bool IsPdfNumber(const PoDoFo::PdfVariant& value);

@@ -1,0 +1,783 @@
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimPendingLineStyles.h"
+#include "foundation/CDV_Color.h"
+#include "import/pdf/CDV_PDFParser_Image.h"
+#include "trace/image/CDV_Image.h"
+
+namespace {
+
+constexpr double kUnitsPerInch = 96.0;
+constexpr double kPi = 3.141592653589793;
+// The stack of the thread that runs PoDoFo and the interpreter.
+constexpr size_t kWorkerStack = 64u << 20;
+
+using Matrix = std::array<double, 9>;
+
+Matrix Multiply(const Matrix& a, const Matrix& b)
+{
+  Matrix r{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
+  return r;
+}
+
+bool IsFinite(const Matrix& m)
+{
+  return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
+}
+
+CDV_Color ColorOf(uint32_t packed)
+{
+  CDV_Color color;
+  color.SetFromRgbValue(packed & 0xFFFFFF);
+  return color;
+}
+
+// Every cached rectangle of the tree from its points, leaves first, each child detached from
+// its container meanwhile so that it does not refresh the container's union.
+void RefreshBounds(CDV_VrimObject* o)
+{
+  if (o->GetChildCount() == 0)
+  {
+    o->RecomputeBoundsFromPaths();
+    return;
+  }
+  std::vector<CDV_VrimObject*> children;
+  children.swap(o->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+  {
+    child->SetParent(nullptr);
+    RefreshBounds(child);
+    child->SetParent(o);
+  }
+  children.swap(o->m_vecChildren);
+  o->RecomputeBoundsFromChildren();
+}
+
+// The matrix baked into every leaf (pictures keep it as their transform).
+void BakeTree(CDV_VrimObject* o, const Matrix& m)
+{
+  if (o->GetChildCount() == 0)
+  {
+    if (o->m_nKind == kVrimKindImage)
+      o->Transform(m.data(), 4);
+    else
+      o->ApplyMatrix(m.data(), 2);
+    return;
+  }
+  std::vector<CDV_VrimObject*> children;
+  children.swap(o->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+  {
+    child->SetParent(nullptr);
+    BakeTree(child, m);
+    child->SetParent(o);
+  }
+  children.swap(o->m_vecChildren);
+}
+
+// Runs `work` on a thread with a large stack (PoDoFo recurses on nested objects); on the
+// calling thread when no such thread can be made.
+void RunOnLargeStack(const std::function<void()>& work)
+{
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kWorkerStack);
+  auto body = [](void* argument) -> void* {
+    (*static_cast<const std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  pthread_t thread;
+  if (pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)) == 0)
+    pthread_join(thread, nullptr);
+  else
+    work();
+  pthread_attr_destroy(&attributes);
+}
+
+CDV_VrimObjectImporterPdf* Importer(void* user)
+{
+  return static_cast<CDV_VrimObjectImporterPdf*>(user);
+}
+
+PdfGraphicsState* State(void* user)
+{
+  return Importer(user)->GetGraphicsState();
+}
+
+uint32_t PackColor(double r, double g, double b)
+{
+  auto channel = [](double v) -> uint32_t {
+    if (!std::isfinite(v) || v <= 0.0)
+      return 0;
+    const double scaled = v * 255.0;
+    return scaled >= 255.0 ? 255u : static_cast<uint32_t>(scaled);
+  };
+  return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- graphics state
+
+PdfGraphicsState::PdfGraphicsState() = default;
+
+PdfGraphicsState::~PdfGraphicsState()
+{
+  delete m_pGradient;
+}
+
+void PdfGraphicsState::CopyFrom(const PdfGraphicsState& o)
+{
+  std::copy(o.m_CTM, o.m_CTM + 9, m_CTM);
+  m_nFillColor = o.m_nFillColor;
+  m_nStrokeColor = o.m_nStrokeColor;
+  m_dLineWidth = o.m_dLineWidth;
+  m_dStrokeAlpha = o.m_dStrokeAlpha;
+  m_dFillAlpha = o.m_dFillAlpha;
+  m_nLineCap = o.m_nLineCap;
+  m_nLineJoin = o.m_nLineJoin;
+  m_dMiterLimit = o.m_dMiterLimit;
+  m_nBlendMode = o.m_nBlendMode;
+  m_vecDash = o.m_vecDash;
+  m_pPattern = o.m_pPattern;
+  m_pClipGroup = o.m_pClipGroup;
+  m_pClipFolder = o.m_pClipFolder;
+  m_nFillKind = o.m_nFillKind;
+  m_nStrokeKind = o.m_nStrokeKind;
+}
+
+// ---------------------------------------------------------------- importer
+
+CDV_VrimObjectImporterPdf::CDV_VrimObjectImporterPdf() = default;
+
+CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
+{
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFile(const CDV_Path& path, uint64_t flags)
+{
+  return ImportPage(path, 0, flags);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportPage(const CDV_Path& path, int64_t page, uint64_t flags)
+{
+  return Import(path, page, flags);
+}
+
+bool CDV_VrimObjectImporterPdf::CanImportFile(const CDV_Path& path)
+{
+  return GetPageCount(path) > 0;
+}
+
+int CDV_VrimObjectImporterPdf::GetPageCount(const CDV_Path& path)
+{
+  int count = 0;
+  const std::string file = path.GetPathString();
+  RunOnLargeStack([&] { count = CountPdfPages(file.c_str()); });
+  return count;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::Import(const CDV_Path& path, int64_t page, uint64_t flags)
+{
+  SetSourcePath(path);
+  return RunImport(path.GetFileName(), &path, nullptr, page, flags);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFromMemory(const std::string& bytes, int64_t page, uint64_t flags)
+{
+  return RunImport("memory.pdf", nullptr, &bytes, page, flags);
+}
+
+void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
+{
+  PdfInterpreterSink& k = in.m_sink;
+  k.m_pUser = this;
+  k.OnPageBox = [](void* u, const double box[4]) { Importer(u)->SetPageBox(box); };
+  k.OnMoveTo = [](void* u, double x, double y) { Importer(u)->MoveTo(x, y); };
+  k.OnLineTo = [](void* u, double x, double y) { Importer(u)->LineTo(x, y); };
+  k.OnCurveTo = [](void* u, double a, double b, double c, double d, double e, double f) {
+    Importer(u)->CurveTo(a, b, c, d, e, f);
+  };
+  k.OnRectangle = [](void* u, double x, double y, double w, double h) { Importer(u)->AddRectangle(x, y, w, h); };
+  k.OnClosePath = [](void* u) { Importer(u)->ClosePath(); };
+  k.OnFinishPath = [](void* u) { Importer(u)->FinishPath(); };
+  k.OnEndPath = [](void* u) { Importer(u)->EndPathNoPaint(); };
+  k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
+  k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
+  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
+  k.OnEndMask = [](void* u) { Importer(u)->EndMaskGroup(); };
+  k.OnFill = [](void* u, int evenOdd) { Importer(u)->Fill(evenOdd); };
+  k.OnFillStroke = [](void* u, int evenOdd) { Importer(u)->FillAndStroke(evenOdd); };
+  k.OnCloseFillStroke = [](void* u, int evenOdd) {
+    Importer(u)->ClosePath();
+    Importer(u)->FillAndStroke(evenOdd);
+  };
+  k.OnBlendMode = [](void* u, int64_t mode) { State(u)->m_nBlendMode = mode; };
+  k.OnDash = [](void* u, const int64_t* lengths, int64_t count) { Importer(u)->SetDash(lengths, count); };
+  k.OnStrokeAlpha = [](void* u, double a) { State(u)->m_dStrokeAlpha *= a; };
+  k.OnFillAlpha = [](void* u, double a) { State(u)->m_dFillAlpha *= a; };
+  k.OnMiterLimit = [](void* u, double limit) { State(u)->m_dMiterLimit = limit; };
+  k.OnLineCap = [](void* u, int64_t cap) {
+    if (cap >= 0 && cap <= 2)
+      State(u)->m_nLineCap = cap;
+  };
+  k.OnLineJoin = [](void* u, int64_t join) {
+    if (join >= 0 && join <= 2)
+      State(u)->m_nLineJoin = join;
+  };
+  k.OnLineWidth = [](void* u, double w) { Importer(u)->SetLineWidth(w); };
+  k.OnStrokeColor = [](void* u, double r, double g, double b) { Importer(u)->SetStrokeColor(r, g, b); };
+  k.OnFillColor = [](void* u, double r, double g, double b) { Importer(u)->SetFillColor(r, g, b); };
+  k.OnConcatMatrix = [](void* u, double a, double b, double c, double d, double e, double f) {
+    Importer(u)->ConcatMatrix(a, b, c, d, e, f);
+  };
+  k.OnSaveState = [](void* u) { Importer(u)->SaveGraphicsState(); };
+  k.OnRestoreState = [](void* u) { Importer(u)->PopGraphicsState(); };
+  k.OnBeginCompat = [](void* u) { Importer(u)->m_bCompat = true; };
+  k.OnEndCompat = [](void* u) { Importer(u)->m_bCompat = false; };
+  k.OnShading = [](void* u, CDV_PDFParser_Gradient* g) { Importer(u)->PaintShading(g); };
+  k.OnPattern = [](CDV_PDFParser_Pattern* p, void* u) {
+    PdfGraphicsState* s = State(u);
+    s->m_pPattern = std::shared_ptr<CDV_PDFParser_Pattern>(p, &DeletePdfPattern);
+    s->m_nFillKind = 3;
+  };
+  k.OnImage = [](CDV_PDFParser_Image* image, void* u) { Importer(u)->AddImage(image); };
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, const CDV_Path* path,
+                                                     const std::string* bytes, int64_t page, uint64_t flags)
+{
+  m_nImportFlags = flags;
+  m_pLastFont = nullptr;
+  m_nTextCount = 0;
+  m_bCompat = false;
+  m_nClipCount = 0;
+  m_nMaskCount = 0;
+  m_strFileName = name;
+  m_dScale = 1.0;
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+  m_vecStates.assign(1, new PdfGraphicsState());
+  m_pState = m_vecStates.back();
+
+  auto* group = new CDV_VrimObjectGroup();
+  m_pPageGroup = group;
+  m_vecGroups.assign(1, group);
+  m_pParent = group;
+  m_pPath = nullptr;
+
+  double rotation = 0.0;
+  RunOnLargeStack([&] {
+    PdfPageInterpreter interpreter;
+    interpreter.m_limits = m_limits;
+    InstallSink(interpreter);
+    m_pInterpreter = &interpreter;
+    const std::string file = path ? path->GetPathString() : std::string();
+    if (bytes)
+      OpenPdfPageFromBuffer(interpreter, bytes->data(), bytes->size(), page);
+    else
+      OpenPdfPage(interpreter, file.c_str(), page);
+    rotation = interpreter.m_dRotation;
+    m_pInterpreter = nullptr;
+  });
+  // A path left open at the end of the page is kept as drawn.
+  if (m_pPath)
+    FinishPath();
+
+  Normalise(rotation);
+  RemovePageSizedClips();
+  group->SetName(m_strFileName.c_str());
+  group->SetSourceName(m_strFileName.c_str());
+  // The states refer to groups of the result: they go with the import.
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+  m_vecStates.clear();
+  m_pState = nullptr;
+  m_pPageGroup = nullptr;
+  m_pParent = nullptr;
+  m_vecGroups.clear();
+  if (flags & kDV_PdfImportFlat)
+    return RenderFlat(group);
+  return group;
+}
+
+void CDV_VrimObjectImporterPdf::Normalise(double rotation)
+{
+  CDV_VrimObject* group = m_pPageGroup;
+  if (group->GetChildCount() == 0)
+    return;
+  RefreshBounds(group);
+  const CDV_Box2d b = group->GetBounds();
+  const double k = kUnitsPerInch / 72.0;
+  // Points to internal units, the top-left of the contents to the origin, y downward.
+  Matrix m{k, 0, 0, 0, -k, 0, -b.minX * k, b.maxY * k, 1};
+  if (std::fmod(rotation, 360.0) != 0.0)
+  {
+    // The page turned as viewers show it (clockwise), about the centre of its contents.
+    const double cx = (b.maxX - b.minX) * k / 2, cy = (b.maxY - b.minY) * k / 2;
+    const double t = rotation * kPi / 180.0, c = std::cos(t), s = std::sin(t);
+    const Matrix turn{c, s, 0, -s, c, 0, cx - cx * c + cy * s, cy - cx * s - cy * c, 1};
+    m = Multiply(m, turn);
+  }
+  if (!IsFinite(m))
+    return;
+  BakeTree(group, m);
+  RefreshBounds(group);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
+{
+  // Without a renderer the group stands for the flat picture.
+  return group;
+}
+
+PdfGraphicsState* CDV_VrimObjectImporterPdf::GetGraphicsState()
+{
+  if (!m_pState)
+  {
+    m_vecStates.push_back(new PdfGraphicsState());
+    m_pState = m_vecStates.back();
+  }
+  return m_pState;
+}
+
+void CDV_VrimObjectImporterPdf::SetPageBox(const double box[4])
+{
+  m_pageBox[0] = std::min(box[0], box[2]);
+  m_pageBox[2] = std::max(box[0], box[2]);
+  m_pageBox[1] = std::min(box[1], box[3]);
+  m_pageBox[3] = std::max(box[1], box[3]);
+}
+
+void CDV_VrimObjectImporterPdf::MapPoint(double x, double y, double& outX, double& outY) const
+{
+  const double* m = m_pState ? m_pState->m_CTM : nullptr;
+  x *= m_dScale, y *= m_dScale;
+  if (!m)
+  {
+    outX = x, outY = y;
+    return;
+  }
+  outX = x * m[0] + y * m[3] + m[6];
+  outY = x * m[1] + y * m[4] + m[7];
+}
+
+void CDV_VrimObjectImporterPdf::BeginPathObject()
+{
+  if (m_pPath || !m_pParent)
+    return;
+  m_pPath = new CDV_VrimObjectShape();
+  m_pParent->AddChild(m_pPath);
+}
+
+void CDV_VrimObjectImporterPdf::MoveTo(double x, double y)
+{
+  BeginPathObject();
+  if (!m_pPath)
+    return;
+  MapPoint(x, y, x, y);
+  m_pPath->GetOwnPathList().MoveTo(2, x, y);
+  m_subpathStart[0] = x, m_subpathStart[1] = y;
+}
+
+void CDV_VrimObjectImporterPdf::LineTo(double x, double y)
+{
+  // A line without a current point starts its own subpath there.
+  if (!m_pPath || !m_pPath->GetOwnPathList().GetCurrentSubpath())
+    return MoveTo(x, y);
+  MapPoint(x, y, x, y);
+  m_pPath->GetOwnPathList().LineTo(x, y);
+}
+
+void CDV_VrimObjectImporterPdf::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+  if (!m_pPath || !m_pPath->GetOwnPathList().GetCurrentSubpath())
+    MoveTo(x1, y1);
+  if (!m_pPath)
+    return;
+  MapPoint(x1, y1, x1, y1);
+  MapPoint(x2, y2, x2, y2);
+  MapPoint(x3, y3, x3, y3);
+  m_pPath->GetOwnPathList().CurveTo(x1, y1, x2, y2, x3, y3);
+}
+
+void CDV_VrimObjectImporterPdf::AddRectangle(double x, double y, double width, double height)
+{
+  BeginPathObject();
+  if (!m_pPath)
+    return;
+  // The four corners through the CTM: a turned rectangle stays turned.
+  const double corners[4][2] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  CDV_VrimPathList& list = m_pPath->GetOwnPathList();
+  for (int i = 0; i < 4; ++i)
+  {
+    double px, py;
+    MapPoint(corners[i][0], corners[i][1], px, py);
+    if (i == 0)
+    {
+      list.MoveTo(2, px, py);
+      m_subpathStart[0] = px, m_subpathStart[1] = py;
+    }
+    else
+      list.LineTo(px, py);
+  }
+  list.EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterPdf::ClosePath()
+{
+  if (m_pPath)
+    m_pPath->GetOwnPathList().EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterPdf::FinishPath()
+{
+  if (!m_pPath)
+    return;
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::EndPathNoPaint()
+{
+  if (!m_pPath)
+    return;
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  shape->SetStrokeType(0);
+  shape->SetFillType(0);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::Stroke()
+{
+  if (!m_pPath)
+    return;
+  PdfGraphicsState* s = GetGraphicsState();
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  shape->SetFillType(0);
+  if (s->m_nStrokeKind == 1)
+  {
+    shape->SetStrokeType(1);
+    shape->SetStrokeColor(ColorOf(s->m_nStrokeColor));
+    shape->SetStrokeWidth(s->m_dLineWidth);
+    shape->SetStrokeAlpha(s->m_dStrokeAlpha);
+    shape->SetStrokeMiter(s->m_dMiterLimit);
+    shape->SetStrokeCap(static_cast<int>(s->m_nLineCap));
+    shape->SetStrokeJoin(static_cast<int>(s->m_nLineJoin));
+  }
+  else
+    shape->SetStrokeType(0);
+  if (!s->m_vecDash.empty())
+  {
+    // The line-style record holds ten lengths; the rest of a longer array is dropped.
+    double record[kVrimDashLengthCount] = {};
+    const size_t n = std::min<size_t>(s->m_vecDash.size(), kVrimDashLengthCount);
+    for (size_t i = 0; i < n; ++i)
+      record[i] = s->m_vecDash[i] < 2 ? 1.0 : static_cast<double>(s->m_vecDash[i]);
+    CDV_VrimLineStyle style;
+    style.SetLineDashPattern(record);
+    style.m_bCustom = 1;
+    // Registered on the main thread once the result arrives there.
+    shape->SetCustomStroke(CreatePendingLineStyle(style), true);
+  }
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillPart(int evenOdd)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->SetFillRule(evenOdd ? 0 : 1);
+  if (s->m_nFillKind == 0)
+    shape->SetFillType(0);
+  else
+  {
+    shape->SetFillType(1);
+    shape->SetFillColor(ColorOf(s->m_nFillColor));
+    shape->SetFillAlpha(s->m_dFillAlpha);
+  }
+}
+
+void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
+{
+  if (!m_pPath)
+    return;
+  if (GetGraphicsState()->m_nFillKind == 3)
+    return FillWithPattern();
+  FillPart(evenOdd);
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->SetStrokeType(0);
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
+{
+  if (!m_pPath)
+    return;
+  PdfGraphicsState* s = GetGraphicsState();
+  if (s->m_nFillKind == 3)
+    return FillWithPattern();
+  FillPart(evenOdd);
+  CDV_VrimObjectShape* shape = m_pPath;
+  if (s->m_nStrokeKind == 1)
+  {
+    shape->SetStrokeType(1);
+    shape->SetStrokeColor(ColorOf(s->m_nStrokeColor));
+    shape->SetStrokeWidth(s->m_dLineWidth);
+    shape->SetStrokeAlpha(s->m_dStrokeAlpha);
+  }
+  else
+    shape->SetStrokeType(0);
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillWithPattern()
+{
+  if (!m_pPath)
+    return;
+  // Tiling cells are painted by the pattern code; without it the path is dropped.
+  CDV_VrimObjectShape* shape = m_pPath;
+  m_pPath = nullptr;
+  shape->RemoveFromParent();
+  delete shape;
+}
+
+void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, double d, double e, double f)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  const Matrix n{a, b, 0, c, d, 0, e, f, 1};
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix r = Multiply(n, ctm);
+  if (IsFinite(r))
+    std::copy(r.begin(), r.end(), s->m_CTM);
+}
+
+void CDV_VrimObjectImporterPdf::SaveGraphicsState()
+{
+  auto* state = new PdfGraphicsState();
+  state->CopyFrom(*GetGraphicsState());
+  m_vecStates.push_back(state);
+  m_pState = state;
+}
+
+void CDV_VrimObjectImporterPdf::PopGraphicsState()
+{
+  if (m_vecStates.size() < 2)
+    return;
+  delete m_vecStates.back();
+  m_vecStates.pop_back();
+  m_pState = m_vecStates.back();
+}
+
+void CDV_VrimObjectImporterPdf::BeginClipGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s)
+    return;
+  ++m_nClipCount;
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<clipped " + std::to_string(m_nClipCount) + ">").c_str());
+  auto* folder = new CDV_VrimObjectGroupFolder();
+  folder->SetName("<ClipPath>");
+  if (m_pPath)
+  {
+    m_pPath->SetFillType(1);
+    m_pPath->SetFillColor(ColorOf(0xFFFFFF));
+    m_pPath->SetStrokeType(0);
+  }
+  group->AddChild(folder);
+  group->SetClip(1);
+  if (s->m_pClipGroup)
+    s->m_pClipGroup->InsertChild(group, 0);
+  else if (m_pParent)
+    m_pParent->AddChild(group);
+  s->m_pClipGroup = group;
+  s->m_pClipFolder = folder;
+}
+
+void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s || !s->m_pClipGroup || !object)
+    return;
+  object->RemoveFromParent();
+  if (s->m_pClipFolder)
+  {
+    object->SetName("clippath");
+    s->m_pClipFolder->AddChild(object);
+    s->m_pClipFolder = nullptr;
+    return;
+  }
+  CDV_VrimObject* group = s->m_pClipGroup;
+  const int64_t count = group->GetChildCount();
+  group->InsertChild(object, count < 2 ? 0 : count - 1);
+}
+
+void CDV_VrimObjectImporterPdf::BeginMaskGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s)
+    return;
+  ++m_nMaskCount;
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<masked " + std::to_string(m_nMaskCount) + ">").c_str());
+  group->SetClip(2);
+  s->m_pClipFolder = nullptr;
+  if (s->m_pClipGroup)
+    s->m_pClipGroup->InsertChild(group, 0);
+  else if (m_pParent)
+    m_pParent->AddChild(group);
+  s->m_pClipGroup = group;
+}
+
+void CDV_VrimObjectImporterPdf::EndMaskGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s || !s->m_pClipGroup)
+    return;
+  CDV_VrimObject* group = s->m_pClipGroup;
+  int clip = 0;
+  group->GetClip(clip);
+  if (clip != 2 || group->GetChildCount() < 1)
+    return;
+  CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
+  group->RemoveChild(last, true, nullptr);
+  if (group->GetChildCount() == 1)
+    group->SetClip(0);
+}
+
+void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient*)
+{
+  // Gradient rectangles come from the shading code.
+  m_bHasShading = true;
+}
+
+void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
+{
+  if ((m_nImportFlags & kDV_PdfImportSkipImages) || !record || !record->m_pImage || !m_pParent)
+    return;
+  CDV_Image& picture = *record->m_pImage;
+  const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
+  if (W <= 0 || H <= 0)
+    return;
+  auto* image = new CDV_VrimObjectImage();
+  image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
+  image->SetName("img");
+  // The pixel box onto the unit square (y turned over), then the CTM.
+  PdfGraphicsState* s = GetGraphicsState();
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
+  const Matrix m = Multiply(unit, ctm);
+  if (!IsFinite(m))
+  {
+    delete image;
+    return;
+  }
+  image->Transform(m.data(), 4);
+  m_pParent->AddChild(image);
+  PlaceInClipGroup(image);
+}
+
+void CDV_VrimObjectImporterPdf::SetLineWidth(double width)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  if (!std::isfinite(width) || width < 0)
+    width = 0;
+  if (width == 0)
+    width = 0.5;
+  // User space through the CTM (its mean scale), points to 1/96 inch.
+  const double* m = s->m_CTM;
+  const double scale = std::sqrt(std::fabs(m[0] * m[4] - m[1] * m[3]));
+  s->m_dLineWidth = width * (std::isfinite(scale) ? scale : 1.0) * kUnitsPerInch / 72.0;
+}
+
+void CDV_VrimObjectImporterPdf::SetDash(const int64_t* lengths, int64_t count)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_vecDash.clear();
+  const double* m = s->m_CTM;
+  double scale = std::sqrt(std::fabs(m[0] * m[4] - m[1] * m[3])) * kUnitsPerInch / 72.0;
+  if (!std::isfinite(scale))
+    scale = 1.0;
+  for (int64_t i = 0; i < count && i < kVrimDashLengthCount; ++i)
+  {
+    const double v = static_cast<double>(lengths[i]) * scale;
+    s->m_vecDash.push_back(v >= 1e9 ? 1000000000 : v <= 0 ? 0 : static_cast<int64_t>(v));
+  }
+}
+
+void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_nStrokeColor = PackColor(r, g, b);
+  s->m_nStrokeKind = 1;
+}
+
+void CDV_VrimObjectImporterPdf::SetFillColor(double r, double g, double b)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_nFillColor = PackColor(r, g, b);
+  s->m_nFillKind = 1;
+}
+
+void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
+{
+  CDV_VrimObject* page = m_pPageGroup;
+  if (!page)
+    return;
+  RefreshBounds(page);
+  const CDV_Box2d b = page->GetBounds();
+  for (int64_t i = 0; i < page->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = page->GetChild(i);
+    int clip = 0;
+    if (!child || child->GetClip(clip), clip != 1 || child->GetChildCount() < 2)
+      continue;
+    CDV_VrimObject* folder = child->GetChild(child->GetChildCount() - 1);
+    const CDV_Box2d f = folder->GetBounds();
+    if (std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
+        std::fabs(f.maxY - b.maxY) < 1)
+    {
+      child->SetClip(0);
+      child->RemoveChild(folder, true, nullptr);
+    }
+  }
+  for (int64_t i = page->GetChildCount() - 1; i >= 0; --i)
+  {
+    CDV_VrimObject* child = page->GetChild(i);
+    if (child && child->m_nKind == kVrimKindGroup && child->GetChildCount() == 0)
+      page->RemoveChild(child, true, nullptr);
+  }
+  RefreshBounds(page);
+}
