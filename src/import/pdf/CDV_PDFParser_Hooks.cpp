@@ -22,11 +22,6 @@ void FreePdfTextRecords(PdfPageInterpreter& interpreter)
   interpreter.m_vecFontEntries.clear();
 }
 
-bool PaintPdfShading(PdfPageInterpreter&, PoDoFo::PdfObject*)
-{
-  return false;
-}
-
 bool ApplyPdfExtGState(PdfPageInterpreter&, PoDoFo::PdfObject*)
 {
   return true;
@@ -42,9 +37,3 @@ const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(co
   return nullptr;
 }
 
-CDV_PDFParser_Pattern* LoadPdfPattern(PdfPageInterpreter&, PoDoFo::PdfObject*)
-{
-  return nullptr;
-}
-
-void DeletePdfPattern(CDV_PDFParser_Pattern*) {}
