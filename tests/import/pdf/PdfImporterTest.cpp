@@ -225,3 +225,32 @@ TEST(PdfImporter, FromFileAndFirstPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PdfImporterFlat, OnePictureAtThreeHundredDots)
+{
+  auto image = Import(pdftest::OnePage("1 0 0 rg 0 0 72 36 re f"), kDV_PdfImportFlat);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->m_nKind, kVrimKindImage);
+  EXPECT_EQ(NameOf(image.get()), "memory.pdf");
+  const CDV_Box2d b = image->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 96, 0.5);
+  EXPECT_NEAR(b.maxY - b.minY, 48, 0.5);
+}
+
+TEST(PdfImporterFlat, HugePagesAreLowered)
+{
+  CDV_VrimObjectImporterPdf importer;
+  importer.m_limits.m_nMaxImagePixels = 10000;
+  // 200 x 200 inches would be 60,000 pixels a side at 300 dpi.
+  std::unique_ptr<CDV_VrimObject> image(
+      importer.ImportFromMemory(pdftest::OnePage("0 0 14400 14400 re f", "<< >>", "[0 0 14400 14400]").Build(), 0,
+                                kDV_PdfImportFlat));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->m_nKind, kVrimKindImage);
+  const CDV_Box2d b = image->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 200 * 96, 200);
+}
+
+}  // namespace
