@@ -18,11 +18,14 @@
 #include "foundation/CDV_Color.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "trace/image/CDV_Image.h"
+#include "ui/CDV_DrawContext.h"
 
 namespace {
 
 constexpr double kUnitsPerInch = 96.0;
 constexpr double kPi = 3.141592653589793;
+// The resolution of a flat import.
+constexpr double kFlatDpi = 300.0;
 // The stack of the thread that runs PoDoFo and the interpreter.
 constexpr size_t kWorkerStack = 64u << 20;
 
@@ -346,8 +349,42 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
 {
-  // Without a renderer the group stands for the flat picture.
-  return group;
+  // The group drawn in memory at 300 dpi, lowered so that the picture stays within the pixel cap.
+  std::unique_ptr<CDV_VrimObject> owned(group);
+  RefreshBounds(group);
+  const CDV_Box2d b = group->GetBounds();
+  const double widthIn = std::max(b.maxX - b.minX, 1.0) / kUnitsPerInch;
+  const double heightIn = std::max(b.maxY - b.minY, 1.0) / kUnitsPerInch;
+  double dpi = kFlatDpi;
+  const double pixels = widthIn * dpi * heightIn * dpi;
+  const double cap = static_cast<double>(m_limits.m_nMaxImagePixels);
+  if (pixels > cap)
+    dpi *= std::sqrt(cap / pixels);
+  const int64_t W = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(widthIn * dpi)));
+  const int64_t H = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(heightIn * dpi)));
+  auto* image = new CDV_VrimObjectImage();
+  image->SetName(m_strFileName.c_str());
+  image->SetSourceName(m_strFileName.c_str());
+  CDV_DrawContext surface;
+  CDV_Image picture;
+  if (!std::isfinite(dpi) || !surface.Create(W, H, 1))
+    return image;
+  DV_REALRECT all;
+  all.right = static_cast<double>(W);
+  all.bottom = static_cast<double>(H);
+  surface.FillRect(all, 0xFFFFFFFFu);
+  surface.Save();
+  surface.Scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
+  surface.Translate(-b.minX, -b.minY);
+  group->Draw(&surface, 0, nullptr, nullptr);
+  surface.Restore();
+  if (!surface.CopyToImage(picture))
+    return image;
+  image->SetFromImage(picture, 1);
+  // One pixel is 1/dpi inch.
+  const Matrix size{kUnitsPerInch / dpi, 0, 0, 0, kUnitsPerInch / dpi, 0, 0, 0, 1};
+  image->Transform(size.data(), 4);
+  return image;
 }
 
 PdfGraphicsState* CDV_VrimObjectImporterPdf::GetGraphicsState()
