@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "document/CDV_VrimGradient.h"
+#include "import/pdf/CDV_PDFParser_Gradient.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -601,11 +602,31 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
 {
   if (!m_pPath)
     return;
-  // Tiling cells are painted by the pattern code; without it the path is dropped.
   CDV_VrimObjectShape* shape = m_pPath;
   m_pPath = nullptr;
+  RefreshBounds(shape);
+  const CDV_Box2d box = shape->GetBounds();
   shape->RemoveFromParent();
   delete shape;
+  // The cells run through the same sink, so their points meet the scale and the CTM again:
+  // the bounds go back into the user space of the fill.
+  std::shared_ptr<CDV_PDFParser_Pattern> pattern = GetGraphicsState()->m_pPattern;
+  if (!pattern)
+    return;
+  const double* m = GetGraphicsState()->m_CTM;
+  const double det = (m[0] * m[4] - m[1] * m[3]) * m_dScale * m_dScale;
+  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det))
+    return;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double dx = corners[i][0] - m[6], dy = corners[i][1] - m[7];
+    const double ux = (dx * m[4] - dy * m[3]) * m_dScale / det, uy = (dy * m[0] - dx * m[1]) * m_dScale / det;
+    x0 = i ? std::min(x0, ux) : ux, x1 = i ? std::max(x1, ux) : ux;
+    y0 = i ? std::min(y0, uy) : uy, y1 = i ? std::max(y1, uy) : uy;
+  }
+  pattern->Paint(x0, y0, x1, y1);
 }
 
 void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, double d, double e, double f)
@@ -713,10 +734,74 @@ void CDV_VrimObjectImporterPdf::EndMaskGroup()
     group->SetClip(0);
 }
 
-void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient*)
+void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
 {
-  // Gradient rectangles come from the shading code.
+  PdfGraphicsState* s = GetGraphicsState();
+  if (!record)
+    return;
+  if (!s->m_pGradient)
+    s->m_pGradient = CDV_VrimGradient::Create(0);
+  CDV_VrimGradient& gradient = *s->m_pGradient;
+  gradient.ClearStops();
+  if (record->m_nShadingType == 2 || record->m_nShadingType == 3)
+    gradient.SetKind(record->m_nShadingType == 2 ? 0 : 1);
+  for (const CDV_PDFParser_GradientStop* stop : record->m_vecStops)
+    gradient.SetStop(ColorOf(static_cast<uint32_t>(stop->m_nColor)), static_cast<float>(stop->m_dOffset), 1.0f);
   m_bHasShading = true;
+  CDV_VrimObject* group = s->m_pClipGroup;
+  if (!group || !m_pParent)
+    return;
+  RefreshBounds(group);
+  const CDV_Box2d box = group->GetBounds();
+  gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
+  // The record's points in user space: scaled here, then through the CTM like every point.
+  const double k = m_dScale;
+  if (record->m_nShadingType == 2)
+  {
+    const double* a = record->m_axial;
+    gradient.SetLinearPoints(a[0] * k, a[1] * k, a[2] * k, a[3] * k);
+  }
+  else if (record->m_nShadingType == 3)
+  {
+    const double* r = record->m_radial;
+    for (int i = 0; i < 3; ++i)
+    {
+      CDV_Point* pts = i == 0 ? gradient.m_ptOrigin : i == 1 ? gradient.m_ptBase : gradient.m_ptDraw;
+      CDV_Point* rad = i == 0 ? gradient.m_ptOriginRadius : i == 1 ? gradient.m_ptBaseRadius : gradient.m_ptDrawRadius;
+      pts[0] = CDV_Point(r[0] * k, r[1] * k);
+      rad[0] = CDV_Point((r[0] + r[2]) * k, r[1] * k);
+      pts[1] = CDV_Point(r[3] * k, r[4] * k);
+      rad[1] = CDV_Point((r[3] + r[5]) * k, r[4] * k);
+    }
+  }
+  gradient.Transform(s->m_CTM, 4);
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.MoveTo(2, box.minX, box.minY);
+  list.LineTo(box.maxX, box.minY);
+  list.LineTo(box.maxX, box.maxY);
+  list.LineTo(box.minX, box.maxY);
+  list.EndSubpath(1);
+  shape->SetFillType(3);
+  shape->SetGradient(&gradient, nullptr);
+  shape->SetFillAlpha(s->m_dFillAlpha);
+  shape->SetStrokeType(0);
+  if (group->GetChildCount() > 0)
+  {
+    CDV_VrimObject* first = group->GetChild(0);
+    first->SetFillType(1);
+    first->SetFillColor(ColorOf(0xFFFFFF));
+    first->SetStrokeType(0);
+  }
+  // The clip chain becomes a mask chain.
+  for (CDV_VrimObject* o = group; o; o = o->GetParent())
+  {
+    int clip = 0;
+    o->GetClip(clip);
+    if (clip != 0)
+      o->SetClip(2);
+  }
+  group->InsertChild(shape, 0);
 }
 
 void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
