@@ -1,6 +1,8 @@
 #include "import/pdf/CDV_PDFParser_ColorState.h"
 
+#include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_SoftMask.h"
 
 namespace {
 
@@ -60,8 +62,7 @@ void CDV_PDFParser_ColorStateStack::Save()
   CDV_PDFParser_ColorState* current = Current();
   auto* copy = new CDV_PDFParser_ColorState();
   copy->m_pOwner = m_pOwner;
-  copy->SetStrokeSpace(current->m_pStrokeSpace, true);
-  copy->SetFillSpace(current->m_pFillSpace, true);
+  copy->CopyFrom(*current);
   m_vecStates.push_back(copy);
 }
 
@@ -69,6 +70,11 @@ void CDV_PDFParser_ColorStateStack::Restore()
 {
   if (m_vecStates.size() < 2)
     return;
-  delete m_vecStates.back();
+  CDV_PDFParser_ColorState* removed = m_vecStates.back();
   m_vecStates.pop_back();
+  // Dropping the state that holds a soft mask ends that mask.
+  if (removed->m_pSoftMask && removed->m_pSoftMask != m_vecStates.back()->m_pSoftMask && m_pOwner &&
+      m_pOwner->m_sink.OnEndMask)
+    m_pOwner->m_sink.OnEndMask(m_pOwner->m_sink.m_pUser);
+  delete removed;
 }

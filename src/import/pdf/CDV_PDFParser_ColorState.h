@@ -3,10 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+namespace PoDoFo {
+class PdfObject;
+class PdfVecObjects;
+}  // namespace PoDoFo
 
 struct PdfPageInterpreter;
 class CDV_PDFParser_ColorSpace;
+class CDV_PDFParser_SoftMask;
+class CDV_PDFParser_TransparencyGroup;
 
 class CDV_PDFParser_ColorState
 {
@@ -21,6 +30,32 @@ public:
   CDV_PDFParser_ColorSpace* m_pStrokeSpace = nullptr;  // owned
   CDV_PDFParser_ColorSpace* m_pFillSpace = nullptr;    // owned
   PdfPageInterpreter* m_pOwner = nullptr;
+
+  // Transparency: blend mode, constant alphas, overprint and the soft mask with its groups.
+  // Groups and soft masks are shared with the states saved from this one and released with
+  // the last state that holds them.
+  // Copies the spaces (own copies), the blend mode, the alphas, the soft-mask settings and the
+  // group pointers; overprint starts over.
+  void CopyFrom(const CDV_PDFParser_ColorState& other);
+  // Makes `group` a child of the current group and the current group; false without one.
+  bool AddGroup(const std::shared_ptr<CDV_PDFParser_TransparencyGroup>& group);
+  // gs: reads BM, CA, ca, OP, op, OPM and SMask. True.
+  bool ApplyExtGState(PoDoFo::PdfObject* extGState, PoDoFo::PdfVecObjects* objects);
+  // A new soft mask of the type (1 luminosity, 2 alpha) announced to the sink; type 0 clears.
+  CDV_PDFParser_SoftMask* CreateSoftMask(int32_t type);
+
+  std::shared_ptr<CDV_PDFParser_TransparencyGroup> m_pRootGroup;
+  std::shared_ptr<CDV_PDFParser_SoftMask> m_pSoftMask;
+  std::shared_ptr<CDV_PDFParser_TransparencyGroup> m_pGroup;
+  int32_t m_nBlendMode = 0;
+  double m_dStrokeAlpha = 1.0;
+  double m_dFillAlpha = 1.0;
+  bool m_bStrokeOverprint = false;
+  bool m_bFillOverprint = false;
+  int64_t m_nOverprintMode = 0;
+  bool m_bSoftMask = false;
+  std::string m_strSoftMask;
+  bool m_bHasGroup = false;
 };
 
 class CDV_PDFParser_ColorStateStack

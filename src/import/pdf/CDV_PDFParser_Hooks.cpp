@@ -22,18 +22,4 @@ void FreePdfTextRecords(PdfPageInterpreter& interpreter)
   interpreter.m_vecFontEntries.clear();
 }
 
-bool ApplyPdfExtGState(PdfPageInterpreter&, PoDoFo::PdfObject*)
-{
-  return true;
-}
-
-bool RunPdfFormXObject(PdfPageInterpreter&, PoDoFo::PdfObject*)
-{
-  return false;
-}
-
-const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(const CDV_PDFParser_Form*)
-{
-  return nullptr;
-}
 

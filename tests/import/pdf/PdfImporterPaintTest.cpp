@@ -71,4 +71,18 @@ TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)
   }
 }
 
+TEST(PdfImporterPaint, FormMatrixScalesItsContent)
+{
+  pdftest::Writer w = pdftest::OnePage("/Fm0 Do 0 0 15 15 re f", "<< /XObject << /Fm0 5 0 R >> >>");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Matrix [2 0 0 2 0 0]", "0 0 15 15 re f");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 2);
+  // 15 pt drawn at scale 2 is 40 units; the same square after the form is back at 20.
+  const CDV_Box2d scaled = page->GetChild(0)->GetBounds();
+  EXPECT_NEAR(scaled.maxX - scaled.minX, 40.0, 1e-6);
+  const CDV_Box2d plain = page->GetChild(1)->GetBounds();
+  EXPECT_NEAR(plain.maxX - plain.minX, 20.0, 1e-6);
+}
+
 }  // namespace
