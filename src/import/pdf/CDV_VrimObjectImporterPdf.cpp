@@ -13,6 +13,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"
@@ -376,7 +377,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
   surface.Save();
   surface.Scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
   surface.Translate(-b.minX, -b.minY);
-  group->Draw(&surface, 0, nullptr, nullptr);
+  group->Draw(&surface, kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
   surface.Restore();
   if (!surface.CopyToImage(picture))
     return image;
