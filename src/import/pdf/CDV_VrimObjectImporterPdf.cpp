@@ -14,6 +14,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"
@@ -113,6 +114,31 @@ void RunOnLargeStack(const std::function<void()>& work)
   else
     work();
   pthread_attr_destroy(&attributes);
+}
+
+// Lists the child without touching any bounds: the page's bounds are computed once at the end,
+// so that a page of N objects costs N steps, not N squared.
+void Attach(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
+{
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  child->SetParent(parent);
+  if (index < 0 || index >= static_cast<int64_t>(list.size()))
+    list.push_back(child);
+  else
+    list.insert(list.begin() + index, child);
+}
+
+// Takes the child out of its container's list (bounds untouched).
+void Detach(CDV_VrimObject* child)
+{
+  CDV_VrimObject* parent = child->GetParent();
+  if (!parent)
+    return;
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  auto it = std::find(list.begin(), list.end(), child);
+  if (it != list.end())
+    list.erase(it);
+  child->SetParent(nullptr);
 }
 
 CDV_VrimObjectImporterPdf* Importer(void* user)
@@ -377,7 +403,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
   surface.Save();
   surface.Scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
   surface.Translate(-b.minX, -b.minY);
-  group->Draw(&surface, 0, nullptr, nullptr);
+  group->Draw(&surface, kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
   surface.Restore();
   if (!surface.CopyToImage(picture))
     return image;
@@ -423,8 +449,8 @@ void CDV_VrimObjectImporterPdf::BeginPathObject()
 {
   if (m_pPath || !m_pParent)
     return;
+  // Built detached; PlaceInClipGroup lists it once it is painted.
   m_pPath = new CDV_VrimObjectShape();
-  m_pParent->AddChild(m_pPath);
 }
 
 void CDV_VrimObjectImporterPdf::MoveTo(double x, double y)
@@ -606,7 +632,7 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
   m_pPath = nullptr;
   RefreshBounds(shape);
   const CDV_Box2d box = shape->GetBounds();
-  shape->RemoveFromParent();
+  Detach(shape);
   delete shape;
   // The cells run through the same sink, so their points meet the scale and the CTM again:
   // the bounds go back into the user space of the fill.
@@ -673,12 +699,12 @@ void CDV_VrimObjectImporterPdf::BeginClipGroup()
     m_pPath->SetFillColor(ColorOf(0xFFFFFF));
     m_pPath->SetStrokeType(0);
   }
-  group->AddChild(folder);
+  Attach(group, folder, -1);
   group->SetClip(1);
   if (s->m_pClipGroup)
-    s->m_pClipGroup->InsertChild(group, 0);
+    Attach(s->m_pClipGroup, group, 0);
   else if (m_pParent)
-    m_pParent->AddChild(group);
+    Attach(m_pParent, group, -1);
   s->m_pClipGroup = group;
   s->m_pClipFolder = folder;
 }
@@ -686,19 +712,26 @@ void CDV_VrimObjectImporterPdf::BeginClipGroup()
 void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
 {
   PdfGraphicsState* s = m_pState;
-  if (!s || !s->m_pClipGroup || !object)
+  if (!object)
     return;
-  object->RemoveFromParent();
+  if (!s || !s->m_pClipGroup)
+  {
+    // No clip: a finished object joins the current parent.
+    if (!object->GetParent() && m_pParent)
+      Attach(m_pParent, object, -1);
+    return;
+  }
+  Detach(object);
   if (s->m_pClipFolder)
   {
     object->SetName("clippath");
-    s->m_pClipFolder->AddChild(object);
+    Attach(s->m_pClipFolder, object, -1);
     s->m_pClipFolder = nullptr;
     return;
   }
   CDV_VrimObject* group = s->m_pClipGroup;
   const int64_t count = group->GetChildCount();
-  group->InsertChild(object, count < 2 ? 0 : count - 1);
+  Attach(group, object, count < 2 ? 0 : count - 1);
 }
 
 void CDV_VrimObjectImporterPdf::BeginMaskGroup()
@@ -712,9 +745,9 @@ void CDV_VrimObjectImporterPdf::BeginMaskGroup()
   group->SetClip(2);
   s->m_pClipFolder = nullptr;
   if (s->m_pClipGroup)
-    s->m_pClipGroup->InsertChild(group, 0);
+    Attach(s->m_pClipGroup, group, 0);
   else if (m_pParent)
-    m_pParent->AddChild(group);
+    Attach(m_pParent, group, -1);
   s->m_pClipGroup = group;
 }
 
@@ -729,7 +762,8 @@ void CDV_VrimObjectImporterPdf::EndMaskGroup()
   if (clip != 2 || group->GetChildCount() < 1)
     return;
   CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
-  group->RemoveChild(last, true, nullptr);
+  Detach(last);
+  delete last;
   if (group->GetChildCount() == 1)
     group->SetClip(0);
 }
@@ -827,7 +861,6 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
     return;
   }
   image->Transform(m.data(), 4);
-  m_pParent->AddChild(image);
   PlaceInClipGroup(image);
 }
 
@@ -892,14 +925,18 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
         std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);
-      child->RemoveChild(folder, true, nullptr);
+      Detach(folder);
+      delete folder;
     }
   }
-  for (int64_t i = page->GetChildCount() - 1; i >= 0; --i)
-  {
-    CDV_VrimObject* child = page->GetChild(i);
-    if (child && child->m_nKind == kVrimKindGroup && child->GetChildCount() == 0)
-      page->RemoveChild(child, true, nullptr);
-  }
+  std::vector<CDV_VrimObject*>& children = page->m_vecChildren;
+  auto empty = [](CDV_VrimObject* child) {
+    if (child->m_nKind != kVrimKindGroup || child->GetChildCount() != 0)
+      return false;
+    child->SetParent(nullptr);  // the list is being compacted here
+    delete child;
+    return true;
+  };
+  children.erase(std::remove_if(children.begin(), children.end(), empty), children.end());
   RefreshBounds(page);
 }
