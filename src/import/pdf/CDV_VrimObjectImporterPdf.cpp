@@ -835,7 +835,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
     if (clip != 0)
       o->SetClip(2);
   }
-  group->InsertChild(shape, 0);
+  Attach(group, shape, 0);
 }
 
 void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
