@@ -17,6 +17,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"
+#include "import/CDV_ImportedTree.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
@@ -51,49 +52,6 @@ CDV_Color ColorOf(uint32_t packed)
   CDV_Color color;
   color.SetFromRgbValue(packed & 0xFFFFFF);
   return color;
-}
-
-// Every cached rectangle of the tree from its points, leaves first, each child detached from
-// its container meanwhile so that it does not refresh the container's union.
-void RefreshBounds(CDV_VrimObject* o)
-{
-  if (o->GetChildCount() == 0)
-  {
-    o->RecomputeBoundsFromPaths();
-    return;
-  }
-  std::vector<CDV_VrimObject*> children;
-  children.swap(o->m_vecChildren);
-  for (CDV_VrimObject* child : children)
-  {
-    child->SetParent(nullptr);
-    RefreshBounds(child);
-    child->SetParent(o);
-  }
-  children.swap(o->m_vecChildren);
-  o->RecomputeBoundsFromChildren();
-}
-
-// The matrix baked into every leaf (pictures keep it as their transform).
-void BakeTree(CDV_VrimObject* o, const Matrix& m)
-{
-  if (o->GetChildCount() == 0)
-  {
-    if (o->m_nKind == kVrimKindImage)
-      o->Transform(m.data(), 4);
-    else
-      o->ApplyMatrix(m.data(), 2);
-    return;
-  }
-  std::vector<CDV_VrimObject*> children;
-  children.swap(o->m_vecChildren);
-  for (CDV_VrimObject* child : children)
-  {
-    child->SetParent(nullptr);
-    BakeTree(child, m);
-    child->SetParent(o);
-  }
-  children.swap(o->m_vecChildren);
 }
 
 // Runs `work` on a thread with a large stack (PoDoFo recurses on nested objects); on the
@@ -354,7 +312,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   CDV_VrimObject* group = m_pPageGroup;
   if (group->GetChildCount() == 0)
     return;
-  RefreshBounds(group);
+  RefreshImportedBounds(group);
   const CDV_Box2d b = group->GetBounds();
   const double k = kUnitsPerInch / 72.0;
   // Points to internal units, the top-left of the contents to the origin, y downward.
@@ -369,15 +327,15 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   }
   if (!IsFinite(m))
     return;
-  BakeTree(group, m);
-  RefreshBounds(group);
+  BakeImportedTree(group, m.data());
+  RefreshImportedBounds(group);
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
 {
   // The group drawn in memory at 300 dpi, lowered so that the picture stays within the pixel cap.
   std::unique_ptr<CDV_VrimObject> owned(group);
-  RefreshBounds(group);
+  RefreshImportedBounds(group);
   const CDV_Box2d b = group->GetBounds();
   const double widthIn = std::max(b.maxX - b.minX, 1.0) / kUnitsPerInch;
   const double heightIn = std::max(b.maxY - b.minY, 1.0) / kUnitsPerInch;
@@ -826,7 +784,7 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
   CDV_VrimObject* page = m_pPageGroup;
   if (!page)
     return;
-  RefreshBounds(page);
+  RefreshImportedBounds(page);
   const CDV_Box2d b = page->GetBounds();
   for (int64_t i = 0; i < page->GetChildCount(); ++i)
   {
@@ -853,5 +811,5 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
     return true;
   };
   children.erase(std::remove_if(children.begin(), children.end(), empty), children.end());
-  RefreshBounds(page);
+  RefreshImportedBounds(page);
 }
