@@ -1,5 +1,7 @@
 #include "import/CDV_ImportedTree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
@@ -50,4 +52,18 @@ void BakeImportedTree(CDV_VrimObject* o, const double m[9])
     return;
   }
   ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTree(child, m); });
+}
+
+CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_ImportMatrix& b)
+{
+  CDV_ImportMatrix r{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
+  return r;
+}
+
+bool IsFiniteImportMatrix(const CDV_ImportMatrix& m)
+{
+  return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
 }

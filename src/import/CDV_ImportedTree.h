@@ -3,7 +3,17 @@
 // bounds (so that a drawing of N objects costs N steps).
 #pragma once
 
+#include <array>
+
 class CDV_VrimObject;
+
+// A 3 x 3 matrix of row vectors: (a b 0) (c d 0) (e f 1).
+using CDV_ImportMatrix = std::array<double, 9>;
+
+// a·b: a applies first.
+CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_ImportMatrix& b);
+// Whether every entry is a finite number.
+bool IsFiniteImportMatrix(const CDV_ImportMatrix& m);
 
 // Every cached rectangle of the tree from its points, leaves first; each child is taken out of
 // its container meanwhile so that it does not refresh the container's union.

@@ -31,21 +31,7 @@ constexpr double kFlatDpi = 300.0;
 // The stack of the thread that runs PoDoFo and the interpreter.
 constexpr size_t kWorkerStack = 64u << 20;
 
-using Matrix = std::array<double, 9>;
-
-Matrix Multiply(const Matrix& a, const Matrix& b)
-{
-  Matrix r{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
-  return r;
-}
-
-bool IsFinite(const Matrix& m)
-{
-  return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
-}
+using Matrix = CDV_ImportMatrix;
 
 CDV_Color ColorOf(uint32_t packed)
 {
@@ -323,9 +309,9 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
     const double cx = (b.maxX - b.minX) * k / 2, cy = (b.maxY - b.minY) * k / 2;
     const double t = rotation * kPi / 180.0, c = std::cos(t), s = std::sin(t);
     const Matrix turn{c, s, 0, -s, c, 0, cx - cx * c + cy * s, cy - cx * s - cy * c, 1};
-    m = Multiply(m, turn);
+    m = MultiplyImportMatrices(m, turn);
   }
-  if (!IsFinite(m))
+  if (!IsFiniteImportMatrix(m))
     return;
   BakeImportedTree(group, m.data());
   RefreshImportedBounds(group);
@@ -598,8 +584,8 @@ void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, doubl
   const Matrix n{a, b, 0, c, d, 0, e, f, 1};
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
-  const Matrix r = Multiply(n, ctm);
-  if (IsFinite(r))
+  const Matrix r = MultiplyImportMatrices(n, ctm);
+  if (IsFiniteImportMatrix(r))
     std::copy(r.begin(), r.end(), s->m_CTM);
 }
 
@@ -727,8 +713,8 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
   const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
-  const Matrix m = Multiply(unit, ctm);
-  if (!IsFinite(m))
+  const Matrix m = MultiplyImportMatrices(unit, ctm);
+  if (!IsFiniteImportMatrix(m))
   {
     delete image;
     return;

@@ -39,22 +39,14 @@ Matrix Identity()
     return {1, 0, 0, 0, 1, 0, 0, 0, 1};
 }
 
-// a·b: a applies first (row vectors).
 Matrix Multiply(const Matrix& a, const Matrix& b)
 {
-    Matrix r{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
-    return r;
+    return MultiplyImportMatrices(a, b);
 }
 
 bool IsFiniteMatrix(const Matrix& m)
 {
-    for (double v : m)
-        if (!std::isfinite(v))
-            return false;
-    return true;
+    return IsFiniteImportMatrix(m);
 }
 
 CDV_Color ColorOf(int rgb)
