@@ -6,6 +6,8 @@
 
 #include <podofo/podofo.h>
 
+#include "FuzzPdfObject.h"
+
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 
@@ -16,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   {
     PoDoFo::PdfVecObjects objects;
     PoDoFo::PdfTokenizer tokenizer(text.data(), text.size());
-    PoDoFo::PdfVariant variant;
-    tokenizer.GetNextVariant(variant, nullptr);
-    PoDoFo::PdfObject* object = objects.CreateObject(variant);
+    PoDoFo::PdfObject* object = ReadFuzzPdfObject(tokenizer, objects);
     PdfPageInterpreter interpreter;
     CDV_PDFParser_ColorSpace space(&interpreter, 2);
     space.Parse(object, &objects);

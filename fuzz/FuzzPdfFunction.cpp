@@ -8,6 +8,8 @@
 
 #include <podofo/podofo.h>
 
+#include "FuzzPdfObject.h"
+
 #include "import/pdf/CDV_PDFParser_Function.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -19,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   {
     PoDoFo::PdfVecObjects objects;
     PoDoFo::PdfTokenizer tokenizer(text.data(), text.size());
-    PoDoFo::PdfVariant variant;
-    tokenizer.GetNextVariant(variant, nullptr);
-    PoDoFo::PdfObject* object = objects.CreateObject(variant);
+    PoDoFo::PdfObject* object = ReadFuzzPdfObject(tokenizer, objects);
     std::unique_ptr<CDV_PDFParser_Function> function(CDV_PDFParser_Function::Create(object, &objects, nullptr));
     if (function)
       for (double x : {0.0, 0.5, 1.0})

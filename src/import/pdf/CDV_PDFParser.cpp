@@ -57,12 +57,6 @@ struct Operands
   const PdfName* TopName() const { return s.empty() || !s.back().IsName() ? nullptr : &s.back().GetName(); }
 };
 
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
 
 PdfVecObjects* ObjectsOf(PdfPageInterpreter& in)
 {
@@ -74,14 +68,14 @@ bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& ou
 {
   out.clear();
   PdfVecObjects* objects = ObjectsOf(in);
-  contents = Resolve(contents, objects);
+  contents = ResolvePdfObject(contents, objects);
   if (!contents)
     return true;
   std::vector<PdfObject*> parts;
   if (contents->IsArray())
   {
     for (PdfObject& item : contents->GetArray())
-      if (PdfObject* part = Resolve(&item, objects))
+      if (PdfObject* part = ResolvePdfObject(&item, objects))
         parts.push_back(part);
   }
   else
@@ -118,7 +112,7 @@ void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
       return;
     if (!entry->IsReference())
       return;  // a direct entry is no XObject: skipped
-    dictionary = Resolve(entry, objects);
+    dictionary = ResolvePdfObject(entry, objects);
   }
   else if (!stack.empty())
     stack.pop_back();
@@ -384,7 +378,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     {
       PdfObject* entry = in.m_pResources->FindShading(name->GetName(), ObjectsOf(in));
       if (entry && entry->IsReference())
-        shading = Resolve(entry, ObjectsOf(in));
+        shading = ResolvePdfObject(entry, ObjectsOf(in));
     }
     stack.pop_back();
     if (shading && shading->IsDictionary() && in.EnterNested(nullptr))
@@ -413,7 +407,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     PdfObject* entry = in.m_pResources->FindExtGState(name->GetName(), ObjectsOf(in));
     if (!entry || !entry->IsReference())
       return true;
-    PdfObject* dictionary = Resolve(entry, ObjectsOf(in));
+    PdfObject* dictionary = ResolvePdfObject(entry, ObjectsOf(in));
     if (!dictionary || !dictionary->IsDictionary())
       return true;
     bool applied = false;
@@ -617,7 +611,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     in.m_pageBox[1] = box.GetBottom() + box.GetHeight();
     if (in.m_sink.OnPageBox)
       in.m_sink.OnPageBox(in.m_sink.m_pUser, in.m_pageBox);
-    in.m_pResources->PushResources(Resolve(page->GetResources(), &document.GetObjects()));
+    in.m_pResources->PushResources(ResolvePdfObject(page->GetResources(), &document.GetObjects()));
     int rotation = page->GetRotation() % 360;
     if (rotation < 0)
       rotation += 360;

@@ -22,17 +22,7 @@ constexpr uint64_t kMaxTableBytes = 16u << 20;
 // One-entry dictionaries wrapping one another.
 constexpr int kMaxWrappers = 8;
 
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
 
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
 
 // Exactly `n` numbers of an array into `out`; false (nothing written) otherwise.
 bool ReadNumbers(PdfObject* array, size_t n, double* out)
@@ -157,7 +147,7 @@ bool CDV_PDFParser_ColorSpace::Parse(PdfObject* object, PdfVecObjects* objects)
     ClearSpotColors();
     if (object->IsReference())
     {
-      object = Resolve(object, objects);
+      object = ResolvePdfObject(object, objects);
       if (!object || !(object->IsName() || object->IsArray()))
         return false;
     }
@@ -280,7 +270,7 @@ bool CDV_PDFParser_ColorSpace::ParseICCBased(PdfObject* array, PdfVecObjects* ob
   {
     if (!items[i].IsReference())
       continue;
-    PdfObject* stream = Resolve(&items[i], objects);
+    PdfObject* stream = ResolvePdfObject(&items[i], objects);
     if (!stream)
       return false;
     std::string profile;
@@ -290,19 +280,19 @@ bool CDV_PDFParser_ColorSpace::ParseICCBased(PdfObject* array, PdfVecObjects* ob
     m_profile.OpenProfile(reinterpret_cast<const uint8_t*>(profile.data()), profile.size());
     if (stream->IsDictionary())
     {
-      if (PdfObject* n = Key(stream, "N"); n && n->IsNumber())
+      if (PdfObject* n = PdfDictKey(stream, "N"); n && n->IsNumber())
       {
         m_nComponents = n->GetNumber();
         CreateTransform(m_nComponents);
       }
-      if (PdfObject* alternate = Key(stream, "Alternate"); alternate && m_nDepth < kMaxAlternateDepth)
+      if (PdfObject* alternate = PdfDictKey(stream, "Alternate"); alternate && m_nDepth < kMaxAlternateDepth)
       {
         delete m_pAlternate;
         m_pAlternate = new CDV_PDFParser_ColorSpace(m_pOwner, m_nWhich);
         m_pAlternate->m_nDepth = m_nDepth + 1;
         m_pAlternate->Parse(alternate, objects);
       }
-      if (PdfObject* filter = Key(stream, "Filter"); filter && filter->IsName())
+      if (PdfObject* filter = PdfDictKey(stream, "Filter"); filter && filter->IsName())
         m_strFilter = filter->GetName().GetName();
     }
   }
@@ -318,7 +308,7 @@ bool CDV_PDFParser_ColorSpace::ParseIndexed(PdfObject* array, PdfVecObjects* obj
   bool iccBase = false;
   if (items[1].IsReference())
   {
-    PdfObject* base = Resolve(&items[1], objects);
+    PdfObject* base = ResolvePdfObject(&items[1], objects);
     if (base && base->IsArray())
       for (PdfObject& item : base->GetArray())
       {
@@ -326,8 +316,8 @@ bool CDV_PDFParser_ColorSpace::ParseIndexed(PdfObject* array, PdfVecObjects* obj
           iccBase = true, m_nCIEKind = 4;
         else if (item.IsReference())
         {
-          PdfObject* dict = Resolve(&item, objects);
-          if (PdfObject* n = Key(dict, "N"); n && n->IsNumber())
+          PdfObject* dict = ResolvePdfObject(&item, objects);
+          if (PdfObject* n = PdfDictKey(dict, "N"); n && n->IsNumber())
             m_nComponents = n->GetNumber();
         }
       }
@@ -343,7 +333,7 @@ bool CDV_PDFParser_ColorSpace::ParseIndexed(PdfObject* array, PdfVecObjects* obj
       iccBase = true, m_nCIEKind = 4;
       for (size_t i = 1; i < base.size(); ++i)
         if (base[i].IsReference())
-          if (PdfObject* n = Key(Resolve(const_cast<PdfObject*>(&base[i]), objects), "N"); n && n->IsNumber())
+          if (PdfObject* n = PdfDictKey(ResolvePdfObject(const_cast<PdfObject*>(&base[i]), objects), "N"); n && n->IsNumber())
             m_nComponents = n->GetNumber();
     }
   }
@@ -360,7 +350,7 @@ bool CDV_PDFParser_ColorSpace::ParseIndexed(PdfObject* array, PdfVecObjects* obj
     bytes.assign(s.GetString(), s.GetLength());
   }
   else if (items[3].IsReference())
-    DecodePdfStream(Resolve(&items[3], objects), bytes, kMaxTableBytes, m_pOwner);
+    DecodePdfStream(ResolvePdfObject(&items[3], objects), bytes, kMaxTableBytes, m_pOwner);
 
   int per = 0;
   if ((iccBase && m_nComponents == 1) || baseName == "DeviceGray")
@@ -407,18 +397,18 @@ bool CDV_PDFParser_ColorSpace::ParseSeparation(PdfObject* array, PdfVecObjects* 
     m_nDeviceKind = 3;
   else if (alternate.IsReference())
   {
-    PdfObject* lab = Resolve(&alternate, objects);
+    PdfObject* lab = ResolvePdfObject(&alternate, objects);
     if (lab && lab->IsArray() && !lab->GetArray().empty() && lab->GetArray()[0].IsName() &&
         lab->GetArray()[0].GetName().GetName() == "Lab")
     {
       m_nCIEKind = 3;
       if (lab->GetArray().size() > 1)
       {
-        PdfObject* dict = Resolve(&lab->GetArray()[1], objects);
-        ReadNumbers(Key(dict, "WhitePoint"), 3, m_whitePoint);
-        if (!ReadNumbers(Key(dict, "BlackPoint"), 3, m_blackPoint))
+        PdfObject* dict = ResolvePdfObject(&lab->GetArray()[1], objects);
+        ReadNumbers(PdfDictKey(dict, "WhitePoint"), 3, m_whitePoint);
+        if (!ReadNumbers(PdfDictKey(dict, "BlackPoint"), 3, m_blackPoint))
           std::fill(m_blackPoint, m_blackPoint + 3, 0.0);
-        if (!ReadNumbers(Key(dict, "Range"), 4, m_range))
+        if (!ReadNumbers(PdfDictKey(dict, "Range"), 4, m_range))
         {
           const double defaults[4] = {-100, 100, -100, 100};
           std::copy(defaults, defaults + 4, m_range);
@@ -430,12 +420,12 @@ bool CDV_PDFParser_ColorSpace::ParseSeparation(PdfObject* array, PdfVecObjects* 
   PdfObject& tint = items[3];
   if (tint.IsReference())
   {
-    PdfObject* function = Resolve(&tint, objects);
+    PdfObject* function = ResolvePdfObject(&tint, objects);
     if (function && function->IsDictionary())
     {
-      if (PdfObject* filter = Key(function, "Filter"); filter && filter->IsName())
+      if (PdfObject* filter = PdfDictKey(function, "Filter"); filter && filter->IsName())
         m_strFilter = filter->GetName().GetName();
-      if (Key(function, "FunctionType"))
+      if (PdfDictKey(function, "FunctionType"))
       {
         std::unique_ptr<CDV_PDFParser_Function> made(CDV_PDFParser_Function::Create(function, objects, m_pOwner));
         if (made && made->GetFunctionType() == 4 && m_strFilter == "FlateDecode" && m_nDeviceKind == 3)
@@ -454,16 +444,16 @@ bool CDV_PDFParser_ColorSpace::ParseSeparation(PdfObject* array, PdfVecObjects* 
         }
       }
       double range[4];
-      if (ReadNumbers(Key(function, "Range"), 4, range))
+      if (ReadNumbers(PdfDictKey(function, "Range"), 4, range))
         std::copy(range, range + 4, m_range);
     }
   }
   else if (tint.IsDictionary())
   {
     m_pTintDict = &tint;
-    m_vecC0 = NumbersOf(Key(&tint, "C0"));
-    m_vecC1 = NumbersOf(Key(&tint, "C1"));
-    if (PdfObject* n = Key(&tint, "N"); n && IsPdfNumber(*n))
+    m_vecC0 = NumbersOf(PdfDictKey(&tint, "C0"));
+    m_vecC1 = NumbersOf(PdfDictKey(&tint, "C1"));
+    if (PdfObject* n = PdfDictKey(&tint, "N"); n && IsPdfNumber(*n))
       m_nExponent = PdfWhole(*n);
   }
 
@@ -639,7 +629,7 @@ bool CDV_PDFParser_ColorSpace::SetPatternColor(PdfOperandStack& operands, PdfVec
     PdfObject* entry = m_pOwner && m_pOwner->m_pResources
                            ? m_pOwner->m_pResources->FindPattern(top.GetName().GetName(), objects)
                            : nullptr;
-    PdfObject* pattern = entry && entry->IsReference() ? Resolve(entry, objects) : nullptr;
+    PdfObject* pattern = entry && entry->IsReference() ? ResolvePdfObject(entry, objects) : nullptr;
     CDV_PDFParser_Pattern* loaded = pattern && m_pOwner ? LoadPdfPattern(*m_pOwner, pattern) : nullptr;
     if (!loaded)
     {

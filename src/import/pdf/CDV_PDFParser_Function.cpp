@@ -19,10 +19,6 @@ namespace {
 // Stitching functions inside stitching functions.
 constexpr int kMaxCreateDepth = 16;
 
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
 
 // Reads pairs of an array into `pairs` (at most kMaxPairs; the surplus is ignored). The number
 // of pairs read, or -1 when the key is absent or not an array.
@@ -376,10 +372,10 @@ CDV_PDFParser_Function::~CDV_PDFParser_Function() = default;
 
 bool CDV_PDFParser_Function::Load(PdfObject* dictionary, PdfVecObjects*)
 {
-  const int inputs = ReadPairs(Key(dictionary, "Domain"), m_domain);
+  const int inputs = ReadPairs(PdfDictKey(dictionary, "Domain"), m_domain);
   if (inputs >= 0)
     m_nInputs = inputs;
-  PdfObject* range = Key(dictionary, "Range");
+  PdfObject* range = PdfDictKey(dictionary, "Range");
   const int outputs = ReadPairs(range, m_range);
   if (outputs >= 0)
   {
@@ -402,7 +398,7 @@ CDV_PDFParser_Function* CreateAt(PdfObject* dictionary, PdfVecObjects* objects, 
 {
   if (depth > kMaxCreateDepth)
     return nullptr;
-  PdfObject* type = Key(dictionary, "FunctionType");
+  PdfObject* type = PdfDictKey(dictionary, "FunctionType");
   if (!type || !type->IsNumber())
     return nullptr;
   std::unique_ptr<CDV_PDFParser_Function> function;
@@ -440,7 +436,7 @@ void CDV_PDFParser_FunctionSampled::Evaluate(const double* inputs, std::vector<d
 bool CDV_PDFParser_FunctionExponential::Load(PdfObject* dictionary, PdfVecObjects* objects)
 {
   CDV_PDFParser_Function::Load(dictionary, objects);
-  if (PdfObject* c0 = Key(dictionary, "C0"); c0 && c0->IsArray())
+  if (PdfObject* c0 = PdfDictKey(dictionary, "C0"); c0 && c0->IsArray())
   {
     const PdfArray& items = c0->GetArray();
     m_nOutputs = std::min<int32_t>(static_cast<int32_t>(items.size()), kMaxPairs);
@@ -449,14 +445,14 @@ bool CDV_PDFParser_FunctionExponential::Load(PdfObject* dictionary, PdfVecObject
   }
   else if (!m_bHasRange)
     m_nOutputs = 1;
-  if (PdfObject* c1 = Key(dictionary, "C1"); c1 && c1->IsArray())
+  if (PdfObject* c1 = PdfDictKey(dictionary, "C1"); c1 && c1->IsArray())
   {
     const PdfArray& items = c1->GetArray();
     const size_t n = std::min<size_t>(items.size(), kMaxPairs);
     for (size_t i = 0; i < n; ++i)
       m_C1[i] = PdfReal(items[i]);
   }
-  if (PdfObject* n = Key(dictionary, "N"); n && IsPdfNumber(*n))
+  if (PdfObject* n = PdfDictKey(dictionary, "N"); n && IsPdfNumber(*n))
     m_dN = PdfReal(*n, 1.0);
   return true;
 }
@@ -488,7 +484,7 @@ CDV_PDFParser_FunctionStitching::~CDV_PDFParser_FunctionStitching()
 bool CDV_PDFParser_FunctionStitching::Load(PdfObject* dictionary, PdfVecObjects* objects)
 {
   CDV_PDFParser_Function::Load(dictionary, objects);
-  if (PdfObject* functions = Key(dictionary, "Functions"); functions && functions->IsArray())
+  if (PdfObject* functions = PdfDictKey(dictionary, "Functions"); functions && functions->IsArray())
   {
     PdfArray& items = functions->GetArray();
     m_nK = static_cast<int32_t>(std::min<size_t>(items.size(), 4096));
@@ -507,7 +503,7 @@ bool CDV_PDFParser_FunctionStitching::Load(PdfObject* dictionary, PdfVecObjects*
   }
   else
     m_vecBounds.assign(1, 0.0);
-  if (PdfObject* bounds = Key(dictionary, "Bounds"); bounds && bounds->IsArray())
+  if (PdfObject* bounds = PdfDictKey(dictionary, "Bounds"); bounds && bounds->IsArray())
   {
     const PdfArray& items = bounds->GetArray();
     if (static_cast<int64_t>(items.size()) != static_cast<int64_t>(m_nK) - 1)
@@ -517,7 +513,7 @@ bool CDV_PDFParser_FunctionStitching::Load(PdfObject* dictionary, PdfVecObjects*
       m_vecBounds[i] = PdfReal(items[i - 1]);
     m_vecBounds[m_nK] = m_domain[0][1];
   }
-  if (PdfObject* encode = Key(dictionary, "Encode"); encode && encode->IsArray())
+  if (PdfObject* encode = PdfDictKey(dictionary, "Encode"); encode && encode->IsArray())
   {
     const PdfArray& items = encode->GetArray();
     if (static_cast<int64_t>(items.size()) != 2 * static_cast<int64_t>(m_nK))

@@ -14,17 +14,7 @@ using namespace PoDoFo;
 
 namespace {
 
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
 
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
 
 // A picture of `bits` bits a pixel filled by `write(pixel index, out)`.
 template <typename Write>
@@ -207,10 +197,10 @@ CDV_Image* CDV_PDFParser_Image::ConvertSamples(const uint8_t* s, size_t length, 
 bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecObjects* objects, bool softMask)
 {
   PdfPageInterpreter* owner = m_pImageOwner;
-  PdfObject* width = Key(dictionary, "Width");
+  PdfObject* width = PdfDictKey(dictionary, "Width");
   if (!width || !IsPdfNumber(*width))
     return false;
-  PdfObject* height = Key(dictionary, "Height");
+  PdfObject* height = PdfDictKey(dictionary, "Height");
   if (!height || !IsPdfNumber(*height))
     return false;
   m_nWidth = PdfWhole(*width);
@@ -219,11 +209,11 @@ bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVec
   if (m_nWidth <= 0 || m_nHeight <= 0 || m_nWidth > maxPixels || m_nHeight > maxPixels ||
       m_nWidth * m_nHeight > maxPixels)
     return false;
-  if (PdfObject* space = Key(dictionary, "ColorSpace"))
+  if (PdfObject* space = PdfDictKey(dictionary, "ColorSpace"))
     CDV_PDFParser_ColorSpace::Parse(space, objects);
-  if (PdfObject* bits = Key(dictionary, "BitsPerComponent"); bits && IsPdfNumber(*bits))
+  if (PdfObject* bits = PdfDictKey(dictionary, "BitsPerComponent"); bits && IsPdfNumber(*bits))
     m_nBitsPerComponent = PdfWhole(*bits);
-  if (PdfObject* filter = Key(dictionary, "Filter"))
+  if (PdfObject* filter = PdfDictKey(dictionary, "Filter"))
   {
     if (filter->IsName())
       m_vecFilters.push_back(filter->GetName().GetName());
@@ -232,15 +222,15 @@ bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVec
         if (item.IsName())
           m_vecFilters.push_back(item.GetName().GetName());
   }
-  if (PdfObject* intent = Key(dictionary, "Intent"); intent && intent->IsName())
+  if (PdfObject* intent = PdfDictKey(dictionary, "Intent"); intent && intent->IsName())
     m_strIntent = intent->GetName().GetName();
-  if (PdfObject* mask = Key(dictionary, "ImageMask"); mask && mask->IsBool())
+  if (PdfObject* mask = PdfDictKey(dictionary, "ImageMask"); mask && mask->IsBool())
     m_bImageMask = mask->GetBool();
-  if (PdfObject* name = Key(dictionary, "Name"); name && name->IsName())
+  if (PdfObject* name = PdfDictKey(dictionary, "Name"); name && name->IsName())
     m_strImageName = name->GetName().GetName();
-  if (PdfObject* smask = Key(dictionary, "SMask"); smask && smask->IsReference() && !softMask)
+  if (PdfObject* smask = PdfDictKey(dictionary, "SMask"); smask && smask->IsReference() && !softMask)
   {
-    PdfObject* maskStream = Resolve(smask, objects);
+    PdfObject* maskStream = ResolvePdfObject(smask, objects);
     if (maskStream && maskStream->IsDictionary() && maskStream != stream)
     {
       CDV_PDFParser_Image mask(owner);

@@ -4,17 +4,13 @@
 
 #include <algorithm>
 
+#include "import/pdf/CDV_PdfStreams.h"
+
 using namespace PoDoFo;
 
 namespace {
 
 // The object a reference names, or the object itself; null when it does not resolve.
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
 
 PdfObject* KeyOf(PdfObject* dictionary, const std::string& name)
 {
@@ -43,7 +39,7 @@ PdfObject* Category(PdfObject* resources, const char* key, PdfVecObjects* object
   {
     if (!followReference)
       return nullptr;
-    sub = Resolve(sub, objects);
+    sub = ResolvePdfObject(sub, objects);
   }
   return sub && sub->IsDictionary() ? sub : nullptr;
 }

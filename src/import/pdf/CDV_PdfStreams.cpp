@@ -102,3 +102,15 @@ int64_t PdfWhole(const PdfVariant& value, int64_t fallback)
   }
   return fallback;
 }
+
+PdfObject* ResolvePdfObject(PdfObject* object, PdfVecObjects* objects)
+{
+  if (object && object->IsReference())
+    return objects ? objects->GetObject(object->GetReference()) : nullptr;
+  return object;
+}
+
+PdfObject* PdfDictKey(PdfObject* dictionary, const char* key)
+{
+  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
+}

@@ -1,5 +1,5 @@
-// Decoding PDF streams with a size cap (flate bombs), and reading numbers from PDF values with
-// their range checked first.
+// Decoding PDF streams with a size cap (flate bombs), reading numbers from PDF values with
+// their range checked first, and following references and dictionary keys.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 namespace PoDoFo {
 class PdfObject;
 class PdfVariant;
+class PdfVecObjects;
 }  // namespace PoDoFo
 
 struct PdfPageInterpreter;
@@ -23,3 +24,8 @@ double PdfReal(const PoDoFo::PdfVariant& value, double fallback = 0.0);
 // The value as a whole number, a real rounded down and clamped to the 64-bit range first.
 int64_t PdfWhole(const PoDoFo::PdfVariant& value, int64_t fallback = 0);
 bool IsPdfNumber(const PoDoFo::PdfVariant& value);
+
+// The object a reference names (null when it does not resolve), or the object itself.
+PoDoFo::PdfObject* ResolvePdfObject(PoDoFo::PdfObject* object, PoDoFo::PdfVecObjects* objects);
+// The entry of a dictionary as stored; null when `dictionary` is no dictionary or lacks the key.
+PoDoFo::PdfObject* PdfDictKey(PoDoFo::PdfObject* dictionary, const char* key);

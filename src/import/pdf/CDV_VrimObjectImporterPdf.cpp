@@ -18,6 +18,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"
+#include "import/CDV_ImportedTree.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
@@ -31,70 +32,13 @@ constexpr double kFlatDpi = 300.0;
 // The stack of the thread that runs PoDoFo and the interpreter.
 constexpr size_t kWorkerStack = 64u << 20;
 
-using Matrix = std::array<double, 9>;
-
-Matrix Multiply(const Matrix& a, const Matrix& b)
-{
-  Matrix r{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
-  return r;
-}
-
-bool IsFinite(const Matrix& m)
-{
-  return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
-}
+using Matrix = CDV_ImportMatrix;
 
 CDV_Color ColorOf(uint32_t packed)
 {
   CDV_Color color;
   color.SetFromRgbValue(packed & 0xFFFFFF);
   return color;
-}
-
-// Every cached rectangle of the tree from its points, leaves first, each child detached from
-// its container meanwhile so that it does not refresh the container's union.
-void RefreshBounds(CDV_VrimObject* o)
-{
-  if (o->GetChildCount() == 0)
-  {
-    o->RecomputeBoundsFromPaths();
-    return;
-  }
-  std::vector<CDV_VrimObject*> children;
-  children.swap(o->m_vecChildren);
-  for (CDV_VrimObject* child : children)
-  {
-    child->SetParent(nullptr);
-    RefreshBounds(child);
-    child->SetParent(o);
-  }
-  children.swap(o->m_vecChildren);
-  o->RecomputeBoundsFromChildren();
-}
-
-// The matrix baked into every leaf (pictures keep it as their transform).
-void BakeTree(CDV_VrimObject* o, const Matrix& m)
-{
-  if (o->GetChildCount() == 0)
-  {
-    if (o->m_nKind == kVrimKindImage)
-      o->Transform(m.data(), 4);
-    else
-      o->ApplyMatrix(m.data(), 2);
-    return;
-  }
-  std::vector<CDV_VrimObject*> children;
-  children.swap(o->m_vecChildren);
-  for (CDV_VrimObject* child : children)
-  {
-    child->SetParent(nullptr);
-    BakeTree(child, m);
-    child->SetParent(o);
-  }
-  children.swap(o->m_vecChildren);
 }
 
 // Runs `work` on a thread with a large stack (PoDoFo recurses on nested objects); on the
@@ -355,7 +299,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   CDV_VrimObject* group = m_pPageGroup;
   if (group->GetChildCount() == 0)
     return;
-  RefreshBounds(group);
+  RefreshImportedBounds(group);
   const CDV_Box2d b = group->GetBounds();
   const double k = kUnitsPerInch / 72.0;
   // Points to internal units, the top-left of the contents to the origin, y downward.
@@ -366,19 +310,19 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
     const double cx = (b.maxX - b.minX) * k / 2, cy = (b.maxY - b.minY) * k / 2;
     const double t = rotation * kPi / 180.0, c = std::cos(t), s = std::sin(t);
     const Matrix turn{c, s, 0, -s, c, 0, cx - cx * c + cy * s, cy - cx * s - cy * c, 1};
-    m = Multiply(m, turn);
+    m = MultiplyImportMatrices(m, turn);
   }
-  if (!IsFinite(m))
+  if (!IsFiniteImportMatrix(m))
     return;
-  BakeTree(group, m);
-  RefreshBounds(group);
+  BakeImportedTree(group, m.data());
+  RefreshImportedBounds(group);
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
 {
   // The group drawn in memory at 300 dpi, lowered so that the picture stays within the pixel cap.
   std::unique_ptr<CDV_VrimObject> owned(group);
-  RefreshBounds(group);
+  RefreshImportedBounds(group);
   const CDV_Box2d b = group->GetBounds();
   const double widthIn = std::max(b.maxX - b.minX, 1.0) / kUnitsPerInch;
   const double heightIn = std::max(b.maxY - b.minY, 1.0) / kUnitsPerInch;
@@ -661,8 +605,8 @@ void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, doubl
   const Matrix n{a, b, 0, c, d, 0, e, f, 1};
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
-  const Matrix r = Multiply(n, ctm);
-  if (IsFinite(r))
+  const Matrix r = MultiplyImportMatrices(n, ctm);
+  if (IsFiniteImportMatrix(r))
     std::copy(r.begin(), r.end(), s->m_CTM);
 }
 
@@ -854,8 +798,8 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
   const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
-  const Matrix m = Multiply(unit, ctm);
-  if (!IsFinite(m))
+  const Matrix m = MultiplyImportMatrices(unit, ctm);
+  if (!IsFiniteImportMatrix(m))
   {
     delete image;
     return;
@@ -911,7 +855,7 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
   CDV_VrimObject* page = m_pPageGroup;
   if (!page)
     return;
-  RefreshBounds(page);
+  RefreshImportedBounds(page);
   const CDV_Box2d b = page->GetBounds();
   for (int64_t i = 0; i < page->GetChildCount(); ++i)
   {
@@ -938,5 +882,5 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
     return true;
   };
   children.erase(std::remove_if(children.begin(), children.end(), empty), children.end());
-  RefreshBounds(page);
+  RefreshImportedBounds(page);
 }

@@ -162,3 +162,42 @@ TEST(PdfImage, FlateBombStopsAtTheCap)
 }
 
 }  // namespace
+
+#include "foundation/CDV_Path.h"
+#include "support/TestSupport.h"
+#include "trace/image/CDV_ImageJpg.h"
+
+namespace {
+
+TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
+{
+  // An 8 x 8 JPEG of one flat colour, written by the program's own writer.
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("flat.jpg");
+  std::vector<uint8_t> rgb(8 * 8 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  CDV_JpegSaveOptions options;
+  options.m_nQuality = 100;
+  options.m_nResolutionX = options.m_nResolutionY = 72;
+  ASSERT_TRUE(WriteJpegFile(options, 8, 8, 24, rgb.data(), CDV_Path(file.c_str())));
+  const std::string jpeg = vrimtest::ReadBytes(file);
+  Seen s = RunImage([&](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",
+             jpeg);
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.bits, 24);
+  ASSERT_EQ(s.pixels.size(), 8u * 8u * 3u);
+  EXPECT_NEAR(s.pixels[0], 200, 3);
+  EXPECT_NEAR(s.pixels[1], 40, 3);
+  EXPECT_NEAR(s.pixels[2], 90, 3);
+  // A JPEG whose size differs from the dictionary's is refused.
+  Seen wrong = RunImage([&](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 9 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",
+             jpeg);
+  });
+  EXPECT_EQ(wrong.calls, 0);
+}
+
+}  // namespace
