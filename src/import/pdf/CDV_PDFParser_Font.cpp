@@ -7,43 +7,18 @@
 #include <limits>
 #include <memory>
 
+#include "import/pdf/CDV_PdfRequiredValues.h"
 #include "import/pdf/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 
 namespace {
 
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
-
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
-
 // The object a key refers to when the key holds an indirect reference, else null.
 PdfObject* Referenced(PdfObject* dictionary, const char* key, PdfVecObjects* objects)
 {
-  PdfObject* value = Key(dictionary, key);
-  return value && value->IsReference() ? Resolve(value, objects) : nullptr;
-}
-
-double Real(const PdfVariant& value)
-{
-  if (!IsPdfNumber(value))
-    PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
-  return PdfReal(value);
-}
-
-int64_t Whole(const PdfVariant& value)
-{
-  if (!IsPdfNumber(value))
-    PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
-  return PdfWhole(value);
+  PdfObject* value = PdfDictKey(dictionary, key);
+  return value && value->IsReference() ? ResolvePdfObject(value, objects) : nullptr;
 }
 
 std::string NameOf(const PdfObject& value)
@@ -60,7 +35,7 @@ std::string StringOf(const PdfObject& value)
 // Decodes a stream whose Filter is exactly the name FlateDecode into a new[] buffer.
 bool DecodeFlate(PdfObject* stream, uint8_t*& data, int64_t& length, size_t cap)
 {
-  PdfObject* filter = Key(stream, "Filter");
+  PdfObject* filter = PdfDictKey(stream, "Filter");
   if (!filter || !filter->IsName() || filter->GetName() != PdfName("FlateDecode"))
     return true;  // not extracted, not a failure
   std::string bytes;
@@ -358,24 +333,24 @@ CDV_PDFParser_FontDescriptor* CDV_PDFParser_FontDescriptor::Clone() const
 
 void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* objects)
 {
-  descriptor = Resolve(descriptor, objects);
+  descriptor = ResolvePdfObject(descriptor, objects);
   if (!descriptor || !descriptor->IsDictionary())
     return;
-  if (PdfObject* v = Key(descriptor, "FontName"))
+  if (PdfObject* v = PdfDictKey(descriptor, "FontName"))
   {
     const std::string name = NameOf(*v);
     m_strFontName.Assign(name.c_str());
     m_strName.Assign(StripPdfSubsetPrefix(name).c_str());
   }
-  if (PdfObject* v = Key(descriptor, "FontFamily"))
+  if (PdfObject* v = PdfDictKey(descriptor, "FontFamily"))
     m_strFamily.Assign(StringOf(*v).c_str());
-  if (PdfObject* v = Key(descriptor, "FontStretch"))
+  if (PdfObject* v = PdfDictKey(descriptor, "FontStretch"))
     m_strStretch.Assign(NameOf(*v).c_str());
-  if (PdfObject* v = Key(descriptor, "FontWeight"))
-    m_dWeight = Real(*v);
-  if (PdfObject* v = Key(descriptor, "Flags"))
-    m_nFlags = Whole(*v);
-  if (PdfObject* v = Key(descriptor, "FontBBox"); v && v->IsArray() && v->GetArray().size() == 4)
+  if (PdfObject* v = PdfDictKey(descriptor, "FontWeight"))
+    m_dWeight = RequirePdfReal(*v);
+  if (PdfObject* v = PdfDictKey(descriptor, "Flags"))
+    m_nFlags = RequirePdfWhole(*v);
+  if (PdfObject* v = PdfDictKey(descriptor, "FontBBox"); v && v->IsArray() && v->GetArray().size() == 4)
   {
     const PdfArray& box = v->GetArray();
     bool numbers = true;
@@ -393,8 +368,8 @@ void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* ob
       {"ItalicAngle", &m_dItalicAngle}, {"Ascent", &m_dAscent},   {"Descent", &m_dDescent}, {"Leading", &m_dLeading},
       {"CapHeight", &m_dCapHeight},     {"XHeight", &m_dXHeight}, {"StemV", &m_dStemV},     {"StemH", &m_dStemH}};
   for (const auto& [key, field] : reals)
-    if (PdfObject* v = Key(descriptor, key))
-      *field = Real(*v);
+    if (PdfObject* v = PdfDictKey(descriptor, key))
+      *field = RequirePdfReal(*v);
   if (PdfObject* set = Referenced(descriptor, "CIDSet", objects); set && set->HasStream())
     DecodeFlate(set, m_pCIDSet, m_nCIDSetLength, kMaxFontData);
   Referenced(descriptor, "FontFile", objects);
@@ -403,7 +378,7 @@ void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* ob
       return;
   if (PdfObject* file = Referenced(descriptor, "FontFile3", objects); file && file->HasStream())
   {
-    if (PdfObject* kind = Key(file, "Subtype"); kind && kind->IsName())
+    if (PdfObject* kind = PdfDictKey(file, "Subtype"); kind && kind->IsName())
     {
       const std::string name = kind->GetName().GetName();
       m_nFontFileType = name == "Type1C" ? 1 : name == "CIDFontType0C" ? 2 : name == "OpenType" ? 3 : 0;
@@ -452,11 +427,11 @@ bool CDV_PDFParser_Font::HasCMap() const
 
 bool CDV_PDFParser_Font::Load(PdfObject* font, PdfVecObjects* objects)
 {
-  font = Resolve(font, objects);
+  font = ResolvePdfObject(font, objects);
   if (!font || !font->IsDictionary())
     return false;
-  PdfObject* type = Key(font, "Type");
-  PdfObject* subtype = Key(font, "Subtype");
+  PdfObject* type = PdfDictKey(font, "Type");
+  PdfObject* subtype = PdfDictKey(font, "Subtype");
   if (!type || !subtype)
     return false;
   m_nIsFont = NameOf(*type) == "Font" ? 1 : 0;
@@ -488,33 +463,33 @@ void CDV_PDFParser_Font::LoadTrueType(PdfVecObjects* objects, PdfObject* font)
 
 void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, bool trueType)
 {
-  if (PdfObject* v = Key(font, "Name"))
+  if (PdfObject* v = PdfDictKey(font, "Name"))
     m_strName.Assign(NameOf(*v).c_str());
-  if (PdfObject* v = Key(font, "BaseFont"))
+  if (PdfObject* v = PdfDictKey(font, "BaseFont"))
   {
     const std::string name = NameOf(*v);
     m_strBaseFont.Assign(name.c_str());
     m_strBaseName.Assign(StripPdfSubsetPrefix(name).c_str());
   }
-  if (PdfObject* v = Key(font, "FirstChar"))
-    m_nFirstChar = Whole(*v);
-  if (PdfObject* v = Key(font, "LastChar"))
-    m_nLastChar = Whole(*v);
-  if (PdfObject* widths = Resolve(Key(font, "Widths"), objects); widths && widths->IsArray())
+  if (PdfObject* v = PdfDictKey(font, "FirstChar"))
+    m_nFirstChar = RequirePdfWhole(*v);
+  if (PdfObject* v = PdfDictKey(font, "LastChar"))
+    m_nLastChar = RequirePdfWhole(*v);
+  if (PdfObject* widths = ResolvePdfObject(PdfDictKey(font, "Widths"), objects); widths && widths->IsArray())
     for (const PdfObject& width : widths->GetArray())
-      m_vecWidths.push_back(Real(width));
+      m_vecWidths.push_back(RequirePdfReal(width));
   if (PdfObject* descriptor = Referenced(font, "FontDescriptor", objects); descriptor && descriptor->IsDictionary())
   {
     delete m_pDescriptor;
     m_pDescriptor = new CDV_PDFParser_FontDescriptor();
     m_pDescriptor->Load(descriptor, objects);
   }
-  if (PdfObject* encoding = Key(font, "Encoding"))
+  if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
     if (trueType || encoding->IsName())
       m_strEncoding.Assign(NameOf(*encoding).c_str());
     else if (encoding->IsReference())
-      ReadDifferences(Resolve(encoding, objects));
+      ReadDifferences(ResolvePdfObject(encoding, objects));
   }
 }
 
@@ -522,13 +497,13 @@ void CDV_PDFParser_Font::ReadDifferences(PdfObject* encoding)
 {
   if (!encoding || !encoding->IsDictionary())
     return;
-  PdfObject* differences = Key(encoding, "Differences");
+  PdfObject* differences = PdfDictKey(encoding, "Differences");
   if (!differences)
     return;
   const PdfArray& items = differences->GetArray();
   if (items.empty())
     return;
-  int64_t code = Whole(items[0]);
+  int64_t code = RequirePdfWhole(items[0]);
   for (const PdfObject& item : items)
   {
     if (IsPdfNumber(item))
@@ -547,47 +522,47 @@ void CDV_PDFParser_Font::ReadDifferences(PdfObject* encoding)
 
 void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
 {
-  if (PdfObject* toUnicode = Key(font, "ToUnicode"))
+  if (PdfObject* toUnicode = PdfDictKey(font, "ToUnicode"))
   {
     m_bHasToUnicode = true;
     if (toUnicode->IsReference())
     {
-      PdfObject* stream = Resolve(toUnicode, objects);
+      PdfObject* stream = ResolvePdfObject(toUnicode, objects);
       if (stream && stream->HasStream())
       {
-        Key(stream, "Filter");
-        Key(stream, "Length");
-        Key(stream, "Length1");
+        PdfDictKey(stream, "Filter");
+        PdfDictKey(stream, "Length");
+        PdfDictKey(stream, "Length1");
         delete m_pCMap;
         m_pCMap = new CDV_PDFParser_CMap();
         m_pCMap->LoadStream(stream);
       }
     }
   }
-  if (PdfObject* encoding = Key(font, "Encoding"))
+  if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
     if (encoding->IsName())
       m_strEncoding.Assign(NameOf(*encoding).c_str());
     else if (encoding->IsReference())
-      ReadDifferences(Resolve(encoding, objects));
+      ReadDifferences(ResolvePdfObject(encoding, objects));
   }
-  if (PdfObject* descendants = Resolve(Key(font, "DescendantFonts"), objects); descendants && descendants->IsArray())
+  if (PdfObject* descendants = ResolvePdfObject(PdfDictKey(font, "DescendantFonts"), objects); descendants && descendants->IsArray())
   {
     for (PdfObject& item : descendants->GetArray())
     {
       if (!item.IsReference())
         continue;
-      PdfObject* descendant = Resolve(&item, objects);
+      PdfObject* descendant = ResolvePdfObject(&item, objects);
       if (!descendant || !descendant->IsDictionary())
         continue;
       if (PdfObject* info = Referenced(descendant, "CIDSystemInfo", objects); info && info->IsDictionary())
       {
-        if (PdfObject* v = Key(info, "Ordering"))
+        if (PdfObject* v = PdfDictKey(info, "Ordering"))
           m_strOrdering.Assign(StringOf(*v).c_str());
-        if (PdfObject* v = Key(info, "Registry"))
+        if (PdfObject* v = PdfDictKey(info, "Registry"))
           m_strRegistry.Assign(StringOf(*v).c_str());
-        if (PdfObject* v = Key(info, "Supplement"))
-          m_nSupplement = Whole(*v);
+        if (PdfObject* v = PdfDictKey(info, "Supplement"))
+          m_nSupplement = RequirePdfWhole(*v);
         LoadPredefinedCMap();
       }
       if (PdfObject* descriptor = Referenced(descendant, "FontDescriptor", objects);
@@ -599,7 +574,7 @@ void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
       }
     }
   }
-  if (PdfObject* v = Key(font, "BaseFont"))
+  if (PdfObject* v = PdfDictKey(font, "BaseFont"))
   {
     const std::string name = NameOf(*v);
     m_strBaseFont.Assign(name.c_str());

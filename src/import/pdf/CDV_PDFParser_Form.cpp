@@ -17,18 +17,6 @@ using namespace PoDoFo;
 
 namespace {
 
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
-
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
-
 // The numbers of an array of exactly `count` numbers, or false.
 bool Numbers(PdfObject* value, double* out, size_t count)
 {
@@ -78,18 +66,18 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
   in.m_pColorStates->Current();
   m_pResources = nullptr;
   m_pXObjects = nullptr;
-  if (PdfObject* type = Key(dictionary, "FormType"))
+  if (PdfObject* type = PdfDictKey(dictionary, "FormType"))
   {
     if (!IsPdfNumber(*type))
       PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
     m_nFormType = PdfWhole(*type);
   }
-  if (PdfObject* group = Key(dictionary, "Group"))
+  if (PdfObject* group = PdfDictKey(dictionary, "Group"))
   {
     m_bHasGroup = true;
     if (group->IsReference())
     {
-      PdfObject* target = Resolve(group, objects);
+      PdfObject* target = ResolvePdfObject(group, objects);
       if (target && target->IsDictionary())
       {
         auto record = std::make_shared<CDV_PDFParser_TransparencyGroup>(&in);
@@ -99,22 +87,22 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
       }
     }
   }
-  PdfObject* box = Key(dictionary, "BBox");
+  PdfObject* box = PdfDictKey(dictionary, "BBox");
   if (!box)
     return false;
   Numbers(box, m_bbox, 4);
   double m[6];
-  if (Numbers(Key(dictionary, "Matrix"), m, 6))
+  if (Numbers(PdfDictKey(dictionary, "Matrix"), m, 6))
   {
     delete[] m_pMatrix;
     m_pMatrix = new double[9]{m[0], m[1], 0.0, m[2], m[3], 0.0, m[4], m[5], 1.0};
   }
   PdfObject* referenced = nullptr;
-  if (PdfObject* resources = Key(dictionary, "Resources"))
+  if (PdfObject* resources = PdfDictKey(dictionary, "Resources"))
   {
     if (resources->IsReference())
     {
-      PdfObject* target = Resolve(resources, objects);
+      PdfObject* target = ResolvePdfObject(resources, objects);
       if (target && target->IsDictionary())
       {
         const size_t before = in.m_pResources->m_vecResources.size();
@@ -126,7 +114,7 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
     else if (resources->IsDictionary())
     {
       auto push = [&](const char* key, void (CDV_PDFParser_Resources::*pushTo)(PdfObject*), bool& flag) {
-        PdfObject* sub = Key(resources, key);
+        PdfObject* sub = PdfDictKey(resources, key);
         if (!sub || !sub->IsDictionary())
           return sub;
         (in.m_pResources->*pushTo)(sub);
@@ -191,15 +179,15 @@ CDV_PDFParser_XObject::~CDV_PDFParser_XObject()
 
 bool CDV_PDFParser_XObject::Classify(PdfObject* xobject, PdfVecObjects* objects, CDV_PDFParser_XObjectPair& pair)
 {
-  xobject = Resolve(xobject, objects);
+  xobject = ResolvePdfObject(xobject, objects);
   if (!xobject || !xobject->IsDictionary())
     return false;
   std::string type, subtype;
-  if (PdfObject* value = Key(xobject, "Type"))
+  if (PdfObject* value = PdfDictKey(xobject, "Type"))
     type = value->GetName().GetName();
-  if (PdfObject* value = Key(xobject, "Subtype"))
+  if (PdfObject* value = PdfDictKey(xobject, "Subtype"))
     subtype = value->GetName().GetName();
-  PdfObject* resources = Key(xobject, "Resources");
+  PdfObject* resources = PdfDictKey(xobject, "Resources");
   m_nIsXObject = type == "XObject" ? 1 : 0;
   m_nKind = 0;
   if (subtype == "Image")
@@ -216,7 +204,7 @@ bool CDV_PDFParser_XObject::Classify(PdfObject* xobject, PdfVecObjects* objects,
     if (resources && resources->IsDictionary())
     {
       pair.m_pForm->m_pInlineResources = resources;
-      PdfObject* spaces = Key(resources, "ColorSpace");
+      PdfObject* spaces = PdfDictKey(resources, "ColorSpace");
       if (spaces && spaces->IsDictionary() && spaces->GetDictionary().GetKeys().size() == 1)
       {
         const auto& entry = *spaces->GetDictionary().GetKeys().begin();
@@ -256,7 +244,7 @@ bool ClassifyPdfXObject(PdfObject* xobject, PdfVecObjects* objects, CDV_PDFParse
 
 bool LoadPdfFormXObject(CDV_PdfFormXObjectRecord& record, PdfObject* stream, PdfVecObjects* objects)
 {
-  PdfObject* dictionary = Resolve(stream, objects);
+  PdfObject* dictionary = ResolvePdfObject(stream, objects);
   return record.Parse(dictionary, dictionary, objects);
 }
 
@@ -288,7 +276,7 @@ bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
   bool parsed = false;
   try
   {
-    parsed = record.Parse(Resolve(form, objects), Resolve(form, objects), objects);
+    parsed = record.Parse(ResolvePdfObject(form, objects), ResolvePdfObject(form, objects), objects);
   }
   catch (...)
   {

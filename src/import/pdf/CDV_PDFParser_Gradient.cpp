@@ -8,38 +8,12 @@
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Function.h"
+#include "import/pdf/CDV_PdfRequiredValues.h"
 #include "import/pdf/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 
 namespace {
-
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
-
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
-
-// A number where the dictionary requires one: another type raises the library's type error.
-double Real(const PdfVariant& value)
-{
-  if (!IsPdfNumber(value))
-    PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
-  return PdfReal(value);
-}
-
-int64_t Whole(const PdfVariant& value)
-{
-  if (!IsPdfNumber(value))
-    PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
-  return PdfWhole(value);
-}
 
 // Reads at most two elements of an array-valued key (nothing past its end).
 template <typename Read>
@@ -76,17 +50,17 @@ void CDV_PDFParser_Gradient::AddStop(CDV_PDFParser_GradientStop* stop)
 
 bool CDV_PDFParser_Gradient::Load(PdfObject* shading, PdfVecObjects* objects)
 {
-  PdfObject* space = Key(shading, "ColorSpace");
+  PdfObject* space = PdfDictKey(shading, "ColorSpace");
   if (!space || !m_pColorSpace->Parse(space, objects))
     return false;
-  PdfObject* type = Key(shading, "ShadingType");
+  PdfObject* type = PdfDictKey(shading, "ShadingType");
   if (!type)
     return false;
-  m_nShadingType = Whole(*type);
-  Key(shading, "Background");
-  if (PdfObject* box = Key(shading, "BBox"); box && box->IsArray() && box->GetArray().size() == 4)
-    Real(box->GetArray()[0]);
-  if (PdfObject* antiAlias = Key(shading, "AntiAlias"))
+  m_nShadingType = RequirePdfWhole(*type);
+  PdfDictKey(shading, "Background");
+  if (PdfObject* box = PdfDictKey(shading, "BBox"); box && box->IsArray() && box->GetArray().size() == 4)
+    RequirePdfReal(box->GetArray()[0]);
+  if (PdfObject* antiAlias = PdfDictKey(shading, "AntiAlias"))
     antiAlias->GetBool();
   if (m_nShadingType == 2)
     return LoadAxial(shading, objects);
@@ -107,7 +81,7 @@ bool CDV_PDFParser_Gradient::LoadRadial(PdfObject* shading, PdfVecObjects* objec
 
 bool CDV_PDFParser_Gradient::LoadCoordinates(PdfObject* shading, PdfVecObjects* objects, double* coords, size_t count)
 {
-  PdfObject* values = Key(shading, "Coords");
+  PdfObject* values = PdfDictKey(shading, "Coords");
   if (!values || !values->IsArray() || values->GetArray().size() != count)
     return false;
   for (size_t i = 0; i < count; ++i)
@@ -116,19 +90,19 @@ bool CDV_PDFParser_Gradient::LoadCoordinates(PdfObject* shading, PdfVecObjects* 
       return false;
     coords[i] = PdfReal(values->GetArray()[i]);
   }
-  if (PdfObject* domain = Key(shading, "Domain"))
-    ReadPair(domain, [&](size_t i, const PdfVariant& v) { m_domain[i] = Real(v); });
-  PdfObject* function = Key(shading, "Function");
+  if (PdfObject* domain = PdfDictKey(shading, "Domain"))
+    ReadPair(domain, [&](size_t i, const PdfVariant& v) { m_domain[i] = RequirePdfReal(v); });
+  PdfObject* function = PdfDictKey(shading, "Function");
   if (!function)
     return false;
   if (function->IsReference())
   {
-    PdfObject* target = Resolve(function, objects);
+    PdfObject* target = ResolvePdfObject(function, objects);
     if (target && target->IsDictionary())
       if (CDV_PDFParser_Function* made = CDV_PDFParser_Function::Create(target, objects, m_pContext))
         m_vecFunctions.push_back(made);
   }
-  if (PdfObject* extend = Key(shading, "Extend"))
+  if (PdfObject* extend = PdfDictKey(shading, "Extend"))
     ReadPair(extend, [](size_t, const PdfVariant& v) { v.GetBool(); });
 
   std::vector<double> outputs;
@@ -169,40 +143,40 @@ CDV_PDFParser_Pattern::~CDV_PDFParser_Pattern()
 
 bool CDV_PDFParser_Pattern::Load(PdfObject* pattern, PdfVecObjects* objects)
 {
-  pattern = Resolve(pattern, objects);
+  pattern = ResolvePdfObject(pattern, objects);
   if (!pattern || !pattern->IsDictionary())
     return false;
   m_pObject = pattern;
-  PdfObject* value = Key(pattern, "PatternType");
+  PdfObject* value = PdfDictKey(pattern, "PatternType");
   if (!value)
     return false;
-  m_nPatternType = Whole(*value);
-  if (!(value = Key(pattern, "PaintType")))
+  m_nPatternType = RequirePdfWhole(*value);
+  if (!(value = PdfDictKey(pattern, "PaintType")))
     return false;
-  m_nPaintType = Whole(*value);
-  if (!(value = Key(pattern, "TilingType")))
+  m_nPaintType = RequirePdfWhole(*value);
+  if (!(value = PdfDictKey(pattern, "TilingType")))
     return false;
-  m_nTilingType = Whole(*value);
-  if (!(value = Key(pattern, "BBox")))
+  m_nTilingType = RequirePdfWhole(*value);
+  if (!(value = PdfDictKey(pattern, "BBox")))
     return false;
   const PdfArray& box = value->GetArray();
   if (box.size() == 4)
     for (size_t i = 0; i < 4; ++i)
-      m_bbox[i] = Real(box[i]);
-  if (!(value = Key(pattern, "XStep")))
+      m_bbox[i] = RequirePdfReal(box[i]);
+  if (!(value = PdfDictKey(pattern, "XStep")))
     return false;
-  m_dXStep = Real(*value);
-  if (!(value = Key(pattern, "YStep")))
+  m_dXStep = RequirePdfReal(*value);
+  if (!(value = PdfDictKey(pattern, "YStep")))
     return false;
-  m_dYStep = Real(*value);
-  if (!(value = Key(pattern, "Resources")))
+  m_dYStep = RequirePdfReal(*value);
+  if (!(value = PdfDictKey(pattern, "Resources")))
     return false;
   for (const auto& [name, entry] : value->GetDictionary().GetKeys())
     if (name == PdfName("ExtGState") || name == PdfName("ColorSpace"))
       entry->GetDictionary();
   if (!(m_dXStep > 0.0) || !(m_dYStep > 0.0) || !std::isfinite(m_dXStep) || !std::isfinite(m_dYStep))
     return false;
-  if (PdfObject* matrix = Key(pattern, "Matrix"); matrix && matrix->IsArray() && matrix->GetArray().size() == 6)
+  if (PdfObject* matrix = PdfDictKey(pattern, "Matrix"); matrix && matrix->IsArray() && matrix->GetArray().size() == 6)
   {
     const PdfArray& m = matrix->GetArray();
     bool numbers = true;

@@ -6,31 +6,12 @@
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_ColorState.h"
 #include "import/pdf/CDV_PDFParser_Resources.h"
+#include "import/pdf/CDV_PdfRequiredValues.h"
 #include "import/pdf/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 
 namespace {
-
-PdfObject* Key(PdfObject* dictionary, const char* key)
-{
-  return dictionary && dictionary->IsDictionary() ? dictionary->GetDictionary().GetKey(PdfName(key)) : nullptr;
-}
-
-PdfObject* Resolve(PdfObject* object, PdfVecObjects* objects)
-{
-  if (object && object->IsReference())
-    return objects ? objects->GetObject(object->GetReference()) : nullptr;
-  return object;
-}
-
-// A number where the dictionary requires one: another type raises the library's type error.
-double Real(const PdfVariant& value)
-{
-  if (!IsPdfNumber(value))
-    PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
-  return PdfReal(value);
-}
 
 const char* const kBlendModes[] = {"Normal",    "Multiply",   "Screen",    "Overlay",   "Darken",     "Lighten",
                                    "ColorDodge", "ColorBurn", "HardLight", "SoftLight", "Difference", "Exclusion"};
@@ -67,17 +48,17 @@ bool CDV_PDFParser_TransparencyGroup::SetSoftMask(CDV_PDFParser_SoftMask* mask)
 
 bool CDV_PDFParser_TransparencyGroup::Load(PdfObject* group, PdfVecObjects* objects)
 {
-  group = Resolve(group, objects);
+  group = ResolvePdfObject(group, objects);
   if (!group || !group->IsDictionary())
     return false;
-  if (PdfObject* space = Key(group, "CS"))
+  if (PdfObject* space = PdfDictKey(group, "CS"))
     if (m_pColorSpace->Parse(space, objects) && m_pContext && m_pContext->m_pColorStates)
       m_pContext->m_pColorStates->Current()->SetFillSpace(m_pColorSpace, true);
-  if (PdfObject* isolated = Key(group, "I"))
+  if (PdfObject* isolated = PdfDictKey(group, "I"))
     m_bIsolated = isolated->GetBool();
-  if (PdfObject* knockout = Key(group, "K"))
+  if (PdfObject* knockout = PdfDictKey(group, "K"))
     m_bKnockout = knockout->GetBool();
-  if (PdfObject* kind = Key(group, "S"); kind && kind->IsName())
+  if (PdfObject* kind = PdfDictKey(group, "S"); kind && kind->IsName())
     m_nTransparency = kind->GetName() == PdfName("Transparency") ? 1 : 0;
   return true;
 }
@@ -96,41 +77,41 @@ bool CDV_PDFParser_SoftMask::Parse(PdfObject* mask, PdfVecObjects* objects)
     return true;
   PdfPageInterpreter& in = *m_pOwner;
   CDV_PDFParser_ColorState* state = in.m_pColorStates->Current();
-  mask = Resolve(mask, objects);
+  mask = ResolvePdfObject(mask, objects);
   if (!mask || !mask->IsDictionary())
     return true;
-  if (PdfObject* backdrop = Key(mask, "BC"); backdrop && backdrop->IsReference())
+  if (PdfObject* backdrop = PdfDictKey(mask, "BC"); backdrop && backdrop->IsReference())
   {
-    PdfObject* values = Resolve(backdrop, objects);
+    PdfObject* values = ResolvePdfObject(backdrop, objects);
     if (values && values->IsArray())
     {
       m_vecBackdrop.clear();
       for (const PdfObject& value : values->GetArray())
-        m_vecBackdrop.push_back(Real(value));
+        m_vecBackdrop.push_back(RequirePdfReal(value));
     }
   }
-  PdfObject* form = Key(mask, "G");
+  PdfObject* form = PdfDictKey(mask, "G");
   if (!form || !form->IsReference())
     return true;
-  form = Resolve(form, objects);
+  form = ResolvePdfObject(form, objects);
   if (!form || !form->IsDictionary())
     return true;
-  if (PdfObject* group = Key(form, "Group"))
+  if (PdfObject* group = PdfDictKey(form, "Group"))
   {
     state->m_bHasGroup = true;
     if (group->IsReference() && m_pGroup)
       m_pGroup->Load(group, objects);
   }
   bool pushedExtGStates = false, pushedXObjects = false;
-  if (PdfObject* resources = Key(form, "Resources"); resources && resources->IsDictionary())
+  if (PdfObject* resources = PdfDictKey(form, "Resources"); resources && resources->IsDictionary())
   {
-    if (PdfObject* states = Key(resources, "ExtGState"); states && states->IsDictionary())
+    if (PdfObject* states = PdfDictKey(resources, "ExtGState"); states && states->IsDictionary())
     {
       m_pExtGStates = states;
       in.m_pResources->PushExtGStates(states);
       pushedExtGStates = true;
     }
-    if (PdfObject* xobjects = Key(resources, "XObject"); xobjects && xobjects->IsDictionary())
+    if (PdfObject* xobjects = PdfDictKey(resources, "XObject"); xobjects && xobjects->IsDictionary())
     {
       m_pXObjects = xobjects;
       in.m_pResources->PushXObjects(xobjects);
@@ -224,14 +205,14 @@ CDV_PDFParser_SoftMask* CDV_PDFParser_ColorState::CreateSoftMask(int32_t type)
 
 bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObjects* objects)
 {
-  extGState = Resolve(extGState, objects);
+  extGState = ResolvePdfObject(extGState, objects);
   if (!extGState || !extGState->IsDictionary())
     return true;
   const PdfInterpreterSink* sink = m_pOwner ? &m_pOwner->m_sink : nullptr;
   void* user = sink ? sink->m_pUser : nullptr;
-  Key(extGState, "Type");
-  Key(extGState, "AIS");
-  if (PdfObject* blend = Key(extGState, "BM"); blend && blend->IsName())
+  PdfDictKey(extGState, "Type");
+  PdfDictKey(extGState, "AIS");
+  if (PdfObject* blend = PdfDictKey(extGState, "BM"); blend && blend->IsName())
   {
     const std::string name = blend->GetName().GetName();
     for (int32_t i = 0; i < 12; ++i)
@@ -240,28 +221,28 @@ bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObject
     if (sink && sink->OnBlendMode)
       sink->OnBlendMode(user, m_nBlendMode);
   }
-  if (PdfObject* alpha = Key(extGState, "CA"))
+  if (PdfObject* alpha = PdfDictKey(extGState, "CA"))
   {
-    m_dStrokeAlpha = Real(*alpha);
+    m_dStrokeAlpha = RequirePdfReal(*alpha);
     if (sink && sink->OnStrokeAlpha)
       sink->OnStrokeAlpha(user, m_dStrokeAlpha);
   }
-  if (PdfObject* alpha = Key(extGState, "ca"))
+  if (PdfObject* alpha = PdfDictKey(extGState, "ca"))
   {
-    m_dFillAlpha = Real(*alpha);
+    m_dFillAlpha = RequirePdfReal(*alpha);
     if (sink && sink->OnFillAlpha)
       sink->OnFillAlpha(user, m_dFillAlpha);
   }
-  if (PdfObject* overprint = Key(extGState, "OP"))
+  if (PdfObject* overprint = PdfDictKey(extGState, "OP"))
     m_bStrokeOverprint = overprint->GetBool();
-  if (PdfObject* overprint = Key(extGState, "op"))
+  if (PdfObject* overprint = PdfDictKey(extGState, "op"))
     m_bFillOverprint = overprint->GetBool();
   else
     m_bFillOverprint = m_bStrokeOverprint;
-  if (PdfObject* mode = Key(extGState, "OPM"))
-    m_nOverprintMode = static_cast<int64_t>(Real(*mode));
-  Key(extGState, "SA");
-  if (PdfObject* mask = Key(extGState, "SMask"))
+  if (PdfObject* mode = PdfDictKey(extGState, "OPM"))
+    m_nOverprintMode = static_cast<int64_t>(RequirePdfReal(*mode));
+  PdfDictKey(extGState, "SA");
+  if (PdfObject* mask = PdfDictKey(extGState, "SMask"))
   {
     if (mask->IsName())
     {
@@ -280,10 +261,10 @@ bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObject
     }
     else if (mask->IsReference())
     {
-      PdfObject* dictionary = Resolve(mask, objects);
+      PdfObject* dictionary = ResolvePdfObject(mask, objects);
       if (dictionary && dictionary->IsDictionary())
       {
-        if (PdfObject* kind = Key(dictionary, "S"); kind && kind->IsName())
+        if (PdfObject* kind = PdfDictKey(dictionary, "S"); kind && kind->IsName())
         {
           m_strSoftMask = kind->GetName().GetName();
           m_bSoftMask = true;

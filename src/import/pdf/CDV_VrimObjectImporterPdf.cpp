@@ -574,7 +574,7 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     return;
   CDV_VrimObjectShape* shape = m_pPath;
   m_pPath = nullptr;
-  RefreshBounds(shape);
+  RefreshImportedBounds(shape);
   const CDV_Box2d box = shape->GetBounds();
   Detach(shape);
   delete shape;
@@ -729,7 +729,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   CDV_VrimObject* group = s->m_pClipGroup;
   if (!group || !m_pParent)
     return;
-  RefreshBounds(group);
+  RefreshImportedBounds(group);
   const CDV_Box2d box = group->GetBounds();
   gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
   // The record's points in user space: scaled here, then through the CTM like every point.
