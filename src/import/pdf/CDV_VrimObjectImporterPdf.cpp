@@ -229,6 +229,9 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnBeginCompat = [](void* u) { Importer(u)->m_bCompat = true; };
   k.OnEndCompat = [](void* u) { Importer(u)->m_bCompat = false; };
   k.OnShading = [](void* u, CDV_PDFParser_Gradient* g) { Importer(u)->PaintShading(g); };
+  k.OnBeginText = [](void* u) { Importer(u)->BeginText(); };
+  k.OnEndText = [](void* u) { Importer(u)->EndText(); };
+  k.OnShowText = [](void* u, PdfTextState* t) { Importer(u)->ShowText(t); };
   k.OnPattern = [](CDV_PDFParser_Pattern* p, void* u) {
     PdfGraphicsState* s = State(u);
     s->m_pPattern = std::shared_ptr<CDV_PDFParser_Pattern>(p, &DeletePdfPattern);

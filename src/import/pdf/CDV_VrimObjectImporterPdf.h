@@ -96,6 +96,10 @@ public:
   void SetStrokeColor(double red, double green, double blue);
   void SetFillColor(double red, double green, double blue);
   void RemovePageSizedClips();
+  // Text: each shown string becomes a text object of glyphs in the current text group.
+  void BeginText();
+  void EndText();
+  void ShowText(PdfTextState* state);
 
   // The run limits of the next import (tests lower them).
   PdfImportLimits m_limits;

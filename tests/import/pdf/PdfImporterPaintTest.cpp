@@ -6,6 +6,9 @@
 #include "PdfTestFiles.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
+#include "foundation/CDV_Color.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 
 namespace {
@@ -83,6 +86,94 @@ TEST(PdfImporterPaint, FormMatrixScalesItsContent)
   EXPECT_NEAR(scaled.maxX - scaled.minX, 40.0, 1e-6);
   const CDV_Box2d plain = page->GetChild(1)->GetBounds();
   EXPECT_NEAR(plain.maxX - plain.minX, 20.0, 1e-6);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- text
+
+namespace {
+
+class PdfImporterText : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_pPrevious = CDV_VrimFont::GetCurrentFontList();
+    m_Fonts.LoadSystemFonts(false);
+    CDV_VrimFont::SetCurrentFontList(&m_Fonts);
+  }
+  void TearDown() override { CDV_VrimFont::SetCurrentFontList(m_pPrevious); }
+
+  static pdftest::Writer Page(const std::string& content)
+  {
+    pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R >> >>");
+    w.Object(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return w;
+  }
+
+  CDV_VrimFontList m_Fonts;
+  CDV_VrimFontList* m_pPrevious = nullptr;
+};
+
+// The texts of one text object, in order.
+std::vector<CDV_VrimObject*> Texts(CDV_VrimObject* page)
+{
+  std::vector<CDV_VrimObject*> out;
+  for (int64_t i = 0; page && i < page->GetChildCount(); ++i)
+    for (int64_t j = 0; j < page->GetChild(i)->GetChildCount(); ++j)
+      out.push_back(page->GetChild(i)->GetChild(j));
+  return out;
+}
+
+TEST_F(PdfImporterText, TwoTjGiveTwoTextsSideBySide)
+{
+  if (m_Fonts.GetCount(kVrimFontListAll) == 0)
+    GTEST_SKIP() << "no fonts installed";
+  auto page = Import(Page("BT /F1 24 Tf 10 10 Td (AB) Tj (C) Tj ET"));
+  ASSERT_TRUE(page);
+  const std::vector<CDV_VrimObject*> texts = Texts(page.get());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->GetChildCount(), 2);
+  EXPECT_EQ(texts[1]->GetChildCount(), 1);
+  const CDV_Box2d first = texts[0]->GetBounds(), second = texts[1]->GetBounds();
+  EXPECT_GT(second.minX, first.minX + (first.maxX - first.minX) * 0.5);
+}
+
+TEST_F(PdfImporterText, ColourAtBTAndRenderModes)
+{
+  if (m_Fonts.GetCount(kVrimFontListAll) == 0)
+    GTEST_SKIP() << "no fonts installed";
+  auto page = Import(Page("0 0 1 rg BT /F1 24 Tf (A) Tj 1 0 0 rg (B) Tj 3 Tr (C) Tj ET"));
+  ASSERT_TRUE(page);
+  const std::vector<CDV_VrimObject*> texts = Texts(page.get());
+  ASSERT_EQ(texts.size(), 3u);
+  struct Expect
+  {
+    int fill;
+    double r, g, b;
+  };
+  const Expect expected[3] = {{1, 0, 0, 1}, {1, 1, 0, 0}, {0, 0, 0, 0}};
+  for (size_t i = 0; i < 3; ++i)
+  {
+    ASSERT_EQ(texts[i]->GetChildCount(), 1) << i;
+    CDV_VrimObject* glyph = texts[i]->GetChild(0);
+    int fill = -1, stroke = -1;
+    glyph->GetFillType(fill);
+    glyph->GetStrokeType(stroke);
+    EXPECT_EQ(fill, expected[i].fill) << i;
+    EXPECT_EQ(stroke, 0) << i;
+    if (fill == 1)
+    {
+      CDV_Color color;
+      glyph->GetFillColor(color);
+      double r, g, b;
+      color.GetRGB(r, g, b, 0);
+      EXPECT_NEAR(r, expected[i].r, 1e-6) << i;
+      EXPECT_NEAR(g, expected[i].g, 1e-6) << i;
+      EXPECT_NEAR(b, expected[i].b, 1e-6) << i;
+    }
+  }
 }
 
 }  // namespace
