@@ -119,20 +119,30 @@ void Show(PdfPageInterpreter& in, PdfTextState& state)
     in.m_sink.OnShowText(in.m_sink.m_pUser, &state);
 }
 
-void RunTj(PdfPageInterpreter& in, PdfOperandStack& stack)
+// The text state a Tj or TJ shows into, its font fallen back and its pieces cleared; null (the
+// operand dropped) outside a text object or without an operand.
+PdfTextState* StartShow(PdfPageInterpreter& in, PdfOperandStack& stack)
 {
   if (stack.empty())
-    return;
+    return nullptr;
   PdfTextState* state = Top(in);
   if (!state)
   {
     stack.pop_back();
-    return;
+    return nullptr;
   }
   FallBackFont(in, *state);
-  const PdfString& text = stack.back().GetString();  // raises for another type
   state->m_vecPieces.clear();
   state->m_vecAdjustments.clear();
+  return state;
+}
+
+void RunTj(PdfPageInterpreter& in, PdfOperandStack& stack)
+{
+  PdfTextState* state = StartShow(in, stack);
+  if (!state)
+    return;
+  const PdfString& text = stack.back().GetString();  // raises for another type
   AppendShownPiece(*state, CodesOf(*state, text));
   stack.pop_back();
   Show(in, *state);
@@ -140,18 +150,10 @@ void RunTj(PdfPageInterpreter& in, PdfOperandStack& stack)
 
 void RunTJ(PdfPageInterpreter& in, PdfOperandStack& stack)
 {
-  if (stack.empty())
-    return;
-  PdfTextState* state = Top(in);
+  PdfTextState* state = StartShow(in, stack);
   if (!state)
-  {
-    stack.pop_back();
     return;
-  }
   const PdfArray& items = stack.back().GetArray();  // raises for another type
-  FallBackFont(in, *state);
-  state->m_vecPieces.clear();
-  state->m_vecAdjustments.clear();
   // Each string is a piece; the first number after a string is the gap before the next one
   // (0 without a number), a number before the first string is ignored.
   bool afterString = false;

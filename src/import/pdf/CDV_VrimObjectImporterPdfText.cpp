@@ -113,11 +113,25 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
     }
   }
 
+  // The glyphs in a line, each after the previous one's advance (ems of one inch).
+  double pen = 0.0;
+  for (int64_t i = 0; i < text->GetChildCount(); ++i)
+    if (auto* glyph = dynamic_cast<CDV_VrimObjectGlyph*>(text->GetChild(i)))
+    {
+      const double shift[9] = {1, 0, 0, 0, 1, 0, pen, 0, 1};
+      BakeImportedMatrix(glyph, shift);
+      pen += glyph->m_dAdvanceWidth * g_dUnitsPerInch;
+    }
+
   // 5. Placement: turned over in place, the horizontal scale, the text position, the text
   // matrix and the CTM.
   RefreshImportedBounds(text);
   const CDV_Box2d box = text->GetBounds();
   CDV_ImportMatrix m{1, 0, 0, 0, -1, 0, 0, box.minY + box.maxY, 1};
+  // Glyphs are laid out at one inch an em: the font size scales the whole text, and its
+  // advance with it.
+  const double size = std::isfinite(params.m_dSize) ? params.m_dSize : 0.0;
+  m = MultiplyImportMatrices(m, {size, 0, 0, 0, size, 0, 0, 0, 1});
   if (state->m_dHorizontalScale != 1.0)
     m = MultiplyImportMatrices(m, {state->m_dHorizontalScale, 0, 0, 0, 1, 0, 0, 0, 1});
   const double tx = state->m_dAdvance * 96.0 + state->m_dLineX;
@@ -150,7 +164,7 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
     paint(text->GetChild(i));
 
   // 7. The advance, the clip group and the count.
-  state->m_dAdvance += text->GetTotalAdvance();
+  state->m_dAdvance += text->GetTotalAdvance() * size;
   PlaceInClipGroup(text);
   ++m_nTextCount;
 }

@@ -137,7 +137,12 @@ TEST_F(PdfImporterText, TwoTjGiveTwoTextsSideBySide)
   EXPECT_EQ(texts[0]->GetChildCount(), 2);
   EXPECT_EQ(texts[1]->GetChildCount(), 1);
   const CDV_Box2d first = texts[0]->GetBounds(), second = texts[1]->GetBounds();
-  EXPECT_GT(second.minX, first.minX + (first.maxX - first.minX) * 0.5);
+  // The second starts where the first's advance ends (ink aside).
+  const double width = first.maxX - first.minX;
+  EXPECT_NEAR(second.minX, first.maxX, width * 0.3);
+  // 24 pt glyphs: "AB" is about 1.3 em, some 42 units at 96/72.
+  EXPECT_GT(width, 30.0);
+  EXPECT_LT(width, 50.0);
 }
 
 TEST_F(PdfImporterText, ColourAtBTAndRenderModes)
