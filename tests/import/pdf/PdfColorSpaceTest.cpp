@@ -272,3 +272,39 @@ TEST(PdfColorSpace, CopyKeepsKindsAndPalette)
 }
 
 }  // namespace
+
+#include <lcms2.h>
+
+namespace {
+
+TEST(PdfColorSpace, IccProfileConvertsAndIsDroppedByACopy)
+{
+  // An sRGB profile made by Little CMS: colours convert to themselves.
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  cmsUInt32Number length = 0;
+  ASSERT_TRUE(cmsSaveProfileToMem(srgb, nullptr, &length));
+  std::string profile(length, '\0');
+  ASSERT_TRUE(cmsSaveProfileToMem(srgb, profile.data(), &length));
+  cmsCloseProfile(srgb);
+  pdftest::Writer w = pdftest::Objects({{2, "[/ICCBased 3 0 R]"}});
+  w.Stream(3, "<< /N 3", profile, true);
+  pdftest::Loaded doc(w);
+  PdfPageInterpreter in;
+  Reports r;
+  Listen(in, r);
+  CDV_PDFParser_ColorSpace space(&in, 2);
+  EXPECT_TRUE(space.Parse(doc.Object(2), doc.Objects()));
+  EXPECT_TRUE(space.m_bTransform);
+  PdfOperandStack ops = Operands({1, 0.5, 0});
+  EXPECT_TRUE(space.SetColorN(ops, doc.Objects()));
+  ASSERT_EQ(r.colors.size(), 1u);
+  EXPECT_NEAR(r.colors[0][1], 1.0, 0.01);
+  EXPECT_NEAR(r.colors[0][2], 127 / 255.0, 0.02);
+  EXPECT_NEAR(r.colors[0][3], 0.0, 0.01);
+  CDV_PDFParser_ColorSpace copy(&in, 2);
+  copy.CopyFrom(space);
+  EXPECT_EQ(copy.m_nComponents, 3);
+  EXPECT_FALSE(copy.m_bTransform);
+}
+
+}  // namespace
