@@ -247,3 +247,37 @@ TEST(PdfImagesOracle, ImageCountMatchesPdfimages)
 }
 
 }  // namespace
+
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+
+namespace {
+
+TEST(PdftocairoSvgOracle, TheSvgRouteGivesTheSameSize)
+{
+  if (std::system("pdftocairo -v > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftocairo is not installed";
+  vrimtest::TempDir dir;
+  const std::string pdf = dir.File("route.pdf");
+  DrawPdf(pdf, 400, 300, [](cairo_t* cr) {
+    cairo_rectangle(cr, 30, 40, 200, 100);
+    cairo_fill(cr);
+    cairo_arc(cr, 300, 200, 60, 0, 2 * M_PI);
+    cairo_fill(cr);
+  });
+  const std::string svg = dir.File("route.svg");
+  Capture({"pdftocairo", "-svg", pdf, svg}, dir.File("out.txt"));
+  CDV_VrimObjectImporterPdf pdfImporter;
+  std::unique_ptr<CDV_VrimObject> fromPdf(pdfImporter.ImportFile(CDV_Path(pdf.c_str()), 0));
+  CDV_VrimObjectImporterSvg svgImporter;
+  std::unique_ptr<CDV_VrimObject> fromSvg(svgImporter.ImportFile(CDV_Path(svg.c_str()), 0));
+  ASSERT_TRUE(fromPdf);
+  ASSERT_TRUE(fromSvg);
+  const CDV_Box2d a = fromPdf->GetBounds(), b = fromSvg->GetBounds();
+  // 330 x 220 points of ink.
+  EXPECT_NEAR(a.maxX - a.minX, 330 * 4.0 / 3, 0.5);
+  EXPECT_NEAR(a.maxY - a.minY, 220 * 4.0 / 3, 0.5);
+  EXPECT_NEAR(b.maxX - b.minX, a.maxX - a.minX, 0.5);
+  EXPECT_NEAR(b.maxY - b.minY, a.maxY - a.minY, 0.5);
+}
+
+}  // namespace
