@@ -238,15 +238,17 @@ TEST(PdfColorSpace, DeviceOperandsAndTooFewOperands)
   PdfOperandStack two = Operands({0.2, 0.4});
   EXPECT_FALSE(rgb.SetColor(two));
   EXPECT_EQ(r.colors.size(), 1u);
-  // ICCBased N 4 with two operands: green, nothing reported.
+  // ICCBased N 4 with two operands: skipped, the colour stays, nothing reported.
   CDV_PDFParser_ColorSpace icc(&in, 2);
   icc.m_nFamily = 2, icc.m_nCIEKind = 4, icc.m_nComponents = 4;
+  icc.m_color.SetRGBComponents(0.25, 0.5, 0.75);
   EXPECT_FALSE(icc.SetColorN(two, nullptr));
+  EXPECT_EQ(two.size(), 2u);
   double red, green, blue;
   icc.m_color.GetRGB(red, green, blue, 0);
-  EXPECT_EQ(red, 0);
-  EXPECT_EQ(green, 1);
-  EXPECT_EQ(blue, 0);
+  EXPECT_EQ(red, 0.25);
+  EXPECT_EQ(green, 0.5);
+  EXPECT_EQ(blue, 0.75);
   EXPECT_EQ(r.colors.size(), 1u);
   // Without a profile N 4 takes the RGB of the CMYK.
   PdfOperandStack four = Operands({0, 0, 0, 1});
