@@ -84,11 +84,13 @@ bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& ou
   {
     if (!part->HasStream())
       continue;
+    // A stream that fails halfway (a flate bomb, a broken filter) still draws what decoded.
     std::string piece;
-    if (!DecodePdfStream(part, piece, in.m_limits.m_nMaxStreamBytes, &in))
-      return !out.empty();
+    const bool whole = DecodePdfStream(part, piece, in.m_limits.m_nMaxStreamBytes, &in, true);
     out += piece;
     out += '\n';
+    if (!whole)
+      return false;
   }
   return true;
 }
