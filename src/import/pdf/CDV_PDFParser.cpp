@@ -660,11 +660,19 @@ int CountPdfPages(const char* path)
   {
     PdfMemDocument document;
     document.Load(path);
+    // /Count is the file's word: the pages that can really be had count.
     const int count = document.GetPageCount();
     int real = 0;
-    for (int i = 0; i < count; ++i, ++real)
-      if (!document.GetPage(i))
-        break;
+    try
+    {
+      for (; real < count; ++real)
+        if (!document.GetPage(real))
+          break;
+    }
+    catch (const PdfError&)
+    {
+      // A broken pages tree (a Kids cycle) ends the count there.
+    }
     return real;
   }
   catch (const PdfError&)
