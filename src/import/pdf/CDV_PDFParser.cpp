@@ -23,6 +23,8 @@ namespace {
 
 // Checks the deadline and the cancel flag once every so many operators.
 constexpr uint64_t kClockEvery = 1024;
+// Operands kept on one stream's stack.
+constexpr size_t kMaxOperands = 65536;
 
 [[noreturn]] void RaiseType()
 {
@@ -84,11 +86,13 @@ bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& ou
   {
     if (!part->HasStream())
       continue;
+    // A stream that fails halfway (a flate bomb, a broken filter) still draws what decoded.
     std::string piece;
-    if (!DecodePdfStream(part, piece, in.m_limits.m_nMaxStreamBytes, &in))
-      return !out.empty();
+    const bool whole = DecodePdfStream(part, piece, in.m_limits.m_nMaxStreamBytes, &in, true);
     out += piece;
     out += '\n';
+    if (!whole)
+      return false;
   }
   return true;
 }
@@ -494,7 +498,7 @@ bool PdfPageInterpreter::MayGoOn()
     return false;
   if (m_nOperatorCount >= m_limits.m_nMaxOperators || m_nDecodedBytes > m_limits.m_nMaxPageBytes)
     m_bStopped = true;
-  else if (m_nOperatorCount % kClockEvery == 0)
+  else if (m_nTokenCount % kClockEvery == 0)
   {
     if (m_limits.m_pCancel && m_limits.m_pCancel->load())
       m_bStopped = true;
@@ -562,8 +566,14 @@ bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer
   PdfVariant variant;
   while (in.MayGoOn() && tokenizer->ReadNext(type, keyword, variant))
   {
+    ++in.m_nTokenCount;
     if (type == ePdfContentsType_Variant)
+    {
+      // Operands no operator takes pile up: the oldest go past the limit.
+      if (frame->m_Operands.size() >= kMaxOperands)
+        frame->m_Operands.pop_front();
       frame->m_Operands.push_back(variant);
+    }
     else if (type == ePdfContentsType_Keyword)
     {
       ++in.m_nOperatorCount;
@@ -590,6 +600,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
   in.m_nOperatorCount = 0;
+  in.m_nTokenCount = 0;
   in.m_nDecodedBytes = 0;
   in.m_bStopped = false;
   in.m_deadline = std::chrono::steady_clock::now() +
@@ -649,11 +660,19 @@ int CountPdfPages(const char* path)
   {
     PdfMemDocument document;
     document.Load(path);
+    // /Count is the file's word: the pages that can really be had count.
     const int count = document.GetPageCount();
     int real = 0;
-    for (int i = 0; i < count; ++i, ++real)
-      if (!document.GetPage(i))
-        break;
+    try
+    {
+      for (; real < count; ++real)
+        if (!document.GetPage(real))
+          break;
+    }
+    catch (const PdfError&)
+    {
+      // A broken pages tree (a Kids cycle) ends the count there.
+    }
     return real;
   }
   catch (const PdfError&)

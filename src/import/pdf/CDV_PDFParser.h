@@ -147,6 +147,7 @@ struct PdfPageInterpreter
   // Run limits and their counters.
   PdfImportLimits m_limits;
   uint64_t m_nOperatorCount = 0;
+  uint64_t m_nTokenCount = 0;  // operands and operators, for the clock
   uint64_t m_nDecodedBytes = 0;
   int64_t m_nNestingDepth = 0;
   std::set<const PoDoFo::PdfObject*> m_setInProgress;

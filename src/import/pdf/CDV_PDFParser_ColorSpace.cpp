@@ -570,15 +570,9 @@ bool CDV_PDFParser_ColorSpace::SetICCColorN(PdfOperandStack& operands)
   const int64_t n = m_nComponents;
   if (n != 1 && n != 3 && n != 4)
     return false;
+  // Too few operands: the operator is skipped and the colour stays.
   if (operands.size() < static_cast<size_t>(n))
-  {
-    if (n == 4)
-    {
-      m_color.SetModel(kDV_ColorModelRGB);
-      m_color.SetRGBComponents(0, 1, 0);
-    }
     return false;
-  }
   double v[4] = {0, 0, 0, 0};
   for (int64_t i = n - 1; i >= 0; --i)
   {

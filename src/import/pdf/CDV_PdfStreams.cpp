@@ -38,7 +38,8 @@ private:
 
 }  // namespace
 
-bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, PdfPageInterpreter* interpreter)
+bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, PdfPageInterpreter* interpreter,
+                     bool keepPartial)
 {
   out.clear();
   if (!object || !object->HasStream())
@@ -63,7 +64,7 @@ bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, Pdf
   }
   if (interpreter && !interpreter->ChargeDecodedBytes(out.size()))
     ok = false;
-  if (!ok)
+  if (!ok && !keepPartial)
     out.clear();
   return ok;
 }

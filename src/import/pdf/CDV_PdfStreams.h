@@ -16,8 +16,9 @@ struct PdfPageInterpreter;
 // Decodes the stream of `object` through all its filters into `out`. At most `maxBytes` bytes;
 // false when the object has no stream, a filter fails or the cap is reached. With an
 // interpreter the bytes count against its page budget too.
+// With `keepPartial` the bytes decoded before a failure stay in `out` (the answer is still false).
 bool DecodePdfStream(PoDoFo::PdfObject* object, std::string& out, uint64_t maxBytes,
-                     PdfPageInterpreter* interpreter = nullptr);
+                     PdfPageInterpreter* interpreter = nullptr, bool keepPartial = false);
 
 // The value as a double (integers convert); `fallback` for other types and non-finite reals.
 double PdfReal(const PoDoFo::PdfVariant& value, double fallback = 0.0);

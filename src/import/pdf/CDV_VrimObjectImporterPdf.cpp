@@ -49,7 +49,14 @@ void RunOnLargeStack(const std::function<void()>& work)
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kWorkerStack);
   auto body = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
+    try
+    {
+      (*static_cast<const std::function<void()>*>(argument))();
+    }
+    catch (...)
+    {
+      // Nothing leaves the thread (out of memory, a library failure): the page keeps what was built.
+    }
     return nullptr;
   };
   pthread_t thread;

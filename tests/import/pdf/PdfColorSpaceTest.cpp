@@ -238,15 +238,17 @@ TEST(PdfColorSpace, DeviceOperandsAndTooFewOperands)
   PdfOperandStack two = Operands({0.2, 0.4});
   EXPECT_FALSE(rgb.SetColor(two));
   EXPECT_EQ(r.colors.size(), 1u);
-  // ICCBased N 4 with two operands: green, nothing reported.
+  // ICCBased N 4 with two operands: skipped, the colour stays, nothing reported.
   CDV_PDFParser_ColorSpace icc(&in, 2);
   icc.m_nFamily = 2, icc.m_nCIEKind = 4, icc.m_nComponents = 4;
+  icc.m_color.SetRGBComponents(0.25, 0.5, 0.75);
   EXPECT_FALSE(icc.SetColorN(two, nullptr));
+  EXPECT_EQ(two.size(), 2u);
   double red, green, blue;
   icc.m_color.GetRGB(red, green, blue, 0);
-  EXPECT_EQ(red, 0);
-  EXPECT_EQ(green, 1);
-  EXPECT_EQ(blue, 0);
+  EXPECT_EQ(red, 0.25);
+  EXPECT_EQ(green, 0.5);
+  EXPECT_EQ(blue, 0.75);
   EXPECT_EQ(r.colors.size(), 1u);
   // Without a profile N 4 takes the RGB of the CMYK.
   PdfOperandStack four = Operands({0, 0, 0, 1});
@@ -269,6 +271,42 @@ TEST(PdfColorSpace, CopyKeepsKindsAndPalette)
   ASSERT_NE(copy.m_pLookup, nullptr);
   EXPECT_NE(copy.m_pLookup, s.m_pLookup);
   EXPECT_EQ(copy.m_pLookup[1], 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+#include <lcms2.h>
+
+namespace {
+
+TEST(PdfColorSpace, IccProfileConvertsAndIsDroppedByACopy)
+{
+  // An sRGB profile made by Little CMS: colours convert to themselves.
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  cmsUInt32Number length = 0;
+  ASSERT_TRUE(cmsSaveProfileToMem(srgb, nullptr, &length));
+  std::string profile(length, '\0');
+  ASSERT_TRUE(cmsSaveProfileToMem(srgb, profile.data(), &length));
+  cmsCloseProfile(srgb);
+  pdftest::Writer w = pdftest::Objects({{2, "[/ICCBased 3 0 R]"}});
+  w.Stream(3, "<< /N 3", profile, true);
+  pdftest::Loaded doc(w);
+  PdfPageInterpreter in;
+  Reports r;
+  Listen(in, r);
+  CDV_PDFParser_ColorSpace space(&in, 2);
+  EXPECT_TRUE(space.Parse(doc.Object(2), doc.Objects()));
+  EXPECT_TRUE(space.m_bTransform);
+  PdfOperandStack ops = Operands({1, 0.5, 0});
+  EXPECT_TRUE(space.SetColorN(ops, doc.Objects()));
+  ASSERT_EQ(r.colors.size(), 1u);
+  EXPECT_NEAR(r.colors[0][1], 1.0, 0.01);
+  EXPECT_NEAR(r.colors[0][2], 127 / 255.0, 0.02);
+  EXPECT_NEAR(r.colors[0][3], 0.0, 0.01);
+  CDV_PDFParser_ColorSpace copy(&in, 2);
+  copy.CopyFrom(space);
+  EXPECT_EQ(copy.m_nComponents, 3);
+  EXPECT_FALSE(copy.m_bTransform);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(PdfHostile, PageContentBombStopsAtThePageBudget)
   std::unique_ptr<CDV_VrimObject> group(
       importer.ImportFromMemory(pdftest::OnePage(content, "<< >>", "[0 0 200 100]", "", true).Build(), 0, 0));
   ASSERT_TRUE(group);
-  EXPECT_EQ(group->GetChildCount(), 0);
+  // What decoded before the cap is drawn.
+  EXPECT_EQ(group->GetChildCount(), 1);
 }
 
 }  // namespace

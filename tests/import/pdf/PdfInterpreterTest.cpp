@@ -172,6 +172,27 @@ TEST(PdfInterpreter, OperatorBudgetEndsThePage)
   EXPECT_TRUE(in.m_bStopped);
 }
 
+TEST(PdfInterpreter, OperandsWithoutOperatorsAreBounded)
+{
+  PdfPageInterpreter in;
+  size_t seen = 0;
+  struct Probe
+  {
+    PdfPageInterpreter* in;
+    size_t* seen;
+  } probe{&in, &seen};
+  in.m_sink.m_pUser = &probe;
+  in.m_sink.OnMoveTo = [](void* u, double, double) {
+    auto* p = static_cast<Probe*>(u);
+    *p->seen = p->in->m_vecFrames.back()->m_Operands.size();
+  };
+  std::string content;
+  for (int i = 0; i < 70000; ++i)
+    content += "7 ";
+  EXPECT_TRUE(RunPdfContentBytes(in, content + "5 6 m", {}));
+  EXPECT_EQ(seen, 65536u - 2);
+}
+
 TEST(PdfInterpreter, CancelFlagEndsThePage)
 {
   PdfPageInterpreter in;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo-pdf.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -178,6 +179,105 @@ TEST(PdfSilhouetteOracle, CairoPagesMatchPdftoppm)
     EXPECT_NEAR(double(mine.height), double(theirs.height), 3) << page.name;
     EXPECT_GE(IoU(mine, theirs), 0.98) << page.name;
   }
+}
+
+}  // namespace
+
+#include "document/CDV_VrimObjectImage.h"
+
+namespace {
+
+// The output of a command run without a shell.
+std::string Capture(std::vector<std::string> args, const std::string& outputFile)
+{
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return vrimtest::ReadBytes(outputFile);
+}
+
+void CountImages(CDV_VrimObject* o, int& count)
+{
+  if (o->m_nKind == kVrimKindImage)
+    ++count;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CountImages(o->GetChild(i), count);
+}
+
+TEST(PdfImagesOracle, ImageCountMatchesPdfimages)
+{
+  if (std::system("pdfimages -v > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdfimages is not installed";
+  vrimtest::TempDir dir;
+  const std::string pdf = dir.File("images.pdf");
+  DrawPdf(pdf, 300, 300, [](cairo_t* cr) {
+    for (int k = 0; k < 3; ++k)
+    {
+      cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 7 + k, 5);
+      cairo_t* p = cairo_create(picture);
+      cairo_set_source_rgb(p, 0.2 * k, 0.5, 1 - 0.3 * k);
+      cairo_paint(p);
+      cairo_destroy(p);
+      cairo_set_source_surface(cr, picture, 20 + 80 * k, 40);
+      cairo_paint(cr);
+      cairo_surface_destroy(picture);
+    }
+  });
+  const std::string list = Capture({"pdfimages", "-list", pdf}, dir.File("list.txt"));
+  // One line per image after the two header lines.
+  const int listed = static_cast<int>(std::count(list.begin(), list.end(), '\n')) - 2;
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(CDV_Path(pdf.c_str()), 0));
+  ASSERT_TRUE(group);
+  int ours = 0;
+  CountImages(group.get(), ours);
+  EXPECT_EQ(listed, 3);
+  EXPECT_EQ(ours, listed);
+}
+
+}  // namespace
+
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+
+namespace {
+
+TEST(PdftocairoSvgOracle, TheSvgRouteGivesTheSameSize)
+{
+  if (std::system("pdftocairo -v > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftocairo is not installed";
+  vrimtest::TempDir dir;
+  const std::string pdf = dir.File("route.pdf");
+  DrawPdf(pdf, 400, 300, [](cairo_t* cr) {
+    cairo_rectangle(cr, 30, 40, 200, 100);
+    cairo_fill(cr);
+    cairo_arc(cr, 300, 200, 60, 0, 2 * M_PI);
+    cairo_fill(cr);
+  });
+  const std::string svg = dir.File("route.svg");
+  Capture({"pdftocairo", "-svg", pdf, svg}, dir.File("out.txt"));
+  CDV_VrimObjectImporterPdf pdfImporter;
+  std::unique_ptr<CDV_VrimObject> fromPdf(pdfImporter.ImportFile(CDV_Path(pdf.c_str()), 0));
+  CDV_VrimObjectImporterSvg svgImporter;
+  std::unique_ptr<CDV_VrimObject> fromSvg(svgImporter.ImportFile(CDV_Path(svg.c_str()), 0));
+  ASSERT_TRUE(fromPdf);
+  ASSERT_TRUE(fromSvg);
+  const CDV_Box2d a = fromPdf->GetBounds(), b = fromSvg->GetBounds();
+  // 330 x 220 points of ink.
+  EXPECT_NEAR(a.maxX - a.minX, 330 * 4.0 / 3, 0.5);
+  EXPECT_NEAR(a.maxY - a.minY, 220 * 4.0 / 3, 0.5);
+  EXPECT_NEAR(b.maxX - b.minX, a.maxX - a.minX, 0.5);
+  EXPECT_NEAR(b.maxY - b.minY, a.maxY - a.minY, 0.5);
 }
 
 }  // namespace
