@@ -57,6 +57,17 @@ uint8_t* CopyBytes(const uint8_t* data, int64_t length)
   return copy;
 }
 
+// A name entry as written and without its subset prefix (a name of another type raises).
+void ReadPrefixedName(PdfObject* dictionary, const char* key, CDV_String& asWritten, CDV_String& stripped)
+{
+  if (PdfObject* v = PdfDictKey(dictionary, key))
+  {
+    const std::string name = NameOf(*v);
+    asWritten.Assign(name.c_str());
+    stripped.Assign(StripPdfSubsetPrefix(name).c_str());
+  }
+}
+
 bool IsHexDigit(char c)
 {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -336,12 +347,7 @@ void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* ob
   descriptor = ResolvePdfObject(descriptor, objects);
   if (!descriptor || !descriptor->IsDictionary())
     return;
-  if (PdfObject* v = PdfDictKey(descriptor, "FontName"))
-  {
-    const std::string name = NameOf(*v);
-    m_strFontName.Assign(name.c_str());
-    m_strName.Assign(StripPdfSubsetPrefix(name).c_str());
-  }
+  ReadPrefixedName(descriptor, "FontName", m_strFontName, m_strName);
   if (PdfObject* v = PdfDictKey(descriptor, "FontFamily"))
     m_strFamily.Assign(StringOf(*v).c_str());
   if (PdfObject* v = PdfDictKey(descriptor, "FontStretch"))
@@ -465,12 +471,7 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
 {
   if (PdfObject* v = PdfDictKey(font, "Name"))
     m_strName.Assign(NameOf(*v).c_str());
-  if (PdfObject* v = PdfDictKey(font, "BaseFont"))
-  {
-    const std::string name = NameOf(*v);
-    m_strBaseFont.Assign(name.c_str());
-    m_strBaseName.Assign(StripPdfSubsetPrefix(name).c_str());
-  }
+  ReadPrefixedName(font, "BaseFont", m_strBaseFont, m_strBaseName);
   if (PdfObject* v = PdfDictKey(font, "FirstChar"))
     m_nFirstChar = RequirePdfWhole(*v);
   if (PdfObject* v = PdfDictKey(font, "LastChar"))
@@ -478,12 +479,7 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
   if (PdfObject* widths = ResolvePdfObject(PdfDictKey(font, "Widths"), objects); widths && widths->IsArray())
     for (const PdfObject& width : widths->GetArray())
       m_vecWidths.push_back(RequirePdfReal(width));
-  if (PdfObject* descriptor = Referenced(font, "FontDescriptor", objects); descriptor && descriptor->IsDictionary())
-  {
-    delete m_pDescriptor;
-    m_pDescriptor = new CDV_PDFParser_FontDescriptor();
-    m_pDescriptor->Load(descriptor, objects);
-  }
+  LoadDescriptor(font, objects);
   if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
     if (trueType || encoding->IsName())
@@ -491,6 +487,16 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
     else if (encoding->IsReference())
       ReadDifferences(ResolvePdfObject(encoding, objects));
   }
+}
+
+void CDV_PDFParser_Font::LoadDescriptor(PdfObject* font, PdfVecObjects* objects)
+{
+  PdfObject* descriptor = Referenced(font, "FontDescriptor", objects);
+  if (!descriptor || !descriptor->IsDictionary())
+    return;
+  delete m_pDescriptor;
+  m_pDescriptor = new CDV_PDFParser_FontDescriptor();
+  m_pDescriptor->Load(descriptor, objects);
 }
 
 void CDV_PDFParser_Font::ReadDifferences(PdfObject* encoding)
@@ -565,21 +571,10 @@ void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
           m_nSupplement = RequirePdfWhole(*v);
         LoadPredefinedCMap();
       }
-      if (PdfObject* descriptor = Referenced(descendant, "FontDescriptor", objects);
-          descriptor && descriptor->IsDictionary())
-      {
-        delete m_pDescriptor;
-        m_pDescriptor = new CDV_PDFParser_FontDescriptor();
-        m_pDescriptor->Load(descriptor, objects);
-      }
+      LoadDescriptor(descendant, objects);
     }
   }
-  if (PdfObject* v = PdfDictKey(font, "BaseFont"))
-  {
-    const std::string name = NameOf(*v);
-    m_strBaseFont.Assign(name.c_str());
-    m_strBaseName.Assign(StripPdfSubsetPrefix(name).c_str());
-  }
+  ReadPrefixedName(font, "BaseFont", m_strBaseFont, m_strBaseName);
 }
 
 bool CDV_PDFParser_Font::LoadPredefinedCMap()

@@ -116,6 +116,8 @@ public:
 private:
   void LoadSimple(PoDoFo::PdfVecObjects* objects, PoDoFo::PdfObject* font, bool trueType);
   void ReadDifferences(PoDoFo::PdfObject* encoding);
+  // A FontDescriptor given by reference replaces the font's descriptor.
+  void LoadDescriptor(PoDoFo::PdfObject* font, PoDoFo::PdfVecObjects* objects);
 };
 
 // The name without its subset prefix (everything up to and including the first "+").
