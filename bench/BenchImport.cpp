@@ -16,6 +16,7 @@
 #include "import/dxfrw/CDV_DxfFileReader.h"
 #include "import/dxfrw/CDV_DxfGroupReader.h"
 #include "import/dxfrw/CDV_DxfInterface.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
@@ -256,6 +257,87 @@ void ImportEmbroidery(benchmark::State& state, const char* extension, std::strin
     {
         std::ofstream out(path, std::ios::binary);
         out << make(PlanStitches(n));
+// ---- PDF: a page of N paths like the SVG case (stars of lines, circles of curves), written here.
+
+namespace {
+
+std::string MakePdfPage(int n)
+{
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    char buffer[256];
+    std::string content;
+    content.reserve(static_cast<size_t>(n) * 200);
+    content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
+    for (int i = 0; i < n; ++i)
+    {
+        const double cx = unit(random) * side, cy = unit(random) * side;
+        const double r = 4 + unit(random) * 11;
+        if (i % 100 == 0)
+            content += "q 1 0 0 1 1.5 -2 cm\n";
+        if (i % 2 == 0)
+        {
+            const int points = 3 + static_cast<int>(unit(random) * 10);
+            for (int k = 0; k < points * 2; ++k)
+            {
+                const double a = k * 3.141592653589793 / points;
+                const double rr = k % 2 ? r * 0.45 : r;
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", cx + rr * std::cos(a), cy + rr * std::sin(a),
+                              k ? "l" : "m");
+                content += buffer;
+            }
+        }
+        else
+        {
+            const int curves = 3 + static_cast<int>(unit(random) * 6);
+            std::snprintf(buffer, sizeof buffer, "%.3f %.3f m\n", cx + r, cy);
+            content += buffer;
+            for (int k = 1; k <= curves; ++k)
+            {
+                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
+                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n",
+                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
+                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
+                              cx + r * std::cos(a1), cy + r * std::sin(a1));
+                content += buffer;
+            }
+        }
+        content += "h B\n";
+        if (i % 100 == 99 || i == n - 1)
+            content += "Q\n";
+    }
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    const std::string box = std::to_string(static_cast<int>(side) + 20);
+    const std::string objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (size_t offset : offsets)
+    {
+        std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
+        pdf += buffer;
+    }
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+void BM_ImportPdfPage(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".pdf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MakePdfPage(n);
     }
     vrimbench::AllocationProbe probe;
     for (auto _ : state)
@@ -442,6 +524,7 @@ void BM_ImportDxfFile(benchmark::State& state)
     for (auto _ : state)
     {
         CDV_VrimObjectImporterDxf importer;
+        CDV_VrimObjectImporterPdf importer;
         std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
         benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
     }
@@ -517,5 +600,6 @@ void BM_ParseDxf(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
 }
 BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

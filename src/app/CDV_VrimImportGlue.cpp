@@ -5,6 +5,8 @@
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "import/pdf/CDV_VrimImportPdfDialog.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -39,6 +41,24 @@ private:
   CDV_VrimWorkspaceUI* m_pWorkspace;
 };
 
+// The PDF page-choice window's owner: the workspace window, whose import hooks are empty.
+class WorkspacePdfOwner : public CDV_VrimImportPdfOwner
+{
+public:
+  explicit WorkspacePdfOwner(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
+  bool PlaceImportedGroup(CDV_VrimObject* group, int64_t flags) override
+  {
+    return m_pWorkspace && m_pWorkspace->PlaceImportedGroup(group, flags);
+  }
+  void OnImportCancelled() override {}
+  void OnImportEnded() override {}
+  void OnDialogClosed(int64_t) override {}
+  void* GetWindow() override { return m_pWorkspace ? m_pWorkspace->GetParentHandle() : nullptr; }
+
+private:
+  CDV_VrimWorkspaceUI* m_pWorkspace;
+};
+
 }  // namespace
 
 bool InstallImportWindows()
@@ -47,12 +67,26 @@ bool InstallImportWindows()
     CDV_TraceBitmap tracer;
     return tracer.Trace(bitmap, svgPath, options);
   });
-  // The DXF importer by kind (the workspace's background import) and its window.
-  InstallDxfImporter();
+  // The DXF window (the importer itself is registered with the other importers).
   DeclareImportDxfWindow();
   GetWorkspaceImportHooks().runDxfWindow = [](const CDV_Path& path) {
     WorkspaceDxfOwner owner(GetWorkspace());
     RunImportDxfDialog(&owner, path);
   };
+  // The PDF page-choice window for files of two pages or more.
+  DeclareImportPdfWindow();
+  {
+    auto previous = GetWorkspaceImportHooks().runPageWindow;
+    GetWorkspaceImportHooks().runPageWindow = [previous](const CDV_Path& path, int64_t pages, int kind) {
+      if (kind != kDV_PagedImportPdf)
+      {
+        if (previous)
+          previous(path, pages, kind);
+        return;
+      }
+      WorkspacePdfOwner owner(GetWorkspace());
+      RunImportPdfDialog(&owner, path, pages, ApplicationSettings().GetBool("import_flat"));
+    };
+  }
   return true;
 }

@@ -63,6 +63,7 @@
 #include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
+#include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -300,6 +301,16 @@ static void InstallWorkspaceImporters()
   InstallVrimImporters();
   InstallSvgImporter();
   InstallDxfImporter();
+  // PDF pages, and the page count that decides on the page-choice window.
+  InstallPdfImporter();
+  {
+    auto previous = GetWorkspaceImportHooks().getPageCount;
+    GetWorkspaceImportHooks().getPageCount = [previous](const CDV_Path& path, int kind) -> int64_t {
+      if (kind == kDV_PagedImportPdf)
+        return GetPdfPageCount(path);
+      return previous ? previous(path, kind) : 1;
+    };
+  }
   for (const std::string& kind : GetWorkspaceImporterKinds())
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);

@@ -3,6 +3,7 @@
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "document/CDV_ImportPictureFolder.h"
+#include "import/CDV_ImportedTree.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "trace/image/CDV_Image.h"
 
@@ -38,22 +39,14 @@ Matrix Identity()
     return {1, 0, 0, 0, 1, 0, 0, 0, 1};
 }
 
-// a·b: a applies first (row vectors).
 Matrix Multiply(const Matrix& a, const Matrix& b)
 {
-    Matrix r{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
-    return r;
+    return MultiplyImportMatrices(a, b);
 }
 
 bool IsFiniteMatrix(const Matrix& m)
 {
-    for (double v : m)
-        if (!std::isfinite(v))
-            return false;
-    return true;
+    return IsFiniteImportMatrix(m);
 }
 
 CDV_Color ColorOf(int rgb)
@@ -102,56 +95,6 @@ void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
         TransformGradientPoints(g, m);
     for (int64_t i = 0; i < o->GetChildCount(); ++i)
         TransformTreeGradients(o->GetChild(i), m);
-}
-
-// Every cached rectangle of the tree from its points, leaves first. Leaves are taken out of
-// their container meanwhile, so that none of them refreshes the container's union.
-void RefreshTreeBounds(CDV_VrimObject* o)
-{
-    if (o->GetChildCount() == 0)
-    {
-        o->RecomputeBoundsFromPaths();
-        return;
-    }
-    std::vector<CDV_VrimObject*> children;
-    children.swap(o->m_vecChildren);
-    for (CDV_VrimObject* child : children)
-    {
-        child->SetParent(nullptr);
-        RefreshTreeBounds(child);
-        child->SetParent(o);
-    }
-    children.swap(o->m_vecChildren);
-    o->RecomputeBoundsFromChildren();
-}
-
-// The matrix baked into one object: a picture keeps it as its transform (its frame follows).
-void BakeMatrix(CDV_VrimObject* o, const Matrix& m)
-{
-    if (o->m_nKind == kVrimKindImage)
-        o->Transform(m.data(), 4);
-    else
-        o->ApplyMatrix(m.data(), 2);
-}
-
-// The matrix baked into every leaf of the tree (containers of an import carry no matrix of
-// their own), each leaf detached from its container meanwhile.
-void ApplyMatrixDetached(CDV_VrimObject* o, const Matrix& m)
-{
-    if (o->GetChildCount() == 0)
-    {
-        BakeMatrix(o, m);
-        return;
-    }
-    std::vector<CDV_VrimObject*> children;
-    children.swap(o->m_vecChildren);
-    for (CDV_VrimObject* child : children)
-    {
-        child->SetParent(nullptr);
-        ApplyMatrixDetached(child, m);
-        child->SetParent(o);
-    }
-    children.swap(o->m_vecChildren);
 }
 
 void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
@@ -314,7 +257,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     }
     CDV_VrimObject* root = m_pRoot;
     m_pRoot = nullptr;
-    RefreshTreeBounds(root);
+    RefreshImportedBounds(root);
     const CDV_Box2d bounds = root->GetBounds();
     const double sx = 96.0 / m_unitsPerInchX;
     const double sy = 96.0 / m_unitsPerInchY;
@@ -323,10 +266,10 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
     if (IsFiniteMatrix(m))
     {
-        ApplyMatrixDetached(root, m);
+        BakeImportedTree(root, m.data());
         TransformTreeGradients(root, m);
     }
-    RefreshTreeBounds(root);
+    RefreshImportedBounds(root);
 
     CDV_VrimObject* result = root;
     if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)
@@ -823,8 +766,8 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
     }
     if (!templ || templ->GetChildCount() == 0)
         return;
-    RefreshTreeBounds(templ);
-    RefreshTreeBounds(shape);
+    RefreshImportedBounds(templ);
+    RefreshImportedBounds(shape);
     const CDV_Box2d t = templ->GetBounds();
     const CDV_Box2d b = shape->GetBounds();
     const double w = t.maxX - t.minX, h = t.maxY - t.minY;
@@ -1310,7 +1253,7 @@ void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength
         return;
     if (m_pCurrentShape)
         run->m_strName = m_pCurrentShape->m_strName;
-    RefreshTreeBounds(run);
+    RefreshImportedBounds(run);
     const CDV_Box2d b = run->GetBounds();
     const double w = b.maxX - b.minX;
     const double left = x.m_dValue - (s->m_nTextAnchor == 1 ? w / 2 : s->m_nTextAnchor == 2 ? w : 0.0);
@@ -1349,7 +1292,7 @@ void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth
             delete image;
             return;
         }
-        BakeMatrix(image, m);
+        BakeImportedMatrix(image, m.data());
     }
     m_pCurrentGroup->AddChild(image);
 }

@@ -1,0 +1,69 @@
+#include "import/CDV_ImportedTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+
+namespace {
+
+// Runs `visit` on each child with the child detached from `parent` meanwhile.
+template <typename Visit>
+void ForEachDetachedChild(CDV_VrimObject* parent, Visit visit)
+{
+  std::vector<CDV_VrimObject*> children;
+  children.swap(parent->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+  {
+    child->SetParent(nullptr);
+    visit(child);
+    child->SetParent(parent);
+  }
+  children.swap(parent->m_vecChildren);
+}
+
+}  // namespace
+
+void RefreshImportedBounds(CDV_VrimObject* o)
+{
+  if (o->GetChildCount() == 0)
+  {
+    o->RecomputeBoundsFromPaths();
+    return;
+  }
+  ForEachDetachedChild(o, [](CDV_VrimObject* child) { RefreshImportedBounds(child); });
+  o->RecomputeBoundsFromChildren();
+}
+
+void BakeImportedMatrix(CDV_VrimObject* o, const double m[9])
+{
+  if (o->m_nKind == kVrimKindImage)
+    o->Transform(m, 4);
+  else
+    o->ApplyMatrix(m, 2);
+}
+
+void BakeImportedTree(CDV_VrimObject* o, const double m[9])
+{
+  if (o->GetChildCount() == 0)
+  {
+    BakeImportedMatrix(o, m);
+    return;
+  }
+  ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTree(child, m); });
+}
+
+CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_ImportMatrix& b)
+{
+  CDV_ImportMatrix r{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i * 3 + j] = a[i * 3] * b[j] + a[i * 3 + 1] * b[3 + j] + a[i * 3 + 2] * b[6 + j];
+  return r;
+}
+
+bool IsFiniteImportMatrix(const CDV_ImportMatrix& m)
+{
+  return std::all_of(m.begin(), m.end(), [](double v) { return std::isfinite(v); });
+}

@@ -1,0 +1,25 @@
+// Helpers of the vector importers for the object trees they build: bounds refreshed once for a
+// whole tree and matrices baked into its leaves, without the per-change upkeep of the parents'
+// bounds (so that a drawing of N objects costs N steps).
+#pragma once
+
+#include <array>
+
+class CDV_VrimObject;
+
+// A 3 x 3 matrix of row vectors: (a b 0) (c d 0) (e f 1).
+using CDV_ImportMatrix = std::array<double, 9>;
+
+// a·b: a applies first.
+CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_ImportMatrix& b);
+// Whether every entry is a finite number.
+bool IsFiniteImportMatrix(const CDV_ImportMatrix& m);
+
+// Every cached rectangle of the tree from its points, leaves first; each child is taken out of
+// its container meanwhile so that it does not refresh the container's union.
+void RefreshImportedBounds(CDV_VrimObject* root);
+// The matrix (3 x 3, row vectors) baked into one object: a picture keeps it as its transform
+// (its frame follows), any other object's points take it.
+void BakeImportedMatrix(CDV_VrimObject* object, const double matrix[9]);
+// The same for every leaf of the tree (containers of an import carry no matrix of their own).
+void BakeImportedTree(CDV_VrimObject* root, const double matrix[9]);

@@ -1,0 +1,731 @@
+#include "import/pdf/CDV_PDFParser.h"
+
+#include <podofo/podofo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "foundation/CDV_Color.h"
+#include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_ColorState.h"
+#include "import/pdf/CDV_PDFParser_Image.h"
+#include "import/pdf/CDV_PDFParser_Resources.h"
+#include "import/pdf/CDV_PdfStreams.h"
+
+using namespace PoDoFo;
+
+namespace {
+
+// Checks the deadline and the cancel flag once every so many operators.
+constexpr uint64_t kClockEvery = 1024;
+// Operands kept on one stream's stack.
+constexpr size_t kMaxOperands = 65536;
+
+[[noreturn]] void RaiseType()
+{
+  PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+}
+
+// Operand access for one operator: the last operand is taken first.
+struct Operands
+{
+  PdfOperandStack& s;
+
+  bool Has(size_t n) const { return s.size() >= n; }
+  double Real()
+  {
+    const PdfVariant& v = s.back();
+    if (!IsPdfNumber(v))
+      RaiseType();
+    const double d = PdfReal(v);
+    s.pop_back();
+    return d;
+  }
+  int64_t Whole()
+  {
+    const PdfVariant& v = s.back();
+    if (!IsPdfNumber(v))
+      RaiseType();
+    const int64_t n = PdfWhole(v);
+    s.pop_back();
+    return n;
+  }
+  // The name on top (not popped), or null when the top is no name.
+  const PdfName* TopName() const { return s.empty() || !s.back().IsName() ? nullptr : &s.back().GetName(); }
+};
+
+
+PdfVecObjects* ObjectsOf(PdfPageInterpreter& in)
+{
+  return in.m_pDocument ? &in.m_pDocument->GetObjects() : nullptr;
+}
+
+// The page's content streams, decoded and joined with a blank between them.
+bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& out)
+{
+  out.clear();
+  PdfVecObjects* objects = ObjectsOf(in);
+  contents = ResolvePdfObject(contents, objects);
+  if (!contents)
+    return true;
+  std::vector<PdfObject*> parts;
+  if (contents->IsArray())
+  {
+    for (PdfObject& item : contents->GetArray())
+      if (PdfObject* part = ResolvePdfObject(&item, objects))
+        parts.push_back(part);
+  }
+  else
+    parts.push_back(contents);
+  for (PdfObject* part : parts)
+  {
+    if (!part->HasStream())
+      continue;
+    // A stream that fails halfway (a flate bomb, a broken filter) still draws what decoded.
+    std::string piece;
+    const bool whole = DecodePdfStream(part, piece, in.m_limits.m_nMaxStreamBytes, &in, true);
+    out += piece;
+    out += '\n';
+    if (!whole)
+      return false;
+  }
+  return true;
+}
+
+void ReportDeviceColor(PdfPageInterpreter& in, int which, double r, double g, double b)
+{
+  ReportPdfColor(in, which, r, g, b);
+}
+
+// Do: image or form.
+void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
+{
+  PdfVecObjects* objects = ObjectsOf(in);
+  PdfObject* dictionary = nullptr;
+  if (!stack.empty() && stack.back().IsName())
+  {
+    const std::string name = stack.back().GetName().GetName();
+    stack.pop_back();
+    PdfObject* entry = in.m_pResources->FindXObject(name, objects);
+    if (!entry)
+      return;
+    if (!entry->IsReference())
+      return;  // a direct entry is no XObject: skipped
+    dictionary = ResolvePdfObject(entry, objects);
+  }
+  else if (!stack.empty())
+    stack.pop_back();
+  if (!dictionary || !dictionary->IsDictionary())
+    return;
+  const PdfObject* subtype = dictionary->GetDictionary().GetKey(PdfName("Subtype"));
+  if (!subtype || !subtype->IsName())
+    return;
+  const std::string kind = subtype->GetName().GetName();
+  if (kind == "Image")
+  {
+    CDV_PDFParser_Image image(&in);
+    image.Parse(dictionary, dictionary, objects, false);
+  }
+  else if (kind == "Form")
+  {
+    if (!in.EnterNested(dictionary))
+      return;
+    ++in.m_nFormDepth;
+    try
+    {
+      RunPdfFormXObject(in, dictionary);
+    }
+    catch (...)
+    {
+      --in.m_nFormDepth;
+      in.LeaveNested(dictionary);
+      throw;
+    }
+    --in.m_nFormDepth;
+    in.LeaveNested(dictionary);
+  }
+}
+
+// Runs one operator; false when the content stream must end (a failed ExtGState).
+bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& stack, const PdfOffsetRecord& off)
+{
+  const PdfInterpreterSink& k = in.m_sink;
+  void* u = k.m_pUser;
+  Operands o{stack};
+  const std::string op(keyword);
+  const double dx = off.m_dX, dy = off.m_dY;
+  double* cp = in.m_currentPoint;
+
+  if (op == "l" || op == "m")
+  {
+    if (!o.Has(2))
+      return true;
+    const double y = o.Real() + dy, x = o.Real() + dx;
+    cp[0] = x, cp[1] = y;
+    if (op == "l" ? k.OnLineTo != nullptr : k.OnMoveTo != nullptr)
+      (op == "l" ? k.OnLineTo : k.OnMoveTo)(u, x, y);
+  }
+  else if (op == "c")
+  {
+    if (!o.Has(6))
+      return true;
+    const double y3 = o.Real() + dy, x3 = o.Real() + dx, y2 = o.Real() + dy, x2 = o.Real() + dx;
+    const double y1 = o.Real() + dy, x1 = o.Real() + dx;
+    if (k.OnCurveTo)
+      k.OnCurveTo(u, x1, y1, x2, y2, x3, y3);
+    cp[0] = x3, cp[1] = y3;
+  }
+  else if (op == "v")
+  {
+    if (!o.Has(4))
+      return true;
+    const double y3 = o.Real() + dy, x3 = o.Real() + dx, y2 = o.Real() + dy, x2 = o.Real() + dx;
+    if (k.OnCurveTo)
+      k.OnCurveTo(u, cp[0], cp[1], x2, y2, x3, y3);
+    cp[0] = x3, cp[1] = y3;
+  }
+  else if (op == "y")
+  {
+    if (!o.Has(4))
+      return true;
+    const double y3 = o.Real() + dy, x3 = o.Real() + dx, y1 = o.Real() + dy, x1 = o.Real() + dx;
+    if (k.OnCurveTo)
+      k.OnCurveTo(u, x1, y1, x3, y3, x3, y3);
+    cp[0] = x3, cp[1] = y3;
+  }
+  else if (op == "re")
+  {
+    if (!o.Has(4))
+      return true;
+    const double h = o.Real(), w = o.Real(), y = o.Real() + dy, x = o.Real() + dx;
+    cp[0] = x, cp[1] = y;
+    if (k.OnRectangle)
+      k.OnRectangle(u, x, y, w, h);
+  }
+  else if (op == "S")
+  {
+    if (k.OnStroke)
+      k.OnStroke(u);
+  }
+  else if (op == "s")
+  {
+    if (k.OnClosePath)
+      k.OnClosePath(u);
+    if (k.OnStroke)
+      k.OnStroke(u);
+  }
+  else if (op == "f" || op == "F" || op == "f*")
+  {
+    if (k.OnFill)
+      k.OnFill(u, op == "f*" ? 1 : 0);
+  }
+  else if (op == "B" || op == "B*")
+  {
+    if (k.OnFillStroke)
+      k.OnFillStroke(u, op == "B*" ? 1 : 0);
+  }
+  else if (op == "b" || op == "b*")
+  {
+    if (k.OnCloseFillStroke)
+      k.OnCloseFillStroke(u, op == "b*" ? 1 : 0);
+  }
+  else if (op == "n")
+  {
+    if (k.OnEndPath)
+      k.OnEndPath(u);
+  }
+  else if (op == "h")
+  {
+    if (k.OnClosePath)
+      k.OnClosePath(u);
+  }
+  else if (op == "d")
+  {
+    if (!o.Has(2))
+      return true;
+    o.Whole();  // the phase
+    if (!stack.back().IsArray())
+      RaiseType();
+    std::vector<int64_t> lengths;
+    for (const PdfObject& item : stack.back().GetArray())
+    {
+      if (!IsPdfNumber(item))
+        RaiseType();
+      lengths.push_back(PdfWhole(item));
+    }
+    stack.pop_back();
+    if (k.OnDash)
+      k.OnDash(u, lengths.data(), static_cast<int64_t>(lengths.size()));
+  }
+  else if (op == "w")
+  {
+    if (!o.Has(1))
+      return true;
+    const double w = o.Real();
+    if (k.OnLineWidth)
+      k.OnLineWidth(u, w);
+  }
+  else if (op == "RG" || op == "rg" || op == "G" || op == "g" || op == "K" || op == "k")
+  {
+    const char c = op[0];
+    const size_t n = (c == 'R' || c == 'r') ? 3 : (c == 'G' || c == 'g') ? 1 : 4;
+    if (!o.Has(n))
+      return true;
+    double r = 0, g = 0, b = 0;
+    if (n == 3)
+      b = o.Real(), g = o.Real(), r = o.Real();
+    else if (n == 1)
+      r = g = b = o.Real();
+    else
+    {
+      const double kk = o.Real(), yy = o.Real(), mm = o.Real(), cc = o.Real();
+      CDV_Color::CmykToRgb(cc, mm, yy, kk, r, g, b);
+    }
+    ReportDeviceColor(in, std::isupper(static_cast<unsigned char>(c)) ? 1 : 2, r, g, b);
+  }
+  else if (op == "CS" || op == "cs")
+  {
+    if (!o.Has(1))
+      return true;
+    if (!stack.back().IsName())
+      RaiseType();
+    const std::string name = stack.back().GetName().GetName();
+    stack.pop_back();
+    const int which = op == "CS" ? 1 : 2;
+    auto* space = new CDV_PDFParser_ColorSpace(&in, which);
+    try
+    {
+      space->ParseNamed(name, ObjectsOf(in), off.m_pForm ? GetPdfFormColorSpaces(off.m_pForm) : nullptr);
+    }
+    catch (const PdfError&)
+    {
+      // A broken colour space is used with what was read.
+    }
+    CDV_PDFParser_ColorState* state = in.m_pColorStates->Current();
+    if (which == 1)
+      state->SetStrokeSpace(space, false);
+    else
+      state->SetFillSpace(space, false);
+  }
+  else if (op == "SC" || op == "sc" || op == "SCN" || op == "scn")
+  {
+    const int which = std::isupper(static_cast<unsigned char>(op[0])) ? 1 : 2;
+    CDV_PDFParser_ColorState* state = in.m_pColorStates->Current();
+    CDV_PDFParser_ColorSpace* space = which == 1 ? state->m_pStrokeSpace : state->m_pFillSpace;
+    if (!space || stack.empty())
+      return true;
+    if (op.size() == 2)
+      space->SetColor(stack);
+    else if (space->m_nFamily == kPdfFamilySpecial && space->m_nSpecialKind == 3)
+    {
+      // A Separation: the full-tint colour scaled by the tint on top.
+      if (!IsPdfNumber(stack.back()))
+        return true;
+      double t = PdfReal(stack.back());
+      t = std::clamp(t, 0.0, 1.0);
+      double c = 0, m = 0, y = 0, kk = 0;
+      space->m_color.GetCMYK(c, m, y, kk);
+      double r = 0, g = 0, b = 0;
+      if (space->m_nDeviceKind == 3 || space->m_color.nColorMode == kDV_ColorModelCMYK)
+        CDV_Color::CmykToRgb(c * t, m * t, y * t, kk * t, r, g, b);
+      else
+      {
+        space->m_color.GetRGB(r, g, b, 0);
+        r = 1 - (1 - r) * t, g = 1 - (1 - g) * t, b = 1 - (1 - b) * t;
+      }
+      ReportDeviceColor(in, which, r, g, b);
+    }
+    else
+      space->SetColorN(stack, ObjectsOf(in));
+  }
+  else if (op == "cm")
+  {
+    if (!o.Has(6))
+      return true;
+    const double f = o.Real(), e = o.Real(), d = o.Real(), c = o.Real(), b = o.Real(), a = o.Real();
+    if (k.OnConcatMatrix)
+      k.OnConcatMatrix(u, a, b, c, d, e, f);
+  }
+  else if (op == "q")
+  {
+    in.m_pColorStates->Save();
+    if (k.OnSaveState)
+      k.OnSaveState(u);
+  }
+  else if (op == "Q")
+  {
+    in.m_pColorStates->Restore();
+    if (k.OnRestoreState)
+      k.OnRestoreState(u);
+  }
+  else if (op == "BX" || op == "EX")
+  {
+    if (op == "BX" ? k.OnBeginCompat != nullptr : k.OnEndCompat != nullptr)
+      (op == "BX" ? k.OnBeginCompat : k.OnEndCompat)(u);
+  }
+  else if (op == "i")
+  {
+    if (o.Has(1))
+      o.Real();
+  }
+  else if (op == "sh")
+  {
+    if (!o.Has(1))
+      return true;
+    PdfObject* shading = nullptr;
+    if (const PdfName* name = o.TopName())
+    {
+      PdfObject* entry = in.m_pResources->FindShading(name->GetName(), ObjectsOf(in));
+      if (entry && entry->IsReference())
+        shading = ResolvePdfObject(entry, ObjectsOf(in));
+    }
+    stack.pop_back();
+    if (shading && shading->IsDictionary() && in.EnterNested(nullptr))
+    {
+      try
+      {
+        PaintPdfShading(in, shading);
+      }
+      catch (const PdfError&)
+      {
+        // A shading that cannot be read is skipped.
+      }
+      in.LeaveNested(nullptr);
+    }
+  }
+  else if (op == "ri")
+  {
+    if (o.Has(1))
+      stack.pop_back();
+  }
+  else if (op == "gs")
+  {
+    const PdfName* name = o.TopName();
+    if (!name)
+      return true;
+    PdfObject* entry = in.m_pResources->FindExtGState(name->GetName(), ObjectsOf(in));
+    if (!entry || !entry->IsReference())
+      return true;
+    PdfObject* dictionary = ResolvePdfObject(entry, ObjectsOf(in));
+    if (!dictionary || !dictionary->IsDictionary())
+      return true;
+    bool applied = false;
+    try
+    {
+      applied = ApplyPdfExtGState(in, dictionary);
+    }
+    catch (const PdfError&)
+    {
+      applied = false;
+    }
+    if (!applied)
+      return false;
+  }
+  else if (op == "Do")
+  {
+    in.m_pColorStates->Save();
+    ++in.m_nXObjectDepth;
+    try
+    {
+      RunXObject(in, stack);
+    }
+    catch (const PdfError&)
+    {
+      // A broken XObject (an unsupported filter, a wrong-typed entry) is skipped.
+    }
+    in.m_pColorStates->Restore();
+    --in.m_nXObjectDepth;
+  }
+  else if (op == "W" || op == "W*")
+  {
+    if (k.OnClip)
+      k.OnClip(u);
+  }
+  else if (op == "J" || op == "j")
+  {
+    if (!o.Has(1))
+      return true;
+    const int64_t v = o.Whole();
+    if (op == "J" ? k.OnLineCap != nullptr : k.OnLineJoin != nullptr)
+      (op == "J" ? k.OnLineCap : k.OnLineJoin)(u, v);
+  }
+  else if (op == "M")
+  {
+    if (!o.Has(1))
+      return true;
+    const double v = o.Real();
+    if (k.OnMiterLimit)
+      k.OnMiterLimit(u, v);
+  }
+  else
+  {
+    try
+    {
+      RunPdfTextOperator(in, op, stack);
+    }
+    catch (const PdfError&)
+    {
+      // A font or string that cannot be read is skipped.
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PdfPageInterpreter::PdfPageInterpreter()
+    : m_pColorStates(new CDV_PDFParser_ColorStateStack(this)), m_pResources(new CDV_PDFParser_Resources(this))
+{
+}
+
+PdfPageInterpreter::~PdfPageInterpreter()
+{
+  for (PdfContentFrame* frame : m_vecFrames)
+    delete frame;
+  FreePdfTextRecords(*this);
+  delete m_pResources;
+  delete m_pColorStates;
+}
+
+bool PdfPageInterpreter::MayGoOn()
+{
+  if (m_bStopped)
+    return false;
+  if (m_nOperatorCount >= m_limits.m_nMaxOperators || m_nDecodedBytes > m_limits.m_nMaxPageBytes)
+    m_bStopped = true;
+  else if (m_nTokenCount % kClockEvery == 0)
+  {
+    if (m_limits.m_pCancel && m_limits.m_pCancel->load())
+      m_bStopped = true;
+    else if (std::chrono::steady_clock::now() > m_deadline)
+      m_bStopped = true;
+  }
+  return !m_bStopped;
+}
+
+bool PdfPageInterpreter::ChargeDecodedBytes(uint64_t bytes)
+{
+  m_nDecodedBytes += bytes;
+  return m_nDecodedBytes <= m_limits.m_nMaxPageBytes;
+}
+
+bool PdfPageInterpreter::EnterNested(const PdfObject* object)
+{
+  if (m_nNestingDepth >= m_limits.m_nMaxDepth || m_bStopped)
+    return false;
+  if (object && !m_setInProgress.insert(object).second)
+    return false;
+  ++m_nNestingDepth;
+  return true;
+}
+
+void PdfPageInterpreter::LeaveNested(const PdfObject* object)
+{
+  if (object)
+    m_setInProgress.erase(object);
+  if (m_nNestingDepth > 0)
+    --m_nNestingDepth;
+}
+
+void ReportPdfColor(PdfPageInterpreter& in, int which, double r, double g, double b)
+{
+  if (in.InTextObject() && TakePdfTextColor(in, which, r, g, b))
+    return;
+  auto report = which == 1 ? in.m_sink.OnStrokeColor : which == 2 ? in.m_sink.OnFillColor : nullptr;
+  if (report)
+    report(in.m_sink.m_pUser, r, g, b);
+}
+
+bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer, const PdfOffsetRecord& offsets)
+{
+  if (!tokenizer)
+    return false;
+  auto* frame = new PdfContentFrame();
+  frame->m_pTokenizer = tokenizer;
+  in.m_vecFrames.push_back(frame);
+  struct FrameRelease
+  {
+    PdfPageInterpreter& in;
+    PdfContentFrame* frame;
+    ~FrameRelease()
+    {
+      auto it = std::find(in.m_vecFrames.begin(), in.m_vecFrames.end(), frame);
+      if (it != in.m_vecFrames.end())
+        in.m_vecFrames.erase(it);
+      delete frame;
+    }
+  } release{in, frame};
+
+  EPdfContentsType type;
+  const char* keyword = nullptr;
+  PdfVariant variant;
+  while (in.MayGoOn() && tokenizer->ReadNext(type, keyword, variant))
+  {
+    ++in.m_nTokenCount;
+    if (type == ePdfContentsType_Variant)
+    {
+      // Operands no operator takes pile up: the oldest go past the limit.
+      if (frame->m_Operands.size() >= kMaxOperands)
+        frame->m_Operands.pop_front();
+      frame->m_Operands.push_back(variant);
+    }
+    else if (type == ePdfContentsType_Keyword)
+    {
+      ++in.m_nOperatorCount;
+      if (!RunOperator(in, keyword, frame->m_Operands, offsets))
+        return false;
+    }
+    // Inline image data is dropped.
+  }
+  return true;
+}
+
+bool RunPdfContentBytes(PdfPageInterpreter& in, const std::string& bytes, const PdfOffsetRecord& offsets)
+{
+  PdfContentsTokenizer tokenizer(bytes.data(), static_cast<long>(bytes.size()));
+  return RunPdfContentStream(in, &tokenizer, offsets);
+}
+
+namespace {
+
+// Runs the selected page of a loaded document.
+bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
+{
+  in.m_pDocument = &document;
+  in.m_nXObjectDepth = 0;
+  in.m_nFormDepth = 0;
+  in.m_nOperatorCount = 0;
+  in.m_nTokenCount = 0;
+  in.m_nDecodedBytes = 0;
+  in.m_bStopped = false;
+  in.m_deadline = std::chrono::steady_clock::now() +
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(in.m_limits.m_dSeconds));
+  bool result = false;
+  try
+  {
+    if (pageIndex < 0 || pageIndex >= document.GetPageCount())
+      return false;
+    PdfPage* page = document.GetPage(static_cast<int>(pageIndex));
+    if (!page)
+      return false;
+    in.m_pPage = page;
+    const PdfRect box = page->GetMediaBox();
+    in.m_pageBox[0] = box.GetLeft();
+    in.m_pageBox[3] = box.GetBottom();
+    in.m_pageBox[2] = box.GetLeft() + box.GetWidth();
+    in.m_pageBox[1] = box.GetBottom() + box.GetHeight();
+    if (in.m_sink.OnPageBox)
+      in.m_sink.OnPageBox(in.m_sink.m_pUser, in.m_pageBox);
+    in.m_pResources->PushResources(ResolvePdfObject(page->GetResources(), &document.GetObjects()));
+    int rotation = page->GetRotation() % 360;
+    if (rotation < 0)
+      rotation += 360;
+    in.m_dRotation = rotation;
+    std::string content;
+    DecodeContents(in, page->GetContents(), content);
+    result = RunPdfContentBytes(in, content, PdfOffsetRecord());
+  }
+  catch (const PdfError& error)
+  {
+    error.PrintErrorMsg();
+    result = false;
+  }
+  in.m_pPage = nullptr;
+  in.m_pDocument = nullptr;
+  return result;
+}
+
+// The offset of "%PDF-" among the first eight bytes, or -1.
+int HeaderOffset(const char* bytes, size_t length)
+{
+  for (size_t i = 0; i < 8 && i + 5 <= length; ++i)
+    if (std::memcmp(bytes + i, "%PDF-", 5) == 0)
+      return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+int CountPdfPages(const char* path)
+{
+  if (!path)
+    return 0;
+  try
+  {
+    PdfMemDocument document;
+    document.Load(path);
+    // /Count is the file's word: the pages that can really be had count.
+    const int count = document.GetPageCount();
+    int real = 0;
+    try
+    {
+      for (; real < count; ++real)
+        if (!document.GetPage(real))
+          break;
+    }
+    catch (const PdfError&)
+    {
+      // A broken pages tree (a Kids cycle) ends the count there.
+    }
+    return real;
+  }
+  catch (const PdfError&)
+  {
+    return 0;
+  }
+}
+
+bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
+{
+  if (!path)
+    return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    return false;
+  char head[16] = {};
+  file.read(head, sizeof head);
+  const int offset = HeaderOffset(head, static_cast<size_t>(file.gcount()));
+  if (offset < 0)
+    return false;
+  std::string bytes;  // outlives the document, which may read it late
+  PdfMemDocument document;
+  try
+  {
+    if (offset == 0)
+      document.Load(path);
+    else
+    {
+      file.clear();
+      file.seekg(0);
+      bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
+    }
+  }
+  catch (const PdfError&)
+  {
+    return false;
+  }
+  return RunPage(in, document, pageIndex);
+}
+
+bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t length, int64_t pageIndex)
+{
+  if (!bytes || HeaderOffset(bytes, length) != 0)
+    return false;
+  PdfMemDocument document;
+  try
+  {
+    document.LoadFromBuffer(bytes, static_cast<long>(length));
+  }
+  catch (const PdfError&)
+  {
+    return false;
+  }
+  return RunPage(in, document, pageIndex);
+}

@@ -1,0 +1,293 @@
+#include "import/pdf/CDV_PDFParser_Image.h"
+
+#include <podofo/podofo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "import/pdf/CDV_PdfStreams.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImageJpg.h"
+
+using namespace PoDoFo;
+
+namespace {
+
+
+
+// A picture of `bits` bits a pixel filled by `write(pixel index, out)`.
+template <typename Write>
+CDV_Image* MakePicture(int64_t width, int64_t height, uint16_t bits, Write write)
+{
+  auto picture = std::make_unique<CDV_Image>();
+  if (!picture->Create(width, height, bits, nullptr, false))
+    return nullptr;
+  uint8_t* out = picture->GetPixels();
+  const int64_t count = width * height, step = bits / 8;
+  for (int64_t i = 0; i < count; ++i)
+    write(i, out + i * step);
+  return picture.release();
+}
+
+}  // namespace
+
+void CDV_PDFParser_Image::UnpackSamples(std::string& samples) const
+{
+  const int64_t bits = m_nBitsPerComponent;
+  if (bits != 1 && bits != 2 && bits != 4 && bits != 16)
+    return;
+  int64_t components = 1;
+  if (m_nFamily == kPdfFamilyDevice)
+    components = m_nDeviceKind == 2 ? 3 : m_nDeviceKind == 3 ? 4 : 1;
+  else if (m_nFamily == kPdfFamilyCIE)
+    components = std::max<int64_t>(1, m_nComponents);
+  else if (m_nSpecialKind == 4)
+    components = std::max<int64_t>(1, static_cast<int64_t>(m_vecColorants.size()));
+  const int64_t perRow = m_nWidth * components;
+  const int64_t rowBytes = (perRow * bits + 7) / 8;
+  if (static_cast<int64_t>(samples.size()) < rowBytes * m_nHeight)
+    return;  // too short: the conversion drops it
+  const bool indexed = m_nFamily == kPdfFamilySpecial && m_nSpecialKind == 2;
+  std::string out(static_cast<size_t>(perRow * m_nHeight), '\0');
+  const auto* in = reinterpret_cast<const uint8_t*>(samples.data());
+  const int maxValue = (1 << std::min<int64_t>(bits, 8)) - 1;
+  for (int64_t y = 0; y < m_nHeight; ++y)
+  {
+    const uint8_t* row = in + y * rowBytes;
+    for (int64_t x = 0; x < perRow; ++x)
+    {
+      int v;
+      if (bits == 16)
+        v = row[2 * x];
+      else
+      {
+        const int64_t bit = x * bits;
+        v = (row[bit / 8] >> (8 - bits - bit % 8)) & maxValue;
+        if (!indexed)
+          v = v * 255 / maxValue;
+      }
+      out[static_cast<size_t>(y * perRow + x)] = static_cast<char>(v);
+    }
+  }
+  samples.swap(out);
+}
+
+CDV_PDFParser_Image::CDV_PDFParser_Image(PdfPageInterpreter* owner)
+    : CDV_PDFParser_ColorSpace(owner, 2), m_pImageOwner(owner)
+{
+}
+
+CDV_PDFParser_Image::~CDV_PDFParser_Image()
+{
+  delete m_pImage;
+  delete m_pSoftMask;
+}
+
+CDV_Image* CDV_PDFParser_Image::ConvertSamples(const uint8_t* s, size_t length, bool softMask)
+{
+  const int64_t w = m_nWidth, h = m_nHeight;
+  if (w <= 0 || h <= 0)
+    return nullptr;
+  const int64_t pixels = w * h;
+  const CDV_Image* mask = m_pSoftMask;
+  // A soft mask of another size is not applied.
+  if (mask && (mask->GetWidth() != w || mask->GetHeight() != h || mask->GetBitsPerPixel() != 8))
+    mask = nullptr;
+  const uint8_t* m = mask ? mask->GetPixels() : nullptr;
+
+  int kind = 0;  // 1 gray, 2 RGB, 3 CMYK, 4 Indexed, 5 Separation, 6 DeviceN
+  if (m_nFamily == kPdfFamilyDevice || (m_nFamily == kPdfFamilyCIE && m_nCIEKind == 4))
+  {
+    const int64_t n = m_nFamily == kPdfFamilyDevice ? (m_nDeviceKind == 1 ? 1 : m_nDeviceKind == 2 ? 3 : 4)
+                                                    : m_nComponents;
+    kind = n == 1 ? 1 : n == 3 ? 2 : n == 4 ? 3 : 0;
+  }
+  else if (m_nFamily == kPdfFamilySpecial)
+    kind = m_nSpecialKind == 2 ? 4 : m_nSpecialKind == 3 ? 5 : m_nSpecialKind == 4 ? 6 : 0;
+  if (kind == 0)
+    return nullptr;
+  const int64_t per = kind == 1 || kind == 4 || kind == 5 ? 1
+                      : kind == 2                         ? 3
+                      : kind == 3                         ? 4
+                                                          : static_cast<int64_t>(m_vecColorants.size());
+  // Decoded data shorter than the picture drops the image.
+  if (per <= 0 || static_cast<uint64_t>(length) < static_cast<uint64_t>(pixels) * static_cast<uint64_t>(per))
+    return nullptr;
+
+  auto cmykToRgb = [](const uint8_t* c, uint8_t* out) {
+    CDV_Color color;
+    color.SetModel(kDV_ColorModelCMYK);
+    color.SetCMYK(c[0] / 255.0, c[1] / 255.0, c[2] / 255.0, c[3] / 255.0);
+    const uint32_t v = color.ToARGB();
+    out[0] = v & 0xFF, out[1] = (v >> 8) & 0xFF, out[2] = (v >> 16) & 0xFF;
+  };
+  switch (kind)
+  {
+    case 1:
+      if (softMask)
+        return MakePicture(w, h, 8, [&](int64_t i, uint8_t* o) { o[0] = s[i]; });
+      return MakePicture(w, h, m ? 32 : 24, [&](int64_t i, uint8_t* o) {
+        o[0] = o[1] = o[2] = s[i];
+        if (m)
+          o[3] = m[i];
+      });
+    case 2:
+      return MakePicture(w, h, m ? 32 : 24, [&](int64_t i, uint8_t* o) {
+        std::memcpy(o, s + 3 * i, 3);
+        if (m)
+          o[3] = m[i];
+      });
+    case 3:
+      return MakePicture(w, h, m ? 32 : 24, [&](int64_t i, uint8_t* o) {
+        cmykToRgb(s + 4 * i, o);
+        if (m)
+          o[3] = 255;
+      });
+    case 4:
+      if (!m_pLookup || m_nLookupCount <= 0)
+        return nullptr;
+      return MakePicture(w, h, m ? 32 : 24, [&](int64_t i, uint8_t* o) {
+        const uint64_t e = m_pLookup[std::min<int64_t>(s[i], m_nLookupCount - 1)];
+        o[0] = e & 0xFF, o[1] = (e >> 8) & 0xFF, o[2] = (e >> 16) & 0xFF;
+        if (m)
+          o[3] = m[i];
+      });
+    case 5:
+      if (softMask)
+        return MakePicture(w, h, 8, [&](int64_t i, uint8_t* o) { o[0] = s[i]; });
+      return MakePicture(w, h, 32, [&](int64_t i, uint8_t* o) { o[0] = o[1] = o[2] = o[3] = s[i]; });
+    case 6:
+    {
+      if (!m && per != 4)
+        return nullptr;
+      uint8_t acc[4] = {0, 0, 0, 0};
+      return MakePicture(w, h, m ? 32 : 24, [&](int64_t i, uint8_t* o) {
+        const uint8_t* p = s + per * i;
+        if (!m)
+        {
+          cmykToRgb(p, o);
+          return;
+        }
+        for (int64_t c = 0; c < per; ++c)
+        {
+          const int32_t colorant = m_vecColorants[c];
+          if (colorant < 4)
+            acc[colorant] = p[c];
+          else if (p[c] != 0)
+          {
+            auto it = m_mapSpotColors.find(c);
+            if (it == m_mapSpotColors.end())
+              continue;
+            double cmyk[4];
+            it->second->m_color.GetCMYK(cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+            for (int j = 0; j < 4; ++j)
+              acc[j] = static_cast<uint8_t>(std::clamp(cmyk[j] * p[c] / 255.0 * 255.0, 0.0, 255.0));
+          }
+        }
+        cmykToRgb(acc, o);
+        o[3] = 255;
+      });
+    }
+    default:
+      return nullptr;
+  }
+}
+
+bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecObjects* objects, bool softMask)
+{
+  PdfPageInterpreter* owner = m_pImageOwner;
+  PdfObject* width = PdfDictKey(dictionary, "Width");
+  if (!width || !IsPdfNumber(*width))
+    return false;
+  PdfObject* height = PdfDictKey(dictionary, "Height");
+  if (!height || !IsPdfNumber(*height))
+    return false;
+  m_nWidth = PdfWhole(*width);
+  m_nHeight = PdfWhole(*height);
+  const int64_t maxPixels = owner ? owner->m_limits.m_nMaxImagePixels : PdfImportLimits().m_nMaxImagePixels;
+  if (m_nWidth <= 0 || m_nHeight <= 0 || m_nWidth > maxPixels || m_nHeight > maxPixels ||
+      m_nWidth * m_nHeight > maxPixels)
+    return false;
+  if (PdfObject* space = PdfDictKey(dictionary, "ColorSpace"))
+    CDV_PDFParser_ColorSpace::Parse(space, objects);
+  if (PdfObject* bits = PdfDictKey(dictionary, "BitsPerComponent"); bits && IsPdfNumber(*bits))
+    m_nBitsPerComponent = PdfWhole(*bits);
+  if (PdfObject* filter = PdfDictKey(dictionary, "Filter"))
+  {
+    if (filter->IsName())
+      m_vecFilters.push_back(filter->GetName().GetName());
+    else if (filter->IsArray())
+      for (const PdfObject& item : filter->GetArray())
+        if (item.IsName())
+          m_vecFilters.push_back(item.GetName().GetName());
+  }
+  if (PdfObject* intent = PdfDictKey(dictionary, "Intent"); intent && intent->IsName())
+    m_strIntent = intent->GetName().GetName();
+  if (PdfObject* mask = PdfDictKey(dictionary, "ImageMask"); mask && mask->IsBool())
+    m_bImageMask = mask->GetBool();
+  if (PdfObject* name = PdfDictKey(dictionary, "Name"); name && name->IsName())
+    m_strImageName = name->GetName().GetName();
+  if (PdfObject* smask = PdfDictKey(dictionary, "SMask"); smask && smask->IsReference() && !softMask)
+  {
+    PdfObject* maskStream = ResolvePdfObject(smask, objects);
+    if (maskStream && maskStream->IsDictionary() && maskStream != stream)
+    {
+      CDV_PDFParser_Image mask(owner);
+      if (mask.Parse(maskStream, maskStream, objects, true))
+        std::swap(m_pSoftMask, mask.m_pSoftMask);
+    }
+  }
+  if (m_nFamily == kPdfFamilyNone)
+    return false;
+
+  const uint64_t cap = owner ? owner->m_limits.m_nMaxStreamBytes : PdfImportLimits().m_nMaxStreamBytes;
+  CDV_Image* picture = nullptr;
+  if (!m_vecFilters.empty() && m_vecFilters.back() == "DCTDecode" && m_vecFilters.size() == 1 && !softMask &&
+      stream->HasStream())
+  {
+    // JPEG data goes through the program's own decoder (Adobe CMYK included).
+    char* raw = nullptr;
+    pdf_long rawLength = 0;
+    stream->GetStream()->GetCopy(&raw, &rawLength);
+    std::unique_ptr<char, decltype(&podofo_free)> rawHolder(raw, &podofo_free);
+    if (owner && !owner->ChargeDecodedBytes(static_cast<uint64_t>(rawLength)))
+      return false;
+    CDV_ImageJpg jpeg;
+    if (!raw || rawLength <= 0 || !jpeg.LoadFromMemory(reinterpret_cast<const uint8_t*>(raw), static_cast<size_t>(rawLength)))
+      return false;
+    if (jpeg.GetWidth() != m_nWidth || jpeg.GetHeight() != m_nHeight)
+      return false;
+    const CDV_Image* mask = m_pSoftMask && m_pSoftMask->GetWidth() == m_nWidth && m_pSoftMask->GetHeight() == m_nHeight
+                                ? m_pSoftMask
+                                : nullptr;
+    const int64_t step = jpeg.GetBitsPerPixel() / 8;
+    const uint8_t* px = jpeg.GetPixels();
+    picture = MakePicture(m_nWidth, m_nHeight, mask ? 32 : 24, [&](int64_t i, uint8_t* o) {
+      std::memcpy(o, px + i * step, 3);
+      if (mask)
+        o[3] = mask->GetPixels()[i];
+    });
+  }
+  else
+  {
+    std::string samples;
+    if (!DecodePdfStream(stream, samples, cap, owner) || samples.empty())
+      return false;
+    UnpackSamples(samples);
+    picture = ConvertSamples(reinterpret_cast<const uint8_t*>(samples.data()), samples.size(), softMask);
+  }
+  if (!picture)
+    return false;
+  if (softMask)
+  {
+    delete m_pSoftMask;
+    m_pSoftMask = picture;
+    return true;
+  }
+  delete m_pImage;
+  m_pImage = picture;
+  if (owner && owner->m_sink.OnImage)
+    owner->m_sink.OnImage(this, owner->m_sink.m_pUser);
+  return true;
+}

@@ -1,0 +1,896 @@
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "document/CDV_VrimGradient.h"
+#include "import/pdf/CDV_PDFParser_Gradient.h"
+#include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimPendingLineStyles.h"
+#include "foundation/CDV_Color.h"
+#include "import/CDV_ImportedTree.h"
+#include "import/pdf/CDV_PDFParser_Image.h"
+#include "trace/image/CDV_Image.h"
+#include "ui/CDV_DrawContext.h"
+
+namespace {
+
+constexpr double kUnitsPerInch = 96.0;
+constexpr double kPi = 3.141592653589793;
+// The resolution of a flat import.
+constexpr double kFlatDpi = 300.0;
+// The stack of the thread that runs PoDoFo and the interpreter.
+constexpr size_t kWorkerStack = 64u << 20;
+
+using Matrix = CDV_ImportMatrix;
+
+CDV_Color ColorOf(uint32_t packed)
+{
+  CDV_Color color;
+  color.SetFromRgbValue(packed & 0xFFFFFF);
+  return color;
+}
+
+// Runs `work` on a thread with a large stack (PoDoFo recurses on nested objects); on the
+// calling thread when no such thread can be made.
+void RunOnLargeStack(const std::function<void()>& work)
+{
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kWorkerStack);
+  auto body = [](void* argument) -> void* {
+    try
+    {
+      (*static_cast<const std::function<void()>*>(argument))();
+    }
+    catch (...)
+    {
+      // Nothing leaves the thread (out of memory, a library failure): the page keeps what was built.
+    }
+    return nullptr;
+  };
+  pthread_t thread;
+  if (pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)) == 0)
+    pthread_join(thread, nullptr);
+  else
+    work();
+  pthread_attr_destroy(&attributes);
+}
+
+// Lists the child without touching any bounds: the page's bounds are computed once at the end,
+// so that a page of N objects costs N steps, not N squared.
+void Attach(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
+{
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  child->SetParent(parent);
+  if (index < 0 || index >= static_cast<int64_t>(list.size()))
+    list.push_back(child);
+  else
+    list.insert(list.begin() + index, child);
+}
+
+// Takes the child out of its container's list (bounds untouched).
+void Detach(CDV_VrimObject* child)
+{
+  CDV_VrimObject* parent = child->GetParent();
+  if (!parent)
+    return;
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  auto it = std::find(list.begin(), list.end(), child);
+  if (it != list.end())
+    list.erase(it);
+  child->SetParent(nullptr);
+}
+
+CDV_VrimObjectImporterPdf* Importer(void* user)
+{
+  return static_cast<CDV_VrimObjectImporterPdf*>(user);
+}
+
+PdfGraphicsState* State(void* user)
+{
+  return Importer(user)->GetGraphicsState();
+}
+
+uint32_t PackColor(double r, double g, double b)
+{
+  auto channel = [](double v) -> uint32_t {
+    if (!std::isfinite(v) || v <= 0.0)
+      return 0;
+    const double scaled = v * 255.0;
+    return scaled >= 255.0 ? 255u : static_cast<uint32_t>(scaled);
+  };
+  return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- graphics state
+
+PdfGraphicsState::PdfGraphicsState() = default;
+
+PdfGraphicsState::~PdfGraphicsState()
+{
+  delete m_pGradient;
+}
+
+void PdfGraphicsState::CopyFrom(const PdfGraphicsState& o)
+{
+  std::copy(o.m_CTM, o.m_CTM + 9, m_CTM);
+  m_nFillColor = o.m_nFillColor;
+  m_nStrokeColor = o.m_nStrokeColor;
+  m_dLineWidth = o.m_dLineWidth;
+  m_dStrokeAlpha = o.m_dStrokeAlpha;
+  m_dFillAlpha = o.m_dFillAlpha;
+  m_nLineCap = o.m_nLineCap;
+  m_nLineJoin = o.m_nLineJoin;
+  m_dMiterLimit = o.m_dMiterLimit;
+  m_nBlendMode = o.m_nBlendMode;
+  m_vecDash = o.m_vecDash;
+  m_pPattern = o.m_pPattern;
+  m_pClipGroup = o.m_pClipGroup;
+  m_pClipFolder = o.m_pClipFolder;
+  m_nFillKind = o.m_nFillKind;
+  m_nStrokeKind = o.m_nStrokeKind;
+}
+
+// ---------------------------------------------------------------- importer
+
+CDV_VrimObjectImporterPdf::CDV_VrimObjectImporterPdf() = default;
+
+CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
+{
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFile(const CDV_Path& path, uint64_t flags)
+{
+  return ImportPage(path, 0, flags);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportPage(const CDV_Path& path, int64_t page, uint64_t flags)
+{
+  return Import(path, page, flags);
+}
+
+bool CDV_VrimObjectImporterPdf::CanImportFile(const CDV_Path& path)
+{
+  return GetPageCount(path) > 0;
+}
+
+int CDV_VrimObjectImporterPdf::GetPageCount(const CDV_Path& path)
+{
+  int count = 0;
+  const std::string file = path.GetPathString();
+  RunOnLargeStack([&] { count = CountPdfPages(file.c_str()); });
+  return count;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::Import(const CDV_Path& path, int64_t page, uint64_t flags)
+{
+  SetSourcePath(path);
+  return RunImport(path.GetFileName(), &path, nullptr, page, flags);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFromMemory(const std::string& bytes, int64_t page, uint64_t flags)
+{
+  return RunImport("memory.pdf", nullptr, &bytes, page, flags);
+}
+
+void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
+{
+  PdfInterpreterSink& k = in.m_sink;
+  k.m_pUser = this;
+  k.OnPageBox = [](void* u, const double box[4]) { Importer(u)->SetPageBox(box); };
+  k.OnMoveTo = [](void* u, double x, double y) { Importer(u)->MoveTo(x, y); };
+  k.OnLineTo = [](void* u, double x, double y) { Importer(u)->LineTo(x, y); };
+  k.OnCurveTo = [](void* u, double a, double b, double c, double d, double e, double f) {
+    Importer(u)->CurveTo(a, b, c, d, e, f);
+  };
+  k.OnRectangle = [](void* u, double x, double y, double w, double h) { Importer(u)->AddRectangle(x, y, w, h); };
+  k.OnClosePath = [](void* u) { Importer(u)->ClosePath(); };
+  k.OnFinishPath = [](void* u) { Importer(u)->FinishPath(); };
+  k.OnEndPath = [](void* u) { Importer(u)->EndPathNoPaint(); };
+  k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
+  k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
+  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
+  k.OnEndMask = [](void* u) { Importer(u)->EndMaskGroup(); };
+  k.OnFill = [](void* u, int evenOdd) { Importer(u)->Fill(evenOdd); };
+  k.OnFillStroke = [](void* u, int evenOdd) { Importer(u)->FillAndStroke(evenOdd); };
+  k.OnCloseFillStroke = [](void* u, int evenOdd) {
+    Importer(u)->ClosePath();
+    Importer(u)->FillAndStroke(evenOdd);
+  };
+  k.OnBlendMode = [](void* u, int64_t mode) { State(u)->m_nBlendMode = mode; };
+  k.OnDash = [](void* u, const int64_t* lengths, int64_t count) { Importer(u)->SetDash(lengths, count); };
+  k.OnStrokeAlpha = [](void* u, double a) { State(u)->m_dStrokeAlpha *= a; };
+  k.OnFillAlpha = [](void* u, double a) { State(u)->m_dFillAlpha *= a; };
+  k.OnMiterLimit = [](void* u, double limit) { State(u)->m_dMiterLimit = limit; };
+  k.OnLineCap = [](void* u, int64_t cap) {
+    if (cap >= 0 && cap <= 2)
+      State(u)->m_nLineCap = cap;
+  };
+  k.OnLineJoin = [](void* u, int64_t join) {
+    if (join >= 0 && join <= 2)
+      State(u)->m_nLineJoin = join;
+  };
+  k.OnLineWidth = [](void* u, double w) { Importer(u)->SetLineWidth(w); };
+  k.OnStrokeColor = [](void* u, double r, double g, double b) { Importer(u)->SetStrokeColor(r, g, b); };
+  k.OnFillColor = [](void* u, double r, double g, double b) { Importer(u)->SetFillColor(r, g, b); };
+  k.OnConcatMatrix = [](void* u, double a, double b, double c, double d, double e, double f) {
+    Importer(u)->ConcatMatrix(a, b, c, d, e, f);
+  };
+  k.OnSaveState = [](void* u) { Importer(u)->SaveGraphicsState(); };
+  k.OnRestoreState = [](void* u) { Importer(u)->PopGraphicsState(); };
+  k.OnBeginCompat = [](void* u) { Importer(u)->m_bCompat = true; };
+  k.OnEndCompat = [](void* u) { Importer(u)->m_bCompat = false; };
+  k.OnShading = [](void* u, CDV_PDFParser_Gradient* g) { Importer(u)->PaintShading(g); };
+  k.OnBeginText = [](void* u) { Importer(u)->BeginText(); };
+  k.OnEndText = [](void* u) { Importer(u)->EndText(); };
+  k.OnShowText = [](void* u, PdfTextState* t) { Importer(u)->ShowText(t); };
+  k.OnPattern = [](CDV_PDFParser_Pattern* p, void* u) {
+    PdfGraphicsState* s = State(u);
+    s->m_pPattern = std::shared_ptr<CDV_PDFParser_Pattern>(p, &DeletePdfPattern);
+    s->m_nFillKind = 3;
+  };
+  k.OnImage = [](CDV_PDFParser_Image* image, void* u) { Importer(u)->AddImage(image); };
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, const CDV_Path* path,
+                                                     const std::string* bytes, int64_t page, uint64_t flags)
+{
+  m_nImportFlags = flags;
+  m_pLastFont = nullptr;
+  m_nTextCount = 0;
+  m_bCompat = false;
+  m_nClipCount = 0;
+  m_nMaskCount = 0;
+  m_strFileName = name;
+  m_dScale = 1.0;
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+  m_vecStates.assign(1, new PdfGraphicsState());
+  m_pState = m_vecStates.back();
+
+  auto* group = new CDV_VrimObjectGroup();
+  m_pPageGroup = group;
+  m_vecGroups.assign(1, group);
+  m_pParent = group;
+  m_pPath = nullptr;
+
+  double rotation = 0.0;
+  RunOnLargeStack([&] {
+    PdfPageInterpreter interpreter;
+    interpreter.m_limits = m_limits;
+    InstallSink(interpreter);
+    m_pInterpreter = &interpreter;
+    const std::string file = path ? path->GetPathString() : std::string();
+    if (bytes)
+      OpenPdfPageFromBuffer(interpreter, bytes->data(), bytes->size(), page);
+    else
+      OpenPdfPage(interpreter, file.c_str(), page);
+    rotation = interpreter.m_dRotation;
+    m_pInterpreter = nullptr;
+  });
+  // A path left open at the end of the page is kept as drawn.
+  if (m_pPath)
+    FinishPath();
+
+  Normalise(rotation);
+  RemovePageSizedClips();
+  group->SetName(m_strFileName.c_str());
+  group->SetSourceName(m_strFileName.c_str());
+  // The states refer to groups of the result: they go with the import.
+  for (PdfGraphicsState* state : m_vecStates)
+    delete state;
+  m_vecStates.clear();
+  m_pState = nullptr;
+  m_pPageGroup = nullptr;
+  m_pParent = nullptr;
+  m_vecGroups.clear();
+  if (flags & kDV_PdfImportFlat)
+    return RenderFlat(group);
+  return group;
+}
+
+void CDV_VrimObjectImporterPdf::Normalise(double rotation)
+{
+  CDV_VrimObject* group = m_pPageGroup;
+  if (group->GetChildCount() == 0)
+    return;
+  RefreshImportedBounds(group);
+  const CDV_Box2d b = group->GetBounds();
+  const double k = kUnitsPerInch / 72.0;
+  // Points to internal units, the top-left of the contents to the origin, y downward.
+  Matrix m{k, 0, 0, 0, -k, 0, -b.minX * k, b.maxY * k, 1};
+  if (std::fmod(rotation, 360.0) != 0.0)
+  {
+    // The page turned as viewers show it (clockwise), about the centre of its contents.
+    const double cx = (b.maxX - b.minX) * k / 2, cy = (b.maxY - b.minY) * k / 2;
+    const double t = rotation * kPi / 180.0, c = std::cos(t), s = std::sin(t);
+    const Matrix turn{c, s, 0, -s, c, 0, cx - cx * c + cy * s, cy - cx * s - cy * c, 1};
+    m = MultiplyImportMatrices(m, turn);
+  }
+  if (!IsFiniteImportMatrix(m))
+    return;
+  BakeImportedTree(group, m.data());
+  RefreshImportedBounds(group);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPdf::RenderFlat(CDV_VrimObject* group)
+{
+  // The group drawn in memory at 300 dpi, lowered so that the picture stays within the pixel cap.
+  std::unique_ptr<CDV_VrimObject> owned(group);
+  RefreshImportedBounds(group);
+  const CDV_Box2d b = group->GetBounds();
+  const double widthIn = std::max(b.maxX - b.minX, 1.0) / kUnitsPerInch;
+  const double heightIn = std::max(b.maxY - b.minY, 1.0) / kUnitsPerInch;
+  double dpi = kFlatDpi;
+  const double pixels = widthIn * dpi * heightIn * dpi;
+  const double cap = static_cast<double>(m_limits.m_nMaxImagePixels);
+  if (pixels > cap)
+    dpi *= std::sqrt(cap / pixels);
+  const int64_t W = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(widthIn * dpi)));
+  const int64_t H = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(heightIn * dpi)));
+  auto* image = new CDV_VrimObjectImage();
+  image->SetName(m_strFileName.c_str());
+  image->SetSourceName(m_strFileName.c_str());
+  CDV_DrawContext surface;
+  CDV_Image picture;
+  if (!std::isfinite(dpi) || !surface.Create(W, H, 1))
+    return image;
+  DV_REALRECT all;
+  all.right = static_cast<double>(W);
+  all.bottom = static_cast<double>(H);
+  surface.FillRect(all, 0xFFFFFFFFu);
+  surface.Save();
+  surface.Scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
+  surface.Translate(-b.minX, -b.minY);
+  group->Draw(&surface, kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
+  surface.Restore();
+  if (!surface.CopyToImage(picture))
+    return image;
+  image->SetFromImage(picture, 1);
+  // One pixel is 1/dpi inch.
+  const Matrix size{kUnitsPerInch / dpi, 0, 0, 0, kUnitsPerInch / dpi, 0, 0, 0, 1};
+  image->Transform(size.data(), 4);
+  return image;
+}
+
+PdfGraphicsState* CDV_VrimObjectImporterPdf::GetGraphicsState()
+{
+  if (!m_pState)
+  {
+    m_vecStates.push_back(new PdfGraphicsState());
+    m_pState = m_vecStates.back();
+  }
+  return m_pState;
+}
+
+void CDV_VrimObjectImporterPdf::SetPageBox(const double box[4])
+{
+  m_pageBox[0] = std::min(box[0], box[2]);
+  m_pageBox[2] = std::max(box[0], box[2]);
+  m_pageBox[1] = std::min(box[1], box[3]);
+  m_pageBox[3] = std::max(box[1], box[3]);
+}
+
+void CDV_VrimObjectImporterPdf::MapPoint(double x, double y, double& outX, double& outY) const
+{
+  const double* m = m_pState ? m_pState->m_CTM : nullptr;
+  x *= m_dScale, y *= m_dScale;
+  if (!m)
+  {
+    outX = x, outY = y;
+    return;
+  }
+  outX = x * m[0] + y * m[3] + m[6];
+  outY = x * m[1] + y * m[4] + m[7];
+}
+
+void CDV_VrimObjectImporterPdf::BeginPathObject()
+{
+  if (m_pPath || !m_pParent)
+    return;
+  // Built detached; PlaceInClipGroup lists it once it is painted.
+  m_pPath = new CDV_VrimObjectShape();
+}
+
+void CDV_VrimObjectImporterPdf::MoveTo(double x, double y)
+{
+  BeginPathObject();
+  if (!m_pPath)
+    return;
+  MapPoint(x, y, x, y);
+  m_pPath->GetOwnPathList().MoveTo(2, x, y);
+  m_subpathStart[0] = x, m_subpathStart[1] = y;
+}
+
+void CDV_VrimObjectImporterPdf::LineTo(double x, double y)
+{
+  // A line without a current point starts its own subpath there.
+  if (!m_pPath || !m_pPath->GetOwnPathList().GetCurrentSubpath())
+    return MoveTo(x, y);
+  MapPoint(x, y, x, y);
+  m_pPath->GetOwnPathList().LineTo(x, y);
+}
+
+void CDV_VrimObjectImporterPdf::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+  if (!m_pPath || !m_pPath->GetOwnPathList().GetCurrentSubpath())
+    MoveTo(x1, y1);
+  if (!m_pPath)
+    return;
+  MapPoint(x1, y1, x1, y1);
+  MapPoint(x2, y2, x2, y2);
+  MapPoint(x3, y3, x3, y3);
+  m_pPath->GetOwnPathList().CurveTo(x1, y1, x2, y2, x3, y3);
+}
+
+void CDV_VrimObjectImporterPdf::AddRectangle(double x, double y, double width, double height)
+{
+  BeginPathObject();
+  if (!m_pPath)
+    return;
+  // The four corners through the CTM: a turned rectangle stays turned.
+  const double corners[4][2] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  CDV_VrimPathList& list = m_pPath->GetOwnPathList();
+  for (int i = 0; i < 4; ++i)
+  {
+    double px, py;
+    MapPoint(corners[i][0], corners[i][1], px, py);
+    if (i == 0)
+    {
+      list.MoveTo(2, px, py);
+      m_subpathStart[0] = px, m_subpathStart[1] = py;
+    }
+    else
+      list.LineTo(px, py);
+  }
+  list.EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterPdf::ClosePath()
+{
+  if (m_pPath)
+    m_pPath->GetOwnPathList().EndSubpath(1);
+}
+
+void CDV_VrimObjectImporterPdf::FinishPath()
+{
+  if (!m_pPath)
+    return;
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::EndPathNoPaint()
+{
+  if (!m_pPath)
+    return;
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  shape->SetStrokeType(0);
+  shape->SetFillType(0);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::Stroke()
+{
+  if (!m_pPath)
+    return;
+  PdfGraphicsState* s = GetGraphicsState();
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->GetOwnPathList().EndSubpath(2);
+  shape->SetFillType(0);
+  if (s->m_nStrokeKind == 1)
+  {
+    shape->SetStrokeType(1);
+    shape->SetStrokeColor(ColorOf(s->m_nStrokeColor));
+    shape->SetStrokeWidth(s->m_dLineWidth);
+    shape->SetStrokeAlpha(s->m_dStrokeAlpha);
+    shape->SetStrokeMiter(s->m_dMiterLimit);
+    shape->SetStrokeCap(static_cast<int>(s->m_nLineCap));
+    shape->SetStrokeJoin(static_cast<int>(s->m_nLineJoin));
+  }
+  else
+    shape->SetStrokeType(0);
+  if (!s->m_vecDash.empty())
+  {
+    // The line-style record holds ten lengths; the rest of a longer array is dropped.
+    double record[kVrimDashLengthCount] = {};
+    const size_t n = std::min<size_t>(s->m_vecDash.size(), kVrimDashLengthCount);
+    for (size_t i = 0; i < n; ++i)
+      record[i] = s->m_vecDash[i] < 2 ? 1.0 : static_cast<double>(s->m_vecDash[i]);
+    CDV_VrimLineStyle style;
+    style.SetLineDashPattern(record);
+    style.m_bCustom = 1;
+    // Registered on the main thread once the result arrives there.
+    shape->SetCustomStroke(CreatePendingLineStyle(style), true);
+  }
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillPart(int evenOdd)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->SetFillRule(evenOdd ? 0 : 1);
+  if (s->m_nFillKind == 0)
+    shape->SetFillType(0);
+  else
+  {
+    shape->SetFillType(1);
+    shape->SetFillColor(ColorOf(s->m_nFillColor));
+    shape->SetFillAlpha(s->m_dFillAlpha);
+  }
+}
+
+void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
+{
+  if (!m_pPath)
+    return;
+  if (GetGraphicsState()->m_nFillKind == 3)
+    return FillWithPattern();
+  FillPart(evenOdd);
+  CDV_VrimObjectShape* shape = m_pPath;
+  shape->SetStrokeType(0);
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
+{
+  if (!m_pPath)
+    return;
+  PdfGraphicsState* s = GetGraphicsState();
+  if (s->m_nFillKind == 3)
+    return FillWithPattern();
+  FillPart(evenOdd);
+  CDV_VrimObjectShape* shape = m_pPath;
+  if (s->m_nStrokeKind == 1)
+  {
+    shape->SetStrokeType(1);
+    shape->SetStrokeColor(ColorOf(s->m_nStrokeColor));
+    shape->SetStrokeWidth(s->m_dLineWidth);
+    shape->SetStrokeAlpha(s->m_dStrokeAlpha);
+  }
+  else
+    shape->SetStrokeType(0);
+  shape->GetOwnPathList().EndSubpath(2);
+  m_pPath = nullptr;
+  PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::FillWithPattern()
+{
+  if (!m_pPath)
+    return;
+  CDV_VrimObjectShape* shape = m_pPath;
+  m_pPath = nullptr;
+  RefreshImportedBounds(shape);
+  const CDV_Box2d box = shape->GetBounds();
+  Detach(shape);
+  delete shape;
+  // The cells run through the same sink, so their points meet the scale and the CTM again:
+  // the bounds go back into the user space of the fill.
+  std::shared_ptr<CDV_PDFParser_Pattern> pattern = GetGraphicsState()->m_pPattern;
+  if (!pattern)
+    return;
+  const double* m = GetGraphicsState()->m_CTM;
+  const double det = (m[0] * m[4] - m[1] * m[3]) * m_dScale * m_dScale;
+  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det))
+    return;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double dx = corners[i][0] - m[6], dy = corners[i][1] - m[7];
+    const double ux = (dx * m[4] - dy * m[3]) * m_dScale / det, uy = (dy * m[0] - dx * m[1]) * m_dScale / det;
+    x0 = i ? std::min(x0, ux) : ux, x1 = i ? std::max(x1, ux) : ux;
+    y0 = i ? std::min(y0, uy) : uy, y1 = i ? std::max(y1, uy) : uy;
+  }
+  pattern->Paint(x0, y0, x1, y1);
+}
+
+void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, double d, double e, double f)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  const Matrix n{a, b, 0, c, d, 0, e, f, 1};
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix r = MultiplyImportMatrices(n, ctm);
+  if (IsFiniteImportMatrix(r))
+    std::copy(r.begin(), r.end(), s->m_CTM);
+}
+
+void CDV_VrimObjectImporterPdf::SaveGraphicsState()
+{
+  auto* state = new PdfGraphicsState();
+  state->CopyFrom(*GetGraphicsState());
+  m_vecStates.push_back(state);
+  m_pState = state;
+}
+
+void CDV_VrimObjectImporterPdf::PopGraphicsState()
+{
+  if (m_vecStates.size() < 2)
+    return;
+  delete m_vecStates.back();
+  m_vecStates.pop_back();
+  m_pState = m_vecStates.back();
+}
+
+void CDV_VrimObjectImporterPdf::BeginClipGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s)
+    return;
+  ++m_nClipCount;
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<clipped " + std::to_string(m_nClipCount) + ">").c_str());
+  auto* folder = new CDV_VrimObjectGroupFolder();
+  folder->SetName("<ClipPath>");
+  if (m_pPath)
+  {
+    m_pPath->SetFillType(1);
+    m_pPath->SetFillColor(ColorOf(0xFFFFFF));
+    m_pPath->SetStrokeType(0);
+  }
+  Attach(group, folder, -1);
+  group->SetClip(1);
+  if (s->m_pClipGroup)
+    Attach(s->m_pClipGroup, group, 0);
+  else if (m_pParent)
+    Attach(m_pParent, group, -1);
+  s->m_pClipGroup = group;
+  s->m_pClipFolder = folder;
+}
+
+void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
+{
+  PdfGraphicsState* s = m_pState;
+  if (!object)
+    return;
+  if (!s || !s->m_pClipGroup)
+  {
+    // No clip: a finished object joins the current parent.
+    if (!object->GetParent() && m_pParent)
+      Attach(m_pParent, object, -1);
+    return;
+  }
+  Detach(object);
+  if (s->m_pClipFolder)
+  {
+    object->SetName("clippath");
+    Attach(s->m_pClipFolder, object, -1);
+    s->m_pClipFolder = nullptr;
+    return;
+  }
+  CDV_VrimObject* group = s->m_pClipGroup;
+  const int64_t count = group->GetChildCount();
+  Attach(group, object, count < 2 ? 0 : count - 1);
+}
+
+void CDV_VrimObjectImporterPdf::BeginMaskGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s)
+    return;
+  ++m_nMaskCount;
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<masked " + std::to_string(m_nMaskCount) + ">").c_str());
+  group->SetClip(2);
+  s->m_pClipFolder = nullptr;
+  if (s->m_pClipGroup)
+    Attach(s->m_pClipGroup, group, 0);
+  else if (m_pParent)
+    Attach(m_pParent, group, -1);
+  s->m_pClipGroup = group;
+}
+
+void CDV_VrimObjectImporterPdf::EndMaskGroup()
+{
+  PdfGraphicsState* s = m_pState;
+  if (!s || !s->m_pClipGroup)
+    return;
+  CDV_VrimObject* group = s->m_pClipGroup;
+  int clip = 0;
+  group->GetClip(clip);
+  if (clip != 2 || group->GetChildCount() < 1)
+    return;
+  CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
+  Detach(last);
+  delete last;
+  if (group->GetChildCount() == 1)
+    group->SetClip(0);
+}
+
+void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  if (!record)
+    return;
+  if (!s->m_pGradient)
+    s->m_pGradient = CDV_VrimGradient::Create(0);
+  CDV_VrimGradient& gradient = *s->m_pGradient;
+  gradient.ClearStops();
+  if (record->m_nShadingType == 2 || record->m_nShadingType == 3)
+    gradient.SetKind(record->m_nShadingType == 2 ? 0 : 1);
+  for (const CDV_PDFParser_GradientStop* stop : record->m_vecStops)
+    gradient.SetStop(ColorOf(static_cast<uint32_t>(stop->m_nColor)), static_cast<float>(stop->m_dOffset), 1.0f);
+  m_bHasShading = true;
+  CDV_VrimObject* group = s->m_pClipGroup;
+  if (!group || !m_pParent)
+    return;
+  RefreshImportedBounds(group);
+  const CDV_Box2d box = group->GetBounds();
+  gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
+  // The record's points in user space: scaled here, then through the CTM like every point.
+  const double k = m_dScale;
+  if (record->m_nShadingType == 2)
+  {
+    const double* a = record->m_axial;
+    gradient.SetLinearPoints(a[0] * k, a[1] * k, a[2] * k, a[3] * k);
+  }
+  else if (record->m_nShadingType == 3)
+  {
+    const double* r = record->m_radial;
+    for (int i = 0; i < 3; ++i)
+    {
+      CDV_Point* pts = i == 0 ? gradient.m_ptOrigin : i == 1 ? gradient.m_ptBase : gradient.m_ptDraw;
+      CDV_Point* rad = i == 0 ? gradient.m_ptOriginRadius : i == 1 ? gradient.m_ptBaseRadius : gradient.m_ptDrawRadius;
+      pts[0] = CDV_Point(r[0] * k, r[1] * k);
+      rad[0] = CDV_Point((r[0] + r[2]) * k, r[1] * k);
+      pts[1] = CDV_Point(r[3] * k, r[4] * k);
+      rad[1] = CDV_Point((r[3] + r[5]) * k, r[4] * k);
+    }
+  }
+  gradient.Transform(s->m_CTM, 4);
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.MoveTo(2, box.minX, box.minY);
+  list.LineTo(box.maxX, box.minY);
+  list.LineTo(box.maxX, box.maxY);
+  list.LineTo(box.minX, box.maxY);
+  list.EndSubpath(1);
+  shape->SetFillType(3);
+  shape->SetGradient(&gradient, nullptr);
+  shape->SetFillAlpha(s->m_dFillAlpha);
+  shape->SetStrokeType(0);
+  if (group->GetChildCount() > 0)
+  {
+    CDV_VrimObject* first = group->GetChild(0);
+    first->SetFillType(1);
+    first->SetFillColor(ColorOf(0xFFFFFF));
+    first->SetStrokeType(0);
+  }
+  // The clip chain becomes a mask chain.
+  for (CDV_VrimObject* o = group; o; o = o->GetParent())
+  {
+    int clip = 0;
+    o->GetClip(clip);
+    if (clip != 0)
+      o->SetClip(2);
+  }
+  Attach(group, shape, 0);
+}
+
+void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
+{
+  if ((m_nImportFlags & kDV_PdfImportSkipImages) || !record || !record->m_pImage || !m_pParent)
+    return;
+  CDV_Image& picture = *record->m_pImage;
+  const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
+  if (W <= 0 || H <= 0)
+    return;
+  auto* image = new CDV_VrimObjectImage();
+  image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
+  image->SetName("img");
+  // The pixel box onto the unit square (y turned over), then the CTM.
+  PdfGraphicsState* s = GetGraphicsState();
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
+  const Matrix m = MultiplyImportMatrices(unit, ctm);
+  if (!IsFiniteImportMatrix(m))
+  {
+    delete image;
+    return;
+  }
+  image->Transform(m.data(), 4);
+  PlaceInClipGroup(image);
+}
+
+void CDV_VrimObjectImporterPdf::SetLineWidth(double width)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  if (!std::isfinite(width) || width < 0)
+    width = 0;
+  if (width == 0)
+    width = 0.5;
+  // User space through the CTM (its mean scale), points to 1/96 inch.
+  const double* m = s->m_CTM;
+  const double scale = std::sqrt(std::fabs(m[0] * m[4] - m[1] * m[3]));
+  s->m_dLineWidth = width * (std::isfinite(scale) ? scale : 1.0) * kUnitsPerInch / 72.0;
+}
+
+void CDV_VrimObjectImporterPdf::SetDash(const int64_t* lengths, int64_t count)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_vecDash.clear();
+  const double* m = s->m_CTM;
+  double scale = std::sqrt(std::fabs(m[0] * m[4] - m[1] * m[3])) * kUnitsPerInch / 72.0;
+  if (!std::isfinite(scale))
+    scale = 1.0;
+  for (int64_t i = 0; i < count && i < kVrimDashLengthCount; ++i)
+  {
+    const double v = static_cast<double>(lengths[i]) * scale;
+    s->m_vecDash.push_back(v >= 1e9 ? 1000000000 : v <= 0 ? 0 : static_cast<int64_t>(v));
+  }
+}
+
+void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_nStrokeColor = PackColor(r, g, b);
+  s->m_nStrokeKind = 1;
+}
+
+void CDV_VrimObjectImporterPdf::SetFillColor(double r, double g, double b)
+{
+  PdfGraphicsState* s = GetGraphicsState();
+  s->m_nFillColor = PackColor(r, g, b);
+  s->m_nFillKind = 1;
+}
+
+void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
+{
+  CDV_VrimObject* page = m_pPageGroup;
+  if (!page)
+    return;
+  RefreshImportedBounds(page);
+  const CDV_Box2d b = page->GetBounds();
+  for (int64_t i = 0; i < page->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = page->GetChild(i);
+    int clip = 0;
+    if (!child || child->GetClip(clip), clip != 1 || child->GetChildCount() < 2)
+      continue;
+    CDV_VrimObject* folder = child->GetChild(child->GetChildCount() - 1);
+    const CDV_Box2d f = folder->GetBounds();
+    if (std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
+        std::fabs(f.maxY - b.maxY) < 1)
+    {
+      child->SetClip(0);
+      Detach(folder);
+      delete folder;
+    }
+  }
+  std::vector<CDV_VrimObject*>& children = page->m_vecChildren;
+  auto empty = [](CDV_VrimObject* child) {
+    if (child->m_nKind != kVrimKindGroup || child->GetChildCount() != 0)
+      return false;
+    child->SetParent(nullptr);  // the list is being compacted here
+    delete child;
+    return true;
+  };
+  children.erase(std::remove_if(children.begin(), children.end(), empty), children.end());
+  RefreshImportedBounds(page);
+}

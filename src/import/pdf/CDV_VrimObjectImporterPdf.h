@@ -1,0 +1,136 @@
+// The PDF importer: the sink of the page-content interpreter. It keeps the graphics-state
+// stack, builds a shape for every painted path, wraps clipped and masked content in clipping
+// groups, turns shadings into gradient-filled rectangles and image XObjects into image objects,
+// and at the end brings the page group into design space (96 units an inch, y downward, the
+// page's /Rotate applied).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/CDV_VrimObjectImporter.h"
+#include "import/pdf/CDV_PDFParser.h"
+
+class CDV_VrimGradient;
+class CDV_VrimObjectGroup;
+class CDV_VrimObjectShape;
+
+// Import flags read here.
+constexpr uint64_t kDV_PdfImportSkipImages = 0x80;
+constexpr uint64_t kDV_PdfImportFlat = 0x100;
+constexpr uint64_t kDV_PdfImportPreview = 0x800;
+
+struct PdfGraphicsState
+{
+  PdfGraphicsState();
+  ~PdfGraphicsState();
+  PdfGraphicsState(const PdfGraphicsState&) = delete;
+  PdfGraphicsState& operator=(const PdfGraphicsState&) = delete;
+  // Every field of `other` except the gradient.
+  void CopyFrom(const PdfGraphicsState& other);
+
+  double m_CTM[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // rows (a b 0) (c d 0) (e f 1)
+  uint32_t m_nFillColor = 0xFF000000;             // 0xAABBGGRR
+  uint32_t m_nStrokeColor = 0xFF000000;
+  double m_dLineWidth = 1.0;  // 1/96 inch
+  double m_dStrokeAlpha = 1.0;
+  double m_dFillAlpha = 1.0;
+  int64_t m_nLineCap = 2;
+  int64_t m_nLineJoin = 0;
+  double m_dMiterLimit = 10.0;
+  int64_t m_nBlendMode = 0;
+  std::vector<int64_t> m_vecDash;
+  std::shared_ptr<CDV_PDFParser_Pattern> m_pPattern;
+  CDV_VrimObject* m_pClipGroup = nullptr;   // not owned (lives in the design)
+  CDV_VrimObject* m_pClipFolder = nullptr;  // pending clip-path folder
+  CDV_VrimGradient* m_pGradient = nullptr;  // owned
+  int32_t m_nFillKind = 1;    // 0 none, 1 colour, 3 pattern
+  int32_t m_nStrokeKind = 1;  // 0 none, 1 colour
+};
+
+class CDV_VrimObjectImporterPdf : public CDV_VrimObjectImporter
+{
+public:
+  CDV_VrimObjectImporterPdf();
+  ~CDV_VrimObjectImporterPdf() override;
+
+  // The first page: ImportPage(path, 0, flags).
+  CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags) override;
+  CDV_VrimObject* ImportPage(const CDV_Path& path, int64_t page, uint64_t flags) override;
+  bool CanImportFile(const CDV_Path& path) override;
+
+  // The page group (or with kDV_PdfImportFlat one image object); an empty group when the page
+  // cannot be read. Null only when the page index lies outside the document.
+  virtual CDV_VrimObject* Import(const CDV_Path& path, int64_t page, uint64_t flags);
+  // The same over a document in memory (named "memory.pdf").
+  CDV_VrimObject* ImportFromMemory(const std::string& bytes, int64_t page, uint64_t flags);
+  virtual int GetPageCount(const CDV_Path& path);
+
+  virtual void SetPageBox(const double box[4]);
+  virtual void MoveTo(double x, double y);
+  virtual void LineTo(double x, double y);
+  virtual void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+  virtual void AddRectangle(double x, double y, double width, double height);
+  virtual void ClosePath();
+  virtual void FinishPath();
+  virtual void EndPathNoPaint();
+  virtual PdfGraphicsState* GetGraphicsState();
+
+  void Stroke();
+  void Fill(int evenOdd);
+  void FillAndStroke(int evenOdd);
+  void FillWithPattern();
+  void ConcatMatrix(double a, double b, double c, double d, double e, double f);
+  void SaveGraphicsState();
+  void PopGraphicsState();
+  void BeginClipGroup();
+  void BeginMaskGroup();
+  void EndMaskGroup();
+  void PlaceInClipGroup(CDV_VrimObject* object);
+  void PaintShading(CDV_PDFParser_Gradient* gradient);
+  void AddImage(CDV_PDFParser_Image* image);
+  void SetLineWidth(double width);
+  void SetDash(const int64_t* lengths, int64_t count);
+  void SetStrokeColor(double red, double green, double blue);
+  void SetFillColor(double red, double green, double blue);
+  void RemovePageSizedClips();
+  // Text: each shown string becomes a text object of glyphs in the current text group.
+  void BeginText();
+  void EndText();
+  void ShowText(PdfTextState* state);
+
+  // The run limits of the next import (tests lower them).
+  PdfImportLimits m_limits;
+
+  // State.
+  std::vector<PdfGraphicsState*> m_vecStates;  // owned; the last is current
+  PdfGraphicsState* m_pState = nullptr;
+  std::vector<CDV_VrimObject*> m_vecGroups;
+  CDV_VrimObject* m_pParent = nullptr;
+  CDV_VrimObjectShape* m_pPath = nullptr;
+  CDV_VrimObject* m_pPageGroup = nullptr;
+  CDV_VrimObject* m_pTextGroup = nullptr;
+  void* m_pLastFont = nullptr;
+  int64_t m_nTextCount = 0;
+  double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
+  std::string m_strFileName;
+  double m_subpathStart[2] = {0, 0};
+  bool m_bHasShading = false;
+  bool m_bCompat = false;
+  int64_t m_nClipCount = 0;
+  int64_t m_nMaskCount = 0;
+  PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
+
+protected:
+  // The point through the scale and the CTM.
+  void MapPoint(double x, double y, double& outX, double& outY) const;
+  void BeginPathObject();
+  void FillPart(int evenOdd);
+  CDV_VrimObject* RunImport(const std::string& name, const CDV_Path* path, const std::string* bytes,
+                            int64_t page, uint64_t flags);
+  void InstallSink(PdfPageInterpreter& interpreter);
+  void Normalise(double rotation);
+  CDV_VrimObject* RenderFlat(CDV_VrimObject* group);
+};

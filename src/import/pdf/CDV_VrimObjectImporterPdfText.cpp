@@ -1,0 +1,170 @@
+// The importer's text: each shown string of a text object becomes a text object of glyphs in
+// an installed font (by the PDF font's base name), else the font of the previous text, else the
+// default font, placed by the text position, the text matrix and the CTM.
+//
+// Embedded font programs are not written out or loaded: a name from the document never reaches
+// the file system, and text falls back to an installed font.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "foundation/CDV_Color.h"
+#include "import/CDV_ImportedTree.h"
+#include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_Font.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimObjectGroupText.h"
+
+namespace {
+
+std::string Text(const CDV_String& s)
+{
+  return s.GetBuffer() ? s.GetBuffer() : "";
+}
+
+// The text's own colour (from inside its text object), else the colour in force at BT.
+CDV_Color ColourFor(CDV_PDFParser_ColorSpace* space, uint32_t fallback)
+{
+  CDV_Color color;
+  const uint64_t packed = space ? space->GetARGB() : fallback;
+  color.SetFromRgbValue(static_cast<uint32_t>(packed) & 0xFFFFFF);
+  return color;
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterPdf::BeginText()
+{
+  m_pTextGroup = nullptr;
+  m_nTextCount = 0;
+}
+
+void CDV_VrimObjectImporterPdf::EndText()
+{
+  m_pTextGroup = nullptr;
+}
+
+void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
+{
+  if (!state || !m_pParent)
+    return;
+  const CDV_PDFParser_Font* pdfFont = state->m_pFont;
+
+  // 1. The font.
+  CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();
+  CDV_VrimFont* chosen = nullptr;
+  int style = 0;
+  if (pdfFont && fonts && !Text(pdfFont->m_strBaseName).empty())
+    chosen = fonts->FindFontByPostScriptName(pdfFont->m_strBaseName, &style, 0);
+  if (!chosen)
+  {
+    style = 0;
+    chosen = static_cast<CDV_VrimFont*>(m_pLastFont);
+  }
+  if (!chosen && fonts)
+    chosen = fonts->GetDefaultFont(0);
+  if (!chosen)
+    return;
+  m_pLastFont = chosen;
+  CDV_VrimFont font(*chosen);
+  font.SetBold(style == 1);
+  font.SetItalic(style == 2);
+  if (pdfFont && pdfFont->HasCMap())
+    for (const auto& [code, value] : pdfFont->m_pCMap->m_mapCodes)
+      font.GetGlyphCodeMap()[code] = static_cast<uint16_t>(value & 0xFFFF);
+
+  // 2. The text object.
+  auto* text = new CDV_VrimObjectGroupText();
+  if (!m_pTextGroup)
+  {
+    m_pTextGroup = new CDV_VrimObjectGroup();
+    m_pParent->AddChild(m_pTextGroup);
+  }
+  m_pTextGroup->AddChild(text);
+
+  // 3. The glyph parameters.
+  CDV_VrimGlyphParams params;
+  params.m_pFont = &font;
+  params.m_dSize = state->m_dFontSize / g_dUnitsPerInch;
+  params.m_dTracking = state->m_dCharSpacing / 72.0 + 1.0;
+  std::string lowered = Text(chosen->GetName());
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  const double sign = lowered.find("arabic") != std::string::npos ? -1.0 : 1.0;
+
+  // 4. The glyphs.
+  for (size_t i = 0; i < state->m_vecPieces.size(); ++i)
+  {
+    const double adjustment = i < state->m_vecAdjustments.size() ? sign * state->m_vecAdjustments[i] : 0.0;
+    const std::vector<uint16_t> units = ToUtf16Units(state->m_vecPieces[i]);
+    for (size_t j = 0; j < units.size(); ++j)
+    {
+      params.m_nCharacter = units[j];
+      params.m_dExtraAdvance = j + 1 == units.size() ? adjustment : 0.0;
+      auto* glyph = new CDV_VrimObjectGlyph();
+      if (glyph->SetGlyph(params) && text->InsertGlyph(glyph))
+        continue;
+      delete glyph;
+    }
+  }
+
+  // The glyphs in a line, each after the previous one's advance (ems of one inch).
+  double pen = 0.0;
+  for (int64_t i = 0; i < text->GetChildCount(); ++i)
+    if (auto* glyph = dynamic_cast<CDV_VrimObjectGlyph*>(text->GetChild(i)))
+    {
+      const double shift[9] = {1, 0, 0, 0, 1, 0, pen, 0, 1};
+      BakeImportedMatrix(glyph, shift);
+      pen += glyph->m_dAdvanceWidth * g_dUnitsPerInch;
+    }
+
+  // 5. Placement: turned over in place, the horizontal scale, the text position, the text
+  // matrix and the CTM.
+  RefreshImportedBounds(text);
+  const CDV_Box2d box = text->GetBounds();
+  CDV_ImportMatrix m{1, 0, 0, 0, -1, 0, 0, box.minY + box.maxY, 1};
+  // Glyphs are laid out at one inch an em: the font size scales the whole text, and its
+  // advance with it.
+  const double size = std::isfinite(params.m_dSize) ? params.m_dSize : 0.0;
+  m = MultiplyImportMatrices(m, {size, 0, 0, 0, size, 0, 0, 0, 1});
+  if (state->m_dHorizontalScale != 1.0)
+    m = MultiplyImportMatrices(m, {state->m_dHorizontalScale, 0, 0, 0, 1, 0, 0, 0, 1});
+  const double tx = state->m_dAdvance * 96.0 + state->m_dLineX;
+  const double ty = state->m_dLineY - static_cast<double>(state->m_nLeading) * static_cast<double>(state->m_nLineCount);
+  m = MultiplyImportMatrices(m, {1, 0, 0, 0, 1, 0, tx, ty, 1});
+  CDV_ImportMatrix textMatrix, ctm;
+  std::copy(state->m_textMatrix, state->m_textMatrix + 9, textMatrix.begin());
+  std::copy(GetGraphicsState()->m_CTM, GetGraphicsState()->m_CTM + 9, ctm.begin());
+  m = MultiplyImportMatrices(MultiplyImportMatrices(m, textMatrix), ctm);
+  if (IsFiniteImportMatrix(m))
+    BakeImportedTree(text, m.data());
+
+  // 6. Colours by render mode: 3 and 7 neither fill nor stroke.
+  const int64_t mode = state->m_nRenderMode;
+  const bool fill = mode == 0 || mode == 2 || mode == 4 || mode == 6;
+  const bool stroke = mode == 1 || mode == 2 || mode == 5 || mode == 6;
+  const PdfGraphicsState* s = GetGraphicsState();
+  const CDV_Color fillColor = ColourFor(state->m_colorState.m_pFillSpace, s->m_nFillColor);
+  const CDV_Color strokeColor = ColourFor(state->m_colorState.m_pStrokeSpace, s->m_nStrokeColor);
+  auto paint = [&](CDV_VrimObject* o) {
+    o->SetFillType(fill ? 1 : 0);
+    if (fill)
+      o->SetFillColor(fillColor);
+    o->SetStrokeType(stroke ? 1 : 0);
+    if (stroke)
+      o->SetStrokeColor(strokeColor);
+  };
+  paint(text);
+  for (int64_t i = 0; i < text->GetChildCount(); ++i)
+    paint(text->GetChild(i));
+
+  // 7. The advance, the clip group and the count.
+  state->m_dAdvance += text->GetTotalAdvance() * size;
+  PlaceInClipGroup(text);
+  ++m_nTextCount;
+}

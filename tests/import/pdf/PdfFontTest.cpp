@@ -1,0 +1,217 @@
+// Font records, descriptors and code-to-Unicode maps.
+#include <gtest/gtest.h>
+
+#include <podofo/podofo.h>
+
+#include <string>
+
+#include "PdfTestFiles.h"
+#include "import/pdf/CDV_PDFParser_Font.h"
+
+namespace {
+
+std::string Str(const CDV_String& s)
+{
+  return s.GetBuffer() ? s.GetBuffer() : "";
+}
+
+TEST(PdfCMap, CodespaceWidth)
+{
+  struct Case
+  {
+    const char* text;
+    int64_t width;
+  };
+  for (const Case& c : {Case{"1 begincodespacerange <0000> <FFFF> endcodespacerange", 4},
+                        Case{"1 begincodespacerange\n<00> <FF>\nendcodespacerange", 2},
+                        Case{"begincodespacerange <00><FFFF> endcodespacerange", 4},
+                        Case{"begincodespacerange <00> <FF> <0000> <FFFF> endcodespacerange", 4},
+                        Case{"1 beginbfchar <01> <0041> endbfchar", 0}})
+  {
+    CDV_PDFParser_CMap map;
+    EXPECT_TRUE(map.Parse(c.text));
+    EXPECT_EQ(map.m_nCodeWidth, c.width) << c.text;
+  }
+  CDV_PDFParser_CMap map;
+  EXPECT_FALSE(map.Parse(nullptr));
+}
+
+struct MapCase
+{
+  std::string text;
+  std::map<int64_t, int64_t> codes;
+};
+
+class PdfCMapMaps : public ::testing::TestWithParam<MapCase>
+{
+};
+
+TEST_P(PdfCMapMaps, Entries)
+{
+  CDV_PDFParser_CMap map;
+  ASSERT_TRUE(map.Parse(GetParam().text.c_str()));
+  EXPECT_EQ(map.m_mapCodes, GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfCMapMaps,
+    ::testing::Values(
+        MapCase{"2 beginbfchar\n<0003> <0020>\n<0011> <002E>\nendbfchar", {{3, 0x20}, {0x11, 0x2E}}},
+        MapCase{"2 beginbfrange\n<0010> <0012> <0041>\n<0020> <0021> <0061>\nendbfrange",
+                {{0x10, 0x41}, {0x11, 0x42}, {0x12, 0x43}, {0x20, 0x61}, {0x21, 0x62}}},
+        MapCase{"1 beginbfrange <0005> <0007> [<0061> <0062>] endbfrange", {{5, 0x61}, {6, 0x62}}},
+        MapCase{"1 beginbfrange <0005> <0006> [<0061>] endbfrange", {{5, 0x61}}},
+        // Brackets apart from the hex tokens: the first hex token is a single destination.
+        MapCase{"1 beginbfrange <0005> <0006> [ <0061> ] endbfrange", {{5, 0x61}, {6, 0x62}}},
+        // A glyph-name destination is skipped; the next hex token is the value.
+        MapCase{"2 beginbfchar <0001> /space <0020> endbfchar", {{1, 0x20}}},
+        // Two UTF-16 units make one 32-bit value; a later entry replaces an earlier one.
+        MapCase{"2 beginbfchar <01> <D83DDE00> <02> <0041> <02> <0042> endbfchar", {{1, 0xD83DDE00}, {2, 0x42}}},
+        MapCase{"1 beginbfrange <0009> <0005> <0041> endbfrange", {}}));
+
+TEST(PdfCMap, RangesAndTotalsAreCapped)
+{
+  CDV_PDFParser_CMap map;
+  ASSERT_TRUE(map.Parse("1 beginbfrange <00000000> <7FFFFFFF> <0041> endbfrange"));
+  EXPECT_EQ(map.m_mapCodes.size(), static_cast<size_t>(CDV_PDFParser_CMap::kMaxRangeCodes));
+  EXPECT_EQ(map.Lookup(0xFFFF), 0x41 + 0xFFFF);
+  EXPECT_EQ(map.Lookup(0x10000), -1);
+  EXPECT_EQ(map.ReverseLookup(0x42), 1);
+  EXPECT_EQ(map.ReverseLookup(7), -1);
+}
+
+TEST(PdfFont, SubsetPrefix)
+{
+  EXPECT_EQ(StripPdfSubsetPrefix("ABCDEF+Helvetica-Bold"), "Helvetica-Bold");
+  EXPECT_EQ(StripPdfSubsetPrefix("Arial"), "Arial");
+  EXPECT_EQ(StripPdfSubsetPrefix("X+Y+Z"), "Y+Z");
+}
+
+TEST(PdfFont, Type1NamesWidthsAndDifferences)
+{
+  pdftest::Loaded doc(pdftest::Objects({
+      {5, "<< /Type /Font /Subtype /Type1 /BaseFont /ABCDEF+Helvetica-Bold /Name /F1 /FirstChar 32 /LastChar 34 "
+          "/Widths 6 0 R /Encoding 7 0 R /FontDescriptor 8 0 R >>"},
+      {6, "[250 333.5 500]"},
+      {7, "<< /Type /Encoding /Differences [32 /space /exclam 65 /A /B 33 /a_b /x#2Fy] >>"},
+      {8, "<< /Type /FontDescriptor /FontName /ABCDEF+Helvetica-Bold /FontFamily (Helvetica) /Flags 32 "
+          "/FontBBox [-10 -20 300 400] /ItalicAngle -12 /Ascent 718 /Descent -207 /StemV 88 >>"},
+  }));
+  CDV_PDFParser_Font font(nullptr);
+  ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
+  EXPECT_EQ(font.m_nIsFont, 1);
+  EXPECT_EQ(font.m_nFontKind, 2);
+  EXPECT_EQ(Str(font.m_strBaseName), "Helvetica-Bold");
+  EXPECT_EQ(Str(font.m_strBaseFont), "ABCDEF+Helvetica-Bold");
+  EXPECT_EQ(Str(font.m_strName), "F1");
+  EXPECT_EQ(font.m_nFirstChar, 32);
+  EXPECT_EQ(font.m_nLastChar, 34);
+  EXPECT_EQ(font.m_vecWidths, (std::vector<double>{250, 333.5, 500}));
+  const std::map<int8_t, std::string> names = {{32, "space"}, {33, "ab"}, {34, "x#2Fy"}, {65, "A"}, {66, "B"}};
+  EXPECT_EQ(font.m_mapGlyphNames, names);
+  ASSERT_NE(font.m_pDescriptor, nullptr);
+  const CDV_PDFParser_FontDescriptor& d = *font.m_pDescriptor;
+  EXPECT_EQ(Str(d.m_strName), "Helvetica-Bold");
+  EXPECT_EQ(Str(d.m_strFontName), "ABCDEF+Helvetica-Bold");
+  EXPECT_EQ(Str(d.m_strFamily), "Helvetica");
+  EXPECT_EQ(d.m_nFlags, 32);
+  EXPECT_DOUBLE_EQ(d.m_fontBox[0], -20);  // bottom
+  EXPECT_DOUBLE_EQ(d.m_fontBox[1], 300);  // right
+  EXPECT_DOUBLE_EQ(d.m_fontBox[2], 400);  // top
+  EXPECT_DOUBLE_EQ(d.m_fontBox[3], -10);  // left
+  EXPECT_DOUBLE_EQ(d.m_dItalicAngle, -12);
+  EXPECT_DOUBLE_EQ(d.m_dDescent, -207);
+  EXPECT_DOUBLE_EQ(d.m_dStemV, 88);
+
+  std::unique_ptr<CDV_PDFParser_Font> copy(font.Clone());
+  EXPECT_EQ(copy->m_mapGlyphNames, names);
+  ASSERT_NE(copy->m_pDescriptor, nullptr);
+  EXPECT_NE(copy->m_pDescriptor, font.m_pDescriptor);
+  EXPECT_EQ(Str(copy->m_pDescriptor->m_strName), "Helvetica-Bold");
+}
+
+TEST(PdfFont, LoadRefusesAndSkips)
+{
+  pdftest::Loaded doc(pdftest::Objects({
+      {5, "<< /Subtype /Type1 /BaseFont /Arial >>"},
+      {6, "<< /Type /Font /Subtype /Type3 /BaseFont /Arial >>"},
+      {7, "<< /Type /Font /Subtype /Type1 /BaseFont /Arial /Widths 600 >>"},
+      {8, "[1 2]"},
+  }));
+  CDV_PDFParser_Font missing(nullptr), type3(nullptr), number(nullptr), array(nullptr);
+  EXPECT_FALSE(missing.Load(doc.Object(5), doc.Objects()));
+  EXPECT_TRUE(type3.Load(doc.Object(6), doc.Objects()));
+  EXPECT_EQ(type3.m_nFontKind, 4);
+  EXPECT_EQ(Str(type3.m_strBaseName), "");
+  EXPECT_TRUE(number.Load(doc.Object(7), doc.Objects()));
+  EXPECT_TRUE(number.m_vecWidths.empty());
+  EXPECT_EQ(Str(number.m_strBaseName), "Arial");
+  EXPECT_FALSE(array.Load(doc.Object(8), doc.Objects()));
+}
+
+// The font program is kept only from a FlateDecode FontFile2.
+TEST(PdfFont, EmbeddedProgramOnlyWhenDeflated)
+{
+  const char bytes[] = "\x00\x01\x00\x00 pretend font program";
+  const std::string program(bytes, sizeof bytes - 1);
+  for (bool deflate : {true, false})
+  {
+    pdftest::Writer w = pdftest::Objects(
+        {{5, "<< /Type /Font /Subtype /TrueType /BaseFont /Demo /FontDescriptor 6 0 R /Encoding /WinAnsiEncoding >>"},
+         {6, "<< /Type /FontDescriptor /FontName /Demo /FontFile2 7 0 R >>"}});
+    w.Stream(7, "<<", program, deflate);
+    pdftest::Loaded doc(w);
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
+    EXPECT_EQ(Str(font.m_strEncoding), "WinAnsiEncoding");
+    ASSERT_NE(font.m_pDescriptor, nullptr);
+    if (deflate)
+    {
+      ASSERT_NE(font.m_pDescriptor->m_pFontData, nullptr);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(font.m_pDescriptor->m_pFontData),
+                            font.m_pDescriptor->m_nFontDataLength),
+                program);
+    }
+    else
+      EXPECT_EQ(font.m_pDescriptor->m_pFontData, nullptr);
+  }
+}
+
+// A Japan1 descendant takes the predefined CMap over ToUnicode; Identity keeps ToUnicode.
+TEST(PdfFont, Type0PredefinedCMapReplacesToUnicode)
+{
+  for (const std::string ordering : {"Japan1", "Identity"})
+  {
+    pdftest::Writer w = pdftest::Objects({
+        {5, "<< /Type /Font /Subtype /Type0 /BaseFont /XYZ+KozMin /Encoding /Identity-H /DescendantFonts 6 0 R "
+            "/ToUnicode 9 0 R >>"},
+        {6, "[7 0 R]"},
+        {7, "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /KozMin /CIDSystemInfo 8 0 R >>"},
+        {8, "<< /Registry (Adobe) /Ordering (" + ordering + ") /Supplement 4 >>"},
+    });
+    w.Stream(9, "<<", "1 begincodespacerange <0000> <FFFF> endcodespacerange 1 beginbfchar <0001> <0058> endbfchar");
+    pdftest::Loaded doc(w);
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
+    EXPECT_EQ(font.m_nFontKind, 1);
+    EXPECT_TRUE(font.m_bHasToUnicode);
+    EXPECT_EQ(Str(font.m_strBaseName), "KozMin");
+    EXPECT_EQ(Str(font.m_strEncoding), "Identity-H");
+    EXPECT_EQ(Str(font.m_strRegistry), "Adobe");
+    EXPECT_EQ(font.m_nSupplement, 4);
+    ASSERT_TRUE(font.HasCMap()) << ordering;
+    if (ordering == "Japan1")
+    {
+      // CID 1 is the space in Adobe-Japan1; the ToUnicode entry (X) is gone.
+      EXPECT_EQ(font.m_pCMap->Lookup(1), 0x20);
+      EXPECT_GT(font.m_pCMap->m_mapCodes.size(), 10000u);
+    }
+    else
+    {
+      EXPECT_EQ(font.m_pCMap->Lookup(1), 0x58);
+      EXPECT_EQ(font.m_pCMap->m_nCodeWidth, 4);
+    }
+  }
+}
+
+}  // namespace

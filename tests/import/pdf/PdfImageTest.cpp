@@ -1,0 +1,203 @@
+// Image XObjects: sample conversion, soft masks, palettes, separations and the size checks.
+#include <gtest/gtest.h>
+
+#include "PdfTestFiles.h"
+#include "import/pdf/CDV_PDFParser.h"
+#include "import/pdf/CDV_PDFParser_Image.h"
+#include "trace/image/CDV_Image.h"
+
+namespace {
+
+struct Seen
+{
+  int calls = 0;
+  int bits = 0;
+  std::vector<uint8_t> pixels;
+};
+
+// Runs "/Im0 Do" on a page whose XObject 5 is the image written by `image`.
+Seen RunImage(const std::function<void(pdftest::Writer&)>& image, PdfImportLimits limits = {})
+{
+  pdftest::Writer w = pdftest::OnePage("q 10 0 0 10 0 0 cm /Im0 Do Q 1 1 m", "<< /XObject << /Im0 5 0 R >> >>");
+  image(w);
+  const std::string bytes = w.Build();
+  PdfPageInterpreter in;
+  in.m_limits = limits;
+  Seen seen;
+  in.m_sink.m_pUser = &seen;
+  in.m_sink.OnImage = [](CDV_PDFParser_Image* record, void* u) {
+    Seen& s = *static_cast<Seen*>(u);
+    ++s.calls;
+    const CDV_Image& p = *record->m_pImage;
+    s.bits = p.GetBitsPerPixel();
+    s.pixels.assign(p.GetPixels(), p.GetPixels() + p.GetWidth() * p.GetHeight() * p.GetBitsPerPixel() / 8);
+  };
+  int moves = 0;
+  (void)moves;
+  EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+  return seen;
+}
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(PdfImage, RgbWithGraySoftMaskHasAlpha)
+{
+  Seen s = RunImage([](pdftest::Writer& w) {
+    w.Stream(5, "<< /Type /XObject /Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceRGB /BitsPerComponent 8 /SMask 6 0 R",
+             std::string("\x10\x20\x30\x40\x50\x60", 6), true);
+    w.Stream(6, "<< /Type /XObject /Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8",
+             std::string("\x80\xFF", 2), true);
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.bits, 32);
+  EXPECT_EQ(s.pixels, (Bytes{0x10, 0x20, 0x30, 0x80, 0x40, 0x50, 0x60, 0xFF}));
+}
+
+TEST(PdfImage, ConversionTable)
+{
+  const struct
+  {
+    const char* space;
+    std::string samples;
+    int bits;
+    Bytes pixels;
+  } cases[] = {
+      {"/DeviceGray", std::string("\x00\x7F", 2), 24, {0, 0, 0, 0x7F, 0x7F, 0x7F}},
+      {"/DeviceRGB", std::string("\x01\x02\x03\x04\x05\x06", 6), 24, {1, 2, 3, 4, 5, 6}},
+      {"/DeviceCMYK", std::string("\x00\x00\x00\x00\x00\x00\x00\xFF", 8), 24, {255, 255, 255, 0, 0, 0}},
+      {"[/Indexed /DeviceRGB 1 <FF000000FF00>]", std::string("\x01\x00", 2), 24, {0, 255, 0, 255, 0, 0}},
+      // Palette indexes beyond the palette take its last entry.
+      {"[/Indexed /DeviceRGB 1 <FF000000FF00>]", std::string("\x09\x00", 2), 24, {0, 255, 0, 255, 0, 0}},
+      {"[/Separation /Spot /DeviceCMYK << /FunctionType 2 /C1 [0 1 0 0] >>]", std::string("\x20\xF0", 2), 32,
+       {0x20, 0x20, 0x20, 0x20, 0xF0, 0xF0, 0xF0, 0xF0}},
+  };
+  for (const auto& c : cases)
+  {
+    Seen s = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, std::string("<< /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace ") + c.space,
+               c.samples);
+    });
+    EXPECT_EQ(s.calls, 1) << c.space;
+    EXPECT_EQ(s.bits, c.bits) << c.space;
+    EXPECT_EQ(s.pixels, c.pixels) << c.space;
+  }
+}
+
+TEST(PdfImage, OneBitSamplesWiden)
+{
+  Seen s = RunImage([](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 3 /Height 2 /BitsPerComponent 1 /ColorSpace /DeviceGray",
+             std::string("\xA0\x40", 2));
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.pixels, (Bytes{255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0}));
+}
+
+TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)
+{
+  const std::function<void(pdftest::Writer&)> bad[] = {
+      // No colour space (a stencil mask).
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ImageMask true /BitsPerComponent 1", std::string("\x80", 1));
+      },
+      // Data shorter than the picture.
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceRGB /BitsPerComponent 8", "abc");
+      },
+      // No Width.
+      [](pdftest::Writer& w) { w.Stream(5, "<< /Subtype /Image /Height 1 /ColorSpace /DeviceGray", "a"); },
+      // Huge sizes.
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 4000000000 /Height 4000000000 /ColorSpace /DeviceGray", "a");
+      },
+      // A filter the library does not have.
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /Filter /JBIG2Decode", "a");
+      },
+  };
+  for (const auto& image : bad)
+  {
+    pdftest::Writer w = pdftest::OnePage("/Im0 Do 1 1 m", "<< /XObject << /Im0 5 0 R >> >>");
+    image(w);
+    const std::string bytes = w.Build();
+    PdfPageInterpreter in;
+    int calls = 0, moves = 0;
+    struct Counts
+    {
+      int* calls;
+      int* moves;
+    } counts{&calls, &moves};
+    in.m_sink.m_pUser = &counts;
+    in.m_sink.OnImage = [](CDV_PDFParser_Image*, void* u) { ++*static_cast<Counts*>(u)->calls; };
+    in.m_sink.OnMoveTo = [](void* u, double, double) { ++*static_cast<Counts*>(u)->moves; };
+    EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(moves, 1);
+  }
+}
+
+TEST(PdfImage, PixelCap)
+{
+  PdfImportLimits limits;
+  limits.m_nMaxImagePixels = 3;
+  Seen s = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 2 /Height 2 /BitsPerComponent 8 /ColorSpace /DeviceGray", "abcd");
+      },
+      limits);
+  EXPECT_EQ(s.calls, 0);
+}
+
+TEST(PdfImage, FlateBombStopsAtTheCap)
+{
+  PdfImportLimits limits;
+  limits.m_nMaxStreamBytes = 1 << 20;
+  Seen s = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 4096 /Height 4096 /BitsPerComponent 8 /ColorSpace /DeviceGray",
+                 std::string(16u << 20, '\0'), true);
+      },
+      limits);
+  EXPECT_EQ(s.calls, 0);
+}
+
+}  // namespace
+
+#include "foundation/CDV_Path.h"
+#include "support/TestSupport.h"
+#include "trace/image/CDV_ImageJpg.h"
+
+namespace {
+
+TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
+{
+  // An 8 x 8 JPEG of one flat colour, written by the program's own writer.
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("flat.jpg");
+  std::vector<uint8_t> rgb(8 * 8 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  CDV_JpegSaveOptions options;
+  options.m_nQuality = 100;
+  options.m_nResolutionX = options.m_nResolutionY = 72;
+  ASSERT_TRUE(WriteJpegFile(options, 8, 8, 24, rgb.data(), CDV_Path(file.c_str())));
+  const std::string jpeg = vrimtest::ReadBytes(file);
+  Seen s = RunImage([&](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",
+             jpeg);
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.bits, 24);
+  ASSERT_EQ(s.pixels.size(), 8u * 8u * 3u);
+  EXPECT_NEAR(s.pixels[0], 200, 3);
+  EXPECT_NEAR(s.pixels[1], 40, 3);
+  EXPECT_NEAR(s.pixels[2], 90, 3);
+  // A JPEG whose size differs from the dictionary's is refused.
+  Seen wrong = RunImage([&](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 9 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",
+             jpeg);
+  });
+  EXPECT_EQ(wrong.calls, 0);
+}
+
+}  // namespace

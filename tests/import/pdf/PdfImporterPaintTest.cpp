@@ -1,0 +1,184 @@
+// The importer's shadings (gradient rectangles in clip groups) and tiling-pattern fills.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "PdfTestFiles.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObject.h"
+#include "foundation/CDV_Color.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+
+namespace {
+
+std::unique_ptr<CDV_VrimObject> Import(const pdftest::Writer& w)
+{
+  CDV_VrimObjectImporterPdf importer;
+  return std::unique_ptr<CDV_VrimObject>(importer.ImportFromMemory(w.Build(), 0, 0));
+}
+
+std::string NameOf(CDV_VrimObject* o)
+{
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
+{
+  pdftest::Writer w = pdftest::OnePage("q 10 10 30 30 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>");
+  w.Object(5, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [10 0 40 0] /Function 6 0 R >>");
+  w.Object(6, "<< /FunctionType 3 /Domain [0 1] /Bounds [0.5] /Encode [0 1 0 1] /Functions [7 0 R 8 0 R] >>");
+  w.Object(7, "<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 1 0] /N 1 >>");
+  w.Object(8, "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 1] /C1 [1 1 0] /N 1 >>");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 1);
+  CDV_VrimObject* group = page->GetChild(0);
+  EXPECT_EQ(NameOf(group), "<clipped 1>");
+  int clip = 0;
+  group->GetClip(clip);
+  EXPECT_EQ(clip, 2);  // a shaded clip becomes a mask
+  ASSERT_EQ(group->GetChildCount(), 2);
+  EXPECT_EQ(NameOf(group->GetChild(1)), "<ClipPath>");
+  CDV_VrimObject* shape = group->GetChild(0);
+  int fill = 0;
+  shape->GetFillType(fill);
+  EXPECT_EQ(fill, 3);
+  CDV_VrimGradient* gradient = nullptr;
+  shape->GetGradient(gradient);
+  ASSERT_NE(gradient, nullptr);
+  EXPECT_EQ(gradient->m_nKind, 0);
+  ASSERT_EQ(gradient->m_vStops.size(), 3u);
+  // The rectangle is the clip's box: 30 pt = 40 units.
+  const CDV_Box2d b = shape->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 40.0, 1e-6);
+  EXPECT_NEAR(b.maxY - b.minY, 40.0, 1e-6);
+}
+
+TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)
+{
+  pdftest::Writer w = pdftest::OnePage("/CS0 cs /P0 scn 0 0 25 15 re f",
+                                       "<< /Pattern << /P0 5 0 R >> /ColorSpace << /CS0 6 0 R >> >>");
+  w.Stream(5, "<< /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 /YStep 10 /Resources << >>",
+           "0 g 0 0 2 2 re f");
+  w.Object(6, "[/Pattern /DeviceRGB]");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  // Six cells, one small square each; the filled path itself is gone.
+  ASSERT_EQ(page->GetChildCount(), 6);
+  for (int64_t i = 0; i < 6; ++i)
+  {
+    const CDV_Box2d b = page->GetChild(i)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, 2 * 4.0 / 3, 1e-6) << i;
+  }
+}
+
+TEST(PdfImporterPaint, FormMatrixScalesItsContent)
+{
+  pdftest::Writer w = pdftest::OnePage("/Fm0 Do 0 0 15 15 re f", "<< /XObject << /Fm0 5 0 R >> >>");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Matrix [2 0 0 2 0 0]", "0 0 15 15 re f");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 2);
+  // 15 pt drawn at scale 2 is 40 units; the same square after the form is back at 20.
+  const CDV_Box2d scaled = page->GetChild(0)->GetBounds();
+  EXPECT_NEAR(scaled.maxX - scaled.minX, 40.0, 1e-6);
+  const CDV_Box2d plain = page->GetChild(1)->GetBounds();
+  EXPECT_NEAR(plain.maxX - plain.minX, 20.0, 1e-6);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- text
+
+namespace {
+
+class PdfImporterText : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_pPrevious = CDV_VrimFont::GetCurrentFontList();
+    m_Fonts.LoadSystemFonts(false);
+    CDV_VrimFont::SetCurrentFontList(&m_Fonts);
+  }
+  void TearDown() override { CDV_VrimFont::SetCurrentFontList(m_pPrevious); }
+
+  static pdftest::Writer Page(const std::string& content)
+  {
+    pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R >> >>");
+    w.Object(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return w;
+  }
+
+  CDV_VrimFontList m_Fonts;
+  CDV_VrimFontList* m_pPrevious = nullptr;
+};
+
+// The texts of one text object, in order.
+std::vector<CDV_VrimObject*> Texts(CDV_VrimObject* page)
+{
+  std::vector<CDV_VrimObject*> out;
+  for (int64_t i = 0; page && i < page->GetChildCount(); ++i)
+    for (int64_t j = 0; j < page->GetChild(i)->GetChildCount(); ++j)
+      out.push_back(page->GetChild(i)->GetChild(j));
+  return out;
+}
+
+TEST_F(PdfImporterText, TwoTjGiveTwoTextsSideBySide)
+{
+  if (m_Fonts.GetCount(kVrimFontListAll) == 0)
+    GTEST_SKIP() << "no fonts installed";
+  auto page = Import(Page("BT /F1 24 Tf 10 10 Td (AB) Tj (C) Tj ET"));
+  ASSERT_TRUE(page);
+  const std::vector<CDV_VrimObject*> texts = Texts(page.get());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->GetChildCount(), 2);
+  EXPECT_EQ(texts[1]->GetChildCount(), 1);
+  const CDV_Box2d first = texts[0]->GetBounds(), second = texts[1]->GetBounds();
+  // The second starts where the first's advance ends (ink aside).
+  const double width = first.maxX - first.minX;
+  EXPECT_NEAR(second.minX, first.maxX, width * 0.3);
+  // 24 pt glyphs: "AB" is about 1.3 em, some 42 units at 96/72.
+  EXPECT_GT(width, 30.0);
+  EXPECT_LT(width, 50.0);
+}
+
+TEST_F(PdfImporterText, ColourAtBTAndRenderModes)
+{
+  if (m_Fonts.GetCount(kVrimFontListAll) == 0)
+    GTEST_SKIP() << "no fonts installed";
+  auto page = Import(Page("0 0 1 rg BT /F1 24 Tf (A) Tj 1 0 0 rg (B) Tj 3 Tr (C) Tj ET"));
+  ASSERT_TRUE(page);
+  const std::vector<CDV_VrimObject*> texts = Texts(page.get());
+  ASSERT_EQ(texts.size(), 3u);
+  struct Expect
+  {
+    int fill;
+    double r, g, b;
+  };
+  const Expect expected[3] = {{1, 0, 0, 1}, {1, 1, 0, 0}, {0, 0, 0, 0}};
+  for (size_t i = 0; i < 3; ++i)
+  {
+    ASSERT_EQ(texts[i]->GetChildCount(), 1) << i;
+    CDV_VrimObject* glyph = texts[i]->GetChild(0);
+    int fill = -1, stroke = -1;
+    glyph->GetFillType(fill);
+    glyph->GetStrokeType(stroke);
+    EXPECT_EQ(fill, expected[i].fill) << i;
+    EXPECT_EQ(stroke, 0) << i;
+    if (fill == 1)
+    {
+      CDV_Color color;
+      glyph->GetFillColor(color);
+      double r, g, b;
+      color.GetRGB(r, g, b, 0);
+      EXPECT_NEAR(r, expected[i].r, 1e-6) << i;
+      EXPECT_NEAR(g, expected[i].g, 1e-6) << i;
+      EXPECT_NEAR(b, expected[i].b, 1e-6) << i;
+    }
+  }
+}
+
+}  // namespace

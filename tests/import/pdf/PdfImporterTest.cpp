@@ -1,0 +1,256 @@
+// The PDF importer: design objects, clip groups, colours, widths, dashes, rotation, images.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "PdfTestFiles.h"
+#include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimObject.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::unique_ptr<CDV_VrimObject> Import(const pdftest::Writer& w, uint64_t flags = 0, int64_t page = 0)
+{
+  CDV_VrimObjectImporterPdf importer;
+  return std::unique_ptr<CDV_VrimObject>(importer.ImportFromMemory(w.Build(), page, flags));
+}
+
+std::unique_ptr<CDV_VrimObject> ImportContent(const std::string& content, const std::string& extra = "",
+                                              const std::string& mediaBox = "[0 0 200 100]")
+{
+  return Import(pdftest::OnePage(content, "<< >>", mediaBox, extra));
+}
+
+std::string NameOf(CDV_VrimObject* o)
+{
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+CDV_VrimSubpath* FirstSubpath(CDV_VrimObject* o)
+{
+  return o->GetOwnPathList().GetSubpathCount() > 0 ? o->GetOwnPathList().GetSubpath(0) : nullptr;
+}
+
+TEST(PdfImporter, PointsBecomeUnitsOfAnInch)
+{
+  auto group = ImportContent("0 0 100 100 re f");
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->GetChildCount(), 1);
+  const CDV_Box2d b = group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 133.333333, 1e-4);
+  EXPECT_NEAR(b.maxY - b.minY, 133.333333, 1e-4);
+  EXPECT_NEAR(b.minX, 0, 1e-9);
+  EXPECT_NEAR(b.minY, 0, 1e-9);
+  EXPECT_EQ(NameOf(group.get()), "memory.pdf");
+}
+
+TEST(PdfImporter, YTurnsDownward)
+{
+  // A small square at the top of the contents (high PDF y) lands at the top (small y).
+  auto group = ImportContent("0 0 100 10 re f 0 40 10 10 re f");
+  ASSERT_EQ(group->GetChildCount(), 2);
+  const CDV_Box2d top = group->GetChild(1)->GetBounds();
+  EXPECT_NEAR(top.minY, 0, 1e-6);
+  EXPECT_NEAR(top.maxY, 10 * 4.0 / 3, 1e-6);
+  const CDV_Box2d bar = group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(bar.maxY, 50 * 4.0 / 3, 1e-6);
+}
+
+TEST(PdfImporter, PageSizedClipGoesASmallerOneStays)
+{
+  // The clip covers everything drawn: removed.
+  auto whole = ImportContent("q 0 0 100 100 re W n 1 0 0 rg 10 10 50 50 re f 0 0 100 100 re S Q");
+  ASSERT_GE(whole->GetChildCount(), 1);
+  CDV_VrimObject* plain = whole->GetChild(0);
+  int clip = -1;
+  plain->GetClip(clip);
+  EXPECT_EQ(clip, 0);
+  EXPECT_EQ(NameOf(plain), "<clipped 1>");
+  for (int64_t i = 0; i < plain->GetChildCount(); ++i)
+    EXPECT_NE(NameOf(plain->GetChild(i)), "<ClipPath>");
+
+  // A smaller clip keeps the clipping group.
+  auto part = ImportContent("0 0 100 100 re S q 10 10 20 20 re W n 0 0 100 100 re f Q");
+  CDV_VrimObject* clipped = nullptr;
+  for (int64_t i = 0; i < part->GetChildCount(); ++i)
+    if (NameOf(part->GetChild(i)) == "<clipped 1>")
+      clipped = part->GetChild(i);
+  ASSERT_NE(clipped, nullptr);
+  clipped->GetClip(clip);
+  EXPECT_EQ(clip, 1);
+  ASSERT_EQ(clipped->GetChildCount(), 2);
+  CDV_VrimObject* folder = clipped->GetChild(1);
+  EXPECT_EQ(NameOf(folder), "<ClipPath>");
+  ASSERT_EQ(folder->GetChildCount(), 1);
+  EXPECT_EQ(NameOf(folder->GetChild(0)), "clippath");
+}
+
+TEST(PdfImporter, NestedClipsNumberInOrder)
+{
+  auto group = ImportContent("0 0 200 100 re S q 10 10 50 50 re W n q 20 20 10 10 re W n 0 0 5 5 re f Q Q");
+  CDV_VrimObject* outer = nullptr;
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+    if (NameOf(group->GetChild(i)) == "<clipped 1>")
+      outer = group->GetChild(i);
+  ASSERT_NE(outer, nullptr);
+  ASSERT_GE(outer->GetChildCount(), 1);
+  EXPECT_EQ(NameOf(outer->GetChild(0)), "<clipped 2>");
+}
+
+TEST(PdfImporter, ColoursWidthsAndCaps)
+{
+  auto group = ImportContent("2 -1 0.5 rg 0 0 10 10 re f 0 0 w 0 0 m 10 10 l S 3 w 1 J 1 j 0 0 m 5 5 l S");
+  ASSERT_EQ(group->GetChildCount(), 3);
+  CDV_Color fill;
+  group->GetChild(0)->GetFillColor(fill);
+  // Channels above 1 give 255, below 0 give 0; 0.5 gives 127.
+  EXPECT_EQ(fill.ToARGB(), 0xFF7F00FFu);
+  double width = 0;
+  group->GetChild(1)->GetStrokeWidth(width);
+  EXPECT_NEAR(width, 0.5 * 4 / 3, 1e-9);
+  group->GetChild(2)->GetStrokeWidth(width);
+  EXPECT_NEAR(width, 4.0, 1e-9);
+  int type = -1;
+  group->GetChild(1)->GetFillType(type);
+  EXPECT_EQ(type, 0);
+  group->GetChild(1)->GetStrokeType(type);
+  EXPECT_EQ(type, 1);
+}
+
+TEST(PdfImporter, WidthsFollowTheScaleOfTheMatrix)
+{
+  auto group = ImportContent("2 0 0 2 0 0 cm 3 w 0 0 m 10 0 l S");
+  double width = 0;
+  group->GetChild(0)->GetStrokeWidth(width);
+  EXPECT_NEAR(width, 3 * 2 * 4.0 / 3, 1e-9);
+}
+
+TEST(PdfImporter, RectangleUnderATurnedMatrixKeepsItsCorners)
+{
+  auto group = ImportContent("0.7071 0.7071 -0.7071 0.7071 50 0 cm 0 0 10 10 re f");
+  CDV_VrimSubpath* s = FirstSubpath(group->GetChild(0));
+  ASSERT_NE(s, nullptr);
+  // Four corners and the closing point.
+  ASSERT_EQ(s->GetPointCount(), 5);
+  EXPECT_TRUE(s->m_bClosed);
+  EXPECT_NEAR(s->GetPoint(4)->m_dX, s->GetPoint(0)->m_dX, 1e-9);
+  // The first corner is the lowest point of the diamond: its x is the middle of the bounds.
+  const CDV_Box2d b = group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(s->GetPoint(0)->m_dX, (b.minX + b.maxX) / 2, 1e-3);
+}
+
+TEST(PdfImporter, DashesAreCappedAtTenEntries)
+{
+  auto group = ImportContent("[3 0 6 6 6 6 6 6 6 6 6 6 6 6] 0 d 0 0 m 100 0 l S");
+  CDV_VrimLineStyle* style = group->GetChild(0)->GetCustomStroke();
+  ASSERT_NE(style, nullptr);
+  EXPECT_DOUBLE_EQ(style->m_dLengths[0], 4);  // 3 points are 4 units
+  EXPECT_DOUBLE_EQ(style->m_dLengths[1], 1);  // 0 becomes 1
+  EXPECT_DOUBLE_EQ(style->m_dLengths[9], 8);
+  EXPECT_EQ(style->m_nCount, 10);
+}
+
+TEST(PdfImporter, ClosingWithbAndB)
+{
+  auto group = ImportContent("0 0 m 10 0 l 10 10 l b 20 0 m 30 0 l 30 10 l B");
+  ASSERT_EQ(group->GetChildCount(), 2);
+  EXPECT_TRUE(FirstSubpath(group->GetChild(0))->m_bClosed);
+  EXPECT_FALSE(FirstSubpath(group->GetChild(1))->m_bClosed);
+}
+
+TEST(PdfImporter, RotatedPageTurnsClockwiseAsViewersShowIt)
+{
+  // A bar along the bottom and a square at the top-left of the contents.
+  auto group = ImportContent("0 0 100 10 re f 0 40 10 10 re f", "/Rotate 90");
+  ASSERT_EQ(group->GetChildCount(), 2);
+  const CDV_Box2d all = group->GetBounds();
+  const CDV_Box2d square = group->GetChild(1)->GetBounds();
+  // Width and height swap; the square goes to the top-right.
+  EXPECT_NEAR(all.maxX - all.minX, 50 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(all.maxY - all.minY, 100 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(square.maxX, all.maxX, 1e-6);
+  EXPECT_NEAR(square.minY, all.minY, 1e-6);
+  // /Rotate -270 is the same turn.
+  auto same = ImportContent("0 0 100 10 re f 0 40 10 10 re f", "/Rotate -270");
+  EXPECT_NEAR(same->GetChild(1)->GetBounds().maxX, same->GetBounds().maxX, 1e-6);
+}
+
+TEST(PdfImporter, ImagesAndTheSkipFlag)
+{
+  pdftest::Writer w = pdftest::OnePage("q 20 0 0 10 5 5 cm /Im0 Do Q 0 0 100 100 re S", "<< /XObject << /Im0 5 0 R >> >>");
+  w.Stream(5, "<< /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray", "ab");
+  auto with = Import(w);
+  ASSERT_EQ(with->GetChildCount(), 2);
+  EXPECT_EQ(with->GetChild(0)->m_nKind, kVrimKindImage);
+  EXPECT_EQ(NameOf(with->GetChild(0)), "img");
+  const CDV_Box2d b = with->GetChild(0)->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 20 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(b.maxY - b.minY, 10 * 4.0 / 3, 1e-6);
+  auto without = Import(w, kDV_PdfImportSkipImages);
+  ASSERT_EQ(without->GetChildCount(), 1);
+  EXPECT_NE(without->GetChild(0)->m_nKind, kVrimKindImage);
+}
+
+TEST(PdfImporter, BadInputGivesAnEmptyGroup)
+{
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> junk(importer.ImportFromMemory("not a pdf", 0, 0));
+  ASSERT_TRUE(junk);
+  EXPECT_EQ(junk->GetChildCount(), 0);
+  // A page outside the document.
+  auto outside = Import(pdftest::OnePage("0 0 10 10 re f"), 0, 3);
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->GetChildCount(), 0);
+  // A page that fails halfway keeps what was built.
+  auto half = ImportContent("0 0 10 10 re f (oops) 5 l 0 0 20 20 re f");
+  EXPECT_EQ(half->GetChildCount(), 1);
+}
+
+TEST(PdfImporter, FromFileAndFirstPage)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("drawing.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, pdftest::OnePage("0 0 10 10 re f").Build("JUNK")));
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(CDV_Path(file.c_str()), 0));
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->GetChildCount(), 1);
+  EXPECT_EQ(NameOf(group.get()), "drawing.pdf");
+  EXPECT_EQ(importer.GetPageCount(CDV_Path(file.c_str())), 0);  // leading junk: counted by path
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PdfImporterFlat, OnePictureAtThreeHundredDots)
+{
+  auto image = Import(pdftest::OnePage("1 0 0 rg 0 0 72 36 re f"), kDV_PdfImportFlat);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->m_nKind, kVrimKindImage);
+  EXPECT_EQ(NameOf(image.get()), "memory.pdf");
+  const CDV_Box2d b = image->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 96, 0.5);
+  EXPECT_NEAR(b.maxY - b.minY, 48, 0.5);
+}
+
+TEST(PdfImporterFlat, HugePagesAreLowered)
+{
+  CDV_VrimObjectImporterPdf importer;
+  importer.m_limits.m_nMaxImagePixels = 10000;
+  // 200 x 200 inches would be 60,000 pixels a side at 300 dpi.
+  std::unique_ptr<CDV_VrimObject> image(
+      importer.ImportFromMemory(pdftest::OnePage("0 0 14400 14400 re f", "<< >>", "[0 0 14400 14400]").Build(), 0,
+                                kDV_PdfImportFlat));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->m_nKind, kVrimKindImage);
+  const CDV_Box2d b = image->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 200 * 96, 200);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// A small PDF writer for the tests: numbered objects laid out with a cross-reference table,
+// streams plain or deflated, and a one-page document around a content stream.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pdftest {
+
+inline std::string Deflate(const std::string& data)
+{
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(data.data()),
+            static_cast<uLong>(data.size()), 9);
+  out.resize(size);
+  return out;
+}
+
+class Writer
+{
+public:
+  // Object n holds `body` (a dictionary, array, number ...).
+  void Object(int n, const std::string& body) { m_objects[n] = body; }
+  // Object n is a stream: `dictionary` without its closing ">>" gets /Length added.
+  void Stream(int n, const std::string& dictionaryHead, const std::string& data, bool deflate = false)
+  {
+    const std::string bytes = deflate ? Deflate(data) : data;
+    std::string dict = dictionaryHead + (deflate ? " /Filter /FlateDecode" : "") + " /Length " +
+                       std::to_string(bytes.size()) + " >>";
+    m_objects[n] = dict + "\nstream\n" + bytes + "\nendstream";
+  }
+  // The file, object 1 being the catalog.
+  std::string Build(const std::string& prefix = "") const
+  {
+    std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::map<int, size_t> offsets;
+    int last = 0;
+    for (const auto& [n, body] : m_objects)
+    {
+      offsets[n] = out.size();
+      out += std::to_string(n) + " 0 obj\n" + body + "\nendobj\n";
+      last = n;
+    }
+    const size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(last + 1) + "\n0000000000 65535 f \n";
+    for (int n = 1; n <= last; ++n)
+    {
+      char line[32];
+      if (offsets.count(n))
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offsets[n]);
+      else
+        std::snprintf(line, sizeof line, "0000000000 65535 f \n");
+      out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(last + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) +
+           "\n%%EOF\n";
+    return prefix + out;
+  }
+
+private:
+  std::map<int, std::string> m_objects;
+};
+
+// A one-page document: catalog 1, pages 2, page 3, contents 4; `resources` is the page's
+// Resources dictionary, `extra` more page keys; further objects from 5 on are the caller's.
+inline Writer OnePage(const std::string& content, const std::string& resources = "<< >>",
+                      const std::string& mediaBox = "[0 0 200 100]", const std::string& extra = "",
+                      bool deflate = false)
+{
+  Writer w;
+  w.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  w.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  w.Object(3, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources " + resources +
+                  " /Contents 4 0 R " + extra + " >>");
+  w.Stream(4, "<<", content, deflate);
+  return w;
+}
+
+}  // namespace pdftest
+
+#include <podofo/podofo.h>
+
+#include <memory>
+
+namespace pdftest {
+
+// A document loaded from the writer's bytes (the bytes are kept with it).
+struct Loaded
+{
+  explicit Loaded(const Writer& w) : bytes(w.Build())
+  {
+    document.LoadFromBuffer(bytes.data(), static_cast<long>(bytes.size()));
+  }
+  PoDoFo::PdfObject* Object(int n) { return document.GetObjects().GetObject(PoDoFo::PdfReference(n, 0)); }
+  PoDoFo::PdfVecObjects* Objects() { return &document.GetObjects(); }
+
+  std::string bytes;
+  PoDoFo::PdfMemDocument document;
+};
+
+// A writer holding only the given objects (a catalog at 1 with no pages).
+inline Writer Objects(const std::map<int, std::string>& objects)
+{
+  Writer w;
+  w.Object(1, "<< /Type /Catalog >>");
+  for (const auto& [n, body] : objects)
+    w.Object(n, body);
+  return w;
+}
+
+}  // namespace pdftest
