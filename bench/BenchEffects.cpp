@@ -20,6 +20,7 @@
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
+#include "effects/fx/CDV_VrimFxWave.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimSelection.h"
@@ -402,5 +403,13 @@ void BM_FxTitleCrawl(benchmark::State& state)
     RunMappingEffect(state, fx);
 }
 BENCHMARK(BM_FxTitleCrawl)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// The wave with its defaults (0.1 cycles per inch, 0.2 inch crests).
+void BM_FxWave(benchmark::State& state)
+{
+    CDV_VrimFxWave fx;
+    RunMappingEffect(state, fx);
+}
+BENCHMARK(BM_FxWave)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,8 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimObjectPathPreview.h"
+#include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "trace/CDV_VrimImageFxDialog.h"
@@ -323,6 +325,9 @@ bool InstallVrimServices()
   InstallFxDialogs();
   // The trace window: its preview and palette views and its window controller.
   RegisterAutotraceWindowPeers();
+  // The generator and style windows: the path preview's view and the four window controllers.
+  RegisterObjectPathPreviewPeers();
+  InstallStyleWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

@@ -1,6 +1,7 @@
 // The dialogs of the effects built here, entered in the kind registry.
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 
 namespace {
@@ -19,4 +20,6 @@ void InstallFxDialogs()
     RegisterFxDialogKind(kVrimFxKind3dRotate, &Make<CDV_VrimFxDialog_3dRotate>);
     RegisterFxDialogKind(kVrimFxKindPerspective, &Make<CDV_VrimFxDialog_Perspective>);
     RegisterFxDialogKind(kVrimFxKindTitleCrawl, &Make<CDV_VrimFxDialog_TitleCrawl>);
+    // Distortion effects: arch, barrel, bridge warp, bulge, random edge, spherical map, wave.
+    RegisterFxDistortionDialogs();
 }

@@ -1,0 +1,26 @@
+// The window controllers of the generator and style dialogs: lattice, line fill, pen colour and
+// line style editor. Each window is loaded from the layout named like its controller class; the
+// controls are found by their tags (the pen list inside its scroll view, the previews by "uPrv"),
+// text fields report the end of editing and buttons, lists and menu buttons their tag as a
+// command, so every controller has the base behaviour and only its declaration is needed. The
+// lattice dialog makes its window peer itself, by class name.
+#pragma once
+
+#include "ui/CDVNS_Dialog_Impl.h"
+
+inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWindowController";
+inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
+inline constexpr const char* kVrimPenColorControllerClass = "CDVNS_VrimPenColorWindowController";
+inline constexpr const char* kVrimEditLineStyleControllerClass = "CDVNS_VrimEditLineStyleWindowController";
+// The peer class of the lattice window.
+inline constexpr const char* kVrimLatticeWindowPeerClass = "CDVNS_VrimLatticeWindowController_Impl";
+
+class CDVNS_VrimLatticeWindowController_Impl : public CDVNS_Window_Impl
+{
+public:
+  explicit CDVNS_VrimLatticeWindowController_Impl(CDV_Dialog* dialog);
+  ~CDVNS_VrimLatticeWindowController_Impl() override;
+};
+
+// Declares the four window controllers and registers the lattice window's peer class.
+void InstallStyleWindowControllers();
