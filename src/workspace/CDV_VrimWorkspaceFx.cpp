@@ -27,6 +27,15 @@ public:
     if (ApplicationSettings().HasKey(key))
       ApplicationSettings().SetBool(key, value);
   }
+  double GetDouble(const char* key, double defaultValue) const override
+  {
+    return ApplicationSettings().HasKey(key) ? ApplicationSettings().GetDouble(key) : defaultValue;
+  }
+  void SetDouble(const char* key, double value) override
+  {
+    if (ApplicationSettings().HasKey(key))
+      ApplicationSettings().SetDouble(key, value);
+  }
 };
 
 }  // namespace

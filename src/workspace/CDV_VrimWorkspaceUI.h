@@ -325,14 +325,14 @@ public:
   virtual void OnBulge() { RunEffectDialog(5); }
   virtual void OnPerspective() { RunEffectDialog(10); }
   virtual void OnWave() { RunEffectDialog(18); }
-  virtual void OnWrapper() {}
+  virtual void OnWrapper() { RunEffectDialog(20); }
   virtual void OnTitleCrawl() { RunEffectDialog(16); }
-  virtual void OnTunaCan() {}
+  virtual void OnTunaCan() { RunEffectDialog(17); }
   virtual void OnBridgeWarp() { RunEffectDialog(4); }
   virtual void OnDropShadow() {}
   virtual void OnCastShadow() {}
   virtual void OnRays() {}
-  virtual void OnRoundCorners() {}
+  virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle() {}
   virtual void OnMonogram() {}
   virtual void OnBarCode() {}

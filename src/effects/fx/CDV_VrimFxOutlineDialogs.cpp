@@ -1,0 +1,22 @@
+#include "effects/fx/CDV_VrimFxOutlineDialogs.h"
+
+#include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
+#include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
+#include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
+
+namespace {
+
+template <class Dialog>
+CDV_VrimFxDialog* NewDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
+{
+    return new Dialog(workspace, selection);
+}
+
+}  // namespace
+
+void RegisterFxOutlineDialogs()
+{
+    RegisterFxDialogKind(kVrimFxKindRoundCorners, &NewDialog<CDV_VrimFxDialog_RoundCorners>);
+    RegisterFxDialogKind(kVrimFxKindTunaCan, &NewDialog<CDV_VrimFxDialog_TunaCan>);
+    RegisterFxDialogKind(kVrimFxKindWrapper, &NewDialog<CDV_VrimFxDialog_Wrapper>);
+}

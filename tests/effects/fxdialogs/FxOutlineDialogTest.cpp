@@ -1,0 +1,282 @@
+// The round corners and wrap windows over their layouts: stored starting values, refused
+// values, the size modes and OK.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "FxTestSupport.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
+#include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
+#include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
+#include "effects/fx/CDV_VrimFxRoundCorners.h"
+#include "effects/fx/CDV_VrimFxTunaCan.h"
+#include "effects/fx/CDV_VrimFxWrapper.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace {
+
+// Preferences held in memory.
+class MemorySettings : public CDV_VrimFxSettingsStore
+{
+public:
+    bool GetBool(const char* key, bool d) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? d : it->second != 0.0;
+    }
+    int64_t GetInteger(const char* key, int64_t d) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? d : static_cast<int64_t>(it->second);
+    }
+    void SetBool(const char* key, bool value) override { m_values[key] = value ? 1.0 : 0.0; }
+    double GetDouble(const char* key, double d) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? d : it->second;
+    }
+    void SetDouble(const char* key, double value) override { m_values[key] = value; }
+
+    std::map<std::string, double> m_values;
+};
+
+class OutlineWorkspace : public CDV_VrimFxWorkspace
+{
+public:
+    explicit OutlineWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
+    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
+    CDV_VrimDocument* GetDocument() const override { return nullptr; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
+    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
+    void RedrawMat(int64_t) override {}
+    void UpdatePanels(int64_t) override {}
+    void OnEffectDialogEnd(int64_t) override {}
+    void FinishTools() override {}
+    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
+    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
+    CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_settings; }
+
+    CDV_VrimPage* m_pPage;
+    MemorySettings m_settings;
+};
+
+template <typename T>
+T* Find(const char* tag)
+{
+    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+}
+
+std::string Shown(const char* tag)
+{
+    auto* field = Find<QLineEdit>(tag);
+    return field ? field->text().toStdString() : std::string("<none>");
+}
+
+bool Click(const char* tag)
+{
+    auto* button = Find<QAbstractButton>(tag);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+class FxOutlineDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InstallFxDialogs(); }
+    void TearDown() override
+    {
+        for (int kind = 1; kind <= 21; ++kind)
+            if (const char* name = GetFxLayoutName(kind))
+                ForgetNativeControllerClass(name);
+        uitest::Flush();
+    }
+
+    CDV_VrimObjectShape* Select(CDV_VrimObjectShape* shape)
+    {
+        m_page.GetRoot()->AddChild(shape);
+        m_selection.AddToList(shape, false);
+        return shape;
+    }
+
+    int64_t Run(CDV_VrimFxDialog& dialog, const std::function<void()>& action)
+    {
+        return uitest::RunDoModal(dialog, GetFxLayoutName(dialog.GetFxKind()), action);
+    }
+
+    vrimtest::TempDir m_dir;
+    vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_dir.File("cache")};
+    CDV_VrimPage m_page{nullptr};
+    CDV_VrimSelection m_selection{nullptr};
+    OutlineWorkspace m_workspace{&m_page};
+};
+
+}  // namespace
+
+TEST_F(FxOutlineDialogTest, KindsHaveTheirDialogsAndLayouts)
+{
+    struct Row
+    {
+        int32_t kind;
+        const char* layout;
+    };
+    for (const Row& row : {Row{14, "CDVNS_VrimFxRoundCornersWindowController"},
+                           Row{17, "CDVNS_VrimFxTunaCanWindowController"},
+                           Row{20, "CDVNS_VrimFxWrapperWindowController"}}) {
+        std::unique_ptr<CDV_VrimFxDialog> dialog(NewFxDialog(row.kind, &m_workspace, &m_selection));
+        ASSERT_NE(dialog, nullptr) << row.kind;
+        EXPECT_EQ(dialog->GetFxKind(), row.kind);
+        EXPECT_STREQ(GetFxLayoutName(row.kind), row.layout);
+    }
+}
+
+TEST_F(FxOutlineDialogTest, RoundCornersStartsFromTheStoredRadiusAndRefusesZero)
+{
+    Select(fxtest::NewBox(0.0, 0.0, 192.0, 192.0));
+    m_workspace.m_settings.SetDouble("roundedcorner_radius", 0.25);
+    CDV_VrimFxDialog_RoundCorners dialog(&m_workspace, &m_selection);
+    std::string first, restored;
+    int items = 0;
+    int64_t style = -1;
+    const int64_t code = Run(dialog, [&] {
+        first = Shown("eRad");
+        items = Find<QComboBox>("mCrn")->count();
+        style = dialog.m_comboCornerStyle.GetCurSel();
+        dialog.m_editRadius.SetText("0", false);
+        EXPECT_EQ(dialog.OnEditEnd(uitest::TagOf("eRad")), 0);
+        restored = Shown("eRad");
+        dialog.m_editRadius.SetText("-1", false);
+        ASSERT_TRUE(Click("ok  "));
+        EXPECT_NE(uitest::ModalWindow(), nullptr);  // refused: still open
+        dialog.m_editRadius.SetText("0.1", false);
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(first, "0.250");
+    EXPECT_EQ(restored, "0.25");
+    EXPECT_EQ(items, 3);
+    EXPECT_EQ(style, 1);
+    // The radius is never written back.
+    EXPECT_EQ(m_workspace.m_settings.GetDouble("roundedcorner_radius", 0.0), 0.25);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    const CDV_VrimPathList& out = m_page.GetRoot()->GetChild(0)->GetOwnPathList();
+    int cubics = 0;
+    for (const CDV_VrimSubpath* s : out.m_vecSubpaths)
+        for (size_t i = 0; i < s->m_vecPoints.size(); ++i)
+            if (s->m_vecPoints[i]->IsControlPoint() && (i == 0 || !s->m_vecPoints[i - 1]->IsControlPoint()))
+                ++cubics;
+    EXPECT_EQ(cubics, 4);
+}
+
+TEST_F(FxOutlineDialogTest, WrapSizeModesConvertAndRefuseAShortSlant)
+{
+    Select(fxtest::NewBox(0.0, 0.0, 96.0, 48.0));
+    CDV_VrimFxDialog_Wrapper dialog(&m_workspace, &m_selection);
+    std::string top, asRadius, backToDiameter, yScale, circumference, vertical;
+    bool shortSlantRefused = false;
+    const int64_t code = Run(dialog, [&] {
+        top = Shown("eDit");
+        dialog.m_editTopDiameter.SetText("3", false);
+        dialog.OnEditEnd(uitest::TagOf("eDit"));
+        dialog.m_comboTopDiameter.SetCurSel(1);
+        dialog.OnCommand(uitest::TagOf("mDit"), nullptr);
+        asRadius = Shown("eDit");
+        dialog.m_comboTopDiameter.SetCurSel(0);
+        dialog.OnCommand(uitest::TagOf("mDit"), nullptr);
+        backToDiameter = Shown("eDit");
+        dialog.m_comboTopDiameter.SetCurSel(2);
+        dialog.OnCommand(uitest::TagOf("mDit"), nullptr);
+        dialog.m_editTopDiameter.SetText("10", false);
+        dialog.OnEditEnd(uitest::TagOf("eDit"));
+        dialog.m_comboTopDiameter.SetCurSel(0);
+        dialog.OnCommand(uitest::TagOf("mDit"), nullptr);
+        circumference = Shown("eDit");
+        dialog.m_comboHeight.SetCurSel(1);
+        dialog.OnCommand(uitest::TagOf("mHei"), nullptr);
+        vertical = Shown("eHei");
+        dialog.m_comboHeight.SetCurSel(0);
+        dialog.OnCommand(uitest::TagOf("mHei"), nullptr);
+        dialog.m_editXScale.SetText("80", false);
+        dialog.OnEditEnd(uitest::TagOf("eScx"));
+        yScale = Shown("eScy");
+        // Slant 0.5 with diameters 3.183 and 1.5: shorter than half their difference.
+        dialog.m_editHeight.SetText("0.5", false);
+        shortSlantRefused = dialog.OnEditEnd(uitest::TagOf("eHei")) == 0;
+        ASSERT_TRUE(Click("ok  "));
+        EXPECT_NE(uitest::ModalWindow(), nullptr);
+        dialog.m_editHeight.SetText("2.25", false);
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(top, "2.250");
+    EXPECT_EQ(asRadius, "1.500");
+    EXPECT_EQ(backToDiameter, "3.000");
+    EXPECT_EQ(circumference, "3.183");
+    EXPECT_EQ(vertical, "2.087");  // sqrt(2.25^2 - ((1.5 - 3.183) / 2)^2)
+    EXPECT_EQ(yScale, "80");
+    EXPECT_TRUE(shortSlantRefused);
+    // OK stored the nine values and made one wrapper group. Switching the list back took the
+    // shown 3.183 as the diameter.
+    const MemorySettings& s = m_workspace.m_settings;
+    EXPECT_EQ(s.GetDouble("fx_wrapper_td", 0), 3.183);
+    EXPECT_EQ(s.GetDouble("fx_wrapper_bd", 0), 1.5);
+    EXPECT_EQ(s.GetDouble("fx_wrapper_sh", 0), 2.25);
+    EXPECT_EQ(s.GetDouble("fx_wrapper_w", 0), 0.8);
+    EXPECT_EQ(s.GetDouble("fx_wrapper_h", 0), 0.8);
+    EXPECT_EQ(s.m_values.size(), 9u);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    EXPECT_STREQ(m_page.GetRoot()->GetChild(0)->m_strName.GetBuffer(), "<wrapper>");
+    // The next opening starts from the stored values.
+    CDV_VrimFxWrapperSettings again;
+    LoadFxWrapperSettings(&m_workspace.m_settings, again);
+    EXPECT_EQ(again.m_dTopDiameter, 3.183);
+    EXPECT_EQ(again.m_dStretchY, 0.8);
+}
+
+TEST_F(FxOutlineDialogTest, TunaCanStartsAtTheSelectionWidthAndFallsBackForNoWidth)
+{
+    struct Case
+    {
+        double width;  // units
+        const char* shown;
+    };
+    for (const Case& c : {Case{96.0, "1.100"}, Case{0.0, "1.000"}}) {
+        CDV_VrimPage page{nullptr};
+        CDV_VrimSelection selection{nullptr};
+        OutlineWorkspace workspace{&page};
+        CDV_VrimObjectShape* line = fxtest::NewLine(10.0, 0.0, 10.0 + c.width, 96.0);
+        page.GetRoot()->AddChild(line);
+        selection.AddToList(line, false);
+        CDV_VrimFxDialog_TunaCan dialog(&workspace, &selection);
+        std::string diameter, tilt;
+        bool refused = false;
+        const int64_t code = Run(dialog, [&] {
+            diameter = Shown("eDia");
+            tilt = Shown("eAng");
+            dialog.m_editDiameter.SetText("0", false);
+            refused = dialog.OnEditEnd(uitest::TagOf("eDia")) == 0;
+            ASSERT_TRUE(Click("ok  "));
+            EXPECT_NE(uitest::ModalWindow(), nullptr);
+            ASSERT_TRUE(Click("not!"));
+        });
+        EXPECT_EQ(code, kDV_EndCancel);
+        EXPECT_EQ(diameter, c.shown);
+        EXPECT_EQ(tilt, "-10.0");
+        EXPECT_TRUE(refused);
+    }
+}
