@@ -331,7 +331,7 @@ public:
   virtual void OnBridgeWarp() { RunEffectDialog(4); }
   virtual void OnDropShadow() {}
   virtual void OnCastShadow() {}
-  virtual void OnRays() {}
+  virtual void OnRays() { RunEffectDialog(13); }
   virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle() {}
   virtual void OnMonogram() {}

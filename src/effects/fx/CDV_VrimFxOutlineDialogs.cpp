@@ -1,5 +1,6 @@
 #include "effects/fx/CDV_VrimFxOutlineDialogs.h"
 
+#include "effects/fx/CDV_VrimFxDialog_Rays.h"
 #include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
 #include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
@@ -16,6 +17,7 @@ CDV_VrimFxDialog* NewDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* s
 
 void RegisterFxOutlineDialogs()
 {
+    RegisterFxDialogKind(kVrimFxKindRays, &NewDialog<CDV_VrimFxDialog_Rays>);
     RegisterFxDialogKind(kVrimFxKindRoundCorners, &NewDialog<CDV_VrimFxDialog_RoundCorners>);
     RegisterFxDialogKind(kVrimFxKindTunaCan, &NewDialog<CDV_VrimFxDialog_TunaCan>);
     RegisterFxDialogKind(kVrimFxKindWrapper, &NewDialog<CDV_VrimFxDialog_Wrapper>);

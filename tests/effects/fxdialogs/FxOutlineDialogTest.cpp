@@ -17,9 +17,11 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/fx/CDV_VrimFxDialog_Rays.h"
 #include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
 #include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
+#include "effects/fx/CDV_VrimFxRays.h"
 #include "effects/fx/CDV_VrimFxRoundCorners.h"
 #include "effects/fx/CDV_VrimFxTunaCan.h"
 #include "effects/fx/CDV_VrimFxWrapper.h"
@@ -136,6 +138,7 @@ TEST_F(FxOutlineDialogTest, KindsHaveTheirDialogsAndLayouts)
         const char* layout;
     };
     for (const Row& row : {Row{14, "CDVNS_VrimFxRoundCornersWindowController"},
+                           Row{13, "CDVNS_VrimFxRaysWindowController"},
                            Row{17, "CDVNS_VrimFxTunaCanWindowController"},
                            Row{20, "CDVNS_VrimFxWrapperWindowController"}}) {
         std::unique_ptr<CDV_VrimFxDialog> dialog(NewFxDialog(row.kind, &m_workspace, &m_selection));
@@ -279,4 +282,62 @@ TEST_F(FxOutlineDialogTest, TunaCanStartsAtTheSelectionWidthAndFallsBackForNoWid
         EXPECT_EQ(tilt, "-10.0");
         EXPECT_TRUE(refused);
     }
+}
+
+TEST_F(FxOutlineDialogTest, RaysHidesUnusedFieldsRefusesNoCountAndKeepsOriginals)
+{
+    CDV_VrimObjectShape* shape = Select(fxtest::NewBox(0.0, 0.0, 96.0, 96.0));
+    CDV_Color white;
+    white.SetStandardColor(0);
+    shape->SetFillColor(white);
+    CDV_VrimFxDialog_Rays dialog(&m_workspace, &m_selection);
+    struct Shown3
+    {
+        bool angle, count, width;
+    };
+    Shown3 radial{}, circle{}, lines{};
+    bool countRefused = false, effectGaveUpPreview = false;
+    size_t overlayEntries = 0;
+    CDV_Color second;
+    const int64_t code = Run(dialog, [&] {
+        auto state = [] {
+            return Shown3{!Find<QLineEdit>("eAng")->isHidden(), !Find<QLineEdit>("eTot")->isHidden(),
+                          !Find<QLineEdit>("eWid")->isHidden()};
+        };
+        radial = state();
+        dialog.m_comboKind.SetCurSel(0);
+        dialog.OnCommand(uitest::TagOf("mRay"), nullptr);
+        circle = state();
+        dialog.m_comboKind.SetCurSel(1);
+        dialog.OnCommand(uitest::TagOf("mRay"), nullptr);
+        lines = state();
+        dialog.m_comboKind.SetCurSel(2);
+        dialog.OnCommand(uitest::TagOf("mRay"), nullptr);
+        second = dialog.m_buttonColor2.GetColor();
+        dialog.m_editCount.SetText("0", false);
+        countRefused = dialog.OnEditEnd(uitest::TagOf("eTot")) == 0;
+        ASSERT_TRUE(Click("ok  "));
+        EXPECT_NE(uitest::ModalWindow(), nullptr);
+        dialog.m_editCount.SetText("4", false);
+        ASSERT_TRUE(Click("bUpd"));
+        overlayEntries = m_page.GetOverlay().GetEntries(0).size();
+        effectGaveUpPreview = dialog.GetRays()->GetResult() == nullptr;
+        dialog.m_checkKeepOriginals.SetCheck(true);
+        dialog.OnCommand(uitest::TagOf("cKpo"), nullptr);
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_TRUE(radial.angle && radial.count && !radial.width);
+    EXPECT_TRUE(!circle.angle && !circle.count && circle.width);
+    EXPECT_TRUE(lines.angle && !lines.count && lines.width);
+    EXPECT_FALSE(second != [] { CDV_Color black; black.SetStandardColor(1); return black; }());
+    EXPECT_TRUE(countRefused);
+    EXPECT_EQ(overlayEntries, 1u);
+    EXPECT_TRUE(effectGaveUpPreview);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(m_page.GetRoot()->GetChild(0), shape);
+    CDV_VrimObject* rays = m_page.GetRoot()->GetChild(1);
+    EXPECT_STREQ(rays->m_strName.GetBuffer(), "Rays");
+    EXPECT_EQ(rays->GetChild(0)->GetChildCount(), 2);
+    EXPECT_EQ(rays->GetChild(1)->GetChildCount(), 2);
 }
