@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kDegrees = 57.29577951308232;
 constexpr double kArcConstant = 0.5522847498;
-// Path lists copied into new shapes take their current positions as base positions.
-constexpr int kCopyBaseFromCurrent = 0x2;
 
 // Moves the object so that the centre of box (path units) lies on the centre of the rectangle
 // (inches).
@@ -327,9 +325,7 @@ bool CDV_VrimFxWrapper::Apply()
         if (!input.m_pResult)
             continue;
         input.m_pResult->Translate(dx, dy);
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        shape->SetPaths(input.m_pResult, kCopyBaseFromCurrent);
-        shape->RecomputeBoundsFromPaths();
+        CDV_VrimObjectShape* shape = NewFxShapeWithCopy(input.m_pResult);
         shape->MergeIdListA(object);
         shape->MergeIdListB(object);
         object->CopyAttributesTo(shape, kVrimFxResultCopyFlags);
