@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/fx/CDV_VrimFxExtrudeDialog.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -84,6 +85,12 @@ CDV_VrimFxSettingsStore* CDV_VrimWorkspaceUI::GetFxSettings()
 int64_t CDV_VrimWorkspaceUI::ShowFxDialog(CDV_VrimFxDialog* dialog)
 {
   return ::ShowFxDialog(dialog, GetAppInstance(), GetOwner());
+}
+
+void CDV_VrimWorkspaceUI::ShowExtrude()
+{
+  if (CDV_VrimPage* page = GetCurrentPage())
+    ShowFxExtrudeDialog(this, page, GetAppInstance(), GetOwner());
 }
 
 int64_t CDV_VrimWorkspaceUI::RunEffectDialog(int32_t kind)

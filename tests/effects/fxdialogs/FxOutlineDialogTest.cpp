@@ -7,12 +7,16 @@
 #include <QtWidgets/QLineEdit>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoActionItem.h"
+#include "document/CDV_UndoFile.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
@@ -20,11 +24,17 @@
 #include "effects/fx/CDV_VrimFxDialog_Rays.h"
 #include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
 #include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
+#include "effects/fx/CDV_VrimFxExtrudeDialog.h"
+#include "effects/CDV_VrimBitmapTraceHook.h"
+#include "trace/image/CDV_Image.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
 #include "effects/fx/CDV_VrimFxRays.h"
+#include "effects/fx/CDV_VrimFxShadowDialogs.h"
+#include "effects/fx/CDV_VrimFxShadows.h"
 #include "effects/fx/CDV_VrimFxRoundCorners.h"
 #include "effects/fx/CDV_VrimFxTunaCan.h"
 #include "effects/fx/CDV_VrimFxWrapper.h"
+#include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
@@ -62,8 +72,17 @@ public:
     explicit OutlineWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
     CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
     CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
+    {
+        if (m_undoFolder.empty())
+            return nullptr;
+        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(m_undoFolder), 0, 1);
+    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+    {
+        m_added.reset(action);
+        return true;
+    }
     void RedrawMat(int64_t) override {}
     void UpdatePanels(int64_t) override {}
     void OnEffectDialogEnd(int64_t) override {}
@@ -74,6 +93,27 @@ public:
 
     CDV_VrimPage* m_pPage;
     MemorySettings m_settings;
+    std::string m_undoFolder;
+    std::unique_ptr<CDV_UndoAction_Vrim> m_added;
+};
+
+// Undo files without elements: enough for an action to write its snapshot files.
+class NoElementsIO : public CDV_UndoElementIO
+{
+public:
+    bool WritePage(CDV_XmlWriter&, CDV_VrimPage*) override { return true; }
+    bool ReadPage(const CDV_XmlNode&, CDV_VrimPage*) override { return true; }
+    bool WriteObject(CDV_XmlWriter&, CDV_VrimObject*) override { return true; }
+    CDV_VrimObject* ReadObjectElement(const CDV_XmlNode&, CDV_VrimPage*) override { return nullptr; }
+    void WriteLayerAttributes(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadLayerAttributes(const CDV_XmlAttributeList&, CDV_VrimObject*) override {}
+    bool ReadObject(const CDV_XmlNode&, CDV_VrimObject*) override { return true; }
+    void WriteObjectAttributes(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadObjectAttributes(const CDV_XmlAttributeList&, CDV_VrimObject*) override {}
+    void WriteFillElements(CDV_XmlWriter&, CDV_VrimObject*) override {}
+    void ReadFillElement(const CDV_XmlNode&, CDV_VrimObject*) override {}
+    bool WriteGlyph(CDV_XmlWriter&, CDV_VrimObject*) override { return true; }
+    CDV_VrimObject* ReadGlyph(const CDV_XmlNode&) override { return nullptr; }
 };
 
 template <typename T>
@@ -138,6 +178,8 @@ TEST_F(FxOutlineDialogTest, KindsHaveTheirDialogsAndLayouts)
         const char* layout;
     };
     for (const Row& row : {Row{14, "CDVNS_VrimFxRoundCornersWindowController"},
+                           Row{6, "CDVNS_VrimFxCastShadowWindowController"},
+                           Row{7, "CDVNS_VrimFxDropShadowWindowController"},
                            Row{13, "CDVNS_VrimFxRaysWindowController"},
                            Row{17, "CDVNS_VrimFxTunaCanWindowController"},
                            Row{20, "CDVNS_VrimFxWrapperWindowController"}}) {
@@ -340,4 +382,162 @@ TEST_F(FxOutlineDialogTest, RaysHidesUnusedFieldsRefusesNoCountAndKeepsOriginals
     EXPECT_STREQ(rays->m_strName.GetBuffer(), "Rays");
     EXPECT_EQ(rays->GetChild(0)->GetChildCount(), 2);
     EXPECT_EQ(rays->GetChild(1)->GetChildCount(), 2);
+}
+
+class FxShadowDialogTest : public FxOutlineDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        FxOutlineDialogTest::SetUp();
+        m_workspace.m_undoFolder = m_dir.File("undo");
+        std::filesystem::create_directories(m_workspace.m_undoFolder);
+        SetUndoElementIOFactory([](CDV_VrimDocument*, bool) -> CDV_UndoElementIO* { return new NoElementsIO(); });
+    }
+    void TearDown() override
+    {
+        SetUndoElementIOFactory(nullptr);
+        FxOutlineDialogTest::TearDown();
+    }
+};
+
+TEST_F(FxShadowDialogTest, DropShadowOkAddsOneShadowBesideTheShapeAsOneAddLayerItem)
+{
+    CDV_VrimObjectShape* shape = Select(fxtest::NewBox(96.0, 96.0, 192.0, 192.0));
+    CDV_VrimFxDialog_DropShadow dialog(&m_workspace, &m_selection);
+    std::string x, inset;
+    bool previewOwnedByOverlay = false;
+    const int64_t code = Run(dialog, [&] {
+        x = Shown("eOfx");
+        inset = Shown("eIns");
+        ASSERT_TRUE(Click("bUpd"));
+        previewOwnedByOverlay = m_page.GetOverlay().GetEntries(1).size() == 1 && dialog.GetDropShadow()->GetResult() == nullptr;
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(x, "0.100");
+    EXPECT_EQ(inset, "0.000");
+    EXPECT_TRUE(previewOwnedByOverlay);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    CDV_VrimObject* shadow = m_page.GetRoot()->GetChild(0);
+    EXPECT_STREQ(shadow->m_strName.GetBuffer(), "Shadow");
+    EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
+    ASSERT_NE(m_workspace.m_added, nullptr);
+    ASSERT_EQ(m_workspace.m_added->GetItems().size(), 1u);
+    EXPECT_EQ(m_workspace.m_added->GetItems()[0]->GetKind(), kUndoItemAddLayer);
+    EXPECT_EQ(m_workspace.m_added->m_nSnapshotFlags & kUndoPageSnapshot, 0u);
+    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
+}
+
+TEST_F(FxShadowDialogTest, NothingMadeOrCancelLeavesNoUndoStep)
+{
+    Select(fxtest::NewBox(96.0, 96.0, 192.0, 192.0));
+    {
+        // Exactly under the shape with the foreground removed: nothing remains.
+        CDV_VrimFxDialog_DropShadow dialog(&m_workspace, &m_selection);
+        const int64_t code = Run(dialog, [&] {
+            dialog.m_editXOffset.SetText("0", false);
+            dialog.m_editYOffset.SetText("0", false);
+            dialog.m_checkRemoveForeground.SetCheck(true);
+            ASSERT_TRUE(Click("ok  "));
+        });
+        EXPECT_EQ(code, kDV_EndOK);
+    }
+    EXPECT_EQ(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    {
+        CDV_VrimFxDialog_CastShadow dialog(&m_workspace, &m_selection);
+        bool removeOn = false;
+        const int64_t code = Run(dialog, [&] {
+            removeOn = dialog.m_checkRemoveForeground.GetCheck() != 0;
+            ASSERT_TRUE(Click("bUpd"));
+            ASSERT_TRUE(Click("not!"));
+        });
+        EXPECT_EQ(code, kDV_EndCancel);
+        EXPECT_TRUE(removeOn);
+    }
+    EXPECT_EQ(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    EXPECT_TRUE(m_page.GetOverlay().GetEntries(0).empty());
+}
+
+TEST_F(FxShadowDialogTest, CastShadowOkAddsTheShadowBesideTheShape)
+{
+    Select(fxtest::NewBox(96.0, 96.0, 192.0, 192.0));
+    CDV_VrimFxDialog_CastShadow dialog(&m_workspace, &m_selection);
+    bool viewHidden = false;
+    const int64_t code = Run(dialog, [&] {
+        viewHidden = Find<QLineEdit>("eOvx")->isHidden() && Find<QLineEdit>("eOvy")->isHidden();
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_TRUE(viewHidden);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    EXPECT_STREQ(m_page.GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Shadow");
+    ASSERT_NE(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_workspace.m_added->GetItems().size(), 1u);
+}
+
+namespace {
+
+// Stands in for the tracer: the box of the dark pixels.
+CDV_VrimObject* DarkBox(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params)
+{
+    int64_t left = picture.GetWidth(), top = picture.GetHeight(), right = -1, bottom = -1;
+    for (int64_t y = 0; y < picture.GetHeight(); ++y)
+        for (int64_t x = 0; x < picture.GetWidth(); ++x)
+            if (picture.GetPixelPtr(x, y)[1] < params.m_nThreshold) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    return right < 0 ? nullptr : fxtest::NewBox(double(left), double(top), double(right), double(bottom));
+}
+
+}  // namespace
+
+TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
+{
+    SetBitmapTraceHook(&DarkBox);
+    CDV_VrimObjectShape* shape = Select(fxtest::NewBox(96.0, 96.0, 192.0, 192.0));
+    // The page reads the fixture's selection (and never deletes it).
+    struct Lend
+    {
+        CDV_VrimPage& page;
+        ~Lend() { page.m_pSelection = nullptr; }
+    } lend{m_page};
+    m_page.m_pSelection = &m_selection;
+    {
+        // Cancel: nothing on the page, no step, no overlay.
+        CDV_VrimFxExtrudeDialog dialog(&m_workspace, &m_page);
+        size_t previews = 0;
+        const int64_t code = uitest::RunDoModal(dialog, kVrimFxExtrudeController, [&] {
+            previews = m_page.GetOverlay().GetEntries(1).size();
+            ASSERT_TRUE(Click("not!"));
+        });
+        EXPECT_EQ(code, kDV_EndCancel);
+        EXPECT_EQ(previews, 1u);
+        EXPECT_TRUE(m_page.GetOverlay().GetEntries(1).empty());
+        EXPECT_EQ(m_workspace.m_added, nullptr);
+        EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    }
+    CDV_VrimFxExtrudeDialog dialog(&m_workspace, &m_page);
+    std::string depth, z;
+    const int64_t code = uitest::RunDoModal(dialog, kVrimFxExtrudeController, [&] {
+        depth = Shown("eDep");
+        z = Shown("eAnz");
+        dialog.m_checkRemoveForeground.SetCheck(true);
+        ASSERT_TRUE(Click("ok  "));
+    });
+    SetBitmapTraceHook(nullptr);
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(depth, "0.500");
+    EXPECT_EQ(z, "1.00");
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    CDV_VrimObject* solid = m_page.GetRoot()->GetChild(0);
+    EXPECT_STREQ(solid->m_strName.GetBuffer(), "3D Extrude");
+    EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
+    ASSERT_NE(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_workspace.m_added->GetItems().size(), 1u);
 }
