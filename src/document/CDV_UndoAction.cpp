@@ -180,6 +180,7 @@ void CDV_UndoAction::DeleteTempFile()
         return;
     self->m_pathBefore.DeleteFile();
     self->m_nSnapshotFlags &= ~kUndoPageSnapshot;
+    Commit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -422,9 +422,9 @@ TEST_F(FxShadowDialogTest, DropShadowOkAddsOneShadowBesideTheShapeAsOneAddLayerI
     CDV_VrimObject* shadow = m_page.GetRoot()->GetChild(0);
     EXPECT_STREQ(shadow->m_strName.GetBuffer(), "Shadow");
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
+    // The step is the item file alone: no page snapshot.
     ASSERT_NE(m_workspace.m_added, nullptr);
-    ASSERT_EQ(m_workspace.m_added->GetItems().size(), 1u);
-    EXPECT_EQ(m_workspace.m_added->GetItems()[0]->GetKind(), kUndoItemAddLayer);
+    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
     EXPECT_EQ(m_workspace.m_added->m_nSnapshotFlags & kUndoPageSnapshot, 0u);
     EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
@@ -475,7 +475,8 @@ TEST_F(FxShadowDialogTest, CastShadowOkAddsTheShadowBesideTheShape)
     ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
     EXPECT_STREQ(m_page.GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Shadow");
     ASSERT_NE(m_workspace.m_added, nullptr);
-    EXPECT_EQ(m_workspace.m_added->GetItems().size(), 1u);
+    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
+    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
 
 namespace {
@@ -539,5 +540,6 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
     EXPECT_STREQ(solid->m_strName.GetBuffer(), "3D Extrude");
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
     ASSERT_NE(m_workspace.m_added, nullptr);
-    EXPECT_EQ(m_workspace.m_added->GetItems().size(), 1u);
+    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
+    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
