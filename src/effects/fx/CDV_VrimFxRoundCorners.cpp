@@ -205,6 +205,14 @@ CDV_VrimFxRoundCorners::Segment CDV_VrimFxRoundCorners::Arriving(size_t index)
     return s;
 }
 
+CDV_VrimBezier CDV_VrimFxRoundCorners::CurveOf(const Segment& segment)
+{
+    CDV_VrimBezier curve;
+    curve.Set(At(segment.idx[0]).x, At(segment.idx[0]).y, At(segment.idx[1]).x, At(segment.idx[1]).y,
+              At(segment.idx[2]).x, At(segment.idx[2]).y, At(segment.idx[3]).x, At(segment.idx[3]).y);
+    return curve;
+}
+
 double CDV_VrimFxRoundCorners::SegmentLength(const Segment& segment)
 {
     if (!segment.IsCubic()) {
@@ -212,18 +220,14 @@ double CDV_VrimFxRoundCorners::SegmentLength(const Segment& segment)
         const Node& b = At(segment.idx[1]);
         return std::hypot(b.x - a.x, b.y - a.y);
     }
-    CDV_VrimBezier curve;
-    curve.Set(At(segment.idx[0]).x, At(segment.idx[0]).y, At(segment.idx[1]).x, At(segment.idx[1]).y,
-              At(segment.idx[2]).x, At(segment.idx[2]).y, At(segment.idx[3]).x, At(segment.idx[3]).y);
+    CDV_VrimBezier curve = CurveOf(segment);
     return curve.GetLengthApprox();
 }
 
 void CDV_VrimFxRoundCorners::FlattenCubic(const Segment& segment, std::vector<CDV_Point>& out)
 {
     out.clear();
-    CDV_VrimBezier curve;
-    curve.Set(At(segment.idx[0]).x, At(segment.idx[0]).y, At(segment.idx[1]).x, At(segment.idx[1]).y,
-              At(segment.idx[2]).x, At(segment.idx[2]).y, At(segment.idx[3]).x, At(segment.idx[3]).y);
+    CDV_VrimBezier curve = CurveOf(segment);
     const int n = std::max(1, static_cast<int>(std::floor(curve.GetLengthApprox())));
     for (int k = 1; k <= n; ++k) {
         CDV_Point p;
@@ -441,9 +445,8 @@ void CDV_VrimFxRoundCorners::EmitCorner(size_t cornerIndex, size_t backIndex, co
         TruncateOutputTo(backIndex);
     const Segment in = Leaving(backIndex);
     if (in.IsCubic()) {
-        CDV_VrimBezier curve, first, second;
-        curve.Set(At(in.idx[0]).x, At(in.idx[0]).y, At(in.idx[1]).x, At(in.idx[1]).y, At(in.idx[2]).x,
-                  At(in.idx[2]).y, At(in.idx[3]).x, At(in.idx[3]).y);
+        const CDV_VrimBezier curve = CurveOf(in);
+        CDV_VrimBezier first, second;
         curve.SplitAt(first, second, NearestParameter(curve, back));
         if (m_out.size() == 1) {
             m_out[0].x = first.p0.x;
@@ -467,9 +470,8 @@ void CDV_VrimFxRoundCorners::EmitCorner(size_t cornerIndex, size_t backIndex, co
     // Outgoing part.
     const Segment out = Arriving(forwardIndex);
     if (out.IsCubic()) {
-        CDV_VrimBezier curve, first, second;
-        curve.Set(At(out.idx[0]).x, At(out.idx[0]).y, At(out.idx[1]).x, At(out.idx[1]).y, At(out.idx[2]).x,
-                  At(out.idx[2]).y, At(out.idx[3]).x, At(out.idx[3]).y);
+        const CDV_VrimBezier curve = CurveOf(out);
+        CDV_VrimBezier first, second;
         curve.SplitAt(first, second, NearestParameter(curve, forward));
         const CDV_Point parts[4] = {second.p0, second.p1, second.p2, second.p3};
         for (int i = 0; i < 4; ++i) {

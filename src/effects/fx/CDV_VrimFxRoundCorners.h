@@ -10,6 +10,7 @@
 
 #include "effects/fx/CDV_VrimFx.h"
 #include "geometry/CDV_Point.h"
+#include "geometry/CDV_VrimBezier.h"
 
 class CDV_VrimPathList;
 class CDV_VrimSubpath;
@@ -82,6 +83,8 @@ private:
     Node& At(size_t index);
     Segment Leaving(size_t index);
     Segment Arriving(size_t index);
+    // The cubic of a cubic segment.
+    CDV_VrimBezier CurveOf(const Segment& segment);
     double SegmentLength(const Segment& segment);
     // Points of a cubic segment at k/n, n = floor(length), the start not included.
     void FlattenCubic(const Segment& segment, std::vector<CDV_Point>& out);
