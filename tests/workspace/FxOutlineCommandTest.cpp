@@ -38,6 +38,24 @@ protected:
   ScopedUndoFiles m_undo;
 };
 
+TEST_F(FxOutlineCommandTest, TheOutlineCommandsNameTheirKinds)
+{
+  struct Row
+  {
+    int64_t code;
+    int32_t kind;
+  };
+  for (const Row& row : {Row{DV_FourCC("mOcs"), 6}, Row{DV_FourCC("mOds"), 7}, Row{DV_FourCC("mORy"), 13},
+                         Row{DV_FourCC("mNrd"), 14}, Row{DV_FourCC("mOTu"), 17}, Row{DV_FourCC("mOWr"), 20},
+                         Row{DV_FourCC("mO3d"), 0}}) {
+    EXPECT_EQ(GetFxKindOfCommand(row.code), row.kind) << row.code;
+    if (row.kind != 0) {
+      std::unique_ptr<CDV_VrimFxDialog> dialog(NewFxDialog(row.kind, &m_workspace, Sel()));
+      EXPECT_NE(dialog, nullptr) << row.code;
+    }
+  }
+}
+
 TEST_F(FxOutlineCommandTest, DropShadowIsOneStepThatUndoAndRedoWalk)
 {
   AddRect("square", 1.0, 1.0, 2.0, 2.0, true);
