@@ -21,6 +21,8 @@
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
+#include "effects/CDV_VrimBitmapTraceHook.h"
+#include "effects/fx/CDV_VrimFxExtrude.h"
 #include "effects/fx/CDV_VrimFxRays.h"
 #include "effects/fx/CDV_VrimFxRoundCorners.h"
 #include "effects/fx/CDV_VrimFxShadows.h"
@@ -31,6 +33,8 @@
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/BenchSupport.h"
+#include "trace/CDV_TraceEffectsHooks.h"
+#include "trace/image/CDV_Image.h"
 
 using vrimbench::AllocationProbe;
 
@@ -497,5 +501,37 @@ void BM_FxCastShadowPreview(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FxCastShadowPreview)->Unit(benchmark::kMillisecond);
+
+// The extrusion of a 6-inch row of 50 glyph-sized shapes: painting, tracing with the real tracer
+// and the union. The pixels counter is the sum of the pictures painted per run.
+void BM_FxExtrude50Glyphs(benchmark::State& state)
+{
+    InstallTraceEffectsHooks();
+    std::vector<std::unique_ptr<CDV_VrimObject>> glyphs;
+    std::vector<CDV_VrimObject*> objects;
+    double pixels = 0.0;
+    for (int i = 0; i < 50; ++i) {
+        const double x = i * 6.0 * 96.0 / 50.0;
+        glyphs.emplace_back(NewCircle(x + 5.0, 48.0, 5.0));
+        objects.push_back(glyphs.back().get());
+        CDV_VrimTranslateCurve_Extrude mapper;
+        mapper.SetDirectionX(96.0);
+        mapper.SetDirectionY(96.0);
+        mapper.SetDepth(48.0);
+        mapper.AcceptObject(objects.back());
+        std::unique_ptr<CDV_Image> picture(mapper.RenderPicture());
+        if (picture)
+            pixels += static_cast<double>(picture->GetWidth() * picture->GetHeight());
+    }
+    CDV_VrimFxExtrudeParams params;
+    for (auto _ : state) {
+        CDV_VrimFxExtrudeMaker maker;
+        std::unique_ptr<CDV_VrimObject> solid(maker.Make(objects, params));
+        benchmark::DoNotOptimize(solid.get());
+    }
+    state.counters["pixels"] = pixels;
+    SetBitmapTraceHook(nullptr);
+}
+BENCHMARK(BM_FxExtrude50Glyphs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
