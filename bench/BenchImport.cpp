@@ -1,3 +1,7 @@
+// DXF import of a seeded drawing of N entities, written by the benchmark as ASCII and as binary
+// DXF: chains of lines, bulged LWPOLYLINEs, arcs, circles, splines, ellipses and inserts of 50
+// blocks; the whole import, and the reader alone (bytes per second).
+//
 // SVG import of a seeded drawing of N paths: half star polygons (3 to 12 points), half closed
 // loops of 3 to 8 cubics, radius 4 to 15 mm, filled with a 0.25 stroke; 10 of every 100 in a
 // transformed group and 2 % with a transform of their own; the page 20·sqrt(N) mm a side. The
@@ -5,11 +9,21 @@
 #include <benchmark/benchmark.h>
 
 #include "document/CDV_VrimObject.h"
+#include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Scanner.h"
+#include "import/dxf/CDV_DxfReader.h"
+#include "import/dxf/CDV_VrimObjectImporterDxf.h"
+#include "import/dxfrw/CDV_DxfFileReader.h"
+#include "import/dxfrw/CDV_DxfGroupReader.h"
+#include "import/dxfrw/CDV_DxfInterface.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -103,5 +117,405 @@ void BM_ImportSvgFile(benchmark::State& state)
     probe.Report(state);
 }
 BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// PostScript: a control and arithmetic loop of about 10 million executed objects (goal: at least
+// 5 million objects a second, so that the default budget of 50 million ends within 10 s).
+void BM_PostscriptControlLoop(benchmark::State& state)
+{
+    // Each pass executes 1 (the pass) + 1 (the control value) + 9 objects of the procedure.
+    const std::string program =
+        "/s 0 def 1 1 909090 { dup 3 mul 7 add 2 idiv s add /s exch def } for s\n";
+    int64_t executed = 0;
+    for (auto _ : state)
+    {
+        CDV_PostscriptVM vm;
+        InitInterpreter(&vm);
+        benchmark::DoNotOptimize(RunText(&vm, program, kPostscriptRunSkipHeader));
+        executed += vm.m_nExecutedObjects;
+        DestroyInterpreter(&vm);
+    }
+    state.SetItemsProcessed(executed);
+}
+BENCHMARK(BM_PostscriptControlLoop)->Unit(benchmark::kMillisecond);
+
+// A generated PostScript program of about 20 MB: numbers, names, strings, procedures and
+// document-structuring comments.
+std::string MakePostscriptProgram(size_t bytes)
+{
+    std::mt19937 random(77);
+    std::string text = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 612 792\n%%EndComments\n";
+    text.reserve(bytes + 256);
+    char buffer[160];
+    int page = 0;
+    while (text.size() < bytes)
+    {
+        if (random() % 200 == 0)
+        {
+            std::snprintf(buffer, sizeof buffer, "%%%%Page: %d %d\n", page, page);
+            text += buffer;
+            ++page;
+        }
+        std::snprintf(buffer, sizeof buffer,
+                      "/name%u %d %.3f (string %u) { %d %d moveto 16#%X lineto } def %% note\n",
+                      static_cast<unsigned>(random() % 1000), static_cast<int>(random() % 10000),
+                      (random() % 100000) / 7.0, static_cast<unsigned>(random() % 100),
+                      static_cast<int>(random() % 612), static_cast<int>(random() % 792),
+                      static_cast<unsigned>(random() % 4096));
+        text += buffer;
+    }
+    return text;
+}
+
+// Scanning the program token by token (goal: at least 20 MB a second).
+void BM_PostscriptScan(benchmark::State& state)
+{
+    std::string text = MakePostscriptProgram(20u * 1024 * 1024);
+    int64_t tokens = 0;
+    for (auto _ : state)
+    {
+        FILE* stream = fmemopen(text.data(), text.size(), "rb");
+        CDV_PostscriptVM_Scanner scanner;
+        scanner.Init(nullptr);
+        scanner.Attach(stream);
+        while (CDV_PostscriptVM_Object* token = scanner.NextToken(0))
+        {
+            ++tokens;
+            token->Release();
+        }
+        scanner.Free();
+        std::fclose(stream);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["tokens"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PostscriptScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Embroidery: DST and HUS files of N stitches in 20 colour blocks (a jump every 50
+// stitches), written by the benchmark and imported into a folder whose bounds are read; and the
+// section decoder alone on a 500,000-byte section. ----
+#include "document/CDV_VrimObjectFolder.h"
+#include "import/CDV_FileEmbroideryExpander.h"
+#include "import/CDV_VrimObjectImporterEmbroidery.h"
+#include "import/EmbroideryTestFiles.h"  // tests/import
+
+namespace {
+
+constexpr int kEmbroideryBlocks = 20;
+
+struct StitchPlan
+{
+    std::vector<uint8_t> commands, xs, ys;
+};
+
+StitchPlan PlanStitches(int n)
+{
+    std::mt19937 random(4321);
+    StitchPlan plan;
+    for (int i = 0; i < n; ++i)
+    {
+        const bool change = i > 0 && i % (n / kEmbroideryBlocks) == 0;
+        plan.commands.push_back(change ? 0x84 : i % 50 == 49 ? 0x81 : 0x80);
+        plan.xs.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+        plan.ys.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+    }
+    return plan;
+}
+
+std::string MakeDst(const StitchPlan& plan)
+{
+    std::string header;
+    for (int b = 0; b < kEmbroideryBlocks; ++b)
+        header += "TC:" + std::to_string(100000 + b * 4111) + "\r";
+    std::string records;
+    records.reserve(plan.commands.size() * 3 + 3);
+    for (size_t i = 0; i < plan.commands.size(); ++i)
+    {
+        const int flags = plan.commands[i] == 0x84 ? 0xC3 : plan.commands[i] == 0x81 ? 0x83 : 0x03;
+        records += embroiderytest::DstRecord(static_cast<int8_t>(plan.xs[i]), static_cast<int8_t>(plan.ys[i]), flags);
+    }
+    records += embroiderytest::Bytes({0, 0, 0xF3});
+    return embroiderytest::DstFile(header, records);
+}
+
+std::string MakeHus(const StitchPlan& plan)
+{
+    std::string colours;
+    for (int b = 0; b < kEmbroideryBlocks; ++b)
+        colours += embroiderytest::Le16(b % 29);
+    return embroiderytest::HusFile(plan.commands, plan.xs, plan.ys, colours, kEmbroideryBlocks,
+                                   static_cast<int64_t>(plan.commands.size()));
+}
+
+template <typename Importer>
+void ImportEmbroidery(benchmark::State& state, const char* extension, std::string (*make)(const StitchPlan&))
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/stitches" + std::to_string(n) + extension;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << make(PlanStitches(n));
+    }
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        Importer importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        if (!result || result->GetChildCount() != kEmbroideryBlocks)
+            state.SkipWithError("the file did not import");
+// ---- DXF
+
+using DxfGroups = std::vector<std::pair<int, std::string>>;
+
+std::string Real(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6f", v);
+    return buffer;
+}
+
+void Point(DxfGroups& g, int code, double x, double y)
+{
+    g.emplace_back(code, Real(x));
+    g.emplace_back(code + 10, Real(y));
+    g.emplace_back(code + 20, "0.0");
+}
+
+// Block k: a square with a circle and an arc, 1 to 3 mm.
+void AddBlock(DxfGroups& g, int k)
+{
+    const double s = 1.0 + (k % 5) * 0.5;
+    g.insert(g.end(), {{0, "BLOCK"}, {8, "0"}, {2, "BLK" + std::to_string(k)}, {70, "0"}});
+    Point(g, 10, 0, 0);
+    g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "4"}, {70, "1"}});
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {s, 0.0}, {s, s}, {0.0, s}})
+    {
+        g.emplace_back(10, Real(x));
+        g.emplace_back(20, Real(y));
+    }
+    g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
+    Point(g, 10, s / 2, s / 2);
+    g.emplace_back(40, Real(s / 4));
+    g.insert(g.end(), {{0, "ENDBLK"}, {8, "0"}});
+}
+
+DxfGroups MakeDxfGroups(int n)
+{
+    std::mt19937 random(4321);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    DxfGroups g;
+    g.reserve(static_cast<size_t>(n) * 24);
+    g.insert(g.end(), {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$INSUNITS"}, {70, "4"},
+                       {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
+    for (int k = 0; k < 50; ++k)
+        AddBlock(g, k);
+    g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+    double chainX = 0, chainY = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        const double cx = unit(random) * side, cy = unit(random) * side;
+        const double r = 1 + unit(random) * 6;
+        switch (i % 8)
+        {
+        case 0:
+        case 1:  // a chain of touching lines, restarted every 20
+            if (i % 40 < 2)
+                chainX = cx, chainY = cy;
+            g.insert(g.end(), {{0, "LINE"}, {8, "0"}});
+            Point(g, 10, chainX, chainY);
+            chainX += unit(random) * 4 - 2;
+            chainY += unit(random) * 4 - 2;
+            Point(g, 11, chainX, chainY);
+            break;
+        case 2:
+        {
+            const int count = 3 + static_cast<int>(unit(random) * 6);
+            g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(count)}, {70, i % 16 == 2 ? "1" : "0"}});
+            for (int k = 0; k < count; ++k)
+            {
+                g.emplace_back(10, Real(cx + unit(random) * r));
+                g.emplace_back(20, Real(cy + unit(random) * r));
+                g.emplace_back(42, Real(unit(random) * 2 - 1));
+            }
+            break;
+        }
+        case 3:
+            g.insert(g.end(), {{0, "ARC"}, {8, "0"}});
+            Point(g, 10, cx, cy);
+            g.insert(g.end(), {{40, Real(r)}, {50, Real(unit(random) * 360)}, {51, Real(unit(random) * 360)}});
+            break;
+        case 4:
+            g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
+            Point(g, 10, cx, cy);
+            g.emplace_back(40, Real(r));
+            break;
+        case 5:
+        {
+            g.insert(g.end(), {{0, "SPLINE"}, {8, "0"}, {70, "8"}, {71, "3"}, {72, "10"}, {73, "6"}});
+            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 3.0, 3.0, 3.0, 3.0})
+                g.emplace_back(40, Real(k));
+            for (int k = 0; k < 6; ++k)
+                Point(g, 10, cx + k * r / 5, cy + unit(random) * r);
+            break;
+        }
+        case 6:
+            g.insert(g.end(), {{0, "ELLIPSE"}, {8, "0"}});
+            Point(g, 10, cx, cy);
+            Point(g, 11, r, r * 0.3);
+            g.insert(g.end(), {{40, "0.5"}, {41, Real(unit(random) * 3)}, {42, Real(3 + unit(random) * 3)}});
+            break;
+        default:
+            g.insert(g.end(), {{0, "INSERT"}, {8, "0"}, {2, "BLK" + std::to_string(i % 50)}});
+            Point(g, 10, cx, cy);
+            g.insert(g.end(), {{41, "1.5"}, {42, "1.5"}, {50, Real(unit(random) * 360)}});
+            break;
+        }
+    }
+    g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    return g;
+}
+
+std::string DxfAscii(const DxfGroups& groups)
+{
+    std::string out;
+    out.reserve(groups.size() * 16);
+    for (const auto& [code, value] : groups)
+    {
+        out += std::to_string(code);
+        out += '\n';
+        out += value;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string DxfBinary(const DxfGroups& groups)
+{
+    std::string out(CDV_DxfGroupReader::kBinarySentinel, CDV_DxfGroupReader::kBinarySentinelSize);
+    out.reserve(groups.size() * 10);
+    for (const auto& [code, value] : groups)
+    {
+        out += static_cast<char>(code & 0xFF);
+        out += static_cast<char>(code >> 8);
+        const EDV_DxfValueType type = DxfValueTypeOf(code);
+        if (type == EDV_DxfValueType::Real)
+        {
+            const double v = std::stod(value);
+            out.append(reinterpret_cast<const char*>(&v), 8);
+        }
+        else if (type == EDV_DxfValueType::Int16)
+        {
+            const int16_t v = static_cast<int16_t>(std::stoi(value));
+            out.append(reinterpret_cast<const char*>(&v), 2);
+        }
+        else if (type == EDV_DxfValueType::Int32)
+        {
+            const int32_t v = std::stoi(value);
+            out.append(reinterpret_cast<const char*>(&v), 4);
+        }
+        else
+        {
+            out += value;
+            out += '\0';
+        }
+    }
+    return out;
+}
+
+std::string WriteDxf(int n, bool binary)
+{
+    const std::string path =
+        vrimbench::ScratchFolder() + "/drawing" + std::to_string(n) + (binary ? "_bin" : "_asc") + ".dxf";
+    const DxfGroups groups = MakeDxfGroups(n);
+    std::ofstream out(path, std::ios::binary);
+    out << (binary ? DxfBinary(groups) : DxfAscii(groups));
+    return path;
+}
+
+// Arguments: entity count, 1 for binary.
+void BM_ImportDxfFile(benchmark::State& state)
+{
+    const std::string path = WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0);
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        CDV_VrimObjectImporterDxf importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
+
+void BM_ImportDstFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
+}
+BENCHMARK(BM_ImportDstFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportHusFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
+}
+BENCHMARK(BM_ImportHusFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandEmbroiderySection(benchmark::State& state)
+{
+    const StitchPlan plan = PlanStitches(500000);
+    const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
+    std::vector<uint8_t> out;
+    for (auto _ : state)
+    {
+        if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
+            out.size() != plan.xs.size())
+            state.SkipWithError("the section did not expand");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
+}
+BENCHMARK(BM_ExpandEmbroiderySection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDxfFile)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The reader and its entity geometry alone, on a drawing in memory.
+void BM_ReadDxf(benchmark::State& state)
+{
+    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+    int64_t points = 0;
+    for (auto _ : state)
+    {
+        CDV_DxfReader reader;
+        reader.m_pUser = &points;
+        reader.m_pfnLineTo = [](void* user, double, double) { ++*static_cast<int64_t*>(user); };
+        reader.m_pfnCurveTo = [](void* user, double, double, double, double, double, double) {
+            ++*static_cast<int64_t*>(user);
+        };
+        benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+    benchmark::DoNotOptimize(points);
+}
+BENCHMARK(BM_ReadDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+// The drawing library's reader alone: group pairs, sections and entity records, no geometry.
+void BM_ParseDxf(benchmark::State& state)
+{
+    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+    CDV_DxfInterface program;
+    for (auto _ : state)
+    {
+        CDV_DxfFileReader reader("");
+        benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size(), &program, true));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimImportGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -60,6 +61,7 @@
 #include "export/CDV_VrimJobExportService.h"  // SVG job export and SVG output hooks
 #include "export/CDV_VrimBatchFcmDialog.h"  // the batch FCM window
 #include "export/CDV_VrimExportPltOptionsDialog.h"  // plot file export options window
+#include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "document/CDV_VrimDocument.h"
@@ -297,11 +299,14 @@ static void InstallWorkspaceImporters()
 {
   InstallVrimImporters();
   InstallSvgImporter();
+  InstallDxfImporter();
   for (const std::string& kind : GetWorkspaceImporterKinds())
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
     });
   GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
+  // The PNG cut outline's tracer and the DXF import window.
+  InstallImportWindows();
 }
 
 bool InstallVrimServices()

@@ -83,6 +83,12 @@ void CDV_VrimControlObjectPreview::SetPreviewObject(const std::vector<CDV_VrimOb
         Redraw();
 }
 
+void CDV_VrimControlObjectPreview::ShowObject(CDV_VrimObject* object)
+{
+    const std::vector<CDV_VrimObject*> one{object};
+    SetPreviewObject(object ? &one : nullptr, false, true);
+}
+
 CDV_Point CDV_VrimControlObjectPreview::ViewFromPath(double x, double y) const
 {
     return CDV_Point{(x - m_rcObjects.minX) * m_dScale + m_dOffsetX, (y - m_rcObjects.minY) * m_dScale + m_dOffsetY};

@@ -37,6 +37,11 @@ public:
     CDV_Point ViewFromPath(double x, double y) const;
     CDV_Point PathFromView(double x, double y) const;
 
+    // One object alone (not owned), or nothing.
+    void ShowObject(CDV_VrimObject* object);
+    void Clear() { ShowObject(nullptr); }
+    CDV_VrimObject* GetObject() const { return m_vObjects.empty() ? nullptr : m_vObjects.front(); }
+
     const std::vector<CDV_VrimObject*>& GetObjects() const { return m_vObjects; }
     // The objects' common bounds in path units (all zero without objects).
     const CDV_Box2d& GetObjectBounds() const { return m_rcObjects; }

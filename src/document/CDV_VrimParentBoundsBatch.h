@@ -1,7 +1,7 @@
 // A batch of object changes whose containers' bounds are brought up to date once at the end
 // instead of after every object: moving many objects of a large page then unions the page's
-// top-level bounds once per step, not once per moved object. Main thread only; batches nest and
-// the outermost one refreshes.
+// top-level bounds once per step, not once per moved object. A batch belongs to the thread that
+// opened it; batches nest and the outermost one refreshes. Containers must outlive the batch.
 #pragma once
 
 #include <vector>

@@ -8,6 +8,7 @@
 #include "import/CDV_MediaImporter.h"
 #include "import/CDV_MediaImporterFormats.h"
 #include "import/CDV_VrimObjectImporter.h"
+#include "import/CDV_VrimObjectImporterEmbroidery.h"
 #include "import/CDV_VrimObjectImporterPlt.h"
 #include "trace/image/CDV_Image.h"
 
@@ -54,5 +55,7 @@ bool InstallVrimImporters()
   if (!hooks.decodeImageFile)
     hooks.decodeImageFile = DecodeImageFile;
   RegisterObjectImporter("plt", [] { return std::make_unique<CDV_VrimObjectImporterPlt>(); });
+  // Embroidery machine files.
+  RegisterEmbroideryImporters();
   return true;
 }

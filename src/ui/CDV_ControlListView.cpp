@@ -2,6 +2,8 @@
 
 #include "ui/CDVNS_Control_Impl.h"
 
+#include <algorithm>
+
 CDV_ControlListView::CDV_ControlListView() = default;
 
 CDV_ControlListView::~CDV_ControlListView()
@@ -92,7 +94,39 @@ bool CDV_ControlListView::GetItem(CDV_ListViewItem& item) const
 void CDV_ControlListView::DeleteAllItems()
 {
   m_vRows.clear();
+  m_vSelected.clear();
   Changed();
+}
+
+namespace {
+
+// The rows that exist, ascending, each once.
+std::vector<int64_t> ExistingRows(const std::vector<int64_t>& rows, int64_t count)
+{
+  std::vector<int64_t> kept;
+  for (int64_t row : rows)
+    if (row >= 0 && row < count)
+      kept.push_back(row);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  return kept;
+}
+
+}  // namespace
+
+void CDV_ControlListView::SetSelectedRows(const std::vector<int64_t>& rows)
+{
+  m_vSelected = ExistingRows(rows, GetItemCount());
+  if (CDVNS_Control_Impl* native = GetNativePeer())
+    if (CDV_ListViewPeer* peer = native->AsListViewPeer())
+      peer->ShowSelection();
+}
+
+void CDV_ControlListView::OnUserSelection(const std::vector<int64_t>& rows)
+{
+  m_vSelected = ExistingRows(rows, GetItemCount());
+  if (m_fnSelectionChanged)
+    m_fnSelectionChanged();
 }
 
 const CDV_ListViewColumn* CDV_ControlListView::GetColumn(int64_t index) const

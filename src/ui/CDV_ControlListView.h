@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class CDV_ListViewPeer
 public:
   virtual ~CDV_ListViewPeer() = default;
   virtual void Reload() = 0;
+  // Show the control's selected rows (nothing by default).
+  virtual void ShowSelection() {}
 };
 
 struct CDV_ListViewColumn
@@ -73,6 +76,15 @@ public:
   bool GetTick(int64_t row) const;
   bool SetTick(int64_t row, bool tick);
 
+  // Row selection: the selected rows in row order. SetSelectedRows selects exactly the rows
+  // given that exist (and shows the last of them) without telling the handler; the peer reports
+  // the user's choice through OnUserSelection, which stores it and tells the handler. Removing
+  // the rows clears the selection.
+  const std::vector<int64_t>& GetSelectedRows() const { return m_vSelected; }
+  void SetSelectedRows(const std::vector<int64_t>& rows);
+  void OnUserSelection(const std::vector<int64_t>& rows);
+  void SetSelectionHandler(std::function<void()> handler) { m_fnSelectionChanged = std::move(handler); }
+
 private:
   // Every change of columns or rows is shown by the peer.
   void Changed();
@@ -85,4 +97,6 @@ private:
   };
   std::vector<CDV_ListViewColumn> m_vColumns;
   std::vector<Row> m_vRows;
+  std::vector<int64_t> m_vSelected;
+  std::function<void()> m_fnSelectionChanged;
 };

@@ -123,10 +123,10 @@ TEST_F(XxxFixture, StitchesOfOneColourMakeOnePath)
     EXPECT_EQ(stitches[2].m_nEndX, 5);
     EXPECT_EQ(stitches[2].m_nEndY, 15);
     EXPECT_EQ(stitches[2].m_nKind, kDV_EmbroideryStitch);
-    const DV_IDTEXTENTRY* thread = reader.m_pPattern->m_Threads.GetEntry(0);
+    const CDV_FileEmbroideryThread* thread = reader.m_pPattern->m_pThreads->GetThread(0);
     ASSERT_NE(thread, nullptr);
-    EXPECT_EQ(thread->nId, int64_t{0xFF332211});
-    EXPECT_TRUE(thread->text.IsEmpty());
+    EXPECT_EQ(thread->m_nColor, uint64_t{0xFF332211});
+    EXPECT_TRUE(thread->m_Name.IsEmpty());
     ExpectEvents(recorder.events, {{'B'}, {'C', 0xFF332211}, Pt('M', 0, 0), Pt('L', 10, 20),
                                    Pt('L', 5, 15), Pt('L', 5, 15), {'E'}});
 }
@@ -218,7 +218,7 @@ TEST_F(XxxFixture, BrokenFilesReadNothingWithoutFailing)
     }
     recorder.events.clear();
     ASSERT_TRUE(Read(hugeCounts));
-    EXPECT_EQ(reader.m_pPattern->m_Threads.GetCount(), 65535);
+    EXPECT_EQ(reader.m_pPattern->m_pThreads->GetCount(), 65535);
     ASSERT_EQ(reader.m_pPattern->m_Blocks.size(), 1u);
     const auto& stitches = reader.m_pPattern->m_Blocks[0]->m_Stitches;
     ASSERT_EQ(stitches.size(), 2u);

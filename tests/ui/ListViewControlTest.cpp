@@ -1,7 +1,10 @@
 // The list view control shown in a tree view: rows, column titles and the tick of the first column.
 #include <gtest/gtest.h>
 
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QTreeView>
+
+#include <vector>
 
 #include "ui/CDV_ControlListView.h"
 #include "ui/native/CDVNS_ListView.h"
@@ -70,4 +73,38 @@ TEST(ListViewControl, AViewThatShowsNoRowsTakesNoPeer)
   CDV_ControlListView list;
   list.WrapNative(AsNativeView(&plain));
   EXPECT_EQ(list.GetNativePeer(), nullptr);
+}
+
+TEST(ListViewControl, SelectionGoesBothWaysAndTellsOnlyTheUsersChoice)
+{
+  QTreeView view;
+  view.resize(300, 120);
+  CDV_ControlListView list;
+  list.WrapNative(AsNativeView(&view));
+  list.InsertColumn(0, "Name", 200, 0);
+  for (int64_t row = 0; row < 3; ++row)
+    AddRow(list, row, "Rose.svg", "1 MB", false);
+  int told = 0;
+  list.SetSelectionHandler([&] { ++told; });
+
+  // Set by code: rows that exist, in order, once; the view shows them; the handler is not told.
+  list.SetSelectedRows({2, 7, 0, 2, -1});
+  EXPECT_EQ(list.GetSelectedRows(), (std::vector<int64_t>{0, 2}));
+  QModelIndexList shown = view.selectionModel()->selectedRows();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(told, 0);
+  // A row added keeps the selection shown.
+  AddRow(list, 3, "Tulip.svg", "2 MB", false);
+  EXPECT_EQ(view.selectionModel()->selectedRows().size(), 2);
+  EXPECT_EQ(told, 0);
+
+  // Chosen in the view: stored and told.
+  view.selectionModel()->select(view.model()->index(1, 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  EXPECT_EQ(list.GetSelectedRows(), std::vector<int64_t>{1});
+  EXPECT_EQ(told, 1);
+
+  // Removing the rows clears the selection.
+  list.DeleteAllItems();
+  EXPECT_TRUE(list.GetSelectedRows().empty());
 }

@@ -10,6 +10,18 @@
 class CDV_DxfLine;
 class CDV_DxfArc;
 class CDV_DxfSpline;
+class CDV_DxfCircle;
+class CDV_DxfEllipse;
+class CDV_DxfLwPolyline;
+class CDV_DxfPolyline;
+class CDV_DxfInsert;
+class CDV_DxfText;
+class CDV_DxfMText;
+class CDV_DxfLeader;
+class CDV_DxfXLine;
+class CDV_DxfHeader;
+class CDV_DxfDimStyle;
+class CDV_DxfBlock;
 
 class CDV_DxfInterface
 {
@@ -22,6 +34,21 @@ public:
   virtual void AddLine(const CDV_DxfLine& line) { (void)line; }
   virtual void AddArc(const CDV_DxfArc& arc) { (void)arc; }
   virtual void AddSpline(const CDV_DxfSpline& spline) { (void)spline; }
+  // The whole header, after its variables were handed one by one.
+  virtual void AddHeader(const CDV_DxfHeader& header) { (void)header; }
+  virtual void AddDimStyle(const CDV_DxfDimStyle& style) { (void)style; }
+  // Every entity between a block's begin and end belongs to that block.
+  virtual void AddBlock(const CDV_DxfBlock& block) { (void)block; }
+  virtual void EndBlock() {}
+  virtual void AddCircle(const CDV_DxfCircle& circle) { (void)circle; }
+  virtual void AddEllipse(const CDV_DxfEllipse& ellipse) { (void)ellipse; }
+  virtual void AddLwPolyline(const CDV_DxfLwPolyline& polyline) { (void)polyline; }
+  virtual void AddPolyline(const CDV_DxfPolyline& polyline) { (void)polyline; }
+  virtual void AddInsert(const CDV_DxfInsert& insert) { (void)insert; }
+  virtual void AddText(const CDV_DxfText& text) { (void)text; }
+  virtual void AddMText(const CDV_DxfMText& text) { (void)text; }
+  virtual void AddLeader(const CDV_DxfLeader& leader) { (void)leader; }
+  virtual void AddXLine(const CDV_DxfXLine& line) { (void)line; }
 
   // ---- writing, in the order of the file's sections
   virtual void WriteHeader() {}

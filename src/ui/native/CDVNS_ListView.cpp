@@ -1,6 +1,9 @@
 #include "ui/native/CDVNS_ListView.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QTreeView>
+
+#include <vector>
 
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
@@ -80,13 +83,47 @@ bool CDVNS_ControlListView_Impl::AttachView(CDV_NativeView view)
   m_pModel = new CDVNS_ListViewModel(control);
   tree->setRootIsDecorated(false);
   tree->setModel(m_pModel);
+  tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree, [this, tree] {
+    if (m_bShowingSelection)
+      return;
+    auto* list = dynamic_cast<CDV_ControlListView*>(GetControl());
+    if (!list)
+      return;
+    std::vector<int64_t> rows;
+    for (const QModelIndex& index : tree->selectionModel()->selectedRows())
+      rows.push_back(index.row());
+    list->OnUserSelection(rows);
+  });
   return true;
 }
 
 void CDVNS_ControlListView_Impl::Reload()
 {
-  if (m_pModel)
-    m_pModel->Reload();
+  if (!m_pModel)
+    return;
+  m_bShowingSelection = true;
+  m_pModel->Reload();
+  m_bShowingSelection = false;
+  ShowSelection();
+}
+
+void CDVNS_ControlListView_Impl::ShowSelection()
+{
+  auto* tree = qobject_cast<QTreeView*>(AsWidget(GetView()));
+  auto* list = dynamic_cast<CDV_ControlListView*>(GetControl());
+  if (!tree || !list || !m_pModel || tree->model() != m_pModel)
+    return;
+  m_bShowingSelection = true;
+  QItemSelection selection;
+  for (int64_t row : list->GetSelectedRows())
+    selection.select(m_pModel->index(static_cast<int>(row), 0),
+                     m_pModel->index(static_cast<int>(row), std::max(0, m_pModel->columnCount() - 1)));
+  tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!list->GetSelectedRows().empty())
+    tree->scrollTo(m_pModel->index(static_cast<int>(list->GetSelectedRows().back()), 0));
+  m_bShowingSelection = false;
 }
 
 void RegisterListViewPeers()

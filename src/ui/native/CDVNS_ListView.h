@@ -39,13 +39,17 @@ public:
 
   // Keeps a tree view and shows the rows in it; false for any other view.
   bool AttachView(CDV_NativeView view) override;
+  // The rows again, with the control's selection.
   void Reload() override;
+  // Selects the control's selected rows in the view and scrolls to the last.
+  void ShowSelection() override;
   CDV_ListViewPeer* AsListViewPeer() override { return this; }
 
   CDVNS_ListViewModel* GetModel() const { return m_pModel; }
 
 private:
   CDVNS_ListViewModel* m_pModel = nullptr;
+  bool m_bShowingSelection = false;  // the view's selection is being set from the control
 };
 
 // Registers the list view's peer class (the window layer's start-up).

@@ -1,0 +1,147 @@
+// The PostScript interpreter record and its run loop. A record serves one run: the host calls
+// InitInterpreter, sets the user pointer and the painting callbacks, runs a stream or a file and
+// reads m_nErrorCode when the run fails, then calls DestroyInterpreter.
+//
+// A program from outside runs within the record's limits (m_Limits): executed objects, a
+// deadline on the record's clock, execution and section depth, stack sizes. A limit ends the
+// run with kPostscriptErrorLimit and a log line naming it. The interpreter reads only the
+// stream it is given; nothing it runs reaches files, processes or devices.
+#pragma once
+
+#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/CDV_PostscriptVM_GState.h"
+#include "import/postscript/CDV_PostscriptVM_Limits.h"
+#include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
+#include "import/postscript/CDV_PostscriptVM_Scanner.h"
+#include "import/postscript/CDV_PostscriptVM_Stack.h"
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDV_PostscriptParser_Gradient;
+class CDV_PostscriptParser_Image;
+
+// Error codes of a run (plain integers; 1, 4 and 5 are not used).
+enum : int64_t
+{
+    kErrorType = 2,
+    kErrorStackUnderflow = 3,
+    kErrorRange = 6,
+    kErrorUndefined = 7,
+    kErrorQuit = 8,
+    kErrorExit = 9,
+    kErrorStop = 10,
+    kErrorNotPostScript = 11,
+    kErrorIsPdf = 12,
+    kErrorLimit = kPostscriptErrorLimit,
+};
+
+// Bit 0 of the run flags: no document header is read.
+constexpr int kPostscriptRunSkipHeader = 1;
+
+using CDV_PostscriptVM_GradientCallback = void (*)(CDV_PostscriptParser_Gradient* gradient, void* user);
+using CDV_PostscriptVM_ColorCallback = void (*)(void* user, double red, double green, double blue);
+using CDV_PostscriptVM_PathCallback = void (*)(CDV_PostscriptVM_Path* path, void* user);
+using CDV_PostscriptVM_ImageCallback = void (*)(CDV_PostscriptParser_Image* image, void* user);
+using CDV_PostscriptVM_SpareCallback = void (*)(void* user);
+
+struct CDV_PostscriptVM
+{
+    void* m_pUserData = nullptr;
+    CDV_PostscriptVM_GradientCallback m_pfnGradient = nullptr;
+    CDV_PostscriptVM_GradientCallback m_pfnShading = nullptr;
+    CDV_PostscriptVM_ColorCallback m_pfnSetColor = nullptr;
+    CDV_PostscriptVM_PathCallback m_pfnStrokePath = nullptr;
+    CDV_PostscriptVM_PathCallback m_pfnFillPath = nullptr;
+    CDV_PostscriptVM_SpareCallback m_pfnSpare1 = nullptr;
+    CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
+    CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
+    CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
+    int64_t m_nCacheLimit = 13003;
+    CDV_PostscriptVM_Stack m_OperandStack;
+    CDV_PostscriptVM_Stack m_FileStack;
+    CDV_PostscriptVM_DictStack m_DictStack;
+    CDV_PostscriptVM_GStateStack m_GStateStack;
+    CDV_PostscriptVM_HalftoneStack m_HalftoneStack;
+    // Resource category name to category dictionary (each an owned reference).
+    std::map<std::string, CDV_PostscriptVM_Object_Dict*> m_Resources;
+    CDV_PostscriptVM_Scanner m_Tokenizer;
+    CDV_PostscriptVM_DocumentHeader* m_pHeader = nullptr;  // owned
+    bool m_bRunning = false;
+    bool m_bStopFlag = false;
+    bool m_bExitFlag = false;
+    int64_t m_nErrorCode = 0;
+
+    // The global-allocation flag of setglobal/currentglobal (0 at the start of a run).
+    uint8_t m_bGlobal = 0;
+    // The generator of rand/srand/rrand; each record has its own.
+    std::minstd_rand m_Random;
+
+    // Limits of a run; a host may lower (or raise) them before running.
+    CDV_PostscriptVM_Limits m_Limits;
+    // Milliseconds on a monotonic clock; tests replace it. Empty: the steady clock.
+    std::function<int64_t()> m_fnClock;
+    // Set by the importing thread to end the run early (may be null).
+    const std::atomic<bool>* m_pCancel = nullptr;
+
+    // Run-time counters.
+    int64_t m_nExecutedObjects = 0;
+    int64_t m_nExecutionDepth = 0;
+    int64_t m_nSectionDepth = 0;
+    int64_t m_nDeadline = 0;
+    int64_t m_nLiveObjectsAtStart = 0;
+    int64_t m_nLiveBytesAtStart = 0;
+    // Executable names already looked up: the entry's value slot in the dictionary that holds it
+    // (null for names found nowhere), valid while no key is added to or removed from any
+    // dictionary and the dictionary stack holds the same dictionaries.
+    std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
+    uint64_t m_nNameCacheGeneration = 0;
+    std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
+    // Set once a limit ended the run; names the limit.
+    bool m_bLimitReached = false;
+    std::string m_LimitName;
+};
+
+void InitInterpreter(CDV_PostscriptVM* vm);
+void DestroyInterpreter(CDV_PostscriptVM* vm);
+// Opens the file at path for binary reading; false (error code unchanged) when it cannot.
+bool RunFile(CDV_PostscriptVM* vm, const char* path, int flags);
+// Runs an open stream; see kPostscriptRunSkipHeader for the flags.
+bool Run(CDV_PostscriptVM* vm, FILE* file, int flags);
+// Runs program text from memory (through a memory stream).
+bool RunText(CDV_PostscriptVM* vm, const std::string& text, int flags);
+// Carries out a structured comment (and releases it); false ends the enclosing loop.
+bool HandleStructuredComment(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_CommentStructured* comment);
+// Stores the error code (a limit code, once stored, stays).
+void SetErrorCode(CDV_PostscriptVM* vm, int64_t code);
+bool GetCorelPageSize(CDV_PostscriptVM* vm, double& width, double& height);
+
+// Counts one executed object against the run's budget and checks the deadline, the cancel
+// flag and the live-object cap now and then; false (the run ended at a limit) when one is spent.
+bool CountExecution(CDV_PostscriptVM* vm);
+// Ends the run at a limit: stores kErrorLimit, clears m_bRunning, logs the limit's name.
+// Answers false so callers can return it.
+bool ReachLimit(CDV_PostscriptVM* vm, const char* limitName);
+// Pushes the current graphics state, or ends the run at the gsave limit.
+bool GSaveChecked(CDV_PostscriptVM* vm);
+// The record's clock in milliseconds.
+int64_t CurrentClockMs(CDV_PostscriptVM* vm);
+
+// The same record and operations under the names the scanner's and importer's side uses.
+using CDV_PostscriptVM_Interpreter = CDV_PostscriptVM;
+inline bool ExecuteToken(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
+{
+    return ExecuteObject(vm, object);
+}
+inline void SetError(CDV_PostscriptVM* vm, int64_t code)
+{
+    SetErrorCode(vm, code);
+}

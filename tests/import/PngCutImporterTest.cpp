@@ -1,0 +1,174 @@
+// The PNG cut outline: a picture's silhouette traced with the real tracer and imported with the
+// SVG importer, as a black stamp (flags 8) or as the print-and-cut pair (0x1008).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_Path.h"
+#include "import/CDV_VrimImporters.h"
+#include "import/CDV_VrimObjectImporterPngCut.h"
+#include "import/svg/CDV_SvgImporterSetup.h"
+#include "support/TestSupport.h"
+#include "trace/CDV_TraceBitmap.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "trace/image/CDV_TraceOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 60 x 30 picture with a 20 x 20 square at (5, 5). With `alpha` the square is opaque white
+// and the rest transparent; without, the square is black on white.
+void WritePicture(const std::string& path, bool alpha)
+{
+  const int width = 60, height = 30, bytes = alpha ? 4 : 3;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width * height * bytes), alpha ? 0 : 255);
+  for (int y = 5; y < 25; ++y)
+    for (int x = 5; x < 25; ++x) {
+      uint8_t* p = &pixels[static_cast<size_t>((y * width + x) * bytes)];
+      if (alpha)
+        p[0] = p[1] = p[2] = p[3] = 255;
+      else
+        p[0] = p[1] = p[2] = 0;
+    }
+  ASSERT_TRUE(WritePngFile(width, height, bytes * 8, pixels.data(), CDV_Path(path)));
+}
+
+// The shapes (kind 2) under an object, the object included.
+int CountShapes(CDV_VrimObject* object)
+{
+  int count = object->m_nKind == kVrimKindShape ? 1 : 0;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    count += CountShapes(object->GetChild(i));
+  return count;
+}
+
+double Aspect(CDV_VrimObject* object)
+{
+  double w = 0, h = 0;
+  object->GetSize(&w, &h);
+  return h > 0 ? w / h : 0.0;
+}
+
+class PngCutImporterTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    InstallVrimImporters();
+    InstallSvgImporter();
+    SetImportBitmapTracer([this](const CDV_Image& bitmap, const CDV_Path& svg, const CDV_TraceOptions& options) {
+      m_depths.push_back(bitmap.GetBitsPerPixel());
+      m_svgPaths.push_back(svg.GetPathString());
+      CDV_TraceBitmap tracer;
+      return tracer.Trace(bitmap, svg, options);
+    });
+  }
+  void TearDown() override { SetImportBitmapTracer(nullptr); }
+
+  std::unique_ptr<CDV_VrimObject> Import(const std::string& path, uint64_t flags)
+  {
+    CDV_VrimObjectImporterPngCut importer;
+    return std::unique_ptr<CDV_VrimObject>(importer.ImportFile(CDV_Path(path), flags));
+  }
+
+  vrimtest::TempDir m_dir;
+  std::vector<int> m_depths;
+  std::vector<std::string> m_svgPaths;
+};
+
+TEST_F(PngCutImporterTest, StampIsOneBlackOutlineNamedAfterThePicture)
+{
+  WritePicture(m_dir.File("pic.png"), true);
+  std::unique_ptr<CDV_VrimObject> result = Import(m_dir.File("pic.png"), 8);
+  ASSERT_NE(result, nullptr);
+  EXPECT_STREQ(result->m_strName.GetBuffer(), "pic.png");
+  EXPECT_EQ(result->m_pathSource.GetPathString(), m_dir.File("pic.png"));
+  EXPECT_EQ(CountShapes(result.get()), 1);
+  int fill = -1, stroke = -1;
+  result->GetFillType(fill);
+  result->GetStrokeType(stroke);
+  EXPECT_EQ(fill, 1);
+  EXPECT_EQ(stroke, 1);
+  CDV_Color fillColor, strokeColor;
+  result->GetFillColor(fillColor);
+  result->GetStrokeColor(strokeColor);
+  EXPECT_EQ(fillColor.ToARGB(), 0xFF000000u);
+  EXPECT_EQ(strokeColor.ToARGB(), 0xFF000000u);
+  // The square, not the whole picture: the transparent part stays outside.
+  EXPECT_NEAR(Aspect(result.get()), 1.0, 0.1);
+  ASSERT_EQ(m_depths, std::vector<int>{24});
+}
+
+TEST_F(PngCutImporterTest, PrintAndCutIsThePictureThenTheOutline)
+{
+  WritePicture(m_dir.File("pic.png"), true);
+  std::unique_ptr<CDV_VrimObject> result = Import(m_dir.File("pic.png"), 0x1008);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->m_nKind, kVrimKindGroup);
+  EXPECT_STREQ(result->m_strName.GetBuffer(), "pic.png");
+  EXPECT_EQ(result->m_pathSource.GetPathString(), m_dir.File("pic.png"));
+  ASSERT_EQ(result->GetChildCount(), 2);
+  CDV_VrimObject* print = result->GetChild(0);
+  CDV_VrimObject* cut = result->GetChild(1);
+  EXPECT_EQ(print->m_nKind, kVrimKindImage);
+  EXPECT_STREQ(print->m_strName.GetBuffer(), "Print");
+  EXPECT_STREQ(cut->m_strName.GetBuffer(), "Cut");
+  EXPECT_EQ(CountShapes(cut), 1);
+  int fill = -1, stroke = -1;
+  cut->GetFillType(fill);
+  cut->GetStrokeType(stroke);
+  EXPECT_EQ(fill, 0);
+  EXPECT_EQ(stroke, 0);
+  CDV_Color strokeColor;
+  cut->GetStrokeColor(strokeColor);
+  EXPECT_EQ(strokeColor.ToARGB(), 0xFF000000u);
+}
+
+TEST_F(PngCutImporterTest, PictureWithoutAlphaTracesItsDarkParts)
+{
+  WritePicture(m_dir.File("flat.png"), false);
+  std::unique_ptr<CDV_VrimObject> result = Import(m_dir.File("flat.png"), 8);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(CountShapes(result.get()), 1);
+  EXPECT_NEAR(Aspect(result.get()), 1.0, 0.1);
+}
+
+TEST_F(PngCutImporterTest, EveryImportTracesIntoAFolderOfItsOwn)
+{
+  WritePicture(m_dir.File("pic.png"), true);
+  std::unique_ptr<CDV_VrimObject> first = Import(m_dir.File("pic.png"), 0x1008);
+  std::unique_ptr<CDV_VrimObject> second = Import(m_dir.File("pic.png"), 0x1008);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(m_svgPaths.size(), 2u);
+  EXPECT_NE(m_svgPaths[0], m_svgPaths[1]);
+  for (const std::string& svg : m_svgPaths) {
+    EXPECT_EQ(fs::path(svg).filename(), "tpng.svg");
+    EXPECT_TRUE(fs::exists(svg));
+    EXPECT_EQ(fs::status(fs::path(svg).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+  }
+  // The picture's stored copy lies beside its trace.
+  auto* image = static_cast<CDV_VrimObjectImage*>(first->GetChild(0));
+  EXPECT_EQ(fs::path(image->m_pathStored.GetPathString()).parent_path(), fs::path(m_svgPaths[0]).parent_path());
+}
+
+TEST_F(PngCutImporterTest, UnreadablePictureOrNoTracerGivesNull)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("bad.png"), "\x89PNG\r\n\x1a\n broken"));
+  EXPECT_EQ(Import(m_dir.File("bad.png"), 8), nullptr);
+  EXPECT_EQ(Import(m_dir.File("missing.png"), 8), nullptr);
+  EXPECT_TRUE(m_depths.empty());
+  WritePicture(m_dir.File("pic.png"), true);
+  SetImportBitmapTracer(nullptr);
+  EXPECT_EQ(Import(m_dir.File("pic.png"), 8), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Our operand stack after a program against what Ghostscript's "pstack" prints for it. Reals
+// are compared with a tolerance (Ghostscript keeps single-precision reals). The table holds only
+// programs whose results the interpreter shares with a full PostScript implementation; where our
+// interpreter documents another answer (exit finishing its pass, bitshift modulo 64, eq of two
+// booleans, cvs returning the whole string, reals from cvs printed with "%f", type answering
+// literal names), the program is
+// left out here and tested on its own.
+#include "PostscriptRunSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+bool HaveGhostscript()
+{
+    return access("/usr/bin/gs", X_OK) == 0;
+}
+
+// Runs gs without a shell and answers what it printed.
+std::string RunGhostscript(const std::string& program)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return "";
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        dup2(pipeFds[1], 1);
+        dup2(pipeFds[1], 2);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        const std::string code = program + " pstack quit";
+        execl("/usr/bin/gs", "gs", "-q", "-dNODISPLAY", "-dSAFER", "-dBATCH", "-c", code.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return out;
+}
+
+// pstack prints the top first, one object a line; answers them bottom first.
+std::vector<std::string> GhostscriptStack(const std::string& output)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < output.size())
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        if (end > start)
+            lines.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    return {lines.rbegin(), lines.rend()};
+}
+
+// Splits an object's text into brackets and words.
+std::vector<std::string> Tokens(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    std::string word;
+    for (char c : text)
+    {
+        if (c == ' ' || c == '[' || c == ']' || c == '{' || c == '}')
+        {
+            if (!word.empty())
+                tokens.push_back(word);
+            word.clear();
+            if (c != ' ')
+                tokens.emplace_back(1, c);
+        }
+        else
+        {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        tokens.push_back(word);
+    return tokens;
+}
+
+bool SameToken(const std::string& ours, const std::string& theirs)
+{
+    if (ours == theirs)
+        return true;
+    char* endOurs = nullptr;
+    char* endTheirs = nullptr;
+    const double a = std::strtod(ours.c_str(), &endOurs);
+    const double b = std::strtod(theirs.c_str(), &endTheirs);
+    if (*endOurs || *endTheirs || ours.empty() || theirs.empty())
+        return false;
+    // A real on both sides (or neither): integers must agree exactly above.
+    const bool realOurs = ours.find_first_of(".e") != std::string::npos;
+    const bool realTheirs = theirs.find_first_of(".e") != std::string::npos;
+    return realOurs == realTheirs && std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
+
+class PostscriptOracleTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PostscriptOracleTest, StackAgreesWithGhostscript)
+{
+    if (!HaveGhostscript())
+        GTEST_SKIP() << "gs is not installed";
+    const std::string program = GetParam();
+    const std::vector<std::string> theirs = GhostscriptStack(RunGhostscript(program));
+    PostscriptRunner runner;
+    runner.RunProgram(program);
+    const int64_t n = runner.Vm().m_OperandStack.Count();
+    ASSERT_EQ(static_cast<size_t>(n), theirs.size()) << program << "\nours:   " << runner.Stack();
+    for (int64_t i = 0; i < n; ++i)
+    {
+        const std::vector<std::string> a = Tokens(ShowPostscriptObject(runner.Vm().m_OperandStack.At(i)));
+        const std::vector<std::string> b = Tokens(theirs[static_cast<size_t>(i)]);
+        ASSERT_EQ(a.size(), b.size()) << program << " at " << i;
+        for (size_t t = 0; t < a.size(); ++t)
+            EXPECT_TRUE(SameToken(a[t], b[t])) << program << ": ours " << a[t] << ", gs " << b[t];
+    }
+}
+
+const char* const kPrograms[] = {
+    "1 2 3 3 1 roll",
+    "1 2 3 3 -1 roll",
+    "1 2 3 4 5 5 -2 roll",
+    "1 2 3 4 5 5 7 roll",
+    "1 2 3 2 copy",
+    "1 2 3 0 copy",
+    "[1 2] [0 0 0] copy",
+    "(ab) (xyz) copy",
+    "1 2 3 1 index",
+    "1 2 exch dup",
+    "1 2 3 count",
+    "mark 1 2 counttomark",
+    "0 1 3 {} for",
+    "3 -1 0 {} for",
+    "0 1 -1 {} for",
+    "0 0.5 1 {} for",
+    "0 1 5 { dup 2 eq { exit } if } for",
+    "3 { 1 } repeat",
+    "0 { 1 } repeat",
+    "/n 0 def { /n n 1 add def n 5 eq { exit } if } loop n",
+    "{ stop } stopped",
+    "{ 1 } stopped",
+    "{ 1 2 add } stopped",
+    "true { 1 } { 2 } ifelse false { 1 } { 2 } ifelse",
+    "2 3 add 2 3.0 add 7 2 div 6 7 mul 9 4 sub",
+    "7 2 idiv -7 2 idiv",
+    "-7 2 mod 7 -2 mod",
+    "-2.5 round 2.5 round 2.4 round",
+    "-2.7 truncate -2.5 abs -3 abs 5 neg",
+    "2.1 floor -2.1 ceiling",
+    "1 1 atan 0 -1 atan -1 0 atan 1 0 atan",
+    "30 sin 0 cos 90 cos",
+    "16 sqrt 2 10 exp 100 log",
+    "1 1.0 eq (abc) /abc eq 1 (a) eq 1 2 ne",
+    "(b) (a) gt (a) (b) lt 2 2.0 ge 1 2 le",
+    "8 -2 bitshift -8 -1 bitshift 1 6 bitshift",
+    "5 not true not 12 10 and 12 10 or 12 10 xor",
+    "true false and true false or true false xor",
+    "12 (xx) cvs 255 16 (xx) cvrs 8 8 (xx) cvrs",
+    "(3) cvi -2.9 cvi 3 cvr (abc) cvn",
+    "[1 2 3] {} forall (ab) {} forall",
+    "(abc) 1 2 getinterval [1 2 3] 0 2 getinterval",
+    "/s (abcde) def s 1 (XY) putinterval s",
+    "[1 2 3] length (abcd) length",
+    "[1 2 3] 1 get (A) 0 get",
+    "<< /b 2 /a 1 >> /a get",
+    "/d 1 dict def d begin /a 1 def /b 2 def /c 3 def end d length",
+};
+INSTANTIATE_TEST_SUITE_P(Programs, PostscriptOracleTest, ::testing::ValuesIn(kPrograms));
+
+}  // namespace
