@@ -21,6 +21,11 @@
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
+#include "effects/CDV_VrimBitmapTraceHook.h"
+#include "effects/fx/CDV_VrimFxExtrude.h"
+#include "effects/fx/CDV_VrimFxRays.h"
+#include "effects/fx/CDV_VrimFxRoundCorners.h"
+#include "effects/fx/CDV_VrimFxShadows.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimSelection.h"
@@ -28,6 +33,8 @@
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/BenchSupport.h"
+#include "trace/CDV_TraceEffectsHooks.h"
+#include "trace/image/CDV_Image.h"
 
 using vrimbench::AllocationProbe;
 
@@ -411,5 +418,120 @@ void BM_FxWave(benchmark::State& state)
     RunMappingEffect(state, fx);
 }
 BENCHMARK(BM_FxWave)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// ---- Outline effects: round corners, rays and the cast shadow ----
+
+// A zigzag polyline of n corners (each turning 90 degrees), 20 units per leg.
+std::unique_ptr<CDV_VrimPathList> NewZigzag(int64_t corners)
+{
+    auto list = std::make_unique<CDV_VrimPathList>();
+    list->MoveTo(0, 0.0, 0.0);
+    double x = 0.0, y = 0.0;
+    for (int64_t i = 0; i <= corners; ++i) {
+        if (i % 2 == 0)
+            x += 20.0;
+        else
+            y += (i % 4 == 1) ? 20.0 : -20.0;
+        list->LineTo(x, y);
+    }
+    list->EndSubpath(0);
+    return list;
+}
+
+// Rounding grows linearly with the number of corners.
+void BM_FxRoundCorners(benchmark::State& state)
+{
+    const auto zigzag = NewZigzag(state.range(0));
+    CDV_VrimFxRoundCorners fx;
+    fx.m_settings.m_dRadius = 0.05;
+    for (auto _ : state) {
+        std::unique_ptr<CDV_VrimPathList> out(fx.RoundPathList(zigzag.get()));
+        benchmark::DoNotOptimize(out.get());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FxRoundCorners)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// 200 wedges over 100 glyph-sized shapes (circles of 0.2 in on a 10 × 10 grid).
+void BM_FxRaysRadial200(benchmark::State& state)
+{
+    auto root = std::unique_ptr<CDV_VrimObject>(new CDV_VrimObjectGroup());
+    CDV_VrimSelection selection(nullptr);
+    for (int i = 0; i < 100; ++i) {
+        CDV_VrimObject* glyph = NewCircle(30.0 * (i % 10), 30.0 * (i / 10), 9.6);
+        root->AddChild(glyph);
+        selection.AddToList(glyph, false);
+    }
+    CDV_VrimFxRays fx;
+    fx.SetInput(&selection, 0);
+    fx.m_settings.SetCount(200);
+    for (auto _ : state) {
+        fx.Calculate();
+        benchmark::DoNotOptimize(fx.GetResult());
+    }
+}
+BENCHMARK(BM_FxRaysRadial200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The cast shadow's preview of a 10,000-vertex outline.
+void BM_FxCastShadowPreview(benchmark::State& state)
+{
+    auto root = std::unique_ptr<CDV_VrimObject>(new CDV_VrimObjectGroup());
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    for (int i = 0; i < 10000; ++i) {
+        const double a = 2.0 * 3.141592653589793 * i / 10000.0;
+        const double r = 96.0 + 10.0 * std::sin(40.0 * a);
+        if (i == 0)
+            list.MoveTo(0, 200.0 + r * std::cos(a), 200.0 + r * std::sin(a));
+        else
+            list.LineTo(200.0 + r * std::cos(a), 200.0 + r * std::sin(a));
+    }
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    root->AddChild(shape);
+    CDV_VrimSelection selection(nullptr);
+    selection.AddToList(shape, false);
+    CDV_VrimFxCastShadow fx;
+    fx.SetInput(&selection, 0);
+    fx.m_settings.m_bPreviewOnly = 1;
+    for (auto _ : state) {
+        fx.Calculate();
+        std::unique_ptr<CDV_VrimObjectGroup> preview(fx.BuildPreview(0));
+        benchmark::DoNotOptimize(preview.get());
+    }
+}
+BENCHMARK(BM_FxCastShadowPreview)->Unit(benchmark::kMillisecond);
+
+// The extrusion of a 6-inch row of 50 glyph-sized shapes: painting, tracing with the real tracer
+// and the union. The pixels counter is the sum of the pictures painted per run.
+void BM_FxExtrude50Glyphs(benchmark::State& state)
+{
+    InstallTraceEffectsHooks();
+    std::vector<std::unique_ptr<CDV_VrimObject>> glyphs;
+    std::vector<CDV_VrimObject*> objects;
+    double pixels = 0.0;
+    for (int i = 0; i < 50; ++i) {
+        const double x = i * 6.0 * 96.0 / 50.0;
+        glyphs.emplace_back(NewCircle(x + 5.0, 48.0, 5.0));
+        objects.push_back(glyphs.back().get());
+        CDV_VrimTranslateCurve_Extrude mapper;
+        mapper.SetDirectionX(96.0);
+        mapper.SetDirectionY(96.0);
+        mapper.SetDepth(48.0);
+        mapper.AcceptObject(objects.back());
+        std::unique_ptr<CDV_Image> picture(mapper.RenderPicture());
+        if (picture)
+            pixels += static_cast<double>(picture->GetWidth() * picture->GetHeight());
+    }
+    CDV_VrimFxExtrudeParams params;
+    for (auto _ : state) {
+        CDV_VrimFxExtrudeMaker maker;
+        std::unique_ptr<CDV_VrimObject> solid(maker.Make(objects, params));
+        benchmark::DoNotOptimize(solid.get());
+    }
+    state.counters["pixels"] = pixels;
+    SetBitmapTraceHook(nullptr);
+}
+BENCHMARK(BM_FxExtrude50Glyphs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -111,6 +111,8 @@ public:
     // The listed object with the lowest tree-order number, or, when it sits in a group, its
     // ancestor directly under the root; null for an empty list.
     CDV_VrimObject* GetFirstInPageOrder() const;
+    // The same under the name the effects use for the object their results go beside.
+    CDV_VrimObject* GetFirstLayer() const { return GetFirstInPageOrder(); }
 
     // ---- Operations on the distinct top-level objects of the selection ----
     // Flags 0 re-apply each one's transform; flags 2 bake it into the path lists.

@@ -318,21 +318,21 @@ public:
   // The tools finish, then the dialog of the kind over the current page's selection is shown.
   virtual int64_t RunEffectDialog(int32_t kind);
   virtual void OnStencilBridge() {}
-  virtual void ShowExtrude() {}
+  virtual void ShowExtrude();
   virtual void On3dRotate() { RunEffectDialog(1); }
   virtual void OnArch() { RunEffectDialog(2); }
   virtual void OnBarrelDistortion() { RunEffectDialog(3); }
   virtual void OnBulge() { RunEffectDialog(5); }
   virtual void OnPerspective() { RunEffectDialog(10); }
   virtual void OnWave() { RunEffectDialog(18); }
-  virtual void OnWrapper() {}
+  virtual void OnWrapper() { RunEffectDialog(20); }
   virtual void OnTitleCrawl() { RunEffectDialog(16); }
-  virtual void OnTunaCan() {}
+  virtual void OnTunaCan() { RunEffectDialog(17); }
   virtual void OnBridgeWarp() { RunEffectDialog(4); }
-  virtual void OnDropShadow() {}
-  virtual void OnCastShadow() {}
-  virtual void OnRays() {}
-  virtual void OnRoundCorners() {}
+  virtual void OnDropShadow() { RunEffectDialog(7); }
+  virtual void OnCastShadow() { RunEffectDialog(6); }
+  virtual void OnRays() { RunEffectDialog(13); }
+  virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle() {}
   virtual void OnMonogram() {}
   virtual void OnBarCode() {}

@@ -2,6 +2,7 @@
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
+#include "effects/fx/CDV_VrimFxOutlineDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 
 namespace {
@@ -22,4 +23,6 @@ void InstallFxDialogs()
     RegisterFxDialogKind(kVrimFxKindTitleCrawl, &Make<CDV_VrimFxDialog_TitleCrawl>);
     // Distortion effects: arch, barrel, bridge warp, bulge, random edge, spherical map, wave.
     RegisterFxDistortionDialogs();
+    // Outline effects: round corners, wrap, shadows, rays, tuna can.
+    RegisterFxOutlineDialogs();
 }
