@@ -7,7 +7,7 @@
 
 // Registers the bitmap loaders (once: when the program's own registration does not exist yet),
 // fills the object model's image decoding hook, and registers the plotter-file importer under
-// the kind "plt". True.
+// the kind "plt" and the Studio importers under "studio" and "studio3". True.
 bool InstallVrimImporters();
 
 // The importer kinds the workspace's background import asks for.
