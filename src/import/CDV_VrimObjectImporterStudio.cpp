@@ -124,6 +124,8 @@ CDV_VrimObject* CDV_VrimObjectImporterStudio::ImportPage(const CDV_Path& path, i
   m_pCurrentShape = nullptr;
 
   const bool opened = reader->Open(path, flags);
+  // A shape whose entry broke off keeps what it read.
+  AttachCurrentShape();
   m_vGroupStack.clear();
   m_pCurrentGroup = m_pCurrentShape = nullptr;
   m_vPendingPatterns.clear();
@@ -144,14 +146,10 @@ void CDV_VrimObjectImporterStudio::OnMoveTo(double x, double y)
 {
   if (!m_pCurrentGroup)
     return;
-  if (!m_pCurrentShape) {
-    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-    if (!m_pCurrentGroup->AddChild(shape)) {
-      delete shape;
-      return;
-    }
-    m_pCurrentShape = shape;
-  }
+  // The shape is built on its own and joins its group at its end: the group's bounds are then
+  // brought up to date once per shape, not once per subpath.
+  if (!m_pCurrentShape)
+    m_pCurrentShape = CDV_VrimObjectShape::Create();
   m_pCurrentShape->GetOwnPathList().MoveTo(2, x * m_dScale, y * m_dScale);
 }
 
@@ -173,13 +171,32 @@ void CDV_VrimObjectImporterStudio::OnEndSubpath(int64_t closed)
   if (!m_pCurrentShape)
     return;
   m_pCurrentShape->GetOwnPathList().EndSubpath(closed ? 1 : 2);
-  m_pCurrentShape->UpdateBounds();
 }
 
 void CDV_VrimObjectImporterStudio::OnEndShape(const char* name)
 {
   (void)name;
+  AttachCurrentShape();
+}
+
+void CDV_VrimObjectImporterStudio::AttachCurrentShape()
+{
+  CDV_VrimObject* shape = m_pCurrentShape;
   m_pCurrentShape = nullptr;
+  if (!shape)
+    return;
+  if (!m_pCurrentGroup || !m_pCurrentGroup->AddChild(shape)) {
+    ForgetObject(shape);
+    delete shape;
+  }
+}
+
+void CDV_VrimObjectImporterStudio::ForgetObject(CDV_VrimObject* object)
+{
+  m_mapTransforms.erase(object);
+  m_vPendingPatterns.erase(std::remove_if(m_vPendingPatterns.begin(), m_vPendingPatterns.end(),
+                                          [&](const auto& entry) { return entry.second == object; }),
+                           m_vPendingPatterns.end());
 }
 
 void CDV_VrimObjectImporterStudio::OnBeginGroup(const char* name, int64_t isGroup)
@@ -205,7 +222,7 @@ void CDV_VrimObjectImporterStudio::OnEndGroup()
   m_vGroupStack.pop_back();
   m_pCurrentGroup = m_vGroupStack.back();
   if (group->GetChildCount() == 0) {
-    m_mapTransforms.erase(group);
+    ForgetObject(group);
     m_pCurrentGroup->RemoveChild(group, true, nullptr);
   }
 }

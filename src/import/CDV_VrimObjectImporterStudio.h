@@ -66,6 +66,11 @@ public:
   virtual void OnTransform(const double matrix[9]);
 
 protected:
+  // The shape under construction joins the current group (or is dropped without one).
+  void AttachCurrentShape();
+  // Drops what the maps hold of an object about to go.
+  void ForgetObject(CDV_VrimObject* object);
+
   std::map<CDV_VrimObject*, std::array<double, 9>> m_mapTransforms;
   // Pattern fills waiting for their image, in reading order.
   std::vector<std::pair<const CDV_FileStudioFill*, CDV_VrimObject*>> m_vPendingPatterns;
