@@ -173,6 +173,28 @@ std::string SanitizeStudioFileName(const std::string& name)
   return base;
 }
 
+std::string CreateUniqueStudioFile(const std::string& folder, const std::string& name)
+{
+  const std::string fileName = SanitizeStudioFileName(name);
+  if (folder.empty() || fileName.empty())
+    return std::string();
+  const size_t dot = fileName.rfind('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+  const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const std::string target =
+        folder + "/" + (attempt == 0 ? fileName : stem + "_" + std::to_string(attempt) + extension);
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return target;
+    }
+    if (errno != EEXIST)
+      break;
+  }
+  return std::string();
+}
+
 std::string StudioImageFileName(const std::string& imageName)
 {
   const size_t underscore = imageName.rfind('_');
@@ -1054,18 +1076,10 @@ void CDV_FileStudio_Doc::WriteImage(CDV_FileStudio& file, const std::string& ima
           fileName += std::string(".") + known;
     }
   }
-  // Never over an existing file: a number goes before the extension until the name is free.
-  const size_t dot = fileName.rfind('.');
-  const std::string stem = dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
-  const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : fileName.substr(dot);
-  std::string target;
-  int descriptor = -1;
-  for (int attempt = 0; attempt < 1000 && descriptor < 0; ++attempt) {
-    target = folder + "/" + (attempt == 0 ? fileName : stem + "_" + std::to_string(attempt) + extension);
-    descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0 && errno != EEXIST)
-      return;
-  }
+  const std::string target = CreateUniqueStudioFile(folder, fileName);
+  if (target.empty())
+    return;
+  const int descriptor = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0)
     return;
   int64_t written = 0;

@@ -203,6 +203,9 @@ protected:
 // The file an earlier document's embedded image is written as: the name without its last "_"
 // and what follows, an extension "00000" becoming "jpg". Empty when nothing usable is left.
 std::string StudioImageFileName(const std::string& imageName);
+// Creates an empty file of the name in the folder (a number added before the extension while
+// the name is taken; never an existing file) and answers its path; empty when none can be made.
+std::string CreateUniqueStudioFile(const std::string& folder, const std::string& name);
 // A name that can be used as one file inside a folder: the last component of `name` (after
 // "/" or "\"), at most 200 bytes; empty for "", ".", ".." or a name holding a NUL or a control
 // character.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "foundation/CDV_TempFolder.h"
@@ -52,6 +51,15 @@ std::string AttributeText(const CDV_XmlNode& element, const char* name)
   return value.GetStdStringValue();
 }
 
+// The "name", "enabled" and "overlay" attributes of a category or a page.
+template <class T>
+void ReadNameAndFlags(const CDV_XmlNode& element, T& record)
+{
+  record.m_strName = CDV_String(AttributeText(element, "name").c_str());
+  record.m_bEnabled = Is(AttributeText(element, "enabled"), "true");
+  record.m_bOverlay = Is(AttributeText(element, "overlay"), "true");
+}
+
 CDV_String Text(const CDV_XmlNode& element)
 {
   return CDV_String(element.GetStdStringValue().c_str());
@@ -78,12 +86,13 @@ std::string BaseName(const CDV_String& text)
   return IsPlainFileName(base.c_str()) ? base : std::string();
 }
 
-// Places a made object: the turn first, then the size and the place (1/50 inch).
+// Places a made object: the turn first, then the size and the place (1/50 inch; the object
+// takes inches).
 void Place(CDV_VrimObject& object, const CDV_VrimPfx_Placement& at, double turn)
 {
   if (turn != 0.0)
     object.RotateAboutCenter(turn);
-  const double unit = g_dUnitsPerInch / kPlacementUnitsPerInch;
+  const double unit = 1.0 / kPlacementUnitsPerInch;
   object.SetSize(static_cast<double>(at.m_nWidth) * unit, static_cast<double>(at.m_nHeight) * unit);
   object.SetPosition(static_cast<double>(at.m_nStartX) * unit, static_cast<double>(at.m_nStartY) * unit);
 }
@@ -222,7 +231,7 @@ CDV_VrimObject* CDV_VrimPfx_PageObject_Background::CreateObject(const CDV_VrimPf
   auto image = std::make_unique<CDV_VrimObjectImage>();
   if (!image->LoadFromFile(CDV_Path(picture), nullptr))
     return nullptr;
-  const double unit = g_dUnitsPerInch / kOutputUnitsPerInch;
+  const double unit = 1.0 / kOutputUnitsPerInch;
   image->SetSize(static_cast<double>(project.m_nMaxOutputWidth) * unit,
                  static_cast<double>(project.m_nMaxOutputHeight) * unit);
   image->SetPosition(0.0, 0.0);
@@ -391,9 +400,7 @@ bool CDV_VrimObjectImporterPfx::ReadCategory(const CDV_XmlNode& element, CDV_Vri
   project.m_vCategories.push_back(std::make_unique<CDV_VrimPfx_Category>());
   CDV_VrimPfx_Category& category = *project.m_vCategories.back();
   category.m_pProject = &project;
-  category.m_strName = CDV_String(AttributeText(element, "name").c_str());
-  category.m_bEnabled = Is(AttributeText(element, "enabled"), "true");
-  category.m_bOverlay = Is(AttributeText(element, "overlay"), "true");
+  ReadNameAndFlags(element, category);
   for (int i = 0; i < children.GetCount(); ++i) {
     CDV_XmlNode child;
     if (children.GetItem(i, child) && child.IsElement() && Is(NameOf(child), "page") && !ReadPage(child, category))
@@ -410,9 +417,7 @@ bool CDV_VrimObjectImporterPfx::ReadPage(const CDV_XmlNode& element, CDV_VrimPfx
   category.m_vPages.push_back(std::make_unique<CDV_VrimPfx_Page>());
   CDV_VrimPfx_Page& page = *category.m_vPages.back();
   page.m_pCategory = &category;
-  page.m_strName = CDV_String(AttributeText(element, "name").c_str());
-  page.m_bEnabled = Is(AttributeText(element, "enabled"), "true");
-  page.m_bOverlay = Is(AttributeText(element, "overlay"), "true");
+  ReadNameAndFlags(element, page);
   for (int i = 0; i < children.GetCount(); ++i) {
     CDV_XmlNode child;
     if (!children.GetItem(i, child) || !child.IsElement() || !Is(NameOf(child), "pageObject"))

@@ -16,6 +16,10 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "foundation/CDV_FileTypeRegistration.h"
+#include "import/CDV_MediaImporter.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
 
 namespace {
 
@@ -115,6 +119,7 @@ CDV_VrimObject* CDV_VrimObjectImporterStudio::ImportPage(const CDV_Path& path, i
   std::unique_ptr<CDV_FileStudio> reader = NewReader();
   reader->m_pUserData = this;
   InstallCallbacks(reader->m_Callbacks);
+  m_strImageFolder = folder.IsValid() ? folder.GetPath() : std::string();
   if (folder.IsValid())
     reader->m_ImageFolder = CDV_Path(folder.GetPath());
 
@@ -326,9 +331,103 @@ void CDV_VrimObjectImporterStudio::OnFill(const CDV_FileStudioFill* fill)
     shape->SetRhinestoneFill(&stones, true);
 }
 
+namespace {
+
+// The horizontal and vertical scale of a matrix in row form (a b; c d): sqrt(a² + b²), and
+// cos σ · sqrt(c² + d²) with the skew σ = atan2(d, c) − 90° − atan2(b, a).
+void MatrixScales(const double m[9], double& sx, double& sy)
+{
+  const double a = m[0], b = m[1], c = m[3], d = m[4];
+  const double theta = std::atan2(b, a);
+  const double skew = std::atan2(d, c) - M_PI / 2 - theta;
+  sx = std::sqrt(a * a + b * b);
+  sy = std::cos(skew) * std::sqrt(c * c + d * d);
+}
+
+// The picture of a file at 32 bits a pixel, with its resolution (72 when the file has none).
+bool DecodePicture(const CDV_Path& file, CDV_Image& out, double& dpiX, double& dpiY)
+{
+  CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
+  if (!registration)
+    return false;
+  std::unique_ptr<CDV_FileImporter> loader(
+      registration->FindImporterForFile(file, CDV_ImportMode::Mode1, CDV_ImporterInstance::Fresh));
+  if (!loader || !loader->LoadFile(file))
+    return false;
+  int64_t rx = 0, ry = 0;
+  if (auto* media = dynamic_cast<CDV_MediaImporter*>(loader.get()))
+    media->GetResolution(rx, ry);
+  dpiX = rx > 0 ? static_cast<double>(rx) : 72.0;
+  dpiY = ry > 0 ? static_cast<double>(ry) : 72.0;
+  return loader->CopyToImage(&out, nullptr, 32) && out.GetPixels() &&
+         out.GetWidth() * out.GetHeight() <= kDV_StudioMaxPatternPixels;
+}
+
+}  // namespace
+
+bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
+                        double widthIn, double heightIn, CDV_Image& out)
+{
+  if (!(widthIn > 0.0 && heightIn > 0.0 && dpiX > 0.0 && dpiY > 0.0) || !picture.GetPixels() ||
+      picture.GetBitsPerPixel() != 32 || picture.GetWidth() <= 0 || picture.GetHeight() <= 0)
+    return false;
+  double width = std::ceil(widthIn * dpiX), height = std::ceil(heightIn * dpiY);
+  if (!(width * height <= 1e18))
+    return false;
+  double k = 1.0;
+  if (width * height > static_cast<double>(kDV_StudioMaxPatternPixels)) {
+    k = std::sqrt(static_cast<double>(kDV_StudioMaxPatternPixels) / (width * height));
+    width = std::max(1.0, std::floor(width * k));
+    height = std::max(1.0, std::floor(height * k));
+  }
+  double sx = 1.0, sy = 1.0;
+  MatrixScales(fill.m_matPattern[1], sx, sy);
+  if (fill.m_bTile)
+    sx = sy = std::max(sx, sy);
+  const double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * k);
+  const double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * k);
+  if (!(tileW >= 1.0 && tileH >= 1.0))
+    return false;
+  const double* place = fill.m_matPattern[0];
+  const double offsetX = place[2] / kMillimetresPerInch * dpiX * k;
+  const double offsetY = place[5] / kMillimetresPerInch * dpiY * k;
+  if (!std::isfinite(offsetX) || !std::isfinite(offsetY))
+    return false;
+  const double x0 = offsetX - std::ceil(offsetX / tileW) * tileW;
+  const double y0 = offsetY - std::ceil(offsetY / tileH) * tileH;
+  const double tiles = std::ceil((width - x0) / tileW) * std::ceil((height - y0) / tileH);
+  if (!(tiles <= static_cast<double>(kDV_StudioMaxPatternTiles)))
+    return false;
+  CDV_Image tile;
+  const int64_t tw = static_cast<int64_t>(tileW), th = static_cast<int64_t>(tileH);
+  if (tw == picture.GetWidth() && th == picture.GetHeight()) {
+    if (!tile.CopyFrom(picture))
+      return false;
+  }
+  else if (!picture.ResizeInto(tile, tw, th, false) || tile.GetBitsPerPixel() != 32)
+    return false;
+  const int64_t w = static_cast<int64_t>(width), h = static_cast<int64_t>(height);
+  if (!out.Create(w, h, 32, nullptr, false))
+    return false;
+  std::fill(out.GetPixels(), out.GetPixels() + w * h * 4, uint8_t{0});
+  for (int64_t ty = static_cast<int64_t>(y0); ty < h; ty += th)
+    for (int64_t tx = static_cast<int64_t>(x0); tx < w; tx += tw) {
+      const int64_t left = std::max<int64_t>(tx, 0), right = std::min(tx + tw, w);
+      if (right <= left)
+        continue;
+      for (int64_t y = std::max<int64_t>(ty, 0); y < std::min(ty + th, h); ++y)
+        std::copy(tile.GetPixels() + ((y - ty) * tw + (left - tx)) * 4,
+                  tile.GetPixels() + ((y - ty) * tw + (right - tx)) * 4, out.GetPixels() + (y * w + left) * 4);
+    }
+  return true;
+}
+
 void CDV_VrimObjectImporterStudio::OnImage(const char* imageName, const CDV_Path& file)
 {
   const std::string name = imageName ? imageName : "";
+  CDV_Image picture;
+  double dpiX = 72.0, dpiY = 72.0;
+  bool decoded = false, tried = false;
   for (auto it = m_vPendingPatterns.begin(); it != m_vPendingPatterns.end();) {
     if (strcasecmp(it->first->m_strPatternName.c_str(), name.c_str()) != 0) {
       ++it;
@@ -340,7 +439,11 @@ void CDV_VrimObjectImporterStudio::OnImage(const char* imageName, const CDV_Path
     CDV_VrimObject* parent = shape->m_pParent;
     if (!parent)
       continue;
-    // The shape moves into a group of its own that shows the picture beside it.
+    if (!tried) {
+      tried = true;
+      decoded = DecodePicture(file, picture, dpiX, dpiY);
+    }
+    // The shape moves into a group of its own that shows the pattern above it.
     auto group = std::make_unique<CDV_VrimObjectGroup>();
     if (!parent->ReplaceChild(shape, group.get()))
       continue;
@@ -348,14 +451,28 @@ void CDV_VrimObjectImporterStudio::OnImage(const char* imageName, const CDV_Path
     holder->AddChild(shape);
     shape->SetFillType(0);
     const CDV_Box2d bounds = shape->GetBounds();
+    const double widthIn = (bounds.maxX - bounds.minX) / g_dUnitsPerInch;
+    const double heightIn = (bounds.maxY - bounds.minY) / g_dUnitsPerInch;
+    CDV_Image painted;
+    std::string shown = file.GetPathString();
+    bool fitted = false;
+    if (decoded && PaintStudioPattern(picture, dpiX, dpiY, *fill, widthIn, heightIn, painted)) {
+      const std::string tiles =
+          CreateUniqueStudioFile(m_strImageFolder, "pat_" + file.GetFileName() + ".png");
+      if (!tiles.empty() && WritePngFile(painted.GetWidth(), painted.GetHeight(), 32, painted.GetPixels(),
+                                         CDV_Path(tiles))) {
+        shown = tiles;
+        fitted = true;
+      }
+    }
     auto image = std::make_unique<CDV_VrimObjectImage>();
-    if (!image->LoadFromFile(file, nullptr))
+    if (!image->LoadFromFile(CDV_Path(shown), nullptr))
       continue;
     image->SetFillAlpha(1.0 - fill->m_dOpacity);
-    image->UpdateBounds();
-    const CDV_Box2d frame = image->GetBounds();
-    const double translate[9] = {1, 0, 0, 0, 1, 0, bounds.minX - frame.minX, bounds.minY - frame.minY, 1};
-    image->Transform(translate, 4);
+    // Sizes and places are in inches.
+    if (fitted)
+      image->SetSize(widthIn, heightIn);
+    image->SetPosition(bounds.minX / g_dUnitsPerInch, bounds.minY / g_dUnitsPerInch);
     if (holder->InsertChild(image.get(), 0))
       image.release();
   }

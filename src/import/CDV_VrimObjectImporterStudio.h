@@ -16,7 +16,22 @@
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_VrimObjectImporter.h"
 
+class CDV_Image;
 class CDV_VrimLineStyle;
+
+// Limits of a pattern fill's picture: the pixels of the painted pattern and the tiles laid.
+constexpr int64_t kDV_StudioMaxPatternPixels = 16ll * 1024 * 1024;
+constexpr int64_t kDV_StudioMaxPatternTiles = 100000;
+
+// Paints the pattern of a fill over a rectangle of widthIn x heightIn inches: the picture (32
+// bits a pixel, dpiX x dpiY dots an inch) at its natural size times the scale of the fill's
+// second pattern matrix (both sides by the larger scale for a tiled fill), its first tile at the
+// translation (millimetres) of the first pattern matrix, repeated in both directions until the
+// rectangle is covered. The result has the picture's resolution, scaled down to stay within
+// kDV_StudioMaxPatternPixels. False for an empty rectangle or picture, a tile smaller than one
+// pixel, or more tiles than kDV_StudioMaxPatternTiles.
+bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
+                        double widthIn, double heightIn, CDV_Image& out);
 
 // The rhinestone fill a Studio fill record asks for: outline stones (mode 1) or the fill modes
 // 4 ("lfill") and 0 ("fill"), stones of `m_dStoneSize` with `m_dSpacing` between them (both in
@@ -79,6 +94,7 @@ protected:
   CDV_VrimObject* m_pCurrentShape = nullptr;
   std::string m_strBaseName;
   std::vector<CDV_VrimLineStyle*> m_vLineStyles;  // the dash styles this import made (pending)
+  std::string m_strImageFolder;  // the folder of this import's pictures
 };
 
 class CDV_VrimObjectImporterStudio3 : public CDV_VrimObjectImporterStudio

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -183,10 +182,10 @@ TEST_F(PaperloftImporterTest, StampsArePlacedInFiftiethsOfAnInch)
   double w = 0, h = 0, x = 0, y = 0;
   stamp->GetSize(&w, &h);
   stamp->GetPosition(&x, &y);
-  EXPECT_NEAR(w, 2 * g_dUnitsPerInch, 1e-6);
-  EXPECT_NEAR(h, 1 * g_dUnitsPerInch, 1e-6);
-  EXPECT_NEAR(x, 0.5 * g_dUnitsPerInch, 1e-6);
-  EXPECT_NEAR(y, 1.5 * g_dUnitsPerInch, 1e-6);
+  EXPECT_NEAR(w, 2, 1e-6);
+  EXPECT_NEAR(h, 1, 1e-6);
+  EXPECT_NEAR(x, 0.5, 1e-6);
+  EXPECT_NEAR(y, 1.5, 1e-6);
   EXPECT_EQ(CountUnpackFolders(), 0);
 }
 
@@ -197,13 +196,13 @@ TEST_F(PaperloftImporterTest, StampsTurnAgainstTheirRotation)
   ASSERT_TRUE(turned && plain);
   ASSERT_EQ(turned->GetChildCount(), 1);
   ASSERT_EQ(plain->GetChildCount(), 1);
-  // The same stamp turned by hand: by -30 it matches, by +30 it does not.
+  // Sizes and places are in inches. The same stamp turned by hand: by -30 it matches, by +30 it does not.
   auto expect = [&](double angle) {
     auto again = Import({{"doc.xml", Project(Stamp("pic.png", 0))}});
     CDV_VrimObject* s = again->GetChild(0);
     s->RotateAboutCenter(angle);
-    s->SetSize(2 * g_dUnitsPerInch, 1 * g_dUnitsPerInch);
-    s->SetPosition(0.5 * g_dUnitsPerInch, 1.5 * g_dUnitsPerInch);
+    s->SetSize(2, 1);
+    s->SetPosition(0.5, 1.5);
     const std::vector<double> mine = Points(s), theirs = Points(turned->GetChild(0));
     bool same = mine.size() == theirs.size() && !mine.empty();
     for (size_t i = 0; same && i < mine.size(); ++i)
@@ -244,8 +243,8 @@ TEST_F(PaperloftImporterTest, EmbellishmentsAreNotTurnedAndTextsGiveNothing)
   EXPECT_EQ(pair->GetChildCount(), 2);
   double w = 0, h = 0;
   pair->GetSize(&w, &h);
-  EXPECT_NEAR(w, g_dUnitsPerInch, 1e-6);
-  EXPECT_NEAR(h, g_dUnitsPerInch, 1e-6);
+  EXPECT_NEAR(w, 1.0, 1e-6);
+  EXPECT_NEAR(h, 1.0, 1e-6);
 }
 
 TEST_F(PaperloftImporterTest, BackgroundsFillTheOutputSize)
@@ -256,8 +255,8 @@ TEST_F(PaperloftImporterTest, BackgroundsFillTheOutputSize)
   double w = 0, h = 0, x = 1, y = 1;
   group->GetChild(0)->GetSize(&w, &h);
   group->GetChild(0)->GetPosition(&x, &y);
-  EXPECT_NEAR(w, 12 * g_dUnitsPerInch, 1e-6);
-  EXPECT_NEAR(h, 12 * g_dUnitsPerInch, 1e-6);
+  EXPECT_NEAR(w, 12, 1e-6);
+  EXPECT_NEAR(h, 12, 1e-6);
   EXPECT_NEAR(x, 0, 1e-6);
   EXPECT_NEAR(y, 0, 1e-6);
 }
@@ -284,7 +283,7 @@ TEST_F(PaperloftImporterTest, PunchesComeOnlyFromTheContentFolder)
   ASSERT_EQ(set->GetChildCount(), 1);
   double w = 0, h = 0;
   set->GetChild(0)->GetSize(&w, &h);
-  EXPECT_NEAR(w, 2 * g_dUnitsPerInch, 1e-6);
+  EXPECT_NEAR(w, 2, 1e-6);
 }
 
 TEST_F(PaperloftImporterTest, ArchivesThatAreNotProjects)

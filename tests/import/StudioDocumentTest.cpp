@@ -3,6 +3,7 @@
 // is written byte by byte here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporterStudio.h"
 #include "support/TestSupport.h"
+#include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 
 namespace {
@@ -779,7 +781,84 @@ TEST_F(StudioImporterTest, TwoShapesSharingOnePatternImageBothGetIt)
     double alpha = 0;
     holder->GetChild(0)->GetFillAlpha(alpha);
     EXPECT_DOUBLE_EQ(alpha, 0.75);
+    // The painted pattern covers the shape's box.
+    const CDV_Box2d shape = holder->GetChild(1)->GetBounds();
+    const CDV_Box2d painted = holder->GetChild(0)->GetBounds();
+    EXPECT_NEAR(painted.minX, shape.minX, 1e-6);
+    EXPECT_NEAR(painted.maxX, shape.maxX, 1e-6);
+    EXPECT_NEAR(painted.maxY, shape.maxY, 1e-6);
   }
+}
+
+// A 2 x 2 picture of four colours (the red channel tells them apart: 10, 20, 30, 40).
+void FourColours(CDV_Image& picture)
+{
+  EXPECT_TRUE(picture.Create(2, 2, 32, nullptr, false));
+  for (int i = 0; i < 4; ++i) {
+    uint8_t* p = picture.GetPixels() + i * 4;
+    p[0] = static_cast<uint8_t>(10 * (i + 1));
+    p[1] = p[2] = 0;
+    p[3] = 255;
+  }
+}
+
+CDV_FileStudioFill PatternFill(double scale, double shiftMm, bool tile)
+{
+  CDV_FileStudioFill fill;
+  fill.m_nType = 5;
+  fill.m_bTile = tile ? 1 : 0;
+  const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (auto& m : fill.m_matPattern)
+    std::copy(identity, identity + 9, m);
+  fill.m_matPattern[0][2] = shiftMm;
+  fill.m_matPattern[1][0] = scale;
+  return fill;
+}
+
+TEST(StudioPattern, TilesRepeatFromTheirOffset)
+{
+  CDV_Image picture;
+  FourColours(picture);
+  CDV_Image out;
+  // 5 x 3 pixels at 72 dots an inch, the first tile one pixel to the right.
+  ASSERT_TRUE(PaintStudioPattern(picture, 72, 72, PatternFill(1, 25.4 / 72, false), 5.0 / 72, 3.0 / 72, out));
+  ASSERT_EQ(out.GetWidth(), 5);
+  ASSERT_EQ(out.GetHeight(), 3);
+  auto red = [&](int x, int y) { return out.GetPixels()[(y * 5 + x) * 4]; };
+  EXPECT_EQ(red(0, 0), 20);  // the tile starting at -1
+  EXPECT_EQ(red(1, 0), 10);
+  EXPECT_EQ(red(2, 0), 20);
+  EXPECT_EQ(red(3, 0), 10);
+  EXPECT_EQ(red(1, 1), 30);
+  EXPECT_EQ(red(1, 2), 10);
+}
+
+TEST(StudioPattern, ScalesTilesAndLimits)
+{
+  CDV_Image picture;
+  FourColours(picture);
+  CDV_Image out;
+  // A tiled fill takes the larger scale both ways: (2, 1) paints as (2, 2), not as (2, 1) untiled.
+  auto paint = [&](double sx, double sy, bool tile) {
+    CDV_FileStudioFill fill = PatternFill(sx, 0, tile);
+    fill.m_matPattern[1][4] = sy;
+    CDV_Image image;
+    EXPECT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 8.0 / 72, 8.0 / 72, image));
+    return std::string(reinterpret_cast<const char*>(image.GetPixels()), 8 * 8 * 4);
+  };
+  EXPECT_EQ(paint(2, 1, true), paint(2, 2, false));
+  EXPECT_NE(paint(2, 1, true), paint(2, 1, false));
+  // A tile of no size, too many tiles, an empty rectangle.
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, PatternFill(0, 0, false), 1, 1, out));
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, PatternFill(1, 0, false), 1000, 1000, out));
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, PatternFill(1, 0, false), 0, 1, out));
+  // A large rectangle is painted at a lower resolution within the pixel budget.
+  CDV_Image big;
+  ASSERT_TRUE(big.Create(64, 64, 32, nullptr, false));
+  std::fill(big.GetPixels(), big.GetPixels() + 64 * 64 * 4, uint8_t{200});
+  ASSERT_TRUE(PaintStudioPattern(big, 72, 72, PatternFill(1, 0, false), 100, 100, out));
+  EXPECT_LE(out.GetWidth() * out.GetHeight(), kDV_StudioMaxPatternPixels);
+  EXPECT_GT(out.GetWidth(), 4000);
 }
 
 TEST_F(StudioImporterTest, FilesThatAreNotDocumentsAndTooComplexOnes)
