@@ -384,13 +384,18 @@ bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, cons
   MatrixScales(fill.m_matPattern[1], sx, sy);
   if (fill.m_bTile)
     sx = sy = std::max(sx, sy);
-  const double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * k);
-  const double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * k);
+  double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * k);
+  double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * k);
+  const double* place = fill.m_matPattern[0];
+  double offsetX = place[2] / kMillimetresPerInch * dpiX * k;
+  double offsetY = place[5] / kMillimetresPerInch * dpiY * k;
+  // The picture of a text's glyphs covers the larger side of the text once.
+  if (fill.m_nTextMarker == 1) {
+    tileW = tileH = std::max(width, height);
+    offsetX = offsetY = 0.0;
+  }
   if (!(tileW >= 1.0 && tileH >= 1.0))
     return false;
-  const double* place = fill.m_matPattern[0];
-  const double offsetX = place[2] / kMillimetresPerInch * dpiX * k;
-  const double offsetY = place[5] / kMillimetresPerInch * dpiY * k;
   if (!std::isfinite(offsetX) || !std::isfinite(offsetY))
     return false;
   const double x0 = offsetX - std::ceil(offsetX / tileW) * tileW;

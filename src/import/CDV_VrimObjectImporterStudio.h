@@ -27,7 +27,8 @@ constexpr int64_t kDV_StudioMaxPatternTiles = 100000;
 // bits a pixel, dpiX x dpiY dots an inch) at its natural size times the scale of the fill's
 // second pattern matrix (both sides by the larger scale for a tiled fill), its first tile at the
 // translation (millimetres) of the first pattern matrix, repeated in both directions until the
-// rectangle is covered. The result has the picture's resolution, scaled down to stay within
+// rectangle is covered (a text's fill: the picture once, stretched over the larger side). The
+// result has the picture's resolution, scaled down to stay within
 // kDV_StudioMaxPatternPixels. False for an empty rectangle or picture, a tile smaller than one
 // pixel, or more tiles than kDV_StudioMaxPatternTiles.
 bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,

@@ -833,6 +833,21 @@ TEST(StudioPattern, TilesRepeatFromTheirOffset)
   EXPECT_EQ(red(1, 2), 10);
 }
 
+TEST(StudioPattern, TextFillsCoverTheLargerSideOnce)
+{
+  CDV_Image picture;
+  FourColours(picture);
+  CDV_FileStudioFill fill = PatternFill(1, 10, false);
+  fill.m_nTextMarker = 1;
+  CDV_Image out;
+  ASSERT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 5.0 / 72, 3.0 / 72, out));
+  CDV_Image expected;
+  ASSERT_TRUE(picture.ResizeInto(expected, 5, 5, false));
+  ASSERT_EQ(out.GetWidth(), 5);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.GetPixels()), 5 * 3 * 4),
+            std::string(reinterpret_cast<const char*>(expected.GetPixels()), 5 * 3 * 4));
+}
+
 TEST(StudioPattern, ScalesTilesAndLimits)
 {
   CDV_Image picture;
