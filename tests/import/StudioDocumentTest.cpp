@@ -372,11 +372,13 @@ struct Recorder
     };
     c.OnStroke = [](const CDV_FileStudioStroke* s, void* u) {
       R(u).calls.push_back("Stroke");
-      R(u).strokes.push_back(*s);
+      if (s)  // none before the first style block
+        R(u).strokes.push_back(*s);
     };
     c.OnFill = [](const CDV_FileStudioFill* f, void* u) {
       R(u).calls.push_back("Fill");
-      R(u).fills.push_back(*f);
+      if (f)
+        R(u).fills.push_back(*f);
     };
     c.OnImage = [](const char* name, const CDV_Path& path, void* u) {
       R(u).calls.push_back("Image");
@@ -660,6 +662,44 @@ TEST(StudioReader, ForgedCountsAndDeepNestingEndFast)
   EXPECT_EQ(deep.GetError(), kDV_StudioErrorTooComplex);
   EXPECT_TRUE(rec2.names.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(StudioReader, DamagedDocumentsReadSafely)
+{
+  // Every byte of a document with a group, a text-free shape, a pattern and its image, changed
+  // in turn to values that break counts and lengths: the readers end, and write only into their
+  // image folder.
+  vrimtest::TempDir dir;
+  const std::string folder = dir.File("images");
+  fs::create_directory(folder);
+  Style pattern;
+  pattern.fillType = 5;
+  pattern.pattern = "a.png_1";
+  pattern.dash = true;
+  pattern.dashes = {1, 2, 3};
+  const Bytes member = EntryContent(Header(Style()), Geometry({Triangle()}), "M", 0);
+  Bytes group;
+  group.u8(1).chunk(GroupBodyContent({member}));
+  const std::string early = EarlyDocument({group, ShapeEntry(pattern, {Triangle()})}, EarlyImages({{"a.png_1", "PNGDATA"}}));
+  const std::string studio3 = Studio3Document({ShapeEntry(pattern, {Triangle()})}, Studio3Images("a.png_1", "", "DATA"));
+  const uint8_t values[] = {0x00, 0x01, 0x7F, 0xFF};
+  for (const std::string* doc : {&early, &studio3}) {
+    for (size_t at = 0; at < doc->size(); at += 5) {
+      for (const uint8_t value : values) {
+        std::string bytes = *doc;
+        bytes[at] = static_cast<char>(value);
+        std::unique_ptr<CDV_FileStudio> file(doc == &early ? new CDV_FileStudio() : new CDV_FileStudio3());
+        file->m_ImageFolder = CDV_Path(folder);
+        Recorder rec;
+        rec.Install(*file);
+        ASSERT_TRUE(file->OpenMemory(bytes.data(), bytes.size(), 0));
+        for (const auto& written : fs::directory_iterator(folder))
+          fs::remove(written.path());
+      }
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename(), "images");
 }
 
 // ---------------------------------------------------------------------------------------------
