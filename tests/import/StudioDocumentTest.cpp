@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectImage.h"
@@ -148,6 +149,11 @@ Bytes StyleBlock(const Style& s)
     out.f32(s.fillRed).f32(s.fillGreen).f32(s.fillBlue).f32(s.fillOpacity).f32s(2).u8s(3).f32s(4).u8s(4);
     out.matrix().u8(0).u8(0).matrix();
     trailer();
+  }
+  else if (s.fillType == 2) {
+    // Two stops, red at 0 and blue at 1; t 0.25; the gradient matrix the identity.
+    out.i32(0).i32(1).f32(1).f32(0).f32(0).f32(1).f32(0).f32(0).f32(0).f32(1).f32(1).f32(1);
+    out.f32(0.25f).f32s(2).u8s(3).f32s(4).matrix().u8(0).f32s(9).u8(0).matrix().f32s(3).u8s(3);
   }
   else if (s.fillType == 3 || s.fillType == 5) {
     out.str(s.pattern).f32(0.25f).f32(0).u8s(3).f32s(5).matrix().u8(0).matrix().u8(0).matrix();
@@ -784,6 +790,28 @@ TEST_F(StudioImporterTest, DashListsBecomeLineStyles)
   }
   EXPECT_NEAR(StudioDashLengths({2, 1})[0], 7.559, 1e-3);
   EXPECT_NEAR(StudioDashLengths({2, 1})[1], 3.780, 1e-3);
+}
+
+TEST_F(StudioImporterTest, GradientsAndRhinestones)
+{
+  Style style;
+  style.fillType = 2;
+  style.effect = "effect=rhinestone;rhinestone_style=edge;rhinestone_radius=1;rhinestone_gap=0.5";
+  auto root = Import(EarlyDocument({ShapeEntry(style, {Triangle()})}));
+  ASSERT_TRUE(root);
+  CDV_VrimObject* shape = root->GetChild(0);
+  int fillType = -1;
+  shape->GetFillType(fillType);
+  EXPECT_EQ(fillType, 3);
+  double alpha = 0;
+  shape->GetFillAlpha(alpha);
+  EXPECT_DOUBLE_EQ(alpha, 0.75);
+  CDV_VrimGradient* gradient = nullptr;
+  shape->GetGradient(gradient);
+  ASSERT_NE(gradient, nullptr);
+  ASSERT_EQ(gradient->m_vStops.size(), 2u);
+  EXPECT_FLOAT_EQ(gradient->m_vStops[1]->m_fOffset, 1.0f);
+  EXPECT_NE(shape->GetRhinestoneFill(), nullptr);
 }
 
 TEST_F(StudioImporterTest, GroupsFoldersAndEmptyGroups)
