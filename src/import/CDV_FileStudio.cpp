@@ -397,6 +397,17 @@ bool CDV_FileStudio_Doc::ReadEntryChunk(CDV_FileStudio& file, CDV_BitReader& rea
   return ok && chunk != EChunk::Mismatch;
 }
 
+bool CDV_FileStudio_Doc::ReadEntryEnd(CDV_FileStudio_Layer& layer, CDV_FileStudio& file, CDV_BitReader& reader)
+{
+  if (!ReadObjectGeometry(layer, file, reader))
+    return false;
+  std::string name;
+  int64_t groupFlag = 0;
+  ReadEntryTrailer(reader, name, groupFlag);
+  FinishEntry(file, layer.m_bHasPath != 0, name, groupFlag);
+  return true;
+}
+
 void CDV_FileStudio_Doc::ReadEntryTrailer(CDV_BitReader& reader, std::string& name, int64_t& groupFlag)
 {
   name = ReadStr(reader);
@@ -427,13 +438,7 @@ bool CDV_FileStudio_Doc::ReadPlainEntry(CDV_FileStudio& file, CDV_BitReader& rea
   SkipU8(reader, 1);
   if (!ReadObjectHeader(layer, file, reader))
     return false;
-  if (!ReadObjectGeometry(layer, file, reader))
-    return false;
-  std::string name;
-  int64_t groupFlag = 0;
-  ReadEntryTrailer(reader, name, groupFlag);
-  FinishEntry(file, layer.m_bHasPath != 0, name, groupFlag);
-  return true;
+  return ReadEntryEnd(layer, file, reader);
 }
 
 bool CDV_FileStudio_Doc::ReadTextEntry(CDV_FileStudio& file, CDV_BitReader& reader)
@@ -457,13 +462,7 @@ bool CDV_FileStudio_Doc::ReadTextEntry(CDV_FileStudio& file, CDV_BitReader& read
   }, ok);
   if (!ok)
     return false;
-  if (!ReadObjectGeometry(layer, file, reader))
-    return false;
-  std::string name;
-  int64_t groupFlag = 0;
-  ReadEntryTrailer(reader, name, groupFlag);
-  FinishEntry(file, layer.m_bHasPath != 0, name, groupFlag);
-  return true;
+  return ReadEntryEnd(layer, file, reader);
 }
 
 bool CDV_FileStudio_Doc::ReadObjectHeader(CDV_FileStudio_Layer& header, CDV_FileStudio& file, CDV_BitReader& reader)

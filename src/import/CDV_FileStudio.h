@@ -133,6 +133,8 @@ public:
 protected:
   // Hands the entry's end on: a shape end, a group start or a group end.
   void FinishEntry(CDV_FileStudio& file, bool shape, const std::string& name, int64_t groupFlag);
+  // An entry's geometry and trailer, then its end handed on; false when the geometry failed.
+  bool ReadEntryEnd(CDV_FileStudio_Layer& layer, CDV_FileStudio& file, CDV_BitReader& reader);
   // Str name; i32 group flag; Str; 5 x i32; Str.
   void ReadEntryTrailer(CDV_BitReader& reader, std::string& name, int64_t& groupFlag);
   // Counts an entry against the limits; false (error 5) beyond them.
