@@ -52,6 +52,7 @@
 #include "devices/network/CDV_NetworkTransports.h"             // local network cut service
 #include "devices/network/CDV_VrimLocalNetworkReceiver.h"      // local network cut service
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
+#include "document/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
@@ -81,6 +82,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_DuvuviMatData.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
@@ -368,6 +370,9 @@ bool InstallVrimServices()
   InstallCutterDocumentHooks();
   // Version-1 projects and the preview picture of every project writer.
   InstallJurnVersion1();
+  // The cartridge groups those projects hold, with their shadow outlines.
+  SetDuvuviGroupMaker(&NewDuvuviObjectGroup);
+  InstallDuvuviShadowOutline();
   InstallVrimProjectPreview();
   InstallCutterCatalogue();
   DeclareAddBladePresetWindowController();
