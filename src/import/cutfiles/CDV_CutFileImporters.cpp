@@ -1,0 +1,12 @@
+#include "import/cutfiles/CDV_CutFileImporters.h"
+
+#include <memory>
+
+#include "import/CDV_VrimObjectImporter.h"
+#include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
+
+bool InstallCutFileImporters()
+{
+  RegisterObjectImporter("gsd", [] { return std::make_unique<CDV_VrimObjectImporterGsd>(); });
+  return true;
+}
