@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "import/CDV_VrimObjectImporter.h"
+#include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 
 bool InstallCutFileImporters()
 {
   RegisterObjectImporter("gsd", [] { return std::make_unique<CDV_VrimObjectImporterGsd>(); });
+  RegisterObjectImporter("fcm", [] { return std::make_unique<CDV_VrimObjectImporterFcm>(); });
   return true;
 }
