@@ -75,13 +75,26 @@ void CDV_VrimObjectImporterGsd::CurveTo(double x1, double y1, double x2, double 
 
 void CDV_VrimObjectImporterGsd::BeginObject()
 {
-  if (m_pCurrent && m_pCurrent->GetSubpathCount() == 0)
-  {
-    m_pCurrent->RemoveFromParent();
-    delete m_pCurrent;
-  }
+  SettleCurrent(true);
   m_pCurrent = CDV_VrimObjectShape::Create();
-  m_pFolder->AddChild(m_pCurrent);
+  m_bCurrentInFolder = false;
+}
+
+void CDV_VrimObjectImporterGsd::SettleCurrent(bool dropEmpty)
+{
+  if (!m_pCurrent)
+    return;
+  if (dropEmpty && m_pCurrent->GetSubpathCount() == 0)
+  {
+    if (m_bCurrentInFolder)
+      m_pCurrent->RemoveFromParent();
+    delete m_pCurrent;
+    m_pCurrent = nullptr;
+    return;
+  }
+  if (!m_bCurrentInFolder)
+    m_pFolder->AddChild(m_pCurrent);
+  m_bCurrentInFolder = true;
 }
 
 void CDV_VrimObjectImporterGsd::EndOpenPath()
@@ -171,11 +184,7 @@ void CDV_VrimObjectImporterGsd::AddArc(double cx, double cy, double r, double ry
 
 void CDV_VrimObjectImporterGsd::AddText(const CDV_FileGraphtecGsd_Text& record)
 {
-  if (m_pCurrent && m_pCurrent->GetSubpathCount() == 0)
-  {
-    m_pCurrent->RemoveFromParent();
-    delete m_pCurrent;
-  }
+  SettleCurrent(true);
   m_pCurrent = nullptr;
   auto* text = new CDV_VrimObjectGroupText();
   m_pFolder->AddChild(text);
@@ -209,6 +218,7 @@ void CDV_VrimObjectImporterGsd::AddImage(const CDV_FileGraphtecGsd_Image& record
   CDV_Image picture;
   if (!picture.CopyFrom(*record.m_pBitmap))
     return;
+  SettleCurrent(false);  // the shape begun before the image stays before it
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, 1);
   const double units = g_dUnitsPerInch;
@@ -232,6 +242,10 @@ CDV_VrimObject* CDV_VrimObjectImporterGsd::ImportFile(const CDV_Path& path, uint
   folder->SetName(name.c_str());
   m_pFolder = folder.get();
   const bool read = reader.Read(path);
+  if (read)
+    SettleCurrent(false);
+  else if (m_pCurrent && !m_bCurrentInFolder)
+    delete m_pCurrent;
   m_pFolder = nullptr;
   m_pCurrent = nullptr;
   if (!read)

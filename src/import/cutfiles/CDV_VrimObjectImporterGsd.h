@@ -27,7 +27,7 @@ public:
   virtual void MoveTo(double x, double y);
   virtual void LineTo(double x, double y);
   virtual void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
-  // Deletes the current object when it has no subpath, then starts a new shape in the folder.
+  // Deletes the current object when it has no subpath, then starts a new shape of the folder.
   virtual void BeginObject();
   virtual void EndOpenPath();
   virtual void ClosePath();
@@ -43,4 +43,12 @@ public:
   std::vector<CDV_VrimObjectGroupFolder*> m_Folders;  // made by this importer (owned by results)
   CDV_VrimObjectGroupFolder* m_pFolder = nullptr;     // where new objects go
   CDV_VrimObject* m_pCurrent = nullptr;               // what the path operations draw into
+
+private:
+  // The current shape joins the folder only once it is complete (or another object follows),
+  // so that drawing into it does not bring the folder's bounds up to date at every step. With
+  // `dropEmpty` a current shape without subpaths is deleted instead.
+  void SettleCurrent(bool dropEmpty);
+
+  bool m_bCurrentInFolder = false;
 };
