@@ -5,10 +5,12 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
+#include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 
 bool InstallCutFileImporters()
 {
   RegisterObjectImporter("gsd", [] { return std::make_unique<CDV_VrimObjectImporterGsd>(); });
   RegisterObjectImporter("fcm", [] { return std::make_unique<CDV_VrimObjectImporterFcm>(); });
+  RegisterObjectImporter("wpc", [] { return std::make_unique<CDV_VrimObjectImporterWpc>(); });
   return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "document/CDV_ImportPictureFolder.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectImage.h"
@@ -234,6 +235,7 @@ CDV_VrimObject* CDV_VrimObjectImporterGsd::ImportFile(const CDV_Path& path, uint
   m_nError = 0;
   m_pCurrent = nullptr;
   m_dScale = g_dUnitsPerInch / kMmPerInch;
+  CDV_ImportPictureFolder pictures;  // this import's pictures go to a fresh private folder
   CDV_FileGraphtecGsd reader;
   reader.m_pUser = this;
   reader.m_Callbacks = MakeCallbacks();
