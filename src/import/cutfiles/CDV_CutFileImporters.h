@@ -1,6 +1,7 @@
 // Start-up of the importers of other cutting programs' design files.
 #pragma once
 
-// Registers the GSD, FCM and WPC importers under the kinds "gsd", "fcm" and "wpc" with the
-// importer registry (the import window's "*.gsd", "*.fcm" and "*.wpc" reach them by kind). True.
+// Registers the GSD, FCM, WPC and MTC importers under the kinds "gsd", "fcm", "wpc" and "mtc"
+// with the importer registry (the import window's filters reach them by kind; "mtc" through
+// the page entry). True.
 bool InstallCutFileImporters();
