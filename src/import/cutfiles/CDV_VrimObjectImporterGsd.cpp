@@ -205,11 +205,9 @@ void CDV_VrimObjectImporterGsd::AddText(const CDV_FileGraphtecGsd_Text& record)
       delete glyph;
   }
   text->UpdateNameFromContent();
+  // Positions and sizes of objects are inches.
   if (!record.m_Points.empty())
-  {
-    const double units = g_dUnitsPerInch;
-    text->SetPosition(record.m_Points[0].x / kMmPerInch * units, (record.m_Points[0].y / kMmPerInch - h) * units);
-  }
+    text->SetPosition(record.m_Points[0].x / kMmPerInch, record.m_Points[0].y / kMmPerInch - h);
 }
 
 void CDV_VrimObjectImporterGsd::AddImage(const CDV_FileGraphtecGsd_Image& record)
@@ -222,9 +220,9 @@ void CDV_VrimObjectImporterGsd::AddImage(const CDV_FileGraphtecGsd_Image& record
   SettleCurrent(false);  // the shape begun before the image stays before it
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, 1);
-  const double units = g_dUnitsPerInch;
-  image->SetSize(record.m_dWidth / kMmPerInch * units, record.m_dHeight / kMmPerInch * units);
-  image->SetPosition(record.m_dX * units, (record.m_dY - record.m_dHeight / kMmPerInch) * units);
+  // Positions and sizes of objects are inches.
+  image->SetSize(record.m_dWidth / kMmPerInch, record.m_dHeight / kMmPerInch);
+  image->SetPosition(record.m_dX, record.m_dY - record.m_dHeight / kMmPerInch);
   m_pFolder->AddChild(image);
 }
 

@@ -95,13 +95,13 @@ void CDV_VrimObjectImporterMtc::CurveTo(double x1, double y1, double x2, double 
 void CDV_VrimObjectImporterMtc::SetPosition(double x, double y)
 {
   if (m_pCurrent)
-    m_pCurrent->SetPosition(x * g_dUnitsPerInch, y * g_dUnitsPerInch);
+    m_pCurrent->SetPosition(x, y);  // inches, as object positions are
 }
 
 void CDV_VrimObjectImporterMtc::SetSize(double w, double h)
 {
   if (m_pCurrent)
-    m_pCurrent->SetSize(w * g_dUnitsPerInch, h * g_dUnitsPerInch);
+    m_pCurrent->SetSize(w, h);
 }
 
 void CDV_VrimObjectImporterMtc::Rotate(double angle)

@@ -123,15 +123,16 @@ void CDV_VrimObjectImporterWpc::AddImage(const CDV_Image& image, const SDV_WpcFr
   CDV_Image picture;
   if (!picture.CopyFrom(image))
     return;
+  SettleCurrent();
   auto* object = new CDV_VrimObjectImage();
   // The picture is stored in this import's own folder (see ImportFile).
   object->SetFromImage(picture, 1);
   ++m_nImageCounter;
   m_pCurrent = object;
   m_pGroup->AddChild(object);
-  const double r = g_dUnitsPerInch;
-  object->SetSize((frame.right - frame.left) * r, (frame.bottom - frame.top) * r);
-  object->SetPosition(frame.left * r, frame.top * r);
+  // Positions and sizes of objects are inches, as the frame.
+  object->SetSize(frame.right - frame.left, frame.bottom - frame.top);
+  object->SetPosition(frame.left, frame.top);
 }
 
 void CDV_VrimObjectImporterWpc::AddCircle(const SDV_WpcFrame& frame)
@@ -170,8 +171,16 @@ void CDV_VrimObjectImporterWpc::AddDrillPoint(const SDV_WpcFrame& frame)
   EndShape();
 }
 
+void CDV_VrimObjectImporterWpc::SettleCurrent()
+{
+  if (m_pCurrent && !m_bCurrentInGroup)
+    m_pGroup->AddChild(m_pCurrent);
+  m_bCurrentInGroup = true;
+}
+
 void CDV_VrimObjectImporterWpc::BeginGroup()
 {
+  SettleCurrent();
   auto* group = new CDV_VrimObjectGroup();
   m_pGroup->AddChild(group);
   m_Groups.push_back(group);
@@ -180,6 +189,7 @@ void CDV_VrimObjectImporterWpc::BeginGroup()
 
 void CDV_VrimObjectImporterWpc::EndGroup()
 {
+  SettleCurrent();
   vrim_selection::ApplyIdentityTransform(m_pGroup, 0);
   if (m_Groups.size() <= 1)
     return;
@@ -189,8 +199,9 @@ void CDV_VrimObjectImporterWpc::EndGroup()
 
 void CDV_VrimObjectImporterWpc::BeginShape()
 {
+  SettleCurrent();
   m_pCurrent = CDV_VrimObjectShape::Create();
-  m_pGroup->AddChild(m_pCurrent);
+  m_bCurrentInGroup = false;
 }
 
 void CDV_VrimObjectImporterWpc::EndShape()
@@ -228,9 +239,9 @@ void CDV_VrimObjectImporterWpc::AddText(const std::vector<SDV_WpcTextRun>& runs)
 {
   if (runs.empty())
     return;
+  SettleCurrent();
   auto* text = new CDV_VrimObjectGroup();
   m_pGroup->AddChild(text);
-  const double r = g_dUnitsPerInch;
   for (const SDV_WpcTextRun& run : runs)
   {
     CDV_VrimFont font;
@@ -246,8 +257,9 @@ void CDV_VrimObjectImporterWpc::AddText(const std::vector<SDV_WpcTextRun>& runs)
     if (!shape)
       continue;
     vrim_selection::ApplyIdentityTransform(shape, 0);
-    shape->SetSize((run.m_dRight - run.m_dLeft) * r, (run.m_dBottom - run.m_dTop) * r);
-    shape->SetPosition(run.m_dLeft * r, run.m_dTop * r);
+    // Positions and sizes of objects are inches, as the run's rectangle.
+    shape->SetSize(run.m_dRight - run.m_dLeft, run.m_dBottom - run.m_dTop);
+    shape->SetPosition(run.m_dLeft, run.m_dTop);
     // Upright after the whole design is mirrored at the end.
     shape->FlipVertical(0, 0.0, 0.0);
     text->AddChild(shape);
@@ -270,7 +282,9 @@ CDV_VrimObject* CDV_VrimObjectImporterWpc::ImportFile(const CDV_Path& path, uint
   m_Groups.assign(1, top.get());
   m_pGroup = top.get();
   m_pCurrent = nullptr;
+  m_bCurrentInGroup = true;
   const bool read = reader.Open(path);
+  SettleCurrent();  // also after a failure: the group owns what was made
   m_Groups.clear();
   m_pGroup = nullptr;
   m_pCurrent = nullptr;

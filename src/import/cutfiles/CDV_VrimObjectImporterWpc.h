@@ -52,4 +52,10 @@ public:
   CDV_VrimObject* m_pCurrent = nullptr;        // the last shape or image made
   std::string m_BaseName;                      // the file name without extension
   int64_t m_nImageCounter = 0;
+
+private:
+  // A new shape joins its group once complete (when another object follows or the file ends),
+  // so that drawing into it does not bring the group's bounds up to date at every step.
+  void SettleCurrent();
+  bool m_bCurrentInGroup = true;
 };

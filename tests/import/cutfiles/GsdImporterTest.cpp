@@ -188,8 +188,8 @@ TEST_F(GsdImporterTest, TextKeepsTheShapeBeforeItWhenItHasGeometry)
     EXPECT_EQ(folder->GetChild(0)->m_nKind, kVrimKindShape);
     EXPECT_EQ(folder->GetChild(1)->m_nKind, kVrimKindText);
     // Top-left corner at the anchor less the glyph height: (5, 10 - 5) millimetres.
-    EXPECT_NEAR(folder->GetChild(1)->GetLeft(), 5 * S(), 1e-6);
-    EXPECT_NEAR(folder->GetChild(1)->GetTop(), 5 * S(), 1e-6);
+    EXPECT_NEAR(folder->GetChild(1)->GetBounds().minX, 5 * S(), 1e-6);
+    EXPECT_NEAR(folder->GetChild(1)->GetBounds().minY, 5 * S(), 1e-6);
 
     GsdBytes emptyShape;
     emptyShape.PageSize(100, 100);
@@ -212,9 +212,12 @@ TEST_F(GsdImporterTest, ImageIsPlacedAndSizedInInches)
     ASSERT_EQ(folder->GetChildCount(), 2);
     CDV_VrimObject* image = folder->GetChild(1);
     EXPECT_EQ(image->m_nKind, kVrimKindImage);
-    EXPECT_NEAR(image->GetWidth(), 2 * g_dUnitsPerInch, 1e-6);
-    EXPECT_NEAR(image->GetHeight(), 1 * g_dUnitsPerInch, 1e-6);
-}
+    // 50.8 x 25.4 mm with its top-left at (25.4, 1 - 0) mm less its height (y turned about 1.0).
+    const CDV_Box2d box = image->GetBounds();
+    EXPECT_NEAR(box.maxX - box.minX, 2 * g_dUnitsPerInch, 1e-6);
+    EXPECT_NEAR(box.maxY - box.minY, 1 * g_dUnitsPerInch, 1e-6);
+    EXPECT_NEAR(box.minX, 1 * g_dUnitsPerInch, 1e-6);
+    EXPECT_NEAR(box.minY, (1 / 25.4 - 1) * g_dUnitsPerInch, 1e-6);}
 
 TEST_F(GsdImporterTest, TooComplexFileGivesNull)
 {

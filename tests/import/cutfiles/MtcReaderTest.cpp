@@ -129,3 +129,20 @@ TEST(MtcReader, ForgedCountsEndTheWalk)
     c.Header(4, 1).Page(1).Layer("L", 1).Short("S").I32(0).I32(0).I32(0).I32(0).I32(0).I32(0x7FFFFFFF);
     EXPECT_EQ(Log().Run(c.bytes), (Calls{"layer L", "shape S", "fill 0", "E 0", "end layer"}));
 }
+
+TEST(MtcReader, VersionOneObjectPlacesItsOnlyShape)
+{
+    MtcBytes b;
+    b.Header(1, 0);
+    b.I32(2);  // objects
+    // One shape: no layer; position and size follow it.
+    b.U8(0).U8(0).F32(1).F32(2).F32(3).F32(4).Zeros(40).I32(1);
+    b.I32(0x00FF00).I32(0).I32(0).I32(2).U8(0).U8(0x81).F32(0).F32(0).F32(1).F32(1);
+    // Two shapes: an unnamed layer around them.
+    b.U8(0).U8(0).F32(5).F32(6).F32(7).F32(8).Zeros(40).I32(2);
+    for (int i = 0; i < 2; ++i)
+        b.I32(0).I32(0).I32(0).I32(1).U8(0).F32(0).F32(0);
+    EXPECT_EQ(Log().Run(b.bytes), (Calls{"shape ", "fill 65280", "M 0 0", "L 1 1", "E 1", "pos 1 2", "size 3 4",
+                                         "layer (none)", "shape ", "fill 0", "M 0 0", "E 0", "shape ", "fill 0",
+                                         "M 0 0", "E 0", "pos 5 6", "size 7 8", "end layer"}));
+}

@@ -154,3 +154,20 @@ TEST_F(WpcImporterTest, ReaderFailureGivesNullAndTheKindIsRegistered)
     std::unique_ptr<CDV_VrimObjectImporter> importer = CreateObjectImporter("wpc");
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterWpc*>(importer.get()), nullptr);
 }
+
+TEST_F(WpcImporterTest, BitmapTakesItsFrameInInches)
+{
+    WpcBytes b;
+    b.Headers(1).NewClass("EBitmap");
+    b.U8(0).Ints(2).StrU8("").U8(0).Ints(23).I32(24).I32(2).I32(1).Ints(7).I32(0).Ints(2);
+    b.U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).Ints(2).Frame(0.5, 1, 2.5, 2).Trailer();
+    std::unique_ptr<CDV_VrimObject> group = Import(b.bytes);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetChildCount(), 1);
+    CDV_VrimObject* image = group->GetChild(0);
+    EXPECT_EQ(image->m_nKind, kVrimKindImage);
+    const CDV_Box2d box = image->GetBounds();
+    EXPECT_NEAR(box.maxX - box.minX, 2 * R(), 1e-6);
+    EXPECT_NEAR(box.maxY - box.minY, 1 * R(), 1e-6);
+    EXPECT_NEAR(box.minX, 0.5 * R(), 1e-6);
+}
