@@ -1,5 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 
+#include "import/cutfiles/CDV_CutFileDrawing.h"
+
 #include <memory>
 
 #include "document/CDV_VrimObjectGlobals.h"
@@ -38,21 +40,17 @@ void CDV_VrimObjectImporterFcm::AddCircle(double radius, double cx, double cy)
 
 void CDV_VrimObjectImporterFcm::MoveTo(double x, double y)
 {
-  if (m_pShape)
-    m_pShape->GetOwnPathList().MoveTo(2, x * m_dScale, y * m_dScale);
+  CutFileMoveTo(m_pShape, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterFcm::LineTo(double x, double y)
 {
-  if (m_pShape)
-    m_pShape->GetOwnPathList().LineTo(x * m_dScale, y * m_dScale);
+  CutFileLineTo(m_pShape, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterFcm::CurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y)
 {
-  const double s = m_dScale;
-  if (m_pShape)
-    m_pShape->GetOwnPathList().CurveTo(c1x * s, c1y * s, c2x * s, c2y * s, x * s, y * s);
+  CutFileCurveTo(m_pShape, m_dScale, c1x, c1y, c2x, c2y, x, y);
 }
 
 void CDV_VrimObjectImporterFcm::BeginPiece()

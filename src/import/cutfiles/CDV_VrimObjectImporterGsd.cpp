@@ -1,5 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 
+#include "import/cutfiles/CDV_CutFileDrawing.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -57,21 +59,17 @@ CDV_VrimObjectImporterGsd::~CDV_VrimObjectImporterGsd() = default;
 
 void CDV_VrimObjectImporterGsd::MoveTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().MoveTo(2, x * m_dScale, y * m_dScale);
+  CutFileMoveTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterGsd::LineTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().LineTo(x * m_dScale, y * m_dScale);
+  CutFileLineTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterGsd::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-  const double s = m_dScale;
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().CurveTo(x1 * s, y1 * s, x2 * s, y2 * s, x3 * s, y3 * s);
+  CutFileCurveTo(m_pCurrent, m_dScale, x1, y1, x2, y2, x3, y3);
 }
 
 void CDV_VrimObjectImporterGsd::BeginObject()

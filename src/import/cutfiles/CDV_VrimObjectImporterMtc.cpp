@@ -1,5 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 
+#include "import/cutfiles/CDV_CutFileDrawing.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -75,21 +77,17 @@ void CDV_VrimObjectImporterMtc::AddCircle(double radius, double x, double y)
 
 void CDV_VrimObjectImporterMtc::MoveTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().MoveTo(2, x * m_dScale, y * m_dScale);
+  CutFileMoveTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterMtc::LineTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().LineTo(x * m_dScale, y * m_dScale);
+  CutFileLineTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterMtc::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-  const double r = m_dScale;
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().CurveTo(x1 * r, y1 * r, x2 * r, y2 * r, x3 * r, y3 * r);
+  CutFileCurveTo(m_pCurrent, m_dScale, x1, y1, x2, y2, x3, y3);
 }
 
 void CDV_VrimObjectImporterMtc::SetPosition(double x, double y)

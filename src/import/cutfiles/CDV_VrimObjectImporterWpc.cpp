@@ -1,5 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 
+#include "import/cutfiles/CDV_CutFileDrawing.h"
+
 #include <cmath>
 #include <memory>
 
@@ -58,21 +60,17 @@ CDV_VrimObjectImporterWpc::~CDV_VrimObjectImporterWpc() = default;
 
 void CDV_VrimObjectImporterWpc::MoveTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().MoveTo(2, x * m_dScale, y * m_dScale);
+  CutFileMoveTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterWpc::LineTo(double x, double y)
 {
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().LineTo(x * m_dScale, y * m_dScale);
+  CutFileLineTo(m_pCurrent, m_dScale, x, y);
 }
 
 void CDV_VrimObjectImporterWpc::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-  const double r = m_dScale;
-  if (m_pCurrent)
-    m_pCurrent->GetOwnPathList().CurveTo(x1 * r, y1 * r, x2 * r, y2 * r, x3 * r, y3 * r);
+  CutFileCurveTo(m_pCurrent, m_dScale, x1, y1, x2, y2, x3, y3);
 }
 
 void CDV_VrimObjectImporterWpc::ArcTo(double cx, double cy, double direction, double ignored, double x, double y)
@@ -137,19 +135,24 @@ void CDV_VrimObjectImporterWpc::AddImage(const CDV_Image& image, const SDV_WpcFr
 
 void CDV_VrimObjectImporterWpc::AddCircle(const SDV_WpcFrame& frame)
 {
-  BeginShape();
-  const double r = m_dScale;
-  m_pCurrent->GetOwnPathList().AddCircle(
-      CDV_Box2d{frame.left * r, frame.top * r, frame.right * r, frame.bottom * r});
-  EndShape();
+  AddRound(frame, true);
 }
 
 void CDV_VrimObjectImporterWpc::AddEllipse(const SDV_WpcFrame& frame)
 {
+  AddRound(frame, false);
+}
+
+void CDV_VrimObjectImporterWpc::AddRound(const SDV_WpcFrame& frame, bool circle)
+{
   BeginShape();
   const double r = m_dScale;
-  m_pCurrent->GetOwnPathList().AddEllipse(
-      CDV_Box2d{frame.left * r, frame.top * r, frame.right * r, frame.bottom * r});
+  const CDV_Box2d rect{frame.left * r, frame.top * r, frame.right * r, frame.bottom * r};
+  CDV_VrimPathList& path = m_pCurrent->GetOwnPathList();
+  if (circle)
+    path.AddCircle(rect);
+  else
+    path.AddEllipse(rect);
   EndShape();
 }
 

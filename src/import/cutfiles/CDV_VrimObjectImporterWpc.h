@@ -54,6 +54,8 @@ public:
   int64_t m_nImageCounter = 0;
 
 private:
+  // A new shape of a circle (radius half the frame's width) or the ellipse in the frame.
+  void AddRound(const SDV_WpcFrame& frame, bool circle);
   // A new shape joins its group once complete (when another object follows or the file ends),
   // so that drawing into it does not bring the group's bounds up to date at every step.
   void SettleCurrent();
