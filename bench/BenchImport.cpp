@@ -18,10 +18,13 @@
 #include "import/dxfrw/CDV_DxfInterface.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "import/CDV_VrimObjectImporterStudio.h"
+#include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -309,6 +312,39 @@ std::string MakeStudio(int n)
     std::string content;
     content.reserve(static_cast<size_t>(n) * 200);
     content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
+// ---- GSD design files ----
+// A seeded GSD file of N shapes on a page 20·sqrt(N) mm a side: half closed polylines of 3 to 12
+// vertices, half closed cubic B-splines of 4 to 7 control points (drawn as Bézier pieces),
+// radius 4 to 15 mm, each with a stroke colour. The file is imported (shapes lying in others
+// merge into them) and every object's bounds are read.
+
+struct GsdWriter
+{
+    std::string bytes;
+    void Byte(int v) { bytes.push_back(static_cast<char>(v)); }
+    void Int(int attribute, int cls, int value) { Byte(attribute), Byte(cls), Byte(0), Byte(value); }
+    void Reals(int attribute, int cls, std::initializer_list<double> values)
+    {
+        Byte(attribute), Byte(cls), Byte(4), Byte(static_cast<int>(values.size()));
+        for (double v : values)
+        {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, 8);
+            for (int i = 0; i < 8; ++i)
+                Byte(static_cast<int>((bits >> (8 * i)) & 0xFF));
+        }
+    }
+};
+
+std::string MakeGsd(int n)
+{
+    std::mt19937 random(4321);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    GsdWriter w;
+    w.bytes = "GRAPHTEC PRT&CUT";
+    w.bytes.append(112, '\0');
+    w.Reals(3, 3, {side, side});
     for (int i = 0; i < n; ++i)
     {
         const double cx = unit(random) * side, cy = unit(random) * side;
@@ -325,6 +361,18 @@ std::string MakeStudio(int n)
                 std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", cx + rr * std::cos(a), cy + rr * std::sin(a),
                               k ? "l" : "m");
                 content += buffer;
+        w.Int(0, 4, 0);
+        if (i % 2 == 0)
+        {
+            const int points = 3 + static_cast<int>(unit(random) * 10);
+            w.Int(1, 4, 1);
+            w.Int(4, 4, i % 200);
+            w.Int(22, 4, 1);
+            w.Int(11, 4, points);
+            for (int k = 0; k < points; ++k)
+            {
+                const double a = k * 2 * 3.141592653589793 / points;
+                w.Reals(12, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
             }
         }
         else
@@ -428,6 +476,31 @@ void BM_ImportStudioFile(benchmark::State& state)
     {
         std::ofstream out(path, std::ios::binary);
         out << MakeStudio(n);
+            const int controls = 4 + static_cast<int>(unit(random) * 4);
+            w.Int(1, 4, 5);
+            w.Int(4, 4, i % 200);
+            w.Int(22, 4, 1);
+            w.Int(17, 4, controls + 4);
+            for (int k = 0; k < controls; ++k)
+            {
+                const double a = k * 2 * 3.141592653589793 / controls;
+                w.Reals(14, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
+            }
+            for (int k = 0; k < controls + 4; ++k)
+                w.Reals(18, 4, {k < 4 ? 0.0 : k >= controls ? 1.0 : (k - 3.0) / (controls - 3.0)});
+        }
+    }
+    w.Byte(0), w.Byte(16);
+    return w.bytes;
+}
+
+void BM_ImportGsdFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".gsd";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MakeGsd(n);
     }
     vrimbench::AllocationProbe probe;
     for (auto _ : state)
@@ -620,6 +693,8 @@ void BM_ImportDxfFile(benchmark::State& state)
         std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
         if (!result || result->GetChildCount() != n)
             state.SkipWithError("the document did not import whole");
+        CDV_VrimObjectImporterGsd importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
         benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
     }
     probe.Report(state);
@@ -696,5 +771,6 @@ void BM_ParseDxf(benchmark::State& state)
 BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportStudioFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportGsdFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,6 +79,8 @@
 #include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporter.h"
+// Other programs' design files.
+#include "import/cutfiles/CDV_CutFileImporters.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -313,6 +315,7 @@ static void InstallWorkspaceImporters()
       return previous ? previous(path, kind) : 1;
     };
   }
+  InstallCutFileImporters();  // "gsd", "fcm", "wpc", "mtc"
   for (const std::string& kind : GetWorkspaceImporterKinds())
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
