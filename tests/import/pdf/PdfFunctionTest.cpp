@@ -139,6 +139,9 @@ TEST(PdfFunction, CalculatorRunsOnceAtOne)
       {"{3 exch 1 index sub 2 1 roll}", true, {-2, 3}},
       {"{5 2 idiv 7 3 mod 1 2 bitshift}", true, {1, 2, 1, 4}},
       {"{true not false or}", true, {1, 0}},
+      // Numbers past the 64-bit range are clamped for the whole-number operators.
+      {"{pop 1e30 1 and}", true, {1}},
+      {"{pop -9223372036854775808 -1 idiv}", true, {9223372036854775807.0}},
       // No loops, no dictionaries, no unknown operators.
       {"{{} loop}", false, {}},
       {"{/a {a} def a}", false, {}},
