@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "import/pdf/CDV_PdfStreams.h"
@@ -19,6 +20,10 @@ namespace {
 
 // Stitching functions inside stitching functions.
 constexpr int kMaxCreateDepth = 16;
+
+// The installed calculator runner; empty for the built-in one.
+std::mutex g_runnerMutex;
+FDV_PdfCalculatorRunner g_runner;
 
 
 // Reads pairs of an array into `pairs` (at most kMaxPairs; the surplus is ignored). The number
@@ -575,17 +580,39 @@ bool CDV_PDFParser_FunctionPostscript::LoadProgram(PdfObject*, PdfVecObjects*, c
     ++begin;
   if (end > begin && text[end - 1] == '}')
     --end;
+  std::vector<double> results;
+  FDV_PdfCalculatorRunner runner;
+  {
+    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    runner = g_runner;
+  }
+  const std::string program(text + begin, end - begin);
+  if (!(runner ? runner(program, results) : RunPdfCalculator(program, results)))
+    return false;
+  m_vecResults.insert(m_vecResults.end(), results.begin(), results.end());
+  return true;
+}
+
+bool RunPdfCalculator(const std::string& text, std::vector<double>& results)
+{
   Calculator calculator;
   std::vector<CalcItem> program;
-  const char* p = text + begin;
-  if (!calculator.Parse(p, text + end, program, 0))
+  const char* p = text.data();
+  if (!calculator.Parse(p, text.data() + text.size(), program, 0))
     return false;
   calculator.m_stack.push_back({1.0, true, false});
   if (!calculator.Run(program, 0))
     return false;
+  results.clear();
   for (const CalcValue& v : calculator.m_stack)
-    m_vecResults.push_back(v.v);
+    results.push_back(v.v);
   return true;
+}
+
+void SetPdfCalculatorRunner(FDV_PdfCalculatorRunner runner)
+{
+  std::lock_guard<std::mutex> lock(g_runnerMutex);
+  g_runner = std::move(runner);
 }
 
 CDV_PDFParser_FunctionIdentity::CDV_PDFParser_FunctionIdentity()

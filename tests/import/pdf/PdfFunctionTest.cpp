@@ -164,6 +164,25 @@ TEST(PdfFunction, CalculatorRunsOnceAtOne)
   ExpectNear(outputs, {7, 8});
 }
 
+TEST(PdfFunction, AnInstalledRunnerTakesThePrograms)
+{
+  std::string seen;
+  SetPdfCalculatorRunner([&](const std::string& program, std::vector<double>& results) {
+    seen = program;
+    results = {0.25, 0.75};
+    return true;
+  });
+  CDV_PDFParser_FunctionPostscript f;
+  const std::string text = "{2 mul}";
+  EXPECT_TRUE(f.LoadProgram(nullptr, nullptr, text.data(), text.size()));
+  SetPdfCalculatorRunner(nullptr);
+  EXPECT_EQ(seen, "2 mul");
+  ExpectNear(f.m_vecResults, {0.25, 0.75});
+  CDV_PDFParser_FunctionPostscript g;
+  EXPECT_TRUE(g.LoadProgram(nullptr, nullptr, text.data(), text.size()));
+  ExpectNear(g.m_vecResults, {2});
+}
+
 TEST(PdfFunction, CalculatorBudgets)
 {
   // 10,001 operations, and nesting past 100.
