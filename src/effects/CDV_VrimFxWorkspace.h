@@ -17,6 +17,8 @@ class CDV_VrimFxSettingsStore : public CDV_VrimBoolOpSettings
 {
 public:
     virtual void SetBool(const char* key, bool value) = 0;
+    // Whole-number settings of the utility windows; a store without them keeps nothing.
+    virtual void SetInteger(const char* key, int64_t value) { (void)key, (void)value; }
 };
 
 // The keys of the effects' automatic preview; both are written, the later one read wins.

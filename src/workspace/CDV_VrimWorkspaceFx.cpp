@@ -27,6 +27,11 @@ public:
     if (ApplicationSettings().HasKey(key))
       ApplicationSettings().SetBool(key, value);
   }
+  void SetInteger(const char* key, int64_t value) override
+  {
+    if (ApplicationSettings().HasKey(key))
+      ApplicationSettings().SetInt(key, value);
+  }
 };
 
 }  // namespace

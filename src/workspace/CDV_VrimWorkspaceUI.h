@@ -349,7 +349,7 @@ public:
   virtual void OnClosePaths() {}
   virtual void OnJoinSegments() {}
   virtual void OnPathOffset() {}
-  virtual void OnSimplify() {}
+  virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow() {}
   virtual void OnDivide() {}
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
