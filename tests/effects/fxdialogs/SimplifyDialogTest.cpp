@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "UtilityDialogTestSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -26,6 +27,9 @@
 #include "ui/native/CDVNS_Native.h"
 
 namespace {
+
+using utiltest::Click;
+using utiltest::Find;
 
 class SimplifySettings : public CDV_VrimFxSettingsStore
 {
@@ -91,21 +95,6 @@ CDV_VrimObjectShape* NewDenseCircle()
     shape->GetOwnPathList().AddSubpath(s);
     shape->RecomputeBoundsFromPaths();
     return shape;
-}
-
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-bool Click(const char* tag)
-{
-    auto* button = Find<QAbstractButton>(tag);
-    if (!button)
-        return false;
-    button->click();
-    return true;
 }
 
 std::string LabelText(const char* tag)
