@@ -16,6 +16,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
+#include "effects/CDV_VrimObjectUtilsDuplicate.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
@@ -533,5 +534,38 @@ void BM_FxExtrude50Glyphs(benchmark::State& state)
     SetBitmapTraceHook(nullptr);
 }
 BENCHMARK(BM_FxExtrude50Glyphs)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Grid duplicates: 100 x 100 copies of a closed 20-node polygon (goal: at most 0.5 s).
+void BM_GridDuplicates100x100(benchmark::State& state)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    auto* s = new CDV_VrimSubpath(0);
+    for (int i = 0; i < 20; ++i) {
+        const double a = i * 2.0 * M_PI / 20.0;
+        if (i == 0)
+            s->MoveTo(48.0 + 40.0 * std::cos(a), 48.0 + 40.0 * std::sin(a));
+        else
+            s->LineTo(48.0 + 40.0 * std::cos(a), 48.0 + 40.0 * std::sin(a));
+    }
+    s->ClosePath();
+    s->RecomputeBounds();
+    shape->GetOwnPathList().AddSubpath(s);
+    shape->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> source(shape);
+    const std::vector<CDV_VrimObject*> objects{source.get()};
+    CDV_VrimDuplicateSettings settings;
+    settings.m_nRows = 100;
+    settings.m_nColumns = 100;
+    for (auto _ : state) {
+        std::vector<CDV_VrimObject*> out;
+        out.reserve(10000);
+        MakeGridDuplicates(objects, out, settings);
+        benchmark::DoNotOptimize(out.data());
+        state.PauseTiming();
+        for (CDV_VrimObject* copy : out)
+            delete copy;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GridDuplicates100x100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

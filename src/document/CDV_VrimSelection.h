@@ -364,6 +364,10 @@ public:
     bool Rotate(double angle);
     // Different angles skew. Always true.
     bool RotateXY(double angleX, double angleY);
+    // Transform dialogs: the two axes turned separately (angle and skew), and the transform mode
+    // (0 rotate, 1 rotate the axes separately) of every listed object.
+    bool RotateAxes(double angleX, double angleY) { return RotateXY(angleX, angleY); }
+    void SetTransformMode(int mode) { SetRotateType(mode); }
     // 0 for an empty list, 2 when the objects differ.
     int GetCommonRotateType();
     void SetRotateType(int type);

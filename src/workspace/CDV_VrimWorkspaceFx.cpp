@@ -37,6 +37,11 @@ public:
     if (ApplicationSettings().HasKey(key))
       ApplicationSettings().SetDouble(key, value);
   }
+  void SetInteger(const char* key, int64_t value) override
+  {
+    if (ApplicationSettings().HasKey(key))
+      ApplicationSettings().SetInt(key, value);
+  }
 };
 
 }  // namespace

@@ -243,8 +243,8 @@ public:
   virtual void OnBringForward() {}
   virtual void OnSendBackward() {}
   virtual void OnSendToBack() {}
-  virtual void OnMoveDialog() {}
-  virtual void OnRotateDialog() {}
+  virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
+  virtual void OnRotateDialog();
   virtual void OnScaleDialog() {}
   virtual void OnFlipHorizontal() {}
   virtual void OnFlipVertical() {}
@@ -274,8 +274,8 @@ public:
   virtual void OnReleaseClip() {}
   virtual void OnRemoveEffects() {}
   virtual void OnSwapFillAndStroke() {}
-  virtual void OnDuplicate() {}
-  virtual void OnRotatedDuplicate() {}
+  virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
+  virtual void OnRotatedDuplicate();
   virtual void OnShadowLayer() {}
   virtual void OnLattice() {}
   virtual void OnRhinestone() {}
@@ -349,7 +349,7 @@ public:
   virtual void OnClosePaths() {}
   virtual void OnJoinSegments() {}
   virtual void OnPathOffset() {}
-  virtual void OnSimplify() {}
+  virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow() {}
   virtual void OnDivide() {}
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
