@@ -172,11 +172,12 @@ void PushReals(CDV_PostscriptVM* vm, const double* values, int n)
         PushReal(vm, values[i]);
 }
 
-// clip and eoclip: the importer makes the clip; the interpreter keeps no clip region.
+// clip and eoclip: the importer makes the clip (from a finite path); the interpreter keeps no
+// clip region.
 bool HandOverClip(CDV_PostscriptVM* vm)
 {
     CDV_PostscriptVM_Object_GState* gs = Current(vm);
-    if (vm->m_pfnClipPath)
+    if (vm->m_pfnClipPath && gs->m_Path.IsFinite())
         vm->m_pfnClipPath(&gs->m_Path, vm->m_pUserData);
     Current(vm)->NewPath();
     return true;

@@ -288,8 +288,15 @@ TEST_F(PostscriptPaintClientTest, AfterGSaveLinesNeedANewMoveAndGRestoreBringsTh
 
 TEST_F(PostscriptPaintClientTest, ANonFiniteCoordinateKeepsThePathFromTheClient)
 {
-    EXPECT_TRUE(Run("0 0 moveto 1e308 10 mul 0 lineto fill 0 0 moveto 1 1 lineto fill"));
-    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0 0", "color 0 0 0", "fill (0,0 1,1)"}));
+    EXPECT_TRUE(Run("0 0 moveto 1e308 10 mul 0 lineto fill 0 0 moveto 1 1 lineto fill "
+                    "1 1e308 10 mul scale 0 0 moveto 1 1 lineto clip stroke"));
+    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0 0", "color 0 0 0", "fill (0,0 1,1)", "color 0 0 0", "stroke "}));
+}
+
+TEST_F(PostscriptPaintClientTest, AColourThatIsNotFiniteGoesOverAsZero)
+{
+    EXPECT_TRUE(Run("1e308 10 mul 0.5 1e308 -10 mul setrgbcolor 0 0 moveto 1 1 lineto fill"));
+    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0.5 0", "fill (0,0 1,1)"}));
 }
 
 TEST_F(PostscriptPaintClientTest, AFullCircleIsAClosedRingOfFourQuarterCurvesWithinTolerance)
