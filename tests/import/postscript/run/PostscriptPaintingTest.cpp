@@ -348,6 +348,25 @@ TEST_F(PostscriptPaintClientTest, APathPastItsPointLimitEndsTheRun)
     EXPECT_TRUE(m_Client.m_Calls.empty());
 }
 
+TEST_F(PostscriptPaintClientTest, CopyingAPathWithEveryGraphicsStateIsBounded)
+{
+    // 30 points copied by each gsave: the fourth copy passes 100.
+    m_Runner.Vm().m_Limits.m_nMaxPathPoints = 100;
+    EXPECT_FALSE(Run("0 0 moveto 0 1 28 { 0 lineto } for gsave gsave gsave (after) gsave (reached) fill"));
+    EXPECT_EQ(m_Runner.Error(), kPostscriptErrorLimit);
+    EXPECT_EQ(m_Runner.Vm().m_LimitName, "path points");
+    EXPECT_EQ(m_Runner.Stack(), "(after)");
+    EXPECT_EQ(m_Runner.Vm().m_nCopiedPathPoints, 120);
+}
+
+TEST_F(PostscriptPaintClientTest, GStateCopiesCountToo)
+{
+    m_Runner.Vm().m_Limits.m_nMaxPathPoints = 100;
+    EXPECT_FALSE(Run("0 0 moveto 0 1 48 { 0 lineto } for gstate (one) exch currentgstate (two) exch setgstate"));
+    EXPECT_EQ(m_Runner.Error(), kPostscriptErrorLimit);
+    EXPECT_EQ(m_Runner.Vm().m_nCopiedPathPoints, 150);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 const char* const kStitching =
