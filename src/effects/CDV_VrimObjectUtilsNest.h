@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,65 @@ public:
     double m_boundsY = 0.0;
     double m_boundsWidth = 0.0;
     double m_boundsHeight = 0.0;
+
+    // Part record building and geometry (the outline is always the first point list).
+    CDV_VrimObject* NewInstance() override;
+    void AddPointList() { AddOutline(); }
+    void Rotate(double degrees) { RotateInPlace(degrees); }
+    // Builds the outline from a document object grown (or shrunk) by the offset in inches:
+    // flatten, union, optional offset, keep the largest polygon, clean. False when no outline.
+    bool BuildFromObject(CDV_VrimObject* object, double offsetInches);
+    // Flattens the object's subpaths into scaled integer paths, closed ones into polygons and the
+    // rest into openPaths; false only for a null object.
+    bool FlattenObject(CDV_VrimObject* object, ClipperLib::Paths& polygons, ClipperLib::Paths& openPaths,
+                       int pathFlags);
+    // Replaces the outline's points by the path's points divided by the Clipper scale.
+    void SetFromClipperPath(const ClipperLib::Path& path);
+    // A new record with the same bounds, offsets, identity, source and copies of all point lists.
+    CDV_VrimObjectUtilsNest_ObjectClipper* Clone() const;
+    void Reverse();
+    // All 0 for an empty outline; a single point's coordinates for one point.
+    void GetExtents(double& minX, double& maxX, double& minY, double& maxY) const;
+    // A new record (owned by the caller) holding the outline rotated about the origin.
+    CDV_VrimObjectUtilsNest_ObjectClipper* CopyRotated(double degrees) const;
+    void Translate(double dx, double dy);
+    bool IsRectangle() const;
+    // True when p lies strictly inside the segment ab.
+    bool OnSegment(const CDV_VrimNestPoint& a, const CDV_VrimNestPoint& b, const CDV_VrimNestPoint& p) const;
+
+    // No-fit polygons (the caller owns the records): inner polygon of b in the axis-aligned
+    // rectangle a, and outer polygon of b around a by a Minkowski sum.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> RectangleNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+
+    double m_dOffsetX = 0.0;  // translation the contact tests add to the outline
+    double m_dOffsetY = 0.0;
+    CDV_VrimObject* m_pSource = nullptr;  // not owned
+    ClipperLib::Paths m_Polygons;  // closed outlines from flattening
+    ClipperLib::Paths m_OpenPaths;  // open subpaths from flattening
+};
+
+// Key of one no-fit polygon in the engine's table.
+struct NestNfpKey
+{
+    int64_t m_nA = 0;
+    int64_t m_nB = 0;
+    int m_bInside = 0;
+    double m_dARotation = 0.0;
+    double m_dBRotation = 0.0;
+
+    void Set(int64_t a, int64_t b, int inside, double aRotation, double bRotation);
+    std::string ToString() const;
+};
+
+// One pair of the table to compute; the key is owned by the pair.
+struct NestNfpPair
+{
+    CDV_VrimObjectUtilsNest_ObjectClipper* m_pA = nullptr;
+    CDV_VrimObjectUtilsNest_ObjectClipper* m_pB = nullptr;
+    std::unique_ptr<NestNfpKey> m_pKey;
 };
 
 class CDV_VrimObjectUtilsNest
@@ -87,4 +147,11 @@ public:
 
     // Key to the polygons of one no-fit polygon; the engine owns the polygons.
     std::map<std::string, std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>> m_nfpCache;
+    std::map<std::string, std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>>& m_NfpTable = m_nfpCache;
+
+    // Computes one pair and files its polygons under the pair's key (see ComputeNfp in the
+    // no-fit polygon source); an absent key means the pair failed.
+    void ComputeNfp(const NestNfpPair& pair);
+    // Deletes every filed polygon and empties the table.
+    void ClearNfpTable();
 };
