@@ -131,9 +131,8 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::AlmostEqual(double a, double b, doub
 
 CDV_VrimObjectUtilsNest::~CDV_VrimObjectUtilsNest()
 {
-    for (auto& entry : m_nfpCache)
-        for (CDV_VrimObjectUtilsNest_ObjectClipper* polygon : entry.second)
-            delete polygon;
+    Reset();
+    ClearNfpTable();
 }
 
 std::string CDV_VrimObjectUtilsNest::FormatNfpKey(int64_t a, int64_t b, int inside, double aRotation,

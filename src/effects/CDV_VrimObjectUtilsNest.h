@@ -7,14 +7,20 @@
 // two parts (0), and both rotations in whole degrees.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clipper.hpp"
 #include "document/CDV_VrimObjectShape.h"
+#include "effects/CDV_VrimNestSettings.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
+#include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"
+#include "effects/CDV_VrimObjectUtilsNest_Search.h"
 
 // Object kind of a nesting part.
 constexpr int32_t kVrimKindNestPart = 9000;
@@ -129,14 +135,27 @@ struct NestNfpPair
     std::unique_ptr<NestNfpKey> m_pKey;
 };
 
-class CDV_VrimObjectUtilsNest
+class CDV_VrimDocument;
+
+// What the engine keeps for one part: its source object (not owned), the preview copy (owned;
+// none when the outline itself is the preview) and where the last run placed it.
+struct CDV_VrimNestPartEntry
+{
+    CDV_VrimObject* m_pSource = nullptr;
+    std::unique_ptr<CDV_VrimObject> m_pPreview;
+    double m_dX = 0.0;  // document units
+    double m_dY = 0.0;
+    int64_t m_nRotation = 0;  // whole degrees
+    bool m_bPlaced = false;
+};
+
+// The nesting engine: arranges objects on a sheet without overlaps, keeping a spacing and turning
+// them by allowed angles. Prepare and ApplyResult run on the main thread, Run on a worker.
+class CDV_VrimObjectUtilsNest : public CDV_VrimObjectUtilsBase
 {
 public:
     CDV_VrimObjectUtilsNest() = default;
-    // Deletes the cached polygons.
-    ~CDV_VrimObjectUtilsNest();
-    CDV_VrimObjectUtilsNest(const CDV_VrimObjectUtilsNest&) = delete;
-    CDV_VrimObjectUtilsNest& operator=(const CDV_VrimObjectUtilsNest&) = delete;
+    ~CDV_VrimObjectUtilsNest() override;
 
     // "A:%d,B:%d,inside:%d,Arotation:%d,Brotation:%d" with identities as 32-bit integers and
     // rotations truncated toward zero.
@@ -154,4 +173,62 @@ public:
     void ComputeNfp(const NestNfpPair& pair);
     // Deletes every filed polygon and empties the table.
     void ClearNfpTable();
+
+    // ---- Engine ----
+    void Reset() override;
+    // Forgets everything of the last run (sheet, parts, table, placements, search).
+    void ClearRun();
+    void Prepare(const CDV_VrimNestSettings& settings);
+    // One attempt with fresh rotations; fills the part entries and the unplaced list.
+    void Run(const CDV_VrimNestSettings& settings);
+    // The outline of one object (the caller owns it): a convex hull up to fit 19, a concave one
+    // from 20 on; none for an object without paths when skipEmpty.
+    CDV_VrimObject* MakePartOutline(CDV_VrimObject* object, bool skipEmpty);
+    // The hull's concavity for a fit value; -1 for the convex hull.
+    static int64_t ConcavityForFit(int64_t fit);
+    // ComputeNfp for each pair in order, stopping once cancelled.
+    void ComputeNfps(const std::vector<NestNfpPair>& pairs);
+    // Nests the part records on the sheet record (neither owned): orients them, searches,
+    // computes the no-fit polygons and places. Answers the placements (empty when cancelled).
+    std::vector<CDV_VrimObjectUtilsNest_Placement> NestRecords(
+        CDV_VrimObjectUtilsNest_ObjectClipper& sheet, const std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>& parts);
+    bool HasUnplacedParts() const;
+    bool IsCancelled() const;
+    void RequestCancel();
+    const std::vector<CDV_VrimObject*>& GetPreviewShapes() const { return m_PreviewShapes; }
+    // Main thread, after a run: turns and moves the preview shapes as the run placed them.
+    void MovePreviewShapes();
+    // Turns and moves the source objects as the last run placed them (colour pages with by-colour).
+    void ApplyResult(CDV_VrimDocument* document);
+    void SplitByColor();
+    int64_t GetColorGroupCount() const { return static_cast<int64_t>(m_ColorGroups.size()); }
+    CDV_VrimObjectUtilsNest* GetColorGroup(int64_t index) const;
+    uint32_t GetColorGroupKey(int64_t index) const;
+    void ApplyAsPages(CDV_VrimDocument* document);
+    // A new page holding turned and moved clones of the parts; the caller adds it.
+    CDV_VrimPage* BuildResultPage(CDV_VrimDocument* document);
+    // With a seed every run draws the same rotations.
+    void SetSeed(std::optional<uint32_t> seed);
+
+    std::map<CDV_VrimObject*, CDV_VrimNestPartEntry> m_PartEntries;
+    std::map<int64_t, CDV_VrimObject*> m_PartsById;
+    std::map<CDV_VrimObject*, std::unique_ptr<CDV_VrimObjectUtilsNest_ObjectClipper>> m_PartRecords;
+    std::map<CDV_VrimObject*, std::unique_ptr<CDV_VrimObject>> m_OutlineCache;
+    std::map<uint32_t, std::unique_ptr<CDV_VrimObjectUtilsNest>> m_ColorGroups;
+    std::unique_ptr<CDV_VrimObject> m_pSheetShape;
+    std::unique_ptr<CDV_VrimObjectUtilsNest_ObjectClipper> m_pSheetRecord;
+    NestSearch m_Search;
+    std::vector<CDV_VrimObject*> m_Objects;
+    std::vector<CDV_VrimObject*> m_Unplaced;
+    std::vector<std::unique_ptr<CDV_VrimObject>> m_Outlines;
+    std::vector<CDV_VrimObject*> m_PreviewShapes;
+    uint8_t m_bPrepared = 0;
+    uint8_t m_bUngroupUsed = 0;
+    std::atomic<bool> m_bCancel{false};
+    uint8_t m_bSelectedOnlyUsed = 0;
+    CDV_VrimNestSettings m_Settings;
+
+private:
+    void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
+    std::optional<uint32_t> m_seed;
 };

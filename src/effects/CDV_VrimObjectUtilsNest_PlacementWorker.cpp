@@ -155,7 +155,8 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
 
         const PolygonList* inner =
             m_nest->FindNfp(CDV_VrimObjectUtilsNest::FormatNfpKey(-1, part->m_id, 1, 0.0, part->m_rotation));
-        if (!inner)
+        // No inner polygon at all: the part fits nowhere on the bin and is skipped.
+        if (!inner || inner->empty())
             continue;
         std::vector<const PolygonList*> pairNfps;
         bool missing = false;
