@@ -176,7 +176,8 @@ public:
 
     // ---- Engine ----
     void Reset() override;
-    // Forgets everything of the last run (sheet, parts, table, placements, search).
+    // Forgets everything of the last run (sheet, parts, table, placements, search). The cancel
+    // flag stays: a cancel that arrives between two attempts still stops the passes.
     void ClearRun();
     void Prepare(const CDV_VrimNestSettings& settings);
     // One attempt with fresh rotations; fills the part entries and the unplaced list.
@@ -186,6 +187,10 @@ public:
     CDV_VrimObject* MakePartOutline(CDV_VrimObject* object, bool skipEmpty);
     // The hull's concavity for a fit value; -1 for the convex hull.
     static int64_t ConcavityForFit(int64_t fit);
+    // Runs attempts until every part is placed, maxPasses were made or maxSeconds have passed
+    // since the start (no attempt starts after that), or a cancel arrives. Clears the cancel flag
+    // first. Answers the number of attempts made.
+    int64_t RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses, double maxSeconds);
     // ComputeNfp for each pair in order, stopping once cancelled.
     void ComputeNfps(const std::vector<NestNfpPair>& pairs);
     // Nests the part records on the sheet record (neither owned): orients them, searches,

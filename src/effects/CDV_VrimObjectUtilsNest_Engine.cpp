@@ -1,5 +1,6 @@
 // The nesting engine: outlines of the objects, one nesting attempt and applying its result.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -94,7 +95,6 @@ void CDV_VrimObjectUtilsNest::Reset()
 
 void CDV_VrimObjectUtilsNest::ClearRun()
 {
-    m_bCancel = false;
     m_pSheetShape.reset();
     m_pSheetRecord.reset();
     m_Unplaced.clear();
@@ -226,6 +226,21 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
             placements.push_back(std::move(copy));
         }
     return placements;
+}
+
+int64_t CDV_VrimObjectUtilsNest::RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses,
+                                           double maxSeconds)
+{
+    m_bCancel = false;
+    const auto start = std::chrono::steady_clock::now();
+    int64_t passes = 0;
+    do
+    {
+        Run(settings);
+        ++passes;
+    } while (!m_bCancel && !m_Unplaced.empty() && passes < maxPasses &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <= maxSeconds);
+    return passes;
 }
 
 void CDV_VrimObjectUtilsNest::Run(const CDV_VrimNestSettings& settings)

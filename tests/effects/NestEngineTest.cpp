@@ -189,3 +189,36 @@ TEST(NestEngine, ByColourMakesOnePagePerColourInKeyOrder)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NestEngine, PassesStopWhenAllFitAtTheCountOrOnCancel)
+{
+    std::unique_ptr<CDV_VrimObject> small(NewRect(0, 0, 48, 48));
+    std::unique_ptr<CDV_VrimObject> large(NewRect(0, 0, 500, 500));
+    CDV_VrimNestSettings settings;
+    settings.SetSheetWidth(2);
+    settings.SetSheetHeight(2);
+
+    CDV_VrimObjectUtilsNest fits;
+    fits.AddInput(small.get(), 0);
+    fits.Prepare(settings);
+    EXPECT_EQ(fits.RunPasses(settings, 20, 5.0), 1);
+
+    CDV_VrimObjectUtilsNest tooSmall;
+    tooSmall.AddInput(small.get(), 0);
+    tooSmall.AddInput(large.get(), 0);
+    tooSmall.Prepare(settings);
+    EXPECT_EQ(tooSmall.RunPasses(settings, 20, 5.0), 20);
+    EXPECT_TRUE(tooSmall.HasUnplacedParts());
+    EXPECT_EQ(tooSmall.RunPasses(settings, 20, -1.0), 1);  // past the time limit: one attempt
+
+    // A cancel during an attempt ends the passes and places nothing.
+    tooSmall.RunPasses(settings, 1, 5.0);
+    tooSmall.RequestCancel();
+    tooSmall.Run(settings);
+    EXPECT_TRUE(tooSmall.IsCancelled());
+    EXPECT_EQ(tooSmall.m_Unplaced.size(), 2u);
+}
+
+}  // namespace
