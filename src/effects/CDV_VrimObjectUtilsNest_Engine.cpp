@@ -210,7 +210,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
         // A clipping failure leaves every part of this attempt unplaced.
         return placements;
     }
-    if (!results || results->empty() || !results->front())
+    if (!results || results->empty() || !results->front() || m_bCancel)
         return placements;
     CDV_VrimObjectUtilsNest_Placement& result = *results->front();
     candidate.m_dFitness = result.m_fitness;

@@ -147,6 +147,9 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
 
     for (CDV_VrimObjectUtilsNest_ObjectClipper* part : parts)
     {
+        // A cancelled attempt places nothing more.
+        if (m_nest && m_nest->IsCancelled())
+            break;
         const CDV_VrimNestPolygon* outline = part ? part->GetOutline() : nullptr;
         // A part without points has no reference point to place.
         if (!outline || outline->empty() || !m_nest)

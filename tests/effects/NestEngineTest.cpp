@@ -222,3 +222,29 @@ TEST(NestEngine, PassesStopWhenAllFitAtTheCountOrOnCancel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NestEngine, PlacementStopsOnceCancelled)
+{
+    auto sheet = MakeRect(0, 0, 100, 50, -1);
+    auto part = MakeRect(0, 0, 10, 10, 0);
+    for (bool cancel : {false, true})
+    {
+        CDV_VrimObjectUtilsNest nest;
+        NestNfpPair pair;
+        pair.m_pA = sheet.get();
+        pair.m_pB = part.get();
+        pair.m_pKey = std::make_unique<NestNfpKey>();
+        pair.m_pKey->Set(-1, 0, 1, 0.0, 0.0);
+        nest.ComputeNfp(pair);
+        if (cancel)
+            nest.RequestCancel();
+        CDV_VrimObjectUtilsNest_PlacementWorker worker(sheet.get(), {part.get()}, {0}, {0.0}, &nest);
+        auto results = worker.PlacePaths({part.get()});
+        ASSERT_TRUE(results && results->size() == 1u);
+        EXPECT_EQ(results->front()->m_placements.size(), cancel ? 0u : 1u) << cancel;
+    }
+}
+
+}  // namespace
