@@ -101,4 +101,27 @@ TEST(NestPreview, ZoomToTheShapesFramesThem)
     EXPECT_EQ(y, 48 * 2 + 96 * 2);
 }
 
+TEST(NestPreview, RenderPaintsBackgroundSheetAndRulerBands)
+{
+    CDV_VrimDocument document(nullptr);
+    ASSERT_TRUE(document.SetMatSize(12.0, 12.0));
+    document.m_nOrientation = kVrimOrientationHorizontal;
+    CDV_VrimControlFxNestPreview preview(&document);
+    preview.ResizeSurface(300, 300, false);
+    preview.Render(2);
+    CDV_DrawContext& surface = *preview.m_draw;
+    bool isCopy = false;
+    const uint8_t* pixels = surface.GetPixelData(isCopy);
+    ASSERT_NE(pixels, nullptr);
+    const int64_t stride = surface.GetStride();
+    auto rgb = [&](int64_t x, int64_t y) {
+        const uint8_t* p = pixels + y * stride + x * 4;  // B, G, R, A in memory
+        return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];
+    };
+    // Zoom (300 - 40) / (96 + 1152): the sheet spans about 40..280 pixels both ways.
+    EXPECT_EQ(rgb(295, 295), 0x777777u);  // dark grey field
+    EXPECT_EQ(rgb(150, 150), 0xFFFFFFu);  // the sheet
+    EXPECT_EQ(rgb(8, 8), 0xDDDDDDu);  // the corner square
+}
+
 }  // namespace
