@@ -2,6 +2,7 @@
 // Clipper and the joining of open path segments) and of the mapping effects' previews.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsDuplicate.h"
+#include "effects/CDV_VrimObjectUtilsNest.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
@@ -567,5 +569,146 @@ void BM_GridDuplicates100x100(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridDuplicates100x100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Nesting: one attempt over seeded mixed parts, and the outer no-fit polygon alone ----
+
+namespace {
+
+using NestPart = CDV_VrimObjectUtilsNest_ObjectClipper;
+
+// A closed polyline shape through the points (path units).
+CDV_VrimObject* NestPolygonShape(const std::vector<CDV_Point>& points)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    list.MoveTo(0, points.front().x, points.front().y);
+    for (size_t i = 1; i < points.size(); ++i)
+        list.LineTo(points[i].x, points[i].y);
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// A star (concave) or a regular polygon (convex) of n points about (cx, cy).
+std::vector<CDV_Point> NestRing(int n, double cx, double cy, double r, bool star)
+{
+    std::vector<CDV_Point> points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 6.283185307179586 * i / n;
+        const double radius = star && (i % 2) ? r * 0.45 : r;
+        points.push_back(CDV_Point{cx + radius * std::cos(a), cy + radius * std::sin(a)});
+    }
+    return points;
+}
+
+// Seeded parts of four kinds (rectangles, circles, stars, L-shapes) whose areas add up to about
+// half of the sheet.
+std::vector<std::unique_ptr<CDV_VrimObject>> NestPartSet(int count, double sheetArea)
+{
+    std::mt19937 rng(20261217u);
+    std::uniform_real_distribution<double> unit(0.6, 1.4);
+    const double each = std::sqrt(sheetArea * 0.5 / count);  // side of an average part
+    std::vector<std::unique_ptr<CDV_VrimObject>> parts;
+    for (int i = 0; i < count; ++i) {
+        const double s = each * unit(rng);
+        const double x = (i % 40) * 30.0;
+        const double y = (i / 40) * 30.0;
+        switch (i % 4) {
+        case 0:
+            parts.emplace_back(NestPolygonShape({{x, y}, {x + s * 1.3, y}, {x + s * 1.3, y + s * 0.8}, {x, y + s * 0.8}}));
+            break;
+        case 1:
+            parts.emplace_back(NestPolygonShape(NestRing(24, x, y, s * 0.56, false)));
+            break;
+        case 2:
+            parts.emplace_back(NestPolygonShape(NestRing(10, x, y, s * 0.75, true)));
+            break;
+        default:
+            parts.emplace_back(NestPolygonShape(
+                {{x, y}, {x + s * 1.2, y}, {x + s * 1.2, y + s * 0.45}, {x + s * 0.45, y + s * 0.45},
+                 {x + s * 0.45, y + s * 1.2}, {x, y + s * 1.2}}));
+        }
+    }
+    return parts;
+}
+
+// One attempt (and the window's loop of up to 20 attempts in 5 s) on a 12 x 24 in sheet.
+void BM_NestPass(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const int fit = static_cast<int>(state.range(1));
+    const double sheetW = 12.0 * g_dUnitsPerInch;
+    const double sheetH = 24.0 * g_dUnitsPerInch;
+    auto parts = NestPartSet(count, sheetW * sheetH);
+    CDV_VrimNestSettings settings;
+    settings.SetSheetWidth(12.0);
+    settings.SetSheetHeight(24.0);
+    settings.SetSpacing(0.05);
+    settings.SetRotations(4);
+    settings.SetFit(fit);
+    CDV_VrimObjectUtilsNest nest;
+    nest.SetSeed(1u);
+    for (const auto& part : parts)
+        nest.AddInput(part.get(), 0);
+    nest.Prepare(settings);
+    auto usage = [&nest, sheetW, sheetH](double& ofBox, double& ofSheet) {
+        double area = 0.0;
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (const auto& [outline, entry] : nest.m_PartEntries) {
+            if (!entry.m_bPlaced)
+                continue;
+            const NestPart& record = *nest.m_PartRecords.at(outline);
+            area += std::fabs(record.GetArea());
+            double x0, x1, y0, y1;
+            record.GetExtents(x0, x1, y0, y1);
+            minX = std::min(minX, x0 + entry.m_dX);
+            maxX = std::max(maxX, x1 + entry.m_dX);
+            minY = std::min(minY, y0 + entry.m_dY);
+            maxY = std::max(maxY, y1 + entry.m_dY);
+        }
+        ofBox = maxX > minX ? area / ((maxX - minX) * (maxY - minY)) : 0.0;
+        ofSheet = area / (sheetW * sheetH);
+    };
+    for (auto _ : state)
+        nest.Run(settings);
+    double ofBox = 0.0, ofSheet = 0.0;
+    usage(ofBox, ofSheet);
+    state.counters["nfp_pairs"] = static_cast<double>(nest.m_NfpTable.size());
+    state.counters["placed"] = static_cast<double>(nest.m_PartEntries.size() - nest.m_Unplaced.size());
+    state.counters["use_box_first"] = ofBox;
+    state.counters["use_sheet_first"] = ofSheet;
+    const int64_t passes = nest.RunPasses(settings, 20, 5.0);
+    usage(ofBox, ofSheet);
+    state.counters["loop_passes"] = static_cast<double>(passes);
+    state.counters["use_box_loop"] = ofBox;
+    state.counters["use_sheet_loop"] = ofSheet;
+}
+BENCHMARK(BM_NestPass)->Args({200, 10})->Args({200, 30})->Args({1000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The outer no-fit polygon of two outlines of n points, convex (regular polygons) or concave
+// (stars).
+void BM_MinkowskiNfp(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool concave = state.range(1) != 0;
+    NestPart a;
+    NestPart b;
+    for (const CDV_Point& p : NestRing(n, 0.0, 0.0, 96.0, concave))
+        a.AddOutlinePoint(p.x, p.y);
+    for (const CDV_Point& p : NestRing(n, 0.0, 0.0, 60.0, concave))
+        b.AddOutlinePoint(p.x, p.y);
+    for (auto _ : state) {
+        std::vector<NestPart*> nfp = NestPart::MinkowskiNfp(a, b);
+        benchmark::DoNotOptimize(nfp.data());
+        for (NestPart* p : nfp)
+            delete p;
+    }
+}
+BENCHMARK(BM_MinkowskiNfp)
+    ->ArgsProduct({{20, 50, 100}, {0, 1}})
+    ->ArgNames({"points", "concave"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
