@@ -350,8 +350,8 @@ public:
   virtual void OnJoinSegments() {}
   virtual void OnPathOffset() {}
   virtual void OnSimplify() {}
-  virtual void OnDivideBelow() {}
-  virtual void OnDivide() {}
+  virtual void OnDivideBelow();
+  virtual void OnDivide();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}
