@@ -13,8 +13,20 @@ namespace {
 
 constexpr int kCurveSteps = 16;
 
-// The subpath as a polyline (closed subpaths end where they started).
-std::vector<CDV_Point> Flatten(const CDV_VrimSubpath* s)
+bool PolylinesCross(const std::vector<CDV_Point>& a, const std::vector<CDV_Point>& b)
+{
+    for (size_t i = 0; i + 1 < a.size(); ++i)
+        for (size_t j = 0; j + 1 < b.size(); ++j) {
+            CDV_Point hit;
+            if (IntersectSegmentsOfPoints(a[i], a[i + 1], b[j], b[j + 1], hit, false) == 1)
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+std::vector<CDV_Point> FlattenSubpathPoints(const CDV_VrimSubpath* s, int curveSteps)
 {
     std::vector<CDV_Point> out;
     const auto& pts = s->m_vecPoints;
@@ -30,11 +42,11 @@ std::vector<CDV_Point> Flatten(const CDV_VrimSubpath* s)
             curve.SetPoints(out.back(), CDV_Point(pts[i]->m_dX, pts[i]->m_dY),
                             CDV_Point(pts[i + 1]->m_dX, pts[i + 1]->m_dY),
                             CDV_Point(pts[i + 2]->m_dX, pts[i + 2]->m_dY));
-            for (int k = 1; k <= kCurveSteps; ++k) {
+            for (int k = 1; k <= curveSteps; ++k) {
                 CDV_Point p;
                 CDV_VrimBezier::BezierPointAt(p, curve.p0, curve.p1, curve.p2, curve.p3,
-                                              static_cast<float>(k) / kCurveSteps);
-                out.push_back(k == kCurveSteps ? curve.p3 : p);
+                                              static_cast<float>(k) / curveSteps);
+                out.push_back(k == curveSteps ? curve.p3 : p);
             }
             i += 3;
         } else {
@@ -43,23 +55,10 @@ std::vector<CDV_Point> Flatten(const CDV_VrimSubpath* s)
             ++i;
         }
     }
-    if (s->m_bClosed && !out.empty())
+    if (s->m_bClosed && !out.empty() && !(out.back() == out.front()))
         out.push_back(out.front());
     return out;
 }
-
-bool PolylinesCross(const std::vector<CDV_Point>& a, const std::vector<CDV_Point>& b)
-{
-    for (size_t i = 0; i + 1 < a.size(); ++i)
-        for (size_t j = 0; j + 1 < b.size(); ++j) {
-            CDV_Point hit;
-            if (IntersectSegmentsOfPoints(a[i], a[i + 1], b[j], b[j + 1], hit, false) == 1)
-                return true;
-        }
-    return false;
-}
-
-}  // namespace
 
 bool CrossesSubpath(CDV_VrimObject* object, const CDV_VrimSubpath* subpath, int mode)
 {
@@ -72,9 +71,9 @@ bool CrossesSubpath(CDV_VrimObject* object, const CDV_VrimSubpath* subpath, int 
     CDV_VrimPathList* list = object->GetPathList(4);
     if (!list)
         return false;
-    const std::vector<CDV_Point> strip = Flatten(subpath);
+    const std::vector<CDV_Point> strip = FlattenSubpathPoints(subpath, kCurveSteps);
     for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
-        if (PolylinesCross(Flatten(s), strip))
+        if (PolylinesCross(FlattenSubpathPoints(s, kCurveSteps), strip))
             return true;
     return false;
 }
