@@ -286,7 +286,7 @@ public:
   virtual void OnPierce() { ShowPierceDialog(); }
   virtual void ShowPierceDialog();
   virtual void RunPierceDialog(CDV_Dialog* dialog);
-  virtual void OnKnockout() {}
+  virtual void OnKnockout();
   virtual void OnObjectOnPath() {}
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();

@@ -3,6 +3,7 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
+#include "effects/CDV_VrimKnockoutDialog.h"
 
 namespace {
 
@@ -22,4 +23,6 @@ void InstallFxDialogs()
     RegisterFxDialogKind(kVrimFxKindTitleCrawl, &Make<CDV_VrimFxDialog_TitleCrawl>);
     // Distortion effects: arch, barrel, bridge warp, bulge, random edge, spherical map, wave.
     RegisterFxDistortionDialogs();
+    // Object utility windows.
+    DeclareKnockoutWindowController();
 }

@@ -1,12 +1,13 @@
-// The divide commands: "mNDv" cuts the selection into its overlap pieces, "mNdv" divides every
-// selected object by the first one. Each run is one undo step; when nothing was divided a
-// message says so and no step is left.
+// The object utility commands. Divide: "mNDv" cuts the selection into its overlap pieces,
+// "mNdv" divides every selected object by the first one; each run is one undo step, and when
+// nothing was divided a message says so and no step is left. Knockout ("mOKn") opens its window.
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
+#include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
@@ -67,4 +68,16 @@ void CDV_VrimWorkspaceUI::OnDivideBelow()
 void CDV_VrimWorkspaceUI::OnDivide()
 {
   RunDivide(*this, false);
+}
+
+// The knockout command ("mOKn"): the knockout window over the current page's selection.
+void CDV_VrimWorkspaceUI::OnKnockout()
+{
+  FinishTools();
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return;
+  CDV_VrimKnockoutDialog* dialog = new CDV_VrimKnockoutDialog(this, page->GetSelection());
+  dialog->DoModal(GetAppInstance(), kKnockoutWindowController, GetOwner(), 0, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
 }
