@@ -1,6 +1,7 @@
 // The object utility commands. Divide: "mNDv" cuts the selection into its overlap pieces,
 // "mNdv" divides every selected object by the first one; each run is one undo step, and when
-// nothing was divided a message says so and no step is left. Knockout ("mOKn") opens its window.
+// nothing was divided a message says so and no step is left. Knockout ("mOKn") and
+// path offset ("mNof") open their windows.
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -9,6 +10,7 @@
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimObjectCommand.h"
@@ -29,6 +31,19 @@ public:
     (void)defaultValue;
     return ApplicationSettings().GetInt(key);
   }
+};
+
+// The path offset window's stored settings in the application settings record.
+class PathOffsetSettings : public CDV_VrimPathOffsetSettings
+{
+public:
+  bool HasKey(const char* key) const override { return ApplicationSettings().HasKey(key); }
+  double GetDouble(const char* key) const override { return ApplicationSettings().GetDouble(key); }
+  int64_t GetInteger(const char* key) const override { return ApplicationSettings().GetInt(key); }
+  bool GetBool(const char* key) const override { return ApplicationSettings().GetBool(key); }
+  void SetDouble(const char* key, double value) override { ApplicationSettings().SetDouble(key, value); }
+  void SetInteger(const char* key, int64_t value) override { ApplicationSettings().SetInt(key, value); }
+  void SetBool(const char* key, bool value) override { ApplicationSettings().SetBool(key, value); }
 };
 
 void RunDivide(CDV_VrimWorkspaceUI& workspace, bool all)
@@ -79,5 +94,17 @@ void CDV_VrimWorkspaceUI::OnKnockout()
     return;
   CDV_VrimKnockoutDialog* dialog = new CDV_VrimKnockoutDialog(this, page->GetSelection());
   dialog->DoModal(GetAppInstance(), kKnockoutWindowController, GetOwner(), 0, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+}
+
+// The path offset command ("mNof"): the offset window over the current page's selection.
+void CDV_VrimWorkspaceUI::OnPathOffset()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !GetDocument())
+    return;
+  static PathOffsetSettings settings;
+  CDV_VrimPathOffsetDialog* dialog = new CDV_VrimPathOffsetDialog(this, page->GetSelection(), &settings);
+  dialog->DoModal(GetAppInstance(), kPathOffsetWindowController, GetOwner(), kPathOffsetDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }

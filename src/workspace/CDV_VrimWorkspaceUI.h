@@ -348,7 +348,7 @@ public:
   virtual void OnSplitPaths() {}
   virtual void OnClosePaths() {}
   virtual void OnJoinSegments() {}
-  virtual void OnPathOffset() {}
+  virtual void OnPathOffset();
   virtual void OnSimplify() {}
   virtual void OnDivideBelow();
   virtual void OnDivide();

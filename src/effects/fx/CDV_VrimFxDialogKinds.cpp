@@ -4,6 +4,7 @@
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
 
@@ -25,4 +26,5 @@ void InstallFxDialogs()
     RegisterFxDistortionDialogs();
     // Object utility windows.
     DeclareKnockoutWindowController();
+    DeclarePathOffsetWindowController();
 }
