@@ -1,7 +1,7 @@
 // The object utility commands. Divide: "mNDv" cuts the selection into its overlap pieces,
 // "mNdv" divides every selected object by the first one; each run is one undo step, and when
-// nothing was divided a message says so and no step is left. Knockout ("mOKn") and
-// path offset ("mNof") open their windows.
+// nothing was divided a message says so and no step is left. Knockout ("mOKn"),
+// path offset ("mNof") and object on path ("mOOp") open their windows.
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -9,6 +9,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_Resources.h"
@@ -106,5 +107,16 @@ void CDV_VrimWorkspaceUI::OnPathOffset()
   static PathOffsetSettings settings;
   CDV_VrimPathOffsetDialog* dialog = new CDV_VrimPathOffsetDialog(this, page->GetSelection(), &settings);
   dialog->DoModal(GetAppInstance(), kPathOffsetWindowController, GetOwner(), kPathOffsetDialogId, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+}
+
+// The object-on-path command ("mOOp"): the window over the current page's selection.
+void CDV_VrimWorkspaceUI::OnObjectOnPath()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return;
+  CDV_VrimObjectOnPathDialog* dialog = new CDV_VrimObjectOnPathDialog(this, page->GetSelection());
+  dialog->DoModal(GetAppInstance(), kObjectOnPathWindowController, GetOwner(), 0, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }

@@ -287,7 +287,7 @@ public:
   virtual void ShowPierceDialog();
   virtual void RunPierceDialog(CDV_Dialog* dialog);
   virtual void OnKnockout();
-  virtual void OnObjectOnPath() {}
+  virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
   // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;

@@ -4,6 +4,7 @@
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
@@ -27,4 +28,5 @@ void InstallFxDialogs()
     // Object utility windows.
     DeclareKnockoutWindowController();
     DeclarePathOffsetWindowController();
+    DeclareObjectOnPathWindowController();
 }
