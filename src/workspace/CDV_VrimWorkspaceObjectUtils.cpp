@@ -1,16 +1,19 @@
 // The object utility commands. Divide: "mNDv" cuts the selection into its overlap pieces,
 // "mNdv" divides every selected object by the first one; each run is one undo step, and when
 // nothing was divided a message says so and no step is left. Knockout ("mOKn"),
-// path offset ("mNof") and object on path ("mOOp") open their windows.
+// path offset ("mNof"), object on path ("mOOp") and path details ("mNdt") open their
+// windows.
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
+#include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
@@ -118,5 +121,26 @@ void CDV_VrimWorkspaceUI::OnObjectOnPath()
     return;
   CDV_VrimObjectOnPathDialog* dialog = new CDV_VrimObjectOnPathDialog(this, page->GetSelection());
   dialog->DoModal(GetAppInstance(), kObjectOnPathWindowController, GetOwner(), 0, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+}
+
+// The path details command ("mNdt"): the segment list of the selection's top-level objects.
+void CDV_VrimWorkspaceUI::OnPathDetails()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  if (!selection)
+    return;
+  std::vector<CDV_VrimObject*> topLevel;
+  for (CDV_VrimObject* object : selection->GetObjects())
+  {
+    CDV_VrimObject* top = object->GetTopLevelAncestor();
+    if (top == nullptr)
+      top = object;
+    if (topLevel.empty() || topLevel.back() != top)
+      topLevel.push_back(top);
+  }
+  CDV_VrimPathDetailDialog* dialog = new CDV_VrimPathDetailDialog(topLevel);
+  dialog->DoModal(GetAppInstance(), kPathDetailWindowController, GetOwner(), kPathDetailDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }

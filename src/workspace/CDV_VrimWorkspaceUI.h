@@ -352,6 +352,8 @@ public:
   virtual void OnSimplify() {}
   virtual void OnDivideBelow();
   virtual void OnDivide();
+  // Object utility windows (CDV_VrimWorkspaceObjectUtils.cpp).
+  virtual void OnPathDetails();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}

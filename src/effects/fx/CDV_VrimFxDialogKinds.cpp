@@ -5,6 +5,7 @@
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimObjectOnPathDialog.h"
+#include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
@@ -29,4 +30,5 @@ void InstallFxDialogs()
     DeclareKnockoutWindowController();
     DeclarePathOffsetWindowController();
     DeclareObjectOnPathWindowController();
+    DeclarePathDetailWindowController();
 }
