@@ -92,13 +92,14 @@ int64_t CDV_VrimObjectUtilsDivideBelow::DivideAll(const DivideParams& params)
         for (CDV_VrimObject* piece : pieces) {
             if (piece == leaf)
                 continue;
-            unite.AddInput(piece, 0);
             CDV_Box2d pieceBox;
             if (!leafHasBox || !PathBounds(piece, pieceBox) || !BoxesTouch(pieceBox, leafBox)) {
-                // Nothing of the leaf reaches this piece: it stays as it is.
+                // Nothing of the leaf reaches this piece: it stays as it is, and it covers
+                // nothing of the leaf.
                 next.push_back(piece);
                 continue;
             }
+            unite.AddInput(piece, 0);
             PutBehind(piece, leaf->m_nOrder);
             CDV_VrimObjectUtilsBoolOp pair;
             pair.AddInput(piece, 0);
@@ -107,10 +108,17 @@ int64_t CDV_VrimObjectUtilsDivideBelow::DivideAll(const DivideParams& params)
             keep(next, pair.Intersect(options | kBoolOpFrontAppearance, tolerance));
             used.push_back(piece);
         }
-        // The part of the leaf that no earlier piece covers. A single piece is copied rather
-        // than dropped, so that the leaf's uncovered part is never lost.
-        CDV_VrimObject* covered = unite.Union(kBoolOpCopySingle, 1.0);
-        if (covered) {
+        // The part of the leaf that no earlier piece covers (only pieces within its bounds can).
+        // A single piece is copied rather than dropped, so that the leaf's uncovered part is
+        // never lost.
+        CDV_VrimObject* covered = unite.m_Inputs.empty() ? nullptr : unite.Union(kBoolOpCopySingle, 1.0);
+        if (!covered && unite.m_Inputs.empty()) {
+            // No earlier piece reaches the leaf: all of it is a piece of its own.
+            CDV_VrimObjectUtilsBoolOp alone;
+            alone.AddInput(leaf, 0);
+            if (CDV_VrimObject* copy = alone.Union(kBoolOpCopySingle, 1.0))
+                next.push_back(copy);
+        } else if (covered) {
             PutBehind(covered, leaf->m_nOrder);
             CDV_VrimObjectUtilsBoolOp pair;
             pair.AddInput(covered, 0);
