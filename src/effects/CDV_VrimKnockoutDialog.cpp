@@ -8,6 +8,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimUtilityDialogUndo.h"
 #include "effects/CDV_VrimObjectUtilsKnockout.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -154,36 +155,16 @@ bool CDV_VrimKnockoutDialog::Apply()
     m_pWorkspace->ClearOverlay(false);
     const std::vector<CDV_VrimObject*> objects = m_pSelection->GetObjects();
     m_pSelection->DeselectAll();
-    for (CDV_VrimObject* object : objects)
-        page->DeleteObject(object, nullptr, m_pUndoAction);
     CDV_VrimObject* result = m_pPreview;
     m_pPreview = nullptr;
-    if (!page->AddObject(result, 0, m_pUndoAction))
-        delete result;
-    m_pWorkspace->RedrawMat(0);
+    PutUtilityResult(m_pWorkspace, page, objects, std::vector<bool>(objects.size(), true), result, m_pUndoAction);
     return true;
 }
 
 void CDV_VrimKnockoutDialog::Finish(int64_t code)
 {
     ClearPreview();
-    if (code == kDV_EndOK) {
-        if (m_pUndoAction)
-            m_pUndoAction->WriteSnapshotAfter(kUndoPageSnapshot);
-        if (m_pUndoAction && m_pWorkspace)
-            m_pWorkspace->AddUndoAction(m_pUndoAction);
-        else
-            delete m_pUndoAction;
-    } else {
-        if (m_pUndoAction && !m_pUndoAction->HasWriteFailed())
-            m_pUndoAction->Undo();
-        delete m_pUndoAction;
-        if (m_pWorkspace)
-            m_pWorkspace->RedrawMat(0);
-    }
-    m_pUndoAction = nullptr;
-    if (m_pWorkspace)
-        m_pWorkspace->UpdatePanels(0);
+    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
     EndDialog(code);
 }
 

@@ -8,6 +8,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimUtilityDialogUndo.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -251,39 +252,20 @@ bool CDV_VrimObjectOnPathDialog::Apply()
     const std::vector<CDV_VrimObject*> objects = m_Objects;
     if (m_pSelection)
         m_pSelection->DeselectAll();
-    if (objects.size() >= 2) {
+    std::vector<bool> remove(objects.size(), false);
+    if (objects.size() >= 2)
         for (size_t i = 0; i < objects.size(); ++i)
-            if (i == 0 ? m_settings.m_bRemovePath != 0 : m_settings.m_bRemoveOriginal != 0)
-                page->DeleteObject(objects[i], nullptr, m_pUndoAction);
-    }
+            remove[i] = i == 0 ? m_settings.m_bRemovePath != 0 : m_settings.m_bRemoveOriginal != 0;
     CDV_VrimObject* result = m_pPreview;
     m_pPreview = nullptr;
-    if (!page->AddObject(result, 0, m_pUndoAction))
-        delete result;
-    m_pWorkspace->RedrawMat(0);
+    PutUtilityResult(m_pWorkspace, page, objects, remove, result, m_pUndoAction);
     return true;
 }
 
 void CDV_VrimObjectOnPathDialog::Finish(int64_t code)
 {
     ClearPreview();
-    if (code == kDV_EndOK) {
-        if (m_pUndoAction)
-            m_pUndoAction->WriteSnapshotAfter(kUndoPageSnapshot);
-        if (m_pUndoAction && m_pWorkspace)
-            m_pWorkspace->AddUndoAction(m_pUndoAction);
-        else
-            delete m_pUndoAction;
-    } else {
-        if (m_pUndoAction && !m_pUndoAction->HasWriteFailed())
-            m_pUndoAction->Undo();
-        delete m_pUndoAction;
-        if (m_pWorkspace)
-            m_pWorkspace->RedrawMat(0);
-    }
-    m_pUndoAction = nullptr;
-    if (m_pWorkspace)
-        m_pWorkspace->UpdatePanels(0);
+    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
     EndDialog(code);
 }
 

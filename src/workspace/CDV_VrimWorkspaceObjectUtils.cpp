@@ -18,24 +18,10 @@
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
-
-class DivideSettings : public CDV_VrimBoolOpSettings
-{
-public:
-  bool GetBool(const char* key, bool defaultValue) const override
-  {
-    (void)defaultValue;
-    return ApplicationSettings().GetBool(key);
-  }
-  int64_t GetInteger(const char* key, int64_t defaultValue) const override
-  {
-    (void)defaultValue;
-    return ApplicationSettings().GetInt(key);
-  }
-};
 
 // The path offset window's stored settings in the application settings record.
 class PathOffsetSettings : public CDV_VrimPathOffsetSettings
@@ -67,7 +53,7 @@ void RunDivide(CDV_VrimWorkspaceUI& workspace, bool all)
     objects = selection->GetObjects();
     selection->DeselectAll();
   }
-  const int64_t count = RunDivideCommand(page, objects, DivideSettings(), all);
+  const int64_t count = RunDivideCommand(page, objects, WorkspaceBoolOpSettings(), all);
   if (count < 1)
   {
     frame.Discard();
