@@ -156,6 +156,17 @@ bool CDV_VrimObjectUtilsObjectOnPath::CountCopies(double length, const CDV_VrimO
     return true;
 }
 
+bool CDV_VrimObjectUtilsObjectOnPath::PlanCopies(const std::vector<CDV_Point>& points,
+                                                 const CDV_VrimObjectOnPathSettings& settings, Layout& layout)
+{
+    if (!CountCopies(PolylineLength(points), settings, layout.count, layout.spacing))
+        return false;
+    layout.motif = m_MotifBounds;
+    layout.width = layout.motif.maxX - layout.motif.minX;
+    layout.height = layout.motif.maxY - layout.motif.minY;
+    return true;
+}
+
 CDV_VrimObject* CDV_VrimObjectUtilsObjectOnPath::PlaceOnPath(const CDV_VrimObjectOnPathSettings& settings)
 {
     if (m_Inputs.size() < 2)
@@ -245,14 +256,15 @@ CDV_VrimObject* CDV_VrimObjectUtilsObjectOnPath::PlaceAlongSubpath(const CDV_Vri
     if (points.empty() || !m_pMotif)
         return nullptr;
     const double scale = GetUnitsPerInch();
-    int64_t count = 0;
-    double spacing = 0.0;
     CDV_VrimObject* group = NewGroup();
-    if (!CountCopies(PolylineLength(points), settings, count, spacing))
+    Layout layout;
+    if (!PlanCopies(points, settings, layout))
         return group;
-    const CDV_Box2d motif = m_MotifBounds;
-    const double w = motif.maxX - motif.minX;
-    const double h = motif.maxY - motif.minY;
+    const int64_t count = layout.count;
+    const double spacing = layout.spacing;
+    const CDV_Box2d motif = layout.motif;
+    const double w = layout.width;
+    const double h = layout.height;
     const double e = settings.m_nAlignment == 2 ? h / 2 : settings.m_nAlignment == 0 ? -h / 2 : 0.0;
     const double shift = settings.m_dOffset * scale + e;
     CDV_Point P(0, 0), N(0, -kNormalLength);
@@ -295,14 +307,15 @@ CDV_VrimObject* CDV_VrimObjectUtilsObjectOnPath::WarpAlongSubpath(const CDV_Vrim
     if (points.empty() || !m_pMotif)
         return nullptr;
     const double scale = GetUnitsPerInch();
-    int64_t count = 0;
-    double spacing = 0.0;
     CDV_VrimObject* group = NewGroup();
-    if (!CountCopies(PolylineLength(points), settings, count, spacing))
+    Layout layout;
+    if (!PlanCopies(points, settings, layout))
         return group;
-    const CDV_Box2d motif = m_MotifBounds;
-    const double w = motif.maxX - motif.minX;
-    const double h = motif.maxY - motif.minY;
+    const int64_t count = layout.count;
+    const double spacing = layout.spacing;
+    const CDV_Box2d motif = layout.motif;
+    const double w = layout.width;
+    const double h = layout.height;
     const double g = settings.m_nAlignment == 0 ? -h : settings.m_nAlignment == 1 ? -h / 2 : 0.0;
     const double T = settings.m_dOffset * scale + g;
     for (int64_t i = 0; i < count; ++i) {

@@ -55,5 +55,15 @@ private:
     // The number of copies and the spacing for a path of length L (document units); stretches
     // the motif when asked. False when no copy fits.
     bool CountCopies(double length, const CDV_VrimObjectOnPathSettings& settings, int64_t& count, double& spacing);
+    // What both placements need for one flattened subpath: the copies, their spacing and the
+    // motif's bounds after any stretch.
+    struct Layout
+    {
+        int64_t count = 0;
+        double spacing = 0.0;
+        CDV_Box2d motif{0, 0, 0, 0};
+        double width = 0.0, height = 0.0;
+    };
+    bool PlanCopies(const std::vector<CDV_Point>& points, const CDV_VrimObjectOnPathSettings& settings, Layout& layout);
     void ReadMotifBounds();
 };
