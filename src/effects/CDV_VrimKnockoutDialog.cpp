@@ -8,7 +8,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/CDV_VrimUtilityDialogUndo.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 #include "effects/CDV_VrimObjectUtilsKnockout.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -39,29 +39,11 @@ void DeclareKnockoutWindowController()
 }
 
 CDV_VrimKnockoutDialog::CDV_VrimKnockoutDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
-    : m_pSelection(selection), m_pWorkspace(workspace)
+    : CDV_VrimUtilityDialog(workspace, selection)
 {
-    if (m_pWorkspace) {
-        m_pWorkspace->FinishTools();
-        m_pUndoAction = m_pWorkspace->NewUndoAction("FX", 0);
-    }
-    if (m_pUndoAction)
-        m_pUndoAction->WriteSnapshotBefore(kUndoPageSnapshot);
 }
 
-CDV_VrimKnockoutDialog::~CDV_VrimKnockoutDialog()
-{
-    ClearPreview();
-    delete m_pUndoAction;
-}
-
-void CDV_VrimKnockoutDialog::ClearPreview()
-{
-    if (m_pWorkspace)
-        m_pWorkspace->ClearOverlay(false);
-    delete m_pPreview;
-    m_pPreview = nullptr;
-}
+CDV_VrimKnockoutDialog::~CDV_VrimKnockoutDialog() = default;
 
 bool CDV_VrimKnockoutDialog::AttachControls()
 {
@@ -161,13 +143,6 @@ bool CDV_VrimKnockoutDialog::Apply()
     return true;
 }
 
-void CDV_VrimKnockoutDialog::Finish(int64_t code)
-{
-    ClearPreview();
-    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
-    EndDialog(code);
-}
-
 int64_t CDV_VrimKnockoutDialog::OnCommand(int64_t id, int64_t* /*result*/)
 {
     if (id == kDV_EndOK) {
@@ -184,11 +159,4 @@ int64_t CDV_VrimKnockoutDialog::OnCommand(int64_t id, int64_t* /*result*/)
         return 1;
     }
     return 0;
-}
-
-bool CDV_VrimKnockoutDialog::OnClose()
-{
-    // Closing the window is a cancel: the preview leaves the mat and the page is restored.
-    Finish(kDV_EndCancel);
-    return true;
 }

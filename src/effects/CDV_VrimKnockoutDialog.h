@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ui/CDV_ControlEditBoxMeasure.h"
-#include "ui/CDV_Dialog.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_UndoAction_Vrim;
@@ -17,7 +17,7 @@ constexpr int64_t kKnockoutTagGap = DV_FourCC("eSpc");
 constexpr int64_t kKnockoutTagUpdatePreview = DV_FourCC("bPrv");
 constexpr const char* kKnockoutWindowController = "CDVNS_VrimKnockoutWindowController";
 
-class CDV_VrimKnockoutDialog : public CDV_Dialog
+class CDV_VrimKnockoutDialog : public CDV_VrimUtilityDialog
 {
 public:
     CDV_VrimKnockoutDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection);
@@ -29,25 +29,17 @@ public:
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
-    bool OnClose() override;
     virtual int64_t OnEditEnd(int64_t id);
     // Puts the result into the page; true when the dialog may close.
     virtual bool Apply();
     virtual void UpdatePreview();
 
     CDV_ControlEditBoxMeasure m_editGap;
-    CDV_VrimObject* m_pPreview = nullptr;  // owned
-    CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // owned until pushed
-    CDV_VrimSelection* m_pSelection = nullptr;
-    CDV_VrimFxWorkspace* m_pWorkspace = nullptr;
     double m_dGap = 0.0;  // inches
-    double m_dUnitFactor = 1.0;
 
 private:
     // The field's value in inches into m_dGap; false (gap unchanged) when it does not parse.
     bool ReadGap();
-    void ClearPreview();
-    void Finish(int64_t code);
 };
 
 // Makes the window controller known to the window layer.

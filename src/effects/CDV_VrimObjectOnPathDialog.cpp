@@ -8,7 +8,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/CDV_VrimUtilityDialogUndo.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -64,34 +64,16 @@ void DeclareObjectOnPathWindowController()
 }
 
 CDV_VrimObjectOnPathDialog::CDV_VrimObjectOnPathDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
-    : m_pSelection(selection), m_pWorkspace(workspace)
+    : CDV_VrimUtilityDialog(workspace, selection)
 {
-    if (m_pWorkspace) {
-        m_pWorkspace->FinishTools();
-        m_pUndoAction = m_pWorkspace->NewUndoAction("FX", 0);
-    }
-    if (m_pUndoAction)
-        m_pUndoAction->WriteSnapshotBefore(kUndoPageSnapshot);
 }
 
-CDV_VrimObjectOnPathDialog::~CDV_VrimObjectOnPathDialog()
-{
-    ClearPreview();
-    delete m_pUndoAction;
-}
+CDV_VrimObjectOnPathDialog::~CDV_VrimObjectOnPathDialog() = default;
 
 int64_t CDV_VrimObjectOnPathDialog::DisplayUnit() const
 {
     CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
     return document ? document->m_nMatUnits : 0;
-}
-
-void CDV_VrimObjectOnPathDialog::ClearPreview()
-{
-    if (m_pWorkspace)
-        m_pWorkspace->ClearOverlay(false);
-    delete m_pPreview;
-    m_pPreview = nullptr;
 }
 
 bool CDV_VrimObjectOnPathDialog::AttachControls()
@@ -262,13 +244,6 @@ bool CDV_VrimObjectOnPathDialog::Apply()
     return true;
 }
 
-void CDV_VrimObjectOnPathDialog::Finish(int64_t code)
-{
-    ClearPreview();
-    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
-    EndDialog(code);
-}
-
 int64_t CDV_VrimObjectOnPathDialog::OnEditEnd(int64_t id)
 {
     if (id == kTagRepeatCount || id == kTagSpacing || id == kTagStart || id == kTagOffset) {
@@ -325,11 +300,4 @@ int64_t CDV_VrimObjectOnPathDialog::OnCommand(int64_t id, int64_t* /*result*/)
     default:
         return 0;
     }
-}
-
-bool CDV_VrimObjectOnPathDialog::OnClose()
-{
-    // Closing the window is a cancel.
-    Finish(kDV_EndCancel);
-    return true;
 }

@@ -10,7 +10,7 @@
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
-#include "ui/CDV_Dialog.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_UndoAction_Vrim;
@@ -19,7 +19,7 @@ class CDV_VrimSelection;
 
 constexpr const char* kObjectOnPathWindowController = "CDVNS_VrimObjectOnPathWindowController";
 
-class CDV_VrimObjectOnPathDialog : public CDV_Dialog
+class CDV_VrimObjectOnPathDialog : public CDV_VrimUtilityDialog
 {
 public:
     CDV_VrimObjectOnPathDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection);
@@ -31,7 +31,6 @@ public:
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
-    bool OnClose() override;
     virtual int64_t OnEditEnd(int64_t id);
     // Puts the result into the page; true when the dialog may close.
     virtual bool Apply();
@@ -58,17 +57,10 @@ public:
     CDV_ControlCheckBox m_checkAutoPreview;
 
     uint8_t m_bAutoPreview = 0;
-    CDV_VrimObject* m_pPreview = nullptr;  // owned
-    CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // owned until pushed
-    CDV_VrimSelection* m_pSelection = nullptr;
     std::vector<CDV_VrimObject*> m_Objects;  // the selection back to front: the path first
-    CDV_VrimFxWorkspace* m_pWorkspace = nullptr;
-    double m_dUnitFactor = 1.0;
 
 private:
     CDV_VrimObject* Compute();
-    void ClearPreview();
-    void Finish(int64_t code);
     int64_t DisplayUnit() const;
 };
 

@@ -138,3 +138,17 @@ TEST_F(KnockoutDialogTest, AnUnreadableGapLeavesTheGapAsItWas)
     });
     EXPECT_EQ(dialog.m_dGap, 0.0);
 }
+
+TEST_F(KnockoutDialogTest, ClosingTheWindowActsAsCancel)
+{
+    CDV_VrimKnockoutDialog dialog(&m_workspace, &m_selection);
+    const int64_t code = uitest::RunDoModal(dialog, kKnockoutWindowController, [&] {
+        Button("bPrv")->click();
+        dialog.OnClose();
+    });
+    EXPECT_EQ(code, kDV_EndCancel);
+    EXPECT_EQ(dialog.m_pPreview, nullptr);
+    EXPECT_TRUE(m_page.GetOverlay().GetEntries(2).empty());
+    EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
+}

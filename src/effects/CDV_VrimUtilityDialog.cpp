@@ -1,6 +1,7 @@
-#include "effects/CDV_VrimUtilityDialogUndo.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 
 #include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "ui/CDV_UiTypes.h"
@@ -36,4 +37,42 @@ void PutUtilityResult(CDV_VrimFxWorkspace* workspace, CDV_VrimPage* page, const 
         delete result;
     if (workspace)
         workspace->RedrawMat(0);
+}
+
+CDV_VrimUtilityDialog::CDV_VrimUtilityDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
+    : m_pSelection(selection), m_pWorkspace(workspace)
+{
+    if (m_pWorkspace) {
+        m_pWorkspace->FinishTools();
+        m_pUndoAction = m_pWorkspace->NewUndoAction("FX", 0);
+    }
+    if (m_pUndoAction)
+        m_pUndoAction->WriteSnapshotBefore(kUndoPageSnapshot);
+}
+
+CDV_VrimUtilityDialog::~CDV_VrimUtilityDialog()
+{
+    ClearPreview();
+    delete m_pUndoAction;
+}
+
+void CDV_VrimUtilityDialog::ClearPreview()
+{
+    if (m_pWorkspace)
+        m_pWorkspace->ClearOverlay(false);
+    delete m_pPreview;
+    m_pPreview = nullptr;
+}
+
+void CDV_VrimUtilityDialog::Finish(int64_t code)
+{
+    ClearPreview();
+    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
+    EndDialog(code);
+}
+
+bool CDV_VrimUtilityDialog::OnClose()
+{
+    Finish(kDV_EndCancel);
+    return true;
 }
