@@ -188,3 +188,35 @@ TEST(ObjectOnPathPointAtDistance, ClosedPathsWrapBothWaysAndOpenOnesEnd)
     ASSERT_TRUE(CDV_VrimObjectUtilsObjectOnPath::PointAtDistance(line, false, -20, p, n));
     EXPECT_NEAR(p.x, -20, 1e-9);
 }
+
+TEST_F(ObjectOnPathTest, CropKeepsOnlyThePartsInsideOrOutsideAClosedPath)
+{
+    struct Case
+    {
+        int crop;
+        double area;
+    };
+    // Forty 1 x 0.5 inch copies centred on the outline of a 10-inch square: half of each lies
+    // inside it.
+    for (const Case c : {Case{1, 40 * 96.0 * 24.0}, Case{2, 40 * 96.0 * 24.0}}) {
+        SCOPED_TRACE(c.crop);
+        std::unique_ptr<CDV_VrimObject> path(NewPolylineShape({{{0, 0}, {960, 0}, {960, 960}, {0, 960}}}, true));
+        std::unique_ptr<CDV_VrimObject> motif(NewRect(500, 500, 596, 548));
+        CDV_VrimObjectOnPathSettings settings;
+        settings.m_nRepeatMode = 1;
+        settings.m_nCrop = c.crop;
+        std::unique_ptr<CDV_VrimObject> result = Run(path.get(), motif.get(), settings);
+        ASSERT_NE(result, nullptr);
+        double area = 0.0;
+        std::vector<CDV_VrimObject*> pieces;
+        CDV_VrimObjectUtilsBase::CollectPathObjectsOf(result.get(), pieces, 0xFFFF);
+        for (CDV_VrimObject* piece : pieces)
+            area += SumOfAreas(piece);
+        EXPECT_NEAR(area, c.area, 1.0);
+        const CDV_Box2d box = PointBox(pieces.front(), true);
+        if (c.crop == 1)
+            EXPECT_GE(box.minY, -1e-6);  // inside the square
+        else
+            EXPECT_LE(box.maxY, 1e-6);  // outside it, above the top edge
+    }
+}
