@@ -4,6 +4,7 @@
 
 #include "document/CDV_VrimRhinestoneHooks.h"
 #include "document/CDV_VrimStoneTemplates.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
@@ -13,6 +14,7 @@ void InstallRhinestones()
 {
     InstallRhinestoneSettingsHooks();
     InstallJurnRhinestoneHooks();
+    InstallRhinestoneObjectHooks();
     SetStonePictureReader([](const CDV_Path& file) -> CDV_VrimObject* {
         CDV_VrimObjectImporterSvg importer;
         return importer.ImportFile(file, 0);

@@ -161,7 +161,16 @@ void CDV_VrimObjectUtilsOffset::ApplyPreview()
         textGroups.emplace_back(text, group);
         return group;
     };
-    for (auto& [list, entry] : m_Preview) {
+    // The preview is keyed by address: glyph shapes go into their group in the text's order.
+    std::vector<std::pair<CDV_VrimPathList*, OffsetPreviewEntry*>> ordered(m_Preview.begin(), m_Preview.end());
+    auto glyphIndex = [](const OffsetPreviewEntry* entry) -> int64_t {
+        CDV_VrimObject* object = entry->m_pObject;
+        CDV_VrimObject* parent = object ? object->GetParent() : nullptr;
+        return parent && parent->IsText() ? parent->IndexOfChild(object) : -1;
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const auto& a, const auto& b) { return glyphIndex(a.second) < glyphIndex(b.second); });
+    for (auto& [list, entry] : ordered) {
         CDV_VrimObject* object = entry->m_pObject;
         if (!object)
             continue;

@@ -1,0 +1,140 @@
+#include "effects/CDV_VrimObjectRhinestone.h"
+
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "effects/CDV_SubpathSampling.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace {
+
+// Curves of the source become straight pieces about this long (path units).
+constexpr double kFlattenStep = 5.0;
+// Control-point factor of the stone circles.
+constexpr double kCircleConstant = 0.41421353816986084;
+
+void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
+{
+    if (!object)
+        return;
+    switch (object->m_nKind)
+    {
+    case kVrimKindGroup:
+    case kVrimKindFolder:
+    case kVrimKindClippingGroup:
+    case 23:
+    case 24:
+    case kVrimKindText:
+        for (int64_t i = 0; i < object->GetChildCount(); ++i)
+            AddStoneTotals(object->GetChild(i), outline, fill);
+        return;
+    default:
+        break;
+    }
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+    {
+        outline += stones->GetOutlineStoneCount();
+        fill += stones->GetFillStoneCount();
+    }
+}
+
+}  // namespace
+
+CDV_VrimObjectRhinestone::CDV_VrimObjectRhinestone()
+{
+    m_nKind = kVrimKindRhinestone;
+}
+
+bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings)
+{
+    m_pSource = source;
+    if (!source || !settings)
+        return false;
+    if (settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, *settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    m_pathList.Clear();
+
+    CDV_VrimPathList* paths = source->GetPathList(4);
+    if (!paths || paths->GetSubpathCount() == 0)
+        return false;
+    std::vector<CDV_VrimStoneRun> runs;
+    for (int64_t i = 0; i < paths->GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* subpath = paths->GetSubpath(i);
+        if (!subpath)
+            continue;
+        CDV_VrimStoneRun run;
+        run.closed = subpath->m_bClosed;
+        FlattenSubpathPoints(*subpath, kFlattenStep, run.points);
+        runs.push_back(std::move(run));
+    }
+    if (m_settings.m_bOutline)
+    {
+        CDV_VrimStoneRunContext context;
+        context.setFlags = CDV_VrimStoneSets::kOutline;
+        context.cornerStones = m_settings.m_bCornerStones;
+        context.stoneSizeMm = m_settings.m_dStoneSize;
+        context.spacingMm = m_settings.m_dSpacing;
+        context.adjust = m_settings.m_bAdjustSpacing;
+        context.adjustPercent = m_settings.m_nAdjustPercent;
+        context.adjustMode = m_settings.m_nAdjustMode;
+        CDV_VrimObjectUtilsRhinestones6().LayPathsEvenly(m_sets, runs, context);
+    }
+    BuildStoneOutlines(3);
+    return true;
+}
+
+void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
+{
+    m_pathList.Clear();
+    // Without a stone picture nothing is drawn or cut.
+    if (!m_settings.m_pStoneTemplate)
+        return;
+    if (flags & 1)
+        for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
+            AddStoneCircle(m_pathList, stone);
+    if (flags & 2)
+        for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
+            AddStoneCircle(m_pathList, stone);
+}
+
+void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& s)
+{
+    const double rx = (s.x1 - s.x0) / 2.0;
+    const double ry = (s.y1 - s.y0) / 2.0;
+    const double c = 4.0 * rx * kCircleConstant / 3.0;
+    paths.MoveTo(0, s.x0, s.y0 + ry);
+    paths.CurveTo(s.x0, s.y0 + ry - c, s.x0 + rx - c, s.y0, s.x0 + rx, s.y0);
+    paths.CurveTo(s.x1 - rx + c, s.y0, s.x1, s.y0 + ry - c, s.x1, s.y0 + ry);
+    paths.CurveTo(s.x1, s.y1 - ry + c, s.x1 - rx + c, s.y1, s.x1 - rx, s.y1);
+    paths.CurveTo(s.x0 + rx - c, s.y1, s.x0, s.y1 - ry + c, s.x0, s.y1 - ry);
+    paths.EndSubpath(1);
+}
+
+void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill)
+{
+    outline = 0;
+    fill = 0;
+    for (CDV_VrimObject* object : objects)
+        AddStoneTotals(object, outline, fill);
+}
+
+void InstallRhinestoneObjectHooks()
+{
+    GetObjectHooks().newRhinestoneObject = [](CDV_VrimObject* owner,
+                                              const CDV_VrimRhinestoneSettings* settings) -> CDV_VrimObject* {
+        if (!owner || !settings)
+            return nullptr;
+        auto* stones = new CDV_VrimObjectRhinestone();
+        if (!stones->SetSourceObject(owner, settings))
+        {
+            delete stones;
+            return nullptr;
+        }
+        return stones;
+    };
+    GetSelectionServices().countRhinestones = &TotalRhinestones;
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimRhinestoneHooks.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "document/CDV_VrimStoneTemplates.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace {
+
+CDV_VrimObjectShape* Square(double side)
+{
+    auto* shape = new CDV_VrimObjectShape();
+    shape->m_pathList.AddRectangle(CDV_Box2d{0.0, 0.0, side, side});
+    return shape;
+}
+
+TEST(RhinestoneObject, StoneCirclesUseTheFixedControlFactor)
+{
+    CDV_VrimPathList paths;
+    AddStoneCircle(paths, CDV_VrimStoneBox{0.0, 0.0, 10.0, 10.0});
+    ASSERT_EQ(paths.GetSubpathCount(), 1);
+    const CDV_VrimSubpath* circle = paths.GetSubpath(0);
+    EXPECT_TRUE(circle->m_bClosed);
+    ASSERT_EQ(circle->GetPointCount(), 13);
+    const double c = 4.0 * 5.0 * 0.41421353816986084 / 3.0;
+    const double expected[13][2] = {{0, 5},      {0, 5 - c},  {5 - c, 0},  {5, 0},  {5 + c, 0},
+                                    {10, 5 - c}, {10, 5},     {10, 5 + c}, {5 + c, 10}, {5, 10},
+                                    {5 - c, 10}, {0, 5 + c},  {0, 5}};
+    for (int i = 0; i < 13; ++i)
+    {
+        EXPECT_NEAR(circle->GetPoint(i)->m_dX, expected[i][0], 1e-12) << i;
+        EXPECT_NEAR(circle->GetPoint(i)->m_dY, expected[i][1], 1e-12) << i;
+    }
+}
+
+TEST(RhinestoneObject, StonesAlongTheSourceAndCirclesOnlyWithAPicture)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(200.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s;
+    CDV_VrimObjectRhinestone stones;
+    EXPECT_EQ(stones.m_nKind, kVrimKindRhinestone);
+    EXPECT_FALSE(stones.SetSourceObject(nullptr, &s));
+    EXPECT_FALSE(stones.SetSourceObject(source.get(), nullptr));
+
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    // 800 units at a pitch of 19.65: 40 stones fit, the 41st would sit on the first.
+    EXPECT_EQ(stones.GetOutlineStoneCount(), 40);
+    EXPECT_EQ(stones.GetFillStoneCount(), 0);
+    EXPECT_EQ(stones.m_pathList.GetSubpathCount(), 0);
+
+    s.m_pStoneTemplate = &entry;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    EXPECT_EQ(stones.GetStoneCount(), 40);
+    EXPECT_EQ(stones.m_pathList.GetSubpathCount(), 40);
+
+    CDV_VrimObjectShape empty;
+    EXPECT_FALSE(stones.SetSourceObject(&empty, &s));
+    EXPECT_EQ(stones.GetStoneCount(), 0);
+}
+
+TEST(RhinestoneObject, AttachedFillsAreBuiltAndCounted)
+{
+    const CDV_VrimObjectHooks savedHooks = GetObjectHooks();
+    const CDV_VrimSelectionServices savedServices = GetSelectionServices();
+    InstallRhinestoneSettingsHooks();
+    InstallRhinestoneObjectHooks();
+    {
+        CDV_VrimObjectGroup group;
+        CDV_VrimObjectShape* a = Square(200.0);
+        CDV_VrimObjectShape* b = Square(100.0);
+        group.AddChild(a);
+        group.AddChild(b);
+        CDV_VrimRhinestoneSettings s;
+        ASSERT_TRUE(a->SetRhinestoneFill(&s, true));
+        ASSERT_TRUE(b->SetRhinestoneFill(&s, true));
+        auto* first = dynamic_cast<CDV_VrimObjectRhinestone*>(a->m_pRhinestoneObject);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetSource(), a);
+        int64_t outline = -1, fill = -1;
+        GetSelectionServices().countRhinestones({&group}, outline, fill);
+        EXPECT_EQ(outline, 40 + 20);
+        EXPECT_EQ(fill, 0);
+    }
+    GetObjectHooks() = savedHooks;
+    GetSelectionServices() = savedServices;
+}
+
+}  // namespace
