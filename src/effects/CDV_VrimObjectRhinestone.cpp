@@ -1,8 +1,11 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
+#include <memory>
+
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
+#include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -12,6 +15,23 @@ namespace {
 constexpr double kFlattenStep = 5.0;
 // Control-point factor of the stone circles.
 constexpr double kCircleConstant = 0.41421353816986084;
+
+// The subpaths of the list as polylines.
+std::vector<CDV_VrimStoneRun> StoneRunsOf(const CDV_VrimPathList& paths)
+{
+    std::vector<CDV_VrimStoneRun> runs;
+    for (int64_t i = 0; i < paths.GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* subpath = paths.GetSubpath(i);
+        if (!subpath)
+            continue;
+        CDV_VrimStoneRun run;
+        run.closed = subpath->m_bClosed;
+        FlattenSubpathPoints(*subpath, kFlattenStep, run.points);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
 
 void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
 {
@@ -60,17 +80,7 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     CDV_VrimPathList* paths = source->GetPathList(4);
     if (!paths || paths->GetSubpathCount() == 0)
         return false;
-    std::vector<CDV_VrimStoneRun> runs;
-    for (int64_t i = 0; i < paths->GetSubpathCount(); ++i)
-    {
-        const CDV_VrimSubpath* subpath = paths->GetSubpath(i);
-        if (!subpath)
-            continue;
-        CDV_VrimStoneRun run;
-        run.closed = subpath->m_bClosed;
-        FlattenSubpathPoints(*subpath, kFlattenStep, run.points);
-        runs.push_back(std::move(run));
-    }
+    const std::vector<CDV_VrimStoneRun> runs = StoneRunsOf(*paths);
     if (m_settings.m_bOutline)
     {
         CDV_VrimStoneRunContext context;
@@ -81,7 +91,20 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
         context.adjust = m_settings.m_bAdjustSpacing;
         context.adjustPercent = m_settings.m_nAdjustPercent;
         context.adjustMode = m_settings.m_nAdjustMode;
-        CDV_VrimObjectUtilsRhinestones6().LayPathsEvenly(m_sets, runs, context);
+        CDV_VrimObjectUtilsRhinestones6 utils;
+        utils.LayPathsEvenly(m_sets, runs, context);
+        // Further rows on offsets of the outline (inward for a negative row spacing).
+        const double step = CDV_VrimObjectUtilsRhinestones6::OutlineRowStep(m_settings);
+        for (int64_t row = 1; row < m_settings.m_nOutlineRows && !m_sets.CapReached(); ++row)
+        {
+            ClipperShapeParams params;
+            params.distance = static_cast<double>(row) * step;
+            params.simplifyResult = 0;  // the rows are walked as polylines: no curve fitting
+            std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
+            CDV_VrimPathList* rowPaths = offset ? offset->GetPathList(4) : nullptr;
+            if (rowPaths)
+                utils.LayPathsEvenly(m_sets, StoneRunsOf(*rowPaths), context);
+        }
     }
     BuildStoneOutlines(3);
     return true;

@@ -96,3 +96,40 @@ TEST(RhinestoneObject, AttachedFillsAreBuiltAndCounted)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of -2 mm: the second row 19.65 units inside the outline, the third 39.3.
+TEST(RhinestoneObject, InwardRowsFollowTheOffsets)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(200.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s;
+    s.m_pStoneTemplate = &entry;
+    s.m_nOutlineRows = 3;
+    s.m_dRowSpacing = -2.0;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    int rows[3] = {0, 0, 0};
+    const double insets[3] = {0.0, 19.653543307086615, 39.30708661417323};
+    for (int64_t i = 0; i < stones.m_pathList.GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* circle = stones.m_pathList.GetSubpath(i);
+        // The circle's left point and its right point give the centre.
+        const double cx = (circle->GetPoint(0)->m_dX + circle->GetPoint(6)->m_dX) / 2.0;
+        const double cy = circle->GetPoint(0)->m_dY;
+        const double inset = std::min(std::min(cx, 200.0 - cx), std::min(cy, 200.0 - cy));
+        int row = -1;
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(inset - insets[k]) < 0.05)
+                row = k;
+        ASSERT_GE(row, 0) << cx << " " << cy;
+        ++rows[row];
+    }
+    EXPECT_EQ(rows[0], 40);
+    EXPECT_GT(rows[1], 20);
+    EXPECT_GT(rows[2], 10);
+    EXPECT_LT(rows[2], rows[1]);
+}
+
+}  // namespace
