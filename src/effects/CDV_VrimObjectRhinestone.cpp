@@ -1,5 +1,6 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "document/CDV_VrimObjectHooks.h"
@@ -31,6 +32,23 @@ std::vector<CDV_VrimStoneRun> StoneRunsOf(const CDV_VrimPathList& paths)
         runs.push_back(std::move(run));
     }
     return runs;
+}
+
+// The bounds of the runs' points; false without two points.
+bool BoundsOf(const std::vector<CDV_VrimStoneRun>& runs, CDV_Box2d& box)
+{
+    size_t count = 0;
+    for (const CDV_VrimStoneRun& run : runs)
+        for (const CDV_Point& p : run.points)
+        {
+            if (count++ == 0)
+                box = CDV_Box2d{p.x, p.y, p.x, p.y};
+            box.minX = std::min(box.minX, p.x);
+            box.minY = std::min(box.minY, p.y);
+            box.maxX = std::max(box.maxX, p.x);
+            box.maxY = std::max(box.maxY, p.y);
+        }
+    return count >= 2;
 }
 
 void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
@@ -106,7 +124,56 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
                 utils.LayPathsEvenly(m_sets, StoneRunsOf(*rowPaths), context);
         }
     }
+    if (m_settings.m_bFill && m_settings.m_nFillMode == 7)
+        LayOuterRings(source, runs);
     BuildStoneOutlines(3);
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
+{
+    const std::vector<double> distances = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(m_settings);
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    // The rings of the frame, offset outward by the distance; empty when the offset fails.
+    auto ringAt = [&](double distance) {
+        ClipperShapeParams params;
+        params.distance = distance;
+        params.simplifyResult = 0;
+        std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
+        CDV_VrimPathList* paths = offset ? offset->GetPathList(4) : nullptr;
+        return paths ? StoneRunsOf(*paths) : std::vector<CDV_VrimStoneRun>();
+    };
+    CDV_Box2d limit;
+    if (!BoundsOf(frame, limit))
+        return false;
+    const double extent = m_settings.m_dOuterExtent * 96.0;
+    limit = CDV_Box2d{limit.minX - extent, limit.minY - extent, limit.maxX + extent, limit.maxY + extent};
+
+    const std::vector<CDV_VrimStoneRun> first = ringAt(distances.front());
+    if (first.empty())
+        return false;
+    CDV_VrimStoneRunContext context;
+    context.setFlags = CDV_VrimStoneSets::kFill;
+    context.cornerStones = m_settings.m_bFillCornerStones;
+    context.stoneSizeMm = m_settings.m_dFillStoneSize;
+    context.spacingMm = m_settings.m_dFillSpacing;
+    context.adjust = m_settings.m_bFillAdjustSpacing;
+    context.adjustPercent = m_settings.m_nFillAdjustPercent;
+    context.adjustMode = m_settings.m_nFillAdjustMode;
+    utils.LayPathsEvenly(m_sets, first, context);
+
+    double pitch = m_sets.Pitch(1);
+    const double growth = 1.0 + static_cast<double>(m_settings.m_nOuterPercent) / 100.0;
+    for (size_t i = 1; i < distances.size() && !m_sets.CapReached(); ++i)
+    {
+        const std::vector<CDV_VrimStoneRun> ring = ringAt(distances[i]);
+        CDV_Box2d box;
+        if (ring.empty() || !BoundsOf(ring, box) || box.minX < limit.minX || box.minY < limit.minY ||
+            box.maxX > limit.maxX || box.maxY > limit.maxY)
+            break;
+        pitch *= growth;
+        utils.LayRingStones(m_sets, ring, static_cast<int64_t>(i), pitch);
+    }
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     void BuildStoneOutlines(int flags);
 
 private:
+    // Fill stones on rings around the frame (the source outline).
+    bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+
     CDV_VrimRhinestoneSettings m_settings;
     CDV_VrimStoneSets m_sets;
     CDV_VrimObject* m_pSource = nullptr;  // not owned

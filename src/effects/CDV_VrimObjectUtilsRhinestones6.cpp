@@ -380,3 +380,94 @@ void CDV_VrimObjectUtilsRhinestones6::LayPathsEvenly(CDV_VrimStoneSets& sets, co
         context.counts.push_back(static_cast<int64_t>(sets.Outline().Size() + sets.Fill().Size() - before));
     }
 }
+
+// ---- Outer rings ----
+
+std::vector<double> CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(const CDV_VrimRhinestoneSettings& settings)
+{
+    const double d = StoneMmToUnits(settings.m_dFillStoneSize);
+    const double gap = settings.m_dOuterRowGap * 96.0;
+    const double extent = settings.m_dOuterExtent * 96.0;
+    const double growth = settings.m_dOuterGrowth * 96.0;
+    std::vector<double> distances;
+    // The first ring, then the further ones counted on from it.
+    double distance = settings.m_dOuterStart * 96.0 + d;
+    distances.push_back(distance);
+    for (int i = 1; i <= 10000; ++i)
+    {
+        distance += static_cast<double>(i - 1) * growth + gap + d;
+        if (distance > extent)
+            break;
+        distances.push_back(distance);
+    }
+    return distances;
+}
+
+std::vector<int64_t> CDV_VrimObjectUtilsRhinestones6::OuterRingCounts(int64_t firstCount, int64_t step)
+{
+    std::vector<int64_t> counts;
+    if (step <= 0)
+        return counts;
+    for (int64_t accumulated = step; accumulated < firstCount && counts.size() < 10000; accumulated += step)
+        counts.push_back(firstCount - accumulated);
+    return counts;
+}
+
+void CDV_VrimObjectUtilsRhinestones6::LayRingStones(CDV_VrimStoneSets& sets, const std::vector<CDV_VrimStoneRun>& ring,
+                                                    int64_t ringIndex, double pitch)
+{
+    const CDV_VrimRhinestoneSettings& s = sets.Settings();
+    const double gap = s.m_dOuterRowGap * 96.0;
+    const double spacing = StoneMmToUnits(s.m_dFillSpacing);
+    const bool adjust = s.m_bFillAdjustSpacing;
+    const double tolerance = adjust ? 2.0 : 1.0;
+    const int64_t search = static_cast<int64_t>(static_cast<double>(s.m_nFillAdjustPercent) / 100.0 * spacing);
+    pitch = std::max(pitch, kVrimMinStonePitch);
+    // Reach needed for the next stone; above zero so that every stone moves the walk on.
+    const double need = std::max(pitch - tolerance, 0.5);
+    const int flags = CDV_VrimStoneSets::kFill;
+    // A stone at the point, else (adjusting) one up to `search` units further or back along dir.
+    auto place = [&](const CDV_Point& at, double ux, double uy) {
+        if (sets.AddStone(flags, nullptr, at.x, at.y) || !adjust)
+            return;
+        for (int64_t k = 1; k <= search; ++k)
+            if (sets.AddStone(flags, nullptr, at.x + ux * k, at.y + uy * k))
+                return;
+        for (int64_t k = search + 1; k >= 2; --k)
+            if (sets.AddStone(flags, nullptr, at.x - ux * k, at.y - uy * k))
+                return;
+    };
+    for (const CDV_VrimStoneRun& subpath : ring)
+    {
+        const std::vector<CDV_Point> points = WalkPoints(subpath);
+        if (points.size() < 2 || pitch > PathLength(points) / 2.0)
+            continue;
+        const bool odd = (ringIndex % 2) != 0;
+        double carry = odd ? pitch - gap : 0.0;
+        if (!odd)
+        {
+            const double l = Distance(points[0], points[1]);
+            place(points[0], l > 0.0 ? (points[1].x - points[0].x) / l : 0.0, l > 0.0 ? (points[1].y - points[0].y) / l : 0.0);
+        }
+        for (size_t i = 1; i < points.size() && !sets.CapReached(); ++i)
+        {
+            CDV_Point prev = points[i - 1];
+            const CDV_Point& next = points[i];
+            double rest = Distance(prev, next);
+            if (rest <= 0.0)
+                continue;
+            const double ux = (next.x - prev.x) / rest;
+            const double uy = (next.y - prev.y) / rest;
+            while (carry + rest >= need && !sets.CapReached())
+            {
+                const double along = std::min(std::max(pitch - carry, 0.0), rest);
+                const CDV_Point at(prev.x + ux * along, prev.y + uy * along);
+                place(at, ux, uy);
+                prev = at;
+                rest -= along;
+                carry = 0.0;
+            }
+            carry += rest;
+        }
+    }
+}

@@ -118,4 +118,15 @@ public:
     void SplitAtCorners(const CDV_VrimStoneRun& run, std::vector<CDV_VrimStoneRun>& list);
     // Distance between outline rows (negative lays them inward).
     static double OutlineRowStep(const CDV_VrimRhinestoneSettings& settings);
+
+    // ---- Outer rings ----
+    // Distances of the rings from the frame: the first at the start distance plus a stone, then
+    // each further one (i - 1) x growth + row gap + stone farther, while within the extent.
+    static std::vector<double> OuterRingDistances(const CDV_VrimRhinestoneSettings& settings);
+    // Stones per further ring of the ring-count layout for a first ring of firstCount stones.
+    static std::vector<int64_t> OuterRingCounts(int64_t firstCount, int64_t step);
+    // Fill stones along one ring at the pitch (odd rings start a row gap along, even rings with
+    // a stone on the start point); refused stones are searched sideways when adjusting.
+    void LayRingStones(CDV_VrimStoneSets& sets, const std::vector<CDV_VrimStoneRun>& ring, int64_t ringIndex,
+                       double pitch);
 };

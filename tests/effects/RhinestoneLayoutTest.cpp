@@ -222,3 +222,63 @@ TEST(RhinestoneLayout, TinyStonesStayWithinTheCap)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RhinestoneRings, RingDistancesStartFromTheFirstRing)
+{
+    CDV_VrimRhinestoneSettings s;
+    const std::vector<double> d = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(s);
+    const double stone = 3.2 / 25.4 * 96.0;
+    ASSERT_EQ(d.size(), 6u);
+    EXPECT_NEAR(d[0], 9.6 + stone, 1e-9);
+    EXPECT_NEAR(d[0], 21.7, 0.01);
+    for (size_t i = 1; i < d.size(); ++i)
+        EXPECT_NEAR(d[i] - d[i - 1], 9.6 + stone, 1e-9) << i;
+    EXPECT_LE(d.back(), 144.0);
+    EXPECT_GT(d.back() + 9.6 + stone, 144.0);
+    // Growth adds (i - 1) x growth to each further step.
+    s.m_dOuterGrowth = 0.1;
+    const std::vector<double> g = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(s);
+    ASSERT_GE(g.size(), 3u);
+    EXPECT_NEAR(g[1] - g[0], 9.6 + stone, 1e-9);
+    EXPECT_NEAR(g[2] - g[1], 9.6 + 9.6 + stone, 1e-9);
+}
+
+TEST(RhinestoneRings, RingCountsFallByTheStep)
+{
+    EXPECT_EQ(CDV_VrimObjectUtilsRhinestones6::OuterRingCounts(10, 2), (std::vector<int64_t>{8, 6, 4, 2}));
+    EXPECT_EQ(CDV_VrimObjectUtilsRhinestones6::OuterRingCounts(7, 3), (std::vector<int64_t>{4, 1}));
+    EXPECT_TRUE(CDV_VrimObjectUtilsRhinestones6::OuterRingCounts(10, 0).empty());
+}
+
+TEST(RhinestoneRings, RingStonesAtThePitch)
+{
+    CDV_VrimRhinestoneSettings s;
+    s.m_bFill = true;
+    s.m_nFillMode = 7;
+    s.m_bFillAdjustSpacing = false;
+    CDV_VrimStoneSets sets;
+    sets.SetSettings(s);
+    CDV_VrimStoneRun line;
+    line.points = {{0, 0}, {100, 0}};
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    // An even ring: a stone on the start and every 20 units (the last one within a unit of 100).
+    utils.LayRingStones(sets, {line}, 2, 20.0);
+    ASSERT_EQ(sets.Fill().Size(), 6u);
+    EXPECT_NEAR(StoneCentre(sets.Fill().Stones()[1]).x, 20.0, 1e-9);
+    EXPECT_NEAR(StoneCentre(sets.Fill().Stones()[5]).x, 100.0, 1e-9);
+    // An odd ring starts a row gap along.
+    sets.ClearAll();
+    CDV_VrimStoneRun far;
+    far.points = {{0, 500}, {100, 500}};
+    utils.LayRingStones(sets, {far}, 1, 20.0);
+    ASSERT_GE(sets.Fill().Size(), 1u);
+    EXPECT_NEAR(StoneCentre(sets.Fill().Stones()[0]).x, 9.6, 1e-9);
+    // A pitch above half the length lays nothing.
+    sets.ClearAll();
+    utils.LayRingStones(sets, {line}, 0, 60.0);
+    EXPECT_EQ(sets.Fill().Size(), 0u);
+}
+
+}  // namespace

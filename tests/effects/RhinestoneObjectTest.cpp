@@ -133,3 +133,44 @@ TEST(RhinestoneObject, InwardRowsFollowTheOffsets)
 }
 
 }  // namespace
+
+namespace {
+
+// Outer rings around a square: every fill stone lies on one of the ring distances outside it.
+TEST(RhinestoneObject, OuterRingsLieAtTheRingDistances)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s;
+    s.m_pStoneTemplate = &entry;
+    s.m_bOutline = false;
+    s.m_bFill = true;
+    s.m_nFillMode = 7;
+    s.m_nOuterPercent = 0;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    EXPECT_EQ(stones.GetOutlineStoneCount(), 0);
+    ASSERT_GT(stones.GetFillStoneCount(), 0);
+    const std::vector<double> rings = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(s);
+    std::vector<int> perRing(rings.size(), 0);
+    for (int64_t i = 0; i < stones.m_pathList.GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* circle = stones.m_pathList.GetSubpath(i);
+        const double cx = (circle->GetPoint(0)->m_dX + circle->GetPoint(6)->m_dX) / 2.0;
+        const double cy = circle->GetPoint(0)->m_dY;
+        // Distance of the centre from the square (mitred offsets keep the corners square).
+        const double dx = std::max({0.0 - cx, cx - 96.0, 0.0});
+        const double dy = std::max({0.0 - cy, cy - 96.0, 0.0});
+        const double outside = std::max(dx, dy);
+        int ring = -1;
+        for (size_t k = 0; k < rings.size(); ++k)
+            if (std::fabs(outside - rings[k]) < 0.5)
+                ring = static_cast<int>(k);
+        ASSERT_GE(ring, 0) << cx << " " << cy;
+        ++perRing[static_cast<size_t>(ring)];
+    }
+    for (size_t k = 0; k < rings.size(); ++k)
+        EXPECT_GT(perRing[k], 0) << k;
+}
+
+}  // namespace
