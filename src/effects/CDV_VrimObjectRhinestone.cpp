@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/CDV_VrimObjectHooks.h"
+#include "foundation/CDV_Color.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
@@ -202,6 +203,29 @@ void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& s)
     paths.CurveTo(s.x1, s.y1 - ry + c, s.x1 - rx + c, s.y1, s.x1 - rx, s.y1);
     paths.CurveTo(s.x0 + rx - c, s.y1, s.x0, s.y1 - ry + c, s.x0, s.y1 - ry);
     paths.EndSubpath(1);
+}
+
+void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour)
+{
+    if (!clone)
+        return;
+    CDV_Color tint(colour);
+    const uint32_t key = tint.ToARGB();
+    for (int64_t i = 0; i < clone->GetChildCount(); ++i)
+    {
+        CDV_VrimObject* child = clone->GetChild(i);
+        if (!child)
+            continue;
+        CDV_Color fill;
+        child->GetFillColor(fill);
+        const uint32_t own = fill.ToARGB();
+        if ((own & 0xFFFFFFu) == 0xFFFFFFu)
+            continue;
+        uint32_t channels[3];
+        for (int c = 0; c < 3; ++c)
+            channels[c] = (((key >> (8 * c)) & 0xFFu) + ((own >> (8 * c)) & 0xFFu)) / 2u;
+        child->SetFillColor(CDV_Color(channels[0] / 255.0, channels[1] / 255.0, channels[2] / 255.0));
+    }
 }
 
 void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill)

@@ -9,6 +9,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
+class CDV_Color;
 class CDV_VrimPathList;
 
 class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
@@ -43,6 +44,10 @@ private:
 
 // Appends the stone's circle to the path list: four cubic segments, closed.
 void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& stone);
+
+// Colours the children of a stone picture clone: each channel becomes the mean (truncated) of
+// the colour's and the child's fill; white children stay white.
+void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour);
 
 // The outline and fill stone totals of the rhinestone objects attached to the objects (containers
 // and texts walked into).

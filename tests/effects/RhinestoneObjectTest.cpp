@@ -11,6 +11,7 @@
 #include "document/CDV_VrimSelectionServices.h"
 #include "document/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
+#include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -171,6 +172,34 @@ TEST(RhinestoneObject, OuterRingsLieAtTheRingDistances)
     }
     for (size_t k = 0; k < rings.size(); ++k)
         EXPECT_GT(perRing[k], 0) << k;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RhinestoneObject, TintKeepsWhiteAndAveragesTheRest)
+{
+    CDV_VrimObjectGroup picture;
+    CDV_VrimObjectShape* black = new CDV_VrimObjectShape();
+    CDV_VrimObjectShape* white = new CDV_VrimObjectShape();
+    CDV_VrimObjectShape* grey = new CDV_VrimObjectShape();
+    black->SetFillColor(CDV_Color(0.0, 0.0, 0.0));
+    white->SetFillColor(CDV_Color(1.0, 1.0, 1.0));
+    grey->SetFillColor(CDV_Color(100 / 255.0, 50 / 255.0, 201 / 255.0));
+    picture.AddChild(black);
+    picture.AddChild(white);
+    picture.AddChild(grey);
+    TintStoneTemplate(&picture, CDV_Color(1.0, 0.0, 0.0));
+    auto packed = [](CDV_VrimObject* o) {
+        CDV_Color c;
+        o->GetFillColor(c);
+        return c.ToARGB();
+    };
+    EXPECT_EQ(packed(black), 0xFF00007Fu);  // (127, 0, 0)
+    EXPECT_EQ(packed(white), 0xFFFFFFFFu);
+    EXPECT_EQ(packed(grey), 0xFF6419B1u);  // (177, 25, 100)
+    TintStoneTemplate(nullptr, CDV_Color(1.0, 0.0, 0.0));
 }
 
 }  // namespace
