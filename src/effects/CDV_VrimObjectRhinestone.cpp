@@ -228,6 +228,40 @@ void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour)
     }
 }
 
+namespace {
+
+void AddStoneCounts(CDV_VrimObject* object, CDV_VrimStoneCountTable& table)
+{
+    if (!object)
+        return;
+    if (object->GetChildCount() > 0)
+    {
+        for (int64_t i = 0; i < object->GetChildCount(); ++i)
+            AddStoneCounts(object->GetChild(i), table);
+        return;
+    }
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject);
+    if (!stones)
+        return;
+    const CDV_VrimRhinestoneSettings& settings = stones->GetRhinestoneSettings();
+    CDV_Color stroke, fill;
+    object->GetStrokeColor(stroke);
+    object->GetFillColor(fill);
+    AddStoneCount(table, stroke, settings.m_dStoneSize, stones->GetOutlineStoneCount());
+    AddStoneCount(table, fill, settings.m_dFillStoneSize, stones->GetFillStoneCount());
+}
+
+}  // namespace
+
+bool CountRhinestones(CDV_VrimObject* root, CDV_VrimStoneCountTable* table)
+{
+    if (!root || !table)
+        return false;
+    for (int64_t i = 0; i < root->GetChildCount(); ++i)
+        AddStoneCounts(root->GetChild(i), *table);
+    return true;
+}
+
 void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill)
 {
     outline = 0;

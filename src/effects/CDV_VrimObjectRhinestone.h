@@ -7,6 +7,7 @@
 
 #include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "effects/CDV_VrimObjectUtilsRhinestoneCounter.h"
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
 class CDV_Color;
@@ -52,6 +53,11 @@ void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour);
 // The outline and fill stone totals of the rhinestone objects attached to the objects (containers
 // and texts walked into).
 void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill);
+
+// Counts the stones of the attached rhinestone objects under the root by colour and diameter:
+// outline stones under the stroke colour, fill stones under the fill colour (entries are made for
+// 0 too). Objects with children are walked into, not counted. False for a null argument.
+bool CountRhinestones(CDV_VrimObject* root, CDV_VrimStoneCountTable* table);
 
 // Fills the document model's rhinestone-object hooks (new attached objects, the stone totals).
 void InstallRhinestoneObjectHooks();

@@ -91,6 +91,33 @@ TEST(RhinestoneObject, AttachedFillsAreBuiltAndCounted)
         GetSelectionServices().countRhinestones({&group}, outline, fill);
         EXPECT_EQ(outline, 40 + 20);
         EXPECT_EQ(fill, 0);
+
+        // By colour and size: both shapes share their stroke colour and 3.2 mm stones.
+        for (CDV_VrimObjectShape* shape : {a, b}) {
+            shape->SetStrokeColor(CDV_Color(1.0, 0.0, 0.0));
+            shape->SetFillColor(CDV_Color(0.0, 0.0, 1.0));
+        }
+        CDV_VrimObjectGroup root;
+        root.AddChild(&group);
+        CDV_VrimStoneCountTable table;
+        ASSERT_TRUE(CountRhinestones(&root, &table));
+        root.RemoveChild(&group, false, nullptr);
+        CDV_Color stroke, fillColour;
+        a->GetStrokeColor(stroke);
+        a->GetFillColor(fillColour);
+        const uint32_t strokeKey = stroke.ToARGB();
+        const uint32_t fillKey = fillColour.ToARGB();
+        EXPECT_EQ(strokeKey, 0xFF0000FFu);
+        EXPECT_EQ(fillKey, 0xFFFF0000u);
+        EXPECT_EQ(StoneColourText(strokeKey), "FF 00 00");
+        ASSERT_EQ(table.count(strokeKey), 1u);
+        EXPECT_EQ(table.at(strokeKey).at(3.2), 60);
+        // The fill is off: an entry of 0 under the fill colour and the fill size.
+        ASSERT_EQ(table.count(fillKey), 1u);
+        EXPECT_EQ(table.at(fillKey).at(3.2), 0);
+        EXPECT_EQ(table.size(), 2u);
+        EXPECT_FALSE(CountRhinestones(nullptr, &table));
+        EXPECT_FALSE(CountRhinestones(&root, nullptr));
     }
     GetObjectHooks() = savedHooks;
     GetSelectionServices() = savedServices;
