@@ -102,14 +102,7 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     const std::vector<CDV_VrimStoneRun> runs = StoneRunsOf(*paths);
     if (m_settings.m_bOutline)
     {
-        CDV_VrimStoneRunContext context;
-        context.setFlags = CDV_VrimStoneSets::kOutline;
-        context.cornerStones = m_settings.m_bCornerStones;
-        context.stoneSizeMm = m_settings.m_dStoneSize;
-        context.spacingMm = m_settings.m_dSpacing;
-        context.adjust = m_settings.m_bAdjustSpacing;
-        context.adjustPercent = m_settings.m_nAdjustPercent;
-        context.adjustMode = m_settings.m_nAdjustMode;
+        CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kOutline);
         CDV_VrimObjectUtilsRhinestones6 utils;
         utils.LayPathsEvenly(m_sets, runs, context);
         // Further rows on offsets of the outline (inward for a negative row spacing).
@@ -153,14 +146,7 @@ bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::
     const std::vector<CDV_VrimStoneRun> first = ringAt(distances.front());
     if (first.empty())
         return false;
-    CDV_VrimStoneRunContext context;
-    context.setFlags = CDV_VrimStoneSets::kFill;
-    context.cornerStones = m_settings.m_bFillCornerStones;
-    context.stoneSizeMm = m_settings.m_dFillStoneSize;
-    context.spacingMm = m_settings.m_dFillSpacing;
-    context.adjust = m_settings.m_bFillAdjustSpacing;
-    context.adjustPercent = m_settings.m_nFillAdjustPercent;
-    context.adjustMode = m_settings.m_nFillAdjustMode;
+    CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
     utils.LayPathsEvenly(m_sets, first, context);
 
     double pitch = m_sets.Pitch(1);

@@ -225,6 +225,22 @@ void CDV_VrimStoneSets::ClearAll()
     m_bCapReached = false;
 }
 
+// ---- CDV_VrimStoneRunContext ----
+
+CDV_VrimStoneRunContext CDV_VrimStoneRunContext::ForSet(const CDV_VrimRhinestoneSettings& s, int setFlags)
+{
+    const bool fill = (setFlags & CDV_VrimStoneSets::kFill) != 0;
+    CDV_VrimStoneRunContext c;
+    c.setFlags = setFlags;
+    c.cornerStones = fill ? s.m_bFillCornerStones : s.m_bCornerStones;
+    c.stoneSizeMm = fill ? s.m_dFillStoneSize : s.m_dStoneSize;
+    c.spacingMm = fill ? s.m_dFillSpacing : s.m_dSpacing;
+    c.adjust = fill ? s.m_bFillAdjustSpacing : s.m_bAdjustSpacing;
+    c.adjustPercent = fill ? s.m_nFillAdjustPercent : s.m_nAdjustPercent;
+    c.adjustMode = fill ? s.m_nFillAdjustMode : s.m_nAdjustMode;
+    return c;
+}
+
 // ---- CDV_VrimObjectUtilsRhinestones6 ----
 
 double CDV_VrimObjectUtilsRhinestones6::OutlineRowStep(const CDV_VrimRhinestoneSettings& settings)

@@ -92,6 +92,9 @@ struct CDV_VrimStoneRun
 
 struct CDV_VrimStoneRunContext
 {
+    // The outline (kOutline) or fill (kFill) values of the settings.
+    static CDV_VrimStoneRunContext ForSet(const CDV_VrimRhinestoneSettings& settings, int setFlags);
+
     int setFlags = CDV_VrimStoneSets::kOutline;
     bool cornerStones = false;
     double stoneSizeMm = 3.2;

@@ -9,15 +9,7 @@ namespace {
 
 CDV_VrimStoneRunContext OutlineContext(const CDV_VrimRhinestoneSettings& s)
 {
-    CDV_VrimStoneRunContext c;
-    c.setFlags = CDV_VrimStoneSets::kOutline;
-    c.cornerStones = s.m_bCornerStones;
-    c.stoneSizeMm = s.m_dStoneSize;
-    c.spacingMm = s.m_dSpacing;
-    c.adjust = s.m_bAdjustSpacing;
-    c.adjustPercent = s.m_nAdjustPercent;
-    c.adjustMode = s.m_nAdjustMode;
-    return c;
+    return CDV_VrimStoneRunContext::ForSet(s, CDV_VrimStoneSets::kOutline);
 }
 
 // A regular polygon of `sides` corners whose perimeter is `perimeter`, centred on (cx, cy).
