@@ -23,6 +23,7 @@
 #include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
+#include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
@@ -770,5 +771,93 @@ void BM_ObjectOnPathFill1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ObjectOnPathFill1000)->Unit(benchmark::kMillisecond);
+
+// ---- Rhinestones: stones along outlines and lines, collision tests through the cell index ----
+
+CDV_VrimStoneRun StoneCircleRun(double radius)
+{
+    CDV_VrimStoneRun run;
+    run.closed = true;
+    const int sides = static_cast<int>(2.0 * M_PI * radius / 5.0);
+    for (int i = 0; i < sides; ++i) {
+        const double a = 2.0 * M_PI * i / sides;
+        run.points.emplace_back(480.0 + radius * std::cos(a), 480.0 + radius * std::sin(a));
+    }
+    return run;
+}
+
+// Three adjusted rows on a 10-inch circle.
+void BM_RhinestoneOutlineRows(benchmark::State& state)
+{
+    CDV_VrimRhinestoneSettings settings;
+    settings.m_bAdjustSpacing = true;
+    const double step = CDV_VrimObjectUtilsRhinestones6::OutlineRowStep(settings);
+    const std::vector<CDV_VrimStoneRun> rows = {StoneCircleRun(480.0), StoneCircleRun(480.0 - step),
+                                                StoneCircleRun(480.0 - 2.0 * step)};
+    size_t stones = 0;
+    for (auto _ : state) {
+        CDV_VrimStoneSets sets;
+        sets.SetSettings(settings);
+        CDV_VrimStoneRunContext context;
+        context.adjust = true;
+        CDV_VrimObjectUtilsRhinestones6 utils;
+        for (const CDV_VrimStoneRun& row : rows)
+            utils.LayPathsEvenly(sets, {row}, context);
+        stones = sets.StoneCount();
+    }
+    state.counters["stones"] = static_cast<double>(stones);
+}
+BENCHMARK(BM_RhinestoneOutlineRows)->Unit(benchmark::kMillisecond);
+
+// A 10 x 10 inch square filled line by line with 3.2 mm stones.
+void BM_RhinestoneSquareLines(benchmark::State& state)
+{
+    CDV_VrimRhinestoneSettings settings;
+    settings.m_bFill = true;
+    CDV_VrimStoneSets probe;
+    probe.SetSettings(settings);
+    const double pitch = probe.Pitch(1);
+    std::vector<CDV_VrimStoneRun> lines;
+    for (double y = 0.0; y <= 960.0; y += pitch) {
+        CDV_VrimStoneRun line;
+        line.points = {CDV_Point(0.0, y), CDV_Point(960.0, y)};
+        lines.push_back(line);
+    }
+    size_t stones = 0;
+    for (auto _ : state) {
+        CDV_VrimStoneSets sets;
+        sets.SetSettings(settings);
+        CDV_VrimStoneRunContext context;
+        context.setFlags = CDV_VrimStoneSets::kFill;
+        context.adjust = true;
+        context.adjustPercent = 30;
+        CDV_VrimObjectUtilsRhinestones6().LayPathsEvenly(sets, lines, context);
+        stones = sets.StoneCount();
+    }
+    state.counters["stones"] = static_cast<double>(stones);
+}
+BENCHMARK(BM_RhinestoneSquareLines)->Unit(benchmark::kMillisecond);
+
+// The smallest stones along a line long enough to reach the stone cap.
+void BM_RhinestoneCap(benchmark::State& state)
+{
+    CDV_VrimRhinestoneSettings settings;
+    settings.m_dStoneSize = 0.001;
+    settings.m_dSpacing = 0.0;
+    CDV_VrimStoneRun line;
+    line.points = {CDV_Point(0.0, 0.0), CDV_Point(1.0e7, 0.0)};
+    size_t stones = 0;
+    for (auto _ : state) {
+        CDV_VrimStoneSets sets;
+        sets.SetSettings(settings);
+        CDV_VrimStoneRunContext context;
+        context.stoneSizeMm = sets.Settings().m_dStoneSize;
+        context.spacingMm = sets.Settings().m_dSpacing;
+        CDV_VrimObjectUtilsRhinestones6().LayPathsEvenly(sets, {line}, context);
+        stones = sets.StoneCount();
+    }
+    state.counters["stones"] = static_cast<double>(stones);
+}
+BENCHMARK(BM_RhinestoneCap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
+#include "app/CDV_VrimStoneGlue.h"
 #include "app/CDV_VrimTextGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -355,6 +356,8 @@ bool InstallVrimServices()
   InstallGroupingHooks();
   InstallLineFillHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
+  // Rhinestone fills: their settings record and the stone pictures.
+  InstallRhinestones();
   InstallJurnVersions5And7();
   InstallJurnVersions2To4();
   // The earlier versions' body writers name the current cutter.

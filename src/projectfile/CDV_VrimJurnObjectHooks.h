@@ -260,7 +260,7 @@ struct CDV_VrimJurnObjectHooks
     std::function<void(const CDV_VrimPierceSettings& record, CDV_VrimJurnPierceValues& values)> getPierce;
     std::function<void(const CDV_VrimJurnPierceValues& values, CDV_VrimPierceSettings& record)> setPierce;
     // The stone shapes of the stone-shape list: 0 when the list is empty, 1 with the name of the
-    // shape called exactly so, 2 with the name of the list's first shape when none is.
+    // shape called so (letter case aside), 2 with the name of the list's default shape when none is.
     std::function<int(const std::string& name, std::string& shape)> findStone;
     // Pattern fills: a new record (null when patterns are not available), its deletion, and the
     // conversion to and from the values the file stores. setPattern also takes the picture: the

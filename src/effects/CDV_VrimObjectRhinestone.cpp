@@ -1,0 +1,274 @@
+#include "effects/CDV_VrimObjectRhinestone.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "document/CDV_VrimObjectHooks.h"
+#include "foundation/CDV_Color.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "effects/CDV_ClipperOffset.h"
+#include "effects/CDV_SubpathSampling.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace {
+
+// Curves of the source become straight pieces about this long (path units).
+constexpr double kFlattenStep = 5.0;
+// Control-point factor of the stone circles.
+constexpr double kCircleConstant = 0.41421353816986084;
+
+// The subpaths of the list as polylines.
+std::vector<CDV_VrimStoneRun> StoneRunsOf(const CDV_VrimPathList& paths)
+{
+    std::vector<CDV_VrimStoneRun> runs;
+    for (int64_t i = 0; i < paths.GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* subpath = paths.GetSubpath(i);
+        if (!subpath)
+            continue;
+        CDV_VrimStoneRun run;
+        run.closed = subpath->m_bClosed;
+        FlattenSubpathPoints(*subpath, kFlattenStep, run.points);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The bounds of the runs' points; false without two points.
+bool BoundsOf(const std::vector<CDV_VrimStoneRun>& runs, CDV_Box2d& box)
+{
+    size_t count = 0;
+    for (const CDV_VrimStoneRun& run : runs)
+        for (const CDV_Point& p : run.points)
+        {
+            if (count++ == 0)
+                box = CDV_Box2d{p.x, p.y, p.x, p.y};
+            box.minX = std::min(box.minX, p.x);
+            box.minY = std::min(box.minY, p.y);
+            box.maxX = std::max(box.maxX, p.x);
+            box.maxY = std::max(box.maxY, p.y);
+        }
+    return count >= 2;
+}
+
+void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
+{
+    if (!object)
+        return;
+    switch (object->m_nKind)
+    {
+    case kVrimKindGroup:
+    case kVrimKindFolder:
+    case kVrimKindClippingGroup:
+    case 23:
+    case 24:
+    case kVrimKindText:
+        for (int64_t i = 0; i < object->GetChildCount(); ++i)
+            AddStoneTotals(object->GetChild(i), outline, fill);
+        return;
+    default:
+        break;
+    }
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+    {
+        outline += stones->GetOutlineStoneCount();
+        fill += stones->GetFillStoneCount();
+    }
+}
+
+}  // namespace
+
+CDV_VrimObjectRhinestone::CDV_VrimObjectRhinestone()
+{
+    m_nKind = kVrimKindRhinestone;
+}
+
+bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings)
+{
+    m_pSource = source;
+    if (!source || !settings)
+        return false;
+    if (settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, *settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    m_pathList.Clear();
+
+    CDV_VrimPathList* paths = source->GetPathList(4);
+    if (!paths || paths->GetSubpathCount() == 0)
+        return false;
+    const std::vector<CDV_VrimStoneRun> runs = StoneRunsOf(*paths);
+    if (m_settings.m_bOutline)
+    {
+        CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kOutline);
+        CDV_VrimObjectUtilsRhinestones6 utils;
+        utils.LayPathsEvenly(m_sets, runs, context);
+        // Further rows on offsets of the outline (inward for a negative row spacing).
+        const double step = CDV_VrimObjectUtilsRhinestones6::OutlineRowStep(m_settings);
+        for (int64_t row = 1; row < m_settings.m_nOutlineRows && !m_sets.CapReached(); ++row)
+        {
+            ClipperShapeParams params;
+            params.distance = static_cast<double>(row) * step;
+            params.simplifyResult = 0;  // the rows are walked as polylines: no curve fitting
+            std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
+            CDV_VrimPathList* rowPaths = offset ? offset->GetPathList(4) : nullptr;
+            if (rowPaths)
+                utils.LayPathsEvenly(m_sets, StoneRunsOf(*rowPaths), context);
+        }
+    }
+    if (m_settings.m_bFill && m_settings.m_nFillMode == 7)
+        LayOuterRings(source, runs);
+    BuildStoneOutlines(3);
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
+{
+    const std::vector<double> distances = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(m_settings);
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    // The rings of the frame, offset outward by the distance; empty when the offset fails.
+    auto ringAt = [&](double distance) {
+        ClipperShapeParams params;
+        params.distance = distance;
+        params.simplifyResult = 0;
+        std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
+        CDV_VrimPathList* paths = offset ? offset->GetPathList(4) : nullptr;
+        return paths ? StoneRunsOf(*paths) : std::vector<CDV_VrimStoneRun>();
+    };
+    CDV_Box2d limit;
+    if (!BoundsOf(frame, limit))
+        return false;
+    const double extent = m_settings.m_dOuterExtent * 96.0;
+    limit = CDV_Box2d{limit.minX - extent, limit.minY - extent, limit.maxX + extent, limit.maxY + extent};
+
+    const std::vector<CDV_VrimStoneRun> first = ringAt(distances.front());
+    if (first.empty())
+        return false;
+    CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
+    utils.LayPathsEvenly(m_sets, first, context);
+
+    double pitch = m_sets.Pitch(1);
+    const double growth = 1.0 + static_cast<double>(m_settings.m_nOuterPercent) / 100.0;
+    for (size_t i = 1; i < distances.size() && !m_sets.CapReached(); ++i)
+    {
+        const std::vector<CDV_VrimStoneRun> ring = ringAt(distances[i]);
+        CDV_Box2d box;
+        if (ring.empty() || !BoundsOf(ring, box) || box.minX < limit.minX || box.minY < limit.minY ||
+            box.maxX > limit.maxX || box.maxY > limit.maxY)
+            break;
+        pitch *= growth;
+        utils.LayRingStones(m_sets, ring, static_cast<int64_t>(i), pitch);
+    }
+    return true;
+}
+
+void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
+{
+    m_pathList.Clear();
+    // Without a stone picture nothing is drawn or cut.
+    if (!m_settings.m_pStoneTemplate)
+        return;
+    if (flags & 1)
+        for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
+            AddStoneCircle(m_pathList, stone);
+    if (flags & 2)
+        for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
+            AddStoneCircle(m_pathList, stone);
+}
+
+void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& s)
+{
+    const double rx = (s.x1 - s.x0) / 2.0;
+    const double ry = (s.y1 - s.y0) / 2.0;
+    const double c = 4.0 * rx * kCircleConstant / 3.0;
+    paths.MoveTo(0, s.x0, s.y0 + ry);
+    paths.CurveTo(s.x0, s.y0 + ry - c, s.x0 + rx - c, s.y0, s.x0 + rx, s.y0);
+    paths.CurveTo(s.x1 - rx + c, s.y0, s.x1, s.y0 + ry - c, s.x1, s.y0 + ry);
+    paths.CurveTo(s.x1, s.y1 - ry + c, s.x1 - rx + c, s.y1, s.x1 - rx, s.y1);
+    paths.CurveTo(s.x0 + rx - c, s.y1, s.x0, s.y1 - ry + c, s.x0, s.y1 - ry);
+    paths.EndSubpath(1);
+}
+
+void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour)
+{
+    if (!clone)
+        return;
+    CDV_Color tint(colour);
+    const uint32_t key = tint.ToARGB();
+    for (int64_t i = 0; i < clone->GetChildCount(); ++i)
+    {
+        CDV_VrimObject* child = clone->GetChild(i);
+        if (!child)
+            continue;
+        CDV_Color fill;
+        child->GetFillColor(fill);
+        const uint32_t own = fill.ToARGB();
+        if ((own & 0xFFFFFFu) == 0xFFFFFFu)
+            continue;
+        uint32_t channels[3];
+        for (int c = 0; c < 3; ++c)
+            channels[c] = (((key >> (8 * c)) & 0xFFu) + ((own >> (8 * c)) & 0xFFu)) / 2u;
+        child->SetFillColor(CDV_Color(channels[0] / 255.0, channels[1] / 255.0, channels[2] / 255.0));
+    }
+}
+
+namespace {
+
+void AddStoneCounts(CDV_VrimObject* object, CDV_VrimStoneCountTable& table)
+{
+    if (!object)
+        return;
+    if (object->GetChildCount() > 0)
+    {
+        for (int64_t i = 0; i < object->GetChildCount(); ++i)
+            AddStoneCounts(object->GetChild(i), table);
+        return;
+    }
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject);
+    if (!stones)
+        return;
+    const CDV_VrimRhinestoneSettings& settings = stones->GetRhinestoneSettings();
+    CDV_Color stroke, fill;
+    object->GetStrokeColor(stroke);
+    object->GetFillColor(fill);
+    AddStoneCount(table, stroke, settings.m_dStoneSize, stones->GetOutlineStoneCount());
+    AddStoneCount(table, fill, settings.m_dFillStoneSize, stones->GetFillStoneCount());
+}
+
+}  // namespace
+
+bool CountRhinestones(CDV_VrimObject* root, CDV_VrimStoneCountTable* table)
+{
+    if (!root || !table)
+        return false;
+    for (int64_t i = 0; i < root->GetChildCount(); ++i)
+        AddStoneCounts(root->GetChild(i), *table);
+    return true;
+}
+
+void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill)
+{
+    outline = 0;
+    fill = 0;
+    for (CDV_VrimObject* object : objects)
+        AddStoneTotals(object, outline, fill);
+}
+
+void InstallRhinestoneObjectHooks()
+{
+    GetObjectHooks().newRhinestoneObject = [](CDV_VrimObject* owner,
+                                              const CDV_VrimRhinestoneSettings* settings) -> CDV_VrimObject* {
+        if (!owner || !settings)
+            return nullptr;
+        auto* stones = new CDV_VrimObjectRhinestone();
+        if (!stones->SetSourceObject(owner, settings))
+        {
+            delete stones;
+            return nullptr;
+        }
+        return stones;
+    };
+    GetSelectionServices().countRhinestones = &TotalRhinestones;
+}

@@ -1,0 +1,63 @@
+// The rhinestone object (kind 11): stones laid along its source object's outline, one closed
+// circle subpath per stone in its own path list (cut as template holes).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "document/CDV_VrimFillSettings.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "effects/CDV_VrimObjectUtilsRhinestoneCounter.h"
+#include "effects/CDV_VrimObjectUtilsRhinestones6.h"
+
+class CDV_Color;
+class CDV_VrimPathList;
+
+class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
+{
+public:
+    CDV_VrimObjectRhinestone();
+    ~CDV_VrimObjectRhinestone() override = default;
+
+    // Lays the stones of the settings along the source's outline; false for a null argument or a
+    // source without subpaths. The source is not owned.
+    virtual bool SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings);
+    virtual bool IsRhinestonePart() { return false; }
+    virtual int64_t GetStoneCount() { return GetOutlineStoneCount() + GetFillStoneCount(); }
+    virtual int64_t GetOutlineStoneCount() { return static_cast<int64_t>(m_sets.Outline().Size()); }
+    virtual int64_t GetFillStoneCount() { return static_cast<int64_t>(m_sets.Fill().Size()); }
+
+    const CDV_VrimRhinestoneSettings& GetRhinestoneSettings() const { return m_settings; }
+    CDV_VrimObject* GetSource() const { return m_pSource; }
+    // Whether the last layout stopped at the stone cap.
+    bool StoneCapReached() const { return m_sets.CapReached(); }
+    // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
+    void BuildStoneOutlines(int flags);
+
+private:
+    // Fill stones on rings around the frame (the source outline).
+    bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+
+    CDV_VrimRhinestoneSettings m_settings;
+    CDV_VrimStoneSets m_sets;
+    CDV_VrimObject* m_pSource = nullptr;  // not owned
+};
+
+// Appends the stone's circle to the path list: four cubic segments, closed.
+void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& stone);
+
+// Colours the children of a stone picture clone: each channel becomes the mean (truncated) of
+// the colour's and the child's fill; white children stay white.
+void TintStoneTemplate(CDV_VrimObject* clone, const CDV_Color& colour);
+
+// The outline and fill stone totals of the rhinestone objects attached to the objects (containers
+// and texts walked into).
+void TotalRhinestones(const std::vector<CDV_VrimObject*>& objects, int64_t& outline, int64_t& fill);
+
+// Counts the stones of the attached rhinestone objects under the root by colour and diameter:
+// outline stones under the stroke colour, fill stones under the fill colour (entries are made for
+// 0 too). Objects with children are walked into, not counted. False for a null argument.
+bool CountRhinestones(CDV_VrimObject* root, CDV_VrimStoneCountTable* table);
+
+// Fills the document model's rhinestone-object hooks (new attached objects, the stone totals).
+void InstallRhinestoneObjectHooks();
