@@ -83,6 +83,7 @@
 #include "import/cutfiles/CDV_CutFileImporters.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
+#include "import/postscript/CDV_PostscriptVM_Operator.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -434,6 +435,7 @@ bool InstallVrimServices()
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
+  InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

@@ -1,6 +1,6 @@
 // The importers' start-up wiring: the PNG cut outlines get the file tracer, the DXF importer is
-// registered, the workspace's DXF entry opens the DXF import window, and MTC files of several
-// pages open the MTC page window.
+// registered, the workspace's DXF entry opens the DXF import window, MTC files of several pages
+// open the MTC page window, and the PostScript operator table is filled.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QAbstractButton>
@@ -16,6 +16,7 @@
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
+#include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -49,6 +50,13 @@ TEST(ImportWiring, TheDxfEntryOpensTheDxfWindow)
       });
   EXPECT_EQ(units, "Automatic");
   EXPECT_TRUE(cancelled);
+}
+
+TEST(ImportWiring, TheStartUpFillsThePostscriptOperators)
+{
+  EXPECT_NE(FindPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "add"), nullptr);
+  EXPECT_NE(FindPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "exch"), nullptr);
+  EXPECT_EQ(FindPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "nosuchoperator"), nullptr);
 }
 
 TEST(ImportWiring, MtcFilesOfSeveralPagesOpenTheMtcWindow)
