@@ -6,6 +6,7 @@
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -73,19 +74,18 @@ bool InstallImportWindows()
     WorkspaceDxfOwner owner(GetWorkspace());
     RunImportDxfDialog(&owner, path);
   };
-  // The PDF page-choice window for files of two pages or more.
+  // The PDF and MTC page-choice windows for files of two pages or more.
   DeclareImportPdfWindow();
   {
     auto previous = GetWorkspaceImportHooks().runPageWindow;
     GetWorkspaceImportHooks().runPageWindow = [previous](const CDV_Path& path, int64_t pages, int kind) {
-      if (kind != kDV_PagedImportPdf)
-      {
-        if (previous)
-          previous(path, pages, kind);
-        return;
-      }
       WorkspacePdfOwner owner(GetWorkspace());
-      RunImportPdfDialog(&owner, path, pages, ApplicationSettings().GetBool("import_flat"));
+      if (kind == kDV_PagedImportPdf)
+        RunImportPdfDialog(&owner, path, pages, ApplicationSettings().GetBool("import_flat"));
+      else if (kind == kDV_PagedImportMtc)
+        RunImportMtcDialog(&owner, path, pages);
+      else if (previous)
+        previous(path, pages, kind);
     };
   }
   return true;

@@ -82,6 +82,9 @@
 #include "import/CDV_VrimObjectImporter.h"
 // Other programs' design files.
 #include "import/cutfiles/CDV_CutFileImporters.h"
+#include "import/cutfiles/CDV_VrimImportMtcDialog.h"
+#include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
+#include "import/postscript/CDV_PostscriptVM_Operator.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -317,6 +320,16 @@ static void InstallWorkspaceImporters()
     };
   }
   InstallCutFileImporters();  // "gsd", "fcm", "wpc", "mtc"
+  // MTC pages: the count that decides on the page window, and the chooser over that window.
+  {
+    auto previous = GetWorkspaceImportHooks().getPageCount;
+    GetWorkspaceImportHooks().getPageCount = [previous](const CDV_Path& path, int kind) -> int64_t {
+      if (kind == kDV_PagedImportMtc)
+        return CDV_VrimObjectImporterMtc().GetPageCount(path);
+      return previous ? previous(path, kind) : 1;
+    };
+  }
+  InstallMtcPageChooser();
   for (const std::string& kind : GetWorkspaceImporterKinds())
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
@@ -425,6 +438,7 @@ bool InstallVrimServices()
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
+  InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();

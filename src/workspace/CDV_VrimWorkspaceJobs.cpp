@@ -237,13 +237,10 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
     if (!group && error == kDV_PostScriptErrorTryPdf)
       group = Import("pdf", path, flags, 0, error);
   }
-  else if (filter == "*.pdf")
+  else if (filter == "*.pdf" || filter == "*.mtc")
   {
-    group = Import("pdf", path, flags, flags, error);
-  }
-  else if (filter == "*.mtc")
-  {
-    group = Import("mtc", path, flags, flags, error);
+    // The filter import reads the first page; a chosen page comes through the page window.
+    group = Import(filter.substr(2), path, flags, 0, error);
   }
   else if (filter == "*.dxf" || filter == "*.fcm" || filter == "*.gsd" || filter == "*.wpc" || filter == "*.plt" ||
            filter == "*.svg" || filter == "*.studio" || filter == "*.studio3")

@@ -507,6 +507,26 @@ TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
   }
 }
 
+TEST_F(ProjectFilesTest, PagedFilterImportsReadTheFirstPageAndKeepTheFlags)
+{
+  NewDocumentWithSquares(0);
+  for (const char* kind : {"pdf", "mtc"})
+  {
+    std::vector<int64_t> seen;
+    SetDesignImporter(kind, [&](const CDV_Path&, int64_t flags, int64_t page, int64_t&) -> CDV_VrimObject* {
+      seen = {flags, page};
+      auto* group = new CDV_VrimObjectGroup();
+      group->AddChild(Square(0, 0, 5));
+      return group;
+    });
+    const std::string filter = std::string("*.") + kind;
+    EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File(std::string("in.") + kind)), filter.c_str(), 0x900));
+    EXPECT_EQ(seen, (std::vector<int64_t>{0x900, 0})) << kind;
+    SetDesignImporter(kind, {});
+  }
+  EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+}
+
 TEST_F(ProjectFilesTest, SvgRegistrationMarksGiveThePageItsMarginsAndAPlainSvgClearsThem)
 {
   NewDocumentWithSquares(0);

@@ -53,7 +53,7 @@ CDV_VrimImportPdfDialog::~CDV_VrimImportPdfDialog()
     delete group;
 }
 
-std::unique_ptr<CDV_VrimObjectImporterPdf> CDV_VrimImportPdfDialog::CreateImporter()
+std::unique_ptr<CDV_VrimObjectImporter> CDV_VrimImportPdfDialog::CreateImporter()
 {
   return std::make_unique<CDV_VrimObjectImporterPdf>();
 }
@@ -199,7 +199,7 @@ CDV_VrimObject* CDV_VrimImportPdfDialog::GetPagePreview()
   auto it = m_mapPreviews.find(m_nCurrentPage);
   if (it != m_mapPreviews.end())
     return it->second;
-  std::unique_ptr<CDV_VrimObjectImporterPdf> importer = CreateImporter();
+  std::unique_ptr<CDV_VrimObjectImporter> importer = CreateImporter();
   if (!importer)
     return nullptr;
   CDV_VrimObject* group = importer->ImportPage(m_Path, m_nCurrentPage - 1, kDV_ImportPdfPreviewFlags);
@@ -235,7 +235,7 @@ void CDV_VrimImportPdfDialog::OnOK()
 
 void CDV_VrimImportPdfDialog::DoWork(CDV_DialogWorkerThreadParams* params)
 {
-  std::unique_ptr<CDV_VrimObjectImporterPdf> importer = CreateImporter();
+  std::unique_ptr<CDV_VrimObjectImporter> importer = CreateImporter();
   if (!importer)
     return;
   const uint64_t flags = static_cast<uint64_t>(m_bFlat ? 1 : 0) * 256;

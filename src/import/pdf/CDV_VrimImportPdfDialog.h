@@ -18,7 +18,7 @@
 #include "ui/CDV_UiTypes.h"
 
 class CDV_VrimObject;
-class CDV_VrimObjectImporterPdf;
+class CDV_VrimObjectImporter;
 
 inline constexpr const char* kDV_ImportPdfControllerClass = "CDVNS_VrimImportPDFWindowController";
 constexpr int64_t kDV_ImportPdfDialogId = 2216;
@@ -86,7 +86,8 @@ public:
   virtual void OnOK();
   // The cached group of the current page, imported (preview flags) on first use.
   virtual CDV_VrimObject* GetPagePreview();
-  virtual std::unique_ptr<CDV_VrimObjectImporterPdf> CreateImporter();
+  // The importer of one page (a fresh one per preview and for the final import).
+  virtual std::unique_ptr<CDV_VrimObjectImporter> CreateImporter();
 
   CDV_DialogWorkerThreadParams m_WorkerRequest;
   CDV_Control m_ButtonFirst;

@@ -59,7 +59,7 @@ public:
       : CDV_VrimImportPdfDialog(owner, CDV_Path("/documents/five.pdf"), 5, flat), m_pLog(log)
   {
   }
-  std::unique_ptr<CDV_VrimObjectImporterPdf> CreateImporter() override
+  std::unique_ptr<CDV_VrimObjectImporter> CreateImporter() override
   {
     return std::make_unique<FakePdfImporter>(m_pLog);
   }
