@@ -428,6 +428,7 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     vm->m_bStopFlag = false;
     vm->m_bExitFlag = false;
     vm->m_bGlobal = 0;
+    vm->m_bPacking = 0;
     vm->m_nExecutedObjects = 0;
     vm->m_nExecutionDepth = 0;
     vm->m_nSectionDepth = 0;

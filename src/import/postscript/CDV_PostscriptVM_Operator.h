@@ -90,6 +90,6 @@ inline bool IsTextObject(const CDV_PostscriptVM_Object* object)
 
 // Enters every operator of the language families built here (stack, collection, control,
 // arithmetic, relational, boolean, memory, dictionary and conversion operators) into the
-// systemdict operator table. InitInterpreter calls it once per process; calling it again
-// changes nothing.
+// systemdict operator table, then the further families (files and filters, arrays and
+// resources). InitInterpreter calls it once per process; calling it again changes nothing.
 void InstallPostscriptLanguageOperators();

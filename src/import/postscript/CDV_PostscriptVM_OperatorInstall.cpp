@@ -1,5 +1,7 @@
 // Entering the language operators into the systemdict operator table.
 #include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <utility>
@@ -54,4 +56,8 @@ void InstallPostscriptLanguageOperators()
 #undef DV_ENTRY
     for (const auto& [name, factory] : kEntries)
         RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name, factory);
+
+    // Further operator families.
+    InstallPostscriptFileOperators();
+    InstallPostscriptResourceOperators();
 }
