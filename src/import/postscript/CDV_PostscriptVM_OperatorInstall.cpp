@@ -1,6 +1,7 @@
 // Entering the language operators into the systemdict operator table.
 #include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
 #include "import/postscript/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
 #include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
@@ -60,4 +61,5 @@ void InstallPostscriptLanguageOperators()
     // Further operator families.
     InstallPostscriptFileOperators();
     InstallPostscriptResourceOperators();
+    InstallPostscriptHalftoneOperators();
 }
