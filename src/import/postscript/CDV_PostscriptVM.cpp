@@ -1,4 +1,5 @@
 #include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Resources.h"
 
 #include "foundation/CDV_LogFile.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
@@ -30,9 +31,7 @@ void CleanUpRun(CDV_PostscriptVM* vm)
     vm->m_DictStack.ClearDictStack();
     vm->m_GStateStack.PopAllGStates();
     vm->m_HalftoneStack.Clear();
-    for (auto& entry : vm->m_Resources)
-        ::Release(entry.second);
-    vm->m_Resources.clear();
+    ClearResources(vm->m_Resources);
 }
 
 // The next object of the input; null at its end or on text that cannot be read.
@@ -365,9 +364,7 @@ void InitInterpreter(CDV_PostscriptVM* vm)
 void DestroyInterpreter(CDV_PostscriptVM* vm)
 {
     vm->m_Tokenizer.Free();
-    for (auto& entry : vm->m_Resources)
-        ::Release(entry.second);
-    vm->m_Resources.clear();
+    ClearResources(vm->m_Resources);
     vm->m_HalftoneStack.Clear();
     vm->m_GStateStack.PopAllGStates();
     vm->m_DictStack.ClearDictStack();
@@ -460,6 +457,7 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     illustrator->Populate();
     vm->m_DictStack.Push(illustrator);
     vm->m_HalftoneStack.Setup();
+    InitResources(vm->m_Resources);
     vm->m_bRunning = true;
 
     for (;;)

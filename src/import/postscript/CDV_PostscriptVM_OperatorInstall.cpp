@@ -1,5 +1,6 @@
 // Entering the language operators into the systemdict operator table.
 #include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_FileOperators.h"
 #include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
 #include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
@@ -62,4 +63,5 @@ void InstallPostscriptLanguageOperators()
     InstallPostscriptFileOperators();
     InstallPostscriptResourceOperators();
     InstallPostscriptHalftoneOperators();
+    InstallPostscriptDeviceOperators();
 }

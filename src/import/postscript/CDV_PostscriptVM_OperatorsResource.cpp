@@ -3,6 +3,7 @@
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
+#include "import/postscript/CDV_PostscriptVM_Resources.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,12 +20,6 @@ bool PopKeyAndCategory(CDV_PostscriptVM* vm, std::string& key, std::string& cate
     key = keyObject->GetText();
     category = categoryObject->GetText();
     return true;
-}
-
-CDV_PostscriptVM_Object_Dict* FindCategory(CDV_PostscriptVM* vm, const std::string& category)
-{
-    auto found = vm->m_Resources.find(category);
-    return found == vm->m_Resources.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -132,9 +127,7 @@ bool CDV_PostscriptVM_Object_Operator_FindResource::Execute(CDV_PostscriptVM* vm
     std::string category;
     if (!PopKeyAndCategory(vm, key, category))
         return false;
-    CDV_PostscriptVM_Object_Dict* instances = FindCategory(vm, category);
-    CDV_PostscriptVM_Object* instance = instances ? instances->Get(key) : nullptr;
-    if (instance)
+    if (CDV_PostscriptVM_Object* instance = FindResource(vm->m_Resources, category, key))
         PushShared(vm, instance);
     else
         PushOperand(vm, new CDV_PostscriptVM_Object_Null());
@@ -152,12 +145,7 @@ bool CDV_PostscriptVM_Object_Operator_DefineResource::Execute(CDV_PostscriptVM* 
     TDV_PostscriptRef keyObject(PopOperand(vm));
     if (!keyObject)
         return false;
-    const std::string category = categoryObject->GetText();
-    CDV_PostscriptVM_Object_Dict*& instances = vm->m_Resources[category];
-    if (!instances)
-        instances = new CDV_PostscriptVM_Object_Dict(category);
-    ::Retain(instance.get());
-    instances->Put(keyObject->GetText(), instance.get());
+    DefineResource(vm->m_Resources, categoryObject->GetText(), keyObject->GetText(), instance.get());
     PushOperand(vm, instance.release());
     return true;
 }
@@ -168,8 +156,7 @@ bool CDV_PostscriptVM_Object_Operator_UndefineResource::Execute(CDV_PostscriptVM
     std::string category;
     if (!PopKeyAndCategory(vm, key, category))
         return false;
-    if (CDV_PostscriptVM_Object_Dict* instances = FindCategory(vm, category))
-        instances->Remove(key);
+    UndefineResource(vm->m_Resources, category, key);
     return true;
 }
 
