@@ -4,6 +4,7 @@
 #include "foundation/CDV_LogFile.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_Operator.h"
+#include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include <algorithm>
 #include <chrono>
@@ -342,6 +343,9 @@ void InitInterpreter(CDV_PostscriptVM* vm)
     // every host's record finds them without a start-up step of its own.
     static std::once_flag s_installed;
     std::call_once(s_installed, InstallPostscriptLanguageOperators);
+    // Painting side: paths, graphics state and colour, matrices, painting.
+    static std::once_flag s_paintingInstalled;
+    std::call_once(s_paintingInstalled, InstallPostscriptPaintingOperators);
     vm->m_pUserData = nullptr;
     vm->m_pfnGradient = nullptr;
     vm->m_pfnShading = nullptr;

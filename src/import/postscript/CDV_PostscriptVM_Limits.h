@@ -22,6 +22,7 @@ struct CDV_PostscriptVM_Limits
     int64_t m_nMaxLiveBytes = 512 * 1024 * 1024;  // string and dictionary-key bytes alive at once
     int64_t m_nMaxLineLength = 16 * 1024 * 1024;  // bytes of one scanned line
     int64_t m_nMaxProcedureDepth = 200;           // nesting of "{" while scanning
+    int64_t m_nMaxPathPoints = 10000000;          // points of one current path
 };
 
 // The caps the string and array constructors apply (the default limits above).

@@ -1,0 +1,182 @@
+// Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient)
+// and then the current path to the importer's callbacks and clear the path. A path with a
+// coordinate that is not finite is not handed over. The other painting operators take their
+// operands and paint nothing.
+#include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
+
+#include "geometry/CDV_Matrix3x3.h"
+#include "import/postscript/CDV_PostscriptParser_Gradient.h"
+#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+
+#include <cmath>
+
+namespace {
+
+CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
+{
+    return vm->m_GStateStack.GetCurrentGState();
+}
+
+bool IsFinitePath(const CDV_PostscriptVM_Path& path)
+{
+    for (const auto& sub : path.GetSubPaths())
+        for (const auto& point : sub->points)
+            if (!std::isfinite(point.x) || !std::isfinite(point.y))
+                return false;
+    return true;
+}
+
+void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
+{
+    if (vm->m_pfnSetColor)
+        vm->m_pfnSetColor(vm->m_pUserData, rgb[0], rgb[1], rgb[2]);
+}
+
+// Hands the path to a fill or stroke callback (when finite) and clears it.
+bool HandOverPath(CDV_PostscriptVM* vm, CDV_PostscriptVM_PathCallback callback)
+{
+    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    if (callback && IsFinitePath(gs->m_Path))
+        callback(&gs->m_Path, vm->m_pUserData);
+    Current(vm)->NewPath();
+    return true;
+}
+
+// eofill with a pattern: the gradient built from it goes to the gradient callback, which owns
+// it from then on.
+void HandOverPatternGradient(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* pattern)
+{
+    if (!vm->m_pfnGradient)
+        return;
+    auto* gradient = new CDV_PostscriptParser_Gradient(vm);
+    gradient->BuildFromPattern(dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(pattern));
+    vm->m_pfnGradient(gradient, vm->m_pUserData);
+}
+
+// shfill: the shading wrapped in a shading pattern at the CTM, painted at once by the shading
+// callback (which owns the gradient).
+void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading)
+{
+    auto* pattern = new CDV_PostscriptVM_Object_DictPattern();
+    pattern->m_nPatternType = 2;
+    CopyMatrix(Current(vm)->m_Ctm, pattern->m_Matrix);
+    pattern->SetShading(nullptr, shading);
+    if (vm->m_pfnShading)
+    {
+        auto* gradient = new CDV_PostscriptParser_Gradient(vm);
+        gradient->BuildFromPattern(pattern);
+        vm->m_pfnShading(gradient, vm->m_pUserData);
+    }
+    ::Release(pattern);
+}
+
+// Pops count objects and drops them (error 3 when the stack runs empty).
+bool DropOperands(CDV_PostscriptVM* vm, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        TDV_PostscriptRef object(PopOperand(vm));
+        if (!object)
+            return false;
+    }
+    return true;
+}
+
+// image, colorimage and imagemask: a dictionary, or five operands; nothing is painted here.
+bool TakeImageOperands(CDV_PostscriptVM* vm)
+{
+    TDV_PostscriptRef top(PopOperand(vm));
+    if (!top)
+        return false;
+    if (top->m_nKind == kPostscriptKindDict)
+        return true;
+    top.reset();
+    return DropOperands(vm, 4);
+}
+
+// infill and ineofill: x y, or a user path; always outside.
+bool TestInside(CDV_PostscriptVM* vm)
+{
+    TDV_PostscriptRef top(PopOperand(vm));
+    if (!top)
+        return false;
+    if (IsNumberObject(top.get()) && !DropOperands(vm, 1))
+        return false;
+    PushBool(vm, false);
+    return true;
+}
+
+}  // namespace
+
+bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
+{
+    HandOverColor(vm, Current(vm)->m_StrokeRgb);
+    return HandOverPath(vm, vm->m_pfnStrokePath);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
+{
+    HandOverColor(vm, Current(vm)->m_FillRgb);
+    return HandOverPath(vm, vm->m_pfnFillPath);
+}
+
+bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)
+{
+    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    if (gs->m_pPattern)
+        HandOverPatternGradient(vm, gs->m_pPattern);
+    else
+        HandOverColor(vm, gs->m_FillRgb);
+    return HandOverPath(vm, vm->m_pfnFillPath);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ShFill::Execute(CDV_PostscriptVM* vm)
+{
+    TDV_PostscriptRef shading(PopOperand(vm));
+    if (!shading)
+        return false;
+    if (shading->m_nKind != kPostscriptKindDict)
+        return FailOperator(vm, kErrorType);
+    HandOverShading(vm, static_cast<CDV_PostscriptVM_Object_Dict*>(shading.get()));
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_UFill::Execute(CDV_PostscriptVM* vm)
+{
+    return DropOperands(vm, 1);
+}
+
+bool CDV_PostscriptVM_Object_Operator_UeoFill::Execute(CDV_PostscriptVM* vm)
+{
+    return DropOperands(vm, 1);
+}
+
+bool CDV_PostscriptVM_Object_Operator_InFill::Execute(CDV_PostscriptVM* vm)
+{
+    return TestInside(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_IneoFill::Execute(CDV_PostscriptVM* vm)
+{
+    return TestInside(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Image::Execute(CDV_PostscriptVM* vm)
+{
+    return TakeImageOperands(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ColorImage::Execute(CDV_PostscriptVM* vm)
+{
+    return TakeImageOperands(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ImageMask::Execute(CDV_PostscriptVM* vm)
+{
+    return TakeImageOperands(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ErasePage::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}

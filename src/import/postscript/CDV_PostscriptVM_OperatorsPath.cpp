@@ -1,0 +1,314 @@
+// Path construction and clipping. Operands are read as numbers without a kind check; an empty
+// operand stack ends the run without an error code. The arc operators draw cubic pieces of at
+// most a quarter turn, joined to the current point by a line as PostScript does.
+#include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegreesToRadians = 0.017453292519943295;
+
+CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
+{
+    return vm->m_GStateStack.GetCurrentGState();
+}
+
+// Pops n numbers into values (deepest first); false, without an error code, when the stack
+// runs empty.
+bool PopCoordinates(CDV_PostscriptVM* vm, int n, double* values)
+{
+    for (int i = n - 1; i >= 0; --i)
+    {
+        CDV_PostscriptVM_Object* object = vm->m_OperandStack.Pop();
+        if (!object)
+            return false;
+        values[i] = object->GetReal();
+        Release(object);
+    }
+    return true;
+}
+
+bool AllFinite(const double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i]))
+            return false;
+    return true;
+}
+
+// Ends the run when the current path grew past its cap.
+bool CheckPathSize(CDV_PostscriptVM* vm)
+{
+    if (Current(vm)->m_Path.GetPointCount() > vm->m_Limits.m_nMaxPathPoints)
+        return ReachLimit(vm, "path points");
+    return true;
+}
+
+// The cosine and sine of an angle in degrees, exact at the quarter turns.
+void CosSinDegrees(double degrees, double& c, double& s)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double quarter = turn / 90.0;
+    if (quarter == std::floor(quarter))
+    {
+        static const double kCos[] = {1.0, 0.0, -1.0, 0.0};
+        const int index = (static_cast<int>(quarter) % 4 + 4) % 4;
+        c = kCos[index];
+        s = kCos[(index + 3) % 4];
+        return;
+    }
+    c = std::cos(turn * kDegreesToRadians);
+    s = std::sin(turn * kDegreesToRadians);
+}
+
+// Appends an arc about (cx, cy) of radius r from angle start through sweep (degrees, signed)
+// in user space: a line from the current point to the arc's start (a move without one), then
+// cubic pieces of at most 90 degrees.
+void AppendArc(CDV_PostscriptVM_Object_GState* gs, double cx, double cy, double r, double start, double sweep)
+{
+    double ca, sa;
+    CosSinDegrees(start, ca, sa);
+    if (gs->m_Path.GetCurrentSubPath())
+        gs->LineTo(cx + r * ca, cy + r * sa);
+    else
+        gs->MoveTo(cx + r * ca, cy + r * sa);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)));
+    const double step = sweep / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step * kDegreesToRadians / 4.0);
+    for (int i = 1; i <= pieces; ++i)
+    {
+        double cb, sb;
+        CosSinDegrees(start + step * i, cb, sb);
+        gs->CurveTo(cx + r * (ca - k * sa), cy + r * (sa + k * ca), cx + r * (cb + k * sb), cy + r * (sb - k * cb),
+                    cx + r * cb, cy + r * sb);
+        ca = cb;
+        sa = sb;
+    }
+}
+
+// arc and arcn: x y r ang1 ang2. A turn of more than 360 degrees is drawn once round.
+bool DrawArc(CDV_PostscriptVM* vm, bool counterclockwise)
+{
+    double v[5];
+    if (!PopCoordinates(vm, 5, v))
+        return false;
+    if (!AllFinite(v, 5))
+        return true;
+    double sweep = v[4] - v[3];
+    if (counterclockwise && sweep < 0.0)
+        sweep = std::fmod(sweep, 360.0) + 360.0;
+    else if (!counterclockwise && sweep > 0.0)
+        sweep = std::fmod(sweep, 360.0) - 360.0;
+    sweep = std::clamp(sweep, -360.0, 360.0);
+    AppendArc(Current(vm), v[0], v[1], v[2], v[3], sweep);
+    return CheckPathSize(vm);
+}
+
+// arct and arcto: x1 y1 x2 y2 r. The arc of radius r tangent to the lines from the current
+// point to (x1, y1) and from there to (x2, y2); a line to its first tangent point comes first.
+// Answers the two tangent points in user space.
+bool DrawTangentArc(CDV_PostscriptVM* vm, double tangents[4])
+{
+    double v[5];
+    if (!PopCoordinates(vm, 5, v))
+        return false;
+    tangents[0] = tangents[2] = v[0];
+    tangents[1] = tangents[3] = v[1];
+    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    if (!AllFinite(v, 5) || !gs->m_Path.GetCurrentSubPath())
+        return true;
+    const double x0 = gs->m_CurrentPoint[0], y0 = gs->m_CurrentPoint[1];
+    double ux = x0 - v[0], uy = y0 - v[1];
+    double wx = v[2] - v[0], wy = v[3] - v[1];
+    const double lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
+    const double r = std::fabs(v[4]);
+    const double cross = ux * wy - uy * wx;
+    if (lu == 0.0 || lw == 0.0 || r == 0.0 || std::fabs(cross) < 1e-12 * lu * lw)
+    {
+        gs->LineTo(v[0], v[1]);
+        return CheckPathSize(vm);
+    }
+    ux /= lu, uy /= lu, wx /= lw, wy /= lw;
+    const double angle = std::acos(std::clamp(ux * wx + uy * wy, -1.0, 1.0));  // between the legs
+    const double distance = r / std::tan(angle / 2.0);
+    tangents[0] = v[0] + ux * distance;
+    tangents[1] = v[1] + uy * distance;
+    tangents[2] = v[0] + wx * distance;
+    tangents[3] = v[1] + wy * distance;
+    double bx = ux + wx, by = uy + wy;
+    const double lb = std::hypot(bx, by);
+    bx /= lb, by /= lb;
+    const double centre = r / std::sin(angle / 2.0);
+    const double cx = v[0] + bx * centre, cy = v[1] + by * centre;
+    const double start = std::atan2(tangents[1] - cy, tangents[0] - cx) / kDegreesToRadians;
+    const double sweep = (kPi - angle) / kDegreesToRadians * (cross > 0.0 ? -1.0 : 1.0);
+    gs->LineTo(tangents[0], tangents[1]);
+    AppendArc(gs, cx, cy, r, start, sweep);
+    return CheckPathSize(vm);
+}
+
+void PushReals(CDV_PostscriptVM* vm, const double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        PushReal(vm, values[i]);
+}
+
+// clip and eoclip: the importer makes the clip; the interpreter keeps no clip region.
+bool HandOverClip(CDV_PostscriptVM* vm)
+{
+    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    if (vm->m_pfnClipPath)
+        vm->m_pfnClipPath(&gs->m_Path, vm->m_pUserData);
+    Current(vm)->NewPath();
+    return true;
+}
+
+}  // namespace
+
+bool CDV_PostscriptVM_Object_Operator_NewPath::Execute(CDV_PostscriptVM* vm)
+{
+    Current(vm)->NewPath();
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_MoveTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[2];
+    if (!PopCoordinates(vm, 2, v))
+        return false;
+    Current(vm)->MoveTo(v[0], v[1]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_RMoveTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[2];
+    if (!PopCoordinates(vm, 2, v))
+        return false;
+    Current(vm)->RMoveTo(v[0], v[1]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_LineTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[2];
+    if (!PopCoordinates(vm, 2, v))
+        return false;
+    Current(vm)->LineTo(v[0], v[1]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_RLineTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[2];
+    if (!PopCoordinates(vm, 2, v))
+        return false;
+    Current(vm)->RLineTo(v[0], v[1]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_CurveTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[6];
+    if (!PopCoordinates(vm, 6, v))
+        return false;
+    Current(vm)->CurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_RCurveTo::Execute(CDV_PostscriptVM* vm)
+{
+    double v[6];
+    if (!PopCoordinates(vm, 6, v))
+        return false;
+    Current(vm)->RCurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ClosePath::Execute(CDV_PostscriptVM* vm)
+{
+    Current(vm)->ClosePath();
+    return CheckPathSize(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Arc::Execute(CDV_PostscriptVM* vm)
+{
+    return DrawArc(vm, true);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Arcn::Execute(CDV_PostscriptVM* vm)
+{
+    return DrawArc(vm, false);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Arct::Execute(CDV_PostscriptVM* vm)
+{
+    double tangents[4];
+    return DrawTangentArc(vm, tangents);
+}
+
+bool CDV_PostscriptVM_Object_Operator_ArcTo::Execute(CDV_PostscriptVM* vm)
+{
+    double tangents[4];
+    if (!DrawTangentArc(vm, tangents))
+        return false;
+    PushReals(vm, tangents, 4);
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_CurrentPoint::Execute(CDV_PostscriptVM* vm)
+{
+    PushReals(vm, Current(vm)->m_CurrentPoint, 2);
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_PathBbox::Execute(CDV_PostscriptVM* vm)
+{
+    const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
+    PushReals(vm, zeros, 4);
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_FlattenPath::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_ReversePath::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_StrokePath::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_PathForAll::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_ClipPath::Execute(CDV_PostscriptVM* vm)
+{
+    Current(vm)->NewPath();
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_InitClip::Execute(CDV_PostscriptVM*)
+{
+    return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_Clip::Execute(CDV_PostscriptVM* vm)
+{
+    return HandOverClip(vm);
+}
+
+bool CDV_PostscriptVM_Object_Operator_EoClip::Execute(CDV_PostscriptVM* vm)
+{
+    return HandOverClip(vm);
+}
