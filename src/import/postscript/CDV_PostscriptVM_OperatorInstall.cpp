@@ -3,6 +3,7 @@
 #include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_FileOperators.h"
 #include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
+#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
@@ -64,4 +65,5 @@ void InstallPostscriptLanguageOperators()
     InstallPostscriptResourceOperators();
     InstallPostscriptHalftoneOperators();
     InstallPostscriptDeviceOperators();
+    InstallPostscriptIllustratorOperators();
 }
