@@ -6,6 +6,7 @@
 #include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
+#include "import/postscript/CDV_PostscriptVM_PatternOperators.h"
 
 #include <utility>
 
@@ -66,4 +67,5 @@ void InstallPostscriptLanguageOperators()
     InstallPostscriptHalftoneOperators();
     InstallPostscriptDeviceOperators();
     InstallPostscriptIllustratorOperators();
+    InstallPostscriptPatternOperators();
 }
