@@ -2,6 +2,7 @@
 #include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
 #include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/CDV_PostscriptVM_FontOperators.h"
 #include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
 #include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
@@ -68,4 +69,5 @@ void InstallPostscriptLanguageOperators()
     InstallPostscriptDeviceOperators();
     InstallPostscriptIllustratorOperators();
     InstallPostscriptPatternOperators();
+    InstallPostscriptFontOperators();
 }
