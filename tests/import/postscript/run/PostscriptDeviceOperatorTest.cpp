@@ -2,6 +2,7 @@
 // categories.
 #include "PostscriptRunSupport.h"
 
+#include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_Resources.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,18 @@ const DeviceCase kDeviceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptDeviceProgramTest, ::testing::ValuesIn(kDeviceCases));
+
+TEST(PostscriptSystemDict, AllItsNamesAreBound)
+{
+    PostscriptRunner runner;  // installs the operator families
+    auto* system = new CDV_PostscriptVM_Object_DictSystem();
+    ASSERT_TRUE(system->Populate());
+    EXPECT_EQ(PostscriptSystemOperatorNames().size(), 286u);
+    EXPECT_EQ(system->GetLength(), 286);
+    for (const std::string& name : PostscriptSystemOperatorNames())
+        EXPECT_NE(system->Get(name), nullptr) << name;
+    system->Release();
+}
 
 TEST(PostscriptHalftoneEntries, TypeFrequencyAndAnglePushOneAndTheSpotFunctionNothing)
 {
