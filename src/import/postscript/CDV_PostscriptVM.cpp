@@ -1,5 +1,6 @@
 #include "import/postscript/CDV_PostscriptVM.h"
 #include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/CDV_PostscriptParser_Image.h"
 
 #include "foundation/CDV_LogFile.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
@@ -143,8 +144,9 @@ bool ReadBinarySection(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* block = vm->m_Tokenizer.NextToken(kScanBinarySection);
     if (!block)
         return false;
+    const bool ok = PaintBinaryImageSection(vm, block);
     ::Release(block);
-    return true;
+    return ok;
 }
 
 // LookupName through the record's cache of executed names.

@@ -6,6 +6,7 @@
 
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
+#include "import/postscript/CDV_PostscriptParser_Image.h"
 #include "import/postscript/CDV_PostscriptVM_DictPattern.h"
 
 #include <cmath>
@@ -89,7 +90,7 @@ bool TakeImageOperands(CDV_PostscriptVM* vm)
     if (!top)
         return false;
     if (top->m_nKind == kPostscriptKindDict)
-        return true;
+        return PaintDictionaryImage(vm, top.get());
     top.reset();
     return DropOperands(vm, 4);
 }
