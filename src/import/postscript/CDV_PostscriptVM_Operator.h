@@ -74,6 +74,9 @@ CDV_PostscriptVM_Object* PopBoolean(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind);
 // Pops the top operand, then the one beneath (error 3 when either is missing).
 bool PopPair(CDV_PostscriptVM* vm, TDV_PostscriptRef& deeper, TDV_PostscriptRef& top);
+// Pops count operands of any kind and drops them (error 3 when the stack runs out first; those
+// popped before are dropped too).
+bool DropOperands(CDV_PostscriptVM* vm, int count);
 
 inline bool IsNumberObject(const CDV_PostscriptVM_Object* object)
 {

@@ -9,23 +9,36 @@
 
 namespace {
 
-// Pops count operands and drops them; error 3 when the stack runs out first.
-bool DropOperands(CDV_PostscriptVM* vm, int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        TDV_PostscriptRef operand(PopOperand(vm));
-        if (!operand)
-            return false;
-    }
-    return true;
-}
-
 // Pushes the text as a new string.
 void PushText(CDV_PostscriptVM* vm, const std::string& text)
 {
     PushOperand(vm, new CDV_PostscriptVM_Object_String(
                         std::vector<uint8_t>(text.begin(), text.end())));
+}
+
+// search (anywhere) and anchorsearch (at the start) on the operands string seek.
+bool SearchString(CDV_PostscriptVM* vm, bool anchored)
+{
+    TDV_PostscriptRef string;
+    TDV_PostscriptRef seek;
+    if (!PopPair(vm, string, seek))
+        return false;
+    const std::string text = string->GetText();
+    const std::string sought = seek->GetText();
+    const size_t at = anchored ? (text.compare(0, sought.size(), sought) == 0 ? 0 : std::string::npos)
+                               : text.find(sought);
+    if (at == std::string::npos)
+    {
+        PushOperand(vm, string.release());
+        PushBool(vm, false);
+        return true;
+    }
+    PushText(vm, text.substr(at + sought.size()));
+    PushText(vm, sought);
+    if (!anchored)
+        PushText(vm, text.substr(0, at));
+    PushBool(vm, true);
+    return true;
 }
 
 }  // namespace
@@ -42,45 +55,13 @@ bool CDV_PostscriptVM_Object_Operator_String::Execute(CDV_PostscriptVM* vm)
 // string seek anchorsearch: post match true when string begins with seek, else string false.
 bool CDV_PostscriptVM_Object_Operator_AnchorSearch::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef string;
-    TDV_PostscriptRef seek;
-    if (!PopPair(vm, string, seek))
-        return false;
-    const std::string text = string->GetText();
-    const std::string sought = seek->GetText();
-    if (text.compare(0, sought.size(), sought) != 0)
-    {
-        PushOperand(vm, string.release());
-        PushBool(vm, false);
-        return true;
-    }
-    PushText(vm, text.substr(sought.size()));
-    PushText(vm, sought);
-    PushBool(vm, true);
-    return true;
+    return SearchString(vm, true);
 }
 
 // string seek search: post match pre true at the first occurrence, else string false.
 bool CDV_PostscriptVM_Object_Operator_Search::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef string;
-    TDV_PostscriptRef seek;
-    if (!PopPair(vm, string, seek))
-        return false;
-    const std::string text = string->GetText();
-    const std::string sought = seek->GetText();
-    const size_t at = text.find(sought);
-    if (at == std::string::npos)
-    {
-        PushOperand(vm, string.release());
-        PushBool(vm, false);
-        return true;
-    }
-    PushText(vm, text.substr(at + sought.size()));
-    PushText(vm, sought);
-    PushText(vm, text.substr(0, at));
-    PushBool(vm, true);
-    return true;
+    return SearchString(vm, false);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Token::Execute(CDV_PostscriptVM* vm)

@@ -6,28 +6,9 @@
 
 #include <utility>
 
-namespace {
-
-// Pops one operand of any kind and drops it.
-bool DropOne(CDV_PostscriptVM* vm)
-{
-    TDV_PostscriptRef operand(PopOperand(vm));
-    return operand != nullptr;
-}
-
-// Pops two operands of any kind and drops them (the first is dropped when the second is missing).
-bool DropTwo(CDV_PostscriptVM* vm)
-{
-    TDV_PostscriptRef deeper;
-    TDV_PostscriptRef top;
-    return PopPair(vm, deeper, top);
-}
-
-}  // namespace
-
 bool CDV_PostscriptVM_Object_Operator_File::Execute(CDV_PostscriptVM* vm)
 {
-    if (!DropTwo(vm))
+    if (!DropOperands(vm, 2))
         return false;
     PushOperand(vm, new CDV_PostscriptVM_Object_File());
     return true;
@@ -35,12 +16,12 @@ bool CDV_PostscriptVM_Object_Operator_File::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_CloseFile::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Read::Execute(CDV_PostscriptVM* vm)
 {
-    if (!DropOne(vm))
+    if (!DropOperands(vm, 1))
         return false;
     PushBool(vm, false);
     return true;
@@ -48,17 +29,17 @@ bool CDV_PostscriptVM_Object_Operator_Read::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Write::Execute(CDV_PostscriptVM* vm)
 {
-    return DropTwo(vm);
+    return DropOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ReadHexString::Execute(CDV_PostscriptVM* vm)
 {
-    return DropTwo(vm);
+    return DropOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_WriteHexString::Execute(CDV_PostscriptVM* vm)
 {
-    return DropTwo(vm);
+    return DropOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ReadString::Execute(CDV_PostscriptVM* vm)
@@ -80,12 +61,12 @@ bool CDV_PostscriptVM_Object_Operator_ReadString::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_WriteString::Execute(CDV_PostscriptVM* vm)
 {
-    return DropTwo(vm);
+    return DropOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ReadLine::Execute(CDV_PostscriptVM* vm)
 {
-    if (!DropTwo(vm))
+    if (!DropOperands(vm, 2))
         return false;
     PushOperand(vm, new CDV_PostscriptVM_Object_String());
     PushBool(vm, false);
@@ -94,7 +75,7 @@ bool CDV_PostscriptVM_Object_Operator_ReadLine::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_BytesAvailable::Execute(CDV_PostscriptVM* vm)
 {
-    if (!DropOne(vm))
+    if (!DropOperands(vm, 1))
         return false;
     PushInt(vm, 0);
     return true;
@@ -107,17 +88,17 @@ bool CDV_PostscriptVM_Object_Operator_Flush::Execute(CDV_PostscriptVM*)
 
 bool CDV_PostscriptVM_Object_Operator_FlushFile::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ResetFile::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Run::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentFile::Execute(CDV_PostscriptVM* vm)
@@ -132,12 +113,12 @@ bool CDV_PostscriptVM_Object_Operator_CurrentFile::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Print::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Equal::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Stack::Execute(CDV_PostscriptVM*)
@@ -147,7 +128,7 @@ bool CDV_PostscriptVM_Object_Operator_Stack::Execute(CDV_PostscriptVM*)
 
 bool CDV_PostscriptVM_Object_Operator_EqualEqual::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_PStack::Execute(CDV_PostscriptVM*)
@@ -157,7 +138,7 @@ bool CDV_PostscriptVM_Object_Operator_PStack::Execute(CDV_PostscriptVM*)
 
 bool CDV_PostscriptVM_Object_Operator_Echo::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOne(vm);
+    return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Filter::Execute(CDV_PostscriptVM* vm)
@@ -183,7 +164,7 @@ bool CDV_PostscriptVM_Object_Operator_Filter::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_FilePosition::Execute(CDV_PostscriptVM* vm)
 {
-    if (!DropOne(vm))
+    if (!DropOperands(vm, 1))
         return false;
     PushInt(vm, 0);
     return true;

@@ -8,22 +8,10 @@
 
 namespace {
 
-// Pops count operands of any kind and drops them; error 3 when the stack runs out.
-bool Consume(CDV_PostscriptVM* vm, int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        TDV_PostscriptRef operand(PopOperand(vm));
-        if (!operand)
-            return false;
-    }
-    return true;
-}
-
 // Consumes the operands and leaves null where the font would be.
 bool ConsumeGivingNull(CDV_PostscriptVM* vm, int count)
 {
-    if (!Consume(vm, count))
+    if (!DropOperands(vm, count))
         return false;
     PushOperand(vm, new CDV_PostscriptVM_Object_Null());
     return true;
@@ -35,24 +23,24 @@ bool CDV_PostscriptVM_Object_Operator_DefineFont::Execute(CDV_PostscriptVM* vm) 
 bool CDV_PostscriptVM_Object_Operator_FindFont::Execute(CDV_PostscriptVM* vm) { return ConsumeGivingNull(vm, 1); }
 bool CDV_PostscriptVM_Object_Operator_ScaleFont::Execute(CDV_PostscriptVM* vm) { return ConsumeGivingNull(vm, 2); }
 bool CDV_PostscriptVM_Object_Operator_MakeFont::Execute(CDV_PostscriptVM* vm) { return ConsumeGivingNull(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_SetFont::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 1); }
+bool CDV_PostscriptVM_Object_Operator_SetFont::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 1); }
 bool CDV_PostscriptVM_Object_Operator_CurrentFont::Execute(CDV_PostscriptVM* vm) { return ConsumeGivingNull(vm, 0); }
-bool CDV_PostscriptVM_Object_Operator_Show::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 1); }
-bool CDV_PostscriptVM_Object_Operator_AShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 3); }
-bool CDV_PostscriptVM_Object_Operator_WidthShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 4); }
-bool CDV_PostscriptVM_Object_Operator_AWidthShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 6); }
-bool CDV_PostscriptVM_Object_Operator_KShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_StringWidth::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 1); }
+bool CDV_PostscriptVM_Object_Operator_Show::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 1); }
+bool CDV_PostscriptVM_Object_Operator_AShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 3); }
+bool CDV_PostscriptVM_Object_Operator_WidthShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 4); }
+bool CDV_PostscriptVM_Object_Operator_AWidthShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 6); }
+bool CDV_PostscriptVM_Object_Operator_KShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_StringWidth::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 1); }
 bool CDV_PostscriptVM_Object_Operator_FontDirectory::Execute(CDV_PostscriptVM*) { return true; }
 bool CDV_PostscriptVM_Object_Operator_StandardEncoding::Execute(CDV_PostscriptVM*) { return true; }
-bool CDV_PostscriptVM_Object_Operator_SetCacheParams::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 4); }
-bool CDV_PostscriptVM_Object_Operator_SetCacheDevice::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 6); }
-bool CDV_PostscriptVM_Object_Operator_SetCacheDevice2::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 10); }
-bool CDV_PostscriptVM_Object_Operator_CharPath::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_XShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_XYShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_YShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
-bool CDV_PostscriptVM_Object_Operator_CShow::Execute(CDV_PostscriptVM* vm) { return Consume(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_SetCacheParams::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 4); }
+bool CDV_PostscriptVM_Object_Operator_SetCacheDevice::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 6); }
+bool CDV_PostscriptVM_Object_Operator_SetCacheDevice2::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 10); }
+bool CDV_PostscriptVM_Object_Operator_CharPath::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_XShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_XYShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_YShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
+bool CDV_PostscriptVM_Object_Operator_CShow::Execute(CDV_PostscriptVM* vm) { return DropOperands(vm, 2); }
 
 bool CDV_PostscriptVM_Object_Operator_CacheStatus::Execute(CDV_PostscriptVM* vm)
 {

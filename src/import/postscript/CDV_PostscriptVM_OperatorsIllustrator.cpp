@@ -41,18 +41,6 @@ bool PopComponents(CDV_PostscriptVM* vm, double* values, int count)
     return true;
 }
 
-// Pops count objects of any kind and drops them; error 3 when the stack runs out.
-bool DropOperands(CDV_PostscriptVM* vm, int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        TDV_PostscriptRef object(PopOperand(vm));
-        if (!object)
-            return false;
-    }
-    return true;
-}
-
 bool IsFinitePath(const CDV_PostscriptVM_Path& path)
 {
     for (const auto& sub : path.GetSubPaths())

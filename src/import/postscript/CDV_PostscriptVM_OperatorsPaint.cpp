@@ -71,18 +71,6 @@ void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading
     ::Release(pattern);
 }
 
-// Pops count objects and drops them (error 3 when the stack runs empty).
-bool DropOperands(CDV_PostscriptVM* vm, int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        TDV_PostscriptRef object(PopOperand(vm));
-        if (!object)
-            return false;
-    }
-    return true;
-}
-
 // image, colorimage and imagemask: a dictionary, or five operands; nothing is painted here.
 bool TakeImageOperands(CDV_PostscriptVM* vm)
 {

@@ -162,13 +162,7 @@ bool CDV_PostscriptVM_Object_Operator_UndefineResource::Execute(CDV_PostscriptVM
 
 bool CDV_PostscriptVM_Object_Operator_ResourceForAll::Execute(CDV_PostscriptVM* vm)
 {
-    for (int i = 0; i < 4; ++i)
-    {
-        TDV_PostscriptRef operand(PopOperand(vm));
-        if (!operand)
-            return false;
-    }
-    return true;
+    return DropOperands(vm, 4);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ResourceStatus::Execute(CDV_PostscriptVM* vm)
