@@ -2,6 +2,7 @@
 // Clipper and the joining of open path segments) and of the mapping effects' previews.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -16,11 +17,20 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
+#include "effects/CDV_VrimObjectUtilsDuplicate.h"
+#include "effects/CDV_VrimObjectUtilsNest.h"
+#include "effects/CDV_VrimObjectUtilsDivideBelow.h"
+#include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
+#include "effects/CDV_VrimBitmapTraceHook.h"
+#include "effects/fx/CDV_VrimFxExtrude.h"
+#include "effects/fx/CDV_VrimFxRays.h"
+#include "effects/fx/CDV_VrimFxRoundCorners.h"
+#include "effects/fx/CDV_VrimFxShadows.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimSelection.h"
@@ -28,6 +38,8 @@
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/BenchSupport.h"
+#include "trace/CDV_TraceEffectsHooks.h"
+#include "trace/image/CDV_Image.h"
 
 using vrimbench::AllocationProbe;
 
@@ -411,5 +423,352 @@ void BM_FxWave(benchmark::State& state)
     RunMappingEffect(state, fx);
 }
 BENCHMARK(BM_FxWave)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// ---- Outline effects: round corners, rays and the cast shadow ----
+
+// A zigzag polyline of n corners (each turning 90 degrees), 20 units per leg.
+std::unique_ptr<CDV_VrimPathList> NewZigzag(int64_t corners)
+{
+    auto list = std::make_unique<CDV_VrimPathList>();
+    list->MoveTo(0, 0.0, 0.0);
+    double x = 0.0, y = 0.0;
+    for (int64_t i = 0; i <= corners; ++i) {
+        if (i % 2 == 0)
+            x += 20.0;
+        else
+            y += (i % 4 == 1) ? 20.0 : -20.0;
+        list->LineTo(x, y);
+    }
+    list->EndSubpath(0);
+    return list;
+}
+
+// Rounding grows linearly with the number of corners.
+void BM_FxRoundCorners(benchmark::State& state)
+{
+    const auto zigzag = NewZigzag(state.range(0));
+    CDV_VrimFxRoundCorners fx;
+    fx.m_settings.m_dRadius = 0.05;
+    for (auto _ : state) {
+        std::unique_ptr<CDV_VrimPathList> out(fx.RoundPathList(zigzag.get()));
+        benchmark::DoNotOptimize(out.get());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FxRoundCorners)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// 200 wedges over 100 glyph-sized shapes (circles of 0.2 in on a 10 × 10 grid).
+void BM_FxRaysRadial200(benchmark::State& state)
+{
+    auto root = std::unique_ptr<CDV_VrimObject>(new CDV_VrimObjectGroup());
+    CDV_VrimSelection selection(nullptr);
+    for (int i = 0; i < 100; ++i) {
+        CDV_VrimObject* glyph = NewCircle(30.0 * (i % 10), 30.0 * (i / 10), 9.6);
+        root->AddChild(glyph);
+        selection.AddToList(glyph, false);
+    }
+    CDV_VrimFxRays fx;
+    fx.SetInput(&selection, 0);
+    fx.m_settings.SetCount(200);
+    for (auto _ : state) {
+        fx.Calculate();
+        benchmark::DoNotOptimize(fx.GetResult());
+    }
+}
+BENCHMARK(BM_FxRaysRadial200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The cast shadow's preview of a 10,000-vertex outline.
+void BM_FxCastShadowPreview(benchmark::State& state)
+{
+    auto root = std::unique_ptr<CDV_VrimObject>(new CDV_VrimObjectGroup());
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    for (int i = 0; i < 10000; ++i) {
+        const double a = 2.0 * 3.141592653589793 * i / 10000.0;
+        const double r = 96.0 + 10.0 * std::sin(40.0 * a);
+        if (i == 0)
+            list.MoveTo(0, 200.0 + r * std::cos(a), 200.0 + r * std::sin(a));
+        else
+            list.LineTo(200.0 + r * std::cos(a), 200.0 + r * std::sin(a));
+    }
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    root->AddChild(shape);
+    CDV_VrimSelection selection(nullptr);
+    selection.AddToList(shape, false);
+    CDV_VrimFxCastShadow fx;
+    fx.SetInput(&selection, 0);
+    fx.m_settings.m_bPreviewOnly = 1;
+    for (auto _ : state) {
+        fx.Calculate();
+        std::unique_ptr<CDV_VrimObjectGroup> preview(fx.BuildPreview(0));
+        benchmark::DoNotOptimize(preview.get());
+    }
+}
+BENCHMARK(BM_FxCastShadowPreview)->Unit(benchmark::kMillisecond);
+
+// The extrusion of a 6-inch row of 50 glyph-sized shapes: painting, tracing with the real tracer
+// and the union. The pixels counter is the sum of the pictures painted per run.
+void BM_FxExtrude50Glyphs(benchmark::State& state)
+{
+    InstallTraceEffectsHooks();
+    std::vector<std::unique_ptr<CDV_VrimObject>> glyphs;
+    std::vector<CDV_VrimObject*> objects;
+    double pixels = 0.0;
+    for (int i = 0; i < 50; ++i) {
+        const double x = i * 6.0 * 96.0 / 50.0;
+        glyphs.emplace_back(NewCircle(x + 5.0, 48.0, 5.0));
+        objects.push_back(glyphs.back().get());
+        CDV_VrimTranslateCurve_Extrude mapper;
+        mapper.SetDirectionX(96.0);
+        mapper.SetDirectionY(96.0);
+        mapper.SetDepth(48.0);
+        mapper.AcceptObject(objects.back());
+        std::unique_ptr<CDV_Image> picture(mapper.RenderPicture());
+        if (picture)
+            pixels += static_cast<double>(picture->GetWidth() * picture->GetHeight());
+    }
+    CDV_VrimFxExtrudeParams params;
+    for (auto _ : state) {
+        CDV_VrimFxExtrudeMaker maker;
+        std::unique_ptr<CDV_VrimObject> solid(maker.Make(objects, params));
+        benchmark::DoNotOptimize(solid.get());
+    }
+    state.counters["pixels"] = pixels;
+    SetBitmapTraceHook(nullptr);
+}
+BENCHMARK(BM_FxExtrude50Glyphs)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Grid duplicates: 100 x 100 copies of a closed 20-node polygon (goal: at most 0.5 s).
+void BM_GridDuplicates100x100(benchmark::State& state)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    auto* s = new CDV_VrimSubpath(0);
+    for (int i = 0; i < 20; ++i) {
+        const double a = i * 2.0 * M_PI / 20.0;
+        if (i == 0)
+            s->MoveTo(48.0 + 40.0 * std::cos(a), 48.0 + 40.0 * std::sin(a));
+        else
+            s->LineTo(48.0 + 40.0 * std::cos(a), 48.0 + 40.0 * std::sin(a));
+    }
+    s->ClosePath();
+    s->RecomputeBounds();
+    shape->GetOwnPathList().AddSubpath(s);
+    shape->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> source(shape);
+    const std::vector<CDV_VrimObject*> objects{source.get()};
+    CDV_VrimDuplicateSettings settings;
+    settings.m_nRows = 100;
+    settings.m_nColumns = 100;
+    for (auto _ : state) {
+        std::vector<CDV_VrimObject*> out;
+        out.reserve(10000);
+        MakeGridDuplicates(objects, out, settings);
+        benchmark::DoNotOptimize(out.data());
+        state.PauseTiming();
+        for (CDV_VrimObject* copy : out)
+            delete copy;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GridDuplicates100x100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- Nesting: one attempt over seeded mixed parts, and the outer no-fit polygon alone ----
+
+namespace {
+
+using NestPart = CDV_VrimObjectUtilsNest_ObjectClipper;
+
+// A closed polyline shape through the points (path units).
+CDV_VrimObject* NestPolygonShape(const std::vector<CDV_Point>& points)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    list.MoveTo(0, points.front().x, points.front().y);
+    for (size_t i = 1; i < points.size(); ++i)
+        list.LineTo(points[i].x, points[i].y);
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    return shape;
+}
+
+// A star (concave) or a regular polygon (convex) of n points about (cx, cy).
+std::vector<CDV_Point> NestRing(int n, double cx, double cy, double r, bool star)
+{
+    std::vector<CDV_Point> points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 6.283185307179586 * i / n;
+        const double radius = star && (i % 2) ? r * 0.45 : r;
+        points.push_back(CDV_Point{cx + radius * std::cos(a), cy + radius * std::sin(a)});
+    }
+    return points;
+}
+
+// Seeded parts of four kinds (rectangles, circles, stars, L-shapes) whose areas add up to about
+// half of the sheet.
+std::vector<std::unique_ptr<CDV_VrimObject>> NestPartSet(int count, double sheetArea)
+{
+    std::mt19937 rng(20261217u);
+    std::uniform_real_distribution<double> unit(0.6, 1.4);
+    const double each = std::sqrt(sheetArea * 0.5 / count);  // side of an average part
+    std::vector<std::unique_ptr<CDV_VrimObject>> parts;
+    for (int i = 0; i < count; ++i) {
+        const double s = each * unit(rng);
+        const double x = (i % 40) * 30.0;
+        const double y = (i / 40) * 30.0;
+        switch (i % 4) {
+        case 0:
+            parts.emplace_back(NestPolygonShape({{x, y}, {x + s * 1.3, y}, {x + s * 1.3, y + s * 0.8}, {x, y + s * 0.8}}));
+            break;
+        case 1:
+            parts.emplace_back(NestPolygonShape(NestRing(24, x, y, s * 0.56, false)));
+            break;
+        case 2:
+            parts.emplace_back(NestPolygonShape(NestRing(10, x, y, s * 0.75, true)));
+            break;
+        default:
+            parts.emplace_back(NestPolygonShape(
+                {{x, y}, {x + s * 1.2, y}, {x + s * 1.2, y + s * 0.45}, {x + s * 0.45, y + s * 0.45},
+                 {x + s * 0.45, y + s * 1.2}, {x, y + s * 1.2}}));
+        }
+    }
+    return parts;
+}
+
+// One attempt (and the window's loop of up to 20 attempts in 5 s) on a 12 x 24 in sheet.
+void BM_NestPass(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const int fit = static_cast<int>(state.range(1));
+    const double sheetW = 12.0 * g_dUnitsPerInch;
+    const double sheetH = 24.0 * g_dUnitsPerInch;
+    auto parts = NestPartSet(count, sheetW * sheetH);
+    CDV_VrimNestSettings settings;
+    settings.SetSheetWidth(12.0);
+    settings.SetSheetHeight(24.0);
+    settings.SetSpacing(0.05);
+    settings.SetRotations(4);
+    settings.SetFit(fit);
+    CDV_VrimObjectUtilsNest nest;
+    nest.SetSeed(1u);
+    for (const auto& part : parts)
+        nest.AddInput(part.get(), 0);
+    nest.Prepare(settings);
+    auto usage = [&nest, sheetW, sheetH](double& ofBox, double& ofSheet) {
+        double area = 0.0;
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (const auto& [outline, entry] : nest.m_PartEntries) {
+            if (!entry.m_bPlaced)
+                continue;
+            const NestPart& record = *nest.m_PartRecords.at(outline);
+            area += std::fabs(record.GetArea());
+            double x0, x1, y0, y1;
+            record.GetExtents(x0, x1, y0, y1);
+            minX = std::min(minX, x0 + entry.m_dX);
+            maxX = std::max(maxX, x1 + entry.m_dX);
+            minY = std::min(minY, y0 + entry.m_dY);
+            maxY = std::max(maxY, y1 + entry.m_dY);
+        }
+        ofBox = maxX > minX ? area / ((maxX - minX) * (maxY - minY)) : 0.0;
+        ofSheet = area / (sheetW * sheetH);
+    };
+    for (auto _ : state)
+        nest.Run(settings);
+    double ofBox = 0.0, ofSheet = 0.0;
+    usage(ofBox, ofSheet);
+    state.counters["nfp_pairs"] = static_cast<double>(nest.m_NfpTable.size());
+    state.counters["placed"] = static_cast<double>(nest.m_PartEntries.size() - nest.m_Unplaced.size());
+    state.counters["use_box_first"] = ofBox;
+    state.counters["use_sheet_first"] = ofSheet;
+    const int64_t passes = nest.RunPasses(settings, 20, 5.0);
+    usage(ofBox, ofSheet);
+    state.counters["loop_passes"] = static_cast<double>(passes);
+    state.counters["use_box_loop"] = ofBox;
+    state.counters["use_sheet_loop"] = ofSheet;
+}
+BENCHMARK(BM_NestPass)->Args({200, 10})->Args({200, 30})->Args({1000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The outer no-fit polygon of two outlines of n points, convex (regular polygons) or concave
+// (stars).
+void BM_MinkowskiNfp(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const bool concave = state.range(1) != 0;
+    NestPart a;
+    NestPart b;
+    for (const CDV_Point& p : NestRing(n, 0.0, 0.0, 96.0, concave))
+        a.AddOutlinePoint(p.x, p.y);
+    for (const CDV_Point& p : NestRing(n, 0.0, 0.0, 60.0, concave))
+        b.AddOutlinePoint(p.x, p.y);
+    for (auto _ : state) {
+        std::vector<NestPart*> nfp = NestPart::MinkowskiNfp(a, b);
+        benchmark::DoNotOptimize(nfp.data());
+        for (NestPart* p : nfp)
+            delete p;
+    }
+}
+BENCHMARK(BM_MinkowskiNfp)
+    ->ArgsProduct({{20, 50, 100}, {0, 1}})
+    ->ArgNames({"points", "concave"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- Divide and object on path ----
+
+// DivideAll on n circles in a row, each overlapping its neighbours; goal: 40 circles within 2 s.
+void BM_DivideAllCircles(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+        std::vector<CDV_VrimObject*> circles;
+        for (int64_t i = 0; i < n; ++i) {
+            CDV_VrimObject* circle = NewCircle(30.0 * static_cast<double>(i), 15.0 * static_cast<double>(i % 3), 40.0);
+            circle->m_nOrder = i + 1;
+            root->AddChild(circle);
+            circles.push_back(circle);
+        }
+        DivideParams params;
+        InitDivideParams(params);
+        CDV_VrimObjectUtilsDivideBelow divide;
+        divide.AddInputs(circles, 0);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(divide.DivideAll(params));
+    }
+}
+BENCHMARK(BM_DivideAllCircles)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Object on path in fill mode making 1,000 copies of a small square along a straight path;
+// goal: 200 ms.
+void BM_ObjectOnPathFill1000(benchmark::State& state)
+{
+    CDV_VrimObjectShape* path = CDV_VrimObjectShape::Create();
+    CDV_VrimSubpath* line = new CDV_VrimSubpath(0);
+    line->MoveTo(0, 0);
+    line->LineTo(96000, 0);
+    line->RecomputeBounds();
+    path->GetOwnPathList().AddSubpath(line);
+    path->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> pathOwner(path);
+    CDV_VrimObjectShape* motif = CDV_VrimObjectShape::Create();
+    motif->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 96, 48});
+    motif->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> motifOwner(motif);
+    CDV_VrimObjectOnPathSettings settings;
+    settings.m_nRepeatMode = 1;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsObjectOnPath utility;
+        utility.AddInput(path, 0);
+        utility.AddInput(motif, 0);
+        std::unique_ptr<CDV_VrimObject> result(utility.PlaceOnPath(settings));
+        benchmark::DoNotOptimize(result.get());
+    }
+}
+BENCHMARK(BM_ObjectOnPathFill1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

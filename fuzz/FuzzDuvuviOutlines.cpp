@@ -1,12 +1,14 @@
 // Cartridge designs carry their outlines as an "outlines" element of "path" and "pt" elements.
 // The root element's attributes are read as the common attributes of the object, its first
 // "outlines" element (the root itself or one of its descendants) as the outline; the object is
-// then laid out, styled and exported the way a design placed on the mat is.
+// then laid out, styled and exported the way a design placed on the mat is. A "group_data" root
+// is read as a cartridge group instead. Shadow outlines are the polygon kernel's.
 #include <algorithm>
 #include <string>
 
 #include "FuzzInputFile.h"
 #include "document/CDV_DuvuviObject.h"
+#include "document/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_XmlReader.h"
 
@@ -39,31 +41,11 @@ bool FindOutlines(const CDV_XmlNode& node, int depth, CDV_XmlNode& out)
     return false;
 }
 
-// The shadow outline: the bounding square of the designed contours grown by the offset.
-CDV_DuvuviObject* SquareShadow(const CDV_DuvuviObject& source, double offset)
-{
-    float xmin = 1e9f, ymin = 1e9f, xmax = -1e9f, ymax = -1e9f;
-    for (const CDV_DuvuviContour* c : source.m_vecContours) {
-        xmin = std::min(xmin, c->xmin);
-        ymin = std::min(ymin, c->ymin);
-        xmax = std::max(xmax, c->xmax);
-        ymax = std::max(ymax, c->ymax);
-    }
-    const float d = static_cast<float>(offset);
-    auto* outline = new CDV_DuvuviObject;
-    outline->MoveTo(xmin - d, ymin - d);
-    outline->LineTo(xmax + d, ymin - d);
-    outline->LineTo(xmax + d, ymax + d);
-    outline->LineTo(xmin - d, ymax + d);
-    outline->ClosePath();
-    return outline;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    SetDuvuviShadowOutlineBuilder(&SquareShadow);
+    InstallDuvuviShadowOutline();
     return 0;
 }
 
@@ -74,6 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CDV_XmlNode root;
     if (file.Path().empty() || !reader.OpenFile(file.Path().c_str()) || !reader.GetRootElement(root))
         return 0;
+    // A "group_data" element: the group with its letters and shapes, as an old project holds it.
+    if (NameOf(root) == "group_data") {
+        CDV_DuvuviObjectGroup group;
+        if (group.ReadXml(root)) {
+            group.SetStyle(kDV_DuvuviStyleShadow);
+            group.GrowWidth(1.0);
+            group.SetAngle(15.0);
+            group.HitTest(10.0, 10.0);
+            group.ContainsPoint(1.0, 1.0);
+            CDV_VrimObjectGroup container;
+            group.ExportToDocument(&container, 1);
+            delete group.Clone();
+        }
+        return 0;
+    }
     CDV_XmlNode outlines;
     if (!FindOutlines(root, 0, outlines))
         return 0;

@@ -52,6 +52,7 @@
 #include "devices/network/CDV_NetworkTransports.h"             // local network cut service
 #include "devices/network/CDV_VrimLocalNetworkReceiver.h"      // local network cut service
 #include "devices/network/CDV_VrimWifiManagerDialog.h"         // local network cut service
+#include "document/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
@@ -78,9 +79,12 @@
 #include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporter.h"
+// Other programs' design files.
+#include "import/cutfiles/CDV_CutFileImporters.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_DuvuviMatData.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
@@ -311,6 +315,7 @@ static void InstallWorkspaceImporters()
       return previous ? previous(path, kind) : 1;
     };
   }
+  InstallCutFileImporters();  // "gsd", "fcm", "wpc", "mtc"
   for (const std::string& kind : GetWorkspaceImporterKinds())
     SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
       return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
@@ -368,6 +373,9 @@ bool InstallVrimServices()
   InstallCutterDocumentHooks();
   // Version-1 projects and the preview picture of every project writer.
   InstallJurnVersion1();
+  // The cartridge groups those projects hold, with their shadow outlines.
+  SetDuvuviGroupMaker(&NewDuvuviObjectGroup);
+  InstallDuvuviShadowOutline();
   InstallVrimProjectPreview();
   InstallCutterCatalogue();
   DeclareAddBladePresetWindowController();

@@ -168,6 +168,21 @@ bool CDV_UndoAction::WriteSnapshotAfter(uint64_t flags)
     return ok;
 }
 
+bool CDV_UndoAction::CreateTempFile()
+{
+    return WriteSnapshotBefore(kUndoPageSnapshot);
+}
+
+void CDV_UndoAction::DeleteTempFile()
+{
+    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+    if (!self)
+        return;
+    self->m_pathBefore.DeleteFile();
+    self->m_nSnapshotFlags &= ~kUndoPageSnapshot;
+    Commit();
+}
+
 // ---------------------------------------------------------------------------------------------
 // CDV_UndoAction_Vrim
 

@@ -54,6 +54,12 @@ public:
     bool WriteProvisionalFile();
     bool Commit();
     bool WriteSnapshotAfter(uint64_t flags);
+    // Actions that record single items in place of page snapshots: CreateTempFile writes the
+    // pages' snapshot into the action's before file; DeleteTempFile drops that snapshot again
+    // (the file is deleted and the action replays its items from then on) and commits the items
+    // (written to the action's item file and released).
+    bool CreateTempFile();
+    void DeleteTempFile();
 
     bool HasWriteFailed() const { return m_bWriteFailed != 0; }
     // True once an add-glyph item was added.

@@ -111,6 +111,8 @@ public:
     // The listed object with the lowest tree-order number, or, when it sits in a group, its
     // ancestor directly under the root; null for an empty list.
     CDV_VrimObject* GetFirstInPageOrder() const;
+    // The same under the name the effects use for the object their results go beside.
+    CDV_VrimObject* GetFirstLayer() const { return GetFirstInPageOrder(); }
 
     // ---- Operations on the distinct top-level objects of the selection ----
     // Flags 0 re-apply each one's transform; flags 2 bake it into the path lists.
@@ -362,6 +364,10 @@ public:
     bool Rotate(double angle);
     // Different angles skew. Always true.
     bool RotateXY(double angleX, double angleY);
+    // Transform dialogs: the two axes turned separately (angle and skew), and the transform mode
+    // (0 rotate, 1 rotate the axes separately) of every listed object.
+    bool RotateAxes(double angleX, double angleY) { return RotateXY(angleX, angleY); }
+    void SetTransformMode(int mode) { SetRotateType(mode); }
     // 0 for an empty list, 2 when the objects differ.
     int GetCommonRotateType();
     void SetRotateType(int type);

@@ -17,6 +17,12 @@ class CDV_VrimFxSettingsStore : public CDV_VrimBoolOpSettings
 {
 public:
     virtual void SetBool(const char* key, bool value) = 0;
+    // Numbers of the wrap and round-corner windows; a store without them answers the default
+    // and keeps nothing.
+    virtual double GetDouble(const char* key, double defaultValue) const { return defaultValue; }
+    virtual void SetDouble(const char* key, double value) {}
+    // Whole-number settings of the utility windows; a store without them keeps nothing.
+    virtual void SetInteger(const char* key, int64_t value) { (void)key, (void)value; }
 };
 
 // The keys of the effects' automatic preview; both are written, the later one read wins.

@@ -45,3 +45,10 @@ CDV_VrimSimplifyUndoHooks& GetSimplifyUndoHooks();
 // written around the change. Answers the number of leaves.
 size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::vector<CDV_VrimObject*>& objects,
                               bool replace, CDV_UndoAction* action, double accuracy);
+
+// The same simplification under the name the dialogs use for it.
+inline size_t BuildObjectCopyList(CDV_VrimObjectSimplifyRecord& record, const std::vector<CDV_VrimObject*>& objects,
+                                  bool replace, CDV_UndoAction* action, double accuracy)
+{
+    return SimplifyObjectsInPlace(record, objects, replace, action, accuracy);
+}

@@ -111,15 +111,7 @@ void CDV_VrimObjectUtilsNest_ObjectClipper::GetBounds(double& minX, double& minY
     const CDV_VrimNestPolygon* outline = GetOutline();
     if (!outline || outline->size() < 3)
         return;
-    minX = maxX = outline->front().x;
-    minY = maxY = outline->front().y;
-    for (const CDV_VrimNestPoint& p : *outline)
-    {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    GetExtents(minX, maxX, minY, maxY);
 }
 
 bool CDV_VrimObjectUtilsNest_ObjectClipper::AlmostEqual(double a, double b, double tolerance) const
@@ -131,9 +123,8 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::AlmostEqual(double a, double b, doub
 
 CDV_VrimObjectUtilsNest::~CDV_VrimObjectUtilsNest()
 {
-    for (auto& entry : m_nfpCache)
-        for (CDV_VrimObjectUtilsNest_ObjectClipper* polygon : entry.second)
-            delete polygon;
+    Reset();
+    ClearNfpTable();
 }
 
 std::string CDV_VrimObjectUtilsNest::FormatNfpKey(int64_t a, int64_t b, int inside, double aRotation,

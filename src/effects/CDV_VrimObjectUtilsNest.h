@@ -7,13 +7,20 @@
 // two parts (0), and both rotations in whole degrees.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "clipper.hpp"
 #include "document/CDV_VrimObjectShape.h"
+#include "effects/CDV_VrimNestSettings.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
+#include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"
+#include "effects/CDV_VrimObjectUtilsNest_Search.h"
 
 // Object kind of a nesting part.
 constexpr int32_t kVrimKindNestPart = 9000;
@@ -67,16 +74,88 @@ public:
     double m_boundsY = 0.0;
     double m_boundsWidth = 0.0;
     double m_boundsHeight = 0.0;
+
+    // Part record building and geometry (the outline is always the first point list).
+    CDV_VrimObject* NewInstance() override;
+    void AddPointList() { AddOutline(); }
+    void Rotate(double degrees) { RotateInPlace(degrees); }
+    // Builds the outline from a document object grown (or shrunk) by the offset in inches:
+    // flatten, union, optional offset, keep the largest polygon, clean. False when no outline.
+    bool BuildFromObject(CDV_VrimObject* object, double offsetInches);
+    // Flattens the object's subpaths into scaled integer paths, closed ones into polygons and the
+    // rest into openPaths; false only for a null object.
+    bool FlattenObject(CDV_VrimObject* object, ClipperLib::Paths& polygons, ClipperLib::Paths& openPaths,
+                       int pathFlags);
+    // Replaces the outline's points by the path's points divided by the Clipper scale.
+    void SetFromClipperPath(const ClipperLib::Path& path);
+    // A new record with the same bounds, offsets, identity, source and copies of all point lists.
+    CDV_VrimObjectUtilsNest_ObjectClipper* Clone() const;
+    void Reverse();
+    // All 0 for an empty outline; a single point's coordinates for one point.
+    void GetExtents(double& minX, double& maxX, double& minY, double& maxY) const;
+    // A new record (owned by the caller) holding the outline rotated about the origin.
+    CDV_VrimObjectUtilsNest_ObjectClipper* CopyRotated(double degrees) const;
+    void Translate(double dx, double dy);
+    bool IsRectangle() const;
+    // True when p lies strictly inside the segment ab.
+    bool OnSegment(const CDV_VrimNestPoint& a, const CDV_VrimNestPoint& b, const CDV_VrimNestPoint& p) const;
+
+    // No-fit polygons (the caller owns the records): inner polygon of b in the axis-aligned
+    // rectangle a, and outer polygon of b around a by a Minkowski sum.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> RectangleNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+
+    double m_dOffsetX = 0.0;  // translation the contact tests add to the outline
+    double m_dOffsetY = 0.0;
+    CDV_VrimObject* m_pSource = nullptr;  // not owned
+    ClipperLib::Paths m_Polygons;  // closed outlines from flattening
+    ClipperLib::Paths m_OpenPaths;  // open subpaths from flattening
 };
 
-class CDV_VrimObjectUtilsNest
+// Key of one no-fit polygon in the engine's table.
+struct NestNfpKey
+{
+    int64_t m_nA = 0;
+    int64_t m_nB = 0;
+    int m_bInside = 0;
+    double m_dARotation = 0.0;
+    double m_dBRotation = 0.0;
+
+    void Set(int64_t a, int64_t b, int inside, double aRotation, double bRotation);
+    std::string ToString() const;
+};
+
+// One pair of the table to compute; the key is owned by the pair.
+struct NestNfpPair
+{
+    CDV_VrimObjectUtilsNest_ObjectClipper* m_pA = nullptr;
+    CDV_VrimObjectUtilsNest_ObjectClipper* m_pB = nullptr;
+    std::unique_ptr<NestNfpKey> m_pKey;
+};
+
+class CDV_VrimDocument;
+
+// What the engine keeps for one part: its source object (not owned), the preview copy (owned;
+// none when the outline itself is the preview) and where the last run placed it.
+struct CDV_VrimNestPartEntry
+{
+    CDV_VrimObject* m_pSource = nullptr;
+    std::unique_ptr<CDV_VrimObject> m_pPreview;
+    double m_dX = 0.0;  // document units
+    double m_dY = 0.0;
+    int64_t m_nRotation = 0;  // whole degrees
+    bool m_bPlaced = false;
+};
+
+// The nesting engine: arranges objects on a sheet without overlaps, keeping a spacing and turning
+// them by allowed angles. Prepare and ApplyResult run on the main thread, Run on a worker.
+class CDV_VrimObjectUtilsNest : public CDV_VrimObjectUtilsBase
 {
 public:
     CDV_VrimObjectUtilsNest() = default;
-    // Deletes the cached polygons.
-    ~CDV_VrimObjectUtilsNest();
-    CDV_VrimObjectUtilsNest(const CDV_VrimObjectUtilsNest&) = delete;
-    CDV_VrimObjectUtilsNest& operator=(const CDV_VrimObjectUtilsNest&) = delete;
+    ~CDV_VrimObjectUtilsNest() override;
 
     // "A:%d,B:%d,inside:%d,Arotation:%d,Brotation:%d" with identities as 32-bit integers and
     // rotations truncated toward zero.
@@ -87,4 +166,74 @@ public:
 
     // Key to the polygons of one no-fit polygon; the engine owns the polygons.
     std::map<std::string, std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>> m_nfpCache;
+    std::map<std::string, std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>>& m_NfpTable = m_nfpCache;
+
+    // Computes one pair and files its polygons under the pair's key (see ComputeNfp in the
+    // no-fit polygon source); an absent key means the pair failed.
+    void ComputeNfp(const NestNfpPair& pair);
+    // Deletes every filed polygon and empties the table.
+    void ClearNfpTable();
+
+    // ---- Engine ----
+    void Reset() override;
+    // Forgets everything of the last run (sheet, parts, table, placements, search). The cancel
+    // flag stays: a cancel that arrives between two attempts still stops the passes.
+    void ClearRun();
+    void Prepare(const CDV_VrimNestSettings& settings);
+    // One attempt with fresh rotations; fills the part entries and the unplaced list.
+    void Run(const CDV_VrimNestSettings& settings);
+    // The outline of one object (the caller owns it): a convex hull up to fit 19, a concave one
+    // from 20 on; none for an object without paths when skipEmpty.
+    CDV_VrimObject* MakePartOutline(CDV_VrimObject* object, bool skipEmpty);
+    // The hull's concavity for a fit value; -1 for the convex hull.
+    static int64_t ConcavityForFit(int64_t fit);
+    // Runs attempts until every part is placed, maxPasses were made or maxSeconds have passed
+    // since the start (no attempt starts after that), or a cancel arrives. Clears the cancel flag
+    // first. Answers the number of attempts made.
+    int64_t RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses, double maxSeconds);
+    // ComputeNfp for each pair in order, stopping once cancelled.
+    void ComputeNfps(const std::vector<NestNfpPair>& pairs);
+    // Nests the part records on the sheet record (neither owned): orients them, searches,
+    // computes the no-fit polygons and places. Answers the placements (empty when cancelled).
+    std::vector<CDV_VrimObjectUtilsNest_Placement> NestRecords(
+        CDV_VrimObjectUtilsNest_ObjectClipper& sheet, const std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>& parts);
+    bool HasUnplacedParts() const;
+    bool IsCancelled() const;
+    void RequestCancel();
+    const std::vector<CDV_VrimObject*>& GetPreviewShapes() const { return m_PreviewShapes; }
+    // Main thread, after a run: turns and moves the preview shapes as the run placed them.
+    void MovePreviewShapes();
+    // Turns and moves the source objects as the last run placed them (colour pages with by-colour).
+    void ApplyResult(CDV_VrimDocument* document);
+    void SplitByColor();
+    int64_t GetColorGroupCount() const { return static_cast<int64_t>(m_ColorGroups.size()); }
+    CDV_VrimObjectUtilsNest* GetColorGroup(int64_t index) const;
+    uint32_t GetColorGroupKey(int64_t index) const;
+    void ApplyAsPages(CDV_VrimDocument* document);
+    // A new page holding turned and moved clones of the parts; the caller adds it.
+    CDV_VrimPage* BuildResultPage(CDV_VrimDocument* document);
+    // With a seed every run draws the same rotations.
+    void SetSeed(std::optional<uint32_t> seed);
+
+    std::map<CDV_VrimObject*, CDV_VrimNestPartEntry> m_PartEntries;
+    std::map<int64_t, CDV_VrimObject*> m_PartsById;
+    std::map<CDV_VrimObject*, std::unique_ptr<CDV_VrimObjectUtilsNest_ObjectClipper>> m_PartRecords;
+    std::map<CDV_VrimObject*, std::unique_ptr<CDV_VrimObject>> m_OutlineCache;
+    std::map<uint32_t, std::unique_ptr<CDV_VrimObjectUtilsNest>> m_ColorGroups;
+    std::unique_ptr<CDV_VrimObject> m_pSheetShape;
+    std::unique_ptr<CDV_VrimObjectUtilsNest_ObjectClipper> m_pSheetRecord;
+    NestSearch m_Search;
+    std::vector<CDV_VrimObject*> m_Objects;
+    std::vector<CDV_VrimObject*> m_Unplaced;
+    std::vector<std::unique_ptr<CDV_VrimObject>> m_Outlines;
+    std::vector<CDV_VrimObject*> m_PreviewShapes;
+    uint8_t m_bPrepared = 0;
+    uint8_t m_bUngroupUsed = 0;
+    std::atomic<bool> m_bCancel{false};
+    uint8_t m_bSelectedOnlyUsed = 0;
+    CDV_VrimNestSettings m_Settings;
+
+private:
+    void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
+    std::optional<uint32_t> m_seed;
 };

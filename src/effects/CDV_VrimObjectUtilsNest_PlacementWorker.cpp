@@ -147,6 +147,9 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
 
     for (CDV_VrimObjectUtilsNest_ObjectClipper* part : parts)
     {
+        // A cancelled attempt places nothing more.
+        if (m_nest && m_nest->IsCancelled())
+            break;
         const CDV_VrimNestPolygon* outline = part ? part->GetOutline() : nullptr;
         // A part without points has no reference point to place.
         if (!outline || outline->empty() || !m_nest)
@@ -155,7 +158,8 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
 
         const PolygonList* inner =
             m_nest->FindNfp(CDV_VrimObjectUtilsNest::FormatNfpKey(-1, part->m_id, 1, 0.0, part->m_rotation));
-        if (!inner)
+        // No inner polygon at all: the part fits nowhere on the bin and is skipped.
+        if (!inner || inner->empty())
             continue;
         std::vector<const PolygonList*> pairNfps;
         bool missing = false;

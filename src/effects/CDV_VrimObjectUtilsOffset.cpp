@@ -61,6 +61,7 @@ void CDV_VrimObjectUtilsOffset::ClearPreview()
         delete entry;
     }
     m_Preview.clear();
+    m_PreviewOrder.clear();
 }
 
 CDV_VrimObject* CDV_VrimObjectUtilsOffset::TraceImageObject(CDV_VrimObject* image, const PathOffsetParams& params)
@@ -125,6 +126,7 @@ bool CDV_VrimObjectUtilsOffset::BuildPreview(const PathOffsetParams& params)
             entry->m_pObject = leaf;
             PrepareOffsetInputs({leaf}, shapeParams, entry->m_Closed, entry->m_Open, m_IdListA, m_IdListB);
             m_Preview[list] = entry;
+            m_PreviewOrder.push_back(entry);
         }
         m_bChanged = 0;
     }
@@ -161,10 +163,11 @@ void CDV_VrimObjectUtilsOffset::ApplyPreview()
         textGroups.emplace_back(text, group);
         return group;
     };
-    for (auto& [list, entry] : m_Preview) {
+    for (OffsetPreviewEntry* entry : m_PreviewOrder) {
         CDV_VrimObject* object = entry->m_pObject;
         if (!object)
             continue;
+        CDV_VrimPathList* list = object->GetPathList(4);
         CDV_VrimObject* parent = object->GetParent();
         if (object->m_nKind == kVrimKindGlyph && parent && parent->IsText()) {
             CDV_VrimObject* group = groupOf(parent);

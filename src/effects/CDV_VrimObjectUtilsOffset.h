@@ -70,6 +70,8 @@ public:
     std::vector<uint32_t> m_IdListA;
     std::vector<uint32_t> m_IdListB;
     std::map<CDV_VrimPathList*, OffsetPreviewEntry*> m_Preview;
+    // The entries of m_Preview in the order of the leaves (the map's order follows addresses).
+    std::vector<OffsetPreviewEntry*> m_PreviewOrder;
 };
 
 // Fills the object hooks' outline offset with this utility.

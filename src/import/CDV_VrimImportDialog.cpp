@@ -61,7 +61,8 @@ void FillImportFileTypes(CDV_FileTypeList& list)
 std::string ImportFilterForExtension(const std::string& extension)
 {
   static const char* const kOwnFilter[] = {"svg", "ai",  "dxf", "eps", "fcm", "gsd", "pdf", "pes", "mtc", "wpc",
-                                           "plt", "jef", "dst", "exp", "sew", "vip", "hus", "xxx"};
+                                           "plt", "jef", "dst", "exp", "sew", "vip", "hus", "xxx",
+                                           "studio", "studio3"};
   const std::string lower = Lower(extension);
   if (lower == "svgz")
     return "*.svg";

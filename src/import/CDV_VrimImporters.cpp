@@ -10,6 +10,7 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/CDV_VrimObjectImporterEmbroidery.h"
 #include "import/CDV_VrimObjectImporterPlt.h"
+#include "import/CDV_VrimObjectImporterStudio.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -44,7 +45,8 @@ const std::vector<std::string>& GetWorkspaceImporterKinds()
 {
   static const std::vector<std::string> kinds = {"postscript", "pdf", "dxf", "fcm", "gsd", "svg", "mtc",
                                                  "wpc",        "plt", "pes", "jef", "dst", "exp", "sew",
-                                                 "vip",        "hus", "xxx"};
+                                                 "vip",        "hus", "xxx",
+                                                 "studio",     "studio3"};
   return kinds;
 }
 
@@ -57,5 +59,8 @@ bool InstallVrimImporters()
   RegisterObjectImporter("plt", [] { return std::make_unique<CDV_VrimObjectImporterPlt>(); });
   // Embroidery machine files.
   RegisterEmbroideryImporters();
+  // Studio documents of both generations.
+  RegisterObjectImporter("studio", [] { return std::make_unique<CDV_VrimObjectImporterStudio>(); });
+  RegisterObjectImporter("studio3", [] { return std::make_unique<CDV_VrimObjectImporterStudio3>(); });
   return true;
 }

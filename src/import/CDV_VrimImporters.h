@@ -7,7 +7,8 @@
 
 // Registers the bitmap loaders (once: when the program's own registration does not exist yet),
 // fills the object model's image decoding hook, and registers the plotter-file importer under
-// the kind "plt" and the embroidery importers under theirs. True.
+// the kind "plt", the embroidery importers under theirs and the Studio importers under "studio" and
+// "studio3". True.
 bool InstallVrimImporters();
 
 // The importer kinds the workspace's background import asks for.

@@ -1,10 +1,14 @@
 #include "import/CDV_VrimObjectImporter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 #include <mutex>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_Matrix3x3.h"
 
 CDV_VrimObjectImporter::CDV_VrimObjectImporter() = default;
 
@@ -37,38 +41,168 @@ bool BoxContains(const CDV_Box2d& outer, const CDV_Box2d& inner)
          outer.maxY >= inner.maxY;
 }
 
-// One containment of the group merged; false when none is left.
-bool MergeOneContainment(CDV_VrimObject* group)
+// The containments of a group, found in the order of a scan over the pairs (i, j) of children
+// by index that restarts after every merge: the first child i that holds, or lies in, some child
+// j, with the smallest such j. A pair that did not match keeps not matching (a container's box
+// does not change when it takes a contained shape's subpaths, and a match always has j > i), so
+// the scan can go on from i instead of restarting. A grid over the boxes limits the candidates.
+class CDV_ContainmentMerger
 {
-  const int64_t count = group->GetChildCount();
-  for (int64_t i = 0; i < count; ++i)
+public:
+  explicit CDV_ContainmentMerger(CDV_VrimObject* group) : m_pGroup(group)
   {
-    CDV_VrimObject* a = group->GetChild(i);
-    if (!a || a->m_nKind == kVrimKindImage)
-      continue;
-    for (int64_t j = 0; j < count; ++j)
+    const int64_t count = group->GetChildCount();
+    for (int64_t i = 0; i < count; ++i)
     {
-      CDV_VrimObject* b = group->GetChild(j);
-      if (!b || b == a || b->m_nKind == kVrimKindImage)
-        continue;
-      const CDV_Box2d boxA = a->GetBounds();
-      const CDV_Box2d boxB = b->GetBounds();
-      CDV_VrimObject* container = nullptr;
-      CDV_VrimObject* contained = nullptr;
-      if (BoxContains(boxA, boxB))
-        container = a, contained = b;
-      else if (BoxContains(boxB, boxA))
-        container = b, contained = a;
-      else
-        continue;
+      CDV_VrimObject* child = group->GetChild(i);
+      m_Objects.push_back(child);
+      m_Active.push_back(child && child->m_nKind != kVrimKindImage);
+      m_Boxes.push_back(m_Active.back() ? child->GetBounds() : CDV_Box2d());
+    }
+    BuildGrid();
+  }
+
+  void Run()
+  {
+    // The merges, found on the boxes alone (they do not change), then applied in that order.
+    std::vector<std::pair<size_t, size_t>> merges;  // container, contained
+    const size_t count = m_Objects.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+      while (m_Active[i])
+      {
+        const size_t j = FirstRelated(i);
+        if (j == kNone)
+          break;
+        const bool iHoldsJ = BoxContains(m_Boxes[i], m_Boxes[j]);
+        merges.emplace_back(iHoldsJ ? i : j, iHoldsJ ? j : i);
+        m_Active[merges.back().second] = false;
+      }
+    }
+    if (merges.empty())
+      return;
+    // Children of an untransformed group are taken out at once and put back afterwards, so
+    // that the group's bounds are not brought up to date at every merge.
+    double M[9];
+    SetIdentityMatrix(M);
+    CDV_VrimObject::GetAncestorMatrix(m_pGroup, M);
+    const bool detach = IsIdentityMatrix(M);
+    // m_Objects holds the children in their order.
+    const std::vector<CDV_VrimObject*> children = m_Objects;
+    if (detach)
+      m_pGroup->RemoveAllChildren(false);
+    std::vector<bool> gone(count, false);
+    for (const auto& [container, contained] : merges)
+    {
       // Option 2: each copied point starts from its current position.
-      container->GetOwnPathList().AppendCopy(&contained->GetOwnPathList(), 2);
-      group->RemoveChild(contained, true, nullptr);
-      return true;
+      m_Objects[container]->GetOwnPathList().AppendCopy(&m_Objects[contained]->GetOwnPathList(), 2);
+      if (detach)
+        delete m_Objects[contained];
+      else
+        m_pGroup->RemoveChild(m_Objects[contained], true, nullptr);
+      m_Objects[contained] = nullptr;
+      gone[contained] = true;
+    }
+    if (detach)
+      for (size_t i = 0; i < count; ++i)
+        if (!gone[i] && children[i])
+          m_pGroup->AddChild(children[i]);
+  }
+
+private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr int64_t kMaxCellsPerBox = 64;
+
+  static bool Related(const CDV_Box2d& a, const CDV_Box2d& b) { return BoxContains(a, b) || BoxContains(b, a); }
+
+  void CellRange(const CDV_Box2d& box, int64_t range[4]) const
+  {
+    auto cell = [this](double v, double min, double size) {
+      const double c = size > 0 ? std::floor((v - min) / size) : 0.0;
+      return static_cast<int64_t>(std::clamp(c, 0.0, static_cast<double>(m_nGrid - 1)));
+    };
+    range[0] = cell(box.minX, m_Extent.minX, m_dCellW);
+    range[1] = cell(box.minY, m_Extent.minY, m_dCellH);
+    range[2] = cell(box.maxX, m_Extent.minX, m_dCellW);
+    range[3] = cell(box.maxY, m_Extent.minY, m_dCellH);
+  }
+
+  static bool Finite(const CDV_Box2d& b)
+  {
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+  }
+
+  void BuildGrid()
+  {
+    bool first = true;
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+    {
+      if (!m_Active[i] || !Finite(m_Boxes[i]))
+        continue;
+      const CDV_Box2d& b = m_Boxes[i];
+      if (first)
+        m_Extent = b, first = false;
+      m_Extent.minX = std::min(m_Extent.minX, b.minX);
+      m_Extent.minY = std::min(m_Extent.minY, b.minY);
+      m_Extent.maxX = std::max(m_Extent.maxX, b.maxX);
+      m_Extent.maxY = std::max(m_Extent.maxY, b.maxY);
+    }
+    m_nGrid = std::max<int64_t>(1, static_cast<int64_t>(std::sqrt(static_cast<double>(m_Objects.size()))));
+    m_dCellW = (m_Extent.maxX - m_Extent.minX) / static_cast<double>(m_nGrid);
+    m_dCellH = (m_Extent.maxY - m_Extent.minY) / static_cast<double>(m_nGrid);
+    m_Cells.assign(static_cast<size_t>(m_nGrid * m_nGrid), {});
+    for (size_t i = 0; i < m_Objects.size(); ++i)
+    {
+      if (!m_Active[i])
+        continue;
+      int64_t r[4];
+      if (!Finite(m_Boxes[i]) || (CellRange(m_Boxes[i], r), (r[2] - r[0] + 1) * (r[3] - r[1] + 1) > kMaxCellsPerBox))
+      {
+        m_Wide.push_back(i);
+        continue;
+      }
+      for (int64_t y = r[1]; y <= r[3]; ++y)
+        for (int64_t x = r[0]; x <= r[2]; ++x)
+          m_Cells[static_cast<size_t>(y * m_nGrid + x)].push_back(i);
     }
   }
-  return false;
-}
+
+  // The smallest active j > i whose box holds, or lies in, box i.
+  size_t FirstRelated(size_t i) const
+  {
+    size_t best = kNone;
+    auto consider = [&](size_t j) {
+      if (j > i && j < best && m_Active[j] && Related(m_Boxes[i], m_Boxes[j]))
+        best = j;
+    };
+    int64_t r[4];
+    if (!Finite(m_Boxes[i]) || (CellRange(m_Boxes[i], r), (r[2] - r[0] + 1) * (r[3] - r[1] + 1) > kMaxCellsPerBox))
+    {
+      for (size_t j = i + 1; j < m_Objects.size(); ++j)
+        consider(j);
+      return best;
+    }
+    // Related boxes overlap: both lie in the cells of the smaller one.
+    for (int64_t y = r[1]; y <= r[3]; ++y)
+      for (int64_t x = r[0]; x <= r[2]; ++x)
+        for (size_t j : m_Cells[static_cast<size_t>(y * m_nGrid + x)])
+          consider(j);
+    for (size_t j : m_Wide)
+      consider(j);
+    return best;
+  }
+
+  CDV_VrimObject* m_pGroup;
+  std::vector<CDV_VrimObject*> m_Objects;
+  std::vector<bool> m_Active;
+  std::vector<CDV_Box2d> m_Boxes;
+  CDV_Box2d m_Extent;
+  int64_t m_nGrid = 1;
+  double m_dCellW = 0.0;
+  double m_dCellH = 0.0;
+  std::vector<std::vector<size_t>> m_Cells;
+  std::vector<size_t> m_Wide;
+};
 
 }  // namespace
 
@@ -76,9 +210,7 @@ bool CDV_VrimObjectImporter::MergeContainedShapes(CDV_VrimObject* group)
 {
   if (!group)
     return false;
-  while (MergeOneContainment(group))
-  {
-  }
+  CDV_ContainmentMerger(group).Run();
   return true;
 }
 

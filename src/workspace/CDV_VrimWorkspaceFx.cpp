@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/fx/CDV_VrimFxExtrudeDialog.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -26,6 +27,20 @@ public:
   {
     if (ApplicationSettings().HasKey(key))
       ApplicationSettings().SetBool(key, value);
+  }
+  double GetDouble(const char* key, double defaultValue) const override
+  {
+    return ApplicationSettings().HasKey(key) ? ApplicationSettings().GetDouble(key) : defaultValue;
+  }
+  void SetDouble(const char* key, double value) override
+  {
+    if (ApplicationSettings().HasKey(key))
+      ApplicationSettings().SetDouble(key, value);
+  }
+  void SetInteger(const char* key, int64_t value) override
+  {
+    if (ApplicationSettings().HasKey(key))
+      ApplicationSettings().SetInt(key, value);
   }
 };
 
@@ -75,6 +90,12 @@ CDV_VrimFxSettingsStore* CDV_VrimWorkspaceUI::GetFxSettings()
 int64_t CDV_VrimWorkspaceUI::ShowFxDialog(CDV_VrimFxDialog* dialog)
 {
   return ::ShowFxDialog(dialog, GetAppInstance(), GetOwner());
+}
+
+void CDV_VrimWorkspaceUI::ShowExtrude()
+{
+  if (CDV_VrimPage* page = GetCurrentPage())
+    ShowFxExtrudeDialog(this, page, GetAppInstance(), GetOwner());
 }
 
 int64_t CDV_VrimWorkspaceUI::RunEffectDialog(int32_t kind)

@@ -246,7 +246,7 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
     group = Import("mtc", path, flags, flags, error);
   }
   else if (filter == "*.dxf" || filter == "*.fcm" || filter == "*.gsd" || filter == "*.wpc" || filter == "*.plt" ||
-           filter == "*.svg")
+           filter == "*.svg" || filter == "*.studio" || filter == "*.studio3")
   {
     group = Import(filter.substr(2), path, flags, 0, error);
     if (group && filter == "*.svg")

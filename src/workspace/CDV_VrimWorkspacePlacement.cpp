@@ -92,6 +92,10 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
   for (const FilterEntry& entry : kFilterEntries)
     if (extension == entry.extension)
       return (this->*entry.entry)(path), true;
+  // Studio documents import in the background; Paperloft projects and art files have no import
+  // there, which the import's failure message then says.
+  if (extension == "studio" || extension == "studio3" || extension == "pfx" || extension == "art")
+    return ImportWithFilter(path, ("*." + extension).c_str()), true;
   return false;
 }
 

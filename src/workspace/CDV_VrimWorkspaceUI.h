@@ -243,8 +243,8 @@ public:
   virtual void OnBringForward() {}
   virtual void OnSendBackward() {}
   virtual void OnSendToBack() {}
-  virtual void OnMoveDialog() {}
-  virtual void OnRotateDialog() {}
+  virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
+  virtual void OnRotateDialog();
   virtual void OnScaleDialog() {}
   virtual void OnFlipHorizontal() {}
   virtual void OnFlipVertical() {}
@@ -274,8 +274,8 @@ public:
   virtual void OnReleaseClip() {}
   virtual void OnRemoveEffects() {}
   virtual void OnSwapFillAndStroke() {}
-  virtual void OnDuplicate() {}
-  virtual void OnRotatedDuplicate() {}
+  virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
+  virtual void OnRotatedDuplicate();
   virtual void OnShadowLayer() {}
   virtual void OnLattice() {}
   virtual void OnRhinestone() {}
@@ -286,8 +286,8 @@ public:
   virtual void OnPierce() { ShowPierceDialog(); }
   virtual void ShowPierceDialog();
   virtual void RunPierceDialog(CDV_Dialog* dialog);
-  virtual void OnKnockout() {}
-  virtual void OnObjectOnPath() {}
+  virtual void OnKnockout();
+  virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
   // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
@@ -318,21 +318,21 @@ public:
   // The tools finish, then the dialog of the kind over the current page's selection is shown.
   virtual int64_t RunEffectDialog(int32_t kind);
   virtual void OnStencilBridge() {}
-  virtual void ShowExtrude() {}
+  virtual void ShowExtrude();
   virtual void On3dRotate() { RunEffectDialog(1); }
   virtual void OnArch() { RunEffectDialog(2); }
   virtual void OnBarrelDistortion() { RunEffectDialog(3); }
   virtual void OnBulge() { RunEffectDialog(5); }
   virtual void OnPerspective() { RunEffectDialog(10); }
   virtual void OnWave() { RunEffectDialog(18); }
-  virtual void OnWrapper() {}
+  virtual void OnWrapper() { RunEffectDialog(20); }
   virtual void OnTitleCrawl() { RunEffectDialog(16); }
-  virtual void OnTunaCan() {}
+  virtual void OnTunaCan() { RunEffectDialog(17); }
   virtual void OnBridgeWarp() { RunEffectDialog(4); }
-  virtual void OnDropShadow() {}
-  virtual void OnCastShadow() {}
-  virtual void OnRays() {}
-  virtual void OnRoundCorners() {}
+  virtual void OnDropShadow() { RunEffectDialog(7); }
+  virtual void OnCastShadow() { RunEffectDialog(6); }
+  virtual void OnRays() { RunEffectDialog(13); }
+  virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle() {}
   virtual void OnMonogram() {}
   virtual void OnBarCode() {}
@@ -348,10 +348,12 @@ public:
   virtual void OnSplitPaths() {}
   virtual void OnClosePaths() {}
   virtual void OnJoinSegments() {}
-  virtual void OnPathOffset() {}
-  virtual void OnSimplify() {}
-  virtual void OnDivideBelow() {}
-  virtual void OnDivide() {}
+  virtual void OnPathOffset();
+  virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
+  virtual void OnDivideBelow();
+  virtual void OnDivide();
+  // Object utility windows (CDV_VrimWorkspaceObjectUtils.cpp).
+  virtual void OnPathDetails();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}

@@ -45,7 +45,7 @@ TEST(ImportDialog, ExtensionsGoThroughTheirFilters)
   } cases[] = {
       {"svg", "*.svg"}, {"svgz", "*.svg"}, {"SVGZ", "*.svg"}, {"pec", "*.pes"}, {"pes", "*.pes"},
       {"DXF", "*.dxf"}, {"Pdf", "*.pdf"},  {"plt", "*.plt"},  {"Ai", "*.ai"},   {"xxx", "*.xxx"},
-      {"studio", ""},   {"studio3", ""},   {"art", ""},       {"pfx", ""},      {"png", ""},
+      {"studio", "*.studio"}, {"studio3", "*.studio3"},   {"art", ""},       {"pfx", ""},      {"png", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ImportFilterForExtension(c.extension), c.filter) << c.extension;

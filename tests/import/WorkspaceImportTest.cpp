@@ -136,6 +136,31 @@ TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyL
   EXPECT_TRUE(m_services.m_alerts.empty());
 }
 
+TEST_F(WorkspaceImportTest, StudioDocumentsImportAndUnreadableFormatsSaySo)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  // A Studio document without objects: an empty group, placed.
+  std::string studio = "silhouette04;";
+  studio += std::string(5, '\0');
+  for (int i = 0; i < 4; ++i)
+    studio += std::string("\x01\x04\0\0\0", 5);
+  studio += std::string(5, '\0');
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("card.studio"), studio));
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("card.studio"))));
+  EXPECT_TRUE(m_services.m_alerts.empty());
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), 1);
+  EXPECT_STREQ(page->GetRoot()->GetChild(0)->m_strName.GetBuffer(), "card");
+  // A project of the other program and an art file: the failure message.
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("p.pfx"), "PK"));
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("p.pfx"))));
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("a.ART"), "x"));
+  ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("a.ART"))));
+  ASSERT_EQ(m_services.m_alerts.size(), 2u);
+  EXPECT_EQ(m_services.m_alerts[1].message, "The file could not be imported.");
+}
+
 TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
 {
   m_workspace.NewDocument();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/CDV_DuvuviObject.h"
+#include "document/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -283,4 +284,34 @@ TEST(JurnVersion1, FrontEndOpensJurnFiles)
     delete made;
     EXPECT_EQ(ChooseJurnReadVersion("jurn"), 1);
     RegisterJurnVersion(1, nullptr);
+}
+
+TEST(JurnVersion1, CartridgeGroupsBecomeGroupsOfShapes)
+{
+    // The cartridge group class itself, as the program installs it.
+    SetDuvuviGroupMaker(&NewDuvuviObjectGroup);
+    vrimtest::TempDir dir;
+    const std::string file = dir.File("letters.jurn");
+    auto letter = [](const char* x) {
+        return std::string("<glyph id=\"65\" advance_width=\"1024\" w=\"1\" h=\"1\" x=\"") + x +
+               "\"><outlines><path><pt x=\"0\" y=\"0\"/><pt x=\"1024\" y=\"0\"/><pt x=\"512\" y=\"1024\"/>"
+               "</path></outlines></glyph>";
+    };
+    ASSERT_TRUE(vrimtest::WriteBytes(file, V1File("<duvuvi_data><group_data x=\"1\" y=\"1\" w=\"2\" h=\"1\">" +
+                                                  letter("0") + letter("1") + "</group_data></duvuvi_data>\n")));
+    CDV_VrimDocument d(nullptr);
+    CDV_VrimJurnV1 reader(-1);
+    const bool read = reader.Read(P(file), &d, 0);
+    SetDuvuviGroupMaker(nullptr);
+    ASSERT_TRUE(read);
+    CDV_VrimObject* root = d.GetCurrentPage()->GetRoot();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    CDV_VrimObject* group = root->GetChild(0);
+    EXPECT_EQ(group->m_nKind, kVrimKindGroup);
+    ASSERT_EQ(group->GetChildCount(), 2);
+    EXPECT_EQ(group->GetChild(0)->m_nKind, kVrimKindShape);
+    EXPECT_EQ(group->GetChild(1)->m_nKind, kVrimKindShape);
+    // The second letter lies one inch (56 outline units, scaled as the page is) right of the first.
+    EXPECT_NEAR(group->GetChild(1)->GetBounds().minX - group->GetChild(0)->GetBounds().minX,
+                56.0 * kVrimJurnV1Scale, 1e-3);
 }

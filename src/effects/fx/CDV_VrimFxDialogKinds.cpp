@@ -2,7 +2,12 @@
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
+#include "effects/fx/CDV_VrimFxOutlineDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
+#include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimObjectOnPathDialog.h"
+#include "effects/CDV_VrimPathDetailDialog.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
 
@@ -22,4 +27,11 @@ void InstallFxDialogs()
     RegisterFxDialogKind(kVrimFxKindTitleCrawl, &Make<CDV_VrimFxDialog_TitleCrawl>);
     // Distortion effects: arch, barrel, bridge warp, bulge, random edge, spherical map, wave.
     RegisterFxDistortionDialogs();
+    // Outline effects: round corners, wrap, shadows, rays, tuna can.
+    RegisterFxOutlineDialogs();
+    // Object utility windows.
+    DeclareKnockoutWindowController();
+    DeclarePathOffsetWindowController();
+    DeclareObjectOnPathWindowController();
+    DeclarePathDetailWindowController();
 }

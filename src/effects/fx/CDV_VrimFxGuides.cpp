@@ -25,6 +25,11 @@ CDV_VrimObjectShape* NewShapeWithCopy(const CDV_VrimPathList* paths)
 
 }  // namespace
 
+CDV_VrimObjectShape* NewFxShapeWithCopy(const CDV_VrimPathList* paths)
+{
+    return NewShapeWithCopy(paths);
+}
+
 void AppendFxGuideShape(CDV_VrimObjectGroup* group, const CDV_VrimPathList* guide, bool dashed)
 {
     if (!group || !guide)

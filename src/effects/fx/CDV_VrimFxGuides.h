@@ -7,12 +7,15 @@
 
 class CDV_VrimObject;
 class CDV_VrimObjectGroup;
+class CDV_VrimObjectShape;
 class CDV_VrimPathList;
 
 // Appends to the group a new unfilled shape holding a copy of the guide; dashed gives it the line
 // style at index 1 of the global registry (solid when it holds fewer styles). Nothing without a
 // group or a guide.
 void AppendFxGuideShape(CDV_VrimObjectGroup* group, const CDV_VrimPathList* guide, bool dashed);
+// A new shape holding a copy of the path list (current positions as base positions).
+CDV_VrimObjectShape* NewFxShapeWithCopy(const CDV_VrimPathList* paths);
 // Moves the object so that the centre of its bounds lies on the centre of the rectangle (inches).
 void CentreFxObjectOn(CDV_VrimObject* object, const CDV_Box2d& boundsInches);
 // A new group (named unless the name is null) with one shape per input that has a result (a copy

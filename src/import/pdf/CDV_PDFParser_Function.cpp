@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "import/pdf/CDV_PdfStreams.h"
@@ -18,6 +20,10 @@ namespace {
 
 // Stitching functions inside stitching functions.
 constexpr int kMaxCreateDepth = 16;
+
+// The installed calculator runner; empty for the built-in one.
+std::mutex g_runnerMutex;
+FDV_PdfCalculatorRunner g_runner;
 
 
 // Reads pairs of an array into `pairs` (at most kMaxPairs; the surplus is ignored). The number
@@ -52,6 +58,18 @@ struct CalcItem
   std::string name;
   std::vector<CalcItem> body;
 };
+
+// A calculator number as a whole number, clamped to the 64-bit range (NaN gives 0).
+int64_t Whole(double v)
+{
+  if (!std::isfinite(v))
+    return std::isnan(v) ? 0 : (v > 0 ? INT64_MAX : INT64_MIN);
+  if (v >= 9.2e18)
+    return INT64_MAX;
+  if (v <= -9.2e18)
+    return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
 
 struct CalcValue
 {
@@ -219,7 +237,7 @@ private:
       if (!Pop(b) || !Pop(a))
         return false;
       const bool boolean = a.isBool && b.isBool;
-      Push({static_cast<double>(f(static_cast<int64_t>(a.v), static_cast<int64_t>(b.v))), !boolean, boolean});
+      Push({static_cast<double>(f(Whole(a.v), Whole(b.v))), !boolean, boolean});
       return true;
     };
     bool ok = true;
@@ -237,10 +255,12 @@ private:
     }
     else if (op == "idiv" || op == "mod")
     {
-      if (!Pop(b) || !Pop(a) || static_cast<int64_t>(b.v) == 0)
+      if (!Pop(b) || !Pop(a) || Whole(b.v) == 0)
         return false;
-      const int64_t x = static_cast<int64_t>(a.v), y = static_cast<int64_t>(b.v);
-      Push({static_cast<double>(op == "idiv" ? x / y : x % y), true, false});
+      const int64_t x = Whole(a.v), y = Whole(b.v);
+      // The one quotient that does not fit: the smallest number divided by -1.
+      const bool overflow = x == INT64_MIN && y == -1;
+      Push({static_cast<double>(op == "idiv" ? (overflow ? INT64_MAX : x / y) : (overflow ? 0 : x % y)), true, false});
     }
     else if (op == "neg")
       ok = unary([](double x) { return -x; }, true);
@@ -306,7 +326,7 @@ private:
       if (!Pop(a))
         return false;
       Push(a.isBool ? CalcValue{a.v != 0.0 ? 0.0 : 1.0, false, true}
-                    : CalcValue{static_cast<double>(~static_cast<int64_t>(a.v)), true, false});
+                    : CalcValue{static_cast<double>(~Whole(a.v)), true, false});
     }
     else if (op == "bitshift")
       ok = bits([](int64_t x, int64_t s) {
@@ -349,10 +369,10 @@ private:
     {
       if (!Pop(b) || !Pop(a) || a.v < 0 || a.v > static_cast<double>(m_stack.size()))
         return false;
-      const int64_t n = static_cast<int64_t>(a.v);
+      const int64_t n = Whole(a.v);
       if (n > 0)
       {
-        int64_t j = static_cast<int64_t>(b.v) % n;
+        int64_t j = Whole(b.v) % n;
         if (j < 0)
           j += n;
         std::rotate(m_stack.end() - n, m_stack.end() - j, m_stack.end());
@@ -560,17 +580,39 @@ bool CDV_PDFParser_FunctionPostscript::LoadProgram(PdfObject*, PdfVecObjects*, c
     ++begin;
   if (end > begin && text[end - 1] == '}')
     --end;
+  std::vector<double> results;
+  FDV_PdfCalculatorRunner runner;
+  {
+    std::lock_guard<std::mutex> lock(g_runnerMutex);
+    runner = g_runner;
+  }
+  const std::string program(text + begin, end - begin);
+  if (!(runner ? runner(program, results) : RunPdfCalculator(program, results)))
+    return false;
+  m_vecResults.insert(m_vecResults.end(), results.begin(), results.end());
+  return true;
+}
+
+bool RunPdfCalculator(const std::string& text, std::vector<double>& results)
+{
   Calculator calculator;
   std::vector<CalcItem> program;
-  const char* p = text + begin;
-  if (!calculator.Parse(p, text + end, program, 0))
+  const char* p = text.data();
+  if (!calculator.Parse(p, text.data() + text.size(), program, 0))
     return false;
   calculator.m_stack.push_back({1.0, true, false});
   if (!calculator.Run(program, 0))
     return false;
+  results.clear();
   for (const CalcValue& v : calculator.m_stack)
-    m_vecResults.push_back(v.v);
+    results.push_back(v.v);
   return true;
+}
+
+void SetPdfCalculatorRunner(FDV_PdfCalculatorRunner runner)
+{
+  std::lock_guard<std::mutex> lock(g_runnerMutex);
+  g_runner = std::move(runner);
 }
 
 CDV_PDFParser_FunctionIdentity::CDV_PDFParser_FunctionIdentity()

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace PoDoFo {
@@ -100,3 +102,12 @@ public:
   int GetFunctionType() const override { return -1; }
   void Evaluate(const double* inputs, std::vector<double>& outputs) override;
 };
+
+// Runs a calculator program (its braces removed) with the operand 1 and leaves the stack, bottom
+// first, in `results`; false when the program fails. The built-in calculator (type-4 operators
+// only, 10,000 operations, nesting 100) serves unless another runner is installed; an empty
+// function restores it.
+using FDV_PdfCalculatorRunner = std::function<bool(const std::string& program, std::vector<double>& results)>;
+void SetPdfCalculatorRunner(FDV_PdfCalculatorRunner runner);
+// The built-in calculator.
+bool RunPdfCalculator(const std::string& program, std::vector<double>& results);

@@ -101,6 +101,9 @@ struct CDV_PostscriptVM
     int64_t m_nDeadline = 0;
     int64_t m_nLiveObjectsAtStart = 0;
     int64_t m_nLiveBytesAtStart = 0;
+    // Path points copied with graphics states (gsave, gstate, currentgstate, setgstate) so far;
+    // held to m_Limits.m_nMaxPathPoints.
+    int64_t m_nCopiedPathPoints = 0;
     // Executable names already looked up: the entry's value slot in the dictionary that holds it
     // (null for names found nowhere), valid while no key is added to or removed from any
     // dictionary and the dictionary stack holds the same dictionaries.

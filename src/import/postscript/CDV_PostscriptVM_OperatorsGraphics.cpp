@@ -42,11 +42,21 @@ bool PushReals(CDV_PostscriptVM* vm, std::initializer_list<double> values)
     return true;
 }
 
+// Counts the points of a path about to be copied with a graphics state; false (the run ended at
+// the path-point limit) when the run's copies would exceed it.
+bool CountPathCopy(CDV_PostscriptVM* vm, const CDV_PostscriptVM_Object_GState* source)
+{
+    vm->m_nCopiedPathPoints += source->m_Path.GetPointCount();
+    if (vm->m_nCopiedPathPoints > vm->m_Limits.m_nMaxPathPoints)
+        return ReachLimit(vm, "path points");
+    return true;
+}
+
 }  // namespace
 
 bool CDV_PostscriptVM_Object_Operator_GSave::Execute(CDV_PostscriptVM* vm)
 {
-    return GSaveChecked(vm);
+    return CountPathCopy(vm, Current(vm)) && GSaveChecked(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_GRestore::Execute(CDV_PostscriptVM* vm)
@@ -63,6 +73,8 @@ bool CDV_PostscriptVM_Object_Operator_GRestoreAll::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_GState::Execute(CDV_PostscriptVM* vm)
 {
+    if (!CountPathCopy(vm, Current(vm)))
+        return false;
     PushOperand(vm, Current(vm)->Duplicate());
     return true;
 }
@@ -75,6 +87,8 @@ bool CDV_PostscriptVM_Object_Operator_CurrentGState::Execute(CDV_PostscriptVM* v
     PushOperand(vm, top);
     if (top->m_nKind != kPostscriptKindGState)
         return FailOperator(vm, kErrorType);
+    if (!CountPathCopy(vm, Current(vm)))
+        return false;
     Current(vm)->CopyInto(top);
     return true;
 }
@@ -86,6 +100,8 @@ bool CDV_PostscriptVM_Object_Operator_SetGState::Execute(CDV_PostscriptVM* vm)
         return false;
     if (state->m_nKind != kPostscriptKindGState)
         return FailOperator(vm, kErrorType);
+    if (!CountPathCopy(vm, static_cast<CDV_PostscriptVM_Object_GState*>(state.get())))
+        return false;
     state->CopyInto(Current(vm));
     return true;
 }

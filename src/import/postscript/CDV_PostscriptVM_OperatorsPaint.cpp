@@ -1,6 +1,7 @@
 // Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient)
 // and then the current path to the importer's callbacks and clear the path. A path with a
-// coordinate that is not finite is not handed over. The other painting operators take their
+// coordinate that is not finite is not handed over, and a colour component that is not finite
+// goes over as 0. The other painting operators take their
 // operands and paint nothing.
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
@@ -18,26 +19,19 @@ CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
     return vm->m_GStateStack.GetCurrentGState();
 }
 
-bool IsFinitePath(const CDV_PostscriptVM_Path& path)
-{
-    for (const auto& sub : path.GetSubPaths())
-        for (const auto& point : sub->points)
-            if (!std::isfinite(point.x) || !std::isfinite(point.y))
-                return false;
-    return true;
-}
-
+// A component that is not finite is handed over as 0.
 void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
 {
+    auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
     if (vm->m_pfnSetColor)
-        vm->m_pfnSetColor(vm->m_pUserData, rgb[0], rgb[1], rgb[2]);
+        vm->m_pfnSetColor(vm->m_pUserData, finite(rgb[0]), finite(rgb[1]), finite(rgb[2]));
 }
 
 // Hands the path to a fill or stroke callback (when finite) and clears it.
 bool HandOverPath(CDV_PostscriptVM* vm, CDV_PostscriptVM_PathCallback callback)
 {
     CDV_PostscriptVM_Object_GState* gs = Current(vm);
-    if (callback && IsFinitePath(gs->m_Path))
+    if (callback && gs->m_Path.IsFinite())
         callback(&gs->m_Path, vm->m_pUserData);
     Current(vm)->NewPath();
     return true;

@@ -75,21 +75,30 @@ void AppendArc(CDV_PostscriptVM_Object_GState* gs, double cx, double cy, double 
         gs->LineTo(cx + r * ca, cy + r * sa);
     else
         gs->MoveTo(cx + r * ca, cy + r * sa);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)));
-    const double step = sweep / pieces;
-    const double k = 4.0 / 3.0 * std::tan(step * kDegreesToRadians / 4.0);
-    for (int i = 1; i <= pieces; ++i)
+    const double direction = sweep < 0.0 ? -1.0 : 1.0;
+    double done = 0.0;
+    // At least one piece: an arc of no sweep is a curve of no length, as PostScript draws it.
+    do
     {
+        // Pieces end at the quarter-turn angles (multiples of 90 degrees) or at the arc's end.
+        const double at = start + done;
+        double boundary = direction > 0.0 ? std::floor(at / 90.0) * 90.0 + 90.0 : std::ceil(at / 90.0) * 90.0 - 90.0;
+        if (std::fabs(boundary - at) < 1e-9)
+            boundary += 90.0 * direction;
+        const double left = sweep - done;
+        const double step = std::fabs(boundary - at) < std::fabs(left) ? boundary - at : left;
+        const double k = 4.0 / 3.0 * std::tan(step * kDegreesToRadians / 4.0);
+        done += step;
         double cb, sb;
-        CosSinDegrees(start + step * i, cb, sb);
+        CosSinDegrees(start + done, cb, sb);
         gs->CurveTo(cx + r * (ca - k * sa), cy + r * (sa + k * ca), cx + r * (cb + k * sb), cy + r * (sb - k * cb),
                     cx + r * cb, cy + r * sb);
         ca = cb;
         sa = sb;
-    }
+    } while (std::fabs(sweep - done) > 1e-9);
 }
 
-// arc and arcn: x y r ang1 ang2. A turn of more than 360 degrees is drawn once round.
+// arc and arcn: x y r ang1 ang2.
 bool DrawArc(CDV_PostscriptVM* vm, bool counterclockwise)
 {
     double v[5];
@@ -98,17 +107,25 @@ bool DrawArc(CDV_PostscriptVM* vm, bool counterclockwise)
     if (!AllFinite(v, 5))
         return true;
     double sweep = v[4] - v[3];
+    // The end angle goes round by whole turns until it lies on the drawing side of the start.
     if (counterclockwise && sweep < 0.0)
-        sweep = std::fmod(sweep, 360.0) + 360.0;
+    {
+        sweep = std::fmod(sweep, 360.0);
+        sweep = sweep == 0.0 ? 0.0 : sweep + 360.0;
+    }
     else if (!counterclockwise && sweep > 0.0)
-        sweep = std::fmod(sweep, 360.0) - 360.0;
-    sweep = std::clamp(sweep, -360.0, 360.0);
+    {
+        sweep = std::fmod(sweep, 360.0);
+        sweep = sweep == 0.0 ? 0.0 : sweep - 360.0;
+    }
+    // Turns beyond ten add nothing to the drawing and are not drawn.
+    sweep = std::clamp(sweep, -3600.0, 3600.0);
     AppendArc(Current(vm), v[0], v[1], v[2], v[3], sweep);
     return CheckPathSize(vm);
 }
 
 // arct and arcto: x1 y1 x2 y2 r. The arc of radius r tangent to the lines from the current
-// point to (x1, y1) and from there to (x2, y2); a line to its first tangent point comes first.
+// point to (x1, y1) and from there to (x2, y2), drawn from a line to its first tangent point.
 // Answers the two tangent points in user space.
 bool DrawTangentArc(CDV_PostscriptVM* vm, double tangents[4])
 {
@@ -145,7 +162,6 @@ bool DrawTangentArc(CDV_PostscriptVM* vm, double tangents[4])
     const double cx = v[0] + bx * centre, cy = v[1] + by * centre;
     const double start = std::atan2(tangents[1] - cy, tangents[0] - cx) / kDegreesToRadians;
     const double sweep = (kPi - angle) / kDegreesToRadians * (cross > 0.0 ? -1.0 : 1.0);
-    gs->LineTo(tangents[0], tangents[1]);
     AppendArc(gs, cx, cy, r, start, sweep);
     return CheckPathSize(vm);
 }
@@ -156,11 +172,12 @@ void PushReals(CDV_PostscriptVM* vm, const double* values, int n)
         PushReal(vm, values[i]);
 }
 
-// clip and eoclip: the importer makes the clip; the interpreter keeps no clip region.
+// clip and eoclip: the importer makes the clip (from a finite path); the interpreter keeps no
+// clip region.
 bool HandOverClip(CDV_PostscriptVM* vm)
 {
     CDV_PostscriptVM_Object_GState* gs = Current(vm);
-    if (vm->m_pfnClipPath)
+    if (vm->m_pfnClipPath && gs->m_Path.IsFinite())
         vm->m_pfnClipPath(&gs->m_Path, vm->m_pUserData);
     Current(vm)->NewPath();
     return true;

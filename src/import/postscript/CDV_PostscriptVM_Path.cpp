@@ -1,6 +1,7 @@
 #include "import/postscript/CDV_PostscriptVM_Path.h"
 
 #include <atomic>
+#include <cmath>
 
 int64_t NextPostscriptPathSerial()
 {
@@ -72,4 +73,13 @@ void CDV_PostscriptVM_Path::CopyTo(CDV_PostscriptVM_Path& destination) const
     destination.m_SubPaths.push_back(std::make_unique<CDV_PostscriptVM_SubPath>(*sub));
   destination.m_nPoints = m_nPoints;
   destination.m_nSerial = m_nSerial;
+}
+
+bool CDV_PostscriptVM_Path::IsFinite() const
+{
+  for (const auto& sub : m_SubPaths)
+    for (const auto& point : sub->points)
+      if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        return false;
+  return true;
 }

@@ -54,6 +54,8 @@ public:
   void SetCompoundCounter(int64_t value) { m_nCompound = value; }
   // Number of points over all subpaths.
   int64_t GetPointCount() const { return m_nPoints; }
+  // False when a coordinate is infinite or not a number (such a path is not handed on).
+  bool IsFinite() const;
 
 private:
   std::vector<std::unique_ptr<CDV_PostscriptVM_SubPath>> m_SubPaths;

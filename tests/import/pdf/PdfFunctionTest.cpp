@@ -139,6 +139,9 @@ TEST(PdfFunction, CalculatorRunsOnceAtOne)
       {"{3 exch 1 index sub 2 1 roll}", true, {-2, 3}},
       {"{5 2 idiv 7 3 mod 1 2 bitshift}", true, {1, 2, 1, 4}},
       {"{true not false or}", true, {1, 0}},
+      // Numbers past the 64-bit range are clamped for the whole-number operators.
+      {"{pop 1e30 1 and}", true, {1}},
+      {"{pop -9223372036854775808 -1 idiv}", true, {9223372036854775807.0}},
       // No loops, no dictionaries, no unknown operators.
       {"{{} loop}", false, {}},
       {"{/a {a} def a}", false, {}},
@@ -159,6 +162,25 @@ TEST(PdfFunction, CalculatorRunsOnceAtOne)
   const double x = 0.5;
   f.Evaluate(&x, outputs);
   ExpectNear(outputs, {7, 8});
+}
+
+TEST(PdfFunction, AnInstalledRunnerTakesThePrograms)
+{
+  std::string seen;
+  SetPdfCalculatorRunner([&](const std::string& program, std::vector<double>& results) {
+    seen = program;
+    results = {0.25, 0.75};
+    return true;
+  });
+  CDV_PDFParser_FunctionPostscript f;
+  const std::string text = "{2 mul}";
+  EXPECT_TRUE(f.LoadProgram(nullptr, nullptr, text.data(), text.size()));
+  SetPdfCalculatorRunner(nullptr);
+  EXPECT_EQ(seen, "2 mul");
+  ExpectNear(f.m_vecResults, {0.25, 0.75});
+  CDV_PDFParser_FunctionPostscript g;
+  EXPECT_TRUE(g.LoadProgram(nullptr, nullptr, text.data(), text.size()));
+  ExpectNear(g.m_vecResults, {2});
 }
 
 TEST(PdfFunction, CalculatorBudgets)

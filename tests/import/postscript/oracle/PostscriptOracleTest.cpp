@@ -181,7 +181,152 @@ const char* const kPrograms[] = {
     "[1 2 3] 1 get (A) 0 get",
     "<< /b 2 /a 1 >> /a get",
     "/d 1 dict def d begin /a 1 def /b 2 def /c 3 def end d length",
+    // Paths, colours and matrices (the identity set first: Ghostscript's device flips y).
+    "[1 0 0 1 0 0] setmatrix 100 200 translate 2 2 scale 1 1 transform",
+    "[1 0 0 1 0 0] setmatrix 2 2 scale 100 200 translate 1 1 transform",
+    "[1 0 0 1 0 0] setmatrix 100 200 translate 2 2 scale 1 1 itransform",
+    "[1 0 0 1 0 0] setmatrix 10 10 translate 3 4 dtransform",
+    "[1 0 0 1 0 0] setmatrix 10 10 translate 2 4 scale 30 40 idtransform",
+    "[1 0 0 1 0 0] setmatrix 10 20 translate 3 rotate matrix currentmatrix",
+    "[1 0 0 1 0 0] setmatrix [2 0 0 2 5 5] concat 1 1 transform",
+    "10 20 matrix translate 3 4 matrix scale",
+    "[1 0 0 1 5 5] [2 0 0 2 0 0] matrix concatmatrix",
+    "[2 0 0 4 6 8] matrix invertmatrix",
+    "7 8 [1 2 3 4 5 6] itransform 7 8 [1 2 3 4 5 6] idtransform",
+    "1 0 0 setrgbcolor currenthsbcolor",
+    "0 1 1 sethsbcolor currentrgbcolor",
+    "0.5 0.25 1 sethsbcolor currentrgbcolor",
+    "0.2 0.4 0.6 setrgbcolor currenthsbcolor",
+    "1 0 0 setrgbcolor currentcmykcolor",
+    "0 0 0 0.5 setcmykcolor currentgray",
+    "0.25 setgray gsave 0.75 setgray grestore currentgray",
+    "3 setlinewidth 5 setmiterlimit currentlinewidth currentmiterlimit",
+    "5 5 moveto 1 2 rmoveto currentpoint",
+    "0 0 moveto 1 1 2 2 3 4 rcurveto currentpoint",
+    "10 20 moveto 0 0 5 0 360 arc currentpoint",
+    "0 0 moveto 20 30 10 90 180 arcn currentpoint",
+    "0 0 moveto 100 0 100 100 50 arcto",
+    "0 0 moveto 0 100 100 100 20 arcto",
+    "10 20 infill",
 };
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptOracleTest, ::testing::ValuesIn(kPrograms));
+
+// ---------------------------------------------------------------------------------------------
+// The current path against Ghostscript's pathforall (identity matrix at both ends): one segment
+// a line, "M x y", "L x y", "C x1 y1 x2 y2 x3 y3" or "Z". Ghostscript keeps path coordinates in
+// fixed point, so numbers agree within 0.01.
+
+const char* const kPathForAll =
+    " [1 0 0 1 0 0] setmatrix"
+    " {(M ) print exch =only ( ) print =} {(L ) print exch =only ( ) print =}"
+    " {(C ) print 6 -1 1 {-1 roll =only ( ) print} for () =} {(Z) =} pathforall";
+
+std::vector<std::vector<double>> ParseSegments(const std::string& text, std::string& letters)
+{
+    std::vector<std::vector<double>> segments;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || std::string("MLCZ").find(line[0]) == std::string::npos)
+            continue;
+        letters += line[0];
+        std::vector<double> numbers;
+        const char* p = line.c_str() + 1;
+        char* next = nullptr;
+        for (double v = std::strtod(p, &next); next != p; v = std::strtod(p, &next))
+        {
+            numbers.push_back(v);
+            p = next;
+        }
+        segments.push_back(numbers);
+    }
+    return segments;
+}
+
+void AddNumbers(std::string& out, std::initializer_list<double> values)
+{
+    for (double v : values)
+        out += " " + std::to_string(v);
+}
+
+// Our path, as the fill callback receives it, in the same notation. closepath's closing line
+// is folded into the "Z" that follows it, as Ghostscript shows it.
+void RecordSegments(CDV_PostscriptVM_Path* path, void* user)
+{
+    std::string& out = *static_cast<std::string*>(user);
+    for (const auto& sub : path->GetSubPaths())
+    {
+        const auto& points = sub->points;
+        size_t count = points.size();
+        if (sub->closed && count > 1)
+            --count;
+        out += "M";
+        AddNumbers(out, {points[0].x, points[0].y});
+        out += "\n";
+        for (size_t i = 1; i < count; ++i)
+        {
+            if (points[i].control && i + 2 < points.size())
+            {
+                out += "C";
+                AddNumbers(out, {points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                                 points[i + 2].y});
+                i += 2;
+            }
+            else
+            {
+                out += "L";
+                AddNumbers(out, {points[i].x, points[i].y});
+            }
+            out += "\n";
+        }
+        if (sub->closed)
+            out += "Z\n";
+    }
+}
+
+class PostscriptPathOracleTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PostscriptPathOracleTest, PathAgreesWithGhostscript)
+{
+    if (!HaveGhostscript())
+        GTEST_SKIP() << "gs is not installed";
+    const std::string program = std::string("[1 0 0 1 0 0] setmatrix ") + GetParam();
+    std::string theirLetters, ourLetters, ours;
+    const auto theirs = ParseSegments(RunGhostscript(program + kPathForAll), theirLetters);
+    PostscriptRunner runner;
+    runner.Vm().m_pfnFillPath = &RecordSegments;
+    runner.Vm().m_pUserData = &ours;
+    ASSERT_TRUE(runner.RunProgram(program + " fill"));
+    const auto mine = ParseSegments(ours, ourLetters);
+    ASSERT_EQ(ourLetters, theirLetters) << program << "\nours:\n" << ours;
+    for (size_t i = 0; i < mine.size(); ++i)
+    {
+        ASSERT_EQ(mine[i].size(), theirs[i].size()) << program << " segment " << i;
+        for (size_t k = 0; k < mine[i].size(); ++k)
+            EXPECT_NEAR(mine[i][k], theirs[i][k], 0.01) << program << " segment " << i << " value " << k;
+    }
+}
+
+const char* const kPathPrograms[] = {
+    "10 20 moveto 30 40 lineto 5 5 rlineto closepath",
+    "10 20 translate 2 3 scale 1 1 moveto 4 0 rlineto 1 2 3 4 5 6 curveto 1 1 2 2 3 3 rcurveto",
+    "30 rotate 0 0 moveto 100 0 lineto 100 100 lineto closepath 5 5 moveto 6 6 lineto",
+    "0 0 50 0 360 arc closepath",
+    "0 0 moveto 100 50 30 0 135 arc",
+    "10 0 moveto 0 0 20 90 -45 arcn",
+    "0 0 moveto 100 0 100 100 20 arcto pop pop pop pop 100 100 lineto",
+    "0 0 moveto 0 100 100 100 10 arct",
+    "2 1 scale 50 50 25 0 270 arc closepath",
+    "0 0 10 360 0 arc 0 0 10 0 360 arcn 20 0 moveto 0 0 10 30 -20 arc 0 0 10 -20 30 arcn",
+    "0 0 10 0 900 arc 0 0 10 45 -400 arcn",
+};
+INSTANTIATE_TEST_SUITE_P(Paths, PostscriptPathOracleTest, ::testing::ValuesIn(kPathPrograms));
 
 }  // namespace

@@ -288,8 +288,15 @@ TEST_F(PostscriptPaintClientTest, AfterGSaveLinesNeedANewMoveAndGRestoreBringsTh
 
 TEST_F(PostscriptPaintClientTest, ANonFiniteCoordinateKeepsThePathFromTheClient)
 {
-    EXPECT_TRUE(Run("0 0 moveto 1e308 10 mul 0 lineto fill 0 0 moveto 1 1 lineto fill"));
-    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0 0", "color 0 0 0", "fill (0,0 1,1)"}));
+    EXPECT_TRUE(Run("0 0 moveto 1e308 10 mul 0 lineto fill 0 0 moveto 1 1 lineto fill "
+                    "1 1e308 10 mul scale 0 0 moveto 1 1 lineto clip stroke"));
+    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0 0", "color 0 0 0", "fill (0,0 1,1)", "color 0 0 0", "stroke "}));
+}
+
+TEST_F(PostscriptPaintClientTest, AColourThatIsNotFiniteGoesOverAsZero)
+{
+    EXPECT_TRUE(Run("1e308 10 mul 0.5 1e308 -10 mul setrgbcolor 0 0 moveto 1 1 lineto fill"));
+    EXPECT_EQ(m_Client.m_Calls, (Calls{"color 0 0.5 0", "fill (0,0 1,1)"}));
 }
 
 TEST_F(PostscriptPaintClientTest, AFullCircleIsAClosedRingOfFourQuarterCurvesWithinTolerance)
@@ -339,6 +346,25 @@ TEST_F(PostscriptPaintClientTest, APathPastItsPointLimitEndsTheRun)
     EXPECT_EQ(m_Runner.Error(), kPostscriptErrorLimit);
     EXPECT_EQ(m_Runner.Vm().m_LimitName, "path points");
     EXPECT_TRUE(m_Client.m_Calls.empty());
+}
+
+TEST_F(PostscriptPaintClientTest, CopyingAPathWithEveryGraphicsStateIsBounded)
+{
+    // 30 points copied by each gsave: the fourth copy passes 100.
+    m_Runner.Vm().m_Limits.m_nMaxPathPoints = 100;
+    EXPECT_FALSE(Run("0 0 moveto 0 1 28 { 0 lineto } for gsave gsave gsave (after) gsave (reached) fill"));
+    EXPECT_EQ(m_Runner.Error(), kPostscriptErrorLimit);
+    EXPECT_EQ(m_Runner.Vm().m_LimitName, "path points");
+    EXPECT_EQ(m_Runner.Stack(), "(after)");
+    EXPECT_EQ(m_Runner.Vm().m_nCopiedPathPoints, 120);
+}
+
+TEST_F(PostscriptPaintClientTest, GStateCopiesCountToo)
+{
+    m_Runner.Vm().m_Limits.m_nMaxPathPoints = 100;
+    EXPECT_FALSE(Run("0 0 moveto 0 1 48 { 0 lineto } for gstate (one) exch currentgstate (two) exch setgstate"));
+    EXPECT_EQ(m_Runner.Error(), kPostscriptErrorLimit);
+    EXPECT_EQ(m_Runner.Vm().m_nCopiedPathPoints, 150);
 }
 
 // ---------------------------------------------------------------------------------------------

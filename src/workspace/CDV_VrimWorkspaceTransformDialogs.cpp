@@ -1,0 +1,13 @@
+// The transform windows: "mOtm" moves the selection by typed values, "mOtr" rotates it.
+#include "effects/CDV_VrimObjectTransformDialogs.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+void CDV_VrimWorkspaceUI::OnMoveDialog()
+{
+  ShowObjectTransformDialog(false, this, GetAppInstance(), GetOwner());
+}
+
+void CDV_VrimWorkspaceUI::OnRotateDialog()
+{
+  ShowObjectTransformDialog(true, this, GetAppInstance(), GetOwner());
+}

@@ -1,0 +1,250 @@
+#include "effects/CDV_VrimObjectUtilsNest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EffectsTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+
+namespace {
+
+using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
+using effectstest::NewRect;
+using effectstest::Rgb;
+
+std::unique_ptr<Part> MakeRect(double x0, double y0, double x1, double y1, int64_t id)
+{
+    auto part = std::make_unique<Part>();
+    part->AddOutlinePoint(x0, y0);
+    part->AddOutlinePoint(x1, y0);
+    part->AddOutlinePoint(x1, y1);
+    part->AddOutlinePoint(x0, y1);
+    part->m_id = id;
+    return part;
+}
+
+TEST(NestEngine, SettingsRejectOutOfRangeValuesAndMarkChanges)
+{
+    CDV_VrimNestSettings s;
+    EXPECT_EQ(s.m_nFit, 10);
+    EXPECT_EQ(s.m_dSpacing, 0.1);
+    EXPECT_EQ(s.m_nRotations, 4);
+    EXPECT_EQ(s.m_dSheetWidth, 1.0);
+    EXPECT_FALSE(s.SetFit(101));
+    EXPECT_FALSE(s.SetSpacing(-0.01));
+    EXPECT_FALSE(s.SetRotations(-1));
+    EXPECT_FALSE(s.SetSheetWidth(0.0));
+    EXPECT_FALSE(s.SetSheetHeight(-2.0));
+    EXPECT_EQ(s.m_bDirty, 0);
+    EXPECT_TRUE(s.SetFit(100));
+    EXPECT_EQ(s.m_bDirty, 1);
+    CDV_VrimNestSettings t;
+    EXPECT_TRUE(t.SetSpacing(0.1));  // unchanged value: not dirty
+    EXPECT_EQ(t.m_bDirty, 0);
+    t.SetByColor(true);
+    EXPECT_EQ(t.m_bDirty, 1);
+}
+
+TEST(NestEngine, FitChoosesTheHull)
+{
+    struct Case
+    {
+        int64_t fit, concavity;
+    };
+    for (const Case& c : {Case{0, -1}, Case{19, -1}, Case{20, 90}, Case{30, 90}, Case{31, 89}, Case{100, 20}})
+        EXPECT_EQ(CDV_VrimObjectUtilsNest::ConcavityForFit(c.fit), c.concavity) << c.fit;
+}
+
+TEST(NestEngine, TwoSquaresSideBySide)
+{
+    CDV_VrimObjectUtilsNest nest;
+    nest.m_Settings.m_nRotations = 0;
+    auto sheet = MakeRect(0, 0, 100, 50, -1);
+    auto a = MakeRect(0, 0, 40, 40, 0);
+    auto b = MakeRect(0, 0, 40, 40, 1);
+    auto huge = MakeRect(0, 0, 120, 10, 2);
+    const auto placements = nest.NestRecords(*sheet, {a.get(), b.get(), huge.get()});
+    ASSERT_EQ(placements.size(), 2u);
+    EXPECT_EQ(placements[0].m_id, 0);
+    EXPECT_EQ(placements[0].m_x, 0.0);
+    EXPECT_EQ(placements[0].m_y, 0.0);
+    EXPECT_EQ(placements[1].m_id, 1);
+    EXPECT_EQ(placements[1].m_x, 40.0);
+    EXPECT_EQ(placements[1].m_y, 0.0);
+    EXPECT_LE(sheet->GetArea(), 0.0);
+    EXPECT_LE(a->GetArea(), 0.0);
+}
+
+TEST(NestEngine, CancelledBeforeTheNoFitPolygonsPlacesNothing)
+{
+    CDV_VrimObjectUtilsNest nest;
+    auto sheet = MakeRect(0, 0, 100, 50, -1);
+    auto a = MakeRect(0, 0, 40, 40, 0);
+    nest.RequestCancel();
+    EXPECT_TRUE(nest.IsCancelled());
+    EXPECT_TRUE(nest.NestRecords(*sheet, {a.get()}).empty());
+    EXPECT_TRUE(nest.m_NfpTable.empty());
+}
+
+TEST(NestEngine, RunGrowsOutlinesByHalfTheSpacingAndListsTheUnplaced)
+{
+    std::unique_ptr<CDV_VrimObject> small(NewRect(500, 500, 596, 548));
+    std::unique_ptr<CDV_VrimObject> large(NewRect(0, 0, 2000, 2000));
+    CDV_VrimObjectUtilsNest nest;
+    nest.AddInput(small.get(), 0);
+    nest.AddInput(large.get(), 0);
+    CDV_VrimNestSettings settings;
+    settings.SetSpacing(0.1);
+    settings.SetRotations(0);
+    settings.SetSheetWidth(12);
+    settings.SetSheetHeight(12);
+    nest.Prepare(settings);
+    ASSERT_EQ(nest.m_Objects.size(), 2u);
+    nest.Run(settings);
+    ASSERT_EQ(nest.m_PartRecords.size(), 2u);
+    const Part& record = *nest.m_PartRecords.at(nest.m_Outlines[0].get());
+    double minX, maxX, minY, maxY;
+    record.GetExtents(minX, maxX, minY, maxY);
+    EXPECT_NEAR(maxX - minX, 96 + 9.6, 1e-9);
+    EXPECT_NEAR(maxY - minY, 48 + 9.6, 1e-9);
+    EXPECT_TRUE(nest.HasUnplacedParts());
+    ASSERT_EQ(nest.m_Unplaced.size(), 1u);
+    EXPECT_EQ(nest.m_Unplaced[0], nest.m_Outlines[1].get());
+
+    // The placed part lands at the sheet's corner, half the spacing in; the other stays.
+    nest.ApplyResult(nullptr);
+    CDV_Box2d box;
+    ASSERT_TRUE(CDV_VrimObjectUtilsBase::GetUnionBounds({small.get()}, box));
+    EXPECT_NEAR(box.minX, 4.8, 1e-6);
+    EXPECT_NEAR(box.minY, 4.8, 1e-6);
+    EXPECT_NEAR(box.maxX, 100.8, 1e-6);
+    ASSERT_TRUE(CDV_VrimObjectUtilsBase::GetUnionBounds({large.get()}, box));
+    EXPECT_EQ(box.minX, 0.0);
+    EXPECT_EQ(box.maxX, 2000.0);
+}
+
+TEST(NestEngine, TurnedObjectWithItsOwnPivotLandsWherePlaced)
+{
+    // 20 x 10 units on a sheet 14.4 wide and 28.8 high: it fits only upright.
+    std::unique_ptr<CDV_VrimObject> bar(NewRect(300, 200, 320, 210));
+    CDV_VrimObjectUtilsNest nest;
+    nest.SetSeed(7u);
+    nest.AddInput(bar.get(), 0);
+    CDV_VrimNestSettings settings;
+    settings.SetSpacing(0.0);
+    settings.SetRotations(4);
+    settings.SetSheetWidth(0.15);
+    settings.SetSheetHeight(0.3);
+    nest.Prepare(settings);
+    nest.Run(settings);
+    ASSERT_FALSE(nest.HasUnplacedParts());
+    const CDV_VrimNestPartEntry& entry = nest.m_PartEntries.begin()->second;
+    EXPECT_TRUE(entry.m_nRotation == 90 || entry.m_nRotation == 270) << entry.m_nRotation;
+    nest.ApplyResult(nullptr);
+    CDV_Box2d box;
+    ASSERT_TRUE(CDV_VrimObjectUtilsBase::GetUnionBounds({bar.get()}, box));
+    EXPECT_NEAR(box.minX, 0.0, 1e-6);
+    EXPECT_NEAR(box.minY, 0.0, 1e-6);
+    EXPECT_NEAR(box.maxX - box.minX, 10.0, 1e-6);
+    EXPECT_NEAR(box.maxY - box.minY, 20.0, 1e-6);
+}
+
+TEST(NestEngine, ByColourMakesOnePagePerColourInKeyOrder)
+{
+    CDV_VrimDocument document(nullptr);
+    const int64_t pagesBefore = document.GetPageCount();
+    std::vector<std::unique_ptr<CDV_VrimObject>> objects;
+    const uint32_t colours[] = {0x0000FF, 0xFF0000, 0x0000FF};  // red, blue, red
+    CDV_VrimObjectUtilsNest nest;
+    for (int i = 0; i < 3; ++i)
+    {
+        objects.emplace_back(NewRect(i * 30.0, 0, i * 30.0 + 20, 20));
+        objects.back()->SetFillColor(Rgb(colours[i]));
+        nest.AddInput(objects.back().get(), 0);
+    }
+    CDV_VrimNestSettings settings;
+    settings.SetByColor(true);
+    settings.SetSheetWidth(12);
+    settings.SetSheetHeight(12);
+    nest.Prepare(settings);
+    nest.SplitByColor();
+    ASSERT_EQ(nest.GetColorGroupCount(), 2);
+    EXPECT_EQ(nest.GetColorGroupKey(0), 0xff0000ffu);
+    EXPECT_EQ(nest.GetColorGroupKey(1), 0xffff0000u);
+    EXPECT_EQ(nest.GetColorGroup(2), nullptr);
+    for (int64_t i = 0; i < nest.GetColorGroupCount(); ++i)
+        nest.GetColorGroup(i)->Run(nest.GetColorGroup(i)->m_Settings);
+    EXPECT_FALSE(nest.HasUnplacedParts());
+    nest.ApplyResult(&document);
+    ASSERT_EQ(document.GetPageCount(), pagesBefore + 2);
+    EXPECT_STREQ(document.m_vecPages[pagesBefore]->m_strName.GetBuffer(), "1 Nest ff0000ff");
+    EXPECT_STREQ(document.m_vecPages[pagesBefore + 1]->m_strName.GetBuffer(), "2 Nest ffff0000");
+    EXPECT_EQ(document.m_vecPages[pagesBefore]->GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(document.m_vecPages[pagesBefore + 1]->GetRoot()->GetChildCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NestEngine, PassesStopWhenAllFitAtTheCountOrOnCancel)
+{
+    std::unique_ptr<CDV_VrimObject> small(NewRect(0, 0, 48, 48));
+    std::unique_ptr<CDV_VrimObject> large(NewRect(0, 0, 500, 500));
+    CDV_VrimNestSettings settings;
+    settings.SetSheetWidth(2);
+    settings.SetSheetHeight(2);
+
+    CDV_VrimObjectUtilsNest fits;
+    fits.AddInput(small.get(), 0);
+    fits.Prepare(settings);
+    EXPECT_EQ(fits.RunPasses(settings, 20, 5.0), 1);
+
+    CDV_VrimObjectUtilsNest tooSmall;
+    tooSmall.AddInput(small.get(), 0);
+    tooSmall.AddInput(large.get(), 0);
+    tooSmall.Prepare(settings);
+    EXPECT_EQ(tooSmall.RunPasses(settings, 20, 5.0), 20);
+    EXPECT_TRUE(tooSmall.HasUnplacedParts());
+    EXPECT_EQ(tooSmall.RunPasses(settings, 20, -1.0), 1);  // past the time limit: one attempt
+
+    // A cancel during an attempt ends the passes and places nothing.
+    tooSmall.RunPasses(settings, 1, 5.0);
+    tooSmall.RequestCancel();
+    tooSmall.Run(settings);
+    EXPECT_TRUE(tooSmall.IsCancelled());
+    EXPECT_EQ(tooSmall.m_Unplaced.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NestEngine, PlacementStopsOnceCancelled)
+{
+    auto sheet = MakeRect(0, 0, 100, 50, -1);
+    auto part = MakeRect(0, 0, 10, 10, 0);
+    for (bool cancel : {false, true})
+    {
+        CDV_VrimObjectUtilsNest nest;
+        NestNfpPair pair;
+        pair.m_pA = sheet.get();
+        pair.m_pB = part.get();
+        pair.m_pKey = std::make_unique<NestNfpKey>();
+        pair.m_pKey->Set(-1, 0, 1, 0.0, 0.0);
+        nest.ComputeNfp(pair);
+        if (cancel)
+            nest.RequestCancel();
+        CDV_VrimObjectUtilsNest_PlacementWorker worker(sheet.get(), {part.get()}, {0}, {0.0}, &nest);
+        auto results = worker.PlacePaths({part.get()});
+        ASSERT_TRUE(results && results->size() == 1u);
+        EXPECT_EQ(results->front()->m_placements.size(), cancel ? 0u : 1u) << cancel;
+    }
+}
+
+}  // namespace

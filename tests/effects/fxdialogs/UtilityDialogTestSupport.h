@@ -1,0 +1,131 @@
+// A workspace over one page of a real document with its undo manager, and the widget helpers of
+// the utility window tests.
+#pragma once
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "UndoTestFakes.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "effects/CDV_VrimFxWorkspace.h"
+#include "foundation/CDV_Platform.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace utiltest {
+
+class PageWorkspace : public CDV_VrimFxWorkspace
+{
+public:
+    explicit PageWorkspace(CDV_VrimDocument* document, CDV_VrimPage* page) : m_pDocument(document), m_pPage(page)
+    {
+    }
+    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
+    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override
+    {
+        m_names.push_back(description ? description : "");
+        return CDV_UndoAction_Vrim::New(m_pDocument->m_pUndoManager, m_pDocument, description, flags);
+    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+    {
+        ++m_added;
+        action->Commit();
+        return m_pDocument->m_pUndoManager->Add(action);
+    }
+    void RedrawMat(int64_t) override {}
+    void UpdatePanels(int64_t) override {}
+    void OnEffectDialogEnd(int64_t) override {}
+    void FinishTools() override { ++m_finished; }
+    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
+    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
+    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
+
+    CDV_VrimDocument* m_pDocument;
+    CDV_VrimPage* m_pPage;
+    std::vector<std::string> m_names;
+    int m_added = 0;
+    int m_finished = 0;
+};
+
+template <typename T>
+T* Find(const char* tag)
+{
+    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+}
+
+inline bool Click(const char* tag)
+{
+    auto* button = Find<QAbstractButton>(tag);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+inline std::string Text(const char* tag)
+{
+    auto* field = Find<QLineEdit>(tag);
+    return field ? field->text().toStdString() : "<none>";
+}
+
+inline void Type(const char* tag, const char* text)
+{
+    if (auto* field = Find<QLineEdit>(tag))
+        field->setText(text);
+}
+
+// One page of a document holding "Star", a 1 x 0.5 inch rectangle at (1, 1), selected; alerts are
+// answered by the headless services.
+class PageFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pPrevious = &GetDesktopServices();
+        SetDesktopServices(&m_services);
+        m_pPage = new CDV_VrimPage(&m_document);
+        m_document.AddPage(m_pPage);
+        const double k = g_dUnitsPerInch;
+        m_pStar = CDV_VrimObjectShape::Create();
+        m_pStar->GetOwnPathList().AddRectangle(CDV_Box2d{1.0 * k, 1.0 * k, 2.0 * k, 1.5 * k});
+        m_pStar->RecomputeBoundsFromPaths();
+        m_pStar->SetName("Star");
+        ASSERT_TRUE(m_pPage->AddObject(m_pStar, 0, nullptr));
+        m_pPage->GetSelection()->AddToList(m_pStar, true);
+        m_nStarId = m_pStar->m_nId;
+        m_workspace.m_pPage = m_pPage;
+    }
+    void TearDown() override
+    {
+        uitest::Flush();
+        SetDesktopServices(m_pPrevious);
+    }
+
+    size_t Overlay(int layer) const { return m_pPage->GetOverlay().GetEntries(layer).size(); }
+    int64_t TopLevelCount() const { return m_pPage->GetRoot()->GetChildCount(); }
+
+    vrimtest::ScopedUndoFakes m_fakes;
+    CDV_HeadlessDesktopServices m_services;
+    CDV_DesktopServices* m_pPrevious = nullptr;
+    CDV_VrimDocument m_document{nullptr};
+    CDV_VrimPage* m_pPage = nullptr;
+    CDV_VrimObject* m_pStar = nullptr;
+    int64_t m_nStarId = 0;
+    PageWorkspace m_workspace{&m_document, nullptr};
+};
+
+}  // namespace utiltest
