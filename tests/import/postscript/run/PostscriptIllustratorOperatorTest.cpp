@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,26 +14,12 @@ namespace {
 
 std::string Number(double v)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    return ShowPostscriptNumber(v);
 }
 
-// Subpaths as "(x,y x,y* … z)": "*" marks control points, "z" a closed subpath.
 std::string Describe(const CDV_PostscriptVM_Path& path)
 {
-    std::string out;
-    for (const auto& sub : path.GetSubPaths())
-    {
-        out += "(";
-        for (size_t i = 0; i < sub->points.size(); ++i)
-        {
-            const auto& p = sub->points[i];
-            out += (i ? " " : "") + Number(p.x) + "," + Number(p.y) + (p.control ? "*" : "");
-        }
-        out += sub->closed ? " z)" : ")";
-    }
-    return out;
+    return DescribePostscriptPath(path);
 }
 
 // The callbacks' calls, one line each.
