@@ -1,4 +1,6 @@
 #include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/CDV_PostscriptParser_Image.h"
 
 #include "foundation/CDV_LogFile.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
@@ -31,9 +33,7 @@ void CleanUpRun(CDV_PostscriptVM* vm)
     vm->m_DictStack.ClearDictStack();
     vm->m_GStateStack.PopAllGStates();
     vm->m_HalftoneStack.Clear();
-    for (auto& entry : vm->m_Resources)
-        ::Release(entry.second);
-    vm->m_Resources.clear();
+    ClearResources(vm->m_Resources);
 }
 
 // The next object of the input; null at its end or on text that cannot be read.
@@ -144,8 +144,9 @@ bool ReadBinarySection(CDV_PostscriptVM* vm)
     CDV_PostscriptVM_Object* block = vm->m_Tokenizer.NextToken(kScanBinarySection);
     if (!block)
         return false;
+    const bool ok = PaintBinaryImageSection(vm, block);
     ::Release(block);
-    return true;
+    return ok;
 }
 
 // LookupName through the record's cache of executed names.
@@ -369,9 +370,7 @@ void InitInterpreter(CDV_PostscriptVM* vm)
 void DestroyInterpreter(CDV_PostscriptVM* vm)
 {
     vm->m_Tokenizer.Free();
-    for (auto& entry : vm->m_Resources)
-        ::Release(entry.second);
-    vm->m_Resources.clear();
+    ClearResources(vm->m_Resources);
     vm->m_HalftoneStack.Clear();
     vm->m_GStateStack.PopAllGStates();
     vm->m_DictStack.ClearDictStack();
@@ -432,6 +431,7 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     vm->m_bStopFlag = false;
     vm->m_bExitFlag = false;
     vm->m_bGlobal = 0;
+    vm->m_bPacking = 0;
     vm->m_nExecutedObjects = 0;
     vm->m_nExecutionDepth = 0;
     vm->m_nSectionDepth = 0;
@@ -463,6 +463,7 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     illustrator->Populate();
     vm->m_DictStack.Push(illustrator);
     vm->m_HalftoneStack.Setup();
+    InitResources(vm->m_Resources);
     vm->m_bRunning = true;
 
     for (;;)

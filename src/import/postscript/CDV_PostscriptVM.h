@@ -82,6 +82,8 @@ struct CDV_PostscriptVM
 
     // The global-allocation flag of setglobal/currentglobal (0 at the start of a run).
     uint8_t m_bGlobal = 0;
+    // The packing flag of setpacking/currentpacking (0 at the start of a run).
+    uint8_t m_bPacking = 0;
     // The generator of rand/srand/rrand; each record has its own.
     std::minstd_rand m_Random;
 

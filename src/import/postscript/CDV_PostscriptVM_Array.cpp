@@ -789,7 +789,7 @@ CDV_PostscriptVM_Object_String* GetSubString(CDV_PostscriptVM_Object_String* str
     return string ? static_cast<CDV_PostscriptVM_Object_String*>(string->GetSubRange(index, count)) : nullptr;
 }
 
-bool BindNames(CDV_PostscriptVM_Object_Proc* procedure, CDV_PostscriptVM* vm)
+bool BindNames(CDV_PostscriptVM_Object_Array* procedure, CDV_PostscriptVM* vm)
 {
     CDV_PostscriptVM_DictStack* dicts = vm ? GetDictStack(vm) : nullptr;
     if (!procedure || !dicts)

@@ -236,7 +236,7 @@ CDV_PostscriptVM_Object_String* GetSubString(CDV_PostscriptVM_Object_String* str
                                              int64_t index, int64_t count);
 
 // `bind`: every name element gets the value the dictionary stack gives it as its bound value.
-bool BindNames(CDV_PostscriptVM_Object_Proc* procedure, CDV_PostscriptVM* vm);
+bool BindNames(CDV_PostscriptVM_Object_Array* procedure, CDV_PostscriptVM* vm);
 
 // Decodes base-85 text (end marker removed) into output; the byte count or a negative code:
 // −252 a group overflows, −253 a character outside "!"…"u", −254 more than 16,777,215

@@ -74,6 +74,9 @@ CDV_PostscriptVM_Object* PopBoolean(CDV_PostscriptVM* vm);
 CDV_PostscriptVM_Object* PopOfKind(CDV_PostscriptVM* vm, int32_t kind);
 // Pops the top operand, then the one beneath (error 3 when either is missing).
 bool PopPair(CDV_PostscriptVM* vm, TDV_PostscriptRef& deeper, TDV_PostscriptRef& top);
+// Pops count operands of any kind and drops them (error 3 when the stack runs out first; those
+// popped before are dropped too).
+bool DropOperands(CDV_PostscriptVM* vm, int count);
 
 inline bool IsNumberObject(const CDV_PostscriptVM_Object* object)
 {
@@ -90,6 +93,6 @@ inline bool IsTextObject(const CDV_PostscriptVM_Object* object)
 
 // Enters every operator of the language families built here (stack, collection, control,
 // arithmetic, relational, boolean, memory, dictionary and conversion operators) into the
-// systemdict operator table. InitInterpreter calls it once per process; calling it again
-// changes nothing.
+// systemdict operator table, then the further families (files and filters, arrays and
+// resources). InitInterpreter calls it once per process; calling it again changes nothing.
 void InstallPostscriptLanguageOperators();

@@ -1,6 +1,13 @@
 // Entering the language operators into the systemdict operator table.
 #include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
+#include "import/postscript/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/CDV_PostscriptVM_FontOperators.h"
+#include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
+#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
+#include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
+#include "import/postscript/CDV_PostscriptVM_PatternOperators.h"
 
 #include <utility>
 
@@ -54,4 +61,13 @@ void InstallPostscriptLanguageOperators()
 #undef DV_ENTRY
     for (const auto& [name, factory] : kEntries)
         RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name, factory);
+
+    // Further operator families.
+    InstallPostscriptFileOperators();
+    InstallPostscriptResourceOperators();
+    InstallPostscriptHalftoneOperators();
+    InstallPostscriptDeviceOperators();
+    InstallPostscriptIllustratorOperators();
+    InstallPostscriptPatternOperators();
+    InstallPostscriptFontOperators();
 }

@@ -7,6 +7,7 @@
 
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
+#include "import/postscript/CDV_PostscriptParser_Image.h"
 #include "import/postscript/CDV_PostscriptVM_DictPattern.h"
 
 #include <cmath>
@@ -64,18 +65,6 @@ void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading
     ::Release(pattern);
 }
 
-// Pops count objects and drops them (error 3 when the stack runs empty).
-bool DropOperands(CDV_PostscriptVM* vm, int count)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        TDV_PostscriptRef object(PopOperand(vm));
-        if (!object)
-            return false;
-    }
-    return true;
-}
-
 // image, colorimage and imagemask: a dictionary, or five operands; nothing is painted here.
 bool TakeImageOperands(CDV_PostscriptVM* vm)
 {
@@ -83,7 +72,7 @@ bool TakeImageOperands(CDV_PostscriptVM* vm)
     if (!top)
         return false;
     if (top->m_nKind == kPostscriptKindDict)
-        return true;
+        return PaintDictionaryImage(vm, top.get());
     top.reset();
     return DropOperands(vm, 4);
 }

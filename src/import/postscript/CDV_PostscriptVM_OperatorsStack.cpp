@@ -101,6 +101,17 @@ bool PopPair(CDV_PostscriptVM* vm, TDV_PostscriptRef& deeper, TDV_PostscriptRef&
     return deeper != nullptr;
 }
 
+bool DropOperands(CDV_PostscriptVM* vm, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        TDV_PostscriptRef operand(PopOperand(vm));
+        if (!operand)
+            return false;
+    }
+    return true;
+}
+
 CDV_PostscriptVM_Object* PopBoolean(CDV_PostscriptVM* vm)
 {
     return PopOfKind(vm, kPostscriptKindBoolean);

@@ -466,23 +466,31 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadHexString()
     return Whole(new CDV_PostscriptVM_Object_StringHexData(std::move(digits)));
 }
 
-CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
+bool CDV_PostscriptVM_Scanner::ReadAscii85Text(std::vector<uint8_t>& text)
 {
-    std::vector<uint8_t> text;
+    text.clear();
     for (;;)
     {
         if (!EnsureByte())
-            return nullptr;
+            return false;
         const char c = m_Line[m_nCursor++];
         if (c == '>' && !text.empty() && text.back() == '~')
             break;
         text.push_back(static_cast<uint8_t>(c));
         if ((text.size() & 0xFFFF) == 0 && Grown(text.size()))
-            return nullptr;
+            return false;
     }
     if (Grown(text.size()))
-        return nullptr;
+        return false;
     SkipSpace();
+    return true;
+}
+
+CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
+{
+    std::vector<uint8_t> text;
+    if (!ReadAscii85Text(text))
+        return nullptr;
     return Whole(new CDV_PostscriptVM_Object_StringAscii85(std::move(text)));
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct CDV_PostscriptVM;
 class CDV_PostscriptVM_Object;
@@ -41,6 +42,9 @@ public:
     // The next token (the caller owns one reference) or null: end of file (AtEndOfFile),
     // malformed text, or a limit (LimitReached).
     CDV_PostscriptVM_Object* NextToken(int flags = 0);
+    // Base-85 text of the input up to its end marker "~>" (the marker's "~" is kept, the
+    // following white space skipped); false at the end of the input or at a limit.
+    bool ReadAscii85Text(std::vector<uint8_t>& text);
     // The same under the record's name (mode 0 or 2).
     CDV_PostscriptVM_Object* ReadObject(int mode = 0) { return NextToken(mode); }
     // Hands the token out first at the next call (taking over its reference; one at most).

@@ -208,6 +208,18 @@ const char* const kPrograms[] = {
     "0 0 moveto 100 0 100 100 50 arcto",
     "0 0 moveto 0 100 100 100 20 arcto",
     "10 20 infill",
+    // Arrays, strings and resources
+    "3 array aload",
+    "1 2 3 3 array astore aload",
+    "(abcbc) (bc) search",
+    "(abc) (x) search",
+    "(abc) () search",
+    "(abc) (ab) anchorsearch",
+    "(abc) (bc) anchorsearch",
+    "5 string length",
+    "currentpacking",
+    "/MyProcs << /a 5 >> /ProcSet defineresource pop /MyProcs /ProcSet findresource /a get",
+    "/Helvetica findfont 12 scalefont setfont 1",
 };
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptOracleTest, ::testing::ValuesIn(kPrograms));
 

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Relational, PostscriptProgramTest, ::testing::ValuesIn(
 
 const ProgramCase kDictionaryCases[] = {
     {"/d 1 dict def d begin /a 1 def /b 2 def /c 3 def end d maxlength d length", "3 3", true, 0},
-    {"/a 1 def /a 2 def currentdict /a get currentdict length", "2 1", true, 0},
+    {"/a 1 def /a 2 def currentdict /a get currentdict length", "2 46", true, 0},  // beside the 45 Illustrator names
     {"end /k 1 def 5 dict begin /k 2 store currentdict /k known end userdict /k get", "false 2", true, 0},
     {"/k cvx 1 def", "", false, 2},
     {"5 1 def 6 2 def 5 load", "2", true, 0},

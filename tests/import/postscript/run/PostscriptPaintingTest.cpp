@@ -185,28 +185,8 @@ public:
     }
     void PaintImage(CDV_PostscriptParser_Image*) override { m_Calls.push_back("image"); }
 
-    static std::string Number(double v)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", v);
-        return text;
-    }
-    // Subpaths as "(x,y x,y* ...)" with "*" on control points and "z" when closed.
-    static std::string Describe(const CDV_PostscriptVM_Path& path)
-    {
-        std::string out;
-        for (const auto& sub : path.GetSubPaths())
-        {
-            out += "(";
-            for (size_t i = 0; i < sub->points.size(); ++i)
-            {
-                const auto& p = sub->points[i];
-                out += (i ? " " : "") + Number(p.x) + "," + Number(p.y) + (p.control ? "*" : "");
-            }
-            out += sub->closed ? " z)" : ")";
-        }
-        return out;
-    }
+    static std::string Number(double v) { return ShowPostscriptNumber(v); }
+    static std::string Describe(const CDV_PostscriptVM_Path& path) { return DescribePostscriptPath(path); }
 
     std::vector<std::string> m_Calls;
     CDV_PostscriptVM_Path m_LastPath;

@@ -63,8 +63,8 @@ const RunCase kRunCases[] = {
     {"RedefinedNameRunsItsNewValue", "/f { 1 } def f /f { 2 } def f /f 5 def f", "1 2 5", true, 0},
     {"NewDefinitionShadowsAnOperator", "1 2 add /add { 9 } def 1 2 add", "3 1 2 9", true, 0},
     {"BeginAndEndChangeWhatANameMeans", "/x 1 def x 5 dict begin /x 2 def x end x", "1 2 1", true, 0},
-    {"UndefinedThenDefined", "g /g { 4 } def g", "g 4", true, 0},
-    {"DictionaryStoreThroughPut", "h currentdict /h 6 put h", "h 6", true, 0},
+    {"UndefinedThenDefined", "gg /gg { 4 } def gg", "gg 4", true, 0},
+    {"DictionaryStoreThroughPut", "hh currentdict /hh 6 put hh", "hh 6", true, 0},
     {"ProcsetShadows", "/y 1 def y\n%%IncludeResource: procset P\n/y 2 def y end y", "1 2 1", true, 0},
     {"SelfRedefiningProcedureRunsToItsEnd", "/p { /p 7 def 1 2 } def p p", "1 2 7", true, 0},
 };

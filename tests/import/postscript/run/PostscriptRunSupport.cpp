@@ -3,6 +3,7 @@
 #include "foundation/CDV_NumberText.h"
 
 #include <cmath>
+#include <cstdio>
 
 PostscriptRunner::PostscriptRunner()
 {
@@ -87,4 +88,28 @@ std::string ShowPostscriptObject(CDV_PostscriptVM_Object* object, int depth)
     case kPostscriptKindFile: return "-file-";
     default: return "-other-";
     }
+}
+
+std::string ShowPostscriptNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string DescribePostscriptPath(const CDV_PostscriptVM_Path& path)
+{
+    std::string out;
+    for (const auto& sub : path.GetSubPaths())
+    {
+        out += "(";
+        for (size_t i = 0; i < sub->points.size(); ++i)
+        {
+            const auto& p = sub->points[i];
+            out += (i ? " " : "") + ShowPostscriptNumber(p.x) + "," + ShowPostscriptNumber(p.y) +
+                   (p.control ? "*" : "");
+        }
+        out += sub->closed ? " z)" : ")";
+    }
+    return out;
 }

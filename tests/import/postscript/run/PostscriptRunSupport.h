@@ -28,3 +28,8 @@ private:
 
 // One object as "==" shows it: 3, 3.5, 1000.0, /name, name, (text), [1 2], {1 add}, -mark-.
 std::string ShowPostscriptObject(CDV_PostscriptVM_Object* object, int depth = 0);
+
+// A number as "%g" prints it.
+std::string ShowPostscriptNumber(double value);
+// Subpaths as "(x,y x,y* … z)": "*" marks control points, "z" a closed subpath.
+std::string DescribePostscriptPath(const CDV_PostscriptVM_Path& path);
