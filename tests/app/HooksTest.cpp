@@ -36,11 +36,11 @@ const std::set<std::string>& WaitingForTheirOwner()
   static const std::set<std::string> s_waiting = {
     // JurnObjectHooks: rhinestones and lattices (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
     "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
-    "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill", "JurnObjectHooks.newRhinestone",
-    "JurnObjectHooks.getRhinestone", "JurnObjectHooks.setRhinestone", "JurnObjectHooks.newLattice",
-    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice", "JurnObjectHooks.findStone",
+    "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill",
+    "JurnObjectHooks.newLattice",
+    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice",
     "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
-    "JurnObjectHooks.setPattern", "JurnObjectHooks.setRhinestoneOutlineFill",
+    "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
     "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
     // TextHooks: texts on a path and arched texts are not built yet.
@@ -52,8 +52,8 @@ const std::set<std::string>& WaitingForTheirOwner()
     "FolderHooks.copyExtension",
     // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
-    "ObjectHooks.copyRhinestoneSettings", "ObjectHooks.copyLatticeSettings",
-    "ObjectHooks.newRhinestoneObject", "ObjectHooks.newLatticeObject",
+    "ObjectHooks.copyLatticeSettings",
+    "ObjectHooks.newLatticeObject",
     "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
