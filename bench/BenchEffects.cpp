@@ -17,6 +17,8 @@
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsDuplicate.h"
+#include "effects/CDV_VrimObjectUtilsDivideBelow.h"
+#include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
@@ -567,5 +569,63 @@ void BM_GridDuplicates100x100(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridDuplicates100x100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- Divide and object on path ----
+
+// DivideAll on n circles in a row, each overlapping its neighbours; goal: 40 circles within 2 s.
+void BM_DivideAllCircles(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+        std::vector<CDV_VrimObject*> circles;
+        for (int64_t i = 0; i < n; ++i) {
+            CDV_VrimObject* circle = NewCircle(30.0 * static_cast<double>(i), 15.0 * static_cast<double>(i % 3), 40.0);
+            circle->m_nOrder = i + 1;
+            root->AddChild(circle);
+            circles.push_back(circle);
+        }
+        DivideParams params;
+        InitDivideParams(params);
+        CDV_VrimObjectUtilsDivideBelow divide;
+        divide.AddInputs(circles, 0);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(divide.DivideAll(params));
+    }
+}
+BENCHMARK(BM_DivideAllCircles)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Object on path in fill mode making 1,000 copies of a small square along a straight path;
+// goal: 200 ms.
+void BM_ObjectOnPathFill1000(benchmark::State& state)
+{
+    CDV_VrimObjectShape* path = CDV_VrimObjectShape::Create();
+    CDV_VrimSubpath* line = new CDV_VrimSubpath(0);
+    line->MoveTo(0, 0);
+    line->LineTo(96000, 0);
+    line->RecomputeBounds();
+    path->GetOwnPathList().AddSubpath(line);
+    path->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> pathOwner(path);
+    CDV_VrimObjectShape* motif = CDV_VrimObjectShape::Create();
+    motif->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 96, 48});
+    motif->RecomputeBoundsFromPaths();
+    std::unique_ptr<CDV_VrimObject> motifOwner(motif);
+    CDV_VrimObjectOnPathSettings settings;
+    settings.m_nRepeatMode = 1;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsObjectOnPath utility;
+        utility.AddInput(path, 0);
+        utility.AddInput(motif, 0);
+        std::unique_ptr<CDV_VrimObject> result(utility.PlaceOnPath(settings));
+        benchmark::DoNotOptimize(result.get());
+    }
+}
+BENCHMARK(BM_ObjectOnPathFill1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

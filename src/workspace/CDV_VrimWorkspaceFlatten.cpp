@@ -10,6 +10,7 @@
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -32,6 +33,12 @@ public:
 
 }  // namespace
 
+const CDV_VrimBoolOpSettings& WorkspaceBoolOpSettings()
+{
+  static const ApplicationBoolOpSettings settings;
+  return settings;
+}
+
 void CDV_VrimWorkspaceUI::OnFlatten()
 {
   CDV_VrimPage* page = GetCurrentPage();
@@ -49,7 +56,7 @@ void CDV_VrimWorkspaceUI::OnFlatten()
     objects = selection->GetObjects();
     selection->DeselectAll();
   }
-  const int64_t count = RunFlattenCommand(page, objects, ApplicationBoolOpSettings());
+  const int64_t count = RunFlattenCommand(page, objects, WorkspaceBoolOpSettings());
   if (count < 1)
   {
     frame.Discard();

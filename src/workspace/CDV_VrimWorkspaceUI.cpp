@@ -241,6 +241,8 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mNsm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSimplify(); }},
     {DV_FourCC("mNDv"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDivideBelow(); }},
     {DV_FourCC("mNdv"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDivide(); }},
+    // Object utility windows.
+    {DV_FourCC("mNdt"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnPathDetails(); }},
     {DV_FourCC("mNFl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnFlatten(); }},
     {DV_FourCC("mN2p"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnStrokeToPath(); }},
     {DV_FourCC("mNtx"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnConvertToPath(); }},

@@ -286,8 +286,8 @@ public:
   virtual void OnPierce() { ShowPierceDialog(); }
   virtual void ShowPierceDialog();
   virtual void RunPierceDialog(CDV_Dialog* dialog);
-  virtual void OnKnockout() {}
-  virtual void OnObjectOnPath() {}
+  virtual void OnKnockout();
+  virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
   // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
@@ -348,10 +348,12 @@ public:
   virtual void OnSplitPaths() {}
   virtual void OnClosePaths() {}
   virtual void OnJoinSegments() {}
-  virtual void OnPathOffset() {}
+  virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
-  virtual void OnDivideBelow() {}
-  virtual void OnDivide() {}
+  virtual void OnDivideBelow();
+  virtual void OnDivide();
+  // Object utility windows (CDV_VrimWorkspaceObjectUtils.cpp).
+  virtual void OnPathDetails();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
   virtual void OnStrokeToPath() {}
   virtual void OnConvertToPath() {}

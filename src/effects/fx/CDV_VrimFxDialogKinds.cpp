@@ -4,6 +4,10 @@
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxOutlineDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
+#include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimObjectOnPathDialog.h"
+#include "effects/CDV_VrimPathDetailDialog.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
 
@@ -25,4 +29,9 @@ void InstallFxDialogs()
     RegisterFxDistortionDialogs();
     // Outline effects: round corners, wrap, shadows, rays, tuna can.
     RegisterFxOutlineDialogs();
+    // Object utility windows.
+    DeclareKnockoutWindowController();
+    DeclarePathOffsetWindowController();
+    DeclareObjectOnPathWindowController();
+    DeclarePathDetailWindowController();
 }
