@@ -17,13 +17,13 @@
 class CDV_VrimBezier;
 class CDV_VrimObjectShape;
 class CDV_VrimSubpath;
-class CDV_VrimUndoAction;
+class CDV_UndoAction_Vrim;
 
 struct CDV_VrimMirrorOptions
 {
     int32_t m_nDirection = 0;        // 0 left to right, 1 right to left, 2 top to bottom, 3 bottom to top
     uint8_t m_bAddCenterLine = 0;    // 1 adds the "center" line to every mirrored object
-    CDV_VrimUndoAction* m_pUndoAction = nullptr;  // the caller's; not used here
+    CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // the caller's; not used here
 };
 
 class CDV_VrimObjectUtilsSymmetricalMirror : public CDV_VrimObjectUtilsBase
