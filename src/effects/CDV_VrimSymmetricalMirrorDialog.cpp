@@ -202,13 +202,17 @@ int64_t CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::OnMouseDragged(
         return 0;
     double dx = 0.0, dy = 0.0;
     ViewToDocument(static_cast<double>(x), static_cast<double>(y), dx, dy);
+    // The axis stays 1 mm inside the box on both sides: at the edge nothing would be kept on
+    // one side and every outline would vanish.
     const CDV_Box2d box = BoxInches();
-    switch (m_nDirection) {
-    case 0: m_axisX = std::clamp(dx - m_dragOffset.x, box.minX, std::max(box.minX, box.maxX - kAxisInset)); break;
-    case 1: m_axisX = std::clamp(dx - m_dragOffset.x, std::min(box.maxX, box.minX + kAxisInset), box.maxX); break;
-    case 2: m_axisY = std::clamp(dy - m_dragOffset.y, box.minY, std::max(box.minY, box.maxY - kAxisInset)); break;
-    default: m_axisY = std::clamp(dy - m_dragOffset.y, std::min(box.maxY, box.minY + kAxisInset), box.maxY); break;
-    }
+    const auto inside = [](double value, double low, double high) {
+        return low + kAxisInset <= high - kAxisInset ? std::clamp(value, low + kAxisInset, high - kAxisInset)
+                                                     : (low + high) / 2.0;
+    };
+    if (m_nDirection == 0 || m_nDirection == 1)
+        m_axisX = inside(dx - m_dragOffset.x, box.minX, box.maxX);
+    else
+        m_axisY = inside(dy - m_dragOffset.y, box.minY, box.maxY);
     PlaceMask();
     if (m_pDialog) {
         if (m_nDirection == 0 || m_nDirection == 1)

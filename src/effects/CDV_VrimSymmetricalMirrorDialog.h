@@ -33,7 +33,7 @@ constexpr int64_t kVrimMirrorTagPreview = DV_FourCC("bSpr");
 class CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable : public CDV_VrimControlObjectPreview
 {
 public:
-    // One millimetre in inches: a dragged axis stays this far inside the objects' box.
+    // One millimetre in inches: a dragged axis stays this far inside both edges of the objects' box.
     static constexpr double kAxisInset = 0.03937007874015748;
     // Presses that move no further than this (pixels, each way) do not drag.
     static constexpr int64_t kDragThreshold = 2;

@@ -108,21 +108,27 @@ TEST_F(SymmetricalMirrorDialogTest, TheAxisStartsAtTheCentreAndDragsWithinTheBox
     preview.OnMouseDragged(x + 2, y - 2, 0);
     EXPECT_EQ(preview.m_nDragState, 1);
     EXPECT_DOUBLE_EQ(preview.GetAxisX(), 1.0);
-    // Far to the left stops at the box's left edge; far right stays 1 mm inside.
+    // Far to the left or right stops 1 mm inside the box, so a side always remains.
     preview.OnMouseDragged(x - 500, y, 0);
     EXPECT_EQ(preview.m_nDragState, 2);
-    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 0.0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 0.03937007874015748);
     preview.OnMouseDragged(x + 500, y, 0);
     EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
     preview.OnLButtonUp(x, y, 0);
     EXPECT_EQ(preview.m_nDragState, 0);
 
-    // Direction 1: the left side is covered and the axis stays 1 mm inside the left edge.
+    // Direction 1: the left side is covered; the same limits hold.
     preview.SetDirection(1);
     EXPECT_DOUBLE_EQ(AnchorBox(preview.GetActiveMask()).maxX, preview.GetAxisX() * m_u);
     preview.OnLButtonDown(x, y, 0);
-    preview.OnMouseDragged(x - 500, y, 0);
-    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 0.03937007874015748);
+    preview.OnMouseDragged(x + 500, y, 0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
+    // Horizontal directions limit y the same way.
+    preview.SetDirection(2);
+    preview.OnLButtonDown(x, y, 0);
+    preview.OnMouseDragged(x, y + 500, 0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisY(), 1.0 - 0.03937007874015748);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
 }
 
 TEST_F(SymmetricalMirrorDialogTest, TheAxisLineReachesTenInchesBeyondAndLeavesAnEdgeAxisOutside)
