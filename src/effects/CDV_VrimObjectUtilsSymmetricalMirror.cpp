@@ -20,40 +20,11 @@
 namespace {
 
 constexpr double kRegionMargin = 100.0;  // document units around the inputs
-constexpr int kFolderAttributes = 272;
 constexpr int kResultAttributes = 275;
-
-bool IsContainer(const CDV_VrimObject* object)
-{
-    switch (object->m_nKind) {
-    case kVrimKindGroup:
-    case kVrimKindFolder:
-    case kVrimKindClippingGroup:
-    case 23:
-    case 24:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool IsVertical(int direction)
 {
     return direction == 0 || direction == 1;
-}
-
-CDV_VrimSubpath* Polygon(const std::vector<CDV_Point>& points)
-{
-    CDV_VrimSubpath* s = new CDV_VrimSubpath(0);
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i == 0)
-            s->MoveTo(points[i].x, points[i].y);
-        else
-            s->LineTo(points[i].x, points[i].y);
-    }
-    s->ClosePath();
-    s->RecomputeBounds();
-    return s;
 }
 
 // Mirrors every point of the shape about x = c (vertical) or y = c.
@@ -104,7 +75,7 @@ void CDV_VrimObjectUtilsSymmetricalMirror::BuildRegionB(const CDV_Point& p, cons
     if (p.y == q.y) {
         const double x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x);
         const double bottom = std::max(r.maxY, p.y);
-        m_splitter.m_pRegionSecond = Polygon({{x0, p.y}, {x1, p.y}, {x1, bottom}, {x0, bottom}});
+        m_splitter.m_pRegionSecond = CDV_VrimObjectUtilsKnife::NewPolygon({{x0, p.y}, {x1, p.y}, {x1, bottom}, {x0, bottom}});
     } else {
         const CDV_Point t = p.y < q.y ? p : q;
         const CDV_Point u = p.y < q.y ? q : p;
@@ -121,7 +92,7 @@ void CDV_VrimObjectUtilsSymmetricalMirror::BuildRegionB(const CDV_Point& p, cons
             pts.push_back(u);
         else
             pts.back() = u;
-        m_splitter.m_pRegionSecond = Polygon(pts);
+        m_splitter.m_pRegionSecond = CDV_VrimObjectUtilsKnife::NewPolygon(pts);
     }
     SyncSides();
 }
@@ -207,31 +178,14 @@ int64_t CDV_VrimObjectUtilsSymmetricalMirror::MirrorObject(CDV_VrimObject* objec
         return 0;
     m_nObjectCuts = 0;
 
-    if (IsContainer(object)) {
+    if (CDV_VrimObjectUtilsKnife::IsContainer(object)) {
         int64_t sum = 0;
         const std::vector<CDV_VrimObject*> children = object->m_vecChildren;
         for (CDV_VrimObject* child : children)
             sum += MirrorObject(child, lineStart, lineEnd, false);
-        CDV_VrimObject* parent = object->GetParent();
-        if (object->m_nKind == kVrimKindGroup && sum >= 1 && parent) {
-            CDV_VrimObjectGroupFolder* folder = new CDV_VrimObjectGroupFolder();
-            object->CopyAttributesTo(folder, kFolderAttributes);
-            const std::vector<CDV_VrimObject*> moved = object->m_vecChildren;
-            for (CDV_VrimObject* child : moved) {
-                object->RemoveChild(child, false, nullptr);
-                folder->AddChild(child);
-            }
-            if (parent->ReplaceChild(object, folder)) {
+        if (object->m_nKind == kVrimKindGroup && sum >= 1)
+            if (CDV_VrimObject* folder = CDV_VrimObjectUtilsKnife::GroupToFolder(object))
                 ReplaceInInputs(object, folder);
-                delete object;
-            } else {
-                for (CDV_VrimObject* child : moved) {
-                    folder->RemoveChild(child, false, nullptr);
-                    object->AddChild(child);
-                }
-                delete folder;
-            }
-        }
         return sum;
     }
 
