@@ -16,6 +16,7 @@
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -435,6 +436,7 @@ bool InstallVrimServices()
   RegisterTextTool();
   InstallNodeEditTool();
   InstallJurnImageHooks();
+  InstallMirrorCenterLine();  // the mirror's centre line from the weeding box
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs

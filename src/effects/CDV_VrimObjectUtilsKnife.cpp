@@ -131,34 +131,6 @@ CDV_VrimSubpath* BuildPiece(const Piece& piece)
     return s;
 }
 
-CDV_VrimSubpath* Polygon(const std::vector<CDV_Point>& points)
-{
-    CDV_VrimSubpath* s = new CDV_VrimSubpath(0);
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i == 0)
-            s->MoveTo(points[i].x, points[i].y);
-        else
-            s->LineTo(points[i].x, points[i].y);
-    }
-    s->ClosePath();
-    s->RecomputeBounds();
-    return s;
-}
-
-bool IsContainer(const CDV_VrimObject* object)
-{
-    switch (object->m_nKind) {
-    case kVrimKindGroup:
-    case kVrimKindFolder:
-    case kVrimKindClippingGroup:
-    case 23:
-    case 24:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::string NameOf(const CDV_VrimObject* object)
 {
     const char* name = object->m_strName.GetBuffer();
@@ -176,6 +148,55 @@ bool TakePlace(CDV_VrimObject* oldObject, CDV_VrimObject* newObject)
 }
 
 }  // namespace
+
+CDV_VrimSubpath* CDV_VrimObjectUtilsKnife::NewPolygon(const std::vector<CDV_Point>& points)
+{
+    CDV_VrimSubpath* s = new CDV_VrimSubpath(0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i == 0)
+            s->MoveTo(points[i].x, points[i].y);
+        else
+            s->LineTo(points[i].x, points[i].y);
+    }
+    s->ClosePath();
+    s->RecomputeBounds();
+    return s;
+}
+
+bool CDV_VrimObjectUtilsKnife::IsContainer(const CDV_VrimObject* object)
+{
+    switch (object->m_nKind) {
+    case kVrimKindGroup:
+    case kVrimKindFolder:
+    case kVrimKindClippingGroup:
+    case 23:
+    case 24:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CDV_VrimObject* CDV_VrimObjectUtilsKnife::GroupToFolder(CDV_VrimObject* group)
+{
+    if (!group || !group->GetParent())
+        return nullptr;
+    CDV_VrimObjectGroupFolder* folder = new CDV_VrimObjectGroupFolder();
+    group->CopyAttributesTo(folder, kFolderAttributes);
+    const std::vector<CDV_VrimObject*> moved = group->m_vecChildren;
+    for (CDV_VrimObject* child : moved) {
+        group->RemoveChild(child, false, nullptr);
+        folder->AddChild(child);
+    }
+    if (TakePlace(group, folder))
+        return folder;
+    for (CDV_VrimObject* child : moved) {
+        folder->RemoveChild(child, false, nullptr);
+        group->AddChild(child);
+    }
+    delete folder;
+    return nullptr;
+}
 
 CDV_VrimObjectUtilsKnife::~CDV_VrimObjectUtilsKnife()
 {
@@ -203,19 +224,19 @@ void CDV_VrimObjectUtilsKnife::BuildRegions(const CDV_Point& start, const CDV_Po
     b.maxY = std::max({b.maxY, start.y, end.y});
     if (start.y == end.y) {
         const double x0 = std::min(start.x, end.x), x1 = std::max(start.x, end.x);
-        m_pRegionSecond = Polygon({{x0, start.y}, {x1, start.y}, {x1, b.maxY}, {x0, b.maxY}});
-        m_pRegionFirst = Polygon({{x0, b.minY}, {x1, b.minY}, {x1, start.y}, {x0, start.y}});
+        m_pRegionSecond = NewPolygon({{x0, start.y}, {x1, start.y}, {x1, b.maxY}, {x0, b.maxY}});
+        m_pRegionFirst = NewPolygon({{x0, b.minY}, {x1, b.minY}, {x1, start.y}, {x0, start.y}});
         return;
     }
     const CDV_Point U = start.y < end.y ? start : end;
     const CDV_Point L = start.y < end.y ? end : start;
     if (U.x >= L.x) {
-        m_pRegionSecond = Polygon({U, {U.x, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {L.x, b.maxY}, L});
-        m_pRegionFirst = Polygon({U, {U.x, b.minY}, {b.minX, b.minY}, {b.minX, b.maxY}, {L.x, b.maxY}, L});
+        m_pRegionSecond = NewPolygon({U, {U.x, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {L.x, b.maxY}, L});
+        m_pRegionFirst = NewPolygon({U, {U.x, b.minY}, {b.minX, b.minY}, {b.minX, b.maxY}, {L.x, b.maxY}, L});
     } else {
-        m_pRegionSecond = Polygon(
+        m_pRegionSecond = NewPolygon(
             {U, {b.minX, U.y}, {b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {L.x, b.maxY}, L});
-        m_pRegionFirst = Polygon({U, {b.minX, U.y}, {b.minX, b.maxY}, {L.x, b.maxY}, L});
+        m_pRegionFirst = NewPolygon({U, {b.minX, U.y}, {b.minX, b.maxY}, {L.x, b.maxY}, L});
     }
 }
 
@@ -254,22 +275,8 @@ int64_t CDV_VrimObjectUtilsKnife::CutObject(CDV_VrimObject* object, const CDV_Po
             if (test && sum > 0)
                 return 1;
         }
-        if (!test && sum > 0 && object->m_nKind == kVrimKindGroup && object->GetParent()) {
-            CDV_VrimObjectGroupFolder* folder = new CDV_VrimObjectGroupFolder();
-            object->CopyAttributesTo(folder, kFolderAttributes);
-            const std::vector<CDV_VrimObject*> moved = object->m_vecChildren;
-            for (CDV_VrimObject* child : moved) {
-                object->RemoveChild(child, false, nullptr);
-                folder->AddChild(child);
-            }
-            if (!TakePlace(object, folder)) {
-                for (CDV_VrimObject* child : moved) {
-                    folder->RemoveChild(child, false, nullptr);
-                    object->AddChild(child);
-                }
-                delete folder;
-            }
-        }
+        if (!test && sum > 0 && object->m_nKind == kVrimKindGroup)
+            GroupToFolder(object);
         return sum;
     }
     if (object->IsText()) {

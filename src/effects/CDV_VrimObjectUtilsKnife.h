@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "effects/CDV_VrimObjectUtilsBase.h"
 
@@ -30,6 +31,15 @@ public:
     CDV_VrimSubpath* MarkCutPoints(const CDV_VrimSubpath* subpath, const CDV_Point& start, const CDV_Point& end);
     // Distributes the marked subpath over the two side shapes; true when it held a cut point.
     bool SplitAtCutPoints(const CDV_VrimSubpath* marked);
+
+    // Shared with the other utilities that split objects along a line.
+    // Whether the object holds children (groups, folders, clipping groups and the like).
+    static bool IsContainer(const CDV_VrimObject* object);
+    // A new closed polygon through the points (document units).
+    static CDV_VrimSubpath* NewPolygon(const std::vector<CDV_Point>& points);
+    // A new folder with the group's names and state and its children takes the group's place in
+    // its parent, and the group is deleted; null (nothing changed) when the parent refuses.
+    static CDV_VrimObject* GroupToFolder(CDV_VrimObject* group);
 
     CDV_VrimSubpath* m_pRegionFirst = nullptr;   // owned
     CDV_VrimSubpath* m_pRegionSecond = nullptr;  // owned

@@ -337,7 +337,7 @@ public:
   virtual void OnMonogram() {}
   virtual void OnBarCode() {}
   virtual void OnQRCode() {}
-  virtual void OnSymmetricalMirror() {}
+  virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp
   virtual void OnNest() {}
   virtual void OnWeldUnion() {}
   virtual void OnIntersect() {}

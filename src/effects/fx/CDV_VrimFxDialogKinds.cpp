@@ -8,6 +8,7 @@
 #include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "effects/CDV_VrimSymmetricalMirrorDialog.h"
 
 namespace {
 
@@ -34,4 +35,5 @@ void InstallFxDialogs()
     DeclarePathOffsetWindowController();
     DeclareObjectOnPathWindowController();
     DeclarePathDetailWindowController();
+    DeclareSymmetricalMirrorWindowController();
 }

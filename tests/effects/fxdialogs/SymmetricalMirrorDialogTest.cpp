@@ -1,0 +1,197 @@
+// The symmetrical mirror window: the axis in the input preview, the output preview, OK and Cancel.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+
+#include "UiTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimSymmetricalMirrorDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace {
+
+class MirrorWorkspace : public CDV_VrimFxWorkspace
+{
+public:
+    explicit MirrorWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
+    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
+    CDV_VrimDocument* GetDocument() const override { return nullptr; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
+    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
+    void RedrawMat(int64_t) override {}
+    void UpdatePanels(int64_t) override { ++m_nPanelUpdates; }
+    void OnEffectDialogEnd(int64_t) override {}
+    void FinishTools() override {}
+    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
+    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
+    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
+
+    CDV_VrimPage* m_pPage;
+    int m_nPanelUpdates = 0;
+};
+
+QAbstractButton* Button(const char* tag)
+{
+    return qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+}
+
+QLineEdit* Field(const char* tag)
+{
+    return qobject_cast<QLineEdit*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+}
+
+CDV_Box2d AnchorBox(CDV_VrimObject* object)
+{
+    CDV_Box2d box{1e300, 1e300, -1e300, -1e300};
+    for (const CDV_VrimSubpath* s : object->GetOwnPathList().m_vecSubpaths)
+        for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+            box.minX = std::min(box.minX, p->m_dX);
+            box.maxX = std::max(box.maxX, p->m_dX);
+        }
+    return box;
+}
+
+class SymmetricalMirrorDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeclareSymmetricalMirrorWindowController();
+        m_u = GetUnitsPerInch();
+        // A 2 in × 1 in rectangle at the origin.
+        m_shape = CDV_VrimObjectShape::Create();
+        m_shape->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 2 * m_u, m_u});
+        m_shape->RecomputeBoundsFromPaths();
+        m_page.GetRoot()->AddChild(m_shape);
+        m_selection.AddToList(m_shape, false);
+    }
+    void TearDown() override { uitest::Flush(); }
+
+    double m_u = 1.0;
+    CDV_VrimObjectShape* m_shape = nullptr;
+    CDV_VrimPage m_page{nullptr};
+    CDV_VrimSelection m_selection{nullptr};
+    MirrorWorkspace m_workspace{&m_page};
+};
+
+}  // namespace
+
+TEST_F(SymmetricalMirrorDialogTest, TheAxisStartsAtTheCentreAndDragsWithinTheBox)
+{
+    CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable preview;
+    const std::vector<CDV_VrimObject*> objects{m_shape};
+    preview.SetObjects(&objects, 0, false);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 1.0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisY(), 0.5);
+    // The mask covers the right side: its left edge on the axis.
+    ASSERT_NE(preview.GetActiveMask(), nullptr);
+    EXPECT_DOUBLE_EQ(AnchorBox(preview.GetActiveMask()).minX, m_u);
+    EXPECT_DOUBLE_EQ(AnchorBox(preview.GetActiveMask()).maxX, m_u + 20 * m_u);
+
+    const CDV_Point axisView = preview.ViewFromPath(m_u, 0.5 * m_u);
+    const int64_t x = static_cast<int64_t>(axisView.x), y = static_cast<int64_t>(axisView.y);
+    preview.OnLButtonDown(x, y, 0);
+    EXPECT_EQ(preview.m_nDragState, 1);
+    // Two pixels each way do not drag.
+    preview.OnMouseDragged(x + 2, y - 2, 0);
+    EXPECT_EQ(preview.m_nDragState, 1);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 1.0);
+    // Far to the left or right stops 1 mm inside the box, so a side always remains.
+    preview.OnMouseDragged(x - 500, y, 0);
+    EXPECT_EQ(preview.m_nDragState, 2);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 0.03937007874015748);
+    preview.OnMouseDragged(x + 500, y, 0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
+    preview.OnLButtonUp(x, y, 0);
+    EXPECT_EQ(preview.m_nDragState, 0);
+
+    // Direction 1: the left side is covered; the same limits hold.
+    preview.SetDirection(1);
+    EXPECT_DOUBLE_EQ(AnchorBox(preview.GetActiveMask()).maxX, preview.GetAxisX() * m_u);
+    preview.OnLButtonDown(x, y, 0);
+    preview.OnMouseDragged(x + 500, y, 0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
+    // Horizontal directions limit y the same way.
+    preview.SetDirection(2);
+    preview.OnLButtonDown(x, y, 0);
+    preview.OnMouseDragged(x, y + 500, 0);
+    EXPECT_DOUBLE_EQ(preview.GetAxisY(), 1.0 - 0.03937007874015748);
+    EXPECT_DOUBLE_EQ(preview.GetAxisX(), 2.0 - 0.03937007874015748);
+}
+
+TEST_F(SymmetricalMirrorDialogTest, TheAxisLineReachesTenInchesBeyondAndLeavesAnEdgeAxisOutside)
+{
+    CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable preview;
+    const std::vector<CDV_VrimObject*> objects{m_shape};
+    preview.SetObjects(&objects, 0, false);
+    CDV_Point a, b;
+    preview.GetAxisLine(a, b);
+    EXPECT_DOUBLE_EQ(a.x, 1.0);
+    EXPECT_DOUBLE_EQ(a.y, -10.0);
+    EXPECT_DOUBLE_EQ(b.x, 1.0);
+    EXPECT_DOUBLE_EQ(b.y, 11.0);
+    preview.SetAxisX(0.0);
+    preview.GetAxisLine(a, b);
+    EXPECT_DOUBLE_EQ(a.x, -10.0);
+    preview.SetDirection(3);
+    preview.SetAxisY(1.0);
+    preview.GetAxisLine(a, b);
+    EXPECT_DOUBLE_EQ(a.y, 11.0);
+    EXPECT_DOUBLE_EQ(a.x, -10.0);
+    EXPECT_DOUBLE_EQ(b.x, 12.0);
+}
+
+TEST_F(SymmetricalMirrorDialogTest, PreviewThenOkMirrorsTheSelection)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    std::string shownX, shownY;
+    size_t copies = 0;
+    const int64_t code = uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        ASSERT_NE(Field("eCtx"), nullptr);
+        shownX = Field("eCtx")->text().toStdString();
+        shownY = Field("eCty")->text().toStdString();
+        // The axis 0.5 in from the left: the left half inch is kept and mirrored.
+        Field("eCtx")->setText("0.5");
+        Button("bSpr")->click();
+        copies = dialog.m_previewCopies.size();
+        Button("ok  ")->click();
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(shownX, "1.000");
+    EXPECT_EQ(shownY, "0.500");
+    EXPECT_EQ(copies, 1u);
+    EXPECT_TRUE(dialog.m_previewCopies.empty());
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    CDV_VrimObject* result = m_page.GetRoot()->GetChild(0);
+    ASSERT_EQ(result->GetOwnPathList().GetSubpathCount(), 1);
+    const CDV_Box2d box = AnchorBox(result);
+    EXPECT_NEAR(box.minX, 0.0, 1e-6);
+    EXPECT_NEAR(box.maxX, m_u, 1e-6);
+    EXPECT_TRUE(m_selection.GetObjects().empty());
+}
+
+TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    const int64_t code = uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        Button("bSpr")->click();
+        Button("not!")->click();
+    });
+    EXPECT_EQ(code, kDV_EndCancel);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    EXPECT_EQ(m_page.GetRoot()->GetChild(0), m_shape);
+    EXPECT_NEAR(AnchorBox(m_shape).maxX, 2 * m_u, 1e-9);
+    EXPECT_EQ(m_selection.GetObjects().size(), 1u);
+}
