@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimXmlChildren.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "ui/CDV_DrawContext.h"
@@ -239,18 +240,14 @@ bool ReadGradientElement(const CDV_XmlNode& element, CDV_VrimGradient& into)
         else if (AsciiEqualNoCase(type, "radial"))
             into.m_nKind = 1;
     }
-    CDV_XmlNodeList children;
-    element.GetChildren(children);
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        std::string name;
-        if (!children.GetItem(i, child) || !child.GetName(name) || name != "stop")
-            continue;
+    bool fits = true;
+    ForEachXmlChildNamed(element, "stop", [&](const CDV_XmlNode& child) {
         if (into.m_vStops.size() >= kDV_MaxGradientStops)
-            return false;
-        ReadStopElement(child, into.m_vStops);
-    }
-    return true;
+            fits = false;
+        else
+            ReadStopElement(child, into.m_vStops);
+    });
+    return fits;
 }
 
 }  // namespace
@@ -276,15 +273,11 @@ bool CDV_VrimGradient::LoadFile(const CDV_Path& path)
     read.m_nKind = m_nKind;
     read.m_strName = m_strName;
     read.ClearStops();
-    for (int i = 0; i < children.GetCount(); ++i) {
-        CDV_XmlNode child;
-        std::string name;
-        if (!children.GetItem(i, child) || !child.GetName(name) || name != "gradient")
-            continue;
-        if (!ReadGradientElement(child, read))
-            return false;
-    }
-    if (read.m_vStops.size() < 2)
+    bool fits = true;
+    ForEachXmlChildNamed(root, "gradient", [&](const CDV_XmlNode& child) {
+        fits = fits && ReadGradientElement(child, read);
+    });
+    if (!fits || read.m_vStops.size() < 2)
         return false;
 
     GradientSetStopsFrom(m_vStops, read.m_vStops);

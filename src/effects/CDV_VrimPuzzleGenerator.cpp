@@ -122,44 +122,38 @@ CDV_VrimObjectShape* CDV_VrimPuzzleGenerator::Generate(const CDV_VrimPuzzleSetti
     m_vColumnPositions = Positions(m_dCellWidth, m_settings.m_dJitterX, m_settings.m_nColumns, fullW);
     m_vRowPositions = Positions(m_dCellHeight, m_settings.m_dJitterY, m_settings.m_nRows, fullH);
 
-    const int64_t kx = static_cast<int64_t>(0.15 * m_dCellWidth);
-    for (size_t c = 1; c + 1 < m_vColumnPositions.size(); ++c) {
-        const double X = static_cast<double>(m_vColumnPositions[c]);
-        Line line;
-        for (size_t j = 0; j + 1 < m_vRowPositions.size(); ++j) {
-            const double y0 = static_cast<double>(m_vRowPositions[j]), y1 = static_cast<double>(m_vRowPositions[j + 1]);
-            const double r = static_cast<double>(Draw(kx, -kx));
-            const double h = y1 - y0, ym = y0 + 0.5 * h, q = 0.2 * h;
-            CDV_VrimBezier* first = new CDV_VrimBezier;
-            first->Set(X, y0, X, y0 + q, X + r, ym - q, X + r, ym);
-            CDV_VrimBezier* second = new CDV_VrimBezier;
-            second->Set(X + r, ym, X + r, ym + q, X, y1 - q, X, y1);
-            line.push_back(first);
-            line.push_back(second);
-        }
-        m_vColumnLines.push_back(line);
-    }
-    const int64_t ky = static_cast<int64_t>(0.15 * m_dCellHeight);
-    for (size_t rIndex = 1; rIndex + 1 < m_vRowPositions.size(); ++rIndex) {
-        const double Y = static_cast<double>(m_vRowPositions[rIndex]);
-        Line line;
-        for (size_t j = 0; j + 1 < m_vColumnPositions.size(); ++j) {
-            const double x0 = static_cast<double>(m_vColumnPositions[j]), x1 = static_cast<double>(m_vColumnPositions[j + 1]);
-            const double r = static_cast<double>(Draw(ky, -ky));
-            const double w = x1 - x0, xm = x0 + 0.5 * w, q = 0.2 * w;
-            CDV_VrimBezier* first = new CDV_VrimBezier;
-            first->Set(x0, Y, x0 + q, Y, xm - q, Y + r, xm, Y + r);
-            CDV_VrimBezier* second = new CDV_VrimBezier;
-            second->Set(xm, Y + r, xm + q, Y + r, x1 - q, Y, x1, Y);
-            line.push_back(first);
-            line.push_back(second);
-        }
-        m_vRowLines.push_back(line);
-    }
+    BuildLines(m_vColumnPositions, m_vRowPositions, static_cast<int64_t>(0.15 * m_dCellWidth), true, m_vColumnLines);
+    BuildLines(m_vRowPositions, m_vColumnPositions, static_cast<int64_t>(0.15 * m_dCellHeight), false, m_vRowLines);
     AddKnobs();
     CDV_VrimObjectShape* shape = BuildShape();
     CDV_VrimObject::ResetTransformsRecursive(shape);
     return shape;
+}
+
+void CDV_VrimPuzzleGenerator::BuildLines(const std::vector<int64_t>& across, const std::vector<int64_t>& along,
+                                         int64_t k, bool vertical, std::vector<Line>& lines)
+{
+    // Written for a column line (x fixed, running down the rows); a row line swaps the axes.
+    auto make = [vertical](double a0, double b0, double a1, double b1, double a2, double b2, double a3, double b3) {
+        CDV_VrimBezier* bezier = new CDV_VrimBezier;
+        if (vertical)
+            bezier->Set(a0, b0, a1, b1, a2, b2, a3, b3);
+        else
+            bezier->Set(b0, a0, b1, a1, b2, a2, b3, a3);
+        return bezier;
+    };
+    for (size_t c = 1; c + 1 < across.size(); ++c) {
+        const double X = static_cast<double>(across[c]);
+        Line line;
+        for (size_t j = 0; j + 1 < along.size(); ++j) {
+            const double y0 = static_cast<double>(along[j]), y1 = static_cast<double>(along[j + 1]);
+            const double r = static_cast<double>(Draw(k, -k));
+            const double h = y1 - y0, ym = y0 + 0.5 * h, q = 0.2 * h;
+            line.push_back(make(X, y0, X, y0 + q, X + r, ym - q, X + r, ym));
+            line.push_back(make(X + r, ym, X + r, ym + q, X, y1 - q, X, y1));
+        }
+        lines.push_back(line);
+    }
 }
 
 void CDV_VrimPuzzleGenerator::AddKnobs()

@@ -70,6 +70,10 @@ public:
 private:
     int64_t Draw(int64_t upper, int64_t lower) { return m_random(upper, lower); }
     std::vector<int64_t> Positions(double cell, double jitter, int64_t count, double full);
+    // The wavy lines through the interior positions `across`, one bump per cell side between the
+    // positions `along`; `vertical` for column lines.
+    void BuildLines(const std::vector<int64_t>& across, const std::vector<int64_t>& along, int64_t k, bool vertical,
+                    std::vector<Line>& lines);
     // One knob per pair of the line; `vertical` for column lines.
     void AddKnobsTo(const Line& line, bool vertical, std::vector<Line>& chains);
 
