@@ -146,11 +146,7 @@ void CDV_VrimGradient::CopyFrom(const CDV_VrimGradient& other)
 {
     if (this == &other)
         return;
-    ClearStops();
-    for (const CDV_VrimGradientStop* s : other.m_vStops)
-        SetStop(s->m_color, s->m_fOffset, s->m_fOpacity);
-    m_nKind = other.m_nKind;
-    GradientCopyPoints(*this, other);
+    GradientCopyShape(*this, other);
     m_nId = other.m_nId;
     m_strName = other.m_strName;
     m_pathFile = other.m_pathFile;

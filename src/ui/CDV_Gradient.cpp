@@ -167,11 +167,5 @@ void CDV_Gradient::InitTwoStops(const CDV_Color& a, const CDV_Color& b, float op
 
 void CDV_Gradient::CopyFrom(const CDV_Gradient& other)
 {
-  if (this == &other)
-    return;
-  ClearStops();
-  for (const CDV_VrimGradientStop* s : other.m_vStops)
-    SetStop(s->m_color, s->m_fOffset, s->m_fOpacity);
-  m_nKind = other.m_nKind;
-  GradientCopyPoints(*this, other);
+  GradientCopyShape(*this, other);
 }

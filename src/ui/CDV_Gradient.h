@@ -100,9 +100,16 @@ void GradientFitPoints(G& g, double left, double top, double right, double botto
   }
 }
 
+// Stops (each set again, so the copy is sorted), kind and the twelve points.
 template <class G>
-void GradientCopyPoints(G& to, const G& from)
+void GradientCopyShape(G& to, const G& from)
 {
+  if (&to == &from)
+    return;
+  GradientClearStops(to.m_vStops);
+  for (const CDV_VrimGradientStop* s : from.m_vStops)
+    GradientSetStop(to.m_vStops, s->m_color, s->m_fOffset, s->m_fOpacity);
+  to.m_nKind = from.m_nKind;
   for (int i = 0; i < 2; ++i) {
     to.m_ptBase[i] = from.m_ptBase[i];
     to.m_ptDraw[i] = from.m_ptDraw[i];
