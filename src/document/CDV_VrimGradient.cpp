@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimXmlChildren.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
+#include "ui/CDV_DrawContext.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -15,14 +22,6 @@ CDV_Point Mapped(const double M[9], const CDV_Point& p)
     double x = p.x, y = p.y;
     TransformPoint(M, x, y);
     return CDV_Point(x, y);
-}
-
-// The midline of a rectangle sits on a whole unit: the integer part of the extent, halved by
-// an arithmetic shift.
-double HalfExtentFloor(double low, double high)
-{
-    const int64_t extent = static_cast<int64_t>(high - low);
-    return low + static_cast<double>(extent >> 1);
 }
 
 }  // namespace
@@ -43,6 +42,11 @@ CDV_VrimGradient::~CDV_VrimGradient()
     ClearStops();
 }
 
+CDV_VrimGradient* CDV_VrimGradient::Create(bool builtIn)
+{
+    return new CDV_VrimGradient(builtIn);
+}
+
 CDV_VrimGradient* CDV_VrimGradient::Create(int kind)
 {
     CDV_VrimGradient* g = new CDV_VrimGradient(false);
@@ -59,35 +63,17 @@ void CDV_VrimGradient::InitTwoStops(const CDV_Color& a, const CDV_Color& b, floa
 
 void CDV_VrimGradient::ClearStops()
 {
-    for (CDV_VrimGradientStop* s : m_vStops)
-        delete s;
-    m_vStops.clear();
+    GradientClearStops(m_vStops);
 }
 
 CDV_VrimGradientStop* CDV_VrimGradient::SetStop(const CDV_Color& color, float offset, float opacity)
 {
-    for (CDV_VrimGradientStop* s : m_vStops)
-        if (s->m_fOffset == offset) {
-            s->m_color = color;
-            s->m_fOpacity = opacity;
-            return s;
-        }
-    CDV_VrimGradientStop* stop = new CDV_VrimGradientStop;
-    stop->m_fOffset = offset;
-    stop->m_color = color;
-    stop->m_fOpacity = opacity;
-    m_vStops.push_back(stop);
-    std::sort(m_vStops.begin(), m_vStops.end(),
-              [](const CDV_VrimGradientStop* a, const CDV_VrimGradientStop* b) { return a->m_fOffset < b->m_fOffset; });
-    return stop;
+    return GradientSetStop(m_vStops, color, offset, opacity);
 }
 
 void CDV_VrimGradient::SetLinearPoints(double x1, double y1, double x2, double y2)
 {
-    for (CDV_Point* set : {m_ptOrigin, m_ptBase, m_ptDraw}) {
-        set[0] = CDV_Point(x1, y1);
-        set[1] = CDV_Point(x2, y2);
-    }
+    GradientSetLinearPoints(*this, x1, y1, x2, y2);
 }
 
 void CDV_VrimGradient::SetPointsInches(double a, double b, double c, double d)
@@ -108,19 +94,7 @@ void CDV_VrimGradient::SetPointsInches(double a, double b, double c, double d)
 
 void CDV_VrimGradient::FitToRect(double left, double top, double right, double bottom)
 {
-    const double midY = HalfExtentFloor(top, bottom);
-    if (m_nKind == 0) {
-        m_ptOrigin[0] = CDV_Point(left, midY);
-        m_ptOrigin[1] = CDV_Point(right, midY);
-    } else if (m_nKind == 1) {
-        const double midX = HalfExtentFloor(left, right);
-        m_ptOrigin[0] = m_ptOrigin[1] = m_ptOriginRadius[0] = CDV_Point(midX, midY);
-        m_ptOriginRadius[1] = CDV_Point(right, midY);
-    }
-    for (int i = 0; i < 2; ++i) {
-        m_ptBase[i] = m_ptDraw[i] = m_ptOrigin[i];
-        m_ptBaseRadius[i] = m_ptDrawRadius[i] = m_ptOriginRadius[i];
-    }
+    GradientFitPoints(*this, left, top, right, bottom);
     SetIdentityMatrix(m_matTransform);
 }
 
@@ -172,20 +146,166 @@ void CDV_VrimGradient::CopyFrom(const CDV_VrimGradient& other)
 {
     if (this == &other)
         return;
-    ClearStops();
-    for (const CDV_VrimGradientStop* s : other.m_vStops)
-        SetStop(s->m_color, s->m_fOffset, s->m_fOpacity);
-    m_nKind = other.m_nKind;
-    for (int i = 0; i < 2; ++i) {
-        m_ptBase[i] = other.m_ptBase[i];
-        m_ptDraw[i] = other.m_ptDraw[i];
-        m_ptBaseRadius[i] = other.m_ptBaseRadius[i];
-        m_ptDrawRadius[i] = other.m_ptDrawRadius[i];
-        m_ptOrigin[i] = other.m_ptOrigin[i];
-        m_ptOriginRadius[i] = other.m_ptOriginRadius[i];
-    }
+    GradientCopyShape(*this, other);
     m_nId = other.m_nId;
+    m_strName = other.m_strName;
+    m_pathFile = other.m_pathFile;
     m_bBuiltIn = other.m_bBuiltIn;
     CopyMatrix(other.m_matTransform, m_matTransform);
     CopyMatrix(other.m_matGradient, m_matGradient);
+}
+
+void CDV_VrimGradient::DrawInRect(CDV_DrawContext& dc, const DV_RECT& rect, bool fit)
+{
+    if (!fit) {
+        dc.AddRect(rect);
+        dc.FillGradient(*this, 0, 1.0);
+        return;
+    }
+    CDV_Point points[12];
+    const CDV_Point* sets[6] = {m_ptBase, m_ptDraw, m_ptBaseRadius, m_ptDrawRadius, m_ptOrigin, m_ptOriginRadius};
+    for (int s = 0; s < 6; ++s)
+        for (int i = 0; i < 2; ++i)
+            points[s * 2 + i] = sets[s][i];
+    double gradient[9], transform[9];
+    CopyMatrix(m_matGradient, gradient);
+    CopyMatrix(m_matTransform, transform);
+
+    SetIdentityMatrix(m_matGradient);
+    FitToRect(rect);
+    dc.AddRect(rect);
+    dc.FillGradient(*this, 0, 1.0);
+
+    CopyMatrix(gradient, m_matGradient);
+    CopyMatrix(transform, m_matTransform);
+    CDV_Point* targets[6] = {m_ptBase, m_ptDraw, m_ptBaseRadius, m_ptDrawRadius, m_ptOrigin, m_ptOriginRadius};
+    for (int s = 0; s < 6; ++s)
+        for (int i = 0; i < 2; ++i)
+            targets[s][i] = points[s * 2 + i];
+}
+
+CDV_CGImageRef CDV_VrimGradient::CreatePreviewImage(int64_t width, int64_t height)
+{
+    CDV_DrawContext dc;
+    if (width <= 0 || height <= 0 || !dc.Create(width, height, 6))
+        return nullptr;
+    DV_RECT rect;
+    rect.left = 0;
+    rect.top = 0;
+    rect.right = width;
+    rect.bottom = height;
+    DrawInRect(dc, rect, true);
+    return dc.CreateCGImage();
+}
+
+namespace {
+
+const char* KindName(int32_t kind)
+{
+    return kind == 0 ? "linear" : kind == 1 ? "radial" : "";
+}
+
+void ReadStopElement(const CDV_XmlNode& element, CDV_GradientStopList& stops)
+{
+    CDV_XmlAttributeList attrs;
+    element.GetAttributes(attrs);
+    CDV_XmlNode value;
+    const double offset = attrs.GetAttribute("offset", value) ? value.GetDoubleValue(0.0) : 0.0;
+    const uint64_t packed = attrs.GetAttribute("color", value) ? value.GetUIntValue(0) : 0;
+    const double opacity = attrs.GetAttribute("opacity", value) ? value.GetDoubleValue(1.0) : 1.0;
+    CDV_Color color;
+    color.SetFromRgbValue(static_cast<uint32_t>(packed & 0xFFFFFFFFu));
+    GradientSetStop(stops, color, static_cast<float>(offset), static_cast<float>(opacity));
+}
+
+// Name, kind and stops of one "gradient" element; false when it holds too many stops.
+bool ReadGradientElement(const CDV_XmlNode& element, CDV_VrimGradient& into)
+{
+    CDV_XmlAttributeList attrs;
+    element.GetAttributes(attrs);
+    CDV_XmlNode value;
+    if (attrs.GetAttribute("name", value)) {
+        CDV_String name;
+        value.GetValue(name);
+        into.SetName(name);
+    }
+    if (attrs.GetAttribute("type", value)) {
+        const std::string type = value.GetStdStringValue();
+        if (AsciiEqualNoCase(type, "linear"))
+            into.m_nKind = 0;
+        else if (AsciiEqualNoCase(type, "radial"))
+            into.m_nKind = 1;
+    }
+    bool fits = true;
+    ForEachXmlChildNamed(element, "stop", [&](const CDV_XmlNode& child) {
+        if (into.m_vStops.size() >= kDV_MaxGradientStops)
+            fits = false;
+        else
+            ReadStopElement(child, into.m_vStops);
+    });
+    return fits;
+}
+
+}  // namespace
+
+bool CDV_VrimGradient::LoadFile(const CDV_Path& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path.GetPathString(), error);
+    if (error || size > kDV_MaxGradientFileBytes)
+        return false;
+    CDV_XmlReader reader;
+    if (!reader.OpenFile(path))
+        return false;
+    CDV_XmlNode root;
+    if (!reader.GetRootElement(root))
+        return false;
+    CDV_XmlNodeList children;
+    if (!root.GetChildren(children) || children.GetCount() == 0)
+        return false;
+
+    // Read into a scratch record so that a refused file changes nothing.
+    CDV_VrimGradient read(false);
+    read.m_nKind = m_nKind;
+    read.m_strName = m_strName;
+    read.ClearStops();
+    bool fits = true;
+    ForEachXmlChildNamed(root, "gradient", [&](const CDV_XmlNode& child) {
+        fits = fits && ReadGradientElement(child, read);
+    });
+    if (!fits || read.m_vStops.size() < 2)
+        return false;
+
+    GradientSetStopsFrom(m_vStops, read.m_vStops);
+    m_nKind = read.m_nKind;
+    m_strName = read.m_strName;
+    m_pathFile = path;
+    return true;
+}
+
+bool CDV_VrimGradient::SaveFile(const CDV_Path* path)
+{
+    if (path)
+        m_pathFile = *path;
+    CDV_FileTypeInfo options;
+    InitFileTypeInfo(options);
+    CDV_XmlWriter writer;
+    if (!writer.Open(m_pathFile, options, true))
+        return false;
+    writer.WriteString("<gradient name=\"");
+    writer.WriteEscapedString(m_strName);
+    writer.WriteString("\" type=\"");
+    writer.WriteString(KindName(m_nKind));
+    writer.WriteString("\" >\n");
+    for (CDV_VrimGradientStop* stop : m_vStops) {
+        writer.WriteString("<stop offset=\"");
+        writer.WriteFloat(stop->m_fOffset);
+        writer.WriteString("\" color=\"");
+        writer.WriteUInt32(stop->m_color.ToARGB());
+        writer.WriteString("\" opacity=\"");
+        writer.WriteFloat(stop->m_fOpacity);
+        writer.WriteString("\" />\n");
+    }
+    writer.WriteString("</gradient>\n");
+    return writer.Close();
 }

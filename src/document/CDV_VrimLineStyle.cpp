@@ -153,7 +153,10 @@ bool CDV_VrimLineStyleList::LoadCustom()
 {
     CDV_Path path;
     path.SetChildPath(kCustomStrokesFileName, m_pathFolder);
-    return ForEachXmlFileElementNamed(path, "custom_stroke", [this](const CDV_XmlNode& child) {
+    int64_t taken = 0;
+    return ForEachXmlFileElementNamed(path, "custom_stroke", [this, &taken](const CDV_XmlNode& child) {
+        if (++taken > kVrimMaxCustomLineStyles)
+            return;  // the file is outside input: keep the list a sane size
         CDV_XmlAttributeList attributes;
         child.GetAttributes(attributes);
         CDV_XmlNode value;

@@ -5,12 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/CDV_Path.h"
+#include "ui/CDV_CGContext.h"
+#include "ui/CDV_UiTypes.h"
+
+class CDV_DrawContext;
 
 // The largest number of dash and gap lengths of a pattern.
 constexpr int kVrimDashLengthCount = 10;
+// The most custom styles read from "custom_strokes.xml".
+constexpr int64_t kVrimMaxCustomLineStyles = 4096;
 
 class CDV_VrimLineStyle
 {
@@ -69,6 +76,22 @@ public:
     CDV_Path m_pathFolder;
     const void* m_pOwner = nullptr;
 };
+
+// Copying, comparing and drawing line styles.
+// Custom flag, count and the ten lengths.
+void CopyLineStyle(CDV_VrimLineStyle& destination, const CDV_VrimLineStyle& source);
+bool LineStyleEqual(const CDV_VrimLineStyle& a, const CDV_VrimLineStyle& b);
+// The dashes of the style across a rectangle, at its vertical middle from left + 4 to right − 4,
+// as x pairs (start, end). A solid style gives one segment; `needWidth` gives no dashes unless
+// the rectangle is wider than 8. The walk stops when a whole cycle of lengths does not advance.
+std::vector<std::pair<double, double>> LineStyleSegments(const CDV_VrimLineStyle& style, const DV_RECT& rect,
+                                                         bool needWidth);
+// The style in black, line width 1, across the context's surface painted white first.
+void DrawLineStyle(const CDV_VrimLineStyle& style, CDV_DrawContext& dc);
+// The same across the rectangle of a view's graphics context (nothing painted under it).
+void DrawLineStyleCG(const CDV_VrimLineStyle& style, CDV_CGContext& context, const DV_RECT& rect);
+// The style drawn on a transparent image of that size; null when no surface can be made.
+CDV_CGImageRef CreateLineStyleImage(const CDV_VrimLineStyle& style, int64_t width, int64_t height);
 
 // The registry of line-style registries, one at most per owner key.
 // A new registry for the owner (empty), or null when the owner has one.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimGradientPresets.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
@@ -676,6 +677,8 @@ bool CDV_VrimWorkspaceUI::LoadResources()
   for (int id : {1075, 1064, 1065, 1066, 1067, 1068, 1063, 1071})
     if (hooks.splashMessage)
       hooks.splashMessage(id);
+  // Gradient presets: built-ins plus the user's "Gradients" folder.
+  InstallGradientPresets();
   return true;
 }
 

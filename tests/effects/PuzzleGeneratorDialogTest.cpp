@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+#include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "foundation/CDV_String.h"
+
+namespace {
+
+class FakeHost : public CDV_VrimGeneratorHost
+{
+public:
+    bool GetOrientedMatSize(double& w, double& h) override
+    {
+        w = width;
+        h = height;
+        return true;
+    }
+    int GetDocumentUnits() override { return units; }
+    bool AddObjectToPage(CDV_VrimObject* object, int64_t) override
+    {
+        placed.emplace_back(object);
+        return true;
+    }
+    void ShowMessage(int id) override { messages.push_back(id); }
+
+    double width = 12, height = 24;
+    int units = 0;
+    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
+    std::vector<int> messages;
+};
+
+std::string Text(CDV_ControlEditBox& field)
+{
+    CDV_String text;
+    field.GetTextString(text);
+    return text.GetBuffer();
+}
+
+TEST(PuzzleGeneratorDialog, OpensWithTheMatSizeAndAPreview)
+{
+    FakeHost host;
+    CDV_VrimPuzzleGeneratorDialog dialog(&host);
+    dialog.OnInitDialog();
+    EXPECT_EQ(dialog.GetSettings().m_nColumns, 12);
+    EXPECT_EQ(dialog.GetSettings().m_nRows, 24);
+    EXPECT_EQ(Text(dialog.GetWidthField()), "12.00");
+    EXPECT_EQ(Text(dialog.GetRowsField()), "24");
+    ASSERT_NE(dialog.GetShape(), nullptr);
+    EXPECT_EQ(dialog.GetPreview().GetObject(), dialog.GetShape());
+}
+
+TEST(PuzzleGeneratorDialog, MillimetreDocumentsShowMillimetres)
+{
+    FakeHost host;
+    host.units = 1;
+    host.width = 12;
+    host.height = 12;
+    CDV_VrimPuzzleGeneratorDialog dialog(&host);
+    dialog.OnInitDialog();
+    EXPECT_EQ(Text(dialog.GetWidthField()), "304.80");
+    EXPECT_DOUBLE_EQ(dialog.GetDisplayFactor(), 25.4);
+}
+
+TEST(PuzzleGeneratorDialog, RefusedWidthKeepsTheEarlierHeightAndSaysWhy)
+{
+    FakeHost host;
+    host.width = 2;
+    host.height = 2;
+    CDV_VrimPuzzleGeneratorDialog dialog(&host);
+    dialog.OnInitDialog();
+    CDV_VrimObject* before = dialog.GetShape();
+    dialog.GetWidthField().SetText("0", false);
+    dialog.GetHeightField().SetText("3", false);
+    EXPECT_FALSE(dialog.OnUpdate());
+    EXPECT_EQ(dialog.GetShape(), before);
+    EXPECT_EQ(dialog.GetSettings().m_dWidth, 2.0);
+    EXPECT_EQ(host.messages, std::vector<int>{kVrimPuzzleRefusedMessage});
+    // Width first: the height after it was not read.
+    EXPECT_EQ(dialog.GetSettings().m_dHeight, 2.0);
+    dialog.GetWidthField().SetText("1", false);
+    dialog.GetHeightField().SetText("", false);
+    EXPECT_TRUE(dialog.OnUpdate());
+    EXPECT_EQ(dialog.GetSettings().m_dWidth, 1.0);
+    EXPECT_EQ(dialog.GetSettings().m_dHeight, 2.0);
+}
+
+TEST(PuzzleGeneratorDialog, OkPlacesThePuzzleOfTheFields)
+{
+    FakeHost host;
+    host.width = 2;
+    host.height = 2;
+    int draws = 0;
+    CDV_VrimPuzzleGeneratorDialog dialog(&host, [&draws](int64_t, int64_t) {
+        ++draws;
+        return int64_t(0);
+    });
+    dialog.OnInitDialog();
+    EXPECT_EQ(draws, 26);
+    dialog.GetColumnsField().SetInt(1, false);
+    EXPECT_EQ(dialog.OnCommand(kDV_EndOK, nullptr), 1);
+    EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_EQ(dialog.GetShape(), nullptr);
+    EXPECT_EQ(dialog.GetSettings().m_nColumns, 1);
+    // 1 column × 2 rows: one row position, one row bump and one knob of five draws.
+    EXPECT_EQ(draws, 26 + 7);
+}
+
+TEST(PuzzleGeneratorDialog, EditEndNormalisesLengthFields)
+{
+    FakeHost host;
+    CDV_VrimPuzzleGeneratorDialog dialog(&host);
+    dialog.OnInitDialog();
+    dialog.GetWidthField().SetText("3.5", false);
+    EXPECT_TRUE(dialog.OnEditEnd(DV_FourCC("ePzw")));
+    EXPECT_EQ(Text(dialog.GetWidthField()), "3.500");
+    EXPECT_FALSE(dialog.OnEditEnd(DV_FourCC("eCol")));
+}
+
+}  // namespace
