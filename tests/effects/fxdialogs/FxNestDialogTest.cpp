@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
+
+#include <chrono>
+#include <thread>
 
 #include <atomic>
 #include <memory>
@@ -19,7 +23,9 @@
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFxDialog_Nest.h"
 #include "support/TestSupport.h"
+#include "foundation/CDV_Platform.h"
 #include "ui/CDV_DialogWorkerThread.h"
+#include "ui/CDV_PleaseWaitDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_PleaseWait.h"
@@ -70,8 +76,18 @@ public:
     void RunOnce() override
     {
         ++m_nRuns;
+        if (m_bHoldUntilCancelled) {
+            // Stands for a long pass: it ends only when the engine is told to stop (bounded).
+            m_bRunning = true;
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!m_nest.IsCancelled() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            return;
+        }
         CDV_VrimFxDialog_Nest::RunOnce();
     }
+    bool m_bHoldUntilCancelled = false;
+    std::atomic<bool> m_bRunning{false};
     int m_nMessages = 0;
     std::atomic<int> m_nRuns{0};
 };
@@ -310,4 +326,45 @@ TEST_F(FxNestDialogTest, ZoomButtonsStepTheZoomDownToATenth)
     });
     EXPECT_NEAR(afterIn - before, 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(floor, 0.1);
+}
+
+TEST_F(FxNestDialogTest, CancelInThePleaseWaitWindowStopsThePassAndKeepsThePage)
+{
+    CDV_VrimObject* square = AddSquare(20.0, 20.0, 1.0);
+    CountingNestDialog dialog(&m_workspace, m_page->GetSelection());
+    bool cancelClicked = false;
+    bool okKeptTheWindow = false;
+    int runsAfterUpdate = 0;
+    auto cancelWhenRunning = [&] {
+        QTimer::singleShot(0, [&] {
+            GetMainQueue().RunUntil([&] { return dialog.m_bRunning.load(); });
+            if (auto* cancel = qobject_cast<QAbstractButton*>(
+                    FindWidgetByTag(uitest::ModalWindow(), kDV_PleaseWaitCancelId))) {
+                cancel->click();
+                cancelClicked = true;
+            }
+        });
+    };
+    const int64_t code = Run(dialog, [&] {
+        dialog.m_bHoldUntilCancelled = true;
+        cancelWhenRunning();
+        Click("bUpd");
+        runsAfterUpdate = dialog.m_nRuns.load();
+        dialog.m_bRunning = false;
+        cancelWhenRunning();
+        Click("ok  ");
+        okKeptTheWindow = uitest::ModalWindow() != nullptr && Find<QAbstractButton>("ok  ") != nullptr;
+        Click("not!");
+    });
+    EXPECT_TRUE(cancelClicked);
+    EXPECT_TRUE(okKeptTheWindow);
+    EXPECT_EQ(code, kDV_EndCancel);
+    // One pass each, stopped: no further pass started, no preview, nothing moved.
+    EXPECT_EQ(runsAfterUpdate, 1);
+    EXPECT_EQ(dialog.m_nRuns.load(), 2);
+    EXPECT_TRUE(dialog.WasCancelled());
+    EXPECT_TRUE(dialog.GetShownShapes().empty());
+    EXPECT_EQ(dialog.m_nMessages, 0);
+    EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
+    EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"FX", "Nest"}));
 }
