@@ -338,7 +338,7 @@ public:
   virtual void OnBarCode() {}
   virtual void OnQRCode() {}
   virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp
-  virtual void OnNest() {}
+  virtual void OnNest() { RunEffectDialog(21); }
   virtual void OnWeldUnion() {}
   virtual void OnIntersect() {}
   virtual void OnExclude() {}

@@ -41,7 +41,7 @@ constexpr FxKindEntry kFxKinds[] = {
     {kVrimFxKindTunaCan, DV_FourCC("mOTu"), "CDVNS_VrimFxTunaCanWindowController", nullptr},
     {kVrimFxKindWave, DV_FourCC("mOWv"), "CDVNS_VrimFxWaveWindowController", nullptr},
     {kVrimFxKindWrapper, DV_FourCC("mOWr"), "CDVNS_VrimFxWrapperWindowController", nullptr},
-    {kVrimFxKindNest, 0, "CDVNS_VrimFxNestWindowController", nullptr},
+    {kVrimFxKindNest, DV_FourCC("mONs"), "CDVNS_VrimFxNestWindowController", nullptr},
 };
 
 const FxKindEntry* FindKind(int32_t kind)
@@ -72,6 +72,12 @@ const char* GetFxLayoutName(int32_t kind)
     if (!entry)
         return nullptr;
     return entry->controller ? entry->controller : entry->layout;
+}
+
+int64_t GetFxDialogId(int32_t kind)
+{
+    // The nesting window shares its dialog id with the mirror window.
+    return kind == kVrimFxKindNest ? 2230 : kVrimFxDialogId;
 }
 
 int32_t GetFxKindOfCommand(int64_t command)
@@ -105,7 +111,7 @@ int64_t ShowFxDialog(CDV_VrimFxDialog* dialog, CDV_AppInstance* instance, void* 
     const char* controller = GetFxControllerName(dialog->GetFxKind());
     int64_t code = 0;
     if (controller)
-        code = dialog->DoModal(instance, controller, parent, kVrimFxDialogId, nullptr);
+        code = dialog->DoModal(instance, controller, parent, GetFxDialogId(dialog->GetFxKind()), nullptr);
     CDV_Dialog::DeleteDialog(dialog);
     return code;
 }

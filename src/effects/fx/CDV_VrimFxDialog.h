@@ -61,6 +61,8 @@ enum : int64_t
 // The window controller class (layout name) of a kind; null for kinds without one (12, 15 and
 // kinds the table does not list).
 const char* GetFxControllerName(int32_t kind);
+// The dialog id a kind's window runs with: 2230 for nesting, 2982 for the others.
+int64_t GetFxDialogId(int32_t kind);
 // The effect kind of a workspace command, or 0.
 int32_t GetFxKindOfCommand(int64_t command);
 // The layout a kind's dialog is shown with in tests even where the workspace offers none (the
@@ -72,7 +74,7 @@ using CDV_VrimFxDialogFactory = CDV_VrimFxDialog* (*)(CDV_VrimFxWorkspace* works
 void RegisterFxDialogKind(int32_t kind, CDV_VrimFxDialogFactory factory);
 // A new dialog of the kind (the caller's), or null for a kind without a factory.
 CDV_VrimFxDialog* NewFxDialog(int32_t kind, CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection);
-// Runs the dialog modally under its kind's controller with dialog id 2982 and deletes it; answers
+// Runs the dialog modally under its kind's controller with its dialog id and deletes it; answers
 // the end code, or 0 (nothing shown) for a null dialog or a kind without a controller.
 int64_t ShowFxDialog(CDV_VrimFxDialog* dialog, CDV_AppInstance* instance, void* parent);
 // Declares the window controllers of the kind table (and the test layouts of the commandless

@@ -1,6 +1,7 @@
 // The dialogs of the effects built here, entered in the kind registry.
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/fx/CDV_VrimFxDialog_Nest.h"
 #include "effects/fx/CDV_VrimFxDistortionDialogs.h"
 #include "effects/fx/CDV_VrimFxOutlineDialogs.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
@@ -36,4 +37,6 @@ void InstallFxDialogs()
     DeclareObjectOnPathWindowController();
     DeclarePathDetailWindowController();
     DeclareSymmetricalMirrorWindowController();
+    // Nesting.
+    RegisterFxNestDialog();
 }
