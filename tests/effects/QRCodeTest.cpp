@@ -5,7 +5,12 @@
 #include <string>
 
 #include "EffectsTestSupport.h"
+#include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_QRCode.h"
+#include "support/TestSupport.h"
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -129,4 +134,40 @@ TEST(QRCode, PayloadTooLongForVersion40IsRefused)
     EXPECT_FALSE(EncodeQRToSvg(p, svg));
     EXPECT_TRUE(svg.empty());
     EXPECT_EQ(nullptr, MakeQRObject(p));
+}
+
+TEST(QRCode, PlacedObjectScansBack)
+{
+    CDV_QRPayload p = Kind(kQRKindText);
+    p.text = "HELLO WORLD";
+    std::unique_ptr<CDV_VrimObject> object(MakeQRObject(p));
+    ASSERT_TRUE(object);
+    ClipperShapeParams params;
+    ClipperLib::Paths closed, open;
+    ASSERT_TRUE(ObjectToClipperPaths(object.get(), closed, open, params));
+    // One inch (21 modules) drawn at 210 dots with a four-module quiet zone, even-odd filled.
+    double x0 = 0.0, y0 = 0.0;
+    object->GetPosition(&x0, &y0);
+    const double units = 96.0;
+    const int dots = 210, margin = 40, side = dots + 2 * margin;
+    vrimtest::TempDir dir;
+    const std::string path = dir.File("qr.pbm");
+    {
+        std::ofstream out(path);
+        out << "P1\n" << side << " " << side << "\n";
+        for (int py = 0; py < side; ++py) {
+            for (int px = 0; px < side; ++px) {
+                const double x = (x0 + (px - margin + 0.5) / dots) * units;
+                const double y = (y0 + (py - margin + 0.5) / dots) * units;
+                out << (PathsContainPoint(x, y, closed) ? '1' : '0');
+            }
+            out << "\n";
+        }
+    }
+    FILE* pipe = popen(("zbarimg --quiet --raw '" + path + "' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    char buffer[128] = {};
+    std::string text = fgets(buffer, sizeof(buffer), pipe) ? buffer : "";
+    pclose(pipe);
+    EXPECT_EQ("HELLO WORLD\n", text);
 }
