@@ -15,6 +15,8 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_QRCode.h"
+#include "effects/CDV_VrimObjectLattice.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "effects/CDV_VrimObjectUtilsDuplicate.h"
@@ -861,3 +863,37 @@ void BM_RhinestoneCap(benchmark::State& state)
 BENCHMARK(BM_RhinestoneCap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+// The lattice over a 24 x 24 inch host: the default record, and one set of bars at the smallest
+// pitch a record may have (0.001 inch bars, 0.01 inch pitch).
+static void BM_LatticeOnLargeHost(benchmark::State& state)
+{
+    const double side = 24.0 * g_dUnitsPerInch;
+    std::unique_ptr<CDV_VrimObjectShape> host(CDV_VrimObjectShape::Create());
+    host->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, side, side});
+    host->RecomputeBoundsFromPaths();
+    CDV_VrimLatticeSettings settings;
+    if (state.range(0) == 1) {
+        settings.m_dLineWidth = 0.0;
+        settings.m_dGap = 0.0;
+        settings.Clamp();
+        settings.m_nLines = 1;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<CDV_VrimObject> grille(BuildLattice(settings, host.get()));
+        benchmark::DoNotOptimize(grille.get());
+    }
+}
+BENCHMARK(BM_LatticeOnLargeHost)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A version-40 QR code's united module outline.
+static void BM_QRVersion40Outline(benchmark::State& state)
+{
+    CDV_QRPayload payload;
+    payload.kind = kQRKindText;
+    payload.text.assign(2900, 'q');
+    for (auto _ : state) {
+        std::unique_ptr<CDV_VrimObject> code(MakeQRObject(payload));
+        benchmark::DoNotOptimize(code.get());
+    }
+}
+BENCHMARK(BM_QRVersion40Outline)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+// Lattice attachment
+#include "effects/CDV_VrimObjectLattice.h"
+#include "projectfile/CDV_VrimJurnLatticeHooks.h"
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
@@ -369,6 +372,8 @@ bool InstallVrimServices()
   InstallRecoveryCopies();
   InstallGroupingHooks();
   InstallLineFillHooks();
+  InstallLatticeHooks();  // lattice attachment: object model, selection and project file
+  InstallJurnLatticeHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();

@@ -90,5 +90,8 @@ bool VrimJurnReadPatternRawElement(CDV_VrimPatternFill* fill, const CDV_XmlNode&
 // "lattice" (anyCase also takes the capital line letters) and "pierce".
 void VrimJurnWriteLatticeElement(CDV_VrimObject* object, CDV_XmlWriter& writer);
 bool VrimJurnReadLatticeElement(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node, bool anyCase);
+// One "lattice" element of the record, and the record from one (line read in any case).
+void WriteLatticeSettings(const CDV_VrimLatticeSettings& settings, CDV_XmlWriter& writer);
+bool ReadLatticeSettings(CDV_VrimLatticeSettings& settings, const CDV_XmlNode& node);
 void VrimJurnWritePierceElement(CDV_VrimObject* object, CDV_XmlWriter& writer);
 bool VrimJurnReadPierceElement(CDV_VrimPierceSettings* settings, const CDV_XmlNode& node);

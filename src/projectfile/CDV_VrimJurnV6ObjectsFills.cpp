@@ -457,12 +457,21 @@ void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 void VrimJurnWriteLatticeElement(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    if (!object->m_pLatticeSettings)
-        return;
+    if (object->m_pLatticeSettings)
+        WriteLatticeSettings(*object->m_pLatticeSettings, w);
+}
+
+bool ReadLatticeSettings(CDV_VrimLatticeSettings& settings, const CDV_XmlNode& node)
+{
+    return VrimJurnReadLatticeElement(&settings, node, true);
+}
+
+void WriteLatticeSettings(const CDV_VrimLatticeSettings& settings, CDV_XmlWriter& w)
+{
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnLatticeValues v;
     if (hooks.getLattice)
-        hooks.getLattice(*object->m_pLatticeSettings, v);
+        hooks.getLattice(settings, v);
     w.WriteString("<lattice");
     AttrWord(w, "line", (v.lines & 3) == 3 ? "a" : (v.lines & 1) ? "h" : (v.lines & 2) ? "v" : "");
     AttrDouble(w, "w", v.width);

@@ -19,6 +19,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "effects/CDV_QRCode.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"
@@ -362,35 +363,11 @@ CDV_VrimObject* CDV_VrimRegMarksBase::MakeJobQrCode(int64_t number, double x, do
 {
     const std::string text = FormatCLocale("%06lld", static_cast<long long>(number));
     qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::LOW);
-    const int size = code.getSize();
     // The dark modules as unit squares (a border of four modules around them), united.
-    ClipperLib::Paths squares;
-    for (int row = 0; row < size; ++row)
-        for (int col = 0; col < size; ++col)
-            if (code.getModule(col, row)) {
-                const ClipperLib::cInt left = col + 4, top = row + 4;
-                squares.push_back({{left, top}, {left + 1, top}, {left + 1, top + 1}, {left, top + 1}});
-            }
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(squares, ClipperLib::ptSubject, true);
-    ClipperLib::Paths united;
-    if (!clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero) || united.empty())
+    CDV_VrimObject* shape =
+        UniteModuleSquares(code.getSize(), [&](int col, int row) { return code.getModule(col, row); }, 4);
+    if (!shape)
         return nullptr;
-    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-    for (const ClipperLib::Path& path : united) {
-        CDV_VrimSubpath* subpath = new CDV_VrimSubpath(0);
-        for (size_t i = 0; i < path.size(); ++i) {
-            const double px = static_cast<double>(path[i].X), py = static_cast<double>(path[i].Y);
-            if (i == 0)
-                subpath->MoveTo(px, py);
-            else
-                subpath->LineTo(px, py);
-        }
-        subpath->ClosePath();
-        subpath->RecomputeBounds();
-        shape->GetOwnPathList().AddSubpath(subpath);
-    }
-    shape->RecomputeBoundsFromPaths();
     const double u = GetUnitsPerInch();
     shape->SetKeepAspectRatio(false, false);
     shape->SetSize(kJobCodeSide, kJobCodeSide);
