@@ -34,11 +34,10 @@ namespace {
 const std::set<std::string>& WaitingForTheirOwner()
 {
   static const std::set<std::string> s_waiting = {
-    // JurnObjectHooks: rhinestones and lattices (generators), pattern-fill records of the reader and template data sources (online services) are not built yet.
+    // JurnObjectHooks: single stones and stone path fills, pattern-fill records of the reader and template data sources (online services) are not built yet.
     "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill",
-    "JurnObjectHooks.newLattice",
-    "JurnObjectHooks.getLattice", "JurnObjectHooks.setLattice",
+    
     "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
     "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
@@ -52,8 +51,7 @@ const std::set<std::string>& WaitingForTheirOwner()
     "FolderHooks.copyExtension",
     // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
-    "ObjectHooks.copyLatticeSettings",
-    "ObjectHooks.newLatticeObject",
+    
     "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
