@@ -37,7 +37,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     // JurnObjectHooks: single stones and stone path fills, pattern-fill records of the reader and template data sources (online services) are not built yet.
     "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill",
-    
     "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
     "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
@@ -51,7 +50,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     "FolderHooks.copyExtension",
     // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
-    
     "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
