@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kGroupDegreesToRadians = 0.017453292519943295;
 // The margin of the selection frame's handles around the object, inches.
 constexpr double kHandleMargin = 0.2;
 // The offset outline: first tolerance, its step, the number of tries and the miter limit.
@@ -102,8 +102,8 @@ void PlacePoint(CDV_DuvuviPoint& p, const CDV_DuvuviObject& o, double x, double 
   const double f = UnitsPerInch();
   const double sx = o.m_dPointFactor * w / o.m_dBaseWidth;
   const double sy = o.m_dPointFactor * h / o.m_dBaseHeight;
-  const double theta = o.m_dAngle * kDegreesToRadians;
-  const double kappa = o.m_dSkew * kDegreesToRadians;
+  const double theta = o.m_dAngle * kGroupDegreesToRadians;
+  const double kappa = o.m_dSkew * kGroupDegreesToRadians;
   const double dx = p.ox - pivotX, dy = p.oy - pivotY;
   p.x = static_cast<float>(dx * sx * std::cos(theta) - dy * sy * std::sin(theta) + x * f + pivotX * sx);
   p.y = static_cast<float>(dx * sx * std::sin(kappa) + dy * sy * std::cos(kappa) + y * f + pivotY * sy);
@@ -195,7 +195,7 @@ void CDV_DuvuviObjectSelectionBox::Update()
   if (!m_pParent)
     return;
   const double f = UnitsPerInch();
-  const double theta = m_pParent->m_dAngle * kDegreesToRadians, kappa = m_pParent->m_dSkew * kDegreesToRadians;
+  const double theta = m_pParent->m_dAngle * kGroupDegreesToRadians, kappa = m_pParent->m_dSkew * kGroupDegreesToRadians;
   const double cx = m_pParent->GetWidth() * f / 2, cy = m_pParent->GetHeight() * f / 2;
   for (CDV_DuvuviPoint& p : m_aHandles) {
     const double x = p.x - cx, y = p.y - cy;

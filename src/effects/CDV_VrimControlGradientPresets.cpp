@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint32_t kSurfaceKind = 2;
+constexpr uint32_t kPresetSurfaceKind = 2;
 constexpr uint32_t kSelectedRow = 0xFFD5B5u;  // red 181, green 213, blue 255 (0x00BBGGRR)
 constexpr uint32_t kRowFrame = 0xCCCCCCu;
 
@@ -39,7 +39,7 @@ int64_t CDV_VrimControlGradientPresets::OnSize(int64_t width, int64_t height)
     m_nWidth = width;
     m_nHeight = height;
     if (width > 0 && height > 0)
-        m_dc.Create(width, height, kSurfaceKind);
+        m_dc.Create(width, height, kPresetSurfaceKind);
     DrawRows();
     return 0;
 }

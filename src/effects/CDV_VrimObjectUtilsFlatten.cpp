@@ -10,7 +10,7 @@
 
 namespace {
 
-bool BoxesTouch(const CDV_Box2d& a, const CDV_Box2d& b)
+bool FlattenBoxesTouch(const CDV_Box2d& a, const CDV_Box2d& b)
 {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
@@ -50,7 +50,7 @@ int64_t CDV_VrimObjectUtilsFlatten::FlattenInputs(const DivideParams& params)
         CDV_VrimObject* back = leaves[i];
         std::vector<CDV_VrimObject*> front;
         for (size_t j = i + 1; j < leaves.size(); ++j)
-            if (BoxesTouch(bounds[i], bounds[j]))
+            if (FlattenBoxesTouch(bounds[i], bounds[j]))
                 front.push_back(leaves[j]);
         if (front.empty())
             continue;

@@ -10,7 +10,7 @@
 namespace {
 
 // Paths are cleaned at this distance and dropped below this area (scaled units).
-const double kNestCleanDistance = 1e-4 * kNestClipperScale;
+const double kPlacementCleanDistance = 1e-4 * kNestClipperScale;
 const double kNestAreaThreshold = 0.1 * kNestClipperScale;
 
 using PolygonList = std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>;
@@ -70,7 +70,7 @@ bool UnitePairPolygons(const std::vector<const PolygonList*>& pairNfps,
             for (const CDV_VrimNestPoint& p : *outline)
                 path.emplace_back(NestTruncateToInt((p.x + placement->m_x) * kNestClipperScale),
                                   NestTruncateToInt((p.y + placement->m_y) * kNestClipperScale));
-            ClipperLib::CleanPolygon(path, kNestCleanDistance);
+            ClipperLib::CleanPolygon(path, kPlacementCleanDistance);
             if (path.size() >= 3 && std::fabs(ClipperLib::Area(path)) > kNestAreaThreshold)
                 any = clipper.AddPath(path, ClipperLib::ptSubject, true) || any;
         }
@@ -97,7 +97,7 @@ bool FeasibleRegion(const PolygonList& inner, const ClipperLib::Paths& occupied,
     ClipperLib::Paths difference;
     if (!clipper.Execute(ClipperLib::ctDifference, difference, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
         return false;
-    ClipperLib::CleanPolygons(difference, kNestCleanDistance);
+    ClipperLib::CleanPolygons(difference, kPlacementCleanDistance);
     out.clear();
     for (ClipperLib::Path& path : difference)
     {

@@ -91,15 +91,15 @@ void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase)
     a->UpdateBounds();
 }
 
-struct Segment
+struct JoinSegment
 {
     CDV_VrimSubpath* subpath;
     CDV_VrimObject* owner;  // null once absorbed
 };
 
-std::vector<Segment> CollectOpenSegments(const std::vector<CDV_VrimObject*>& objects)
+std::vector<JoinSegment> CollectOpenSegments(const std::vector<CDV_VrimObject*>& objects)
 {
-    std::vector<Segment> segments;
+    std::vector<JoinSegment> segments;
     for (CDV_VrimObject* object : objects) {
         if (!object)
             continue;
@@ -122,7 +122,7 @@ void RefreshObjectBounds(CDV_VrimObject* object)
 class SegmentEndGrid
 {
 public:
-    explicit SegmentEndGrid(const std::vector<Segment>& segments) : m_segments(segments)
+    explicit SegmentEndGrid(const std::vector<JoinSegment>& segments) : m_segments(segments)
     {
         m_cells.reserve(segments.size() * 2);
         m_listed.resize(segments.size());
@@ -156,7 +156,7 @@ public:
                     for (int j : found->second) {
                         if (j <= after || j == self || (best >= 0 && j >= best))
                             continue;
-                        const Segment& b = m_segments[static_cast<size_t>(j)];
+                        const JoinSegment& b = m_segments[static_cast<size_t>(j)];
                         if (b.owner && FindJoinCase(a, b.subpath) != kJoinNone)
                             best = j;
                     }
@@ -202,7 +202,7 @@ private:
         }
     }
 
-    const std::vector<Segment>& m_segments;
+    const std::vector<JoinSegment>& m_segments;
     std::unordered_map<uint64_t, std::vector<int>> m_cells;
     std::vector<std::vector<uint64_t>> m_listed;
 };
@@ -217,12 +217,12 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
 {
     if (objects.size() < 2)
         return 0;
-    std::vector<Segment> segments = CollectOpenSegments(objects);
+    std::vector<JoinSegment> segments = CollectOpenSegments(objects);
     SegmentEndGrid grid(segments);
     // Absorbed subpaths leave their objects after the pass, and objects left without subpaths
     // are deleted whole: taking each subpath out at once would gather the parent's rectangles
     // from all its children at every join.
-    std::vector<Segment> absorbed;
+    std::vector<JoinSegment> absorbed;
     std::unordered_map<CDV_VrimObject*, int64_t> remaining;
     std::vector<CDV_VrimObject*> emptied;
     std::unordered_set<CDV_VrimObject*> emptiedSet;
@@ -238,7 +238,7 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
             const int bi = grid.NextPartner(a, self, after);
             if (bi < 0)
                 break;
-            Segment& b = segments[static_cast<size_t>(bi)];
+            JoinSegment& b = segments[static_cast<size_t>(bi)];
             ApplyJoin(a, b.subpath, FindJoinCase(a, b.subpath));
             CDV_VrimObject* owner = b.owner;
             auto count = remaining.try_emplace(owner, owner->GetOwnPathList().GetSubpathCount()).first;
@@ -255,7 +255,7 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
             grid.Relist(self);
     }
 
-    for (const Segment& gone : absorbed)
+    for (const JoinSegment& gone : absorbed)
         if (!emptiedSet.count(gone.owner))
             gone.owner->GetOwnPathList().RemoveSubpath(gone.subpath);
     if (!emptied.empty()) {
@@ -356,7 +356,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsPathSegmentJoin::JoinSegmentsOfTwo(CDV_VrimOb
 {
     if (!a || !b)
         return nullptr;
-    std::vector<Segment> segments = CollectOpenSegments({a, b});
+    std::vector<JoinSegment> segments = CollectOpenSegments({a, b});
     // The growing copy of each segment, made at its first join.
     std::vector<CDV_VrimSubpath*> copies(segments.size(), nullptr);
     std::vector<int> working(segments.size());

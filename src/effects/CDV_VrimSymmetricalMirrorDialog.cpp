@@ -24,8 +24,8 @@ constexpr double kMaskScale = 10.0;
 constexpr double kMaskStrokeWidth = 0.9;
 constexpr uint32_t kMaskDrawFlags = 7;
 constexpr int64_t kCenterDisplayOption = 6;
-constexpr int kCloneGeometry = 1;
-constexpr int kCloneEveryAttribute = 0xFFFF;
+constexpr int kMirrorCloneGeometry = 1;
+constexpr int kMirrorCloneEveryAttribute = 0xFFFF;
 
 const char* const kDirectionNames[] = {"Left to Right", "Right to Left", "Top to Bottom", "Bottom to Top"};
 
@@ -383,7 +383,7 @@ void CDV_VrimSymmetricalMirrorDialog::BuildPreviewCopies()
     if (!m_pSelection)
         return;
     for (CDV_VrimObject* object : m_pSelection->GetObjects()) {
-        CDV_VrimObject* copy = object->Clone(kCloneGeometry, kCloneEveryAttribute);
+        CDV_VrimObject* copy = object->Clone(kMirrorCloneGeometry, kMirrorCloneEveryAttribute);
         if (!copy)
             continue;
         copy->RecomputeBoundsFromPaths();

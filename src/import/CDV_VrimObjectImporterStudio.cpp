@@ -25,7 +25,7 @@ namespace {
 
 // Stroke widths and dash lengths of these documents are converted at a fixed 96 units an inch.
 constexpr double kStrokeUnitsPerInch = 96.0;
-constexpr double kMillimetresPerInch = 25.4;
+constexpr double kStudioMillimetresPerInch = 25.4;
 // The width of a stroke stored as 0 or less, in millimetres, and the line mode it gets.
 constexpr double kHairlineWidth = 0.1;
 constexpr int kHairlineMode = 3;
@@ -78,7 +78,7 @@ std::vector<double> StudioDashLengths(const std::vector<double>& millimetres)
   for (const double length : millimetres) {
     if (lengths.size() >= static_cast<size_t>(kVrimDashLengthCount))
       break;
-    lengths.push_back(std::max(1.0, length / kMillimetresPerInch * kStrokeUnitsPerInch));
+    lengths.push_back(std::max(1.0, length / kStudioMillimetresPerInch * kStrokeUnitsPerInch));
   }
   return lengths;
 }
@@ -109,7 +109,7 @@ CDV_VrimObject* CDV_VrimObjectImporterStudio::ImportPage(const CDV_Path& path, i
   m_nError = 0;
   SetSourcePath(path);
   m_strBaseName = path.GetFileName(kDV_FileNameNoExtension);
-  m_dScale = g_dUnitsPerInch / kMillimetresPerInch;
+  m_dScale = g_dUnitsPerInch / kStudioMillimetresPerInch;
   m_mapTransforms.clear();
   m_vPendingPatterns.clear();
   m_vLineStyles.clear();
@@ -259,7 +259,7 @@ void CDV_VrimObjectImporterStudio::OnStroke(const CDV_FileStudioStroke* stroke)
       shape->SetCutDrawType(kHairlineMode);
       width = kHairlineWidth;
     }
-    shape->SetStrokeWidth(width * kStrokeUnitsPerInch / kMillimetresPerInch);
+    shape->SetStrokeWidth(width * kStrokeUnitsPerInch / kStudioMillimetresPerInch);
     shape->SetStrokeAlpha(stroke->m_dOpacity);
   }
   else if (stroke->m_nType == 0)
@@ -387,8 +387,8 @@ bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, cons
   double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * k);
   double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * k);
   const double* place = fill.m_matPattern[0];
-  double offsetX = place[2] / kMillimetresPerInch * dpiX * k;
-  double offsetY = place[5] / kMillimetresPerInch * dpiY * k;
+  double offsetX = place[2] / kStudioMillimetresPerInch * dpiX * k;
+  double offsetY = place[5] / kStudioMillimetresPerInch * dpiY * k;
   // The picture of a text's glyphs covers the larger side of the text once.
   if (fill.m_nTextMarker == 1) {
     tileW = tileH = std::max(width, height);

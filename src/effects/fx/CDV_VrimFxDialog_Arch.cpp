@@ -2,14 +2,6 @@
 
 #include "effects/fx/CDV_VrimFxArch.h"
 
-namespace {
-
-// Field input kinds: 6 an unsigned decimal (sizes), 5 a signed one (offset).
-constexpr int64_t kUnsignedDecimal = 6;
-constexpr int64_t kSignedDecimal = 5;
-
-}  // namespace
-
 CDV_VrimFxDialog_Arch::CDV_VrimFxDialog_Arch(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
 {
@@ -38,9 +30,9 @@ bool CDV_VrimFxDialog_Arch::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxArch());
-    SetUpField(m_editWidth, kUnsignedDecimal, 0.01, 100.0, 0.25);
-    SetUpField(m_editHeight, kUnsignedDecimal, 0.01, 100.0, 0.25);
-    SetUpField(m_editOffset, kSignedDecimal, -100.0, 100.0, 0.25);
+    SetUpField(m_editWidth, kVrimFxFieldDecimal, 0.01, 100.0, 0.25);
+    SetUpField(m_editHeight, kVrimFxFieldDecimal, 0.01, 100.0, 0.25);
+    SetUpField(m_editOffset, kVrimFxFieldDecimalSigned, -100.0, 100.0, 0.25);
     m_comboPosition.ResetContent();
     for (int i = 0; i < 4; ++i)
         m_comboPosition.AddStringId(kVrimFxStringArchPositionFirst + i);

@@ -2,13 +2,6 @@
 
 #include "effects/fx/CDV_VrimFxBarrelDistortion.h"
 
-namespace {
-
-// Field input kind of whole numbers.
-constexpr int64_t kInteger = 3;
-
-}  // namespace
-
 CDV_VrimFxDialog_BarrelDistortion::CDV_VrimFxDialog_BarrelDistortion(CDV_VrimFxWorkspace* workspace,
                                                                      CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
@@ -34,7 +27,7 @@ bool CDV_VrimFxDialog_BarrelDistortion::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxBarrelDistortion());
-    SetUpField(m_editThreshold, kInteger, -100.0, 100.0, 1.0);
+    SetUpField(m_editThreshold, kVrimFxFieldWholeSigned, -100.0, 100.0, 1.0);
     return true;
 }
 

@@ -2,14 +2,6 @@
 
 #include "effects/fx/CDV_VrimFxBridgeWarp.h"
 
-namespace {
-
-// Field input kinds: 5 a signed decimal (bends go up or down), 6 an unsigned one (sizes).
-constexpr int64_t kSignedDecimal = 5;
-constexpr int64_t kUnsignedDecimal = 6;
-
-}  // namespace
-
 CDV_VrimFxDialog_BridgeWarp::CDV_VrimFxDialog_BridgeWarp(CDV_VrimFxWorkspace* workspace,
                                                          CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
@@ -40,10 +32,10 @@ bool CDV_VrimFxDialog_BridgeWarp::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxBridgeWarp());
-    SetUpField(m_editTopYOffset, kSignedDecimal, -100.0, 100.0, 0.1);
-    SetUpField(m_editWidth, kUnsignedDecimal, -100.0, 100.0, 0.1);
-    SetUpField(m_editBottomYOffset, kSignedDecimal, -100.0, 100.0, 0.1);
-    SetUpField(m_editHeight, kUnsignedDecimal, -100.0, 100.0, 0.1);
+    SetUpField(m_editTopYOffset, kVrimFxFieldDecimalSigned, -100.0, 100.0, 0.1);
+    SetUpField(m_editWidth, kVrimFxFieldDecimal, -100.0, 100.0, 0.1);
+    SetUpField(m_editBottomYOffset, kVrimFxFieldDecimalSigned, -100.0, 100.0, 0.1);
+    SetUpField(m_editHeight, kVrimFxFieldDecimal, -100.0, 100.0, 0.1);
     return true;
 }
 

@@ -3,15 +3,6 @@
 #include "effects/fx/CDV_VrimFxBulge.h"
 #include "effects/fx/CDV_VrimFxFieldText.h"
 
-namespace {
-
-// Field input kinds: 5 a signed decimal (offsets move edges outwards or inwards), 3 whole numbers
-// (curve positions).
-constexpr int64_t kSignedDecimal = 5;
-constexpr int64_t kInteger = 3;
-
-}  // namespace
-
 struct CDV_VrimFxDialog_Bulge::Edge
 {
     CDV_ControlEditBoxMeasure* offsetField = nullptr;
@@ -74,9 +65,9 @@ bool CDV_VrimFxDialog_Bulge::InitControls()
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxBulge());
     for (CDV_ControlEditBoxMeasure* field : {&m_editTopOffset, &m_editBottomOffset, &m_editLeftOffset, &m_editRightOffset})
-        SetUpField(*field, kSignedDecimal, -100.0, 100.0, 0.1);
+        SetUpField(*field, kVrimFxFieldDecimalSigned, -100.0, 100.0, 0.1);
     for (CDV_ControlEditBox* field : {&m_editTopCurve, &m_editBottomCurve, &m_editLeftCurve, &m_editRightCurve})
-        SetUpField(*field, kInteger, 0.0, 100.0, 5.0);
+        SetUpField(*field, kVrimFxFieldWholeSigned, 0.0, 100.0, 5.0);
     for (CDV_ControlDropList* list : {&m_comboTopBottom, &m_comboLeftRight}) {
         list->ResetContent();
         for (int mode = 0; mode < 3; ++mode)

@@ -2,13 +2,6 @@
 
 #include "effects/fx/CDV_VrimFxRandomEdge.h"
 
-namespace {
-
-// Field input kind of unsigned decimals.
-constexpr int64_t kUnsignedDecimal = 6;
-
-}  // namespace
-
 CDV_VrimFxDialog_RandomEdge::CDV_VrimFxDialog_RandomEdge(CDV_VrimFxWorkspace* workspace,
                                                          CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
@@ -35,8 +28,8 @@ bool CDV_VrimFxDialog_RandomEdge::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxRandomEdge());
-    SetUpField(m_editMaximum, kUnsignedDecimal, 0.01, 100.0, 0.1);
-    SetUpField(m_editFrequency, kUnsignedDecimal, 0.01, 100.0, 0.1);
+    SetUpField(m_editMaximum, kVrimFxFieldDecimal, 0.01, 100.0, 0.1);
+    SetUpField(m_editFrequency, kVrimFxFieldDecimal, 0.01, 100.0, 0.1);
     return true;
 }
 

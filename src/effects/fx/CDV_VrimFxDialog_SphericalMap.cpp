@@ -5,14 +5,6 @@
 #include "effects/fx/CDV_VrimFxFieldText.h"
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
 
-namespace {
-
-// Field input kinds: 5 digits, minus sign and decimal point; 3 digits only.
-constexpr int64_t kSignedDecimal = 5;
-constexpr int64_t kInteger = 3;
-
-}  // namespace
-
 CDV_VrimFxDialog_SphericalMap::CDV_VrimFxDialog_SphericalMap(CDV_VrimFxWorkspace* workspace,
                                                              CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
@@ -42,9 +34,9 @@ bool CDV_VrimFxDialog_SphericalMap::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxSphericalMap());
-    SetUpField(m_editRadius, kSignedDecimal, 0.01, 100.0, 1.0);
+    SetUpField(m_editRadius, kVrimFxFieldDecimalSigned, 0.01, 100.0, 1.0);
     for (CDV_ControlEditBoxMeasure* field : {&m_editRotateX, &m_editRotateY, &m_editRotateZ})
-        SetUpField(*field, kInteger, -360.0, 360.0, 5.0);
+        SetUpField(*field, kVrimFxFieldWholeSigned, -360.0, 360.0, 5.0);
     return true;
 }
 

@@ -2,14 +2,6 @@
 
 #include "effects/fx/CDV_VrimFxWave.h"
 
-namespace {
-
-// Field input kinds: 6 an unsigned decimal, 5 a signed one.
-constexpr int64_t kUnsignedDecimal = 6;
-constexpr int64_t kSignedDecimal = 5;
-
-}  // namespace
-
 CDV_VrimFxDialog_Wave::CDV_VrimFxDialog_Wave(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)
 {
@@ -35,8 +27,8 @@ bool CDV_VrimFxDialog_Wave::InitControls()
 {
     CDV_VrimFxDialog::InitControls();
     AdoptEffect(new CDV_VrimFxWave());
-    SetUpField(m_editCycles, kUnsignedDecimal, 0.01, 100.0, 0.1);
-    SetUpField(m_editAmplitude, kSignedDecimal, -100.0, 100.0, 0.1);
+    SetUpField(m_editCycles, kVrimFxFieldDecimal, 0.01, 100.0, 0.1);
+    SetUpField(m_editAmplitude, kVrimFxFieldDecimalSigned, -100.0, 100.0, 0.1);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "effects/fx/CDV_VrimFxExtrudeDialog.h"
 
+#include "effects/fx/CDV_VrimFxDialog.h"
+
 #include <cmath>
 #include <vector>
 
@@ -25,7 +27,6 @@ constexpr int64_t kTagColor = DV_FourCC("bCol");
 constexpr int64_t kTagOutlineOnly = DV_FourCC("cOut");
 constexpr int64_t kTagAutoPreview = DV_FourCC("cPrv");
 constexpr int64_t kTagUpdatePreview = DV_FourCC("bPrv");
-constexpr int64_t kSignedDecimal = 5;
 constexpr int64_t kDecimal = 6;
 
 }  // namespace
@@ -74,7 +75,7 @@ bool CDV_VrimFxExtrudeDialog::AttachControls()
 bool CDV_VrimFxExtrudeDialog::InitControls()
 {
     for (CDV_ControlEditBoxMeasure* f : {&m_editXOffset, &m_editYOffset}) {
-        f->SetDisplayOption(kSignedDecimal);
+        f->SetDisplayOption(kVrimFxFieldDecimalSigned);
         f->AttachSpinArrows(-20.0, 20.0, 0.5);
     }
     m_editDepth.SetDisplayOption(kDecimal);

@@ -11,7 +11,7 @@
 namespace {
 
 template <class Dialog>
-CDV_VrimFxDialog* NewDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
+CDV_VrimFxDialog* NewOutlineDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
 {
     return new Dialog(workspace, selection);
 }
@@ -20,12 +20,12 @@ CDV_VrimFxDialog* NewDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* s
 
 void RegisterFxOutlineDialogs()
 {
-    RegisterFxDialogKind(kVrimFxKindCastShadow, &NewDialog<CDV_VrimFxDialog_CastShadow>);
-    RegisterFxDialogKind(kVrimFxKindDropShadow, &NewDialog<CDV_VrimFxDialog_DropShadow>);
-    RegisterFxDialogKind(kVrimFxKindRays, &NewDialog<CDV_VrimFxDialog_Rays>);
-    RegisterFxDialogKind(kVrimFxKindRoundCorners, &NewDialog<CDV_VrimFxDialog_RoundCorners>);
-    RegisterFxDialogKind(kVrimFxKindTunaCan, &NewDialog<CDV_VrimFxDialog_TunaCan>);
-    RegisterFxDialogKind(kVrimFxKindWrapper, &NewDialog<CDV_VrimFxDialog_Wrapper>);
+    RegisterFxDialogKind(kVrimFxKindCastShadow, &NewOutlineDialog<CDV_VrimFxDialog_CastShadow>);
+    RegisterFxDialogKind(kVrimFxKindDropShadow, &NewOutlineDialog<CDV_VrimFxDialog_DropShadow>);
+    RegisterFxDialogKind(kVrimFxKindRays, &NewOutlineDialog<CDV_VrimFxDialog_Rays>);
+    RegisterFxDialogKind(kVrimFxKindRoundCorners, &NewOutlineDialog<CDV_VrimFxDialog_RoundCorners>);
+    RegisterFxDialogKind(kVrimFxKindTunaCan, &NewOutlineDialog<CDV_VrimFxDialog_TunaCan>);
+    RegisterFxDialogKind(kVrimFxKindWrapper, &NewOutlineDialog<CDV_VrimFxDialog_Wrapper>);
     // The extrude window is a plain dialog outside the kind table.
     DeclareNativeControllerClass(kVrimFxExtrudeController, CDV_ControllerKind::Window);
 }

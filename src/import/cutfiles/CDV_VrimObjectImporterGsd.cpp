@@ -25,30 +25,30 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr double kPi = 3.14159265358979323846;
 
-CDV_VrimObjectImporterGsd* Self(void* user)
+CDV_VrimObjectImporterGsd* GsdSelf(void* user)
 {
   return static_cast<CDV_VrimObjectImporterGsd*>(user);
 }
 
-SDV_GsdCallbacks MakeCallbacks()
+SDV_GsdCallbacks MakeGsdCallbacks()
 {
   SDV_GsdCallbacks calls;
-  calls.beginObject = [](void* u) { Self(u)->BeginObject(); };
-  calls.endOpenPath = [](void* u) { Self(u)->EndOpenPath(); };
-  calls.fillColor = [](void* u, int64_t c) { Self(u)->SetFillColor(c); };
-  calls.strokeColor = [](void* u, int64_t c) { Self(u)->SetStrokeColor(c); };
-  calls.moveTo = [](void* u, double x, double y) { Self(u)->MoveTo(x, y); };
-  calls.lineTo = [](void* u, double x, double y) { Self(u)->LineTo(x, y); };
+  calls.beginObject = [](void* u) { GsdSelf(u)->BeginObject(); };
+  calls.endOpenPath = [](void* u) { GsdSelf(u)->EndOpenPath(); };
+  calls.fillColor = [](void* u, int64_t c) { GsdSelf(u)->SetFillColor(c); };
+  calls.strokeColor = [](void* u, int64_t c) { GsdSelf(u)->SetStrokeColor(c); };
+  calls.moveTo = [](void* u, double x, double y) { GsdSelf(u)->MoveTo(x, y); };
+  calls.lineTo = [](void* u, double x, double y) { GsdSelf(u)->LineTo(x, y); };
   calls.curveTo = [](void* u, double x1, double y1, double x2, double y2, double x3, double y3) {
-    Self(u)->CurveTo(x1, y1, x2, y2, x3, y3);
+    GsdSelf(u)->CurveTo(x1, y1, x2, y2, x3, y3);
   };
-  calls.ellipse = [](void* u, double cx, double cy, double rx, double ry) { Self(u)->AddEllipse(cx, cy, rx, ry); };
+  calls.ellipse = [](void* u, double cx, double cy, double rx, double ry) { GsdSelf(u)->AddEllipse(cx, cy, rx, ry); };
   calls.arc = [](void* u, double cx, double cy, double r, double ry, double a0, double a1, double ratio) {
-    Self(u)->AddArc(cx, cy, r, ry, a0, a1, ratio);
+    GsdSelf(u)->AddArc(cx, cy, r, ry, a0, a1, ratio);
   };
-  calls.text = [](void* u, const CDV_FileGraphtecGsd_Text& t) { Self(u)->AddText(t); };
-  calls.image = [](void* u, const CDV_FileGraphtecGsd_Image& i) { Self(u)->AddImage(i); };
-  calls.closePath = [](void* u) { Self(u)->ClosePath(); };
+  calls.text = [](void* u, const CDV_FileGraphtecGsd_Text& t) { GsdSelf(u)->AddText(t); };
+  calls.image = [](void* u, const CDV_FileGraphtecGsd_Image& i) { GsdSelf(u)->AddImage(i); };
+  calls.closePath = [](void* u) { GsdSelf(u)->ClosePath(); };
   return calls;
 }
 
@@ -234,7 +234,7 @@ CDV_VrimObject* CDV_VrimObjectImporterGsd::ImportFile(const CDV_Path& path, uint
   CDV_ImportPictureFolder pictures;  // this import's pictures go to a fresh private folder
   CDV_FileGraphtecGsd reader;
   reader.m_pUser = this;
-  reader.m_Callbacks = MakeCallbacks();
+  reader.m_Callbacks = MakeGsdCallbacks();
   auto folder = std::make_unique<CDV_VrimObjectGroupFolder>();
   const std::string name = path.GetFileName();
   folder->SetName(name.c_str());

@@ -17,29 +17,29 @@
 
 namespace {
 
-CDV_VrimObjectImporterMtc* Self(void* user)
+CDV_VrimObjectImporterMtc* MtcSelf(void* user)
 {
   return static_cast<CDV_VrimObjectImporterMtc*>(user);
 }
 
-CDV_MtcCallbacks MakeCallbacks()
+CDV_MtcCallbacks MakeMtcCallbacks()
 {
   CDV_MtcCallbacks c;
-  c.BeginLayer = [](void* u, const char* name, int flags) { Self(u)->BeginLayer(name, flags); };
-  c.EndLayer = [](void* u) { Self(u)->EndLayer(); };
-  c.BeginShape = [](void* u, const char* name) { Self(u)->BeginShape(name); };
-  c.EndSubpath = [](void* u, int closed) { Self(u)->EndSubpath(closed); };
-  c.SetSize = [](void* u, double w, double h) { Self(u)->SetSize(w, h); };
-  c.SetPosition = [](void* u, double x, double y) { Self(u)->SetPosition(x, y); };
-  c.Rotate = [](void* u, double angle) { Self(u)->Rotate(angle); };
-  c.MoveTo = [](void* u, double x, double y) { Self(u)->MoveTo(x, y); };
-  c.LineTo = [](void* u, double x, double y) { Self(u)->LineTo(x, y); };
+  c.BeginLayer = [](void* u, const char* name, int flags) { MtcSelf(u)->BeginLayer(name, flags); };
+  c.EndLayer = [](void* u) { MtcSelf(u)->EndLayer(); };
+  c.BeginShape = [](void* u, const char* name) { MtcSelf(u)->BeginShape(name); };
+  c.EndSubpath = [](void* u, int closed) { MtcSelf(u)->EndSubpath(closed); };
+  c.SetSize = [](void* u, double w, double h) { MtcSelf(u)->SetSize(w, h); };
+  c.SetPosition = [](void* u, double x, double y) { MtcSelf(u)->SetPosition(x, y); };
+  c.Rotate = [](void* u, double angle) { MtcSelf(u)->Rotate(angle); };
+  c.MoveTo = [](void* u, double x, double y) { MtcSelf(u)->MoveTo(x, y); };
+  c.LineTo = [](void* u, double x, double y) { MtcSelf(u)->LineTo(x, y); };
   c.CurveTo = [](void* u, double a, double b, double cc, double d, double e, double f) {
-    Self(u)->CurveTo(a, b, cc, d, e, f);
+    MtcSelf(u)->CurveTo(a, b, cc, d, e, f);
   };
-  c.AddCircle = [](void* u, double r, double x, double y) { Self(u)->AddCircle(r, x, y); };
-  c.SetFillRgb = [](void* u, int64_t zero, int64_t color) { Self(u)->SetFillRgb(zero, color); };
-  c.SetDash = [](void* u, const double* lengths, int n) { Self(u)->SetDash(lengths, n); };
+  c.AddCircle = [](void* u, double r, double x, double y) { MtcSelf(u)->AddCircle(r, x, y); };
+  c.SetFillRgb = [](void* u, int64_t zero, int64_t color) { MtcSelf(u)->SetFillRgb(zero, color); };
+  c.SetDash = [](void* u, const double* lengths, int n) { MtcSelf(u)->SetDash(lengths, n); };
   return c;
 }
 
@@ -188,7 +188,7 @@ CDV_VrimObject* CDV_VrimObjectImporterMtc::ImportPage(const CDV_Path& path, int6
   CDV_ImportPictureFolder pictures;  // textures of this import go to a fresh private folder
   CDV_MtcReader reader;
   reader.m_pUser = this;
-  reader.m_Callbacks = MakeCallbacks();
+  reader.m_Callbacks = MakeMtcCallbacks();
   auto top = std::make_unique<CDV_VrimObjectGroup>();
   m_Groups.assign(1, top.get());
   m_pGroup = top.get();

@@ -20,36 +20,36 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kWpcPi = 3.14159265358979323846;
 
-CDV_VrimObjectImporterWpc* Self(void* user)
+CDV_VrimObjectImporterWpc* WpcSelf(void* user)
 {
   return static_cast<CDV_VrimObjectImporterWpc*>(user);
 }
 
-CDV_WpcCallbacks MakeCallbacks()
+CDV_WpcCallbacks MakeWpcCallbacks()
 {
   CDV_WpcCallbacks c;
-  c.BeginGroup = [](void* u) { Self(u)->BeginGroup(); };
-  c.EndGroup = [](void* u) { Self(u)->EndGroup(); };
-  c.BeginShape = [](void* u) { Self(u)->BeginShape(); };
-  c.EndShape = [](void* u) { Self(u)->EndShape(); };
-  c.SetStroke = [](void* u, int64_t a, int64_t b, int64_t cc) { Self(u)->SetStroke(a, b, cc); };
-  c.SetFill = [](void* u, int64_t mode, int64_t color) { Self(u)->SetFill(mode, color); };
-  c.SetImageFill = [](void* u, const CDV_Image& image, int64_t v) { Self(u)->SetImageFill(image, v); };
-  c.MoveTo = [](void* u, double x, double y) { Self(u)->MoveTo(x, y); };
-  c.LineTo = [](void* u, double x, double y) { Self(u)->LineTo(x, y); };
+  c.BeginGroup = [](void* u) { WpcSelf(u)->BeginGroup(); };
+  c.EndGroup = [](void* u) { WpcSelf(u)->EndGroup(); };
+  c.BeginShape = [](void* u) { WpcSelf(u)->BeginShape(); };
+  c.EndShape = [](void* u) { WpcSelf(u)->EndShape(); };
+  c.SetStroke = [](void* u, int64_t a, int64_t b, int64_t cc) { WpcSelf(u)->SetStroke(a, b, cc); };
+  c.SetFill = [](void* u, int64_t mode, int64_t color) { WpcSelf(u)->SetFill(mode, color); };
+  c.SetImageFill = [](void* u, const CDV_Image& image, int64_t v) { WpcSelf(u)->SetImageFill(image, v); };
+  c.MoveTo = [](void* u, double x, double y) { WpcSelf(u)->MoveTo(x, y); };
+  c.LineTo = [](void* u, double x, double y) { WpcSelf(u)->LineTo(x, y); };
   c.CurveTo = [](void* u, double a, double b, double cc, double d, double e, double f) {
-    Self(u)->CurveTo(a, b, cc, d, e, f);
+    WpcSelf(u)->CurveTo(a, b, cc, d, e, f);
   };
   c.ArcTo = [](void* u, double cx, double cy, double dir, double ig, double x, double y) {
-    Self(u)->ArcTo(cx, cy, dir, ig, x, y);
+    WpcSelf(u)->ArcTo(cx, cy, dir, ig, x, y);
   };
-  c.AddCircle = [](void* u, const SDV_WpcFrame& f) { Self(u)->AddCircle(f); };
-  c.AddEllipse = [](void* u, const SDV_WpcFrame& f) { Self(u)->AddEllipse(f); };
-  c.AddDrillPoint = [](void* u, const SDV_WpcFrame& f) { Self(u)->AddDrillPoint(f); };
-  c.AddImage = [](void* u, const CDV_Image& image, const SDV_WpcFrame& f) { Self(u)->AddImage(image, f); };
-  c.AddText = [](void* u, const std::vector<SDV_WpcTextRun>& runs) { Self(u)->AddText(runs); };
+  c.AddCircle = [](void* u, const SDV_WpcFrame& f) { WpcSelf(u)->AddCircle(f); };
+  c.AddEllipse = [](void* u, const SDV_WpcFrame& f) { WpcSelf(u)->AddEllipse(f); };
+  c.AddDrillPoint = [](void* u, const SDV_WpcFrame& f) { WpcSelf(u)->AddDrillPoint(f); };
+  c.AddImage = [](void* u, const CDV_Image& image, const SDV_WpcFrame& f) { WpcSelf(u)->AddImage(image, f); };
+  c.AddText = [](void* u, const std::vector<SDV_WpcTextRun>& runs) { WpcSelf(u)->AddText(runs); };
   return c;
 }
 
@@ -99,9 +99,9 @@ void CDV_VrimObjectImporterWpc::ArcTo(double cx, double cy, double direction, do
   const double a0 = std::atan2(p0y - ccy, p0x - ccx);
   double sweep = std::atan2(p1y - ccy, p1x - ccx) - a0;
   if (!clockwise && sweep < 0)
-    sweep += 2 * kPi;
+    sweep += 2 * kWpcPi;
   else if (clockwise && sweep > 0)
-    sweep -= 2 * kPi;
+    sweep -= 2 * kWpcPi;
   const int n = static_cast<int>(std::ceil(std::fabs(sweep) / 1.5717963267948964));
   for (int i = 1; i <= n; ++i)
   {
@@ -280,7 +280,7 @@ CDV_VrimObject* CDV_VrimObjectImporterWpc::ImportFile(const CDV_Path& path, uint
   CDV_ImportPictureFolder pictures;  // this import's pictures go to a fresh private folder
   CDV_WpcReader reader;
   reader.m_pUser = this;
-  reader.m_Callbacks = MakeCallbacks();
+  reader.m_Callbacks = MakeWpcCallbacks();
   auto top = std::make_unique<CDV_VrimObjectGroup>();
   m_Groups.assign(1, top.get());
   m_pGroup = top.get();

@@ -60,16 +60,11 @@ struct Operands
 };
 
 
-PdfVecObjects* ObjectsOf(PdfPageInterpreter& in)
-{
-  return in.m_pDocument ? &in.m_pDocument->GetObjects() : nullptr;
-}
-
 // The page's content streams, decoded and joined with a blank between them.
 bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& out)
 {
   out.clear();
-  PdfVecObjects* objects = ObjectsOf(in);
+  PdfVecObjects* objects = in.GetObjects();
   contents = ResolvePdfObject(contents, objects);
   if (!contents)
     return true;
@@ -105,7 +100,7 @@ void ReportDeviceColor(PdfPageInterpreter& in, int which, double r, double g, do
 // Do: image or form.
 void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
 {
-  PdfVecObjects* objects = ObjectsOf(in);
+  PdfVecObjects* objects = in.GetObjects();
   PdfObject* dictionary = nullptr;
   if (!stack.empty() && stack.back().IsName())
   {
@@ -300,7 +295,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     auto* space = new CDV_PDFParser_ColorSpace(&in, which);
     try
     {
-      space->ParseNamed(name, ObjectsOf(in), off.m_pForm ? GetPdfFormColorSpaces(off.m_pForm) : nullptr);
+      space->ParseNamed(name, in.GetObjects(), off.m_pForm ? GetPdfFormColorSpaces(off.m_pForm) : nullptr);
     }
     catch (const PdfError&)
     {
@@ -341,7 +336,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
       ReportDeviceColor(in, which, r, g, b);
     }
     else
-      space->SetColorN(stack, ObjectsOf(in));
+      space->SetColorN(stack, in.GetObjects());
   }
   else if (op == "cm")
   {
@@ -380,9 +375,9 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     PdfObject* shading = nullptr;
     if (const PdfName* name = o.TopName())
     {
-      PdfObject* entry = in.m_pResources->FindShading(name->GetName(), ObjectsOf(in));
+      PdfObject* entry = in.m_pResources->FindShading(name->GetName(), in.GetObjects());
       if (entry && entry->IsReference())
-        shading = ResolvePdfObject(entry, ObjectsOf(in));
+        shading = ResolvePdfObject(entry, in.GetObjects());
     }
     stack.pop_back();
     if (shading && shading->IsDictionary() && in.EnterNested(nullptr))
@@ -408,10 +403,10 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     const PdfName* name = o.TopName();
     if (!name)
       return true;
-    PdfObject* entry = in.m_pResources->FindExtGState(name->GetName(), ObjectsOf(in));
+    PdfObject* entry = in.m_pResources->FindExtGState(name->GetName(), in.GetObjects());
     if (!entry || !entry->IsReference())
       return true;
-    PdfObject* dictionary = ResolvePdfObject(entry, ObjectsOf(in));
+    PdfObject* dictionary = ResolvePdfObject(entry, in.GetObjects());
     if (!dictionary || !dictionary->IsDictionary())
       return true;
     bool applied = false;
@@ -481,6 +476,11 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
 PdfPageInterpreter::PdfPageInterpreter()
     : m_pColorStates(new CDV_PDFParser_ColorStateStack(this)), m_pResources(new CDV_PDFParser_Resources(this))
 {
+}
+
+PdfVecObjects* PdfPageInterpreter::GetObjects()
+{
+  return m_pDocument ? &m_pDocument->GetObjects() : nullptr;
 }
 
 PdfPageInterpreter::~PdfPageInterpreter()

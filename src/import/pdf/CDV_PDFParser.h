@@ -23,6 +23,7 @@ class PdfMemDocument;
 class PdfObject;
 class PdfPage;
 class PdfVariant;
+class PdfVecObjects;
 }  // namespace PoDoFo
 
 class CDV_PDFParser_ColorSpace;
@@ -131,6 +132,8 @@ struct PdfPageInterpreter
 
   std::vector<PdfContentFrame*> m_vecFrames;
   PoDoFo::PdfMemDocument* m_pDocument = nullptr;  // owned by OpenPdfPage during its run
+  // The document's object list (null without a document).
+  PoDoFo::PdfVecObjects* GetObjects();
   PoDoFo::PdfPage* m_pPage = nullptr;
   double m_pageBox[4] = {0.0, 0.0, 0.0, 0.0};      // left, top, right, bottom
   CDV_PDFParser_ColorStateStack* m_pColorStates = nullptr;  // owned

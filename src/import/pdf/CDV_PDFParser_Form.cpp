@@ -30,11 +30,6 @@ bool Numbers(PdfObject* value, double* out, size_t count)
   return true;
 }
 
-PdfVecObjects* ObjectsOf(PdfPageInterpreter& in)
-{
-  return in.m_pDocument ? &in.m_pDocument->GetObjects() : nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- form record
@@ -267,7 +262,7 @@ const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(co
 
 bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
 {
-  PdfVecObjects* objects = ObjectsOf(interpreter);
+  PdfVecObjects* objects = interpreter.GetObjects();
   CDV_PDFParser_XObjectPair pair;
   CDV_PDFParser_XObject classifier(&interpreter);
   if (!classifier.Classify(form, objects, pair) || !pair.m_pForm)

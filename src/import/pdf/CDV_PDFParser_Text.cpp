@@ -14,11 +14,6 @@ using namespace PoDoFo;
 
 namespace {
 
-PdfVecObjects* ObjectsOf(PdfPageInterpreter& in)
-{
-  return in.m_pDocument ? &in.m_pDocument->GetObjects() : nullptr;
-}
-
 PdfTextState* Top(PdfPageInterpreter& in)
 {
   return in.m_vecTextStates.empty() ? nullptr : in.m_vecTextStates.back();
@@ -47,7 +42,7 @@ CDV_PDFParser_Font* LoadFont(PdfPageInterpreter& in, PdfObject* dictionary)
   auto* font = new CDV_PDFParser_Font(&in);
   try
   {
-    font->Load(dictionary, ObjectsOf(in));
+    font->Load(dictionary, in.GetObjects());
   }
   catch (const PdfError&)
   {
@@ -191,11 +186,11 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
   PdfObject* dictionary = nullptr;
   if (nameOperand.IsName() && in.m_pResources)
   {
-    PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), ObjectsOf(in));
+    PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), in.GetObjects());
     if (entry)
     {
       const PdfReference& reference = entry->GetReference();  // a direct entry raises
-      PdfObject* target = ObjectsOf(in) ? ObjectsOf(in)->GetObject(reference) : nullptr;
+      PdfObject* target = in.GetObjects() ? in.GetObjects()->GetObject(reference) : nullptr;
       if (target && target->IsDictionary())
       {
         dictionary = target;

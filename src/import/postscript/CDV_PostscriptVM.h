@@ -70,6 +70,8 @@ struct CDV_PostscriptVM
     CDV_PostscriptVM_Stack m_FileStack;
     CDV_PostscriptVM_DictStack m_DictStack;
     CDV_PostscriptVM_GStateStack m_GStateStack;
+    // The graphics state the operators work on.
+    CDV_PostscriptVM_Object_GState* CurrentGState() { return m_GStateStack.GetCurrentGState(); }
     CDV_PostscriptVM_HalftoneStack m_HalftoneStack;
     // Resource category name to category dictionary (each an owned reference).
     std::map<std::string, CDV_PostscriptVM_Object_Dict*> m_Resources;

@@ -5,7 +5,7 @@
 
 namespace {
 
-CDV_PostscriptVM_Object_Dict* AsDict(CDV_PostscriptVM_Object* object)
+CDV_PostscriptVM_Object_Dict* AsPatternDict(CDV_PostscriptVM_Object* object)
 {
     return object && object->m_nKind == kPostscriptKindDict ? static_cast<CDV_PostscriptVM_Object_Dict*>(object)
                                                             : nullptr;
@@ -121,7 +121,7 @@ bool CDV_PostscriptVM_Object_DictShadingFunction::Populate()
 
 bool CDV_PostscriptVM_Object_DictShadingFunction::Load(CDV_PostscriptVM_Object* dictionary, int depth)
 {
-    CDV_PostscriptVM_Object_Dict* dict = AsDict(dictionary);
+    CDV_PostscriptVM_Object_Dict* dict = AsPatternDict(dictionary);
     if (!dict || depth > kMaxDepth)
         return false;
     CDV_PostscriptVM_Object* type = dict->Get("FunctionType");
@@ -180,7 +180,7 @@ bool CDV_PostscriptVM_Object_DictShadingFunction::Load(CDV_PostscriptVM_Object* 
         if (!functions)
             return false;
         for (int64_t i = 0, n = functions->GetLength(); i < n; ++i)
-            if (CDV_PostscriptVM_Object* element = functions->GetElement(i); AsDict(element))
+            if (CDV_PostscriptVM_Object* element = functions->GetElement(i); AsPatternDict(element))
                 m_Functions.push_back(LoadFunction(element, depth + 1));
         AppendIntegers(dict->Get("Range"), m_Range);
         return true;
@@ -209,7 +209,7 @@ bool CDV_PostscriptVM_Object_DictShading::Populate()
 
 bool CDV_PostscriptVM_Object_DictShading::Load(CDV_PostscriptVM_Object* dictionary)
 {
-    CDV_PostscriptVM_Object_Dict* dict = AsDict(dictionary);
+    CDV_PostscriptVM_Object_Dict* dict = AsPatternDict(dictionary);
     if (!dict)
         return false;
     CDV_PostscriptVM_Object* type = dict->Get("ShadingType");
@@ -236,7 +236,7 @@ bool CDV_PostscriptVM_Object_DictShading::Load(CDV_PostscriptVM_Object* dictiona
         for (int64_t i = 0, n = list->GetLength(); i < n; ++i)
             m_Functions.push_back(LoadFunction(list->GetElement(i), 0));
     }
-    else if (AsDict(function))
+    else if (AsPatternDict(function))
     {
         ::Release(m_pFunction);
         m_pFunction = LoadFunction(function, 0);
@@ -279,7 +279,7 @@ bool CDV_PostscriptVM_Object_DictPattern::Populate()
 
 bool CDV_PostscriptVM_Object_DictPattern::Load(CDV_PostscriptVM_Object* matrix, CDV_PostscriptVM_Object* dictionary)
 {
-    CDV_PostscriptVM_Object_Dict* dict = AsDict(dictionary);
+    CDV_PostscriptVM_Object_Dict* dict = AsPatternDict(dictionary);
     if (!matrix || !dict)
         return false;
     CDV_PostscriptVM_Object* type = dict->Get("PatternType");
@@ -308,7 +308,7 @@ bool CDV_PostscriptVM_Object_DictPattern::Load(CDV_PostscriptVM_Object* matrix, 
     if (m_nPatternType != 2)
         return false;
     CDV_PostscriptVM_Object* shading = dict->Get("Shading");
-    if (!AsDict(shading))
+    if (!AsPatternDict(shading))
         return false;
     SetShading(nullptr, shading);
     return true;

@@ -7,11 +7,6 @@
 
 namespace {
 
-CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
-{
-    return vm->m_GStateStack.GetCurrentGState();
-}
-
 // Pops n numbers (deepest first into values); false with error 3 or 2.
 bool PopNumbers(CDV_PostscriptVM* vm, int n, double* values)
 {
@@ -31,7 +26,7 @@ bool SetFromNumbers(CDV_PostscriptVM* vm, int n, Setter setter)
     double v[4];
     if (!PopNumbers(vm, n, v))
         return false;
-    setter(Current(vm), v);
+    setter(vm->CurrentGState(), v);
     return true;
 }
 
@@ -56,7 +51,7 @@ bool CountPathCopy(CDV_PostscriptVM* vm, const CDV_PostscriptVM_Object_GState* s
 
 bool CDV_PostscriptVM_Object_Operator_GSave::Execute(CDV_PostscriptVM* vm)
 {
-    return CountPathCopy(vm, Current(vm)) && GSaveChecked(vm);
+    return CountPathCopy(vm, vm->CurrentGState()) && GSaveChecked(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_GRestore::Execute(CDV_PostscriptVM* vm)
@@ -73,9 +68,9 @@ bool CDV_PostscriptVM_Object_Operator_GRestoreAll::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_GState::Execute(CDV_PostscriptVM* vm)
 {
-    if (!CountPathCopy(vm, Current(vm)))
+    if (!CountPathCopy(vm, vm->CurrentGState()))
         return false;
-    PushOperand(vm, Current(vm)->Duplicate());
+    PushOperand(vm, vm->CurrentGState()->Duplicate());
     return true;
 }
 
@@ -87,9 +82,9 @@ bool CDV_PostscriptVM_Object_Operator_CurrentGState::Execute(CDV_PostscriptVM* v
     PushOperand(vm, top);
     if (top->m_nKind != kPostscriptKindGState)
         return FailOperator(vm, kErrorType);
-    if (!CountPathCopy(vm, Current(vm)))
+    if (!CountPathCopy(vm, vm->CurrentGState()))
         return false;
-    Current(vm)->CopyInto(top);
+    vm->CurrentGState()->CopyInto(top);
     return true;
 }
 
@@ -102,13 +97,13 @@ bool CDV_PostscriptVM_Object_Operator_SetGState::Execute(CDV_PostscriptVM* vm)
         return FailOperator(vm, kErrorType);
     if (!CountPathCopy(vm, static_cast<CDV_PostscriptVM_Object_GState*>(state.get())))
         return false;
-    state->CopyInto(Current(vm));
+    state->CopyInto(vm->CurrentGState());
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_InitGraphics::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     SetIdentityMatrix(gs->m_Ctm);
     gs->m_CurrentPoint[0] = gs->m_CurrentPoint[1] = 0.0;
     gs->m_LineWidth = 1.0;
@@ -130,7 +125,7 @@ bool CDV_PostscriptVM_Object_Operator_SetLineWidth::Execute(CDV_PostscriptVM* vm
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineWidth::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {Current(vm)->m_LineWidth});
+    return PushReals(vm, {vm->CurrentGState()->m_LineWidth});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetLineCap::Execute(CDV_PostscriptVM* vm)
@@ -138,13 +133,13 @@ bool CDV_PostscriptVM_Object_Operator_SetLineCap::Execute(CDV_PostscriptVM* vm)
     TDV_PostscriptRef number(PopNumber(vm));
     if (!number)
         return false;
-    Current(vm)->m_LineCap = number->GetInt();
+    vm->CurrentGState()->m_LineCap = number->GetInt();
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineCap::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {static_cast<double>(Current(vm)->m_LineCap)});
+    return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineCap)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetLineJoin::Execute(CDV_PostscriptVM* vm)
@@ -152,13 +147,13 @@ bool CDV_PostscriptVM_Object_Operator_SetLineJoin::Execute(CDV_PostscriptVM* vm)
     TDV_PostscriptRef number(PopNumber(vm));
     if (!number)
         return false;
-    Current(vm)->m_LineJoin = number->GetInt();
+    vm->CurrentGState()->m_LineJoin = number->GetInt();
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineJoin::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {static_cast<double>(Current(vm)->m_LineJoin)});
+    return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineJoin)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetMiterLimit::Execute(CDV_PostscriptVM* vm)
@@ -168,7 +163,7 @@ bool CDV_PostscriptVM_Object_Operator_SetMiterLimit::Execute(CDV_PostscriptVM* v
 
 bool CDV_PostscriptVM_Object_Operator_CurrentMiterLimit::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {Current(vm)->m_MiterLimit});
+    return PushReals(vm, {vm->CurrentGState()->m_MiterLimit});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetFlat::Execute(CDV_PostscriptVM* vm)
@@ -178,7 +173,7 @@ bool CDV_PostscriptVM_Object_Operator_SetFlat::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_CurrentFlat::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {Current(vm)->m_Flatness});
+    return PushReals(vm, {vm->CurrentGState()->m_Flatness});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetDash::Execute(CDV_PostscriptVM* vm)
@@ -202,13 +197,13 @@ bool CDV_PostscriptVM_Object_Operator_SetStrokeAdjust::Execute(CDV_PostscriptVM*
     TDV_PostscriptRef flag(PopOperand(vm));
     if (!flag)
         return false;
-    Current(vm)->m_bStrokeAdjust = flag->GetInt() != 0;
+    vm->CurrentGState()->m_bStrokeAdjust = flag->GetInt() != 0;
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentStrokeAdjust::Execute(CDV_PostscriptVM* vm)
 {
-    PushBool(vm, Current(vm)->m_bStrokeAdjust);
+    PushBool(vm, vm->CurrentGState()->m_bStrokeAdjust);
     return true;
 }
 
@@ -228,7 +223,7 @@ bool CDV_PostscriptVM_Object_Operator_SetGray::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_CurrentGray::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {Current(vm)->GetGray(false)});
+    return PushReals(vm, {vm->CurrentGState()->GetGray(false)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetRgbColor::Execute(CDV_PostscriptVM* vm)
@@ -242,7 +237,7 @@ bool CDV_PostscriptVM_Object_Operator_SetRgbColor::Execute(CDV_PostscriptVM* vm)
 bool CDV_PostscriptVM_Object_Operator_CurrentRgbColor::Execute(CDV_PostscriptVM* vm)
 {
     double r, g, b;
-    Current(vm)->GetRgb(false, r, g, b);
+    vm->CurrentGState()->GetRgb(false, r, g, b);
     return PushReals(vm, {r, g, b});
 }
 
@@ -257,7 +252,7 @@ bool CDV_PostscriptVM_Object_Operator_SetHsbColor::Execute(CDV_PostscriptVM* vm)
 bool CDV_PostscriptVM_Object_Operator_CurrentHsbColor::Execute(CDV_PostscriptVM* vm)
 {
     double h, s, b;
-    Current(vm)->GetHsb(false, h, s, b);
+    vm->CurrentGState()->GetHsb(false, h, s, b);
     return PushReals(vm, {h, s, b});
 }
 
@@ -272,7 +267,7 @@ bool CDV_PostscriptVM_Object_Operator_SetCmykColor::Execute(CDV_PostscriptVM* vm
 bool CDV_PostscriptVM_Object_Operator_CurrentCmykColor::Execute(CDV_PostscriptVM* vm)
 {
     double c, m, y, k;
-    Current(vm)->GetCmyk(false, c, m, y, k);
+    vm->CurrentGState()->GetCmyk(false, c, m, y, k);
     return PushReals(vm, {c, m, y, k});
 }
 
@@ -281,7 +276,7 @@ bool CDV_PostscriptVM_Object_Operator_SetColorSpace::Execute(CDV_PostscriptVM* v
     TDV_PostscriptRef space(PopOperand(vm));
     if (!space)
         return false;
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (space->m_nKind == kPostscriptKindArray)
         gs->SetColorArray(static_cast<CDV_PostscriptVM_Object_Array*>(space.get()));
     else
@@ -291,13 +286,13 @@ bool CDV_PostscriptVM_Object_Operator_SetColorSpace::Execute(CDV_PostscriptVM* v
 
 bool CDV_PostscriptVM_Object_Operator_CurrentColorSpace::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, Current(vm)->m_ColorArray);
+    PushShared(vm, vm->CurrentGState()->m_ColorArray);
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetColor::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     const std::string family = gs->GetColorSpaceName();
     const int64_t n = family == "Indexed" ? 1 : gs->GetComponentCount();
     TDV_PostscriptRef pattern;
@@ -322,18 +317,18 @@ bool CDV_PostscriptVM_Object_Operator_SetColor::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_CurrentColor::Execute(CDV_PostscriptVM* vm)
 {
-    PushOperand(vm, Current(vm)->GetColorAsArray());
+    PushOperand(vm, vm->CurrentGState()->GetColorAsArray());
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentBlackGeneration::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, Current(vm)->m_BlackGeneration);
+    PushShared(vm, vm->CurrentGState()->m_BlackGeneration);
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentUnderColorRemoval::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, Current(vm)->m_UnderColorRemoval);
+    PushShared(vm, vm->CurrentGState()->m_UnderColorRemoval);
     return true;
 }

@@ -9,11 +9,6 @@
 
 namespace {
 
-CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
-{
-    return vm->m_GStateStack.GetCurrentGState();
-}
-
 // Pops count numbers, topmost first, into values[count − 1] … values[0]. An empty stack answers
 // false without an error code (as moveto does); what was popped is dropped.
 bool PopCoordinates(CDV_PostscriptVM* vm, double* values, int count)
@@ -52,7 +47,7 @@ bool IsFinitePath(const CDV_PostscriptVM_Path& path)
 
 void PaintWith(CDV_PostscriptVM* vm, const double* rgb, CDV_PostscriptVM_PathCallback callback)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (vm->m_pfnSetColor)
         vm->m_pfnSetColor(vm->m_pUserData, rgb[0], rgb[1], rgb[2]);
     // A coordinate that is not finite never reaches the document: such a path is dropped.
@@ -63,14 +58,14 @@ void PaintWith(CDV_PostscriptVM* vm, const double* rgb, CDV_PostscriptVM_PathCal
 // The painting names: optionally close, fill, stroke; then the path is cleared.
 bool Paint(CDV_PostscriptVM* vm, bool close, bool fill, bool stroke)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (close)
         gs->ClosePath();
     if (fill)
         PaintWith(vm, gs->m_FillRgb, vm->m_pfnFillPath);
     if (stroke)
         PaintWith(vm, gs->m_StrokeRgb, vm->m_pfnStrokePath);
-    Current(vm)->NewPath();
+    vm->CurrentGState()->NewPath();
     return true;
 }
 
@@ -125,7 +120,7 @@ bool CDV_PostscriptVM_Object_Operator_AiCurveTo::Execute(CDV_PostscriptVM* vm)
     double v[6];
     if (!PopCoordinates(vm, v, 6))
         return false;
-    Current(vm)->CurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    vm->CurrentGState()->CurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
     return true;
 }
 
@@ -134,7 +129,7 @@ bool CDV_PostscriptVM_Object_Operator_AiLineTo::Execute(CDV_PostscriptVM* vm)
     double v[2];
     if (!PopCoordinates(vm, v, 2))
         return false;
-    Current(vm)->LineTo(v[0], v[1]);
+    vm->CurrentGState()->LineTo(v[0], v[1]);
     return true;
 }
 
@@ -144,27 +139,27 @@ bool CDV_PostscriptVM_Object_Operator_AiCurveInsert::Execute(CDV_PostscriptVM* v
     if (!PopCoordinates(vm, v, 4))
         return false;
     if (m_Text == "y" || m_Text == "Y")
-        Current(vm)->CurveTo(v[0], v[1], v[2], v[3], v[2], v[3]);
+        vm->CurrentGState()->CurveTo(v[0], v[1], v[2], v[3], v[2], v[3]);
     else
-        Current(vm)->CurveToFromLast(v[0], v[1], v[2], v[3]);
+        vm->CurrentGState()->CurveToFromLast(v[0], v[1], v[2], v[3]);
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_AiClosePath::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->ClosePath();
+    vm->CurrentGState()->ClosePath();
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_AiCompoundPathGroup::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->SetCompound();
+    vm->CurrentGState()->SetCompound();
     return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_AiCompoundPathUngroup::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->ClearCompound();
+    vm->CurrentGState()->ClearCompound();
     return true;
 }
 
@@ -230,7 +225,7 @@ bool CDV_PostscriptVM_Object_Operator_AiSetCmykColor::Execute(CDV_PostscriptVM* 
         return false;
     bool fill = false;
     if (IsFillName(m_Text, "k", "K", fill))
-        Current(vm)->SetCmyk(fill, v[0], v[1], v[2], v[3]);
+        vm->CurrentGState()->SetCmyk(fill, v[0], v[1], v[2], v[3]);
     return true;
 }
 
@@ -241,7 +236,7 @@ bool CDV_PostscriptVM_Object_Operator_AiSetGray::Execute(CDV_PostscriptVM* vm)
         return false;
     bool fill = false;
     if (IsFillName(m_Text, "g", "G", fill))
-        Current(vm)->SetGray(fill, v[0]);
+        vm->CurrentGState()->SetGray(fill, v[0]);
     return true;
 }
 
@@ -252,7 +247,7 @@ bool CDV_PostscriptVM_Object_Operator_AiSetRgbColor::Execute(CDV_PostscriptVM* v
         return false;
     bool fill = false;
     if (IsFillName(m_Text, "Xa", "XA", fill))
-        Current(vm)->SetRgb(fill, v[0], v[1], v[2]);
+        vm->CurrentGState()->SetRgb(fill, v[0], v[1], v[2]);
     return true;
 }
 

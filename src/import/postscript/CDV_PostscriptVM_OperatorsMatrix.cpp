@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr double kMatrixDegreesToRadians = 0.017453292519943295;
 
 double* Ctm(CDV_PostscriptVM* vm)
 {
@@ -215,7 +215,7 @@ bool CDV_PostscriptVM_Object_Operator_Scale::Execute(CDV_PostscriptVM* vm)
 bool CDV_PostscriptVM_Object_Operator_Rotate::Execute(CDV_PostscriptVM* vm)
 {
     return ChangeOrFill(vm, 1, [](const double* v, double* m) {
-        const double t = v[0] * kDegreesToRadians;
+        const double t = v[0] * kMatrixDegreesToRadians;
         SetAffine(m, std::cos(t), std::sin(t), -std::sin(t), std::cos(t), 0, 0);
     });
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
-{
-    return vm->m_GStateStack.GetCurrentGState();
-}
-
 // A component that is not finite is handed over as 0.
 void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
 {
@@ -30,10 +25,10 @@ void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
 // Hands the path to a fill or stroke callback (when finite) and clears it.
 bool HandOverPath(CDV_PostscriptVM* vm, CDV_PostscriptVM_PathCallback callback)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (callback && gs->m_Path.IsFinite())
         callback(&gs->m_Path, vm->m_pUserData);
-    Current(vm)->NewPath();
+    vm->CurrentGState()->NewPath();
     return true;
 }
 
@@ -54,7 +49,7 @@ void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading
 {
     auto* pattern = new CDV_PostscriptVM_Object_DictPattern();
     pattern->m_nPatternType = 2;
-    CopyMatrix(Current(vm)->m_Ctm, pattern->m_Matrix);
+    CopyMatrix(vm->CurrentGState()->m_Ctm, pattern->m_Matrix);
     pattern->SetShading(nullptr, shading);
     if (vm->m_pfnShading)
     {
@@ -93,19 +88,19 @@ bool TestInside(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
 {
-    HandOverColor(vm, Current(vm)->m_StrokeRgb);
+    HandOverColor(vm, vm->CurrentGState()->m_StrokeRgb);
     return HandOverPath(vm, vm->m_pfnStrokePath);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
 {
-    HandOverColor(vm, Current(vm)->m_FillRgb);
+    HandOverColor(vm, vm->CurrentGState()->m_FillRgb);
     return HandOverPath(vm, vm->m_pfnFillPath);
 }
 
 bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (gs->m_pPattern)
         HandOverPatternGradient(vm, gs->m_pPattern);
     else

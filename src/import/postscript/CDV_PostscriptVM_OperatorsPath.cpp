@@ -9,12 +9,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegreesToRadians = 0.017453292519943295;
-
-CDV_PostscriptVM_Object_GState* Current(CDV_PostscriptVM* vm)
-{
-    return vm->m_GStateStack.GetCurrentGState();
-}
+constexpr double kPathDegreesToRadians = 0.017453292519943295;
 
 // Pops n numbers into values (deepest first); false, without an error code, when the stack
 // runs empty.
@@ -42,7 +37,7 @@ bool AllFinite(const double* values, int n)
 // Ends the run when the current path grew past its cap.
 bool CheckPathSize(CDV_PostscriptVM* vm)
 {
-    if (Current(vm)->m_Path.GetPointCount() > vm->m_Limits.m_nMaxPathPoints)
+    if (vm->CurrentGState()->m_Path.GetPointCount() > vm->m_Limits.m_nMaxPathPoints)
         return ReachLimit(vm, "path points");
     return true;
 }
@@ -60,8 +55,8 @@ void CosSinDegrees(double degrees, double& c, double& s)
         s = kCos[(index + 3) % 4];
         return;
     }
-    c = std::cos(turn * kDegreesToRadians);
-    s = std::sin(turn * kDegreesToRadians);
+    c = std::cos(turn * kPathDegreesToRadians);
+    s = std::sin(turn * kPathDegreesToRadians);
 }
 
 // Appends an arc about (cx, cy) of radius r from angle start through sweep (degrees, signed)
@@ -87,7 +82,7 @@ void AppendArc(CDV_PostscriptVM_Object_GState* gs, double cx, double cy, double 
             boundary += 90.0 * direction;
         const double left = sweep - done;
         const double step = std::fabs(boundary - at) < std::fabs(left) ? boundary - at : left;
-        const double k = 4.0 / 3.0 * std::tan(step * kDegreesToRadians / 4.0);
+        const double k = 4.0 / 3.0 * std::tan(step * kPathDegreesToRadians / 4.0);
         done += step;
         double cb, sb;
         CosSinDegrees(start + done, cb, sb);
@@ -120,7 +115,7 @@ bool DrawArc(CDV_PostscriptVM* vm, bool counterclockwise)
     }
     // Turns beyond ten add nothing to the drawing and are not drawn.
     sweep = std::clamp(sweep, -3600.0, 3600.0);
-    AppendArc(Current(vm), v[0], v[1], v[2], v[3], sweep);
+    AppendArc(vm->CurrentGState(), v[0], v[1], v[2], v[3], sweep);
     return CheckPathSize(vm);
 }
 
@@ -134,7 +129,7 @@ bool DrawTangentArc(CDV_PostscriptVM* vm, double tangents[4])
         return false;
     tangents[0] = tangents[2] = v[0];
     tangents[1] = tangents[3] = v[1];
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (!AllFinite(v, 5) || !gs->m_Path.GetCurrentSubPath())
         return true;
     const double x0 = gs->m_CurrentPoint[0], y0 = gs->m_CurrentPoint[1];
@@ -160,8 +155,8 @@ bool DrawTangentArc(CDV_PostscriptVM* vm, double tangents[4])
     bx /= lb, by /= lb;
     const double centre = r / std::sin(angle / 2.0);
     const double cx = v[0] + bx * centre, cy = v[1] + by * centre;
-    const double start = std::atan2(tangents[1] - cy, tangents[0] - cx) / kDegreesToRadians;
-    const double sweep = (kPi - angle) / kDegreesToRadians * (cross > 0.0 ? -1.0 : 1.0);
+    const double start = std::atan2(tangents[1] - cy, tangents[0] - cx) / kPathDegreesToRadians;
+    const double sweep = (kPi - angle) / kPathDegreesToRadians * (cross > 0.0 ? -1.0 : 1.0);
     AppendArc(gs, cx, cy, r, start, sweep);
     return CheckPathSize(vm);
 }
@@ -176,10 +171,10 @@ void PushReals(CDV_PostscriptVM* vm, const double* values, int n)
 // clip region.
 bool HandOverClip(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = Current(vm);
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
     if (vm->m_pfnClipPath && gs->m_Path.IsFinite())
         vm->m_pfnClipPath(&gs->m_Path, vm->m_pUserData);
-    Current(vm)->NewPath();
+    vm->CurrentGState()->NewPath();
     return true;
 }
 
@@ -187,7 +182,7 @@ bool HandOverClip(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_NewPath::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->NewPath();
+    vm->CurrentGState()->NewPath();
     return true;
 }
 
@@ -196,7 +191,7 @@ bool CDV_PostscriptVM_Object_Operator_MoveTo::Execute(CDV_PostscriptVM* vm)
     double v[2];
     if (!PopCoordinates(vm, 2, v))
         return false;
-    Current(vm)->MoveTo(v[0], v[1]);
+    vm->CurrentGState()->MoveTo(v[0], v[1]);
     return CheckPathSize(vm);
 }
 
@@ -205,7 +200,7 @@ bool CDV_PostscriptVM_Object_Operator_RMoveTo::Execute(CDV_PostscriptVM* vm)
     double v[2];
     if (!PopCoordinates(vm, 2, v))
         return false;
-    Current(vm)->RMoveTo(v[0], v[1]);
+    vm->CurrentGState()->RMoveTo(v[0], v[1]);
     return CheckPathSize(vm);
 }
 
@@ -214,7 +209,7 @@ bool CDV_PostscriptVM_Object_Operator_LineTo::Execute(CDV_PostscriptVM* vm)
     double v[2];
     if (!PopCoordinates(vm, 2, v))
         return false;
-    Current(vm)->LineTo(v[0], v[1]);
+    vm->CurrentGState()->LineTo(v[0], v[1]);
     return CheckPathSize(vm);
 }
 
@@ -223,7 +218,7 @@ bool CDV_PostscriptVM_Object_Operator_RLineTo::Execute(CDV_PostscriptVM* vm)
     double v[2];
     if (!PopCoordinates(vm, 2, v))
         return false;
-    Current(vm)->RLineTo(v[0], v[1]);
+    vm->CurrentGState()->RLineTo(v[0], v[1]);
     return CheckPathSize(vm);
 }
 
@@ -232,7 +227,7 @@ bool CDV_PostscriptVM_Object_Operator_CurveTo::Execute(CDV_PostscriptVM* vm)
     double v[6];
     if (!PopCoordinates(vm, 6, v))
         return false;
-    Current(vm)->CurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    vm->CurrentGState()->CurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
     return CheckPathSize(vm);
 }
 
@@ -241,13 +236,13 @@ bool CDV_PostscriptVM_Object_Operator_RCurveTo::Execute(CDV_PostscriptVM* vm)
     double v[6];
     if (!PopCoordinates(vm, 6, v))
         return false;
-    Current(vm)->RCurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    vm->CurrentGState()->RCurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
     return CheckPathSize(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ClosePath::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->ClosePath();
+    vm->CurrentGState()->ClosePath();
     return CheckPathSize(vm);
 }
 
@@ -278,7 +273,7 @@ bool CDV_PostscriptVM_Object_Operator_ArcTo::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_CurrentPoint::Execute(CDV_PostscriptVM* vm)
 {
-    PushReals(vm, Current(vm)->m_CurrentPoint, 2);
+    PushReals(vm, vm->CurrentGState()->m_CurrentPoint, 2);
     return true;
 }
 
@@ -311,7 +306,7 @@ bool CDV_PostscriptVM_Object_Operator_PathForAll::Execute(CDV_PostscriptVM*)
 
 bool CDV_PostscriptVM_Object_Operator_ClipPath::Execute(CDV_PostscriptVM* vm)
 {
-    Current(vm)->NewPath();
+    vm->CurrentGState()->NewPath();
     return true;
 }
 
