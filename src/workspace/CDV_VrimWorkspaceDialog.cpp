@@ -46,14 +46,6 @@ const int64_t kPlatformCodes[] = {
   DV_FourCC("quit"),
 };
 
-// Asks a question with two buttons; true for OK.
-bool ConfirmId(int titleId, int messageId)
-{
-  CDV_MessageBox box(nullptr, kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
-  box.ShowId(titleId, messageId);
-  return box.m_nAnswer == kDV_EndOK || box.m_nAnswer == 1;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -251,8 +243,11 @@ bool CDV_VrimWorkspaceDialog::CheckMarkerFiles()
     ShowMessageBox(nullptr, "Init Log", "%s", "A log of the start-up will be kept");
     SetLogging(true);
   }
-  if (reset && ConfirmId(10000, 3200))
+  if (reset)
+  {
+    ShowMessageBox(nullptr, "Load Defaults", "%s", "Default settings will be loaded");
     ResetAppSettings(ApplicationSettings());
+  }
   if (log)
     logMarker.DeleteFile();
   if (reset)
