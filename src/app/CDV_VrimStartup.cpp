@@ -89,6 +89,7 @@
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "import/postscript/CDV_PostscriptVM_Operator.h"
+#include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -446,6 +447,7 @@ bool InstallVrimServices()
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
+  InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
   InstallWorkspaceImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
