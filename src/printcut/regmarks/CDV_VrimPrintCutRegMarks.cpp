@@ -4,6 +4,12 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimRegMarksBrands.h"
+#include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
+#include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
+#include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
+#include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
+#include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
+#include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
 
 namespace {
 
@@ -24,6 +30,29 @@ void InstallPrintCutRegMarks()
     Register<CDV_VrimRegMarks_Graphtec>("CDV_VrimRegMarks_Graphtec");
     Register<CDV_VrimRegMarksTerrak>("CDV_VrimRegMarksTerrak");
     Register<CDV_VrimRegMarksGazelle>("CDV_VrimRegMarksGazelle");
+    // Sensor brands: Westvale, Summa, SkyCut, Mutoh, Mimaki, Vevor Smart, KNK, Galdor, Zumbra, LikCut.
+    Register<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>("CDV_VrimRegMarks_AutoScanWestvaleKWCutter");
+    Register<CDV_VrimRegMarks_AutoScanOrvex3>("CDV_VrimRegMarks_AutoScanOrvex3");
+    Register<CDV_VrimRegMarks_AutoScanLumaTip3>("CDV_VrimRegMarks_AutoScanLumaTip3");
+    Register<CDV_VrimRegMarks_AutoScanSumma>("CDV_VrimRegMarks_AutoScanSumma");
+    Register<CDV_VrimRegMarks_AutoScanSummaOposXY>("CDV_VrimRegMarks_AutoScanSummaOposXY");
+    Register<CDV_VrimRegMarksSkyCut>("CDV_VrimRegMarksSkyCut");
+    Register<CDV_VrimRegMarksSkyCutCircle>("CDV_VrimRegMarksSkyCutCircle");
+    Register<CDV_VrimRegMarksSkyCutA3>("CDV_VrimRegMarksSkyCutA3");
+    Register<CDV_VrimRegMarksSkyCutA3Circle>("CDV_VrimRegMarksSkyCutA3Circle");
+    Register<CDV_VrimRegMarks_AutoScanMutoh>("CDV_VrimRegMarks_AutoScanMutoh");
+    Register<CDV_VrimRegMarks_AutoScanMimaki>("CDV_VrimRegMarks_AutoScanMimaki");
+    Register<CDV_VrimRegMarks_AutoScanVevorSmart>("CDV_VrimRegMarks_AutoScanVevorSmart");
+    Register<CDV_VrimRegMarks_KnkOrbit>("CDV_VrimRegMarks_KnkOrbit");
+    Register<CDV_VrimRegMarks_AutoScanKnkForce>("CDV_VrimRegMarks_AutoScanKnkForce");
+    Register<CDV_VrimRegMarks_AutoScanGaldor>("CDV_VrimRegMarks_AutoScanGaldor");
+    Register<CDV_VrimRegMarks_AutoScanCircleGaldor>("CDV_VrimRegMarks_AutoScanCircleGaldor");
+    Register<CDV_VrimRegMarks_AutoScanGaldorSheet>("CDV_VrimRegMarks_AutoScanGaldorSheet");
+    Register<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>("CDV_VrimRegMarks_AutoScanCircleGaldorSheet");
+    Register<CDV_VrimRegMarks_AutoScanZumbra>("CDV_VrimRegMarks_AutoScanZumbra");
+    Register<CDV_VrimRegMarks_AutoScanZumbra4>("CDV_VrimRegMarks_AutoScanZumbra4");
+    Register<CDV_VrimRegMarks_AutoScanZumbraiDrell>("CDV_VrimRegMarks_AutoScanZumbraiDrell");
+    Register<CDV_VrimRegMarks_AutoScanLikCut>("CDV_VrimRegMarks_AutoScanLikCut");
 
     CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
     hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {

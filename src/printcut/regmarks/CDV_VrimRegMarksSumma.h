@@ -1,0 +1,34 @@
+// The Summa mark sets: four filled 3 mm squares inside the corners of the marked area; the OPOS
+// XY set adds a 3 mm bar along one edge.
+#pragma once
+
+#include "printcut/regmarks/CDV_VrimRegMarks.h"
+
+class CDV_VrimRegMarks_AutoScanSumma : public CDV_VrimRegMarks_AutoScan
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanSumma(CDV_VrimCutter* cutter = nullptr);
+
+    void SetDefaults() override;
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+    // The four squares (TL, TR, BR, BL), fill only.
+    void DrawOnMat(CDV_DrawContext* ctx) override;
+    // Accepts exactly 1.0 mm.
+    bool SetThick(double mm) override;
+    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
+};
+
+class CDV_VrimRegMarks_AutoScanSummaOposXY : public CDV_VrimRegMarks_AutoScanSumma
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanSummaOposXY(CDV_VrimCutter* cutter = nullptr);
+    ~CDV_VrimRegMarks_AutoScanSummaOposXY() override;
+
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+    void DrawOnMat(CDV_DrawContext* ctx) override;
+    void ClearMarks(int flags) override;
+
+    double m_dBarInset = 10.0;      // mm from the area's corners
+    double m_dBarDistance = 5.0;    // mm from the edge to the bar's centre line
+    CDV_VrimObject* m_pBar = nullptr;
+};
