@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -68,6 +69,17 @@ bool StoreIfUsable(const CDV_VrimCutPlacementTransform& t)
 bool IsVerticalMarkDocument(CDV_VrimDocument* document)
 {
     return !document || document->m_nOrientation == kVrimOrientationVertical;
+}
+
+void StartFixedMarkBuild(CDV_VrimRegMarksBase& marks, CDV_VrimDocument* document, bool& vertical, double& W,
+                         double& H)
+{
+    marks.m_nBuildResult = 0;
+    marks.ClearMarks(0);
+    vertical = IsVerticalMarkDocument(document);
+    W = H = 0.0;
+    if (document)
+        document->GetOrientedMatSize(&W, &H);
 }
 
 CDV_VrimObjectShape* NewMarkCircles(const std::vector<CDV_Point>& centres, double diameter)

@@ -14,6 +14,7 @@
 class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimObjectShape;
+class CDV_VrimRegMarksBase;
 
 constexpr double kVrimMillimetresPerInch = 25.4;
 // The stroke width a new shape starts with (internal units).
@@ -27,6 +28,11 @@ inline double MarkMillimetresToInches(double mm) { return mm / kVrimMillimetresP
 
 // Orientation value 1 (and no document) is vertical.
 bool IsVerticalMarkDocument(CDV_VrimDocument* document);
+
+// The start of a build on fixed sheet places: build result 0, marks cleared, the orientation
+// and the mat size W, H (inches) of the orientation.
+void StartFixedMarkBuild(CDV_VrimRegMarksBase& marks, CDV_VrimDocument* document, bool& vertical, double& W,
+                         double& H);
 
 // One shape of filled black circles of the diameter centred on the points, outline off.
 CDV_VrimObjectShape* NewMarkCircles(const std::vector<CDV_Point>& centres, double diameter);

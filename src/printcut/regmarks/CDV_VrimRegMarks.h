@@ -64,6 +64,10 @@ protected:
     // the page's stored positions were used; false with nothing to mark.
     bool BeginOwnBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable, double grow,
                        CDV_VrimMarkedArea* area = nullptr);
+    // BeginOwnBuild, then the expected positions of the area's corners and the area in internal
+    // units (left, top, right, bottom).
+    bool BeginCornerBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable, double grow,
+                          double units[4]);
     // The page's segment flags and steps (page mark types 1 and 2).
     void TakePageSegments(CDV_VrimPage* page);
     // Expected positions of the four corners of the marked area.

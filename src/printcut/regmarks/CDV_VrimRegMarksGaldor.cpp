@@ -10,7 +10,6 @@
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
-#include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"
@@ -41,13 +40,6 @@ void SetSheetValues(CDV_VrimRegMarksBase& marks)
     SetGaldorValues(marks);
     marks.m_dSizeDefault = marks.m_dSizeMin = marks.m_dSizeMax = marks.m_dSize = 20.0;
     marks.m_dOffset = 0.19685;
-}
-
-void ResetFromDefaults(CDV_VrimRegMarksBase& marks)
-{
-    marks.m_dThick = marks.m_dThickDefault;
-    marks.m_dSize = marks.m_dSizeDefault;
-    marks.m_dOffset = marks.m_dOffsetDefault;
 }
 
 // The page's stored mark rectangle (inches); false when the page stores none.
@@ -81,24 +73,15 @@ void DrawList(CDV_DrawContext* ctx, const std::vector<CDV_VrimObject*>& objects,
 // ---------------------------------------------------------------- plain set
 
 CDV_VrimRegMarks_AutoScanGaldor::CDV_VrimRegMarks_AutoScanGaldor(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetGaldorValues(*this);
-}
-
-void CDV_VrimRegMarks_AutoScanGaldor::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanGaldor::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanGaldor::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 // ---------------------------------------------------------------- circle set
 
 CDV_VrimRegMarks_AutoScanCircleGaldor::CDV_VrimRegMarks_AutoScanCircleGaldor(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetGaldorValues(*this);
     m_dOffsetDefault = m_dOffset = 0.25;
@@ -118,12 +101,6 @@ void CDV_VrimRegMarks_AutoScanCircleGaldor::SetDefaults()
 bool CDV_VrimRegMarks_AutoScanCircleGaldor::SetThick(double mm)
 {
     return StoreInRange(m_dThick, mm, kCircleThickLow, kCircleThickHigh);
-}
-
-void CDV_VrimRegMarks_AutoScanCircleGaldor::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 bool CDV_VrimRegMarks_AutoScanCircleGaldor::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
@@ -219,34 +196,19 @@ void CDV_VrimRegMarks_AutoScanCircleGaldor::DrawOnMat(CDV_DrawContext* ctx)
 // ---------------------------------------------------------------- sheet set (T and L marks)
 
 CDV_VrimRegMarks_AutoScanGaldorSheet::CDV_VrimRegMarks_AutoScanGaldorSheet(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSheetValues(*this);
-}
-
-void CDV_VrimRegMarks_AutoScanGaldorSheet::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanGaldorSheet::SetThick(double mm)
-{
-    return AcceptFixedThick(m_dThick, mm, m_dThickDefault);
-}
-
-void CDV_VrimRegMarks_AutoScanGaldorSheet::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 bool CDV_VrimRegMarks_AutoScanGaldorSheet::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
     m_nOffsetType = kVrimMarksInPageEdges;
-    m_nBuildResult = 0;
-    ClearMarks(0);
-    const bool vertical = IsVerticalMarkDocument(document);
+    bool vertical = true;
+    double W = 0.0, H = 0.0;
+    StartFixedMarkBuild(*this, document, vertical, W, H);
     double rect[4];
     if (!StoredPageRect(page, rect)) {
-        double W = 0.0, H = 0.0;
-        if (document)
-            document->GetOrientedMatSize(&W, &H);
         rect[0] = Inches(vertical ? 5.0 : 70.0);
         rect[1] = Inches(vertical ? 70.0 : 5.0);
         rect[2] = W - Inches(5.0);
@@ -277,32 +239,17 @@ bool CDV_VrimRegMarks_AutoScanGaldorSheet::BuildMarks(CDV_VrimDocument* document
 // ---------------------------------------------------------------- circle sheet set
 
 CDV_VrimRegMarks_AutoScanCircleGaldorSheet::CDV_VrimRegMarks_AutoScanCircleGaldorSheet(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSheetValues(*this);
-}
-
-void CDV_VrimRegMarks_AutoScanCircleGaldorSheet::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanCircleGaldorSheet::SetThick(double mm)
-{
-    return AcceptFixedThick(m_dThick, mm, m_dThickDefault);
-}
-
-void CDV_VrimRegMarks_AutoScanCircleGaldorSheet::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 bool CDV_VrimRegMarks_AutoScanCircleGaldorSheet::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
     m_nOffsetType = kVrimMarksInPageEdges;
-    m_nBuildResult = 0;
-    ClearMarks(0);
-    const bool vertical = IsVerticalMarkDocument(document);
+    bool vertical = true;
     double W = 0.0, H = 0.0;
-    if (document)
-        document->GetOrientedMatSize(&W, &H);
+    StartFixedMarkBuild(*this, document, vertical, W, H);
     double rect[4];
     if (!StoredPageRect(page, rect)) {
         rect[0] = rect[1] = Inches(10.0);

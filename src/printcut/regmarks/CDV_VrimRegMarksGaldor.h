@@ -4,27 +4,22 @@
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
-class CDV_VrimRegMarks_AutoScanGaldor : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanGaldor : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanGaldor(CDV_VrimCutter* cutter = nullptr);
-
-    void SetDefaults() override;
-    // Accepts exactly 1.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
-class CDV_VrimRegMarks_AutoScanCircleGaldor : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanCircleGaldor : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanCircleGaldor(CDV_VrimCutter* cutter = nullptr);
 
     void SetDefaults() override;
-    // Accepts 0.2 to 4.0 mm.
+    // Accepts 0.2 to 4.0 mm (reading the preferences still gives 1.0).
     bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     // Always 5 mm circles: the size is set back to 5 mm first. False without a current cutter.
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     void DrawOnMat(CDV_DrawContext* ctx) override;
@@ -33,25 +28,19 @@ public:
     void BuildSegmentMarks(const double area[4], CDV_VrimDocument* document, CDV_VrimPage* page) override;
 };
 
-class CDV_VrimRegMarks_AutoScanGaldorSheet : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanGaldorSheet : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanGaldorSheet(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
 };
 
-class CDV_VrimRegMarks_AutoScanCircleGaldorSheet : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanCircleGaldorSheet : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanCircleGaldorSheet(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     void DrawOnMat(CDV_DrawContext* ctx) override;
 };

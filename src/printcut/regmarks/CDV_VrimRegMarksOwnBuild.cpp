@@ -39,6 +39,16 @@ bool CDV_VrimRegMarks_AutoScan::BeginOwnBuild(CDV_VrimDocument* document, CDV_Vr
     return true;
 }
 
+bool CDV_VrimRegMarks_AutoScan::BeginCornerBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable,
+                                                 double grow, double units[4])
+{
+    if (!BeginOwnBuild(document, page, printable, grow))
+        return false;
+    StoreAreaCornersExpected();
+    GetMarkedAreaUnits(units);
+    return true;
+}
+
 void CDV_VrimRegMarks_AutoScan::StoreAreaCornersExpected()
 {
     CDV_VrimCutPoint corners[4];

@@ -6,7 +6,6 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
-#include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
@@ -22,13 +21,6 @@ void SetSensorValues(CDV_VrimRegMarksBase& marks, double sizeDefault, double off
     marks.m_dOffsetDefault = marks.m_dOffset = offsetDefault;
 }
 
-void ResetFromDefaults(CDV_VrimRegMarksBase& marks)
-{
-    marks.m_dThick = marks.m_dThickDefault;
-    marks.m_dSize = marks.m_dSizeDefault;
-    marks.m_dOffset = marks.m_dOffsetDefault;
-}
-
 using Points = std::vector<CDV_Point>;
 
 }  // namespace
@@ -36,27 +28,16 @@ using Points = std::vector<CDV_Point>;
 // ---------------------------------------------------------------- Mutoh
 
 CDV_VrimRegMarks_AutoScanMutoh::CDV_VrimRegMarks_AutoScanMutoh(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSensorValues(*this, 25.0, 0.19685);
 }
 
-void CDV_VrimRegMarks_AutoScanMutoh::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanMutoh::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanMutoh::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
-
 bool CDV_VrimRegMarks_AutoScanMutoh::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    if (!BeginOwnBuild(document, page, 0, MarkMillimetresToInches(m_dSize)))
-        return false;
-    StoreAreaCornersExpected();
     double a[4];
-    GetMarkedAreaUnits(a);
+    if (!BeginCornerBuild(document, page, 0, MarkMillimetresToInches(m_dSize), a))
+        return false;
     const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
     const double w = kVrimShapeDefaultStrokeWidth;
     // Three-sided squares open towards the area: TR and BL on vertical pages, TL and BR else.
@@ -77,27 +58,16 @@ bool CDV_VrimRegMarks_AutoScanMutoh::BuildMarks(CDV_VrimDocument* document, CDV_
 // ---------------------------------------------------------------- Mimaki
 
 CDV_VrimRegMarks_AutoScanMimaki::CDV_VrimRegMarks_AutoScanMimaki(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSensorValues(*this, m_dSizeDefault, m_dOffsetDefault);
 }
 
-void CDV_VrimRegMarks_AutoScanMimaki::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanMimaki::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanMimaki::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
-
 bool CDV_VrimRegMarks_AutoScanMimaki::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    if (!BeginOwnBuild(document, page, 0, 0.0))
-        return false;
-    StoreAreaCornersExpected();
     double a[4];
-    GetMarkedAreaUnits(a);
+    if (!BeginCornerBuild(document, page, 0, 0.0, a))
+        return false;
     const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
     const double w = MarkMillimetresToUnits(m_dThick);
     m_pMarkTL = NewMarkLines({Points{{L - s, T}, {L, T}, {L, T - s}}}, w);
@@ -111,32 +81,18 @@ bool CDV_VrimRegMarks_AutoScanMimaki::BuildMarks(CDV_VrimDocument* document, CDV
 // ---------------------------------------------------------------- Vevor Smart
 
 CDV_VrimRegMarks_AutoScanVevorSmart::CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSensorValues(*this, 25.4, 1.0);
-}
-
-void CDV_VrimRegMarks_AutoScanVevorSmart::SetDefaults() { ResetFromDefaults(*this); }
-bool CDV_VrimRegMarks_AutoScanVevorSmart::SetThick(double mm)
-{
-    return AcceptFixedThick(m_dThick, mm, m_dThickDefault);
-}
-
-void CDV_VrimRegMarks_AutoScanVevorSmart::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 void CDV_VrimRegMarks_AutoScanVevorSmart::ComputeCorrection(CDV_VrimDocument*) {}
 
 bool CDV_VrimRegMarks_AutoScanVevorSmart::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    if (!BeginOwnBuild(document, page, 0, 0.0))
-        return false;
-    StoreAreaCornersExpected();
     double a[4];
-    GetMarkedAreaUnits(a);
+    if (!BeginCornerBuild(document, page, 0, 0.0, a))
+        return false;
     const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
     const double w = kVrimShapeDefaultStrokeWidth;
     m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
@@ -178,7 +134,7 @@ void CDV_VrimRegMarks_KnkOrbit::ComputeCorrection(CDV_VrimDocument* document)
 // ---------------------------------------------------------------- KNK Force (auto-scan)
 
 CDV_VrimRegMarks_AutoScanKnkForce::CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     m_nMarkType = kVrimMarks3ta;
     m_nScanMode = 3;
@@ -188,10 +144,3 @@ CDV_VrimRegMarks_AutoScanKnkForce::CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCut
     m_dOffsetDefault = m_dOffset = 0.2756;
 }
 
-void CDV_VrimRegMarks_AutoScanKnkForce::SetDefaults() { ResetFromDefaults(*this); }
-
-void CDV_VrimRegMarks_AutoScanKnkForce::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}

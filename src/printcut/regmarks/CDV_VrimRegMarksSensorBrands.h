@@ -4,43 +4,33 @@
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
-// The values and setters Mutoh, Mimaki and Vevor Smart share: one fixed thickness of 1 mm,
-// thickness, size and offset reset from their defaults.
-class CDV_VrimRegMarks_AutoScanMutoh : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanMutoh : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanMutoh(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
+    // Two L marks and two three-sided squares with arms of the mark size, the area widened by it.
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-    // Accepts exactly 1.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
-class CDV_VrimRegMarks_AutoScanMimaki : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanMimaki : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanMimaki(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
-class CDV_VrimRegMarks_AutoScanVevorSmart : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanVevorSmart : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     // The machine aligns the cut itself: the correction store is left alone.
     void ComputeCorrection(CDV_VrimDocument* document) override;
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
 class CDV_VrimRegMarks_KnkOrbit : public CDV_VrimRegMarks_AutoScan
@@ -52,11 +42,11 @@ public:
     void ComputeCorrection(CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimRegMarks_AutoScanKnkForce : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanKnkForce : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
+    // Clamps into the auto-scan range.
+    bool SetThick(double mm) override { return CDV_VrimRegMarks_AutoScan::SetThick(mm); }
 };

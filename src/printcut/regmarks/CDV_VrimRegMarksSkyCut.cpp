@@ -6,7 +6,6 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "foundation/CDV_NumberText.h"
-#include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_SystemHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
@@ -39,13 +38,6 @@ void SetSkyCutValues(CDV_VrimRegMarksBase& marks, int32_t markType, double sizeD
     marks.m_dThickMin = kThickLow;
     marks.m_dThickMax = kThickHigh;
     marks.m_dSizeDefault = marks.m_dSize = sizeDefault;
-}
-
-void ResetSkyCutDefaults(CDV_VrimRegMarksBase& marks)
-{
-    marks.m_dThick = marks.m_dThickDefault;
-    marks.m_dSize = marks.m_dSizeDefault;
-    marks.m_dOffset = marks.m_dOffsetDefault;
 }
 
 // The QR code and the number text beside the marks (area in internal units).
@@ -94,19 +86,12 @@ void ResetSkyCutJobNumbers() { g_nLastJobNumber = 0; }
 
 // ---------------------------------------------------------------- L marks
 
-CDV_VrimRegMarksSkyCut::CDV_VrimRegMarksSkyCut(CDV_VrimCutter* cutter) : CDV_VrimRegMarks_AutoScan(cutter)
+CDV_VrimRegMarksSkyCut::CDV_VrimRegMarksSkyCut(CDV_VrimCutter* cutter) : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSkyCutValues(*this, kVrimMarks4, 20.0);
 }
 
-void CDV_VrimRegMarksSkyCut::SetDefaults() { ResetSkyCutDefaults(*this); }
 bool CDV_VrimRegMarksSkyCut::SetThick(double mm) { return StoreInRange(m_dThick, mm, kThickLow, kThickHigh); }
-
-void CDV_VrimRegMarksSkyCut::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
 
 void CDV_VrimRegMarksSkyCut::AdjustSegmentArea(const double area[4], CDV_VrimDocument* document)
 {
@@ -115,19 +100,12 @@ void CDV_VrimRegMarksSkyCut::AdjustSegmentArea(const double area[4], CDV_VrimDoc
 
 // ---------------------------------------------------------------- circles
 
-CDV_VrimRegMarksSkyCutCircle::CDV_VrimRegMarksSkyCutCircle(CDV_VrimCutter* cutter) : CDV_VrimRegMarks_AutoScan(cutter)
+CDV_VrimRegMarksSkyCutCircle::CDV_VrimRegMarksSkyCutCircle(CDV_VrimCutter* cutter) : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSkyCutValues(*this, kVrimMarks4c, 5.0);
 }
 
-void CDV_VrimRegMarksSkyCutCircle::SetDefaults() { ResetSkyCutDefaults(*this); }
 bool CDV_VrimRegMarksSkyCutCircle::SetThick(double mm) { return StoreInRange(m_dThick, mm, kThickLow, kThickHigh); }
-
-void CDV_VrimRegMarksSkyCutCircle::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
 
 void CDV_VrimRegMarksSkyCutCircle::AdjustSegmentArea(const double area[4], CDV_VrimDocument* document)
 {

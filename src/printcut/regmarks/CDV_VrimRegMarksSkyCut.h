@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
 // The clock of the SkyCut job numbers (whole seconds since 2001-01-01); an empty function
 // restores the system clock.
@@ -14,27 +15,23 @@ void SetSkyCutJobClock(std::function<uint64_t()> clock);
 // Forgets the last job number handed out (tests).
 void ResetSkyCutJobNumbers();
 
-class CDV_VrimRegMarksSkyCut : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarksSkyCut : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarksSkyCut(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
     // Accepts 1.0 to 2.0 mm; refuses (keeping the value) outside.
     bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     // The job code while the bar-code flag is set.
     void AdjustSegmentArea(const double area[4], CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimRegMarksSkyCutCircle : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarksSkyCutCircle : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarksSkyCutCircle(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
     bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     void AdjustSegmentArea(const double area[4], CDV_VrimDocument* document) override;
 };
 

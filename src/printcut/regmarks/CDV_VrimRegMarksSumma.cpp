@@ -3,7 +3,6 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectShape.h"
-#include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"
@@ -21,7 +20,7 @@ CDV_VrimObject* NewFilledSquare(double left, double top, double right, double bo
 }  // namespace
 
 CDV_VrimRegMarks_AutoScanSumma::CDV_VrimRegMarks_AutoScanSumma(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     m_nMarkType = kVrimMarks4;
     m_nScanMode = 2;
@@ -30,29 +29,12 @@ CDV_VrimRegMarks_AutoScanSumma::CDV_VrimRegMarks_AutoScanSumma(CDV_VrimCutter* c
     m_dOffsetDefault = m_dOffset = 0.3937;
 }
 
-void CDV_VrimRegMarks_AutoScanSumma::SetDefaults()
-{
-    m_dThick = m_dThickDefault;
-    m_dSize = m_dSizeDefault;
-    m_dOffset = m_dOffsetDefault;
-}
-
-bool CDV_VrimRegMarks_AutoScanSumma::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanSumma::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
-
 bool CDV_VrimRegMarks_AutoScanSumma::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
     // The squares lie inside the corners: the area grows by their size.
-    if (!BeginOwnBuild(document, page, 2, MarkMillimetresToInches(m_dSize)))
-        return false;
-    StoreAreaCornersExpected();
     double a[4];
-    GetMarkedAreaUnits(a);
+    if (!BeginCornerBuild(document, page, 2, MarkMillimetresToInches(m_dSize), a))
+        return false;
     const double L = a[0], T = a[1], R = a[2], B = a[3];
     const double s = MarkMillimetresToUnits(m_dSize);
     m_pMarkTL = NewFilledSquare(L, T, L + s, T + s);

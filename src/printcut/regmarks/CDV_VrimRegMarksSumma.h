@@ -3,19 +3,16 @@
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
-class CDV_VrimRegMarks_AutoScanSumma : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanSumma : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanSumma(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     // The four squares (TL, TR, BR, BL), fill only.
     void DrawOnMat(CDV_DrawContext* ctx) override;
-    // Accepts exactly 1.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
 class CDV_VrimRegMarks_AutoScanSummaOposXY : public CDV_VrimRegMarks_AutoScanSumma

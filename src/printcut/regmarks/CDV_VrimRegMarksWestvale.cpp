@@ -106,7 +106,7 @@ void SetFixedSensorValues(CDV_VrimRegMarksBase& marks, int64_t scanMode)
 // ---------------------------------------------------------------- KW set
 
 CDV_VrimRegMarks_AutoScanWestvaleKWCutter::CDV_VrimRegMarks_AutoScanWestvaleKWCutter(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetFixedSensorValues(*this, 2);
     m_dSizeDefault = 20.0;
@@ -132,12 +132,6 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::SetDefaults()
 bool CDV_VrimRegMarks_AutoScanWestvaleKWCutter::SetThick(double mm)
 {
     return StoreInRange(m_dThick, mm, kKWThickLow, kKWThickHigh);
-}
-
-void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::ReadProjectAttributes(const CDV_XmlNode& element)
@@ -495,24 +489,9 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::BuildSegmentMarks(const double a
 // ---------------------------------------------------------------- Orvex3 and LumaTip3
 
 CDV_VrimRegMarks_AutoScanOrvex3::CDV_VrimRegMarks_AutoScanOrvex3(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetFixedSensorValues(*this, 0);
-}
-
-void CDV_VrimRegMarks_AutoScanOrvex3::SetDefaults()
-{
-    m_dThick = m_dThickDefault;
-    m_dSize = m_dSizeDefault;
-    m_dOffset = m_dOffsetDefault;
-}
-
-bool CDV_VrimRegMarks_AutoScanOrvex3::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanOrvex3::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }
 
 void CDV_VrimRegMarks_AutoScanOrvex3::ComputeCorrection(CDV_VrimDocument*)
@@ -524,22 +503,7 @@ void CDV_VrimRegMarks_AutoScanOrvex3::ComputeCorrection(CDV_VrimDocument*)
 }
 
 CDV_VrimRegMarks_AutoScanLumaTip3::CDV_VrimRegMarks_AutoScanLumaTip3(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetFixedSensorValues(*this, 2);
-}
-
-void CDV_VrimRegMarks_AutoScanLumaTip3::SetDefaults()
-{
-    m_dThick = m_dThickDefault;
-    m_dSize = m_dSizeDefault;
-    m_dOffset = m_dOffsetDefault;
-}
-
-bool CDV_VrimRegMarks_AutoScanLumaTip3::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanLumaTip3::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
 }

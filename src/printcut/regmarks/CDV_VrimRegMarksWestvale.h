@@ -10,8 +10,9 @@
 #include <string>
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
-class CDV_VrimRegMarks_AutoScanWestvaleKWCutter : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanWestvaleKWCutter : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanWestvaleKWCutter(CDV_VrimCutter* cutter = nullptr);
@@ -24,8 +25,8 @@ public:
     // internal units.
     void AddNumberBars(int64_t number, CDV_VrimObject* shape, double x, double y) override;
     void AddDigitBars(CDV_VrimObject* shape, int digit, double x, double y) override;
+    // Accepts 0.2 to 4.0 mm (until the next ReadPrefs).
     bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     // Takes the bar-code flag ("ubc"), nothing else.
     void ReadProjectAttributes(const CDV_XmlNode& element) override;
 
@@ -64,27 +65,18 @@ private:
     bool m_bCounterFileExisted = false;
 };
 
-class CDV_VrimRegMarks_AutoScanOrvex3 : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanOrvex3 : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanOrvex3(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
-    // Accepts exactly 1.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     // All four marks: scales of the top and right edges, offset of the diagonals' crossings,
     // mean turn of the top and bottom edges, and the four-mark points.
     void ComputeCorrection(CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimRegMarks_AutoScanLumaTip3 : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanLumaTip3 : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanLumaTip3(CDV_VrimCutter* cutter = nullptr);
-
-    void SetDefaults() override;
-    // Accepts exactly 1.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };

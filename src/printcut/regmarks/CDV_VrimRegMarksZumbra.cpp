@@ -45,20 +45,13 @@ void ResetSheetDefaults(CDV_VrimRegMarksBase& marks, int64_t rows)
 // ---------------------------------------------------------------- Zumbra (two marks)
 
 CDV_VrimRegMarks_AutoScanZumbra::CDV_VrimRegMarks_AutoScanZumbra(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSensorSheetValues(*this, kVrimMarks2, 1.0, 38.1, 0.43307);
     m_dSizeMin = m_dSizeMax = 38.1;
 }
 
 void CDV_VrimRegMarks_AutoScanZumbra::SetDefaults() { ResetSheetDefaults(*this, kZumbraVisibleRows); }
-bool CDV_VrimRegMarks_AutoScanZumbra::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanZumbra::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
 
 void CDV_VrimRegMarks_AutoScanZumbra::ComputeCorrection(CDV_VrimDocument*) {}
 
@@ -86,12 +79,9 @@ void CDV_VrimRegMarks_AutoScanZumbra::BuildRegionMarks(bool vertical, double L, 
 
 bool CDV_VrimRegMarks_AutoScanZumbra::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    m_nBuildResult = 0;
-    ClearMarks(0);
-    const bool vertical = IsVerticalMarkDocument(document);
+    bool vertical = true;
     double W = 0.0, H = 0.0;
-    if (document)
-        document->GetOrientedMatSize(&W, &H);
+    StartFixedMarkBuild(*this, document, vertical, W, H);
     if (page && page->m_nRegMarkType == 2) {
         SetMarkedArea(page->m_ptRegTL.x, page->m_ptRegTL.y, page->m_ptRegTR.x, page->m_ptRegBL.y);
     } else {
@@ -197,25 +187,18 @@ void CDV_VrimRegMarks_AutoScanZumbraiDrell::BuildRegionMarks(bool, double L, dou
 // ---------------------------------------------------------------- LikCut
 
 CDV_VrimRegMarks_AutoScanLikCut::CDV_VrimRegMarks_AutoScanLikCut(CDV_VrimCutter* cutter)
-    : CDV_VrimRegMarks_AutoScan(cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
     SetSensorSheetValues(*this, kVrimMarks4, 2.0, 20.0, 1.0);
 }
 
 void CDV_VrimRegMarks_AutoScanLikCut::SetDefaults() { ResetSheetDefaults(*this, kLikCutVisibleRows); }
-bool CDV_VrimRegMarks_AutoScanLikCut::SetThick(double mm) { return AcceptFixedThick(m_dThick, mm, m_dThickDefault); }
-
-void CDV_VrimRegMarks_AutoScanLikCut::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
-{
-    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-    m_dThick = m_dThickDefault;
-}
 
 bool CDV_VrimRegMarks_AutoScanLikCut::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    if (!BeginOwnBuild(document, page, 0, 0.0))
+    double a[4];
+    if (!BeginCornerBuild(document, page, 0, 0.0, a))
         return false;
-    StoreAreaCornersExpected();
     CDV_VrimCutPoint corners[4];
     GetMarkedAreaCorners(corners);
     const double s = MarkMillimetresToUnits(m_dSize), w = MarkMillimetresToUnits(m_dThick);

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
-class CDV_VrimRegMarks_AutoScanZumbra : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanZumbra : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanZumbra(CDV_VrimCutter* cutter = nullptr);
@@ -14,9 +15,6 @@ public:
     // Thickness, size and offset from their defaults; hides the size, thickness, placement and
     // offset rows of the settings window.
     void SetDefaults() override;
-    // Accepts exactly the default thickness.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     // The machine aligns the cut itself.
     void ComputeCorrection(CDV_VrimDocument* document) override;
@@ -55,15 +53,13 @@ protected:
     double GetFixedOffset() const override { return 0.47244; }
 };
 
-class CDV_VrimRegMarks_AutoScanLikCut : public CDV_VrimRegMarks_AutoScan
+class CDV_VrimRegMarks_AutoScanLikCut : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanLikCut(CDV_VrimCutter* cutter = nullptr);
 
+    // As Zumbra's, showing the placement and offset rows only.
     void SetDefaults() override;
-    // Accepts exactly 2.0 mm.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     // Three marks TL, TR, BR at 1016 units per inch, edge angles in 0 to 360 degrees; the store is
     // reset to the identity when the marks cannot be used.

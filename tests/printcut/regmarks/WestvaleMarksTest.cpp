@@ -6,6 +6,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "foundation/CDV_XmlReader.h"
 #include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
 #include "MarkSetTestSupport.h"
 #include "support/TestSupport.h"
@@ -264,6 +265,28 @@ TEST_F(WestvaleFixture, HorizontalLayoutTurnsTheCodes)
     EXPECT_EQ(ReadCodeWithZbar(marks.m_pCodeObjects[2]), "000099\n");
     const auto arrow = Polylines(marks.m_pExtraShape);
     ExpectPoint(arrow[0][0], R + 7, T + 166.5);
+    // The number turned upright beside the bottom-right mark.
+    ASSERT_NE(marks.m_pLabelObject, nullptr);
+    const auto label = BoxMm(marks.m_pLabelObject);
+    EXPECT_GT(label[3] - label[1], label[2] - label[0]);
+    EXPECT_NEAR(label[0], R - 10.5 + (label[2] - label[0]) + 12, 1e-6);
+    EXPECT_NEAR(label[1], B - 15.5 - 12, 1e-6);
+}
+
+TEST(WestvaleMarks, ProjectAttributesTakeOnlyTheBarCodeFlag)
+{
+    const std::string xml = "<regmark ty=\"o\" mg=\"3\" sz=\"50\" ubc=\"0\" bc=\"77\"/>";
+    CDV_XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+    CDV_XmlNode root;
+    ASSERT_TRUE(reader.GetRootElement(root));
+    KW marks;
+    ASSERT_TRUE(marks.UsesBarcode());
+    marks.ReadProjectAttributes(root);
+    EXPECT_FALSE(marks.UsesBarcode());
+    EXPECT_EQ(marks.GetBarcodeNumber(), 0);
+    EXPECT_EQ(marks.GetSize(), 20.0);
+    EXPECT_EQ(marks.GetOffsetType(), kVrimMarksInPageEdges);
 }
 
 // ---------------------------------------------------------------- segment marks
