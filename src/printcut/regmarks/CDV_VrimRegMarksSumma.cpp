@@ -61,6 +61,23 @@ CDV_VrimRegMarks_AutoScanSummaOposXY::CDV_VrimRegMarks_AutoScanSummaOposXY(CDV_V
     m_nMarkType = kVrimMarksOpos;
 }
 
+CDV_VrimRegMarks_AutoScanSummaOposXY::CDV_VrimRegMarks_AutoScanSummaOposXY(
+    const CDV_VrimRegMarks_AutoScanSummaOposXY& other)
+    : CDV_VrimRegMarks_AutoScanSumma(other), m_dBarInset(other.m_dBarInset), m_dBarDistance(other.m_dBarDistance)
+{
+}
+
+CDV_VrimRegMarks_AutoScanSummaOposXY& CDV_VrimRegMarks_AutoScanSummaOposXY::operator=(
+    const CDV_VrimRegMarks_AutoScanSummaOposXY& other)
+{
+    if (this != &other) {
+        CDV_VrimRegMarksBase::operator=(other);
+        m_dBarInset = other.m_dBarInset;
+        m_dBarDistance = other.m_dBarDistance;
+    }
+    return *this;
+}
+
 CDV_VrimRegMarks_AutoScanSummaOposXY::~CDV_VrimRegMarks_AutoScanSummaOposXY()
 {
     delete m_pBar;

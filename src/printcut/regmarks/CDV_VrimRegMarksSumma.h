@@ -19,6 +19,9 @@ class CDV_VrimRegMarks_AutoScanSummaOposXY : public CDV_VrimRegMarks_AutoScanSum
 {
 public:
     explicit CDV_VrimRegMarks_AutoScanSummaOposXY(CDV_VrimCutter* cutter = nullptr);
+    // Copies take the values, never the built bar.
+    CDV_VrimRegMarks_AutoScanSummaOposXY(const CDV_VrimRegMarks_AutoScanSummaOposXY& other);
+    CDV_VrimRegMarks_AutoScanSummaOposXY& operator=(const CDV_VrimRegMarks_AutoScanSummaOposXY& other);
     ~CDV_VrimRegMarks_AutoScanSummaOposXY() override;
 
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;

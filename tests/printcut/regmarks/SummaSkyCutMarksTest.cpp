@@ -79,9 +79,17 @@ TEST_F(MarkSetFixture, SummaOposBarAlongTheBottomEdge)
     EXPECT_NEAR(bar[2], 9 * 25.4 - 10, 1e-9);
     EXPECT_NEAR(bar[1], 11 * 25.4 - 5 - 1.5, 1e-9);
     EXPECT_NEAR(bar[3], 11 * 25.4 - 5 + 1.5, 1e-9);
-    // A rebuild replaces the bar.
+    // A rebuild replaces the bar; a copy takes the values without it.
     ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
     EXPECT_NE(marks.m_pBar, nullptr);
+    marks.m_dBarInset = 12.0;
+    CDV_VrimRegMarks_AutoScanSummaOposXY copy(marks);
+    EXPECT_EQ(copy.m_pBar, nullptr);
+    EXPECT_EQ(copy.m_dBarInset, 12.0);
+    ASSERT_TRUE(copy.BuildMarks(&m_document, m_pPage));
+    copy = marks;
+    EXPECT_NE(copy.m_pBar, nullptr);
+    EXPECT_NE(copy.m_pBar, marks.m_pBar);
 }
 
 TEST(SummaMarks, OnlyOneMillimetreLines)
