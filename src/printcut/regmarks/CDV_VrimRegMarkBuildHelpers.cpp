@@ -5,6 +5,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
@@ -123,6 +124,26 @@ void GetMarkObjectBox(CDV_VrimObject* object, double* left, double* top, double*
         *width = box.maxX - box.minX;
     if (height)
         *height = box.maxY - box.minY;
+}
+
+CDV_VrimObject* NewBlackJobQrCode(CDV_VrimRegMarksBase& marks, int64_t number, double x, double y)
+{
+    CDV_VrimObject* code = marks.MakeJobQrCode(number, x, y);
+    if (code) {
+        code->SetFillColor(Black());
+        code->SetFillType(1);
+        code->SetStrokeType(0);
+    }
+    return code;
+}
+
+void DrawMarkContainers(CDV_DrawContext* ctx, std::initializer_list<CDV_VrimObject*> objects, uint32_t flags)
+{
+    if (!ctx)
+        return;
+    for (CDV_VrimObject* object : objects)
+        if (object && object->GetChildCount() > 0)
+            object->Draw(ctx, flags | kVrimDrawChildren, nullptr, nullptr);
 }
 
 CDV_VrimObject* NewJobNumberText(const std::string& text, double glyphSize)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_Point.h"
 
+class CDV_DrawContext;
 class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimObjectShape;
@@ -43,6 +45,15 @@ void TurnMarkObject(CDV_VrimObject* object, double degrees);
 void PlaceMarkObject(CDV_VrimObject* object, double x, double y);
 // Bounds of the object in internal units: left, top, width, height.
 void GetMarkObjectBox(CDV_VrimObject* object, double* left, double* top, double* width, double* height);
+
+// The job QR code of the number at (x, y) (internal units), filled black without outline.
+CDV_VrimObject* NewBlackJobQrCode(CDV_VrimRegMarksBase& marks, int64_t number, double x, double y);
+
+// Drawing flags of printed marks.
+constexpr uint32_t kVrimPrintedMarkFlags = 0x80000;
+// The base drawing passes no children flag, so containers (texts, groups of circles) draw
+// nothing there; this draws the objects that have children, with the flags and that flag.
+void DrawMarkContainers(CDV_DrawContext* ctx, std::initializer_list<CDV_VrimObject*> objects, uint32_t flags);
 
 // A one-line text of the characters in the default font at the glyph size (inches), filled black
 // without outline; null when no glyph could be built (no font installed).

@@ -282,7 +282,13 @@ void CDV_VrimRegMarks_AutoScanCircleGaldorSheet::DrawOnMat(CDV_DrawContext* ctx)
 {
     if (!ctx)
         return;
-    DrawAll(ctx, {m_pMarkTL, m_pMarkTR, m_pMarkBR, m_pMarkBL}, kVrimDrawStroke | kVrimDrawFill | 4u);
+    DrawAll(ctx, {m_pMarkTL, m_pMarkTR, m_pMarkBR, m_pMarkBL}, kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren);
     for (const auto* list : {&m_vSegmentMarksX1, &m_vSegmentMarksX2, &m_vSegmentMarksY1, &m_vSegmentMarksY2})
         DrawList(ctx, *list, kVrimDrawStroke | kVrimDrawFill);
+}
+
+void CDV_VrimRegMarks_AutoScanCircleGaldorSheet::DrawForPrint(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawForPrint(ctx);
+    DrawMarkContainers(ctx, {m_pMarkTL, m_pMarkTR, m_pMarkBR, m_pMarkBL}, kVrimPrintedMarkFlags | kVrimDrawFill);
 }

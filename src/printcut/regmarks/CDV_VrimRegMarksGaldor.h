@@ -43,4 +43,6 @@ public:
 
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     void DrawOnMat(CDV_DrawContext* ctx) override;
+    // The base printing and the groups of circles.
+    void DrawForPrint(CDV_DrawContext* ctx) override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_SystemHelpers.h"
@@ -52,11 +53,11 @@ void AddSkyCutJobCode(CDV_VrimRegMarksBase& marks, const double area[4], CDV_Vri
     const bool vertical = IsVerticalMarkDocument(document);
     CDV_VrimObject* qr = nullptr;
     if (vertical) {
-        qr = marks.MakeJobQrCode(marks.m_nBarcodeNumber, (L + R) / 2.0 - four, B - four);
+        qr = NewBlackJobQrCode(marks, marks.m_nBarcodeNumber, (L + R) / 2.0 - four, B - four);
         PlaceMarkObject(qr, (L + R) / 2.0 - four, B - four);
     } else {
         const double x = R - four, y = (T + B) / 2.0 - four;
-        qr = marks.MakeJobQrCode(marks.m_nBarcodeNumber, x, y);
+        qr = NewBlackJobQrCode(marks, marks.m_nBarcodeNumber, x, y);
         TurnMarkObject(qr, 90.0);
         PlaceMarkObject(qr, x, y);
     }
@@ -79,6 +80,15 @@ void AddSkyCutJobCode(CDV_VrimRegMarksBase& marks, const double area[4], CDV_Vri
     }
 }
 
+// The number text after the base drawing (the base does not draw texts).
+void DrawSkyCutNumber(CDV_VrimRegMarksBase& marks, CDV_DrawContext* ctx, uint32_t flags)
+{
+    if (marks.m_bUseBarcode)
+        DrawMarkContainers(ctx, {marks.m_pCodeObjects[5]}, flags);
+}
+
+constexpr uint32_t kPrintFlags = kVrimPrintedMarkFlags | kVrimDrawStroke | kVrimDrawFill;
+
 }  // namespace
 
 void SetSkyCutJobClock(std::function<uint64_t()> clock) { JobClock() = std::move(clock); }
@@ -98,6 +108,18 @@ void CDV_VrimRegMarksSkyCut::AdjustSegmentArea(const double area[4], CDV_VrimDoc
     AddSkyCutJobCode(*this, area, document);
 }
 
+void CDV_VrimRegMarksSkyCut::DrawOnMat(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawOnMat(ctx);
+    DrawSkyCutNumber(*this, ctx, kVrimDrawFill);
+}
+
+void CDV_VrimRegMarksSkyCut::DrawForPrint(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawForPrint(ctx);
+    DrawSkyCutNumber(*this, ctx, kPrintFlags);
+}
+
 // ---------------------------------------------------------------- circles
 
 CDV_VrimRegMarksSkyCutCircle::CDV_VrimRegMarksSkyCutCircle(CDV_VrimCutter* cutter) : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
@@ -110,6 +132,18 @@ bool CDV_VrimRegMarksSkyCutCircle::SetThick(double mm) { return StoreInRange(m_d
 void CDV_VrimRegMarksSkyCutCircle::AdjustSegmentArea(const double area[4], CDV_VrimDocument* document)
 {
     AddSkyCutJobCode(*this, area, document);
+}
+
+void CDV_VrimRegMarksSkyCutCircle::DrawOnMat(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawOnMat(ctx);
+    DrawSkyCutNumber(*this, ctx, kVrimDrawFill);
+}
+
+void CDV_VrimRegMarksSkyCutCircle::DrawForPrint(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawForPrint(ctx);
+    DrawSkyCutNumber(*this, ctx, kPrintFlags);
 }
 
 // ---------------------------------------------------------------- A3

@@ -24,6 +24,9 @@ public:
     bool SetThick(double mm) override;
     // The job code while the bar-code flag is set.
     void AdjustSegmentArea(const double area[4], CDV_VrimDocument* document) override;
+    // The base drawing and the number text.
+    void DrawOnMat(CDV_DrawContext* ctx) override;
+    void DrawForPrint(CDV_DrawContext* ctx) override;
 };
 
 class CDV_VrimRegMarksSkyCutCircle : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
@@ -33,6 +36,9 @@ public:
 
     bool SetThick(double mm) override;
     void AdjustSegmentArea(const double area[4], CDV_VrimDocument* document) override;
+    // The base drawing and the number text.
+    void DrawOnMat(CDV_DrawContext* ctx) override;
+    void DrawForPrint(CDV_DrawContext* ctx) override;
 };
 
 // The A3 sets always place the marks at the page edges.

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
@@ -140,6 +141,18 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::ReadProjectAttributes(const CDV_
     CDV_XmlNode value;
     if (element.GetAttributes(attributes) && attributes.GetAttribute("ubc", value))
         m_bUseBarcode = value.GetBoolValue(m_bUseBarcode);
+}
+
+void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::DrawOnMat(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawOnMat(ctx);
+    DrawMarkContainers(ctx, {m_pLabelObject}, kVrimDrawFill);
+}
+
+void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::DrawForPrint(CDV_DrawContext* ctx)
+{
+    CDV_VrimRegMarksBase::DrawForPrint(ctx);
+    DrawMarkContainers(ctx, {m_pLabelObject}, kVrimPrintedMarkFlags | kVrimDrawStroke | kVrimDrawFill);
 }
 
 // ---------------------------------------------------------------- job counter
@@ -324,7 +337,7 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::BuildVerticalLayout(const double
     const double L = a[0], T = a[1], R = a[2], B = a[3];
     const double w = Mm(m_dThick);
     m_pMarkTL = NewMarkLines({{{L, T + Mm(10.5)}, {L, T}, {L + Mm(35), T}, {L + Mm(35), T + Mm(5.5)}}}, w);
-    CDV_VrimObject* qr2 = MakeJobQrCode(n2, L + Mm(40), T - Mm(5));
+    CDV_VrimObject* qr2 = NewBlackJobQrCode(*this, n2, L + Mm(40), T - Mm(5));
     PlaceMarkObject(qr2, L + Mm(40), T - Mm(5));
     m_pCodeObjects[2] = qr2;
     CDV_VrimObject* bar2 = NewBarCode(n2, L + Mm(54.5), T - Mm(5));
@@ -334,7 +347,7 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::BuildVerticalLayout(const double
     double qrWidth = 0.0, barWidth = 0.0;
     GetMarkObjectBox(qr2, nullptr, nullptr, &qrWidth, nullptr);
     GetMarkObjectBox(bar2, nullptr, nullptr, &barWidth, nullptr);
-    CDV_VrimObject* qr1 = MakeJobQrCode(n1, L + Mm(40), T - Mm(5));
+    CDV_VrimObject* qr1 = NewBlackJobQrCode(*this, n1, L + Mm(40), T - Mm(5));
     TurnMarkObject(qr1, 180.0);
     PlaceMarkObject(qr1, R - Mm(39) - qrWidth, B - Mm(5));
     m_pCodeObjects[3] = qr1;
@@ -357,7 +370,7 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::BuildHorizontalLayout(const doub
     const double w = Mm(m_dThick);
     m_pMarkTL = NewMarkLines({{{L + Mm(10), T}, {L, T}, {L, T + Mm(15)}}}, w);
     m_pMarkTR = NewMarkLines({{{R - Mm(10), T}, {R, T}, {R, T + Mm(35)}, {R - Mm(5.5), T + Mm(35)}}}, w);
-    CDV_VrimObject* qr1 = MakeJobQrCode(n1, R - Mm(5), T + Mm(40));
+    CDV_VrimObject* qr1 = NewBlackJobQrCode(*this, n1, R - Mm(5), T + Mm(40));
     TurnMarkObject(qr1, -90.0);
     PlaceMarkObject(qr1, R - Mm(5), T + Mm(40));
     m_pCodeObjects[3] = qr1;
@@ -383,7 +396,7 @@ void CDV_VrimRegMarks_AutoScanWestvaleKWCutter::BuildHorizontalLayout(const doub
     m_pCodeObjects[0] = bar2;
     double barHeight = 0.0;
     GetMarkObjectBox(bar2, nullptr, nullptr, nullptr, &barHeight);
-    CDV_VrimObject* qr2 = MakeJobQrCode(n2, L - Mm(5), B - Mm(156.5));
+    CDV_VrimObject* qr2 = NewBlackJobQrCode(*this, n2, L - Mm(5), B - Mm(156.5));
     TurnMarkObject(qr2, 90.0);
     PlaceMarkObject(qr2, L - Mm(5), B - Mm(156.5) + barHeight + Mm(4.5));
     m_pCodeObjects[2] = qr2;

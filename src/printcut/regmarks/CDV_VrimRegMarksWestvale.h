@@ -27,6 +27,9 @@ public:
     void AddDigitBars(CDV_VrimObject* shape, int digit, double x, double y) override;
     // Accepts 0.2 to 4.0 mm (until the next ReadPrefs).
     bool SetThick(double mm) override;
+    // The base drawing and the job number text.
+    void DrawOnMat(CDV_DrawContext* ctx) override;
+    void DrawForPrint(CDV_DrawContext* ctx) override;
     // Takes the bar-code flag ("ubc"), nothing else.
     void ReadProjectAttributes(const CDV_XmlNode& element) override;
 

@@ -188,3 +188,25 @@ inline void ReadPrefsWithThick(CDV_VrimRegMarksBase& marks, double thick, double
 }
 
 }  // namespace marktest
+
+namespace marktest {
+
+// Dark pixels of a 32-bit surface inside the object's bounds (internal units = pixels).
+inline int DarkPixelsOver(CDV_DrawContext& ctx, CDV_VrimObject* object)
+{
+    DV_SURFACEPIXELS pixels;
+    if (!object || !ctx.GetSurfacePixels(pixels) || !pixels.data)
+        return -1;
+    const CDV_Box2d& b = object->GetBounds();
+    int count = 0;
+    for (int64_t y = std::max<int64_t>(0, int64_t(b.minY)); y < std::min<int64_t>(pixels.height, int64_t(b.maxY) + 1); ++y)
+        for (int64_t x = std::max<int64_t>(0, int64_t(b.minX)); x < std::min<int64_t>(pixels.width, int64_t(b.maxX) + 1);
+             ++x) {
+            const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+            if (p[0] < 0x80 && p[1] < 0x80 && p[2] < 0x80)
+                ++count;
+        }
+    return count;
+}
+
+}  // namespace marktest
