@@ -1,4 +1,4 @@
-// Small pieces shared by the brand mark sets that build their own layouts: unit conversion,
+// Helpers shared by the brand mark sets that build their own layouts: unit conversion,
 // the document's orientation, shapes of several circles, turning and placing code objects, the
 // job-number text and the corrections of their own.
 #pragma once
