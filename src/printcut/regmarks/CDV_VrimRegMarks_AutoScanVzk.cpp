@@ -104,7 +104,7 @@ bool CDV_VrimRegMarks_AutoScanVzkFamily::FindRectangle(CDV_VrimDocument* documen
             return false;
         CDV_Box2d box{0, 0, 0, 0};
         CDV_VrimObject::GetObjectsBounds(objects, box);
-        if (!(box.maxX >= box.minX && box.maxY >= box.minY))
+        if (!(box.maxX >= box.minX && box.maxY >= box.minY) || (box.maxX == box.minX && box.maxY == box.minY))
             return false;
         rect[0] = box.minX - (inset[0] + size);
         rect[1] = box.minY - (inset[1] + size);
