@@ -14,6 +14,8 @@
 #include "foundation/CDV_Path.h"
 #include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "support/TestSupport.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {
@@ -377,4 +379,27 @@ TEST_F(VzkFixture, JobCodeAreaAndFailures)
     EXPECT_EQ(failing.m_pMarkTL, nullptr);
     EXPECT_EQ(failing.m_pCodeObjects[1], nullptr);
     EXPECT_FALSE(failing.GetJobCodeWarning().empty());
+}
+
+TEST_F(VzkFixture, NumberTextStandsRightAlignedAboveTheCode)
+{
+    CDV_VrimFontList fonts;
+    ASSERT_TRUE(fonts.LoadSystemFonts(false));
+    fonts.SortAndRemoveDuplicates();
+    CDV_VrimRegMarks_AutoScanVzk2 marks;
+    std::unique_ptr<CDV_VrimObjectShape> shape(CDV_VrimObjectShape::Create());
+    CDV_VrimObject* number = nullptr;
+    ASSERT_TRUE(marks.BuildDigitCode(CDV_String("305"), shape.get(), &number));
+    std::unique_ptr<CDV_VrimObject> owned(number);
+    CDV_VrimFont::SetCurrentFontList(nullptr);
+    ASSERT_NE(number, nullptr);
+    double x = 0, y = 0, w = 0, h = 0, tx = 0, ty = 0, tw = 0, th = 0;
+    shape->GetPosition(&x, &y);
+    shape->GetSize(&w, &h);
+    number->GetPosition(&tx, &ty);
+    number->GetSize(&tw, &th);
+    EXPECT_NEAR(tx + tw, x + w, 1e-9);
+    EXPECT_NEAR(ty + th, y - 2 * kMm, 1e-9);   // its bottom 2 mm above the code
+    EXPECT_GT(th, 0.1);
+    EXPECT_EQ(std::string(number->m_strName.GetBuffer()), "305");
 }
