@@ -14,6 +14,7 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 
 namespace {
 
@@ -310,15 +311,7 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
 
 bool CDV_VrimHpglPrint2CutDialog::OpenDevice()
 {
-  if (m_pDevice != nullptr && m_pDevice->Connect(m_pDocument, nullptr))
-    return true;
-  if (m_pWorkspace != nullptr)
-  {
-    CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
-    m_pWorkspace->ReportDeviceError(cutter ? cutter->GetCompanyId() : 0, m_pDevice ? m_pDevice->m_nLastError : 0,
-                                    static_cast<CDV_Dialog*>(this));
-  }
-  return false;
+  return OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this);
 }
 
 bool CDV_VrimHpglPrint2CutDialog::StartDevice()
@@ -536,15 +529,8 @@ bool CDV_VrimHpglPrint2CutDialog::ControlsToData()
     settings->m_bUseSoftwareSpeed = m_checkUseSoftwareSpeedPressure.GetCheck() != 0;
   if (m_pJobList == nullptr)
     return true;
-  m_pJobList->m_colorGroups.SetObjects(m_pJobList->m_vCollected);
-  if (m_pJobList->m_colorGroups.CountEnabledGroups() == 0)
-  {
-    ShowMessage(kVrimStringNothingToCut);
-    return false;
-  }
-  CDV_VrimCutJobBuildOptions options;
-  m_pJobList->BuildJobs(options, m_pJobList->m_pCutter);
-  return true;
+  // One job for all materials, without material presets.
+  return RebuildPrint2CutJobs(m_pJobList, m_pWorkspace, CDV_VrimCutJobBuildOptions());
 }
 
 int64_t CDV_VrimHpglPrint2CutDialog::OnCommand(int64_t id, int64_t* result)
@@ -617,9 +603,7 @@ bool CDV_VrimHpglPrint2CutDialog::OnInitControls()
     m_pRegMarks->SetShow(true);
   SetHintFolder();
   AttachHintView();
-  if (m_pMarks != nullptr && m_pRegMarks != nullptr)
-    for (int i = 0; i < 4; ++i)
-      m_pMarks->m_expected[i] = {m_pRegMarks->GetExpected(i).x, m_pRegMarks->GetExpected(i).y};
+  CopyExpectedMarks(m_pRegMarks, m_pMarks);
   AttachControl(kVrimTagMark1, &m_staticRegMark1);
   AttachControl(kVrimTagMark2, &m_staticRegMark2);
   AttachControl(kVrimTagMark3, &m_staticRegMark3);

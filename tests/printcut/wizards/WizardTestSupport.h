@@ -80,6 +80,11 @@ public:
     return true;
   }
   void SendCommandTerminator() override { m_vCalls.push_back("keepalive"); }
+  bool ResetDevice() override
+  {
+    m_vCalls.push_back("reset");
+    return true;
+  }
   bool SearchMarks(CDV_VrimRegMarksBase*) override
   {
     m_vCalls.push_back("search");
