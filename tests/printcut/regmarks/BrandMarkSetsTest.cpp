@@ -13,7 +13,10 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
+#include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
 #include "printcut/regmarks/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/CDV_VrimRegMarks_TerrakPrinter.h"
@@ -392,5 +395,35 @@ TEST_F(BrandFixture, SetsRegisterByClassName)
     }
     std::unique_ptr<CDV_VrimRegMarksBase> pazzles(CreateRegMarks("CDV_VrimRegMarks_AutoScanPazzles", nullptr));
     EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanPazzles*>(pazzles.get()), nullptr);
+    ClearRegMarksClasses();
+}
+
+namespace {
+
+// The Vzk record with its model traits reachable.
+struct VzkRecord : CDV_VrimCutterSettings_Vzk
+{
+    using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
+    using CDV_VrimCutterSettings_Vzk::SetModelTraits;
+};
+
+}  // namespace
+
+TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
+{
+    ClearRegMarksClasses();
+    InstallPrintCutRegMarks();
+    {
+        VzkRecord vzk(nullptr, "KM24");
+        EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk*>(vzk.GetRegMarks()), nullptr);
+        vzk.SetModelTraits(1, false, true);
+        EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk2*>(vzk.GetRegMarks()), nullptr);
+        // Its defaults were restored: X segments on.
+        EXPECT_TRUE(vzk.GetRegMarks()->m_bUseSegmentsX);
+    }
+    {
+        CDV_VrimCutterSettings_KnkForce force(nullptr, "KNK Force");
+        EXPECT_NE(dynamic_cast<CDV_VrimRegMarksKnkForce*>(force.GetRegMarks()), nullptr);
+    }
     ClearRegMarksClasses();
 }
