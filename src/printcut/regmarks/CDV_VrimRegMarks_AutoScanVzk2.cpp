@@ -17,6 +17,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimPlatformFont.h"
 
 namespace {
 
@@ -52,11 +53,26 @@ void FillBlack(CDV_VrimObject* object)
     object->SetStrokeType(0);
 }
 
+// The default face: "Arial" as fontconfig resolves it (its metric-compatible substitute where
+// it is not installed), else the list's default font.
+CDV_VrimFont* NumberFont(CDV_VrimFontList* fonts)
+{
+    if (!fonts)
+        return nullptr;
+    CDV_VrimSystemFontInfo info;
+    bool installed = false;
+    if (ResolveSystemFont("Arial", false, false, info, &installed))
+        for (const std::string& name : {info.family, info.GetDisplayName(), info.fullName})
+            if (!name.empty())
+                if (CDV_VrimFont* font = fonts->FindFont(CDV_String(name.c_str()), 0))
+                    return font;
+    return fonts->GetDefaultFont(0);
+}
+
 // The number in the default font, 6.8 mm high, black; null when no font is loaded.
 CDV_VrimObject* NewNumberText(const CDV_String& number)
 {
-    CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();
-    CDV_VrimFont* font = fonts ? fonts->GetDefaultFont(0) : nullptr;
+    CDV_VrimFont* font = NumberFont(CDV_VrimFont::GetCurrentFontList());
     if (!font)
         return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
@@ -144,7 +160,6 @@ bool AllDigits(const std::string& text)
 CDV_VrimRegMarks_AutoScanVzk2::CDV_VrimRegMarks_AutoScanVzk2(CDV_VrimCutter* cutter)
     : CDV_VrimRegMarks_AutoScanVzkFamily(cutter, kVzk2, 25.0)
 {
-    m_bUseBarcode = true;
 }
 
 bool CDV_VrimRegMarks_AutoScanVzk2::SetBarcodeText(const CDV_String& text)
@@ -268,8 +283,11 @@ void CDV_VrimRegMarks_AutoScanVzk2::DeleteCodeObjects()
 void CDV_VrimRegMarks_AutoScanVzk2::PlaceJobCode(CDV_VrimDocument* document, CDV_VrimPage* page, const double rect[4],
                                                  bool vertical)
 {
-    if (!m_bUseBarcode)
+    // Only the two symbologies make a code; any other kind places none.
+    if (!m_bUseBarcode || (m_nBarcodeKind != 1 && m_nBarcodeKind != 2)) {
+        DeleteCodeObjects();
         return;
+    }
     const double L = rect[0], T = rect[1], R = rect[2], B = rect[3];
     if (m_dBarcodeAreaX > 0.0 || m_dBarcodeAreaY > 0.0) {
         const double needW = vertical ? m_dBarcodeAreaX : m_dBarcodeAreaY;

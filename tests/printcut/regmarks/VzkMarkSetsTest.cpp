@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimObjectGlyph.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {
@@ -323,6 +324,7 @@ TEST_F(VzkFixture, JobCodeIsPlacedKeptAndTurnedWithTheOrientation)
 {
     AddRect(1, 1, 6, 9);
     CDV_VrimRegMarks_AutoScanVzk2 marks;
+    marks.SetUseBarcode(true);
     marks.SetBarcodeKind(1);
     ASSERT_TRUE(marks.SetBarcodeText(CDV_String("1234")));
     ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
@@ -361,6 +363,7 @@ TEST_F(VzkFixture, JobCodeAreaAndFailures)
 {
     AddRect(1, 1, 3, 3);
     CDV_VrimRegMarks_AutoScanVzk2 marks;
+    marks.SetUseBarcode(true);
     marks.SetBarcodeKind(2);
     ASSERT_TRUE(marks.SetBarcodeText(CDV_String("123")));
     marks.SetBarcodeArea(6.2598, 8.4646);
@@ -374,11 +377,20 @@ TEST_F(VzkFixture, JobCodeAreaAndFailures)
 
     // No code can be made of an empty text: no marks and a warning.
     CDV_VrimRegMarks_AutoScanVzk2 failing;
+    failing.SetUseBarcode(true);
     failing.SetBarcodeKind(1);
     EXPECT_FALSE(failing.BuildMarks(&m_document, m_pPage));
     EXPECT_EQ(failing.m_pMarkTL, nullptr);
     EXPECT_EQ(failing.m_pCodeObjects[1], nullptr);
     EXPECT_FALSE(failing.GetJobCodeWarning().empty());
+
+    // A set without a symbology places no code and builds its marks.
+    CDV_VrimRegMarks_AutoScanVzk2 plain;
+    plain.SetUseBarcode(true);
+    EXPECT_TRUE(plain.BuildMarks(&m_document, m_pPage));
+    EXPECT_NE(plain.m_pMarkTL, nullptr);
+    EXPECT_EQ(plain.m_pCodeObjects[1], nullptr);
+    EXPECT_TRUE(plain.GetJobCodeWarning().empty());
 }
 
 TEST_F(VzkFixture, NumberTextStandsRightAlignedAboveTheCode)
@@ -402,4 +414,9 @@ TEST_F(VzkFixture, NumberTextStandsRightAlignedAboveTheCode)
     EXPECT_NEAR(ty + th, y - 2 * kMm, 1e-9);   // its bottom 2 mm above the code
     EXPECT_GT(th, 0.1);
     EXPECT_EQ(std::string(number->m_strName.GetBuffer()), "305");
+    // "Arial" as fontconfig resolves it: Liberation Sans here.
+    ASSERT_FALSE(number->m_vecChildren.empty());
+    const auto* glyph = dynamic_cast<const CDV_VrimObjectGlyph*>(number->m_vecChildren.front());
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(std::string(glyph->GetFont().GetName().GetBuffer()), "Liberation Sans");
 }
