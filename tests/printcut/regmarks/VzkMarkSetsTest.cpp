@@ -420,3 +420,57 @@ TEST_F(VzkFixture, NumberTextStandsRightAlignedAboveTheCode)
     ASSERT_NE(glyph, nullptr);
     EXPECT_EQ(std::string(glyph->GetFont().GetName().GetBuffer()), "Liberation Sans");
 }
+
+TEST_F(VzkFixture, TickRunsStartAtTheirCorners)
+{
+    AddRect(2, 2, 6, 8);
+    const double s = 100 * kMm * kU;
+    struct Case
+    {
+        CDV_VrimRegMarks_AutoScanVzkFamily::Kind kind;
+        bool vertical;
+        bool useX;
+        const char* edge;   // where the first tick of the first list stands
+    };
+    const Case cases[] = {
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzk, false, true, "top+s on the left edge"},
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzk, false, false, "right-s on the top edge"},
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzk2, true, false, "bottom-s on the left edge"},
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzk2, true, true, "right-s on the top edge"},
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzkIDrell, true, false, "top+s on the left edge"},
+        {CDV_VrimRegMarks_AutoScanVzkFamily::kVzkIDrell, false, true, "left+s on the top edge"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDV_VrimRegMarks_AutoScanVzkFamily> marks;
+        if (c.kind == CDV_VrimRegMarks_AutoScanVzkFamily::kVzk)
+            marks = std::make_unique<CDV_VrimRegMarks_AutoScanVzk>();
+        else if (c.kind == CDV_VrimRegMarks_AutoScanVzkFamily::kVzk2)
+            marks = std::make_unique<CDV_VrimRegMarks_AutoScanVzk2>();
+        else
+            marks = std::make_unique<CDV_VrimRegMarks_AutoScanVzkIDrell>();
+        m_document.m_nOrientation = c.vertical ? kVrimOrientationVertical : kVrimOrientationHorizontal;
+        marks->SetUseSegmentsX(c.useX);
+        marks->SetUseSegmentsY(!c.useX);
+        marks->SetSegmentX(100.0);
+        marks->SetSegmentY(100.0);
+        ASSERT_TRUE(marks->BuildMarks(&m_document, m_pPage)) << c.edge;
+        double a[4];
+        marks->GetMarkedArea(a);
+        const double L = a[0] * kU, T = a[1] * kU, R = a[2] * kU, B = a[3] * kU;
+        const auto& first = c.useX ? marks->m_vSegmentMarksX1 : marks->m_vSegmentMarksY1;
+        const auto& other = c.useX ? marks->m_vSegmentMarksY1 : marks->m_vSegmentMarksX1;
+        ASSERT_FALSE(first.empty()) << c.edge;
+        EXPECT_TRUE(other.empty()) << c.edge;
+        const CDV_Box2d b = first.front()->GetBounds();
+        const std::string edge = c.edge;
+        if (edge.find("left edge") != std::string::npos) {
+            EXPECT_NEAR(b.minX, L, 1e-9) << c.edge;
+            const double y = edge.rfind("top", 0) == 0 ? T + s : B - s;
+            EXPECT_NEAR((b.minY + b.maxY) / 2, y, 1e-9) << c.edge;
+        } else {
+            EXPECT_NEAR(b.minY, T, 1e-9) << c.edge;
+            const double x = edge.rfind("left", 0) == 0 ? L + s : R - s;
+            EXPECT_NEAR((b.minX + b.maxX) / 2, x, 1e-9) << c.edge;
+        }
+    }
+}
