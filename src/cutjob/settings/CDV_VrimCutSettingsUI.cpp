@@ -2,12 +2,14 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
 {
   bool all = true;
-  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass})
+  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
+                           kVrimTestCutWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
                            kVrimCutPaneGeneralKnkForceClass})
@@ -26,4 +28,6 @@ void RegisterCutSettingsDialogs()
     dialog->SetCutRunner(request.m_pRunner);
     return dialog;
   });
+  // The test-cut step's window.
+  RegisterTestCutDialog();
 }
