@@ -2,6 +2,7 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -9,7 +10,7 @@ bool InstallCutSettingsWindows()
 {
   bool all = true;
   for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
-                           kVrimTestCutWindowClass})
+                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
                            kVrimCutPaneGeneralKnkForceClass})
@@ -28,6 +29,7 @@ void RegisterCutSettingsDialogs()
     dialog->SetCutRunner(request.m_pRunner);
     return dialog;
   });
-  // The test-cut step's window.
+  // The test-cut and sub-model settings steps' windows.
   RegisterTestCutDialog();
+  RegisterCutterSettingsDialog();
 }
