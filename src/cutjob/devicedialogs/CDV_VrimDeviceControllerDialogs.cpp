@@ -24,7 +24,7 @@ bool HasLaserOriginFlag(const CDV_VrimCutterSettings* settings)
 
 CDV_VrimHpglControllerDialogBase::CDV_VrimHpglControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                    CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
 }
 
@@ -33,6 +33,11 @@ CDV_VrimHpglControllerDialogBase::~CDV_VrimHpglControllerDialogBase() = default;
 bool CDV_VrimHpglControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
+  m_controlBladeMover.SetPositionCallback(
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimHpglControllerDialogBase*>(user)->UpdatePosition(x, y, code);
+      },
+      this);
   AttachControl(kVrimTagPosition, &m_staticPosition);
   m_staticPosition.SetTextId(kVrimStringToolPosition);
   InitPage();
@@ -91,11 +96,11 @@ bool CDV_VrimHpglControllerDialogBase::ConnectDevice(CDV_Control* okButton)
   if (m_pDevice != nullptr && m_pDevice->Connect(document, nullptr))
   {
     BeginDeviceJob();
-    m_controlBladeMover.Enable(true);
+    m_controlBladeMover.EnablePad(true);
     m_controlBladeMover.SetPadMode(2);
     return true;
   }
-  m_controlBladeMover.Enable(false);
+  m_controlBladeMover.EnablePad(false);
   ShowCutterNotFound(okButton);
   return false;
 }
@@ -138,13 +143,18 @@ void CDV_VrimHpglControllerDialogBase::PauseBeforeClose(uint64_t milliseconds)
 
 CDV_VrimSilhouetteControllerDialogBase::CDV_VrimSilhouetteControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                                CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
 }
 
 bool CDV_VrimSilhouetteControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
+  m_controlBladeMover.SetPositionCallback(
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimSilhouetteControllerDialogBase*>(user)->OnPadReport(x, y, code);
+      },
+      this);
   EnablePadConfirm();
   return true;
 }

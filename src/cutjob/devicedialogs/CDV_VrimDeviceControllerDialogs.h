@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -25,17 +27,9 @@ inline constexpr int kVrimStringToolPosition = 10021;
 // Jog pad report flags: Return on the pad confirms.
 inline constexpr uint64_t kVrimPadReturn = 0x1;
 
-// The jog pad of the device dialogs as far as the dialogs drive it: enabled or not, and its mode
-// (1: its OK button reports to the callback; 2: OK reports the position and Return confirms).
-class CDV_VrimJogPad : public CDV_Control
-{
-public:
-  void SetPadMode(int64_t mode) { m_nMode = mode; }
-  int64_t GetPadMode() const { return m_nMode; }
-
-private:
-  int64_t m_nMode = 0;
-};
+// The jog pads of the device dialogs (mode 1: the centre reports to the callback; 2: it reports
+// the position and Return confirms).
+using CDV_VrimJogPad = CDV_VrimControlBladeMover;
 
 class CDV_VrimHpglControllerDialogBase : public CDV_Dialog
 {
@@ -69,7 +63,7 @@ public:
 
   CDV_VrimCutterSettings* GetCurrentSettings() const;
   bool IsDeviceJobBegun() const { return m_bDeviceJob != 0; }
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  CDV_VrimControlBladeMoverHpgl& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
@@ -83,7 +77,7 @@ protected:
   // Waits the pause before the port closes.
   virtual void PauseBeforeClose(uint64_t milliseconds);
 
-  CDV_VrimJogPad m_controlBladeMover;
+  CDV_VrimControlBladeMoverHpgl m_controlBladeMover;
   CDV_ControlStaticText m_staticPosition;
   CDV_Control m_controlHelp;
   CDV_Path m_HelpFolder;
@@ -107,13 +101,13 @@ public:
   virtual bool Confirm();
   virtual bool EndCancelled();
 
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  CDV_VrimControlBladeMoverSilhouette& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
 
 protected:
-  CDV_VrimJogPad m_controlBladeMover;
+  CDV_VrimControlBladeMoverSilhouette m_controlBladeMover;
 };
 
 // The settings flags the set-origin dialog reads: the machine keeps an origin that can be reset

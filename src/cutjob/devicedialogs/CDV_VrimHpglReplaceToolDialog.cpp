@@ -48,7 +48,7 @@ bool CDV_VrimHpglReplaceToolDialog::Confirm()
     StepPage(1);
     return true;
   }
-  m_controlBladeMover.Enable(false);
+  m_controlBladeMover.EnablePad(false);
   EndDeviceJob(kDV_EndOK);
   return true;
 }
