@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -26,6 +27,7 @@ constexpr uint64_t kDefaultsFlags = 0xB48EF;
 constexpr int kTitleApp = 10000;
 constexpr int kTitleValue = 10001;
 constexpr int kNoMarksString = 10021;
+constexpr int kJobCodeTitle = 1521;
 
 const int64_t kBauds[] = {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
@@ -158,9 +160,9 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("cMVs"), &m_checkMoveSpeed, Has(w, kVrimOldMoveSpeed)},
       {T("lMVs"), &m_sliderMove, Has(w, kVrimOldMoveSpeed)},
       {T("sMVs"), &m_staticMoveSpeed, Has(w, kVrimOldMoveSpeed)},
-      {T("cSgx"), &m_checkSegmentX, Has(w, kVrimOldSegmentX)},
-      {T("eSgx"), &m_editSegmentX, Has(w, kVrimOldSegmentX)},
-      {T("sSgx"), &m_staticSegmentX, Has(w, kVrimOldSegmentX)},
+      {T("cSgx"), &m_checkSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("eSgx"), &m_editSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("sSgx"), &m_staticSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
       {T("mStp"), &m_dropStep, Has(w, kVrimOldBaseResolution)},
       {T("sStp"), &m_staticStep, Has(w, kVrimOldBaseResolution)},
       {T("eTox"), &m_editToolX, Has(w, kVrimOldToolOffset)},
@@ -170,9 +172,17 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("bFrw"), &m_buttonFirmware, Has(w, kVrimOldFirmware)},
       {T("eMka"), &m_editSensitivity, Has(w, kVrimOldSensitivity)},
       {T("sMka"), &m_staticSensitivity, Has(w, kVrimOldSensitivity)},
-      {T("cSgy"), &m_checkSegmentY, Has(w, kVrimOldSegmentY)},
-      {T("eSgy"), &m_editSegmentY, Has(w, kVrimOldSegmentY)},
-      {T("sSgy"), &m_staticSegmentY, Has(w, kVrimOldSegmentY)},
+      // With the one switch the Y box stays hidden.
+      {T("cSgy"), &m_checkSegmentY, Has(w, kVrimOldSegmentY) && !Has(w, kVrimOldSegmentSwitch)},
+      {T("eSgy"), &m_editSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("sSgy"), &m_staticSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("sMkL"), &m_staticMarginLeft, Has(w, kVrimOldMargins)},
+      {T("sMkR"), &m_staticMarginRight, Has(w, kVrimOldMargins)},
+      {T("sMkT"), &m_staticMarginTop, Has(w, kVrimOldMargins)},
+      {T("sMkB"), &m_staticMarginBottom, Has(w, kVrimOldMargins)},
+      {T("eMkL"), &m_editMarginLeft, Has(w, kVrimOldMargins)},
+      {T("eMkT"), &m_editMarginTop, Has(w, kVrimOldMargins)},
+      {T("eMkB"), &m_editMarginBottom, Has(w, kVrimOldMargins)},
       {T("eSfh"), &m_editSurface, Has(w, kVrimOldSurfaceHeight)},
       {T("sSfh"), &m_staticSurface, Has(w, kVrimOldSurfaceHeight)},
       {T("cMbc"), &m_checkJobCode, Has(w, kVrimOldJobCode)},
@@ -313,12 +323,27 @@ void CDV_VrimCutterSettingsDialog::DataToControls()
     const int32_t placement = marks->GetOffsetType();
     m_dropPlacement.SetCurSel(placement >= 0 && placement <= 2 ? placement : 0);
     ShowMarkValues();
-    m_checkSegmentX.SetCheck(marks->UsesSegmentsX());
-    m_checkSegmentY.SetCheck(marks->UsesSegmentsY());
     m_editSegmentX.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
     m_editSegmentY.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
-    m_editSegmentX.Enable(marks->UsesSegmentsX());
-    m_editSegmentY.Enable(marks->UsesSegmentsY());
+    if (IsSegmentSwitch())
+    {
+      // One switch: the box shows either flag; the Y step follows the X flag.
+      const bool on = marks->UsesSegmentsX() || marks->UsesSegmentsY();
+      m_checkSegmentX.SetCheck(on);
+      m_editSegmentX.Enable(on);
+      m_editSegmentY.Enable(marks->UsesSegmentsX());
+      m_checkSegmentSections.Enable(on);
+    }
+    else
+    {
+      m_checkSegmentX.SetCheck(marks->UsesSegmentsX());
+      m_checkSegmentY.SetCheck(marks->UsesSegmentsY());
+      m_editSegmentX.Enable(marks->UsesSegmentsX());
+      m_editSegmentY.Enable(marks->UsesSegmentsY());
+    }
+    m_editMarginLeft.SetDouble(0, 3, false, marks->GetMarginLeft() * m_dFactor);
+    m_editMarginTop.SetDouble(0, 3, false, marks->GetMarginTop() * m_dFactor);
+    m_editMarginBottom.SetDouble(0, 3, false, marks->GetMarginBottom() * m_dFactor);
     m_editSensitivity.SetInt(marks->GetSensitivity(), false);
     m_checkJobCode.SetCheck(marks->UsesBarcode());
     m_editJobCode.SetTextString(marks->GetBarcodeText(), false);
@@ -370,6 +395,37 @@ bool CDV_VrimCutterSettingsDialog::ApplyMarkOffset()
     return true;
   Message(kTitleValue, 3134);
   m_editMarkOffset.SetDouble(0, 3, false, marks->GetOffset() * m_dFactor);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog::ApplyMargin(CDV_ControlEditBox& field)
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  double value = 0;
+  if (marks == nullptr || !field.GetDouble(value) || value <= 0)
+    return true;
+  const double inches = value / m_dFactor;
+  bool stored = false;
+  double current = 0;
+  if (&field == &m_editMarginLeft)
+  {
+    stored = marks->SetMarginLeft(inches);
+    current = marks->GetMarginLeft();
+  }
+  else if (&field == &m_editMarginTop)
+  {
+    stored = marks->SetMarginTop(inches);
+    current = marks->GetMarginTop();
+  }
+  else
+  {
+    stored = marks->SetMarginBottom(inches);
+    current = marks->GetMarginBottom();
+  }
+  if (stored)
+    return true;
+  Message(kTitleValue, 3134);
+  field.SetDouble(0, 3, false, current * m_dFactor);
   return false;
 }
 
@@ -436,7 +492,12 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
     const int64_t placement = m_dropPlacement.GetCurSel();
     if (placement >= 0 && placement <= 2)
       marks->SetOffsetType(int32_t(placement));
-    if (!ApplyMarkOffset() || !ApplyMarkSize() || !ApplyMarkThick())
+    if (!ApplyMarkOffset())
+      return false;
+    if (Has(w, kVrimOldMargins) &&
+        (!ApplyMargin(m_editMarginLeft) || !ApplyMargin(m_editMarginTop) || !ApplyMargin(m_editMarginBottom)))
+      return false;
+    if (!ApplyMarkSize() || !ApplyMarkThick())
       return false;
   }
   if (Has(w, kVrimOldBaud))
@@ -513,12 +574,20 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
       else
         marks->SetSegmentY(mm);
     };
-    if (Has(w, kVrimOldSegmentX))
+    if (IsSegmentSwitch())
+    {
+      // The one box sets the X flag; either flag on stores both steps.
+      marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
+      const bool any = marks->UsesSegmentsX() || marks->UsesSegmentsY();
+      storeSegment(any, m_editSegmentX, true);
+      storeSegment(any, m_editSegmentY, false);
+    }
+    else if (Has(w, kVrimOldSegmentX))
     {
       marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
       storeSegment(marks->UsesSegmentsX(), m_editSegmentX, true);
     }
-    if (Has(w, kVrimOldSegmentY))
+    if (Has(w, kVrimOldSegmentY) && !IsSegmentSwitch())
     {
       marks->SetUseSegmentsY(m_checkSegmentY.GetCheck() != 0);
       storeSegment(marks->UsesSegmentsY(), m_editSegmentY, false);
@@ -580,7 +649,13 @@ void CDV_VrimCutterSettingsDialog::OnMoveSpeedCheck()
 
 void CDV_VrimCutterSettingsDialog::OnSegmentXCheck()
 {
-  m_editSegmentX.Enable(m_checkSegmentX.GetCheck() != 0);
+  const bool on = m_checkSegmentX.GetCheck() != 0;
+  m_editSegmentX.Enable(on);
+  if (IsSegmentSwitch())
+  {
+    m_editSegmentY.Enable(on);
+    m_checkSegmentSections.Enable(on);
+  }
 }
 
 void CDV_VrimCutterSettingsDialog::OnSegmentYCheck()
@@ -690,8 +765,9 @@ int64_t CDV_VrimCutterSettingsDialog::OnCommand(int64_t id, int64_t* result)
 
 int64_t CDV_VrimCutterSettingsDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
 {
-  for (CDV_Control* field : std::initializer_list<CDV_Control*>{&m_editMarkOffset, &m_editMarkSize, &m_editMarkThick,
-                                                               &m_editSensitivity, &m_editSegmentX, &m_editSegmentY})
+  for (CDV_Control* field : std::initializer_list<CDV_Control*>{
+           &m_editMarkOffset, &m_editMarkSize, &m_editMarkThick, &m_editSensitivity, &m_editSegmentX, &m_editSegmentY,
+           &m_editMarginLeft, &m_editMarginTop, &m_editMarginBottom, &m_editJobCode})
     if (edited != nullptr && field->GetNativePeer() == edited)
       return OnEditEnd(field) ? 1 : 0;
   return 0;
@@ -708,6 +784,8 @@ bool CDV_VrimCutterSettingsDialog::OnEditEnd(CDV_Control* field)
     return ApplyMarkSize();
   if (field == &m_editMarkThick)
     return ApplyMarkThick();
+  if (field == &m_editMarginLeft || field == &m_editMarginTop || field == &m_editMarginBottom)
+    return ApplyMargin(*static_cast<CDV_ControlEditBox*>(field));
   int64_t number = 0;
   if (field == &m_editSensitivity && m_editSensitivity.GetInt(number))
     return marks->SetSensitivity(number);
@@ -738,6 +816,54 @@ bool CDV_VrimCutterSettingsDialog_Vzk::AttachControls()
   if (Has(m_nWord1, kVrimOldSegmentX))
     m_checkSegmentY.Show(false);
   return true;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::InitControls()
+{
+  const bool ok = CDV_VrimCutterSettingsDialog::InitControls();
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (Has(m_nWord2, kVrimOld2JobCodeText) && marks != nullptr)
+  {
+    CDV_String title;
+    title.LoadString(kJobCodeTitle);
+    title.Append(marks->GetBarcodeKind() == 2 ? " (3-12 digits)" : marks->GetBarcodeKind() == 1 ? " (1-8 digits)" : "");
+    m_checkJobCode.SetTextString(title, false);
+  }
+  return ok;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::StoreJobCodeText()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (marks == nullptr)
+    return true;
+  CDV_String text;
+  m_editJobCode.GetTextString(text);
+  const char* digits = text.GetBuffer() ? text.GetBuffer() : "";
+  // The job code takes digits only.
+  const bool onlyDigits = std::all_of(digits, digits + std::strlen(digits), [](char c) { return c >= '0' && c <= '9'; });
+  if (onlyDigits && marks->SetBarcodeText(text))
+    return true;
+  Message(kTitleValue, 3236);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::OnEditEnd(CDV_Control* field)
+{
+  if (field == &m_editJobCode)
+    return Has(m_nWord2, kVrimOld2JobCodeText) ? StoreJobCodeText() : false;
+  return CDV_VrimCutterSettingsDialog::OnEditEnd(field);
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::ControlsToData()
+{
+  if (!CDV_VrimCutterSettingsDialog::ControlsToData())
+    return false;
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (!Has(m_nWord2, kVrimOld2JobCodeText) || marks == nullptr)
+    return true;
+  marks->SetUseBarcode(m_checkJobCode.GetCheck() != 0);
+  return !marks->UsesBarcode() || StoreJobCodeText();
 }
 
 void RegisterCutterSettingsDialog()

@@ -50,8 +50,10 @@ inline constexpr uint64_t kVrimOldToolOffset = 0x400000;
 inline constexpr uint64_t kVrimOldFirmware = 0x1000000;
 inline constexpr uint64_t kVrimOldSensitivity = 0x2000000;
 inline constexpr uint64_t kVrimOldSegmentY = 0x4000000;
+inline constexpr uint64_t kVrimOldSegmentSwitch = 0x8000000;
 inline constexpr uint64_t kVrimOldSurfaceHeight = 0x10000000;
 inline constexpr uint64_t kVrimOldJobCode = 0x20000000;
+inline constexpr uint64_t kVrimOldMargins = 0x40000000;
 // Capability word 2.
 inline constexpr uint64_t kVrimOld2JobCodeText = 0x1;
 inline constexpr uint64_t kVrimOld2SegmentSections = 0x2;
@@ -111,11 +113,13 @@ public:
       m_dropCommSpeed, m_dropStep;
   CDV_ControlEditBox m_editScaleX, m_editScaleY, m_editMarkOffset, m_editMarkSize, m_editMarkThick, m_editBladeWidth,
       m_editOvercut, m_editBladeX, m_editBladeY, m_editJogNormal, m_editJogFast, m_editSegmentX, m_editSegmentY,
-      m_editToolX, m_editToolY, m_editSensitivity, m_editSurface, m_editJobCode;
+      m_editToolX, m_editToolY, m_editSensitivity, m_editSurface, m_editJobCode, m_editMarginLeft, m_editMarginTop,
+      m_editMarginBottom;
   CDV_ControlStaticText m_staticBaud, m_staticMarkY, m_staticMarkOffset, m_staticMarkSize, m_staticMarkThick,
       m_staticLanguage, m_staticBladeWidth, m_staticOvercut, m_staticCurve, m_staticScoring, m_staticPreview,
       m_staticJogNormal, m_staticJogFast, m_staticMoveSpeed, m_staticSegmentX, m_staticStep, m_staticToolX,
-      m_staticToolY, m_staticSensitivity, m_staticSegmentY, m_staticSurface;
+      m_staticToolY, m_staticSensitivity, m_staticSegmentY, m_staticSurface, m_staticMarginLeft, m_staticMarginRight,
+      m_staticMarginTop, m_staticMarginBottom;
   CDV_ControlGroupBox m_boxMarks, m_boxJog;
   CDV_ControlSlider m_sliderScoring, m_sliderPreview, m_sliderMove;
   CDV_ControlCheckBox m_checkSimpleSpeed, m_checkMoveSpeed, m_checkSegmentX, m_checkSegmentY, m_checkJobCode,
@@ -135,6 +139,10 @@ protected:
   bool ApplyMarkOffset();
   bool ApplyMarkSize();
   bool ApplyMarkThick();
+  // Applies a margin field (inches through the setter); false when refused.
+  bool ApplyMargin(CDV_ControlEditBox& field);
+  // Whether the segment rows are one switch.
+  bool IsSegmentSwitch() const { return (m_nWord1 & kVrimOldSegmentSwitch) != 0; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;  // not owned
   CDV_VrimCutter* m_pCutter;           // not owned
@@ -152,12 +160,21 @@ protected:
 };
 
 // The Vzk window: the segment-sections switch always shows, and with the separate X row the Y
-// switch is hidden.
+// switch is hidden. With capability word 2 bit 0x1 the job-code text takes digits only, is stored
+// when its edit ends and on OK while the job code is ticked; a refused text is reported and keeps
+// the window open.
 class CDV_VrimCutterSettingsDialog_Vzk : public CDV_VrimCutterSettingsDialog
 {
 public:
   using CDV_VrimCutterSettingsDialog::CDV_VrimCutterSettingsDialog;
   bool AttachControls() override;
+  bool InitControls() override;
+  bool ControlsToData() override;
+  bool OnEditEnd(CDV_Control* field) override;
+
+protected:
+  // Stores the job-code text; false (message 10001/3236) when the mark set refuses it.
+  bool StoreJobCodeText();
 };
 
 // Registers the settings step's window with the cut runner (the Vzk window for family 39).

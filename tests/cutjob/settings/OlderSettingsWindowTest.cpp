@@ -219,3 +219,80 @@ TEST_F(OlderSettingsWindow, TheVzkWindowAlwaysShowsSegmentSections)
                                               });
   EXPECT_EQ(shown, (std::map<std::string, bool>{{"cSst", true}, {"cSgx", true}, {"cSgy", false}}));
 }
+
+TEST_F(OlderSettingsWindow, MarginsShowInTheDisplayUnitAndStoreInches)
+{
+  m_Workspace.m_Document.m_nMatUnits = kVrimUnitsCentimetres;
+  Marks().SetMarginLeft(0.5);
+  std::string left;
+  bool rightShown = false;
+  const int64_t code = RunWindow(kVrimOldMarks | kVrimOldMargins, 0, [&](CDV_VrimCutterSettingsDialog& d) {
+    left = Text(d.m_editMarginLeft);
+    rightShown = Shown("sMkR");
+    d.m_editMarginTop.SetText("2.54", false);
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(left, "1.270");
+  EXPECT_TRUE(rightShown);
+  EXPECT_DOUBLE_EQ(Marks().GetMarginTop(), 1.0);
+  EXPECT_DOUBLE_EQ(Marks().GetMarginLeft(), 0.5);
+}
+
+TEST_F(OlderSettingsWindow, OneSegmentSwitchSetsXAndStoresBothSteps)
+{
+  std::map<std::string, bool> shown;
+  bool yEnabledBefore = true;
+  const int64_t code = RunWindow(kVrimOldMarks | kVrimOldSegmentSwitch, 0, [&](CDV_VrimCutterSettingsDialog& d) {
+    for (const char* tag : {"cSgx", "eSgx", "cSgy", "eSgy"})
+      shown[tag] = Shown(tag);
+    yEnabledBefore = d.m_editSegmentY.IsEnabled();
+    d.m_checkSegmentX.SetCheck(true);
+    d.OnCommand(DV_FourCC("cSgx"), nullptr);
+    d.m_editSegmentX.SetText("2", false);
+    d.m_editSegmentY.SetText("3", false);
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(shown, (std::map<std::string, bool>{{"cSgx", true}, {"eSgx", true}, {"cSgy", false}, {"eSgy", true}}));
+  EXPECT_FALSE(yEnabledBefore);
+  EXPECT_TRUE(Marks().UsesSegmentsX());
+  EXPECT_DOUBLE_EQ(Marks().GetSegmentX(), 50.8);
+  EXPECT_DOUBLE_EQ(Marks().GetSegmentY(), 76.2);
+}
+
+TEST_F(OlderSettingsWindow, TheVzkJobCodeTakesDigitsOnly)
+{
+  std::string title;
+  bool stayed = false;
+  const int64_t code = RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
+      kVrimOldMarks | kVrimOldJobCode, kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
+        if (auto* box = qobject_cast<QAbstractButton*>(Tagged("cMbc")))
+          title = box->text().toStdString();
+        d.m_checkJobCode.SetCheck(true);
+        d.m_editJobCode.SetText("12a4", false);
+        Button("ok  ")->click();
+        stayed = d.IsVisible();
+        d.m_editJobCode.SetText("1234", false);
+        Button("ok  ")->click();
+      });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(title, "Print job code");
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"10001/3236 257"}));
+  EXPECT_TRUE(Marks().UsesBarcode());
+  EXPECT_STREQ(Marks().GetBarcodeText().GetBuffer(), "1234");
+}
+
+TEST_F(OlderSettingsWindow, TheListsTakeTheirTexts)
+{
+  CDV_String curve, speed;
+  RunWindow(kVrimOldCurveResolution | kVrimOldCommSpeed, 0, [&](CDV_VrimCutterSettingsDialog& d) {
+    d.m_dropCurve.GetCurSel(&curve);
+    d.m_dropCommSpeed.GetCurSel(&speed);
+    Button("not!")->click();
+  });
+  // Curve resolution index 1, communication speed index 2.
+  EXPECT_STREQ(curve.GetBuffer(), "Normal");
+  EXPECT_STREQ(speed.GetBuffer(), "Fast");
+}
