@@ -7,6 +7,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 
 using namespace cuttest;
 
@@ -295,4 +296,22 @@ TEST_F(OlderSettingsWindow, TheListsTakeTheirTexts)
   // Curve resolution index 1, communication speed index 2.
   EXPECT_STREQ(curve.GetBuffer(), "Normal");
   EXPECT_STREQ(speed.GetBuffer(), "Fast");
+}
+
+TEST_F(OlderSettingsWindow, TheFirmwareButtonOnlyOpensTheFirmwareWindow)
+{
+  ASSERT_TRUE(DeclareDeviceWindowControllers());
+  bool opened = false;
+  const int64_t code = RunWindow(kVrimOldFirmware, 0, [&](CDV_VrimCutterSettingsDialog&) {
+    EXPECT_TRUE(Shown("bFrw"));
+    WhenShown(kDV_FirmwareUpdateController, [&] {
+      opened = true;
+      Button("not!")->click();
+    });
+    Button("bFrw")->click();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(Code(code), "not!");
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(m_Cutter.m_vWrites.empty());
 }
