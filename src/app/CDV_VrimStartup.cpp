@@ -116,6 +116,7 @@
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -416,6 +417,7 @@ bool InstallVrimServices()
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
+  RegisterBladeMoverViewPeers();  // the jog pads' view
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.

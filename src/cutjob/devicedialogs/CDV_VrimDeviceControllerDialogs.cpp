@@ -24,23 +24,6 @@ bool HasLaserOriginFlag(const CDV_VrimCutterSettings* settings)
   return settings != nullptr && ((settings->m_nModelFlags >> 24) & 0xFF) == 1;
 }
 
-// ---- jog pad
-
-void CDV_VrimJogPad::ReportPosition(uint64_t flags)
-{
-  if (!m_Callback)
-    return;
-  const int64_t x = m_pPadDevice ? m_pPadDevice->m_nHeadX : 0;
-  const int64_t y = m_pPadDevice ? m_pPadDevice->m_nHeadY : 0;
-  m_Callback(x, y, flags);
-}
-
-void CDV_VrimJogPad::PressOk()
-{
-  if (m_nMode != 0)
-    ReportPosition(kVrimPadReturn);
-}
-
 // ---- hint pages
 
 bool IsHintLanguageCode(const char* code)
@@ -90,9 +73,8 @@ bool IsInsideHints(const CDV_Path& file)
 
 CDV_VrimHpglControllerDialogBase::CDV_VrimHpglControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                    CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
-  m_controlBladeMover.SetDevice(device);
 }
 
 CDV_VrimHpglControllerDialogBase::~CDV_VrimHpglControllerDialogBase()
@@ -105,7 +87,10 @@ bool CDV_VrimHpglControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
   m_controlBladeMover.SetPositionCallback(
-      [this](int64_t x, int64_t y, uint64_t flags) { OnBladePosition(x, y, flags); });
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimHpglControllerDialogBase*>(user)->OnBladePosition(*x, *y, code);
+      },
+      this);
   AttachControl(kVrimTagPosition, &m_staticPosition);
   m_staticPosition.SetTextId(kVrimStringToolPosition);
   return OnInitControls();
@@ -257,13 +242,18 @@ void CDV_VrimHpglControllerDialogBase::PauseBeforeClose(uint64_t milliseconds)
 
 CDV_VrimSilhouetteControllerDialogBase::CDV_VrimSilhouetteControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                                CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
 }
 
 bool CDV_VrimSilhouetteControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
+  m_controlBladeMover.SetPositionCallback(
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimSilhouetteControllerDialogBase*>(user)->OnPadReport(x, y, code);
+      },
+      this);
   EnablePadConfirm();
   return true;
 }
