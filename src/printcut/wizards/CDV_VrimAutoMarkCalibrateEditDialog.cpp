@@ -4,6 +4,7 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -126,8 +127,10 @@ void CDV_VrimAutoMarkCalibrateEditDialog::ShowHintPage(const char* first, const 
 {
   m_hintFolder.SetPath(GetResourceFolderPath() + "/Hints/" + first + "/" + second);
   m_strHintPage = page;
-  if (ResolveLocalizedHtmlFile(page, m_hintFolder, m_HintFile) && m_controlHelp.IsAttached())
-    m_controlHelp.SetText(("file://" + m_HintFile.GetPathString()).c_str(), true);
+  const std::string language = GetInterfaceLanguage();
+  if (ResolveLocalizedHtmlFile(page, m_hintFolder, m_HintFile,
+                               IsHintLanguageCode(language.c_str()) ? language.c_str() : "en"))
+    ShowHintFileIn(m_controlHelp, m_HintFile);
 }
 
 void CDV_VrimAutoMarkCalibrateEditDialog::ShowHint()

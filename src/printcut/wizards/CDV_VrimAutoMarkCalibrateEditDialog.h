@@ -16,6 +16,7 @@
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -81,7 +82,7 @@ public:
   CDV_ControlEditBox m_editY;
   CDV_ControlStaticText m_staticUnits;
   CDV_ControlDropList m_listUnits;
-  CDV_Control m_controlHelp;
+  CDV_ControlTextViewBox m_controlHelp;
   CDV_ControlButton m_buttonDefaults;
   CDV_VrimCutter* m_pCutter;
   CDV_VrimCutterSettings* m_pSettings;
