@@ -1,17 +1,21 @@
-// Print and cut from the wizard to the cut transform: the design is printed (through the
+// Print and cut from the wizard to the bytes of the cut: the design is printed (through the
 // workspace), a Terrak cutter on the capture port searches the marks and a scripted sensing
 // machine answers with the marks shifted by (0.1, -0.2) inches, turned by 1 degree and scaled by
-// 1.01; the auto-scan mark set computes the correction, and every point of the design then goes
-// to the cutter through that transform. A run that measured nothing cuts the design unchanged.
+// 1.01; the auto-scan mark set computes the correction, and every point the port takes for the
+// cut then has passed that transform. A run that measured nothing cuts the design unchanged.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "FamilyTestSupport.h"
 #include "WizardTestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObject.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -34,6 +38,16 @@ Point Misplace(Point p, Point centre)
   const double ex = (p.x - centre.x) * s, ey = (p.y - centre.y) * s;
   return {ex * std::cos(a) + ey * std::sin(a) + centre.x + 0.1 * kUnits,
           -ex * std::sin(a) + ey * std::cos(a) + centre.y - 0.2 * kUnits};
+}
+
+// The points the port took: every "x,y" pair of the stream, in order.
+std::vector<Point> PortPoints(const std::string& stream)
+{
+  std::vector<Point> points;
+  const std::regex pair("(-?[0-9]+),(-?[0-9]+)");
+  for (auto it = std::sregex_iterator(stream.begin(), stream.end(), pair); it != std::sregex_iterator(); ++it)
+    points.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+  return points;
 }
 
 class SensorCutter : public devtest::TestCutter
@@ -154,6 +168,78 @@ TEST_F(PrintAndCut, UnmeasuredRunCutsUnchanged)
     EXPECT_DOUBLE_EQ(dx, p.x);
     EXPECT_DOUBLE_EQ(dy, p.y);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PortCut : public PrintAndCut
+{
+protected:
+  // Builds the page's jobs and sends them through the device; the points the port took.
+  std::vector<Point> Cut()
+  {
+    CDV_VrimCutJobList jobs;
+    double mat[4] = {12, 0, 12, 0};
+    void *context = nullptr, *handle = nullptr;
+    m_Run.m_Workspace.PrepareCutJobs(&m_Cutter, &jobs, &context, &handle, mat);
+    if (!m_Run.m_Workspace.BuildCutJobs(&jobs, m_Run.m_pPage, false) || jobs.GetJobCount() == 0)
+      return {};
+    m_Cutter.m_Settings.m_pRunDocument = &m_Run.m_Document;
+    m_Cutter.m_Settings.m_pRunJob = jobs.GetJob(0);
+    m_Cutter.m_Settings.m_pRunJobList = &jobs;
+    devtest::ClearTaken(m_Port);
+    m_pDevice->SendJob(&m_Cutter.m_Settings, nullptr);
+    return PortPoints(m_Port.Taken());
+  }
+  void AddSquare()
+  {
+    auto* square = new CDV_VrimObject();
+    square->m_nKind = kVrimKindShape;
+    const double k = g_dUnitsPerInch;
+    square->GetOwnPathList().AddRectangle(CDV_Box2d{2 * k, 1.5 * k, 4 * k, 3.5 * k});
+    m_Run.m_pPage->AddObject(square, 0, nullptr);
+  }
+};
+
+TEST_F(PortCut, EveryCutPointOnThePortHasPassedTheCorrection)
+{
+  // A plain square: no blade-offset loops, so both runs send its corners only.
+  m_Cutter.m_Settings.GetCutTool(0)->m_dBladeOffset = 0.0;
+  m_Cutter.m_Settings.GetCutTool(0)->m_dOvercut = 0.0;
+  AddSquare();
+  const std::vector<Point> plain = Cut();
+  ASSERT_EQ(plain.size(), 6u) << m_Port.Taken();
+
+  DoneWizard wizard(&m_Run.m_Workspace, &m_Run.m_Document, nullptr, m_pDevice.get(), &m_Run.m_Record);
+  wizard.OnInitDialog();
+  wizard.OnCommand(kVrimTagNext, nullptr);
+  m_Port.ScriptRead(MachineReply());
+  wizard.OnCommand(kVrimTagNext, nullptr);
+  wizard.OnCommand(kVrimTagNext, nullptr);
+  ASSERT_EQ(wizard.GetEndCode(), kDV_EndOK);
+  const std::vector<Point> corrected = Cut();
+  ASSERT_EQ(corrected.size(), plain.size()) << m_Port.Taken();
+
+  // Each corner the port took in the plain run, put through the correction, is a corner the
+  // port takes now (the corrected path may start at another corner, so each one is looked up).
+  int moved = 0;
+  for (const Point& p : plain)
+  {
+    if (p.x == 0 && p.y == 0)
+      continue;  // the return home
+    double tx = 0, ty = 0;
+    m_Cutter.TransformToDevice(p.x / kUnits * 96.0, p.y / kUnits * 96.0, tx, ty);
+    const Point want{tx, ty};
+    bool found = false;
+    for (const Point& c : corrected)
+      found = found || (std::fabs(c.x - want.x) <= 1.0 && std::fabs(c.y - want.y) <= 1.0);
+    EXPECT_TRUE(found) << p.x << "," << p.y << " -> " << want.x << "," << want.y << " in " << m_Port.Taken();
+    moved += std::fabs(want.x - p.x) > 50 ? 1 : 0;
+  }
+  // The sheet lies 0.1 inch off at least: every corner moved.
+  EXPECT_EQ(moved, 5);
 }
 
 }  // namespace
