@@ -211,6 +211,9 @@ TEST_F(PortCut, EveryCutPointOnThePortHasPassedTheCorrection)
   AddSquare();
   const std::vector<Point> plain = Cut();
   ASSERT_EQ(plain.size(), 6u) << m_Port.Taken();
+  // Unmeasured, the square goes out where the design has it: 2 to 4 by 1.5 to 3.5 inches.
+  EXPECT_NE(m_Port.Taken().find("U2032,1524;D4064,1524;D4064,3556;D2032,3556;D2032,1524;U0,0;"), std::string::npos)
+      << m_Port.Taken();
 
   DoneWizard wizard(&m_Run.m_Workspace, &m_Run.m_Document, nullptr, m_pDevice.get(), &m_Run.m_Record);
   wizard.OnInitDialog();
