@@ -92,4 +92,34 @@ TEST(ManualWizardWindow, ArrowKeysJogAsSoonAsTheWindowOpens)
   EXPECT_EQ(after - before, 50);
 }
 
+TEST(ManualWizardWindow, ModifierKeysChooseTheJogStep)
+{
+  SetPageRotation(0, 12.0, 12.0);
+  wiztest::WizardRun run;
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+  CDV_VrimHpglPrint2CutDialog wizard(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  // Command (Control) and Shift, Command, none, Shift: the step classes 0 to 3.
+  const std::pair<Qt::KeyboardModifiers, int64_t> cases[] = {{Qt::ControlModifier | Qt::ShiftModifier, 2},
+                                                             {Qt::ControlModifier, 10},
+                                                             {Qt::NoModifier, 50},
+                                                             {Qt::ShiftModifier, 300}};
+  std::vector<int64_t> steps;
+  uitest::RunDoModal(wizard, kVrimPrint2CutWindowClass, [&] {
+    wizard.OnCommand(kVrimTagNext, nullptr);
+    QWidget* pad = Tagged("uDir");
+    for (const auto& [modifiers, step] : cases)
+    {
+      const int64_t before = run.m_Device.m_nHeadX;
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, modifiers);
+      QApplication::sendEvent(pad, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, modifiers);
+      QApplication::sendEvent(pad, &release);
+      steps.push_back(run.m_Device.m_nHeadX - before);
+    }
+    wizard.OnCommand(kDV_EndCancel, nullptr);
+  });
+  ResetPageRotation();
+  EXPECT_EQ(steps, (std::vector<int64_t>{2, 10, 50, 300}));
+}
+
 }  // namespace
