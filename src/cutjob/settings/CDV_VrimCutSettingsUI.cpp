@@ -2,6 +2,8 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
@@ -10,8 +12,10 @@ bool InstallCutSettingsWindows()
   for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
-                           kVrimCutPaneGeneralKnkForceClass})
+                           kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
+                           kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
+  all = InstallMaterialPresetWindows() && all;
   return all;
 }
 

@@ -9,6 +9,8 @@
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
 
 int main(int argc, char** argv)
 {
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     return 1;
   }
   RegisterCutListPeers();
+  RegisterTileViewPeers();
+  RegisterCutSettingsPaneControllers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
