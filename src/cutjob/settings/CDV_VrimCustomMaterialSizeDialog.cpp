@@ -1,5 +1,6 @@
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
 
+#include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -58,16 +59,5 @@ bool CDV_VrimCustomMaterialSizeDialog::ControlsToData()
 int64_t CDV_VrimCustomMaterialSizeDialog::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  if (id == kDV_EndOK)
-  {
-    if (ControlsToData())
-      EndDialog(kDV_EndOK);
-    return 1;
-  }
-  if (id == kDV_EndCancel)
-  {
-    EndDialog(kDV_EndCancel);
-    return 1;
-  }
-  return 0;
+  return EndWithOkOrCancel(*this, id) ? 1 : 0;
 }

@@ -285,7 +285,7 @@ bool CDV_VrimCutAddPreset4Dialog::ControlsToData()
     OnReplaceAnswer(AskReplace(name));
     return false;
   }
-  CDV_VrimCutMaterialPresetManager* referenced = m_pManager->GetOwner();
+  CDV_VrimCutMaterialPresetManager* referenced = m_pManager->GetReferenced();
   if (!referenced->AddUserPreset(m_pPreset, kVrimPresetRepeatOnMirrors | kVrimPresetMarkModified))
     return false;
   referenced->RefreshLists();
@@ -309,7 +309,7 @@ void CDV_VrimCutAddPreset4Dialog::OnReplaceAnswer(int64_t answer)
   }
   // The referenced manager holds the preset that is written to the file; the manager in use
   // (a referencing one while the second tool is current) holds a clone that follows it.
-  CDV_VrimCutMaterialPresetManager* referenced = m_pManager->GetOwner();
+  CDV_VrimCutMaterialPresetManager* referenced = m_pManager->GetReferenced();
   if (CDV_VrimCutMaterialPreset* kept = referenced->FindByName(name, kVrimFindInUser))
     kept->CopyFrom(*m_pPreset);
   CDV_VrimCutMaterialPreset* existing = m_pManager->FindByName(name, kVrimFindInUser);
@@ -345,7 +345,7 @@ void CDV_VrimCutAddPreset4Dialog::EndWithCode(int64_t code)
   if (code == kDV_EndOK)
   {
     if (m_pManager != nullptr)
-      m_pManager->GetOwner()->SetModified(true);
+      m_pManager->GetReferenced()->SetModified(true);
     if (!SavePresetFile())
     {
       // The preset stays in the list; the user is told that it was not saved.

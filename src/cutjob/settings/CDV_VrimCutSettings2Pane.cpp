@@ -45,3 +45,19 @@ void CDV_VrimCutSettings2Pane::ShowMessage(int titleId, int textId) const
   if (CDV_VrimCutWorkspace* workspace = GetWorkspace())
     workspace->ShowMessage(titleId, textId, kVrimStyleError);
 }
+
+bool EndWithOkOrCancel(CDV_Dialog& dialog, int64_t id)
+{
+  if (id == kDV_EndOK)
+  {
+    if (dialog.ControlsToData())
+      dialog.EndDialog(kDV_EndOK);
+    return true;
+  }
+  if (id == kDV_EndCancel)
+  {
+    dialog.EndDialog(kDV_EndCancel);
+    return true;
+  }
+  return false;
+}

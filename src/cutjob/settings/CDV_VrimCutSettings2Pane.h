@@ -37,3 +37,7 @@ protected:
 
   CDV_VrimCutSettings2Dialog* m_pHost;  // not owned
 };
+
+// The OK and Cancel buttons of the small settings windows: OK ends the window only when its
+// ControlsToData takes the values, Cancel ends it. True when the id was one of the two.
+bool EndWithOkOrCancel(CDV_Dialog& dialog, int64_t id);

@@ -7,6 +7,7 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimSelection.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -193,18 +194,7 @@ int64_t CDV_VrimEditMaterialPresetDialog::OnCommand(int64_t id, int64_t* result)
   (void)result;
   if (CDV_VrimCutSettingsMaterialControls4::OnCommand(id))
     return 1;
-  if (id == kDV_EndOK)
-  {
-    if (ControlsToData())
-      EndDialog(kDV_EndOK);
-    return 1;
-  }
-  if (id == kDV_EndCancel)
-  {
-    EndDialog(kDV_EndCancel);
-    return 1;
-  }
-  return 0;
+  return EndWithOkOrCancel(*this, id) ? 1 : 0;
 }
 
 int64_t CDV_VrimEditMaterialPresetDialog::OnStepper(int64_t id, int64_t step)

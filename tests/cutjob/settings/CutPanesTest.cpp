@@ -334,17 +334,19 @@ TEST_F(CutPanes, AllColoursUnmarkedRefusesTheCutAndTheWindowStays)
   AddShape(1, 1, 1, 1, Rgb(1, 0, 0), Rgb(1, 0, 0));
   AddShape(3, 1, 1, 1, Rgb(0, 0, 1), Rgb(0, 0, 1));
   auto window = MakeWindow(m_Cutter);
-  bool openAfterCut = false;
+  bool openAfterCut = false, allChecked = false;
   int64_t builds = -1;
   const int64_t code = Run(*window, [&] {
+    // The box starts checked with every colour marked: one click unmarks them all.
     QAbstractButton* all = PaneButton(window->GetColorsPane(), "cCha");
-    all->click();  // marks every colour
-    all->click();  // and unmarks them
+    allChecked = all->isChecked();
+    all->click();
     Button("bCut")->click();
     openAfterCut = !window->IsEnded();
     builds = window->GetJobBuildCount();
     Button("not!")->click();
   });
+  EXPECT_TRUE(allChecked);
   EXPECT_TRUE(openAfterCut);
   EXPECT_EQ(builds, 0);
   EXPECT_EQ(Code(code), "not!");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -17,7 +18,9 @@
 #include "cutjob/runner/RunnerTestSupport.h"
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
 #include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimEditMaterialPresetDialog.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDataList.h"
@@ -339,6 +342,64 @@ TEST_F(PresetWindows, AnUnwritablePresetFileIsReportedAndTheWindowStaysOpen)
   EXPECT_TRUE(open);
   EXPECT_EQ(window.m_vMessages, std::vector<std::string>{"3971"});
   EXPECT_EQ(window.GetEndCode(), kDV_EndCancel);
+}
+
+TEST_F(PresetWindows, AReferencingManagerHasNoPresetFileOfItsOwn)
+{
+  CDV_VrimCutMaterialPresetManagerRef second("", m_pManager);
+  EXPECT_EQ(second.GetReferenced(), m_pManager);
+  EXPECT_EQ(m_pManager->GetReferenced(), m_pManager);
+  AddUser(m_pManager, "Vinyl", 10);
+  second.SetModified(true);
+  const std::string path = m_Dir.File("second.xml");
+  EXPECT_TRUE(second.Save(CDV_Path(path), true));
+  EXPECT_FALSE(std::ifstream(path).good());
+  // A file the referenced manager wrote is not read by the mirror.
+  ASSERT_TRUE(m_pManager->Save(CDV_Path(path), true));
+  const int before = second.GetUserCount();
+  EXPECT_TRUE(second.Load(CDV_Path(path), true));
+  EXPECT_EQ(second.GetUserCount(), before);
+  EXPECT_NE(second.FindByName("Vinyl", kVrimFindInUser), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edit material preset
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(PresetWindows, EditingAGroupGivesItAndItsObjectsThePresetChosen)
+{
+  AddUser(m_pManager, "Card", 10);
+  AddUser(m_pManager, "Felt", 20);
+  CDV_VrimCutMaterialPresetGroup group(nullptr);
+  group.m_Preset = *m_pManager->FindByName("Card", kVrimFindInUser);
+  auto* member = new CDV_VrimCutMaterialPresetGroup(&group);
+  std::unique_ptr<CDV_VrimObject> object(vrimtest::NewRect(1, 1, 1, 1));
+  object->SetCutMaterialPreset(&group.m_Preset);
+  member->m_Preset = group.m_Preset;
+  member->m_pObject = object.get();
+  group.m_vecChildren.push_back(member);
+  int feltEntry = -1;
+  for (int i = 0; m_pManager->GetPreset(i) != nullptr; ++i)
+    if (m_pManager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
+      feltEntry = i;
+  ASSERT_GE(feltEntry, 0);
+  CDV_VrimEditMaterialPresetTarget target;
+  target.m_pGroup = &group;
+  CDV_VrimEditMaterialPresetDialog window(nullptr, nullptr, &m_Cutter, target);
+  std::string shownFirst;
+  const int64_t code = uitest::RunDoModal(window, kVrimEditMaterialPresetClass, [&] {
+    auto* list = qobject_cast<QComboBox*>(Tagged("mMat"));
+    shownFirst = list->currentText().toStdString();
+    list->setCurrentIndex(feltEntry);
+    emit list->activated(feltEntry);
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(shownFirst, "Card");
+  EXPECT_STREQ(group.m_Preset.GetName(), "Felt");
+  EXPECT_STREQ(member->m_Preset.GetName(), "Felt");
+  EXPECT_STREQ(object->GetCutMaterialPreset()->GetName(), "Felt");
+  EXPECT_EQ(object->GetCutMaterialPreset()->m_nSpeed, 20);
 }
 
 // ---------------------------------------------------------------------------------------------
