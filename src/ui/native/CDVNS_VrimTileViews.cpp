@@ -1,7 +1,9 @@
 #include "ui/native/CDVNS_VrimTileViews.h"
 
+#include <QtGui/QResizeEvent>
 #include <QtGui/QWheelEvent>
 
+#include "ui/CDV_Control.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 
@@ -18,6 +20,14 @@ CDVNS_VrimCutTilesPreviewNSView::CDVNS_VrimCutTilesPreviewNSView(QWidget* parent
 void CDVNS_VrimCutTilesPreviewNSView::wheelEvent(QWheelEvent* event)
 {
   event->ignore();
+}
+
+void CDVNS_VrimCutTilesPreviewNSView::resizeEvent(QResizeEvent* event)
+{
+  CDVNS_CustomDrawnView::resizeEvent(event);
+  // The preview draws into a bitmap of the view's size.
+  if (CDV_Control* control = GetCPPControl())
+    control->OnSize(width(), height());
 }
 
 CDVNS_VrimCutTilesNSView::CDVNS_VrimCutTilesNSView(QWidget* parent)

@@ -1,11 +1,12 @@
 // The native views of the tile controls: the tiling dialog's preview (presses, releases, drags
-// and pointer movement), the cut settings' tile preview (presses; the scroll wheel is ignored)
-// and the tile list (presses, releases and drags, in the coordinates of its visible area). All
-// are flipped and paint by calling their control's OnDraw.
+// and pointer movement), the cut settings' tile preview (presses, and its size when it changes;
+// the scroll wheel is ignored) and the tile list (presses, releases and drags, in the
+// coordinates of its visible area). All are flipped and paint by calling their control's OnDraw.
 #pragma once
 
 #include "ui/native/CDVNS_CustomView.h"
 
+class QResizeEvent;
 class QWheelEvent;
 
 class CDVNS_VrimTilePreviewNSView : public CDVNS_CustomDrawnView
@@ -25,6 +26,8 @@ public:
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
+  // Tells the preview its new size.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 class CDVNS_VrimCutTilesNSView : public CDVNS_CustomDrawnView

@@ -325,6 +325,56 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
   EXPECT_STREQ(card->GetCutMaterialPreset()->GetName(), "Felt");
 }
 
+TEST_F(CutPanes, EditingTheSelectedGroupsPresetRegroupsTheRows)
+{
+  CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
+  for (const char* name : {"Card", "Felt"})
+  {
+    auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
+    preset->m_bBuiltIn = false;
+    manager->AddUserPreset(preset, 0);
+  }
+  manager->RefreshLists();
+  CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+  CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+  card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
+  felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
+  ApplicationSettings().SetBool("cutmpreset", true);
+  int feltEntry = -1;
+  for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
+    if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
+      feltEntry = i;
+  auto window = MakeWindow(m_Cutter);
+  size_t groupsAfter = 0;
+  std::string editorShowed, selectedName;
+  Run(*window, [&] {
+    CDV_VrimCutSettings2Pane_Layers* pane = window->GetLayersPane();
+    for (auto* group : m_Jobs.m_materialGroups.m_vecGroups)
+      if (group->m_Preset.m_strName.IsEqualCString("Card", 1))
+      {
+        pane->m_listGroups.SelectRow(group);
+        pane->ShowGroupPreset(group);
+      }
+    // The editor opens over the selected group; there the user picks Felt and confirms.
+    WhenShown(kVrimEditMaterialPresetClass, [&] {
+      auto* list = Combo("mMat");
+      editorShowed = list->currentText().toStdString();
+      list->setCurrentIndex(feltEntry);
+      emit list->activated(feltEntry);
+      Button("ok  ")->click();
+    });
+    PaneButton(pane, "bLps")->click();
+    groupsAfter = m_Jobs.m_materialGroups.m_vecGroups.size();
+    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
+      selectedName = selected->m_Preset.GetName();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(editorShowed, "Card");
+  EXPECT_EQ(groupsAfter, 1u);
+  EXPECT_EQ(selectedName, "Felt");
+  EXPECT_STREQ(card->GetCutMaterialPreset()->GetName(), "Felt");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cut by colour
 // ---------------------------------------------------------------------------------------------
@@ -599,8 +649,13 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
   m_Jobs.SetTilesEnabled(true);
   auto window = MakeWindow(m_Cutter);
   bool listShownBefore = false, listShownAfter = true, checkedBefore = false;
+  int64_t previewWidth = 0, viewWidth = -1;
   const int64_t code = Run(*window, [&] {
     CDV_VrimCutSettings2Pane_Tiles* pane = window->GetTilesPane();
+    // Shown, the tile preview draws at the size of its view.
+    qobject_cast<QTabWidget*>(Tagged("tbCt"))->setCurrentIndex(3);
+    previewWidth = pane->m_previewTiles.GetViewWidth();
+    viewWidth = InPane(pane, "uTlp")->width();
     checkedBefore = PaneButton(pane, "cTil")->isChecked();
     listShownBefore = !InPane(pane, "uTlv")->isHidden() && !InPane(pane, "bEdt")->isHidden();
     PaneButton(pane, "cTil")->click();
@@ -608,6 +663,8 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
     Button("bCut")->click();
   });
   EXPECT_TRUE(checkedBefore);
+  EXPECT_GT(viewWidth, 1);
+  EXPECT_EQ(previewWidth, viewWidth);
   EXPECT_TRUE(listShownBefore);
   EXPECT_FALSE(listShownAfter);
   EXPECT_EQ(Code(code), "ok  ");
