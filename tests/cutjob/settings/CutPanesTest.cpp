@@ -449,6 +449,25 @@ TEST_F(CutPanes, MarksSurviveASwitchOfTheColourSource)
   EXPECT_EQ(ApplicationSettings().GetCode("cutcolor_c"), 0);
 }
 
+TEST_F(CutPanes, TheColourSourceOfAnEarlierCutCarriesOver)
+{
+  AddShape(1, 1, 1, 1, Rgb(1, 0, 0), Rgb(0, 1, 0));
+  AddShape(3, 1, 1, 1, Rgb(0, 0, 1), Rgb(0, 1, 0));
+  ApplicationSettings().SetCode("cutcolor_c", 1);
+  auto window = MakeWindow(m_Cutter);
+  int shown = -1;
+  int64_t groups = -1;
+  Run(*window, [&] {
+    shown = Combo("mCtU")->currentIndex();
+    groups = m_Jobs.m_colorGroups.GetGroupCount();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(shown, 1);
+  // Both line colours are green: one group.
+  EXPECT_EQ(groups, 1);
+  EXPECT_TRUE(m_Jobs.m_colorGroups.IsByLineColor());
+}
+
 TEST_F(CutPanes, StoredColourJobModeSelectsItsEntry)
 {
   AddDesign(1, 1);
