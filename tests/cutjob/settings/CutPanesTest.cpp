@@ -3,7 +3,9 @@
 // the copies grid with its checks and units, and the tiles switch.
 #include <gtest/gtest.h>
 
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -23,6 +25,8 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Weed.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Color.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
@@ -689,6 +693,46 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
   EXPECT_EQ(Code(code), "ok  ");
   EXPECT_EQ(m_Jobs.m_bTilesEnabled, 0);
   EXPECT_FALSE(ApplicationSettings().GetBool("cuttiles"));
+}
+
+}  // namespace
+
+namespace {
+
+void Wheel(QWidget* view, int steps)
+{
+  QWheelEvent event(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120 * steps),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &event);
+}
+
+TEST_F(CutPanes, TheWheelScrollsTheTileListByRows)
+{
+  AddDesign(6, 4);
+  CDV_VrimTileSet& tiles = m_Workspace.m_Document.GetCurrentPage()->m_tiles;
+  // Six tiles over the design, as the tiling window leaves them.
+  tiles.FitToPage(m_Workspace.m_Document.GetCurrentPage());
+  tiles.SetColEven(3);
+  tiles.SetRowEven(2);
+  ApplicationSettings().SetBool("cuttiles", true);
+  auto window = MakeWindow(m_Cutter);
+  std::vector<int64_t> firstRows;
+  int64_t count = 0;
+  Run(*window, [&] {
+    CDV_VrimCutSettings2Pane_Tiles* pane = window->GetTilesPane();
+    qobject_cast<QTabWidget*>(Tagged("tbCt"))->setCurrentIndex(3);
+    QWidget* view = InPane(pane, "uTlv");
+    count = tiles.GetCount();
+    for (int steps : {-1, -1, -10, 1, 10})
+    {
+      Wheel(view, steps);
+      firstRows.push_back(pane->m_listTiles.GetFirstRow());
+    }
+    Button("not!")->click();
+  });
+  EXPECT_EQ(count, 6);
+  // Down one row, another, to the last row at most; up one, then back to the top.
+  EXPECT_EQ(firstRows, (std::vector<int64_t>{1, 2, 5, 4, 0}));
 }
 
 }  // namespace
