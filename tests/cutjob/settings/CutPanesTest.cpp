@@ -12,6 +12,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_CutByColor.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
@@ -733,6 +735,61 @@ TEST_F(CutPanes, TheWheelScrollsTheTileListByRows)
   EXPECT_EQ(count, 6);
   // Down one row, another, to the last row at most; up one, then back to the top.
   EXPECT_EQ(firstRows, (std::vector<int64_t>{1, 2, 5, 4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The moves of an HP-GL stream between its header and its footer.
+std::vector<std::string> Moves(const std::string& stream)
+{
+  std::vector<std::string> moves;
+  std::istringstream in(stream);
+  std::string word;
+  while (in >> word)
+    moves.push_back(word);
+  return moves;
+}
+
+// A user's first cut with the panes: two colours, one left out, two by two copies.
+TEST_F(CutPanes, UntickedColourAndTwoByTwoCopiesReachTheCutter)
+{
+  AddShape(1, 1, 1, 1, Rgb(1, 0, 0), Rgb(1, 0, 0));
+  AddShape(1, 5, 1, 1, Rgb(0, 0, 1), Rgb(0, 0, 1));
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+    // The blue row's tick: rows of 32 pixels, the tick box at the left.
+    CDV_VrimCutByColor::CUT_COLOR_GROUPS& groups = window->GetJobList()->m_colorGroups;
+    for (int64_t i = 0; i < groups.GetGroupCount(); ++i)
+    {
+      CDV_Color c = groups.GetGroup(i)->m_Color;
+      if (c.ToARGB() == CDV_Color(0, 0, 1).ToARGB())
+      {
+        window->GetColorsPane()->m_listColors.OnMouseDown(10, i * 32 + 16, 0);
+        window->GetColorsPane()->m_listColors.OnMouseUp(10, i * 32 + 16, 0);
+      }
+    }
+    qobject_cast<QAbstractButton*>(Tagged("cCop"))->click();
+    Type("eCol", "2");
+    Type("eRow", "2");
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  const std::string stream = m_Cutter.Taken();
+  ASSERT_EQ(stream.rfind("IN;PA;PU;", 0), 0u) << stream;
+  int outlines = 0;
+  for (const std::string& move : Moves(stream.substr(9)))
+    if (move[0] == 'U' && move != "U0,0")
+    {
+      ++outlines;
+      // Only the red square's copies: none lies as far down as the blue square (five inches).
+      const long y = std::stol(move.substr(move.find(',') + 1));
+      EXPECT_LT(y, 5 * 1016) << move;
+    }
+  EXPECT_EQ(outlines, 4) << stream;
+  EXPECT_EQ(Messages(), "");
 }
 
 }  // namespace
