@@ -128,6 +128,28 @@ protected:
   {
     AddShape(1, 1, width, height, Rgb(0, 0, 0), Rgb(0, 0, 0));
   }
+  // Two squares carrying the user presets "Card" and "Felt", cut by material preset; answers
+  // the card square and the list entry of "Felt".
+  CDV_VrimObject* AddPresetShapes(int& feltEntry)
+  {
+    CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
+    for (const char* name : {"Card", "Felt"})
+    {
+      auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
+      preset->m_bBuiltIn = false;
+      manager->AddUserPreset(preset, 0);
+    }
+    manager->RefreshLists();
+    CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+    CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+    card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
+    felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
+    ApplicationSettings().SetBool("cutmpreset", true);
+    for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
+      if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
+        feltEntry = i;
+    return card;
+  }
   std::string Messages() const
   {
     std::string all;
@@ -284,20 +306,8 @@ TEST_F(CutPanes, UsePresetsOffDisablesTheLayersControls)
 
 TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
 {
-  CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
-  ASSERT_NE(manager, nullptr);
-  for (const char* name : {"Card", "Felt"})
-  {
-    auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
-    preset->m_bBuiltIn = false;
-    manager->AddUserPreset(preset, 0);
-  }
-  manager->RefreshLists();
-  CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
-  felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
-  ApplicationSettings().SetBool("cutmpreset", true);
+  int feltEntry = -1;
+  CDV_VrimObject* card = AddPresetShapes(feltEntry);
   auto window = MakeWindow(m_Cutter);
   size_t groupsBefore = 0, groupsAfter = 0;
   bool presetEnabled = false;
@@ -314,10 +324,6 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
     pane->m_listGroups.SelectRow(cardGroup);
     pane->ShowGroupPreset(cardGroup);
     presetEnabled = InPane(pane, "mLps")->isEnabled();
-    int feltEntry = -1;
-    for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
-      if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
-        feltEntry = i;
     Choose("mLps", feltEntry);
     groupsAfter = groups.size();
     if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
@@ -333,23 +339,8 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
 
 TEST_F(CutPanes, EditingTheSelectedGroupsPresetRegroupsTheRows)
 {
-  CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
-  for (const char* name : {"Card", "Felt"})
-  {
-    auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
-    preset->m_bBuiltIn = false;
-    manager->AddUserPreset(preset, 0);
-  }
-  manager->RefreshLists();
-  CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
-  felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
-  ApplicationSettings().SetBool("cutmpreset", true);
   int feltEntry = -1;
-  for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
-    if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
-      feltEntry = i;
+  CDV_VrimObject* card = AddPresetShapes(feltEntry);
   auto window = MakeWindow(m_Cutter);
   size_t groupsAfter = 0;
   std::string editorShowed, selectedName;
