@@ -113,6 +113,7 @@
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
@@ -354,6 +355,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
