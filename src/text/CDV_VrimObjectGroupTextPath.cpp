@@ -4,6 +4,7 @@
 
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimParentBoundsBatch.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kPathUnitsPerInch = 96.0;
 constexpr double kRadiansToDegrees = 57.29577951308232;
+// Transform flag that stores the product as the object's own transform.
+constexpr int kPathStoreTransform = 4;
 
 // The anchors of the guide's one subpath, and whether it is closed; false without one subpath.
 bool GuidePoints(CDV_VrimObjectPath* guide, std::vector<CDV_Point>& points, bool* closed)
@@ -47,6 +50,21 @@ CDV_VrimObjectGroupTextPath::~CDV_VrimObjectGroupTextPath() = default;
 CDV_VrimObject* CDV_VrimObjectGroupTextPath::NewInstance()
 {
     return new CDV_VrimObjectGroupTextPath();
+}
+
+void CDV_VrimObjectGroupTextPath::ApplyMatrix(const double N[9], int flags)
+{
+    double P[9];
+    MultiplyMatrix(m_mtxTransform, N, P);
+    if (!IsIdentityMatrix(P))
+        Invalidate();
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph)
+            continue;
+        glyph->ApplyMatrix(P, flags & ~kPathStoreTransform);
+    }
+    RecomputeBoundsFromChildren();
 }
 
 bool CDV_VrimObjectGroupTextPath::BindToPath(CDV_VrimObjectPath* guide)

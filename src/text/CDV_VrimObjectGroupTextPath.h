@@ -20,6 +20,9 @@ public:
     ~CDV_VrimObjectGroupTextPath() override;
 
     CDV_VrimObject* NewInstance() override;
+    // The glyphs show the text's transform followed by the matrix; the text keeps its own
+    // transform and the glyphs store nothing: the guide places them again when its shape changes.
+    void ApplyMatrix(const double N[9], int flags) override;
     // Refuses glyphs while unbound; otherwise places the glyph along the guide.
     bool TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action) override;
     bool InsertGlyph(CDV_VrimObjectGlyph* glyph) override;

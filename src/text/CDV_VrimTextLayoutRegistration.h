@@ -4,12 +4,6 @@
 // library's registration at start-up (after the straight and vertical texts).
 #pragma once
 
-#include <cstdint>
-
-class CDV_VrimObject;
-class CDV_VrimPage;
-class CDV_UndoAction;
-
 void RegisterTextLayoutClasses();
 
 // The radius a text read from a file gets when its own is 0 or less (inches).

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "support/TestSupport.h"
@@ -226,6 +227,23 @@ TEST_F(TextPath, ChangingTheShapeLaysTheTextOutAlongItAgain)
     EXPECT_NEAR(p.oy, 24.0, 1e-6);
     EXPECT_NEAR(p.Angle(), 90.0, 1e-6);
     EXPECT_EQ(g.text->GetPathOffset(), 24.0);
+}
+
+TEST_F(TextPath, AMatrixShowsOnTheGlyphsWithoutBecomingTheTextsTransform)
+{
+    PathGroup g(Polyline({{0, 0}, {500, 0}}, false));
+    ASSERT_EQ(Type(*g.text, u"ab"), 2);
+    const GlyphPlace before = Place(g.text->GetGlyphAt(1));
+    double T[9];
+    SetAffine(T, 1, 0, 0, 1, 10, 20);
+    g.text->ApplyMatrix(T, 4);
+    const GlyphPlace moved = Place(g.text->GetGlyphAt(1));
+    EXPECT_NEAR(moved.ox, before.ox + 10.0, 1e-6);
+    EXPECT_NEAR(moved.oy, before.oy + 20.0, 1e-6);
+    EXPECT_TRUE(IsIdentityMatrix(g.text->m_mtxTransform));
+    // The next layout follows the guide again.
+    g.text->Relayout();
+    EXPECT_NEAR(Place(g.text->GetGlyphAt(1)).ox, before.ox, 1e-6);
 }
 
 TEST_F(TextPath, APathTextReopensBoundToItsPath)
