@@ -100,7 +100,11 @@ void CDV_VrimTextJustificationDialog::SetUnits(int64_t units)
 
 void CDV_VrimTextJustificationDialog::ShowWidthField()
 {
-    m_editWidth.Show(m_Justification.m_nWidthMode == 0);
+    const bool custom = m_Justification.m_nWidthMode == 0;
+    // Shown again, the field holds the width last applied.
+    if (custom && !m_editWidth.IsVisible())
+        m_editWidth.SetDouble(0, 3, m_Justification.m_dWidth * m_dUnitFactor);
+    m_editWidth.Show(custom);
 }
 
 void CDV_VrimTextJustificationDialog::DataToControls()

@@ -84,12 +84,14 @@ TEST_F(TextDialogsTest, LongestLineHidesTheWidthFieldAndCustomShowsIt)
 {
     CDV_VrimTextJustificationDialog dialog(&m_workspace, &m_workspace.m_selection);
     bool hiddenAtStart = false, shownForCustom = false, hiddenAgain = false;
+    std::string customWidth;
     std::vector<std::string> modes;
     const int64_t code = uitest::RunDoModal(dialog, kVrimTextJustifyWindowController, [&] {
         hiddenAtStart = Widget("eWid")->isHidden();
         dialog.m_comboWidth.SetCurSel(0);
         dialog.OnCommand(kVrimJustifyTagWidthMode, nullptr);
         shownForCustom = !Widget("eWid")->isHidden();
+        customWidth = Shown("eWid");
         dialog.m_comboWidth.SetCurSel(1);
         dialog.OnCommand(kVrimJustifyTagWidthMode, nullptr);
         hiddenAgain = Widget("eWid")->isHidden();
@@ -104,6 +106,8 @@ TEST_F(TextDialogsTest, LongestLineHidesTheWidthFieldAndCustomShowsIt)
     EXPECT_EQ(code, kDV_EndCancel);
     EXPECT_TRUE(hiddenAtStart);
     EXPECT_TRUE(shownForCustom);
+    // The record's width (1 inch when nothing was applied), in the document's inches.
+    EXPECT_NEAR(CStringToDouble(customWidth.c_str()), 1.0, 1e-12);
     EXPECT_TRUE(hiddenAgain);
     EXPECT_EQ(modes, (std::vector<std::string>{"Char and word", "word", "char width", "char size"}));
     EXPECT_EQ(m_workspace.m_nCommits, 1);
