@@ -250,7 +250,11 @@ TEST_F(TextPath, APathTextReopensBoundToItsPath)
 {
     PathGroup g(Polyline({{0, 0}, {300, 0}, {300, 300}}, false), 30.0);
     ASSERT_EQ(Type(*g.text, u"abcd"), 4);
+    // The last glyph turned on its own as well.
+    g.text->SetSelection(3, 4);
+    g.text->SetRotation(false, 30.0);
     const GlyphPlace last = Place(g.text->GetGlyphAt(3));
+    const CDV_Box2d box = g.text->GetGlyphAt(3)->GetBoundsInternal();
 
     vrimtest::TempDir dir;
     const std::string file = dir.File("path.xml");
@@ -292,4 +296,8 @@ TEST_F(TextPath, APathTextReopensBoundToItsPath)
     EXPECT_NEAR(again.mx, last.mx, 1e-3);
     EXPECT_NEAR(again.my, last.my, 1e-3);
     EXPECT_NEAR(again.Angle(), last.Angle(), 1e-6);
+    EXPECT_EQ(text->GetGlyphAt(3)->m_dRotation, 30.0);
+    const CDV_Box2d boxAgain = text->GetGlyphAt(3)->GetBoundsInternal();
+    EXPECT_NEAR(boxAgain.minX, box.minX, 1e-2);
+    EXPECT_NEAR(boxAgain.maxY, box.maxY, 1e-2);
 }
