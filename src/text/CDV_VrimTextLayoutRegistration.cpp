@@ -165,6 +165,12 @@ void RegisterArchEntries()
         if (CDV_VrimObjectGroupTextArch* text = AsArchText(object))
             text->SetAngle(relayout, degrees);
     };
+    // The alignment of a text, stored without laying it out (the pieces a text is split into
+    // start left-aligned and are bent once their glyphs are in).
+    hooks.setLayoutValue = [](CDV_VrimObject* object, int value) {
+        if (CDV_VrimObjectGroupText* text = VrimTextOf(object))
+            text->m_nAlignment = value;
+    };
     hooks.layoutAlongArc = [](CDV_VrimObject* object) {
         if (CDV_VrimObjectGroupTextArch* text = AsArchText(object))
             text->Bend();

@@ -41,8 +41,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
     "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
-    // TextHooks: the layout value of a text has no caller that sets it yet.
-    "TextHooks.setLayoutValue",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
     // ObjectHooks: generators, previews and the SVG writer model are not built yet.

@@ -9,6 +9,7 @@
 
 #include "../document/UndoTestFakes.h"
 #include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimBreakText.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -265,4 +266,36 @@ TEST_F(TextArch, ARadiusChangeOfTheSelectionIsOneUndoStep)
     document.m_pUndoManager->Redo();
     EXPECT_EQ(text->GetRadius(), 4.0);
     CDV_VrimObjectGroupTextArch::SetToolRadius(3.0);
+}
+
+TEST_F(TextArch, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfTheArc)
+{
+    auto holder = std::make_unique<CDV_VrimObjectGroup>();
+    auto* text = new CDV_VrimObjectGroupTextArch(0, 2.0);
+    holder->AddChild(text);
+    ASSERT_EQ(Type(*text, u"ab cd"), 5);
+    text->SetAngle(true, 20.0);
+    std::vector<double> angles;
+    for (int i : {0, 1, 3, 4})
+        angles.push_back(text->GetGlyphAt(i)->m_dPathAngle);
+
+    ASSERT_TRUE(BreakArchedTextIntoWords(text));
+    ASSERT_EQ(holder->GetChildCount(), 1);
+    CDV_VrimObject* folder = holder->GetChild(0);
+    ASSERT_EQ(folder->GetChildCount(), 2);
+    std::vector<double> after;
+    for (int64_t p = 0; p < 2; ++p) {
+        auto* piece = dynamic_cast<CDV_VrimObjectGroupTextArch*>(folder->GetChild(p));
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->GetRadius(), 2.0);
+        int32_t alignment = -1;
+        piece->GetAlignment(alignment);
+        EXPECT_EQ(alignment, kVrimTextAlignLeft);
+        ASSERT_EQ(piece->GetChildCount(), 2);
+        for (int64_t i = 0; i < 2; ++i)
+            after.push_back(piece->GetGlyphAt(i)->m_dPathAngle);
+    }
+    ASSERT_EQ(after.size(), angles.size());
+    for (size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(after[i], angles[i], 1e-9) << i;
 }

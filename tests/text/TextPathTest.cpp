@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/CDV_VrimBreakText.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
@@ -300,4 +301,36 @@ TEST_F(TextPath, APathTextReopensBoundToItsPath)
     const CDV_Box2d boxAgain = text->GetGlyphAt(3)->GetBoundsInternal();
     EXPECT_NEAR(boxAgain.minX, box.minX, 1e-2);
     EXPECT_NEAR(boxAgain.maxY, box.maxY, 1e-2);
+}
+
+TEST_F(TextPath, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfThePath)
+{
+    auto holder = std::make_unique<CDV_VrimObjectGroup>();
+    PathGroup g(Polyline({{0, 0}, {400, 0}, {400, 400}}, false), 12.0);
+    ASSERT_EQ(Type(*g.text, u"ab cd"), 5);
+    std::vector<GlyphPlace> before;
+    for (int i : {0, 1, 3, 4})
+        before.push_back(Place(g.text->GetGlyphAt(i)));
+    holder->AddChild(g.group.release());
+
+    ASSERT_TRUE(BreakPathTextIntoWords(g.text));
+    ASSERT_EQ(holder->GetChildCount(), 1);
+    CDV_VrimObject* folder = holder->GetChild(0);
+    ASSERT_EQ(folder->GetChildCount(), 2);
+    std::vector<GlyphPlace> after;
+    for (int64_t p = 0; p < 2; ++p) {
+        CDV_VrimObject* piece = folder->GetChild(p);
+        ASSERT_EQ(piece->m_nKind, kVrimKindTextOnPath);
+        auto* text = dynamic_cast<CDV_VrimObjectGroupTextPath*>(CDV_VrimObjectGroupPath::GetTextMember(piece));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetGuide(), nullptr);
+        ASSERT_EQ(text->GetChildCount(), 2);
+        for (int64_t i = 0; i < 2; ++i)
+            after.push_back(Place(text->GetGlyphAt(i)));
+    }
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(after[i].ox, before[i].ox, 1e-6) << i;
+        EXPECT_NEAR(after[i].oy, before[i].oy, 1e-6) << i;
+    }
 }
