@@ -26,6 +26,7 @@
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
 #include "app/CDV_VrimTextGlue.h"
+#include "app/CDV_VrimTextWorkspaceGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
@@ -127,6 +128,7 @@
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -450,12 +452,14 @@ bool InstallVrimServices()
   RegisterShapeTools();
   RegisterDrawTool();
   RegisterTextTool();
+  RegisterTextLayoutTools();  // the vertical, arched and path text tools
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
+  InstallTextWorkspaceGlue();  // the text windows' workspace and controllers
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
   InstallWorkspaceImporters();
