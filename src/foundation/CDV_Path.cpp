@@ -1,5 +1,6 @@
 #include "foundation/CDV_Path.h"
 
+#include "foundation/CDV_FileInfo.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
@@ -980,6 +981,90 @@ std::vector<unsigned char>* CDV_Path::GetDocumentBlock(bool create)
   return m_documentBlock.get();
 }
 
+CDV_CloudFileData* CDV_Path::GetDriveFileData(int kind, bool create)
+{
+  if (m_cloudData && m_cloudKind == kind)
+    return m_cloudData.get();
+  if (!create || (kind != kDV_CloudDropbox && kind != kDV_CloudGoogleDrive && kind != kDV_CloudOneDrive))
+    return nullptr;
+  CloudFileDataFactory factory = g_cloudFileDataFactory.load();
+  CDV_CloudFileData* data = factory ? factory(kind) : nullptr;
+  if (!data)
+    data = new (std::nothrow) CDV_CloudFileData();
+  SetCloudFileData(kind, data);
+  return m_cloudData.get();
+}
+
+bool CDV_Path::SetToVolume(const char* name)
+{
+  if (name == nullptr)
+  {
+    SetPath("/");
+    return true;
+  }
+  const std::string wanted(name);
+  if (wanted.empty() || wanted == "." || wanted == ".." || wanted.find('/') != std::string::npos)
+    return false;
+  std::ifstream mounts("/proc/self/mounts");
+  std::string device, mountPoint, rest;
+  while (mounts >> device >> mountPoint && std::getline(mounts, rest))
+  {
+    // Spaces in mount points are written as "\040".
+    std::string decoded;
+    for (size_t i = 0; i < mountPoint.size(); ++i)
+    {
+      if (mountPoint[i] == '\\' && i + 3 < mountPoint.size())
+      {
+        decoded += static_cast<char>(std::strtol(mountPoint.substr(i + 1, 3).c_str(), nullptr, 8));
+        i += 3;
+      }
+      else
+        decoded += mountPoint[i];
+    }
+    std::string folder, last;
+    SplitPath(decoded, folder, last);
+    if (last == wanted)
+    {
+      SetPath(decoded);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CDV_Path::GoToParent()
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  if (folder.empty())
+    return false;
+  m_path = folder;
+  return true;
+}
+
+void CDV_Path::AppendComponent(const char* component)
+{
+  if (component == nullptr || component[0] == '\0')
+    return;
+  m_path = JoinPath(m_path, component);
+}
+
+bool CDV_Path::SetToDirectoryOf(CDV_Path& other) const
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  CDV_Path result(folder);
+  other = result;
+  return !folder.empty();
+}
+
+bool CDV_Path::GetModifiedDate(CDV_DateTime& date) const
+{
+  CDVNS_File file;
+  file.SetPath(*this);
+  return file.GetModifiedDate(date);
+}
+
 void CDV_Path::SetCloudFileDataFactory(CloudFileDataFactory factory)
 {
   g_cloudFileDataFactory.store(factory);
@@ -1368,4 +1453,29 @@ std::string MakeFileNamePart(const char* text)
       out += static_cast<char>(c);
   }
   return out;
+}
+
+bool DeletePathVectorFiles(const std::vector<CDV_Path*>& paths)
+{
+  bool ok = true;
+  for (CDV_Path* path : paths)
+  {
+    if (path == nullptr)
+      continue;
+    struct stat st;
+    if (lstat(path->GetPathString().c_str(), &st) != 0)
+      continue;  // nothing there
+    if (S_ISDIR(st.st_mode) ? !path->DeleteFolder(true) : !path->DeleteFile())
+      ok = false;
+  }
+  return ok;
+}
+
+void SortPathVector(std::vector<CDV_Path*>& paths)
+{
+  std::stable_sort(paths.begin(), paths.end(), [](const CDV_Path* a, const CDV_Path* b) {
+    const std::string left = a != nullptr ? a->GetPathString() : std::string();
+    const std::string right = b != nullptr ? b->GetPathString() : std::string();
+    return left < right;
+  });
 }
