@@ -4,6 +4,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_Volumes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1005,30 +1006,17 @@ bool CDV_Path::SetToVolume(const char* name)
   const std::string wanted(name);
   if (wanted.empty() || wanted == "." || wanted == ".." || wanted.find('/') != std::string::npos)
     return false;
-  std::ifstream mounts("/proc/self/mounts");
-  std::string device, mountPoint, rest;
-  while (mounts >> device >> mountPoint && std::getline(mounts, rest))
+  std::string mountPoint;
+  if (FindMountedVolume(wanted, mountPoint))
   {
-    // Spaces in mount points are written as "\040".
-    std::string decoded;
-    for (size_t i = 0; i < mountPoint.size(); ++i)
-    {
-      if (mountPoint[i] == '\\' && i + 3 < mountPoint.size())
-      {
-        decoded += static_cast<char>(std::strtol(mountPoint.substr(i + 1, 3).c_str(), nullptr, 8));
-        i += 3;
-      }
-      else
-        decoded += mountPoint[i];
-    }
-    std::string folder, last;
-    SplitPath(decoded, folder, last);
-    if (last == wanted)
-    {
-      SetPath(decoded);
-      return true;
-    }
+    SetPath(mountPoint);
+    return true;
   }
+  // Not mounted now: where the desktop mounts removable volumes of the user.
+  const char* user = getenv("USER");
+  const bool plainUser = user != nullptr && user[0] != '\0' && strchr(user, '/') == nullptr &&
+                         strcmp(user, ".") != 0 && strcmp(user, "..") != 0;
+  SetPath(plainUser ? std::string("/media/") + user + "/" + wanted : "/media/" + wanted);
   return false;
 }
 

@@ -310,8 +310,10 @@ public:
   // ------------------------------------------------------------------ folders and drive data of the online services
 
   // Sets the location to the mount point of the mounted volume named `name` (the last
-  // component of the mount point), or to "/" for null. False (location unchanged) when no
-  // mounted volume has that name or the name is not one plain component.
+  // component of the mount point), or to "/" for null, and answers true. When no mounted volume
+  // has that name the location becomes "/media/<user>/<name>" (where the desktop mounts the
+  // user's removable volumes) and the answer is false. A name that is not one plain component
+  // is refused (false, location unchanged).
   bool SetToVolume(const char* name);
   // Sets the location to its folder part; false (location unchanged) when there is none.
   bool GoToParent();

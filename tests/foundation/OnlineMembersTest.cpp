@@ -11,6 +11,7 @@
 #include "foundation/CDV_DateTime.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
+#include "foundation/CDV_Volumes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -88,11 +89,32 @@ TEST(PathOnlineMembersTest, SetToVolume)
   EXPECT_EQ(path.GetPathString(), "/");
   CDV_Path volume("/x");
   EXPECT_FALSE(volume.SetToVolume("../etc"));
-  EXPECT_FALSE(volume.SetToVolume("no-such-volume-vrim-test"));
+  EXPECT_FALSE(volume.SetToVolume(""));
   EXPECT_EQ(volume.GetPathString(), "/x");
+  vrimtest::ScopedEnv user("USER", "vrimtester");
+  EXPECT_FALSE(volume.SetToVolume("no-such-volume-vrim-test"));
+  EXPECT_EQ(volume.GetPathString(), "/media/vrimtester/no-such-volume-vrim-test");
   // /proc is mounted wherever the tests run.
   ASSERT_TRUE(volume.SetToVolume("proc"));
   EXPECT_EQ(volume.GetPathString(), "/proc");
+}
+
+TEST(VolumesTest, RootIsListedWithSizes)
+{
+  std::vector<CDV_VolumeInfo> volumes;
+  ASSERT_TRUE(GetMountedVolumes(volumes));
+  ASSERT_FALSE(volumes.empty());
+  bool root = false;
+  for (size_t i = 0; i < volumes.size(); ++i) {
+    EXPECT_EQ(volumes[i].m_nRefNum, static_cast<int64_t>(i));
+    EXPECT_GE(volumes[i].m_nTotalBytes, volumes[i].m_nFreeBytes);
+    root = root || (volumes[i].m_sMountPoint == "/" && volumes[i].m_sName == "/");
+  }
+  EXPECT_TRUE(root);
+  std::string mountPoint;
+  EXPECT_TRUE(FindMountedVolume("proc", mountPoint));
+  EXPECT_EQ(mountPoint, "/proc");
+  EXPECT_FALSE(FindMountedVolume("", mountPoint));
 }
 
 TEST(PathOnlineMembersTest, ModifiedDateInWholeSeconds)
