@@ -507,3 +507,27 @@ TEST(ConnectionCheckTest, ConfiguredAddressIsEmptyByDefault)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternetHttpTest, FormPartsAreOwnedAndCleared)
+{
+  CDV_InternetHttp_Curl client;
+  client.AddFormText("userid", "7");
+  client.AddFormFile("upload_file1", "/tmp/x.vrimz");
+  client.AddFormPart(nullptr);
+  ASSERT_EQ(client.GetFormParts().GetCount(), 2u);
+  EXPECT_STREQ(client.GetFormParts().Get(1)->m_strValue.GetBuffer(), "/tmp/x.vrimz");
+  EXPECT_EQ(client.GetFormParts().Get(1)->m_nKind, kHttpFormFieldFile);
+  EXPECT_EQ(client.GetFormParts().Get(0)->m_nKind, kHttpFormFieldText);
+  client.ClearFormParts();
+  EXPECT_EQ(client.GetFormParts().GetCount(), 0u);
+
+  CDV_HttpFormFieldList list;
+  list.Add(new HttpFormField);
+  list.Add(new HttpFormField);
+  ClearFormFields(list);
+  EXPECT_EQ(list.GetCount(), 0u);
+}
+
+}  // namespace
