@@ -289,6 +289,7 @@ CDV_InternetHttp_Curl::CDV_InternetHttp_Curl() = default;
 CDV_InternetHttp_Curl::~CDV_InternetHttp_Curl()
 {
   if (m_thread.joinable()) {
+    m_bCancel = true;  // a running transfer stops at its next progress call
     if (m_thread.get_id() == std::this_thread::get_id())
       m_thread.detach();  // deleted from its own completion: the thread touches nothing more
     else

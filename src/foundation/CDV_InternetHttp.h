@@ -200,8 +200,9 @@ class CDV_InternetHttp_Curl : public CDV_InternetHttp
 {
 public:
   CDV_InternetHttp_Curl();
-  // Waits for a running transfer (unless called from its own callbacks), then frees the handle
-  // and the form parts.
+  // Cancels a running transfer and waits for it and its completion callback to end (unless
+  // called from that callback), then frees the handle and the form parts. The owner must not
+  // hold anything there that the completion callback waits for.
   ~CDV_InternetHttp_Curl() override;
 
   bool InitTransfer() override;

@@ -531,3 +531,27 @@ TEST(InternetHttpTest, FormPartsAreOwnedAndCleared)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternetHttpTest, DestroyingTheClientEndsARunningTransferAtOnce)
+{
+  LoopbackServer server;
+  ScriptedAnswer slow;
+  slow.delayMs = 30000;
+  server.Script("/slow", slow);
+  Exchange exchange;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    CDV_InternetHttp_Curl client;
+    exchange.Attach(client);
+    client.SetUrl(server.Base().c_str(), "/slow");
+    ASSERT_TRUE(client.Perform(9, CDV_InternetHttp::kAsynchronous, nullptr));
+    ASSERT_TRUE(server.WaitForRequests(1));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(exchange.completions, 1);
+  EXPECT_EQ(exchange.code, 9);
+}
+
+}  // namespace
