@@ -4,40 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/LoopbackHttpServer.h"
+#include "support/RunCommand.h"
 #include "support/TestSupport.h"
-
-extern char** environ;
 
 namespace {
 
-// Runs the openssl tool with the arguments (no shell); true when it exits with 0.
+// Runs the openssl tool with the arguments; true when it exits with 0.
 bool RunOpenssl(std::vector<std::string> arguments)
 {
   arguments.insert(arguments.begin(), "openssl");
-  std::vector<char*> argv;
-  for (std::string& argument : arguments)
-    argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, "openssl", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
-    return false;
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return vrimtest::RunCommand(std::move(arguments)) == 0;
 }
 
 // A certificate authority and a server certificate for 127.0.0.1 signed by it, in `dir`.
