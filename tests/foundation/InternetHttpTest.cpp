@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "foundation/CDV_LogFile.h"
+#include "foundation/CDV_Url.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RawHttpPeer.h"
 #include "support/TestSupport.h"
@@ -552,6 +553,51 @@ TEST(InternetHttpTest, DestroyingTheClientEndsARunningTransferAtOnce)
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(exchange.completions, 1);
   EXPECT_EQ(exchange.code, 9);
+}
+
+}  // namespace
+
+namespace {
+
+struct BrokenAnswerCase
+{
+  const char* answer;
+  const char* received;
+};
+
+class HttpBrokenAnswerTest : public ::testing::TestWithParam<BrokenAnswerCase>
+{
+};
+
+TEST_P(HttpBrokenAnswerTest, ConnectionClosedMidBodyIsAPartialTransfer)
+{
+  vrimtest::RawHttpPeer peer(GetParam().answer);
+  CDV_InternetHttp_Curl client;
+  Exchange exchange;
+  exchange.Attach(client);
+  const std::string base = "http://127.0.0.1:" + std::to_string(peer.Port());
+  client.SetUrl(base.c_str(), "/file");
+  ASSERT_TRUE(client.Perform(3, 0, nullptr));
+  EXPECT_EQ(exchange.completions, 1);
+  EXPECT_EQ(client.GetLastCurlCode(), 18);  // partial file
+  EXPECT_EQ(client.GetLastHttpStatus(), 200);
+  EXPECT_EQ(exchange.body, GetParam().received);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HttpBrokenAnswerTest,
+    ::testing::Values(BrokenAnswerCase{"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nfirst part", "first part"},
+                      BrokenAnswerCase{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n8\r\nwor",
+                                       "hellowor"}));
+
+TEST(UrlRawPeerTest, ShortAnswerHoldsNoBytes)
+{
+  vrimtest::RawHttpPeer peer("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nfirst part");
+  CDV_Url request(peer.Url("/version").c_str(), CDV_Url::kMethodGet);
+  EXPECT_FALSE(request.SendRequest(true));
+  EXPECT_EQ(request.GetResponseSize(), 0u);
+  EXPECT_EQ(request.GetResponse(), nullptr);
+  EXPECT_EQ(peer.Request().rfind("GET /version HTTP/1.1\r\n", 0), 0u);
 }
 
 }  // namespace
