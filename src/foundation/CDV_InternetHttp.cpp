@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "foundation/CDV_LogFile.h"
@@ -366,6 +368,9 @@ bool CDV_InternetHttp_Curl::Start(int64_t requestCode, int flags, void* request,
     Run(multipart);
     return true;
   }
+  // The new thread waits until m_thread holds it: its completion may delete the client or
+  // start the next request, and both look at m_thread.
+  std::lock_guard<std::mutex> gate(m_startMutex);
   if (m_thread.joinable()) {
     if (m_thread.get_id() == std::this_thread::get_id())
       m_thread.detach();  // started from the completion of the previous request
@@ -373,7 +378,10 @@ bool CDV_InternetHttp_Curl::Start(int64_t requestCode, int flags, void* request,
       m_thread.join();
   }
   try {
-    m_thread = std::thread([this, multipart] { Run(multipart); });
+    m_thread = std::thread([this, multipart] {
+      { std::lock_guard<std::mutex> started(m_startMutex); }
+      Run(multipart);
+    });
   } catch (...) {
     m_bBusy = false;
     return false;

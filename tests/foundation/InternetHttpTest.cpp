@@ -41,24 +41,21 @@ struct Exchange
   static void OnDone(int64_t code, void* request, void* self)
   {
     auto* exchange = static_cast<Exchange*>(self);
-    {
-      std::lock_guard<std::mutex> lock(exchange->mutex);
-      ++exchange->completions;
-      exchange->code = code;
-      exchange->request = request;
-      exchange->thread = std::this_thread::get_id();
-    }
+    // Notified under the lock: once the waiter runs, the worker is done with the exchange.
+    std::lock_guard<std::mutex> lock(exchange->mutex);
+    ++exchange->completions;
+    exchange->code = code;
+    exchange->request = request;
+    exchange->thread = std::this_thread::get_id();
     exchange->changed.notify_all();
   }
   static void OnMultipartDone(int64_t code, void* request, void* self)
   {
     auto* exchange = static_cast<Exchange*>(self);
-    {
-      std::lock_guard<std::mutex> lock(exchange->mutex);
-      ++exchange->multipartCompletions;
-      exchange->code = code;
-      exchange->request = request;
-    }
+    std::lock_guard<std::mutex> lock(exchange->mutex);
+    ++exchange->multipartCompletions;
+    exchange->code = code;
+    exchange->request = request;
     exchange->changed.notify_all();
   }
   bool WaitDone(int timeoutMs = 5000)
