@@ -34,7 +34,11 @@ void ApplyCurlTransferDefaults(void* handle, long connectSeconds, long stallSeco
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.empty())
     curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept in memory
+}
+
+void EnableCurlCookies(void* curl)
+{
+  curl_easy_setopt(static_cast<CURL*>(curl), CURLOPT_COOKIEFILE, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,7 +312,12 @@ bool CDV_InternetHttp_Curl::InitTransfer()
     return true;
   InitCurlGlobal();
   m_pCurl = curl_easy_init();
-  return m_pCurl != nullptr;
+  if (m_pCurl == nullptr)
+    return false;
+  // Once per handle: the cookie store outlives curl_easy_reset, and naming the cookie file
+  // again after a reset would leak libcurl's list of cookie files.
+  EnableCurlCookies(m_pCurl);
+  return true;
 }
 
 bool CDV_InternetHttp_Curl::Perform(int64_t requestCode, int flags, void* request)
@@ -405,20 +414,19 @@ void CDV_InternetHttp_Curl::Run(bool multipart)
 
 int CDV_InternetHttp_Curl::Transfer(bool multipart)
 {
+  // The handle is not reset between requests (a reset switches its cookie store off): every
+  // option a request may change is set each time.
   CURL* curl = static_cast<CURL*>(m_pCurl);
-  curl_easy_reset(curl);  // cookies and connections stay
   ApplyCurlTransferDefaults(curl, m_nConnectSeconds, m_nStallSeconds, m_caFile);
-  if (m_nTotalSeconds > 0)
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_nTotalSeconds);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_nTotalSeconds);
   char errorText[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &CDV_InternetHttp_Curl::OnBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-  if ((m_nFlags & kParseHeaders) != 0) {
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CDV_InternetHttp_Curl::OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
-  }
+  const bool parseHeaders = (m_nFlags & kParseHeaders) != 0;
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, parseHeaders ? &CDV_InternetHttp_Curl::OnHeader : nullptr);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, parseHeaders ? this : nullptr);
   // The progress call also checks the cancel flag, so it is always installed.
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CDV_InternetHttp_Curl::OnProgress);
@@ -438,6 +446,7 @@ int CDV_InternetHttp_Curl::Transfer(bool multipart)
       curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
     }
   } else {
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_postFields.size()));
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, m_postFields.c_str());

@@ -243,5 +243,7 @@ constexpr long kDV_ConnectionCheckSeconds = 5;
 void InitCurlGlobal();
 // The settings every transfer of the program uses on a libcurl handle (a CURL*): http and https
 // only (redirects included, at most kMaxRedirects), verification of peer and host, no signals,
-// the connect and stall limits, cookies kept in memory, and the CA file when one is given.
+// the connect and stall limits, and the CA file when one is given.
 void ApplyCurlTransferDefaults(void* curl, long connectSeconds, long stallSeconds, const std::string& caFile);
+// Switches the handle's in-memory cookie store on (once per handle).
+void EnableCurlCookies(void* curl);

@@ -71,6 +71,7 @@ bool CDV_Url::SendRequest(bool wait)
     Download download{&bytes, m_maxBytes};
     curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
     ApplyCurlTransferDefaults(curl, kConnectTimeout, kStallSeconds, std::string());
+    EnableCurlCookies(curl);  // cookies kept for the redirects
     if (m_totalSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_totalSeconds);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");

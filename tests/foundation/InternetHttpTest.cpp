@@ -598,3 +598,36 @@ TEST(UrlRawPeerTest, ShortAnswerHoldsNoBytes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InternetHttpTest, EachRequestSetsItsOwnKindOnTheSameHandle)
+{
+  LoopbackServer server;
+  ScriptedAnswer named;
+  named.body = "x";
+  named.headers = {{"Content-Disposition", "attachment; filename=n.zip"}};
+  server.Script("/a", named);
+  CDV_InternetHttp_Curl client;
+  Exchange exchange;
+  exchange.Attach(client);
+  client.SetUrl(server.Base().c_str(), "/a");
+  client.AddFormText("submit", "send");
+  ASSERT_TRUE(client.PerformMultipart(1, CDV_InternetHttp::kParseHeaders, nullptr));
+  CDV_String name;
+  ASSERT_TRUE(GetHeaderFileName(client.GetHeaders(), name));
+  EXPECT_STREQ(name.GetBuffer(), "n.zip");
+
+  client.SetPostFields("a=1", 0);
+  ASSERT_TRUE(client.Perform(2, 0, nullptr));
+  EXPECT_EQ(client.GetHeaders().GetCount(), 0u);
+  EXPECT_EQ(exchange.body, "xx");  // headers never reach the write callback
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  ASSERT_EQ(requests[0].parts.size(), 1u);
+  EXPECT_EQ(requests[1].parts.size(), 0u);
+  EXPECT_EQ(requests[1].body, "a=1");
+  EXPECT_EQ(requests[1].Header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+}  // namespace

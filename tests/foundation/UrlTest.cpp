@@ -91,14 +91,15 @@ TEST(UrlTest, FailuresHoldNoBytes)
 
 TEST(UrlTest, LimitsRefuseLongAnswersAndEndSlowOnes)
 {
+  // Made before the server, so that they outlive its handler threads.
+  std::mutex lock;
+  std::condition_variable wake;
+  bool released = false;
   LoopbackServer server;
   const std::string body = Pattern(1000);
   server.Server().Get("/data", [&body](const httplib::Request&, httplib::Response& response) {
     response.set_content(body, "application/octet-stream");
   });
-  std::mutex lock;
-  std::condition_variable wake;
-  bool released = false;
   server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
       sink.write("x", 1);
