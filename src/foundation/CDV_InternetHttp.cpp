@@ -122,7 +122,13 @@ bool GetHeaderFileName(const CDV_HttpHeaderRecord& headers, CDV_String& name)
   std::string disposition;
   if (!headers.Find("Content-Disposition", disposition))
     return false;
-  const size_t at = FindNoCase(disposition, "filename=");
+  // The "filename" parameter itself, not the end of a longer name ("xfilename=").
+  size_t at = FindNoCase(disposition, "filename=");
+  while (at != std::string::npos && at > 0 && disposition[at - 1] != ';' && disposition[at - 1] != ' ' &&
+         disposition[at - 1] != '\t') {
+    const size_t next = FindNoCase(disposition.substr(at + 1), "filename=");
+    at = next == std::string::npos ? next : at + 1 + next;
+  }
   if (at == std::string::npos)
     return false;
   std::string value;

@@ -447,6 +447,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"Content-Disposition: attachment; filename=\"a\x01.txt\"", false, "unchanged"},
                       FileNameCase{"Content-Disposition: attachment; filename=\"dir/\"", false, "unchanged"},
                       FileNameCase{"Content-Disposition: attachment", false, "unchanged"},
+                      FileNameCase{"Content-Disposition: attachment; xfilename=a.exe; filename=b.svg", true, "b.svg"},
+                      FileNameCase{"Content-Disposition: attachment; xfilename=a.exe", false, "unchanged"},
+                      FileNameCase{"Content-Disposition: filename=first.zip", true, "first.zip"},
                       FileNameCase{"X-Other: filename=\"x.vrim\"", false, "unchanged"}));
 
 TEST(HttpHeaderRecordTest, ContentLengthMustBeDecimal)
