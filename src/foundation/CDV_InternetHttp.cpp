@@ -457,10 +457,11 @@ int CDV_InternetHttp_Curl::Transfer(bool multipart)
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_postFields.size()));
     curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, m_postFields.c_str());
   }
-  if (result == CURLE_OK)
-    result = curl_easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  if (result == CURLE_OK) {
+    result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  }
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
   if (mime != nullptr) {

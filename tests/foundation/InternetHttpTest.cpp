@@ -167,11 +167,15 @@ TEST(InternetHttpTest, MultipartWithAMissingFileFailsBeforeSending)
   Exchange exchange;
   exchange.Attach(client);
   client.SetUrl(server.Base().c_str(), "/upload");
+  client.SetPostFields("first", 0);
+  ASSERT_TRUE(client.Perform(4, 0, nullptr));
+  EXPECT_EQ(client.GetLastHttpStatus(), 200);
   client.AddFormFile("upload_file1", "/nonexistent/vrim/none.bin");
   ASSERT_TRUE(client.PostForm(5, 0, nullptr));
   EXPECT_EQ(exchange.multipartCompletions, 1);
   EXPECT_EQ(client.GetLastCurlCode(), 26);  // read error
-  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_EQ(client.GetLastHttpStatus(), 0);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST(InternetHttpTest, CookieOfOneAnswerGoesWithTheNextRequest)
