@@ -21,7 +21,8 @@ public:
   explicit CDVNS_VrimControlBladeMoverNSView(QWidget* parent = nullptr);
   ~CDVNS_VrimControlBladeMoverNSView() override;
 
-  // The key-table character of a Qt key (0 when the key has none and its text is not one unit).
+  // The key-table character of a Qt key (the mat view's table; 0 when the key has none and its
+  // text is not one unit).
   static uint32_t KeyCharacter(int key, const QString& text);
 
 protected:
@@ -36,7 +37,15 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
+  enum class MouseKind
+  {
+    Press,
+    DoubleClick,
+    Release
+  };
   CDV_JogPadViewEvents* Events() const;
+  // Hands a left-button event to the pad; false when there is no pad or another button.
+  bool PassMouse(QMouseEvent* event, MouseKind kind);
 };
 
 // Registers the pad's peer class ("CDVNS_VrimControlBladeMoverNSViewControl_Impl") and its view

@@ -3,6 +3,7 @@
 // cancel puts back (record and mark set).
 #include <QtWidgets/QWidget>
 
+#include <filesystem>
 #include <type_traits>
 
 #include "CutWindowTestSupport.h"
@@ -23,6 +24,17 @@ std::string Text(CDV_ControlEditBox& field)
 class OlderSettingsWindow : public CutWindowFixture
 {
 protected:
+  // OK makes the cutter save its preferences: into the test's folder.
+  void SetUp() override
+  {
+    CutWindowFixture::SetUp();
+    SetCutterPrefsFolder(CDV_Path(m_Dir.Str()));
+  }
+  void TearDown() override
+  {
+    SetCutterPrefsFolder(CDV_Path());
+    CutWindowFixture::TearDown();
+  }
   devtest::TestSettings& Settings() { return m_Cutter.m_Settings; }
   CDV_VrimRegMarksBase& Marks() { return m_Cutter.m_Settings.m_Marks; }
   // Runs the window with the words; the action runs inside it and must end it.
@@ -314,4 +326,13 @@ TEST_F(OlderSettingsWindow, TheFirmwareButtonOnlyOpensTheFirmwareWindow)
   EXPECT_EQ(Code(code), "not!");
   EXPECT_TRUE(opened);
   EXPECT_TRUE(m_Cutter.m_vWrites.empty());
+}
+
+TEST_F(OlderSettingsWindow, OkSavesTheCuttersPreferencesAndCancelDoesNot)
+{
+  const std::string file = m_Dir.Str() + "/Test Cutter.dat";
+  RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("not!")->click(); });
+  EXPECT_FALSE(std::filesystem::exists(file));
+  RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("ok  ")->click(); });
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
