@@ -188,6 +188,11 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("cMbc"), &m_checkJobCode, Has(w, kVrimOldJobCode)},
       {T("eMbc"), &m_editJobCode, Has(m_nWord2, kVrimOld2JobCodeText)},
       {T("cSst"), &m_checkSegmentSections, Has(m_nWord2, kVrimOld2SegmentSections)},
+      {T("sUni"), &m_captionScale, Has(w, kVrimOldScale)},
+      {T("sBlO"), &m_captionBladeOffset, Has(w, kVrimOldBladeOffset)},
+      {T("sCms"), &m_captionCommSpeed, Has(w, kVrimOldCommSpeed)},
+      {T("sScL"), &m_captionScoring, Has(w, kVrimOldScoring)},
+      {T("sLzL"), &m_captionPreview, Has(w, kVrimOldPreviewSpeed)},
       {T("bDef"), &m_buttonDefaults, true},
   };
   for (const Binding& b : bindings)

@@ -139,7 +139,7 @@ void CDVNS_VrimControlBladeMoverNSView::changeEvent(QEvent* event)
 
 namespace {
 
-// The pad's peer: hiding the pad collapses it, the window taking the size its layout wants.
+// The pad's peer: hiding the pad collapses it.
 class CDVNS_VrimControlBladeMoverNSViewControl_Impl : public CDVNS_CustomViewControl_Impl
 {
 public:
@@ -148,7 +148,9 @@ public:
   {
     CDVNS_CustomViewControl_Impl::Show(show);
     QWidget* view = AsWidget(GetView());
-    if (!show && view != nullptr && view->window() != view)
+    // A window on screen shrinks to what its layout wants; one not yet shown lays itself out
+    // without the pad when it opens.
+    if (!show && view != nullptr && view->window() != view && view->window()->isVisible())
       view->window()->adjustSize();
   }
 };

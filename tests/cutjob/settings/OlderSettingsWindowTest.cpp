@@ -62,7 +62,8 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
   std::map<std::string, bool> shown;
   std::string inch, hpgl, mm;
   const int64_t code = RunWindow(kVrimOldScale, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw"})
+    for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw", "sUni",
+                            "sBlO", "sScL"})
       shown[tag] = Shown(tag);
     inch = Text(d.m_editScaleX);
     d.m_dropUnits.SetCurSel(2);
@@ -76,7 +77,8 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
   EXPECT_EQ(Code(code), "not!");
   EXPECT_EQ(shown, (std::map<std::string, bool>{{"mUni", true}, {"eRsx", true}, {"eRsy", true}, {"bDef", true},
                                                 {"mBrt", false}, {"sMkx", false}, {"mP2m", false}, {"eBlX", false},
-                                                {"sJog", false}, {"eTox", false}, {"bFrw", false}}));
+                                                {"sJog", false}, {"eTox", false}, {"bFrw", false}, {"sUni", true},
+                                                {"sBlO", false}, {"sScL", false}}));
   EXPECT_EQ(inch, "1.000");
   EXPECT_EQ(hpgl, "1016");
   EXPECT_EQ(mm, "25.400");
