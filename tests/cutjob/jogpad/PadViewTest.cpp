@@ -2,6 +2,7 @@
 // presses, the view takes the pad's size, and hiding the view ends a press in progress.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -128,4 +129,20 @@ TEST(JogPadView, HidingThePadMidPressSendsTheStop)
   EXPECT_FALSE(view->isEnabled());
   SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
   EXPECT_EQ(device.m_Capture.m_vWrites.size(), 3u);
+}
+
+TEST(JogPadView, TheViewShowsTheComposedPicture)
+{
+  FakeKeyboard keys;
+  CDVNS_VrimControlBladeMoverNSView view;
+  CDV_VrimControlBladeMoverHpgl pad(nullptr, nullptr, 160);
+  pad.WrapNative(AsNativeView(&view));
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  pad.SetCentreMode(kVrimPadCentreOk);
+  const QImage picture = view.grab().toImage();
+  ASSERT_EQ(picture.width(), 160);
+  // The background in the corner, the "ok" centre, an arrow of the face.
+  EXPECT_EQ(picture.pixel(kCornerX, kCornerY) & 0xFFFFFFu, 0xDAD8C5u);
+  EXPECT_EQ(picture.pixel(kCentreX, kCentreY) & 0xFFFFFFu, 0x34A050u);
+  EXPECT_EQ(picture.pixel(kUpX, kUpY) & 0xFFFFFFu, 0x60606Cu);
 }
