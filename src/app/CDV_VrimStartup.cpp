@@ -111,6 +111,7 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
@@ -352,6 +353,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();

@@ -82,6 +82,8 @@ public:
   virtual void RedrawMat(int64_t flags) { (void)flags; }
   // Set after a sub-model change in the cut settings window: the mat geometry is read again.
   bool m_bMatGeometryChanged = false;
+  // The tiling window over the page's tiles (the tiles pane's edit button); nothing by default.
+  virtual void EditTiles(CDV_VrimPage* page) { (void)page; }
 
   // ---- the current progress object (owned)
   CDV_VrimProgressDialog* GetProgress() const { return m_pProgress.get(); }
