@@ -338,3 +338,17 @@ TEST_F(OlderSettingsWindow, OkSavesTheCuttersPreferencesAndCancelDoesNot)
   RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("ok  ")->click(); });
   EXPECT_TRUE(std::filesystem::exists(file));
 }
+
+TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
+{
+  std::vector<int64_t> kinds;
+  RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
+      kVrimOldScale | kVrimOldBladeOffset | kVrimOldSensitivity | kVrimOldSurfaceHeight | kVrimOldMarks,
+      kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
+        for (CDV_ControlEditBox* field : {&d.m_editScaleX, &d.m_editMarkSize, &d.m_editBladeX, &d.m_editSensitivity,
+                                          &d.m_editSurface, &d.m_editJobCode})
+          kinds.push_back(field->GetDisplayOption());
+        Button("not!")->click();
+      });
+  EXPECT_EQ(kinds, (std::vector<int64_t>{6, 6, 5, 3, 4, 4}));
+}
