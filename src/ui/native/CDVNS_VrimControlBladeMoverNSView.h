@@ -46,9 +46,9 @@ private:
     DoubleClick,
     Release
   };
-  CDV_JogPadViewEvents* Events() const;
   // Hands a left-button event to the pad; false when there is no pad or another button.
   bool PassMouse(QMouseEvent* event, MouseKind kind);
+  CDV_JogPadViewEvents* Events() const;
   void TakeFreeFocus();
 };
 
