@@ -109,6 +109,7 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
+#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 #include "ui/native/CDVNS_VrimCutSettingsPanes.h"
@@ -428,6 +429,8 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
+  // The Vzk sheet-scan window's controller.
+  RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();
