@@ -71,6 +71,7 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -418,6 +419,8 @@ bool InstallVrimServices()
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
+  // Print and cut: the automatic wizards, the auto-mark calibration and the mark-scan windows.
+  InstallPrintCutWizards();
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
   RegisterBladeMoverViewPeers();  // the jog pads' view

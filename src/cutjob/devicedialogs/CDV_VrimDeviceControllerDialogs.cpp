@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -46,10 +48,7 @@ bool IsHintLanguageCode(const char* code)
   return length - head - 1 == 2 && letters(underscore + 1, 2);
 }
 
-namespace {
-
-// Whether the file lies inside the resources' "Hints" folder once links and ".." are resolved.
-bool IsInsideHints(const CDV_Path& file)
+bool IsInsideHintsFolder(const CDV_Path& file)
 {
   std::error_code error;
   const std::filesystem::path root =
@@ -67,7 +66,22 @@ bool IsInsideHints(const CDV_Path& file)
   return t != target.end();
 }
 
-}  // namespace
+bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file)
+{
+  constexpr std::uintmax_t kMaxHintBytes = 1 << 20;
+  if (!IsInsideHintsFolder(file))
+    return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file.GetPathString(), error);
+  if (error || size > kMaxHintBytes)
+    return false;
+  std::ifstream in(file.GetPathString(), std::ios::binary);
+  if (!in)
+    return false;
+  std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  view.SetHtml(html.c_str());
+  return true;
+}
 
 // ---- HP-GL
 
@@ -169,11 +183,9 @@ bool CDV_VrimHpglControllerDialogBase::ShowHintPage(const char* name)
 
 bool CDV_VrimHpglControllerDialogBase::LoadHintFile(const CDV_Path& location)
 {
-  if (!IsInsideHints(location))
+  if (!ShowHintFileIn(m_controlHelp, location))
     return false;
   m_HelpFile = location;
-  if (m_controlHelp.IsAttached())
-    m_controlHelp.SetText(("file://" + location.GetPathString()).c_str(), true);
   return true;
 }
 

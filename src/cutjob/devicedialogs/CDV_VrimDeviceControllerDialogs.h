@@ -13,6 +13,7 @@
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -117,7 +118,7 @@ protected:
   bool m_bTimerRunning = false;
   CDV_VrimControlBladeMoverHpgl m_controlBladeMover;
   CDV_ControlStaticText m_staticPosition;
-  CDV_Control m_controlHelp;
+  CDV_ControlTextViewBox m_controlHelp;
   CDV_Path m_HelpFolder;
   CDV_Path m_HelpFile;
   std::string m_strHelpPage;
@@ -127,6 +128,11 @@ protected:
 // Whether a language code may name a hint file: two or three letters, optionally "_" and two
 // letters ("de", "pt_BR").
 bool IsHintLanguageCode(const char* code);
+// Whether the file lies inside the resources' "Hints" folder once links and ".." are resolved.
+bool IsInsideHintsFolder(const CDV_Path& file);
+// Shows a hint page of the "Hints" folder in the view (its HTML, read locally: nothing remote
+// is loaded and no script runs); false for a file outside the folder, missing or too large.
+bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file);
 
 class CDV_VrimSilhouetteControllerDialogBase : public CDV_Dialog
 {

@@ -53,6 +53,10 @@ bool CDV_VrimCutSettings2Pane_CutByColor::OnInitDialog()
 void CDV_VrimCutSettings2Pane_CutByColor::DataToControls()
 {
   CDV_VrimCutJobList* jobs = GetJobList();
+  // The source chosen in an earlier cut carries over: the groups are made by it first.
+  const int64_t source = ApplicationSettings().GetCode(kColorSourceKey);
+  if (jobs != nullptr && (source == 0 || source == 1) && (source == 1) != jobs->m_colorGroups.IsByLineColor())
+    ApplyColorSource(source);
   if (jobs != nullptr)
     m_dropSource.SetCurSel(jobs->m_colorGroups.IsByLineColor() ? 1 : 0);
   const int64_t mode = ApplicationSettings().GetCode(kColorJobsKey);

@@ -237,62 +237,76 @@ int64_t CDV_VrimCutSettings2Pane_Weed::OnEndEditing(CDVNS_Control_Impl* focused,
   return 0;
 }
 
+CDV_VrimCutSettings2Pane_Weed::Value CDV_VrimCutSettings2Pane_Weed::GetValue(size_t index)
+{
+  // Material width and height, spacings, then columns and rows.
+  switch (index)
+  {
+    case 0:
+      return {&m_editWidth, &CDV_VrimCutJobList::m_dCopiesAreaHeight, &CDV_VrimCutJobList::SetCopiesAreaHeight, nullptr,
+              nullptr, kVrimStringCopiesWidthTooSmall};
+    case 1:
+      return {&m_editHeight, &CDV_VrimCutJobList::m_dCopiesAreaWidth, &CDV_VrimCutJobList::SetCopiesAreaWidth, nullptr,
+              nullptr, kVrimStringCopiesHeightTooSmall};
+    case 2:
+      return {&m_editHSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongHeight,
+              &CDV_VrimCutJobList::SetCopiesGapAlongHeight, nullptr, nullptr, kVrimStringCopiesHSpacingNegative};
+    case 3:
+      return {&m_editVSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongWidth, &CDV_VrimCutJobList::SetCopiesGapAlongWidth,
+              nullptr, nullptr, kVrimStringCopiesVSpacingNegative};
+    case 4:
+      return {&m_editColumns, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongHeight,
+              &CDV_VrimCutJobList::SetCopiesAlongHeight, kVrimStringCopiesNoColumns};
+    default:
+      return {&m_editRows, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongWidth,
+              &CDV_VrimCutJobList::SetCopiesAlongWidth, kVrimStringCopiesNoRows};
+  }
+}
+
+bool CDV_VrimCutSettings2Pane_Weed::StoreValue(const Value& value, CDV_VrimCutJobList& jobs, bool resetField)
+{
+  if (value.length != nullptr)
+  {
+    auto& field = static_cast<CDV_ControlEditBoxMeasure&>(*value.field);
+    double inches = 0.0;
+    // A length whose text is no number keeps the stored value.
+    if (!ReadLength(field, inches))
+      return true;
+    if ((jobs.*value.storeLength)(inches))
+    {
+      if (resetField)
+        ShowLength(field, jobs.*value.length);
+      return true;
+    }
+    ShowMessage(kTitleValues, value.message);
+    if (resetField)
+      ShowLength(field, jobs.*value.length);
+    return false;
+  }
+  // An empty count is 0 and refused.
+  int64_t count = 0;
+  if (!value.field->GetInt(count))
+    count = 0;
+  if ((jobs.*value.storeCount)(count))
+    return true;
+  ShowMessage(kTitleValues, value.message);
+  if (resetField)
+    value.field->SetInt(jobs.*value.count, false);
+  return false;
+}
+
 void CDV_VrimCutSettings2Pane_Weed::OnEditEnd(CDVNS_Control_Impl* field)
 {
   CDV_VrimCutJobList* jobs = GetJobList();
   if (jobs == nullptr || field == nullptr)
     return;
-  uint64_t previewFlags = 0;
-  double inches = 0.0;
-  if (field == m_editWidth.GetNativePeer() || field == m_editHeight.GetNativePeer())
-  {
-    const bool width = field == m_editWidth.GetNativePeer();
-    CDV_ControlEditBoxMeasure& edit = width ? m_editWidth : m_editHeight;
-    double& stored = width ? jobs->m_dCopiesAreaHeight : jobs->m_dCopiesAreaWidth;
-    if (!ReadLength(edit, inches))
-      return;
-    if (!(width ? jobs->SetCopiesAreaHeight(inches) : jobs->SetCopiesAreaWidth(inches)))
-    {
-      ShowMessage(kTitleValues, width ? kVrimStringCopiesWidthTooSmall : kVrimStringCopiesHeightTooSmall);
-      ShowLength(edit, stored);
-      return;
-    }
-    ShowLength(edit, stored);
-    previewFlags = 2;
-  }
-  else if (field == m_editColumns.GetNativePeer() || field == m_editRows.GetNativePeer())
-  {
-    const bool columns = field == m_editColumns.GetNativePeer();
-    CDV_ControlEditBox& edit = columns ? m_editColumns : m_editRows;
-    int64_t count = 0;
-    if (!edit.GetInt(count))
-      count = 0;
-    if (!(columns ? jobs->SetCopiesAlongHeight(count) : jobs->SetCopiesAlongWidth(count)))
-    {
-      ShowMessage(kTitleValues, columns ? kVrimStringCopiesNoColumns : kVrimStringCopiesNoRows);
-      edit.SetInt(columns ? jobs->m_nCopiesAlongHeight : jobs->m_nCopiesAlongWidth, false);
-      return;
-    }
-  }
-  else if (field == m_editHSpacing.GetNativePeer() || field == m_editVSpacing.GetNativePeer())
-  {
-    const bool across = field == m_editHSpacing.GetNativePeer();
-    CDV_ControlEditBoxMeasure& edit = across ? m_editHSpacing : m_editVSpacing;
-    double& stored = across ? jobs->m_dCopiesGapAlongHeight : jobs->m_dCopiesGapAlongWidth;
-    if (!ReadLength(edit, inches))
-      return;
-    if (!(across ? jobs->SetCopiesGapAlongHeight(inches) : jobs->SetCopiesGapAlongWidth(inches)))
-    {
-      ShowMessage(kTitleValues, across ? kVrimStringCopiesHSpacingNegative : kVrimStringCopiesVSpacingNegative);
-      ShowLength(edit, stored);
-      return;
-    }
-    ShowLength(edit, stored);
-  }
-  else
-  {
+  size_t index = 0;
+  while (index < kValueCount && GetValue(index).field->GetNativePeer() != field)
+    ++index;
+  if (index == kValueCount || !StoreValue(GetValue(index), *jobs, true))
     return;
-  }
+  // A new material size redraws the mat in the preview.
+  const uint64_t previewFlags = index < 2 ? 2 : 0;
   if (jobs->m_bCopiesFit)
     ShowCounts();
   else
@@ -312,43 +326,21 @@ bool CDV_VrimCutSettings2Pane_Weed::ControlsToData()
   CDV_VrimCutJobList* jobs = GetJobList();
   if (m_checkCopies.GetCheck() == 0 || jobs == nullptr)
     return true;
-  // A length whose text is no number keeps the stored value.
-  struct Length
+  // The typed text stays in the fields; fitted counts come from the job list.
+  for (size_t index = 0; index < kValueCount; ++index)
   {
-    CDV_ControlEditBoxMeasure& field;
-    bool (CDV_VrimCutJobList::*store)(double);
-    int message;
-  };
-  const Length lengths[] = {
-      {m_editWidth, &CDV_VrimCutJobList::SetCopiesAreaHeight, kVrimStringCopiesWidthTooSmall},
-      {m_editHeight, &CDV_VrimCutJobList::SetCopiesAreaWidth, kVrimStringCopiesHeightTooSmall},
-      {m_editHSpacing, &CDV_VrimCutJobList::SetCopiesGapAlongHeight, kVrimStringCopiesHSpacingNegative},
-      {m_editVSpacing, &CDV_VrimCutJobList::SetCopiesGapAlongWidth, kVrimStringCopiesVSpacingNegative},
-  };
-  for (const Length& length : lengths)
-  {
-    double inches = 0.0;
-    if (ReadLength(length.field, inches) && !(jobs->*length.store)(inches))
+    const Value value = GetValue(index);
+    if (value.count != nullptr && jobs->m_bCopiesFit)
     {
-      ShowMessage(kTitleValues, length.message);
-      return false;
+      if (!(jobs->*value.storeCount)(jobs->*value.count))
+      {
+        ShowMessage(kTitleValues, value.message);
+        return false;
+      }
+      continue;
     }
-  }
-  // An empty count is 0 and refused; fitted counts come from the job list.
-  int64_t columns = jobs->m_nCopiesAlongHeight, rows = jobs->m_nCopiesAlongWidth;
-  if (!jobs->m_bCopiesFit && !m_editColumns.GetInt(columns))
-    columns = 0;
-  if (!jobs->SetCopiesAlongHeight(columns))
-  {
-    ShowMessage(kTitleValues, kVrimStringCopiesNoColumns);
-    return false;
-  }
-  if (!jobs->m_bCopiesFit && !m_editRows.GetInt(rows))
-    rows = 0;
-  if (!jobs->SetCopiesAlongWidth(rows))
-  {
-    ShowMessage(kTitleValues, kVrimStringCopiesNoRows);
-    return false;
+    if (!StoreValue(value, *jobs, false))
+      return false;
   }
   double first = 0.0, second = 0.0;
   jobs->GetCopiesSize(first, second);

@@ -7,8 +7,10 @@
 // stored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
@@ -46,6 +48,22 @@ public:
   CDV_ControlEditBoxMeasure m_editHSpacing, m_editVSpacing;
 
 private:
+  // One of the six values: its field and, for a length or a count, the job list's value, its
+  // setter (false below the minimum) and the message of a refusal.
+  struct Value
+  {
+    CDV_ControlEditBox* field;
+    double CDV_VrimCutJobList::*length;
+    bool (CDV_VrimCutJobList::*storeLength)(double);
+    int64_t CDV_VrimCutJobList::*count;
+    bool (CDV_VrimCutJobList::*storeCount)(int64_t);
+    int message;
+  };
+  static constexpr size_t kValueCount = 6;
+  Value GetValue(size_t index);
+  // Stores the field's value; false (with the message, and the field shown again when asked)
+  // when it is refused. With `resetField` an accepted length is shown again too.
+  bool StoreValue(const Value& value, CDV_VrimCutJobList& jobs, bool resetField);
   // Shows a length of the job list (inches) in a measure field.
   void ShowLength(CDV_ControlEditBoxMeasure& field, double inches);
   // Columns, rows, "sTot" and "sSz2" from the job list.

@@ -3,13 +3,16 @@
 // the copies grid with its checks and units, and the tiles switch.
 #include <gtest/gtest.h>
 
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,15 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_CutByColor.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Weed.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Color.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
@@ -121,6 +127,28 @@ protected:
   void AddDesign(double width, double height)
   {
     AddShape(1, 1, width, height, Rgb(0, 0, 0), Rgb(0, 0, 0));
+  }
+  // Two squares carrying the user presets "Card" and "Felt", cut by material preset; answers
+  // the card square and the list entry of "Felt".
+  CDV_VrimObject* AddPresetShapes(int& feltEntry)
+  {
+    CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
+    for (const char* name : {"Card", "Felt"})
+    {
+      auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
+      preset->m_bBuiltIn = false;
+      manager->AddUserPreset(preset, 0);
+    }
+    manager->RefreshLists();
+    CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+    CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
+    card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
+    felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
+    ApplicationSettings().SetBool("cutmpreset", true);
+    for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
+      if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
+        feltEntry = i;
+    return card;
   }
   std::string Messages() const
   {
@@ -278,20 +306,8 @@ TEST_F(CutPanes, UsePresetsOffDisablesTheLayersControls)
 
 TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
 {
-  CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
-  ASSERT_NE(manager, nullptr);
-  for (const char* name : {"Card", "Felt"})
-  {
-    auto* preset = new CDV_VrimCutMaterialPreset(name, 20, 30, 0);
-    preset->m_bBuiltIn = false;
-    manager->AddUserPreset(preset, 0);
-  }
-  manager->RefreshLists();
-  CDV_VrimObject* card = AddShape(1, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  CDV_VrimObject* felt = AddShape(3, 1, 1, 1, Rgb(0, 0, 0), Rgb(0, 0, 0));
-  card->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
-  felt->SetCutMaterialPreset(manager->FindByName("Felt", kVrimFindInUser));
-  ApplicationSettings().SetBool("cutmpreset", true);
+  int feltEntry = -1;
+  CDV_VrimObject* card = AddPresetShapes(feltEntry);
   auto window = MakeWindow(m_Cutter);
   size_t groupsBefore = 0, groupsAfter = 0;
   bool presetEnabled = false;
@@ -308,10 +324,6 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
     pane->m_listGroups.SelectRow(cardGroup);
     pane->ShowGroupPreset(cardGroup);
     presetEnabled = InPane(pane, "mLps")->isEnabled();
-    int feltEntry = -1;
-    for (int i = 0; manager->GetPreset(i) != nullptr; ++i)
-      if (manager->GetPreset(i)->m_strName.IsEqualCString("Felt", 1))
-        feltEntry = i;
     Choose("mLps", feltEntry);
     groupsAfter = groups.size();
     if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
@@ -320,6 +332,41 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
   });
   EXPECT_EQ(groupsBefore, 2u);
   EXPECT_TRUE(presetEnabled);
+  EXPECT_EQ(groupsAfter, 1u);
+  EXPECT_EQ(selectedName, "Felt");
+  EXPECT_STREQ(card->GetCutMaterialPreset()->GetName(), "Felt");
+}
+
+TEST_F(CutPanes, EditingTheSelectedGroupsPresetRegroupsTheRows)
+{
+  int feltEntry = -1;
+  CDV_VrimObject* card = AddPresetShapes(feltEntry);
+  auto window = MakeWindow(m_Cutter);
+  size_t groupsAfter = 0;
+  std::string editorShowed, selectedName;
+  Run(*window, [&] {
+    CDV_VrimCutSettings2Pane_Layers* pane = window->GetLayersPane();
+    for (auto* group : m_Jobs.m_materialGroups.m_vecGroups)
+      if (group->m_Preset.m_strName.IsEqualCString("Card", 1))
+      {
+        pane->m_listGroups.SelectRow(group);
+        pane->ShowGroupPreset(group);
+      }
+    // The editor opens over the selected group; there the user picks Felt and confirms.
+    WhenShown(kVrimEditMaterialPresetClass, [&] {
+      auto* list = Combo("mMat");
+      editorShowed = list->currentText().toStdString();
+      list->setCurrentIndex(feltEntry);
+      emit list->activated(feltEntry);
+      Button("ok  ")->click();
+    });
+    PaneButton(pane, "bLps")->click();
+    groupsAfter = m_Jobs.m_materialGroups.m_vecGroups.size();
+    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
+      selectedName = selected->m_Preset.GetName();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(editorShowed, "Card");
   EXPECT_EQ(groupsAfter, 1u);
   EXPECT_EQ(selectedName, "Felt");
   EXPECT_STREQ(card->GetCutMaterialPreset()->GetName(), "Felt");
@@ -397,6 +444,25 @@ TEST_F(CutPanes, MarksSurviveASwitchOfTheColourSource)
   EXPECT_EQ(markedBack, 1);
   EXPECT_FALSE(redMarkedBack);
   EXPECT_EQ(ApplicationSettings().GetCode("cutcolor_c"), 0);
+}
+
+TEST_F(CutPanes, TheColourSourceOfAnEarlierCutCarriesOver)
+{
+  AddShape(1, 1, 1, 1, Rgb(1, 0, 0), Rgb(0, 1, 0));
+  AddShape(3, 1, 1, 1, Rgb(0, 0, 1), Rgb(0, 1, 0));
+  ApplicationSettings().SetCode("cutcolor_c", 1);
+  auto window = MakeWindow(m_Cutter);
+  int shown = -1;
+  int64_t groups = -1;
+  Run(*window, [&] {
+    shown = Combo("mCtU")->currentIndex();
+    groups = m_Jobs.m_colorGroups.GetGroupCount();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(shown, 1);
+  // Both line colours are green: one group.
+  EXPECT_EQ(groups, 1);
+  EXPECT_TRUE(m_Jobs.m_colorGroups.IsByLineColor());
 }
 
 TEST_F(CutPanes, StoredColourJobModeSelectsItsEntry)
@@ -599,8 +665,13 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
   m_Jobs.SetTilesEnabled(true);
   auto window = MakeWindow(m_Cutter);
   bool listShownBefore = false, listShownAfter = true, checkedBefore = false;
+  int64_t previewWidth = 0, viewWidth = -1;
   const int64_t code = Run(*window, [&] {
     CDV_VrimCutSettings2Pane_Tiles* pane = window->GetTilesPane();
+    // Shown, the tile preview draws at the size of its view.
+    qobject_cast<QTabWidget*>(Tagged("tbCt"))->setCurrentIndex(3);
+    previewWidth = pane->m_previewTiles.GetViewWidth();
+    viewWidth = InPane(pane, "uTlp")->width();
     checkedBefore = PaneButton(pane, "cTil")->isChecked();
     listShownBefore = !InPane(pane, "uTlv")->isHidden() && !InPane(pane, "bEdt")->isHidden();
     PaneButton(pane, "cTil")->click();
@@ -608,11 +679,108 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
     Button("bCut")->click();
   });
   EXPECT_TRUE(checkedBefore);
+  EXPECT_GT(viewWidth, 1);
+  EXPECT_EQ(previewWidth, viewWidth);
   EXPECT_TRUE(listShownBefore);
   EXPECT_FALSE(listShownAfter);
   EXPECT_EQ(Code(code), "ok  ");
   EXPECT_EQ(m_Jobs.m_bTilesEnabled, 0);
   EXPECT_FALSE(ApplicationSettings().GetBool("cuttiles"));
+}
+
+}  // namespace
+
+namespace {
+
+void Wheel(QWidget* view, int steps)
+{
+  QWheelEvent event(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120 * steps),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &event);
+}
+
+TEST_F(CutPanes, TheWheelScrollsTheTileListByRows)
+{
+  AddDesign(6, 4);
+  CDV_VrimTileSet& tiles = m_Workspace.m_Document.GetCurrentPage()->m_tiles;
+  // Six tiles over the design, as the tiling window leaves them.
+  tiles.FitToPage(m_Workspace.m_Document.GetCurrentPage());
+  tiles.SetColEven(3);
+  tiles.SetRowEven(2);
+  ApplicationSettings().SetBool("cuttiles", true);
+  auto window = MakeWindow(m_Cutter);
+  std::vector<int64_t> firstRows;
+  int64_t count = 0;
+  Run(*window, [&] {
+    CDV_VrimCutSettings2Pane_Tiles* pane = window->GetTilesPane();
+    qobject_cast<QTabWidget*>(Tagged("tbCt"))->setCurrentIndex(3);
+    QWidget* view = InPane(pane, "uTlv");
+    count = tiles.GetCount();
+    for (int steps : {-1, -1, -10, 1, 10})
+    {
+      Wheel(view, steps);
+      firstRows.push_back(pane->m_listTiles.GetFirstRow());
+    }
+    Button("not!")->click();
+  });
+  EXPECT_EQ(count, 6);
+  // Down one row, another, to the last row at most; up one, then back to the top.
+  EXPECT_EQ(firstRows, (std::vector<int64_t>{1, 2, 5, 4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The moves of an HP-GL stream between its header and its footer.
+std::vector<std::string> Moves(const std::string& stream)
+{
+  std::vector<std::string> moves;
+  std::istringstream in(stream);
+  std::string word;
+  while (in >> word)
+    moves.push_back(word);
+  return moves;
+}
+
+// A user's first cut with the panes: two colours, one left out, two by two copies.
+TEST_F(CutPanes, UntickedColourAndTwoByTwoCopiesReachTheCutter)
+{
+  AddShape(1, 1, 1, 1, Rgb(1, 0, 0), Rgb(1, 0, 0));
+  AddShape(1, 5, 1, 1, Rgb(0, 0, 1), Rgb(0, 0, 1));
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+    // The blue row's tick: rows of 32 pixels, the tick box at the left.
+    CDV_VrimCutByColor::CUT_COLOR_GROUPS& groups = window->GetJobList()->m_colorGroups;
+    for (int64_t i = 0; i < groups.GetGroupCount(); ++i)
+    {
+      CDV_Color c = groups.GetGroup(i)->m_Color;
+      if (c.ToARGB() == CDV_Color(0, 0, 1).ToARGB())
+      {
+        window->GetColorsPane()->m_listColors.OnMouseDown(10, i * 32 + 16, 0);
+        window->GetColorsPane()->m_listColors.OnMouseUp(10, i * 32 + 16, 0);
+      }
+    }
+    qobject_cast<QAbstractButton*>(Tagged("cCop"))->click();
+    Type("eCol", "2");
+    Type("eRow", "2");
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  const std::string stream = m_Cutter.Taken();
+  ASSERT_EQ(stream.rfind("IN;PA;PU;", 0), 0u) << stream;
+  int outlines = 0;
+  for (const std::string& move : Moves(stream.substr(9)))
+    if (move[0] == 'U' && move != "U0,0")
+    {
+      ++outlines;
+      // Only the red square's copies: none lies as far down as the blue square (five inches).
+      const long y = std::stol(move.substr(move.find(',') + 1));
+      EXPECT_LT(y, 5 * 1016) << move;
+    }
+  EXPECT_EQ(outlines, 4) << stream;
+  EXPECT_EQ(Messages(), "");
 }
 
 }  // namespace

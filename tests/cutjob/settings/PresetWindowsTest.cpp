@@ -118,6 +118,18 @@ protected:
   {
     return uitest::RunDoModal(window, kVrimAddPresetWindowClass, action);
   }
+  // Presses OK; whether the window was still open afterwards (then it is cancelled).
+  bool StaysOpenAfterOk(CDV_Dialog& window)
+  {
+    bool open = false;
+    Run(window, [&] {
+      qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+      open = !window.IsEnded();
+      if (open)
+        qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
+    });
+    return open;
+  }
   std::string PresetFile() const
   {
     std::ifstream in(m_Dir.File("Cut_Test.xml"));
@@ -282,13 +294,7 @@ TEST_F(PresetWindows, DecliningTheReplaceChangesNothing)
   replacement->m_nSpeed = 77;
   AddWindow window(nullptr, &m_Cutter, m_pManager, replacement, m_Dir.Str());
   window.m_nAnswer = kDV_EndCancel;
-  bool open = false;
-  Run(window, [&] {
-    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
-    open = !window.IsEnded();
-    qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
-  });
-  EXPECT_TRUE(open);
+  EXPECT_TRUE(StaysOpenAfterOk(window));
   EXPECT_EQ(existing->m_nSpeed, 10);
 }
 
@@ -333,13 +339,7 @@ TEST_F(PresetWindows, AnUnwritablePresetFileIsReportedAndTheWindowStaysOpen)
     blocker << "x";
   }
   AddWindow window(nullptr, &m_Cutter, m_pManager, NewPreset("Paper", 0x3), m_Dir.File("blocker/prefs"));
-  bool open = false;
-  Run(window, [&] {
-    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
-    open = !window.IsEnded();
-    qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
-  });
-  EXPECT_TRUE(open);
+  EXPECT_TRUE(StaysOpenAfterOk(window));
   EXPECT_EQ(window.m_vMessages, std::vector<std::string>{"3971"});
   EXPECT_EQ(window.GetEndCode(), kDV_EndCancel);
 }

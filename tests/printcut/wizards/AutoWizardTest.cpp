@@ -76,7 +76,7 @@ TEST_F(AutoWizard, MachineStartOpensOnTheScanPage)
   auto* w = Make();
   EXPECT_EQ(w->GetPage(), 1);
   EXPECT_EQ(w->GetHelpPageName(), "scan_mach");
-  EXPECT_FALSE(w->GetJogPad().IsPadOn());
+  EXPECT_FALSE(w->GetJogPad().IsActive());
   EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
   w->OnCommand(kVrimTagNext, nullptr);
   EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"open", "search", "read"}));
@@ -250,7 +250,7 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
     m_Run.m_Device.m_vCalls.clear();
     m_Run.m_Workspace.m_vMessages.clear();
     auto* w = Make<CDV_VrimGraphtecAutoPrint2CutDialog>();
-    EXPECT_FALSE(w->GetJogPad().IsPadOn());
+    EXPECT_FALSE(w->GetJogPad().IsActive());
     w->OnCommand(kVrimTagNext, nullptr);
     EXPECT_EQ(w->GetPage(), 1);
     w->OnCommand(kVrimTagNext, nullptr);
@@ -265,6 +265,8 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
       EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3141"});
     }
     EXPECT_EQ(m_Run.m_Device.m_vCalls[2], "search") << finds;
+    EXPECT_TRUE(m_Run.m_Device.m_bSearchReported) << finds;
+    EXPECT_EQ(m_Run.m_Device.m_pProgress, nullptr) << finds;
   }
 }
 

@@ -56,14 +56,14 @@ TEST_F(ManualWizard, ThreeTopMarksReachTheMarkSetAndEndWithOk)
   EXPECT_EQ(w->GetPage(), 0);
   EXPECT_TRUE(m_Run.m_Cutter.m_Marks.IsShown());
   EXPECT_EQ(w->GetJogPad().GetPadMode(), 0);
-  EXPECT_FALSE(w->GetJogPad().IsPadOn());
+  EXPECT_FALSE(w->GetJogPad().IsActive());
   EXPECT_EQ(w->GetHelpPageName(), "intro");
 
   w->OnCommand(kVrimTagNext, nullptr);
   EXPECT_EQ(w->GetPage(), 1);
   EXPECT_EQ(w->GetHelpPageName(), "regmarkTL");
   EXPECT_EQ(w->GetJogPad().GetPadMode(), 2);
-  EXPECT_TRUE(w->GetJogPad().IsPadOn());
+  EXPECT_TRUE(w->GetJogPad().IsActive());
   Confirm(1000, 2000);
   EXPECT_EQ(w->GetPage(), 2);
   Confirm(1000, 9000);
@@ -92,7 +92,7 @@ TEST_F(ManualWizard, ReverseOrderStartsAtBottomRightFromTheOrigin)
   CDV_VrimHpglPrint2CutDialog* w = Make();
   w->OnCommand(kVrimTagNext, nullptr);
   EXPECT_EQ(w->GetPage(), 4);
-  EXPECT_TRUE(w->GetJogPad().IsPadOn());
+  EXPECT_TRUE(w->GetJogPad().IsActive());
   EXPECT_EQ(w->GetJogPad().GetPadMode(), 2);
   EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"open", "begin", "blade 0,0"}));
   w->OnCommand(kVrimTagPrevious, nullptr);
