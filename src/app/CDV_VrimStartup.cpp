@@ -71,6 +71,7 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/print/CDV_Printer.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -424,6 +425,8 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
+  // The page printer of each document list.
+  InstallPagePrinter();
   InstallObjectOffsetHooks();
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();
