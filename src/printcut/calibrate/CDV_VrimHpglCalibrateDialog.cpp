@@ -30,6 +30,8 @@ int64_t RoundHalfAway(double value)
 bool DeclareHpglCalibrateControllers()
 {
   bool declared = DeclareNativeControllerClass(kVrimHpglCalibrateControllerClass, CDV_ControllerKind::Window);
+  declared = DeclareNativeControllerClass("CDVNS_VrimKnkOrbitCalibrateEditWindowController", CDV_ControllerKind::Window) &&
+             declared;
   return DeclareNativeControllerClass(kVrimHpglCalibrateEditControllerClass, CDV_ControllerKind::Window) && declared;
 }
 
