@@ -72,6 +72,7 @@
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/print/CDV_Printer.h"
+#include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -117,6 +118,7 @@
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -415,8 +417,11 @@ bool InstallVrimServices()
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
+  // Print and cut: the automatic wizards, the auto-mark calibration and the mark-scan windows.
+  InstallPrintCutWizards();
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
+  RegisterBladeMoverViewPeers();  // the jog pads' view
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -22,23 +24,6 @@ bool HasOriginResetFlag(const CDV_VrimCutterSettings* settings)
 bool HasLaserOriginFlag(const CDV_VrimCutterSettings* settings)
 {
   return settings != nullptr && ((settings->m_nModelFlags >> 24) & 0xFF) == 1;
-}
-
-// ---- jog pad
-
-void CDV_VrimJogPad::ReportPosition(uint64_t flags)
-{
-  if (!m_Callback)
-    return;
-  const int64_t x = m_pPadDevice ? m_pPadDevice->m_nHeadX : 0;
-  const int64_t y = m_pPadDevice ? m_pPadDevice->m_nHeadY : 0;
-  m_Callback(x, y, flags);
-}
-
-void CDV_VrimJogPad::PressOk()
-{
-  if (m_nMode != 0)
-    ReportPosition(kVrimPadReturn);
 }
 
 // ---- hint pages
@@ -63,10 +48,7 @@ bool IsHintLanguageCode(const char* code)
   return length - head - 1 == 2 && letters(underscore + 1, 2);
 }
 
-namespace {
-
-// Whether the file lies inside the resources' "Hints" folder once links and ".." are resolved.
-bool IsInsideHints(const CDV_Path& file)
+bool IsInsideHintsFolder(const CDV_Path& file)
 {
   std::error_code error;
   const std::filesystem::path root =
@@ -84,15 +66,29 @@ bool IsInsideHints(const CDV_Path& file)
   return t != target.end();
 }
 
-}  // namespace
+bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file)
+{
+  constexpr std::uintmax_t kMaxHintBytes = 1 << 20;
+  if (!IsInsideHintsFolder(file))
+    return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file.GetPathString(), error);
+  if (error || size > kMaxHintBytes)
+    return false;
+  std::ifstream in(file.GetPathString(), std::ios::binary);
+  if (!in)
+    return false;
+  std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  view.SetHtml(html.c_str());
+  return true;
+}
 
 // ---- HP-GL
 
 CDV_VrimHpglControllerDialogBase::CDV_VrimHpglControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                    CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
-  m_controlBladeMover.SetDevice(device);
 }
 
 CDV_VrimHpglControllerDialogBase::~CDV_VrimHpglControllerDialogBase()
@@ -105,7 +101,10 @@ bool CDV_VrimHpglControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
   m_controlBladeMover.SetPositionCallback(
-      [this](int64_t x, int64_t y, uint64_t flags) { OnBladePosition(x, y, flags); });
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimHpglControllerDialogBase*>(user)->OnBladePosition(*x, *y, code);
+      },
+      this);
   AttachControl(kVrimTagPosition, &m_staticPosition);
   m_staticPosition.SetTextId(kVrimStringToolPosition);
   return OnInitControls();
@@ -184,11 +183,9 @@ bool CDV_VrimHpglControllerDialogBase::ShowHintPage(const char* name)
 
 bool CDV_VrimHpglControllerDialogBase::LoadHintFile(const CDV_Path& location)
 {
-  if (!IsInsideHints(location))
+  if (!ShowHintFileIn(m_controlHelp, location))
     return false;
   m_HelpFile = location;
-  if (m_controlHelp.IsAttached())
-    m_controlHelp.SetText(("file://" + location.GetPathString()).c_str(), true);
   return true;
 }
 
@@ -257,13 +254,18 @@ void CDV_VrimHpglControllerDialogBase::PauseBeforeClose(uint64_t milliseconds)
 
 CDV_VrimSilhouetteControllerDialogBase::CDV_VrimSilhouetteControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                                CDV_VrimDevice* device)
-    : m_pWorkspace(workspace), m_pDevice(device)
+    : m_pWorkspace(workspace), m_pDevice(device), m_controlBladeMover(this, device, 160)
 {
 }
 
 bool CDV_VrimSilhouetteControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
+  m_controlBladeMover.SetPositionCallback(
+      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
+        static_cast<CDV_VrimSilhouetteControllerDialogBase*>(user)->OnPadReport(x, y, code);
+      },
+      this);
   EnablePadConfirm();
   return true;
 }

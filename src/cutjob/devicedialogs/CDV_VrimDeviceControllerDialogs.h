@@ -8,9 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -31,36 +34,9 @@ inline constexpr uint64_t kVrimPadJogRight = 0x4;
 inline constexpr uint64_t kVrimPadJogUp = 0x8;
 inline constexpr uint64_t kVrimPadJogDown = 0x10;
 
-// The jog pad of the device dialogs as far as the dialogs drive it: switched on or not, its
-// centre-key mode (0 arrows only, 1 cut key, 2 OK key, 3 arrows report to the owner), and the
-// owner's position callback, which PressOk calls with the device's last position.
-class CDV_VrimJogPad : public CDV_Control
-{
-public:
-  using PositionCallback = std::function<void(int64_t x, int64_t y, uint64_t flags)>;
-
-  void SetPadMode(int64_t mode) { m_nMode = mode; }
-  int64_t GetPadMode() const { return m_nMode; }
-  // Stores the switched-on state and enables or disables the control.
-  void EnablePad(bool on)
-  {
-    m_bPadOn = on;
-    Enable(on);
-  }
-  bool IsPadOn() const { return m_bPadOn; }
-  void SetDevice(CDV_VrimDevice* device) { m_pPadDevice = device; }
-  void SetPositionCallback(PositionCallback callback) { m_Callback = std::move(callback); }
-  // Unless the mode is 0: reports the device's last position with the flags 1.
-  void PressOk();
-  // Reports the device's last position with the flags.
-  void ReportPosition(uint64_t flags);
-
-private:
-  int64_t m_nMode = 0;
-  bool m_bPadOn = false;
-  CDV_VrimDevice* m_pPadDevice = nullptr;
-  PositionCallback m_Callback;
-};
+// The jog pads of the device dialogs (mode 1: the centre reports to the callback; 2: it reports
+// the position and Return confirms).
+using CDV_VrimJogPad = CDV_VrimControlBladeMover;
 
 // The id of the keep-alive timer of the controller dialogs, and its interval.
 inline constexpr int64_t kVrimKeepAliveTimerId = 0x6B616C76;
@@ -124,7 +100,7 @@ public:
   double GetDeviceUnitsPerInch() const;
   bool IsDeviceJobBegun() const { return m_bDeviceJob != 0; }
   bool IsKeepAliveStarted() const { return m_bTimerRunning; }
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  CDV_VrimControlBladeMoverHpgl& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
@@ -139,9 +115,9 @@ protected:
   virtual void PauseBeforeClose(uint64_t milliseconds);
 
   bool m_bTimerRunning = false;
-  CDV_VrimJogPad m_controlBladeMover;
+  CDV_VrimControlBladeMoverHpgl m_controlBladeMover;
   CDV_ControlStaticText m_staticPosition;
-  CDV_Control m_controlHelp;
+  CDV_ControlTextViewBox m_controlHelp;
   CDV_Path m_HelpFolder;
   CDV_Path m_HelpFile;
   std::string m_strHelpPage;
@@ -151,6 +127,11 @@ protected:
 // Whether a language code may name a hint file: two or three letters, optionally "_" and two
 // letters ("de", "pt_BR").
 bool IsHintLanguageCode(const char* code);
+// Whether the file lies inside the resources' "Hints" folder once links and ".." are resolved.
+bool IsInsideHintsFolder(const CDV_Path& file);
+// Shows a hint page of the "Hints" folder in the view (its HTML, read locally: nothing remote
+// is loaded and no script runs); false for a file outside the folder, missing or too large.
+bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file);
 
 class CDV_VrimSilhouetteControllerDialogBase : public CDV_Dialog
 {
@@ -167,13 +148,13 @@ public:
   virtual bool Confirm();
   virtual bool EndCancelled();
 
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  CDV_VrimControlBladeMoverSilhouette& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
 
 protected:
-  CDV_VrimJogPad m_controlBladeMover;
+  CDV_VrimControlBladeMoverSilhouette m_controlBladeMover;
 };
 
 // The settings flags the set-origin dialog reads: the machine keeps an origin that can be reset

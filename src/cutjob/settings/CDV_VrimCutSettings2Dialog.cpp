@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -106,10 +107,11 @@ bool CDV_VrimCutSettings2Dialog::AttachControls()
   AttachControl(kVrimCutPreviewTag, &m_Preview);
   AttachControl(kVrimCutCutTag, &m_buttonCut);
   AttachControl(kVrimCutOrderTag, &m_buttonCutOrder);
-  // The jog pad comes with the cutters that move their head from here; until it exists the pad
-  // connects nothing.
-  m_bPadConnects = false;
-  (void)wordB;
+  m_pBladeMover = std::make_unique<CDV_VrimControlBladeMoverHpgl>(this, m_pDevice, 100);
+  m_bPadConnects = (wordB & kVrimCap2JogPadConnects) != 0;
+  if (m_bPadConnects)
+    m_pBladeMover->SetPressFilter(&CDV_VrimCutSettings2Dialog::ConnectForBladeMover, this);
+  AttachControl(kVrimCutJogPadTag, m_pBladeMover.get());
   return true;
 }
 
@@ -128,6 +130,11 @@ bool CDV_VrimCutSettings2Dialog::InitControls()
     m_buttonSetOrigin.Show(true);
   if (wordB & kVrimCap2AreaTest)
     m_buttonAreaTest.Show(true);
+  // A pad that cannot reach the cutter is collapsed.
+  if (m_bPadConnects)
+    m_pBladeMover->EnablePad(true);
+  else if (m_pBladeMover->GetNativeView() != nullptr)
+    m_pBladeMover->Show(false);
   GetWindowRect(m_rcLayout);
   return true;
 }
@@ -454,6 +461,18 @@ void CDV_VrimCutSettings2Dialog::EndWithCode(int64_t code)
   // The choices made are kept: the snapshots of a window that was not cancelled are dropped.
   ReleaseSnapshots(false);
   EndDialog(code);
+}
+
+bool CDV_VrimCutSettings2Dialog::ConnectForBladeMover(void* dialog, int64_t, int64_t)
+{
+  auto* self = static_cast<CDV_VrimCutSettings2Dialog*>(dialog);
+  if (self->m_pDevice == nullptr)
+    return false;
+  if (self->m_pDevice->Connect(self->m_pDocument, nullptr))
+    return true;
+  if (self->m_pWorkspace)
+    self->m_pWorkspace->ShowCutStatus(self->m_pCutter ? self->m_pCutter->GetCompanyId() : 0, kVrimDeviceNotFound);
+  return false;
 }
 
 void CDV_VrimCutSettings2Dialog::ReleaseBladeMover()

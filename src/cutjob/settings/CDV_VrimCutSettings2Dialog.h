@@ -27,6 +27,7 @@
 #include "ui/CDV_ControlTab.h"
 #include "ui/CDV_Dialog.h"
 
+class CDV_VrimControlBladeMoverHpgl;
 class CDV_VrimCutSettings2Pane_General4;
 class CDV_VrimCutUI;
 class CDV_VrimCutWorkspace;
@@ -159,4 +160,14 @@ protected:
   bool m_bEndButtonsHeld = false;
   int64_t m_nJobBuilds = 0;
   DV_RECT m_rcLayout;
+
+  // ---- jog pad ("uDir")
+public:
+  // The pad's press filter: connects the device with the document; when that fails the
+  // workspace shows the cutter-not-found message and the press is dropped.
+  static bool ConnectForBladeMover(void* dialog, int64_t x, int64_t y);
+  CDV_VrimControlBladeMoverHpgl* GetBladeMover() const { return m_pBladeMover.get(); }
+
+protected:
+  std::unique_ptr<CDV_VrimControlBladeMoverHpgl> m_pBladeMover;
 };

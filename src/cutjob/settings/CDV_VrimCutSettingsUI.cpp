@@ -2,12 +2,15 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
 {
   bool all = true;
-  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass})
+  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
+                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
                            kVrimCutPaneGeneralKnkForceClass})
@@ -26,4 +29,7 @@ void RegisterCutSettingsDialogs()
     dialog->SetCutRunner(request.m_pRunner);
     return dialog;
   });
+  // The test-cut and sub-model settings steps' windows.
+  RegisterTestCutDialog();
+  RegisterCutterSettingsDialog();
 }

@@ -124,9 +124,9 @@ TEST_F(ControllerBase, PadConfirmsOnlyWithACentreKey)
   dialog.GetJogPad().PressOk();
   EXPECT_EQ(dialog.m_vReports, std::vector<std::string>{"300,-50/1"});
   dialog.GetJogPad().EnablePad(true);
-  EXPECT_TRUE(dialog.GetJogPad().IsPadOn());
+  EXPECT_TRUE(dialog.GetJogPad().IsActive());
   dialog.GetJogPad().EnablePad(false);
-  EXPECT_FALSE(dialog.GetJogPad().IsPadOn());
+  EXPECT_FALSE(dialog.GetJogPad().IsActive());
 }
 
 TEST_F(ControllerBase, CancelEndsWithNotAndOtherCodesAreNotHandled)

@@ -8,6 +8,7 @@
 
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
 int main(int argc, char** argv)
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     return 1;
   }
   RegisterCutListPeers();
+  RegisterBladeMoverViewPeers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
