@@ -72,6 +72,7 @@
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/print/CDV_Printer.h"
+#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -432,6 +433,8 @@ bool InstallVrimServices()
   InstallPrintCutRegMarks();
   // The page printer of each document list.
   InstallPagePrinter();
+  // The manual print-and-cut wizard, the laser calibration and its editor by family code.
+  InstallHpglBrandDialogs();
   InstallObjectOffsetHooks();
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();

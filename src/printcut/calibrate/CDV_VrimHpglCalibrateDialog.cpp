@@ -44,8 +44,8 @@ CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog(CDV_VrimCutWorkspace* w
 
 bool CDV_VrimHpglCalibrateDialog::AttachControls()
 {
-  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
-  AttachControl(kVrimTagNext, &m_buttonNext);
+  AttachControl(kVrimTagCalibratePrevious, &m_buttonPrevious);
+  AttachControl(kVrimTagCalibrateNext, &m_buttonNext);
   AttachHintView();
   return true;
 }
@@ -66,15 +66,15 @@ bool CDV_VrimHpglCalibrateDialog::OnInitControls()
 
 int64_t CDV_VrimHpglCalibrateDialog::OnCommand(int64_t id, int64_t* result)
 {
-  if (id == kVrimTagEditValues) {
+  if (id == kVrimTagCalibrateEditValues) {
     OnEditValues();
     return 1;
   }
-  if (id == kVrimTagNext) {
+  if (id == kVrimTagCalibrateNext) {
     OnNext();
     return 1;
   }
-  if (id == kVrimTagPrevious) {
+  if (id == kVrimTagCalibratePrevious) {
     OnPrevious();
     return 1;
   }
@@ -188,7 +188,7 @@ void CDV_VrimHpglCalibrateDialog::OnEditValues()
   m_bDeviceJob = 0;
   m_bDeviceStarted = false;
   SetPage(kVrimCalibrateIntro);
-  EndDialog(kVrimTagEditValues);
+  EndDialog(kVrimTagCalibrateEditValues);
 }
 
 void CDV_VrimHpglCalibrateDialog::StepPage(int delta)
@@ -216,14 +216,19 @@ bool CDV_VrimHpglCalibrateDialog::DrawCrossAtBlade()
     return false;
   m_bladePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
   if (!m_pDevice->DrawCross()) {
-    if (m_pDevice->m_nLastError == kCrossOutOfReachError)
-      ShowMessage(3084, 3085);
-    else
-      ShowMessage(3086, 3087);
+    ReportCrossFailure();
     return false;
   }
   m_referencePosition = {m_pDevice->m_nCrossX, m_pDevice->m_nCrossY};
   return true;
+}
+
+void CDV_VrimHpglCalibrateDialog::ReportCrossFailure()
+{
+  if (m_pDevice != nullptr && m_pDevice->m_nLastError == kCrossOutOfReachError)
+    ShowMessage(3084, 3085);
+  else
+    ShowMessage(3086, 3087);
 }
 
 void CDV_VrimHpglCalibrateDialog::StoreLaserOffset()
@@ -280,7 +285,7 @@ void CDV_VrimHpglCalibrateDialog::ReportDeviceFailure()
   if (m_pWorkspace == nullptr || m_pDevice == nullptr)
     return;
   CDV_VrimCutter* cutter = m_pDevice->m_pCutter;
-  m_pWorkspace->ShowCutStatus(cutter ? cutter->GetCompanyId() : 0, m_pDevice->m_nLastError);
+  m_pWorkspace->ReportDeviceError(cutter ? cutter->GetCompanyId() : 0, m_pDevice->m_nLastError, GetOwner());
 }
 
 // ------------------------------------------------------------------------------ the editor
@@ -306,9 +311,9 @@ double CDV_VrimHpglCalibrateEditDialog::UnitsPerInchY() const
 
 bool CDV_VrimHpglCalibrateEditDialog::AttachControls()
 {
-  AttachControl(kVrimTagUnits, &m_comboUnits);
-  AttachControl(kVrimTagOffsetX, &m_editX);
-  AttachControl(kVrimTagOffsetY, &m_editY);
+  AttachControl(kVrimTagCalibrateUnits, &m_comboUnits);
+  AttachControl(kVrimTagCalibrateOffsetX, &m_editX);
+  AttachControl(kVrimTagCalibrateOffsetY, &m_editY);
   m_editX.SetDisplayOption(5);
   m_editY.SetDisplayOption(5);
   AttachControl(kVrimTagHelp, &m_controlHelp);
@@ -400,11 +405,11 @@ bool CDV_VrimHpglCalibrateEditDialog::OnInitDialog()
 
 int64_t CDV_VrimHpglCalibrateEditDialog::OnCommand(int64_t id, int64_t*)
 {
-  if (id == kVrimTagDefaults) {
+  if (id == kVrimTagCalibrateDefaults) {
     SetDefaults();
     return 1;
   }
-  if (id == kVrimTagUnits) {
+  if (id == kVrimTagCalibrateUnits) {
     OnUnitChanged();
     return 1;
   }

@@ -18,13 +18,13 @@ inline constexpr const char* kVrimHpglCalibrateControllerClass = "CDVNS_VrimHpgl
 inline constexpr const char* kVrimHpglCalibrateEditControllerClass = "CDVNS_VrimHpglCalibrateEditWindowController";
 inline constexpr int64_t kVrimHpglCalibrateDialogId = 2155;
 inline constexpr int64_t kVrimHpglCalibrateEditDialogId = 2175;
-inline constexpr int64_t kVrimTagNext = DV_FourCC("bNxt");
-inline constexpr int64_t kVrimTagPrevious = DV_FourCC("bPrv");
-inline constexpr int64_t kVrimTagEditValues = DV_FourCC("bEdt");
-inline constexpr int64_t kVrimTagOffsetX = DV_FourCC("eOfx");
-inline constexpr int64_t kVrimTagOffsetY = DV_FourCC("eOfy");
-inline constexpr int64_t kVrimTagUnits = DV_FourCC("mUni");
-inline constexpr int64_t kVrimTagDefaults = DV_FourCC("bDef");
+inline constexpr int64_t kVrimTagCalibrateNext = DV_FourCC("bNxt");
+inline constexpr int64_t kVrimTagCalibratePrevious = DV_FourCC("bPrv");
+inline constexpr int64_t kVrimTagCalibrateEditValues = DV_FourCC("bEdt");
+inline constexpr int64_t kVrimTagCalibrateOffsetX = DV_FourCC("eOfx");
+inline constexpr int64_t kVrimTagCalibrateOffsetY = DV_FourCC("eOfy");
+inline constexpr int64_t kVrimTagCalibrateUnits = DV_FourCC("mUni");
+inline constexpr int64_t kVrimTagCalibrateDefaults = DV_FourCC("bDef");
 // The largest laser offset (device units, either sign) the editor accepts.
 inline constexpr int64_t kVrimLaserOffsetLimit = 20000;
 
@@ -72,6 +72,8 @@ public:
   virtual void StepPage(int delta);
   // Cuts the cross at the blade; false (after the message) when the device reports failure.
   virtual bool DrawCrossAtBlade();
+  // The message of a cross the device could not cut (3084/3085 out of reach, else 3086/3087).
+  void ReportCrossFailure();
   // new x = x − reference x + laser x; new y = reference y − y + laser y; into the process-wide
   // laser offset and the current settings record.
   virtual void StoreLaserOffset();

@@ -110,7 +110,8 @@ void CDV_VrimKnkOrbitCalibrateEditDialog::ReportDeviceFailure()
 {
   if (m_pWorkspace == nullptr)
     return;
-  m_pWorkspace->ShowCutStatus(m_pCutter ? m_pCutter->GetCompanyId() : 0, m_pDevice ? m_pDevice->m_nLastError : 0);
+  m_pWorkspace->ReportDeviceError(m_pCutter ? m_pCutter->GetCompanyId() : 0, m_pDevice ? m_pDevice->m_nLastError : 0,
+                                 GetOwner());
 }
 
 void CDV_VrimKnkOrbitCalibrateEditDialog::ShowAdjustment()

@@ -30,9 +30,9 @@ public:
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));
     return kDV_EndOK;
   }
-  void ShowCutStatus(int64_t company, uint64_t status) override
+  void ReportDeviceError(int32_t company, uint64_t error, void*) override
   {
-    m_vReports.push_back(std::to_string(company) + "/" + std::to_string(status));
+    m_vReports.push_back(std::to_string(company) + "/" + std::to_string(error));
   }
   CDV_VrimDocument m_Document{nullptr};
   std::vector<std::string> m_vMessages;
@@ -114,11 +114,11 @@ TEST_F(LaserCalibrationTest, LaserRightAndDownGivesTheOffsetAndEndsHome)
   ASSERT_TRUE(dialog.OnInitControls());
   EXPECT_EQ(dialog.GetPage(), kVrimCalibrateIntro);
   EXPECT_EQ(dialog.GetHelpPageName(), "intro");
-  EXPECT_FALSE(dialog.GetJogPad().IsPadOn());
+  EXPECT_FALSE(dialog.GetJogPad().IsActive());
   dialog.OnNext();
   EXPECT_EQ(dialog.GetPage(), kVrimCalibrateMoveBlade);
   EXPECT_EQ(dialog.GetHelpPageName(), "moveblade");
-  EXPECT_TRUE(dialog.GetJogPad().IsPadOn());
+  EXPECT_TRUE(dialog.GetJogPad().IsActive());
   EXPECT_EQ(dialog.GetJogPad().GetPadMode(), 1);
   m_Device.m_nHeadX = 500;
   m_Device.m_nHeadY = 600;
@@ -204,8 +204,8 @@ TEST_F(LaserCalibrationTest, EditValuesClosesTheDeviceAndAsksForTheEditor)
   CDV_VrimHpglCalibrateDialog dialog(&m_Workspace, &m_Device);
   dialog.OnInitControls();
   dialog.OnNext();
-  dialog.OnCommand(kVrimTagEditValues, nullptr);
-  EXPECT_EQ(dialog.GetEndCode(), kVrimTagEditValues);
+  dialog.OnCommand(kVrimTagCalibrateEditValues, nullptr);
+  EXPECT_EQ(dialog.GetEndCode(), kVrimTagCalibrateEditValues);
   EXPECT_EQ(dialog.GetPage(), kVrimCalibrateIntro);
   EXPECT_EQ(m_Device.m_vCalls, (std::vector<std::string>{"connect", "header", "finish 1", "close"}));
 }
@@ -228,7 +228,7 @@ void ChooseUnit(CDV_VrimHpglCalibrateEditDialog& dialog, int unit)
   auto* units = qobject_cast<QComboBox*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("mUni")));
   ASSERT_NE(units, nullptr);
   units->setCurrentIndex(unit);
-  dialog.OnCommand(kVrimTagUnits, nullptr);
+  dialog.OnCommand(kVrimTagCalibrateUnits, nullptr);
 }
 
 TEST_F(LaserCalibrationTest, EditorMillimetresToDeviceUnitsAndBack)
@@ -307,7 +307,7 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
   std::string x, y;
   int64_t storedMeanwhile = -1;
   const int64_t code = uitest::RunDoModal(dialog, kVrimHpglCalibrateEditControllerClass, [&] {
-    dialog.OnCommand(kVrimTagDefaults, nullptr);
+    dialog.OnCommand(kVrimTagCalibrateDefaults, nullptr);
     x = Field("eOfx")->text().toStdString();
     y = Field("eOfy")->text().toStdString();
     storedMeanwhile = Settings().m_nLaserOffsetX;

@@ -1,0 +1,106 @@
+// The brand variants of the manual print-and-cut wizard (where the laser sits, how jobs end,
+// speed and pressure ranges, material options) and the factory that chooses one by the
+// cutter's family code.
+#pragma once
+
+#include <cstdint>
+
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+
+// The material options of the wizards with the keep-alive, the software speed check and the
+// material group data and commands.
+inline constexpr uint64_t kVrimWizardOptionsKeepAlive = 0x08001040;
+inline constexpr uint64_t kVrimWizardOptionsPlain = 0x1040;
+
+#define VRIM_P2C_CONSTRUCTOR(Class)                                                                                  \
+  Class(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, \
+        CDV_VrimPrint2CutMarks* marks)
+
+class CDV_VrimWestvalePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimWestvalePrint2CutDialog);
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+  // Every code finishes the device (keeping the position as the saved point for the model at
+  // position 9 after OK, else home first) and closes it.
+  void EndWizard(int64_t code) override;
+};
+
+class CDV_VrimRheinsternPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimRheinsternPrint2CutDialog);
+};
+
+class CDV_VrimGazellePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+  void EndWizard(int64_t code) override;
+};
+
+// (x − Lx, y + Ly) with the keep-alive options.
+class CDV_VrimTerrakPrint2CutSpDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimTerrakPrint2CutSpDialog);
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+};
+
+class CDV_VrimBlackCatPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
+};
+
+class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+};
+
+class CDV_VrimKnkPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimKnkPrint2CutSpDialog);
+};
+
+class CDV_VrimPlotterGenericPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimPlotterGenericPrint2CutDialog);
+};
+
+class CDV_VrimJanomePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  // By the cutter's origin kind k: vertical mat, k = 2: to the mat (y, W − x), back (W − y, x);
+  // vertical, other k: (y, x); horizontal, k = 2: (W − x, H − y); horizontal, other k: (x, H − y);
+  // W and H the mat's sides in device units.
+  void MatToMachine(double x, double y, bool toMat, double& a, double& b) override;
+};
+
+class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  // "Hints/amcoza/PrintCut_VSmart".
+  void SetHintFolder() override;
+};
+
+#undef VRIM_P2C_CONSTRUCTOR
+
+// The manual wizard of a family (null for the families with another wizard or none); the caller
+// owns it.
+CDV_VrimHpglPrint2CutDialog* CreateHpglPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner,
+                                                       CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                       CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
+// The class the factory makes for a family, or null.
+const char* GetHpglPrint2CutClassName(int32_t family);
+
+// Registers the factories of the manual wizard, the calibration wizard and the offset editor
+// with the cut runner; whether the window classes were declared.
+bool InstallHpglBrandDialogs();
