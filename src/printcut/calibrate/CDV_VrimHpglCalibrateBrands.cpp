@@ -12,16 +12,6 @@
 
 namespace {
 
-void StoreOffset(CDV_VrimCutterSettings* settings, int64_t x, int64_t y)
-{
-  SetCalibrationOffsetX(x);
-  SetCalibrationOffsetY(y);
-  if (settings != nullptr) {
-    settings->m_nLaserOffsetX = x;
-    settings->m_nLaserOffsetY = y;
-  }
-}
-
 bool InRange(int32_t family, int32_t low, int32_t high)
 {
   return family >= low && family <= high;
@@ -70,18 +60,10 @@ void CDV_VrimBladeBackCalibrateDialog::OnKeepAliveTick()
     m_pDevice->SendCommandTerminator();
 }
 
-void CDV_VrimBladeBackCalibrateDialog::ShowMoveLaserPage()
+void CDV_VrimBladeBackCalibrateDialog::MoveForLaserPage()
 {
-  StartDevice();
-  if (m_pDevice != nullptr) {
+  if (m_pDevice != nullptr)
     m_pDevice->MoveToPosition(m_bladePosition.x, m_bladePosition.y);
-    m_referencePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
-  }
-  ShowHintPage("movelaser");
-  m_buttonPrevious.Enable(true);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(1052);
-  m_controlBladeMover.SetPadMode(2);
 }
 
 void CDV_VrimBladeBackCalibrateDialog::StoreLaserOffset()
@@ -94,18 +76,10 @@ void CDV_VrimBladeBackCalibrateDialog::StoreLaserOffset()
     x = std::llabs(x);
     y = std::llabs(y);
   }
-  StoreOffset(GetCurrentSettings(), x, y);
+  StoreOffset(x, y);
 }
 
 // ------------------------------------------------------------------------------ Rheinstern
-
-void CDV_VrimRheinsternCalibrateDialog::EndJobInPlace()
-{
-  if (m_pDevice != nullptr && IsDeviceJobBegun()) {
-    m_pDevice->Finish(0);
-    m_bDeviceJob = 0;
-  }
-}
 
 void CDV_VrimRheinsternCalibrateDialog::OnLeaveMoveBlade()
 {
@@ -117,22 +91,10 @@ void CDV_VrimRheinsternCalibrateDialog::OnLeaveMoveLaser()
   EndJobInPlace();
 }
 
-void CDV_VrimRheinsternCalibrateDialog::ShowMoveLaserPage()
-{
-  StartDevice();
-  if (m_pDevice != nullptr)
-    m_referencePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
-  ShowHintPage("movelaser");
-  m_buttonPrevious.Enable(true);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(1052);
-  m_controlBladeMover.SetPadMode(2);
-}
-
 void CDV_VrimRheinsternCalibrateDialog::StoreLaserOffset()
 {
   if (m_pDevice != nullptr)
-    StoreOffset(GetCurrentSettings(), m_pDevice->m_nHeadX, m_pDevice->m_nHeadY);
+    StoreOffset(m_pDevice->m_nHeadX, m_pDevice->m_nHeadY);
 }
 
 // ------------------------------------------------------------------------------ Westvale
@@ -171,7 +133,7 @@ void CDV_VrimWestvaleCalibrateDialog::StoreLaserOffset()
     case 11: x = px - rx, y = py - ry; break;
     default: x = px - cx - rx + g_nLaserOffsetX.load(), y = py - cy - ry + g_nLaserOffsetY.load(); break;
   }
-  StoreOffset(GetCurrentSettings(), x, y);
+  StoreOffset(x, y);
 }
 
 // ------------------------------------------------------------------------------ Janome
@@ -187,28 +149,15 @@ bool CDV_VrimJanomeCalibrateDialog::DrawCrossAtBlade()
     return false;
   m_shift.x += m_pDevice->m_nHeadX;
   m_shift.y += m_pDevice->m_nHeadY;
-  m_pDevice->Finish(0);
-  m_bDeviceJob = 0;
+  EndJobInPlace();
   PauseAfterJob(1000);
   return true;
-}
-
-void CDV_VrimJanomeCalibrateDialog::ShowMoveLaserPage()
-{
-  StartDevice();
-  if (m_pDevice != nullptr)
-    m_referencePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
-  ShowHintPage("movelaser");
-  m_buttonPrevious.Enable(true);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(1052);
-  m_controlBladeMover.SetPadMode(2);
 }
 
 void CDV_VrimJanomeCalibrateDialog::StoreLaserOffset()
 {
   if (m_pDevice != nullptr)
-    StoreOffset(GetCurrentSettings(), m_pDevice->m_nHeadX - m_referencePosition.x,
+    StoreOffset(m_pDevice->m_nHeadX - m_referencePosition.x,
                 m_pDevice->m_nHeadY - m_referencePosition.y);
 }
 
@@ -257,10 +206,7 @@ bool CDV_VrimKnkOrbitCalibrateDialog::DrawCrossAtBlade()
 void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveLaserPage()
 {
   StartDevice();
-  ShowHintPage("movelaser_knkorbit");
-  m_buttonPrevious.Enable(true);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(1052);
+  ShowLaserPageControls("movelaser_knkorbit");
   m_controlBladeMover.EnablePad(false);
 }
 

@@ -18,7 +18,8 @@ public:
                                    bool absolute);
   bool StartDevice() override;
   void OnKeepAliveTick() override;
-  void ShowMoveLaserPage() override;
+  // The blade back where the cross was cut.
+  void MoveForLaserPage() override;
   void StoreLaserOffset() override;
 
 private:
@@ -65,12 +66,9 @@ public:
   using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
   void OnLeaveMoveBlade() override;
   void OnLeaveMoveLaser() override;
-  void ShowMoveLaserPage() override;
+  // The reference is taken where the tool is.
+  void MoveForLaserPage() override {}
   void StoreLaserOffset() override;
-
-protected:
-  // Ends the job without moving when the dialog had begun it.
-  void EndJobInPlace();
 };
 
 class CDV_VrimWestvaleCalibrateDialog : public CDV_VrimRheinsternCalibrateDialog
@@ -90,7 +88,8 @@ class CDV_VrimJanomeCalibrateDialog : public CDV_VrimHpglCalibrateDialog
 public:
   using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
   bool DrawCrossAtBlade() override;
-  void ShowMoveLaserPage() override;
+  // The reference is taken where the tool is, in the new job.
+  void MoveForLaserPage() override {}
   void StoreLaserOffset() override;
   void EndCalibration(int64_t code) override;
 

@@ -123,18 +123,46 @@ void CDV_VrimHpglCalibrateDialog::ShowMoveBladePage()
   m_controlBladeMover.SetPadMode(1);
 }
 
-void CDV_VrimHpglCalibrateDialog::ShowMoveLaserPage()
+void CDV_VrimHpglCalibrateDialog::MoveForLaserPage()
 {
-  StartDevice();
-  if (m_pDevice != nullptr) {
+  if (m_pDevice != nullptr)
     m_pDevice->MoveToPosition(m_pDevice->m_nCrossX, m_pDevice->m_nCrossY);
-    m_referencePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
-  }
-  ShowHintPage("movelaser");
+}
+
+void CDV_VrimHpglCalibrateDialog::ShowLaserPageControls(const char* hintPage)
+{
+  ShowHintPage(hintPage);
   m_buttonPrevious.Enable(true);
   m_buttonNext.Enable(true);
   m_buttonNext.SetTextFromStringId(1052);
+}
+
+void CDV_VrimHpglCalibrateDialog::ShowMoveLaserPage()
+{
+  StartDevice();
+  MoveForLaserPage();
+  if (m_pDevice != nullptr)
+    m_referencePosition = {m_pDevice->m_nHeadX, m_pDevice->m_nHeadY};
+  ShowLaserPageControls("movelaser");
   m_controlBladeMover.SetPadMode(2);
+}
+
+void CDV_VrimHpglCalibrateDialog::StoreOffset(int64_t x, int64_t y)
+{
+  SetCalibrationOffsetX(x);
+  SetCalibrationOffsetY(y);
+  if (CDV_VrimCutterSettings* settings = GetCurrentSettings()) {
+    settings->m_nLaserOffsetX = x;
+    settings->m_nLaserOffsetY = y;
+  }
+}
+
+void CDV_VrimHpglCalibrateDialog::EndJobInPlace()
+{
+  if (m_pDevice != nullptr && IsDeviceJobBegun()) {
+    m_pDevice->Finish(0);
+    m_bDeviceJob = 0;
+  }
 }
 
 void CDV_VrimHpglCalibrateDialog::SetPage(int page)
@@ -235,14 +263,8 @@ void CDV_VrimHpglCalibrateDialog::StoreLaserOffset()
 {
   if (m_pDevice == nullptr)
     return;
-  const int64_t x = m_pDevice->m_nHeadX - m_referencePosition.x + g_nLaserOffsetX.load();
-  const int64_t y = m_referencePosition.y - m_pDevice->m_nHeadY + g_nLaserOffsetY.load();
-  SetCalibrationOffsetX(x);
-  SetCalibrationOffsetY(y);
-  if (CDV_VrimCutterSettings* settings = GetCurrentSettings()) {
-    settings->m_nLaserOffsetX = x;
-    settings->m_nLaserOffsetY = y;
-  }
+  StoreOffset(m_pDevice->m_nHeadX - m_referencePosition.x + g_nLaserOffsetX.load(),
+              m_referencePosition.y - m_pDevice->m_nHeadY + g_nLaserOffsetY.load());
 }
 
 void CDV_VrimHpglCalibrateDialog::EndCalibration(int64_t code)

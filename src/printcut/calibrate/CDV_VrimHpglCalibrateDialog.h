@@ -74,6 +74,14 @@ public:
   virtual bool DrawCrossAtBlade();
   // The message of a cross the device could not cut (3084/3085 out of reach, else 3086/3087).
   void ReportCrossFailure();
+  // Where the tool goes before the laser page takes its reference: the cross centre.
+  virtual void MoveForLaserPage();
+  // The laser page's hint, buttons and pad.
+  void ShowLaserPageControls(const char* hintPage);
+  // Into the process-wide laser offset and the current settings record.
+  void StoreOffset(int64_t x, int64_t y);
+  // Ends the job without moving when the dialog had begun it (the next page begins a new one).
+  void EndJobInPlace();
   // new x = x − reference x + laser x; new y = reference y − y + laser y; into the process-wide
   // laser offset and the current settings record.
   virtual void StoreLaserOffset();
