@@ -81,6 +81,8 @@ public:
   // vertical, other k: (y, x); horizontal, k = 2: (W − x, H − y); horizontal, other k: (x, H − y);
   // W and H the mat's sides in device units.
   void MatToMachine(double x, double y, bool toMat, double& a, double& b) override;
+  // Page 1 goes to the expected top-left mark itself; the other pages as the base.
+  void SetPage(int page) override;
 };
 
 class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
@@ -89,6 +91,17 @@ public:
   using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
   // "Hints/amcoza/PrintCut_VSmart".
   void SetHintFolder() override;
+  // The marks are predicted from the mat and the marks measured so far (see the source).
+  void SetPage(int page) override;
+  // Stores TL only.
+  void SetMarkTopLeft(double x, double y) override;
+  // Stores BR and, unless the page has four marks of its own, derives BL and hands the marks to
+  // the mark set: TR for "3t", BL for "3b", then TL and BR, then the correction.
+  void SetMarkBottomRight(double x, double y) override;
+
+protected:
+  // The pause after the blade reached the predicted top-left mark.
+  virtual void PauseAfterMove(uint64_t milliseconds);
 };
 
 #undef VRIM_P2C_CONSTRUCTOR

@@ -418,3 +418,140 @@ TEST(KnkOrbitCalibration, SettingsTakeTheMachinesOffset)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------------------ AmCoZa, Janome
+
+namespace {
+
+class QuickAmCoZa : public CDV_VrimAmCoZaPrint2CutDialog
+{
+public:
+  using CDV_VrimAmCoZaPrint2CutDialog::CDV_VrimAmCoZaPrint2CutDialog;
+  void PauseAfterMove(uint64_t milliseconds) override { m_vPauses.push_back(milliseconds); }
+  std::vector<uint64_t> m_vPauses;
+};
+
+class MatWizardTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetPageRotation(0, 12.0, 12.0);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+    run.m_Cutter.m_Marks.SetExpectedMark(1, 100, 200);
+    run.m_Cutter.m_Marks.SetExpectedMark(2, 100, 5000);
+    run.m_Cutter.m_Marks.SetExpectedMark(3, 4000, 200);
+    run.m_Cutter.m_Marks.SetExpectedMark(4, 4000, 5000);
+  }
+  void TearDown() override { ResetPageRotation(); }
+  void Confirm(CDV_VrimHpglPrint2CutDialog& w, int64_t x, int64_t y)
+  {
+    run.m_Device.m_nHeadX = x;
+    run.m_Device.m_nHeadY = y;
+    w.OnCommand(kVrimTagNext, nullptr);
+  }
+  WizardRun run;
+};
+
+TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight)
+{
+  for (int32_t type : {kVrimMarkType3t, kVrimMarkType3b}) {
+    run.m_Cutter.m_Marks.SetMarkType(type);
+    run.m_Cutter.m_Marks.m_vCalls.clear();
+    run.m_Device.m_vCalls.clear();
+    QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+    w.OnInitDialog();
+    // Page 1 is shown as the wizard shows it after the intro (the "3b" layout is refused
+    // before, so the page is set directly).
+    w.SetPage(1);
+    EXPECT_EQ(w.GetPage(), 1);
+    EXPECT_EQ(w.GetHelpPageName(), "regmarkTL");
+    EXPECT_EQ(w.m_vPauses, (std::vector<uint64_t>{2000}));
+    ASSERT_FALSE(run.m_Device.m_vCalls.empty());
+    // Vertical 12-inch mat: (W − E[BR].x + E[TL].x, H − E[BR].y + E[TL].y), then the mat map.
+    const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
+    const TDV_Print2CutPoint& br = run.m_Record.m_expected[w.MarkIndex(kVrimMarkBR)];
+    double a = 0, b = 0;
+    w.MatToMachine(w.DesignToDeviceX(1152.0) - br.x + tl.x, w.DesignToDeviceY(1152.0) - br.y + tl.y, false, a, b);
+    EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
+    EXPECT_TRUE(w.GetJogPad().IsActive());
+    EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+    // The top-left mark alone never computes.
+    w.SetMarkTopLeft(1000, 2000);
+    EXPECT_TRUE(run.m_Cutter.m_Marks.m_vCalls.empty());
+    w.SetMarkTopRight(1000, 9000);
+    w.SetMarkBottomRight(8000, 9000);
+    ASSERT_EQ(run.m_Cutter.m_Marks.m_vCalls.size(), 4u) << type;
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[0].substr(0, 2), type == kVrimMarkType3t ? "TR" : "BL");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[1].substr(0, 2), "TL");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[2].substr(0, 2), "BR");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[3], "compute");
+  }
+}
+
+TEST_F(MatWizardTest, AmCoZaLastPageCutsWithTheCutKey)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+  QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  w.OnInitDialog();
+  w.SetPage(3);
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+  EXPECT_EQ(w.GetHelpPageName(), "regmarkBL");
+  w.SetPage(4);
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 1);
+  EXPECT_EQ(run.m_Device.m_vCalls.back().compare(0, 6, "laser "), 0);
+}
+
+TEST_F(MatWizardTest, JanomeMatMapByOriginKind)
+{
+  CDV_VrimJanomePrint2CutDialog w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  const double side = w.DesignToDeviceX(96.0 * 12.0);
+  struct Case
+  {
+    int32_t orientation;
+    int kind;
+    bool toMat;
+    double a, b;
+  };
+  const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
+  const Case cases[] = {
+      {V, 2, true, 300, side - 100}, {V, 2, false, side - 300, 100}, {V, 0, true, 300, 100},
+      {H, 2, true, side - 100, side - 300}, {H, 1, false, 100, side - 300},
+  };
+  for (const Case& c : cases) {
+    run.m_Document.m_nOrientation = c.orientation;
+    run.m_Cutter.m_nOriginKind = c.kind;
+    double a = 0, b = 0;
+    w.MatToMachine(100, 300, c.toMat, a, b);
+    EXPECT_DOUBLE_EQ(a, c.a) << c.orientation << c.kind << c.toMat;
+    EXPECT_DOUBLE_EQ(b, c.b) << c.orientation << c.kind << c.toMat;
+  }
+  // Vertical, kind 2: back from the mat undoes the way there.
+  run.m_Document.m_nOrientation = V;
+  run.m_Cutter.m_nOriginKind = 2;
+  double a = 0, b = 0, x = 0, y = 0;
+  w.MatToMachine(1234, 567, true, a, b);
+  w.MatToMachine(a, b, false, x, y);
+  EXPECT_DOUBLE_EQ(x, 1234);
+  EXPECT_DOUBLE_EQ(y, 567);
+}
+
+TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+  run.m_Cutter.m_nOriginKind = 0;
+  CDV_VrimJanomePrint2CutDialog w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  w.OnInitDialog();
+  w.OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w.GetPage(), 1);
+  const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
+  double a = 0, b = 0;
+  w.MatToMachine(tl.x, tl.y, false, a, b);
+  EXPECT_EQ(run.m_Device.m_vCalls.back(),
+            "laser " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
+  EXPECT_TRUE(w.GetJogPad().IsActive());
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+}
+
+}  // namespace
