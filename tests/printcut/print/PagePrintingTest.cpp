@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "FakePrinterSystem.h"
+#include "PrintToolStandIns.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -284,6 +285,50 @@ TEST_F(PagePrintingTest, APageWithoutTheRenderFlagIsBlank)
   ASSERT_TRUE(raster.Load(pdf, m_Dir));
   EXPECT_GT(raster.Dark(1.9, 1.9, 4.1, 3.1), 100);
   EXPECT_EQ(RenderPrintPdf(nullptr, nullptr, m_Format, 300.0, kVrimPrintRenderDocument, pdf), kDV_PrintErrRender);
+}
+
+// The whole way through the machine's printing system, with the print tools stood in for: the
+// current printer's paper from lpoptions, the panel's result, the marks check, the PDF handed to
+// lp with its options, and lp's failure returned as it is.
+TEST_F(PagePrintingTest, ThroughTheLpToolsWithTheMarksWhereTheSetPlacedThem)
+{
+  PrintToolStandIns tools;
+  SetPrinterSystem(nullptr);
+  AddRect(2, 2, 4, 3);
+  CDV_PrintSession session;
+  ASSERT_EQ(session.CurrentPrinter(), "Cutter_One");
+  CDV_PrintPageFormat format;
+  ASSERT_TRUE(session.DefaultPageFormat("Office", format));
+  EXPECT_EQ(format.m_Media.m_strName, "A4");
+  TDV_PrintMedia letter;
+  ASSERT_TRUE(session.GetSystem()->GetMediaByName("Office", "Letter", letter));
+  format = CDV_PrintPageFormat::For("Office", letter);
+  m_Options.m_pSettings->m_nCopies = 1;
+  delete m_Options.m_pSession;
+  m_Options.m_pSession = new CDV_PrintSession;
+  ASSERT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, format, kVrimPrintRenderDocument, "Sign 1",
+                                [] { return false; }),
+            0);
+  EXPECT_EQ(tools.Args(), "-d\nOffice\n-n\n1\n-o\nmedia=Letter\n-o\norientation-requested=3\n-t\nSign 1\n--\n" +
+                              tools.Args().substr(tools.Args().rfind("--\n") + 3));
+  const std::string pdf = tools.File("job.pdf");
+  EXPECT_EQ(CountPages(vrimtest::ReadBytes(pdf)), 1);
+  Raster raster;
+  ASSERT_TRUE(raster.Load(pdf, m_Dir));
+  for (CDV_VrimObject* mark : {m_Marks.m_pMarkTL, m_Marks.m_pMarkTR, m_Marks.m_pMarkBR}) {
+    ASSERT_NE(mark, nullptr);
+    double x = 0, y = 0, w = 0, h = 0;
+    mark->GetPosition(&x, &y);
+    mark->GetSize(&w, &h);
+    EXPECT_GT(raster.Dark(x, y, x + w, y + h), 10) << x << ", " << y;
+  }
+
+  PrintToolStandIns failing(4);
+  CDV_VrimPrintDialogSettings again;
+  again.m_pSession = new CDV_PrintSession;
+  again.m_pSettings = new CDV_PrintSettings;
+  again.m_pSettings->m_strPrinter = "Office";
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, again, format, kVrimPrintRenderDocument, "Sign 1"), 4);
 }
 
 }  // namespace
