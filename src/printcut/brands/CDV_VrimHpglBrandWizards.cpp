@@ -166,6 +166,16 @@ CDV_VrimPlotterGenericPrint2CutDialog::CDV_VrimPlotterGenericPrint2CutDialog(CDV
 
 // ------------------------------------------------------------------------------ Janome, AmCoZa
 
+bool CDV_VrimHpglPrint2CutForwardOnlyDialog::OnInitControls()
+{
+  if (GetMarkType() == kVrimMarkType3tbr && GetRegistrationKind() != 2) {
+    ShowMessage(kVrimStringMarkTypeRefused);
+    EndWizard(kDV_EndCancel);
+    return true;
+  }
+  return CDV_VrimHpglPrint2CutDialog::OnInitControls();
+}
+
 void CDV_VrimJanomePrint2CutDialog::MatToMachine(double x, double y, bool toMat, double& a, double& b)
 {
   const double w = DesignToDeviceX(GetPageRotation().m_dWidth * 96.0);

@@ -73,10 +73,19 @@ public:
   VRIM_P2C_CONSTRUCTOR(CDV_VrimPlotterGenericPrint2CutDialog);
 };
 
-class CDV_VrimJanomePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+// The wizards whose pages have no reverse order: the "3tbr" layout would end after its first mark
+// without a correction, so it is refused when the wizard opens, as unsupported layouts are.
+class CDV_VrimHpglPrint2CutForwardOnlyDialog : public CDV_VrimHpglPrint2CutDialog
 {
 public:
   using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  bool OnInitControls() override;
+};
+
+class CDV_VrimJanomePrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutForwardOnlyDialog::CDV_VrimHpglPrint2CutForwardOnlyDialog;
   // By the cutter's origin kind k: vertical mat, k = 2: to the mat (y, W − x), back (W − y, x);
   // vertical, other k: (y, x); horizontal, k = 2: (W − x, H − y); horizontal, other k: (x, H − y);
   // W and H the mat's sides in device units.
@@ -85,10 +94,10 @@ public:
   void SetPage(int page) override;
 };
 
-class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
 {
 public:
-  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  using CDV_VrimHpglPrint2CutForwardOnlyDialog::CDV_VrimHpglPrint2CutForwardOnlyDialog;
   // "Hints/amcoza/PrintCut_VSmart".
   void SetHintFolder() override;
   // The marks are predicted from the mat and the marks measured so far (see the source).

@@ -490,6 +490,23 @@ TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight
   }
 }
 
+TEST_F(MatWizardTest, WizardsWithoutAReverseOrderRefuseItAtTheStart)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3tbr);
+  for (int family : {3, 58, 12}) {
+    run.m_Workspace.m_vMessages.clear();
+    run.m_Device.m_vCalls.clear();
+    std::unique_ptr<CDV_VrimHpglPrint2CutDialog> w(
+        CreateHpglPrint2CutDialog(family, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record));
+    w->OnInitDialog();
+    const bool refused = family != 12;
+    EXPECT_EQ(w->IsEnded(), refused) << family;
+    EXPECT_EQ(run.m_Workspace.m_vMessages.size(), refused ? 1u : 0u) << family;
+    if (refused)
+      EXPECT_EQ(w->GetEndCode(), kDV_EndCancel);
+  }
+}
+
 TEST_F(MatWizardTest, AmCoZaLastPageCutsWithTheCutKey)
 {
   run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
