@@ -37,14 +37,7 @@ CDV_VrimPrintDialogSettings::~CDV_VrimPrintDialogSettings()
 CDV_PrintSession* CDVNS_VrimPrintDialog_Impl::DoPrinterDialog(CDV_PrintSession* session, CDV_PrintSettings& settings,
                                                               CDV_PrintPageFormat& format)
 {
-  CDV_PrintSettings chosenSettings = settings;
-  CDV_PrintPageFormat chosenFormat = format;
-  CDV_VrimPrintPanel panel(session, &chosenSettings, &chosenFormat, m_pDialog);
-  if (!panel.Run(nullptr))
-    return nullptr;
-  settings = chosenSettings;
-  format = chosenFormat;
-  return session;
+  return RunPrintPanel(session, settings, format, m_pDialog) ? session : nullptr;
 }
 
 CDV_VrimPrintDialog::CDV_VrimPrintDialog(CDV_VrimWorkspaceUI* workspace, INIT_SETTINGS* request)

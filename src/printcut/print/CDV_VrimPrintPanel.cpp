@@ -17,14 +17,7 @@ public:
   bool DoPrinterPageSetupDialog(CDV_PrintSession* session, CDV_PrintSettings& settings,
                                 CDV_PrintPageFormat& format) override
   {
-    CDV_PrintSettings chosenSettings = settings;
-    CDV_PrintPageFormat chosenFormat = format;
-    CDV_VrimPrintPanel panel(session, &chosenSettings, &chosenFormat, nullptr);
-    if (!panel.Run(nullptr))
-      return false;
-    settings = chosenSettings;
-    format = chosenFormat;
-    return true;
+    return RunPrintPanel(session, settings, format, nullptr);
   }
 };
 
@@ -204,6 +197,19 @@ bool CDV_VrimPrintPanel::Run(void* parent)
   DeclarePrintPanelControllers();
   const char* name = m_pPrintDialog ? kVrimPrintPanelControllerClass : kVrimPageLayoutControllerClass;
   return DoModal(GetAppInstance(), name, parent, kVrimPrintPanelDialogId, nullptr) == kDV_EndOK;
+}
+
+bool RunPrintPanel(CDV_PrintSession* session, CDV_PrintSettings& settings, CDV_PrintPageFormat& format,
+                   CDV_VrimPrintDialog* printDialog)
+{
+  CDV_PrintSettings chosenSettings = settings;
+  CDV_PrintPageFormat chosenFormat = format;
+  CDV_VrimPrintPanel panel(session, &chosenSettings, &chosenFormat, printDialog);
+  if (!panel.Run(nullptr))
+    return false;
+  settings = chosenSettings;
+  format = chosenFormat;
+  return true;
 }
 
 bool DeclarePrintPanelControllers()

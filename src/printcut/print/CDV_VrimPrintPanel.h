@@ -87,6 +87,10 @@ private:
   std::vector<TDV_PrintMedia> m_vPapers;
 };
 
+// Runs the print panel (with the print dialog object) or the page-layout panel (without) over
+// copies of the records; only when the user confirms are the records changed. True then.
+bool RunPrintPanel(CDV_PrintSession* session, CDV_PrintSettings& settings, CDV_PrintPageFormat& format,
+                   CDV_VrimPrintDialog* printDialog);
 // Declares the three controller classes served by their layouts.
 bool DeclarePrintPanelControllers();
 // The program's page-layout panel as the printer's peer.
