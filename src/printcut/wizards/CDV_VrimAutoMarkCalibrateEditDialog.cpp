@@ -63,7 +63,7 @@ bool CDV_VrimAutoMarkCalibrateEditDialog::ReadFields(double& x, double& y)
   return m_editX.GetDouble(x) && m_editY.GetDouble(y);
 }
 
-bool CDV_VrimAutoMarkCalibrateEditDialog::ControlsToData()
+bool CDV_VrimAutoMarkCalibrateEditDialog::ReadDeviceValues(int64_t& x, int64_t& y)
 {
   double fx = 0.0, fy = 0.0;
   if (!ReadFields(fx, fy))
@@ -71,8 +71,8 @@ bool CDV_VrimAutoMarkCalibrateEditDialog::ControlsToData()
     ShowMessage(kVrimStringTitleEditor, kVrimStringOffsetXRange);
     return false;
   }
-  const int64_t x = ToDeviceX(m_nUnit, fx);
-  const int64_t y = ToDeviceY(m_nUnit, fy);
+  x = ToDeviceX(m_nUnit, fx);
+  y = ToDeviceY(m_nUnit, fy);
   const int64_t range = GetRange();
   if (x < -range || x > range)
   {
@@ -84,6 +84,14 @@ bool CDV_VrimAutoMarkCalibrateEditDialog::ControlsToData()
     ShowMessage(kVrimStringTitleEditor, kVrimStringOffsetYRange);
     return false;
   }
+  return true;
+}
+
+bool CDV_VrimAutoMarkCalibrateEditDialog::ControlsToData()
+{
+  int64_t x = 0, y = 0;
+  if (!ReadDeviceValues(x, y))
+    return false;
   StoreValues(x, y);
   return true;
 }
@@ -170,44 +178,47 @@ void CDV_VrimAutoMarkCalibrateEditDialog::OnUnitChange()
   ShowValues(x, y);
 }
 
+namespace {
+
+// Unit 0 inch, 1 mm, 2 device units; `units` device units per inch.
+double UnitsToDevice(int64_t unit, double value, double units)
+{
+  if (unit == 0)
+    return value * units;
+  if (unit == 1)
+    return value / 25.4 * units;
+  return value;
+}
+
+double DeviceToUnits(int64_t unit, double value, double units)
+{
+  if (unit == 0)
+    return value / units;
+  if (unit == 1)
+    return value / units * 25.4;
+  return value;
+}
+
+}  // namespace
+
 int64_t CDV_VrimAutoMarkCalibrateEditDialog::ToDeviceX(int64_t unit, double value)
 {
-  const double units = m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchX) : 1016.0;
-  if (unit == 0)
-    return RoundAway(value * units);
-  if (unit == 1)
-    return RoundAway(value / 25.4 * units);
-  return RoundAway(value);
+  return RoundAway(UnitsToDevice(unit, value, m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchX) : 1016.0));
 }
 
 int64_t CDV_VrimAutoMarkCalibrateEditDialog::ToDeviceY(int64_t unit, double value)
 {
-  const double units = m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchY) : 1016.0;
-  if (unit == 0)
-    return RoundAway(value * units);
-  if (unit == 1)
-    return RoundAway(value / 25.4 * units);
-  return RoundAway(value);
+  return RoundAway(UnitsToDevice(unit, value, m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchY) : 1016.0));
 }
 
 double CDV_VrimAutoMarkCalibrateEditDialog::FromDeviceX(int64_t unit, double value)
 {
-  const double units = m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchX) : 1016.0;
-  if (unit == 0)
-    return value / units;
-  if (unit == 1)
-    return value / units * 25.4;
-  return value;
+  return DeviceToUnits(unit, value, m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchX) : 1016.0);
 }
 
 double CDV_VrimAutoMarkCalibrateEditDialog::FromDeviceY(int64_t unit, double value)
 {
-  const double units = m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchY) : 1016.0;
-  if (unit == 0)
-    return value / units;
-  if (unit == 1)
-    return value / units * 25.4;
-  return value;
+  return DeviceToUnits(unit, value, m_pSettings ? static_cast<double>(m_pSettings->m_nUnitsPerInchY) : 1016.0);
 }
 
 void CDV_VrimAutoMarkCalibrateEditDialog::OnDefaults()
@@ -266,25 +277,9 @@ void CDV_VrimPellitonAutoMarkCalibrateEditDialog::ShowHint()
 
 bool CDV_VrimPellitonAutoMarkCalibrateEditDialog::ControlsToData()
 {
-  double fx = 0.0, fy = 0.0;
-  if (!ReadFields(fx, fy))
-  {
-    ShowMessage(kVrimStringTitleEditor, kVrimStringOffsetXRange);
+  int64_t x = 0, y = 0;
+  if (!ReadDeviceValues(x, y))
     return false;
-  }
-  const int64_t x = ToDeviceX(m_nUnit, fx);
-  const int64_t y = ToDeviceY(m_nUnit, fy);
-  const int64_t range = GetRange();
-  if (x < -range || x > range)
-  {
-    ShowMessage(kVrimStringTitleEditor, kVrimStringOffsetXRange);
-    return false;
-  }
-  if (y < -range || y > range)
-  {
-    ShowMessage(kVrimStringTitleEditor, kVrimStringOffsetYRange);
-    return false;
-  }
   // The machine first: the settings change only when it took the values.
   if (m_pDevice == nullptr || !m_pDevice->Connect(GetRunDocument(), nullptr))
   {

@@ -96,6 +96,8 @@ protected:
   void ShowMessage(int titleId, int textId);
   // Reads both fields as numbers; false when either is not a number.
   bool ReadFields(double& x, double& y);
+  // Both fields in device units within the range; false (with the message) otherwise.
+  bool ReadDeviceValues(int64_t& x, int64_t& y);
   CDV_VrimDocument* GetRunDocument() const;
   // The accepted magnitude of both values: 4000 for the sensor offsets.
   virtual int64_t GetRange() const { return 4000; }

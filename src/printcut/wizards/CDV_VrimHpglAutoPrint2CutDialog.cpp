@@ -585,8 +585,15 @@ void CDV_VrimGraphtecAutoPrint2CutDialog::RunScanWindow()
 {
   CDV_VrimHpglAutoScanProgressDialog window(this);
   window.SetCanCancel(true);
+  // The device reports to the window while it searches, and its reads watch the window's
+  // cancelled flag.
+  CDV_VrimProgress* previous = m_pDevice ? m_pDevice->m_pProgress : nullptr;
+  if (m_pDevice != nullptr)
+    m_pDevice->SetProgress(&window);
   RunScanProgressWindow(window);
   window.JoinWorker();
+  if (m_pDevice != nullptr)
+    m_pDevice->SetProgress(previous);
   // The jobs are built here, on the main thread, once the worker has ended.
   if (m_bMarksFound && (m_pJobList == nullptr || BuildCutJobs()))
   {

@@ -3,6 +3,10 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
 
 #include "ui/CDV_Control.h"
 #include "ui/CDV_JogPadViewEvents.h"
@@ -149,6 +153,29 @@ void CDVNS_VrimControlBladeMoverNSView::changeEvent(QEvent* event)
     if (CDV_JogPadViewEvents* events = Events())
       events->OnPressInterrupted();
   }
+  else if (event->type() == QEvent::EnabledChange)
+    TakeFreeFocus();
+}
+
+void CDVNS_VrimControlBladeMoverNSView::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  TakeFreeFocus();
+}
+
+void CDVNS_VrimControlBladeMoverNSView::TakeFreeFocus()
+{
+  QWidget* top = window();
+  if (!isEnabled() || !isVisible() || top == nullptr)
+    return;
+  // A field the user types into keeps the focus; lists, sliders and buttons give it up.
+  QWidget* holder = top->focusWidget();
+  if (holder != nullptr && (qobject_cast<QLineEdit*>(holder) != nullptr ||
+                            qobject_cast<QAbstractSpinBox*>(holder) != nullptr ||
+                            qobject_cast<QPlainTextEdit*>(holder) != nullptr ||
+                            (qobject_cast<QTextEdit*>(holder) != nullptr && !qobject_cast<QTextEdit*>(holder)->isReadOnly())))
+    return;
+  setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

@@ -34,9 +34,13 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Once shown (or switched on), the pad takes the keyboard focus unless a field of its window
+  // that the user types into holds it, so that the arrow keys reach it as soon as it can act.
+  void showEvent(QShowEvent* event) override;
 
 private:
   CDV_JogPadViewEvents* Events() const;
+  void TakeFreeFocus();
 };
 
 // Registers the pad's peer class ("CDVNS_VrimControlBladeMoverNSViewControl_Impl") and its view

@@ -265,6 +265,8 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
       EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3141"});
     }
     EXPECT_EQ(m_Run.m_Device.m_vCalls[2], "search") << finds;
+    EXPECT_TRUE(m_Run.m_Device.m_bSearchReported) << finds;
+    EXPECT_EQ(m_Run.m_Device.m_pProgress, nullptr) << finds;
   }
 }
 

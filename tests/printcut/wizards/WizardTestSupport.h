@@ -88,6 +88,7 @@ public:
   bool SearchMarks(CDV_VrimRegMarksBase*) override
   {
     m_vCalls.push_back("search");
+    m_bSearchReported = m_pProgress != nullptr;
     return m_bFinds;
   }
   bool ReadMarks(CDV_VrimRegMarksBase*) override
@@ -98,6 +99,7 @@ public:
   bool m_bOpens = true;
   bool m_bFinds = true;
   bool m_bReads = true;
+  bool m_bSearchReported = false;  // the search had a progress object to report to
   std::vector<std::string> m_vCalls;
 };
 
