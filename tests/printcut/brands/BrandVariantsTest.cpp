@@ -572,3 +572,76 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------------------ the cut runner
+
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+
+namespace {
+
+class DeviceCutter : public wiztest::WizardCutter
+{
+public:
+  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
+};
+
+// Records the classes of the windows the runner asks for instead of showing them.
+class WindowWorkspace : public wiztest::RecordingWorkspace
+{
+public:
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
+  {
+    std::string kind = "other";
+    if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
+      kind = "rheinstern";
+    else if (dynamic_cast<CDV_VrimGazellePrint2CutDialog*>(dialog))
+      kind = "gazelle";
+    else if (dynamic_cast<CDV_VrimKnkOrbitCalibrateEditDialog*>(dialog))
+      kind = "orbit editor";
+    else if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
+      kind = "editor";
+    m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
+    delete dialog;
+    return m_nAnswer;
+  }
+  std::vector<std::string> m_vWindows;
+  int64_t m_nAnswer = kDV_EndCancel;
+};
+
+class RunnerBrands : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ClearCutDialogFactories();
+    ASSERT_TRUE(InstallHpglBrandDialogs());
+    m_Cutter.m_Settings.m_nMarkMode = 1;
+    m_Workspace.m_pDocument = &m_Document;
+  }
+  void TearDown() override { ClearCutDialogFactories(); }
+
+  DeviceCutter m_Cutter;
+  CDV_VrimDocument m_Document{nullptr};
+  WindowWorkspace m_Workspace;
+};
+
+TEST_F(RunnerBrands, ManualPrintAndCutOpensTheFamilysWizard)
+{
+  m_Cutter.m_nFamily = 38;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"gazelle CDVNS_VrimHpglPrint2CutWindowController 2152"});
+}
+
+TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)
+{
+  m_Cutter.m_nFamily = 98;
+  m_Workspace.m_nAnswer = kVrimTagCalibrateEditValues;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCalibrate(&m_Cutter);
+  ASSERT_GE(m_Workspace.m_vWindows.size(), 2u);
+  EXPECT_EQ(m_Workspace.m_vWindows[0], "rheinstern CDVNS_VrimHpglCalibrateWindowController 2155");
+  EXPECT_EQ(m_Workspace.m_vWindows[1], "editor CDVNS_VrimHpglCalibrateEditWindowController 2175");
+}
+
+}  // namespace
