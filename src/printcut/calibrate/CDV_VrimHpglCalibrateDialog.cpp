@@ -419,9 +419,11 @@ bool CDV_VrimHpglCalibrateEditDialog::OnInitDialog()
     m_nUnit = kVrimCalibrateMillimetre;
   InitControls();
   DataToControls();
-  CDV_Path page;
-  if (ResolveLocalizedHtmlFile(GetHintPageName(), m_hintFolder, page))
-    m_controlHelp.SetText(page.GetPathString().c_str(), false);
+  // A language code that is not a plain code never reaches the file name.
+  const std::string language = GetInterfaceLanguage();
+  if (ResolveLocalizedHtmlFile(GetHintPageName(), m_hintFolder, m_hintFile,
+                               IsHintLanguageCode(language.c_str()) ? language.c_str() : "en"))
+    ShowHintFileIn(m_controlHelp, m_hintFile);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlTextViewBox.h"
 
 class CDV_VrimCutUI;
 class CDV_VrimCutter;
@@ -145,19 +146,22 @@ public:
   bool ReadValues(int64_t& x, int64_t& y);
   // The hint page by the cutter's company.
   const char* GetHintPageName() const;
+  // The hint file shown (empty when none was found).
+  const CDV_Path& GetHintFile() const { return m_hintFile; }
   int GetUnit() const { return m_nUnit; }
 
   CDV_VrimCutUI* m_pCutUI = nullptr;
   CDV_ControlEditBox m_editX;
   CDV_ControlEditBox m_editY;
   CDV_ControlDropList m_comboUnits;
-  CDV_Control m_controlHelp;
+  CDV_ControlTextViewBox m_controlHelp;
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimCutter* m_pCutter;
   CDV_VrimCutterSettings* m_pSettings;
   CDV_VrimDevice* m_pDevice;
   CDV_VrimDocument* m_pDocument;
   CDV_Path m_hintFolder;
+  CDV_Path m_hintFile;
   int m_nUnit = kVrimCalibrateInch;
   bool m_bConnected = false;
 

@@ -304,9 +304,11 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
   Settings().m_nLaserOffsetX = 1;
   m_Cutter.m_nCompanyId = 38;
   CDV_VrimHpglCalibrateEditDialog dialog(&m_Workspace, &m_Cutter, &m_Device, &m_Workspace.m_Document);
-  std::string x, y;
+  std::string x, y, hint;
   int64_t storedMeanwhile = -1;
   const int64_t code = uitest::RunDoModal(dialog, kVrimHpglCalibrateEditControllerClass, [&] {
+    QWidget* view = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("uHlp"));
+    hint = view ? view->property("plainText").toString().toStdString() : "";
     dialog.OnCommand(kVrimTagCalibrateDefaults, nullptr);
     x = Field("eOfx")->text().toStdString();
     y = Field("eOfy")->text().toStdString();
@@ -314,6 +316,9 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
     ASSERT_TRUE(uitest::ClickTagged("not!"));
   });
   EXPECT_EQ(dialog.GetHintPageName(), std::string("intro_gazelle"));
+  EXPECT_EQ(dialog.GetHintFile().GetPathString().substr(dialog.GetHintFile().GetPathString().size() - 44),
+            "/Hints/hpgl/CalibrateEdit/intro_gazelle.html");
+  EXPECT_NE(hint.find("laser pointer of the Gazelle"), std::string::npos) << hint;
   EXPECT_EQ(x, "2.000");
   EXPECT_EQ(y, "-1.000");
   EXPECT_EQ(storedMeanwhile, 1);
