@@ -23,49 +23,35 @@ public:
 
 }  // namespace
 
-bool CDV_VrimPrintOptionsPane::OnInitDialog()
+void CDV_VrimPrintPanel::AttachOptions()
 {
-  if (m_pVrimPrintDialog == nullptr)
-    return true;
-  AttachControl(kVrimTagPrintOutlines, &m_pVrimPrintDialog->m_checkPrintOutlines);
-  AttachControl(kVrimTagPrintRegMarks, &m_pVrimPrintDialog->m_checkPrintRegMarks);
-  AttachControl(kVrimTagPrintSelection, &m_pVrimPrintDialog->m_checkPrintSelection);
+  AttachControl(kVrimTagPrintOutlines, &m_pPrintDialog->m_checkPrintOutlines);
+  AttachControl(kVrimTagPrintRegMarks, &m_pPrintDialog->m_checkPrintRegMarks);
+  AttachControl(kVrimTagPrintSelection, &m_pPrintDialog->m_checkPrintSelection);
   AttachControl(kVrimTagPrintCut, &m_comboPrintCut);
-  m_pVrimPrintDialog->LoadSavedOptions();
-  return true;
+  m_pPrintDialog->LoadSavedOptions();
 }
 
-int64_t CDV_VrimPrintOptionsPane::OnCommand(int64_t id, int64_t*)
+bool CDV_VrimPrintPanel::OnOptionCommand(int64_t id)
 {
-  CDV_VrimPrintDialogSettings* options = m_pVrimPrintDialog ? m_pVrimPrintDialog->TakeResult(false) : nullptr;
+  CDV_VrimPrintDialogSettings* options = m_pPrintDialog ? m_pPrintDialog->TakeResult(false) : nullptr;
   if (options == nullptr)
-    return 0;
-  if (id == kVrimTagPrintOutlines) {
-    options->m_bPrintOutlines = m_pVrimPrintDialog->m_checkPrintOutlines.GetCheck() != 0;
-    return 1;
-  }
-  if (id == kVrimTagPrintRegMarks) {
-    options->m_bPrintRegMarks = m_pVrimPrintDialog->m_checkPrintRegMarks.GetCheck() != 0;
-    return 1;
-  }
-  if (id == kVrimTagPrintSelection) {
-    options->m_bPrintSelection = m_pVrimPrintDialog->m_checkPrintSelection.GetCheck() != 0;
-    return 1;
-  }
-  return id == kVrimTagPrintCut ? 1 : 0;
+    return false;
+  if (id == kVrimTagPrintOutlines)
+    options->m_bPrintOutlines = m_pPrintDialog->m_checkPrintOutlines.GetCheck() != 0;
+  else if (id == kVrimTagPrintRegMarks)
+    options->m_bPrintRegMarks = m_pPrintDialog->m_checkPrintRegMarks.GetCheck() != 0;
+  else if (id == kVrimTagPrintSelection)
+    options->m_bPrintSelection = m_pPrintDialog->m_checkPrintSelection.GetCheck() != 0;
+  else
+    return id == kVrimTagPrintCut;
+  return true;
 }
 
 CDV_VrimPrintPanel::CDV_VrimPrintPanel(CDV_PrintSession* session, CDV_PrintSettings* settings,
                                        CDV_PrintPageFormat* format, CDV_VrimPrintDialog* printDialog)
     : m_pSession(session), m_pSettings(settings), m_pFormat(format), m_pPrintDialog(printDialog)
 {
-}
-
-CDV_VrimPrintPanel::~CDV_VrimPrintPanel()
-{
-  // The pane's boxes belong to the print dialog object: unhook them before the pane goes.
-  if (m_pOptions)
-    m_pOptions->UnhookControls();
 }
 
 bool CDV_VrimPrintPanel::AttachControls()
@@ -153,11 +139,8 @@ bool CDV_VrimPrintPanel::OnInitDialog()
   AttachControls();
   InitControls();
   DataToControls();
-  if (m_pPrintDialog) {
-    m_pOptions = std::make_unique<CDV_VrimPrintOptionsPane>(m_pPrintDialog);
-    m_pOptions->CreateChildFromNib(GetAppInstance(), kVrimPrintOptionsControllerClass, 0, &kVrimPrintOptionsFrame,
-                                   this, kVrimPrintPanelDialogId, true);
-  }
+  if (m_pPrintDialog)
+    AttachOptions();
   return true;
 }
 
@@ -171,21 +154,19 @@ int64_t CDV_VrimPrintPanel::OnCommand(int64_t id, int64_t*)
   }
   if (id == kVrimTagPrintPaper || id == kVrimTagPrintOrientation)
     return 1;
+  if (OnOptionCommand(id))
+    return 1;
   if (id == kDV_EndOK) {
     if (!ControlsToData())
       return 1;
     if (m_pPrintDialog)
       m_pPrintDialog->OnDialogEnd(kDV_EndOK);
-    if (m_pOptions)
-      m_pOptions->UnhookControls();
     EndDialog(kDV_EndOK);
     return 1;
   }
   if (id == kDV_EndCancel) {
     if (m_pPrintDialog)
       m_pPrintDialog->OnDialogEnd(kDV_EndCancel);
-    if (m_pOptions)
-      m_pOptions->UnhookControls();
     EndDialog(kDV_EndCancel);
     return 1;
   }
@@ -215,8 +196,7 @@ bool RunPrintPanel(CDV_PrintSession* session, CDV_PrintSettings& settings, CDV_P
 bool DeclarePrintPanelControllers()
 {
   bool declared = DeclareNativeControllerClass(kVrimPrintPanelControllerClass, CDV_ControllerKind::Window);
-  declared = DeclareNativeControllerClass(kVrimPageLayoutControllerClass, CDV_ControllerKind::Window) && declared;
-  return DeclareNativeControllerClass(kVrimPrintOptionsControllerClass, CDV_ControllerKind::Pane) && declared;
+  return DeclareNativeControllerClass(kVrimPageLayoutControllerClass, CDV_ControllerKind::Window) && declared;
 }
 
 CDV_PageSetupPeer* NewPrintPanelPageSetupPeer()

@@ -6,6 +6,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtGui/QPixmap>
+
+#include <cstdlib>
 
 #include "FakePrinterSystem.h"
 #include "UiTestDialog.h"
@@ -82,6 +85,8 @@ TEST_F(PrintPanelTest, PrintPanelShowsTheSavedOptionsAndTakesTheChoice)
         return int64_t(0);
       },
       [&] {
+        if (const char* folder = getenv("VRIM_SCREENSHOT_DIR"))
+          uitest::ModalWindow()->grab().save(QString::fromUtf8(folder) + "/print_panel.png");
         queues = Items(Combo("pPrn"));
         officePapers = Items(Combo("pPap"));
         paperShown = Combo("pPap") ? Combo("pPap")->currentText().toStdString() : "";
