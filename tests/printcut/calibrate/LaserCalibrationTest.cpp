@@ -5,6 +5,9 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtGui/QPixmap>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 
 namespace {
 
@@ -478,6 +482,34 @@ TEST_F(KnkOrbitEditorTest, UnreadMachineShowsNotAvailableAndAClosedPortIsReporte
   EXPECT_EQ(offline.m_nReads, 0);
   EXPECT_EQ(offline.GetHintPageName(), std::string("intro_knkorbit"));
   EXPECT_EQ(m_Workspace.m_vReports, (std::vector<std::string>{"66/4"}));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ the window
+
+namespace {
+
+TEST_F(LaserCalibrationTest, WizardWindowShowsThePadAndCancelClosesNothingOpened)
+{
+  DeclareHpglCalibrateControllers();
+  RegisterBladeMoverViewPeers();
+  CDV_VrimHpglCalibrateDialog dialog(&m_Workspace, &m_Device);
+  std::string padClass;
+  bool previousEnabled = true;
+  const int64_t code = uitest::RunDoModal(dialog, kVrimHpglCalibrateControllerClass, [&] {
+    if (const char* folder = getenv("VRIM_SCREENSHOT_DIR"))
+      uitest::ModalWindow()->grab().save(QString::fromUtf8(folder) + "/calibrate.png");
+    QWidget* pad = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("uDir"));
+    padClass = pad ? pad->metaObject()->className() : "";
+    QWidget* previous = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("bPrv"));
+    previousEnabled = previous == nullptr || previous->isEnabled();
+    ASSERT_TRUE(uitest::ClickTagged("not!"));
+  });
+  EXPECT_EQ(padClass, "CDVNS_VrimControlBladeMoverNSView");
+  EXPECT_FALSE(previousEnabled);
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_TRUE(m_Device.m_vCalls.empty());
 }
 
 }  // namespace
