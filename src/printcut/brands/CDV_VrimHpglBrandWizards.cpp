@@ -52,15 +52,6 @@ bool HasNoManualWizard(int32_t family)
 
 // ------------------------------------------------------------------------------ Westvale
 
-CDV_VrimWestvalePrint2CutDialog::CDV_VrimWestvalePrint2CutDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
-                                                                 CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
-                                                                 CDV_VrimPrint2CutMarks* marks)
-    : CDV_VrimHpglPrint2CutDialog(owner, document, jobs, device, marks)
-{
-  SetSpeedRange(1, 9);
-  SetPressureRange(1, 6);
-}
-
 void CDV_VrimWestvalePrint2CutDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
 {
   switch (ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter())) {

@@ -212,12 +212,7 @@ void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveLaserPage()
 
 bool CDV_VrimKnkOrbitCalibrateDialog::ReadStoredOffset(TDV_CalibratePoint& offset)
 {
-  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(m_pDevice);
-  int64_t first = 0, second = 0;
-  if (orbit == nullptr || !orbit->QueryCalibration(first, second))
-    return false;
-  offset = {second, first};
-  return true;
+  return ReadKnkOrbitStoredOffset(m_pDevice, offset);
 }
 
 void CDV_VrimKnkOrbitCalibrateDialog::StoreLaserOffset()

@@ -86,15 +86,20 @@ bool CDV_VrimKnkOrbitCalibrateEditDialog::EnsureConnected()
   return true;
 }
 
-bool CDV_VrimKnkOrbitCalibrateEditDialog::ReadStoredOffset(TDV_CalibratePoint& offset)
+bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset)
 {
-  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(m_pDevice);
+  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(device);
   int64_t first = 0, second = 0;
   if (orbit == nullptr || !orbit->QueryCalibration(first, second))
     return false;
   // The machine answers y first.
   offset = {second, first};
   return true;
+}
+
+bool CDV_VrimKnkOrbitCalibrateEditDialog::ReadStoredOffset(TDV_CalibratePoint& offset)
+{
+  return ReadKnkOrbitStoredOffset(m_pDevice, offset);
 }
 
 bool CDV_VrimKnkOrbitCalibrateEditDialog::WriteStoredOffset(const TDV_CalibratePoint& offset)
