@@ -112,8 +112,10 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
+#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
@@ -355,6 +357,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
@@ -435,6 +438,8 @@ bool InstallVrimServices()
   InstallPagePrinter();
   // The manual print-and-cut wizard, the laser calibration and its editor by family code.
   InstallHpglBrandDialogs();
+  // The Vzk sheet-scan window's controller.
+  RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();

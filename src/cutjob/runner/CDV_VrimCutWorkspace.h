@@ -82,6 +82,8 @@ public:
   virtual void RedrawMat(int64_t flags) { (void)flags; }
   // Set after a sub-model change in the cut settings window: the mat geometry is read again.
   bool m_bMatGeometryChanged = false;
+  // The tiling window over the page's tiles (the tiles pane's edit button); nothing by default.
+  virtual void EditTiles(CDV_VrimPage* page) { (void)page; }
 
   // ---- print-and-cut: a wizard's device did not open (company id, the device's last error and
   // the wizard's window); the default shows the cutter-not-found window of the company.

@@ -4,6 +4,8 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
@@ -13,8 +15,10 @@ bool InstallCutSettingsWindows()
                            kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
-                           kVrimCutPaneGeneralKnkForceClass})
+                           kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
+                           kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
+  all = InstallMaterialPresetWindows() && all;
   return all;
 }
 

@@ -254,14 +254,7 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
 {
     m_nBuildResult = 0;
     ClearMarks(0);
-    if (page && (page->m_nRegMarkType == 1 || page->m_nRegMarkType == 2)) {
-        m_bUseSegmentsX = page->m_bRegUseSegX;
-        if (m_bUseSegmentsX)
-            m_dSegmentX = page->m_dRegSegX;
-        m_bUseSegmentsY = page->m_bRegUseSegY;
-        if (m_bUseSegmentsY)
-            m_dSegmentY = page->m_dRegSegY;
-    }
+    TakePageSegments(page);
     CDV_VrimMarkedAreaRule rule;
     rule.m_nPrintable = 1;
     CDV_VrimMarkedArea area;
@@ -316,15 +309,7 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
             SetName(m_pMarkBR, "4");
         }
     }
-    if (m_nMarkType == kVrimMarks2bl) {
-        delete m_pMarkTL;
-        m_pMarkTL = nullptr;
-        CDV_VrimObject*& other = vertical ? m_pMarkTR : m_pMarkBL;
-        delete other;
-        other = nullptr;
-        delete m_pExtraShape;
-        m_pExtraShape = nullptr;
-    }
+    ApplyTwoMarkLayout(vertical);
     return true;
 }
 

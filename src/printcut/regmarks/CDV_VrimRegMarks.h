@@ -57,6 +57,26 @@ public:
 
 protected:
     static bool Clamp(double& field, double value, double low, double high);
+
+    // ---- Common frame of the brand sets that build their own layouts
+    // Writes 0 to the build result, clears the marks and finds the marked area by the rule
+    // (`printable` as in CDV_VrimMarkedAreaRule), widened by `grow` inches on every side unless
+    // the page's stored positions were used; false with nothing to mark.
+    bool BeginOwnBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable, double grow,
+                       CDV_VrimMarkedArea* area = nullptr);
+    // BeginOwnBuild, then the expected positions of the area's corners and the area in internal
+    // units (left, top, right, bottom).
+    bool BeginCornerBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable, double grow,
+                          double units[4]);
+    // The page's segment flags and steps (page mark types 1 and 2).
+    void TakePageSegments(CDV_VrimPage* page);
+    // Expected positions of the four corners of the marked area.
+    void StoreAreaCornersExpected();
+    // Mark type 10 keeps two marks: the top-left one goes, with the top-right (vertical) or the
+    // bottom-left (horizontal) one and the arrow.
+    void ApplyTwoMarkLayout(bool vertical);
+    // The marked area in internal units (left, top, right, bottom).
+    void GetMarkedAreaUnits(double area[4]) const;
 };
 
 // The layout kept by the standard set for a mark type and orientation (kVrimCorner… bits).

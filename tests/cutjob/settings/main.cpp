@@ -10,6 +10,8 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
 
 int main(int argc, char** argv)
 {
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
   }
   RegisterCutListPeers();
   RegisterBladeMoverViewPeers();
+  RegisterTileViewPeers();
+  RegisterCutSettingsPaneControllers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

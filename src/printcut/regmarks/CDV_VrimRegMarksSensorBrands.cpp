@@ -1,0 +1,146 @@
+#include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
+
+#include <cmath>
+
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
+
+namespace {
+
+void SetSensorValues(CDV_VrimRegMarksBase& marks, double sizeDefault, double offsetDefault)
+{
+    marks.m_nMarkType = kVrimMarks4;
+    marks.m_nScanMode = 2;
+    marks.m_bProgramStartsScan = false;
+    marks.m_dThickDefault = marks.m_dThickMin = marks.m_dThickMax = marks.m_dThick = 1.0;
+    marks.m_dSizeDefault = marks.m_dSize = sizeDefault;
+    marks.m_dOffsetDefault = marks.m_dOffset = offsetDefault;
+}
+
+using Points = std::vector<CDV_Point>;
+
+}  // namespace
+
+// ---------------------------------------------------------------- Mutoh
+
+CDV_VrimRegMarks_AutoScanMutoh::CDV_VrimRegMarks_AutoScanMutoh(CDV_VrimCutter* cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
+{
+    SetSensorValues(*this, 25.0, 0.19685);
+}
+
+bool CDV_VrimRegMarks_AutoScanMutoh::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    double a[4];
+    if (!BeginCornerBuild(document, page, 0, MarkMillimetresToInches(m_dSize), a))
+        return false;
+    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+    const double w = kVrimShapeDefaultStrokeWidth;
+    // Three-sided squares open towards the area: TR and BL on vertical pages, TL and BR else.
+    if (IsVerticalMarkDocument(document)) {
+        m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}}}, w);
+        m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}, {R - s, T + s}}}, w);
+        m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}}}, w);
+        m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}, {L + s, B - s}}}, w);
+    } else {
+        m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}, {L + s, T + s}}}, w);
+        m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
+        m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}, {R - s, B - s}}}, w);
+        m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Mimaki
+
+CDV_VrimRegMarks_AutoScanMimaki::CDV_VrimRegMarks_AutoScanMimaki(CDV_VrimCutter* cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
+{
+    SetSensorValues(*this, m_dSizeDefault, m_dOffsetDefault);
+}
+
+bool CDV_VrimRegMarks_AutoScanMimaki::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    double a[4];
+    if (!BeginCornerBuild(document, page, 0, 0.0, a))
+        return false;
+    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+    const double w = MarkMillimetresToUnits(m_dThick);
+    m_pMarkTL = NewMarkLines({Points{{L - s, T}, {L, T}, {L, T - s}}}, w);
+    m_pMarkTR = NewMarkLines({Points{{R + s, T}, {R, T}, {R, T - s}}}, w);
+    m_pMarkBR = NewMarkLines({Points{{R + s, B}, {R, B}, {R, B + s}}}, w);
+    m_pMarkBL = NewMarkLines({Points{{L, B + s}, {L, B}, {L - s, B}}}, w);
+    AddSegmentMarks(a, document, page);
+    return true;
+}
+
+// ---------------------------------------------------------------- Vevor Smart
+
+CDV_VrimRegMarks_AutoScanVevorSmart::CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
+{
+    SetSensorValues(*this, 25.4, 1.0);
+}
+
+void CDV_VrimRegMarks_AutoScanVevorSmart::ComputeCorrection(CDV_VrimDocument*) {}
+
+bool CDV_VrimRegMarks_AutoScanVevorSmart::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    double a[4];
+    if (!BeginCornerBuild(document, page, 0, 0.0, a))
+        return false;
+    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+    const double w = kVrimShapeDefaultStrokeWidth;
+    m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
+    m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
+    m_pMarkBR = NewMarkLines({Points{{R - s, B}, {R, B}, {R, B - s}}}, w);
+    m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
+    return true;
+}
+
+// ---------------------------------------------------------------- KNK Zing Orbit
+
+CDV_VrimRegMarks_KnkOrbit::CDV_VrimRegMarks_KnkOrbit(CDV_VrimCutter* cutter) : CDV_VrimRegMarks_AutoScan(cutter)
+{
+    m_nMarkType = kVrimMarks4;
+    SetThickAndSizeLimits(1.0, 0.25, 5.0, 12.5, 1.0, 100.0);
+    m_dOffsetDefault = m_dOffset = 0.4921;
+    m_dOffsetMin = -0.4921;
+    m_dOffsetMax = 10.0;
+}
+
+void CDV_VrimRegMarks_KnkOrbit::ComputeCorrection(CDV_VrimDocument* document)
+{
+    double W = 0.0, H = 0.0;
+    if (document)
+        document->GetOrientedMatSize(&W, &H);
+    const bool vertical = IsVerticalMarkDocument(document);
+    const CDV_VrimCutPoint& e = m_ptExpected[vertical ? kBR : kTR];
+    const double x = e.x / kVrimSensorUnitsPerInch, y = e.y / kVrimSensorUnitsPerInch;
+    const double dx = W - x, dy = vertical ? H - y : -y;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) {
+        ResetCutCalibrationTransform();
+        m_strCorrectionError = "marks could not be used";
+        return;
+    }
+    m_strCorrectionError.clear();
+    SetCutCalibrationTransform(dx, dy, 1.0, 1.0, 0.0, 0.0, 0.0);
+}
+
+// ---------------------------------------------------------------- KNK Force (auto-scan)
+
+CDV_VrimRegMarks_AutoScanKnkForce::CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCutter* cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
+{
+    m_nMarkType = kVrimMarks3ta;
+    m_nScanMode = 3;
+    m_bProgramStartsScan = false;
+    m_dThickDefault = m_dThick = 1.3;
+    m_dSizeDefault = m_dSize = 7.0;
+    m_dOffsetDefault = m_dOffset = 0.2756;
+}
+
