@@ -73,6 +73,8 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/print/CDV_Printer.h"
+#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -435,6 +437,10 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
+  // The page printer of each document list.
+  InstallPagePrinter();
+  // The manual print-and-cut wizard, the laser calibration and its editor by family code.
+  InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();

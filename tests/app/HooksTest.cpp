@@ -52,10 +52,10 @@ const std::set<std::string>& WaitingForTheirOwner()
     "TilingHooks.chopPageToRect",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
-    // DocumentHooks: fill rebuilding (generators), printers, shape files, template
-    // data sources and tools are not built yet.
-    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer", "DocumentHooks.newPrinter",
-    "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
+    // DocumentHooks: fill rebuilding (generators), shape files, template data sources and tools
+    // are not built yet.
+    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
+    "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
     "DocumentHooks.reapplyDataSource",
     // ConvertHooks: rhinestones are not built yet.
