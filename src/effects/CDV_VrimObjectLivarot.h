@@ -84,6 +84,10 @@ public:
     double m_dBaseOffsetX = 0.0;  // added to base positions; changed only by SetBaseOffset
     double m_dBaseOffsetY = 0.0;
     int64_t m_nLoadFlags = 0;  // the flags of the last LoadFromObject
+    // The kernel Shape is the cleaned polyline of the kernel path at the finest offset
+    // tolerance (set by LoadFromObject, cleared when the path is replaced or added to); the
+    // first offset attempt then starts from it rather than cleaning the same polyline again.
+    bool m_bKernelShapeOfPath = false;
     // The flattening tolerances the last OffsetShape or OffsetShapeCoarse tried, in order.
     std::vector<float> m_vecOffsetTolerances;
 

@@ -32,7 +32,15 @@ struct ShapeSweepRow
 namespace {
 
 constexpr double kGridStep = 1.0 / 32.0;
+// Half the side of the square around a result point that an edge must cut to pass through the
+// point: a little more than half a grid step, so that edges grazing the square are caught too.
 constexpr double kOnEdgeHalfSide = 0.501 / 32.0;
+// The exact half step. An edge at 45 degrees through one grid point grazes the squares of its
+// two neighbours in the row at their corners; the wider square catches both, and the pieces
+// routed through them can cross the pieces of another edge in the same cell. With the exact
+// square (whose sides lie on multiples of 1/64, so the side tests below are exact) a corner is
+// not a cut.
+constexpr double kExactHalfSide = 0.5 / 32.0;
 
 SweepInput& InputOf(Shape* shape, int edge)
 {
@@ -114,7 +122,23 @@ int Shape::BuildClean(Shape* source, int fillRule, bool negative)
         return kShapeOk;
     if (!source->IsBalanced(true))
         return kShapeBadInput;
-    return RunSweep(source, nullptr, fillRule, negative, -1);
+    return RunSweepWithFallback(source, nullptr, fillRule, negative, -1);
+}
+
+int Shape::RunSweepWithFallback(Shape* a, Shape* b, int rule, bool negative, int operation)
+{
+    m_bExactHotPixels = false;
+    int result = RunSweep(a, b, rule, negative, operation);
+    if (result != kShapeNotClosed)
+        return result;
+    // Pieces routed through grazed squares crossed each other, so the windings could not be
+    // kept consistent: the sweep runs once more with exact squares. The sources are unchanged
+    // apart from their point order, which the sweep sets again.
+    m_bExactHotPixels = true;
+    Clear(0);
+    result = RunSweep(a, b, rule, negative, operation);
+    m_bExactHotPixels = false;
+    return result;
 }
 
 void Shape::PrepareSweepSource()
@@ -675,7 +699,7 @@ bool Shape::PointOnEdge(Shape* source, int edge, int point, bool record)
     auto side = [&](double px, double py) {
         return (px - start.gridX) * dy - (py - start.gridY) * dx;
     };
-    const double h = kOnEdgeHalfSide;
+    const double h = m_bExactHotPixels ? kExactHalfSide : kOnEdgeHalfSide;
     double s1 = side(qx + h, qy + h);
     double s2 = side(qx - h, qy - h);
     double s3 = side(qx + h, qy - h);
