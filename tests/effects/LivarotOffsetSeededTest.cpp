@@ -190,12 +190,12 @@ struct Outcome {
 void CheckOffsets(const std::vector<CDV_Point>& ring, const char* kind, int index, Outcome& outcome)
 {
     std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({ring}, true));
+    CDV_VrimObjectLivarot bridge;
+    ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+    ASSERT_NE(bridge.m_pKernelShape, nullptr);
+    const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
     for (double distance : {0.529, 1.0}) {
         for (int join : {2, 1}) {
-            CDV_VrimObjectLivarot bridge;
-            ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
-            ASSERT_NE(bridge.m_pKernelShape, nullptr);
-            const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
             std::unique_ptr<Shape> result(bridge.OffsetShape(join, distance));
             ++outcome.offsets;
             if (bridge.m_vecOffsetTolerances.size() != 1u || result->PointCount() == 0) {
