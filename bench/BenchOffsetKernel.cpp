@@ -183,6 +183,10 @@ void BM_ClipperOwnOffsetStar(benchmark::State& state)
     }
     probe.Report(state);
 }
-BENCHMARK(BM_ClipperOwnOffsetStar)->ArgsProduct({{10000}, {0, 1}, {2, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipperOwnOffsetStar)
+    ->ArgsProduct({{10000}, {0, 1}, {2, 1}})
+    ->Args({100000, 0, 2})
+    ->Args({100000, 1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,7 +189,9 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     EnablePointWork(true);
     EnableEdgeWork(true);
     EnableSweepInput(true);
-    EnableSweepOutput(true);
+    // The windings (sweep output) are needed only once the sweep is over: ComputeWindings makes
+    // room for them then, so they do not grow with the result while it is built.
+    EnableSweepOutput(false);
     EnableOrigins(a->HasFlags(kHasOrigins) && (b == nullptr || b->HasFlags(kHasOrigins)));
     // The result holds about as many points and edges as the sources: room for them is made
     // once, rather than by doubling every per-point and per-edge array again and again (each
@@ -287,7 +289,15 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     std::vector<EdgeCrossing>().swap(m_crossings);
     m_crossingCount = 0;
     std::vector<int>().swap(m_crossingHeads);
+    // Neither the sweep's structures nor the sources' work arrays are read from here on: they
+    // go before the windings need their room.
+    ReleaseSweepStructures();
+    a->ReleaseSweepSource();
+    if (b != nullptr)
+        b->ReleaseSweepSource();
     MergeDuplicateEdges();
+    // The merge was the last to move points waiting on an edge.
+    EnableSweepInput(false);
     for (int i = 0; i < m_pointCount; i++)
         Point(i).savedDegree = Point(i).TotalDegree();
     SetFlags(kEdgesUnsorted);
@@ -297,14 +307,9 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     ComputeWindings(true);
     ApplyWindingRule(rule, negative, operation);
 
-    ReleaseSweepStructures();
     EnablePointWork(false);
     EnableEdgeWork(false);
-    EnableSweepInput(false);
     EnableSweepOutput(false);
-    a->ReleaseSweepSource();
-    if (b != nullptr)
-        b->ReleaseSweepSource();
     return FinishBuild();
 }
 
