@@ -148,7 +148,9 @@ void BM_KernelOffsetStarCoarse(benchmark::State& state)
 }
 BENCHMARK(BM_KernelOffsetStarCoarse)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The program's Clipper route on the same star.
+// The program's Clipper route on smaller stars of the same kind: the join of common edges after
+// its union grows so fast with the number of spikes that a star of 10,000 vertices takes many
+// minutes.
 void BM_ClipperRouteOffsetStar(benchmark::State& state)
 {
     std::unique_ptr<CDV_VrimObject> star(NewStar(static_cast<int>(state.range(0))));
@@ -162,7 +164,7 @@ void BM_ClipperRouteOffsetStar(benchmark::State& state)
     }
     probe.Report(state);
 }
-BENCHMARK(BM_ClipperRouteOffsetStar)->ArgsProduct({{10000}, {0, 1}, {2, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipperRouteOffsetStar)->ArgsProduct({{1000, 2000}, {0, 1}, {2, 1}})->Unit(benchmark::kMillisecond);
 
 // Clipper's own offsetter on the star's ring (in hundredths, as the Clipper route scales).
 void BM_ClipperOwnOffsetStar(benchmark::State& state)

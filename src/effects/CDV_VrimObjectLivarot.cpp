@@ -243,6 +243,13 @@ CDV_VrimPathList* CDV_VrimObjectLivarot::SourcePathList(CDV_VrimObject* source) 
 
 Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
 {
+    bool ofPath = false;
+    return BuildShapeOfPath(source, ofPath);
+}
+
+Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofPath)
+{
+    ofPath = false;
     m_dCurrentOffsetX = 0.0;
     m_dCurrentOffsetY = 0.0;
     if (!source)
@@ -271,6 +278,7 @@ Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
     Shape* raw = PathToRawShape(*m_pKernelPath);
     Shape* clean = CleanedCopy(raw, kFillParity);
     delete raw;
+    ofPath = true;
     return clean;
 }
 
@@ -282,10 +290,11 @@ bool CDV_VrimObjectLivarot::LoadFromObject(CDV_VrimObject* source, int64_t flags
     m_bBaseMode = (flags & kLivarotLoadBasePositions) ? 1 : 0;
     m_vecIdListA = source->m_vecIdListA;
     m_vecIdListB = source->m_vecIdListB;
-    Shape* clean = BuildShape(source);
+    bool ofPath = false;
+    Shape* clean = BuildShapeOfPath(source, ofPath);
     delete m_pKernelShape;
     m_pKernelShape = clean;
-    m_bKernelShapeOfPath = true;
+    m_bKernelShapeOfPath = ofPath;
     LivarotPath contours;
     clean->WriteToPath(&contours);
     AppendKernelPath(contours);

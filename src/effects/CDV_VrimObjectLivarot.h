@@ -96,6 +96,9 @@ private:
     // The path list to read from the source (selector 0xFFFF with load flag 2, else 0).
     CDV_VrimPathList* SourcePathList(CDV_VrimObject* source) const;
     Shape* OffsetAttempts(int joinKind, double distance, bool coarse);
+    // BuildShape; ofPath tells whether the result is the cleaned polyline of a kernel path
+    // built from the source (false for a source without subpaths).
+    Shape* BuildShapeOfPath(CDV_VrimObject* source, bool& ofPath);
 };
 
 // The stepped shadow outline of an object: for a total distance D (the object's shadow size / 100
