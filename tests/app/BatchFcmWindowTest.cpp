@@ -20,6 +20,8 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace batch_fcm_window_test {
+
 namespace {
 
 int g_closed = 0;
@@ -87,3 +89,5 @@ TEST(BatchFcmWindow, ADropConvertsIntoTheOutputFolderAndClosingRemembersTheBoxes
   CDV_Dialog::DeleteDialog(dialog);
   QApplication::processEvents();
 }
+
+}  // namespace batch_fcm_window_test

@@ -14,6 +14,8 @@
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetoothLE.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
+namespace bluetooth_wiring_test {
+
 TEST(BluetoothWiringTest, StartUpFillsBothSlotsAndBothScanners)
 {
   CDV_PortTransportProvider* classic = GetPortTransportProvider(kDV_SlotBluetooth);
@@ -63,3 +65,5 @@ TEST(BluetoothWiringTest, AFoundDeviceReachesThePaneOnTheMainQueue)
   QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(seen.size(), 1u);
 }
+
+}  // namespace bluetooth_wiring_test

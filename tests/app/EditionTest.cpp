@@ -8,6 +8,8 @@
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
 
+namespace edition_test {
+
 namespace {
 
 class EditionTest : public ::testing::Test
@@ -110,3 +112,5 @@ TEST_F(EditionTest, LanguageFileSelectsItsFolderAndGoes)
 }
 
 }  // namespace
+
+}  // namespace edition_test

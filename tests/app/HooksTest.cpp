@@ -27,6 +27,8 @@
 // from the hook headers: HookFieldList.cpp).
 std::vector<std::pair<std::string, bool>> ListHookFields();
 
+namespace hooks_test {
+
 namespace {
 
 // Hooks whose owner is not part of the program yet. Each later part removes its entries when it
@@ -175,3 +177,5 @@ TEST(HooksTest, AProjectImageBecomesAnImageObject)
 }
 
 }  // namespace
+
+}  // namespace hooks_test

@@ -21,6 +21,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
+namespace image_fx_wiring_test {
+
 namespace {
 
 class ImageFxWiring : public ::testing::Test
@@ -116,3 +118,5 @@ TEST_F(ImageFxWiring, BrightnessCommandCommitsOneStepThatUndoRestores)
 }
 
 }  // namespace
+
+}  // namespace image_fx_wiring_test

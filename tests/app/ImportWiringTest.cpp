@@ -21,6 +21,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
+namespace import_wiring_test {
+
 namespace {
 
 TEST(ImportWiring, TheTracerIsHandedToTheImporters)
@@ -91,3 +93,5 @@ TEST(ImportWiring, MtcFilesOfSeveralPagesOpenTheMtcWindow)
 }
 
 }  // namespace
+
+}  // namespace import_wiring_test

@@ -30,6 +30,8 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
+namespace launch_test {
+
 namespace {
 
 // A workspace that records what the files handed to it became.
@@ -311,3 +313,5 @@ TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
 }
 
 }  // namespace
+
+}  // namespace launch_test

@@ -10,6 +10,8 @@
 #include "effects/CDV_VrimMirrorCenterLine.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace mirror_center_line_glue_test {
+
 TEST(MirrorCenterLineGlue, TheLineRunsBetweenTheOutlinesCrossings)
 {
     const double u = GetUnitsPerInch();
@@ -41,3 +43,5 @@ TEST(MirrorCenterLineGlue, StartUpInstallsTheBuilder)
     InstallMirrorCenterLine();
     EXPECT_EQ(GetVrimMirrorCenterLineBuilder(), &BuildWeedBoxCenterLine);
 }
+
+}  // namespace mirror_center_line_glue_test

@@ -7,6 +7,8 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "support/TestSupport.h"
 
+namespace process_test {
+
 namespace {
 
 class ProcessTest : public ::testing::Test
@@ -69,3 +71,5 @@ TEST_F(ProcessTest, StaleFoldersGoLiveAndOtherFoldersStay)
 }
 
 }  // namespace
+
+}  // namespace process_test

@@ -17,6 +17,8 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "support/TestSupport.h"
 
+namespace single_instance_test {
+
 namespace {
 
 using Received = std::vector<std::pair<std::string, int64_t>>;
@@ -137,3 +139,5 @@ TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
 }
 
 }  // namespace
+
+}  // namespace single_instance_test

@@ -20,6 +20,8 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
+namespace start_windows_test {
+
 namespace {
 
 // Answers every alert with its first button and remembers the texts.
@@ -278,3 +280,5 @@ TEST(ThumbPreviewTest, APreviewIsShrunkToTheCellAndShown)
 }
 
 }  // namespace
+
+}  // namespace start_windows_test

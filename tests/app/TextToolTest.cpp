@@ -28,6 +28,8 @@
 #include "workspace/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
+namespace text_tool_test {
+
 namespace {
 
 class QuietPeer : public CDV_VrimMatViewPeer
@@ -376,3 +378,5 @@ TEST_F(TextTool, ThePathToolPutsTypedTextOnTheShape)
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->m_nKind, kVrimKindShape);
 }
+
+}  // namespace text_tool_test

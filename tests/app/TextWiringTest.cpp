@@ -27,6 +27,8 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
+namespace text_wiring_test {
+
 namespace {
 
 class TextWiring : public ::testing::Test
@@ -269,3 +271,5 @@ TEST_F(TextWiring, WithATextToolOnlyTheChosenCharactersTakeANewSizeAndUndoRestor
     EXPECT_EQ(restored->GetGlyphAt(i)->m_dFontSize, before) << i;
   CDV_VrimCurrentTextStyle().SetSize(before);
 }
+
+}  // namespace text_wiring_test

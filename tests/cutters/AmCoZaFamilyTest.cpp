@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace am_co_za_family_test {
+
 namespace {
 
 class AmCoZaFamily : public ::testing::Test
@@ -148,3 +150,5 @@ TEST_F(AmCoZaFamily, PreferencesFileIsAmCoDat)
     EXPECT_EQ(again.m_vecSettings[9]->m_nOriginOffsetX, 77);
     SetCutterPrefsFolder(CDV_Path());
 }
+
+}  // namespace am_co_za_family_test

@@ -14,6 +14,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 
+namespace blade_preset_test {
+
 namespace {
 
 CDV_VrimBladePreset* Blade(const char* name, int64_t offset, int64_t overcut, uint64_t flags, int32_t type = 0)
@@ -325,3 +327,5 @@ TEST(BladePresetHolder, SetHolderTakesNameAndBuiltInFlag)
 }
 
 }  // namespace
+
+}  // namespace blade_preset_test

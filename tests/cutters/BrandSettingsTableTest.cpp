@@ -22,6 +22,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_Pelliton.h"
 
+namespace brand_settings_table_test {
+
 using namespace brandtest;
 
 namespace {
@@ -225,3 +227,5 @@ TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
 
 INSTANTIATE_TEST_SUITE_P(AllModels, BrandSettingsTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.cls); });
+
+}  // namespace brand_settings_table_test

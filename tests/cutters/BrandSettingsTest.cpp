@@ -21,6 +21,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace brand_settings_test {
+
 using namespace brandtest;
 
 namespace {
@@ -501,3 +503,5 @@ TEST_F(BrandSettings, CraftwellOldKeys)
     EXPECT_FALSE(prefs->HasKey("x_ecraft_papermode"));
     EXPECT_TRUE(prefs->HasKey("x_ecraft_cutdraw"));
 }
+
+}  // namespace brand_settings_test

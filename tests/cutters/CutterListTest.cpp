@@ -13,6 +13,8 @@
 #include "projectfile/CDV_VrimJurn.h"
 #include "support/TestSupport.h"
 
+namespace cutter_list_test {
+
 using cuttertest::FakeFamily;
 
 namespace {
@@ -329,3 +331,5 @@ TEST_F(CutterLists, CutterFoldersFromAFolderSet)
     EXPECT_EQ(folders.m_InstallCutters.GetPathString(), m_folder.File("res/Setup/Init_Cutter.xml"));
     SetResourceFolderPath("");
 }
+
+}  // namespace cutter_list_test

@@ -3,6 +3,8 @@
 #include "CutterTestSupport.h"
 #include "support/TestSupport.h"
 
+namespace cutter_prefs_file_test {
+
 using cuttertest::FakeFamily;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(CutterPrefsFile, FailuresLeaveEverythingAsItWas)
     SetCutterPrefsFolder(CDV_Path(m_folder.File("missing")));
     EXPECT_FALSE(family.SavePrefs());
 }
+
+}  // namespace cutter_prefs_file_test

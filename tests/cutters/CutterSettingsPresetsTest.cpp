@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace cutter_settings_presets_test {
+
 using cuttertest::FakeFamily;
 using cuttertest::ParsedXml;
 using cuttertest::WriteToString;
@@ -133,3 +135,5 @@ TEST(CutterSettingsPresets, SnapshotCoversToolsAndLine)
     EXPECT_DOUBLE_EQ(s.GetCutTool(0)->m_dBladeOffset, 12.0);
     EXPECT_EQ(s.m_SerialLine.m_nBaudRate, 9600);
 }
+
+}  // namespace cutter_settings_presets_test

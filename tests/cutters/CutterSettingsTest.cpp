@@ -4,6 +4,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace cutter_settings_test {
+
 using cuttertest::Attr;
 using cuttertest::FakeFamily;
 using cuttertest::FakeSettings;
@@ -393,3 +395,5 @@ TEST(CutterSettingsSnapshot, RestoreBringsBackWhatTheModelElementCarries)
     s.RestoreState();  // nothing to restore
     EXPECT_EQ(s.m_nCutMode, 2);
 }
+
+}  // namespace cutter_settings_test

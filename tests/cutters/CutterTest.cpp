@@ -5,6 +5,8 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace cutter_test {
+
 using cuttertest::FakeFamily;
 
 namespace {
@@ -221,3 +223,5 @@ TEST_F(CutterBase, WriteCutterElement)
         cuttertest::WriteToString([&](CDV_XmlWriter& writer) { EXPECT_TRUE(family.WriteCutterElement(writer)); });
     EXPECT_EQ(text, "<cutter company=\"fa&amp;ke\" model=\"A &quot;1&quot;\" >\n</cutter>\n");
 }
+
+}  // namespace cutter_test

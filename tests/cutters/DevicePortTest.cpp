@@ -4,6 +4,8 @@
 #include "cutters/CDV_VrimDevicePort.h"
 #include "foundation/CDV_PrefsManager.h"
 
+namespace device_port_test {
+
 using cuttertest::ParsedXml;
 using cuttertest::WriteToString;
 
@@ -166,3 +168,5 @@ TEST(UsbIdList, AddUsbIdRecordKeepsOnePairAndFiltersMatch)
     EXPECT_TRUE(ids.MatchesId(0x0403, 0x6001));
     EXPECT_FALSE(ids.MatchesId(0x0403, 0x6002));
 }
+
+}  // namespace device_port_test

@@ -28,6 +28,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace families2_stamp_to_irvani_test {
+
 namespace {
 
 using Ids = std::vector<std::pair<int64_t, int64_t>>;
@@ -339,3 +341,5 @@ TEST_F(Families2StampToIrvani, ArthurShowsSpeedsInMillimetresPerSecond)
     family.SetSubModelIndex(5);
     EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "SA");
 }
+
+}  // namespace families2_stamp_to_irvani_test

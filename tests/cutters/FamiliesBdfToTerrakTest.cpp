@@ -37,6 +37,8 @@
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "support/TestSupport.h"
 
+namespace families_bdf_to_terrak_test {
+
 using cuttertest::RecordingRegistries;
 
 namespace {
@@ -545,3 +547,5 @@ TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
     EXPECT_EQ(again.GetSelectedModelIndex(), 1);
     EXPECT_EQ(again.SpeedToDevice(12), 600);
 }
+
+}  // namespace families_bdf_to_terrak_test

@@ -28,6 +28,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace families_galaxy_to_king_cut_test {
+
 namespace {
 
 using Ids = std::vector<std::pair<int64_t, int64_t>>;
@@ -604,3 +606,5 @@ TEST_F(FamiliesGalaxyToKingCut, PantherIsTheVzkFamilyAtKarvexII)
     for (const std::string& vzk : kVzkModels)
         EXPECT_EQ(text.find("\"" + vzk + "\""), std::string::npos) << vzk;
 }
+
+}  // namespace families_galaxy_to_king_cut_test

@@ -28,6 +28,8 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 
+namespace families_knk_to_pazzles_test {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
 
@@ -595,3 +597,5 @@ TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
         EXPECT_EQ(ForceText(*family, 19), "19");
     }
 }
+
+}  // namespace families_knk_to_pazzles_test

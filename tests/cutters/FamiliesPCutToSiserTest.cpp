@@ -30,6 +30,8 @@
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
 
+namespace families_p_cut_to_siser_test {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
 
@@ -577,3 +579,5 @@ TEST_F(FamiliesPCutToSiser, RidoRivaMapsThroughTheFourMarks)
     EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
     EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
 }
+
+}  // namespace families_p_cut_to_siser_test

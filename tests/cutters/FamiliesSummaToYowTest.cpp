@@ -55,6 +55,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace families_summa_to_yow_test {
+
 using cuttertest::RecordingRegistries;
 
 namespace {
@@ -628,3 +630,5 @@ TEST_F(FamiliesSummaToYow, PantherIsTheVzkFamilyWithOneRecord)
     family.SetSubModelIndex(0);
     EXPECT_EQ(ModelOf(family), "Panther");
 }
+
+}  // namespace families_summa_to_yow_test

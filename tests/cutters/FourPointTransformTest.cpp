@@ -14,6 +14,8 @@
 #include "cutters/CDV_VrimFourPointTransform.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
+namespace four_point_transform_test {
+
 namespace {
 
 using cuttertest::ApplyHomography;
@@ -176,3 +178,5 @@ TEST_F(FourPointTest, TheFamilyVariantIgnoresThePlacementCorrection)
 }
 
 }  // namespace
+
+}  // namespace four_point_transform_test

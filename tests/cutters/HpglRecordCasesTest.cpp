@@ -17,6 +17,8 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace hpgl_record_cases_test {
+
 namespace {
 
 // A mark set that remembers the class it was asked under and counts its resets.
@@ -424,3 +426,5 @@ TEST_F(HpglRecordCases, SingerBuiltInPresets)
     EXPECT_EQ(mirror->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
     EXPECT_EQ(bladeManager->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
 }
+
+}  // namespace hpgl_record_cases_test

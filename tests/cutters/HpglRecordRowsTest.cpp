@@ -16,6 +16,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
+namespace hpgl_record_rows_test {
+
 namespace {
 
 // A mark set that remembers the class it was asked under and counts its resets.
@@ -291,3 +293,5 @@ TEST_P(HpglRecordRows, RegisteredRecordHasTheRowsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, HpglRecordRows, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace hpgl_record_rows_test

@@ -11,6 +11,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace material_preset_manager_test {
+
 namespace {
 
 using Preset = CDV_VrimCutMaterialPreset;
@@ -317,3 +319,5 @@ TEST_F(MaterialPresetFileTest, SaveAndLoadGiveTheSamePresetsBack)
 }
 
 }  // namespace
+
+}  // namespace material_preset_manager_test

@@ -18,6 +18,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Asc365.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
+namespace model_settings_am_co_za_to_asc365_test {
+
 namespace {
 
 // A mark set that remembers its class name, its SetDefaults calls and the layouts it was given.
@@ -357,3 +359,5 @@ TEST_F(ModelSettingsAmCoZaToAsc365, FlatCutToolOneUsesTheMirrors)
     EXPECT_FALSE(s.SetCurrentTool(2));
     EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
 }
+
+}  // namespace model_settings_am_co_za_to_asc365_test

@@ -15,6 +15,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
 #include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 
+namespace model_settings_galdor_test {
+
 using namespace brandtest;
 
 namespace {
@@ -223,3 +225,5 @@ TEST_F(GaldorSettingsCases, TheJCutsSecondToolHasItsOwnPresetLists)
     jcut->FillToolHeadDropList(&list);
     EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"1 (L)", "2 (R)"}));
 }
+
+}  // namespace model_settings_galdor_test

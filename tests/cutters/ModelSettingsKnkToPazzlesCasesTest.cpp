@@ -21,6 +21,8 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 
+namespace model_settings_knk_to_pazzles_cases_test {
+
 using cuttertest::AsRecording;
 using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
@@ -684,3 +686,5 @@ TEST_F(KnkToPazzlesCases, MutohValueCutIsAVzkRecordWithTheSecondMarkSet)
     const uint64_t mask = vc->m_MaterialPresetsOwn.GetFieldMask();
     EXPECT_EQ(mask & 0x178, 0x150u);  // boi, ovi and qi; neither bo nor ov
 }
+
+}  // namespace model_settings_knk_to_pazzles_cases_test

@@ -20,6 +20,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
 
+namespace model_settings_knk_to_pazzles_test {
+
 using cuttertest::AsRecording;
 using cuttertest::RecordingRegistries;
 
@@ -266,3 +268,5 @@ TEST_P(KnkToPazzlesRecordRows, RegisteredRecordHasTheRowsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, KnkToPazzlesRecordRows, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace model_settings_knk_to_pazzles_test

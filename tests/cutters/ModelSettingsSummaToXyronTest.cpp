@@ -23,6 +23,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace model_settings_summa_to_xyron_test {
+
 using namespace brandtest;
 
 namespace {
@@ -661,3 +663,5 @@ TEST_F(SummaToXyronCases, VinylExpressQSeriesAndQeAreGraphtecRecords)
         EXPECT_EQ(static_cast<RecordingMarks*>(record->GetRegMarks())->m_strClass, GT);
     }
 }
+
+}  // namespace model_settings_summa_to_xyron_test

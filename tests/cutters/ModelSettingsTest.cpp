@@ -13,6 +13,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace model_settings_test {
+
 namespace {
 
 using Row = CDV_VrimDefaultRow;
@@ -205,3 +207,5 @@ TEST(ModelSettings, TheMarkSetComesFromTheRegistryWithItsDefaultsAndLayout)
 }
 
 }  // namespace
+
+}  // namespace model_settings_test

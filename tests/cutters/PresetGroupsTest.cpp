@@ -12,6 +12,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
+namespace preset_groups_test {
+
 namespace {
 
 using Groups = CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS;
@@ -277,3 +279,5 @@ TEST_F(PresetGroupsTest, WithoutACutterTheCustomNamesStillGroup)
 }
 
 }  // namespace
+
+}  // namespace preset_groups_test

@@ -6,6 +6,8 @@
 #include "cutters/models/CDV_VrimModelRows.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace preset_rows_test {
+
 namespace {
 
 // A cutter whose device speed is twice the display speed.
@@ -67,3 +69,5 @@ TEST(PresetRows, PlainValuesAreKeptAndWithoutACutterNothingIsConverted)
     EXPECT_EQ(paper->m_nSpeed, -30);
     EXPECT_EQ(paper->m_nMoveSpeed, -40);
 }
+
+}  // namespace preset_rows_test

@@ -13,6 +13,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_Silhouette.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace silhouette_settings_test {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
 
@@ -345,3 +347,5 @@ TEST_F(SilhouetteSettings, LaterClassesTakeTheirOwnSnapshotClass)
               nullptr);
     sd.GetCurrentSettings()->DiscardState();
 }
+
+}  // namespace silhouette_settings_test

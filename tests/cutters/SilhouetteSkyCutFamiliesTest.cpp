@@ -23,6 +23,8 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 
+namespace silhouette_sky_cut_families_test {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
 
@@ -462,3 +464,5 @@ TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
     EXPECT_EQ(ModelName(portrait), "CAMEO");
     SetCutterPrefsFolder(CDV_Path());
 }
+
+}  // namespace silhouette_sky_cut_families_test

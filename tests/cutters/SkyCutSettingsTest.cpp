@@ -13,6 +13,8 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlWriter.h"
 
+namespace sky_cut_settings_test {
+
 using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
@@ -456,3 +458,5 @@ TEST_F(SkyCutSettings, SskStepSizeUnderTheOlderKeys)
     ASSERT_TRUE(third.GetCurrentSettings()->ReadOldPrefs(*prefs, "other"));
     EXPECT_EQ(third.GetCurrentSettings()->m_nUnitsPerInchX, 508);
 }
+
+}  // namespace sky_cut_settings_test

@@ -12,6 +12,8 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 
+namespace supported_family_list_test {
+
 namespace {
 
 // The names every supported family shows, sorted without regard to case; the Vinyl4 family's
@@ -133,3 +135,5 @@ TEST_F(SupportedFamilyList, BrandEditionsBuildTheirBrandsFamiliesOnly)
     for (const Case& c : cases)
         EXPECT_EQ(BuiltNames(c.brand), c.names) << c.brand;
 }
+
+}  // namespace supported_family_list_test

@@ -11,6 +11,8 @@
 #include "cutters/CDV_VrimLineConfiguration.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace tool_data_test {
+
 namespace {
 
 using ToolData = CDV_VrimCutterSettingsToolData;
@@ -307,3 +309,5 @@ TEST(LineConfiguration, ACopyKeepsItsSecondTextAndItsFirstTwoFurtherValues)
 }
 
 }  // namespace
+
+}  // namespace tool_data_test

@@ -21,6 +21,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvarProII.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace vzk_settings_test {
+
 using cuttertest::RecordingMarks;
 using cuttertest::RecordingRegistries;
 
@@ -302,3 +304,5 @@ TEST_F(VzkSettings, TwoToolModelPresetsPerTool)
     EXPECT_TRUE(creasing->m_bCreasing);
     EXPECT_FALSE(creasing->Has(kVrimPresetPasses));
 }
+
+}  // namespace vzk_settings_test

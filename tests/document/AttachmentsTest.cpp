@@ -11,6 +11,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "ObjectTestShapes.h"
 
+namespace attachments_test {
+
 using vrimtest::NewRectShape;
 using vrimtest::ScopedObjectHooks;
 
@@ -170,3 +172,5 @@ TEST(Attachments, PatternFillIntoWithoutAPatternObject)
     EXPECT_TRUE(o.GetPatternFillInto(out));
     EXPECT_EQ(out, nullptr);
 }
+
+}  // namespace attachments_test

@@ -11,6 +11,8 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
 
+namespace break_text_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -169,3 +171,5 @@ TEST(BreakText, OtherObjectsAreLeftAlone)
     EXPECT_TRUE(BreakTextIntoWords({shape, group, nullptr}));
     EXPECT_EQ(layer.m_vecChildren, (std::vector<CDV_VrimObject*>{shape, group}));
 }
+
+}  // namespace break_text_test

@@ -11,6 +11,8 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
 
+namespace convert_test {
+
 using vrimtest::MakeText;
 using vrimtest::Rect;
 using vrimtest::ScopedTextFakes;
@@ -191,3 +193,5 @@ TEST(Convert, AnInputInsideAnotherConvertedInputIsNotTouchedAgain)
     EXPECT_TRUE(utility.Apply(0));
     EXPECT_EQ(utility.m_vecConverted.size(), 2u);
 }
+
+}  // namespace convert_test

@@ -3,6 +3,8 @@
 
 #include "document/CDV_ConvexHull.h"
 
+namespace convex_hull_test {
+
 namespace {
 
 std::vector<CDV_Point> Hull(const std::vector<CDV_Point>& points)
@@ -44,3 +46,5 @@ TEST(ConvexHull, CoordinatesTruncateAndLargeValuesDoNotOverflow)
 }
 
 }  // namespace
+
+}  // namespace convex_hull_test

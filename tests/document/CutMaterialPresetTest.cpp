@@ -11,6 +11,8 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "support/TestSupport.h"
 
+namespace cut_material_preset_test {
+
 namespace {
 
 // The bytes WriteXml produces, without the file frame.
@@ -274,3 +276,5 @@ TEST(CutMaterialPreset, PreferenceKeys)
 }
 
 }  // namespace
+
+}  // namespace cut_material_preset_test

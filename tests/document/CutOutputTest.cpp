@@ -14,6 +14,8 @@
 #include "document/CDV_VrimObjectOutput.h"
 #include "ObjectTestShapes.h"
 
+namespace cut_output_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 using vrimtest::ScopedObjectHooks;
@@ -185,3 +187,5 @@ TEST(CutOutput, CutActionWords)
     EXPECT_EQ(ParseCutActionName("Cut"), -1);
     EXPECT_EQ(ParseCutActionName(nullptr), -1);
 }
+
+}  // namespace cut_output_test

@@ -13,6 +13,8 @@
 #include "geometry/CDV_VrimBezier.h"
 #include "ObjectTestShapes.h"
 
+namespace dash_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 
@@ -154,3 +156,5 @@ TEST(Dash, TakesTheSourcesAttributesAndSelection)
     EXPECT_TRUE(dash.IsSelected());
     line->m_pCustomStroke = nullptr;
 }
+
+}  // namespace dash_test

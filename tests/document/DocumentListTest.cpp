@@ -10,6 +10,8 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 
+namespace document_list_test {
+
 using vrimtest::FakeUndoManager;
 using vrimtest::ScopedDocumentFakes;
 
@@ -154,3 +156,5 @@ TEST(DocumentList, MovingAndSelectingDocuments)
     EXPECT_EQ(y, 2.5);
     delete list;
 }
+
+}  // namespace document_list_test

@@ -16,6 +16,8 @@
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
 
+namespace document_test {
+
 using vrimtest::FakeAction;
 using vrimtest::FakeCutter;
 using vrimtest::NewRect;
@@ -346,3 +348,5 @@ TEST(Document, NameAndFile)
     EXPECT_STREQ(document.m_strName.GetBuffer(), "Untitled");
     EXPECT_TRUE(document.m_pathFile.IsEmpty());
 }
+
+}  // namespace document_test

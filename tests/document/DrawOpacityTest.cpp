@@ -8,6 +8,8 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectImage.h"
 
+namespace draw_opacity_test {
+
 TEST(DrawOpacity, SetsFillAndPictureFactorsClamped)
 {
   const double saved = GetGlobalDrawOpacity();
@@ -34,3 +36,5 @@ TEST(DrawOpacity, RenderResolutionUnderItsSecondName)
   EXPECT_EQ(y, 150.0);
   SetGlobalRenderResolution(96, 96);
 }
+
+}  // namespace draw_opacity_test

@@ -12,6 +12,8 @@
 #include "foundation/CDV_XmlReader.h"
 #include "geometry/LivarotPath.h"
 
+namespace duvuvi_object_group_test {
+
 namespace {
 
 struct Xml
@@ -222,3 +224,5 @@ TEST_F(DuvuviObjectGroupTest, ChildCountIsCapped)
 }
 
 }  // namespace
+
+}  // namespace duvuvi_object_group_test

@@ -13,6 +13,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
 
+namespace duvuvi_object_test {
+
 namespace {
 
 // Every test starts from the environment's initial values.
@@ -542,3 +544,5 @@ TEST_F(DuvuviObjectTest, CommonAttributeWords)
 }
 
 }  // namespace
+
+}  // namespace duvuvi_object_test

@@ -2,6 +2,8 @@
 
 #include "document/CDV_DuvuviObject.h"
 
+namespace duvuvi_settings_test {
+
 namespace {
 
 class DuvuviSettingsTest : public ::testing::Test
@@ -146,3 +148,5 @@ TEST_F(DuvuviSettingsTest, HitTestPlacesTheOutlineAtTheAncestorsOffsets)
 }
 
 }  // namespace
+
+}  // namespace duvuvi_settings_test

@@ -7,6 +7,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 
+namespace editing_globals_test {
+
 TEST(EditingGlobals, FillAlphaIsClampedToTheUnitRange)
 {
   const double before = GetFillAlpha();
@@ -59,3 +61,5 @@ TEST(EditingGlobals, RestoreBringsBackTheIdCounterButNotTheToolValues)
   SetFillAlpha(alpha);
   SetViewZoom(zoom);
 }
+
+}  // namespace editing_globals_test

@@ -12,6 +12,8 @@
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
 
+namespace fill_stroke_test {
+
 namespace {
 
 CDV_Color Rgb(uint32_t packed)
@@ -242,3 +244,5 @@ TEST(FillStroke, SetGradientFitsACopyToTheRectangle)
     EXPECT_EQ(o.m_pGradient, nullptr);
     EXPECT_FALSE(o.SetGradientPoints(0, 0, 1, 1));
 }
+
+}  // namespace fill_stroke_test

@@ -26,6 +26,8 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace folder_test {
+
 namespace {
 
 CDV_VrimObject* NamedRect(const char* name, double left = 0.0, double top = 0.0, double w = 1.0, double h = 1.0)
@@ -338,3 +340,5 @@ TEST(Folder, InstalledHooksMakeTheContainerKindsOfRecordsAndCommands)
     GetObjectHooks() = savedObject;
     GetDocumentHooks() = savedDocument;
 }
+
+}  // namespace folder_test

@@ -4,6 +4,8 @@
 
 #include "foundation/CDV_String.h"
 
+namespace font_use_counter_test {
+
 namespace {
 
 TEST(FontUseCounter, AddingThreeTimesCountsUpAndFlagsOnlyTheFirst)
@@ -82,3 +84,5 @@ TEST(FontUseCounter, MergingAddsCountsByName)
 }
 
 }  // namespace
+
+}  // namespace font_use_counter_test

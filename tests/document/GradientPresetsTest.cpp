@@ -7,6 +7,8 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
 
+namespace gradient_presets_test {
+
 namespace {
 
 class GradientPresets : public ::testing::Test
@@ -171,3 +173,5 @@ TEST_F(GradientPresets, RemovalDeletesOnlyTheUserFileInTheFolder)
 }
 
 }  // namespace
+
+}  // namespace gradient_presets_test

@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_Gradient.h"
 
+namespace gradient_test {
+
 namespace {
 
 CDV_Color Rgb(uint32_t packed)
@@ -282,3 +284,5 @@ TEST(Gradient, PreviewImageRampsAndLeavesPointsAlone)
 }
 
 }  // namespace
+
+}  // namespace gradient_test

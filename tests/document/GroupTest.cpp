@@ -16,6 +16,8 @@
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_Matrix3x3.h"
 
+namespace group_test {
+
 using vrimtest::NewRect;
 
 namespace {
@@ -364,3 +366,5 @@ TEST(Root, DeletingTheRootDeletesTheTree)
     }
     EXPECT_EQ(deaths, 2);
 }
+
+}  // namespace group_test

@@ -14,6 +14,8 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace grouping_test {
+
 using vrimtest::AsGlyph;
 using vrimtest::AsText;
 using vrimtest::MakeText;
@@ -253,3 +255,5 @@ TEST(Grouping, DrawTilePreviewClipsToTheWidenedTile)
     EXPECT_EQ(PixelAt(ctx, 50, 10), 0xFFFFFFFFu);
     EXPECT_EQ(PixelAt(ctx, 50, 90), 0xFFFFFFFFu);
 }
+
+}  // namespace grouping_test

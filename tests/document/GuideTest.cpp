@@ -3,6 +3,8 @@
 
 #include "document/CDV_VrimGuideline.h"
 
+namespace guide_test {
+
 namespace {
 
 CDV_VrimGuideline* Guide(int orientation, double x, double y)
@@ -98,3 +100,5 @@ TEST(Guide, EqualityComparesOrientationAndPosition)
     b.m_dX = 0.5;
     EXPECT_TRUE(a != b);
 }
+
+}  // namespace guide_test

@@ -9,6 +9,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace highlight_box_test {
+
 namespace {
 
 struct Edge
@@ -163,3 +165,5 @@ TEST(HighlightBox, CloneLinksTheCornersToItsOwnPoints)
     EXPECT_EQ(bare->GetSubpathCount(), 0);
     EXPECT_EQ(static_cast<CDV_VrimObjectHiliteBox*>(bare.get())->m_pTopLeft, nullptr);
 }
+
+}  // namespace highlight_box_test

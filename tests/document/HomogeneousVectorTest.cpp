@@ -2,6 +2,8 @@
 
 #include "document/CDV_HomogeneousVector.h"
 
+namespace homogeneous_vector_test {
+
 namespace {
 
 CDV_Matrix4 Identity()
@@ -69,3 +71,5 @@ TEST(HomogeneousVectorTest, MatrixIsStoredByColumns)
 }
 
 }  // namespace
+
+}  // namespace homogeneous_vector_test

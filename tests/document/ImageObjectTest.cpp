@@ -22,6 +22,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace image_object_test {
+
 using vrimtest::PixelAt;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(ImageObjectTest, AssetsFolderStaysInsideTheProgramFolder)
 }
 
 }  // namespace
+
+}  // namespace image_object_test

@@ -14,6 +14,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
 
+namespace large_tree_test {
+
 namespace {
 
 // The list model: a child already in the list changes nothing, any other goes in at the index
@@ -103,3 +105,5 @@ TEST(LargeTree, TwentyThousandChildrenMatchTheListModel)
     EXPECT_EQ(listed->GetParent(), group.get());
     EXPECT_EQ(root->GetChildCount(), before);
 }
+
+}  // namespace large_tree_test

@@ -8,6 +8,8 @@
 #include "document/CDV_VrimLayerThumbCache.h"
 #include "document/CDV_VrimObjectShape.h"
 
+namespace layer_thumb_cache_test {
+
 namespace {
 
 struct ThumbObjects
@@ -84,3 +86,5 @@ TEST(LayerThumbCache, TenOrFewerAndUnknownObjectsChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace layer_thumb_cache_test

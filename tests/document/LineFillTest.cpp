@@ -12,6 +12,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace line_fill_test {
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -339,3 +341,5 @@ TEST(LineFill, SettingsEqualityAndDefaults)
     EXPECT_EQ(fresh.m_dSpacingDefault, saved.m_dSpacing);
     StoreLineFillDefaults(saved);
 }
+
+}  // namespace line_fill_test

@@ -6,6 +6,9 @@
 
 #include "document/CDV_VrimLineStyle.h"
 #include "ui/CDV_DrawContext.h"
+#include "support/TestSupport.h"
+
+namespace line_style_draw_test {
 
 namespace {
 
@@ -113,8 +116,6 @@ TEST(LineStyleDraw, DrawLineStylePaintsWhiteFirst)
 
 }  // namespace
 
-#include "support/TestSupport.h"
-
 namespace {
 
 TEST(LineStyleDraw, CustomStrokesFileIsCappedAndNegativeLengthsAreSolid)
@@ -134,3 +135,5 @@ TEST(LineStyleDraw, CustomStrokesFileIsCappedAndNegativeLengthsAreSolid)
 }
 
 }  // namespace
+
+}  // namespace line_style_draw_test

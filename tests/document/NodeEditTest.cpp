@@ -13,6 +13,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "SelectionTestSupport.h"
 
+namespace node_edit_test {
+
 using vrimseltest::PageSelectionTest;
 
 namespace {
@@ -488,3 +490,5 @@ TEST_F(NodeHitPageTest, TreeSearchConfirmsWithThePointTestOnlyWithFlagFour)
         EXPECT_EQ(o->m_vecModes, c.modes) << c.flags << " " << c.fillType;
     }
 }
+
+}  // namespace node_edit_test

@@ -16,6 +16,8 @@
 #include "document/CDV_VrimObjectCopyList.h"
 #include "geometry/CDV_Matrix3x3.h"
 
+namespace object_copy_list_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -446,3 +448,5 @@ TEST(ObjectCopyListUndoTest, SendingRecordsAddAndDeleteItems)
 }
 
 }  // namespace
+
+}  // namespace object_copy_list_test

@@ -11,6 +11,8 @@
 #include "document/CDV_VrimPen.h"
 #include "ObjectTestShapes.h"
 
+namespace object_copy_test {
+
 using vrimtest::NewRectShape;
 
 TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
@@ -134,3 +136,5 @@ TEST(ObjectCopy, StyleRecordRoundTrip)
     EXPECT_EQ(target->m_clrStroke, source->m_clrStroke);
     EXPECT_DOUBLE_EQ(target->m_dStrokeWidth, 1.0);  // the width is not part of ApplyObjectStyle
 }
+
+}  // namespace object_copy_test

@@ -12,6 +12,8 @@
 #include "ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace object_draw_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 using vrimtest::PixelAt;
@@ -227,3 +229,5 @@ TEST(ObjectDraw, PreviewBitmapIsCachedUntilInvalidated)
     s->ReleasePreviewBitmap();
     EXPECT_EQ(s->m_pPreviewBitmap, nullptr);
 }
+
+}  // namespace object_draw_test

@@ -16,6 +16,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
 
+namespace object_geometry_test {
+
 using vrimtest::NewRect;
 
 namespace {
@@ -459,3 +461,5 @@ TEST(ObjectTransform, DumpMatrixWritesThreeLines)
     o.DumpMatrix(CDV_Path(dir.File("missing/matrix.txt").c_str()));
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing/matrix.txt")));
 }
+
+}  // namespace object_geometry_test

@@ -15,6 +15,8 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "ObjectTestShapes.h"
 
+namespace object_record_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 
@@ -375,3 +377,5 @@ TEST(ObjectRecord, PlainLibraryPointsRefuseAZeroDivisor)
     EXPECT_DOUBLE_EQ(p->m_dX, 96);
     EXPECT_DOUBLE_EQ(p->m_dY, 48);
 }
+
+}  // namespace object_record_test

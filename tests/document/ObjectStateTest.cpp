@@ -5,6 +5,8 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 
+namespace object_state_test {
+
 TEST(ObjectState, SelectingAGroupIsNotADocumentChange)
 {
     CDV_VrimObjectGroup group;
@@ -87,3 +89,5 @@ TEST(ObjectState, SetClipCountsOnlyAChange)
     EXPECT_EQ(clip, 2);
     EXPECT_EQ(g_nChangeCount, before + 1);
 }
+
+}  // namespace object_state_test

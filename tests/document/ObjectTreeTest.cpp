@@ -11,6 +11,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 
+namespace object_tree_test {
+
 using vrimtest::NewRect;
 
 namespace {
@@ -690,3 +692,5 @@ TEST(ObjectTree, MovingContainersKeepsEveryLevelsBounds)
         EXPECT_EQ(box(inner->GetChild(1)), (std::vector<double>{30, 0, 40, 10}));
     }
 }
+
+}  // namespace object_tree_test

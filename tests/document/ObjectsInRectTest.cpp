@@ -12,6 +12,8 @@
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace objects_in_rect_test {
+
 TEST(ObjectsInRect, UnionSkipsNullAndEmptyBoxes)
 {
   std::unique_ptr<CDV_VrimObject> a(vrimtest::NewRect(1, 1, 1, 1));
@@ -74,3 +76,5 @@ TEST(ObjectsInRect, DrawsInsideTheRectangleOnly)
   EXPECT_TRUE(inked);
   DrawObjectsInRect({a.get()}, nullptr, DV_RECT{10, 10, 50, 50});  // no context: nothing
 }
+
+}  // namespace objects_in_rect_test

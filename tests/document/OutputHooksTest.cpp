@@ -11,6 +11,8 @@
 #include "ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace output_hooks_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 using vrimtest::ScopedObjectHooks;
@@ -185,3 +187,5 @@ TEST(OutputHooks, PreviewOfATwoByOneObjectFillsTheWidth)
     EXPECT_EQ(dc.GetSaveDepth(), 0);
     EXPECT_EQ(dc.m_fUserFactor, 1.0);
 }
+
+}  // namespace output_hooks_test

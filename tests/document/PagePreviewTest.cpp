@@ -14,6 +14,8 @@
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace page_preview_test {
+
 namespace {
 
 // Red, green, blue of a pixel.
@@ -94,3 +96,5 @@ TEST(PagePreview, CardModePaintsTheFrameAndAWhiteInside)
   EXPECT_EQ(Rgb(*image, 5, 50), (std::array<int, 3>{195, 218, 234}));
   EXPECT_EQ(Rgb(*image, 46, 50), (std::array<int, 3>{255, 255, 255}));
 }
+
+}  // namespace page_preview_test

@@ -13,6 +13,8 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 
+namespace page_test {
+
 using vrimtest::FakeAction;
 using vrimtest::NewFakeFolder;
 using vrimtest::NewFakeGlyph;
@@ -329,3 +331,5 @@ TEST(Page, ItemsAreKeptByKind)
     EXPECT_EQ(deaths, 2);
     delete ignored;
 }
+
+}  // namespace page_test

@@ -9,6 +9,8 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "support/TestSupport.h"
 
+namespace paint_color_test {
+
 namespace {
 
 struct PaintCase
@@ -146,3 +148,5 @@ TEST(CurrentStyle, PatternTypeWithoutAFillAppliesOnlyColourTypeAndAlpha)
 }
 
 }  // namespace
+
+}  // namespace paint_color_test

@@ -6,6 +6,8 @@
 #include "foundation/CDV_XmlReader.h"
 #include "support/TestSupport.h"
 
+namespace palette_test {
+
 namespace {
 
 const char* kHeader = "<xml version=\"1.0\" encoding=\"UTF-8\">\n";
@@ -146,3 +148,5 @@ TEST(PaletteTest, RegistryKeepsOneListPerOwner)
 }
 
 }  // namespace
+
+}  // namespace palette_test

@@ -4,6 +4,8 @@
 #include "document/CDV_VrimParentBoundsBatch.h"
 #include "SelectionTestSupport.h"
 
+namespace parent_bounds_batch_test {
+
 using namespace vrimseltest;
 
 TEST_F(PageSelectionTest, MovingTheMembersOfAGroupLeavesTheGroupBoundsCurrent)
@@ -42,3 +44,5 @@ TEST_F(PageSelectionTest, OnlyTheOutermostBatchRefreshes)
   EXPECT_DOUBLE_EQ(m_page.GetRoot()->GetBounds().minX, 192.0);
   EXPECT_FALSE(CDV_VrimParentBoundsBatch::Defer(m_page.GetRoot()));
 }
+
+}  // namespace parent_bounds_batch_test

@@ -8,6 +8,8 @@
 #include "geometry/CDV_VrimBezier.h"
 #include "ObjectTestShapes.h"
 
+namespace path_edit_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 
@@ -119,3 +121,5 @@ TEST(PathEdit, BoundsRectAndTopLevelAncestor)
     EXPECT_DOUBLE_EQ(t, 2);
     EXPECT_DOUBLE_EQ(b, 6);
 }
+
+}  // namespace path_edit_test

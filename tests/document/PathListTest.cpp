@@ -9,6 +9,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace path_list_test {
+
 namespace {
 
 int AnchorCount(const CDV_VrimSubpath* s)
@@ -465,3 +467,5 @@ TEST(PathListPen, DrawAndFinishUpdatesTheOwner)
     EXPECT_EQ(owner.GetBounds().minX, 10.0);
     EXPECT_GE(owner.GetBounds().maxX, 50.0);
 }
+
+}  // namespace path_list_test

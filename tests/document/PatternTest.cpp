@@ -23,6 +23,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace pattern_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -493,3 +495,5 @@ TEST_F(PatternFillTest, TurnedRenderUsesTheEnlargedSurface)
 }
 
 }  // namespace
+
+}  // namespace pattern_test

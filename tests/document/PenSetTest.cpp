@@ -10,6 +10,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace pen_set_test {
+
 namespace {
 
 const char kHeader[] = "<xml version=\"1.0\" encoding=\"UTF-8\">\n";
@@ -260,3 +262,5 @@ TEST(PenSet, TheBuiltInPensFolderHoldsTheStandardSet)
     EXPECT_STREQ(red->m_strName.GetBuffer(), "Red");
     EXPECT_EQ(distance, 15);
 }
+
+}  // namespace pen_set_test

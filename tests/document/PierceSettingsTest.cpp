@@ -7,6 +7,8 @@
 
 #include "document/CDV_VrimFillSettings.h"
 
+namespace pierce_settings_test {
+
 TEST(PierceSettings, DefaultsToOneTwentiethInch)
 {
     CDV_VrimPierceSettings s;
@@ -33,3 +35,5 @@ TEST(PierceSettings, OnlyPositiveSpacingsAreUsable)
     for (const Case& c : cases)
         EXPECT_EQ(CDV_VrimPierceSettings::UsableSpacingOr(c.in), c.out) << c.in;
 }
+
+}  // namespace pierce_settings_test

@@ -6,6 +6,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
+namespace preset_group_test {
+
 using Node = CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE;
 
 TEST(PresetGroup, NewNodeDefaults)
@@ -38,3 +40,5 @@ TEST(PresetGroup, DeletingAGroupFreesItsSubtreeAndNotTheObjects)
     for (CDV_VrimObject& o : objects)
         EXPECT_EQ(o.m_nKind, 0);  // still there, untouched
 }
+
+}  // namespace preset_group_test

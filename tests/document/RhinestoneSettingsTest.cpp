@@ -9,6 +9,8 @@
 #include "document/CDV_VrimSelectionServices.h"
 #include "document/CDV_VrimStoneTemplates.h"
 
+namespace rhinestone_settings_test {
+
 namespace {
 
 TEST(RhinestoneSettings, DefaultsOfANewRecord)
@@ -218,3 +220,5 @@ TEST(RhinestoneSettings, InstalledHooksCompareAndCopyRecords)
 }
 
 }  // namespace
+
+}  // namespace rhinestone_settings_test

@@ -5,6 +5,8 @@
 
 #include "SelectionTestSupport.h"
 
+namespace selection_move_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(SelectionMoveTest, NegativeGapsOverlap)
 }
 
 }  // namespace
+
+}  // namespace selection_move_test

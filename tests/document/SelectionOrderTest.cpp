@@ -6,6 +6,8 @@
 #include "foundation/CDV_Color.h"
 #include "SelectionTestSupport.h"
 
+namespace selection_order_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -154,3 +156,5 @@ TEST_F(SelectionOrderTest, DrawKeepsPathPointsForShapesOnly)
     EXPECT_TRUE(Calls()[1].second != standard);
     Calls().clear();
 }
+
+}  // namespace selection_order_test

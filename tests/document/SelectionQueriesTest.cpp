@@ -14,6 +14,8 @@
 #include "document/CDV_VrimPen.h"
 #include "foundation/CDV_Color.h"
 
+namespace selection_queries_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -581,3 +583,5 @@ TEST_F(SelectionQueriesTest, RhinestoneOfOneMemberIsNotMixed)
 }
 
 }  // namespace
+
+}  // namespace selection_queries_test

@@ -12,6 +12,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace selection_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -399,3 +401,5 @@ TEST_F(SelectionTest, ContainersAreSelectedWholeByColourButNeverByRecord)
 }
 
 }  // namespace
+
+}  // namespace selection_test

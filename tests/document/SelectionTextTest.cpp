@@ -16,6 +16,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace selection_text_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -459,3 +461,5 @@ TEST_F(SelectionTextTest, CollectTextGlyphsFillsTheStyle)
 }
 
 }  // namespace
+
+}  // namespace selection_text_test

@@ -11,6 +11,8 @@
 #include "SelectionTestSupport.h"
 #include "UndoTestFakes.h"
 
+namespace selection_transform_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -319,3 +321,5 @@ TEST(SelectionUndoItemsTest, UndoingAGroupRotationRestoresEveryChild)
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(c1->m_mtxTransform[i], after1[i], 1e-4) << i;
 }
+
+}  // namespace selection_transform_test

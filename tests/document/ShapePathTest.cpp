@@ -14,6 +14,8 @@
 #include "ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace shape_path_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 
@@ -173,3 +175,5 @@ TEST(PathCommandRecords, ScaleTwoDrawsFiveUnitSquaresOffsetByThree)
     EXPECT_EQ(AlphaAt(one, 3, 4), 0);
     EXPECT_EQ(AlphaAt(one, 34, 28), 0);
 }
+
+}  // namespace shape_path_test

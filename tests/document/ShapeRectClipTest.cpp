@@ -16,6 +16,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "ObjectTestShapes.h"
 
+namespace shape_rect_clip_test {
+
 using vrimtest::AddPolyline;
 using vrimtest::NewRectShape;
 
@@ -230,3 +232,5 @@ TEST(ShapeRectClip, DebugClipPrintsEveryCrossing)
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetOwnPathList().GetSubpathCount(), 0);
 }
+
+}  // namespace shape_rect_clip_test

@@ -8,6 +8,8 @@
 #include "document/CDV_VrimSnapIndex.h"
 #include "SelectionTestSupport.h"
 
+namespace snap_index_test {
+
 using namespace vrimseltest;
 
 namespace {
@@ -158,3 +160,5 @@ TEST_F(SnapIndexTest, DraggedObjectsNeverAttractThemselves)
   index.AddPageObjects(&m_page, false);  // a second batch merges in order
   EXPECT_EQ(Positions(index.GetVerticalLines()), (std::vector<int64_t>{96, 192, 480, 480, 576, 576, 768, 864}));
 }
+
+}  // namespace snap_index_test

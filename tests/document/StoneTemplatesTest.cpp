@@ -7,6 +7,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimStoneTemplates.h"
 
+namespace stone_templates_test {
+
 namespace {
 
 // Reads a picture file as a group named after the file: "bad" files hold nothing, "pair" files
@@ -128,3 +130,5 @@ TEST(StoneSizes, TableRowsAndLookup)
 }
 
 }  // namespace
+
+}  // namespace stone_templates_test

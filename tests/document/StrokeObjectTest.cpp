@@ -11,6 +11,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace stroke_object_test {
+
 namespace {
 
 // Centres (internal units) of the stamps not yet drawn.
@@ -148,3 +150,5 @@ TEST(StrokeObject, PolylineReduction)
 }
 
 }  // namespace
+
+}  // namespace stroke_object_test

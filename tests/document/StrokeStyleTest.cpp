@@ -9,6 +9,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace stroke_style_test {
+
 namespace {
 
 std::string StrokeFile(const std::string& elements)
@@ -160,3 +162,5 @@ TEST(StrokeStyle, RegistryKeepsOneListPerOwner)
     EXPECT_TRUE(DestroyLineStyleList(&owner));
     EXPECT_FALSE(DestroyLineStyleList(&owner));
 }
+
+}  // namespace stroke_style_test

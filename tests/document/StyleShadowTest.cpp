@@ -10,6 +10,8 @@
 #include "document/CDV_VrimObjectNames.h"
 #include "ObjectTestShapes.h"
 
+namespace style_shadow_test {
+
 using vrimtest::NewRectShape;
 using vrimtest::ScopedObjectHooks;
 
@@ -158,3 +160,5 @@ TEST(StyleShadow, StyleAndShadowTypeWords)
     EXPECT_EQ(GetStyleName(5), nullptr);
     EXPECT_EQ(ParseShadowTypeName("round"), -1);
 }
+
+}  // namespace style_shadow_test

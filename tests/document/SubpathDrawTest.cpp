@@ -10,6 +10,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace subpath_draw_test {
+
 using vrimtest::PixelAt;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(SubpathDraw, NoAnchorDrawsNothingAndLeavesTheCurrentPath)
     EXPECT_EQ(PixelAt(dc, 20, 5), kOpaqueRed);
     EXPECT_EQ(PixelAt(dc, 20, 20), 0u);
 }
+
+}  // namespace subpath_draw_test

@@ -4,6 +4,8 @@
 
 #include "document/CDV_SvgPushParser.h"
 
+namespace svg_push_parser_test {
+
 namespace {
 
 class SvgPushParserTest : public ::testing::Test
@@ -180,3 +182,5 @@ TEST_F(SvgPushParserTest, DeepNestingIsRefused)
 }
 
 }  // namespace
+
+}  // namespace svg_push_parser_test

@@ -10,6 +10,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace text_on_path_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(TextOnPath, MovingWithFlagFourResetsTheTextsMatrix)
     EXPECT_DOUBLE_EQ(FirstX(other->GetChild(1)->GetChild(0)), 2.0 * g_dUnitsPerInch);
     EXPECT_DOUBLE_EQ(FirstX(other->GetChild(0)), 2.0 * g_dUnitsPerInch);
 }
+
+}  // namespace text_on_path_test

@@ -9,6 +9,8 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 
+namespace tile_set_test {
+
 namespace {
 
 struct Rect
@@ -336,3 +338,5 @@ TEST(TileSet, ALongSplitOnAnEdgeElsewhereLeavesAZeroHighPiece)
     EXPECT_EQ(set.TileAt(In(96) - 0.5 / 96.0, In(10)), set.m_vTiles[0]);
     EXPECT_EQ(set.TileAt(In(300), In(10)), nullptr);
 }
+
+}  // namespace tile_set_test

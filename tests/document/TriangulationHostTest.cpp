@@ -14,6 +14,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "ObjectTestShapes.h"
 
+namespace triangulation_host_test {
+
 using vrimtest::NewRectShape;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(TriangulationHost, CollectsTheGraphOfTheObjectsPathList)
     EXPECT_EQ(record.segments[4], std::make_pair(4, 5));
     EXPECT_EQ(record.segments[7], std::make_pair(7, 4));
 }
+
+}  // namespace triangulation_host_test

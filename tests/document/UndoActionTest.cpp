@@ -10,6 +10,8 @@
 #include "ObjectTestShapes.h"
 #include "UndoTestFakes.h"
 
+namespace undo_action_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -272,3 +274,5 @@ TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)
     EXPECT_EQ(shape->m_bVisible, 1);
     delete action;
 }
+
+}  // namespace undo_action_test

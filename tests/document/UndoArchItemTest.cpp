@@ -15,6 +15,8 @@
 #include "document/CDV_VrimTextHooks.h"
 #include "UndoTestFakes.h"
 
+namespace undo_arch_item_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -323,3 +325,5 @@ TEST_F(UndoArchItemTest, NothingHappensWithoutAnArchedTextToApplyTo)
     EXPECT_EQ(m_settings[m_text], (ArchSettings{2.5, 12.75, 1}));
     delete action;
 }
+
+}  // namespace undo_arch_item_test

@@ -19,6 +19,8 @@
 #include "ObjectTestShapes.h"
 #include "UndoTestFakes.h"
 
+namespace undo_items_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -641,3 +643,5 @@ TEST(UndoItemsTest, EditTextUndoReplacesAllGlyphsWithTheCopyBefore)
     f.document.m_pUndoManager->Redo();
     EXPECT_EQ(ChildIds(t), after);
 }
+
+}  // namespace undo_items_test

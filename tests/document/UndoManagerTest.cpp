@@ -8,6 +8,8 @@
 #include "document/CDV_UndoManager.h"
 #include "UndoTestFakes.h"
 
+namespace undo_manager_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(UndoManagerTest, CleanUpKeepsAProcessFolderThatHoldsADocumentFolder)
     EXPECT_TRUE(other.GetProcessFolder().FolderExists());
     EXPECT_FALSE(empty.GetProcessFolder().Exists());
 }
+
+}  // namespace undo_manager_test

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace vrim_svg_style_sheet_test {
+
 namespace {
 
 void Load(CDV_VrimSvgStyleSheet& sheet, const std::string& text)
@@ -87,3 +89,5 @@ TEST(VrimSvgStyleSheet, TextGrowsPastItsFirstBufferAndAnEmptyTextStoresNothing)
 }
 
 }  // namespace
+
+}  // namespace vrim_svg_style_sheet_test

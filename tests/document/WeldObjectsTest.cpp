@@ -7,6 +7,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGroup.h"
 
+namespace weld_objects_test {
+
 namespace {
 
 TEST(WeldObjects, CollectsTheMarkedObjectsInOrderAndAppends)
@@ -50,3 +52,5 @@ TEST(WeldObjects, AGroupAnswersWithItsFirstChild)
 }
 
 }  // namespace
+
+}  // namespace weld_objects_test

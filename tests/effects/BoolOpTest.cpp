@@ -11,6 +11,8 @@
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "EffectsTestSupport.h"
 
+namespace bool_op_test {
+
 using namespace effectstest;
 
 namespace {
@@ -381,3 +383,5 @@ TEST(BoolCommand, RunRenumbersThePageAndReplacesTheSelection)
     EXPECT_DOUBLE_EQ(box.maxX, 10.0);
     EXPECT_NEAR(SumOfAreas(result->GetChild(0)), 75.0, 1e-6);
 }
+
+}  // namespace bool_op_test

@@ -7,6 +7,8 @@
 #include "effects/CDV_ClipperOffset.h"
 #include "EffectsTestSupport.h"
 
+namespace clipper_offset_test {
+
 using namespace effectstest;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(ClipperOffset, PolylineRing)
     EXPECT_GT(PointBox(r.get()).maxX, 10.0);
     EXPECT_EQ(OffsetPolylineWithClipper({{0, 0}, {1000, 0}, {2000, 0}}, params), nullptr);
 }
+
+}  // namespace clipper_offset_test

@@ -6,6 +6,8 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "EffectsTestSupport.h"
 
+namespace clipper_shapes_test {
+
 using namespace effectstest;
 
 TEST(ClipperShapes, CoordinatesRoundHalfAwayFromZero)
@@ -293,3 +295,5 @@ TEST(ClipperShapes, FlattenedCopyAndCleanOutline)
     EXPECT_TRUE(list.GetSubpath(1)->m_bClosed);
     EXPECT_FALSE(list.GetSubpath(2)->m_bClosed);
 }
+
+}  // namespace clipper_shapes_test

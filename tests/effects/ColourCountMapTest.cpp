@@ -7,6 +7,8 @@
 #include "effects/ColourCountMap.h"
 #include "foundation/CDV_Color.h"
 
+namespace colour_count_map_test {
+
 namespace {
 
 std::vector<std::pair<uint64_t, int64_t>> Entries(const ColourCountMap& map)
@@ -69,3 +71,5 @@ TEST(ColourCountMap, MergingNullOrEmptyChangesNothing)
     map.Merge(&empty);
     EXPECT_EQ(Entries(map), before);
 }
+
+}  // namespace colour_count_map_test

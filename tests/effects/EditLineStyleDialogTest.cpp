@@ -5,6 +5,8 @@
 #include "effects/CDV_VrimEditLineStyleDialog.h"
 #include "support/TestSupport.h"
 
+namespace edit_line_style_dialog_test {
+
 namespace {
 
 class EditLineStyleDialog : public ::testing::Test
@@ -78,3 +80,5 @@ TEST_F(EditLineStyleDialog, ReplaceCopiesIntoTheCustomStyle)
 }
 
 }  // namespace
+
+}  // namespace edit_line_style_dialog_test

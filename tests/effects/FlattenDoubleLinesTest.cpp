@@ -11,6 +11,8 @@
 #include "effects/CDV_VrimObjectUtilsRemoveDoubleLines.h"
 #include "EffectsTestSupport.h"
 
+namespace flatten_double_lines_test {
+
 using namespace effectstest;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(RemoveDoubleLines, ToleranceZeroNeedsEqualBoxes)
     EXPECT_DOUBLE_EQ(shape->GetOwnPathList().m_vecSubpaths[1]->m_rcBounds.maxX, 10.0);
     EXPECT_FALSE(rdl.RemoveDoubleLinesOf(nullptr));
 }
+
+}  // namespace flatten_double_lines_test

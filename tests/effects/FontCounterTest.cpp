@@ -9,6 +9,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 
+namespace font_counter_test {
+
 namespace {
 
 // A group of `count` glyph objects whose font is named `name`.
@@ -63,3 +65,5 @@ TEST(FontCounter, EmptyPageAndNullArguments)
 }
 
 }  // namespace
+
+}  // namespace font_counter_test

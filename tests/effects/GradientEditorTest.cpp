@@ -5,6 +5,8 @@
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlEditBox.h"
 
+namespace gradient_editor_test {
+
 namespace {
 
 // One pixel as 0x00RRGGBB.
@@ -104,3 +106,5 @@ TEST_F(GradientEditor, StripDrawsRadialAsRampWhenAsked)
 }
 
 }  // namespace
+
+}  // namespace gradient_editor_test

@@ -3,6 +3,8 @@
 #include "document/CDV_VrimGradientPresets.h"
 #include "effects/CDV_VrimControlGradientPresets.h"
 
+namespace gradient_preset_list_test {
+
 namespace {
 
 uint32_t Pixel(CDV_DrawContext& dc, int x, int y)
@@ -65,3 +67,5 @@ TEST_F(GradientPresetList, ClickBelowTheLastRowKeepsTheSelection)
 }
 
 }  // namespace
+
+}  // namespace gradient_preset_list_test

@@ -12,6 +12,8 @@
 #include "trace/image/CDV_Image.h"
 #include "EffectsTestSupport.h"
 
+namespace hull_blur_color_test {
+
 using namespace effectstest;
 
 TEST(Hull, SamplingStepFollowsTheBoundsArea)
@@ -188,3 +190,5 @@ TEST(BlurTrace, LargePicturesAreDrawnSmaller)
     EXPECT_DOUBLE_EQ(CDV_VrimObjectUtilsBlurTrace::PictureScale(4096, 4096), 1.0);
     EXPECT_DOUBLE_EQ(CDV_VrimObjectUtilsBlurTrace::PictureScale(8192, 8192), 0.5);
 }
+
+}  // namespace hull_blur_color_test

@@ -9,6 +9,8 @@
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
 
+namespace livarot_bridge_test {
+
 using namespace effectstest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST(LivarotBridge, SteppedShadowOutlineOffsetsInStepsOfFive)
         EXPECT_NEAR(box.maxX, 10.0 + c.reached, 1e-6) << c.total;
     }
 }
+
+}  // namespace livarot_bridge_test

@@ -16,6 +16,8 @@
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
 
+namespace livarot_offset_seeded_test {
+
 using namespace effectstest;
 
 namespace {
@@ -243,3 +245,5 @@ TEST(LivarotOffsetSeeded, RandomSelfTouchingPolygonsOffsetAtTheFirstAttempt)
     EXPECT_EQ(outcome.retries, 0);
     EXPECT_EQ(outcome.failures, 0);
 }
+
+}  // namespace livarot_offset_seeded_test

@@ -11,6 +11,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 
+namespace nest_engine_test {
+
 namespace {
 
 using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
@@ -248,3 +250,5 @@ TEST(NestEngine, PlacementStopsOnceCancelled)
 }
 
 }  // namespace
+
+}  // namespace nest_engine_test

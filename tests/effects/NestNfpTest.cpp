@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace nest_nfp_test {
+
 namespace {
 
 using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
@@ -170,3 +172,5 @@ TEST(NestNfp, RotatedPartsAndIncompletePairs)
 }
 
 }  // namespace
+
+}  // namespace nest_nfp_test

@@ -12,6 +12,8 @@
 #include "EffectsTestSupport.h"
 #include "document/CDV_VrimObjectGroup.h"
 
+namespace nest_part_record_test {
+
 namespace {
 
 using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
@@ -198,3 +200,5 @@ TEST(NestPartRecord, OnSegmentIsStrict)
 }
 
 }  // namespace
+
+}  // namespace nest_part_record_test

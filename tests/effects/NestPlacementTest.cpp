@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace nest_placement_test {
+
 namespace {
 
 using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
@@ -292,3 +294,5 @@ TEST(NestPlacementTest, ClipperRangeErrorLeavesThePartOut)
 }
 
 }  // namespace
+
+}  // namespace nest_placement_test

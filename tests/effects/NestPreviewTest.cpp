@@ -8,6 +8,8 @@
 #include "EffectsTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 
+namespace nest_preview_test {
+
 namespace {
 
 std::vector<int64_t> Labels(const std::vector<std::pair<int64_t, double>>& marks)
@@ -125,3 +127,5 @@ TEST(NestPreview, RenderPaintsBackgroundSheetAndRulerBands)
 }
 
 }  // namespace
+
+}  // namespace nest_preview_test

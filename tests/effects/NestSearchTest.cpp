@@ -9,6 +9,8 @@
 
 #include "effects/CDV_VrimObjectUtilsNest.h"
 
+namespace nest_search_test {
+
 namespace {
 
 using Part = CDV_VrimObjectUtilsNest_ObjectClipper;
@@ -118,3 +120,5 @@ TEST(NestSearch, StartOrdersLargestFirstStablyAndRepeatsWithASeed)
 }
 
 }  // namespace
+
+}  // namespace nest_search_test

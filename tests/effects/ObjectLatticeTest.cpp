@@ -11,6 +11,8 @@
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_VrimObjectLattice.h"
 
+namespace object_lattice_test {
+
 using namespace effectstest;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(ObjectLattice, InstalledHooksCopyAndCompareRecords)
     sel.copyLattice(target, s);
     EXPECT_FALSE(sel.latticesDiffer(s, target));
 }
+
+}  // namespace object_lattice_test

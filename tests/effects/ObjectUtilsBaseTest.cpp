@@ -11,6 +11,8 @@
 #include "effects/CDV_VrimObjectUtilsMerge.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_base_test {
+
 using namespace effectstest;
 
 TEST(ObjectUtilsBase, FolderIsOpenedAndFiltered)
@@ -239,3 +241,5 @@ TEST(ObjectUtilsBase, PageObjectsAndBakedTransforms)
     EXPECT_TRUE(utils.m_Leaves.empty());
     EXPECT_EQ(utils.m_bChanged, 1);
 }
+
+}  // namespace object_utils_base_test

@@ -6,6 +6,8 @@
 #include "EffectsTestSupport.h"
 #include "effects/CDV_VrimObjectUtilsBreakApart.h"
 
+namespace object_utils_break_apart_test {
+
 using namespace effectstest;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(ObjectUtilsBreakApart, DetachedFormFlattensAndDeletesTheInput)
     EXPECT_EQ(Name(folder.get()), "Tile");
     EXPECT_EQ(root->GetChildCount(), 0);
 }
+
+}  // namespace object_utils_break_apart_test

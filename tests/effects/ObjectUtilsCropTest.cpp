@@ -5,6 +5,8 @@
 #include "EffectsTestSupport.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 
+namespace object_utils_crop_test {
+
 using namespace effectstest;
 
 TEST(ObjectUtilsCrop, AreaModeCases)
@@ -97,3 +99,5 @@ TEST(ObjectUtilsChop, AnEdgeTouchingObjectCounts)
     EXPECT_EQ(ChopToRect(chop, 0.0, 0.0, 1.0, 1.0), 0);
     EXPECT_EQ(root->GetChildCount(), 1);
 }
+
+}  // namespace object_utils_crop_test

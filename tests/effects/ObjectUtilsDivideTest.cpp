@@ -8,6 +8,8 @@
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_divide_test {
+
 using namespace effectstest;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(DivideByFirst, WithoutReplaceTheObjectStaysAndTheFolderFollowsIt)
     EXPECT_EQ(NameOf(root->GetChild(1)), "Disc");
     EXPECT_EQ(root->GetChild(2), square);
 }
+
+}  // namespace object_utils_divide_test

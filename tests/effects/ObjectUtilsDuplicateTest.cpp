@@ -10,6 +10,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimObjectUtilsDuplicate.h"
 
+namespace object_utils_duplicate_test {
+
 namespace {
 
 using effectstest::NewRect;
@@ -221,3 +223,5 @@ TEST(DuplicateLayout, RotatedCentreTakesAnchorsAndOffsets)
 }
 
 }  // namespace
+
+}  // namespace object_utils_duplicate_test

@@ -10,6 +10,8 @@
 #include "effects/CDV_VrimObjectUtilsKnife.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_knife_test {
+
 using namespace effectstest;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(KnifeTest, MarkCutPointsInsertsOneCutPointPerCrossing)
     // Four corners, the closing corner repeated, and the two cut points.
     EXPECT_EQ(marked->m_vecPoints.size(), 7u);
 }
+
+}  // namespace object_utils_knife_test

@@ -8,6 +8,8 @@
 #include "effects/CDV_VrimObjectUtilsKnockout.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_knockout_test {
+
 using namespace effectstest;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(Knockout, OneInputGivesNothing)
     knockout.AddInput(only.get(), 0);
     EXPECT_EQ(knockout.Knockout(CDV_VrimKnockoutSettings()), nullptr);
 }
+
+}  // namespace object_utils_knockout_test

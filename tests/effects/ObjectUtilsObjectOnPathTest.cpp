@@ -7,6 +7,8 @@
 #include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_object_on_path_test {
+
 using namespace effectstest;
 
 namespace {
@@ -220,3 +222,5 @@ TEST_F(ObjectOnPathTest, CropKeepsOnlyThePartsInsideOrOutsideAClosedPath)
             EXPECT_LE(box.maxY, 1e-6);  // outside it, above the top edge
     }
 }
+
+}  // namespace object_utils_object_on_path_test

@@ -6,6 +6,8 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 
+namespace object_utils_offset_test {
+
 using namespace effectstest;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(ObjectUtilsOffset, ATextBecomesAGroupOfGlyphShapes)
     fill.GetRGB(r, g, b);
     EXPECT_EQ(g, 1.0);
 }
+
+}  // namespace object_utils_offset_test

@@ -2,6 +2,8 @@
 
 #include "effects/CDV_VrimObjectUtilsOptions.h"
 
+namespace object_utils_options_test {
+
 TEST(ObjectUtilsOptions, InitGivesTwentyAndThreeSetFlags)
 {
     CDV_VrimObjectUtilsOptions options;
@@ -18,3 +20,5 @@ TEST(ObjectUtilsOptions, InitGivesTwentyAndThreeSetFlags)
     EXPECT_DOUBLE_EQ(options.GetTolerance(), 0.35);
     EXPECT_EQ(options.m_bDeleteSources, 1);
 }
+
+}  // namespace object_utils_options_test

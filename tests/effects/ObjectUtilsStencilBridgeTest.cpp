@@ -10,6 +10,8 @@
 #include "effects/CDV_VrimObjectUtilsStencilBridge.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_stencil_bridge_test {
+
 using namespace effectstest;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(CrossesSubpath, AStripCrossingAnOutlineCrossesAndOneInsideDoesNot)
     EXPECT_FALSE(CrossesSubpath(square.get(), far.get(), 0));
     EXPECT_FALSE(CrossesSubpath(square.get(), across.get(), 1));
 }
+
+}  // namespace object_utils_stencil_bridge_test

@@ -5,6 +5,8 @@
 #include "EffectsTestSupport.h"
 #include "effects/CDV_VrimObjectUtilsStrokePath.h"
 
+namespace object_utils_stroke_path_test {
+
 using namespace effectstest;
 
 TEST(ObjectUtilsStrokePath, RectangleBecomesARingInItsPlace)
@@ -51,3 +53,5 @@ TEST(ObjectUtilsStrokePath, OpenLineBecomesABandAndTextStays)
     EXPECT_NEAR(box.minY, -2, 0.01);
     EXPECT_FALSE(utility.StrokeObject(nullptr));
 }
+
+}  // namespace object_utils_stroke_path_test

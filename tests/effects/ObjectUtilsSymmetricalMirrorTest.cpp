@@ -11,6 +11,8 @@
 #include "effects/CDV_VrimObjectUtilsSymmetricalMirror.h"
 #include "EffectsTestSupport.h"
 
+namespace object_utils_symmetrical_mirror_test {
+
 using namespace effectstest;
 
 namespace {
@@ -189,3 +191,5 @@ TEST_F(SymmetricalMirrorTest, TheCenterLineOptionGroupsTheOutlineWithACenterLine
     ASSERT_EQ(other->GetChildCount(), 1);
     EXPECT_EQ(other->GetChild(0)->m_nKind, kVrimKindShape);
 }
+
+}  // namespace object_utils_symmetrical_mirror_test

@@ -9,6 +9,8 @@
 #include "effects/CDV_VrimPathDetailRows.h"
 #include "EffectsTestSupport.h"
 
+namespace path_detail_rows_test {
+
 using namespace effectstest;
 
 namespace {
@@ -78,3 +80,5 @@ TEST_F(PathDetailRowsTest, ARectangleShapeGivesFiveRows)
     EXPECT_EQ(rows.m_Rows[0], "M (0.0000, 0.0000)");
     EXPECT_EQ(rows.m_Rows[4].substr(rows.m_Rows[4].size() - 6), " close");
 }
+
+}  // namespace path_detail_rows_test

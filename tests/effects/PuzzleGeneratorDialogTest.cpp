@@ -8,6 +8,8 @@
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "foundation/CDV_String.h"
 
+namespace puzzle_generator_dialog_test {
+
 namespace {
 
 class FakeHost : public CDV_VrimGeneratorHost
@@ -122,3 +124,5 @@ TEST(PuzzleGeneratorDialog, EditEndNormalisesLengthFields)
 }
 
 }  // namespace
+
+}  // namespace puzzle_generator_dialog_test

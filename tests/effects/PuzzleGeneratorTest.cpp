@@ -7,6 +7,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimPuzzleGenerator.h"
 
+namespace puzzle_generator_test {
+
 namespace {
 
 // A random source that answers a fixed value (clamped to the bounds) and counts the draws.
@@ -101,3 +103,5 @@ TEST(PuzzleGenerator, SettersRefuseOutOfRangeValues)
 }
 
 }  // namespace
+
+}  // namespace puzzle_generator_test

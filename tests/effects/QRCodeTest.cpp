@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <fstream>
 
+namespace qr_code_test {
+
 namespace {
 
 CDV_QRPayload Kind(int32_t kind)
@@ -171,3 +173,5 @@ TEST(QRCode, PlacedObjectScansBack)
     pclose(pipe);
     EXPECT_EQ("HELLO WORLD\n", text);
 }
+
+}  // namespace qr_code_test

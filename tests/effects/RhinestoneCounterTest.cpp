@@ -3,6 +3,8 @@
 #include "effects/CDV_VrimObjectUtilsRhinestoneCounter.h"
 #include "foundation/CDV_Color.h"
 
+namespace rhinestone_counter_test {
+
 namespace {
 
 TEST(RhinestoneCounter, EqualColourAndSizeAddUp)
@@ -43,3 +45,5 @@ TEST(RhinestoneCounter, ZeroCountsMakeEntriesAndPagesMerge)
 }
 
 }  // namespace
+
+}  // namespace rhinestone_counter_test

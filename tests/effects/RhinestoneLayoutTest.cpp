@@ -5,6 +5,8 @@
 
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
+namespace rhinestone_layout_test {
+
 namespace {
 
 CDV_VrimStoneRunContext OutlineContext(const CDV_VrimRhinestoneSettings& s)
@@ -274,3 +276,5 @@ TEST(RhinestoneRings, RingStonesAtThePitch)
 }
 
 }  // namespace
+
+}  // namespace rhinestone_layout_test

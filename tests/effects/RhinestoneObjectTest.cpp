@@ -15,6 +15,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace rhinestone_object_test {
+
 namespace {
 
 CDV_VrimObjectShape* Square(double side)
@@ -230,3 +232,5 @@ TEST(RhinestoneObject, TintKeepsWhiteAndAveragesTheRest)
 }
 
 }  // namespace
+
+}  // namespace rhinestone_object_test

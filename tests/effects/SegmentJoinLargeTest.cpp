@@ -11,6 +11,8 @@
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "EffectsTestSupport.h"
 
+namespace segment_join_large_test {
+
 using namespace effectstest;
 
 namespace {
@@ -209,3 +211,5 @@ TEST(SegmentJoinLarge, TwoThousandSegmentsJoinAsThePairwisePassDoes)
     for (CDV_VrimObject* o : joined)
         delete o;
 }
+
+}  // namespace segment_join_large_test

@@ -10,6 +10,8 @@
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "EffectsTestSupport.h"
 
+namespace segment_join_test {
+
 using namespace effectstest;
 
 namespace {
@@ -326,3 +328,5 @@ TEST(SegmentJoin, JoinSegmentsOfTwoLeavesTheInputsAlone)
     std::unique_ptr<CDV_VrimObject> apart(Segment({{50, 0}, {60, 0}}));
     EXPECT_EQ(join.JoinSegmentsOfTwo(a.get(), apart.get()), nullptr);
 }
+
+}  // namespace segment_join_test

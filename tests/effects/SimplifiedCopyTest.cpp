@@ -9,6 +9,8 @@
 #include "effects/CDV_VrimSimplifiedCopy.h"
 #include "EffectsTestSupport.h"
 
+namespace simplified_copy_test {
+
 using namespace effectstest;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(SimplifiedCopy, CollapsedCubicIsDroppedStraightSegmentKept)
     EXPECT_DOUBLE_EQ(line->GetLastPoint()->m_dX, 300.0);
     EXPECT_DOUBLE_EQ(line->GetLastPoint()->m_dY, 40.0);
 }
+
+}  // namespace simplified_copy_test

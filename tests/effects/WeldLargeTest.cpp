@@ -14,6 +14,8 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "EffectsTestSupport.h"
 
+namespace weld_large_test {
+
 using namespace effectstest;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(WeldLarge, OneSweepGivesTheRingsOfTheFold)
     for (size_t i = 0; i < open.size(); ++i)
         EXPECT_EQ(open[i].size(), modelOpen[i].size());
 }
+
+}  // namespace weld_large_test

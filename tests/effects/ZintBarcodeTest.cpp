@@ -12,6 +12,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "effects/CDV_ZintBarcode.h"
 
+namespace zint_barcode_test {
+
 using namespace effectstest;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(ZintBarcode, ShapesSharingALeftEdgeMergeOnce)
     EXPECT_DOUBLE_EQ(10.0, box.maxX);
     EXPECT_DOUBLE_EQ(90.0, box.maxY);
 }
+
+}  // namespace zint_barcode_test

@@ -12,6 +12,8 @@
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
 
+namespace batch_fcm_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -239,3 +241,5 @@ TEST_F(BatchFcm, ZipsAreUnpackedIntoAPrivateFolderThatIsGoneAfterwards)
   EXPECT_FALSE(fs::exists(fs::path(temp) / "escaped.svg"));
   EXPECT_EQ(ZipWorkingFolders(), before);
 }
+
+}  // namespace batch_fcm_test

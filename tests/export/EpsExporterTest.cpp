@@ -8,6 +8,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace eps_exporter_test {
+
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& head)
@@ -79,3 +81,5 @@ TEST(EpsExporter, FailuresWriteNothing)
   EXPECT_FALSE(exporter.Export(design.document.get(), nullptr, CDV_Path(file), &options));
   EXPECT_EQ(vrimtest::ReadBytes(file), "old");
 }
+
+}  // namespace eps_exporter_test

@@ -7,6 +7,8 @@
 #include "export/CDV_VrimExportDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 
+namespace export_dialog_test {
+
 namespace {
 
 // A save panel that records its request and answers a fixed path and format.
@@ -133,3 +135,5 @@ TEST(ExportDialog, ACancelledPanelIsNotConfirmed)
   EXPECT_FALSE(choice.m_bConfirmed);
   EXPECT_EQ(choice.m_nCode, 0);
 }
+
+}  // namespace export_dialog_test

@@ -6,6 +6,8 @@
 #include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 
+namespace export_image_settings_test {
+
 TEST(ExportImageSettings, Defaults)
 {
   CDV_VrimExportImageSettings s;
@@ -126,3 +128,5 @@ TEST(ExportImageSettings, PrimedFromTheRememberedValues)
   EXPECT_EQ(s.m_ShadowColor.ToARGB(), 0xFF0000FFu);
   EXPECT_EQ(PackedFromColor(s.m_ShadowColor), 0x0000FF);
 }
+
+}  // namespace export_image_settings_test

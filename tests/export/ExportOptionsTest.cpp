@@ -5,6 +5,8 @@
 
 #include "foundation/CDV_Path.h"
 
+namespace export_options_test {
+
 TEST(ExportOptions, InitRestoresEveryDefault)
 {
   CDV_VrimExportOptions options;
@@ -47,3 +49,5 @@ TEST(ObjectExporter, BaseWritesNothing)
   CDV_VrimExportOptions options;
   EXPECT_FALSE(exporter.Export(nullptr, nullptr, CDV_Path("/nonexistent/x.svg"), &options));
 }
+
+}  // namespace export_options_test

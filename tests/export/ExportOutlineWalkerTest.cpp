@@ -12,6 +12,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace export_outline_walker_test {
+
 namespace {
 
 class Recorder : public CDV_VrimExportOutlineSink
@@ -105,3 +107,5 @@ TEST(ExportOutlineWalker, ContainersWriteTheirChildrenOnly)
   EXPECT_EQ(recorder.m_text.back(), ' ');
   EXPECT_NE(recorder.m_text.find("Z0,0 "), std::string::npos) << recorder.m_text;
 }
+
+}  // namespace export_outline_walker_test

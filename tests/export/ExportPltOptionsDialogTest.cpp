@@ -9,6 +9,8 @@
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 
+namespace export_plt_options_dialog_test {
+
 namespace {
 
 std::string TextOf(CDV_ControlEditBox& edit)
@@ -114,3 +116,5 @@ TEST(ExportPltOptionsDialog, CommandsOtherThanOkAndCancelAreNotHandled)
   EXPECT_TRUE(dialog.IsEnded());
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndCancel);
 }
+
+}  // namespace export_plt_options_dialog_test

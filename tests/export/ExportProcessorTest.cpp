@@ -9,6 +9,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportProcessor.h"
 
+namespace export_processor_test {
+
 namespace {
 
 CDV_VrimObjectShape* NewRect(double left, double top, double right, double bottom)
@@ -115,3 +117,5 @@ TEST(ExportProcessor, AFailedUnionOutputsTheMembers)
     processor.Process(options);
     EXPECT_EQ(processor.m_Output, (std::vector<CDV_VrimObject*>{a.get(), b.get()}));
 }
+
+}  // namespace export_processor_test

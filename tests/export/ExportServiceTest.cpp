@@ -11,6 +11,8 @@
 #include "export/svgtk/CDV_SvgObject.h"
 #include "export/svgtk/CDV_SvgWriter.h"
 
+namespace export_service_test {
+
 using namespace svgexporttest;
 
 TEST_F(SvgExportPage, TheJobServiceWritesTheMachineSvgOfAGroup)
@@ -74,3 +76,5 @@ TEST_F(SvgExportPage, TheSvgOutputHooksMakeStrokedPathsForWritersAndSinks)
   EXPECT_EQ(hooks.getSvgWriteMode(&options), 1);
   EXPECT_EQ(hooks.getSvgWriteMode(nullptr), 0);
 }
+
+}  // namespace export_service_test

@@ -9,6 +9,8 @@
 #include "export/CDV_DxfWriter.h"
 #include "export/CDV_VrimObjectExporterDxf.h"
 
+namespace exporter_dxf_test {
+
 using exporttest::CountOf;
 using exporttest::PageFixture;
 
@@ -139,3 +141,5 @@ TEST(DxfWriter, CollectsLinesFromTheCurrentPointAndWritesOnlyWhenOpened)
   EXPECT_TRUE(writer.Write());
   EXPECT_EQ(CountOf(vrimtest::ReadBytes(dir.File("w.dxf")), "\nLINE\n"), 2u);
 }
+
+}  // namespace exporter_dxf_test

@@ -12,6 +12,8 @@
 #include "export/CDV_VrimObjectExporterGCode.h"
 #include "foundation/CDV_NumberText.h"
 
+namespace exporter_g_code_test {
+
 using exporttest::PageFixture;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(ExporterGCode, FailuresAnswerFalse)
   EXPECT_FALSE(exporter.Export(&f.m_Document, nullptr, f.FilePath("a.nc"), &f.m_Options));
   EXPECT_FALSE(exporter.Export(&f.m_Document, f.m_pPage, f.FilePath("missing/a.nc"), &f.m_Options));
 }
+
+}  // namespace exporter_g_code_test

@@ -11,6 +11,8 @@
 #include "export/CDV_VrimObjectExporterPlt.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace exporter_plt_test {
+
 using exporttest::CountOf;
 using exporttest::PageFixture;
 
@@ -209,3 +211,5 @@ TEST(ExporterPlt, VerticalMatCutAreaRunsAcrossItsLongSide)
   EXPECT_EQ(ExportPlt(f),
             "IN;VS32,1;PW0.350,1;P0;PU20320,1016;PD21336,1016;PD21336,2032;PD20320,2032;PD20320,1016;PU0,0;!PG;");
 }
+
+}  // namespace exporter_plt_test

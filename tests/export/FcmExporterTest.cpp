@@ -18,6 +18,8 @@
 #include "export/fcm/CDV_VrimFcmFile.h"
 #include "support/TestSupport.h"
 
+namespace fcm_exporter_test {
+
 namespace {
 
 using vrimtest::ReadBytes;
@@ -339,3 +341,5 @@ TEST_F(FcmExporter, TheJobServiceWritesTheFcmFileOfAFreeGroup)
   EXPECT_EQ(group.GetParent(), nullptr);
   RegisterJobExportHook(nullptr);
 }
+
+}  // namespace fcm_exporter_test

@@ -6,6 +6,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace html_writer_test {
+
 namespace {
 
 struct EscapeCase
@@ -79,3 +81,5 @@ TEST(HtmlWriter, OpenFailsForAMissingFolder)
   CDV_HtmlWriter writer;
   EXPECT_FALSE(writer.Open(CDV_Path(dir.File("no/such/folder/index.html").c_str()), nullptr, true));
 }
+
+}  // namespace html_writer_test

@@ -24,6 +24,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace render_export_test {
+
 namespace {
 
 // A filled square without a stroke, in inches.
@@ -569,3 +571,5 @@ TEST(RenderExport, EpsHandOffWritesThroughTheEpsExporter)
   EXPECT_EQ(first.rfind("%!PS-Adobe", 0), 0u) << first;
   EXPECT_NE(first.find("EPSF"), std::string::npos) << first;
 }
+
+}  // namespace render_export_test

@@ -29,6 +29,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace svg_exporter_test {
+
 using namespace svgexporttest;
 
 namespace {
@@ -585,3 +587,5 @@ TEST_F(SvgExportPage, TileFilesHoldTheirPartOfThePicturesClipped)
             std::string::npos)
       << second;
 }
+
+}  // namespace svg_exporter_test

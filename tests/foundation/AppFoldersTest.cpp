@@ -4,6 +4,8 @@
 
 #include "support/TestSupport.h"
 
+namespace app_folders_test {
+
 namespace {
 
 class AppFoldersTest : public ::testing::Test
@@ -82,3 +84,5 @@ TEST_F(AppFoldersTest, HandFilledSetLoadsTheConfigurationOfItsEditionFolder)
 }
 
 } // namespace
+
+}  // namespace app_folders_test

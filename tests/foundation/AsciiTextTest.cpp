@@ -4,6 +4,8 @@
 
 #include "support/TestSupport.h"
 
+namespace ascii_text_test {
+
 namespace
 {
 
@@ -91,3 +93,5 @@ TEST(AsciiText, LeadingVerticalTabGoesToTheLibraryScan)
   // A tab is white space: the scan passes it and the "." is read as the point.
   ExpectParses({"\t2.5", 2.5, 4});
 }
+
+}  // namespace ascii_text_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace bit_stream_test {
+
 namespace {
 
 std::vector<uint8_t> Bytes(const CDV_BitStream& stream)
@@ -427,3 +429,5 @@ TEST(BitReaderTest, StringsRoundTrip)
     EXPECT_STREQ(text.GetBuffer(), "xyz");
     EXPECT_EQ(reader.GetRemaining(), 0);
 }
+
+}  // namespace bit_stream_test

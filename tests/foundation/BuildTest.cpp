@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace build_test {
+
 TEST(Build, VersionIsThreeNumbers)
 {
     std::string v = GetVrimVersionString();
@@ -10,3 +12,5 @@ TEST(Build, VersionIsThreeNumbers)
     ASSERT_EQ(std::sscanf(v.c_str(), "%d.%d.%d", &a, &b, &c), 3) << v;
     EXPECT_GE(a, 0);
 }
+
+}  // namespace build_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace c_string_test {
+
 namespace {
 
 TEST(CStringHelpers, SafeStrcmpTakesNullTexts)
@@ -139,3 +141,5 @@ TEST(NumberHelpers, PointerAtIndex)
 }
 
 }  // namespace
+
+}  // namespace c_string_test

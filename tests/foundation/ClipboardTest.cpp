@@ -13,6 +13,8 @@
 #include <vector>
 #include <sys/stat.h>
 
+namespace clipboard_test {
+
 namespace {
 
 constexpr uint32_t kVrm4 = 0x56726D34;  // "Vrm4"
@@ -184,3 +186,5 @@ TEST(ClipboardDefault, UsesTheInstalledBackend)
 }
 
 }  // namespace
+
+}  // namespace clipboard_test

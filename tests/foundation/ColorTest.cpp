@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+namespace color_test {
+
 namespace
 {
 
@@ -251,3 +253,5 @@ TEST(Color, AssignCopiesEverything)
   EXPECT_EQ(target.nColorMode, kDV_ColorModelCMYK);
   EXPECT_TRUE(target == source);
 }
+
+}  // namespace color_test

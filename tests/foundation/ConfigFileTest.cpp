@@ -4,6 +4,8 @@
 
 #include "support/TestSupport.h"
 
+namespace config_file_test {
+
 namespace {
 
 class ConfigFileTest : public ::testing::Test
@@ -112,3 +114,5 @@ TEST_F(ConfigFileTest, MalformedMissingOrForeignFileLeavesTheRecordUnchanged)
 }
 
 } // namespace
+
+}  // namespace config_file_test

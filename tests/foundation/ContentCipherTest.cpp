@@ -13,6 +13,8 @@
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 
+namespace content_cipher_test {
+
 namespace {
 
 std::string Hex(const uint8_t* bytes, size_t length)
@@ -179,3 +181,5 @@ TEST(PrefValueCipherTest, RoundTripAndFailuresLeaveTheStringUnchanged)
 }
 
 }  // namespace
+
+}  // namespace content_cipher_test

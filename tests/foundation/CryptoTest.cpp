@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace crypto_test {
+
 namespace {
 
 std::string ToString(const std::vector<uint8_t>& bytes)
@@ -212,3 +214,5 @@ TEST(CryptoTest, SecureRandom)
     EXPECT_EQ(value, 4);
     ASSERT_TRUE(CDV_SecureRandom::InRange(INT64_MIN, INT64_MAX, value));
 }
+
+}  // namespace crypto_test

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace date_time_arithmetic_test {
+
 namespace {
 
 CDV_DateTime MakeDate(int64_t year, int64_t month, int64_t day, int64_t hour = 12, int64_t minute = 0,
@@ -155,3 +157,5 @@ TEST(DateTimeArithmeticTest, DaysInMonth)
 }
 
 }  // namespace
+
+}  // namespace date_time_arithmetic_test

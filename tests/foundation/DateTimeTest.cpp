@@ -7,6 +7,8 @@
 #include <ctime>
 #include <string>
 
+namespace date_time_test {
+
 namespace {
 
 // Re-reads the time zone when destroyed.
@@ -136,3 +138,5 @@ TEST(CFAbsoluteTimeGetCurrent, CountsFrom2001)
   EXPECT_LE(now, after + 1.0);
   EXPECT_GT(now, 7.0e8);  // later than 2023
 }
+
+}  // namespace date_time_test

@@ -4,6 +4,8 @@
 
 #include "foundation/TDV_Event.h"
 
+namespace event_invoke_member_test {
+
 namespace {
 
 // An edit-box style owner: a virtual member that receives the event's two arguments.
@@ -91,3 +93,5 @@ TEST(EventInvokeMember, BoundHandlersCallThroughIt)
     event.Fire(4);
     EXPECT_EQ(sink.got, 40);
 }
+
+}  // namespace event_invoke_member_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace event_test {
+
 namespace {
 
 // Records the calls it receives as "<name>:<argument>".
@@ -297,3 +299,5 @@ TEST(EventTest, PointerArgumentsArePassedUnchanged)
     EXPECT_TRUE(event.Fire(&payload));
     EXPECT_EQ(target.seen, &payload);
 }
+
+}  // namespace event_test

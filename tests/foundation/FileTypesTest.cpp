@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace file_types_test {
+
 // ---------------------------------------------------------------------------------------------
 // Patterns
 // ---------------------------------------------------------------------------------------------
@@ -413,3 +415,5 @@ TEST(FileTypeRegistry, RegistrationsByOwner)
   EXPECT_EQ(FindFileTypeRegistration(nullptr), nullptr);
   EXPECT_EQ(FindFileTypeRegistration(&owner), nullptr);
 }
+
+}  // namespace file_types_test

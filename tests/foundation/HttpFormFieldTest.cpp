@@ -10,6 +10,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestSupport.h"
 
+namespace http_form_field_test {
+
 namespace {
 
 struct Received
@@ -125,3 +127,5 @@ TEST(HttpFormField, AMissingFileMakesNoBodyAndClearEmptiesTheList)
   list.Clear();
   EXPECT_EQ(list.GetCount(), 0u);
 }
+
+}  // namespace http_form_field_test

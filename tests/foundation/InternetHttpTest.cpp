@@ -14,6 +14,8 @@
 #include "support/RawHttpPeer.h"
 #include "support/TestSupport.h"
 
+namespace internet_http_test {
+
 namespace {
 
 using vrimtest::LoopbackServer;
@@ -638,3 +640,5 @@ TEST(InternetHttpTest, EachRequestSetsItsOwnKindOnTheSameHandle)
 }
 
 }  // namespace
+
+}  // namespace internet_http_test

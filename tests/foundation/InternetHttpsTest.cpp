@@ -13,6 +13,8 @@
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
+namespace internet_https_test {
+
 namespace {
 
 // Runs the openssl tool with the arguments; true when it exits with 0.
@@ -115,3 +117,5 @@ TEST(InternetHttpsTest, ServerIsTrustedOnlyThroughTheGivenAuthority)
 }
 
 }  // namespace
+
+}  // namespace internet_https_test

@@ -8,6 +8,8 @@
 
 #include "support/TestSupport.h"
 
+namespace io_stream_test {
+
 namespace {
 
 // A stdio file over memory that counts how often it is closed and accepts a limited number of
@@ -224,3 +226,5 @@ TEST(FileOutputStream, AnInputStreamCannotWriteNorAnOutputStreamRead)
 }
 
 }  // namespace
+
+}  // namespace io_stream_test

@@ -8,6 +8,8 @@
 
 #include "support/TestSupport.h"
 
+namespace log_file_collecting_test {
+
 namespace {
 
 TEST(LogFileCollectingTest, CollectedLinesAreWrittenAtCloseOnlyIntoAnExistingFile)
@@ -64,3 +66,5 @@ TEST(LogFileCollectingTest, CollectedTextIsCappedToTheNewestWholeLines)
 }
 
 }  // namespace
+
+}  // namespace log_file_collecting_test

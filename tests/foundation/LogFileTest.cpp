@@ -10,6 +10,8 @@
 
 #include "support/TestSupport.h"
 
+namespace log_file_test {
+
 namespace {
 
 // 2026-12-16 10:20:30 UTC.
@@ -133,3 +135,5 @@ TEST_F(LogFileTest, StartupLogKeepsTheEarlierLogUnderATimeStampedName)
 }
 
 } // namespace
+
+}  // namespace log_file_test

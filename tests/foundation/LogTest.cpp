@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace log_test {
+
 TEST(LogToFile, AppendsFormattedLines)
 {
   vrimtest::TempDir dir;
@@ -87,3 +89,5 @@ TEST(LogToFile, LinesFromThreadsStayWhole)
   }
   EXPECT_EQ(total, threadCount * linesEach);
 }
+
+}  // namespace log_test

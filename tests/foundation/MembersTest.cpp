@@ -21,6 +21,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace members_test {
+
 namespace {
 
 // ------------------------------------------------------------------ XML
@@ -364,3 +366,5 @@ TEST(FileTypeMembers, DetectTypeByContents)
 }
 
 }  // namespace
+
+}  // namespace members_test

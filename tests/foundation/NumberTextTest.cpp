@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace number_text_test {
+
 namespace
 {
 
@@ -246,3 +248,5 @@ TEST(NumberText, ScopedCLocaleSwitchesOnlyForItsLifetime)
   }
   EXPECT_EQ(PrintfHalf(), "0,5");
 }
+
+}  // namespace number_text_test

@@ -14,6 +14,8 @@
 #include "foundation/CDV_Volumes.h"
 #include "support/TestSupport.h"
 
+namespace online_members_test {
+
 namespace {
 
 struct HexCase
@@ -195,3 +197,5 @@ TEST(PathOnlineMembersTest, DeleteAndSortVectors)
 }
 
 }  // namespace
+
+}  // namespace online_members_test

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace path_operations_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(PathOperationsTest, AppFolderIsTheExecutablesFolder)
 }
 
 }  // namespace
+
+}  // namespace path_operations_test

@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace path_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -832,3 +834,5 @@ TEST_F(PathTest, ModifiedDateInLocalCalendar)
   EXPECT_EQ(untouched.GetYear(), 2003);
   EXPECT_EQ(untouched.GetSecond(), 6);
 }
+
+}  // namespace path_test

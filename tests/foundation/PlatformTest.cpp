@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+namespace platform_test {
+
 namespace {
 
 // Installs a desktop-services object for the test's lifetime.
@@ -354,3 +356,5 @@ TEST(ClipboardBackendTest, HeadlessClipboardKeepsOneItem)
     SetClipboardBackend(nullptr);
     EXPECT_EQ(&GetClipboardBackend(), &before);
 }
+
+}  // namespace platform_test

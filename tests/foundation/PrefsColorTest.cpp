@@ -9,6 +9,8 @@
 #include "foundation/CDV_Color.h"
 #include "support/TestSupport.h"
 
+namespace prefs_color_test {
+
 namespace {
 
 constexpr const char* kApp = "com.example.prefcolours";
@@ -89,3 +91,5 @@ TEST_F(PrefsColorTest, DataBlockRoundTripAndDeleteKey)
 }
 
 }  // namespace
+
+}  // namespace prefs_color_test

@@ -16,6 +16,8 @@
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 
+namespace prefs_manager_test {
+
 namespace {
 
 constexpr const char* kApp = "com.example.prefs";
@@ -452,3 +454,5 @@ TEST(PrefsManagerDefaults, TestsNeverTouchTheUsersConfigurationAndTheEditionIdIs
 }
 
 } // namespace
+
+}  // namespace prefs_manager_test

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace resource_files_test {
+
 namespace {
 
 class ResourceFiles : public ::testing::Test
@@ -91,3 +93,5 @@ TEST_F(ResourceFiles, ResourceBundleFollowsTheLanguage)
 }
 
 }  // namespace
+
+}  // namespace resource_files_test

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace resources_test {
+
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -442,3 +444,5 @@ TEST_F(ResourceModules, OverrideModuleIsSearchedFirst)
   EXPECT_TRUE(HasNib("Both", path));
   EXPECT_EQ(path, m_resources.File("ui/Both.ui"));
 }
+
+}  // namespace resources_test

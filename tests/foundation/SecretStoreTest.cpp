@@ -7,6 +7,8 @@
 #include "foundation/CDV_SecretStore.h"
 #include "support/TestSupport.h"
 
+namespace secret_store_test {
+
 namespace {
 
 class SecretStoreTest : public ::testing::Test
@@ -50,3 +52,5 @@ TEST_F(SecretStoreTest, AStoredSecretIsFoundAgainAndTheFileIsTheUsersAlone)
   EXPECT_FALSE(CDV_SecretStore::Lookup("server_password", secret));
   EXPECT_FALSE(CDV_SecretStore::Store("", "x"));
 }
+
+}  // namespace secret_store_test

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace string_members_test {
+
 namespace {
 
 std::vector<std::string> AllTokens(CDV_String& text, const char* delimiters)
@@ -126,3 +128,5 @@ TEST(StringMembers, SystemStringIsValidUtf8)
 }
 
 }  // namespace
+
+}  // namespace string_members_test

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace string_test {
+
 namespace {
 
 std::string Hex(const std::string& bytes)
@@ -337,3 +339,5 @@ TEST(CDV_CFString, HoldsTextOrNone)
   EXPECT_FALSE(held.HoldsString());
   EXPECT_EQ(held.GetUtf8(), "");
 }
+
+}  // namespace string_test

@@ -15,6 +15,8 @@
 #include "foundation/CDV_Platform.h"
 #include "support/TestSupport.h"
 
+namespace system_test {
+
 namespace {
 
 class FakeSource : public CDV_SystemSource
@@ -295,3 +297,5 @@ TEST(SystemHelpersTest, AbsoluteTimeCountsFrom2001)
   EXPECT_GE(seconds, static_cast<uint64_t>(std::floor(now)));
   EXPECT_LT(seconds, static_cast<uint64_t>(now) + 5u);
 }
+
+}  // namespace system_test

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace temp_file_registry_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -128,3 +130,5 @@ TEST_F(TempFileRegistryTest, OneProcessWideRegistry)
   EXPECT_EQ(global.GetCount(Image("one")), 0);
   EXPECT_FALSE(Image("one").FileExists());
 }
+
+}  // namespace temp_file_registry_test

@@ -10,6 +10,8 @@
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_WorkerThreadParams.h"
 
+namespace thread_test {
+
 namespace {
 
 // A headless window that tells when it is deleted.
@@ -260,3 +262,5 @@ TEST(SleeperTest, VirtualClockRecordsPausesAndMovesOn)
 }
 
 } // namespace
+
+}  // namespace thread_test

@@ -12,6 +12,8 @@
 #include "foundation/CDV_DateTime.h"
 #include "support/TestSupport.h"
 
+namespace transport_log_test {
+
 namespace {
 
 CDV_Path At(const std::string& path)
@@ -217,3 +219,5 @@ TEST(TransportLog, DeviceLogIsTheSameClass)
 {
     EXPECT_TRUE((std::is_same_v<CDV_DeviceLog, CDV_TransportLog>));
 }
+
+}  // namespace transport_log_test

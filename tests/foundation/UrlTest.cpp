@@ -17,6 +17,8 @@
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 
+namespace url_test {
+
 namespace {
 
 using vrimtest::LoopbackServer;
@@ -153,3 +155,5 @@ TEST(UrlTest, PeerOpensOnlyWebAddresses)
 }
 
 } // namespace
+
+}  // namespace url_test

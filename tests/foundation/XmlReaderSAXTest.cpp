@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace xml_reader_sax_test {
+
 namespace
 {
 
@@ -130,3 +132,5 @@ TEST(XmlReaderSAX, ExternalEntitiesAreNotRead)
   EXPECT_EQ(IdOf(reader.FindElement("preview")), "own");
   EXPECT_EQ(reader.FindElement("preview"), nullptr);
 }
+
+}  // namespace xml_reader_sax_test

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace xml_reader_test {
+
 namespace
 {
 
@@ -502,3 +504,5 @@ TEST(XmlReader, OpeningAgainReplacesTheDocument)
   EXPECT_FALSE(reader.GetRootElement(root));
   EXPECT_TRUE(root.IsEmpty());
 }
+
+}  // namespace xml_reader_test

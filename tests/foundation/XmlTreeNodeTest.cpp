@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace xml_tree_node_test {
+
 namespace {
 
 std::vector<std::string> ChildNames(const CDV_XmlTreeNode* node)
@@ -130,3 +132,5 @@ TEST(XmlTreeNode, FreeingASubtreeLeavesItsParentWithoutIt)
 }
 
 }  // namespace
+
+}  // namespace xml_tree_node_test

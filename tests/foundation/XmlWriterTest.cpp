@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace xml_writer_test {
+
 namespace
 {
 
@@ -336,3 +338,5 @@ TEST(XmlWriter, AFailedWriteMakesCloseFalseAndKeepsTheOldFile)
   EXPECT_EQ(vrimtest::ReadBytes(path), "old");
   EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
+
+}  // namespace xml_writer_test

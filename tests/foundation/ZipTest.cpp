@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace zip_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(Crc32, StandardCheckValue)
 }
 
 }  // namespace
+
+}  // namespace zip_test

@@ -11,6 +11,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace zip_write_test {
+
 namespace {
 
 std::string Bytes(size_t length, int seed)
@@ -72,3 +74,5 @@ TEST(ZipWriteTest, FailureLeavesTheOldArchiveAndNoTemporaryFile)
 }
 
 }  // namespace
+
+}  // namespace zip_write_test

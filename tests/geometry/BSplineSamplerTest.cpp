@@ -9,6 +9,8 @@
 #include "geometry/CDV_ArcFromBulge.h"
 #include "geometry/CDV_BSplineSampler.h"
 
+namespace b_spline_sampler_test {
+
 namespace {
 
 CDV_BSplineCurve Cubic(std::vector<double> knots, std::vector<double> weights = {})
@@ -150,3 +152,5 @@ TEST(ArcFromBulge, NoArcForAZeroBulgeOrCoincidentPoints)
   EXPECT_FALSE(ArcFromBulge(0.5, 1, 1, 1, 1, arc));
   EXPECT_DOUBLE_EQ(PointDistanceXY(0, 0, 3, 4), 5.0);
 }
+
+}  // namespace b_spline_sampler_test

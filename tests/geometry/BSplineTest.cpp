@@ -6,6 +6,8 @@
 
 #include "geometry/CDV_BSpline.h"
 
+namespace b_spline_test {
+
 namespace {
 
 std::vector<float> Knots(const BSplineCurve& c)
@@ -284,3 +286,5 @@ TEST(BSpline, WrapperCopiesAndOrder)
     EXPECT_EQ(ThrownText([] { CDV_BSpline bad(3, 2, 3, kBSplineKnotsClamped); }),
               "deg >= number of control points");
 }
+
+}  // namespace b_spline_test

@@ -5,6 +5,8 @@
 #include "geometry/CDV_BezierProximity.h"
 #include "geometry/CDV_PolynomialRealRoots.h"
 
+namespace bezier_proximity_test {
+
 namespace {
 
 CDV_VrimBezier Make(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
@@ -167,3 +169,5 @@ TEST(PolynomialRealRoots, Table)
     EXPECT_EQ(roots[0], 42.0);
     EXPECT_EQ(PolynomialRealRoots({1, 2, 3, 4, 5, 6}, roots), 0);
 }
+
+}  // namespace bezier_proximity_test

@@ -5,6 +5,8 @@
 
 #include "geometry/CDV_Biarc.h"
 
+namespace biarc_test {
+
 namespace {
 
 // The usual cubic of a quarter circle of radius r about (0, 0), from (r, 0) to (0, r).
@@ -150,3 +152,5 @@ TEST_F(BiarcTest, ArcConstructionAndDistance)
     EXPECT_NEAR(DistanceToArc(CDV_Point(-5, -20), arc, nearest), std::hypot(15, 20), 1e-9);
     EXPECT_EQ(nearest, CDV_Point(10, 0));
 }
+
+}  // namespace biarc_test

@@ -4,6 +4,8 @@
 
 #include "geometry/CDV_ConcaveOutline.h"
 
+namespace concave_outline_test {
+
 namespace {
 
 double RingArea(const std::vector<CDV_Point>& ring)
@@ -112,3 +114,5 @@ TEST(ConcaveOutline, FlatAndDenseCloudsFinish)
     EXPECT_TRUE(BuildPointOutline(PointOutlineParams(), none, 5, ring));
     EXPECT_TRUE(ring.empty());
 }
+
+}  // namespace concave_outline_test

@@ -5,6 +5,8 @@
 
 #include "geometry/CDV_ConvexIntersector.h"
 
+namespace convex_intersector_test {
+
 namespace {
 
 void AddSquare(ConvexIntersector& ci, int polygon, double x0, double y0, double size)
@@ -245,3 +247,5 @@ TEST(ConvexIntersector, AreasAgreeWithPolygonClipping)
         EXPECT_NEAR(PolyArea(result), PolyArea(expected), 1e-6);
     }
 }
+
+}  // namespace convex_intersector_test

@@ -8,6 +8,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace curve_fit_test {
+
 namespace {
 
 // Twelve points on a cubic, bunched towards its start by t^power; scaled by factor.
@@ -181,3 +183,5 @@ TEST(CurveFit, LongRunsNeedNoFixedTable)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(fitter.m_vecCurves.size(), cubics.size());
 }
+
+}  // namespace curve_fit_test

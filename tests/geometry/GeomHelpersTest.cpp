@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace geom_helpers_test {
+
 TEST(GeomHelpers, IntersectSegmentsCodes)
 {
     struct Case
@@ -163,3 +165,5 @@ TEST(GeomHelpers, FitLineLeastSquares)
     FitLineLeastSquares({2, 2, 2}, {1, 5, 9}, copy);
     EXPECT_EQ(copy, (std::vector<double>{1, 5, 9}));
 }
+
+}  // namespace geom_helpers_test

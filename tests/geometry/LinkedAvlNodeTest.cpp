@@ -8,6 +8,8 @@
 #include "geometry/BalancedNode.h"
 #include "geometry/LinkedAvlNode.h"
 
+namespace linked_avl_node_test {
+
 namespace {
 
 struct Node : LinkedAvlNode
@@ -243,3 +245,5 @@ TEST(LinkedAvlNode, BalancedNodeIsTheSameRecord)
     EXPECT_EQ(node.Leftmost(), &node);
     EXPECT_EQ(node.m_nBalance, 0);
 }
+
+}  // namespace linked_avl_node_test

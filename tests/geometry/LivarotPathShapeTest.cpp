@@ -8,6 +8,8 @@
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
 
+namespace livarot_path_shape_test {
+
 namespace {
 
 void AddPolyline(LivarotPath& path, const std::vector<std::pair<double, double>>& points,
@@ -335,3 +337,5 @@ TEST(LivarotJoins, StrokeJoinInnerSide)
     EXPECT_NE(ns, ne);
     EXPECT_EQ(shortShape.EdgeCount(), 2 + 1);
 }
+
+}  // namespace livarot_path_shape_test

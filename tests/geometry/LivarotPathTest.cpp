@@ -9,6 +9,8 @@
 #include "geometry/LivarotPath.h"
 #include "support/TestSupport.h"
 
+namespace livarot_path_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -564,3 +566,5 @@ TEST(LivarotCurveHelpers, Formulas)
     EXPECT_NEAR(std::fmod(c1 + kPi, 2 * kPi), b0, 1e-12);
     EXPECT_NEAR(std::fmod(c0 + kPi, 2 * kPi), b1, 1e-12);
 }
+
+}  // namespace livarot_path_test

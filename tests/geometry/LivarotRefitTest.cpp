@@ -8,6 +8,8 @@
 
 #include "geometry/LivarotPath.h"
 
+namespace livarot_refit_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -262,3 +264,5 @@ TEST(LivarotRefit, MergeCommands)
     small.MergeCommands(0.05);
     EXPECT_EQ(Kinds(small), "ML");
 }
+
+}  // namespace livarot_refit_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace livarot_stroke_test {
+
 using namespace shapetest;
 
 namespace {
@@ -451,3 +453,5 @@ TEST(LivarotOutline, RenderedStrokeAndRing)
     ASSERT_TRUE(vrimtest::WriteBytes(dir.File("render.pgm"), pgm));
     EXPECT_EQ(vrimtest::ReadBytes(dir.File("render.pgm")).size(), 15 + 200u * 120u);
 }
+
+}  // namespace livarot_stroke_test

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace matrix3x3_test {
+
 namespace {
 
 struct Mapped
@@ -197,3 +199,5 @@ TEST(Matrix3x3, ProjectivePointRejectsWeightZero)
     EXPECT_EQ(X, 42);
     EXPECT_EQ(Y, 43);
 }
+
+}  // namespace matrix3x3_test

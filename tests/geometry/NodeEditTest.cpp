@@ -7,6 +7,8 @@
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace node_edit_test {
+
 using namespace subpathtest;
 
 namespace {
@@ -312,3 +314,5 @@ TEST(PenPath, AngleAtVertexAndPointToward)
     EXPECT_EQ(AngleAtVertex({0, 0}, {0, 0}, {0, 1}), 0);  // a side without length
     EXPECT_EQ(PointToward({1, 1}, {1, 5}, 2), CDV_Point(1, 3));
 }
+
+}  // namespace node_edit_test

@@ -11,6 +11,8 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_PathCommands.h"
 
+namespace path_usb_commands_test {
+
 using namespace subpathtest;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(PathCommands, AppendPathCommands)
     AppendPathCommands(lone.get(), none);
     EXPECT_TRUE(none.empty());
 }
+
+}  // namespace path_usb_commands_test

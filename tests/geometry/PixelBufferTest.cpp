@@ -6,6 +6,8 @@
 
 #include "geometry/PixelBuffer.h"
 
+namespace pixel_buffer_test {
+
 namespace {
 
 SolidPaint OpaqueBlack()
@@ -221,3 +223,5 @@ TEST(PixelBufferTest, UnusableSizesGiveAnEmptyBuffer)
     EXPECT_EQ(huge.Pixels(), nullptr);
     EXPECT_EQ(huge.Height(), 0);
 }
+
+}  // namespace pixel_buffer_test

@@ -7,6 +7,8 @@
 #include "geometry/CDV_RectClip.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace rect_clip_test {
+
 using namespace subpathtest;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(RectClip, CircleAcrossTheLeftEdgeKeepsCubicPieces)
         }
     }
 }
+
+}  // namespace rect_clip_test

@@ -16,6 +16,8 @@
 #include "geometry/PixelBuffer.h"
 #include "support/TestSupport.h"
 
+namespace scan_line_test {
+
 namespace {
 
 using dumptest::DumpText;
@@ -436,3 +438,5 @@ TEST(LineRasterTest, CapAllCapsAtTheSubRowHeight)
     ExpectRuns(*raster.Line(0), {{0, 1, 0, 0.5}, {1, 4, 0.5, 0.5}});
     EXPECT_EQ(raster.Line(1)->RunCount(), 0);
 }
+
+}  // namespace scan_line_test

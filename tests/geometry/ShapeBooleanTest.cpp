@@ -6,6 +6,8 @@
 #include <cmath>
 #include <random>
 
+namespace shape_boolean_test {
+
 using namespace shapetest;
 
 // Square A = [0,10]², square B = [5,15]².
@@ -205,3 +207,5 @@ TEST(ShapeBoolean, RandomShapesMatchTheSetFormulas)
     }
     EXPECT_EQ(failures, 0);
 }
+
+}  // namespace shape_boolean_test

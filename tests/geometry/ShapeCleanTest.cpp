@@ -6,6 +6,8 @@
 #include <cmath>
 #include <random>
 
+namespace shape_clean_test {
+
 using namespace shapetest;
 
 namespace {
@@ -392,3 +394,5 @@ TEST(ShapeClean, EdgesWithAMissingEndAreSkipped)
     EXPECT_DOUBLE_EQ(Area(clean), 100.0);
     EXPECT_EQ(clean.EdgeCount(), 4);
 }
+
+}  // namespace shape_clean_test

@@ -12,6 +12,8 @@
 
 #include "geometry/Shape.h"
 
+namespace shape_large_test {
+
 namespace {
 
 // A hash of the point coordinates (bit for bit) and of the edges' ends, in record order.
@@ -103,3 +105,5 @@ TEST(ShapeLarge, UnionOfTwoFineCirclesAsBefore)
     EXPECT_EQ(united.EdgeCount(), 21121);
     EXPECT_EQ(Fingerprint(united), 0xaca6b2849c5bea7full);
 }
+
+}  // namespace shape_large_test

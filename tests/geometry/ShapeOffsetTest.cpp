@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shape_offset_test {
+
 using namespace shapetest;
 
 namespace {
@@ -126,3 +128,5 @@ TEST(ShapeOffset, ASharpSpikeIsCutAtTheMiterLimit)
     EXPECT_LE(right, 104.0 + 1.0 / 32);
     EXPECT_GT(right, 100.0);
 }
+
+}  // namespace shape_offset_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace shape_raster_test {
+
 using namespace shapetest;
 
 namespace {
@@ -470,3 +472,5 @@ TEST(ShapeRaster, EveryPaintModeDrawsAndHooksAreCalled)
         }
     }
 }
+
+}  // namespace shape_raster_test

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace shape_scan_test {
+
 using namespace shapetest;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(ShapeScan, CmpQuickRasterByX)
     EXPECT_EQ(Shape::CmpQuickRaster(b, a), 1);
     EXPECT_EQ(Shape::CmpQuickRaster(a, c), 0);
 }
+
+}  // namespace shape_scan_test

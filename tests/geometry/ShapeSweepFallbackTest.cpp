@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shape_sweep_fallback_test {
+
 using namespace shapetest;
 
 namespace {
@@ -82,3 +84,5 @@ TEST(ShapeSweepFallback, DropUnusedPointsRenumbersTheEdgesAndFreesTheRoom)
     EXPECT_EQ(shape.DropUnusedPoints(), 0);
     EXPECT_EQ(shape.PointCount(), 3);
 }
+
+}  // namespace shape_sweep_fallback_test

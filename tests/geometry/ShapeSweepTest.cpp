@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shape_sweep_test {
+
 using namespace shapetest;
 
 namespace {
@@ -207,3 +209,5 @@ TEST(ShapeSweepTree, LocateOrdersByPositionAndDirection)
     EXPECT_EQ(vertical->LocatePoint(-1, 5, left, right), kLeftEnd);
     EXPECT_EQ(vertical->LocatePoint(0, 2, left, right), kAtNode);
 }
+
+}  // namespace shape_sweep_test

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+namespace shape_test {
+
 using namespace shapetest;
 
 namespace {
@@ -425,3 +427,5 @@ TEST(ShapeGraph, ExchangesKeepIncidenceListsConsistent)
     EXPECT_TRUE(ListsConsistent(shape));
     EXPECT_EQ(EdgeList(shape), before);
 }
+
+}  // namespace shape_test

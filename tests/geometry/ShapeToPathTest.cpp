@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shape_to_path_test {
+
 using namespace shapetest;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(ShapeToPath, OriginsRebuildACubic)
     // Far fewer commands than the polyline had edges.
     EXPECT_LT(rebuilt.CommandCount(), clean.EdgeCount());
 }
+
+}  // namespace shape_to_path_test

@@ -6,6 +6,8 @@
 #include "SubpathTestHelpers.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace subpath_queries_test {
+
 using namespace subpathtest;
 
 namespace {
@@ -253,3 +255,5 @@ TEST(SubpathQueries, SimplifyRefitsADensePolylineWithCubics)
     CDV_VrimSubpath empty(0);
     EXPECT_FALSE(empty.SimplifySubpath());
 }
+
+}  // namespace subpath_queries_test

@@ -7,6 +7,8 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace subpath_test {
+
 using namespace subpathtest;
 
 namespace {
@@ -494,3 +496,5 @@ TEST(SubpathTransform, ProjectiveTransform)
     for (const CDV_VrimPathPoint* p : s->m_vecPoints)
         EXPECT_TRUE(std::isfinite(p->m_dX) && std::isfinite(p->m_dY));
 }
+
+}  // namespace subpath_test

@@ -6,6 +6,8 @@
 #include "geometry/CDV_Triangulate.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace triangulate_test {
+
 namespace {
 
 // A closed polygon of straight segments.
@@ -259,3 +261,5 @@ TEST(Triangulate, AffineFromThreePoints)
     AffineFromThreePoints({0, 0}, {0, 0}, {0, 0}, {5, 5}, {5, 7}, {3, 5}, m);
     EXPECT_EQ(Apply(m, {4, 4}), CDV_Point(5, 5));
 }
+
+}  // namespace triangulate_test

@@ -4,6 +4,8 @@
 
 #include "geometry/CDV_Vector2d.h"
 
+namespace vector2d_test {
+
 using dvgeom::CDV_Vector2d;
 
 TEST(Vector2d, CrossKeepsItsNegatedSign)
@@ -73,3 +75,5 @@ TEST(Vector2d, ArithmeticTable)
     // Division by a zero component is not guarded.
     EXPECT_TRUE(std::isinf(a.Divide(CDV_Vector2d(0, 1)).x));
 }
+
+}  // namespace vector2d_test

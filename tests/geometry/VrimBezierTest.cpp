@@ -4,6 +4,8 @@
 
 #include "geometry/CDV_VrimBezier.h"
 
+namespace vrim_bezier_test {
+
 namespace {
 
 CDV_VrimBezier Make(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
@@ -192,3 +194,5 @@ TEST(VrimBezier, UnitQuadraticRoots)
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[1], 1.0);
 }
+
+}  // namespace vrim_bezier_test

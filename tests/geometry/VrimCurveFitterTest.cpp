@@ -8,6 +8,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace vrim_curve_fitter_test {
+
 namespace {
 
 // Anchors of the fitted subpath in order, with the number of cubics among the segments.
@@ -172,3 +174,5 @@ TEST(VrimCurveFitter, CoincidentPointsGiveOneStraightSegment)
   EXPECT_EQ(s->GetPoint(1)->m_dX, 5.0);
   EXPECT_EQ(s->GetPoint(1)->m_dY, 6.0);
 }
+
+}  // namespace vrim_curve_fitter_test

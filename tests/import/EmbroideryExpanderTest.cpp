@@ -7,6 +7,8 @@
 #include "EmbroideryTestFiles.h"
 #include "import/CDV_FileEmbroideryExpander.h"
 
+namespace embroidery_expander_test {
+
 using namespace embroiderytest;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(EmbroideryExpander, DamagedStreamsFail)
 }
 
 }  // namespace
+
+}  // namespace embroidery_expander_test

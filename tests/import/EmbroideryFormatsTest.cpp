@@ -11,6 +11,8 @@
 #include "import/CDV_FileEmbroideryPattern.h"
 #include "support/TestSupport.h"
 
+namespace embroidery_formats_test {
+
 using namespace embroiderytest;
 
 namespace {
@@ -424,3 +426,5 @@ TEST_F(JanomeTest, FilesAboveTheSizeCapAreRefused)
 }
 
 }  // namespace
+
+}  // namespace embroidery_formats_test

@@ -10,6 +10,8 @@
 #include "EmbroideryTestFiles.h"
 #include "fuzz/FuzzEmbroideryInput.h"
 
+namespace embroidery_fuzz_corpus_test {
+
 using namespace embroiderytest;
 
 namespace {
@@ -108,3 +110,5 @@ TEST(EmbroideryFuzzCorpus, SeedsImport)
 }
 
 }  // namespace
+
+}  // namespace embroidery_fuzz_corpus_test

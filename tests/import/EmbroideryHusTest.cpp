@@ -9,6 +9,8 @@
 #include "import/CDV_FileEmbroideryPattern.h"
 #include "support/TestSupport.h"
 
+namespace embroidery_hus_test {
+
 using namespace embroiderytest;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(EmbroideryVipColours, DescramblingRule)
 }
 
 }  // namespace
+
+}  // namespace embroidery_hus_test

@@ -15,6 +15,8 @@
 #include "import/CDV_VrimObjectImporterEmbroidery.h"
 #include "support/TestSupport.h"
 
+namespace embroidery_importer_test {
+
 using namespace embroiderytest;
 
 namespace {
@@ -248,3 +250,5 @@ TEST_F(ImporterTest, EveryFilterImportsThroughTheDispatch)
 }
 
 }  // namespace
+
+}  // namespace embroidery_importer_test

@@ -8,6 +8,8 @@
 #include "import/CDV_FileEmbroideryXxx.h"
 #include "support/TestSupport.h"
 
+namespace embroidery_xxx_test {
+
 namespace {
 
 constexpr double kUnit = 0.003937007874015749;
@@ -233,3 +235,5 @@ TEST_F(XxxFixture, MissingFileFailsWithStatusTwo)
     EXPECT_EQ(reader.m_pPattern, nullptr);
     EXPECT_TRUE(recorder.events.empty());
 }
+
+}  // namespace embroidery_xxx_test

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 
+namespace gif_decoder_test {
+
 namespace {
 
 // Writes LZW codes with the code width the decoder uses at each point.
@@ -256,3 +258,5 @@ TEST(GifDecoder, LoaderReadsFilesAt32BitsWithoutResolution)
 }
 
 }  // namespace
+
+}  // namespace gif_decoder_test

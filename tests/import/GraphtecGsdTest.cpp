@@ -7,6 +7,8 @@
 #include "import/CDV_FileGraphtecGsd.h"
 #include "support/TestSupport.h"
 
+namespace graphtec_gsd_test {
+
 namespace {
 
 const std::string kSignature = "GRAPHTEC PRT&CUT";
@@ -191,3 +193,5 @@ TEST(GraphtecGsd, RecordsThatFailedOrNeverOpenedAreDestroyedSafely)
     EXPECT_EQ(failed->m_nStatus, kDV_GsdStatusCannotOpen);
     delete failed;
 }
+
+}  // namespace graphtec_gsd_test

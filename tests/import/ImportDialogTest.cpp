@@ -3,6 +3,8 @@
 
 #include "import/CDV_VrimImportDialog.h"
 
+namespace import_dialog_test {
+
 namespace {
 
 TEST(ImportDialog, TwentyOneFormatsBehindAllReadableFiles)
@@ -53,3 +55,5 @@ TEST(ImportDialog, ExtensionsGoThroughTheirFilters)
 }
 
 }  // namespace
+
+}  // namespace import_dialog_test

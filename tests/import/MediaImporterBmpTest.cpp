@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 
+namespace media_importer_bmp_test {
+
 namespace {
 
 const std::vector<uint8_t> kFourPixels = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
@@ -128,3 +130,5 @@ TEST_F(MediaImporterBmpTest, HugeHeaderSizeIsRefusedBeforeDecoding)
 }
 
 }  // namespace
+
+}  // namespace media_importer_bmp_test

@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 
+namespace media_importer_cmyk_test {
+
 namespace {
 
 // A solid 3 x 2 CMYK JPEG holding `stored` in every pixel, with or without the Adobe marker.
@@ -93,3 +95,5 @@ TEST(MediaImporterCmyk, AnAdobeCmykJpegIsInvertedBackBeforeConversion)
       }
   }
 }
+
+}  // namespace media_importer_cmyk_test

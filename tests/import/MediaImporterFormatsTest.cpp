@@ -12,6 +12,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageJpg.h"
 
+namespace media_importer_formats_test {
+
 namespace {
 
 class MediaImporterFormatsTest : public ::testing::Test
@@ -231,3 +233,5 @@ TEST_F(MediaImporterFormatsTest, RegistrySkipsALoaderThatRefusesTheContents)
 }
 
 }  // namespace
+
+}  // namespace media_importer_formats_test

@@ -10,6 +10,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "import/CDV_VrimObjectImporter.h"
 
+namespace object_importer_test {
+
 namespace {
 
 CDV_VrimObjectShape* Rect(double left, double top, double right, double bottom)
@@ -142,3 +144,5 @@ TEST(ObjectImporter, RegistryRunsTheRegisteredEntry)
 }
 
 }  // namespace
+
+}  // namespace object_importer_test

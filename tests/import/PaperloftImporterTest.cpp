@@ -25,6 +25,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace paperloft_importer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -323,3 +325,5 @@ TEST_F(PaperloftImporterTest, HostileArchivesWriteNothingOutsideTheirFolder)
 }
 
 }  // namespace
+
+}  // namespace paperloft_importer_test

@@ -12,6 +12,8 @@
 #include "import/CDV_VrimObjectImporterPlt.h"
 #include "support/TestSupport.h"
 
+namespace plt_importer_test {
+
 namespace {
 
 class PltImporterTest : public ::testing::Test
@@ -172,3 +174,5 @@ TEST_F(PltImporterTest, RegisteredUnderPlt)
 }
 
 }  // namespace
+
+}  // namespace plt_importer_test

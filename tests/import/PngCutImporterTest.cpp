@@ -20,6 +20,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "trace/image/CDV_TraceOptions.h"
 
+namespace png_cut_importer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -172,3 +174,5 @@ TEST_F(PngCutImporterTest, UnreadablePictureOrNoTracerGivesNull)
 }
 
 }  // namespace
+
+}  // namespace png_cut_importer_test

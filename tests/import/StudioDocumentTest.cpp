@@ -26,6 +26,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace studio_document_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1002,3 +1004,5 @@ TEST(StudioRhinestones, StylesChooseTheMode)
 }
 
 }  // namespace
+
+}  // namespace studio_document_test

@@ -21,6 +21,8 @@
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
+namespace workspace_import_test {
+
 namespace {
 
 class CountingServices : public CDV_HeadlessDesktopServices
@@ -192,3 +194,5 @@ TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
 }
 
 }  // namespace
+
+}  // namespace workspace_import_test

@@ -32,6 +32,8 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "support/TestSupport.h"
 
+namespace auto_save_test {
+
 using namespace vrimtest;
 namespace fs = std::filesystem;
 
@@ -394,3 +396,5 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
               0);
     EXPECT_EQ(asked, 0);
 }
+
+}  // namespace auto_save_test

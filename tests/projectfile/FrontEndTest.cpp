@@ -10,6 +10,8 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
+namespace front_end_test {
+
 namespace
 {
 // A version class that records which version was made; it reads everything and writes nothing.
@@ -149,3 +151,5 @@ TEST(FrontEnd, VersionWithoutClassFailsCleanly)
     EXPECT_FALSE(reader.Read(P(dir.File("old.jurn")), &document, 0));
     EXPECT_EQ(reader.GetJurn(), nullptr);
 }
+
+}  // namespace front_end_test

@@ -15,6 +15,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "support/TestSupport.h"
 
+namespace jurn_frame_test {
+
 namespace
 {
 CDV_Path P(const std::string& text)
@@ -261,3 +263,5 @@ TEST(JurnFrame, SpoolDataWrittenUnderFlag64ReadsBack)
     ASSERT_TRUE(writer.Write(P(file), &d, kVrimJurnWriteNoPreview));
     EXPECT_EQ(vrimtest::ReadBytes(file).find("spool_data"), std::string::npos);
 }
+
+}  // namespace jurn_frame_test

@@ -12,6 +12,8 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 
+namespace jurn_lattice_hooks_test {
+
 using namespace vrimtest;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(JurnLatticeHooks, OutOfRangeValuesAreClampedOnRead)
     EXPECT_DOUBLE_EQ(0.001, negative.m_dLineWidth);
     EXPECT_DOUBLE_EQ(0.009, negative.m_dGap);
 }
+
+}  // namespace jurn_lattice_hooks_test

@@ -25,6 +25,8 @@
 
 void InstallSelectionHooks();
 
+namespace jurn_layout_test {
+
 namespace
 {
 CDV_Path P(const std::string& text)
@@ -732,3 +734,5 @@ TEST_F(JurnLayout, HostileTileSetsFallBackToTheDefaultsAndTheRestOfThePageReads)
         EXPECT_EQ(r.m_vecPages[0]->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.size(), 1u);
     }
 }
+
+}  // namespace jurn_layout_test

@@ -33,6 +33,8 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 
+namespace jurn_objects_test {
+
 using namespace vrimtest;
 
 namespace
@@ -1122,3 +1124,5 @@ TEST_F(JurnObjects, FontsFallBackToAnInstalledFont)
     auto d = m_h.ReadElement("<group_text><glyph><font name=\"Missing\" /></glyph></group_text>");
     EXPECT_EQ(static_cast<FakeGlyph*>(d->GetChild(0)->GetChild(0))->font.name, "Noto Sans");
 }
+
+}  // namespace jurn_objects_test

@@ -30,6 +30,8 @@
 
 void InstallSelectionHooks();
 
+namespace jurn_old_path_lists_test {
+
 namespace
 {
 using jurnold::Element;
@@ -470,3 +472,5 @@ TEST_F(JurnOldPathLists, ShapesKeepPointsAndMatrixThroughVersionsTwoToFour)
             EXPECT_NEAR(q->m_dY, y, 0.01) << file;
         }
 }
+
+}  // namespace jurn_old_path_lists_test

@@ -27,6 +27,8 @@
 
 void InstallSelectionHooks();
 
+namespace jurn_old_records_test {
+
 namespace
 {
 using jurnold::Element;
@@ -499,3 +501,5 @@ TEST_F(JurnOldRecords, HandWrittenTilesElements)
         EXPECT_EQ(page->m_tiles.GetCount(), 0);
     }
 }
+
+}  // namespace jurn_old_records_test

@@ -19,6 +19,8 @@
 #include "projectfile/CDV_VrimThumbnailFrame.h"
 #include "support/TestSupport.h"
 
+namespace jurn_old_round_trip_test {
+
 using namespace jurnold;
 
 namespace
@@ -222,3 +224,5 @@ TEST_F(JurnOldRoundTrips, EveryWriterEmbedsTheMatPicture)
     }
     SetJurnPreviewMaker(nullptr);
 }
+
+}  // namespace jurn_old_round_trip_test

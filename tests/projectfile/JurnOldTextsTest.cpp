@@ -26,6 +26,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace jurn_old_texts_test {
+
 using namespace jurnold;
 
 namespace
@@ -639,3 +641,5 @@ TEST_F(JurnOldTexts, PathGroupMatrixComesAfterItsMembers)
     // Without a start length the text starts at 0.
     EXPECT_EQ(m_offsets, std::vector<double>{0.0});
 }
+
+}  // namespace jurn_old_texts_test

@@ -27,10 +27,12 @@
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 
-using namespace vrimtest;
-
 // The selection hooks of the document library (pages then have a selection).
 void InstallSelectionHooks();
+
+namespace jurn_old_versions_test {
+
+using namespace vrimtest;
 
 namespace
 {
@@ -967,3 +969,5 @@ TEST_F(OldVersions, HandWrittenFixtures)
         EXPECT_EQ(Root(d)->GetChild(0)->m_nId, 7) << row.file;
     }
 }
+
+}  // namespace jurn_old_versions_test

@@ -17,6 +17,8 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 
+namespace jurn_rhinestone_hooks_test {
+
 namespace {
 
 CDV_VrimStoneTemplate* NewStone(const char* name)
@@ -176,3 +178,5 @@ TEST_F(JurnRhinestones, OutlineAndFillFlags)
 }
 
 }  // namespace
+
+}  // namespace jurn_rhinestone_hooks_test

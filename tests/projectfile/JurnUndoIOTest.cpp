@@ -24,6 +24,8 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "support/TestSupport.h"
 
+namespace jurn_undo_io_test {
+
 using namespace vrimtest;
 
 namespace
@@ -319,3 +321,5 @@ TEST_F(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
     EXPECT_EQ(fromCommon->m_clrFill.ToARGB(), shape->m_clrFill.ToARGB());
     EXPECT_DOUBLE_EQ(fromCommon->m_dStrokeWidth, 2.5);
 }
+
+}  // namespace jurn_undo_io_test

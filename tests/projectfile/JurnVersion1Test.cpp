@@ -20,6 +20,8 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 
+namespace jurn_version1_test {
+
 namespace
 {
 CDV_Path P(const std::string& s)
@@ -315,3 +317,5 @@ TEST(JurnVersion1, CartridgeGroupsBecomeGroupsOfShapes)
     EXPECT_NEAR(group->GetChild(1)->GetBounds().minX - group->GetChild(0)->GetBounds().minX,
                 56.0 * kVrimJurnV1Scale, 1e-3);
 }
+
+}  // namespace jurn_version1_test

@@ -26,6 +26,8 @@
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 
+namespace jurn_versions_test {
+
 using namespace vrimtest;
 
 namespace
@@ -430,3 +432,5 @@ TEST_F(Versions, VersionFiveStoresInlinePicturesAsTheyAre)
     Read(v7, element);
     EXPECT_EQ(checks, (std::vector<int>{0, 1, 1}));
 }
+
+}  // namespace jurn_versions_test

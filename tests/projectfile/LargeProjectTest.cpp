@@ -24,6 +24,8 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 
+namespace large_project_test {
+
 using vrimtest::ReadBytes;
 using vrimtest::TempDir;
 
@@ -128,3 +130,5 @@ TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
     // Taken from the reader as it was before objects' elements were freed while reading.
     EXPECT_EQ(h, 0x8fa6ef467a2e838cull) << std::hex << h;
 }
+
+}  // namespace large_project_test

@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "projectfile/CDV_VrimMonogramFrameDatabase.h"
 
+namespace monogram_frames_test {
+
 namespace {
 
 // Makes "MonogramFrame.dat" in folder with one table and one row.
@@ -134,3 +136,5 @@ TEST(MonogramFrames, EmptyDataFolderFails)
     EXPECT_FALSE(OpenMonogramFrameDatabase(holder, std::string()));
     EXPECT_EQ(holder, nullptr);
 }
+
+}  // namespace monogram_frames_test

@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace thumbnail_frame_test {
+
 namespace
 {
 CDV_Path P(const std::string& s)
@@ -264,3 +266,5 @@ TEST(ThumbnailFrame, FirstPageGoesThroughThePageRenderer)
     ASSERT_TRUE(image.LoadFile(P(png)));
     EXPECT_EQ(image.m_nWidth, 240);
 }
+
+}  // namespace thumbnail_frame_test

@@ -18,6 +18,8 @@
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimFontList.h"
 
+namespace font_data_test {
+
 namespace {
 
 using vrimtest::TextTestFontFile;
@@ -186,3 +188,5 @@ TEST_F(FontDataTest, TheGlyphSetBuildsGlyphsOnRequestAndSkipsTheStandInShape)
 }
 
 }  // namespace
+
+}  // namespace font_data_test

@@ -16,6 +16,8 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimPlatformFont.h"
 
+namespace font_list_test {
+
 namespace {
 
 using vrimtest::TextTestFontFile;
@@ -255,3 +257,5 @@ TEST_F(FontListTest, TheTreeOperationsCountOneUsePerGlyphOfEveryText)
 }
 
 }  // namespace
+
+}  // namespace font_list_test

@@ -19,6 +19,8 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimPlatformFont.h"
 
+namespace font_record_test {
+
 namespace {
 
 using vrimtest::TextTestFontFile;
@@ -422,3 +424,5 @@ TEST_F(FontRecordTest, ACacheOfItsOwnClosesItsFacesBeforeItsLibrary)
 }
 
 }  // namespace
+
+}  // namespace font_record_test

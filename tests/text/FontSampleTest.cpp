@@ -14,6 +14,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "TextTestFonts.h"
 
+namespace font_sample_test {
+
 TEST(FontSample, DrawsTheTenCharactersBlackOnWhiteAtTheTextsSize)
 {
     ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
@@ -58,3 +60,5 @@ TEST(FontSample, NoCharactersNoText)
     EXPECT_EQ(NewVrimTextInFont("", font, 1.0), nullptr);
     EXPECT_EQ(NewVrimTextInFont("abc", font, 0.0), nullptr);
 }
+
+}  // namespace font_sample_test

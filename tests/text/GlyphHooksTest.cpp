@@ -26,6 +26,8 @@
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
 
+namespace glyph_hooks_test {
+
 namespace {
 
 class GlyphHooks : public ::testing::Test
@@ -202,3 +204,5 @@ TEST_F(GlyphHooks, GlyphOnAPageGoesIntoTheSelectedText)
     EXPECT_EQ(text->GetGlyphAt(1)->GetCharacter(), 'b');
     EXPECT_EQ(text->GetCursor(), 2);
 }
+
+}  // namespace glyph_hooks_test

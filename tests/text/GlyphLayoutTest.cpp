@@ -10,6 +10,8 @@
 #include "text/CDV_VrimObjectGlyph.h"
 #include "TextTestFonts.h"
 
+namespace glyph_layout_test {
+
 namespace {
 
 class GlyphLayout : public ::testing::Test
@@ -265,3 +267,5 @@ TEST_F(GlyphLayout, GlyphParametersApplyTheirAttributes)
     EXPECT_NEAR(BoundsOf(*g).maxY, BoundsOf(*plain).maxY - 9.6, 1e-9);
     EXPECT_NEAR(BoundsOf(*g).maxX - BoundsOf(*g).minX, 2.0 * (BoundsOf(*plain).maxX - BoundsOf(*plain).minX), 1e-6);
 }
+
+}  // namespace glyph_layout_test

@@ -14,6 +14,8 @@
 #include "text/CDV_VrimObjectGlyph.h"
 #include "TextTestFonts.h"
 
+namespace glyph_object_test {
+
 namespace {
 
 using vrimtest::TextTestFontFile;
@@ -352,3 +354,5 @@ TEST_F(GlyphObject, SizeModeFromTheParametersFitsTheNewGlyph)
     EXPECT_NEAR(b.maxY, a.maxY, 1e-6);
     EXPECT_NEAR(b.minX, a.minX, 1e-6);
 }
+
+}  // namespace glyph_object_test

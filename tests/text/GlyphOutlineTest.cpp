@@ -7,6 +7,8 @@
 #include "text/CDV_VrimGlyphOutline.h"
 #include "text/CDV_VrimObjectGlyph.h"
 
+namespace glyph_outline_test {
+
 namespace {
 
 FT_Vector V(FT_Pos x, FT_Pos y)
@@ -129,3 +131,5 @@ TEST(GlyphOutline, FingerprintsCompareSumsAndCounts)
     EXPECT_EQ(c.m_nOutlineSteps, a.m_nOutlineSteps + 1);
     EXPECT_FALSE(a.HasSameOutline(nullptr));
 }
+
+}  // namespace glyph_outline_test

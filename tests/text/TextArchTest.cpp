@@ -27,6 +27,8 @@
 #include "text/CDV_VrimTextLineLayout.h"
 #include "TextLayoutFixture.h"
 
+namespace text_arch_test {
+
 namespace {
 
 using vrimtest::GlyphPlace;
@@ -299,3 +301,5 @@ TEST_F(TextArch, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfTheArc)
     for (size_t i = 0; i < angles.size(); ++i)
         EXPECT_NEAR(after[i], angles[i], 1e-9) << i;
 }
+
+}  // namespace text_arch_test

@@ -6,6 +6,8 @@
 
 #include "text/CDV_VrimTextLineLayout.h"
 
+namespace text_line_layout_test {
+
 namespace {
 
 // A line from its characters: every letter 0.5 inch wide with ink as wide as its advance,
@@ -134,3 +136,5 @@ TEST(TextLineLayoutTest, LinesWithoutWordsGetNoGaps)
     EXPECT_EQ(gaps.m_dLetterGap, 0.0);
     EXPECT_EQ(gaps.m_dSpaceGap, 0.0);
 }
+
+}  // namespace text_line_layout_test

@@ -22,6 +22,8 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 
+namespace text_object_test {
+
 namespace {
 
 constexpr double kUnits = 96.0;
@@ -620,3 +622,5 @@ TEST_F(TextObject, ATurnedTextTypesOnAlongItsOwnBaseline)
     EXPECT_NEAR(bx, ax, 1e-9);
     EXPECT_NEAR(std::fabs(by - ay), text.GetGlyphAt(0)->m_dAdvanceWidth * kUnits, 1e-9);
 }
+
+}  // namespace text_object_test

@@ -19,6 +19,8 @@
 #include "text/CDV_VrimObjectGroupTextPath.h"
 #include "TextLayoutFixture.h"
 
+namespace text_path_test {
+
 namespace {
 
 using vrimtest::GlyphPlace;
@@ -334,3 +336,5 @@ TEST_F(TextPath, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfThePath)
         EXPECT_NEAR(after[i].oy, before[i].oy, 1e-6) << i;
     }
 }
+
+}  // namespace text_path_test

@@ -20,6 +20,8 @@
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
 
+namespace text_project_file_test {
+
 namespace {
 
 class TextProjectFile : public ::testing::Test
@@ -194,3 +196,5 @@ TEST_F(TextProjectFile, AMovedTextKeepsItsPlaceAndTypesOnAfterReopening)
                 5e-3);
     EXPECT_NEAR(CellLeft(text->GetGlyphAt(0)), CellLeft(straight.GetGlyphAt(0)), 5e-3);
 }
+
+}  // namespace text_project_file_test

@@ -5,6 +5,8 @@
 
 #include "text/CDV_VrimPropTextViewController_Impl.h"
 
+namespace text_property_view_test {
+
 TEST(TextPropertyView, TabAndBackTabWrapThroughTheFieldsWithoutTheSkew)
 {
     CDV_VrimPropTextViewController_Impl view;
@@ -29,3 +31,5 @@ TEST(TextPropertyView, TheNextFieldIsFocusedLaterUnlessTheFieldHasItsOwnNextView
     EXPECT_FALSE(view.OnFieldEndEditing(&view.m_editSkew, kVrimTextMovementBacktab, false));
     EXPECT_EQ(focused, (std::vector<CDV_Control*>{&view.m_editSize}));
 }
+
+}  // namespace text_property_view_test

@@ -10,6 +10,8 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextRegistration.h"
 
+namespace text_registration_test {
+
 namespace {
 
 class TextRegistrationTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(TextRegistrationTest, FontValuesGoBothWaysBetweenRecordsAndProjectFiles)
 }
 
 }  // namespace
+
+}  // namespace text_registration_test

@@ -10,6 +10,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimTextStyle.h"
 
+namespace text_style_test {
+
 namespace {
 
 // The values a fake glyph carries, and whether it sits in a text.
@@ -195,3 +197,5 @@ TEST_F(TextStyleTest, AssignmentCopiesValuesAndFlagsButNotTheGlyphs)
 }
 
 }  // namespace
+
+}  // namespace text_style_test

@@ -6,6 +6,8 @@
 #include "trace/CDV_VrimControlAutotrace4Palette.h"
 #include "ui/CDV_ControlScrollView.h"
 
+namespace autotrace_palette_test {
+
 namespace
 {
 
@@ -148,3 +150,5 @@ TEST_F(PaletteFixture, WithoutPaletteTheViewIsWhite)
 }
 
 }  // namespace
+
+}  // namespace autotrace_palette_test

@@ -14,6 +14,8 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "trace/AutotraceTestFakes.h"
 
+namespace autotrace_placement_test {
+
 namespace
 {
 
@@ -239,3 +241,5 @@ TEST_F(PlacementFixture, IncludedImageGroupsEachCroppedTraceWithItsOwnCopy)
 }
 
 }  // namespace
+
+}  // namespace autotrace_placement_test

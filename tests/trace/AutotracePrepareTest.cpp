@@ -12,6 +12,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
 
+namespace autotrace_prepare_test {
+
 namespace {
 
 // A 24-bit white picture with a black disc.
@@ -200,3 +202,5 @@ TEST(AutotracePrepare, LoadsThroughTheRegisteredLoader)
     EXPECT_EQ(prepare.m_Crop.bottom, 20);
     EXPECT_EQ(prepare.m_bLoadFailed, 0);
 }
+
+}  // namespace autotrace_prepare_test

@@ -7,6 +7,8 @@
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_ControlScrollView.h"
 
+namespace autotrace_preview_test {
+
 namespace
 {
 
@@ -214,3 +216,5 @@ TEST_F(PreviewFixture, VeilDarkensOutsideTheCropWithoutHandles)
 }
 
 }  // namespace
+
+}  // namespace autotrace_preview_test

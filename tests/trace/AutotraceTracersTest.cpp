@@ -8,6 +8,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
 
+namespace autotrace_tracers_test {
+
 namespace
 {
 
@@ -46,3 +48,5 @@ TEST(AutotraceTracers, ColourLayersWithoutPaletteFail)
 }
 
 }  // namespace
+
+}  // namespace autotrace_tracers_test

@@ -15,6 +15,8 @@
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/image/CDV_Image.h"
 
+namespace image_fx_test {
+
 namespace {
 
 class ImageFxTest : public ::testing::Test
@@ -238,3 +240,5 @@ TEST_F(ImageFxTest, FailedLoadKeepsNoResultAndCommitLeavesTheObject)
 }
 
 }  // namespace
+
+}  // namespace image_fx_test

@@ -20,6 +20,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_TraceOptions.h"
 
+namespace trace_bitmap4_color_test {
+
 namespace {
 
 const std::array<CDV_PaletteEntry, 5> kColours = {{
@@ -220,3 +222,5 @@ TEST(TraceBitmap4Color, WritesOnePathPerLayer)
     ASSERT_NE(red, std::string::npos) << svg;
     EXPECT_LT(blue, red);  // layer "1" first
 }
+
+}  // namespace trace_bitmap4_color_test

@@ -18,6 +18,8 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
+namespace trace_bitmap4_test {
+
 namespace
 {
 struct Buffer
@@ -223,3 +225,5 @@ TEST_F(TraceBitmap4Test, TraceImageReadsTheImagesOwnPixels)
   ASSERT_EQ(SubpathCount(), 1);
   ExpectBounds(Subpath(0), 2, 1, 9, 5);
 }
+
+}  // namespace trace_bitmap4_test

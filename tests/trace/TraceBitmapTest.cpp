@@ -15,6 +15,8 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
+namespace trace_bitmap_test {
+
 namespace
 {
 // A white 24-bit picture; Fill paints rectangles (right and bottom exclusive).
@@ -232,3 +234,5 @@ TEST_F(TraceBitmapTest, ParallelTracesUseTheirOwnTemporaryFiles)
     EXPECT_EQ(tracetest::PathData(vrimtest::ReadBytes(second)), expectedBar);
   }
 }
+
+}  // namespace trace_bitmap_test

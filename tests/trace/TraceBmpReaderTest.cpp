@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 
+namespace trace_bmp_reader_test {
+
 namespace
 {
 void Le(std::string& out, uint64_t value, int bytes)
@@ -206,3 +208,5 @@ TEST_F(TraceBmpReaderTest, FourBitRunLengths)
   ASSERT_EQ(Read(MakeBmp(5, 2, 4, 2, {kBlack, kWhite}, stream)), 0);
   EXPECT_EQ(Picture(m_bitmap), "#.#.#\n.#...\n");
 }
+
+}  // namespace trace_bmp_reader_test

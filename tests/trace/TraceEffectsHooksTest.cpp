@@ -14,6 +14,11 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 #include "trace/image/CDV_Image.h"
+#include <cstring>
+#include "document/CDV_VrimObjectImage.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+
+namespace trace_effects_hooks_test {
 
 using effectstest::PointBox;
 
@@ -63,11 +68,6 @@ TEST(TraceEffectsHooks, BlurTraceOfAThinLineLiesOverItThicker)
     EXPECT_GT(box.maxY - box.minY, 3.0);
 }
 
-#include <cstring>
-
-#include "document/CDV_VrimObjectImage.h"
-#include "effects/CDV_VrimObjectUtilsOffset.h"
-
 // A 96 x 96 picture (one inch at 96 dpi), white with a black 48 x 48 square whose top-left
 // corner is at pixel (24, 24), moved one inch right and two down on the mat.
 TEST(TraceEffectsHooks, OffsetTracesAnImageObjectOverIt)
@@ -96,3 +96,5 @@ TEST(TraceEffectsHooks, OffsetTracesAnImageObjectOverIt)
     std::unique_ptr<CDV_VrimObjectShape> shape(CDV_VrimObjectShape::Create());
     EXPECT_EQ(TraceImageObjectForOffset(shape.get(), params), nullptr);
 }
+
+}  // namespace trace_effects_hooks_test

@@ -14,6 +14,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 
+namespace trace_extrude_test {
+
 using effectstest::PointBox;
 
 TEST(TraceExtrude, SquareSweptHalfAnInchComesBackAsTheSolidsOutline)
@@ -46,3 +48,5 @@ TEST(TraceExtrude, SquareSweptHalfAnInchComesBackAsTheSolidsOutline)
             EXPECT_FALSE(p->m_dX > 100.0 && p->m_dX < 188.0 && p->m_dY > 100.0 && p->m_dY < 188.0)
                 << p->m_dX << "," << p->m_dY;
 }
+
+}  // namespace trace_extrude_test

@@ -19,6 +19,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 
+namespace batch_fcm_drop_view_test {
+
 namespace {
 
 class DropRecorder : public CDV_Dialog
@@ -77,3 +79,5 @@ TEST(BatchFcmDropView, LocalFilesReachTheDialogInOrderAndOthersAreRefused)
   EXPECT_FALSE(area.Drop(&text));
   EXPECT_TRUE(area.dialog.m_files.empty());
 }
+
+}  // namespace batch_fcm_drop_view_test

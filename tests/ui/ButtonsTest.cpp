@@ -30,6 +30,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace buttons_test {
+
 using namespace uitest;
 
 namespace {
@@ -300,3 +302,5 @@ TEST_F(ButtonsTest, TextViewBox)
   box.Show(true);
   EXPECT_FALSE(view->isHidden());
 }
+
+}  // namespace buttons_test

@@ -20,6 +20,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
+namespace controls_test {
+
 using namespace uitest;
 
 TEST(UiTypes, FourCharacterCodesArePackedFromTheirLetters)
@@ -254,3 +256,5 @@ TEST(Controls, ButtonShowsANamedImage)
   EXPECT_TRUE(dialog.m_Ok.SetImageId(3500, 0));
   SetResourceFolderPath("");
 }
+
+}  // namespace controls_test

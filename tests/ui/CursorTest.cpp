@@ -20,6 +20,8 @@
 #include "ui/native/CDVNS_Cursor.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace cursor_test {
+
 using namespace uitest;
 
 namespace {
@@ -236,3 +238,5 @@ TEST_F(CursorTest, OverlayShowsTheCursorItWasGiven)
   view.cursorUpdate();
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
 }
+
+}  // namespace cursor_test

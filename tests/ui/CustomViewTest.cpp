@@ -19,6 +19,8 @@
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 
+namespace custom_view_test {
+
 namespace {
 
 // A control that records what its view passes on and paints itself green.
@@ -266,3 +268,5 @@ TEST(CustomViews, LayoutsCreateTheViewClasses)
   EXPECT_NE(qobject_cast<CDVNS_VrimControlFillNSButton*>(FindWidgetByTag(root.get(), uitest::TagOf("fBtn"))), nullptr);
   EXPECT_NE(qobject_cast<CDVNS_NSColorButton*>(FindWidgetByTag(root.get(), uitest::TagOf("cWel"))), nullptr);
 }
+
+}  // namespace custom_view_test

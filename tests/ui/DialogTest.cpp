@@ -26,6 +26,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
+namespace dialog_test {
+
 using namespace uitest;
 
 namespace {
@@ -377,3 +379,5 @@ TEST_F(DialogTest, SmokeWindowGrabbedToPng)
   if (const char* keep = std::getenv("VRIM_UI_SNAPSHOT_DIR"))
     grabbed.save(QDir(QString::fromUtf8(keep)).filePath("test-window.png"), "PNG");
 }
+
+}  // namespace dialog_test

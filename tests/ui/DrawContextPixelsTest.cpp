@@ -16,6 +16,8 @@
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_Icon.h"
 
+namespace draw_context_pixels_test {
+
 namespace {
 
 const uint8_t* SurfacePixel(CDV_DrawContext& dc, int x, int y)
@@ -382,3 +384,5 @@ TEST(DrawContextPixels, TextLinesAndMeasures)
     for (int x = 0; x < 50; ++x)
       ASSERT_EQ(SurfacePixel(plain, x, y)[3], 0);
 }
+
+}  // namespace draw_context_pixels_test

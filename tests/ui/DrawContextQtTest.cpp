@@ -16,6 +16,8 @@
 #include "ui/native/CDVNS_DrawContextQt.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace draw_context_qt_test {
+
 TEST(DrawContextQt, SurfaceImagesShareThePixels)
 {
   struct Case
@@ -103,3 +105,5 @@ TEST(DrawContextQt, PainterContextDrawsTextLines)
         bottom = std::max(bottom, y);
   EXPECT_EQ(bottom, 29);  // sits on the baseline y = 30
 }
+
+}  // namespace draw_context_qt_test

@@ -17,6 +17,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 
+namespace draw_context_test {
+
 namespace {
 
 // Pixel (x, y) of a 32-bit surface as stored: blue, green, red, alpha.
@@ -453,3 +455,5 @@ TEST(DrawContext, SunkenFrameColours)
   EXPECT_EQ(light.r, 195);
   EXPECT_EQ(light.g, 195);
 }
+
+}  // namespace draw_context_test

@@ -19,6 +19,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace drop_list_test {
+
 using namespace uitest;
 
 namespace {
@@ -301,3 +303,5 @@ TEST_F(DropListTest, ComboBoxListsValuesAndReportsTheEndOfEditing)
   EXPECT_FALSE(unbound.SetText("x"));
   EXPECT_FALSE(unbound.GetText(text));
 }
+
+}  // namespace drop_list_test

@@ -17,6 +17,8 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace export_plt_options_window_test {
+
 namespace {
 
 class ExportPltOptionsWindowTest : public ::testing::Test
@@ -113,3 +115,5 @@ TEST_F(ExportPltOptionsWindowTest, CancelLeavesTheRecord)
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(options.m_nUnitsPerInch, 1016);
 }
+
+}  // namespace export_plt_options_window_test

@@ -31,6 +31,8 @@
 #include "ui/CDV_VrimChooseFolderUI.h"
 #include "ui/native/CDVNS_FileDialog.h"
 
+namespace file_dialog_test {
+
 namespace {
 
 // A panel that answers from a script and keeps the requests it was shown.
@@ -645,3 +647,5 @@ TEST(FileDialogQt, SavePanelRunsOffscreen)
   EXPECT_TRUE(std::filesystem::equivalent(chosen.parent_path(), target.Path()));
   EXPECT_TRUE(std::filesystem::exists(pictureFolder + "/file-dialog.png"));
 }
+
+}  // namespace file_dialog_test

@@ -10,6 +10,8 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_FileTypeList.h"
 
+namespace file_type_list_test {
+
 namespace {
 
 std::vector<std::string> Descriptions(const CDV_FileTypeList& list)
@@ -340,3 +342,5 @@ TEST(FileTypeList, PickingAFormatReplacesTheExtension)
   for (const Case& c : cases)
     EXPECT_EQ(ReplaceFileNameExtension(c.name, c.extension), c.expected) << c.name << " + " << c.extension;
 }
+
+}  // namespace file_type_list_test

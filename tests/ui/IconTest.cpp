@@ -12,6 +12,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"
 
+namespace icon_test {
+
 namespace {
 
 // A resources folder for the test, with PNG files rendered by the program itself.
@@ -188,3 +190,5 @@ TEST(BitmapCanvas, CreateAndRelease)
   canvas.Release();
   EXPECT_EQ(canvas.GetPixelBuffer(), nullptr);
 }
+
+}  // namespace icon_test

@@ -8,6 +8,8 @@
 #include "ui/CDV_BitmapCanvas.h"
 #include "ui/CDV_ImageDrawing.h"
 
+namespace image_drawing_test {
+
 namespace {
 
 // A 1 x 2 RGBA bitmap: a half-transparent red pixel above an opaque blue one.
@@ -72,3 +74,5 @@ TEST(ImageDrawing, DrawsUprightOrFlippedIntoTheCanvas)
     EXPECT_EQ(outside[0] | outside[1] | outside[2], 0);
   }
 }
+
+}  // namespace image_drawing_test

@@ -14,6 +14,8 @@
 
 #include "ui/native/CDVNS_ViewInspector.h"
 
+namespace inspector_test {
+
 namespace {
 
 struct Inspector
@@ -143,3 +145,5 @@ TEST(ViewInspector, FlashCoversVisibleWidgetsAndBeepsForHiddenOnes)
   emit inspector.outline->pressed(row);
   EXPECT_FALSE(inspector.outline->selectionModel()->isSelected(row));
 }
+
+}  // namespace inspector_test

@@ -22,6 +22,8 @@
 #include "ui/native/CDVNS_ControlStaticLink.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace link_test {
+
 using namespace uitest;
 
 namespace {
@@ -231,3 +233,5 @@ TEST_F(LinkTest, LinkCreatedInCode)
   EXPECT_FALSE(orphan.Create(nullptr, TagOf("lnkD"), DV_RECT{0, 0, 10, 10}, "x"));
   EXPECT_EQ(orphan.GetNativePeer(), nullptr);
 }
+
+}  // namespace link_test

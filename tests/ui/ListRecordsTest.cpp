@@ -8,6 +8,8 @@
 #include "ui/CDV_IdTextList.h"
 #include "ui/CDV_VrimLayerPress.h"
 
+namespace list_records_test {
+
 namespace {
 
 // A native item that counts how many of its kind are alive.
@@ -136,3 +138,5 @@ TEST(IdTextList, EntriesByIndex)
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetEntry(0), nullptr);
 }
+
+}  // namespace list_records_test

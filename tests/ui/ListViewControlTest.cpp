@@ -10,6 +10,8 @@
 #include "ui/native/CDVNS_ListView.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace list_view_control_test {
+
 namespace {
 
 void AddRow(CDV_ControlListView& list, int64_t row, const char* name, const char* size, bool tick)
@@ -108,3 +110,5 @@ TEST(ListViewControl, SelectionGoesBothWaysAndTellsOnlyTheUsersChoice)
   list.DeleteAllItems();
   EXPECT_TRUE(list.GetSelectedRows().empty());
 }
+
+}  // namespace list_view_control_test

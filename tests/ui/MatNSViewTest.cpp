@@ -18,6 +18,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 
+namespace mat_ns_view_test {
+
 namespace {
 
 class RecordingEvents : public CDV_VrimMatViewEvents
@@ -307,3 +309,5 @@ TEST(MatNSView, StatusBarGreyFollowsThePalette)
   EXPECT_TRUE(CDVNS_VrimStatusBarView::IsDarkPalette(dark));
   EXPECT_FALSE(CDVNS_VrimStatusBarView::IsDarkPalette(light));
 }
+
+}  // namespace mat_ns_view_test

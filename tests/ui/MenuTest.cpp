@@ -26,6 +26,8 @@
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace menu_test {
+
 using namespace uitest;
 
 namespace {
@@ -655,5 +657,7 @@ TEST_F(ContextMenuTest, MissingOrRefusedMenusLeaveTheMenuUnbound)
   ASSERT_TRUE(vrimtest::WriteBytes(m_folder.Path() + "/Nested.menu", NestedMenus(15)));
   EXPECT_TRUE(menu.AttachToDialog(GetAppInstance(), "Nested", &pane));
 }
+
+}  // namespace menu_test
 
 #include "MenuTest.moc"

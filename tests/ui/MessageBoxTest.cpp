@@ -18,6 +18,8 @@
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
 
+namespace message_box_test {
+
 namespace {
 
 constexpr int64_t kOK = DV_FourCC("ok  ");
@@ -452,3 +454,5 @@ TEST(MessageBoxAlert, ReturnAnswersYesAndEscapeAnswersNo)
   EXPECT_EQ(shown, QStringLiteral("The file cut.svg exists. Replace it?"));
   EXPECT_EQ(AnswerOfKey(Qt::Key_Escape), kNo);
 }
+
+}  // namespace message_box_test

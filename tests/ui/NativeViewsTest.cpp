@@ -17,6 +17,8 @@
 #include "ui/native/CDVNS_NativeViews.h"
 #include "ui/native/CDVNS_ScrollViews.h"
 
+namespace native_views_test {
+
 using namespace uitest;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(ScrollViews, ListViewDeleteKeyAndClicks)
   EXPECT_EQ(list.GetSelectionChangedFrom(), CDVNS_NSListView::kFromCode);
   list.setModel(nullptr);
 }
+
+}  // namespace native_views_test

@@ -27,6 +27,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
+namespace object_move_window_test {
+
 namespace {
 
 // A preview control that paints a red square and counts its draws.
@@ -199,3 +201,5 @@ TEST_F(ObjectMoveWindowTest, CancelEndsWithCancel)
 }
 
 }  // namespace
+
+}  // namespace object_move_window_test

@@ -14,6 +14,8 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace pane_test {
+
 using namespace uitest;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(PaneTest, PopUpPanelIsDismissedByAClickElsewhere)
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(controller->IsCapturingPopUpPanel());
 }
+
+}  // namespace pane_test

@@ -7,6 +7,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimControlPreview.h"
 
+namespace picture_controls_test {
+
 namespace {
 
 std::string TextOf(CDV_ControlEditBox& field)
@@ -94,3 +96,5 @@ TEST(PreviewControl, WithoutAViewThePictureKeepsItsSize)
   EXPECT_EQ(p[1], 0);
   EXPECT_EQ(p[0], 0);
 }
+
+}  // namespace picture_controls_test

@@ -20,6 +20,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 
+namespace please_wait_test {
+
 namespace {
 
 constexpr int64_t kOK = DV_FourCC("ok  ");
@@ -288,3 +290,5 @@ TEST_F(PleaseWaitTest, PicturesOfThePleaseWaitWindowAndAnAlert)
   EXPECT_TRUE(alertPicture.save(QString::fromStdString(folder + "/alert.png")));
   EXPECT_TRUE(informative.contains(QStringLiteral("xxxxxxxxxx")));
 }
+
+}  // namespace please_wait_test

@@ -8,6 +8,8 @@
 
 #include "ui/native/CDVNS_Printer.h"
 
+namespace printer_peer_test {
+
 namespace {
 
 class PageSetupTest : public ::testing::Test
@@ -64,3 +66,5 @@ TEST_F(PageSetupTest, ACancelledDialogLeavesTheFormat)
   EXPECT_EQ(format.m_PaperName, "Letter");
   EXPECT_EQ(holder.GetPMPrintSettings().m_nCopies, 2);
 }
+
+}  // namespace printer_peer_test

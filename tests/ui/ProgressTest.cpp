@@ -11,6 +11,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 
+namespace progress_test {
+
 namespace {
 
 // A bar that counts the redraws it asks for.
@@ -138,3 +140,5 @@ TEST_F(ProgressBarTest, LayoutIndicatorStartsFromItsOwnState)
   EXPECT_EQ(bar.GetMinimum(), 5);
   EXPECT_EQ(bar.GetMaximum(), 40);
 }
+
+}  // namespace progress_test

@@ -16,6 +16,8 @@
 #include "foundation/CDV_String.h"
 #include "ui/native/CDVNS_Clipboard.h"
 
+namespace qt_clipboard_test {
+
 namespace {
 
 constexpr uint32_t kVrm4 = 0x56726D34;  // "Vrm4"
@@ -176,3 +178,5 @@ TEST_F(QtClipboardTest, TheWindowLayerInstallsIt)
 }
 
 }  // namespace
+
+}  // namespace qt_clipboard_test

@@ -15,6 +15,8 @@
 #include "foundation/CDV_String.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 
+namespace qt_platform_test {
+
 namespace {
 
 std::string Text(int stringId, const char* fallback)
@@ -181,3 +183,5 @@ TEST(QtDesktopServices, ScreensMainFirst)
   EXPECT_FALSE(GetDesktopServices().OpenUrl("file:///etc/passwd"));
   EXPECT_FALSE(GetDesktopServices().OpenUrl("javascript:alert(1)"));
 }
+
+}  // namespace qt_platform_test

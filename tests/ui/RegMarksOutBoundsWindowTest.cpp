@@ -13,6 +13,8 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace reg_marks_out_bounds_window_test {
+
 namespace {
 
 class RegMarksOutBoundsWindowTest : public ::testing::Test
@@ -67,3 +69,5 @@ TEST_F(RegMarksOutBoundsWindowTest, CancelEndsWithCancel)
 }
 
 }  // namespace
+
+}  // namespace reg_marks_out_bounds_window_test

@@ -47,6 +47,8 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace small_controls_test {
+
 using namespace uitest;
 
 namespace {
@@ -472,3 +474,5 @@ TEST_F(SmallControlsTest, EveryControlKindDrawsOffscreen)
   EXPECT_FALSE(vrimtest::ReadBytes(path).empty());
   window->hide();
 }
+
+}  // namespace small_controls_test

@@ -22,6 +22,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_SplitBar.h"
 
+namespace split_bar_test {
+
 using namespace uitest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST_F(SplitBarTest, DrawsTheBarAndItsRidges)
   EXPECT_EQ(view.GetGripRect(), QRect(4, 17, 2, 6));
   EXPECT_EQ(shown.pixel(4, 17), kColours[2]);
 }
+
+}  // namespace split_bar_test

@@ -23,6 +23,8 @@
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
+namespace style_window_controllers_test {
+
 namespace {
 
 // A control that paints a red square and counts its draws.
@@ -163,3 +165,5 @@ TEST(StyleWindowControllers, TheLatticeDialogMakesItsWindowPeerByName)
 }
 
 }  // namespace
+
+}  // namespace style_window_controllers_test

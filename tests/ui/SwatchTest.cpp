@@ -15,6 +15,8 @@
 #include "ui/CDV_ColorPickerSwatches.h"
 #include "ui/native/CDVNS_CustomView.h"
 
+namespace swatch_test {
+
 namespace {
 
 // A pen set shaped like the document model's, read through the adapter.
@@ -404,3 +406,5 @@ TEST(SwatchViews, PictureOfTheSwatchControls)
   const std::string target = uitest::PictureFolder(fallback);
   EXPECT_TRUE(picture.save(QString::fromStdString(target + "/swatches.png")));
 }
+
+}  // namespace swatch_test

@@ -17,6 +17,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_Tree.h"
 
+namespace tree_control_test {
+
 using namespace uitest;
 
 namespace {
@@ -340,3 +342,5 @@ TEST(TreeControl, ReleasingTheTreeEmptiesTheView)
   other.WrapNative(AsNativeView(&plain));
   EXPECT_EQ(other.GetNativePeer(), nullptr);
 }
+
+}  // namespace tree_control_test

@@ -18,6 +18,8 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 
+namespace vzk_i_scan_window_controller_test {
+
 namespace {
 
 class InitCountingDialog : public CDV_Dialog
@@ -89,3 +91,5 @@ TEST(VzkIScanWindowController, TheOutletWinsOverAViewTaggedLikeIt)
   controller.DisposeRootView(true);
   uitest::Flush();
 }
+
+}  // namespace vzk_i_scan_window_controller_test

@@ -22,6 +22,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 
+namespace worker_thread_test {
+
 namespace {
 
 // A sleeper that advances a fake clock (in milliseconds) and records who paused; the worker
@@ -352,3 +354,5 @@ TEST(WorkerThreadParams, ResetKeepsTheTextsAndClearsTheRest)
   EXPECT_EQ(params.m_Text1, "first");
   EXPECT_EQ(params.m_Text2, "second");
 }
+
+}  // namespace worker_thread_test

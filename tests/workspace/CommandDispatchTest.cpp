@@ -13,6 +13,8 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
+namespace command_dispatch_test {
+
 namespace {
 
 // A workspace that records what the dispatch called.
@@ -409,3 +411,5 @@ TEST_F(CommandDispatchTest, TheNetworkServiceGoesThroughTheApplicationsHooks)
   // Without the application's network code nothing runs and nothing fails.
   EXPECT_TRUE(m_workspace.SetupLocalNetworkService(true));
 }
+
+}  // namespace command_dispatch_test

@@ -5,6 +5,8 @@
 
 #include "workspace/CDV_VrimToolUI_Draw.h"
 
+namespace draw_tool_points_test {
+
 namespace {
 
 constexpr double kDegToRad = 0.017453292519943295;
@@ -55,3 +57,5 @@ TEST(DrawToolPoints, ConstraintRoundsToMultiplesOf45Degrees)
   EXPECT_DOUBLE_EQ(p.x, 4.0);
   EXPECT_DOUBLE_EQ(p.y, 0.0);
 }
+
+}  // namespace draw_tool_points_test

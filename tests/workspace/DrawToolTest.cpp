@@ -12,6 +12,8 @@
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
 
+namespace draw_tool_test {
+
 using namespace mattest;
 
 namespace {
@@ -399,3 +401,5 @@ TEST(DrawTool, TheNodeToolPushedOverThePenEditsThePathBeingDrawn)
   ASSERT_NE(f.tool->GetDrawnPath(), nullptr);
   EXPECT_EQ(host.GetDrawToolPath(), f.tool->GetDrawnPath());
 }
+
+}  // namespace draw_tool_test

@@ -8,6 +8,8 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 
+namespace edit_commands_test {
+
 using namespace wsedit;
 
 namespace {
@@ -282,3 +284,5 @@ TEST_F(EditUndoTest, PasteCutAndPasteFillAreOneUndoStepEach)
 }
 
 }  // namespace
+
+}  // namespace edit_commands_test

@@ -7,6 +7,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "workspace/CDV_VrimFillPattern.h"
 
+namespace fill_pattern_test {
+
 namespace {
 
 // A pattern whose image is a red block of a given size, or nothing while `fail` is set.
@@ -109,3 +111,5 @@ TEST(FillPattern, FolderWithoutPatternsYieldsNothing)
 }
 
 }  // namespace
+
+}  // namespace fill_pattern_test

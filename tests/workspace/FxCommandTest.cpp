@@ -12,6 +12,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/CDV_VrimWorkspaceImageFxHost.h"
 
+namespace fx_command_test {
+
 using namespace wsedit;
 
 namespace {
@@ -162,3 +164,5 @@ TEST_F(FxCommandTest, OverlayObjectsBelongToThePageAndClearingFreesOnlyOwnedOnes
 }
 
 }  // namespace
+
+}  // namespace fx_command_test

@@ -14,6 +14,8 @@
 #include "effects/fx/CDV_VrimFxDialog_SphericalMap.h"
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
 
+namespace fx_distortion_command_test {
+
 using namespace wsedit;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(FxDistortionCommandTest, SphericalMapStepRedoesToTheMappedShape)
 }
 
 }  // namespace
+
+}  // namespace fx_distortion_command_test

@@ -8,6 +8,8 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDialog_Nest.h"
 
+namespace fx_nest_command_test {
+
 using namespace wsedit;
 
 namespace {
@@ -61,3 +63,5 @@ TEST_F(FxNestCommandTest, OkNestsThePageAsOneUndoStep)
 }
 
 }  // namespace
+
+}  // namespace fx_nest_command_test

@@ -15,6 +15,8 @@
 #include "effects/fx/CDV_VrimFxWrapper.h"
 #include "foundation/CDV_PrefsManager.h"
 
+namespace fx_outline_command_test {
+
 using namespace wsedit;
 
 namespace {
@@ -112,3 +114,5 @@ TEST_F(FxOutlineCommandTest, WrapValuesSurviveARestart)
 }
 
 }  // namespace
+
+}  // namespace fx_outline_command_test

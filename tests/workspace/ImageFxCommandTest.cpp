@@ -10,6 +10,8 @@
 #include "trace/image/CDV_Image.h"
 #include "workspace/CDV_VrimWorkspaceImageFxHost.h"
 
+namespace image_fx_command_test {
+
 using namespace wsedit;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(ImageFxCommandTest, LivePreviewIsTheSharedSetting)
 }
 
 }  // namespace
+
+}  // namespace image_fx_command_test

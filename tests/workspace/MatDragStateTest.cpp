@@ -5,6 +5,8 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "workspace/CDV_VrimMatDragState.h"
 
+namespace mat_drag_state_test {
+
 namespace {
 
 // An undo action that reports its deletion.
@@ -141,3 +143,5 @@ TEST(MatDragState, TheMatViewKeepsOneRecord)
   EXPECT_EQ(f.view->GetDragRecord().m_nDragMode, 0);
   EXPECT_FALSE(f.view->GetDragRecord().IsDragging());
 }
+
+}  // namespace mat_drag_state_test

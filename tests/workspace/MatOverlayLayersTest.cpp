@@ -9,6 +9,8 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 
+namespace mat_overlay_layers_test {
+
 using namespace mattest;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(MatOverlayLayers, WithoutAPageTheObjectIsDeletedNotKept)
 }
 
 }  // namespace
+
+}  // namespace mat_overlay_layers_test

@@ -10,6 +10,8 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
 
+namespace mat_view_test {
+
 using namespace mattest;
 
 // ------------------------------------------------------------------ geometry
@@ -851,3 +853,5 @@ TEST(MatOutputPreview, NodePassesClipGroupsAndFilteredGroups)
   }
   f.view->LeaveOutputPreview();
 }
+
+}  // namespace mat_view_test

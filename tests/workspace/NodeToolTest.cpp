@@ -18,6 +18,8 @@
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/MatViewTestSupport.h"
 
+namespace node_tool_test {
+
 using namespace mattest;
 
 namespace {
@@ -512,3 +514,5 @@ TEST(NodeTool, HoveredNodeIsForgottenWhenNodesAreDeletedOrTheEditEnds)
   EXPECT_EQ(f.tool->GetDragMode(), CDV_VrimToolUI_ArrowNode::kDragNone);
   EXPECT_EQ(f.host->m_nRecorded, 2);
 }
+
+}  // namespace node_tool_test

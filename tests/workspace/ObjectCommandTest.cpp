@@ -4,6 +4,8 @@
 #include "ToolTestSupport.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 
+namespace object_command_test {
+
 namespace {
 
 bool AlignLeftCommand(tooltest::ToolFixture& f)
@@ -88,3 +90,5 @@ TEST(ObjectCommand, AddingAnObjectToThePageIsOneStepThatSelectsIt)
   EXPECT_FALSE(f.owner.AddObjectToPage(nullptr, 0));
   EXPECT_EQ(f.owner.m_vAddedObjectFlags, (std::vector<int64_t>{0, 128, 0}));
 }
+
+}  // namespace object_command_test

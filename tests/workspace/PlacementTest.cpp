@@ -6,6 +6,8 @@
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
+namespace placement_test {
+
 using namespace wsedit;
 
 namespace {
@@ -165,3 +167,5 @@ TEST_F(PlacementTest, ADesignFileIsPlacedAtThePlacementPoint)
 }
 
 }  // namespace
+
+}  // namespace placement_test

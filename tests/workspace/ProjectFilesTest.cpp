@@ -40,6 +40,8 @@
 #include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
+namespace project_files_test {
+
 namespace {
 
 constexpr int kYes = 0;     // buttons of the save-changes question: Yes, Cancel, No
@@ -744,3 +746,5 @@ TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
   m_workspace.OnUndo();
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
 }
+
+}  // namespace project_files_test

@@ -7,6 +7,8 @@
 #include "ToolTestSupport.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
 
+namespace select_tool_test {
+
 namespace {
 
 struct SelectFixture : tooltest::ToolFixture
@@ -341,3 +343,5 @@ TEST(SelectTool, ADoubleClickOnATextChoosesTheTextTool)
   f.view->OnDoubleClick(f.Px(1.5, true), f.Px(1.5, false), 0);
   EXPECT_EQ(f.owner.m_vSelected, std::vector<int32_t>{kDV_ToolText});
 }
+
+}  // namespace select_tool_test

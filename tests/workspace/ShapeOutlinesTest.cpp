@@ -6,6 +6,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/CDV_VrimShapeOutlines.h"
 
+namespace shape_outlines_test {
+
 namespace {
 
 std::vector<CDV_Point> PointsOf(const CDV_VrimPathList& paths)
@@ -129,3 +131,5 @@ TEST(ShapeOutlines, DragRectangles)
   EXPECT_FALSE(IsClickSizedDrag({1, 1}, {1 + 4.1 / 96, 1}));
   EXPECT_FALSE(IsClickSizedDrag({1, 1}, {1, 1 - 4.1 / 96}));
 }
+
+}  // namespace shape_outlines_test

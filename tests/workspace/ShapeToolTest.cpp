@@ -13,6 +13,8 @@
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 
+namespace shape_tool_test {
+
 using namespace mattest;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(ShapeTools, TheDraggedShapeIsPreviewedOverTheScene)
   EXPECT_EQ(Pixel(screen, px, py), Pixel(scene, px, py));
   f.Release(2, 2);
 }
+
+}  // namespace shape_tool_test

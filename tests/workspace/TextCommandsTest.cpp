@@ -6,6 +6,8 @@
 #include "document/GroupingTestFakes.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 
+namespace text_commands_test {
+
 using namespace wsedit;
 
 namespace {
@@ -215,3 +217,5 @@ TEST_F(TextCommandsTest, WindowsRunWithTheirLayoutsAndIds)
                                               "layer(layer1) CDVNS_VrimLayerPropertiesWindowController 2110",
                                               "send IDD_SEND_LAYER 2114"}));
 }
+
+}  // namespace text_commands_test

@@ -3,6 +3,8 @@
 #include "WorkspaceEditTestSupport.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 
+namespace text_entry_test {
+
 using namespace wsedit;
 
 namespace {
@@ -237,3 +239,5 @@ TEST_F(TextEntryTest, ApplyFontFlagsChooseWhatFollows)
 }
 
 }  // namespace
+
+}  // namespace text_entry_test

@@ -17,6 +17,8 @@
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/ToolTestSupport.h"
 
+namespace text_layout_tools_test {
+
 namespace {
 
 class AlertServices : public CDV_HeadlessDesktopServices
@@ -228,3 +230,5 @@ TEST_F(TextLayoutTools, APressInsideAShapeFarFromItsOutlineStartsTheTextAtItsBeg
   EXPECT_NEAR(m_insertion.first, 1.0, 1e-6);
   EXPECT_NEAR(m_insertion.second, 1.0, 1e-6);
 }
+
+}  // namespace text_layout_tools_test

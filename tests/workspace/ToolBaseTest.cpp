@@ -9,6 +9,8 @@
 #include "document/CDV_VrimDocumentHooks.h"
 #include "workspace/CDV_VrimToolUI.h"
 
+namespace tool_base_test {
+
 namespace {
 
 // A tool that writes every protocol call into a shared log.
@@ -209,3 +211,5 @@ TEST(ToolBase, TheViewZoomFollowsTheDocumentsZoom)
   SetViewZoom(before);
   GetDocumentHooks() = saved;
 }
+
+}  // namespace tool_base_test

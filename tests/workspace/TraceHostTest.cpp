@@ -11,6 +11,8 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "workspace/CDV_VrimWorkspaceTraceHost.h"
 
+namespace trace_host_test {
+
 using namespace wsedit;
 
 namespace {
@@ -113,3 +115,5 @@ TEST_F(TraceHostTest, PageHasNoBackgroundToTrace)
 }
 
 }  // namespace
+
+}  // namespace trace_host_test

@@ -30,6 +30,8 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceExport.h"
 
+namespace workspace_export_test {
+
 namespace {
 
 class AlertServices : public CDV_HeadlessDesktopServices
@@ -406,3 +408,5 @@ TEST_F(WorkspaceExportTest, AConfirmedPltWindowWritesThePlotFile)
   EXPECT_TRUE(m_workspace.ExportGCode(CDV_Path(gcode)));
   EXPECT_FALSE(vrimtest::ReadBytes(gcode).empty());
 }
+
+}  // namespace workspace_export_test

@@ -9,6 +9,8 @@
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
+namespace workspace_tools_test {
+
 namespace {
 
 class WorkspaceToolsTest : public wsedit::WorkspaceEditTest
@@ -164,3 +166,5 @@ TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
     EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("mPst"))) << c.toolTakes;
   }
 }
+
+}  // namespace workspace_tools_test

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "cutters/CDV_VrimCutAddBladePreset4Dialog.h"  // the replace question's title
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -25,7 +26,6 @@ inline constexpr const char* kVrimAddPresetWindowClass = "CDVNS_VrimCutAddPreset
 inline constexpr int64_t kVrimAddPresetDialogId = 2148;
 inline constexpr int kVrimStringPresetKindCut = 1060;
 inline constexpr int kVrimStringPresetKindDraw = 1061;
-inline constexpr int kVrimStringReplacePresetTitle = 1266;
 inline constexpr int kVrimStringReplacePresetText = 1267;
 inline constexpr int kVrimStringPresetNameTaken = 1454;
 inline constexpr int kVrimStringPresetNameEmpty = 3074;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kTitleValues = 10001;
-constexpr int64_t kLengthOption = 6;
+constexpr int64_t kExtrasLengthOption = 6;
 constexpr int64_t kCountOption = 4;
 
 }  // namespace
@@ -52,7 +52,7 @@ bool CDV_VrimCutSettings2Pane_Weed::InitControls()
 {
   for (CDV_ControlEditBox* field : {&m_editWidth, &m_editHeight})
   {
-    field->SetDisplayOption(kLengthOption);
+    field->SetDisplayOption(kExtrasLengthOption);
     field->AttachSpinArrows(1, 1000, 1);
   }
   for (CDV_ControlEditBox* field : {&m_editColumns, &m_editRows})
@@ -62,7 +62,7 @@ bool CDV_VrimCutSettings2Pane_Weed::InitControls()
   }
   for (CDV_ControlEditBox* field : {&m_editHSpacing, &m_editVSpacing})
   {
-    field->SetDisplayOption(kLengthOption);
+    field->SetDisplayOption(kExtrasLengthOption);
     field->AttachSpinArrows(0, 100, 0.1);
   }
   return true;

@@ -27,6 +27,11 @@ constexpr double kVrimSensorUnitsPerInch = 1016.0;
 inline double MarkMillimetresToUnits(double mm) { return mm / kVrimMillimetresPerInch * GetUnitsPerInch(); }
 inline double MarkUnitsToMillimetres(double units) { return units / GetUnitsPerInch() * kVrimMillimetresPerInch; }
 inline double MarkMillimetresToInches(double mm) { return mm / kVrimMillimetresPerInch; }
+// Every corner of the marked area.
+constexpr unsigned kAllMarkCorners = kVrimCornerTL | kVrimCornerTR | kVrimCornerBL | kVrimCornerBR;
+// Short forms for the mark tables, which are written in millimetres.
+inline double Mm(double mm) { return MarkMillimetresToUnits(mm); }
+inline double Inches(double mm) { return MarkMillimetresToInches(mm); }
 
 // Orientation value 1 (and no document) is vertical.
 bool IsVerticalMarkDocument(CDV_VrimDocument* document);

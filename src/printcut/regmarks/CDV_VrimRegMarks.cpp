@@ -1,4 +1,5 @@
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 
@@ -16,20 +17,13 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kArmGapInches = 1.0 / 16.0;            // arms start this far from the corner
 constexpr double kDotSideInches = kArmGapInches / 6.0;  // the corner dot
 constexpr double kCrossHairGapInches = 0.07;
 constexpr double kCrossHairDotInches = 0.02;
 constexpr unsigned kArrowGrey = 0xAAAAAA;
-constexpr unsigned kAllCorners = kVrimCornerTL | kVrimCornerTR | kVrimCornerBL | kVrimCornerBR;
 
-bool IsVertical(CDV_VrimDocument* document)
-{
-    return !document || document->m_nOrientation == kVrimOrientationVertical;
-}
 
-double MillimetresToUnits(double mm) { return mm / kMillimetresPerInch * GetUnitsPerInch(); }
 
 void SetName(CDV_VrimObject* object, const char* name)
 {
@@ -44,11 +38,11 @@ unsigned StandardLayoutCorners(int32_t markType, bool vertical)
     switch (markType) {
     case kVrimMarks3t:
     case kVrimMarks3tbr:
-        return kAllCorners & ~(vertical ? kVrimCornerBL : kVrimCornerBR);
+        return kAllMarkCorners & ~(vertical ? kVrimCornerBL : kVrimCornerBR);
     case kVrimMarks3b:
-        return kAllCorners & ~(vertical ? kVrimCornerTR : kVrimCornerTL);
+        return kAllMarkCorners & ~(vertical ? kVrimCornerTR : kVrimCornerTL);
     default:
-        return kAllCorners;
+        return kAllMarkCorners;
     }
 }
 
@@ -91,8 +85,8 @@ bool CDV_VrimRegMarks::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page
     if (!ComputeMarkedArea(document, page, corners, &fromPage))
         return false;
     const double u = GetUnitsPerInch();
-    const double S = MillimetresToUnits(m_dSize);
-    const double Wd = MillimetresToUnits(m_dThick);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double Wd = MarkMillimetresToUnits(m_dThick);
     const double g = kArmGapInches * u;
     const double d = kDotSideInches * u / 2.0;
     for (int corner : {kTL, kTR, kBR, kBL}) {
@@ -112,7 +106,7 @@ bool CDV_VrimRegMarks::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page
     }
     if (fromPage)
         return true;
-    const bool verticalDoc = IsVertical(document);
+    const bool verticalDoc = IsVerticalMarkDocument(document);
     const unsigned kept = StandardLayoutCorners(m_nMarkType, verticalDoc);
     for (int corner : {kTL, kTR, kBL, kBR})
         if (!(kept & (1u << corner))) {
@@ -147,14 +141,14 @@ unsigned CDV_VrimRegMarks::GetBuiltCorners(CDV_VrimDocument* document) const
     for (int i = 0; i < 4; ++i)
         if (marks[i])
             built |= 1u << i;
-    return built ? built : GetLayoutCorners(IsVertical(document));
+    return built ? built : GetLayoutCorners(IsVerticalMarkDocument(document));
 }
 
 void CDV_VrimRegMarks::ComputeCorrection(CDV_VrimDocument* document)
 {
     CDV_VrimPage* page = document ? document->GetCurrentPage() : nullptr;
     if (page && page->m_nRegMarkType == 2) {
-        ApplyMarkCorrection(kAllCorners, true);
+        ApplyMarkCorrection(kAllMarkCorners, true);
         return;
     }
     ApplyMarkCorrection(GetBuiltCorners(document), false);
@@ -178,7 +172,7 @@ void CDV_VrimRegMarks::DrawCrossHair(CDV_DrawContext* ctx, double x, double y)
     if (!ctx)
         return;
     const double u = GetUnitsPerInch();
-    const double g = kCrossHairGapInches, a = m_dSize / kMillimetresPerInch / 2.0;
+    const double g = kCrossHairGapInches, a = m_dSize / kVrimMillimetresPerInch / 2.0;
     ctx->Save();
     ctx->MoveTo((x - g - a) * u, y * u);
     ctx->LineTo((x - g) * u, y * u);
@@ -227,7 +221,7 @@ void CDV_VrimRegMarks_AutoScan::SetDefaults()
 {
     m_dThick = m_dThickDefault;
     m_dSize = m_dSizeDefault;
-    m_dOffset = m_nMarkType == kVrimMarks2bl ? 1.0 / 2.54 : m_dSizeDefault / kMillimetresPerInch;
+    m_dOffset = m_nMarkType == kVrimMarks2bl ? 1.0 / 2.54 : m_dSizeDefault / kVrimMillimetresPerInch;
 }
 
 bool CDV_VrimRegMarks_AutoScan::Clamp(double& field, double value, double low, double high)
@@ -265,9 +259,9 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     GetMarkedAreaCorners(corners);
     const double u = GetUnitsPerInch();
     const double* a = m_rcMarkedArea;
-    const double S = MillimetresToUnits(m_dSize);
-    const double width = MillimetresToUnits(m_dThick);
-    const bool vertical = IsVertical(document);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double width = MarkMillimetresToUnits(m_dThick);
+    const bool vertical = IsVerticalMarkDocument(document);
     for (int corner : {kTL, kTR, kBR, kBL}) {
         const double X = corners[corner].x, Y = corners[corner].y;
         StoreExpected(corner, X, Y);
@@ -331,12 +325,12 @@ void CDV_VrimRegMarks_AutoScan::BuildSegmentMarks(const double area[4], CDV_Vrim
 {
     if (!m_bUseSegmentsY)
         return;
-    const double step = MillimetresToUnits(m_dSegmentY);
+    const double step = MarkMillimetresToUnits(m_dSegmentY);
     // A step under one unit counts as no step (its whole part would divide by zero).
     const int64_t wholeStep = static_cast<int64_t>(std::trunc(step));
     if (!(step > 0.0) || wholeStep <= 0)
         return;
-    const bool alongY = IsVertical(document);
+    const bool alongY = IsVerticalMarkDocument(document);
     const double startEdge = alongY ? area[1] : area[0];
     const double endEdge = alongY ? area[3] : area[2];
     const double L = endEdge - startEdge;
@@ -345,7 +339,7 @@ void CDV_VrimRegMarks_AutoScan::BuildSegmentMarks(const double area[4], CDV_Vrim
         return;
     const int64_t n = wholeLength / wholeStep + (wholeLength % wholeStep != 0 ? 1 : 0);
     double used = L / static_cast<double>(n);
-    m_dSegmentStep = used / GetUnitsPerInch() * kMillimetresPerInch;
+    m_dSegmentStep = used / GetUnitsPerInch() * kVrimMillimetresPerInch;
     double start = startEdge;
     if (m_pCutter && m_pCutter->GetOriginKind() == 3) {
         used = -used;
@@ -353,8 +347,8 @@ void CDV_VrimRegMarks_AutoScan::BuildSegmentMarks(const double area[4], CDV_Vrim
     }
     if (n <= 1)
         return;
-    const double S = MillimetresToUnits(m_dSize);
-    const double width = MillimetresToUnits(m_dThick);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double width = MarkMillimetresToUnits(m_dThick);
     for (int64_t i = 1; i < n; ++i) {
         const double p = start + static_cast<double>(i) * used;
         if (alongY) {

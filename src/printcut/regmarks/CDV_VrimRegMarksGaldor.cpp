@@ -23,8 +23,6 @@ constexpr double kSheetStubMm = 6.0;
 
 using Points = std::vector<CDV_Point>;
 
-double Mm(double mm) { return MarkMillimetresToUnits(mm); }
-double Inches(double mm) { return MarkMillimetresToInches(mm); }
 
 // The values every Galdor set starts with.
 void SetGaldorValues(CDV_VrimRegMarksBase& marks)

@@ -1,4 +1,5 @@
 #include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 
@@ -10,15 +11,9 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr unsigned kTriangleGrey = 0xAAAAAA;
 
-double MillimetresToUnits(double mm) { return mm / kMillimetresPerInch * GetUnitsPerInch(); }
 
-bool IsVertical(CDV_VrimDocument* document)
-{
-    return !document || document->m_nOrientation == kVrimOrientationVertical;
-}
 
 // An L with the fill type and line width a new shape has.
 CDV_VrimObject* NewDefaultWidthL(CDV_Point a, CDV_Point corner, CDV_Point b) { return NewMarkOutline({{a, corner, b}}); }
@@ -50,7 +45,7 @@ bool CDV_VrimRegMarksKnkForce::BuildMarks(CDV_VrimDocument* document, CDV_VrimPa
     if (!ComputeMarkedArea(document, page, corners, &fromPage))
         return false;
     GetMarkedAreaCorners(corners);
-    const double s = MillimetresToUnits(m_dSize);
+    const double s = MarkMillimetresToUnits(m_dSize);
     for (int corner : {kTL, kTR, kBR, kBL})
         StoreExpected(corner, corners[corner].x, corners[corner].y);
     const double L = corners[kTL].x, T = corners[kTL].y, R = corners[kBR].x, B = corners[kBR].y;
@@ -59,7 +54,7 @@ bool CDV_VrimRegMarksKnkForce::BuildMarks(CDV_VrimDocument* document, CDV_VrimPa
     m_pMarkBR = NewDefaultWidthL({R - s, B}, {R, B}, {R, B - s});
     m_pMarkBL = NewDefaultWidthL({L + s, B}, {L, B}, {L, B - s});
     if (!fromPage) {
-        const bool vertical = IsVertical(document);
+        const bool vertical = IsVerticalMarkDocument(document);
         CDV_VrimObject** removed = nullptr;
         if (m_nMarkType == kVrimMarks3t)
             removed = vertical ? &m_pMarkBL : &m_pMarkBR;
@@ -94,7 +89,7 @@ void CDV_VrimRegMarks_AutoScanPazzles::SetDefaults()
     m_nMarkType = kVrimMarks1tr;
     m_dThick = m_dThickDefault;
     m_dSize = m_dSizeDefault;
-    m_dOffset = m_dSizeDefault / kMillimetresPerInch;
+    m_dOffset = m_dSizeDefault / kVrimMillimetresPerInch;
 }
 
 bool CDV_VrimRegMarks_AutoScanPazzles::SetOffset(double inches)
@@ -107,7 +102,7 @@ bool CDV_VrimRegMarks_AutoScanPazzles::SetSize(double mm)
     if (!std::isfinite(mm) || mm > m_dSizeMax)
         return false;
     m_dSize = mm < m_dSizeMin ? m_dSizeDefault : mm;
-    const double least = m_dSize / kMillimetresPerInch;
+    const double least = m_dSize / kVrimMillimetresPerInch;
     if (m_dOffset < least)
         m_dOffset = least;
     return true;
@@ -133,7 +128,7 @@ bool CDV_VrimRegMarks_AutoScanPazzles::BuildMarks(CDV_VrimDocument* document, CD
     if (!ComputeMarkedArea(document, page, rule, area, corners))
         return false;
     const double u = GetUnitsPerInch();
-    const double s = MillimetresToUnits(m_dSize);
+    const double s = MarkMillimetresToUnits(m_dSize);
     const double L = m_rcMarkedArea[0] * u, T = m_rcMarkedArea[1] * u;
     const double R = m_rcMarkedArea[2] * u, B = m_rcMarkedArea[3] * u;
     double x = 0.0, y = 0.0;
@@ -202,8 +197,8 @@ bool CDV_VrimRegMarksVevorCircle::BuildMarks(CDV_VrimDocument* document, CDV_Vri
     if (!ComputeMarkedArea(document, page, rule, area, corners))
         return false;
     GetMarkedAreaCorners(corners);
-    const bool vertical = IsVertical(document);
-    const double s = MillimetresToUnits(m_dSize);
+    const bool vertical = IsVerticalMarkDocument(document);
+    const double s = MarkMillimetresToUnits(m_dSize);
     const double R = corners[kBR].x, B = corners[kBR].y, T = corners[kTL].y;
     // Horizontal pages exchange the top corners.
     const int place[4] = {vertical ? kTL : kTR, vertical ? kTR : kTL, kBL, kBR};

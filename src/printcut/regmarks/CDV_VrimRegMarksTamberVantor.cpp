@@ -1,4 +1,5 @@
 #include "printcut/regmarks/CDV_VrimRegMarksTamberVantor.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -16,15 +17,9 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kArmGap = 6.0;           // drawing units between the centre and each arm
 constexpr double kOutwardShare = 0.6;     // arms pointing away from the area
-constexpr unsigned kAllCorners = kVrimCornerTL | kVrimCornerTR | kVrimCornerBL | kVrimCornerBR;
 
-bool IsVertical(CDV_VrimDocument* document)
-{
-    return !document || document->m_nOrientation == kVrimOrientationVertical;
-}
 
 }  // namespace
 
@@ -55,11 +50,11 @@ unsigned CDV_VrimRegMarksTamberVantor::LayoutCorners(int32_t markType, bool vert
     case kVrimMarks2:
         return vertical ? (kVrimCornerTL | kVrimCornerBR) : (kVrimCornerBL | kVrimCornerTR);
     case kVrimMarks3t:
-        return kAllCorners & ~(vertical ? kVrimCornerBL : kVrimCornerBR);
+        return kAllMarkCorners & ~(vertical ? kVrimCornerBL : kVrimCornerBR);
     case kVrimMarks3b:
-        return kAllCorners & ~(vertical ? kVrimCornerTR : kVrimCornerTL);
+        return kAllMarkCorners & ~(vertical ? kVrimCornerTR : kVrimCornerTL);
     default:
-        return kAllCorners;
+        return kAllMarkCorners;
     }
 }
 
@@ -78,7 +73,7 @@ bool CDV_VrimRegMarksTamberVantor::BuildMarks(CDV_VrimDocument* document, CDV_Vr
         m_nBuildResult = kVrimTamberNoObjects;
         return false;
     }
-    const bool vertical = IsVertical(document);
+    const bool vertical = IsVerticalMarkDocument(document);
     double mw = 0.0, mh = 0.0, H = 0.0, matW = 0.0;
     if (document) {
         document->GetOrientedMaterialSize(&mw, &mh);
@@ -96,7 +91,7 @@ bool CDV_VrimRegMarksTamberVantor::BuildMarks(CDV_VrimDocument* document, CDV_Vr
     if (a[3] > V)
         m_nBuildResult = kVrimTamberBelowMaterial;
 
-    const double h = m_dSize / kMillimetresPerInch * GetUnitsPerInch() / 2.0;
+    const double h = m_dSize / kVrimMillimetresPerInch * GetUnitsPerInch() / 2.0;
     const double out = kOutwardShare * h;
     CDV_VrimObject** slots[4] = {&m_pMarkTL, &m_pMarkTR, &m_pMarkBL, &m_pMarkBR};
     for (int corner : {kTL, kTR, kBR, kBL}) {
@@ -189,7 +184,7 @@ void CDV_VrimRegMarksTamberVantor::ComputeCorrection(CDV_VrimDocument* document)
 {
     CDV_VrimCutPoint expected[4], measured[4];
     GetMarkPositionsInInches(expected, measured);
-    const bool vertical = IsVertical(document);
+    const bool vertical = IsVerticalMarkDocument(document);
     CDV_VrimCutPlacementTransform t;
     bool ok = false;
     if (m_nMarkType == kVrimMarks3t || m_nMarkType == kVrimMarks3b) {

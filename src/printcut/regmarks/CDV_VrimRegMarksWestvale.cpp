@@ -50,7 +50,6 @@ constexpr unsigned kDigitWide[10] = {
 uint64_t g_nJobCounter = 0;
 bool g_bJobCounterLoaded = false;
 
-double Mm(double mm) { return MarkMillimetresToUnits(mm); }
 
 void AddBar(CDV_VrimObject* shape, double left, double top, double right, double bottom)
 {

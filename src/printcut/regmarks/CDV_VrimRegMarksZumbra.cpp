@@ -12,7 +12,6 @@ namespace {
 
 using Points = std::vector<CDV_Point>;
 
-double Inches(double mm) { return MarkMillimetresToInches(mm); }
 
 // Rows of the older settings window: size (bit 1), thickness (bit 2), placement and offset
 // (bit 3); bit 4 is cleared by the Zumbra sets as well.

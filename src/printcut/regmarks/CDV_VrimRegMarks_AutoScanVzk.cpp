@@ -1,4 +1,5 @@
 #include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -14,19 +15,13 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kOvershoot = 10.0;                     // drawing units past a cross's corner
 constexpr double kPageEdgeInset = 30.0 / 25.4;          // inches (offset type 2)
 constexpr double kSheetSide = 305.0 / 25.4;             // the i-Drell calibration sheet (inches)
 constexpr double kSheetInset = 10.0 / 25.4;
 constexpr double kSheetArm = 10.0 / 25.4;
 
-double MillimetresToUnits(double mm) { return mm / kMillimetresPerInch * GetUnitsPerInch(); }
 
-bool IsVertical(CDV_VrimDocument* document)
-{
-    return !document || document->m_nOrientation == kVrimOrientationVertical;
-}
 
 using Lines = std::vector<std::vector<CDV_Point>>;
 
@@ -38,9 +33,9 @@ CDV_VrimRegMarks_AutoScanVzkFamily::CDV_VrimRegMarks_AutoScanVzkFamily(CDV_VrimC
 {
     m_nMarkType = kVrimMarks4;
     SetThickAndSizeLimits(1.0, 1.0, 2.0, sizeDefault, 10.0, 50.0);
-    m_dOffsetDefault = m_dOffset = 5.0 / kMillimetresPerInch;
+    m_dOffsetDefault = m_dOffset = 5.0 / kVrimMillimetresPerInch;
     m_dOffsetMin = 0.0;
-    m_dOffsetMax = 50.0 / kMillimetresPerInch;
+    m_dOffsetMax = 50.0 / kVrimMillimetresPerInch;
     m_bNameMarks = kind != kVzk2;
 }
 
@@ -76,8 +71,8 @@ bool CDV_VrimRegMarks_AutoScanVzkFamily::FindRectangle(CDV_VrimDocument* documen
                                                        double rect[4], bool& fromPage) const
 {
     fromPage = false;
-    const double size = m_dSize / kMillimetresPerInch;
-    const bool vertical = IsVertical(document);
+    const double size = m_dSize / kVrimMillimetresPerInch;
+    const bool vertical = IsVerticalMarkDocument(document);
     if (page && page->m_nRegMarkType == 2) {
         rect[0] = page->m_ptRegTL.x;
         rect[1] = page->m_ptRegTL.y;
@@ -162,8 +157,8 @@ bool CDV_VrimRegMarks_AutoScanVzkFamily::FindRectangle(CDV_VrimDocument* documen
 
 void CDV_VrimRegMarks_AutoScanVzkFamily::BuildCornerMarks(bool vertical, double L, double T, double R, double B)
 {
-    const double S = MillimetresToUnits(m_dSize);
-    const double W = MillimetresToUnits(m_dThick);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double W = MarkMillimetresToUnits(m_dThick);
     const double o = kOvershoot;
     // Shapes per corner; an empty entry is the plain inward L.
     Lines shapes[4];   // TL, TR, BL, BR
@@ -204,8 +199,8 @@ void CDV_VrimRegMarks_AutoScanVzkFamily::BuildCornerMarks(bool vertical, double 
 
 CDV_VrimObjectShape* CDV_VrimRegMarks_AutoScanVzkFamily::NewTick(double x, double y, bool alongX, double inward) const
 {
-    const double S = MillimetresToUnits(m_dSize);
-    const double W = MillimetresToUnits(m_dThick);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double W = MarkMillimetresToUnits(m_dThick);
     if (alongX)
         return NewMarkLines({{{x - S, y}, {x + S, y}}, {{x, y}, {x, y + inward * S}}}, W);
     return NewMarkLines({{{x, y - S}, {x, y + S}}, {{x, y}, {x + inward * S, y}}}, W);
@@ -214,7 +209,7 @@ CDV_VrimObjectShape* CDV_VrimRegMarks_AutoScanVzkFamily::NewTick(double x, doubl
 void CDV_VrimRegMarks_AutoScanVzkFamily::AddTickRun(bool useX, bool vertical, double L, double T, double R, double B,
                                                     double stepMm)
 {
-    const double s = MillimetresToUnits(stepMm);
+    const double s = MarkMillimetresToUnits(stepMm);
     // A step under one unit gives no ticks (its whole part would be 0).
     if (!(s >= 1.0) || !std::isfinite(s))
         return;
@@ -270,7 +265,7 @@ void CDV_VrimRegMarks_AutoScanVzkFamily::AddTickRun(bool useX, bool vertical, do
 bool CDV_VrimRegMarks_AutoScanVzkFamily::BuildSheetMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
     ClearMarks(0);
-    const bool vertical = IsVertical(document);
+    const bool vertical = IsVerticalMarkDocument(document);
     const double u = GetUnitsPerInch();
     double rect[4];
     if (page->m_nRegMarkType == 2) {
@@ -292,7 +287,7 @@ bool CDV_VrimRegMarks_AutoScanVzkFamily::BuildSheetMarks(CDV_VrimDocument* docum
         m_rcMarkedArea[i] = rect[i];
     const double L = rect[0] * u, T = rect[1] * u, R = rect[2] * u, B = rect[3] * u;
     const double S = kSheetArm * u;
-    const double W = MillimetresToUnits(m_dThick);
+    const double W = MarkMillimetresToUnits(m_dThick);
     const double o = kOvershoot;
     const CDV_VrimCutPoint corners[4] = {{L, T}, {R, T}, {L, B}, {R, B}};
     const int crossCorner = vertical ? kTL : kBL;
@@ -339,7 +334,7 @@ bool CDV_VrimRegMarks_AutoScanVzkFamily::BuildMarks(CDV_VrimDocument* document, 
         m_rcMarkedArea[i] = rect[i];
     const double u = GetUnitsPerInch();
     const double L = rect[0] * u, T = rect[1] * u, R = rect[2] * u, B = rect[3] * u;
-    const bool vertical = IsVertical(document);
+    const bool vertical = IsVerticalMarkDocument(document);
     BuildCornerMarks(vertical, L, T, R, B);
     PlaceJobCode(document, page, rect, vertical);
     if (useY)

@@ -13,6 +13,7 @@
 #include "effects/CDV_ZintBarcode.h"
 #include "foundation/CDV_Color.h"
 #include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -31,8 +32,6 @@ constexpr double kTextSize = 6.8;        // mm
 constexpr double kCode39Height = 10.0;   // mm
 constexpr double kCode39Module = 15.1;   // mm per character
 
-double Units(double mm) { return mm / kMmPerInch * GetUnitsPerInch(); }
-double Inches(double mm) { return mm / kMmPerInch; }
 
 CDV_Color Black()
 {
@@ -184,9 +183,9 @@ void CDV_VrimRegMarks_AutoScanVzk2::AddDigitBars(CDV_VrimObject* object, int dig
     if (!shape || digit < 0 || digit > 9)
         return;
     for (int i = 0; i < 5; ++i) {
-        const double left = x + Units(kBarPitch) * i;
-        const double height = Units(kPatterns[digit][i] == 'T' ? kTallBar : kShortBar);
-        AddBar(shape, left, y - height, left + Units(kBarWidth), y);
+        const double left = x + MarkMillimetresToUnits(kBarPitch) * i;
+        const double height = MarkMillimetresToUnits(kPatterns[digit][i] == 'T' ? kTallBar : kShortBar);
+        AddBar(shape, left, y - height, left + MarkMillimetresToUnits(kBarWidth), y);
     }
 }
 
@@ -206,12 +205,12 @@ bool CDV_VrimRegMarks_AutoScanVzk2::BuildDigitCode(const CDV_String& text, CDV_V
     if (!shape)
         return false;
     const std::string digits = text.GetBuffer();
-    AddBar(shape, 0, Units(-22.0), Units(kBarWidth), Units(-5.0));
+    AddBar(shape, 0, MarkMillimetresToUnits(-22.0), MarkMillimetresToUnits(kBarWidth), MarkMillimetresToUnits(-5.0));
     for (size_t i = 0; i < digits.size(); ++i)
-        AddDigitBars(shape, digits[i] - '0', Units(kBarPitch + kDigitPitch * static_cast<double>(i)), Units(-5.0));
-    const double stop = Units(kBarPitch + kDigitPitch * static_cast<double>(digits.size()));
-    AddBar(shape, stop, Units(-22.0), stop + Units(kBarWidth), Units(-5.0));
-    AddBar(shape, 0, Units(-5.0), stop + Units(kBarWidth), 0);
+        AddDigitBars(shape, digits[i] - '0', MarkMillimetresToUnits(kBarPitch + kDigitPitch * static_cast<double>(i)), MarkMillimetresToUnits(-5.0));
+    const double stop = MarkMillimetresToUnits(kBarPitch + kDigitPitch * static_cast<double>(digits.size()));
+    AddBar(shape, stop, MarkMillimetresToUnits(-22.0), stop + MarkMillimetresToUnits(kBarWidth), MarkMillimetresToUnits(-5.0));
+    AddBar(shape, 0, MarkMillimetresToUnits(-5.0), stop + MarkMillimetresToUnits(kBarWidth), 0);
     shape->RecomputeBoundsFromPaths();
     FillBlack(shape);
     CDV_VrimObject* number = NewNumberText(text);

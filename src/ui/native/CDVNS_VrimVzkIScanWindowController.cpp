@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int64_t kTagPreview = DV_FourCC("uPrv");
+constexpr int64_t kTagScanPreview = DV_FourCC("uPrv");
 
 QWidget* FindOutlet(QWidget* root)
 {
@@ -27,7 +27,7 @@ CDVNS_VrimVzkIScanWindowController::~CDVNS_VrimVzkIScanWindowController() = defa
 
 QWidget* CDVNS_VrimVzkIScanWindowController::GetNativeControl(int64_t id)
 {
-  if (id == kTagPreview)
+  if (id == kTagScanPreview)
     return m_controlPreview.data();
   return CDVNS_ControllerBase::GetNativeControl(id);
 }

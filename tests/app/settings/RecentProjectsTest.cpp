@@ -4,6 +4,8 @@
 #include "app/settings/CDV_VrimRecentProjects.h"
 #include "support/TestSupport.h"
 
+namespace recent_projects_test {
+
 namespace {
 
 class RecentProjectsTest : public ::testing::Test
@@ -132,3 +134,5 @@ TEST_F(RecentProjectsTest, RemoveMissingKeepsOrder)
 }
 
 }  // namespace
+
+}  // namespace recent_projects_test

@@ -4,6 +4,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 
+namespace settings_record_test {
+
 namespace {
 
 // Each test gets its own configuration folder and a fresh preferences cache.
@@ -250,3 +252,5 @@ TEST_F(SettingsRecordTest, ListHooksRunInsideTheSameStore)
 }
 
 }  // namespace
+
+}  // namespace settings_record_test

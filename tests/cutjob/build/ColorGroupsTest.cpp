@@ -7,6 +7,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
+namespace color_groups_test {
+
 namespace {
 
 CDV_Color Rgba(uint32_t rgb, double alpha = 1.0)
@@ -117,3 +119,5 @@ TEST(ColorGroups, ImagesAndBounds)
     EXPECT_EQ(groups.GetGroupCount(), 0);
     EXPECT_FALSE(groups.GroupObject(nullptr, 0));
 }
+
+}  // namespace color_groups_test

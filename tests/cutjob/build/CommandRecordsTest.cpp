@@ -10,6 +10,8 @@
 #include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace command_records_test {
+
 using cutjobtest::FakeTool;
 using cutjobtest::IdentityMapping;
 
@@ -282,3 +284,5 @@ TEST(CommandBuilders, OneJobMirroredInHpglAndSilhouette)
     EXPECT_EQ(path->m_vOutput[2].x, 100);
     EXPECT_EQ(path->m_vOutput[2].y, 80);
 }
+
+}  // namespace command_records_test

@@ -15,6 +15,8 @@
 #include "document/ObjectTestShapes.h"
 #include "trace/image/CDV_Image.h"
 
+namespace cut_job_list_test {
+
 using cutjobtest::FakeCutter;
 
 namespace {
@@ -432,3 +434,5 @@ TEST(CutJobBuild, ColorAndMaterialJobsNameTheirPreset)
     ASSERT_EQ(list.BuildJobs(options, &cutter), 2);
     EXPECT_TRUE(Name(list.GetJob(0)) == "< Default >" || Name(list.GetJob(1)) == "< Default >");
 }
+
+}  // namespace cut_job_list_test

@@ -15,6 +15,8 @@
 #include "cutjob/build/CDV_VrimCutWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace cut_order_index_test {
+
 namespace {
 
 // The walk as a scan over every point: the pool is refilled from the band when it runs
@@ -346,3 +348,5 @@ TEST(CutOrderIndex, EntryContainmentAsTheOutlineTest)
     }
     EXPECT_GT(held, 500);
 }
+
+}  // namespace cut_order_index_test

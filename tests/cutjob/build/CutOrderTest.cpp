@@ -14,6 +14,8 @@
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace cut_order_test {
+
 using cutjobtest::FakeCutter;
 using cutjobtest::FakeTool;
 
@@ -333,3 +335,5 @@ TEST(CutOrder, KeptCompoundsNestByBoxes)
     sorter.EmitCommands(&cutter, &b);
     EXPECT_EQ(b.Moves(), (std::vector<std::string>{"move 30,30", "move 0,0"}));
 }
+
+}  // namespace cut_order_test

@@ -5,6 +5,8 @@
 #include "CutJobTestSupport.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 
+namespace hpgl_compensation_test {
+
 using cutjobtest::FakeTool;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(HpglCompensation, MirrorNeitherFlagChangesNothing)
     EXPECT_EQ(m->m_dX, 10);
     EXPECT_EQ(m->m_dY, 180);
 }
+
+}  // namespace hpgl_compensation_test

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace print_cut_marks_test {
+
 namespace {
 
 TEST(PrintCutMarks, ResetClearsTheFlagAndAllSixteenValues)
@@ -24,3 +26,5 @@ TEST(PrintCutMarks, ResetClearsTheFlagAndAllSixteenValues)
 }
 
 }  // namespace
+
+}  // namespace print_cut_marks_test

@@ -22,6 +22,8 @@
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_String.h"
 
+namespace device_dialogs_test {
+
 namespace {
 
 using runnertest::Button;
@@ -580,3 +582,5 @@ TEST(SilhouetteTestCutDialog, TheJogPadsCentreCutsAtOnce)
   EXPECT_EQ(rig.m_Port.Taken(), kTestFigure);
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
 }
+
+}  // namespace device_dialogs_test

@@ -16,6 +16,8 @@
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
+namespace hpgl_controller_base_test {
+
 namespace {
 
 class Controller : public CDV_VrimHpglControllerDialogBase
@@ -200,3 +202,5 @@ TEST_F(HintPages, FilesOutsideTheHintsFolderAreRefused)
 }
 
 }  // namespace
+
+}  // namespace hpgl_controller_base_test

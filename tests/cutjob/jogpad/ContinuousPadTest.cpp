@@ -18,6 +18,8 @@
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 
+namespace continuous_pad_test {
+
 using namespace devtest;
 using namespace padtest;
 
@@ -294,3 +296,5 @@ TEST_F(Vantor2Pad, TheCentreTurnsPenUpOffAndConfirms)
   EXPECT_FALSE(m_Device.m_bPenUp);
   EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{30, 60, 1}}));
 }
+
+}  // namespace continuous_pad_test

@@ -11,6 +11,8 @@
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "devices/core/CDV_VrimJogLimits.h"
 
+namespace hpgl_pad_test {
+
 using namespace devtest;
 using namespace padtest;
 
@@ -273,3 +275,5 @@ TEST_F(HpglPad, ASwitchedOffPadIgnoresPressesAndKeys)
   m_Pad.OnMouseDown(kUpX, kUpY);
   EXPECT_EQ(Writes().size(), 1u);
 }
+
+}  // namespace hpgl_pad_test

@@ -19,6 +19,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 
+namespace pad_view_test {
+
 using namespace devtest;
 using namespace padtest;
 
@@ -163,3 +165,5 @@ TEST(JogPadView, TheVantor2PadFollowsItsViewsSize)
   // The up arrow of the 128-point pad hits.
   EXPECT_EQ(pad.HitTest(64, 24), kVrimPadPartUp);
 }
+
+}  // namespace pad_view_test

@@ -30,6 +30,8 @@
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace cut_order_window_test {
+
 namespace
 {
 
@@ -554,3 +556,5 @@ TEST_F(CutOrderWindow, TheWindowsControlsReachTheDialog)
     dialog.EndDialog(kDV_EndCancel);
   });
 }
+
+}  // namespace cut_order_window_test

@@ -18,6 +18,8 @@
 #include "projectfile/JurnTestSupport.h"
 #include "support/TestSupport.h"
 
+namespace pierce_object_test {
+
 namespace {
 
 // An open straight path of the length (inches) from (1 in, 1 in) to the right.
@@ -224,3 +226,5 @@ TEST_F(PierceFile, RefusesSpacingsThatCannotStep)
 }
 
 }  // namespace
+
+}  // namespace pierce_object_test

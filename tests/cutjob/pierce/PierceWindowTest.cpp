@@ -27,6 +27,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "support/TestSupport.h"
 
+namespace pierce_window_test {
+
 namespace {
 
 // The real undo files inside a private cache folder.
@@ -279,3 +281,5 @@ TEST_F(PierceWindowTest, SelectionReportsTheFirstSpacingAndWhetherOthersDiffer)
 }
 
 }  // namespace
+
+}  // namespace pierce_window_test

@@ -26,6 +26,8 @@
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DialogTimer.h"
 
+namespace cut_runner_test {
+
 using devtest::CapturePort;
 
 namespace {
@@ -542,3 +544,5 @@ TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsRe
   }
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
 }
+
+}  // namespace cut_runner_test

@@ -23,6 +23,8 @@
 #include "ui/CDV_DialogTimer.h"
 #include "ui/CDV_ProcessActivity.h"
 
+namespace progress_window_test {
+
 namespace {
 
 class NoDocumentWorkspace : public CDV_VrimCutWorkspace
@@ -272,3 +274,5 @@ TEST(ColourJobWindow, NumberCountsEntriesAndANamelessJobIsDefault)
 }
 
 }  // namespace
+
+}  // namespace progress_window_test

@@ -22,6 +22,8 @@
 #include "ui/native/CDVNS_ScrollViews.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
+namespace cut_lists_test {
+
 namespace
 {
 
@@ -621,3 +623,5 @@ TEST(CutOrderButton, OpensTheWindowOnlyWithAFirstJob)
   EXPECT_EQ(opener.m_nRuns, 1);
   EXPECT_TRUE(opener.m_bSorterWindow);
 }
+
+}  // namespace cut_lists_test

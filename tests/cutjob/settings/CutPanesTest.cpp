@@ -34,6 +34,8 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 
+namespace cut_panes_test {
+
 using namespace cuttest;
 
 namespace {
@@ -784,3 +786,5 @@ TEST_F(CutPanes, UntickedColourAndTwoByTwoCopiesReachTheCutter)
 }
 
 }  // namespace
+
+}  // namespace cut_panes_test

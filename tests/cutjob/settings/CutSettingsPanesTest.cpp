@@ -13,6 +13,8 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
+namespace cut_settings_panes_test {
+
 using namespace cuttest;
 
 namespace {
@@ -179,3 +181,5 @@ TEST_F(CutSettingsPanes, PreviewLeavesOutWhatTheBladeDoesNotCut)
 }
 
 }  // namespace
+
+}  // namespace cut_settings_panes_test

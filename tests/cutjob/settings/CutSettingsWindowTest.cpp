@@ -23,6 +23,8 @@
 #include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
+namespace cut_settings_window_test {
+
 using namespace cuttest;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
 }
 
 }  // namespace
+
+}  // namespace cut_settings_window_test

@@ -26,6 +26,8 @@
 #include "TextTestFonts.h"
 #include "ui/CDV_DialogTimer.h"
 
+namespace cut_to_cutter_end_to_end_test {
+
 using namespace cuttest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(FirstCut, TypedTextReachesTheCutterAsClosedOutlines)
 }
 
 }  // namespace
+
+}  // namespace cut_to_cutter_end_to_end_test

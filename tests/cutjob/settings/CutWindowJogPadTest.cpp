@@ -6,6 +6,8 @@
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 
+namespace cut_window_jog_pad_test {
+
 using namespace cuttest;
 
 namespace {
@@ -77,3 +79,5 @@ TEST_F(CutWindowJogPad, APadThatDoesNotConnectIsCollapsed)
   EXPECT_TRUE(hidden);
   EXPECT_NE(window->GetBladeMover(), nullptr);
 }
+
+}  // namespace cut_window_jog_pad_test

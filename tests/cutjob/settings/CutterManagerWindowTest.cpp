@@ -15,6 +15,8 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_PrefsManager.h"
 
+namespace cutter_manager_window_test {
+
 using namespace cuttest;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(CutterManagerWindow, RemoveAllEmptiesTheListWithoutDeletingTheFamilies)
 }
 
 }  // namespace
+
+}  // namespace cutter_manager_window_test

@@ -13,6 +13,8 @@
 #include "foundation/CDV_ConfigFile.h"
 #include "foundation/CDV_Platform.h"
 
+namespace general_controls_test {
+
 using namespace grouptest;
 
 namespace {
@@ -429,3 +431,5 @@ TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
   host->WaitForTestConnection();
   EXPECT_EQ(m_device.Calls(), 1);
 }
+
+}  // namespace general_controls_test

@@ -19,6 +19,8 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "ui/CDV_FileDialogPanels.h"
 
+namespace imported_svg_cut_test {
+
 using namespace cuttest;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(ImportedSvgCut, AnImportedSquareReachesTheCutter)
   // Header, one move and four lines in 1016 units per inch, the rewind and the footer.
   EXPECT_EQ(m_Cutter.Taken(), "IN;PA;PU;U1016,1016 D2032,1016 D2032,2032 D1016,2032 D1016,1016 U0,0 !PG;");
 }
+
+}  // namespace imported_svg_cut_test

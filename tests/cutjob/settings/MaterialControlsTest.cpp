@@ -10,6 +10,8 @@
 #include "foundation/CDV_Path.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace material_controls_test {
+
 using namespace grouptest;
 
 namespace {
@@ -369,3 +371,5 @@ TEST_F(MaterialGroupTest, ChoosingThePenHolderSwitchesTheToolToItsPenRecord)
   EXPECT_FALSE(Shown(host->m_editOffset));
   EXPECT_TRUE(host->IsModified());
 }
+
+}  // namespace material_controls_test

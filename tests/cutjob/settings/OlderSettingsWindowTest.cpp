@@ -10,6 +10,8 @@
 #include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 
+namespace older_settings_window_test {
+
 using namespace cuttest;
 
 namespace {
@@ -352,3 +354,5 @@ TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
       });
   EXPECT_EQ(kinds, (std::vector<int64_t>{6, 6, 5, 3, 4, 4}));
 }
+
+}  // namespace older_settings_window_test

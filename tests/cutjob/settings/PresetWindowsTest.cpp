@@ -30,6 +30,8 @@
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_Path.h"
 
+namespace preset_windows_test {
+
 using runnertest::Tagged;
 
 namespace {
@@ -450,3 +452,5 @@ TEST_F(PresetWindows, CustomSizeTakesTwoToFortyInches)
 }
 
 }  // namespace
+
+}  // namespace preset_windows_test

@@ -14,6 +14,8 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 
+namespace save_cut_window_test {
+
 using namespace cuttest;
 
 namespace {
@@ -186,3 +188,5 @@ TEST_F(SaveCutWindow, MarksChoiceGoesToTheDeviceAndLocksTheBarcodeName)
 }
 
 }  // namespace
+
+}  // namespace save_cut_window_test

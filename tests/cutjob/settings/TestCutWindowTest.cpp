@@ -8,6 +8,8 @@
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
 
+namespace test_cut_window_test {
+
 using namespace cuttest;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(TestConnectionWindow, CancelRunsNoTestAndOkRunsIt)
   host.WaitForTestConnection();
   EXPECT_EQ(device.Calls(), 1);
 }
+
+}  // namespace test_cut_window_test

@@ -15,6 +15,8 @@
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "document/CDV_VrimTileSet.h"
 
+namespace tile_controls_test {
+
 using tiletest::FakeHost;
 
 namespace {
@@ -355,3 +357,5 @@ TEST(TilingHooks, ReorderingTheListRenumbersTheTileJobs)
   EXPECT_EQ(lefts, (std::vector<int64_t>{96, 0}));
   GetCutJobHooks() = saved;
 }
+
+}  // namespace tile_controls_test

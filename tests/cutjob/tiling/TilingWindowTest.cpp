@@ -19,6 +19,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace tiling_window_test {
+
 using tiletest::FakeHost;
 using tiletest::NewRect;
 
@@ -325,3 +327,5 @@ TEST_F(TilingWindow, AStepOfTheCountFieldIsTakenLikeTheEndOfEditing)
   EXPECT_EQ(tiles, 3);
   EXPECT_EQ(rows, 2);
 }
+
+}  // namespace tiling_window_test

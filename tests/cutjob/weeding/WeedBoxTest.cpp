@@ -13,6 +13,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace weed_box_test {
+
 using weedtest::Ring;
 using weedtest::Square;
 
@@ -251,3 +253,5 @@ TEST(WeedBox, NoBorderAndNoLinesMakeNoShape)
 }
 
 }  // namespace
+
+}  // namespace weed_box_test

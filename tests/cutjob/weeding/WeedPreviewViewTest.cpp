@@ -17,6 +17,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 
+namespace weed_preview_view_test {
+
 namespace {
 
 class RecordingControl : public CDV_Control, public CDV_CustomViewEvents
@@ -73,3 +75,5 @@ TEST(WeedPreviewView, RegisteredFlippedAndPassingTheMouse)
 }
 
 }  // namespace
+
+}  // namespace weed_preview_view_test

@@ -31,6 +31,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 
+namespace weed_window_test {
+
 namespace {
 
 // The real undo files inside a private cache folder, and "weed_bo" put back afterwards.
@@ -346,3 +348,5 @@ TEST_F(WeedWindowTest, OkAddsTheRedShapeAsOneUndoStep)
 }
 
 }  // namespace
+
+}  // namespace weed_window_test

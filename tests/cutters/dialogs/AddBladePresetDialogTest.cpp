@@ -19,6 +19,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace add_blade_preset_dialog_test {
+
 namespace {
 
 template <typename T>
@@ -175,3 +177,5 @@ TEST_F(AddBladePresetDialogTest, ANameInAnotherCaseReplacesTheUserPresetAfterThe
 }
 
 }  // namespace
+
+}  // namespace add_blade_preset_dialog_test

@@ -14,6 +14,8 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "support/TestSupport.h"
 
+namespace reg_marks_base_test {
+
 namespace {
 
 CDV_VrimObjectShape* NewSquare(double left, double top, double side)
@@ -354,3 +356,5 @@ TEST(CutCorrection, FourMarksPrintTheScaleLines)
     EXPECT_NEAR(t.m_dScaleX, 1.01, 1e-12);
     EXPECT_NEAR(t.m_dOffsetX, 0.05, 1e-12);
 }
+
+}  // namespace reg_marks_base_test

@@ -3,6 +3,8 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
+namespace reg_marks_test {
+
 TEST(CutCorrection, ResetRestoresIdentityAndClearsTheFourMarkData)
 {
     SetCutCalibrationTransform(0.5, 0.25, 2.0, 3.0, 90.0, 1.0, 2.0);
@@ -90,3 +92,5 @@ TEST(RegMarksRegistry, CreatesRegisteredClassesOnly)
     RegisterRegMarksClass("CDV_VrimRegMarksTerrak", nullptr);
     EXPECT_EQ(CreateRegMarks("CDV_VrimRegMarksTerrak", owner), nullptr);
 }
+
+}  // namespace reg_marks_test

@@ -10,6 +10,8 @@
 #include "devices/bluetooth/CDV_BluetoothReceiveBuffer.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetooth.h"
 
+namespace bluetooth_classic_tests {
+
 using vrimtest::FakeClassicBus;
 
 namespace {
@@ -264,3 +266,5 @@ TEST(BluetoothManagerInstanceTest, TheProcessWideManagerIsMadeOnce)
   EXPECT_EQ(CDV_BluetoothManager::GetInstance(), first);
   EXPECT_EQ(first->GetDeviceCount(), 0u);
 }
+
+}  // namespace bluetooth_classic_tests

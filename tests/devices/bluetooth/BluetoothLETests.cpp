@@ -10,6 +10,8 @@
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetoothLE.h"
 #include "foundation/CDV_Sleeper.h"
 
+namespace bluetooth_le_tests {
+
 using vrimtest::FakeLEBus;
 
 namespace {
@@ -350,3 +352,5 @@ TEST(BluetoothLEPollTest, PollUntilChecksBeforeEachPause)
   EXPECT_EQ(clock.NowMs(), 200u + 300u);
   SetSleeper(nullptr);
 }
+
+}  // namespace bluetooth_le_tests

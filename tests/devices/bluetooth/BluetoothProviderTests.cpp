@@ -11,6 +11,8 @@
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetooth.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetoothLE.h"
 
+namespace bluetooth_provider_tests {
+
 namespace {
 
 // A port object whose search is the Bluetooth attempt alone.
@@ -99,3 +101,5 @@ TEST(BluezWithoutBusTest, NothingStartsAndNothingHangs)
   EXPECT_FALSE(classic.OpenChannel("/org/bluez/hci0/dev_00"));
   EXPECT_FALSE(classic.WriteSync("/org/bluez/hci0/dev_00", reinterpret_cast<const uint8_t*>("x"), 1));
 }
+
+}  // namespace bluetooth_provider_tests

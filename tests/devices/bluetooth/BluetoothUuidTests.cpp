@@ -4,6 +4,8 @@
 #include "devices/bluetooth/CDV_BluetoothUuid.h"
 #include "devices/bluetooth/CDV_BluezBuses.h"
 
+namespace bluetooth_uuid_tests {
+
 TEST(BluetoothUuidTest, TextsBecomeShortOrFullUpperCaseForms)
 {
   struct Case
@@ -51,3 +53,5 @@ TEST(BluezAddressTest, AddressTextsGiveSixBytes)
   EXPECT_FALSE(ParseBluetoothAddress("00:1A:7D:DA:71:13:", address));
   EXPECT_FALSE(ParseBluetoothAddress("00-1A-7D-DA-71-13", address));
 }
+
+}  // namespace bluetooth_uuid_tests

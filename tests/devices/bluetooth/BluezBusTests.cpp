@@ -14,6 +14,8 @@
 #include "FakeBluez.h"
 #include "devices/bluetooth/CDV_BluezBuses.h"
 
+namespace bluez_bus_tests {
+
 using vrimtest::FakeBluez;
 
 namespace {
@@ -232,3 +234,5 @@ TEST_F(BluezBusTest, ClassicInquiryAndSerialPortChannel)
   EXPECT_TRUE(events.lines.WaitFor("complete"));
   EXPECT_TRUE(WaitJournal([](const FakeBluez::Journal& j) { return Called(j, "Adapter1.StopDiscovery"); }));
 }
+
+}  // namespace bluez_bus_tests

@@ -2,6 +2,8 @@
 
 #include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
 
+namespace ecraft_builder_tests {
+
 namespace {
 
 std::vector<int> Kinds(const CDV_VrimEcraftCommandBuilder& b)
@@ -49,3 +51,5 @@ TEST(EcraftBuilder, RecordsActionsAndMirror)
 }
 
 }  // namespace
+
+}  // namespace ecraft_builder_tests

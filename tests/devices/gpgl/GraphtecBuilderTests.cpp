@@ -2,6 +2,8 @@
 
 #include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
 
+namespace graphtec_builder_tests {
+
 namespace {
 
 TEST(GraphtecBuilder, CurvesFlattenByLength)
@@ -54,3 +56,5 @@ TEST(GraphtecBuilder, MirrorsAboutTheBoxCentreOnlyWhenAsked)
 }
 
 }  // namespace
+
+}  // namespace graphtec_builder_tests

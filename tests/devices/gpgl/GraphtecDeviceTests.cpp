@@ -6,6 +6,8 @@
 #include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 
+namespace graphtec_device_tests {
+
 using namespace gpgltest;
 
 namespace {
@@ -348,3 +350,5 @@ TEST(GraphtecConnect, OpensThePortWithTheMatInMachineUnitsOrSaysNotFound)
 }
 
 }  // namespace
+
+}  // namespace graphtec_device_tests

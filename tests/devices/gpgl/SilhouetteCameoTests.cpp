@@ -3,6 +3,8 @@
 #include "GpglTestSupport.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
 
+namespace silhouette_cameo_tests {
+
 using namespace gpgltest;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(PortraitTest, HeaderAndCarrierOffset)
 }
 
 }  // namespace
+
+}  // namespace silhouette_cameo_tests

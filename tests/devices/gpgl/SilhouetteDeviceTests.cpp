@@ -9,6 +9,8 @@
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "devices/transport/TransportTestSupport.h"
 
+namespace silhouette_device_tests {
+
 using namespace gpgltest;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(SilhouetteOverTcp, NoListenerMeansDeviceNotFound)
 }
 
 }  // namespace
+
+}  // namespace silhouette_device_tests

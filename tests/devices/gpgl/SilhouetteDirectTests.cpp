@@ -8,6 +8,8 @@
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCurio.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
 
+namespace silhouette_direct_tests {
+
 using namespace gpgltest;
 
 namespace {
@@ -566,3 +568,5 @@ TEST(SilhouetteDeviceClasses, EachMachineHasItsOwnPortObject)
 }
 
 }  // namespace
+
+}  // namespace silhouette_direct_tests

@@ -12,6 +12,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "trace/image/CDV_ImageJpg.h"
 
+namespace knk_force_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -551,3 +553,5 @@ TEST(KnkForce, AfterCutActions)
 }
 
 }  // namespace
+
+}  // namespace knk_force_device_tests

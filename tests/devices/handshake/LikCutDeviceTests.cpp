@@ -5,6 +5,8 @@
 #include "devices/handshake/CDV_VrimStatusSink.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
+namespace lik_cut_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -259,3 +261,5 @@ TEST(LikCut, EndedConnectionStopsTheCutEndWaitAndEjects)
 }
 
 }  // namespace
+
+}  // namespace lik_cut_device_tests

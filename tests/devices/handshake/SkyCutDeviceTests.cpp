@@ -9,6 +9,8 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
+namespace sky_cut_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -405,3 +407,5 @@ TEST(Siser, RewindAndToolChange)
 }
 
 }  // namespace
+
+}  // namespace sky_cut_device_tests

@@ -8,6 +8,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
+namespace terrak_printer_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -468,3 +470,5 @@ TEST(TerrakPrinter, SubModelZeroMarkRunWaitsForTheSheet)
 }
 
 }  // namespace
+
+}  // namespace terrak_printer_device_tests

@@ -9,6 +9,8 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
+namespace zumbra_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -350,3 +352,5 @@ TEST(Zumbra, MatStateFromTheStatusReply)
 }
 
 }  // namespace
+
+}  // namespace zumbra_device_tests

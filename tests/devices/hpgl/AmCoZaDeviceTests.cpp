@@ -11,6 +11,8 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 
+namespace am_co_za_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(AmCoZaDevice, TheCatalogueFamilyMakesItsDevice)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceAmCoZa*>(device.get()), nullptr);
   EXPECT_EQ(device->m_pCutter, &cutter);
 }
+
+}  // namespace am_co_za_device_tests

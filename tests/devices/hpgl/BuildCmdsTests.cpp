@@ -5,6 +5,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
+namespace build_cmds_tests {
+
 using namespace devtest;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(BuildCmds, ARealJobReachesThePort)
   EXPECT_EQ(device.m_Capture.Taken(),
             "IN;PA;PU;U1016,1016 D2032,1016 D2032,2032 D1016,2032 D1016,1016 U1016,1016 !PG;");
 }
+
+}  // namespace build_cmds_tests

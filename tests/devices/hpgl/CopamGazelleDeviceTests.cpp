@@ -11,6 +11,8 @@
 #include "devices/families/CDV_VrimDeviceCopam.h"
 #include "devices/families/CDV_VrimDeviceGazelle.h"
 
+namespace copam_gazelle_device_tests {
+
 using namespace devtest;
 
 TEST(CopamDevice, StreamAndFinish)
@@ -150,3 +152,5 @@ TEST(GazelleDevice, FinishWithoutHeaderAndStart)
   g_nLaserOffsetX = 0;
   g_nLaserOffsetY = 0;
 }
+
+}  // namespace copam_gazelle_device_tests

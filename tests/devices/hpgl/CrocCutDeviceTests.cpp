@@ -11,6 +11,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceCrocCut.h"
 
+namespace croc_cut_device_tests {
+
 using namespace devtest;
 
 TEST(CrocCutDevice, ConstructionAndPort)
@@ -180,3 +182,5 @@ TEST(CrocCutDevice, TheCatalogueFamilyMakesIt)
   EXPECT_EQ(croc->m_pCutter, &cutter);
   EXPECT_EQ(cutter.DisplayToDeviceSpeed(500), 500);
 }
+
+}  // namespace croc_cut_device_tests

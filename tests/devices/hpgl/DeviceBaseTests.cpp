@@ -6,6 +6,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
+namespace device_base_tests {
+
 using namespace devtest;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(DeviceBase, AdvanceAfterTheLastSegmentColumn)
   EXPECT_EQ(device.m_Capture.Taken(), "U1200,-100 !PG;");
   EXPECT_EQ(device.m_nSavedY, 300);
 }
+
+}  // namespace device_base_tests

@@ -5,6 +5,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
+namespace family_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -359,3 +361,5 @@ TEST(FamilyForms, VinylExpressTests)
       EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU0,2500;", "PU0,0;", " !PG;"}));
   }
 }
+
+}  // namespace family_device_tests

@@ -12,6 +12,8 @@
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimFourMarkExchange.h"
 
+namespace four_mark_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(FourMarkDevices, BlackCatLaserStartAndCougarProOrigin)
   EXPECT_EQ(device->m_nOriginX, x + 40);
   EXPECT_EQ(device->m_nOriginY, y - 30);
 }
+
+}  // namespace four_mark_device_tests

@@ -11,6 +11,8 @@
 #include "devices/families/CDV_VrimDeviceGaldor.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 
+namespace galdor_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -285,3 +287,5 @@ TEST(GaldorDevices, TheFamiliesMakeThem)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldor*>(galdor.get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldorCraft*>(craft.get()), nullptr);
 }
+
+}  // namespace galdor_device_tests

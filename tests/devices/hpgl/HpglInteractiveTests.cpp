@@ -4,6 +4,8 @@
 
 #include "DeviceTestSupport.h"
 
+namespace hpgl_interactive_tests {
+
 using namespace devtest;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(HpglInteractive, AdvanceAndRewindWaitsForTheUser)
   EXPECT_EQ(progress.m_vEvents, (std::vector<std::string>{"cancel off", "rewind on"}));
   EXPECT_EQ(device.m_nRewindX, -2016);
 }
+
+}  // namespace hpgl_interactive_tests

@@ -5,6 +5,8 @@
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 
+namespace hpgl_run_tests {
+
 using namespace devtest;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(HpglRun, KeptConnectionWaitsForDone)
   ASSERT_TRUE(device.SendJob(f.Run(), &progress));
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003, 1503}));
 }
+
+}  // namespace hpgl_run_tests

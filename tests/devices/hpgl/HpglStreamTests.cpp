@@ -4,6 +4,8 @@
 
 #include "DeviceTestSupport.h"
 
+namespace hpgl_stream_tests {
+
 using namespace devtest;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(HpglStream, BandClippingCutsAtEveryEdge)
   // last segment enters across the x limit at (100,50).
   EXPECT_EQ(probe.m_Capture.Taken(), "U50,50 D50,100 U100,50 D80,50 ");
 }
+
+}  // namespace hpgl_stream_tests

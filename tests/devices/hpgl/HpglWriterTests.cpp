@@ -3,6 +3,8 @@
 
 #include "DeviceTestSupport.h"
 
+namespace hpgl_writer_tests {
+
 using namespace devtest;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(PlotFile, EveryWriteGoesToTheFile)
   device.ClosePlotFile();
   EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("plot.plt")), std::string(10, 'p'));
 }
+
+}  // namespace hpgl_writer_tests

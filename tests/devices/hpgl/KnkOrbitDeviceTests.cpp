@@ -10,6 +10,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 
+namespace knk_orbit_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -292,3 +294,5 @@ TEST(KnkOrbitDevice, OriginByOrbitAndCutModeRoundedAwayFromZero)
     EXPECT_EQ(device.m_nOriginY, c.y) << c.orbitMode << " " << c.cutMode;
   }
 }
+
+}  // namespace knk_orbit_device_tests

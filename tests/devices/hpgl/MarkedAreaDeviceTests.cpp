@@ -15,6 +15,8 @@
 #include "devices/families/CDV_VrimDeviceMyCut.h"
 #include "devices/families/CDV_VrimDeviceVinyl4.h"
 
+namespace marked_area_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -450,3 +452,5 @@ TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
     port.m_pSlots[c.slot] = nullptr;
   }
 }
+
+}  // namespace marked_area_device_tests

@@ -8,6 +8,8 @@
 #include "FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDevicePelliton.h"
 
+namespace pelliton_device_tests {
+
 using namespace devtest;
 
 TEST(PellitonDevice, ConnectionsOpenByModel)
@@ -142,3 +144,5 @@ TEST(PellitonDevice, TcScanSearchesWithTheMachineAndSkipsWithoutMarkSet)
   EXPECT_TRUE(device->ScanRegMarks(&progress));
   EXPECT_TRUE(port.m_vWrites.empty());
 }
+
+}  // namespace pelliton_device_tests

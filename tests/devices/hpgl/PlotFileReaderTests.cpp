@@ -7,6 +7,8 @@
 #include "DeviceTestSupport.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
+namespace plot_file_reader_tests {
+
 using namespace devtest;
 
 TEST(PlotFileReader, Hp2xxReadsAFamilyPlotFile)
@@ -33,3 +35,5 @@ TEST(PlotFileReader, Hp2xxReadsAFamilyPlotFile)
   EXPECT_NE(text.find("Coordinate range: (0, 0) ... (1016, 1016)"), std::string::npos) << text;
   EXPECT_NE(vrimtest::ReadBytes(eps).find("%%BoundingBox"), std::string::npos);
 }
+
+}  // namespace plot_file_reader_tests

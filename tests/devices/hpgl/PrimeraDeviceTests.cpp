@@ -11,6 +11,8 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimDevicePrimera.h"
 
+namespace primera_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(PrimeraDevice, ToolChangeLiftsThePenAndSpeedCommands)
   EXPECT_EQ(port.Taken(), "U0,0;!PG; ");
   device.m_pPort = nullptr;
 }
+
+}  // namespace primera_device_tests

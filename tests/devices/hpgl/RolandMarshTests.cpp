@@ -6,6 +6,8 @@
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 
+namespace roland_marsh_tests {
+
 using namespace devtest;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(MarkSteps, SensorStepSearchesAndAFailedSearchFailsTheStep)
   progress.m_bCancelled = true;
   EXPECT_FALSE(vevor->ScanRegMarks(&progress));
 }
+
+}  // namespace roland_marsh_tests

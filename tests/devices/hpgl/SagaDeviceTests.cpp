@@ -15,6 +15,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 
+namespace saga_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -264,3 +266,5 @@ TEST(SagaDevice, TheCatalogueFamiliesMakeIt)
     EXPECT_NE(dynamic_cast<CDV_VrimDeviceSaga*>(device.get()), nullptr) << cutter->m_strDisplayName.GetBuffer();
   }
 }
+
+}  // namespace saga_device_tests

@@ -9,6 +9,8 @@
 #include "FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 
+namespace segment_mark_scan_tests {
+
 using namespace devtest;
 
 namespace {
@@ -408,3 +410,5 @@ TEST(SegmentMarkScan, EdgesThatDoNotMeetStoreNothing)
   EXPECT_FALSE(device.ScanSegmentMarks(&marks));
   device.m_pPort = nullptr;
 }
+
+}  // namespace segment_mark_scan_tests

@@ -5,6 +5,8 @@
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/transport/TransportTestSupport.h"
 
+namespace serial_run_tests {
+
 using namespace devtest;
 
 TEST(SerialRun, GoldenBytesReachTheMachineEnd)
@@ -34,3 +36,5 @@ TEST(SerialRun, GoldenBytesReachTheMachineEnd)
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003, 1503}));
   EXPECT_FALSE(device.m_Port.HasTransport());
 }
+
+}  // namespace serial_run_tests

@@ -6,6 +6,8 @@
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
+namespace settings_classes_tests {
+
 using namespace devtest;
 
 namespace {
@@ -183,3 +185,5 @@ TEST(HpglSettings, TwoToolModelsHaveSecondManagers)
   CDV_VrimCutterSettings_LikCutS41 s41(&cutter, "S41");
   EXPECT_EQ(s41.GetMaterialPresets(1), s41.GetMaterialPresets(0));
 }
+
+}  // namespace settings_classes_tests

@@ -18,6 +18,8 @@
 #include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/CDV_VrimDeviceSilverBullet.h"
 
+namespace small_family_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -322,3 +324,5 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[5].get()), nullptr);
   EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
 }
+
+}  // namespace small_family_device_tests

@@ -13,6 +13,8 @@
 #include "devices/families/CDV_VrimDeviceMimaki.h"
 #include "devices/families/CDV_VrimDeviceSumma.h"
 
+namespace summa_mimaki_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -377,3 +379,5 @@ TEST(SummaMimakiDevices, MarkOriginFromTheMarkedAreaAndTheSensorRule)
     f.m_Cutter.m_Settings.m_nMarkMode = 1;
   }
 }
+
+}  // namespace summa_mimaki_device_tests

@@ -14,6 +14,8 @@
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 
+namespace terrak_knk_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -403,3 +405,5 @@ TEST(TerrakDevice, RunOfAKnkZingAirJob)
   // The run's header and footer by the sub-model; the speed block belongs to Initialize.
   EXPECT_EQ(device.m_Capture.Taken(), "ZG;PN1;PA;SLF;U0,0;D1016,0;U0,0; !PG;");
 }
+
+}  // namespace terrak_knk_device_tests

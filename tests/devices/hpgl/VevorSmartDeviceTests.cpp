@@ -10,6 +10,8 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 
+namespace vevor_smart_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(VevorSmartDevice, ConnectionTestPattern)
             (std::vector<std::string>{"IN;\r\nSP1;", "PU0,500;", "PU0,0;", "SP2;PU0,0;PG;"}));
   EXPECT_EQ(device.m_nPacketSize, 5000);
 }
+
+}  // namespace vevor_smart_device_tests

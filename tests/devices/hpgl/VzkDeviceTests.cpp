@@ -14,6 +14,8 @@
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimDeviceVzkIDrell.h"
 
+namespace vzk_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -611,3 +613,5 @@ TEST(VzkDevice, FinishEndsTheSessionOnce)
   EXPECT_EQ(other.m_Capture.Taken(), kR99 + "IN;PA;SP0;VS15;");
   EXPECT_TRUE(other.m_bHeaderSent);
 }
+
+}  // namespace vzk_device_tests

@@ -12,6 +12,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceWestvale.h"
 
+namespace westvale_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -410,3 +412,5 @@ TEST(WestvaleDevice, ShortStreamWithFinish)
     EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{2000}) << c.subModel;
   }
 }
+
+}  // namespace westvale_device_tests

@@ -9,6 +9,8 @@
 #include "FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
 
+namespace westvale_kw_cutter_tests {
+
 using namespace devtest;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(WestvaleKWCutter, FinishSpeedAndCross)
   device->DrawCross();
   EXPECT_EQ(port.Taken(), "PU300,500;PD700,500;PU500,300;PD500,700;PU500,500;");
 }
+
+}  // namespace westvale_kw_cutter_tests

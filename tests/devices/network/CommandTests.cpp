@@ -10,6 +10,8 @@
 #include "devices/network/CDV_LocalNetworkCommand.h"
 #include "foundation/CDV_Crypto.h"
 
+namespace command_tests {
+
 using namespace nettest;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(AuthCommand, MakeResponseDrawsAFourDigitChallenge)
   EXPECT_EQ(auth.m_Challenge, "7");
   EXPECT_EQ(auth.m_Response, Sha256Hex("73pw", EDV_HexCase::Upper));
 }
+
+}  // namespace command_tests

@@ -13,6 +13,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_SecretStore.h"
 
+namespace receiver_tests {
+
 using namespace nettest;
 
 namespace {
@@ -194,3 +196,5 @@ TEST_F(ReceiverTest, ASessionSentByTheSendingTransportRunsOnTheReceivingSide)
   EXPECT_EQ(m_Run.commands, (std::vector<std::string>{"IN;", std::string(5000, 'P')}));
   EXPECT_TRUE(transport.Close());
 }
+
+}  // namespace receiver_tests

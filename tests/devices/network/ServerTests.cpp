@@ -10,6 +10,8 @@
 #include "devices/network/CDV_LocalNetworkServer.h"
 #include "devices/network/CDV_LocalNetworkServers.h"
 
+namespace server_tests {
+
 using namespace nettest;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(ServerTest, AWholeBlockGoesOutWhenThePeerTakesItSlowly)
   EXPECT_TRUE(received == block);
   close(client);
 }
+
+}  // namespace server_tests

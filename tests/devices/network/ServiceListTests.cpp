@@ -5,6 +5,8 @@
 #include "devices/network/CDV_LocalNetworkServiceList.h"
 #include "foundation/CDV_String.h"
 
+namespace service_list_tests {
+
 namespace {
 
 CDV_LocalNetworkService* MakeService(const char* name, const char* host)
@@ -74,3 +76,5 @@ TEST(LocalNetworkServiceList, FindGivesTheFirstOfEqualNames)
 }
 
 }  // namespace
+
+}  // namespace service_list_tests

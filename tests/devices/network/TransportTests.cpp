@@ -15,6 +15,8 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_TempFolder.h"
 
+namespace transport_tests {
+
 using namespace nettest;
 
 namespace {
@@ -258,3 +260,5 @@ TEST_F(TransportTest, ThePortObjectsTakeTheFirstListedService)
   RegisterPortTransportProvider(kDV_SlotLocalNetwork, nullptr);
   RegisterPortTransportProvider(kDV_SlotAirPrint, nullptr);
 }
+
+}  // namespace transport_tests

@@ -15,6 +15,8 @@
 #include "foundation/CDV_Resources.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace wifi_manager_dialog_tests {
+
 using namespace nettest;
 
 namespace {
@@ -132,3 +134,5 @@ TEST_F(WifiManagerTest, StartingTheServiceConfirmsTheWindow)
   EXPECT_EQ(m_Settings.GetPassword(), "pw");
   EXPECT_FALSE(m_Settings.GetAutoStart());
 }
+
+}  // namespace wifi_manager_dialog_tests

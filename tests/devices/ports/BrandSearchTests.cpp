@@ -3,6 +3,8 @@
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "devices/ports/PortTestSupport.h"
 
+namespace brand_search_tests {
+
 using namespace porttest;
 using Journal = std::vector<std::string>;
 
@@ -223,3 +225,5 @@ TEST(BrandSearch, SilhouetteRemembersTheCameoGeneration)
   EXPECT_EQ(f.provider.m_Journal,
             (Journal{"IOKit 0B4D:1121", "IOKit 0B4D:112B", "Printer 0B4D:1121", "Printer 0B4D:112B"}));
 }
+
+}  // namespace brand_search_tests

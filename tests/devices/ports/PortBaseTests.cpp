@@ -2,6 +2,8 @@
 
 #include "devices/ports/PortTestSupport.h"
 
+namespace port_base_tests {
+
 using namespace porttest;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(PortBase, SerialAdaptersAndNetworkServices)
   // The port object deletes every transport it still holds.
   EXPECT_EQ(provider.m_nLive, 0);
 }
+
+}  // namespace port_base_tests

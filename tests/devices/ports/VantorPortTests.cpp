@@ -5,6 +5,8 @@
 #include "devices/transport/FakeUsbBackend.h"
 #include "devices/transport/TransportTestSupport.h"
 
+namespace vantor_port_tests {
+
 using namespace porttest;
 using namespace vrimtest;
 
@@ -68,3 +70,5 @@ TEST(VantorPort, NothingFoundIsLogged)
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Device not found: 0"});
   EXPECT_FALSE(port.HasTransport());
 }
+
+}  // namespace vantor_port_tests

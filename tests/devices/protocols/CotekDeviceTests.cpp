@@ -4,6 +4,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
 
+namespace cotek_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -41,3 +43,5 @@ TEST(Cotek, OriginMovesOnlyForPrintAndCut)
 }
 
 }  // namespace
+
+}  // namespace cotek_device_tests

@@ -16,6 +16,8 @@
 #include "document/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
+namespace ecraft_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -591,3 +593,5 @@ TEST(EcraftDevice, JobOnAPseudoTerminalWithAnsweringMachine)
 }
 
 }  // namespace
+
+}  // namespace ecraft_device_tests

@@ -14,6 +14,8 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace export_job_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -272,3 +274,5 @@ TEST(Duvuvi2, SecondCopyPlacedByGroupWidthAndGap)
 }
 
 }  // namespace
+
+}  // namespace export_job_device_tests

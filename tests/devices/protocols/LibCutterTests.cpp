@@ -15,6 +15,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
 
+namespace lib_cutter_tests {
+
 using namespace devtest;
 
 namespace {
@@ -454,3 +456,5 @@ TEST(LibCutterDevice, RegisteredUnderItsClassName)
 }
 
 }  // namespace
+
+}  // namespace lib_cutter_tests

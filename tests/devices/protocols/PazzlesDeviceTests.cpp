@@ -6,6 +6,8 @@
 #include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
 #include "devices/protocols/CDV_VrimDevicePazzlesVue.h"
 
+namespace pazzles_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -401,3 +403,5 @@ TEST(PazzlesMighty, LaserOffsetOnlyForPrintAndCut)
 }
 
 }  // namespace
+
+}  // namespace pazzles_device_tests

@@ -5,6 +5,8 @@
 
 #include "devices/protocols/CDV_XxteaCipher.h"
 
+namespace xxtea_cipher_test {
+
 namespace {
 
 const uint32_t kKey[4] = {0x01234567u, 0x89ABCDEFu, 0xFEDCBA98u, 0x76543210u};
@@ -73,3 +75,5 @@ TEST(XxteaCipher, DecipheringRestoresTheWords)
     EXPECT_EQ(known[1], 2u);
     EXPECT_EQ(known[2], 3u);
 }
+
+}  // namespace xxtea_cipher_test

@@ -5,6 +5,8 @@
 #include "devices/tamber/CDV_VrimDeviceTessun.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
+namespace bluetooth_le_pacing_tests {
+
 using namespace devtest;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(BluetoothLEPacing, PortOpenedReadsTheFileOnlyForBluetoothLE)
 }
 
 }  // namespace
+
+}  // namespace bluetooth_le_pacing_tests

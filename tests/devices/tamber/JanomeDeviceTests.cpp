@@ -16,6 +16,8 @@
 #include "devices/tamber/CDV_TamberDeviceClasses.h"
 #include "devices/tamber/CDV_VrimDeviceJanome.h"
 
+namespace janome_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -261,3 +263,5 @@ TEST(JanomeDevice, TheCatalogueFamilyMakesItAndItsCornersTurnTheXJog)
   EXPECT_EQ(port.Taken(), "U2001,0 U2000,0 ");
   device->m_pPort = nullptr;
 }
+
+}  // namespace janome_device_tests

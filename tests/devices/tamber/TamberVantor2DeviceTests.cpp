@@ -3,6 +3,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 
+namespace tamber_vantor2_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -240,3 +242,5 @@ TEST(TamberVantor2, RunPutsTheSoftwareSpeedSettingBack)
 }
 
 }  // namespace
+
+}  // namespace tamber_vantor2_device_tests

@@ -10,6 +10,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 
+namespace tamber_vantor_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -447,3 +449,5 @@ TEST(TamberVantor, CrossIsDiagonalAroundTheHead)
 }
 
 }  // namespace
+
+}  // namespace tamber_vantor_device_tests

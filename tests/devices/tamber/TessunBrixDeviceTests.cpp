@@ -5,6 +5,8 @@
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
 #include "devices/tamber/CDV_VrimDeviceTessun.h"
 
+namespace tessun_brix_device_tests {
+
 using namespace devtest;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(Brix, LaserOffsetsFollowTheMatOffsets)
 }
 
 }  // namespace
+
+}  // namespace tessun_brix_device_tests

@@ -7,6 +7,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_AdapterTransports.h"
 
+namespace adapter_transport_tests {
+
 using namespace vrimtest;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(Adapters, FtdiAndCdcNeverFindAMachine)
   CDV_FtdiDeviceIOMac placeholder;
   EXPECT_FALSE(placeholder.FindAndOpen(0x0403, 0x6001, nullptr));
 }
+
+}  // namespace adapter_transport_tests

@@ -4,6 +4,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_LibUsbTransports.h"
 
+namespace lib_usb_transport_tests {
+
 using namespace vrimtest;
 
 TEST(LibUsb, SearchTakesTheFirstMatchAndClosesWhatItDidNotKeep)
@@ -219,3 +221,5 @@ TEST(LibUsb, RealBackendFindsNoAbsentDevice)
   EXPECT_EQ(lines[0], "LUSBFindDevice 0 fffe ; fffe");
   usb.Close();
 }
+
+}  // namespace lib_usb_transport_tests

@@ -9,6 +9,8 @@
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "foundation/CDV_TempFolder.h"
 
+namespace printer_and_file_tests {
+
 using namespace vrimtest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(FileTransport, EachRunReplacesOutputPlt)
   EXPECT_FALSE(closed.Write("x", 1, count));
   EXPECT_EQ(count, 0u);
 }
+
+}  // namespace printer_and_file_tests

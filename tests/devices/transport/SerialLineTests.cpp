@@ -9,6 +9,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_SerialLine.h"
 
+namespace serial_line_tests {
+
 using vrimtest::PtyPair;
 using vrimtest::RecordingSleeper;
 using vrimtest::TestLog;
@@ -176,3 +178,5 @@ TEST(SerialLine, BytesReachTheMasterAndATimedWriteStopsWhenItIsNotRead)
   CloseSerialLine(fd, &saved);
   EXPECT_EQ(fd, -1);
 }
+
+}  // namespace serial_line_tests

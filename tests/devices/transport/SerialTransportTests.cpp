@@ -8,6 +8,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_SerialTransports.h"
 
+namespace serial_transport_tests {
+
 using namespace vrimtest;
 
 namespace {
@@ -224,3 +226,5 @@ TEST(SerialTransports, ASilentMachineEndsAReadAfterTheReadTimeout)
   EXPECT_TRUE(transport.Read(buffer, sizeof buffer, received));
   EXPECT_EQ(std::string(buffer, received), "ok");
 }
+
+}  // namespace serial_transport_tests

@@ -11,6 +11,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_TCPSocket.h"
 
+namespace tcp_socket_tests {
+
 using vrimtest::LoopbackListener;
 
 TEST(TcpSocket, ConnectsToTheListenerAndStreamsInOrder)
@@ -133,3 +135,5 @@ TEST(TcpSocket, OpenErrors)
     EXPECT_EQ(written, 0u);
   }
 }
+
+}  // namespace tcp_socket_tests

@@ -4,6 +4,8 @@
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_TcpTransport.h"
 
+namespace tcp_transport_tests {
+
 using namespace vrimtest;
 
 namespace {
@@ -106,3 +108,5 @@ TEST(TcpTransport, ReadsEndWithinTheReadTimeoutAndAClosedPeerFailsTheWrite)
   EXPECT_FALSE(ok);
   EXPECT_EQ(log.Lines().back().rfind("Write TCP Failed: 65536, ", 0), 0u);
 }
+
+}  // namespace tcp_transport_tests

@@ -19,6 +19,8 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace device_window_layout_tests {
+
 namespace {
 
 class DeviceWindowLayoutTest : public ::testing::Test
@@ -171,3 +173,5 @@ TEST_F(DeviceWindowLayoutTest, UpdateSendsOnAWorkerAndReportsOnTheMainThread)
   ASSERT_EQ(m_Desktop.GetAlerts().size(), 1u);
   EXPECT_EQ(m_Desktop.GetAlerts()[0].message, "The firmware was updated.");
 }
+
+}  // namespace device_window_layout_tests

@@ -10,6 +10,8 @@
 #include "foundation/CDV_Sleeper.h"
 #include "support/TestSupport.h"
 
+namespace device_windows_tests {
+
 namespace {
 
 // Headless desktop services and a virtual clock for one test.
@@ -183,3 +185,5 @@ TEST(CutterNotFound, ControllerAndMessageByFamily)
   EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);
   EXPECT_EQ(GetCutterNotFoundMessageId(107), 3107);
 }
+
+}  // namespace device_windows_tests

@@ -9,6 +9,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace fx_arch_mapper_test {
+
 TEST(FxArchMapper, TheCentreIsTheMiddleOfTheBottomEdgeInPathUnits)
 {
     CDV_VrimFxArch fx;
@@ -61,3 +63,5 @@ TEST(FxArchMapper, TranslatingAPathListMapsFromTheBottomMiddleOfItsBounds)
     EXPECT_DOUBLE_EQ(first->m_dX, 192.0);
     EXPECT_DOUBLE_EQ(first->m_dY, 96.0);
 }
+
+}  // namespace fx_arch_mapper_test

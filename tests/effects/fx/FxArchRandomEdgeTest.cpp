@@ -11,6 +11,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace fx_arch_random_edge_test {
+
 namespace {
 
 struct XY
@@ -204,3 +206,5 @@ TEST(FxRandomEdge, SeedRepeatsAndMaximumZeroKeepsTheSidesStraight)
 }
 
 }  // namespace
+
+}  // namespace fx_arch_random_edge_test

@@ -20,6 +20,8 @@
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
 #include "effects/fx/CDV_VrimFxWave.h"
 
+namespace fx_distortion_apply_test {
+
 namespace {
 
 bool HasPoint(const CDV_VrimPathList& list, double x, double y, double tolerance)
@@ -220,3 +222,5 @@ TEST(FxSphereSettings, RadiusMustBePositive)
 }
 
 }  // namespace
+
+}  // namespace fx_distortion_apply_test

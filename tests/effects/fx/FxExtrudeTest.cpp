@@ -12,6 +12,8 @@
 #include "effects/fx/CDV_VrimFxExtrude.h"
 #include "trace/image/CDV_Image.h"
 
+namespace fx_extrude_test {
+
 namespace {
 
 // Stands in for the tracer: the box of the dark pixels as one closed shape (picture pixels).
@@ -154,3 +156,5 @@ TEST_F(FxExtrudeTest, GroupsAreExtrudedChildByChildAndUnited)
     EXPECT_NEAR(box.minX, 0.0, 1.0);
     EXPECT_NEAR(box.maxX, 158.0, 1.0);
 }
+
+}  // namespace fx_extrude_test

@@ -16,6 +16,8 @@
 #include "effects/fx/CDV_VrimTranslateCurve.h"
 #include "foundation/CDV_Color.h"
 
+namespace fx_frame_test {
+
 namespace {
 
 // Results through the identity mapper; inputs named "empty" give an empty result, "none" none.
@@ -244,3 +246,5 @@ TEST_F(FxFrameTest, RemoveEmptyContainersClimbsWhileParentsEmpty)
 }
 
 }  // namespace
+
+}  // namespace fx_frame_test

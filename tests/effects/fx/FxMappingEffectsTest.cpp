@@ -11,6 +11,8 @@
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 
+namespace fx_mapping_effects_test {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -211,3 +213,5 @@ TEST_F(FxMappingTest, TitleCrawlHorizonPointHasNoImage)
 }
 
 }  // namespace
+
+}  // namespace fx_mapping_effects_test

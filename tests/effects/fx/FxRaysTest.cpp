@@ -11,6 +11,8 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxRays.h"
 
+namespace fx_rays_test {
+
 TEST(FxRays, AngleKeepsTheSignOfTheRemainderAndCountAndWidthAreBounded)
 {
     CDV_VrimFxRaysSettings s;
@@ -107,3 +109,5 @@ TEST_F(FxRaysTest, ApplyReplacesTheInputsUnlessKeptAndPutsRaysOnTop)
             EXPECT_EQ(page.GetRoot()->GetChild(0), shape);
     }
 }
+
+}  // namespace fx_rays_test

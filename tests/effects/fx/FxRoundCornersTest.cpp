@@ -10,6 +10,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace fx_round_corners_test {
+
 namespace {
 
 constexpr double kArc = 0.5522847498;
@@ -176,3 +178,5 @@ TEST(FxRoundCorners, EmptyListGivesEmptyResultAndNoListGivesNone)
     EXPECT_EQ(fx.RoundPathList(nullptr), nullptr);
     EXPECT_TRUE(fx.RefitResults());
 }
+
+}  // namespace fx_round_corners_test

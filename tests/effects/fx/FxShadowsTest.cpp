@@ -11,6 +11,8 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxShadows.h"
 
+namespace fx_shadows_test {
+
 namespace {
 
 class FxShadowTest : public ::testing::Test
@@ -132,3 +134,5 @@ TEST_F(FxShadowTest, DropShadowShiftsByTheOffsetAndKeepsAGapForTheInset)
     ASSERT_TRUE(fx.Calculate());
     EXPECT_EQ(fx.m_pInsetOutline, outline);
 }
+
+}  // namespace fx_shadows_test

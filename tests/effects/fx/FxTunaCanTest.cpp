@@ -12,6 +12,8 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxTunaCan.h"
 
+namespace fx_tuna_can_test {
+
 TEST(FxTunaCan, CentreLineShiftsByTheTiltAndQuarterTurnsReachTheSilhouette)
 {
     CDV_VrimFxTunaCan fx;  // diameter 3 in: r = 144 units
@@ -81,3 +83,5 @@ TEST(FxTunaCan, PreviewCarriesTheCanOutlineOnce)
     EXPECT_EQ(preview->GetChildCount(), 2);
     EXPECT_EQ(fx.m_pGuides, nullptr);
 }
+
+}  // namespace fx_tuna_can_test

@@ -14,6 +14,8 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace fx_warp_mapping_test {
+
 namespace {
 
 // The effects with their selection box set directly (inches).
@@ -360,3 +362,5 @@ TEST(FxBridgeWarp, FlatBoxStaysFinite)
 }
 
 }  // namespace
+
+}  // namespace fx_warp_mapping_test

@@ -13,6 +13,8 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxWrapper.h"
 
+namespace fx_wrapper_test {
+
 TEST(FxWrapper, ConeOfThreeTwoAndFourGivesFortyFiveDegrees)
 {
     CDV_VrimFxWrapper fx;
@@ -153,3 +155,5 @@ TEST(FxWrapper, ApplyReplacesTheInputsByOneWrapperGroupWithTheTemplate)
         }
     }
 }
+
+}  // namespace fx_wrapper_test

@@ -3,6 +3,8 @@
 
 #include "effects/fx/CDV_VrimMatrix4.h"
 
+namespace matrix4_test {
+
 namespace {
 
 struct TurnCase
@@ -109,3 +111,5 @@ TEST(Matrix4, PerspectiveFovAndMinor)
 }
 
 }  // namespace
+
+}  // namespace matrix4_test

@@ -9,6 +9,8 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "effects/fx/CDV_VrimPerspectiveDialog.h"
 
+namespace perspective_envelope_test {
+
 namespace {
 
 using fxtest::Anchors;
@@ -140,3 +142,5 @@ TEST_F(EnvelopeTest, ThePreviewDrawsTheObjectsOnWhiteWithGreyHandlesAtTheCorners
 }
 
 }  // namespace
+
+}  // namespace perspective_envelope_test

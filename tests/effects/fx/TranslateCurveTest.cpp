@@ -10,6 +10,8 @@
 #include "effects/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_VrimSubpath.h"
 
+namespace translate_curve_test {
+
 namespace {
 
 using fxtest::Anchors;
@@ -217,3 +219,5 @@ TEST(TranslateCurve, TranslateObjectGivesAShapeWithTheMappedOwnList)
 }
 
 }  // namespace
+
+}  // namespace translate_curve_test

@@ -32,6 +32,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace duplicate_dialog_test {
+
 namespace {
 
 using utiltest::Click;
@@ -264,3 +266,5 @@ TEST_F(DuplicateDialogTest, RotatedCustomAngleLosesWholeTurns)
 }
 
 }  // namespace
+
+}  // namespace duplicate_dialog_test

@@ -26,6 +26,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace fx_dialog_test {
+
 namespace {
 
 // An undo action that counts its undos and its end.
@@ -370,3 +372,5 @@ TEST_F(FxDialogTest, UnitsScaleTheShownHeight)
 }
 
 }  // namespace
+
+}  // namespace fx_dialog_test

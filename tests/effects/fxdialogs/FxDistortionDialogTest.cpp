@@ -37,6 +37,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace fx_distortion_dialog_test {
+
 namespace {
 
 // A workspace without a document: overlays on one page, automatic preview off, and, once given a
@@ -379,3 +381,5 @@ TEST_F(FxDistortionDialogTest, SphericalMapRadiusStartsAtHalfTheLargerSideAndOkW
 }
 
 }  // namespace
+
+}  // namespace fx_distortion_dialog_test

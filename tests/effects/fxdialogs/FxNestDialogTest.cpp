@@ -30,6 +30,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 
+namespace fx_nest_dialog_test {
+
 namespace {
 
 class InstantSleeper : public CDV_DialogWorkerSleeper
@@ -368,3 +370,5 @@ TEST_F(FxNestDialogTest, CancelInThePleaseWaitWindowStopsThePassAndKeepsThePage)
     EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
     EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"FX", "Nest"}));
 }
+
+}  // namespace fx_nest_dialog_test

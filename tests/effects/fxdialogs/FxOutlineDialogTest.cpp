@@ -39,6 +39,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace fx_outline_dialog_test {
+
 namespace {
 
 // Preferences held in memory.
@@ -543,3 +545,5 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
     EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
     EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
+
+}  // namespace fx_outline_dialog_test

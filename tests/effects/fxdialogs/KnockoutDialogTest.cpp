@@ -18,6 +18,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace knockout_dialog_test {
+
 namespace {
 
 class KnockoutWorkspace : public CDV_VrimFxWorkspace
@@ -152,3 +154,5 @@ TEST_F(KnockoutDialogTest, ClosingTheWindowActsAsCancel)
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 2);
     EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
 }
+
+}  // namespace knockout_dialog_test

@@ -18,6 +18,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace object_on_path_dialog_test {
+
 namespace {
 
 class PathWorkspace : public CDV_VrimFxWorkspace
@@ -151,3 +153,5 @@ TEST_F(ObjectOnPathDialogTest, CancelLeavesThePageAsItWas)
     EXPECT_EQ(m_page.GetRoot()->GetChild(0), m_motif);
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), m_path);
 }
+
+}  // namespace object_on_path_dialog_test

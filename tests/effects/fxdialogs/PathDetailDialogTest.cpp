@@ -15,6 +15,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace path_detail_dialog_test {
+
 TEST(PathDetailDialog, ListsTheSquaresRowsAndMarksTheChosenSegment)
 {
     DeclarePathDetailWindowController();
@@ -46,3 +48,5 @@ TEST(PathDetailDialog, ListsTheSquaresRowsAndMarksTheChosenSegment)
     EXPECT_EQ(highlightedKind, CDV_VrimPathCommand::kLine);
     EXPECT_EQ(dialog.m_lvSegments.GetItemText(4, 0).substr(dialog.m_lvSegments.GetItemText(4, 0).size() - 6), " close");
 }
+
+}  // namespace path_detail_dialog_test

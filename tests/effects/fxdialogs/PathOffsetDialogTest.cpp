@@ -21,6 +21,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace path_offset_dialog_test {
+
 namespace {
 
 class OffsetWorkspace : public CDV_VrimFxWorkspace
@@ -203,3 +205,5 @@ TEST_F(PathOffsetDialogTest, AnUnreadableDistanceKeepsTheWindowOpen)
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(m_settings.m_values.empty());
 }
+
+}  // namespace path_offset_dialog_test

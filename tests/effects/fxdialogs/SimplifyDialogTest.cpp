@@ -26,6 +26,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace simplify_dialog_test {
+
 namespace {
 
 using utiltest::Click;
@@ -230,3 +232,5 @@ TEST_F(SimplifyDialogTest, OkWithoutSelectionEndsWithoutAStep)
 }
 
 }  // namespace
+
+}  // namespace simplify_dialog_test

@@ -20,6 +20,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace symmetrical_mirror_dialog_test {
+
 namespace {
 
 class MirrorWorkspace : public CDV_VrimFxWorkspace
@@ -195,3 +197,5 @@ TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
     EXPECT_NEAR(AnchorBox(m_shape).maxX, 2 * m_u, 1e-9);
     EXPECT_EQ(m_selection.GetObjects().size(), 1u);
 }
+
+}  // namespace symmetrical_mirror_dialog_test

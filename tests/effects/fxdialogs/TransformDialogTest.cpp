@@ -14,6 +14,8 @@
 #include "effects/CDV_VrimObjectTransformDialogs.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
+namespace transform_dialog_test {
+
 namespace {
 
 using utiltest::Click;
@@ -201,3 +203,5 @@ TEST_F(TransformDialogTest, RotateAxesModeShowsTheSkewField)
 }
 
 }  // namespace
+
+}  // namespace transform_dialog_test

@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 #include "export/fcm/CDV_VrimFcmFile.h"
 
+namespace fcm_file_test {
+
 namespace {
 
 using vrimtest::ReadBytes;
@@ -388,3 +390,5 @@ TEST(FcmFile, CraftedCountsStopAtTheEndOfTheData)
     EXPECT_TRUE(rec.calls.empty() || rec.calls.back() != "end") << cut;
   }
 }
+
+}  // namespace fcm_file_test

@@ -11,6 +11,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace eps_ghostscript_test {
+
 namespace {
 
 bool HaveGhostscript()
@@ -77,3 +79,5 @@ TEST(EpsGhostscript, TwoSquaresSpanTheirDistance)
   EXPECT_NEAR(x1, 5 * 72.0, 0.5);
   EXPECT_NEAR(y1, 792.0, 0.5);
 }
+
+}  // namespace eps_ghostscript_test

@@ -9,6 +9,8 @@
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace pdf_document_test {
+
 using namespace pdftest;
 
 namespace {
@@ -379,3 +381,5 @@ TEST_F(PdfDocumentTest, PngBecomesFlateRgbWithAnEightBitSoftMask)
 }
 
 }  // namespace
+
+}  // namespace pdf_document_test

@@ -13,6 +13,8 @@
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace pdf_exporter_test {
+
 using namespace pdftest;
 
 namespace {
@@ -337,3 +339,5 @@ TEST_F(PdfExporterTest, PatternFillIsItsRenderedTileClippedToTheOutline)
 }
 
 }  // namespace
+
+}  // namespace pdf_exporter_test

@@ -13,6 +13,8 @@
 #include "trace/image/CDV_ImagePng.h"
 #include "trace/image/CDV_ImageTiff.h"
 
+namespace pdf_oracle_test {
+
 using namespace pdftest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST_F(PdfOracleTest, GhostscriptSeparatesTheCutContourPlate)
 }
 
 }  // namespace
+
+}  // namespace pdf_oracle_test

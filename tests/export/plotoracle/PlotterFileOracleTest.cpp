@@ -11,6 +11,8 @@
 #include "export/CDV_VrimObjectExporterDxf.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
 
+namespace plotter_file_oracle_test {
+
 using exporttest::PageFixture;
 
 namespace {
@@ -108,3 +110,5 @@ TEST(PlotterFileOracle, EzdxfReadsTheDrawingWithoutRepairs)
             "LINE 0 25.4000 0.0000 0.0000 0.0000\n"
             "LINE 0 0.0000 0.0000 0.0000 25.4000\n");
 }
+
+}  // namespace plotter_file_oracle_test

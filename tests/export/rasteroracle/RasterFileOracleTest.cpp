@@ -15,6 +15,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace raster_file_oracle_test {
+
 namespace {
 
 constexpr const char* kIdentify = "/usr/bin/identify";
@@ -74,3 +76,5 @@ TEST(RasterFileOracle, IdentifyReadsEveryFormat)
     EXPECT_EQ(answer, c.expected) << c.name;
   }
 }
+
+}  // namespace raster_file_oracle_test

@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+namespace svg_oracle_test {
+
 using namespace svgexporttest;
 
 namespace {
@@ -124,3 +126,5 @@ TEST_F(SvgExportPage, XmllintFindsEveryFormWellFormed)
       EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", file}), 0) << file;
     }
 }
+
+}  // namespace svg_oracle_test

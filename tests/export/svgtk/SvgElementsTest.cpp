@@ -15,6 +15,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace svg_elements_test {
+
 using namespace svgtk;
 
 namespace {
@@ -356,3 +358,5 @@ TEST(SvgDocument, EveryElementFormsAWellFormedDocument)
   EXPECT_EQ(parsed.attributes[6]["xlink:href"], "a<b>.png");
   EXPECT_EQ(parsed.attributes[14]["font-family"], "F<1>");
 }
+
+}  // namespace svg_elements_test

@@ -9,6 +9,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace svg_group_test {
+
 using namespace svgtk;
 
 TEST(SvgGroup, NestedGroupsGetUniqueIdsSiblingsKeepTheirs)
@@ -112,3 +114,5 @@ TEST(SvgGradient, WriterNumbersAndWritesRegisteredGradients)
   EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
   EXPECT_TRUE(svgtest::ParseXml(text).ok);
 }
+
+}  // namespace svg_group_test

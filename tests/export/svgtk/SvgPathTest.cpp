@@ -8,6 +8,8 @@
 #include "export/svgtk/CDV_SvgGradient.h"
 #include "export/svgtk/CDV_SvgPath.h"
 
+namespace svg_path_test {
+
 using namespace svgtk;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(SvgStyle, WritesTheDeclarationsOfItsFlags)
   EXPECT_EQ(svgtest::Written(gradient),
             "style=\"fill-rule:evenodd;fill:url(#grad3);stroke:none;\" ");
 }
+
+}  // namespace svg_path_test

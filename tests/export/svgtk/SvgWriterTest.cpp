@@ -9,6 +9,8 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
+namespace svg_writer_test {
+
 using namespace svgtk;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(SvgWriter, OpenFailsWhenTheFolderIsMissing)
   EXPECT_FALSE(writer.Open(CDV_Path(dir.File("missing/out.svg")), nullptr, true));
   EXPECT_TRUE(writer.Close());
 }
+
+}  // namespace svg_writer_test

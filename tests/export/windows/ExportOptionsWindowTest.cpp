@@ -11,6 +11,8 @@
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
+namespace export_options_window_test {
+
 using namespace exporttest;
 
 namespace {
@@ -293,3 +295,5 @@ TEST_F(ExportOptionsWindowTest, ConfirmedWithATargetExportsThePage)
   Run(dialog, [&] { Click("not!"); });
   EXPECT_TRUE(recorder.handed.kinds.empty());
 }
+
+}  // namespace export_options_window_test

@@ -18,6 +18,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
+namespace image_export_window_test {
+
 using namespace exporttest;
 
 namespace {
@@ -345,3 +347,5 @@ TEST_F(ImageExportWindowTest, ConfirmedWithATargetWritesTheFile)
   ASSERT_EQ(recorder.handed.kinds.size(), 1u);
   EXPECT_EQ(recorder.handed.kinds[0], EDV_VrimVectorExport::Eps);
 }
+
+}  // namespace image_export_window_test

@@ -13,6 +13,8 @@
 #include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 #include "support/TestSupport.h"
 
+namespace fcm_importer_test {
+
 namespace {
 
 class FcmImporterTest : public ::testing::Test
@@ -149,3 +151,5 @@ TEST_F(FcmImporterTest, InstallRegistersTheFcmKind)
     std::unique_ptr<CDV_VrimObjectImporter> importer = CreateObjectImporter("fcm");
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterFcm*>(importer.get()), nullptr);
 }
+
+}  // namespace fcm_importer_test

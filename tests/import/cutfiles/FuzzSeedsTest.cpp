@@ -11,6 +11,8 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 
+namespace fuzz_seeds_test {
+
 namespace {
 
 std::unique_ptr<CDV_VrimObject> ImportSeed(CDV_VrimObjectImporter& importer, const std::string& file)
@@ -61,3 +63,5 @@ TEST(CutFileSeeds, EachSeedImports)
     ASSERT_EQ(d->GetChildCount(), 3);
     EXPECT_EQ(CountLeaves(d.get()), 3);
 }
+
+}  // namespace fuzz_seeds_test

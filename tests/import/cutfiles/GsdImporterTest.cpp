@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimTextRegistration.h"
 
+namespace gsd_importer_test {
+
 using gsdtest::GsdBytes;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(GsdImporterInstall, RegistersTheGsdKind)
     ASSERT_NE(importer, nullptr);
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterGsd*>(importer.get()), nullptr);
 }
+
+}  // namespace gsd_importer_test

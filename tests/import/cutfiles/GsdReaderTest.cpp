@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 
+namespace gsd_reader_test {
+
 using gsdtest::GsdBytes;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(GsdReader, TooMuchDrawingStopsAsTooComplex)
     EXPECT_LT(rec.count, kDV_GsdMaxEmittedPoints + 2100);
     EXPECT_GT(rec.count, kDV_GsdMaxEmittedPoints - 2100);
 }
+
+}  // namespace gsd_reader_test

@@ -11,6 +11,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "import/CDV_VrimObjectImporter.h"
 
+namespace merge_contained_shapes_test {
+
 namespace {
 
 struct Box
@@ -116,3 +118,5 @@ TEST(MergeContainedShapes, NestedChainAndImagesKeepTheirRoles)
     EXPECT_EQ(outer->GetOwnPathList().GetSubpathCount(), 3);
     EXPECT_EQ(group.GetChild(1), image);
 }
+
+}  // namespace merge_contained_shapes_test

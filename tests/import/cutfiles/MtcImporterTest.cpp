@@ -12,6 +12,8 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "support/TestSupport.h"
 
+namespace mtc_importer_test {
+
 using mtctest::MtcBytes;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(MtcImporterTest, RegisteredForThePageEntry)
     EXPECT_EQ(top->GetChild(0)->GetChildCount(), 1);
     EXPECT_EQ(top->GetChild(1)->GetChildCount(), 0);
 }
+
+}  // namespace mtc_importer_test

@@ -7,6 +7,8 @@
 #include "MtcTestFile.h"
 #include "import/CDV_MtcReader.h"
 
+namespace mtc_reader_test {
+
 using mtctest::MtcBytes;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(MtcReader, VersionOneObjectPlacesItsOnlyShape)
                                          "layer (none)", "shape ", "fill 0", "M 0 0", "E 0", "shape ", "fill 0",
                                          "M 0 0", "E 0", "pos 5 6", "size 7 8", "end layer"}));
 }
+
+}  // namespace mtc_reader_test

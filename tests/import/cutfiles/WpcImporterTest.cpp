@@ -15,6 +15,8 @@
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 #include "support/TestSupport.h"
 
+namespace wpc_importer_test {
+
 using wpctest::WpcBytes;
 
 namespace {
@@ -171,3 +173,5 @@ TEST_F(WpcImporterTest, BitmapTakesItsFrameInInches)
     EXPECT_NEAR(box.maxY - box.minY, 1 * R(), 1e-6);
     EXPECT_NEAR(box.minX, 0.5 * R(), 1e-6);
 }
+
+}  // namespace wpc_importer_test

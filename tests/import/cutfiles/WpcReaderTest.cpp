@@ -8,6 +8,8 @@
 #include "import/CDV_WpcReader.h"
 #include "trace/image/CDV_Image.h"
 
+namespace wpc_reader_test {
+
 using wpctest::WpcBytes;
 
 namespace {
@@ -206,3 +208,5 @@ TEST(WpcReader, ForgedCountsAndDeepNestingFailFast)
         EXPECT_EQ(reader.m_nError, kDV_WpcErrorBadData);
     }
 }
+
+}  // namespace wpc_reader_test

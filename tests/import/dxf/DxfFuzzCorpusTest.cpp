@@ -12,6 +12,8 @@
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "support/TestSupport.h"
 
+namespace dxf_fuzz_corpus_test {
+
 namespace {
 
 std::vector<std::filesystem::path> CorpusFiles(const char* target)
@@ -62,3 +64,5 @@ TEST(DxfFuzzCorpus, ImportTakesEveryFile)
       EXPECT_NE(result, nullptr) << file;
   }
 }
+
+}  // namespace dxf_fuzz_corpus_test

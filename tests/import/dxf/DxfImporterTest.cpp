@@ -17,6 +17,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 
+namespace dxf_importer_test {
+
 using dxftest::AsciiDrawing;
 using dxftest::Groups;
 using dxftest::Line;
@@ -688,3 +690,5 @@ INSTANTIATE_TEST_SUITE_P(Releases, DxfImporterOracle,
                          ::testing::Values(OracleCase{"R12", "asc"}, OracleCase{"R12", "bin"},
                                            OracleCase{"R2000", "asc"}, OracleCase{"R2000", "bin"},
                                            OracleCase{"R2013", "asc"}, OracleCase{"R2018", "bin"}));
+
+}  // namespace dxf_importer_test

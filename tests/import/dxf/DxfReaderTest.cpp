@@ -14,6 +14,8 @@
 #include "geometry/CDV_BSplineSampler.h"
 #include "import/dxfrw/CDV_DxfEntities.h"
 
+namespace dxf_reader_test {
+
 namespace {
 
 struct Call
@@ -313,3 +315,5 @@ TEST(DwgReader, ReadsNothing)
   EXPECT_FALSE(reader.Read(CDV_Path("/tmp/anything.dwg")));
   EXPECT_TRUE(log.calls.empty());
 }
+
+}  // namespace dxf_reader_test

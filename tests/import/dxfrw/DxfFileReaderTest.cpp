@@ -18,6 +18,8 @@
 #include "import/dxfrw/CDV_DxfInterface.h"
 #include "support/TestSupport.h"
 
+namespace dxf_file_reader_test {
+
 using dxftest::AsciiDrawing;
 using dxftest::AsciiGroups;
 using dxftest::Groups;
@@ -536,3 +538,5 @@ TEST(DxfEllipse, PolylineAndArcEnds)
   e.m_MajorAxis = {0, 0, 0};
   EXPECT_FALSE(e.ArcEnds(s, t));
 }
+
+}  // namespace dxf_file_reader_test

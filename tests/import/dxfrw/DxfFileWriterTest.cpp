@@ -14,6 +14,8 @@
 #include "import/dxfrw/CDV_DxfInterface.h"
 #include "support/TestSupport.h"
 
+namespace dxf_file_writer_test {
+
 namespace {
 
 using Groups = std::vector<std::pair<int, std::string>>;
@@ -192,3 +194,5 @@ TEST(DxfFileWriter, ArcsAndSplinesKeepTheirValues)
             std::string::npos);
   EXPECT_NE(text.find("100\nAcDbSpline\n 70\n8\n 71\n3\n 72\n8\n 73\n4\n 74\n0\n"), std::string::npos);
 }
+
+}  // namespace dxf_file_writer_test

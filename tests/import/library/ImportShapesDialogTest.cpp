@@ -26,6 +26,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace import_shapes_dialog_test {
+
 namespace {
 
 // What the recording collection holds; it outlives the window that owns the collection.
@@ -475,3 +477,5 @@ TEST_F(ImportShapesDialogTest, FailuresKeepTheWindowOpen)
 }
 
 }  // namespace
+
+}  // namespace import_shapes_dialog_test

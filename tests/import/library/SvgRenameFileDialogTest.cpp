@@ -16,6 +16,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace svg_rename_file_dialog_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -191,3 +193,5 @@ TEST_F(SvgRenameFileDialogTest, LongNamesAreCutAtACharacterBoundary)
 }
 
 }  // namespace
+
+}  // namespace svg_rename_file_dialog_test

@@ -7,6 +7,9 @@
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Resources.h"
+#include <lcms2.h>
+
+namespace pdf_color_space_test {
 
 namespace {
 
@@ -275,8 +278,6 @@ TEST(PdfColorSpace, CopyKeepsKindsAndPalette)
 
 }  // namespace
 
-#include <lcms2.h>
-
 namespace {
 
 TEST(PdfColorSpace, IccProfileConvertsAndIsDroppedByACopy)
@@ -310,3 +311,5 @@ TEST(PdfColorSpace, IccProfileConvertsAndIsDroppedByACopy)
 }
 
 }  // namespace
+
+}  // namespace pdf_color_space_test

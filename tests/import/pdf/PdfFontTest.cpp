@@ -8,6 +8,8 @@
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
 
+namespace pdf_font_test {
+
 namespace {
 
 std::string Str(const CDV_String& s)
@@ -215,3 +217,5 @@ TEST(PdfFont, Type0PredefinedCMapReplacesToUnicode)
 }
 
 }  // namespace
+
+}  // namespace pdf_font_test

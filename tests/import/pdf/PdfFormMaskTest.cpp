@@ -15,6 +15,8 @@
 #include "import/pdf/CDV_PDFParser_Resources.h"
 #include "import/pdf/CDV_PDFParser_SoftMask.h"
 
+namespace pdf_form_mask_test {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -282,3 +284,5 @@ TEST(PdfForm, InlineResourcesArePushedAndPopped)
 }
 
 }  // namespace
+
+}  // namespace pdf_form_mask_test

@@ -6,6 +6,8 @@
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser_Function.h"
 
+namespace pdf_function_test {
+
 namespace {
 
 using Values = std::vector<double>;
@@ -204,3 +206,5 @@ TEST(PdfFunction, CalculatorBudgets)
 }
 
 }  // namespace
+
+}  // namespace pdf_function_test

@@ -9,6 +9,8 @@
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 
+namespace pdf_hostile_test {
+
 namespace {
 
 std::unique_ptr<CDV_VrimObject> Import(const std::string& bytes)
@@ -79,3 +81,5 @@ TEST(PdfHostile, PageContentBombStopsAtThePageBudget)
 }
 
 }  // namespace
+
+}  // namespace pdf_hostile_test

@@ -5,6 +5,11 @@
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "trace/image/CDV_Image.h"
+#include "foundation/CDV_Path.h"
+#include "support/TestSupport.h"
+#include "trace/image/CDV_ImageJpg.h"
+
+namespace pdf_image_test {
 
 namespace {
 
@@ -163,10 +168,6 @@ TEST(PdfImage, FlateBombStopsAtTheCap)
 
 }  // namespace
 
-#include "foundation/CDV_Path.h"
-#include "support/TestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
-
 namespace {
 
 TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
@@ -201,3 +202,5 @@ TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
 }
 
 }  // namespace
+
+}  // namespace pdf_image_test

@@ -11,6 +11,8 @@
 #include "text/CDV_VrimFontList.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 
+namespace pdf_importer_paint_test {
+
 namespace {
 
 std::unique_ptr<CDV_VrimObject> Import(const pdftest::Writer& w)
@@ -182,3 +184,5 @@ TEST_F(PdfImporterText, ColourAtBTAndRenderModes)
 }
 
 }  // namespace
+
+}  // namespace pdf_importer_paint_test

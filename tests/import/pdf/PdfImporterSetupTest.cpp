@@ -9,6 +9,8 @@
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "support/TestSupport.h"
 
+namespace pdf_importer_setup_test {
+
 namespace {
 
 std::string TwoPages()
@@ -45,3 +47,5 @@ TEST(PdfImporterSetup, KindPdfImportsTheRequestedPage)
 }
 
 }  // namespace
+
+}  // namespace pdf_importer_setup_test

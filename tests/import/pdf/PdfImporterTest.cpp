@@ -12,6 +12,8 @@
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "support/TestSupport.h"
 
+namespace pdf_importer_test {
+
 namespace {
 
 std::unique_ptr<CDV_VrimObject> Import(const pdftest::Writer& w, uint64_t flags = 0, int64_t page = 0)
@@ -254,3 +256,5 @@ TEST(PdfImporterFlat, HugePagesAreLowered)
 }
 
 }  // namespace
+
+}  // namespace pdf_importer_test

@@ -10,6 +10,8 @@
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_ColorState.h"
 
+namespace pdf_interpreter_test {
+
 namespace {
 
 // Every callback writes one line.
@@ -223,3 +225,5 @@ TEST(PdfInterpreter, NestingGuard)
 }
 
 }  // namespace
+
+}  // namespace pdf_interpreter_test

@@ -10,6 +10,8 @@
 #include "import/pdf/CDV_PDFParser_Gradient.h"
 #include "PdfTestFiles.h"
 
+namespace pdf_shading_pattern_test {
+
 namespace {
 
 const char* kStitching =
@@ -268,3 +270,5 @@ TEST(PdfPattern, SelfFillingPatternEnds)
 }
 
 }  // namespace
+
+}  // namespace pdf_shading_pattern_test

@@ -12,6 +12,8 @@
 #include "import/pdf/CDV_PDFParser_Font.h"
 #include "import/pdf/CDV_PDFParser_Text.h"
 
+namespace pdf_text_test {
+
 namespace {
 
 struct Shown
@@ -189,3 +191,5 @@ TEST(PdfText, HexCodesFollowTheCMapWidth)
 }
 
 }  // namespace
+
+}  // namespace pdf_text_test

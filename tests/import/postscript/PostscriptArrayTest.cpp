@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_array_test {
+
 namespace
 {
 std::string Bytes(const std::vector<uint8_t>& bytes)
@@ -535,3 +537,5 @@ TEST(PostscriptArray, BinaryDataKeepsItsLeadingText)
     binary->Release();
 }
 }  // namespace
+
+}  // namespace postscript_array_test

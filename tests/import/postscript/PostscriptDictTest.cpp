@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace postscript_dict_test {
+
 namespace
 {
 // An operator stand-in: an executable object that knows which factory made it.
@@ -289,3 +291,5 @@ TEST_F(PostscriptDict, CategoryHalftoneAndIllustratorEntries)
     EXPECT_EQ(halftones.m_pDefault, nullptr);
 }
 }  // namespace
+
+}  // namespace postscript_dict_test

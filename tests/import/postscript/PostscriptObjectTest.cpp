@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+namespace postscript_object_test {
+
 namespace
 {
 struct ReleaseObject
@@ -248,3 +250,5 @@ TEST(PostscriptObject, EntryRecordsOwnTheirEntries)
     pattern->Release();
 }
 }  // namespace
+
+}  // namespace postscript_object_test

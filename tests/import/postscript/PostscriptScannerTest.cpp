@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_scanner_test {
+
 namespace
 {
 // A memory stream over a copy of the text.
@@ -426,3 +428,5 @@ TEST(PostscriptScanner, PushBackAndAdvance)
     EXPECT_FALSE(scanner.Attach(nullptr));
 }
 }  // namespace
+
+}  // namespace postscript_scanner_test

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace postscript_stack_test {
+
 namespace
 {
 void PushInts(CDV_PostscriptVM_Stack& stack, std::initializer_list<int64_t> values)
@@ -175,3 +177,5 @@ TEST(PostscriptStack, SizeLimitRefusesAndFlags)
     EXPECT_FALSE(stack.HasOverflowed());
 }
 }  // namespace
+
+}  // namespace postscript_stack_test

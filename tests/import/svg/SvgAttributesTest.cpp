@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace svg_attributes_test {
+
 namespace {
 
 // Commands and numbers of a path as one line: "0:10,20 2:30,40".
@@ -166,3 +168,5 @@ TEST(SvgViewBox, FourNumbersAndAlignment)
 }
 
 }  // namespace
+
+}  // namespace svg_attributes_test

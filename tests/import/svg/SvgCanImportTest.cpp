@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+namespace svg_can_import_test {
+
 TEST(SvgCanImport, TheFileMustOpenAsARegularFileWhateverItHolds)
 {
     vrimtest::TempDir dir;
@@ -37,3 +39,5 @@ TEST(SvgCanImport, TheFileMustOpenAsARegularFileWhateverItHolds)
         EXPECT_EQ(importer.CanImportFile(CDV_Path(dir.File(c.name))), c.expected) << c.name;
     }
 }
+
+}  // namespace svg_can_import_test

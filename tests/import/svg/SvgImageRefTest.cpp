@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+namespace svg_image_ref_test {
+
 namespace {
 
 // A 2 x 3 PNG whose pixels are all one opaque colour.
@@ -162,3 +164,5 @@ TEST(SvgImageRef, HugePicturesAreRefusedBeforeDecoding)
 }
 
 }  // namespace
+
+}  // namespace svg_image_ref_test

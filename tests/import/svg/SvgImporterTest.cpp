@@ -7,6 +7,11 @@
 
 #include <memory>
 #include <string>
+#include "import/svg/CDV_SvgImporterSetup.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectShape.h"
+
+namespace svg_importer_test {
 
 namespace {
 
@@ -238,8 +243,6 @@ TEST(SvgImporter, FilesAreNamedAfterThemselves)
 
 }  // namespace
 
-#include "import/svg/CDV_SvgImporterSetup.h"
-
 namespace {
 
 TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
@@ -260,8 +263,6 @@ TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
 }
 
 }  // namespace
-
-#include "document/CDV_VrimGradient.h"
 
 namespace {
 
@@ -307,8 +308,6 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 }
 
 }  // namespace
-
-#include "document/CDV_VrimObjectShape.h"
 
 namespace {
 
@@ -419,3 +418,5 @@ TEST(SvgImporter, PatternFillsAreTiledOverTheShapeAndClippedByIt)
 }
 
 }  // namespace
+
+}  // namespace svg_importer_test

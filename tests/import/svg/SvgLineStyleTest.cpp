@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace svg_line_style_test {
+
 namespace {
 
 std::unique_ptr<CDV_VrimObject> Import(const std::string& text)
@@ -116,3 +118,5 @@ TEST_F(SvgLineStyles, WithoutARegistryNothingIsRegistered)
     EXPECT_TRUE(IsPendingLineStyle(r->GetChild(0)->GetCustomStroke()));
     EXPECT_EQ(Lengths(r->GetChild(0)->GetCustomStroke()), (std::vector<double>{4, 4}));
 }
+
+}  // namespace svg_line_style_test

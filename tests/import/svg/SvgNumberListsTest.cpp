@@ -6,6 +6,8 @@
 #include "import/svg/CDV_SvgNumberLists.h"
 #include "support/TestSupport.h"
 
+namespace svg_number_lists_test {
+
 using namespace dvsvgparser;
 
 TEST(SvgNumberLists, ReadsTheRequestedCount)
@@ -110,3 +112,5 @@ TEST(SvgNumberLists, NumbersIgnoreTheLocale)
     EXPECT_DOUBLE_EQ(values[0], 2.5);
     EXPECT_DOUBLE_EQ(values[1], 3.75);
 }
+
+}  // namespace svg_number_lists_test

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+namespace svg_parser_test {
+
 namespace {
 
 const char* kIdentity = "PushTransform 1,0,0,1,0,0";
@@ -232,3 +234,5 @@ TEST(SvgParser, HostileDocumentsEndFast)
 }
 
 }  // namespace
+
+}  // namespace svg_parser_test

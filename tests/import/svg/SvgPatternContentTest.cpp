@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace svg_pattern_content_test {
+
 namespace {
 
 std::string Name(CDV_VrimObject* o)
@@ -56,3 +58,5 @@ TEST(SvgPatternContent, EveryShapeOfAPatternSitsInAGroupOfItsOwn)
         EXPECT_NEAR(b.maxY - b.minY, 10.0, 1e-9);
     }
 }
+
+}  // namespace svg_pattern_content_test

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <thread>
 
+namespace svg_picture_test {
+
 namespace {
 
 // A 4 x 2 opaque PNG.
@@ -128,3 +130,5 @@ TEST_F(SvgPictures, AnImportWithoutPicturesMakesNoFolder)
     for (const auto& entry : std::filesystem::directory_iterator(program))
         EXPECT_NE(entry.path().filename().string().rfind("import-", 0), 0u) << entry.path();
 }
+
+}  // namespace svg_picture_test

@@ -7,6 +7,8 @@
 
 #include "SvgRecorder.h"
 
+namespace svg_rect_lengths_test {
+
 namespace {
 
 std::string Describe(const CDV_SvgLength (&lengths)[6])
@@ -83,3 +85,5 @@ TEST(SvgRectLengths, ARectWithoutGeometryReachesTheConsumerAsSixZeroLengths)
 }
 
 }  // namespace
+
+}  // namespace svg_rect_lengths_test

@@ -11,6 +11,9 @@
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+
+namespace brand_variants_test {
 
 namespace {
 
@@ -575,8 +578,6 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
 
 // ------------------------------------------------------------------------------ the cut runner
 
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
-
 namespace {
 
 class DeviceCutter : public wiztest::WizardCutter
@@ -645,3 +646,5 @@ TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)
 }
 
 }  // namespace
+
+}  // namespace brand_variants_test

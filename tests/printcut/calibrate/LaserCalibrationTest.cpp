@@ -22,6 +22,11 @@
 #include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+
+namespace laser_calibration_test {
 
 namespace {
 
@@ -334,10 +339,6 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
 
 // ------------------------------------------------------------------------------ KNK Zing Orbit
 
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
-
 namespace {
 
 class RecordingOrbit : public CDV_VrimDeviceKnkOrbit
@@ -513,3 +514,5 @@ TEST_F(LaserCalibrationTest, WizardWindowShowsThePadAndCancelClosesNothingOpened
 }
 
 }  // namespace
+
+}  // namespace laser_calibration_test

@@ -5,6 +5,8 @@
 
 #include "printcut/camera/CDVNS_WebCamera_Impl.h"
 
+namespace web_camera_holder_test {
+
 namespace {
 
 // A capture object that writes down every call.
@@ -94,3 +96,5 @@ TEST_F(HolderTest, PassesTheCamerasFalseAnswersOn)
     const std::vector<std::string> expected = {"receiver(null)", "init none", "start", "stop", "kill"};
     EXPECT_EQ(m_log, expected);
 }
+
+}  // namespace web_camera_holder_test

@@ -11,6 +11,8 @@
 #include "PrintToolStandIns.h"
 #include "support/TestSupport.h"
 
+namespace cups_printer_system_test {
+
 namespace {
 
 TEST(CupsAnswers, ParsedFromTheToolsOutput)
@@ -161,3 +163,5 @@ TEST(CupsPrinterSystem, PrintsToAPdfQueueWhenTheSchedulerRuns)
 }
 
 }  // namespace
+
+}  // namespace cups_printer_system_test

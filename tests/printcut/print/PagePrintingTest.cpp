@@ -19,6 +19,8 @@
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
 
+namespace page_printing_test {
+
 namespace {
 
 int CountPages(const std::string& pdf)
@@ -332,3 +334,5 @@ TEST_F(PagePrintingTest, ThroughTheLpToolsWithTheMarksWhereTheSetPlacedThem)
 }
 
 }  // namespace
+
+}  // namespace page_printing_test

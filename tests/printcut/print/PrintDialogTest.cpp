@@ -7,6 +7,8 @@
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "ui/CDV_UiTypes.h"
 
+namespace print_dialog_test {
+
 namespace {
 
 // A panel that sees the records, loads the saved options like the options pane and answers
@@ -149,3 +151,5 @@ TEST_F(PrintDialogTest, EndCodes)
 }
 
 }  // namespace
+
+}  // namespace print_dialog_test

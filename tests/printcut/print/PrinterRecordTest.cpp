@@ -7,6 +7,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
 
+namespace printer_record_test {
+
 namespace {
 
 class RecordingPeer : public CDV_PageSetupPeer
@@ -222,3 +224,5 @@ TEST_F(PrinterRecordTest, PageSetupKeepsTheConfirmedFormatOnly)
 }
 
 }  // namespace
+
+}  // namespace printer_record_test

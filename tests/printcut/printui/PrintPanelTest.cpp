@@ -19,6 +19,8 @@
 #include "printcut/print/CDV_VrimPrintPanel.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace print_panel_test {
+
 namespace {
 
 QWidget* Tagged(const char* tag)
@@ -196,3 +198,5 @@ TEST_F(PrintPanelTest, PageLayoutPanelChangesTheFormatOnOk)
 }
 
 }  // namespace
+
+}  // namespace print_panel_test

@@ -22,6 +22,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarks_TerrakPrinter.h"
 #include "support/TestSupport.h"
 
+namespace brand_mark_sets_test {
+
 namespace {
 
 constexpr double kU = 96.0;   // drawing units per inch
@@ -427,3 +429,5 @@ TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
     }
     ClearRegMarksClasses();
 }
+
+}  // namespace brand_mark_sets_test

@@ -5,6 +5,8 @@
 #include "MarkSetTestSupport.h"
 #include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
 
+namespace galdor_marks_test {
+
 using namespace marktest;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(GaldorMarks, ThicknessRules)
     EXPECT_EQ(circle.GetThick(), 0.5);
     EXPECT_EQ(circle.GetOffset(), 0.25);
 }
+
+}  // namespace galdor_marks_test

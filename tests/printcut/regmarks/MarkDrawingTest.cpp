@@ -6,6 +6,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
 
+namespace mark_drawing_test {
+
 using namespace marktest;
 
 namespace {
@@ -81,3 +83,5 @@ TEST_F(MarkDrawingFixture, CircleSheetGroupsAreDrawnAndPrinted)
         EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTR), 200) << print;
     }
 }
+
+}  // namespace mark_drawing_test

@@ -21,6 +21,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace reg_mark_sets_test {
+
 namespace {
 
 CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
@@ -455,3 +457,5 @@ TEST_F(MarksFixture, PrintedMarksAreBlackOnTheCorners)
     // The bottom-left corner is not printed in the vertical three-mark layout.
     EXPECT_EQ(PixelAt(ctx, 72 + 30, static_cast<int64_t>(4.25 * 96)), 0xFFFFFFu);
 }
+
+}  // namespace reg_mark_sets_test

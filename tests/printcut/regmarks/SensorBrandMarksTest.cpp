@@ -3,6 +3,8 @@
 #include "MarkSetTestSupport.h"
 #include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
 
+namespace sensor_brand_marks_test {
+
 using namespace marktest;
 
 TEST_F(MarkSetFixture, MutohCornersLieThirtyMillimetresOut)
@@ -158,3 +160,5 @@ TEST(SensorBrandMarks, OneMillimetreLinesOnly)
     EXPECT_EQ(vevor.GetSize(), 25.4);
     EXPECT_EQ(mimaki.GetSize(), 20.0);
 }
+
+}  // namespace sensor_brand_marks_test

@@ -13,6 +13,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
 
+namespace sensor_set_registry_test {
+
 namespace {
 
 template <typename T>
@@ -66,3 +68,5 @@ TEST(SensorSetRegistry, SummaRecordTakesItsSetsFromTheRegistry)
     ClearRegMarksClasses();
     GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }
+
+}  // namespace sensor_set_registry_test

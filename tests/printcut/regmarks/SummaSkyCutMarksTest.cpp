@@ -7,6 +7,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
 
+namespace summa_sky_cut_marks_test {
+
 using namespace marktest;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(SkyCutMarks, A3SetsKeepThePageEdges)
     plain.SetDefaults();
     EXPECT_EQ(plain.GetOffsetType(), kVrimMarksAroundDesign);
 }
+
+}  // namespace summa_sky_cut_marks_test

@@ -19,6 +19,8 @@
 #include "text/CDV_VrimObjectGlyph.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace vzk_mark_sets_test {
+
 namespace {
 
 constexpr double kU = 96.0;
@@ -474,3 +476,5 @@ TEST_F(VzkFixture, TickRunsStartAtTheirCorners)
         }
     }
 }
+
+}  // namespace vzk_mark_sets_test

@@ -11,6 +11,8 @@
 #include "MarkSetTestSupport.h"
 #include "support/TestSupport.h"
 
+namespace westvale_marks_test {
+
 using namespace marktest;
 using KW = CDV_VrimRegMarks_AutoScanWestvaleKWCutter;
 
@@ -440,3 +442,5 @@ TEST(WestvaleMarks, Orvex3FourMarkCorrection)
     EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
     ResetCutCalibrationTransform();
 }
+
+}  // namespace westvale_marks_test

@@ -5,6 +5,8 @@
 #include "MarkSetTestSupport.h"
 #include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
 
+namespace zumbra_lik_cut_marks_test {
+
 using namespace marktest;
 
 TEST_F(MarkSetFixture, ZumbraMarksSitInTheFixedRegion)
@@ -134,3 +136,5 @@ TEST(LikCutMarks, CorrectionNormalisesBothAngles)
     EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
     ResetCutCalibrationTransform();
 }
+
+}  // namespace zumbra_lik_cut_marks_test

@@ -17,6 +17,8 @@
 #include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
 
+namespace scan_windows_test {
+
 namespace {
 
 using runnertest::Button;
@@ -230,3 +232,5 @@ TEST(KnkForceScanWindow, HidesItsButtonsUsesAThreeStepBarAndFollowsTheWorker)
 }
 
 }  // namespace
+
+}  // namespace scan_windows_test

@@ -16,6 +16,8 @@
 #include "foundation/CDV_String.h"
 #include "printcut/scan/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
 
+namespace terrak_printer_scan_window_test {
+
 namespace {
 
 using runnertest::Button;
@@ -105,3 +107,5 @@ TEST(TerrakPrinterScanWindow, AStalledScanEndsAfterTheBoundedWait)
   EXPECT_FALSE(window.IsFinished());
   EXPECT_EQ(code, kDV_EndCancel);
 }
+
+}  // namespace terrak_printer_scan_window_test

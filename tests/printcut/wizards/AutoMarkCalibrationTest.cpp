@@ -16,6 +16,8 @@
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
+namespace auto_mark_calibration_test {
+
 namespace {
 
 using runnertest::Tagged;
@@ -311,3 +313,5 @@ TEST(LaserOffsetLimit, OneRangePerFamily)
 }
 
 }  // namespace
+
+}  // namespace auto_mark_calibration_test

@@ -11,6 +11,8 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 
+namespace auto_wizard_test {
+
 namespace {
 
 using wiztest::WizardRun;
@@ -303,3 +305,5 @@ TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
 }
 
 }  // namespace
+
+}  // namespace auto_wizard_test

@@ -11,6 +11,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
+namespace manual_wizard_test {
+
 namespace {
 
 using wiztest::WizardRun;
@@ -284,3 +286,5 @@ TEST_F(ManualWizard, CalibrateAndPrintCommands)
 }
 
 }  // namespace
+
+}  // namespace manual_wizard_test

@@ -17,6 +17,8 @@
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
+namespace manual_wizard_window_test {
+
 namespace {
 
 using runnertest::Tagged;
@@ -123,3 +125,5 @@ TEST(ManualWizardWindow, ModifierKeysChooseTheJogStep)
 }
 
 }  // namespace
+
+}  // namespace manual_wizard_window_test

@@ -21,6 +21,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 
+namespace print_and_cut_end_to_end_test {
+
 namespace {
 
 constexpr double kUnits = 1016.0;
@@ -246,3 +248,5 @@ TEST_F(PortCut, EveryCutPointOnThePortHasPassedTheCorrection)
 }
 
 }  // namespace
+
+}  // namespace print_and_cut_end_to_end_test

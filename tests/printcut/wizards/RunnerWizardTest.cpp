@@ -12,6 +12,8 @@
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 
+namespace runner_wizard_test {
+
 namespace {
 
 class DeviceCutter : public wiztest::WizardCutter
@@ -91,3 +93,5 @@ TEST_F(RunnerWizards, CalibrateOfASensorCutterOpensTheAutoMarkWindow)
 }
 
 }  // namespace
+
+}  // namespace runner_wizard_test

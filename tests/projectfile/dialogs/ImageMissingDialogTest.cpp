@@ -19,6 +19,8 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace image_missing_dialog_test {
+
 namespace {
 
 struct PanelScript
@@ -185,3 +187,5 @@ TEST(OpenJurnDialogTest, WvoGroupThenSinglesThenAllFiles)
 }
 
 }  // namespace
+
+}  // namespace image_missing_dialog_test

@@ -18,6 +18,8 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace missing_designs_dialog_test {
+
 namespace {
 
 struct FakeItem
@@ -240,3 +242,5 @@ TEST_F(MissingDesignsDialogTest, FailedLoginOffersTheLoginDialogAndFetchesNothin
 }
 
 }  // namespace
+
+}  // namespace missing_designs_dialog_test

@@ -13,6 +13,8 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "support/TestSupport.h"
 
+namespace digi_bundle_test {
+
 using digitest::U16At;
 using digitest::U32At;
 using vrimtest::NewRectShape;
@@ -181,3 +183,5 @@ TEST(DigiBundle, EmptyBundleLoadsAndMemberObjectsAreWrittenInline)
         entries += e.path().filename().string().find(".vrimbnd") == std::string::npos;
     EXPECT_EQ(entries, 0);
 }
+
+}  // namespace digi_bundle_test

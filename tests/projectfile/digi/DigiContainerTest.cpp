@@ -11,6 +11,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 
+namespace digi_container_test {
+
 using digitest::BuildFile;
 using digitest::FileSpec;
 using digitest::HeaderPayload;
@@ -334,3 +336,5 @@ TEST(DigiContainer, TruncatedFilesNeverReadPastTheirData)
     CDV_VrimDigiFile file;
     EXPECT_TRUE(LoadBytes(file, whole, 0x04));
 }
+
+}  // namespace digi_container_test

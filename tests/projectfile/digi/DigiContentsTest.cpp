@@ -13,6 +13,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 
+namespace digi_contents_test {
+
 using digitest::BuildFile;
 using digitest::ContentsPayload;
 using digitest::FileSpec;
@@ -342,3 +344,5 @@ TEST(DigiContents, ObjectLargerThanTheReadWindowLoadsWhole)
     EXPECT_EQ(object->GetChildCount(), 300);
     EXPECT_DOUBLE_EQ(object->GetChild(299)->GetBounds().maxY, 12.0 * 14 + 8);
 }
+
+}  // namespace digi_contents_test

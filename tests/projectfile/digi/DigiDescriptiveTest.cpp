@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace digi_descriptive_test {
+
 using digitest::Bytes;
 
 namespace {
@@ -293,3 +295,5 @@ TEST(DigiInstructionsTag, SizeBeyondTheDataEndsTheExtraction)
     block.str8("after").u32(1).raw("z");
     EXPECT_EQ(ExtractBlock(dir, block, 3), (std::vector<std::string>{"first"}));
 }
+
+}  // namespace digi_descriptive_test

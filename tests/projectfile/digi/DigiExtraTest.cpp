@@ -11,6 +11,8 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "support/TestSupport.h"
 
+namespace digi_extra_test {
+
 using digitest::BuildFile;
 using digitest::ContentsPayload;
 using digitest::ExtraPayload;
@@ -239,3 +241,5 @@ TEST(DigiExtra, DamagedFilesLoadOrFailWithoutHarm)
     EXPECT_EQ(file.GetInstructions()->m_nStoredFileCount, 1);
     EXPECT_EQ(file.GetExtra(0)->GetItemCount(), 3);
 }
+
+}  // namespace digi_extra_test

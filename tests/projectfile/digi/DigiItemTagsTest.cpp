@@ -20,6 +20,8 @@
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace digi_item_tags_test {
+
 using digitest::Bytes;
 using digitest::U16At;
 using digitest::U32At;
@@ -369,3 +371,5 @@ TEST(DigiProjectTag, ExtractionUsesItsOwnNameAndKnownExtensionsOnly)
     EXPECT_EQ(vrimtest::ReadBytes(out.GetPathString()), "<project/>");
     out.DeleteFile();
 }
+
+}  // namespace digi_item_tags_test

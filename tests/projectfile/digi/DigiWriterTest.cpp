@@ -12,6 +12,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 
+namespace digi_writer_test {
+
 using digitest::U16At;
 using digitest::U32At;
 
@@ -269,3 +271,5 @@ TEST(DigiWriter, CanvasKeepsItsObjectInTheCanvasSlot)
     ASSERT_NE(back.GetContents(), nullptr);
     EXPECT_STREQ(back.GetContents()->m_strName.GetBuffer(), "moved");
 }
+
+}  // namespace digi_writer_test

@@ -18,6 +18,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"
 
+namespace content_file_entry_test {
+
 using vrimtest::NewRectShape;
 
 namespace {
@@ -311,3 +313,5 @@ TEST(CanvasEntry, BundlePartReadsItsMember)
   std::unique_ptr<CDV_Icon> icon(part.CreateIcon(32));
   EXPECT_NE(icon, nullptr);
 }
+
+}  // namespace content_file_entry_test

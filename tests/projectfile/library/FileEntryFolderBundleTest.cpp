@@ -13,6 +13,8 @@
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "support/TestSupport.h"
 
+namespace file_entry_folder_bundle_test {
+
 using namespace vrimtest;
 
 namespace
@@ -123,3 +125,5 @@ TEST(FileEntryFolderBundle, CanvasBundleListsCanvasParts)
   EXPECT_EQ(folder.m_Files[0]->m_nKind, 12);
   EXPECT_STREQ(folder.m_strTitle.GetBuffer(), "set.bnd");
 }
+
+}  // namespace file_entry_folder_bundle_test

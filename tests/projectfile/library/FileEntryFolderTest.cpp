@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 
+namespace file_entry_folder_test {
+
 using namespace vrimtest;
 
 namespace
@@ -195,3 +197,5 @@ TEST(FileEntryFolder, FontFolder)
   EXPECT_STREQ(contentEntry.m_strArtist.GetBuffer(), "Anna");
   EXPECT_STREQ(contentEntry.m_strCategory.GetBuffer(), "Script");
 }
+
+}  // namespace file_entry_folder_test

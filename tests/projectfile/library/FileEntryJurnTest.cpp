@@ -10,6 +10,8 @@
 #include "EntryTestPixels.h"
 #include "support/TestSupport.h"
 
+namespace file_entry_jurn_test {
+
 using namespace vrimtest;
 using entrytest::PixelAt;
 using entrytest::RedPngBytes;
@@ -158,3 +160,5 @@ TEST(FileEntryJurn, HelpPackageLimits)
   EXPECT_TRUE(WriteHelpFiles(CDV_Path(dir.Str()), many, &written));
   EXPECT_EQ(written.size(), kDV_HelpMaxFiles);
 }
+
+}  // namespace file_entry_jurn_test

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImageJpg.h"
 
+namespace file_entry_pressleaf_test {
+
 using namespace vrimtest;
 using entrytest::PixelAt;
 
@@ -125,3 +127,5 @@ TEST(FileEntryPressleaf, PictureThumbnail)
   EXPECT_EQ(entry.m_pSurface, nullptr);
   EXPECT_FALSE(entry.m_Thumbnail.IsValid());
 }
+
+}  // namespace file_entry_pressleaf_test

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace file_entry_svg_test {
+
 using namespace vrimtest;
 
 namespace
@@ -242,3 +244,5 @@ TEST(FileEntrySvg, PreviewImportAndUnload)
   EXPECT_NE(entry.GetPreviewObject(true), nullptr);
   EXPECT_EQ(entry.CreateIcon(32), nullptr);
 }
+
+}  // namespace file_entry_svg_test

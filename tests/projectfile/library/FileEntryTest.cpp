@@ -8,6 +8,8 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"
 
+namespace file_entry_test {
+
 using namespace vrimtest;
 
 namespace
@@ -258,3 +260,5 @@ TEST(FileEntrySelection, AnchorFollowsTheLastAdded)
   EXPECT_EQ(selection.m_nAnchor, -1);
   EXPECT_TRUE(selection.m_Entries.empty());
 }
+
+}  // namespace file_entry_test

@@ -15,6 +15,8 @@
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 #include "support/TestSupport.h"
 
+namespace monogram_entry_test {
+
 using vrimtest::NewRectShape;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(MonogramBundleFolder, PartsOfTheBundleKindWithItsPathAndDate)
   EXPECT_EQ(frames.m_nFolderKind, 20);
   EXPECT_FALSE(frames.SetFromBundle(CDV_Path(dir.File("none.vrimmgf")), 1));
 }
+
+}  // namespace monogram_entry_test

@@ -15,6 +15,8 @@
 #include "trace/image/CDV_ImageJpg.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace pattern_entry_test {
+
 namespace {
 
 // Pictures are JPEG files read by the JPEG decoder; anything else is refused.
@@ -172,3 +174,5 @@ TEST(PatternContentEntry, TakesTextsAndThumbnailAndFreesThemOnUnload)
   // A file without a pattern tag is refused.
   EXPECT_FALSE(entry.TakeContentFile(new CDV_VrimDigiPattern()));
 }
+
+}  // namespace pattern_entry_test

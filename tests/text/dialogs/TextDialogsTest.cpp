@@ -17,6 +17,8 @@
 #include "text/CDV_VrimTextWorkspace.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace text_dialogs_test {
+
 namespace {
 
 class FakeTextWorkspace : public CDV_VrimTextWorkspace
@@ -161,3 +163,5 @@ TEST_F(TextDialogsTest, FontSizeInMillimetresSetsTheStyleInInches)
     ASSERT_EQ(m_workspace.m_vecSizes.size(), 1u);
     EXPECT_NEAR(m_workspace.m_vecSizes[0], 0.5, 1e-12);
 }
+
+}  // namespace text_dialogs_test

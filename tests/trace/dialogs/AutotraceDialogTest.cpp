@@ -28,6 +28,8 @@
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
+namespace autotrace_dialog_test {
+
 namespace {
 
 using autotracetest::FakeHost;
@@ -761,3 +763,5 @@ TEST_F(AutotraceDialogTest, LevelSliderSetsTheColourCountAndTheToleranceOfTheirM
 }
 
 }  // namespace
+
+}  // namespace autotrace_dialog_test

@@ -29,6 +29,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
 
+namespace image_fx_dialog_test {
+
 namespace {
 
 // An undo action that counts its undos and its end.
@@ -427,3 +429,5 @@ TEST(ImageFxPreview, PeerAndViewNamesMatchTheControl)
 }
 
 }  // namespace
+
+}  // namespace image_fx_dialog_test

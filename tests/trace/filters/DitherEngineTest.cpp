@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dither_engine_test {
+
 namespace {
 
 TEST(DitherEngineTest, DefaultsAndConfigureLoadsTheSetOrKernel)
@@ -161,3 +163,5 @@ TEST(DitherEngineTest, ErrorRowsBeyondTheLimitAreRefused)
 }
 
 }  // namespace
+
+}  // namespace dither_engine_test

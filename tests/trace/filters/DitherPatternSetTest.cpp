@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace dither_pattern_set_test {
+
 namespace {
 
 int64_t CellsOn(const CDV_DitherPatternSet& set, int64_t level)
@@ -130,3 +132,5 @@ TEST(DitherPatternSetTest, SpotChecksOfTheTables)
 }
 
 }  // namespace
+
+}  // namespace dither_pattern_set_test

@@ -9,6 +9,8 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
+namespace image_filter_black_white_test {
+
 namespace {
 
 struct ThresholdCase
@@ -184,3 +186,5 @@ TEST(ImageFilterBlackWhiteTest, ReadElementTakesTheThresholdWithoutAnEvent)
 }
 
 }  // namespace
+
+}  // namespace image_filter_black_white_test

@@ -9,6 +9,8 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
+namespace image_filter_frame_test {
+
 namespace {
 
 // A filter with one integer parameter in 0..10 shown by its controls and written as "radius".
@@ -161,3 +163,5 @@ TEST(ImageFilterFrameTest, BaseFilterHasEmptyNameAndNoAttributes)
 }
 
 }  // namespace
+
+}  // namespace image_filter_frame_test

@@ -7,6 +7,8 @@
 
 #include "FilterTestImages.h"
 
+namespace image_filter_grayscale_test {
+
 namespace {
 
 std::set<int> TableLevels(int64_t levels, int64_t* stored = nullptr)
@@ -204,3 +206,5 @@ TEST(ImageFilterGrayscaleTest, InPlaceWeightsAndCloneDefaults)
 }
 
 }  // namespace
+
+}  // namespace image_filter_grayscale_test

@@ -7,6 +7,8 @@
 #include "FilterTestImages.h"
 #include "foundation/CDV_String.h"
 
+namespace image_filter_halftone_test {
+
 namespace {
 
 struct Counter
@@ -124,3 +126,5 @@ TEST(ImageFilterHalftoneTest, InPlaceAndClone)
 }
 
 }  // namespace
+
+}  // namespace image_filter_halftone_test

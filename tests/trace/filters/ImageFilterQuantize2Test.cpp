@@ -6,6 +6,8 @@
 
 #include "FilterTestImages.h"
 
+namespace image_filter_quantize2_test {
+
 namespace {
 
 std::vector<uint8_t> PaletteBytes(const CDV_Image& image)
@@ -121,3 +123,5 @@ TEST(ImageFilterQuantize2Test, TooManyColoursArePrunedAndCloneIsDefault)
 }
 
 }  // namespace
+
+}  // namespace image_filter_quantize2_test

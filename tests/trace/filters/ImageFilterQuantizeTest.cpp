@@ -6,6 +6,8 @@
 
 #include "FilterTestImages.h"
 
+namespace image_filter_quantize_test {
+
 namespace {
 
 std::vector<uint8_t> PaletteBytes(const CDV_Image& image)
@@ -104,3 +106,5 @@ TEST(ImageFilterQuantizeTest, OtherDepthsGiveABlackPictureAndCloneIsDefault)
 }
 
 }  // namespace
+
+}  // namespace image_filter_quantize_test

@@ -13,6 +13,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageFilter.h"
 
+namespace neighbourhood_filters_test {
+
 namespace {
 
 void MakeUniform(CDV_Image& image, int w, int h, int bpp, uint8_t value)
@@ -356,3 +358,5 @@ TEST(SharpenFilter, FourPixelWidePictureIsUnchanged)
 }
 
 }  // namespace
+
+}  // namespace neighbourhood_filters_test

@@ -13,6 +13,8 @@
 #include "trace/filters/CDV_ImageFilterMedian2.h"
 #include "trace/image/CDV_Image.h"
 
+namespace pixel_filters_test {
+
 namespace {
 
 // A one-row picture of the given pixels (3 or 4 bytes each).
@@ -253,3 +255,5 @@ TEST(FilterControls, RangesClampTypedValues)
 }
 
 }  // namespace
+
+}  // namespace pixel_filters_test

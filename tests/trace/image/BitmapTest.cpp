@@ -6,6 +6,8 @@
 
 #include "trace/image/Bitmap.h"
 
+namespace bitmap_test {
+
 namespace {
 
 std::string ThrownBy(const std::function<void()>& action)
@@ -65,3 +67,5 @@ TEST(Bitmap, CopiesConvertAndTurns)
   EXPECT_EQ(copy.GetPixel(0, 0)[0], 1);
   EXPECT_EQ(turned.GetPixel(0, 0)[0], 3);
 }
+
+}  // namespace bitmap_test

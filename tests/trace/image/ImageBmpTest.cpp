@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImageBmp.h"
 
+namespace image_bmp_test {
+
 namespace {
 
 void Put16(std::string& s, uint32_t v)
@@ -246,3 +248,5 @@ TEST(ImageBmp, WritersProduceStandardFiles)
   EXPECT_EQ(static_cast<uint8_t>(n[63]), 0xC0);
   EXPECT_EQ(static_cast<uint8_t>(n[64]), 0);
 }
+
+}  // namespace image_bmp_test

@@ -10,6 +10,8 @@
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageFilterPixels.h"
 
+namespace image_filter_pixels_test {
+
 namespace {
 
 // A 24-bit image whose pixel (x, y) holds (x, y, x + y).
@@ -151,3 +153,5 @@ TEST(ImageFilterPixels, ComparatorsLookAtOneByte)
 }
 
 }  // namespace
+
+}  // namespace image_filter_pixels_test

@@ -15,6 +15,8 @@
 #include "trace/image/CDV_ColorTransform.h"
 #include "trace/image/CDV_ImageJpg.h"
 
+namespace image_jpg_test {
+
 namespace {
 
 // A solid w x h JPEG of `components` samples a pixel in the colour space, made with libjpeg.
@@ -394,3 +396,5 @@ TEST(JpegSaveOptions, DensityIsWrittenOnlyWhenOneResolutionLeavesSeventyTwo)
   wide.m_nResolutionX = 300;
   EXPECT_EQ(WrittenDensity(wide, dir.File("wide.jpg")), (std::vector<int>{1, 300, 72}));
 }
+
+}  // namespace image_jpg_test

@@ -9,6 +9,8 @@
 #include "foundation/CDV_Path.h"
 #include "trace/image/CDV_ImagePng.h"
 
+namespace image_png_test {
+
 namespace {
 
 // A PNG made by the test with libpng: rows given as packed sample bytes.
@@ -255,3 +257,5 @@ TEST(ImagePng, WritePngRawUnpremultipliesAndWritesResolution)
   EXPECT_EQ(back.m_pPixels[0], 3);
   EXPECT_EQ(back.m_pPixels[2], 1);
 }
+
+}  // namespace image_png_test

@@ -7,6 +7,8 @@
 #include "trace/image/CDV_ImageFilter.h"
 #include "trace/image/CDV_ResampleBitmap.h"
 
+namespace image_test {
+
 TEST(Image, NewImageIsEmptyAt72Dpi)
 {
   CDV_Image image;
@@ -387,3 +389,5 @@ TEST(ImageOperations, ResamplerRefusesOtherDepthsAndEmptySizes)
   ASSERT_NE(grey, nullptr);
   delete[] grey;
 }
+
+}  // namespace image_test

@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImageTiff.h"
 
+namespace image_tiff_test {
+
 namespace {
 
 struct WrittenTags
@@ -122,3 +124,5 @@ TEST(ImageTiff, RefusesJunkAndHugeSizesBeforeAllocating)
   EXPECT_FALSE(image.LoadFromMemory(file.data(), file.size()));
   EXPECT_EQ(image.m_pPixels, nullptr);
 }
+
+}  // namespace image_tiff_test

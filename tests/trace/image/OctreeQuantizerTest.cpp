@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace octree_quantizer_test {
+
 namespace {
 
 using Rgb = std::array<uint8_t, 3>;
@@ -196,3 +198,5 @@ TEST(OctreeQuantizerTest, CopiedMapsReadTheirOwnPixels)
 }
 
 }  // namespace
+
+}  // namespace octree_quantizer_test

@@ -8,6 +8,8 @@
 #include "trace/image/CDV_OctreeQuantizer.h"
 #include "trace/image/CDV_PaletteColors.h"
 
+namespace pixel_maps_test {
+
 namespace {
 
 void MakeImage(CDV_Image& image, int64_t width, int64_t height, uint16_t bits,
@@ -216,3 +218,5 @@ TEST(PaletteColorsTest, SetPaletteColorsReplacesTheEntries)
 }
 
 }  // namespace
+
+}  // namespace pixel_maps_test

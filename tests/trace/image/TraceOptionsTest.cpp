@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace trace_options_test {
+
 TEST(TraceOptionsTest, DefaultsMatchTheTable)
 {
   CDV_TraceOptions options;
@@ -115,3 +117,5 @@ TEST(TraceOptionsTest, SetDefaultsKeepsTheCropArea)
   options.SelectAllColours();
   EXPECT_TRUE(options.colourSelected[255]);
 }
+
+}  // namespace trace_options_test

@@ -18,6 +18,8 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
+namespace trace_oracle_test {
+
 namespace
 {
 constexpr const char* kPotrace = "/usr/bin/potrace";
@@ -115,3 +117,5 @@ TEST(TraceOracle, PotraceCommandDrawsTheSamePaths)
     }
   }
 }
+
+}  // namespace trace_oracle_test

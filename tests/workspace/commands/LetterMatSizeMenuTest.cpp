@@ -3,6 +3,8 @@
 #include "CommandTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 
+namespace letter_mat_size_menu_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -100,3 +102,5 @@ TEST_F(LetterMatSizes, AChangedCutterRebuildsTheMenu)
 }
 
 }  // namespace
+
+}  // namespace letter_mat_size_menu_test

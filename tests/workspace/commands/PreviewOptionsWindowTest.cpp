@@ -18,6 +18,8 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/MatViewTestSupport.h"
 
+namespace preview_options_window_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(PreviewOptionsWindow, OkLeavesThePreview)
 }
 
 }  // namespace
+
+}  // namespace preview_options_window_test

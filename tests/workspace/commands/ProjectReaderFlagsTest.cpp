@@ -3,6 +3,8 @@
 #include "CommandTestSupport.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 
+namespace project_reader_flags_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -43,3 +45,5 @@ TEST(ProjectReaderFlags, FollowTheOpenFlagsAndTheCutter)
 }
 
 }  // namespace
+
+}  // namespace project_reader_flags_test

@@ -11,6 +11,8 @@
 #include "ui/CDV_MessageBox.h"
 #include "ui/native/CDVNS_Controllers.h"
 
+namespace workspace_cut_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -249,3 +251,5 @@ TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
 }
 
 }  // namespace
+
+}  // namespace workspace_cut_test

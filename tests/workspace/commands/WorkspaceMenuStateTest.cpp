@@ -6,6 +6,8 @@
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
 
+namespace workspace_menu_state_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -255,3 +257,5 @@ TEST_F(MenuState, CutterMenuListsTheUsersCutters)
 }
 
 }  // namespace
+
+}  // namespace workspace_menu_state_test

@@ -5,6 +5,8 @@
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 
+namespace workspace_page_view_test {
+
 using namespace cmdtest;
 
 namespace {
@@ -279,3 +281,5 @@ TEST(PreviewPanels, TheWindowsHiddenForThePreviewComeBackWithItsEnd)
 }
 
 }  // namespace
+
+}  // namespace workspace_page_view_test

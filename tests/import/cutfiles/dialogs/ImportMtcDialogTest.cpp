@@ -23,6 +23,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
+namespace import_mtc_dialog_test {
+
 namespace {
 
 using mtctest::MtcBytes;
@@ -200,3 +202,5 @@ TEST_F(ImportMtcDialogTest, ChooserOpensTheWindowFromTwoPages)
 }
 
 }  // namespace
+
+}  // namespace import_mtc_dialog_test

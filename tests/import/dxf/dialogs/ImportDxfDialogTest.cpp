@@ -27,6 +27,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
+namespace import_dxf_dialog_test {
+
 namespace {
 
 // What the importers of one test saw.
@@ -344,3 +346,5 @@ TEST_F(ImportDxfDialogTest, RealDrawingIsPreviewedAndPlacedAtItsScale)
 }
 
 }  // namespace
+
+}  // namespace import_dxf_dialog_test

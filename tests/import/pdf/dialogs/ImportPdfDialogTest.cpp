@@ -24,6 +24,8 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
+namespace import_pdf_dialog_test {
+
 namespace {
 
 struct ImportLog
@@ -258,3 +260,5 @@ TEST_F(ImportPdfDialogTest, RefusedPlacementShowsTheMessageAndStaysOpen)
 }
 
 }  // namespace
+
+}  // namespace import_pdf_dialog_test

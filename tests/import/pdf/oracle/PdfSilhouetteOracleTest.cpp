@@ -17,8 +17,12 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 extern char** environ;
+
+namespace pdf_silhouette_oracle_test {
 
 namespace {
 
@@ -183,8 +187,6 @@ TEST(PdfSilhouetteOracle, CairoPagesMatchPdftoppm)
 
 }  // namespace
 
-#include "document/CDV_VrimObjectImage.h"
-
 namespace {
 
 // The output of a command run without a shell.
@@ -248,8 +250,6 @@ TEST(PdfImagesOracle, ImageCountMatchesPdfimages)
 
 }  // namespace
 
-#include "import/svg/CDV_VrimObjectImporterSvg.h"
-
 namespace {
 
 TEST(PdftocairoSvgOracle, TheSvgRouteGivesTheSameSize)
@@ -281,3 +281,5 @@ TEST(PdftocairoSvgOracle, TheSvgRouteGivesTheSameSize)
 }
 
 }  // namespace
+
+}  // namespace pdf_silhouette_oracle_test

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace postscript_oracle_test {
+
 namespace {
 
 bool HaveGhostscript()
@@ -342,3 +344,5 @@ const char* const kPathPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Paths, PostscriptPathOracleTest, ::testing::ValuesIn(kPathPrograms));
 
 }  // namespace
+
+}  // namespace postscript_oracle_test

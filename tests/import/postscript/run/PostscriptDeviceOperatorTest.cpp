@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_device_operator_test {
+
 namespace {
 
 struct DeviceCase
@@ -133,3 +135,5 @@ TEST(PostscriptResources, AFontDefinedInOneRunIsGoneInTheNext)
 }
 
 }  // namespace
+
+}  // namespace postscript_device_operator_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_file_operator_test {
+
 namespace {
 
 struct FileCase
@@ -151,3 +153,5 @@ TEST(PostscriptFileOperators, AllTwentyThreeNamesAreOperators)
 }
 
 }  // namespace
+
+}  // namespace postscript_file_operator_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_font_operator_test {
+
 namespace {
 
 struct FontCase
@@ -87,3 +89,5 @@ TEST(PostscriptFontOperators, CharpathLeavesTheCurrentPath)
 }
 
 }  // namespace
+
+}  // namespace postscript_font_operator_test

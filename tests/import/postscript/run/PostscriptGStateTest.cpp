@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_g_state_test {
+
 namespace {
 
 std::string ColorArray(CDV_PostscriptVM_Object_GState& state)
@@ -362,3 +364,5 @@ TEST(PostscriptGState, ExecutingAGStatePushesACopy)
 }
 
 }  // namespace
+
+}  // namespace postscript_g_state_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_halftone_operator_test {
+
 namespace {
 
 struct HalftoneCase
@@ -64,3 +66,5 @@ TEST(PostscriptHalftoneOperators, ReadersHandOutTheRecordsOwnObjects)
 }
 
 }  // namespace
+
+}  // namespace postscript_halftone_operator_test

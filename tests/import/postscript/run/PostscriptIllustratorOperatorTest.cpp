@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_illustrator_operator_test {
+
 namespace {
 
 std::string Number(double v)
@@ -242,3 +244,5 @@ TEST(PostscriptIllustratorOperators, SystemAiDictHoldsFortyFiveEntriesOneObjectE
 }
 
 }  // namespace
+
+}  // namespace postscript_illustrator_operator_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_image_parser_test {
+
 namespace {
 
 struct Picture
@@ -159,3 +161,5 @@ TEST_F(PostscriptImageParserTest, ImageSectionWithoutDictionaryEndsTheRun)
 }
 
 }  // namespace
+
+}  // namespace postscript_image_parser_test

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <ctime>
 
+namespace postscript_limits_test {
+
 namespace {
 
 struct LimitCase
@@ -205,3 +207,5 @@ TEST(PostscriptLimits, DeepNestingIsFreedWithoutRecursion)
 }
 
 }  // namespace
+
+}  // namespace postscript_limits_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_operator_test {
+
 namespace {
 
 struct ProgramCase
@@ -273,3 +275,5 @@ TEST(PostscriptRandom, EachRecordHasItsOwnGenerator)
 }
 
 }  // namespace
+
+}  // namespace postscript_operator_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_painting_test {
+
 namespace {
 
 struct ProgramCase
@@ -475,3 +477,5 @@ TEST_F(PostscriptPaintClientTest, EoFillWithAPatternHandsAGradientAndNoColour)
 }
 
 }  // namespace
+
+}  // namespace postscript_painting_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace postscript_pattern_operator_test {
+
 namespace {
 
 const char* const kAxial =
@@ -142,3 +144,5 @@ INSTANTIATE_TEST_SUITE_P(Paint, PostscriptSetPatternTest,
                                            std::make_pair("pop 5 setpattern", "color")));
 
 }  // namespace
+
+}  // namespace postscript_pattern_operator_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_resource_operator_test {
+
 namespace {
 
 struct ResourceCase
@@ -122,3 +124,5 @@ TEST(PostscriptResourceOperators, BindRecordsTheValuesNamesHaveNow)
 }
 
 }  // namespace
+
+}  // namespace postscript_resource_operator_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace postscript_run_loop_test {
+
 namespace {
 
 struct RunCase
@@ -169,3 +171,5 @@ TEST(PostscriptRunLoop, StackOfDictionariesSearchedFromTheTop)
 }
 
 }  // namespace
+
+}  // namespace postscript_run_loop_test

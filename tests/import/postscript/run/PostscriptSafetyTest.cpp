@@ -10,6 +10,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+namespace postscript_safety_test {
+
 namespace {
 
 // Counts the inotify events of a folder and its files.
@@ -95,3 +97,5 @@ TEST(PostscriptSafety, ProgramsNamingFilesTouchNothing)
 }
 
 }  // namespace
+
+}  // namespace postscript_safety_test

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace postscript_shading_dict_test {
+
 namespace {
 
 // Runs a program that leaves one dictionary on the operand stack.
@@ -212,3 +214,5 @@ TEST(PostscriptPathRecordTest, TheCompoundCounterSurvivesClearButNotACopy)
 }
 
 }  // namespace
+
+}  // namespace postscript_shading_dict_test
