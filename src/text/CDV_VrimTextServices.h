@@ -7,6 +7,7 @@
 #include <functional>
 
 class CDV_ContentKey;
+class CDV_Image;
 class CDV_String;
 class CDV_VrimFont;
 class CDV_VrimFontList;
@@ -38,6 +39,9 @@ struct CDV_VrimTextServices
     std::function<CDV_VrimObject*()> getSelectedText;
     // The current text font of the application, or null.
     std::function<const CDV_VrimFont*()> getCurrentTextFont;
+    // The stored preview picture of a digital content font (a new image owned by the caller), or
+    // null when the file has none or cannot be read.
+    std::function<CDV_Image*(const CDV_VrimFont& font, const CDV_ContentKey* key)> loadContentFontPreview;
     // The opaque context a library entry loads its design with.
     std::function<void*()> getLoadContext;
 };
