@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CDV_ContentKey;
 class CDV_Image;
 class CDV_String;
 class CDV_VrimFont;
 class CDV_VrimFontList;
+class CDV_VrimMonogramFolder;
 class CDV_VrimObject;
 
 struct CDV_VrimTextServices
@@ -42,6 +44,9 @@ struct CDV_VrimTextServices
     // The stored preview picture of a digital content font (a new image owned by the caller), or
     // null when the file has none or cannot be read.
     std::function<CDV_Image*(const CDV_VrimFont& font, const CDV_ContentKey* key)> loadContentFontPreview;
+    // The category folders of the monogram-frame (kind 13) or monogram-text (kind 14) library, in
+    // list order (not owned).
+    std::function<std::vector<CDV_VrimMonogramFolder*>(int kind)> getMonogramFolders;
     // The opaque context a library entry loads its design with.
     std::function<void*()> getLoadContext;
 };

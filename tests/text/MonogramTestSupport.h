@@ -66,4 +66,23 @@ public:
     int m_nThumbnails = 0;
 };
 
+// A folder of entries (not owned).
+class FakeMonogramFolder : public CDV_VrimMonogramFolder
+{
+public:
+    FakeMonogramFolder(std::string name, std::vector<CDV_VrimMonogramSource*> entries)
+        : m_strName(std::move(name)), m_vEntries(std::move(entries))
+    {
+    }
+    CDV_String GetFolderName() const override { return CDV_String(m_strName.c_str()); }
+    int64_t GetEntryCount() override { return static_cast<int64_t>(m_vEntries.size()); }
+    CDV_VrimMonogramSource* GetEntry(int64_t index) override
+    {
+        return index >= 0 && index < GetEntryCount() ? m_vEntries[static_cast<size_t>(index)] : nullptr;
+    }
+
+    std::string m_strName;
+    std::vector<CDV_VrimMonogramSource*> m_vEntries;
+};
+
 }  // namespace vrimtest
