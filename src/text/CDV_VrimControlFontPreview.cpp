@@ -272,6 +272,11 @@ bool CDV_VrimControlFontPreview::OnInit()
     return true;
 }
 
+void CDV_VrimControlFontPreview::WrapNative(CDV_NativeView view)
+{
+    WrapNativeView(kVrimFontPreviewPeerClass, view);
+}
+
 void CDV_VrimControlFontPreview::OnViewResized()
 {
     m_nClientWidth = 0;  // read the visible size again

@@ -19,6 +19,9 @@ class CDV_VrimObject;
 class CDV_VrimFontPreviewDialog;
 
 inline constexpr const char* kVrimFontPreviewWindow = "CDVNS_VrimFontPreviewWindowController";
+// The grid's view class and its peer (registered by the window layer).
+inline constexpr const char* kVrimFontPreviewViewClass = "CDVNS_VrimFontPreviewNSView";
+inline constexpr const char* kVrimFontPreviewPeerClass = "CDVNS_VrimFontPreviewNSViewControl_Impl";
 inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
 
 class CDV_VrimControlFontPreview : public CDV_ControlScrollViewContent
@@ -44,6 +47,8 @@ public:
     void LayoutAndPaint(bool framesOnly);
 
     bool OnInit() override;
+    void WrapNative(CDV_NativeView view) override;
+    void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override { OnMouseDown(x, y, flags); }
     void OnViewResized() override;
     void GetContentSize(int64_t& width, int64_t& height) override;
     void OnDraw(CDV_NativeGraphicsContext context) override;

@@ -66,6 +66,11 @@ CDV_VrimMonogramSource* CDV_VrimControlMonogramThumbnails::GetItem(int64_t index
     return m_pFolder->GetEntry(index);
 }
 
+void CDV_VrimControlMonogramThumbnails::WrapNative(CDV_NativeView view)
+{
+    WrapNativeView(kVrimMonogramThumbPeerClass, view);
+}
+
 bool CDV_VrimControlMonogramThumbnails::OnInit()
 {
     m_nFirst = -1;

@@ -10,6 +10,10 @@
 #include "ui/CDV_Icon.h"
 
 class CDV_VrimMonogramDialog;
+
+// The grid's view class and its peer (registered by the window layer).
+inline constexpr const char* kVrimMonogramThumbViewClass = "CDVNS_VrimMonogramThumbNSView";
+inline constexpr const char* kVrimMonogramThumbPeerClass = "CDVNS_VrimMonogramThumbNSViewControl_Impl";
 class CDV_VrimMonogramFolder;
 class CDV_VrimMonogramSource;
 class CDV_VrimControlMonogramThumbnails;
@@ -31,6 +35,11 @@ public:
     ~CDV_VrimControlMonogramThumbnails() override;
 
     bool OnInit() override;
+    void WrapNative(CDV_NativeView view) override;
+    void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override { OnMouseDown(x, y, flags); }
+    void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override { OnMouseUp(x, y); }
+    void OnViewMouseMoved(int64_t x, int64_t y, uint64_t flags) override { OnMouseMove(x, y); }
+    void OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags) override { OnMouseMove(x, y); }
     void GetContentSize(int64_t& width, int64_t& height) override;
     void OnDraw(CDV_NativeGraphicsContext context) override;
     void OnViewResized() override;
