@@ -18,11 +18,11 @@ class CDV_VrimFont;
 class CDV_VrimObject;
 class CDV_VrimFontPreviewDialog;
 
+// The window runs as "CDVNS_VrimFontPreviewWindowController" with dialog id 2995 (the workspace's text commands).
 inline constexpr const char* kVrimFontPreviewWindow = "CDVNS_VrimFontPreviewWindowController";
 // The grid's view class and its peer (registered by the window layer).
 inline constexpr const char* kVrimFontPreviewViewClass = "CDVNS_VrimFontPreviewNSView";
 inline constexpr const char* kVrimFontPreviewPeerClass = "CDVNS_VrimFontPreviewNSViewControl_Impl";
-inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
 
 class CDV_VrimControlFontPreview : public CDV_ControlScrollViewContent
 {

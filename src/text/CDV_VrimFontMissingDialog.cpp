@@ -122,3 +122,8 @@ int64_t AskForMissingFonts(const std::vector<CDV_String>& names, const CDV_VrimF
     }
     return shown;
 }
+
+int64_t RunFontMissingDialog(CDV_VrimFontMissingDialog& dialog)
+{
+    return dialog.DoModal(GetAppInstance(), kVrimFontMissingWindow, nullptr, kVrimFontMissingDialogId, nullptr);
+}

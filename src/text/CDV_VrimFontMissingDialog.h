@@ -70,3 +70,7 @@ private:
 int64_t AskForMissingFonts(const std::vector<CDV_String>& names, const CDV_VrimFontList& fonts, void* workspace,
                            const std::function<int64_t(CDV_VrimFontMissingDialog&)>& run,
                            std::map<std::string, std::string>& mapping);
+
+// Shows the dialog modally (layout "CDVNS_VrimFontMissingWindowController", id 2220); answers its
+// end code (the `run` of AskForMissingFonts in the program).
+int64_t RunFontMissingDialog(CDV_VrimFontMissingDialog& dialog);

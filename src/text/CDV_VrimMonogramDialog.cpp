@@ -733,3 +733,9 @@ void CDV_VrimMonogramDialog::OnThumbnailChosen(CDV_VrimMonogramSource* entry)
     else if (entry->GetEntryKind() == kVrimMonogramEntryText)
         m_pTextPane->SelectEntry(entry);
 }
+
+int64_t RunMonogramDialog(void* workspace, void* parentWindow)
+{
+    CDV_VrimMonogramDialog dialog(workspace);
+    return dialog.DoModal(GetAppInstance(), kVrimMonogramWindow, parentWindow, kVrimMonogramDialogId, nullptr);
+}

@@ -183,3 +183,7 @@ private:
     std::vector<CDV_VrimObject*> m_vPreviewList;
     CDV_VrimMonogramSettings m_Settings;
 };
+
+// Runs the monogram dialog modally for the workspace (command 'mOMo') over the parent window;
+// answers the end code.
+int64_t RunMonogramDialog(void* workspace, void* parentWindow);

@@ -31,7 +31,7 @@ struct CDV_VrimTextServices
     // The unit index of the current document: 0 inches, 1 millimetres, 2 centimetres.
     std::function<int()> getDocumentUnits;
     // Adds a new object (taken over) to the current page at its own position, selects it and
-    // records one undo step; false when there is no page (the object is then deleted).
+    // records one undo step; false when there is no page (the object then stays the caller's).
     std::function<bool(CDV_VrimObject* object)> addNewObject;
     // Applies the font (at that index of the all-fonts vector) to the selected text with the
     // flags (8 with undo, 16 with the font drop list updated) and redraws; false when nothing
