@@ -41,6 +41,12 @@ bool CDV_VrimFontMissingDialog::AttachControls()
 
 bool CDV_VrimFontMissingDialog::InitControls()
 {
+    // Each row shows the font's name and its sample.
+    m_mFnt.AttachItemMenu(
+        [](CDV_Menu::MENU_ITEM_DRAW_INFO* info, void* dialog) {
+            DrawFontListItem(static_cast<CDV_VrimFontMissingDialog*>(dialog)->GetPreviewList(), info);
+        },
+        this);
     FillFontList(kVrimFontListAll);
     return true;
 }
@@ -51,7 +57,7 @@ void CDV_VrimFontMissingDialog::FillFontList(int kind)
     const std::vector<CDV_VrimFont*>& fonts = FontsOfKind(kind);
     m_Previews.Rebuild(fonts);
     for (const CDV_VrimFont* font : fonts)
-        m_mFnt.AddString(font ? font->GetName().GetBuffer() : "");
+        m_mFnt.AddString(font ? font->GetName().GetBuffer() : "", m_mFnt.HasItemMenu());
     m_mFnt.SetCurSel(0);
 }
 

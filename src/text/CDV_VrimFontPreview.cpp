@@ -14,6 +14,7 @@
 #include "text/CDV_VrimTextServices.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_FontInfo.h"
 
 namespace {
 
@@ -213,4 +214,58 @@ bool DrawFontPreview(CDV_VrimFontPreviewItem* entry, CDV_DrawContext& context, c
                      const CDV_Color& color, uint32_t flags, const CDV_ContentKey* key)
 {
     return entry && entry->Draw(context, rect, color, flags, key);
+}
+
+bool DrawFontListRow(CDV_VrimFontPreviewList& list, CDV_DrawContext& context, int64_t index, const DV_RECT& rect,
+                     int state)
+{
+    CDV_VrimFontPreviewItem* item = list.GetPointerAt(index);
+    if (!item || !item->GetFont())
+        return false;
+    const bool dark = GetTextServices().isDarkMode && GetTextServices().isDarkMode();
+    CDV_FontInfo label;
+    label.Init();
+    label.SetSize(12);
+    context.SetFont(label);
+    const CDV_String name(item->GetFont()->GetName());
+    int64_t nameWidth = 0, nameHeight = 0;
+    context.SetTextFont(label);
+    context.MeasureText(name, nameWidth, nameHeight);
+    CDV_Color ink;
+    ink.SetFromRgbValue((state == 1 || dark) ? 0xFFFFFFu : 0x000000u);
+    context.SetColor(ink);
+    const int64_t itemHeight = rect.bottom - rect.top;
+    DV_RECT line;
+    line.left = rect.left + 8;
+    line.right = rect.right;
+    line.top = rect.top;
+    line.bottom = rect.top + itemHeight / 2 + nameHeight / 2;
+    context.DrawTextInRect(name.GetBuffer(), line, 0);
+
+    DV_RECT sample;
+    sample.left = rect.left + nameWidth + 16;
+    sample.right = rect.right;
+    sample.top = rect.top + 6;
+    sample.bottom = rect.bottom - 2;
+    const auto& key = GetTextServices().getContentKey;
+    item->Draw(context, sample, ink, static_cast<uint32_t>(state) * 4 + 1, key ? key() : nullptr);
+    return true;
+}
+
+void DrawFontListItem(CDV_VrimFontPreviewList& list, CDV_Menu::MENU_ITEM_DRAW_INFO* info)
+{
+    if (!info || !info->m_pContext)
+        return;
+    const int64_t width = info->m_nRight - info->m_nLeft;
+    const int64_t height = info->m_nBottom - info->m_nTop;
+    if (width <= 0 || height <= 0)
+        return;
+    CDV_DrawContext row;
+    if (!row.Create(width, height, 1))
+        return;
+    DV_RECT rect{0, 0, width, height};
+    if (!DrawFontListRow(list, row, info->m_nIndex, rect, info->m_bHighlighted ? 1 : 0))
+        return;
+    DV_RECT dest{info->m_nLeft, info->m_nTop, info->m_nRight, info->m_nBottom};
+    row.DrawRectToCGContext(rect, info->m_pContext, dest);
 }

@@ -9,6 +9,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "text/CDV_VrimFontFaceCache.h"
+#include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_ContentKey;
@@ -76,3 +77,12 @@ private:
 // false for a null entry.
 bool DrawFontPreview(CDV_VrimFontPreviewItem* entry, CDV_DrawContext& context, const DV_RECT& rect,
                      const CDV_Color& color, uint32_t flags, const CDV_ContentKey* key);
+
+// One row of a font list or menu (state 0 normal, 1 highlighted): the font's name in the
+// 12-point system font 8 pixels from the left, vertically centred, in white when highlighted or
+// dark and black otherwise, then the sample from the name's right + 16 to the right edge, 6 below
+// the top to 2 above the bottom. False when the index has no font.
+bool DrawFontListRow(CDV_VrimFontPreviewList& list, CDV_DrawContext& context, int64_t index, const DV_RECT& rect,
+                     int state);
+// The same into the native context of a custom-drawn menu or drop list item.
+void DrawFontListItem(CDV_VrimFontPreviewList& list, CDV_Menu::MENU_ITEM_DRAW_INFO* info);

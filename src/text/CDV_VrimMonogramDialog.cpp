@@ -403,8 +403,13 @@ bool CDV_VrimMonogramPane_Text::InitControls()
     if (lists) {
         const std::vector<CDV_VrimFont*>& fonts = lists->GetList(kVrimFontListAll);
         m_Previews.Rebuild(fonts);
+        m_Fonts.AttachItemMenu(
+            [](CDV_Menu::MENU_ITEM_DRAW_INFO* info, void* pane) {
+                DrawFontListItem(static_cast<CDV_VrimMonogramPane_Text*>(pane)->GetPreviewList(), info);
+            },
+            this);
         for (const CDV_VrimFont* font : fonts)
-            m_Fonts.AddString(font ? font->GetName().GetBuffer() : "");
+            m_Fonts.AddString(font ? font->GetName().GetBuffer() : "", m_Fonts.HasItemMenu());
         const auto& currentOf = GetTextServices().getCurrentTextFont;
         const CDV_VrimFont* current = currentOf ? currentOf() : nullptr;
         const int64_t index = current ? lists->FindIndex(*current, kVrimFontListAll) : -1;

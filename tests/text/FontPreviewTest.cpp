@@ -238,3 +238,21 @@ TEST_F(FontPreview, MenuRowShowsNameThenSample)
     EXPECT_LE(ink.left, 10);
     EXPECT_GT(ink.right, 150);
 }
+
+TEST_F(FontPreview, HighlightedRowNameIsWhite)
+{
+    CDV_VrimFontPreviewList list;
+    list.Rebuild({&m_system});
+    for (int state : {0, 1}) {
+        auto ctx = Surface(300, 30, 0x808080);
+        ASSERT_TRUE(DrawFontListRow(list, *ctx, 0, DV_RECT{0, 0, 300, 30}, state));
+        bool white = false, black = false;
+        for (int64_t y = 0; y < 30; ++y)
+            for (int64_t x = 8; x < 40; ++x) {
+                white |= Pixel(*ctx, x, y) == 0xFFFFFFu;
+                black |= Pixel(*ctx, x, y) == 0x000000u;
+            }
+        EXPECT_EQ(white, state == 1) << state;
+        EXPECT_EQ(black, state == 0) << state;
+    }
+}
