@@ -188,6 +188,15 @@ int64_t MonogramSlotsOfCode(const char* code)
     return 0;
 }
 
+int64_t CountMonogramLetterSlots(CDV_VrimObject* design)
+{
+    int64_t slots = 0;
+    if (design)
+        for (CDV_VrimObject* child : ChildrenOf(design))
+            slots = std::max(slots, MonogramSlotsOfCode(child->m_strName.GetBuffer()));
+    return slots;
+}
+
 CDV_VrimObject* MakeMonogramLetter(uint32_t letter, const CDV_VrimMonogramSettings& settings, bool asShape, double size)
 {
     // Glyphs hold one UTF-16 unit: letters outside the basic plane and surrogates cannot be made.

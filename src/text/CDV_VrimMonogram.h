@@ -56,6 +56,10 @@ public:
 // slot and "LG4V" as four); 0 for codes that take no letter.
 int64_t MonogramSlotsOfCode(const char* code);
 
+// The letter slots a text layout design fills: the most that any of its direct children's codes
+// takes (0 for a design without letter codes, or null).
+int64_t CountMonogramLetterSlots(CDV_VrimObject* design);
+
 struct CDV_VrimMonogramSettings
 {
     double m_dFrameThickness = 1.0;

@@ -65,6 +65,17 @@ TEST_F(MonogramGenerator, SlotCountsOfLayoutCodes)
         EXPECT_EQ(MonogramSlotsOfCode(code), slots) << code;
 }
 
+TEST_F(MonogramGenerator, LayoutsCountTheSlotsOfTheirCodes)
+{
+    EXPECT_EQ(CountMonogramLetterSlots(nullptr), 0);
+    std::unique_ptr<CDV_VrimObject> none(Design({NamedRect("deco", 0, 0, 9, 9), NamedRect("S1", 0, 0, 9, 9)}));
+    EXPECT_EQ(CountMonogramLetterSlots(none.get()), 0);
+    std::unique_ptr<CDV_VrimObject> top(Design({NamedRect("L1T", 0, 0, 9, 9), NamedRect("L2B", 0, 0, 9, 9)}));
+    EXPECT_EQ(CountMonogramLetterSlots(top.get()), 2);
+    std::unique_ptr<CDV_VrimObject> column(Design({NamedRect("L1", 0, 0, 9, 9), NamedRect("LG4V", 0, 0, 9, 9)}));
+    EXPECT_EQ(CountMonogramLetterSlots(column.get()), 4);
+}
+
 TEST_F(MonogramGenerator, PlaceholdersAndSpacersNeverAppearAndLettersTakeTheirPlace)
 {
     FakeMonogramEntry text(kVrimMonogramEntryText, "HG3",
