@@ -169,6 +169,13 @@ void BuildV2H1(CDV_VrimMonogramBuildState& state, CDV_VrimObject* text, CDV_Vrim
     }
 }
 
+// A copy of the entry's design (the caller's), or null when there is none.
+CDV_VrimObject* CloneDesign(CDV_VrimMonogramSource* entry, void* loadContext)
+{
+    CDV_VrimObject* design = entry ? entry->GetDesign(loadContext) : nullptr;
+    return design ? design->Clone(kVrimCloneGeometry, 0xFFFF) : nullptr;
+}
+
 }  // namespace
 
 int64_t MonogramSlotsOfCode(const char* code)
@@ -358,10 +365,7 @@ void OutlineFrameStrokes(CDV_VrimObject* frame, double thickness)
 
 CDV_VrimObject* BuildMonogramFrame(CDV_VrimMonogramBuildState& state, CDV_VrimMonogramSettings& settings)
 {
-    CDV_VrimObject* design = settings.m_pFrameEntry ? settings.m_pFrameEntry->GetDesign(settings.m_pLoadContext) : nullptr;
-    if (!design)
-        return nullptr;
-    CDV_VrimObject* frame = design->Clone(kVrimCloneGeometry, 0xFFFF);
+    CDV_VrimObject* frame = CloneDesign(settings.m_pFrameEntry, settings.m_pLoadContext);
     if (!frame)
         return nullptr;
     frame->SetKeepAspectRatio(false, false);
@@ -409,10 +413,7 @@ void FitMonogramLetters(CDV_VrimMonogramBuildState& state, CDV_VrimObject* text,
 
 CDV_VrimObject* BuildMonogramText(CDV_VrimMonogramBuildState& state, CDV_VrimMonogramSettings& settings)
 {
-    CDV_VrimObject* design = settings.m_pTextEntry ? settings.m_pTextEntry->GetDesign(settings.m_pLoadContext) : nullptr;
-    if (!design)
-        return nullptr;
-    CDV_VrimObject* text = design->Clone(kVrimCloneGeometry, 0xFFFF);
+    CDV_VrimObject* text = CloneDesign(settings.m_pTextEntry, settings.m_pLoadContext);
     if (!text)
         return nullptr;
     text->SetPosition(0, 0);

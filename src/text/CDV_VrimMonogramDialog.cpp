@@ -232,33 +232,19 @@ void CDV_VrimMonogramPane_Frame::SelectEntry(CDV_VrimMonogramSource* entry)
         m_pDialog->RefreshPreview();
 }
 
-double CDV_VrimMonogramPane_Frame::EditWidth(double typed)
+double CDV_VrimMonogramPane_Frame::EditSide(bool width, double typed)
 {
     CDV_VrimMonogramSettings& s = Settings();
+    double& edited = width ? s.m_dWidth : s.m_dHeight;
+    double& other = width ? s.m_dHeight : s.m_dWidth;
     if (!(typed > 0))
-        return s.m_dWidth * m_dUnitFactor;
-    s.m_dWidth = typed / m_dUnitFactor;
-    if (MonogramFrameKeepRatio() && m_dNaturalWidth > 0) {
-        s.m_dHeight = s.m_dWidth * m_dNaturalHeight / m_dNaturalWidth;
-        m_Height.SetDouble(0, 2, s.m_dHeight * m_dUnitFactor);
-    }
-    if (!s.m_pFrameEntry) {
-        m_dNaturalWidth = s.m_dWidth;
-        m_dNaturalHeight = s.m_dHeight;
-    }
-    RefreshDialogPreview();
-    return typed;
-}
-
-double CDV_VrimMonogramPane_Frame::EditHeight(double typed)
-{
-    CDV_VrimMonogramSettings& s = Settings();
-    if (!(typed > 0))
-        return s.m_dHeight * m_dUnitFactor;
-    s.m_dHeight = typed / m_dUnitFactor;
-    if (MonogramFrameKeepRatio() && m_dNaturalHeight > 0) {
-        s.m_dWidth = s.m_dHeight * m_dNaturalWidth / m_dNaturalHeight;
-        m_Width.SetDouble(0, 2, s.m_dWidth * m_dUnitFactor);
+        return edited * m_dUnitFactor;
+    edited = typed / m_dUnitFactor;
+    const double naturalEdited = width ? m_dNaturalWidth : m_dNaturalHeight;
+    const double naturalOther = width ? m_dNaturalHeight : m_dNaturalWidth;
+    if (MonogramFrameKeepRatio() && naturalEdited > 0) {
+        other = edited * naturalOther / naturalEdited;
+        (width ? m_Height : m_Width).SetDouble(0, 2, other * m_dUnitFactor);
     }
     if (!s.m_pFrameEntry) {
         m_dNaturalWidth = s.m_dWidth;

@@ -54,8 +54,8 @@ public:
 
     // What an edit of a field does with the typed value (in the field's units); each answers the
     // value the field shows afterwards.
-    double EditWidth(double typed);
-    double EditHeight(double typed);
+    double EditWidth(double typed) { return EditSide(true, typed); }
+    double EditHeight(double typed) { return EditSide(false, typed); }
     double EditThickness(double typedPercent);
     // ControlsToData over values in the fields' units: false for a width or height of 0 or less.
     bool TakeValues(double width, double height, double thicknessPercent);
@@ -68,6 +68,8 @@ public:
 private:
     CDV_VrimMonogramSettings& Settings();
     void RefreshDialogPreview();
+    // The width (or height) edit; with the keep-ratio box the other side follows the frame.
+    double EditSide(bool width, double typed);
 
     CDV_VrimMonogramFolder* m_pFolder = nullptr;
     double m_dNaturalWidth = 0.0;
