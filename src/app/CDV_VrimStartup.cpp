@@ -26,6 +26,7 @@
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
 #include "app/CDV_VrimTextGlue.h"
+#include "app/CDV_VrimTextWorkspaceGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
@@ -50,6 +51,7 @@
 #include "app/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
 #include "foundation/CDV_SystemHelpers.h"
+#include "foundation/CDV_InternetHttp.h"  // libcurl set-up of the online services
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
@@ -71,6 +73,7 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGrouping.h"
@@ -111,13 +114,16 @@
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
+#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 // Cut settings lists and the cut-order preview.
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -125,6 +131,7 @@
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -353,6 +360,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
+  RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
@@ -416,8 +424,11 @@ bool InstallVrimServices()
   DeclareDeviceWindowControllers();
   InstallCutRunnerWindows();
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
+  // Print and cut: the automatic wizards, the auto-mark calibration and the mark-scan windows.
+  InstallPrintCutWizards();
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
+  RegisterBladeMoverViewPeers();  // the jog pads' view
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.
@@ -426,6 +437,8 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
+  // The Vzk sheet-scan window's controller.
+  RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();
@@ -442,12 +455,14 @@ bool InstallVrimServices()
   RegisterShapeTools();
   RegisterDrawTool();
   RegisterTextTool();
+  RegisterTextLayoutTools();  // the vertical, arched and path text tools
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
+  InstallTextWorkspaceGlue();  // the text windows' workspace and controllers
   // Font previews, the missing-font and font preview windows and the monogram windows.
   InstallFontWindows();
   RegisterFontViewPeers();
@@ -501,6 +516,8 @@ void RequestApplicationTermination()
 
 int RunVrimApplication(int argc, char** argv)
 {
+  // libcurl's process-wide set-up, before any thread of the program or the toolkit runs.
+  InitCurlGlobal();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);

@@ -594,3 +594,17 @@ CDV_VrimCutMaterialPresetManager* CDV_VrimCutMaterialPresetManagerRef::GetOwner(
 {
     return m_pOwner ? m_pOwner : this;
 }
+
+bool CDV_VrimCutMaterialPresetManagerRef::Load(const CDV_Path& path, bool clearFirst)
+{
+    (void)path;
+    (void)clearFirst;
+    return true;
+}
+
+bool CDV_VrimCutMaterialPresetManagerRef::Save(const CDV_Path& path, bool force)
+{
+    (void)path;
+    (void)force;
+    return true;
+}

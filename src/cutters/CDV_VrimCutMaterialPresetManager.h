@@ -142,6 +142,9 @@ public:
     const CDV_String& GetName() const { return m_strName; }
     void SetName(const char* name) { m_strName.Assign(name); }
 
+    // The manager whose user presets this one follows (GetOwner under its other name).
+    CDV_VrimCutMaterialPresetManager* GetReferenced() { return GetOwner(); }
+
     // Mirror registration (the mirrors call these).
     void RegisterMirror(CDV_VrimCutMaterialPresetManagerRef* mirror);
     void UnregisterMirror(CDV_VrimCutMaterialPresetManagerRef* mirror);
@@ -180,6 +183,9 @@ public:
     ~CDV_VrimCutMaterialPresetManagerRef() override;
 
     CDV_VrimCutMaterialPresetManager* GetOwner() override;
+    // A mirror has no preset file: it reads and writes nothing, and answers true.
+    bool Load(const CDV_Path& path, bool clearFirst) override;
+    bool Save(const CDV_Path& path, bool force) override;
     // The owner is gone (called by the owner's destructor).
     void DetachOwner() { m_pOwner = nullptr; }
 

@@ -418,6 +418,15 @@ public:
     CDV_VrimBladePresetManager* m_pBladePresets = nullptr;
     CDV_String m_strBladePresetFile;
     CDV_String m_strMaterialPresetFile;
+    // ---- print-and-cut: keep-alive, sheets, option bits, sensor offsets and the offset range
+    int32_t m_nKeepAlive = 0;         // 1: the controller windows keep the connection alive
+    int64_t m_nSheetCounter = 0;      // 2 and later: a further sheet of a multi-sheet run
+    uint64_t m_nPrintCutOptions = 0;  // 1 search reads the marks, 2 end once read, 4 device corrects
+    int64_t m_nBoxOffsetX = 0, m_nBoxOffsetY = 0;                // sensor offsets, device units
+    int64_t m_nDefaultBoxOffsetX = 0, m_nDefaultBoxOffsetY = 0;
+    // The accepted magnitude of the laser or sensor offsets (m_nLaserOffsetX/Y) for the family:
+    // 4000 for the sensor-mark families, 2000 for the Tamber Vantor families, 20000 otherwise.
+    int64_t GetLaserOffsetLimit();
     CDV_VrimCutMaterialPresetManager m_MaterialPresetsOwn;
     CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;
     // ---- option bytes that single models set (model settings tables)

@@ -14,7 +14,7 @@ CDV_VrimObjectUtilsColorCounter::~CDV_VrimObjectUtilsColorCounter() = default;
 
 void CDV_VrimObjectUtilsColorCounter::CountColor(CDV_VrimColorCountMap& map, const CDV_Color& color)
 {
-    ++map[PackCountedColor(color)];
+    map.Add(color);
 }
 
 void CDV_VrimObjectUtilsColorCounter::CountObject(CDV_VrimObject* object, CDV_VrimColorCountMap& map)

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "effects/CDV_VrimObjectUtilsBase.h"
+#include "effects/ColourCountMap.h"
 
 class CDV_Color;
 
@@ -13,7 +14,8 @@ class CDV_Color;
 // Its top byte is always 0xFF, so two keys are equal exactly when their low 24 bits are.
 uint32_t PackCountedColor(CDV_Color color);
 
-using CDV_VrimColorCountMap = std::map<uint32_t, int64_t>;
+// The counter's map is the colour count map.
+using CDV_VrimColorCountMap = ColourCountMap;
 
 class CDV_VrimObjectUtilsColorCounter : public CDV_VrimObjectUtilsBase
 {

@@ -41,15 +41,9 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
     "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
-    // TextHooks: texts on a path and arched texts are not built yet.
-    "TextHooks.getGlyphArcAngle",
-    "TextHooks.setLayoutValue", "TextHooks.setPathObject", "TextHooks.setPathOffset",
-    "TextHooks.getPathOffset", "TextHooks.getGlyphPathOffset", "TextHooks.rebuildOnPath", "TextHooks.getArchRadius", "TextHooks.setArchStartAngle",
-    "TextHooks.layoutAlongArc",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
-    // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
-    "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
+    // ObjectHooks: generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
@@ -69,11 +63,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     // ImageHooks: the content key is not built yet.
     "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
-    // SelectionTextOperations: arched texts are not built yet.
-    "SelectionTextOperations.getArchType", "SelectionTextOperations.setArchType",
-    "SelectionTextOperations.setArchMode", "SelectionTextOperations.getArchAngle",
-    "SelectionTextOperations.setArchAngle", "SelectionTextOperations.setArchRadius",
-    "SelectionTextOperations.applyArchProperties", "SelectionTextOperations.getArchToolRadius",
   };
   return s_waiting;
 }

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -22,54 +26,81 @@ inline constexpr int64_t kVrimTagPosition = DV_FourCC("sPos");
 inline constexpr int64_t kVrimTagHelp = DV_FourCC("uHlp");
 inline constexpr int kVrimStringToolPosition = 10021;
 
-// Jog pad report flags: Return on the pad confirms.
+// Jog pad report flags: Return (or the pad's PressOk) confirms; a click on the centre key
+// reports 0; jogs report 2 left, 4 right, 8 up, 16 down.
 inline constexpr uint64_t kVrimPadReturn = 0x1;
+inline constexpr uint64_t kVrimPadJogLeft = 0x2;
+inline constexpr uint64_t kVrimPadJogRight = 0x4;
+inline constexpr uint64_t kVrimPadJogUp = 0x8;
+inline constexpr uint64_t kVrimPadJogDown = 0x10;
 
-// The jog pad of the device dialogs as far as the dialogs drive it: enabled or not, and its mode
-// (1: its OK button reports to the callback; 2: OK reports the position and Return confirms).
-class CDV_VrimJogPad : public CDV_Control
-{
-public:
-  void SetPadMode(int64_t mode) { m_nMode = mode; }
-  int64_t GetPadMode() const { return m_nMode; }
+// The jog pads of the device dialogs (mode 1: the centre reports to the callback; 2: it reports
+// the position and Return confirms).
+using CDV_VrimJogPad = CDV_VrimControlBladeMover;
 
-private:
-  int64_t m_nMode = 0;
-};
+// The id of the keep-alive timer of the controller dialogs, and its interval.
+inline constexpr int64_t kVrimKeepAliveTimerId = 0x6B616C76;
+inline constexpr uint64_t kVrimKeepAliveIntervalMs = 1000;
 
 class CDV_VrimHpglControllerDialogBase : public CDV_Dialog
 {
 public:
   CDV_VrimHpglControllerDialogBase(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device);
+  // Stops the keep-alive timer first.
   ~CDV_VrimHpglControllerDialogBase() override;
 
-  // Binds the pad and the position text, then InitPage.
+  // Binds the pad to 'uDir' with its position callback on OnBladePosition, binds 'sPos' with
+  // the text 10021, then answers OnInitControls.
   bool OnInitDialog() override;
-  // 'ok  ' confirms, 'not!' cancels.
+  // "not!" → OnCancel (handled); 'ok  ' → OnOK; other codes are not handled.
   int64_t OnCommand(int64_t id, int64_t* result) override;
+  // The keep-alive timer → OnKeepAliveTick.
+  void OnTimer(int64_t timerId) override;
 
-  // The pad's callback after a move (x and y in device units).
-  virtual void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags);
-  virtual bool InitPage() { return true; }
-  virtual bool Confirm();
-  // Cancels through EndDeviceJob('not!').
-  virtual bool EndCancelled();
+  // The pad's report: x and y in device units; writes "(%.2f, %.2f)" in inches into 'sPos'.
+  virtual void OnBladePosition(int64_t x, int64_t y, uint64_t flags);
+  virtual void RequestCancel() { OnCancel(); }
+  virtual void RequestOK() { OnOK(); }
+  // Nothing here; the wizards send the device's keep-alive.
+  virtual void OnKeepAliveTick() {}
+  // Starts the one-second timer once; a second call does nothing.
+  virtual void StartKeepAlive();
+  // Stops the timer (the started flag stays, so it is never started again).
+  virtual void StopKeepAlive();
+  // Subclasses attach and fill their own controls here; true.
+  virtual bool OnInitControls() { return true; }
+  // Ends the dialog with 'ok  '; true.
+  virtual bool OnOK();
+  // Ends the dialog with "not!" (through EndDeviceJob, which the device dialogs extend).
+  virtual bool OnCancel();
   // Sends the header of a job once; a second call does nothing.
   virtual bool BeginDeviceJob();
   // Ends the dialog with the code (the dialogs finish the job they began first).
   virtual void EndDeviceJob(int64_t code);
 
-  // Shows "<folder>/<page>.html" (or its translation) in the help view.
-  bool LoadHelpPage(const char* page);
-  // The name of the page last loaded and its file.
+  // Binds the hint view to 'uHlp'.
+  bool AttachHintView();
+  // Shows "<hint folder>/<name>.html" (or its translation for a well-formed language code) when
+  // the file lies inside the resources' "Hints" folder; false otherwise.
+  bool ShowHintPage(const char* name);
+  // Loads a file into the hint view (only files inside the "Hints" folder).
+  bool LoadHintFile(const CDV_Path& location);
+  // The name of the page last shown and its file.
   const std::string& GetHelpPageName() const { return m_strHelpPage; }
   const CDV_Path& GetHelpFile() const { return m_HelpFile; }
-  // Points the help folder at "Hints/<first>/<second>" of the resources.
+  // Points the hint folder at "Hints/<first>/<second>" of the resources.
   void SetHelpFolder(const char* first, const char* second);
 
+  // Older names of the same operations.
+  void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) { OnBladePosition(*x, *y, flags); }
+  bool LoadHelpPage(const char* page) { return ShowHintPage(page); }
+
   CDV_VrimCutterSettings* GetCurrentSettings() const;
+  // The device's units per inch (1016 for the HP-GL devices).
+  double GetDeviceUnitsPerInch() const;
   bool IsDeviceJobBegun() const { return m_bDeviceJob != 0; }
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  bool IsKeepAliveStarted() const { return m_bTimerRunning; }
+  CDV_VrimControlBladeMoverHpgl& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
@@ -83,14 +114,24 @@ protected:
   // Waits the pause before the port closes.
   virtual void PauseBeforeClose(uint64_t milliseconds);
 
-  CDV_VrimJogPad m_controlBladeMover;
+  bool m_bTimerRunning = false;
+  CDV_VrimControlBladeMoverHpgl m_controlBladeMover;
   CDV_ControlStaticText m_staticPosition;
-  CDV_Control m_controlHelp;
+  CDV_ControlTextViewBox m_controlHelp;
   CDV_Path m_HelpFolder;
   CDV_Path m_HelpFile;
   std::string m_strHelpPage;
   uint8_t m_bDeviceJob = 0;
 };
+
+// Whether a language code may name a hint file: two or three letters, optionally "_" and two
+// letters ("de", "pt_BR").
+bool IsHintLanguageCode(const char* code);
+// Whether the file lies inside the resources' "Hints" folder once links and ".." are resolved.
+bool IsInsideHintsFolder(const CDV_Path& file);
+// Shows a hint page of the "Hints" folder in the view (its HTML, read locally: nothing remote
+// is loaded and no script runs); false for a file outside the folder, missing or too large.
+bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file);
 
 class CDV_VrimSilhouetteControllerDialogBase : public CDV_Dialog
 {
@@ -107,13 +148,13 @@ public:
   virtual bool Confirm();
   virtual bool EndCancelled();
 
-  CDV_VrimJogPad& GetJogPad() { return m_controlBladeMover; }
+  CDV_VrimControlBladeMoverSilhouette& GetJogPad() { return m_controlBladeMover; }
 
   CDV_VrimCutWorkspace* m_pWorkspace;
   CDV_VrimDevice* m_pDevice;
 
 protected:
-  CDV_VrimJogPad m_controlBladeMover;
+  CDV_VrimControlBladeMoverSilhouette m_controlBladeMover;
 };
 
 // The settings flags the set-origin dialog reads: the machine keeps an origin that can be reset

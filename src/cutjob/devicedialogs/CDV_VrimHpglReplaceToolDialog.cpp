@@ -27,13 +27,13 @@ bool CDV_VrimHpglReplaceToolDialog::InitControls()
   return m_bConnected;
 }
 
-void CDV_VrimHpglReplaceToolDialog::UpdatePosition(int64_t*, int64_t*, uint64_t flags)
+void CDV_VrimHpglReplaceToolDialog::OnBladePosition(int64_t, int64_t, uint64_t flags)
 {
   if (flags & kVrimPadReturn)
-    Confirm();
+    OnOK();
 }
 
-bool CDV_VrimHpglReplaceToolDialog::InitPage()
+bool CDV_VrimHpglReplaceToolDialog::OnInitControls()
 {
   AttachControls();
   InitControls();
@@ -41,14 +41,14 @@ bool CDV_VrimHpglReplaceToolDialog::InitPage()
   return true;
 }
 
-bool CDV_VrimHpglReplaceToolDialog::Confirm()
+bool CDV_VrimHpglReplaceToolDialog::OnOK()
 {
   if (m_nPage == 0)
   {
     StepPage(1);
     return true;
   }
-  m_controlBladeMover.Enable(false);
+  m_controlBladeMover.EnablePad(false);
   EndDeviceJob(kDV_EndOK);
   return true;
 }
@@ -68,7 +68,7 @@ void CDV_VrimHpglReplaceToolDialog::EnterToolSlotPage()
 
 void CDV_VrimHpglReplaceToolDialog::EnterLowerToolPage()
 {
-  LoadHelpPage("add_tool");
+  ShowHintPage("add_tool");
   m_nOkCaption = kVrimStringReplaceToolDone;
   m_buttonOk.SetTextFromStringId(m_nOkCaption);
   auto* force = dynamic_cast<CDV_VrimDeviceKnkForce*>(m_pDevice);
@@ -112,5 +112,5 @@ void CDV_VrimHpglReplaceToolDialog::EndDeviceJob(int64_t code)
 
 bool CDV_VrimHpglReplaceToolDialog::ShowIntroPage()
 {
-  return LoadHelpPage(m_nToolSlot == 1 ? "intro_right" : "intro_left");
+  return ShowHintPage(m_nToolSlot == 1 ? "intro_right" : "intro_left");
 }

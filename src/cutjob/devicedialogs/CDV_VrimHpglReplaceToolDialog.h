@@ -22,10 +22,10 @@ public:
   // reached (the cutter-not-found window has then been shown).
   bool InitControls() override;
   // Return on the pad confirms the page; the position is not shown.
-  void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) override;
-  bool InitPage() override;
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
+  bool OnInitControls() override;
   // Page 0 goes on to page 1; page 1 ends the dialog with 'ok  '.
-  bool Confirm() override;
+  bool OnOK() override;
 
   virtual void EnterToolSlotPage();
   virtual void EnterLowerToolPage();

@@ -40,7 +40,7 @@ int64_t CDV_VrimHpglSetOriginDialog::OnCommand(int64_t id, int64_t* result)
   return 1;
 }
 
-void CDV_VrimHpglSetOriginDialog::UpdatePosition(int64_t* x, int64_t* y, uint64_t flags)
+void CDV_VrimHpglSetOriginDialog::OnBladePosition(int64_t x, int64_t y, uint64_t flags)
 {
   auto* hpgl = dynamic_cast<CDV_VrimDeviceHpgl*>(m_pDevice);
   const double perInchX = hpgl ? hpgl->GetUnitsPerInch() : 1016.0;
@@ -56,19 +56,19 @@ void CDV_VrimHpglSetOriginDialog::UpdatePosition(int64_t* x, int64_t* y, uint64_
   else if (units == kVrimUnitsCentimetres)
     factor = 2.54, name = "cm";
   // The device's first coordinate runs along the mat's Y read-out.
-  m_staticY.SetFormat("%.2f %s", static_cast<double>(*x) / perInchX * factor, name);
-  m_staticX.SetFormat("%.2f %s", static_cast<double>(*y) / perInchY * factor, name);
+  m_staticY.SetFormat("%.2f %s", static_cast<double>(x) / perInchX * factor, name);
+  m_staticX.SetFormat("%.2f %s", static_cast<double>(y) / perInchY * factor, name);
   if (flags & kVrimPadReturn)
-    Confirm();
+    OnOK();
 }
 
-bool CDV_VrimHpglSetOriginDialog::InitPage()
+bool CDV_VrimHpglSetOriginDialog::OnInitControls()
 {
   AttachControls();
   return InitControls();
 }
 
-bool CDV_VrimHpglSetOriginDialog::Confirm()
+bool CDV_VrimHpglSetOriginDialog::OnOK()
 {
   CDV_VrimCutterSettings* settings = GetCurrentSettings();
   if (settings != nullptr && HasLaserOriginFlag(settings) && m_pDevice != nullptr)
@@ -118,5 +118,5 @@ void CDV_VrimHpglSetOriginDialog::EndDeviceJob(int64_t code)
 
 bool CDV_VrimHpglSetOriginDialog::ShowIntroPage()
 {
-  return LoadHelpPage("intro");
+  return ShowHintPage("intro");
 }

@@ -25,10 +25,10 @@ public:
   // 'bRes' resets the stored origin; 'not!' and 'ok  ' as the base.
   int64_t OnCommand(int64_t id, int64_t* result) override;
   // Shows the position in the document's unit; Return on the pad confirms.
-  void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) override;
-  bool InitPage() override;
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
+  bool OnInitControls() override;
   // Moves by the laser offsets when the model asks for it, then ends with 'ok  '.
-  bool Confirm() override;
+  bool OnOK() override;
 
   // The header, then the origin reset of the models that keep an origin.
   bool BeginDeviceJob() override;

@@ -279,6 +279,9 @@ bool CDV_VrimCutUI::ShowDialog(CDV_VrimCutDialogKind kind, const char* windowCla
   if (dialog == nullptr)
     return false;
   const int64_t code = m_pWorkspace->RunCutDialog(dialog, windowClass, dialogId);
+  // A window whose layout is missing shows nothing; say so rather than go on silently.
+  if (code == -1)
+    std::fprintf(stderr, "The window \"%s\" could not be shown: its layout is missing.\n", windowClass);
   if (closed)
     (this->*closed)(code);
   return true;
@@ -300,14 +303,8 @@ bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDoc
 
 bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  const int32_t family = GetFamily();
-  const char* windowClass = kCutterSettingsClass;
-  if (family == 39)
-    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vzk";
-  else if (family == 118)
-    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor1";
-  else if (family == 119)
-    windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor2";
+  // The two Tamber Vantor families use the base window.
+  const char* windowClass = GetFamily() == 39 ? "CDVNS_VrimCutterSettingsWindowController_Vzk" : kCutterSettingsClass;
   return ShowDialog(CDV_VrimCutDialogKind::CutterSettings, windowClass, kCutterSettingsId,
                     &CDV_VrimCutUI::OnCutterSettingsClosed);
 }

@@ -100,12 +100,21 @@ inline constexpr const char* kVrimSettingShowDataSent = "show_cut_data_sent_wind
 // What the device reads of a run: it lives inside the current settings record (its run fields).
 using CUT_RUN_RECORD = CDV_VrimCutterSettings;
 
-// The record of the print-and-cut wizards of one run.
-struct CUT_PRINT_STATE
+// The record of the print-and-cut wizards of one run: whether its marks have been measured
+// (only the low byte counts) and the expected and measured mark positions in device units,
+// indexed in the machine frame.
+struct TDV_Print2CutPoint
 {
-  uint8_t m_bFlag = 0;
-  int64_t m_nWords[16] = {};
+  double x = 0.0;
+  double y = 0.0;
 };
+struct CDV_VrimPrint2CutMarks
+{
+  int32_t m_bMeasured = 0;
+  TDV_Print2CutPoint m_expected[4];
+  TDV_Print2CutPoint m_measured[4];
+};
+using CUT_PRINT_STATE = CDV_VrimPrint2CutMarks;
 
 // The record handed to the worker thread.
 class CUT_THREAD_PARAMS : public CDV_DialogWorkerThreadParams

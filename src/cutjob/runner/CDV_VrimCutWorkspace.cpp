@@ -1,5 +1,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 
+#include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
@@ -63,6 +65,11 @@ void CDV_VrimCutWorkspace::ShowCutStatus(int64_t, uint64_t status)
   if (status == 0)
     return;
   ShowMessage(kVrimStringTitleCut, kVrimStringCutterNotFoundOther, kVrimStyleError);
+}
+
+void CDV_VrimCutWorkspace::ReportDeviceError(int32_t companyId, uint64_t, void*)
+{
+  RunCutDialog(new CDV_VrimCutterNotFoundDialog(companyId), kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundDialogId);
 }
 
 int64_t CDV_VrimCutWorkspace::RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId)

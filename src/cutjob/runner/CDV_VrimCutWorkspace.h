@@ -82,6 +82,15 @@ public:
   virtual void RedrawMat(int64_t flags) { (void)flags; }
   // Set after a sub-model change in the cut settings window: the mat geometry is read again.
   bool m_bMatGeometryChanged = false;
+  // The tiling window over the page's tiles (the tiles pane's edit button); nothing by default.
+  virtual void EditTiles(CDV_VrimPage* page) { (void)page; }
+
+  // ---- print-and-cut: a wizard's device did not open (company id, the device's last error and
+  // the wizard's window); the default shows the cutter-not-found window of the company.
+  virtual void ReportDeviceError(int32_t companyId, uint64_t error, void* window);
+  // Prints the document's current page with its registration marks; false when nothing was
+  // printed (the default prints nothing).
+  virtual bool PrintDocument(CDV_VrimDocument* document) { (void)document; return false; }
 
   // ---- the current progress object (owned)
   CDV_VrimProgressDialog* GetProgress() const { return m_pProgress.get(); }

@@ -137,6 +137,12 @@ void CDV_VrimControlCutLayers::TellDialog()
     m_pDialog->RefreshCutPreview(1);
 }
 
+void CDV_VrimControlCutLayers::SelectRow(CDV_VrimCutMaterialPresetGroup* row)
+{
+  m_pSelected = row;
+  Redraw();
+}
+
 void CDV_VrimControlCutLayers::SetAllCut(bool cut)
 {
   RefreshRows();

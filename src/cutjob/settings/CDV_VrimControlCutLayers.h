@@ -81,6 +81,8 @@ public:
   static CDV_String RowLabel(const CDV_VrimCutMaterialPresetGroup& row);
 
   void SetSelectionTarget(CDV_VrimCutLayersSelectionTarget* target) { m_pSelectionTarget = target; }
+  // Selects a row from code (null: none) and redraws; the selection target is not told.
+  void SelectRow(CDV_VrimCutMaterialPresetGroup* row);
 
   // ---- state, for the pane and for tests
   CDV_VrimCutMaterialPresetGroup* GetSelectedRow() const { return m_pSelected; }

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_CutByColor.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_Weed.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -32,6 +39,10 @@ CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog(CDV_VrimCutWorkspace* wor
 CDV_VrimCutSettings2Dialog::~CDV_VrimCutSettings2Dialog()
 {
   ReleaseSnapshots(true);
+  m_pLayers.reset();
+  m_pTiles.reset();
+  m_pExtras.reset();
+  m_pColors.reset();
   m_pGeneral.reset();
 }
 
@@ -106,10 +117,11 @@ bool CDV_VrimCutSettings2Dialog::AttachControls()
   AttachControl(kVrimCutPreviewTag, &m_Preview);
   AttachControl(kVrimCutCutTag, &m_buttonCut);
   AttachControl(kVrimCutOrderTag, &m_buttonCutOrder);
-  // The jog pad comes with the cutters that move their head from here; until it exists the pad
-  // connects nothing.
-  m_bPadConnects = false;
-  (void)wordB;
+  m_pBladeMover = std::make_unique<CDV_VrimControlBladeMoverHpgl>(this, m_pDevice, 100);
+  m_bPadConnects = (wordB & kVrimCap2JogPadConnects) != 0;
+  if (m_bPadConnects)
+    m_pBladeMover->SetPressFilter(&CDV_VrimCutSettings2Dialog::ConnectForBladeMover, this);
+  AttachControl(kVrimCutJogPadTag, m_pBladeMover.get());
   return true;
 }
 
@@ -128,6 +140,11 @@ bool CDV_VrimCutSettings2Dialog::InitControls()
     m_buttonSetOrigin.Show(true);
   if (wordB & kVrimCap2AreaTest)
     m_buttonAreaTest.Show(true);
+  // A pad that cannot reach the cutter is collapsed.
+  if (m_bPadConnects)
+    m_pBladeMover->EnablePad(true);
+  else if (m_pBladeMover->GetNativeView() != nullptr)
+    m_pBladeMover->Show(false);
   GetWindowRect(m_rcLayout);
   return true;
 }
@@ -159,7 +176,32 @@ bool CDV_VrimCutSettings2Dialog::CreatePanes()
     m_Tab.AddPageId(m_pGeneral.get(), kVrimCutPaneGeneralClass, kVrimStringTabGeneral);
     m_vPanes.push_back(m_pGeneral.get());
   }
-  // The layers, cut-by-colour, tiles and extras panes join here once they exist.
+  m_pColors = std::make_unique<CDV_VrimCutSettings2Pane_CutByColor>(this);
+  m_pExtras = std::make_unique<CDV_VrimCutSettings2Pane_Weed>(this);
+  m_pTiles = std::make_unique<CDV_VrimCutSettings2Pane_Tiles>(this);
+  m_pLayers = std::make_unique<CDV_VrimCutSettings2Pane_Layers>(this);
+  // The further panes in tab order: each that exists gets its view and the next tab.
+  const struct
+  {
+    CDV_Dialog* pane;
+    const char* view;
+    int64_t paneId;
+    int title;
+  } further[] = {
+      {m_pLayers.get(), kVrimCutPaneLayersClass, kVrimCutPaneLayersId, kVrimStringTabLayers},
+      {m_pColors.get(), kVrimCutPaneColorsClass, kVrimCutPaneColorsId, kVrimStringTabColors},
+      {m_pTiles.get(), kVrimCutPaneTilesClass, kVrimCutPaneTilesId, kVrimStringTabTiles},
+      {m_pExtras.get(), kVrimCutPaneExtrasClass, kVrimCutPaneExtrasId, kVrimStringTabExtras},
+  };
+  for (const auto& entry : further)
+  {
+    if (entry.pane == nullptr ||
+        !entry.pane->CreateChildFromNib(GetAppInstance(), entry.view, kVrimCutPaneContainerTag, nullptr, this,
+                                        entry.paneId, false))
+      continue;
+    if (m_Tab.AddPageId(entry.pane, entry.view, entry.title) >= 0)
+      m_vPanes.push_back(entry.pane);
+  }
   m_Tab.SetCurSel(0);
   return true;
 }
@@ -175,6 +217,10 @@ void CDV_VrimCutSettings2Dialog::DataToControls()
   if (m_pGeneral)
     m_pGeneral->DataToControls();
   m_Preview.SetPreviewData(&m_PreviewData, true);
+  for (CDV_Dialog* pane : std::initializer_list<CDV_Dialog*>{m_pLayers.get(), m_pColors.get(), m_pExtras.get(),
+                                                             m_pTiles.get()})
+    if (pane != nullptr)
+      pane->DataToControls();
   ZoomToFit();
 }
 
@@ -182,11 +228,16 @@ void CDV_VrimCutSettings2Dialog::DataToControls()
 // Storing and building the jobs
 // ---------------------------------------------------------------------------------------------
 
-void CDV_VrimCutSettings2Dialog::ShowRefusedPane(CDV_Dialog* pane)
+void CDV_VrimCutSettings2Dialog::ShowRefusedTab(CDV_Dialog* pane)
 {
   const auto at = std::find(m_vPanes.begin(), m_vPanes.end(), pane);
   if (at != m_vPanes.end())
     m_Tab.SetCurSel(at - m_vPanes.begin());
+}
+
+void CDV_VrimCutSettings2Dialog::ShowRefusedPane(CDV_Dialog* pane)
+{
+  ShowRefusedTab(pane);
   if (m_pWorkspace)
     m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringValueRefused, kVrimStyleError);
 }
@@ -198,14 +249,24 @@ bool CDV_VrimCutSettings2Dialog::ControlsToData()
     ShowRefusedPane(m_pGeneral.get());
     return false;
   }
+  // The layers and cut-by-colour panes write the job options into the application settings.
+  for (CDV_Dialog* pane : std::initializer_list<CDV_Dialog*>{m_pLayers.get(), m_pColors.get()})
+    if (pane != nullptr && !pane->ControlsToData())
+    {
+      ShowRefusedTab(pane);
+      return false;
+    }
   if (m_pJobs == nullptr)
     return false;
-  // The job options of the layers and cut-by-colour panes; without those panes, their defaults.
+  const CDV_VrimApplicationSettings& app = ApplicationSettings();
   CDV_VrimCutJobBuildOptions options;
-  options.m_nColorJobs = 0;
-  options.m_nMaterialJobs = 0;
-  options.m_nMaterialJobOrder = 1;
-  options.m_bMaterialPresets = 0;
+  options.m_bMaterialPresets = app.GetBool("cutmpreset") ? 1 : 0;
+  const int64_t colorJobs = app.GetCode("cutcolor_j");
+  options.m_nColorJobs = colorJobs == 1 ? 1 : 0;
+  const int64_t presetJobs = app.GetCode("cutmpreset_j");
+  options.m_nMaterialJobs = presetJobs == 0 || presetJobs == 1 ? presetJobs : 0;
+  const int64_t presetOrder = app.GetCode("cutmpreset_jo");
+  options.m_nMaterialJobOrder = presetOrder == 0 || presetOrder == 1 ? presetOrder : 0;
   CDV_VrimCutJobCutter* cutter = m_pJobs->m_pCutter;
   if (cutter == nullptr && m_pCutter != nullptr)
   {
@@ -220,6 +281,12 @@ bool CDV_VrimCutSettings2Dialog::ControlsToData()
       m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut, kVrimStyleError);
     return false;
   }
+  for (CDV_Dialog* pane : std::initializer_list<CDV_Dialog*>{m_pExtras.get(), m_pTiles.get()})
+    if (pane != nullptr && !pane->ControlsToData())
+    {
+      ShowRefusedTab(pane);
+      return false;
+    }
   return true;
 }
 
@@ -454,6 +521,18 @@ void CDV_VrimCutSettings2Dialog::EndWithCode(int64_t code)
   // The choices made are kept: the snapshots of a window that was not cancelled are dropped.
   ReleaseSnapshots(false);
   EndDialog(code);
+}
+
+bool CDV_VrimCutSettings2Dialog::ConnectForBladeMover(void* dialog, int64_t, int64_t)
+{
+  auto* self = static_cast<CDV_VrimCutSettings2Dialog*>(dialog);
+  if (self->m_pDevice == nullptr)
+    return false;
+  if (self->m_pDevice->Connect(self->m_pDocument, nullptr))
+    return true;
+  if (self->m_pWorkspace)
+    self->m_pWorkspace->ShowCutStatus(self->m_pCutter ? self->m_pCutter->GetCompanyId() : 0, kVrimDeviceNotFound);
+  return false;
 }
 
 void CDV_VrimCutSettings2Dialog::ReleaseBladeMover()

@@ -27,7 +27,12 @@
 #include "ui/CDV_ControlTab.h"
 #include "ui/CDV_Dialog.h"
 
+class CDV_VrimControlBladeMoverHpgl;
+class CDV_VrimCutSettings2Pane_CutByColor;
 class CDV_VrimCutSettings2Pane_General4;
+class CDV_VrimCutSettings2Pane_Layers;
+class CDV_VrimCutSettings2Pane_Tiles;
+class CDV_VrimCutSettings2Pane_Weed;
 class CDV_VrimCutUI;
 class CDV_VrimCutWorkspace;
 class CDV_VrimCutter;
@@ -118,6 +123,11 @@ public:
   CDV_VrimControlCutPreviewData* GetPreviewData() { return &m_PreviewData; }
   CDV_VrimControlCutPreview& GetPreview() { return m_Preview; }
   CDV_VrimCutSettings2Pane_General4* GetGeneralPane() const { return m_pGeneral.get(); }
+  // The layers, cut-by-colour, tiles and extras panes (null before CreatePanes).
+  CDV_VrimCutSettings2Pane_Layers* GetLayersPane() const { return m_pLayers.get(); }
+  CDV_VrimCutSettings2Pane_CutByColor* GetColorsPane() const { return m_pColors.get(); }
+  CDV_VrimCutSettings2Pane_Tiles* GetTilesPane() const { return m_pTiles.get(); }
+  CDV_VrimCutSettings2Pane_Weed* GetExtrasPane() const { return m_pExtras.get(); }
   const std::vector<CDV_Dialog*>& GetPanes() const { return m_vPanes; }
   CDV_ControlTab& GetTab() { return m_Tab; }
   // How often jobs were built (each ControlsToData that got past the panes).
@@ -138,6 +148,8 @@ protected:
   void ReleaseSnapshots(bool restore);
   // A pane refused its values: its tab is shown with the message naming the refusal.
   void ShowRefusedPane(CDV_Dialog* pane);
+  // The same for the panes that show their own message: only the tab is shown.
+  void ShowRefusedTab(CDV_Dialog* pane);
 
   CDV_VrimCutUI* m_pRunner = nullptr;        // not owned
   CDV_VrimCutWorkspace* m_pWorkspace;         // not owned
@@ -147,6 +159,11 @@ protected:
   CDV_VrimCutter* m_pCutter;                  // the device's cutter; not owned
   CDV_ControlTab m_Tab;
   std::unique_ptr<CDV_VrimCutSettings2Pane_General4> m_pGeneral;
+  // The panes after the general one.
+  std::unique_ptr<CDV_VrimCutSettings2Pane_CutByColor> m_pColors;
+  std::unique_ptr<CDV_VrimCutSettings2Pane_Weed> m_pExtras;
+  std::unique_ptr<CDV_VrimCutSettings2Pane_Tiles> m_pTiles;
+  std::unique_ptr<CDV_VrimCutSettings2Pane_Layers> m_pLayers;
   std::vector<CDV_Dialog*> m_vPanes;          // in tab order; not owned
   CDV_VrimControlCutPreviewData m_PreviewData;
   CDV_VrimControlCutPreview m_Preview;
@@ -159,4 +176,14 @@ protected:
   bool m_bEndButtonsHeld = false;
   int64_t m_nJobBuilds = 0;
   DV_RECT m_rcLayout;
+
+  // ---- jog pad ("uDir")
+public:
+  // The pad's press filter: connects the device with the document; when that fails the
+  // workspace shows the cutter-not-found message and the press is dropped.
+  static bool ConnectForBladeMover(void* dialog, int64_t x, int64_t y);
+  CDV_VrimControlBladeMoverHpgl* GetBladeMover() const { return m_pBladeMover.get(); }
+
+protected:
+  std::unique_ptr<CDV_VrimControlBladeMoverHpgl> m_pBladeMover;
 };

@@ -3,6 +3,7 @@
 // on the group's own worker. The connection list and ports are in
 // CDV_VrimCutSettingsConnection.cpp.
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "cutjob/settings/CDV_VrimTestConnectionDialog.h"
 
 #include <algorithm>
 #include <string>
@@ -37,16 +38,6 @@ constexpr int64_t kEndAdvanceCutoff = 4;
 CDV_VrimCutter* CutterOf(CDV_VrimDevice* device) { return device ? device->m_pCutter : nullptr; }
 
 // The confirmation before a connection test: OK or Cancel.
-class TestConnectionConfirmDialog : public CDV_Dialog
-{
-public:
-  int64_t OnCommand(int64_t id, int64_t* result) override
-  {
-    (void)result;
-    return HandleOkCancel(id);
-  }
-};
-
 }  // namespace
 
 CDV_VrimCutSettingsGeneralControls4::CDV_VrimCutSettingsGeneralControls4(CDV_Dialog* dialog,
@@ -387,7 +378,7 @@ bool CDV_VrimCutSettingsGeneralControls4::OnCommand(int64_t id)
   case kVrimTagTestConnection: {
     if (m_bTestRunning)
       return true;
-    TestConnectionConfirmDialog confirm;
+    CDV_VrimTestConnectionDialog confirm;
     const int64_t code = confirm.DoModal(GetAppInstance(), kVrimTestConnectionConfirmClass,
                                          m_pDialog ? m_pDialog->GetParentHandle() : nullptr,
                                          kVrimTestConnectionConfirmDialogId, nullptr);

@@ -2,16 +2,23 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
 {
   bool all = true;
-  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass})
+  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
+                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
-                           kVrimCutPaneGeneralKnkForceClass})
+                           kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
+                           kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
+  all = InstallMaterialPresetWindows() && all;
   return all;
 }
 
@@ -26,4 +33,7 @@ void RegisterCutSettingsDialogs()
     dialog->SetCutRunner(request.m_pRunner);
     return dialog;
   });
+  // The test-cut and sub-model settings steps' windows.
+  RegisterTestCutDialog();
+  RegisterCutterSettingsDialog();
 }

@@ -336,6 +336,12 @@ protected:
     void SetThickAndSizeLimits(double thickDefault, double thickMin, double thickMax, double sizeDefault,
                                double sizeMin, double sizeMax);
 
+    // Brand corrections: the expected and measured positions in inches (each in the units it was
+    // recorded in), and the store set from a computed transform, or reset to the identity with
+    // GetCorrectionError() set when it was not computed or is not usable; answers which.
+    void GetMarkPositionsInInches(CDV_VrimCutPoint expected[4], CDV_VrimCutPoint measured[4]) const;
+    bool StoreCorrectionIfUsable(bool computed, const CDV_VrimCutPlacementTransform& t);
+
     std::string m_strCorrectionError;
 
     static void GetPoint(const CDV_VrimCutPoint& p, double* x, double* y)

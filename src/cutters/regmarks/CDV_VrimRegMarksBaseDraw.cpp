@@ -197,20 +197,20 @@ void CDV_VrimRegMarksBase::StoreExpected(int corner, double x, double y)
     m_dExpectedUnitsY = uy;
 }
 
-bool CDV_VrimRegMarksBase::ApplyMarkCorrection(unsigned present, bool fourMarks)
+void CDV_VrimRegMarksBase::GetMarkPositionsInInches(CDV_VrimCutPoint expected[4], CDV_VrimCutPoint measured[4]) const
 {
     double ex = 1016.0, ey = 1016.0, mx = 1016.0, my = 1016.0;
     GetExpectedUnits(&ex, &ey);
     GetRegMarksCutterUnits(m_pCutter, &mx, &my);
-    CDV_VrimCutPoint expected[4], measured[4];
     for (int i = 0; i < 4; ++i) {
         expected[i] = {m_ptExpected[i].x / ex, m_ptExpected[i].y / ey};
         measured[i] = {m_ptMeasured[i].x / mx, m_ptMeasured[i].y / my};
     }
-    CDV_VrimCutPlacementTransform t;
-    const bool ok = fourMarks ? CalculateFourMarkCorrection(expected, measured, t)
-                              : CalculateThreeMarkCorrection(expected, measured, present, t);
-    if (!ok) {
+}
+
+bool CDV_VrimRegMarksBase::StoreCorrectionIfUsable(bool computed, const CDV_VrimCutPlacementTransform& t)
+{
+    if (!computed || !IsUsableCorrection(t)) {
         ResetCutCalibrationTransform();
         m_strCorrectionError = "marks could not be used";
         return false;
@@ -218,6 +218,16 @@ bool CDV_VrimRegMarksBase::ApplyMarkCorrection(unsigned present, bool fourMarks)
     m_strCorrectionError.clear();
     StoreCutCalibrationTransform(t);
     return true;
+}
+
+bool CDV_VrimRegMarksBase::ApplyMarkCorrection(unsigned present, bool fourMarks)
+{
+    CDV_VrimCutPoint expected[4], measured[4];
+    GetMarkPositionsInInches(expected, measured);
+    CDV_VrimCutPlacementTransform t;
+    const bool ok = fourMarks ? CalculateFourMarkCorrection(expected, measured, t)
+                              : CalculateThreeMarkCorrection(expected, measured, present, t);
+    return StoreCorrectionIfUsable(ok, t);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devices/protocols/CDV_XxteaCipher.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_String.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr double kLibCutterUnitsPerInch = 404.0;
-constexpr uint32_t kXxteaDelta = 0x9E3779B9u;
 
 bool ParseHex(const std::string& text, size_t digits, uint8_t* out)
 {
@@ -65,29 +65,6 @@ bool LoadLibCutterKeys(const CDV_PrefsManager& prefs, TDV_LibCutterKeys& keys)
   return true;
 }
 
-void XxteaEncipher(uint32_t* v, uint32_t n, const uint32_t key[4])
-{
-  if (n < 2)
-    return;
-  uint32_t rounds = 6 + 52 / n;
-  uint32_t sum = 0;
-  uint32_t z = v[n - 1];
-  uint32_t y;
-  do
-  {
-    sum += kXxteaDelta;
-    const uint32_t e = (sum >> 2) & 3;
-    uint32_t p;
-    for (p = 0; p < n - 1; ++p)
-    {
-      y = v[p + 1];
-      z = v[p] += (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
-    }
-    y = v[0];
-    z = v[n - 1] += (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (key[(p & 3) ^ e] ^ z));
-  } while (--rounds);
-}
-
 uint32_t LibCutterWord(double inches)
 {
   const double value = std::trunc(inches * kLibCutterUnitsPerInch);
@@ -111,7 +88,7 @@ bool C::Open(const char* path)
 std::string C::Frame(const uint32_t key[4], double x, double y) const
 {
   uint32_t words[3] = {m_Keys.m_nCheckWord, LibCutterWord(y), LibCutterWord(x)};
-  XxteaEncipher(words, 3, key);
+  XxteaCryptBlock(words, 3, key);
   std::string frame("\x0D\x40", 2);
   for (uint32_t word : words)
     PutWord(frame, word);

@@ -40,8 +40,6 @@ inline constexpr const char* kLibCutterPrefResetSequence = "LibCutterResetSequen
 // Reads every protocol value; false (and `keys` unchanged) when one is missing or malformed.
 bool LoadLibCutterKeys(const CDV_PrefsManager& prefs, TDV_LibCutterKeys& keys);
 
-// XXTEA enciphering of n >= 2 words in place (6 + 52/n cycles).
-void XxteaEncipher(uint32_t* words, uint32_t n, const uint32_t key[4]);
 // A coordinate in inches as a machine word: times 404, truncated toward zero to 32 bits; values
 // from 2^31 to below 2^32 wrap, others out of range give 0x80000000.
 uint32_t LibCutterWord(double inches);

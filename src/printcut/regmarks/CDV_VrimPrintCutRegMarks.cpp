@@ -10,6 +10,10 @@
 #include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
 #include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
+#include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
+#include "printcut/regmarks/CDV_VrimRegMarksTamberVantor.h"
+#include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "printcut/regmarks/CDV_VrimRegMarks_TerrakPrinter.h"
 
 namespace {
 
@@ -53,6 +57,18 @@ void InstallPrintCutRegMarks()
     Register<CDV_VrimRegMarks_AutoScanZumbra4>("CDV_VrimRegMarks_AutoScanZumbra4");
     Register<CDV_VrimRegMarks_AutoScanZumbraiDrell>("CDV_VrimRegMarks_AutoScanZumbraiDrell");
     Register<CDV_VrimRegMarks_AutoScanLikCut>("CDV_VrimRegMarks_AutoScanLikCut");
+    // Vzk, Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets.
+    Register<CDV_VrimRegMarks_AutoScanVzk>("CDV_VrimRegMarks_AutoScanVzk");
+    Register<CDV_VrimRegMarks_AutoScanVzk2>("CDV_VrimRegMarks_AutoScanVzk2");
+    Register<CDV_VrimRegMarks_AutoScanVzkIDrell>("CDV_VrimRegMarks_AutoScanVzkIDrell");
+    Register<CDV_VrimRegMarks_Tessun>("CDV_VrimRegMarks_Tessun");
+    Register<CDV_VrimRegMarks_TerrakPrinter>("CDV_VrimRegMarks_TerrakPrinter");
+    Register<CDV_VrimRegMarks_TerrakPrinter2>("CDV_VrimRegMarks_TerrakPrinter2");
+    Register<CDV_VrimRegMarks_AutoScanHefeiKaxing>("CDV_VrimRegMarks_AutoScanHefeiKaxing");
+    Register<CDV_VrimRegMarksTamberVantor>("CDV_VrimRegMarksTamberVantor");
+    Register<CDV_VrimRegMarksKnkForce>("CDV_VrimRegMarksKnkForce");
+    Register<CDV_VrimRegMarks_AutoScanPazzles>("CDV_VrimRegMarks_AutoScanPazzles");
+    Register<CDV_VrimRegMarksVevorCircle>("CDV_VrimRegMarksVevorCircle");
 
     CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
     hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {

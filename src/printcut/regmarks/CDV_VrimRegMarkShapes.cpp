@@ -82,3 +82,17 @@ CDV_VrimObjectShape* NewMarkPolygon(const std::vector<CDV_Point>& points, unsign
     shape->SetStrokeType(0);
     return shape;
 }
+
+CDV_VrimObjectShape* NewMarkOutline(const std::vector<std::vector<CDV_Point>>& open,
+                                    const std::vector<std::vector<CDV_Point>>& closed)
+{
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    for (const auto& line : open)
+        shape->GetOwnPathList().AddSubpath(NewPolyline(line, false));
+    for (const auto& line : closed)
+        shape->GetOwnPathList().AddSubpath(NewPolyline(line, true));
+    shape->RecomputeBoundsFromPaths();
+    shape->SetFillColor(Packed(0));
+    shape->SetStrokeColor(Packed(0));
+    return shape;
+}

@@ -18,3 +18,7 @@ CDV_VrimObjectShape* NewMarkSquare(double left, double top, double right, double
 CDV_VrimObjectShape* NewMarkCircle(double left, double top, double right, double bottom);
 // A closed polygon filled with the colour (0x00BBGGRR), outline off.
 CDV_VrimObjectShape* NewMarkPolygon(const std::vector<CDV_Point>& points, unsigned packedColor);
+// Open and closed polylines in one shape, fill and stroke colour black; fill type, stroke type
+// and stroke width as a new shape has them.
+CDV_VrimObjectShape* NewMarkOutline(const std::vector<std::vector<CDV_Point>>& open,
+                                    const std::vector<std::vector<CDV_Point>>& closed = {});

@@ -13,16 +13,20 @@ struct jpeg_decompress_struct;
 struct _ExifData;
 class CDV_Path;
 
-// What the JPEG writers are told: quality 0 to 100 and the resolution in dots per inch.
+// What the JPEG writers are told: quality 0 to 100 and the resolution in dots per inch. A new
+// record already holds quality 80 and 72 x 72 dpi.
 struct CDV_JpegSaveOptions
 {
-  int64_t m_nQuality;
-  int64_t m_nResolutionX;
-  int64_t m_nResolutionY;
+  int64_t m_nQuality = 80;
+  int64_t m_nResolutionX = 72;
+  int64_t m_nResolutionY = 72;
 
   // Quality 80, 72 x 72 dpi.
   void Init();
 };
+
+// The same record under the name its callers outside the image classes use.
+using JpegSaveOptions = CDV_JpegSaveOptions;
 
 class CDV_ImageJpg : public CDV_Image
 {

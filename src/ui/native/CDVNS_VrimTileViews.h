@@ -1,11 +1,13 @@
 // The native views of the tile controls: the tiling dialog's preview (presses, releases, drags
-// and pointer movement), the cut settings' tile preview (presses; the scroll wheel is ignored)
-// and the tile list (presses, releases and drags, in the coordinates of its visible area). All
-// are flipped and paint by calling their control's OnDraw.
+// and pointer movement), the cut settings' tile preview (presses, and its size when it changes;
+// the scroll wheel is ignored) and the tile list (presses, releases and drags, in the
+// coordinates of its visible area; its size, and the wheel, which scrolls it by rows). All are
+// flipped and paint by calling their control's OnDraw.
 #pragma once
 
 #include "ui/native/CDVNS_CustomView.h"
 
+class QResizeEvent;
 class QWheelEvent;
 
 class CDVNS_VrimTilePreviewNSView : public CDVNS_CustomDrawnView
@@ -25,6 +27,8 @@ public:
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
+  // Tells the preview its new size.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 class CDVNS_VrimCutTilesNSView : public CDVNS_CustomDrawnView
@@ -33,6 +37,12 @@ class CDVNS_VrimCutTilesNSView : public CDVNS_CustomDrawnView
 
 public:
   explicit CDVNS_VrimCutTilesNSView(QWidget* parent = nullptr);
+
+protected:
+  // Tells the list its visible size.
+  void resizeEvent(QResizeEvent* event) override;
+  // One row up or down per wheel step: the list's first visible row, within its rows.
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 // Registers the three peer classes ("CDVNS_VrimTilePreviewNSViewControl_Impl",

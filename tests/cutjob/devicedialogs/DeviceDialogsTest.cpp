@@ -550,3 +550,33 @@ TEST(SilhouetteTestCutDialog, UnconnectedDeviceSendsNothingAndStillEndsOk)
 }
 
 }  // namespace
+
+// ---- the jog pads of the device dialogs
+
+TEST(SetOriginDialog, ReturnOnTheJogPadConfirms)
+{
+  Rig rig;
+  QuietSetOrigin dialog(&rig.m_Workspace, &rig.m_Device);
+  ASSERT_TRUE(dialog.OnInitDialog());
+  EXPECT_TRUE(dialog.GetJogPad().IsJogPad());
+  EXPECT_TRUE(dialog.GetJogPad().IsActive());
+  // An arrow key reports the move, which does not end the window; Return confirms.
+  EXPECT_TRUE(dialog.GetJogPad().OnKeyDown(kVrimPadKeyUp, 0));
+  EXPECT_FALSE(dialog.IsEnded());
+  EXPECT_TRUE(dialog.GetJogPad().OnKeyDown(kVrimPadKeyReturn, 0));
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
+}
+
+TEST(SilhouetteTestCutDialog, TheJogPadsCentreCutsAtOnce)
+{
+  SilhouetteRig rig;
+  CDV_VrimSilhouetteTestCutDialog dialog(nullptr, &rig.m_Device);
+  dialog.OnInitDialog();
+  CDV_VrimControlBladeMoverSilhouette& pad = dialog.GetJogPad();
+  // The centre of the 160-point pad.
+  pad.OnMouseDown(80, 60);
+  pad.OnMouseUp(80, 60, 0);
+  EXPECT_EQ(rig.m_Port.Taken(), kTestFigure);
+  EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
+}

@@ -9,6 +9,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;
   }
+  RegisterBladeMoverViewPeers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-// The cut settings window offscreen: the shipped layouts load with the General tab and the
+// The cut settings window offscreen: the shipped layouts load with the five tabs and the
 // preview, the buttons follow the capability words, the end codes reach the runner (the close
 // button included), the length check, a refusing pane, and Cancel putting everything back.
 #include <gtest/gtest.h>
@@ -136,14 +136,17 @@ TEST_F(CutSettingsWindow, LoadsWithTheGeneralTabThePreviewAndTheSpecialViews)
     Button("not!")->click();
   });
   EXPECT_EQ(Code(code), "not!");
-  EXPECT_EQ(tabs, 1);
+  EXPECT_EQ(tabs, 5);
   EXPECT_EQ(tabText, "General");
   EXPECT_EQ(previewClass, "CDVNS_VrimObjectPreviewNSView");
   EXPECT_EQ(scrollClass, "QScrollArea");
   EXPECT_TRUE(previewInScroll);
   EXPECT_EQ(boxTitle, "Test Cutter");  // the general group titles its box with the cutter's name
-  ASSERT_EQ(window->GetPanes().size(), 1u);
-  EXPECT_EQ(window->GetPanes()[0]->GetDialogId(), 2915);
+  // General, layers, cut by colour, tiles and extras.
+  std::vector<int64_t> ids;
+  for (CDV_Dialog* pane : window->GetPanes())
+    ids.push_back(pane->GetDialogId());
+  EXPECT_EQ(ids, (std::vector<int64_t>{2915, 2239, 2916, 2961, 2917}));
   EXPECT_TRUE(previewBound);
   EXPECT_EQ(window->GetPreviewData()->GetObjects().size(), 1u);  // the page's rectangle
 }

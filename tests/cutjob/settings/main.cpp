@@ -8,7 +8,10 @@
 
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimCutSettingsPanes.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
 
 int main(int argc, char** argv)
 {
@@ -20,6 +23,9 @@ int main(int argc, char** argv)
     return 1;
   }
   RegisterCutListPeers();
+  RegisterBladeMoverViewPeers();
+  RegisterTileViewPeers();
+  RegisterCutSettingsPaneControllers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

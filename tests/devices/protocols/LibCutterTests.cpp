@@ -11,6 +11,7 @@
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/protocols/CDV_VrimDeviceLibCutter.h"
+#include "devices/protocols/CDV_XxteaCipher.h"
 #include "devices/transport/TransportTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
 
@@ -142,7 +143,7 @@ TEST(LibCutterProtocol, XxteaKnownVectorAndCoordinateWords)
 {
   uint32_t v[2] = {0, 0};
   const uint32_t zero[4] = {0, 0, 0, 0};
-  XxteaEncipher(v, 2, zero);
+  XxteaCryptBlock(v, 2, zero);
   EXPECT_EQ(v[0], 0x053704ABu);
   EXPECT_EQ(v[1], 0x575D8C80u);
   struct Case

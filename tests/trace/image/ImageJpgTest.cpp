@@ -349,3 +349,48 @@ TEST(ExifReader, OrientationAndResolution)
   double x = 0, y = 0;
   EXPECT_FALSE(none.GetResolution(x, y));
 }
+
+namespace {
+
+// The density fields of a written JPEG's JFIF header: unit, x, y.
+std::vector<int> WrittenDensity(const JpegSaveOptions& options, const std::string& path)
+{
+  CDV_Image image;
+  if (!image.Create(3, 3, 24, nullptr, false))
+    return {};
+  std::memset(image.m_pPixels, 200, image.m_nByteSize);
+  if (!CDV_ImageJpg::SaveFile(options, image, CDV_Path(path)))
+    return {};
+  const std::string bytes = vrimtest::ReadBytes(path);
+  jpeg_decompress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  std::vector<int> out;
+  if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK)
+    out = {cinfo.density_unit, cinfo.X_density, cinfo.Y_density};
+  jpeg_destroy_decompress(&cinfo);
+  return out;
+}
+
+}  // namespace
+
+TEST(JpegSaveOptions, NewRecordHoldsQualityEightyAndSeventyTwoDpi)
+{
+  JpegSaveOptions options;
+  EXPECT_EQ(options.m_nQuality, 80);
+  EXPECT_EQ(options.m_nResolutionX, 72);
+  EXPECT_EQ(options.m_nResolutionY, 72);
+}
+
+TEST(JpegSaveOptions, DensityIsWrittenOnlyWhenOneResolutionLeavesSeventyTwo)
+{
+  vrimtest::TempDir dir;
+  JpegSaveOptions plain;
+  // 80, 72, 72: the encoder's own density stays (no unit, 1 by 1).
+  EXPECT_EQ(WrittenDensity(plain, dir.File("plain.jpg")), (std::vector<int>{0, 1, 1}));
+  JpegSaveOptions wide;
+  wide.m_nResolutionX = 300;
+  EXPECT_EQ(WrittenDensity(wide, dir.File("wide.jpg")), (std::vector<int>{1, 300, 72}));
+}

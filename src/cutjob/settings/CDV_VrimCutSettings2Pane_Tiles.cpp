@@ -1,0 +1,118 @@
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+
+namespace {
+
+constexpr const char* kCutTilesKey = "cuttiles";
+
+}  // namespace
+
+CDV_VrimCutSettings2Pane_Tiles::CDV_VrimCutSettings2Pane_Tiles(CDV_VrimCutSettings2Dialog* host)
+    : CDV_VrimCutSettings2Pane(host), m_listTiles(host), m_previewTiles(GetDocument())
+{
+  m_listTiles.m_onTilesChanged = [this] { RefreshTilePreview(); };
+  m_previewTiles.m_onTileClicked = [this](CDV_VrimTile*) { RefreshTileList(); };
+}
+
+CDV_VrimCutSettings2Pane_Tiles::~CDV_VrimCutSettings2Pane_Tiles() = default;
+
+bool CDV_VrimCutSettings2Pane_Tiles::OnInitDialog()
+{
+  AttachControl(kVrimTilesCutTag, &m_checkCutTiles);
+  AttachControl(kVrimPaneCheckAllTag, &m_checkAll);
+  AttachControl(kVrimTilesListTag, &m_listTiles);
+  AttachControl(kVrimTilesScrollTag, &m_scrollTiles);
+  AttachControl(kVrimTilesPreviewTag, &m_previewTiles);
+  AttachControl(kVrimTilesEditTag, &m_buttonEdit);
+  return true;
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::ShowTiles()
+{
+  CDV_VrimPage* page = GetPage();
+  if (page == nullptr)
+    return;
+  std::vector<CDV_VrimObject*> objects;
+  if (CDV_VrimObjectRoot* root = page->GetRoot())
+    for (int64_t i = 0; i < root->GetChildCount(); ++i)
+      objects.push_back(root->GetChild(i));
+  m_listTiles.SetTiles(&page->m_tiles, objects);
+  m_previewTiles.SetTileSet(&page->m_tiles);
+  m_previewTiles.SetPreviewObject(objects);
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::ShowTileControls(bool show)
+{
+  m_checkAll.Show(show);
+  m_listTiles.Show(show);
+  m_previewTiles.Show(show);
+  m_buttonEdit.Show(show);
+  m_scrollTiles.Show(show);
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::DataToControls()
+{
+  // The page's tiles follow its design before they are shown.
+  if (CDV_VrimPage* page = GetPage())
+    page->m_tiles.FitToPage(page);
+  ShowTiles();
+  const bool on = ApplicationSettings().GetBool(kCutTilesKey);
+  m_checkCutTiles.SetCheck(on);
+  ShowTileControls(on);
+}
+
+bool CDV_VrimCutSettings2Pane_Tiles::ControlsToData()
+{
+  const bool on = m_checkCutTiles.GetCheck() != 0;
+  ApplicationSettings().SetBool(kCutTilesKey, on);
+  if (CDV_VrimCutJobList* jobs = GetJobList())
+    jobs->SetTilesEnabled(on);
+  return true;
+}
+
+int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  switch (id)
+  {
+    case kVrimTilesCutTag:
+    {
+      const bool on = m_checkCutTiles.GetCheck() != 0;
+      ApplicationSettings().SetBool(kCutTilesKey, on);
+      ShowTileControls(on);
+      return 1;
+    }
+    case kVrimPaneCheckAllTag:
+      if (CDV_VrimPage* page = GetPage())
+        page->m_tiles.SetAllActive(m_checkAll.GetCheck() != 0);
+      RefreshTileList();
+      RefreshTilePreview();
+      return 1;
+    case kVrimTilesEditTag:
+      if (CDV_VrimCutWorkspace* workspace = GetWorkspace())
+        workspace->EditTiles(GetPage());
+      ShowTiles();
+      RefreshTileList();
+      RefreshTilePreview();
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::RefreshTilePreview()
+{
+  m_previewTiles.RefreshTiles();
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::RefreshTileList()
+{
+  m_listTiles.Refresh();
+}

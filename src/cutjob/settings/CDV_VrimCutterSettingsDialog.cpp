@@ -1,0 +1,883 @@
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_String.h"
+
+namespace {
+
+constexpr int64_t T(const char (&letters)[5])
+{
+  return DV_FourCC(letters);
+}
+
+constexpr uint64_t kDefaultsFlags = 0xB48EF;
+constexpr int kTitleApp = 10000;
+constexpr int kTitleValue = 10001;
+constexpr int kNoMarksString = 10021;
+constexpr int kJobCodeTitle = 1521;
+
+const int64_t kBauds[] = {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+
+// The layout table: the mask bit, the entry's text, the mark type (-1: none), in list order.
+struct LayoutEntry
+{
+  uint64_t bit;
+  const char* text;
+  int32_t type;
+};
+const LayoutEntry kLayouts[] = {
+    {0x1, "2 (TL,BR)", 0},
+    {0x400, "2 (TL,TR)", 9},
+    {0x800, "2 (BL,BR)", 10},
+    {0x2, "3 (TL,TR,BR)", 1},
+    {0x4, "3 (TL,BL,BR)", 2},
+    {0x200, "3 (TL,BL,TR)", -1},
+    {0x4000, "3 (BR,TR,TL)", 13},
+    {0x8000, "3 (BR,BL,TL)", 14},
+    {0x8, "4 (TL,TR,BL,BR)", 3},
+    {0x10000, "4 (TL,TR,BL,BR) Circles", 15},
+    {0x2000, "4 (OPOS XY)", 12},
+    {0x10, "1 (TL)", 4},
+    {0x20, "1 (TR)", 5},
+    {0x40, "1 (BL)", 6},
+    {0x80, "1 (BR)", 7},
+    {0x100, "Paper Edge", 8},
+    {0x1000, "3 Auto PNC (TL,TR,BR)", 11},
+};
+const char* const kPlacements[] = {"Mark offset around design", "Mark inset from print bounds",
+                                   "Mark inset from page bounds"};
+
+// Editable-settings bits of a mark set.
+constexpr int64_t kMarkSizeEditable = 0x2;
+constexpr int64_t kMarkThickEditable = 0x4;
+constexpr int64_t kMarkOffsetEditable = 0x8;
+
+bool Has(uint64_t word, uint64_t bits)
+{
+  return (word & bits) != 0;
+}
+
+}  // namespace
+
+CDV_VrimCutterSettingsDialog::CDV_VrimCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimCutter* cutter,
+                                                           uint64_t word1, uint64_t word2)
+    : m_pWorkspace(workspace),
+      m_pCutter(cutter),
+      m_pSettings(cutter ? cutter->GetCurrentSettings() : nullptr),
+      m_nWord1(word1),
+      m_nWord2(word2)
+{
+  CDV_VrimDocument* document = workspace ? workspace->GetCurrentDocument() : nullptr;
+  const int32_t units = document ? document->m_nMatUnits : kVrimUnitsInches;
+  m_nDocumentUnits = (units == kVrimUnitsMillimetres || units == kVrimUnitsCentimetres) ? units : kVrimUnitsInches;
+  m_nScaleUnits = m_nDocumentUnits == kVrimUnitsInches ? 0 : 1;
+  // The record and its mark set are edited in place: the snapshot puts them back on cancel.
+  m_bSnapshot = m_pSettings != nullptr && m_pSettings->SaveState();
+}
+
+CDV_VrimCutterSettingsDialog::~CDV_VrimCutterSettingsDialog()
+{
+  if (m_bSnapshot && m_pSettings != nullptr)
+    m_pSettings->DiscardState();
+}
+
+CDV_VrimRegMarksBase* CDV_VrimCutterSettingsDialog::GetMarks() const
+{
+  return m_pSettings ? m_pSettings->GetRegMarks() : nullptr;
+}
+
+void CDV_VrimCutterSettingsDialog::Message(int titleId, int textId)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->ShowMessage(titleId, textId, kVrimStyleError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimCutterSettingsDialog::AttachControls()
+{
+  struct Binding
+  {
+    int64_t tag;
+    CDV_Control* control;
+    bool shown;
+  };
+  const uint64_t w = m_nWord1;
+  const bool marks = Has(w, kVrimOldMarks);
+  const Binding bindings[] = {
+      {T("mUni"), &m_dropUnits, Has(w, kVrimOldScale)},
+      {T("eRsx"), &m_editScaleX, Has(w, kVrimOldScale)},
+      {T("eRsy"), &m_editScaleY, Has(w, kVrimOldScale)},
+      {T("mBrt"), &m_dropBaud, Has(w, kVrimOldBaud)},
+      {T("sBrt"), &m_staticBaud, Has(w, kVrimOldBaud)},
+      {T("sMkx"), &m_boxMarks, marks},
+      {T("mP2m"), &m_dropLayout, marks},
+      {T("mP2o"), &m_dropPlacement, marks},
+      {T("eMko"), &m_editMarkOffset, marks},
+      {T("eMks"), &m_editMarkSize, marks},
+      {T("eMkt"), &m_editMarkThick, marks},
+      {T("sMky"), &m_staticMarkY, marks},
+      {T("sMko"), &m_staticMarkOffset, marks},
+      {T("sMks"), &m_staticMarkSize, marks},
+      {T("sMkt"), &m_staticMarkThick, marks},
+      {T("mLng"), &m_dropLanguage, Has(w, kVrimOldLanguage)},
+      {T("sLng"), &m_staticLanguage, Has(w, kVrimOldLanguage)},
+      {T("eBlW"), &m_editBladeWidth, Has(w, kVrimOldBladeWidth)},
+      {T("sBlW"), &m_staticBladeWidth, Has(w, kVrimOldBladeWidth)},
+      {T("eOvr"), &m_editOvercut, Has(w, kVrimOldOvercut)},
+      {T("sOvr"), &m_staticOvercut, Has(w, kVrimOldOvercut)},
+      {T("cOvr"), &m_checkOvercut, Has(w, kVrimOldOvercut)},
+      {T("eBlX"), &m_editBladeX, Has(w, kVrimOldBladeOffset)},
+      {T("eBlY"), &m_editBladeY, Has(w, kVrimOldBladeOffset)},
+      {T("mCrv"), &m_dropCurve, Has(w, kVrimOldCurveResolution)},
+      {T("sCrv"), &m_staticCurve, Has(w, kVrimOldCurveResolution)},
+      {T("mSpd"), &m_dropCommSpeed, Has(w, kVrimOldCommSpeed)},
+      {T("lScr"), &m_sliderScoring, Has(w, kVrimOldScoring)},
+      {T("sScr"), &m_staticScoring, Has(w, kVrimOldScoring)},
+      {T("lLzs"), &m_sliderPreview, Has(w, kVrimOldPreviewSpeed)},
+      {T("sLzs"), &m_staticPreview, Has(w, kVrimOldPreviewSpeed)},
+      {T("cSPs"), &m_checkSimpleSpeed, Has(w, kVrimOldSimpleSpeed)},
+      {T("sJog"), &m_boxJog, Has(w, kVrimOldJogSteps)},
+      {T("eJg1"), &m_editJogNormal, Has(w, kVrimOldJogSteps)},
+      {T("sJg1"), &m_staticJogNormal, Has(w, kVrimOldJogSteps)},
+      {T("eJg2"), &m_editJogFast, Has(w, kVrimOldJogSteps)},
+      {T("sJg2"), &m_staticJogFast, Has(w, kVrimOldJogSteps)},
+      {T("cMVs"), &m_checkMoveSpeed, Has(w, kVrimOldMoveSpeed)},
+      {T("lMVs"), &m_sliderMove, Has(w, kVrimOldMoveSpeed)},
+      {T("sMVs"), &m_staticMoveSpeed, Has(w, kVrimOldMoveSpeed)},
+      {T("cSgx"), &m_checkSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("eSgx"), &m_editSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("sSgx"), &m_staticSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("mStp"), &m_dropStep, Has(w, kVrimOldBaseResolution)},
+      {T("sStp"), &m_staticStep, Has(w, kVrimOldBaseResolution)},
+      {T("eTox"), &m_editToolX, Has(w, kVrimOldToolOffset)},
+      {T("eToy"), &m_editToolY, Has(w, kVrimOldToolOffset)},
+      {T("sTox"), &m_staticToolX, Has(w, kVrimOldToolOffset)},
+      {T("sToy"), &m_staticToolY, Has(w, kVrimOldToolOffset)},
+      {T("bFrw"), &m_buttonFirmware, Has(w, kVrimOldFirmware)},
+      {T("eMka"), &m_editSensitivity, Has(w, kVrimOldSensitivity)},
+      {T("sMka"), &m_staticSensitivity, Has(w, kVrimOldSensitivity)},
+      // With the one switch the Y box stays hidden.
+      {T("cSgy"), &m_checkSegmentY, Has(w, kVrimOldSegmentY) && !Has(w, kVrimOldSegmentSwitch)},
+      {T("eSgy"), &m_editSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("sSgy"), &m_staticSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("sMkL"), &m_staticMarginLeft, Has(w, kVrimOldMargins)},
+      {T("sMkR"), &m_staticMarginRight, Has(w, kVrimOldMargins)},
+      {T("sMkT"), &m_staticMarginTop, Has(w, kVrimOldMargins)},
+      {T("sMkB"), &m_staticMarginBottom, Has(w, kVrimOldMargins)},
+      {T("eMkL"), &m_editMarginLeft, Has(w, kVrimOldMargins)},
+      {T("eMkT"), &m_editMarginTop, Has(w, kVrimOldMargins)},
+      {T("eMkB"), &m_editMarginBottom, Has(w, kVrimOldMargins)},
+      {T("eSfh"), &m_editSurface, Has(w, kVrimOldSurfaceHeight)},
+      {T("sSfh"), &m_staticSurface, Has(w, kVrimOldSurfaceHeight)},
+      {T("cMbc"), &m_checkJobCode, Has(w, kVrimOldJobCode)},
+      {T("eMbc"), &m_editJobCode, Has(m_nWord2, kVrimOld2JobCodeText)},
+      {T("cSst"), &m_checkSegmentSections, Has(m_nWord2, kVrimOld2SegmentSections)},
+      {T("bDef"), &m_buttonDefaults, true},
+  };
+  for (const Binding& b : bindings)
+  {
+    AttachControl(b.tag, b.control);
+    b.control->Show(b.shown);
+  }
+  return true;
+}
+
+bool CDV_VrimCutterSettingsDialog::InitControls()
+{
+  for (const char* text : {"inch", "mm", "HP-GL"})
+    m_dropUnits.AddString(text);
+  for (int64_t baud : kBauds)
+    m_dropBaud.AddString(std::to_string(baud).c_str());
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  m_vLayoutTypes.clear();
+  if (marks == nullptr)
+  {
+    m_dropLayout.AddStringId(kNoMarksString);
+    m_vLayoutTypes.push_back(-1);
+    for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_dropPlacement, &m_editMarkOffset, &m_editMarkSize,
+                                                             &m_editMarkThick, &m_staticMarkOffset, &m_staticMarkSize,
+                                                             &m_staticMarkThick, &m_staticMarkY})
+      c->Show(false);
+  }
+  else
+  {
+    for (const LayoutEntry& e : kLayouts)
+      if (m_nLayoutMask & e.bit)
+      {
+        m_dropLayout.AddString(e.text);
+        m_vLayoutTypes.push_back(e.type);
+      }
+    for (const char* text : kPlacements)
+      m_dropPlacement.AddString(text);
+    if (Has(m_nWord1, kVrimOldMarks))
+    {
+      const int64_t editable = marks->m_nFieldVisibility;
+      const bool offset = (editable & kMarkOffsetEditable) != 0;
+      for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_dropPlacement, &m_editMarkOffset, &m_staticMarkOffset})
+        c->Show(offset);
+      m_editMarkSize.Show((editable & kMarkSizeEditable) != 0);
+      m_staticMarkSize.Show((editable & kMarkSizeEditable) != 0);
+      m_editMarkThick.Show((editable & kMarkThickEditable) != 0);
+      m_staticMarkThick.Show((editable & kMarkThickEditable) != 0);
+    }
+  }
+  if (m_pSettings)
+  {
+    m_pSettings->FillCommandLanguageList(&m_dropLanguage);
+    m_pSettings->FillStepSizeList(&m_dropStep);
+  }
+  for (int id : {1017, 1009, 1015})
+    m_dropCurve.AddStringId(id);
+  for (int id : {1197, 1009, 1198})
+    m_dropCommSpeed.AddStringId(id);
+  int64_t low = 1, high = 1;
+  if (m_pCutter)
+    m_pCutter->GetForceRange(low, high);
+  m_sliderScoring.SetRange(low, high, false);
+  low = high = 1;
+  if (m_pCutter)
+    m_pCutter->GetSpeedRange(low, high);
+  m_sliderPreview.SetRange(low, high, false);
+  m_sliderMove.SetRange(low, high, false);
+  m_editSensitivity.SetRange(-24, 24, 1);
+  m_editSurface.SetRange(1, 670, 1);
+  // The display unit of the length fields follows the document.
+  m_dFactor = m_nDocumentUnits == kVrimUnitsMillimetres ? 25.4 : m_nDocumentUnits == kVrimUnitsCentimetres ? 2.54 : 1.0;
+  m_dSegmentFactor = m_dFactor;
+  if (marks)
+  {
+    m_editMarkOffset.SetRange(marks->m_dOffsetMin * m_dFactor, marks->m_dOffsetMax * m_dFactor, 0.5);
+    m_editMarkSize.SetRange(marks->m_dSizeMin / 25.4 * m_dFactor, marks->m_dSizeMax / 25.4 * m_dFactor, 0.5);
+    m_editMarkThick.SetRange(marks->m_dThickMin, marks->m_dThickMax, 0.05);
+  }
+  return true;
+}
+
+void CDV_VrimCutterSettingsDialog::ShowScale(double x, double y)
+{
+  const double base = m_pSettings && m_pSettings->m_nUnitsPerInchDefault > 0 ? double(m_pSettings->m_nUnitsPerInchDefault)
+                                                                             : 1016.0;
+  auto show = [&](CDV_ControlEditBox& field, double value) {
+    if (m_nScaleUnits == 2)
+      field.SetInt(std::llround(value), false);
+    else if (m_nScaleUnits == 1)
+      field.SetDouble(0, 3, false, value * 25.4 / base);
+    else
+      field.SetDouble(0, 3, false, value / base);
+  };
+  show(m_editScaleX, x);
+  show(m_editScaleY, y);
+}
+
+bool CDV_VrimCutterSettingsDialog::ReadScale(CDV_ControlEditBox& field, int64_t units, double& value)
+{
+  const double base = m_pSettings && m_pSettings->m_nUnitsPerInchDefault > 0 ? double(m_pSettings->m_nUnitsPerInchDefault)
+                                                                             : 1016.0;
+  double typed = 0;
+  if (!field.GetDouble(typed))
+    return false;
+  value = units == 2 ? typed : units == 1 ? typed / 25.4 * base : typed * base;
+  return true;
+}
+
+void CDV_VrimCutterSettingsDialog::ShowMarkValues()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (marks == nullptr)
+    return;
+  m_editMarkOffset.SetDouble(0, 3, false, marks->GetOffset() * m_dFactor);
+  m_editMarkSize.SetDouble(0, 3, false, marks->GetSize() / 25.4 * m_dFactor);
+  m_editMarkThick.SetDouble(0, 3, false, marks->GetThick());
+}
+
+void CDV_VrimCutterSettingsDialog::DataToControls()
+{
+  CDV_VrimCutterSettings* s = m_pSettings;
+  if (s == nullptr)
+    return;
+  m_dropUnits.SetCurSel(m_nScaleUnits);
+  ShowScale(double(s->m_nUnitsPerInchX), double(s->m_nUnitsPerInchY));
+  // An unlisted rate selects 9600.
+  const int64_t* baud = std::find(std::begin(kBauds), std::end(kBauds), s->m_SerialLine.m_nBaudRate);
+  m_dropBaud.SetCurSel(baud == std::end(kBauds) ? 1 : baud - std::begin(kBauds));
+  if (CDV_VrimRegMarksBase* marks = GetMarks())
+  {
+    const auto type = std::find(m_vLayoutTypes.begin(), m_vLayoutTypes.end(), s->m_nRegMarkType);
+    m_dropLayout.SetCurSel(type == m_vLayoutTypes.end() ? 0 : type - m_vLayoutTypes.begin());
+    const int32_t placement = marks->GetOffsetType();
+    m_dropPlacement.SetCurSel(placement >= 0 && placement <= 2 ? placement : 0);
+    ShowMarkValues();
+    m_editSegmentX.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
+    m_editSegmentY.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
+    if (IsSegmentSwitch())
+    {
+      // One switch: the box shows either flag; the Y step follows the X flag.
+      const bool on = marks->UsesSegmentsX() || marks->UsesSegmentsY();
+      m_checkSegmentX.SetCheck(on);
+      m_editSegmentX.Enable(on);
+      m_editSegmentY.Enable(marks->UsesSegmentsX());
+      m_checkSegmentSections.Enable(on);
+    }
+    else
+    {
+      m_checkSegmentX.SetCheck(marks->UsesSegmentsX());
+      m_checkSegmentY.SetCheck(marks->UsesSegmentsY());
+      m_editSegmentX.Enable(marks->UsesSegmentsX());
+      m_editSegmentY.Enable(marks->UsesSegmentsY());
+    }
+    m_editMarginLeft.SetDouble(0, 3, false, marks->GetMarginLeft() * m_dFactor);
+    m_editMarginTop.SetDouble(0, 3, false, marks->GetMarginTop() * m_dFactor);
+    m_editMarginBottom.SetDouble(0, 3, false, marks->GetMarginBottom() * m_dFactor);
+    m_editSensitivity.SetInt(marks->GetSensitivity(), false);
+    m_checkJobCode.SetCheck(marks->UsesBarcode());
+    m_editJobCode.SetTextString(marks->GetBarcodeText(), false);
+    if (m_checkJobCode.IsAttached() && Has(m_nWord1, kVrimOldJobCode))
+      m_editJobCode.Show(Has(m_nWord2, kVrimOld2JobCodeText) && marks->UsesBarcode());
+    m_checkSegmentSections.SetCheck(marks->GetSegmentSections());
+  }
+  else
+    m_dropLayout.SetCurSel(0);
+  s->ShowCommandLanguage(&m_dropLanguage);
+  s->ShowStepSize(&m_dropStep);
+  double bx = 0, by = 0;
+  s->GetOriginOffset(bx, by, 1);
+  m_editBladeX.SetDouble(0, 2, false, bx);
+  m_editBladeY.SetDouble(0, 2, false, by);
+  m_dropCurve.SetCurSel(s->m_nCurveResolution);
+  m_dropCommSpeed.SetCurSel(s->m_nCommSpeed);
+  m_sliderScoring.SetPos(s->m_nScoringPressure, false);
+  m_sliderPreview.SetPos(s->m_nPreviewSpeed, false);
+  m_sliderMove.SetPos(s->m_nMoveSpeed, false);
+  CDV_String label;
+  if (m_pCutter)
+  {
+    m_pCutter->FormatPressure(s->m_nScoringPressure, label);
+    m_staticScoring.SetTextString(label, false);
+    m_pCutter->FormatSpeed(s->m_nPreviewSpeed, label);
+    m_staticPreview.SetTextString(label, false);
+    m_pCutter->FormatSpeed(s->m_nMoveSpeed, label);
+    m_staticMoveSpeed.SetTextString(label, false);
+  }
+  m_checkSimpleSpeed.SetCheck(s->m_bUseSimpleSpeed);
+  m_checkMoveSpeed.SetCheck(s->m_bUseMoveSpeed);
+  m_sliderMove.Enable(s->m_bUseMoveSpeed);
+  const double base = s->m_nUnitsPerInchDefault > 0 ? double(s->m_nUnitsPerInchDefault) : 1016.0;
+  m_editJogNormal.SetDouble(0, 3, false, double(s->m_nJogNormal) / base);
+  m_editJogFast.SetDouble(0, 3, false, double(s->m_nJogFast) / base);
+  m_editToolX.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetX) / base);
+  m_editToolY.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetY) / base);
+  m_editSurface.SetInt(s->m_nToolSurfaceHeight, false);
+}
+
+bool CDV_VrimCutterSettingsDialog::ApplyMarkOffset()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  double value = 0;
+  if (marks == nullptr || !m_editMarkOffset.GetDouble(value) || value <= 0)
+    return true;  // nothing to store
+  if (marks->SetOffset(value / m_dFactor))
+    return true;
+  Message(kTitleValue, 3134);
+  m_editMarkOffset.SetDouble(0, 3, false, marks->GetOffset() * m_dFactor);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog::ApplyMargin(CDV_ControlEditBox& field)
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  double value = 0;
+  if (marks == nullptr || !field.GetDouble(value) || value <= 0)
+    return true;
+  const double inches = value / m_dFactor;
+  bool stored = false;
+  double current = 0;
+  if (&field == &m_editMarginLeft)
+  {
+    stored = marks->SetMarginLeft(inches);
+    current = marks->GetMarginLeft();
+  }
+  else if (&field == &m_editMarginTop)
+  {
+    stored = marks->SetMarginTop(inches);
+    current = marks->GetMarginTop();
+  }
+  else
+  {
+    stored = marks->SetMarginBottom(inches);
+    current = marks->GetMarginBottom();
+  }
+  if (stored)
+    return true;
+  Message(kTitleValue, 3134);
+  field.SetDouble(0, 3, false, current * m_dFactor);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog::ApplyMarkSize()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  double value = 0;
+  if (marks == nullptr || !m_editMarkSize.GetDouble(value) || value <= 0)
+    return true;
+  if (marks->SetSize(value / m_dFactor * 25.4))
+    return true;
+  Message(kTitleValue, 3135);
+  m_editMarkSize.SetDouble(0, 3, false, marks->GetSize() / 25.4 * m_dFactor);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog::ApplyMarkThick()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  double value = 0;
+  if (marks == nullptr || !m_editMarkThick.GetDouble(value) || value <= 0)
+    return true;
+  if (marks->SetThick(value))
+    return true;
+  // The thickness field keeps the typed text.
+  Message(kTitleValue, 3136);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog::ControlsToData()
+{
+  CDV_VrimCutterSettings* s = m_pSettings;
+  if (s == nullptr)
+    return true;
+  const uint64_t w = m_nWord1;
+  if (Has(w, kVrimOldBaseResolution))
+    s->ReadStepSize(&m_dropStep);
+  if (Has(w, kVrimOldScale))
+  {
+    double x = 0, y = 0;
+    const bool readX = ReadScale(m_editScaleX, m_nScaleUnits, x);
+    const int64_t ix = std::llround(x);
+    if (!readX || ix < 10 || ix > 3000)
+    {
+      Message(kTitleValue, 3116);
+      return false;
+    }
+    const bool readY = ReadScale(m_editScaleY, m_nScaleUnits, y);
+    const int64_t iy = std::llround(y);
+    if (!readY || iy < 10 || iy > 3000)
+    {
+      Message(kTitleValue, 3117);
+      return false;
+    }
+    s->m_nUnitsPerInchX = ix;
+    s->m_nUnitsPerInchY = iy;
+  }
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (Has(w, kVrimOldMarks) && marks != nullptr)
+  {
+    const int64_t entry = m_dropLayout.GetCurSel();
+    if (entry >= 0 && entry < int64_t(m_vLayoutTypes.size()) && m_vLayoutTypes[entry] >= 0)
+      s->SetRegMarkType(m_vLayoutTypes[entry]);
+    const int64_t placement = m_dropPlacement.GetCurSel();
+    if (placement >= 0 && placement <= 2)
+      marks->SetOffsetType(int32_t(placement));
+    if (!ApplyMarkOffset())
+      return false;
+    if (Has(w, kVrimOldMargins) &&
+        (!ApplyMargin(m_editMarginLeft) || !ApplyMargin(m_editMarginTop) || !ApplyMargin(m_editMarginBottom)))
+      return false;
+    if (!ApplyMarkSize() || !ApplyMarkThick())
+      return false;
+  }
+  if (Has(w, kVrimOldBaud))
+  {
+    const int64_t entry = m_dropBaud.GetCurSel();
+    if (entry >= 0 && entry < int64_t(std::size(kBauds)))
+      s->m_SerialLine.m_nBaudRate = kBauds[entry];
+  }
+  if (Has(w, kVrimOldBladeOffset))
+  {
+    double bx = 0, by = 0, storedX = 0, storedY = 0;
+    s->GetOriginOffset(storedX, storedY, 1);
+    if (!m_editBladeX.GetDouble(bx) || bx < -40 || bx > 40)
+    {
+      Message(kTitleApp, 3125);
+      m_editBladeX.SetDouble(0, 2, false, storedX);
+      return false;
+    }
+    if (!m_editBladeY.GetDouble(by) || by < -40 || by > 40)
+    {
+      Message(kTitleApp, 3126);
+      m_editBladeY.SetDouble(0, 2, false, storedY);
+      return false;
+    }
+    s->SetOriginOffset(1, bx, by);
+  }
+  if (Has(w, kVrimOldLanguage))
+    s->ReadCommandLanguage(&m_dropLanguage);
+  if (Has(w, kVrimOldCurveResolution) && m_dropCurve.GetCurSel() >= 0)
+    s->m_nCurveResolution = m_dropCurve.GetCurSel();
+  if (Has(w, kVrimOldCommSpeed) && m_dropCommSpeed.GetCurSel() >= 0)
+    s->m_nCommSpeed = m_dropCommSpeed.GetCurSel();
+  if (Has(w, kVrimOldScoring))
+    s->m_nScoringPressure = m_sliderScoring.GetPos();
+  if (Has(w, kVrimOldPreviewSpeed))
+    s->m_nPreviewSpeed = m_sliderPreview.GetPos();
+  if (Has(w, kVrimOldSimpleSpeed))
+    s->m_bUseSimpleSpeed = m_checkSimpleSpeed.GetCheck() != 0;
+  if (Has(w, kVrimOldMoveSpeed))
+  {
+    s->m_bUseMoveSpeed = m_checkMoveSpeed.GetCheck() != 0;
+    s->m_nMoveSpeed = m_sliderMove.GetPos();
+  }
+  const double base = s->m_nUnitsPerInchDefault > 0 ? double(s->m_nUnitsPerInchDefault) : 1016.0;
+  double value = 0;
+  if (Has(w, kVrimOldJogSteps))
+  {
+    if (m_editJogNormal.GetDouble(value))
+      s->m_nJogNormal = int64_t(value * base);
+    if (m_editJogFast.GetDouble(value))
+      s->m_nJogFast = int64_t(value * base);
+  }
+  if (Has(w, kVrimOldToolOffset))
+  {
+    if (m_editToolX.GetDouble(value))
+      s->m_nRotaryToolOffsetX = std::llround(value * base);
+    if (m_editToolY.GetDouble(value))
+      s->m_nRotaryToolOffsetY = std::llround(value * base);
+  }
+  int64_t number = 0;
+  if (Has(w, kVrimOldSurfaceHeight) && m_editSurface.GetInt(number))
+    s->m_nToolSurfaceHeight = std::clamp<int64_t>(number, 1, 670);
+  if (marks != nullptr)
+  {
+    if (Has(w, kVrimOldSensitivity) && m_editSensitivity.GetInt(number))
+      marks->SetSensitivity(number);
+    auto storeSegment = [&](bool on, CDV_ControlEditBox& field, bool x) {
+      if (!on)
+        return;
+      double step = 0;
+      const double mm = field.GetDouble(step) ? step / m_dSegmentFactor * 25.4 : 1.0;
+      if (x)
+        marks->SetSegmentX(mm);
+      else
+        marks->SetSegmentY(mm);
+    };
+    if (IsSegmentSwitch())
+    {
+      // The one box sets the X flag; either flag on stores both steps.
+      marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
+      const bool any = marks->UsesSegmentsX() || marks->UsesSegmentsY();
+      storeSegment(any, m_editSegmentX, true);
+      storeSegment(any, m_editSegmentY, false);
+    }
+    else if (Has(w, kVrimOldSegmentX))
+    {
+      marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
+      storeSegment(marks->UsesSegmentsX(), m_editSegmentX, true);
+    }
+    if (Has(w, kVrimOldSegmentY) && !IsSegmentSwitch())
+    {
+      marks->SetUseSegmentsY(m_checkSegmentY.GetCheck() != 0);
+      storeSegment(marks->UsesSegmentsY(), m_editSegmentY, false);
+    }
+    if (Has(w, kVrimOldJobCode))
+      marks->SetUseBarcode(m_checkJobCode.GetCheck() != 0);
+  }
+  return true;
+}
+
+bool CDV_VrimCutterSettingsDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands and edits
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimCutterSettingsDialog::OnUnitsChanged()
+{
+  double x = 0, y = 0;
+  const bool readX = ReadScale(m_editScaleX, m_nScaleUnits, x);
+  const bool readY = ReadScale(m_editScaleY, m_nScaleUnits, y);
+  const int64_t units = m_dropUnits.GetCurSel();
+  if (units < 0 || units > 2)
+    return;
+  m_nScaleUnits = units;
+  if (m_pSettings)
+    ShowScale(readX ? x : double(m_pSettings->m_nUnitsPerInchX), readY ? y : double(m_pSettings->m_nUnitsPerInchY));
+}
+
+void CDV_VrimCutterSettingsDialog::OnMarkLayoutChanged()
+{
+  const int64_t entry = m_dropLayout.GetCurSel();
+  if (m_pSettings == nullptr || entry < 0 || entry >= int64_t(m_vLayoutTypes.size()) || m_vLayoutTypes[entry] < 0)
+    return;
+  m_pSettings->SetRegMarkType(m_vLayoutTypes[entry]);
+  ShowMarkValues();
+}
+
+void CDV_VrimCutterSettingsDialog::OnMarkPlacementChanged()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  const int64_t entry = m_dropPlacement.GetCurSel();
+  if (marks == nullptr || entry < 0 || entry > 2)
+    return;
+  marks->SetOffsetType(int32_t(entry));
+  m_editMarkOffset.SetDouble(0, 3, false, marks->GetOffset() * m_dFactor);
+}
+
+void CDV_VrimCutterSettingsDialog::OnMoveSpeedCheck()
+{
+  m_sliderMove.Enable(m_checkMoveSpeed.GetCheck() != 0);
+}
+
+void CDV_VrimCutterSettingsDialog::OnSegmentXCheck()
+{
+  const bool on = m_checkSegmentX.GetCheck() != 0;
+  m_editSegmentX.Enable(on);
+  if (IsSegmentSwitch())
+  {
+    m_editSegmentY.Enable(on);
+    m_checkSegmentSections.Enable(on);
+  }
+}
+
+void CDV_VrimCutterSettingsDialog::OnSegmentYCheck()
+{
+  m_editSegmentY.Enable(m_checkSegmentY.GetCheck() != 0);
+}
+
+void CDV_VrimCutterSettingsDialog::OnJobCodeCheck()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  const bool on = m_checkJobCode.GetCheck() != 0;
+  if (marks)
+    marks->SetUseBarcode(on);
+  if (Has(m_nWord2, kVrimOld2JobCodeText))
+    m_editJobCode.Show(on);
+}
+
+void CDV_VrimCutterSettingsDialog::OnSegmentSectionsCheck()
+{
+  if (CDV_VrimRegMarksBase* marks = GetMarks())
+    marks->SetSegmentSections(m_checkSegmentSections.GetCheck() != 0);
+}
+
+void CDV_VrimCutterSettingsDialog::OnEndDialog(int64_t code)
+{
+  if (code == kDV_EndOK)
+  {
+    if (m_bSnapshot && m_pSettings)
+      m_pSettings->DiscardState();
+    m_bSnapshot = false;
+    if (m_pCutter)
+      m_pCutter->SavePrefs();
+  }
+  else if (m_bSnapshot && m_pSettings)
+  {
+    m_pSettings->RestoreState();
+    m_bSnapshot = false;
+  }
+  EndDialog(code);
+}
+
+bool CDV_VrimCutterSettingsDialog::OnClose()
+{
+  if (m_bSnapshot && m_pSettings)
+    m_pSettings->RestoreState();
+  m_bSnapshot = false;
+  return CDV_Dialog::OnClose();
+}
+
+int64_t CDV_VrimCutterSettingsDialog::OnCommand(int64_t id, int64_t* result)
+{
+  CDV_String label;
+  switch (id)
+  {
+    case T("bDef"):
+      if (m_pSettings)
+        m_pSettings->SetDefaults(kDefaultsFlags);
+      if (CDV_VrimRegMarksBase* marks = GetMarks())
+        marks->SetDefaults();
+      m_nScaleUnits = 0;
+      DataToControls();
+      return 1;
+    case T("bFrw"):
+    {
+      // The firmware window checks the model and the file before anything is sent.
+      CDV_VrimHpglFirmwareUpdateDialog window(m_pWorkspace, m_pCutter, m_pFirmwareDevice, m_pFirmwareArgument);
+      window.DoModal(GetAppInstance(), kDV_FirmwareUpdateController, GetOwner(), kDV_FirmwareUpdateDialogId, nullptr);
+      return 1;
+    }
+    case T("mUni"): OnUnitsChanged(); return 1;
+    case T("mP2m"): OnMarkLayoutChanged(); return 1;
+    case T("mP2o"): OnMarkPlacementChanged(); return 1;
+    case T("cMVs"): OnMoveSpeedCheck(); return 1;
+    case T("cMbc"): OnJobCodeCheck(); return 1;
+    case T("cSgx"): OnSegmentXCheck(); return 1;
+    case T("cSgy"): OnSegmentYCheck(); return 1;
+    case T("cSst"): OnSegmentSectionsCheck(); return 1;
+    case T("cSPs"):
+    case T("cOvr"): return 1;
+    case T("lScr"):
+      if (m_pCutter)
+      {
+        m_pCutter->FormatPressure(m_sliderScoring.GetPos(), label);
+        m_staticScoring.SetTextString(label, false);
+      }
+      return 1;
+    case T("lLzs"):
+    case T("lMVs"):
+    {
+      CDV_ControlSlider& slider = id == T("lLzs") ? m_sliderPreview : m_sliderMove;
+      if (m_pCutter)
+      {
+        m_pCutter->FormatSpeed(slider.GetPos(), label);
+        (id == T("lLzs") ? m_staticPreview : m_staticMoveSpeed).SetTextString(label, false);
+      }
+      return 1;
+    }
+    case kDV_EndOK:
+      if (ControlsToData())
+        OnEndDialog(kDV_EndOK);
+      return 1;
+    case kDV_EndCancel: OnEndDialog(kDV_EndCancel); return 1;
+    default: break;
+  }
+  return 0;
+}
+
+int64_t CDV_VrimCutterSettingsDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+{
+  for (CDV_Control* field : std::initializer_list<CDV_Control*>{
+           &m_editMarkOffset, &m_editMarkSize, &m_editMarkThick, &m_editSensitivity, &m_editSegmentX, &m_editSegmentY,
+           &m_editMarginLeft, &m_editMarginTop, &m_editMarginBottom, &m_editJobCode})
+    if (edited != nullptr && field->GetNativePeer() == edited)
+      return OnEditEnd(field) ? 1 : 0;
+  return 0;
+}
+
+bool CDV_VrimCutterSettingsDialog::OnEditEnd(CDV_Control* field)
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (marks == nullptr)
+    return false;
+  if (field == &m_editMarkOffset)
+    return ApplyMarkOffset();
+  if (field == &m_editMarkSize)
+    return ApplyMarkSize();
+  if (field == &m_editMarkThick)
+    return ApplyMarkThick();
+  if (field == &m_editMarginLeft || field == &m_editMarginTop || field == &m_editMarginBottom)
+    return ApplyMargin(*static_cast<CDV_ControlEditBox*>(field));
+  int64_t number = 0;
+  if (field == &m_editSensitivity && m_editSensitivity.GetInt(number))
+    return marks->SetSensitivity(number);
+  double step = 0;
+  if (field == &m_editSegmentX && m_editSegmentX.GetDouble(step))
+  {
+    marks->SetSegmentX(step / m_dSegmentFactor * 25.4);
+    m_editSegmentX.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
+    return true;
+  }
+  if (field == &m_editSegmentY && m_editSegmentY.GetDouble(step))
+  {
+    marks->SetSegmentY(step / m_dSegmentFactor * 25.4);
+    m_editSegmentY.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vzk
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimCutterSettingsDialog_Vzk::AttachControls()
+{
+  CDV_VrimCutterSettingsDialog::AttachControls();
+  m_checkSegmentSections.Show(true);
+  if (Has(m_nWord1, kVrimOldSegmentX))
+    m_checkSegmentY.Show(false);
+  return true;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::InitControls()
+{
+  const bool ok = CDV_VrimCutterSettingsDialog::InitControls();
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (Has(m_nWord2, kVrimOld2JobCodeText) && marks != nullptr)
+  {
+    CDV_String title;
+    title.LoadString(kJobCodeTitle);
+    title.Append(marks->GetBarcodeKind() == 2 ? " (3-12 digits)" : marks->GetBarcodeKind() == 1 ? " (1-8 digits)" : "");
+    m_checkJobCode.SetTextString(title, false);
+  }
+  return ok;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::StoreJobCodeText()
+{
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (marks == nullptr)
+    return true;
+  CDV_String text;
+  m_editJobCode.GetTextString(text);
+  const char* digits = text.GetBuffer() ? text.GetBuffer() : "";
+  // The job code takes digits only.
+  const bool onlyDigits = std::all_of(digits, digits + std::strlen(digits), [](char c) { return c >= '0' && c <= '9'; });
+  if (onlyDigits && marks->SetBarcodeText(text))
+    return true;
+  Message(kTitleValue, 3236);
+  return false;
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::OnEditEnd(CDV_Control* field)
+{
+  if (field == &m_editJobCode)
+    return Has(m_nWord2, kVrimOld2JobCodeText) ? StoreJobCodeText() : false;
+  return CDV_VrimCutterSettingsDialog::OnEditEnd(field);
+}
+
+bool CDV_VrimCutterSettingsDialog_Vzk::ControlsToData()
+{
+  if (!CDV_VrimCutterSettingsDialog::ControlsToData())
+    return false;
+  CDV_VrimRegMarksBase* marks = GetMarks();
+  if (!Has(m_nWord2, kVrimOld2JobCodeText) || marks == nullptr)
+    return true;
+  marks->SetUseBarcode(m_checkJobCode.GetCheck() != 0);
+  return !marks->UsesBarcode() || StoreJobCodeText();
+}
+
+void RegisterCutterSettingsDialog()
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
+                           [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                             CDV_VrimCutterSettings* settings =
+                                 request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
+                             const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
+                             const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
+                             if (request.m_nFamily == 39)
+                               return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter,
+                                                                           word1, word2);
+                             return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1,
+                                                                     word2);
+                           });
+}

@@ -1,0 +1,218 @@
+#include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
+
+#include <cmath>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr unsigned kTriangleGrey = 0xAAAAAA;
+
+double MillimetresToUnits(double mm) { return mm / kMillimetresPerInch * GetUnitsPerInch(); }
+
+bool IsVertical(CDV_VrimDocument* document)
+{
+    return !document || document->m_nOrientation == kVrimOrientationVertical;
+}
+
+// An L with the fill type and line width a new shape has.
+CDV_VrimObject* NewDefaultWidthL(CDV_Point a, CDV_Point corner, CDV_Point b) { return NewMarkOutline({{a, corner, b}}); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- KNK Force
+
+CDV_VrimRegMarksKnkForce::CDV_VrimRegMarksKnkForce(CDV_VrimCutter* cutter) : CDV_VrimRegMarks(cutter)
+{
+    m_nMarkType = kVrimMarks3t;
+    m_dThickDefault = 0.7;
+}
+
+void CDV_VrimRegMarksKnkForce::SetDefaults()
+{
+    CDV_VrimRegMarks::SetDefaults();
+    m_nMarkType = kVrimMarks3t;
+    m_dSize = 12.0;
+    m_dOffset = 0.25;
+}
+
+bool CDV_VrimRegMarksKnkForce::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    m_nBuildResult = 0;
+    ClearMarks(0);
+    CDV_VrimCutPoint corners[4];
+    bool fromPage = false;
+    if (!ComputeMarkedArea(document, page, corners, &fromPage))
+        return false;
+    GetMarkedAreaCorners(corners);
+    const double s = MillimetresToUnits(m_dSize);
+    for (int corner : {kTL, kTR, kBR, kBL})
+        StoreExpected(corner, corners[corner].x, corners[corner].y);
+    const double L = corners[kTL].x, T = corners[kTL].y, R = corners[kBR].x, B = corners[kBR].y;
+    m_pMarkTL = NewDefaultWidthL({L + s, T}, {L, T}, {L, T + s});
+    m_pMarkTR = NewDefaultWidthL({R - s, T}, {R, T}, {R, T + s});
+    m_pMarkBR = NewDefaultWidthL({R - s, B}, {R, B}, {R, B - s});
+    m_pMarkBL = NewDefaultWidthL({L + s, B}, {L, B}, {L, B - s});
+    if (!fromPage) {
+        const bool vertical = IsVertical(document);
+        CDV_VrimObject** removed = nullptr;
+        if (m_nMarkType == kVrimMarks3t)
+            removed = vertical ? &m_pMarkBL : &m_pMarkBR;
+        else if (m_nMarkType == kVrimMarks3b)
+            removed = vertical ? &m_pMarkTR : &m_pMarkTL;
+        if (removed) {
+            delete *removed;
+            *removed = nullptr;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Pazzles
+
+CDV_VrimRegMarks_AutoScanPazzles::CDV_VrimRegMarks_AutoScanPazzles(CDV_VrimCutter* cutter) : CDV_VrimRegMarks(cutter)
+{
+    m_nMarkType = kVrimMarks1tr;
+    m_dThickDefault = 0.9;
+    m_dThickMin = 0.38;
+    m_dThickMax = 5.0;
+    m_dSizeDefault = 12.7;
+    m_dSizeMin = 20.0;
+    m_dSizeMax = 100.0;
+    m_dOffsetDefault = 0.6;
+    m_dOffsetMin = 0.6;
+    m_dOffsetMax = 10.0;
+}
+
+void CDV_VrimRegMarks_AutoScanPazzles::SetDefaults()
+{
+    m_nMarkType = kVrimMarks1tr;
+    m_dThick = m_dThickDefault;
+    m_dSize = m_dSizeDefault;
+    m_dOffset = m_dSizeDefault / kMillimetresPerInch;
+}
+
+bool CDV_VrimRegMarks_AutoScanPazzles::SetOffset(double inches)
+{
+    return StoreInRange(m_dOffset, inches, m_dOffsetMin, m_dOffsetMax);
+}
+
+bool CDV_VrimRegMarks_AutoScanPazzles::SetSize(double mm)
+{
+    if (!std::isfinite(mm) || mm > m_dSizeMax)
+        return false;
+    m_dSize = mm < m_dSizeMin ? m_dSizeDefault : mm;
+    const double least = m_dSize / kMillimetresPerInch;
+    if (m_dOffset < least)
+        m_dOffset = least;
+    return true;
+}
+
+bool CDV_VrimRegMarks_AutoScanPazzles::SetThick(double mm)
+{
+    if (!std::isfinite(mm) || mm > m_dThickMax)
+        return false;
+    m_dThick = mm > 0.9 ? mm : 0.9;
+    return true;
+}
+
+void CDV_VrimRegMarks_AutoScanPazzles::ComputeCorrection(CDV_VrimDocument*) {}
+
+bool CDV_VrimRegMarks_AutoScanPazzles::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    ClearMarks(0);
+    CDV_VrimMarkedAreaRule rule;
+    rule.m_nPrintable = 2;   // the printer's paper without its margins
+    CDV_VrimMarkedArea area;
+    CDV_VrimCutPoint corners[4];
+    if (!ComputeMarkedArea(document, page, rule, area, corners))
+        return false;
+    const double u = GetUnitsPerInch();
+    const double s = MillimetresToUnits(m_dSize);
+    const double L = m_rcMarkedArea[0] * u, T = m_rcMarkedArea[1] * u;
+    const double R = m_rcMarkedArea[2] * u, B = m_rcMarkedArea[3] * u;
+    double x = 0.0, y = 0.0;
+    switch (m_nMarkType) {
+    case kVrimMarks1tl:
+        x = L, y = T;
+        break;
+    case kVrimMarks1tr:
+        x = R - s, y = T;
+        break;
+    case kVrimMarks1bl:
+        x = L, y = B - s;
+        break;
+    case kVrimMarks1br:
+        x = R - s, y = B - s;
+        break;
+    default:
+        x = area.m_rcDesign[0] * u, y = area.m_rcDesign[1] * u;
+        break;
+    }
+    m_pMarkTL = NewDefaultWidthL({x, y}, {x, y + s}, {x + s, y + s});
+    m_pMarkTL->SetFillType(0);
+    // The device reads the corner in drawing units.
+    m_ptExpected[kTL] = {x, y + s};
+    return true;
+}
+
+// ---------------------------------------------------------------- Vevor circle
+
+CDV_VrimRegMarksVevorCircle::CDV_VrimRegMarksVevorCircle(CDV_VrimCutter* cutter) : CDV_VrimRegMarks_AutoScan(cutter)
+{
+    m_nMarkType = kVrimMarks4c;
+    m_nScanMode = 2;
+    m_bProgramStartsScan = false;
+    m_dThickDefault = m_dThick = 1.0;
+    m_dThickMin = 1.0;
+    m_dThickMax = 2.0;
+    m_dSizeDefault = m_dSize = 5.0;
+}
+
+void CDV_VrimRegMarksVevorCircle::SetDefaults()
+{
+    m_dThick = m_dThickDefault;
+    m_dSize = m_dSizeDefault;
+    m_dOffset = m_dOffsetDefault;
+}
+
+bool CDV_VrimRegMarksVevorCircle::SetThick(double mm) { return StoreInRange(m_dThick, mm, 1.0, 2.0); }
+
+void CDV_VrimRegMarksVevorCircle::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
+{
+    CDV_VrimRegMarks_AutoScan::ReadPrefs(prefix, prefs);
+    m_dThick = 1.0;
+}
+
+bool CDV_VrimRegMarksVevorCircle::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+    m_dSize = 5.0;
+    ClearMarks(0);
+    if (!GetCurrentCutter())
+        return false;
+    CDV_VrimMarkedAreaRule rule;
+    rule.m_nPrintable = 1;
+    CDV_VrimMarkedArea area;
+    CDV_VrimCutPoint corners[4];
+    if (!ComputeMarkedArea(document, page, rule, area, corners))
+        return false;
+    GetMarkedAreaCorners(corners);
+    const bool vertical = IsVertical(document);
+    const double s = MillimetresToUnits(m_dSize);
+    const double R = corners[kBR].x, B = corners[kBR].y, T = corners[kTL].y;
+    // Horizontal pages exchange the top corners.
+    const int place[4] = {vertical ? kTL : kTR, vertical ? kTR : kTL, kBL, kBR};
+    for (int slot : {kTL, kTR, kBR, kBL}) {
+        const CDV_VrimCutPoint c = corners[place[slot]];
+        StoreExpected(slot, c.x, c.y);
+        CornerSlot(slot) = NewMarkCircle(c.x - s / 2, c.y - s / 2, c.x + s / 2, c.y + s / 2);
+    }
+    m_pExtraShape = vertical ? NewMarkPolygon({{R - 40, B}, {R - 35, B + 10}, {R - 45, B + 10}}, kTriangleGrey)
+                             : NewMarkPolygon({{R, T + 40}, {R + 10, T + 35}, {R + 10, T + 45}}, kTriangleGrey);
+    return true;
+}

@@ -1,0 +1,713 @@
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Platform.h"
+#include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+
+namespace {
+
+constexpr uint64_t kOptionSearchReads = 1;
+constexpr uint64_t kOptionEndWhenRead = 2;
+constexpr uint64_t kOptionDeviceCorrects = 4;
+constexpr uint64_t kCalibrateVisible = 0x40;
+
+}  // namespace
+
+CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+                                                                 CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
+                                                                 CDV_VrimPrint2CutMarks* marks)
+    : CDV_VrimHpglControllerDialogBase(owner, device),
+      CDV_VrimCutSettingsMaterialControls4(this, document, device ? device->m_pCutter : nullptr),
+      m_pMarks(marks),
+      m_pJobList(jobs)
+{
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  if (settings != nullptr && settings->GetMaterialPresetManager() != nullptr)
+    settings->GetMaterialPresetManager()->SetListKind(0);
+  if (CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter())
+  {
+    int64_t minimum = 0, maximum = 0;
+    cutter->GetSpeedRange(minimum, maximum);
+    SetSpeedRange(minimum, maximum);
+    cutter->GetForceRange(minimum, maximum);
+    SetPressureRange(minimum, maximum);
+    m_pRegMarks = cutter->GetRegMarks();
+  }
+}
+
+CDV_VrimHpglAutoPrint2CutDialog::~CDV_VrimHpglAutoPrint2CutDialog() = default;
+
+// ---- what the flow reads
+
+bool CDV_VrimHpglAutoPrint2CutDialog::IsManualStart() const
+{
+  // The mark set's start flag: true while the user brings the sensor to the first mark.
+  return m_pRegMarks == nullptr || m_pRegMarks->m_bProgramStartsScan;
+}
+
+int64_t CDV_VrimHpglAutoPrint2CutDialog::GetScanMode() const
+{
+  return m_pRegMarks ? m_pRegMarks->GetScanMode() : 0;
+}
+
+uint64_t CDV_VrimHpglAutoPrint2CutDialog::GetPrintCutOptions() const
+{
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  return settings ? settings->m_nPrintCutOptions : 0;
+}
+
+int32_t CDV_VrimHpglAutoPrint2CutDialog::GetFamily() const
+{
+  CDV_VrimCutter* cutter = m_pDevice ? m_pDevice->m_pCutter : nullptr;
+  return cutter ? cutter->GetCompanyId() : 0;
+}
+
+std::string CDV_VrimHpglAutoPrint2CutDialog::GetScanHintName() const
+{
+  std::string name = "scan";
+  CDV_VrimCutter* cutter = m_pDevice ? m_pDevice->m_pCutter : nullptr;
+  if (cutter != nullptr && cutter->GetOriginCorner() == 2)
+    name += "_bl";
+  if (!IsManualStart())
+    name += "_mach";
+  if (GetFamily() == 70)
+    name += "_zumbra";
+  return name;
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::ShowMessage(int textId)
+{
+  if (m_pWorkspace != nullptr)
+    m_pWorkspace->ShowMessage(kVrimStringTitleWizard, textId, kVrimStyleError);
+}
+
+// ---- pages
+
+void CDV_VrimHpglAutoPrint2CutDialog::SetHintFolder()
+{
+  SetHelpFolder("hpgl", "PrintCutAuto");
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::EnableWizardControls(bool enable)
+{
+  EnableControls(enable);
+  for (CDV_ControlButton* button : {&m_buttonPrevious, &m_buttonNext, &m_buttonCalibrate, &m_buttonPrint, &m_buttonCancel})
+    button->Enable(enable);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::SetPage(int page)
+{
+  m_nPage = page;
+  CDV_VrimJogPad& pad = GetJogPad();
+  switch (page)
+  {
+    case 0:
+      ShowHintPage("intro");
+      m_buttonPrevious.Enable(false);
+      m_buttonNext.Enable(true);
+      m_buttonNext.SetTextFromStringId(kVrimStringNext);
+      pad.SetPadMode(0);
+      pad.EnablePad(false);
+      if (m_bSkipIntro)
+      {
+        m_bSkipIntro = false;
+        OnNext();
+        OnNext();
+      }
+      break;
+    case 1:
+      if (IsManualStart())
+      {
+        BeginDeviceJob();
+        m_bScanStarted = true;
+      }
+      ShowHintPage(GetScanHintName().c_str());
+      m_buttonPrevious.Enable(true);
+      m_buttonNext.Enable(true);
+      m_buttonNext.SetTextFromStringId(kVrimStringScanNext);
+      if (IsManualStart())
+      {
+        pad.EnablePad(true);
+        pad.SetPadMode(2);
+      }
+      else
+        pad.EnablePad(false);
+      break;
+    default:
+      ShowHintPage("done");
+      m_buttonPrevious.Enable(true);
+      m_buttonNext.Enable(true);
+      pad.SetPadMode(1);
+      m_buttonNext.SetTextFromStringId(kVrimStringCut);
+      break;
+  }
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::StepPage(int delta)
+{
+  if (m_nPage == 0 && !OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this))
+    return;
+  const int page = std::clamp(m_nPage + delta, 0, 2);
+  SetPage(page);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnNext()
+{
+  const int64_t mode = GetScanMode();
+  // Scan modes 1 and 2: the cutter handles the marks during the cut; the settings are confirmed.
+  if ((m_nPage == 0 && mode == 1) || (m_nPage == 1 && mode == 2))
+  {
+    if (ControlsToData())
+      EndWizard(kDV_EndOK);
+    return;
+  }
+  if (m_nPage == 0)
+  {
+    StepPage(+1);
+    return;
+  }
+  if (m_nPage == 1)
+  {
+    if (!IsManualStart())
+    {
+      if (!OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this))
+        return;
+      GetJogPad().SetPadMode(2);
+    }
+    // The position reached (or the machine's own start) counts as the first mark.
+    GetJogPad().PressOk();
+    return;
+  }
+  if (ControlsToData())
+    GetJogPad().PressOk();
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnPrevious()
+{
+  StepPage(-1);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnPrint()
+{
+  if (m_pWorkspace != nullptr)
+    m_pWorkspace->PrintDocument(m_pDocument);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnSoftwareSpeedCheck()
+{
+  EnableSpeedPressure(m_checkSoftwareSpeed.GetCheck() == 0);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnCalibrate()
+{
+  EndWizard(kVrimEndCalibrate);
+}
+
+bool CDV_VrimHpglAutoPrint2CutDialog::OnOK()
+{
+  OnNext();
+  return true;
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnKeepAliveTick()
+{
+  if (m_pDevice != nullptr)
+    m_pDevice->SendCommandTerminator();
+}
+
+// ---- the scan
+
+void CDV_VrimHpglAutoPrint2CutDialog::DoWork(CDV_DialogWorkerThreadParams*)
+{
+  m_bMarksFound = m_pDevice != nullptr && m_pDevice->SearchMarks(m_pRegMarks);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::RunWorkerScan()
+{
+  std::atomic<bool> done{false};
+  std::thread worker([this, &done] {
+    DoWork(&m_workerParams);
+    done = true;
+    GetMainQueue().Wake();
+  });
+  GetMainQueue().RunUntil([&done] { return done.load(); });
+  worker.join();
+}
+
+int64_t CDV_VrimHpglAutoPrint2CutDialog::RunScanMarksWindow()
+{
+  CDV_VrimProgressScanMarksDialog window(m_pDevice, m_pRegMarks);
+  return window.DoModal(GetAppInstance(), kVrimScanMarksWindowClass, GetParentHandle(), kVrimScanMarksDialogId, nullptr);
+}
+
+void CDV_VrimHpglAutoPrint2CutDialog::OnBladePosition(int64_t, int64_t, uint64_t flags)
+{
+  if (flags != kVrimPadReturn)
+    return;
+  if (m_nPage == 2)
+  {
+    if (ControlsToData())
+    {
+      if (m_pRegMarks != nullptr)
+        m_pRegMarks->ComputeCorrection(m_pDocument);
+      EndWizard(kDV_EndOK);
+    }
+    return;
+  }
+  if (m_nPage != 1)
+    return;
+  m_bMarksFound = false;
+  const int64_t mode = GetScanMode();
+  const uint64_t options = GetPrintCutOptions();
+  if (mode == 4)
+  {
+    EnableWizardControls(false);
+    RunWorkerScan();
+    if (m_bMarksFound)
+    {
+      if (ControlsToData())
+        EndWizard(kDV_EndOK);
+      else
+        EnableWizardControls(true);
+      return;
+    }
+    ShowMessage(kVrimStringMarksNotFound);
+    EnableWizardControls(true);
+    SetPage(m_nPage);
+    return;
+  }
+  m_bMarksFound = m_pDevice != nullptr && m_pDevice->SearchMarks(m_pRegMarks);
+  if (m_bMarksFound && (mode == 3 || (options & kOptionSearchReads)))
+  {
+    if (ControlsToData())
+      EndWizard(kDV_EndOK);
+    return;
+  }
+  if (RunScanMarksWindow() == kDV_EndOK)
+  {
+    m_bMarksFound = m_pDevice != nullptr && m_pDevice->ReadMarks(m_pRegMarks);
+    if (!m_bMarksFound)
+    {
+      ShowMessage(kVrimStringMarksNotFound);
+      SetPage(m_nPage);
+      return;
+    }
+    if (options & kOptionEndWhenRead)
+    {
+      if (!ControlsToData())
+        return;
+      if (!(options & kOptionDeviceCorrects) && m_pRegMarks != nullptr)
+        m_pRegMarks->ComputeCorrection(m_pDocument);
+      EndWizard(kDV_EndOK);
+      return;
+    }
+    SetPage(2);
+    return;
+  }
+  // Stop: the scan is abandoned where the head is.
+  if (m_pDevice != nullptr)
+  {
+    m_pDevice->ResetDevice();
+    m_pDevice->Finish(0);
+  }
+  // The job of the scan is finished: showing the page again begins a new one.
+  m_bDeviceJob = 0;
+  m_bScanStarted = false;
+  SetPage(m_nPage);
+}
+
+// ---- ending
+
+void CDV_VrimHpglAutoPrint2CutDialog::EndWizard(int64_t code)
+{
+  if (code == kDV_EndOK && (GetPrintCutOptions() & kOptionEndWhenRead) && m_bMarksFound)
+  {
+    EndDialog(code);
+    return;
+  }
+  if (code == kDV_EndCancel && m_bScanStarted)
+  {
+    if (m_pDevice != nullptr)
+    {
+      m_pDevice->Finish(1);
+      m_pDevice->Close();
+    }
+    m_bScanStarted = false;
+    EndDialog(code);
+    return;
+  }
+  if (m_pDevice != nullptr)
+  {
+    if (GetScanMode() != 2)
+    {
+      m_pDevice->Finish(1);
+      m_bScanStarted = false;
+      m_pDevice->Close();
+    }
+    else if (IsManualStart())
+    {
+      m_bScanStarted = false;
+      m_pDevice->Close();
+    }
+  }
+  EndDialog(code);
+}
+
+bool CDV_VrimHpglAutoPrint2CutDialog::BuildCutJobs()
+{
+  if (m_pJobList == nullptr)
+    return false;
+  CDV_VrimCutJobBuildOptions options;
+  if (m_pWorkspace != nullptr)
+  {
+    options.m_nMaterialJobs = m_pWorkspace->GetBoolSetting("cut material") ? 1 : 0;
+    options.m_bMaterialPresets = m_pWorkspace->GetBoolSetting("material preset") ? 1 : 0;
+  }
+  return RebuildPrint2CutJobs(m_pJobList, m_pWorkspace, options);
+}
+
+// ---- dialog
+
+void CDV_VrimHpglAutoPrint2CutDialog::DataToControls()
+{
+  CDV_VrimCutSettingsMaterialControls4::DataToControls();
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  if ((GetWizardOptions() & kVrimWizardSoftwareSpeed) && settings != nullptr)
+  {
+    m_checkSoftwareSpeed.SetCheck(settings->m_bUseSoftwareSpeed);
+    EnableSpeedPressure(!settings->m_bUseSoftwareSpeed);
+  }
+}
+
+bool CDV_VrimHpglAutoPrint2CutDialog::ControlsToData()
+{
+  if (!CDV_VrimCutSettingsMaterialControls4::ControlsToData())
+    return false;
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  if ((GetWizardOptions() & kVrimWizardSoftwareSpeed) && settings != nullptr)
+    settings->m_bUseSoftwareSpeed = m_checkSoftwareSpeed.GetCheck() != 0;
+  BuildCutJobs();
+  return true;
+}
+
+int64_t CDV_VrimHpglAutoPrint2CutDialog::OnCommand(int64_t id, int64_t* result)
+{
+  if (CDV_VrimCutSettingsMaterialControls4::OnCommand(id))
+    return 1;
+  switch (id)
+  {
+    case kVrimTagCalibrate:
+      OnCalibrate();
+      return 1;
+    case kVrimTagNext:
+      OnNext();
+      return 1;
+    case kVrimTagPrint:
+      OnPrint();
+      return 1;
+    case kVrimTagPrevious:
+      OnPrevious();
+      return 1;
+    case kVrimTagSoftwareSpeed:
+      OnSoftwareSpeedCheck();
+      return 1;
+    case kDV_EndCancel:
+      if (m_pRegMarks != nullptr)
+        m_pRegMarks->SetShow(false);
+      EndWizard(kDV_EndCancel);
+      return 1;
+    default:
+      return CDV_VrimHpglControllerDialogBase::OnCommand(id, result);
+  }
+}
+
+int64_t CDV_VrimHpglAutoPrint2CutDialog::OnStepper(int64_t id, int64_t step)
+{
+  return CDV_VrimCutSettingsMaterialControls4::OnStepperAction(id, step) ? 1 : 0;
+}
+
+int64_t CDV_VrimHpglAutoPrint2CutDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
+{
+  return CDV_VrimCutSettingsMaterialControls4::OnEditEnd(edited) ? 1 : 0;
+}
+
+bool CDV_VrimHpglAutoPrint2CutDialog::OnInitControls()
+{
+  CDV_VrimCutSettingsMaterialControls4::AttachControls();
+  CDV_VrimCutSettingsMaterialControls4::InitControls();
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  m_bSkipIntro = settings != nullptr && settings->m_nSheetCounter >= 2;
+  if (GetWizardOptions() & kVrimWizardSoftwareSpeed)
+    AttachControl(kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed);
+  if (m_pRegMarks != nullptr)
+    m_pRegMarks->SetShow(true);
+  SetHintFolder();
+  AttachHintView();
+  CopyExpectedMarks(m_pRegMarks, m_pMarks);
+  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
+  AttachControl(kVrimTagNext, &m_buttonNext);
+  AttachControl(kVrimTagCalibrate, &m_buttonCalibrate);
+  AttachControl(kVrimTagPrint, &m_buttonPrint);
+  AttachControl(kDV_EndCancel, &m_buttonCancel);
+  CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
+  m_buttonCalibrate.Show(cutter != nullptr && (cutter->GetCapabilityBits2() & kCalibrateVisible) != 0);
+  DataToControls();
+  m_nPage = IsManualStart() ? 0 : 1;
+  SetPage(m_nPage);
+  return true;
+}
+
+// ---- Vzk
+
+bool CDV_VrimVzkAutoPrint2CutDialog::OnInitControls()
+{
+  CDV_VrimHpglAutoPrint2CutDialog::OnInitControls();
+  m_buttonCalibrate.Show(false);
+  return true;
+}
+
+void CDV_VrimVzkAutoPrint2CutDialog::SetPage(int page)
+{
+  if (page != 1)
+  {
+    CDV_VrimHpglAutoPrint2CutDialog::SetPage(page);
+    return;
+  }
+  m_nPage = page;
+  ShowHintPage("scan_idrell");
+  m_buttonPrevious.Enable(true);
+  m_buttonNext.Enable(true);
+  m_buttonNext.SetTextFromStringId(kVrimStringVzkScanNext);
+  GetJogPad().SetPadMode(2);
+}
+
+void CDV_VrimVzkAutoPrint2CutDialog::OnNext()
+{
+  if (m_nPage == 0)
+    StepPage(+1);
+  else if (ControlsToData())
+    GetJogPad().PressOk();
+}
+
+void CDV_VrimVzkAutoPrint2CutDialog::OnBladePosition(int64_t, int64_t, uint64_t flags)
+{
+  if (flags != kVrimPadReturn)
+    return;
+  if (m_nPage == 2 || (m_nPage == 1 && ControlsToData()))
+    EndWizard(kDV_EndOK);
+}
+
+void CDV_VrimVzkAutoPrint2CutDialog::EndWizard(int64_t code)
+{
+  if (code == kDV_EndOK)
+  {
+    EndDialog(kVrimEndNext);
+    return;
+  }
+  if (m_pDevice != nullptr)
+  {
+    m_pDevice->Finish(1);
+    m_pDevice->Close();
+  }
+  EndDialog(code);
+}
+
+// ---- Graphtec
+
+void CDV_VrimGraphtecAutoPrint2CutDialog::SetPage(int page)
+{
+  CDV_VrimHpglAutoPrint2CutDialog::SetPage(page);
+  // The sensor is placed by the machine: the pad stays hidden on every page.
+  GetJogPad().Show(false);
+  GetJogPad().EnablePad(false);
+}
+
+void CDV_VrimGraphtecAutoPrint2CutDialog::OnNext()
+{
+  if (m_nPage == 0)
+  {
+    if (GetScanMode() != 0)
+    {
+      if (ControlsToData())
+        EndWizard(kDV_EndOK);
+    }
+    else
+      StepPage(+1);
+    return;
+  }
+  if (m_nPage == 1)
+  {
+    RunScanWindow();
+    return;
+  }
+  CDV_VrimHpglAutoPrint2CutDialog::OnNext();
+}
+
+void CDV_VrimGraphtecAutoPrint2CutDialog::OnBladePosition(int64_t x, int64_t y, uint64_t flags)
+{
+  if (flags == kVrimPadReturn && m_nPage == 1)
+  {
+    RunScanWindow();
+    return;
+  }
+  CDV_VrimHpglAutoPrint2CutDialog::OnBladePosition(x, y, flags);
+}
+
+void CDV_VrimGraphtecAutoPrint2CutDialog::StartScan(CDV_VrimHpglAutoScanProgressDialog* window)
+{
+  window->SetStatus(kVrimStatusSearchingMarks);
+  m_bMarksFound = false;
+  CDV_VrimDevice* device = m_pDevice;
+  CDV_VrimRegMarksBase* marks = m_pRegMarks;
+  window->StartWorkerThread([this, window, device, marks] {
+    m_bMarksFound = device != nullptr && device->SearchMarks(marks);
+    window->SetFinished(true);
+  });
+}
+
+int64_t CDV_VrimGraphtecAutoPrint2CutDialog::RunScanProgressWindow(CDV_VrimHpglAutoScanProgressDialog& window)
+{
+  return window.DoModal(GetAppInstance(), kVrimAutoScanWindowClass, GetParentHandle(), kVrimAutoScanDialogId, nullptr);
+}
+
+void CDV_VrimGraphtecAutoPrint2CutDialog::RunScanWindow()
+{
+  CDV_VrimHpglAutoScanProgressDialog window(this);
+  window.SetCanCancel(true);
+  // The device reports to the window while it searches, and its reads watch the window's
+  // cancelled flag.
+  CDV_VrimProgress* previous = m_pDevice ? m_pDevice->m_pProgress : nullptr;
+  if (m_pDevice != nullptr)
+    m_pDevice->SetProgress(&window);
+  RunScanProgressWindow(window);
+  window.JoinWorker();
+  if (m_pDevice != nullptr)
+    m_pDevice->SetProgress(previous);
+  // The jobs are built here, on the main thread, once the worker has ended.
+  if (m_bMarksFound && (m_pJobList == nullptr || BuildCutJobs()))
+  {
+    EndWizard(kDV_EndOK);
+    return;
+  }
+  if (!m_bMarksFound)
+    ShowMessage(kVrimStringMarksNotFound);
+}
+
+// ---- KNK Zing Orbit
+
+void CDV_VrimKnkOrbitAutoPrint2CutDialog::SetHintFolder()
+{
+  SetHelpFolder("knkzingorbit", "PrintCut");
+}
+
+void CDV_VrimKnkOrbitAutoPrint2CutDialog::EndWizard(int64_t code)
+{
+  if (m_pDevice != nullptr)
+  {
+    if (code != kDV_EndOK)
+      m_pDevice->Finish(1);
+    m_pDevice->Close();
+  }
+  m_bScanStarted = false;
+  EndDialog(code);
+}
+
+// ---- Pazzles
+
+bool CDV_VrimPazzlesAutoPrint2CutDialog::OnInitControls()
+{
+  CDV_VrimCutSettingsMaterialControls4::AttachControls();
+  CDV_VrimCutSettingsMaterialControls4::InitControls();
+  if (m_pRegMarks != nullptr)
+    m_pRegMarks->SetShow(true);
+  SetHintFolder();
+  AttachHintView();
+  CopyExpectedMarks(m_pRegMarks, m_pMarks);
+  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
+  AttachControl(kVrimTagNext, &m_buttonNext);
+  AttachControl(kVrimTagPrint, &m_buttonPrint);
+  DataToControls();
+  m_nPage = 0;
+  ShowHintPage("intro");
+  m_buttonPrevious.Enable(false);
+  m_buttonNext.Enable(true);
+  m_buttonNext.SetTextFromStringId(kVrimStringScanNext);
+  GetJogPad().SetPadMode(0);
+  GetJogPad().EnablePad(false);
+  return true;
+}
+
+void CDV_VrimPazzlesAutoPrint2CutDialog::SetHintFolder()
+{
+  SetHelpFolder("pazzles", "PrintCut");
+}
+
+void CDV_VrimPazzlesAutoPrint2CutDialog::OnNext()
+{
+  if (m_nPage == 0 && ControlsToData())
+    EndWizard(kDV_EndOK);
+}
+
+void CDV_VrimPazzlesAutoPrint2CutDialog::EndWizard(int64_t code)
+{
+  EndDialog(code == kDV_EndOK ? kVrimEndNext : code);
+}
+
+// ---- the factory table
+
+namespace {
+
+const int32_t kBaseFamilies[] = {3,  6,  11, 12, 14, 24, 42, 48, 49,  51,  54,  55,  56,  58,  67,  68,  69,
+                                 70, 74, 75, 76, 79, 80, 81, 82, 83,  90,  100, 101, 103, 116, 117, 121, 122,
+                                 123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146};
+
+bool IsIn(int32_t family, const int32_t* begin, const int32_t* end)
+{
+  return std::find(begin, end, family) != end;
+}
+
+}  // namespace
+
+const char* GetAutoPrint2CutClassName(int32_t family)
+{
+  if (family == 17 || family == 39)
+    return "CDV_VrimVzkAutoPrint2CutDialog";
+  if (family == 46 || family == 124 || family == 138)
+    return "CDV_VrimGraphtecAutoPrint2CutDialog";
+  if (family == 66)
+    return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
+  if (family == 85)
+    return "CDV_VrimPazzlesAutoPrint2CutDialog";
+  if (IsIn(family, std::begin(kBaseFamilies), std::end(kBaseFamilies)))
+    return "CDV_VrimHpglAutoPrint2CutDialog";
+  return nullptr;
+}
+
+CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+                                      CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks)
+{
+  const char* name = GetAutoPrint2CutClassName(family);
+  if (name == nullptr)
+    return nullptr;
+  const std::string kind = name;
+  if (kind == "CDV_VrimVzkAutoPrint2CutDialog")
+    return new CDV_VrimVzkAutoPrint2CutDialog(owner, document, jobs, device, marks);
+  if (kind == "CDV_VrimGraphtecAutoPrint2CutDialog")
+    return new CDV_VrimGraphtecAutoPrint2CutDialog(owner, document, jobs, device, marks);
+  if (kind == "CDV_VrimKnkOrbitAutoPrint2CutDialog")
+    return new CDV_VrimKnkOrbitAutoPrint2CutDialog(owner, document, jobs, device, marks);
+  if (kind == "CDV_VrimPazzlesAutoPrint2CutDialog")
+    return new CDV_VrimPazzlesAutoPrint2CutDialog(owner, document, jobs, device, marks);
+  return new CDV_VrimHpglAutoPrint2CutDialog(owner, document, jobs, device, marks);
+}

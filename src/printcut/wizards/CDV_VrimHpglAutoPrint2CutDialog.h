@@ -1,0 +1,160 @@
+// The print-and-cut wizard of the cutters that find the registration marks with their own optical
+// sensor.
+//
+// Pages: 0 intro, 1 scan, 2 done. The user checks the material settings, brings the sensor over
+// the first mark with the jog pad (or lets the machine find it), the device searches and reads
+// the marks, the mark set computes the correction and the run goes back to the cut runner. What
+// the mark set and the settings record say decides the flow:
+//   - scan mode (mark set): 0 search, then the wait window until the machine has read the marks;
+//     1 and 2 the cutter handles the marks during the cut (2 also leaves the device as it is at
+//     the end); 3 the search alone completes the scan; 4 the search runs on a worker thread;
+//   - manual start (mark set): the user positions the sensor; without it the wizard opens on the
+//     scan page and the machine finds the first mark;
+//   - option bits (settings): 1 the search reads the marks, 2 end as soon as they are read, 4
+//     the device computes the correction itself;
+//   - sheet counter (settings): from the second sheet of a run the intro passes by itself.
+//
+// Brand variants: Vzk (no device work in the wizard), Graphtec (the search runs in the scan
+// progress window's worker), KNK Orbit (its own hint folder and end) and Pazzles (one page).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+
+inline constexpr int kVrimStringScanNext = 1100;
+inline constexpr int kVrimStringVzkScanNext = 1253;
+
+class CDV_VrimHpglAutoPrint2CutDialog : public CDV_VrimHpglControllerDialogBase,
+                                        public CDV_VrimCutSettingsMaterialControls4
+{
+public:
+  CDV_VrimHpglAutoPrint2CutDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                  CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
+  ~CDV_VrimHpglAutoPrint2CutDialog() override;
+
+  // ---- dialog operations
+  void DataToControls() override;
+  // The group's values back, the software speed flag, then BuildCutJobs; false keeps the page.
+  bool ControlsToData() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  int64_t OnStepper(int64_t id, int64_t step) override;
+  int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+  // The worker body of the worker scan: the mark search.
+  void DoWork(CDV_DialogWorkerThreadParams* params) override;
+  // The scan step (flags 1 only).
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
+  void OnKeepAliveTick() override;
+  bool OnInitControls() override;
+  bool OnOK() override;
+
+  // ---- own operations
+  virtual void StartScan() {}
+  // Groups the objects by colour and builds the jobs with the application's material choices;
+  // false (message 10000/3093) when nothing can be cut.
+  virtual bool BuildCutJobs();
+  virtual void OnCalibrate();
+  virtual void EndWizard(int64_t code);
+  virtual void SetHintFolder();
+  virtual void EnableWizardControls(bool enable);
+  virtual void SetPage(int page);
+  virtual void OnNext();
+  virtual void OnPrevious();
+  virtual void OnPrint();
+  virtual void OnSoftwareSpeedCheck();
+  virtual void StepPage(int delta);
+  // The wait window while the machine reads the marks; answers its end code.
+  virtual int64_t RunScanMarksWindow();
+  // Runs the search on a thread of its own while the main thread keeps serving its queue.
+  virtual void RunWorkerScan();
+
+  // ---- state
+  int GetPage() const { return m_nPage; }
+  bool IsScanStarted() const { return m_bScanStarted; }
+  bool AreMarksFound() const { return m_bMarksFound.load(); }
+  bool IsManualStart() const;
+  int64_t GetScanMode() const;
+  uint64_t GetPrintCutOptions() const;
+  // The hint page of the scan page for the cutter and start kind.
+  std::string GetScanHintName() const;
+
+  CDV_VrimCutUI* m_pCutUI = nullptr;
+  CDV_DialogWorkerThreadParams m_workerParams;
+  CDV_ControlButton m_buttonPrint;
+  CDV_ControlButton m_buttonCalibrate;
+  CDV_ControlButton m_buttonNext;
+  CDV_ControlButton m_buttonPrevious;
+  CDV_ControlButton m_buttonCancel;
+  CDV_ControlCheckBox m_checkSoftwareSpeed;
+  int m_nPage = 0;
+  bool m_bSkipIntro = false;
+  bool m_bScanStarted = false;
+  std::atomic<bool> m_bMarksFound{false};
+  CDV_VrimPrint2CutMarks* m_pMarks = nullptr;
+  CDV_VrimCutJobList* m_pJobList = nullptr;
+  CDV_VrimRegMarksBase* m_pRegMarks = nullptr;
+
+protected:
+  void ShowMessage(int textId);
+  uint64_t GetWizardOptions() const { return m_nCapA; }
+  int32_t GetFamily() const;
+};
+
+// The Vzk cutters: the wizard only confirms the settings; the cut finds the marks.
+class CDV_VrimVzkAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
+  bool OnInitControls() override;
+  void SetPage(int page) override;
+  void OnNext() override;
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
+  // OK becomes 'bNxt'; any other code finishes (home) and closes the device.
+  void EndWizard(int64_t code) override;
+};
+
+// The Graphtec cutters: the search runs on the scan progress window's worker thread.
+class CDV_VrimGraphtecAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog, public CDV_VrimAutoScanOwner
+{
+public:
+  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
+  void SetPage(int page) override;
+  void OnNext() override;
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
+  // The window's start hook: the search on the window's worker, which marks it finished.
+  void StartScan(CDV_VrimHpglAutoScanProgressDialog* window) override;
+  // Runs the scan progress window; found → OK, else message 10000/3141.
+  virtual void RunScanWindow();
+  // Runs the window modally (tests replace it); answers its end code.
+  virtual int64_t RunScanProgressWindow(CDV_VrimHpglAutoScanProgressDialog& window);
+};
+
+// The KNK Zing Orbit: its own hint folder; the end always closes the device.
+class CDV_VrimKnkOrbitAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
+  void SetHintFolder() override;
+  void EndWizard(int64_t code) override;
+};
+
+// Pazzles: a one-page wizard that never touches the device and ends with 'bNxt'.
+class CDV_VrimPazzlesAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
+  bool OnInitControls() override;
+  void SetHintFolder() override;
+  void OnNext() override;
+  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override { (void)x, (void)y, (void)flags; }
+  void EndWizard(int64_t code) override;
+};
+
+// The automatic wizard class of a family code (null for a family that has none).
+CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+                                      CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
+// The name of that class, or null.
+const char* GetAutoPrint2CutClassName(int32_t family);

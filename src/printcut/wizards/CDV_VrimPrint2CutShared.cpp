@@ -1,0 +1,46 @@
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+
+bool OpenPrint2CutDevice(CDV_VrimDevice* device, CDV_VrimDocument* document, CDV_VrimCutWorkspace* workspace,
+                         CDV_Dialog* window)
+{
+  if (device != nullptr && device->Connect(document, nullptr))
+    return true;
+  if (workspace != nullptr)
+  {
+    CDV_VrimCutter* cutter = device ? device->m_pCutter : nullptr;
+    workspace->ReportDeviceError(cutter ? cutter->GetCompanyId() : 0, device ? device->m_nLastError : 0, window);
+  }
+  return false;
+}
+
+void CopyExpectedMarks(const CDV_VrimRegMarksBase* marks, CDV_VrimPrint2CutMarks* record)
+{
+  if (marks == nullptr || record == nullptr)
+    return;
+  for (int i = 0; i < 4; ++i)
+    record->m_expected[i] = {marks->GetExpected(i).x, marks->GetExpected(i).y};
+}
+
+bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* workspace,
+                          const CDV_VrimCutJobBuildOptions& options)
+{
+  if (jobs == nullptr)
+    return false;
+  jobs->m_colorGroups.SetObjects(jobs->m_vCollected);
+  if (jobs->m_colorGroups.CountEnabledGroups() == 0)
+  {
+    if (workspace != nullptr)
+      workspace->ShowMessage(kVrimStringTitleWizard, kVrimStringNothingToCut, kVrimStyleError);
+    return false;
+  }
+  jobs->BuildJobs(options, jobs->m_pCutter);
+  return true;
+}

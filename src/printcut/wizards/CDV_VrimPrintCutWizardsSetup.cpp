@@ -1,0 +1,44 @@
+#include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
+
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+
+CDV_Dialog* MakeAutoWizard(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_Dialog* dialog = CreateAutoPrint2CutDialog(request.m_nFamily, request.m_pWorkspace, request.m_pDocument,
+                                                 request.m_pJobList, request.m_pDevice, request.m_pPrintState);
+  if (auto* wizard = dynamic_cast<CDV_VrimHpglAutoPrint2CutDialog*>(dialog))
+    wizard->m_pCutUI = request.m_pRunner;
+  return dialog;
+}
+
+CDV_Dialog* MakeAutoMarkCalibration(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_VrimAutoMarkCalibrateEditDialog* dialog =
+      CreateAutoMarkCalibrateDialog(request.m_nFamily, request.m_pCutter, request.m_pDevice);
+  if (dialog != nullptr)
+  {
+    dialog->m_pCutUI = request.m_pRunner;
+    dialog->SetWorkspace(request.m_pWorkspace);
+  }
+  return dialog;
+}
+
+}  // namespace
+
+bool InstallPrintCutWizards()
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoMarkCalibrate, MakeAutoMarkCalibration);
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoPrintAndCut, MakeAutoWizard);
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, MakeAutoWizard);
+  bool all = InstallPrintCutScanWindows();
+  for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
+    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
+  return all;
+}

@@ -1,0 +1,296 @@
+// The Silhouette and Tamber Vantor pads, whose presses start movements that a release stops, and
+// the Tamber Vantor 2 pad, which steps and connects on its first key; real devices on the
+// capture port.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "JogPadTestSupport.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor2.h"
+#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "devices/gpgl/GpglTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
+#include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
+
+using namespace devtest;
+using namespace padtest;
+
+namespace {
+
+using Silhouette = gpgltest::ScriptedGpgl<CDV_VrimDeviceSilhouette>;
+using Vantor = ScriptedDevice<CDV_VrimDeviceTamberVantor>;
+using Vantor2 = ScriptedDevice<CDV_VrimDeviceTamberVantor2>;
+
+// The three messages of a Silhouette jog with the direction bits.
+std::vector<std::string> SilhouetteJog(char bits)
+{
+  return {std::string("\x1b\0", 2) + bits, "\x1b\x05", "FG\x03"};
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+  std::vector<std::string> out;
+  for (const auto& p : parts)
+    out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+class SilhouettePad : public ::testing::Test
+{
+protected:
+  SilhouettePad() : m_Device(&m_Run.m_Cutter)
+  {
+    m_pPad = std::make_unique<CDV_VrimControlBladeMoverSilhouette>(nullptr, &m_Device, 160);
+    m_pPad->Init(DV_FourCC("uDir"), nullptr, 0);
+    m_Rec.Attach(*m_pPad);
+  }
+  std::vector<std::string>& Writes() { return m_Device.m_Capture.m_vWrites; }
+
+  RunFixture m_Run;
+  FakeKeyboard m_Keys;
+  Silhouette m_Device;
+  std::unique_ptr<CDV_VrimControlBladeMoverSilhouette> m_pPad;
+  Recorder m_Rec;
+};
+
+}  // namespace
+
+TEST_F(SilhouettePad, ArrowsStartMovementsWithTheirBitsAndReleasesStopThem)
+{
+  m_pPad->OnMouseDown(kLeftX, kLeftY);
+  m_pPad->OnMouseUp(kLeftX, kLeftY, 0);
+  m_pPad->OnMouseDown(kRightX, kRightY);
+  m_pPad->OnMouseUp(kRightX, kRightY, 0);
+  EXPECT_TRUE(m_pPad->OnKeyDown(kVrimPadKeyUp, 0));
+  EXPECT_TRUE(m_pPad->OnKeyUp(kVrimPadKeyUp, 0));
+  m_pPad->OnMouseDown(kDownX, kDownY);
+  m_pPad->OnMouseUp(kDownX, kDownY, 0);
+  EXPECT_EQ(Writes(), Join({SilhouetteJog(8), SilhouetteJog(0), SilhouetteJog(4), SilhouetteJog(0), SilhouetteJog(2),
+                            SilhouetteJog(0), SilhouetteJog(1), SilhouetteJog(0)}));
+  EXPECT_TRUE(m_Rec.m_vReports.empty());
+}
+
+TEST_F(SilhouettePad, ReleaseOverAnotherPartStillStops)
+{
+  m_pPad->OnMouseDown(kUpX, kUpY);
+  m_pPad->OnMouseUp(kCornerX, kCornerY, 0);
+  EXPECT_EQ(Writes(), Join({SilhouetteJog(2), SilhouetteJog(0)}));
+  EXPECT_EQ(m_pPad->GetPressedPart(), kVrimPadPartNone);
+}
+
+struct Interruption
+{
+  const char* name;
+  std::function<void(std::unique_ptr<CDV_VrimControlBladeMoverSilhouette>&)> act;
+  std::vector<char> moves;  // the direction bits sent after the first press
+};
+
+class SilhouetteInterruptions : public SilhouettePad, public ::testing::WithParamInterface<Interruption>
+{
+};
+
+TEST_P(SilhouetteInterruptions, ALostReleaseStopsTheMovement)
+{
+  m_pPad->OnMouseDown(kUpX, kUpY);
+  GetParam().act(m_pPad);
+  std::vector<std::string> expect = SilhouetteJog(2);
+  for (char bits : GetParam().moves)
+    expect = Join({expect, SilhouetteJog(bits)});
+  EXPECT_EQ(Writes(), expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SilhouetteInterruptions,
+    ::testing::Values(
+        Interruption{"focus", [](auto& pad) { pad->OnPressInterrupted(); }, {0}},
+        Interruption{"switchedOff", [](auto& pad) { pad->SetActive(false); }, {0}},
+        Interruption{"destroyed", [](auto& pad) { pad.reset(); }, {0}},
+        // Another arrow's press first stops the running movement.
+        Interruption{"replacedByClick", [](auto& pad) { pad->OnMouseDown(kLeftX, kLeftY); }, {0, 8}},
+        Interruption{"replacedByKey", [](auto& pad) { pad->OnKeyDown(kVrimPadKeyDown, 0); }, {0, 1}},
+        // A repeated key of the same arrow goes on with the movement.
+        Interruption{"repeat", [](auto& pad) { pad->OnKeyDown(kVrimPadKeyUp, 0); }, {2}},
+        // Without a press nothing is stopped twice.
+        Interruption{"releasedThenHidden",
+                     [](auto& pad) {
+                       pad->OnMouseUp(kUpX, kUpY, 0);
+                       pad->OnPressInterrupted();
+                       pad.reset();
+                     },
+                     {0}}),
+    [](const ::testing::TestParamInfo<Interruption>& info) { return std::string(info.param.name); });
+
+TEST_F(SilhouettePad, CentreReportsTheStoredHeadAndReturnDoesNothing)
+{
+  m_Device.m_nHeadX = 300;
+  m_Device.m_nHeadY = 400;
+  m_pPad->OnMouseDown(kCentreX, kCentreY);
+  EXPECT_TRUE(m_Rec.m_vReports.empty());
+  m_pPad->SetCentreMode(kVrimPadCentreCut);
+  m_pPad->OnMouseDown(kCentreX, kCentreY);
+  m_pPad->OnMouseUp(kCentreX, kCentreY, 0);
+  EXPECT_FALSE(m_pPad->OnKeyDown(kVrimPadKeyReturn, 0));
+  m_pPad->ConfirmCentre();
+  EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{300, 400, 0}, {300, 400, 1}}));
+  EXPECT_TRUE(Writes().empty());
+}
+
+namespace {
+
+class VantorPad : public ::testing::Test
+{
+protected:
+  VantorPad() : m_Device(&m_Run.m_Cutter), m_Pad(nullptr, &m_Device, 160)
+  {
+    m_Pad.Init(DV_FourCC("uDir"), nullptr, 0);
+    m_Rec.Attach(m_Pad);
+  }
+  std::vector<std::string>& Writes() { return m_Device.m_Capture.m_vWrites; }
+
+  RunFixture m_Run;
+  FakeKeyboard m_Keys;
+  Vantor m_Device;
+  CDV_VrimControlBladeMoverTamberVantor m_Pad;
+  Recorder m_Rec;
+};
+
+}  // namespace
+
+TEST_F(VantorPad, ArrowsSendTheMoveCommandsAndReleasesStop)
+{
+  m_Pad.OnMouseDown(kDownX, kDownY);
+  m_Pad.OnMouseUp(kDownX, kDownY, 0);
+  // Shift on a key makes the movement fast; the pad's up arrow runs "down".
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyUp, kDV_ModifierShift));
+  m_Pad.OnKeyUp(kVrimPadKeyUp, 0);
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyLeft, kDV_ModifierCommand));
+  m_Pad.OnKeyUp(kVrimPadKeyLeft, 0);
+  // The live Shift key makes a click fast.
+  m_Keys.m_bShift = true;
+  m_Pad.OnMouseDown(kRightX, kRightY);
+  m_Pad.OnMouseUp(kRightX, kRightY, 0);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"!ASP0,0;", "!MU;", "!MST;", "!ASP150,0;", "!MD;", "!MST;",
+                                                "!ASP150,0;", "!ML;", "!MST;", "!ASP150,0;", "!MR;", "!MST;"}));
+  // 200 ms after the speed, the command pause after each command.
+  EXPECT_EQ(m_Run.m_Clock.GetPauseLengths().size(), 12u);
+}
+
+TEST_F(VantorPad, TheSecondClickOfADoubleClickRepeatsTheLastArrowFast)
+{
+  m_Pad.OnDoubleClick(kLeftX, kLeftY);  // nothing pressed before: nothing
+  m_Pad.OnMouseDown(kLeftX, kLeftY);
+  m_Pad.OnMouseUp(kLeftX, kLeftY, 0);
+  m_Pad.OnDoubleClick(kLeftX, kLeftY);
+  EXPECT_EQ(m_Pad.GetPressedPart(), kVrimPadPartLeft);
+  m_Pad.OnMouseUp(kLeftX, kLeftY, 0);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"!ASP0,0;", "!ML;", "!MST;", "!ASP150,0;", "!ML;", "!MST;"}));
+}
+
+TEST_F(VantorPad, HidingMidPressSendsTheStop)
+{
+  m_Pad.OnMouseDown(kUpX, kUpY);
+  m_Pad.OnPressInterrupted();
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"!ASP0,0;", "!MD;", "!MST;"}));
+  EXPECT_EQ(m_Pad.GetPressedPart(), kVrimPadPartNone);
+  m_Pad.OnMouseUp(kUpX, kUpY, 0);
+  EXPECT_EQ(Writes().size(), 3u);
+}
+
+TEST_F(VantorPad, TheCentreReportsTheMachinesPositionOnRelease)
+{
+  m_Pad.SetCentreMode(kVrimPadCentreOk);
+  m_Device.m_Capture.ScriptRead("!1200;");
+  m_Device.m_Capture.ScriptRead("!800;");
+  m_Pad.OnMouseDown(kCentreX, kCentreY);
+  EXPECT_TRUE(m_Rec.m_vReports.empty());
+  m_Pad.OnMouseUp(kCentreX, kCentreY, 0);
+  EXPECT_EQ(Writes(), (std::vector<std::string>{"!GBX;", "!GBY;"}));
+  // Released outside the centre: no question, no report.
+  m_Pad.OnMouseDown(kCentreX, kCentreY);
+  m_Pad.OnMouseUp(kCornerX, kCornerY, 0);
+  EXPECT_EQ(Writes().size(), 2u);
+  EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{1200, 800, 0}}));
+}
+
+TEST_F(VantorPad, ReturnConfirmsOnlyWhileActiveWithACentre)
+{
+  m_Device.m_Capture.ScriptRead("!5;");
+  m_Device.m_Capture.ScriptRead("!7;");
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyReturn, 0));  // centre mode 0: nothing asked
+  EXPECT_TRUE(Writes().empty());
+  m_Pad.SetCentreMode(kVrimPadCentreCut);
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyEnter, 0));
+  m_Pad.SetActive(false);
+  m_Pad.ConfirmCentre();
+  EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{5, 7, 1}}));
+}
+
+namespace {
+
+class Vantor2Pad : public ::testing::Test
+{
+protected:
+  Vantor2Pad() : m_Device(&m_Run.m_Cutter), m_Pad(nullptr, &m_Device, &m_Run.m_Document, 160)
+  {
+    m_Pad.Init(DV_FourCC("uDir"), nullptr, 0);
+    m_Rec.Attach(m_Pad);
+  }
+
+  RunFixture m_Run;
+  FakeKeyboard m_Keys;
+  Vantor2 m_Device;
+  CDV_VrimControlBladeMoverTamberVantor2 m_Pad;
+  Recorder m_Rec;
+};
+
+}  // namespace
+
+TEST_F(Vantor2Pad, AKeyThatCannotConnectIsNotHandled)
+{
+  m_Device.m_Capture.m_bFind = false;
+  EXPECT_FALSE(m_Pad.OnKeyDown(kVrimPadKeyLeft, 0));
+  EXPECT_EQ(m_Pad.GetJogCount(), 0);
+  EXPECT_EQ(m_Pad.GetPressedPart(), kVrimPadPartNone);
+  EXPECT_TRUE(m_Device.m_Capture.m_vWrites.empty());
+  EXPECT_EQ(m_Device.m_nHeadPosY, 0);
+}
+
+TEST_F(Vantor2Pad, KeysConnectOnceCountAndStepByTheirModifiers)
+{
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyLeft, kDV_ModifierOption));  // Option alone: mode 4
+  EXPECT_EQ(m_Device.m_nHeadPosY, -1016);
+  EXPECT_TRUE(m_Pad.OnKeyDown(kVrimPadKeyUp, kDV_ModifierCommand));  // mode 1
+  EXPECT_EQ(m_Device.m_nHeadPosX, -10);
+  EXPECT_EQ(m_Pad.GetJogCount(), 2);
+  EXPECT_EQ(m_Device.m_Capture.m_nOpens, 1);
+  // Clicks step too but are not counted; nothing is sent on release.
+  m_Pad.OnMouseDown(kRightX, kRightY);
+  const size_t writes = m_Device.m_Capture.m_vWrites.size();
+  m_Pad.OnMouseUp(kRightX, kRightY, 0);
+  EXPECT_EQ(m_Device.m_Capture.m_vWrites.size(), writes);
+  EXPECT_EQ(m_Device.m_nHeadPosY, -1016 + 50);
+  EXPECT_EQ(m_Pad.GetJogCount(), 2);
+  const std::string taken = m_Device.m_Capture.Taken();
+  EXPECT_NE(taken.find(";PU0,-1016;"), std::string::npos) << taken;
+  EXPECT_NE(taken.find(";PU-10,-1016;"), std::string::npos) << taken;
+  m_Pad.EndJogging(false);
+  EXPECT_EQ(m_Pad.GetJogCount(), 0);
+}
+
+TEST_F(Vantor2Pad, TheCentreTurnsPenUpOffAndConfirms)
+{
+  m_Device.m_bPenUp = true;
+  m_Device.m_nHeadPosX = 40;
+  m_Device.m_nHeadPosY = 60;
+  m_Run.m_Cutter.m_Settings.m_nOriginOffsetX = 10;
+  m_Pad.SetCentreMode(kVrimPadCentreOk);
+  m_Pad.OnMouseDown(kCentreX, kCentreY);
+  EXPECT_FALSE(m_Device.m_bPenUp);
+  EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{30, 60, 1}}));
+}

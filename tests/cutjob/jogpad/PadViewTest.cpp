@@ -1,0 +1,131 @@
+// The jog pad's native view: Qt keys and clicks reach the pad as key-table characters and
+// presses, the view takes the pad's size, and hiding the view ends a press in progress.
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
+#include <string>
+#include <vector>
+
+#include "JogPadTestSupport.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "devices/hpgl/DeviceTestSupport.h"
+#include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+
+using namespace devtest;
+using namespace padtest;
+
+namespace {
+
+void SendKey(QWidget& view, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat = false)
+{
+  QKeyEvent event(type, key, modifiers, QString(), repeat);
+  QApplication::sendEvent(&view, &event);
+}
+
+void SendMouse(QWidget& view, QEvent::Type type, int64_t x, int64_t y)
+{
+  const QPointF point(static_cast<double>(x) + 0.4, static_cast<double>(y) + 0.4);
+  QMouseEvent event(type, point, view.mapToGlobal(point), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &event);
+}
+
+}  // namespace
+
+TEST(JogPadView, KeyTableCharacters)
+{
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Up, QString()), 0xF700u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Down, QString()), 0xF701u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Left, QString()), 0xF702u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Right, QString()), 0xF703u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Return, QString("\r")), 13u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Enter, QString("\r")), 3u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_A, QString("a")), 97u);
+  EXPECT_EQ(CDVNS_VrimControlBladeMoverNSView::KeyCharacter(Qt::Key_Shift, QString()), 0u);
+}
+
+TEST(JogPadView, QtKeysChooseTheHpglStepModes)
+{
+  RunFixture run;
+  FakeKeyboard keys;
+  ScriptedDevice<CDV_VrimDeviceHpgl> device(&run.m_Cutter);
+  CDVNS_VrimControlBladeMoverNSView view;
+  CDV_VrimControlBladeMoverHpgl pad(nullptr, &device, 100);
+  pad.WrapNative(AsNativeView(&view));
+  ASSERT_NE(pad.GetNativePeer(), nullptr);
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  EXPECT_EQ(view.width(), 100);
+  EXPECT_EQ(view.height(), 100);
+  EXPECT_EQ(pad.GetImage(0).GetWidth(), 100);
+  Recorder rec;
+  rec.Attach(pad);
+  device.Initialize();
+  device.m_Capture.m_vWrites.clear();
+
+  // Ctrl+Shift+arrow is the smallest step; Alt+arrow the normal one.
+  SendKey(view, QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  SendKey(view, QEvent::KeyRelease, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(device.m_nHeadX, 2);
+  SendKey(view, QEvent::KeyPress, Qt::Key_Up, Qt::AltModifier);
+  // A repeated press is another step; its repeated release is not passed on.
+  SendKey(view, QEvent::KeyRelease, Qt::Key_Up, Qt::AltModifier, true);
+  EXPECT_EQ(pad.GetPressedPart(), kVrimPadPartUp);
+  SendKey(view, QEvent::KeyPress, Qt::Key_Up, Qt::AltModifier, true);
+  SendKey(view, QEvent::KeyRelease, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(device.m_nHeadX, 102);
+  EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"U2,0 ", "U52,0 ", "U102,0 "}));
+
+  pad.SetCentreMode(kVrimPadCentreOk);
+  SendKey(view, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  SendKey(view, QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(rec.m_vReports, (std::vector<Report>{{2, 0, 8}, {52, 0, 8}, {102, 0, 8}, {102, 0, 1}, {102, 0, 1}}));
+}
+
+TEST(JogPadView, ATripleClickIsAPlainPress)
+{
+  RunFixture run;
+  FakeKeyboard keys;
+  ScriptedDevice<CDV_VrimDeviceTamberVantor> device(&run.m_Cutter);
+  CDVNS_VrimControlBladeMoverNSView view;
+  CDV_VrimControlBladeMoverTamberVantor pad(nullptr, &device, 160);
+  pad.WrapNative(AsNativeView(&view));
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  // Qt delivers the clicks of a triple click as press, double click, press.
+  SendMouse(view, QEvent::MouseButtonPress, kLeftX, kLeftY);
+  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
+  SendMouse(view, QEvent::MouseButtonDblClick, kLeftX, kLeftY);
+  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
+  SendMouse(view, QEvent::MouseButtonPress, kLeftX, kLeftY);
+  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
+  EXPECT_EQ(device.m_Capture.m_vWrites,
+            (std::vector<std::string>{"!ASP0,0;", "!ML;", "!MST;", "!ASP150,0;", "!ML;", "!MST;", "!ASP0,0;", "!ML;",
+                                      "!MST;"}));
+}
+
+TEST(JogPadView, HidingThePadMidPressSendsTheStop)
+{
+  RunFixture run;
+  FakeKeyboard keys;
+  ScriptedDevice<CDV_VrimDeviceTamberVantor> device(&run.m_Cutter);
+  QWidget window;
+  auto* view = new CDVNS_VrimControlBladeMoverNSView(&window);
+  CDV_VrimControlBladeMoverTamberVantor pad(nullptr, &device, 160);
+  pad.WrapNative(AsNativeView(view));
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  window.show();
+  SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
+  view->hide();
+  EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"!ASP0,0;", "!MU;", "!MST;"}));
+  // Switching the pad off disables the view, which then passes nothing.
+  view->show();
+  pad.EnablePad(false);
+  EXPECT_FALSE(view->isEnabled());
+  SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
+  EXPECT_EQ(device.m_Capture.m_vWrites.size(), 3u);
+}

@@ -1,0 +1,24 @@
+// The jog pad tests: an offscreen QApplication with the window layer and the pad's view
+// installed, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+
+#include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+
+int main(int argc, char** argv)
+{
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!InstallQtPlatformServices()) {
+    std::fprintf(stderr, "the window layer could not be installed\n");
+    return 1;
+  }
+  RegisterBladeMoverViewPeers();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

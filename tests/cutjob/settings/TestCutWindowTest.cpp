@@ -1,0 +1,129 @@
+// The test-cut window: "bCut" stores the tool values and sends the device's test cut; cancel
+// (also the close button) puts the snapshot back, OK keeps the newest values. And the
+// confirmation window of the connection test: cancel runs no test.
+#include <QtWidgets/QSlider>
+
+#include "CutWindowTestSupport.h"
+#include "GroupTestSupport.h"
+#include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+
+using namespace cuttest;
+
+namespace {
+
+// A capture device that counts its test cuts.
+class TestCutDevice : public CaptureDevice
+{
+public:
+  using CaptureDevice::CaptureDevice;
+  bool TestCut() override
+  {
+    ++m_nTestCuts;
+    return true;
+  }
+  int m_nTestCuts = 0;
+};
+
+class TestCutWindow : public CutWindowFixture
+{
+protected:
+  void SetUp() override
+  {
+    CutWindowFixture::SetUp();
+    m_Cutter.m_Settings.m_nCapabilities = kVrimCapA_Speed | kVrimCapA_Pressure;
+    m_nSpeedBefore = Tool()->m_nSpeed;
+  }
+  CDV_VrimCutterSettingsToolData* Tool() { return m_Cutter.m_Settings.GetCutTool(0); }
+
+  TestCutDevice m_TestDevice{&m_Cutter, nullptr};
+  int64_t m_nSpeedBefore = 0;
+};
+
+}  // namespace
+
+TEST_F(TestCutWindow, CancelAfterATestCutPutsTheValuesBack)
+{
+  CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, &m_TestDevice);
+  int64_t speedAtCut = -1;
+  const int64_t code = uitest::RunModal(
+      [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
+      [&] {
+        auto* slider = qobject_cast<QSlider*>(Tagged("slSp"));
+        ASSERT_NE(slider, nullptr);
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        dialog.CDV_VrimCutSettingsMaterialControls4::OnCommand(kVrimTagSpeedSlider);
+        Button("bCut")->click();
+        speedAtCut = Tool()->m_nSpeed;
+        Button("not!")->click();
+      });
+  EXPECT_EQ(Code(code), "not!");
+  EXPECT_EQ(m_TestDevice.m_nTestCuts, 1);
+  EXPECT_NE(speedAtCut, m_nSpeedBefore);
+  EXPECT_EQ(Tool()->m_nSpeed, m_nSpeedBefore);
+}
+
+TEST_F(TestCutWindow, OkAfterATestCutKeepsTheNewestValues)
+{
+  int64_t speedAtCut = -1;
+  {
+    CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, &m_TestDevice);
+    const int64_t code = uitest::RunModal(
+        [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
+        [&] {
+          auto* slider = qobject_cast<QSlider*>(Tagged("slSp"));
+          ASSERT_NE(slider, nullptr);
+          slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+          dialog.CDV_VrimCutSettingsMaterialControls4::OnCommand(kVrimTagSpeedSlider);
+          Button("bCut")->click();
+          speedAtCut = Tool()->m_nSpeed;
+          Button("ok  ")->click();
+        });
+    EXPECT_EQ(Code(code), "ok  ");
+  }
+  EXPECT_EQ(m_TestDevice.m_nTestCuts, 1);
+  EXPECT_NE(speedAtCut, m_nSpeedBefore);
+  EXPECT_EQ(Tool()->m_nSpeed, speedAtCut);
+  EXPECT_FALSE(m_Cutter.m_Settings.HasSaveState());
+}
+
+TEST_F(TestCutWindow, WithoutADeviceTheTestCutOnlyStores)
+{
+  CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, nullptr);
+  EXPECT_TRUE(m_Cutter.m_Settings.HasSaveState());
+  const int64_t code = uitest::RunModal(
+      [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
+      [&] {
+        Button("bCut")->click();
+        Button("bDef")->click();
+        Button("not!")->click();
+      });
+  EXPECT_EQ(Code(code), "not!");
+  EXPECT_EQ(dialog.GetTestCuts(), 0);
+}
+
+// ---------------------------------------------------------------- connection test
+
+TEST(TestConnectionWindow, CancelRunsNoTestAndOkRunsIt)
+{
+  ASSERT_TRUE(InstallCutRunnerWindows());
+  uitest::LayoutFolder folder;
+  grouptest::InstallHostLayout(folder);
+  grouptest::TestCutter cutter;
+  grouptest::BlockingDevice device(&cutter);
+  CDV_VrimDocument document(nullptr);
+  cutter.Settings().m_nCapabilities = kVrimCapA_Material;
+  grouptest::HostDialog host(&document, &device);
+  ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), grouptest::kHostWindowClass, nullptr, 1));
+  WhenShown(kVrimTestConnectionConfirmClass, [] { Button("not!")->click(); });
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagTestConnection);
+  EXPECT_FALSE(host.IsTestConnectionRunning());
+  EXPECT_EQ(device.Calls(), 0);
+
+  WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagTestConnection);
+  EXPECT_TRUE(host.IsTestConnectionRunning());
+  device.Release();
+  host.WaitForTestConnection();
+  EXPECT_EQ(device.Calls(), 1);
+}

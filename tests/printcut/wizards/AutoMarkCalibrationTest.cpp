@@ -1,0 +1,313 @@
+// The auto-mark calibration windows in an offscreen layout: unit conversion, range checks,
+// rounding, where each family's values go, and the machine's own offset (Galdro).
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
+#include "WizardTestSupport.h"
+#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "foundation/CDV_Sleeper.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+
+using runnertest::Tagged;
+using wiztest::WizardRun;
+
+QLineEdit* Field(const char* tag)
+{
+  return qobject_cast<QLineEdit*>(Tagged(tag));
+}
+
+std::string FieldText(const char* tag)
+{
+  QLineEdit* field = Field(tag);
+  return field ? field->text().toStdString() : "<none>";
+}
+
+void SelectUnit(CDV_VrimAutoMarkCalibrateEditDialog& dialog, int unit)
+{
+  qobject_cast<QComboBox*>(Tagged("mUni"))->setCurrentIndex(unit);
+  dialog.OnCommand(kVrimTagUnits, nullptr);
+}
+
+// A Galdro device whose machine answers are scripted and whose commands are recorded.
+class ScriptedGaldro : public CDV_VrimDeviceGaldorCraft
+{
+public:
+  bool Connect(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    m_vSent.push_back("open");
+    return true;
+  }
+  bool GetLaserOffsets(double& x, double& y) override
+  {
+    if (!m_bAnswers)
+      return false;
+    x = 12.5, y = -3.0;
+    return true;
+  }
+  void Flush() override
+  {
+    m_vSent.push_back(m_strCommands.str());
+    m_strCommands = "";
+  }
+  bool Close() override
+  {
+    m_vSent.push_back("close");
+    return true;
+  }
+  bool m_bAnswers = true;
+  std::vector<std::string> m_vSent;
+};
+
+class PellitonDevice : public wiztest::RecordingDevice
+{
+public:
+  using RecordingDevice::RecordingDevice;
+  bool SendCalibrationValues(int64_t x, int64_t y) override
+  {
+    m_vCalls.push_back("send " + std::to_string(x) + "," + std::to_string(y));
+    return true;
+  }
+};
+
+class AutoMarkCalibration : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    DeclareNativeControllerClass(kVrimAutoMarkCalibrateWindowClass, CDV_ControllerKind::Window);
+    m_Layouts.Write(kVrimAutoMarkCalibrateWindowClass,
+                    uitest::MakeLayout("QWidget", "Offsets", 300, 200,
+                                       {{"QLabel", "m_staticUnits", "sUni", 0, 0, 80, 24, "Units"},
+                                        {"QComboBox", "m_listUnits", "mUni", 90, 0, 100, 24, ""},
+                                        {"QLineEdit", "m_editX", "eOfx", 0, 30, 100, 24, ""},
+                                        {"QLineEdit", "m_editY", "eOfy", 0, 60, 100, 24, ""},
+                                        {"QPushButton", "m_buttonDefaults", "bDef", 0, 90, 100, 24, "Defaults"}}));
+    SetSleeper(&m_Clock);
+  }
+  void TearDown() override { SetSleeper(nullptr); }
+
+  int64_t Run(CDV_VrimAutoMarkCalibrateEditDialog& dialog, const std::function<void()>& action)
+  {
+    dialog.SetWorkspace(&m_Run.m_Workspace);
+    return uitest::RunDoModal(dialog, kVrimAutoMarkCalibrateWindowClass, [&] {
+      action();
+      if (!dialog.IsEnded())
+        dialog.EndDialog(DV_FourCC("test"));
+    });
+  }
+
+  uitest::LayoutFolder m_Layouts;
+  CDV_VirtualSleeper m_Clock;
+  WizardRun m_Run;
+};
+
+TEST_F(AutoMarkCalibration, UnitChangesConvertTheShownValues)
+{
+  CDV_VrimAutoMarkCalibrateEditDialog dialog(&m_Run.m_Cutter, &m_Run.m_Device);
+  std::string mm, hpgl, inch;
+  Run(dialog, [&] {
+    Field("eOfx")->setText("0.5");
+    Field("eOfy")->setText("-0.25");
+    SelectUnit(dialog, 1);
+    mm = FieldText("eOfx") + " " + FieldText("eOfy");
+    SelectUnit(dialog, 2);
+    hpgl = FieldText("eOfx") + " " + FieldText("eOfy");
+    SelectUnit(dialog, 0);
+    inch = FieldText("eOfx");
+  });
+  EXPECT_EQ(mm, "12.700 -6.350");
+  EXPECT_EQ(hpgl, "508 -254");
+  EXPECT_EQ(inch, "0.500");
+}
+
+TEST_F(AutoMarkCalibration, MillimetresBecomeDeviceUnits)
+{
+  CDV_VrimAutoMarkCalibrateEditDialog dialog(&m_Run.m_Cutter, &m_Run.m_Device);
+  const int64_t code = Run(dialog, [&] {
+    SelectUnit(dialog, 1);
+    Field("eOfx")->setText("25.4");
+    Field("eOfy")->setText("0");
+    dialog.OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nBoxOffsetX, 1016);
+}
+
+TEST_F(AutoMarkCalibration, RangeIsCheckedPerAxis)
+{
+  struct Case
+  {
+    const char* x;
+    const char* y;
+    int64_t code;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {{"4000", "-4000", kDV_EndOK, {}},
+                        {"4001", "0", DV_FourCC("test"), {"10001/3116"}},
+                        {"0", "-4001", DV_FourCC("test"), {"10001/3117"}},
+                        {"abc", "0", DV_FourCC("test"), {"10001/3116"}}};
+  for (const Case& c : cases)
+  {
+    m_Run.m_Workspace.m_vMessages.clear();
+    m_Run.m_Cutter.m_Settings.m_nBoxOffsetX = 7;
+    CDV_VrimAutoMarkCalibrateEditDialog dialog(&m_Run.m_Cutter, &m_Run.m_Device);
+    const int64_t code = Run(dialog, [&] {
+      SelectUnit(dialog, 2);
+      Field("eOfx")->setText(c.x);
+      Field("eOfy")->setText(c.y);
+      dialog.OnCommand(kDV_EndOK, nullptr);
+    });
+    EXPECT_EQ(code, c.code) << c.x << " " << c.y;
+    EXPECT_EQ(m_Run.m_Workspace.m_vMessages, c.messages) << c.x << " " << c.y;
+    EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nBoxOffsetX, c.code == kDV_EndOK ? 4000 : 7) << c.x;
+  }
+}
+
+TEST_F(AutoMarkCalibration, DeviceUnitsRoundHalfAwayFromZero)
+{
+  const std::pair<double, int64_t> cases[] = {{-0.5, -1}, {0.5, 1}, {-1.49, -1}, {2.5, 3}};
+  CDV_VrimAutoMarkCalibrateEditDialog dialog(&m_Run.m_Cutter, &m_Run.m_Device);
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(dialog.ToDeviceX(2, value), expected) << value;
+  EXPECT_EQ(dialog.ToDeviceY(0, 0.5), 508);
+}
+
+TEST_F(AutoMarkCalibration, TerrakShowsAndStoresTheLaserOffsets)
+{
+  m_Run.m_Cutter.m_nFamily = 70;
+  m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = 254;
+  m_Run.m_Cutter.m_Settings.m_nLaserOffsetY = -508;
+  std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
+      CreateAutoMarkCalibrateDialog(70, &m_Run.m_Cutter, &m_Run.m_Device));
+  ASSERT_NE(dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()), nullptr);
+  std::string shown;
+  const int64_t code = Run(*dialog, [&] {
+    shown = FieldText("eOfx") + " " + FieldText("eOfy");
+    Field("eOfx")->setText("0.125");
+    dialog->OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(shown, "0.250 -0.500");
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 127);
+  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetY, -508);
+  EXPECT_EQ(dialog->GetHintPage(), "intro_zumbra");
+  EXPECT_NE(dialog->GetHintFile().GetPathString().find("/Hints/hpgl/AutoMarkCalibrateEdit/"), std::string::npos);
+}
+
+TEST_F(AutoMarkCalibration, PellitonSendsToTheMachineAndStoresOnlyWhenItOpened)
+{
+  m_Run.m_Cutter.m_nFamily = 3;
+  for (bool opens : {true, false})
+  {
+    PellitonDevice device(&m_Run.m_Cutter);
+    device.m_bOpens = opens;
+    m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = 0;
+    m_Run.m_Workspace.m_vMessages.clear();
+    std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
+        CreateAutoMarkCalibrateDialog(3, &m_Run.m_Cutter, &device));
+    ASSERT_NE(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()), nullptr);
+    const int64_t code = Run(*dialog, [&] {
+      SelectUnit(*dialog, 2);
+      Field("eOfx")->setText("100");
+      Field("eOfy")->setText("-50");
+      dialog->OnCommand(kDV_EndOK, nullptr);
+    });
+    if (opens)
+    {
+      EXPECT_EQ(code, kDV_EndOK);
+      EXPECT_EQ(device.m_vCalls, (std::vector<std::string>{"open", "send 100,-50", "close"}));
+      EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 100);
+    }
+    else
+    {
+      EXPECT_EQ(code, DV_FourCC("test"));
+      EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"3086/3087"});
+      EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 0);
+    }
+  }
+}
+
+TEST_F(AutoMarkCalibration, GaldroSendsTheDifferencesYFirstAfterAPause)
+{
+  ScriptedGaldro device;
+  device.m_pCutter = &m_Run.m_Cutter;
+  std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
+      CreateAutoMarkCalibrateDialog(128, &m_Run.m_Cutter, &device));
+  ASSERT_NE(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()), nullptr);
+  std::string shown;
+  const int64_t code = Run(*dialog, [&] {
+    shown = FieldText("eOfx") + " " + FieldText("eOfy");
+    device.m_vSent.clear();
+    dialog->OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(shown, "12.5 -3.0");
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(device.m_vSent, (std::vector<std::string>{"open", "SETLASY:0.0;", "SETLASX:0.0;", "close"}));
+  EXPECT_EQ(m_Clock.GetPauseLengths(), std::vector<uint64_t>{1500});
+}
+
+TEST_F(AutoMarkCalibration, GaldroRefusesOkUntilAReadSucceeded)
+{
+  ScriptedGaldro device;
+  device.m_pCutter = &m_Run.m_Cutter;
+  device.m_bAnswers = false;
+  CDV_VrimAutoMarkCalibrateEditDialogGaldro dialog(&m_Run.m_Cutter, &device);
+  std::string shown;
+  const int64_t code = Run(dialog, [&] {
+    shown = FieldText("eOfx");
+    device.m_vSent.clear();
+    Field("eOfx")->setText("5.0");
+    dialog.OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(shown, "0.0");
+  EXPECT_EQ(code, DV_FourCC("test"));
+  EXPECT_FALSE(dialog.HasRead());
+  EXPECT_TRUE(device.m_vSent.empty());
+  EXPECT_EQ(m_Run.m_Workspace.m_vMessages, (std::vector<std::string>{"3086/3087", "3086/3087"}));
+}
+
+TEST(AutoMarkCalibrationFactory, ClassesFollowTheFamilyTable)
+{
+  const std::vector<int32_t> terrak = {8, 14, 17, 24, 37, 39, 45, 49, 50, 58, 67, 68, 69, 70, 82, 83, 101, 121, 134, 135, 142};
+  const std::vector<int32_t> pelliton = {3, 11, 48, 51, 54, 55, 56, 80, 81, 90, 126, 127, 131, 137, 139};
+  auto in = [](const std::vector<int32_t>& list, int32_t code) {
+    return std::find(list.begin(), list.end(), code) != list.end();
+  };
+  int made = 0;
+  for (int32_t family = 0; family <= 148; ++family)
+  {
+    std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(CreateAutoMarkCalibrateDialog(family, nullptr, nullptr));
+    const bool isTerrak = dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr &&
+                          dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) == nullptr;
+    EXPECT_EQ(isTerrak, in(terrak, family)) << family;
+    EXPECT_EQ(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr, in(pelliton, family))
+        << family;
+    EXPECT_EQ(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()) != nullptr, family == 128) << family;
+    made += dialog != nullptr;
+  }
+  EXPECT_EQ(made, 37);
+}
+
+TEST(LaserOffsetLimit, OneRangePerFamily)
+{
+  const std::pair<int32_t, int64_t> cases[] = {{8, 4000}, {3, 4000}, {139, 4000}, {118, 2000}, {120, 2000},
+                                               {12, 20000}, {66, 20000}, {128, 20000}};
+  for (const auto& [family, limit] : cases)
+  {
+    wiztest::WizardCutter cutter;
+    cutter.m_nFamily = family;
+    EXPECT_EQ(cutter.m_Settings.GetLaserOffsetLimit(), limit) << family;
+  }
+}
+
+}  // namespace

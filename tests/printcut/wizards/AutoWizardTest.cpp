@@ -1,0 +1,305 @@
+// The automatic print-and-cut wizard and its brand variants, driven without a window (the wait
+// window's answer is scripted); the Graphtec variant runs its real scan progress window with a
+// worker thread.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WizardTestSupport.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+
+namespace {
+
+using wiztest::WizardRun;
+
+// The wizard with the wait window's end code scripted.
+template <class Base>
+class Scripted : public Base
+{
+public:
+  using Base::Base;
+  int64_t RunScanMarksWindow() override
+  {
+    ++m_nWaitWindows;
+    return m_nWaitAnswer;
+  }
+  int64_t m_nWaitAnswer = kDV_EndOK;
+  int m_nWaitWindows = 0;
+};
+
+class AutoWizard : public ::testing::Test
+{
+protected:
+  void SetUp() override { m_Run.m_Cutter.m_Marks.SetScanMode(0); }
+
+  template <class W = CDV_VrimHpglAutoPrint2CutDialog>
+  Scripted<W>* Make()
+  {
+    auto* w = new Scripted<W>(&m_Run.m_Workspace, &m_Run.m_Document, nullptr, &m_Run.m_Device, &m_Run.m_Record);
+    m_pWizard.reset(w);
+    w->OnInitDialog();
+    return w;
+  }
+
+  WizardRun m_Run;
+  std::unique_ptr<CDV_Dialog> m_pWizard;
+};
+
+TEST_F(AutoWizard, UserPositionedScanReadsTheMarksAndConfirmsOnTheDonePage)
+{
+  auto* w = Make();
+  EXPECT_EQ(w->GetPage(), 0);
+  EXPECT_EQ(w->GetHelpPageName(), "intro");
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_EQ(w->GetHelpPageName(), "scan");
+  EXPECT_TRUE(w->IsScanStarted());
+  EXPECT_EQ(w->GetJogPad().GetPadMode(), 2);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->m_nWaitWindows, 1);
+  EXPECT_EQ(w->GetPage(), 2);
+  EXPECT_EQ(w->GetHelpPageName(), "done");
+  EXPECT_EQ(m_Run.m_Cutter.m_Marks.m_nComputed, 0);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Marks.m_nComputed, 1);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls,
+            (std::vector<std::string>{"open", "begin", "search", "read", "finish 1", "close"}));
+}
+
+TEST_F(AutoWizard, MachineStartOpensOnTheScanPage)
+{
+  m_Run.m_Cutter.m_Marks.m_bProgramStartsScan = false;
+  auto* w = Make();
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_EQ(w->GetHelpPageName(), "scan_mach");
+  EXPECT_FALSE(w->GetJogPad().IsActive());
+  EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"open", "search", "read"}));
+  EXPECT_EQ(w->GetPage(), 2);
+}
+
+TEST_F(AutoWizard, ScanHintNamesFollowOriginStartAndFamily)
+{
+  struct Case
+  {
+    int origin;
+    bool manual;
+    int32_t family;
+    const char* name;
+  };
+  const Case cases[] = {{0, true, 12, "scan"}, {2, true, 12, "scan_bl"}, {2, false, 12, "scan_bl_mach"},
+                        {0, false, 70, "scan_mach_zumbra"}, {0, true, 70, "scan_zumbra"}};
+  for (const Case& c : cases)
+  {
+    m_Run.m_Cutter.m_nOriginKind = c.origin;
+    m_Run.m_Cutter.m_nFamily = c.family;
+    m_Run.m_Cutter.m_Marks.m_bProgramStartsScan = c.manual;
+    auto* w = Make();
+    EXPECT_EQ(w->GetScanHintName(), c.name);
+  }
+}
+
+TEST_F(AutoWizard, SecondSheetSkipsTheIntroAndScansAtOnce)
+{
+  m_Run.m_Cutter.m_Settings.m_nSheetCounter = 2;
+  auto* w = Make();
+  EXPECT_EQ(w->m_nWaitWindows, 1);
+  EXPECT_EQ(w->GetPage(), 2);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"open", "begin", "search", "read"}));
+}
+
+TEST_F(AutoWizard, StopAbandonsTheScanWithoutMovingAndShowsThePageAgain)
+{
+  auto* w = Make();
+  w->m_nWaitAnswer = kDV_EndCancel;
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_FALSE(w->IsEnded());
+  // The page shown again begins a new job for the next scan.
+  EXPECT_TRUE(w->IsScanStarted());
+  EXPECT_EQ(m_Run.m_Device.m_vCalls,
+            (std::vector<std::string>{"open", "begin", "search", "reset", "finish 0", "begin"}));
+}
+
+TEST_F(AutoWizard, OptionTwoEndsWithoutTheDonePageAndKeepsTheDeviceOpen)
+{
+  m_Run.m_Cutter.m_Settings.m_nPrintCutOptions = 2;
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Marks.m_nComputed, 1);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"open", "begin", "search", "read"}));
+}
+
+TEST_F(AutoWizard, OptionFourLeavesTheCorrectionToTheDevice)
+{
+  m_Run.m_Cutter.m_Settings.m_nPrintCutOptions = 2 | 4;
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Marks.m_nComputed, 0);
+}
+
+TEST_F(AutoWizard, MarksNotReadShowTheMessageAndStayOnTheScanPage)
+{
+  m_Run.m_Device.m_bReads = false;
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3141"});
+}
+
+TEST_F(AutoWizard, SearchThatCompletesTheScanEndsAtOnce)
+{
+  m_Run.m_Cutter.m_Marks.SetScanMode(3);
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->m_nWaitWindows, 0);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+}
+
+TEST_F(AutoWizard, WorkerScanFindsTheMarksOnAThreadAndEnds)
+{
+  m_Run.m_Cutter.m_Marks.SetScanMode(4);
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_TRUE(w->AreMarksFound());
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(w->m_nWaitWindows, 0);
+}
+
+TEST_F(AutoWizard, WorkerScanThatFindsNothingStaysOpen)
+{
+  m_Run.m_Cutter.m_Marks.SetScanMode(4);
+  m_Run.m_Device.m_bFinds = false;
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_FALSE(w->IsEnded());
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3141"});
+}
+
+TEST_F(AutoWizard, CutterHandledMarksOnlyConfirmTheSettings)
+{
+  m_Run.m_Cutter.m_Marks.SetScanMode(1);
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"finish 1", "close"}));
+}
+
+TEST_F(AutoWizard, CancelAfterTheScanStartedReturnsHome)
+{
+  auto* w = Make();
+  w->OnCommand(kVrimTagNext, nullptr);
+  m_Run.m_Device.m_vCalls.clear();
+  w->OnCommand(kDV_EndCancel, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndCancel);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, (std::vector<std::string>{"finish 1", "close"}));
+  EXPECT_FALSE(m_Run.m_Cutter.m_Marks.IsShown());
+}
+
+TEST_F(AutoWizard, PazzlesEndsWithNextAndNeverOpensTheDevice)
+{
+  auto* w = Make<CDV_VrimPazzlesAutoPrint2CutDialog>();
+  EXPECT_EQ(w->GetHelpPageName(), "intro");
+  EXPECT_NE(w->GetHelpFile().GetPathString().find("/Hints/pazzles/PrintCut/"), std::string::npos);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kVrimEndNext);
+  EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
+}
+
+TEST_F(AutoWizard, VzkConfirmsTheSettingsAndEndsWithNext)
+{
+  auto* w = Make<CDV_VrimVzkAutoPrint2CutDialog>();
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetPage(), 1);
+  EXPECT_EQ(w->GetHelpPageName(), "scan_idrell");
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kVrimEndNext);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"open"});
+}
+
+TEST_F(AutoWizard, KnkOrbitClosesTheDeviceEvenAfterOk)
+{
+  m_Run.m_Cutter.m_Marks.SetScanMode(1);
+  auto* w = Make<CDV_VrimKnkOrbitAutoPrint2CutDialog>();
+  EXPECT_NE(w->GetHelpFile().GetPathString().find("/Hints/knkzingorbit/PrintCut/"), std::string::npos);
+  w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"close"});
+}
+
+TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
+{
+  for (bool finds : {true, false})
+  {
+    m_Run.m_Device.m_bFinds = finds;
+    m_Run.m_Device.m_vCalls.clear();
+    m_Run.m_Workspace.m_vMessages.clear();
+    auto* w = Make<CDV_VrimGraphtecAutoPrint2CutDialog>();
+    EXPECT_FALSE(w->GetJogPad().IsActive());
+    w->OnCommand(kVrimTagNext, nullptr);
+    EXPECT_EQ(w->GetPage(), 1);
+    w->OnCommand(kVrimTagNext, nullptr);
+    if (finds)
+    {
+      EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
+      EXPECT_TRUE(m_Run.m_Workspace.m_vMessages.empty());
+    }
+    else
+    {
+      EXPECT_FALSE(w->IsEnded());
+      EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3141"});
+    }
+    EXPECT_EQ(m_Run.m_Device.m_vCalls[2], "search") << finds;
+    EXPECT_TRUE(m_Run.m_Device.m_bSearchReported) << finds;
+    EXPECT_EQ(m_Run.m_Device.m_pProgress, nullptr) << finds;
+  }
+}
+
+TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
+{
+  const std::set<int32_t> base = {3,  6,  11, 12, 14, 24, 42, 48, 49,  51,  54,  55,  56,  58,  67,  68,  69,
+                                  70, 74, 75, 76, 79, 80, 81, 82, 83,  90,  100, 101, 103, 116, 117, 121, 122,
+                                  123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146};
+  int counted = 0;
+  for (int32_t family = 0; family <= 148; ++family)
+  {
+    const char* name = GetAutoPrint2CutClassName(family);
+    std::string expected;
+    if (family == 17 || family == 39)
+      expected = "CDV_VrimVzkAutoPrint2CutDialog";
+    else if (family == 46 || family == 124 || family == 138)
+      expected = "CDV_VrimGraphtecAutoPrint2CutDialog";
+    else if (family == 66)
+      expected = "CDV_VrimKnkOrbitAutoPrint2CutDialog";
+    else if (family == 85)
+      expected = "CDV_VrimPazzlesAutoPrint2CutDialog";
+    else if (base.count(family))
+      expected = "CDV_VrimHpglAutoPrint2CutDialog";
+    EXPECT_EQ(name ? std::string(name) : std::string(), expected) << family;
+    counted += name != nullptr;
+  }
+  EXPECT_EQ(counted, 57);
+  WizardRun run;
+  std::unique_ptr<CDV_Dialog> made(
+      CreateAutoPrint2CutDialog(46, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record));
+  EXPECT_NE(dynamic_cast<CDV_VrimGraphtecAutoPrint2CutDialog*>(made.get()), nullptr);
+  EXPECT_EQ(CreateAutoPrint2CutDialog(1, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record),
+            nullptr);
+}
+
+}  // namespace

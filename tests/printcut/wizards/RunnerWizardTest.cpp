@@ -1,0 +1,93 @@
+// The cut runner with the wizards installed: a print-and-cut command for a sensor cutter opens
+// the family's automatic wizard under the wizard window and dialog id, with the runner, the run
+// record and the run's device; the calibrate command of a sensor cutter opens the auto-mark window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WizardTestSupport.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
+
+namespace {
+
+class DeviceCutter : public wiztest::WizardCutter
+{
+public:
+  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
+};
+
+// Records the windows the runner asks for instead of showing them.
+class WindowWorkspace : public wiztest::RecordingWorkspace
+{
+public:
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
+  {
+    std::string kind = "other";
+    if (auto* wizard = dynamic_cast<CDV_VrimHpglAutoPrint2CutDialog*>(dialog))
+    {
+      kind = "auto";
+      m_bRunnerSet = wizard->m_pCutUI != nullptr;
+      m_bRecordSet = wizard->m_pMarks != nullptr;
+    }
+    else if (dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog))
+      kind = "terrak";
+    m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
+    delete dialog;
+    return kDV_EndCancel;
+  }
+  std::vector<std::string> m_vWindows;
+  bool m_bRunnerSet = false;
+  bool m_bRecordSet = false;
+};
+
+class RunnerWizards : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ClearCutDialogFactories();
+    ASSERT_TRUE(InstallPrintCutWizards());
+    m_Cutter.m_Settings.m_nMarkMode = 2;
+    m_Workspace.m_pDocument = &m_Document;
+  }
+  void TearDown() override { ClearCutDialogFactories(); }
+
+  DeviceCutter m_Cutter;
+  CDV_VrimDocument m_Document{nullptr};
+  WindowWorkspace m_Workspace;
+};
+
+TEST_F(RunnerWizards, PrintAndCutOfASensorCutterOpensTheAutomaticWizard)
+{
+  m_Cutter.m_nFamily = 12;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+  EXPECT_EQ(m_Workspace.m_vWindows,
+            std::vector<std::string>{"auto CDVNS_VrimHpglPrint2CutWindowController 2152"});
+  EXPECT_TRUE(m_Workspace.m_bRunnerSet);
+  EXPECT_TRUE(m_Workspace.m_bRecordSet);
+}
+
+TEST_F(RunnerWizards, PazzlesRunsInItsOwnWindow)
+{
+  m_Cutter.m_nFamily = 85;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+  EXPECT_EQ(m_Workspace.m_vWindows,
+            std::vector<std::string>{"auto CDVNS_VrimPazzlesPrint2CutWindowController 2152"});
+}
+
+TEST_F(RunnerWizards, CalibrateOfASensorCutterOpensTheAutoMarkWindow)
+{
+  m_Cutter.m_nFamily = 49;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCalibrate(&m_Cutter);
+  EXPECT_EQ(m_Workspace.m_vWindows,
+            std::vector<std::string>{"terrak CDVNS_VrimHpglCalibrateEditWindowController 2175"});
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Fixtures of the print-and-cut wizard tests: an HP-GL device that records the wizards' calls
+// instead of talking to a machine, a mark set that records what it is handed, a cutter with one
+// settings record, a workspace that records messages and failure reports, and a document with
+// one page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DeviceTestSupport.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+
+namespace wiztest {
+
+inline std::string Point(double x, double y)
+{
+  char text[64];
+  std::snprintf(text, sizeof(text), "%.1f,%.1f", x, y);
+  return text;
+}
+
+class RecordingMarks : public CDV_VrimRegMarksBase
+{
+public:
+  using CDV_VrimRegMarksBase::CDV_VrimRegMarksBase;
+  void SetMeasuredTL(double x, double y) override { m_vCalls.push_back("TL " + Point(x, y)); }
+  void SetMeasuredTR(double x, double y) override { m_vCalls.push_back("TR " + Point(x, y)); }
+  void SetMeasuredBL(double x, double y) override { m_vCalls.push_back("BL " + Point(x, y)); }
+  void SetMeasuredBR(double x, double y) override { m_vCalls.push_back("BR " + Point(x, y)); }
+  void ComputeCorrection(CDV_VrimDocument*) override { m_vCalls.push_back("compute"); ++m_nComputed; }
+  std::vector<std::string> m_vCalls;
+  int m_nComputed = 0;
+};
+
+class WizardCutter : public devtest::TestCutter
+{
+public:
+  WizardCutter() : m_Marks(this) {}
+  CDV_VrimRegMarksBase* GetRegMarks() override { return &m_Marks; }
+  int32_t GetCompanyId() override { return m_nFamily; }
+  RecordingMarks m_Marks;
+  int32_t m_nFamily = 12;
+};
+
+// The calls a wizard makes on its device, in order.
+class RecordingDevice : public CDV_VrimDeviceHpgl
+{
+public:
+  explicit RecordingDevice(CDV_VrimCutter* cutter) { m_pCutter = cutter; }
+  bool Connect(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    m_vCalls.push_back("open");
+    return m_bOpens;
+  }
+  bool BuildHeader() override
+  {
+    m_vCalls.push_back("begin");
+    return true;
+  }
+  void Flush() override { m_strCommands = ""; }
+  void MoveToPosition(int64_t x, int64_t y) override
+  {
+    m_vCalls.push_back("blade " + std::to_string(x) + "," + std::to_string(y));
+    m_nHeadX = x, m_nHeadY = y;
+  }
+  void MoveToStart(int64_t x, int64_t y) override
+  {
+    m_vCalls.push_back("laser " + std::to_string(x) + "," + std::to_string(y));
+    m_nHeadX = x, m_nHeadY = y;
+  }
+  void Finish(uint64_t flags) override { m_vCalls.push_back("finish " + std::to_string(flags)); }
+  bool Close() override
+  {
+    m_vCalls.push_back("close");
+    return true;
+  }
+  void SendCommandTerminator() override { m_vCalls.push_back("keepalive"); }
+  bool ResetDevice() override
+  {
+    m_vCalls.push_back("reset");
+    return true;
+  }
+  bool SearchMarks(CDV_VrimRegMarksBase*) override
+  {
+    m_vCalls.push_back("search");
+    m_bSearchReported = m_pProgress != nullptr;
+    return m_bFinds;
+  }
+  bool ReadMarks(CDV_VrimRegMarksBase*) override
+  {
+    m_vCalls.push_back("read");
+    return m_bReads;
+  }
+  bool m_bOpens = true;
+  bool m_bFinds = true;
+  bool m_bReads = true;
+  bool m_bSearchReported = false;  // the search had a progress object to report to
+  std::vector<std::string> m_vCalls;
+};
+
+class RecordingWorkspace : public CDV_VrimCutWorkspace
+{
+public:
+  CDV_VrimDocument* GetCurrentDocument() override { return m_pDocument; }
+  int64_t ShowMessage(int titleId, int textId, uint64_t) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));
+    return kDV_EndOK;
+  }
+  void ReportDeviceError(int32_t company, uint64_t error, void* window) override
+  {
+    m_vReports.push_back(std::to_string(company) + "/" + std::to_string(error));
+    m_pReportWindow = window;
+  }
+  bool PrintDocument(CDV_VrimDocument*) override
+  {
+    ++m_nPrints;
+    return true;
+  }
+  CDV_VrimDocument* m_pDocument = nullptr;
+  std::vector<std::string> m_vMessages;
+  std::vector<std::string> m_vReports;
+  void* m_pReportWindow = nullptr;
+  int m_nPrints = 0;
+};
+
+// A run: cutter, device, document with one page, workspace and run record.
+struct WizardRun
+{
+  WizardRun()
+  {
+    m_pPage = new CDV_VrimPage(&m_Document);
+    m_Document.AddPage(m_pPage);
+    m_Workspace.m_pDocument = &m_Document;
+  }
+  WizardCutter m_Cutter;
+  RecordingDevice m_Device{&m_Cutter};
+  CDV_VrimDocument m_Document{nullptr};
+  CDV_VrimPage* m_pPage = nullptr;
+  RecordingWorkspace m_Workspace;
+  CDV_VrimPrint2CutMarks m_Record;
+};
+
+}  // namespace wiztest
