@@ -6,6 +6,7 @@
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
+#include "text/CDV_VrimFontMissingDialog.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
@@ -19,8 +20,20 @@ constexpr uint64_t kLocateStyle = 0x0010 | 0x0200;
 
 int64_t AskForMissingFile(CDV_VrimWorkspaceUI& workspace, int kind, const std::string& name, std::string& chosen)
 {
+  if (kind == 1)
+  {
+    // Replace (the chosen installed font), ignore this one, or ignore every further missing font.
+    CDV_VrimFontMissingDialog dialog(&workspace, CDV_String(name.c_str()));
+    const int64_t code = RunFontMissingDialog(dialog);
+    if (code == kVrimFontMissingReplace)
+    {
+      chosen = dialog.GetChosenName().GetBuffer();
+      return kDV_AnswerGoOn;
+    }
+    return code == kVrimFontMissingIgnoreAll ? kDV_AnswerPending : kDV_EndNo;
+  }
   if (kind != 0 && kind != 2)
-    return kDV_AnswerPending;  // no font replacement window yet: the fonts stay as they are
+    return kDV_AnswerPending;
   if (kind == 0)
   {
     // Locate, skip, or skip every further missing image.

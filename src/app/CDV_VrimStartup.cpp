@@ -108,6 +108,8 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "ui/native/CDVNS_VrimFontViews.h"
+#include "app/CDV_VrimFontWindowsGlue.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
@@ -467,6 +469,9 @@ bool InstallVrimServices()
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
   InstallTextWorkspaceGlue();  // the text windows' workspace and controllers
+  // Font previews, the missing-font and font preview windows and the monogram windows.
+  InstallFontWindows();
+  RegisterFontViewPeers();
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
   InstallWorkspaceImporters();

@@ -1,0 +1,6 @@
+// The font and monogram windows' services: the workspace, the stroke outliner and the installed
+// fonts behind the text library's service record, the windows' layouts, the monogram registries,
+// and the font preview window of the workspace's text commands.
+#pragma once
+
+void InstallFontWindows();
