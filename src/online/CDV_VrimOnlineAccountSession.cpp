@@ -247,6 +247,33 @@ void CDV_VrimOnlineAccountSession::OnRequestDone(int64_t requestCode, REQUEST_DA
     ClearAnswer();
   if (requestCode == kRequestLogin)
     OnLoginDone(request);
+  else if (requestCode == kRequestDownload)
+    OnDownloadDone(request);
+}
+
+bool CDV_VrimOnlineAccountSession::OnDownloadDone(REQUEST_DATA* request)
+{
+  (void)request;
+  return false;
+}
+
+bool CDV_VrimOnlineAccountSession::DownloadItem(CDV_VrimDownloadManagerItem* item,
+                                                REQUEST_DATA* request)
+{
+  (void)item;
+  (void)request;
+  return false;
+}
+
+bool CDV_VrimOnlineAccountSession::CancelTransfer()
+{
+  return false;
+}
+
+std::string CDV_VrimOnlineAccountSession::UserNumberField() const
+{
+  const int64_t number = m_pAccount != nullptr ? m_pAccount->GetUserNumber() : 0;
+  return std::to_string(number + GetCredentialSettings().userNumberOffset);
 }
 
 int64_t CDV_VrimOnlineAccountSession::LoginAnswerResult(const char* answer, size_t length)

@@ -14,6 +14,12 @@
 #include "foundation/TDV_Event.h"
 
 class CDV_InternetHttp_Curl;
+class CDV_VrimOnlineAccountSession;
+class CDV_VrimDownloadManagerItem;
+
+namespace CryptoPP {
+class RSAFunction;
+}
 
 // What a session needs of the account that owns it.
 class CDV_VrimOnlineAccountLink
@@ -32,6 +38,17 @@ public:
   virtual bool SetKeyIdentity(const char* identity) = 0;
   virtual bool LoadKeySet(const uint8_t* bytes, size_t length, unsigned flags) = 0;
   virtual bool IsKeySetLoaded() const = 0;
+  // The account's own session, whose credentials a download session copies (may be null).
+  virtual CDV_VrimOnlineAccountSession* GetSession() { return nullptr; }
+  // The key set's user number and RSA public key.
+  virtual int32_t GetUserNumber() const { return 0; }
+  virtual bool GetPublicKey(CryptoPP::RSAFunction& key) const
+  {
+    (void)key;
+    return false;
+  }
+  // The account's result code, read by the error reports of the windows.
+  virtual void SetResultCode(int64_t code) { (void)code; }
 };
 
 // Values agreed with the account server (deployment settings).
@@ -100,6 +117,12 @@ public:
   virtual void OnRequestDone(int64_t requestCode, REQUEST_DATA* request);
   virtual bool OnLoginDone(REQUEST_DATA* request);
   virtual CDV_InternetHttp_Curl* GetHttpClient();
+  virtual bool OnDownloadDone(REQUEST_DATA* request);
+  virtual bool DownloadItem(CDV_VrimDownloadManagerItem* item, REQUEST_DATA* request);
+  virtual bool CancelTransfer();
+
+  // The user number as the requests after the sign-in send it (number plus the agreed offset).
+  std::string UserNumberField() const;
 
   // Result of a sign-in answer of 0 to 4 characters (longer answers are key sets).
   static int64_t LoginAnswerResult(const char* answer, size_t length);
@@ -130,6 +153,7 @@ public:
 
   TDV_Event<REQUEST_DATA*> LoginEvent;
   TDV_Event<REQUEST_DATA*> StoredLoginEvent;
+  TDV_Event<REQUEST_DATA*> DownloadEvent;
 
 protected:
   void ClearAnswer();
