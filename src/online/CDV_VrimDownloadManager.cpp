@@ -205,6 +205,29 @@ void CDV_VrimDownloadManagerItem::SetProgress(int64_t percent)
 // Manager
 // ---------------------------------------------------------------------------------------------
 
+class CDV_VrimDownloadManager::BusyScope
+{
+public:
+  explicit BusyScope(CDV_VrimDownloadManager& manager) : m_manager(manager)
+  {
+    std::lock_guard<std::mutex> lock(m_manager.m_busyMutex);
+    ++m_manager.m_nBusy;
+    m_manager.m_busyThread = std::this_thread::get_id();
+  }
+  ~BusyScope()
+  {
+    std::lock_guard<std::mutex> lock(m_manager.m_busyMutex);
+    if (--m_manager.m_nBusy == 0)
+      m_manager.m_busyThread = std::thread::id();
+    m_manager.m_busyEnded.notify_all();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+  CDV_VrimDownloadManager& m_manager;
+};
+
 void CDV_VrimDownloadManager::SetOrderPassword(const char* password)
 {
   std::lock_guard<std::mutex> lock(g_orderPasswordMutex);
@@ -219,6 +242,14 @@ CDV_VrimDownloadManager::CDV_VrimDownloadManager(CDV_VrimOnlineAccountLink* acco
 
 CDV_VrimDownloadManager::~CDV_VrimDownloadManager()
 {
+  {
+    // A handler of the chain still running on a transfer's thread ends first (unless this is
+    // that thread, deleting the manager from an item callback).
+    std::unique_lock<std::mutex> lock(m_busyMutex);
+    m_busyEnded.wait(lock, [this] {
+      return m_nBusy == 0 || m_busyThread == std::this_thread::get_id();
+    });
+  }
   CDV_VrimOnlineAccountSessionDownload* session = nullptr;
   {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -562,6 +593,7 @@ void CDV_VrimDownloadManager::AbandonSession(CDV_VrimDownloadManagerItem* item)
 
 bool CDV_VrimDownloadManager::OnLoginFinished(CDV_VrimOnlineAccountSession::REQUEST_DATA* request)
 {
+  BusyScope busy(*this);
   CDV_VrimOnlineAccountSessionDownload* session = nullptr;
   CDV_VrimDownloadManagerItem* item = nullptr;
   {
@@ -592,6 +624,7 @@ bool CDV_VrimDownloadManager::OnLoginFinished(CDV_VrimOnlineAccountSession::REQU
 
 bool CDV_VrimDownloadManager::OnDownloadFinished(CDV_VrimOnlineAccountSession::REQUEST_DATA* request)
 {
+  BusyScope busy(*this);
   CDV_VrimDownloadManagerItem* item = nullptr;
   bool retired = false;
   {

@@ -3,8 +3,10 @@
 // download folder for its kind.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,9 @@ public:
 private:
   // Detaches a session whose login or download did not go on, and marks the item Failed.
   void AbandonSession(CDV_VrimDownloadManagerItem* item);
+  // Marks a handler of the download chain running on a transfer's thread; the destructor waits
+  // for it.
+  class BusyScope;
   // Deletes items removed while their download was under way, once it has ended.
   void DeleteRetiredItems();
 
@@ -160,4 +165,8 @@ private:
   std::vector<CDV_Path*> m_vPendingFiles;
   std::vector<CDV_VrimDownloadManagerItem*> m_vRetired;
   CDV_VrimOnlineHost* m_pWorkspace;
+  std::mutex m_busyMutex;
+  std::condition_variable m_busyEnded;
+  int m_nBusy = 0;
+  std::thread::id m_busyThread;
 };

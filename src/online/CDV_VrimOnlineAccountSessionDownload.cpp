@@ -40,6 +40,7 @@ CDV_VrimOnlineAccountSessionDownload::CDV_VrimOnlineAccountSessionDownload(
 
 CDV_VrimOnlineAccountSessionDownload::~CDV_VrimOnlineAccountSessionDownload()
 {
+  m_bDestroying = 1;
   Logout();
   CloseFile();
 }
@@ -152,9 +153,10 @@ void CDV_VrimOnlineAccountSessionDownload::OnRequestDone(int64_t requestCode,
     return;
   }
   OnDownloadDone(request);
-  // The download has ended: the session goes. The HTTP client allows being deleted from its
-  // completion callback.
-  delete this;
+  // The download has ended: the session goes (unless its owner is deleting it already). The
+  // HTTP client allows being deleted from its completion callback.
+  if (m_bDestroying.load() == 0)
+    delete this;
 }
 
 bool CDV_VrimOnlineAccountSessionDownload::OnDownloadDone(REQUEST_DATA* request)

@@ -32,4 +32,6 @@ private:
   std::FILE* m_pFile = nullptr;
   CDV_Path m_Destination;
   std::atomic<uint8_t> m_bDownloading{0};
+  // Set while the owner deletes the session: the ending transfer then leaves it alone.
+  std::atomic<uint8_t> m_bDestroying{0};
 };
