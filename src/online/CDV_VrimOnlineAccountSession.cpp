@@ -8,6 +8,8 @@
 #include "foundation/CDV_InternetHttp.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
+#include <cryptopp/rsa.h>
+
 namespace {
 
 constexpr size_t kAnswerStartCapacity = 1024;
@@ -207,6 +209,15 @@ bool CDV_VrimOnlineAccountSession::CheckLogin(unsigned flags)
 {
   if (!m_pHttp)
     return false;
+  if ((flags & 1u) != 0)
+  {
+    CryptoPP::RSAFunction key;
+    if (m_pAccount == nullptr || !m_pAccount->GetPublicKey(key))
+    {
+      m_nLastResult = 152;
+      return false;
+    }
+  }
   if ((flags & 2u) != 0 && (m_pAccount == nullptr || !m_pAccount->IsKeySetLoaded()))
     return false;
   return true;
@@ -293,8 +304,9 @@ int64_t CDV_VrimOnlineAccountSession::LoginAnswerResult(const char* answer, size
 
 bool CDV_VrimOnlineAccountSession::OnLoginDone(REQUEST_DATA* request)
 {
+  // The key set is a binary record: the answer's length counts, not its first NUL.
   const char* answer = TerminatedAnswer();
-  const size_t length = std::strlen(answer);
+  const size_t length = m_nAnswerLength;
   int64_t result = 0;
   if (length >= 5)
   {
