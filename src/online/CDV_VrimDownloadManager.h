@@ -99,7 +99,7 @@ private:
 // Called with (item, user data).
 using DownloadItemHandler = void (*)(CDV_VrimDownloadManagerItem* item, void* data);
 
-class CDV_VrimDownloadManager
+class CDV_VrimDownloadManager : public CDV_VrimSyncCheckListener
 {
 public:
   // `workspace` opens finished files when no item-done callback is set (may be null).
@@ -123,7 +123,7 @@ public:
   virtual std::vector<CDV_VrimDownloadManagerItem*> GetItems();
   virtual void NotifyItemChanged(CDV_VrimDownloadManagerItem* item);
   virtual void OnItemFinished(CDV_VrimDownloadManagerItem* item, bool startNext);
-  virtual bool LoadOrderData(const char* text, size_t length);
+  bool LoadOrderData(const char* text, size_t length) override;
   virtual bool LoadOrderFile(const CDV_Path& location, bool deleteAfterReading);
   virtual bool OnLoginFinished(CDV_VrimOnlineAccountSession::REQUEST_DATA* request);
   virtual bool OnDownloadFinished(CDV_VrimOnlineAccountSession::REQUEST_DATA* request);
