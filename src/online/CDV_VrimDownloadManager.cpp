@@ -388,20 +388,32 @@ std::vector<CDV_VrimDownloadManagerItem*> CDV_VrimDownloadManager::GetItems()
   return m_vItems;
 }
 
+// The callbacks are called under the mutex: once a window has removed its callback, no call
+// into it is under way or can follow.
 void CDV_VrimDownloadManager::NotifyItemChanged(CDV_VrimDownloadManagerItem* item)
 {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
   if (m_pItemChanged != nullptr)
     m_pItemChanged(item, m_pItemChangedData);
 }
 
+void CDV_VrimDownloadManager::NotifyItemDone(CDV_VrimDownloadManagerItem* item)
+{
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  if (m_pItemDone != nullptr)
+    m_pItemDone(item, m_pItemDoneData);
+}
+
 void CDV_VrimDownloadManager::SetItemChangedHandler(DownloadItemHandler handler, void* data)
 {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
   m_pItemChanged = handler;
   m_pItemChangedData = handler != nullptr ? data : nullptr;
 }
 
 void CDV_VrimDownloadManager::SetItemDoneHandler(DownloadItemHandler handler, void* data)
 {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
   m_pItemDone = handler;
   m_pItemDoneData = handler != nullptr ? data : nullptr;
 }
@@ -669,8 +681,7 @@ void CDV_VrimDownloadManager::OnItemFinished(CDV_VrimDownloadManagerItem* item, 
     const int32_t state = item->GetState();
     if (state == kDV_DownloadFailed || state == kDV_DownloadCancelled)
     {
-      if (m_pItemDone != nullptr)
-        m_pItemDone(item, m_pItemDoneData);
+      NotifyItemDone(item);
     }
     else if (state == kDV_DownloadFinished)
     {
@@ -700,9 +711,14 @@ void CDV_VrimDownloadManager::OnItemFinished(CDV_VrimDownloadManagerItem* item, 
         if (MoveIntoFolder(file, folder))
           item->SetPath(file);
       }
-      if (m_pItemDone != nullptr)
-        m_pItemDone(item, m_pItemDoneData);
-      else if (m_pWorkspace != nullptr)
+      bool handled = false;
+      {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        handled = m_pItemDone != nullptr;
+        if (handled)
+          m_pItemDone(item, m_pItemDoneData);
+      }
+      if (!handled && m_pWorkspace != nullptr)
         m_pWorkspace->OpenDownloadedFile(item->GetPath());
     }
   }
@@ -711,8 +727,7 @@ void CDV_VrimDownloadManager::OnItemFinished(CDV_VrimDownloadManagerItem* item, 
   CDV_VrimDownloadManagerItem* next = GetNextItem(item);
   if (next == item)
     return;
-  if (m_pItemChanged != nullptr)
-    m_pItemChanged(item, m_pItemChangedData);
+  NotifyItemChanged(item);
   if (next != nullptr && m_nStopped.load() == 0)
     StartDownload(next);
 }

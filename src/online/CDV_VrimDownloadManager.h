@@ -144,6 +144,7 @@ public:
   bool HasSession();
 
 private:
+  void NotifyItemDone(CDV_VrimDownloadManagerItem* item);
   // Detaches a session whose login or download did not go on, and marks the item Failed.
   void AbandonSession(CDV_VrimDownloadManagerItem* item);
   // Marks a handler of the download chain running on a transfer's thread; the destructor waits

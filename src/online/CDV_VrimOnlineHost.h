@@ -2,6 +2,7 @@
 // start-up; tests use fakes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CDV_Path;
@@ -11,8 +12,9 @@ class CDV_VrimOnlineHost
 public:
   virtual ~CDV_VrimOnlineHost() = default;
   virtual std::string GetInstallationId() { return std::string(); }
-  // Shows the sign-in dialog of an account kind; true when the user signed in.
-  virtual bool RunLoginDialog(int accountKind) { (void)accountKind; return false; }
+  // Runs the sign-in dialog of an account kind modally; answers its last result: 0 signed in,
+  // 1001 cancelled, otherwise the code of the last failed attempt.
+  virtual int64_t RunLoginDialog(int accountKind) { (void)accountKind; return 1001; }
   virtual bool ShowDownloadWindow(int accountKind, unsigned flags)
   {
     (void)accountKind;
