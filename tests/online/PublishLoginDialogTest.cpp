@@ -22,6 +22,9 @@ protected:
   void SetUp() override
   {
     CDV_SecretStore::SetBackend(EDV_SecretBackend::PreferencesOnly);
+    // A name remembered by an earlier test of the program would fill the dialogs.
+    CDV_SecretStore::Remove("share_username");
+    CDV_SecretStore::Remove("share_username2");
     m_pPreviousQueue = &GetMainQueue();
     SetMainQueue(&m_queue);
     m_pPreviousServices = &GetDesktopServices();
