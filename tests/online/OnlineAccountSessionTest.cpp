@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "foundation/CDV_Crypto.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestSupport.h"
 
 namespace online_account_session_test {
 
@@ -245,6 +247,28 @@ TEST_F(OnlineAccountSessionTest, AnswerDecoders)
       {"0", 0}, {"555", 1000}, {"3", 1003}, {"222", 1001}, {"333", 1002}, {"", 1000}};
   for (const auto& [answer, expected] : uploads)
     EXPECT_EQ(CDV_VrimOnlineAccountSession::UploadAnswerResult(answer), expected) << answer;
+}
+
+TEST_F(OnlineAccountSessionTest, TheSessionLogHoldsNoSecret)
+{
+  ResetAppFoldersForTesting();
+  vrimtest::TempDir logs;
+  int owner = 0;
+  GetAppFolders(&owner)->GetFolder(kDV_AppFolderLogs) = CDV_Path(logs.Str());
+  EXPECT_EQ(SyncLogin("<html>error</html>", 1, 500), 100);
+  // A server that does not answer at all gives the client's transfer-error line.
+  m_account.base = "http://127.0.0.1:1";
+  Request request;
+  request.m_bAsynchronous = 0;
+  m_session.LoginWithCredentials("ann", "pa ss+w", "host-id", &request);
+  const std::string log = m_session.GetLog().GetCollectedText();
+  ResetAppFoldersForTesting();
+  EXPECT_NE(log.find("LoginRequest"), std::string::npos) << log;
+  EXPECT_EQ(log.find("pa ss+w"), std::string::npos) << log;
+  EXPECT_EQ(log.find("v1="), std::string::npos) << log;
+  CDV_String text;
+  ASSERT_TRUE(m_session.BuildCredentialText("ann", "pa ss+w", "host-id", text));
+  EXPECT_EQ(log.find(text.GetBuffer()), std::string::npos) << log;
 }
 
 }  // namespace online_account_session_test
