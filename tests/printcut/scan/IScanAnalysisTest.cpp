@@ -2,6 +2,7 @@
 // of tall photos, and the mark counts each edge of the mat must show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -167,6 +168,82 @@ TEST(IScanRun, PhotosOfOtherDepthsOrWithoutASheetFail)
   plain.Fill(0x808080u);
   EXPECT_FALSE(analysis.Run(plain));
   EXPECT_TRUE(analysis.m_Cropped.empty());
+}
+
+// A mat seen from above (1014 x 1207): white, dark square marks along its edges (the side ones
+// slightly slanted, as in any photo, so that their lines fit), a grey working
+// area and a dark dot whose places on the canvas are known through the marks; photographed
+// askew on a dark background.
+class IScanPhoto : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    cv::Mat sheet(1207, 1014, CV_8UC3, cv::Scalar(255, 255, 255));
+    const cv::Point2f tl(50, 50), tr(964, 50), br(958, 1157), bl(56, 1157);
+    const cv::Point2f canvasCorners[4] = {{0, 0}, {870.2362f, 0}, {870.2362f, 1054.4882f}, {0, 1054.4882f}};
+    const cv::Point2f marks4[4] = {tl, tr, br, bl};
+    const cv::Mat sheetToCanvas = cv::getPerspectiveTransform(marks4, canvasCorners);
+    const cv::Mat canvasToSheet = sheetToCanvas.inv();
+    // The working area's corners on the canvas, and the dot.
+    std::vector<cv::Point2f> canvas = {{50, 180}, {828, 180}, {828, 954}, {50, 954}, {439, 567}}, onSheet;
+    cv::perspectiveTransform(canvas, onSheet, canvasToSheet);
+    std::vector<cv::Point> area;
+    for (int i = 0; i < 4; ++i)
+      area.emplace_back(int(std::lround(onSheet[i].x)), int(std::lround(onSheet[i].y)));
+    cv::fillConvexPoly(sheet, area, cv::Scalar(150, 150, 150));
+    cv::circle(sheet, cv::Point(int(onSheet[4].x), int(onSheet[4].y)), 6, cv::Scalar(0, 0, 0), cv::FILLED);
+    const cv::Point2f marks[] = {tl, tr, br, bl, {53, 604}, {961, 604}, {355, 50}, {660, 50}, {510, 1157}};
+    for (const cv::Point2f& m : marks)
+      cv::rectangle(sheet, cv::Rect(int(m.x) - 8, int(m.y) - 8, 17, 17), cv::Scalar(0, 0, 0), cv::FILLED);
+    m_photo = cv::Mat(1500, 1400, CV_8UC3, cv::Scalar(30, 30, 30));
+    const cv::Point2f sheetCorners[4] = {{0, 0}, {1014, 0}, {1014, 1207}, {0, 1207}};
+    const cv::Point2f photoCorners[4] = {{180, 120}, {1230, 160}, {1200, 1420}, {150, 1380}};
+    cv::warpPerspective(sheet, m_photo, cv::getPerspectiveTransform(sheetCorners, photoCorners), m_photo.size(),
+                        cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    cv::GaussianBlur(m_photo, m_photo, cv::Size(3, 3), 0);
+  }
+  cv::Mat m_photo;
+};
+
+TEST_F(IScanPhoto, IsStraightenedOntoTheCanvasAndCroppedToTheWorkingArea)
+{
+  CDV_Image photo;
+  ASSERT_TRUE(photo.Create(m_photo.cols, m_photo.rows, 24, nullptr, false));
+  for (int y = 0; y < m_photo.rows; ++y)
+    for (int x = 0; x < m_photo.cols; ++x)
+    {
+      const cv::Vec3b p = m_photo.at<cv::Vec3b>(y, x);
+      uint8_t* t = photo.GetPixelPtr(x, y);
+      t[0] = p[2];
+      t[1] = p[1];
+      t[2] = p[0];
+    }
+  CDV_VrimIScanAnalysis analysis;
+  ASSERT_TRUE(analysis.Run(photo));
+  EXPECT_EQ(analysis.m_ReduceScale, 1.0);
+  EXPECT_EQ(analysis.m_LeftMarks.size(), 3u);
+  EXPECT_NEAR(analysis.m_CornerTL.x, 50, 2.0);
+  EXPECT_NEAR(analysis.m_CornerTL.y, 180, 2.0);
+  EXPECT_NEAR(analysis.m_CornerTR.x, 828, 2.0);
+  EXPECT_NEAR(analysis.m_CornerTR.y, 180, 2.0);
+  EXPECT_NEAR(analysis.m_CornerBL.x, 50, 2.0);
+  EXPECT_NEAR(analysis.m_CornerBL.y, 954, 2.0);
+  EXPECT_NEAR(analysis.m_CornerBR.x, 828, 2.0);
+  EXPECT_NEAR(analysis.m_CornerBR.y, 954, 2.0);
+  const cv::Rect area = analysis.m_AreaRect;
+  const cv::Rect crop = analysis.m_CropRect;
+  EXPECT_EQ(crop.x, int(area.x + CDV_VrimIScanAnalysis::kCropInset));
+  EXPECT_EQ(crop.y, int(area.y + CDV_VrimIScanAnalysis::kCropInset));
+  EXPECT_EQ(crop.width, int(area.width - 2 * CDV_VrimIScanAnalysis::kCropInset));
+  EXPECT_EQ(crop.height, int(area.height - 2 * CDV_VrimIScanAnalysis::kCropInset));
+  ASSERT_EQ(analysis.m_Cropped.cols, crop.width);
+  ASSERT_EQ(analysis.m_Cropped.rows, crop.height);
+  // The dot at canvas (439, 567) dark, the working area around it grey.
+  const cv::Vec3b dot = analysis.m_Cropped.at<cv::Vec3b>(567 - crop.y, 439 - crop.x);
+  const cv::Vec3b area1 = analysis.m_Cropped.at<cv::Vec3b>(567 - crop.y, 439 - crop.x + 40);
+  EXPECT_LT(dot[1], 60);
+  EXPECT_NEAR(area1[1], 150, 12);
 }
 
 }  // namespace iscan_analysis_test
