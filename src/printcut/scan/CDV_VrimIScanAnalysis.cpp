@@ -6,7 +6,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
 #include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_TempFolder.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -316,4 +320,34 @@ bool CDV_VrimIScanAnalysis::Run(const CDV_Image& photo, const std::string& pngPa
   {
     return false;
   }
+}
+
+CDV_VrimObject* CDV_VrimIScanAnalysis::BuildResult(const std::string& pngPath)
+{
+  auto* image = new CDV_VrimObjectImage();
+  if (!image->LoadFromFile(CDV_Path(pngPath), nullptr))
+  {
+    delete image;
+    return nullptr;
+  }
+  image->SetSize(kImageSize, kImageSize);
+  auto* group = new CDV_VrimObjectGroup();
+  if (!group->AddChild(image))
+  {
+    delete image;
+    delete group;
+    return nullptr;
+  }
+  group->SetPosition(0.0, 0.0);
+  image->SetPosition(kImageOffset, kImageOffset);
+  return group;
+}
+
+bool CDV_VrimIScanAnalysis::GetOutputPath(std::string& path)
+{
+  std::string folder;
+  if (!GetProgramTempFolder(folder))
+    return false;
+  path = folder + "/iscan.png";
+  return true;
 }

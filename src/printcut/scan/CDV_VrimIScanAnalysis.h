@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 
 class CDV_Image;
+class CDV_VrimObject;
 
 class CDV_VrimIScanAnalysis
 {
@@ -27,6 +28,12 @@ public:
   // working area. With an output path the picture is also written there as PNG (replaced in
   // one step). False for a photo of other depths, without a sheet, marks or a sound crop.
   virtual bool Run(const CDV_Image& photo, const std::string& pngPath = std::string());
+  // The group holding one image object loaded from the written picture: the image 10.354 in
+  // square at (0.787, 0.787) in, the group at the origin. Null when the picture does not load.
+  // The caller owns the group.
+  static CDV_VrimObject* BuildResult(const std::string& pngPath);
+  // Where the picture goes: "iscan.png" in the program's own private temporary folder.
+  static bool GetOutputPath(std::string& path);
   // The four-cornered sheet of the photo, seen from above (grey) in `sheet`.
   virtual bool FindSheet(const cv::Mat& photo, cv::Mat& sheet);
   // The marks of the four edges; draws the fitted edge lines into the sheet image.

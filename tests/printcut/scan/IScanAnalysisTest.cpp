@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "document/CDV_VrimObject.h"
+#include "foundation/CDV_TempFolder.h"
 
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "trace/image/CDV_Image.h"
@@ -244,6 +251,29 @@ TEST_F(IScanPhoto, IsStraightenedOntoTheCanvasAndCroppedToTheWorkingArea)
   const cv::Vec3b area1 = analysis.m_Cropped.at<cv::Vec3b>(567 - crop.y, 439 - crop.x + 40);
   EXPECT_LT(dot[1], 60);
   EXPECT_NEAR(area1[1], 150, 12);
+
+  // Written to the private temporary folder and placed as one image in a group.
+  std::string path;
+  ASSERT_TRUE(CDV_VrimIScanAnalysis::GetOutputPath(path));
+  EXPECT_EQ(path.substr(path.size() - 10), "/iscan.png");
+  EXPECT_TRUE(IsInsidePrivateTempRoot(path));
+  CDV_VrimIScanAnalysis second;
+  ASSERT_TRUE(second.Run(photo, path));
+  const cv::Mat written = cv::imread(path, cv::IMREAD_COLOR);
+  EXPECT_EQ(written.cols, crop.width);
+  EXPECT_EQ(written.rows, crop.height);
+  std::unique_ptr<CDV_VrimObject> group(CDV_VrimIScanAnalysis::BuildResult(path));
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->GetChildCount(), 1);
+  CDV_VrimObject* image = group->GetChild(0);
+  double x = 0, y = 0, w = 0, h = 0;
+  image->GetPosition(&x, &y);
+  image->GetSize(&w, &h);
+  EXPECT_NEAR(x, 0.7874015748031497, 1e-9);
+  EXPECT_NEAR(y, 0.7874015748031497, 1e-9);
+  EXPECT_NEAR(std::max(w, h), 10.354330708661418, 1e-9);
+  std::filesystem::remove(path);
+  EXPECT_EQ(CDV_VrimIScanAnalysis::BuildResult(path), nullptr);
 }
 
 }  // namespace iscan_analysis_test
