@@ -38,6 +38,14 @@ CDV_VrimScanCutRectifyParams::~CDV_VrimScanCutRectifyParams()
   m_pOutputPath = nullptr;
 }
 
+CDV_VrimScanCutDetectParams::~CDV_VrimScanCutDetectParams() { ReleaseImagePath(); }
+
+void CDV_VrimScanCutDetectParams::ReleaseImagePath()
+{
+  delete m_pImagePath;
+  m_pImagePath = nullptr;
+}
+
 bool IsScanCutQuadValid(const double corners[4][2])
 {
   for (int i = 0; i < 4; ++i)

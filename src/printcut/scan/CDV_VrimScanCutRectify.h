@@ -29,6 +29,25 @@ struct CDV_VrimScanCutRectifyParams
   double m_dDpi = 72.0;
 };
 
+// The parameters of a sheet detection: four points, a further pair, the picture to examine
+// (owned) and the resolution.
+struct CDV_VrimScanCutDetectParams
+{
+  CDV_VrimScanCutDetectParams() = default;
+  // Releases the picture location.
+  ~CDV_VrimScanCutDetectParams();
+  CDV_VrimScanCutDetectParams(const CDV_VrimScanCutDetectParams&) = delete;
+  CDV_VrimScanCutDetectParams& operator=(const CDV_VrimScanCutDetectParams&) = delete;
+
+  // Deletes the picture location, if any, and clears it.
+  void ReleaseImagePath();
+
+  double m_points[4][2] = {};
+  double m_pair[2] = {1.0, 1.0};
+  CDV_Path* m_pImagePath = nullptr;  // owned
+  double m_dDpi = 72.0;
+};
+
 // Why a rectification failed (0 when it did not).
 enum CDV_VrimScanCutFailure : int
 {

@@ -221,4 +221,20 @@ TEST(ScanCutOutput, LivesInTheProgramsPrivateTemporaryFolder)
   EXPECT_TRUE(IsInsidePrivateTempRoot(path));
 }
 
+TEST(ScanCutDetectParams, StartEmptyAndReleaseTheirPictureOnce)
+{
+  CDV_VrimScanCutDetectParams params;
+  EXPECT_EQ(params.m_points[3][1], 0.0);
+  EXPECT_EQ(params.m_pair[0], 1.0);
+  EXPECT_EQ(params.m_pair[1], 1.0);
+  EXPECT_EQ(params.m_dDpi, 72.0);
+  EXPECT_EQ(params.m_pImagePath, nullptr);
+  params.ReleaseImagePath();  // nothing to release
+  params.m_pImagePath = new CDV_Path("/home/someone/scan.png");
+  params.ReleaseImagePath();
+  EXPECT_EQ(params.m_pImagePath, nullptr);
+  params.ReleaseImagePath();
+  params.m_pImagePath = new CDV_Path("/home/someone/scan.png");  // the destructor releases it
+}
+
 }  // namespace scan_cut_rectify_test
