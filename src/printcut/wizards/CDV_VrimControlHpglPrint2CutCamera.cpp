@@ -1,9 +1,6 @@
 #include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
 
-#include <cmath>
-
 #include "printcut/camera/CDVNS_WebCamera.h"
-#include "printcut/camera/CDV_CameraCornerFinder.h"
 #include "printcut/camera/CDV_WebCamera.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
@@ -18,7 +15,7 @@ constexpr uint32_t kImageSurfaceKind = 1;
 CDV_VrimControlHpglPrint2CutCamera::CDV_VrimControlHpglPrint2CutCamera(CDV_VrimCutWorkspace* owner,
                                                                        CDV_VrimHpglPrint2CutDialog* wizard)
     : m_pOwner(owner), m_pWizard(wizard), m_pWebCamera(std::make_unique<CDV_WebCamera>()),
-      m_pViewSurface(std::make_unique<CDV_DrawContext>()), m_pFrameSurface(std::make_unique<CDV_DrawContext>())
+      m_pViewSurface(std::make_unique<CDV_DrawContext>())
 {
   m_pViewSurface->Create(kInitialWidth, kInitialWidth, kImageSurfaceKind);
   m_pViewSurface->FillAll(kAidWhite);
@@ -82,8 +79,7 @@ void CDV_VrimControlHpglPrint2CutCamera::OnResizeSurface()
 
 void CDV_VrimControlHpglPrint2CutCamera::OnMouseDownAt(int64_t x, int64_t y)
 {
-  m_dCrossX = double(x) - m_dOriginX;
-  m_dCrossY = double(y) - m_dOriginY;
+  m_picture.MoveCrossTo(double(x), double(y));
   RenderSurface();
   Redraw();
 }
@@ -103,60 +99,13 @@ void CDV_VrimControlHpglPrint2CutCamera::RenderSurface()
   if (clientWidth > 0 && clientHeight > 0 &&
       (clientWidth != m_pViewSurface->GetWidth() || clientHeight != m_pViewSurface->GetHeight()))
     ResizeSurface(clientWidth, clientHeight);
-  if (!m_pViewSurface->IsValid())
-    return;
-  m_pViewSurface->FillAll(kAidWhite);
-  if (!m_bHasFrame || !m_pFrameSurface->IsValid())
-    return;
-  const double viewWidth = double(m_pViewSurface->GetWidth());
-  const double viewHeight = double(m_pViewSurface->GetHeight());
-  m_dOriginX = m_dFrameWidth < viewWidth ? (viewWidth - m_dFrameWidth) / 2.0 : 0.0;
-  m_dOriginY = m_dFrameHeight < viewHeight ? (viewHeight - m_dFrameHeight) / 2.0 : 0.0;
-  m_pFrameSurface->DrawInto(*m_pViewSurface, m_dOriginX, m_dOriginY);
-  const double x = m_dOriginX + m_dCrossX;
-  const double y = m_dOriginY + m_dCrossY;
-  m_pViewSurface->Save();
-  m_pViewSurface->SetColor(kCrossColor);
-  m_pViewSurface->SetLineWidth(kCrossWidth);
-  m_pViewSurface->MoveTo(x - kCrossArm, y);
-  m_pViewSurface->LineTo(x + kCrossArm, y);
-  m_pViewSurface->MoveTo(x, y - kCrossArm);
-  m_pViewSurface->LineTo(x, y + kCrossArm);
-  m_pViewSurface->Stroke(0);
-  m_pViewSurface->Restore();
+  m_picture.Render(*m_pViewSurface);
 }
 
 void CDV_VrimControlHpglPrint2CutCamera::OnCameraFrame(const CDV_Image* image)
 {
-  if (image != nullptr && image->GetWidth() > 0 && image->GetHeight() > 0 && image->GetPixels() != nullptr)
-  {
-    const int64_t width = int64_t(std::lround(double(image->GetWidth()) * kFrameScale));
-    const int64_t height = int64_t(std::lround(double(image->GetHeight()) * kFrameScale));
-    CDV_Image enlarged;
-    if (image->ResizeInto(enlarged, width, height, false) && m_pFrameSurface->Create(width, height, kImageSurfaceKind))
-    {
-      m_dFrameWidth = double(width);
-      m_dFrameHeight = double(height);
-      m_pFrameSurface->FillAll(kAidWhite);
-      m_pFrameSurface->DrawImage(enlarged, 0, 0, false);
-      // The aiming point stays the picture's centre; the corner finder's answer is not used,
-      // so a mark's corner never pulls the cross away from the mark.
-      m_dCrossX = m_dFrameWidth / 2.0;
-      m_dCrossY = m_dFrameHeight / 2.0;
-      double corner[2] = {m_dCrossX, m_dCrossY};
-      FindStrongestHarrisCorner(*image, corner);
-      m_bHasFrame = true;
-      RenderSurface();
-    }
-  }
-  else
-  {
-    m_bHasFrame = false;
-    m_dFrameWidth = m_dFrameHeight = 0.0;
-    m_pViewSurface->FillAll(kAidWhite);
-    if (m_pFrameSurface->IsValid())
-      m_pFrameSurface->FillAll(kAidWhite);
-  }
+  m_picture.SetPicture(image);
+  RenderSurface();
   Redraw();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "printcut/wizards/CDV_VrimCameraPicture.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
 class CDV_DrawContext;
@@ -15,10 +16,6 @@ class CDV_VrimCutWorkspace;
 class CDV_VrimControlHpglPrint2CutCamera : public CDV_VrimPrint2CutCameraAid
 {
 public:
-  static constexpr double kFrameScale = 1.5;
-  static constexpr double kCrossArm = 12.0;
-  static constexpr double kCrossWidth = 5.0;
-  static constexpr uint32_t kCrossColor = 0x4343FF;  // red 255, green 67, blue 67 (0x00BBGGRR)
   static constexpr int64_t kInitialWidth = 400;
 
   CDV_VrimControlHpglPrint2CutCamera(CDV_VrimCutWorkspace* owner, CDV_VrimHpglPrint2CutDialog* wizard);
@@ -55,14 +52,14 @@ public:
   CDV_VrimHpglPrint2CutDialog* GetWizard() const { return m_pWizard; }
   CDV_WebCamera* GetCamera() const { return m_pWebCamera.get(); }
   CDV_DrawContext* GetViewSurface() const { return m_pViewSurface.get(); }
-  CDV_DrawContext* GetFrameSurface() const { return m_pFrameSurface.get(); }
-  bool HasFrame() const { return m_bHasFrame; }
-  double GetFrameWidth() const { return m_dFrameWidth; }
-  double GetFrameHeight() const { return m_dFrameHeight; }
-  double GetCrossX() const { return m_dCrossX; }
-  double GetCrossY() const { return m_dCrossY; }
-  double GetFrameOriginX() const { return m_dOriginX; }
-  double GetFrameOriginY() const { return m_dOriginY; }
+  CDV_DrawContext* GetFrameSurface() const { return m_picture.GetSurface(); }
+  bool HasFrame() const { return m_picture.HasPicture(); }
+  double GetFrameWidth() const { return m_picture.GetWidth(); }
+  double GetFrameHeight() const { return m_picture.GetHeight(); }
+  double GetCrossX() const { return m_picture.GetCrossX(); }
+  double GetCrossY() const { return m_picture.GetCrossY(); }
+  double GetFrameOriginX() const { return m_picture.GetOriginX(); }
+  double GetFrameOriginY() const { return m_picture.GetOriginY(); }
   // Whether the last InitCamera opened the camera.
   bool IsCameraOpen() const { return m_bCameraOpen; }
 
@@ -71,15 +68,8 @@ private:
   CDV_VrimHpglPrint2CutDialog* m_pWizard = nullptr;  // not owned
   std::unique_ptr<CDV_WebCamera> m_pWebCamera;
   std::unique_ptr<CDV_DrawContext> m_pViewSurface;
-  std::unique_ptr<CDV_DrawContext> m_pFrameSurface;
-  bool m_bHasFrame = false;
+  CDV_VrimCameraPicture m_picture;
   bool m_bCameraOpen = false;
-  double m_dFrameWidth = 0.0;
-  double m_dFrameHeight = 0.0;
-  double m_dCrossX = 0.0;
-  double m_dCrossY = 0.0;
-  double m_dOriginX = 0.0;
-  double m_dOriginY = 0.0;
 };
 
 // Installs the V4L2 capture object for the camera holders and the wizard's camera aid factory.
