@@ -11,6 +11,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
+#include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -88,18 +89,9 @@ bool CDV_VrimScanCutRectify(const CDV_Image& picture, const CDV_VrimScanCutRecti
     return Fail(failure, kVrimScanCutNoOutput);
   try
   {
-    cv::Mat source(static_cast<int>(picture.GetHeight()), static_cast<int>(picture.GetWidth()), CV_8UC3);
-    for (int y = 0; y < source.rows; ++y)
-    {
-      const uint8_t* from = picture.GetPixelPtr(0, y);
-      uint8_t* to = source.ptr<uint8_t>(y);
-      for (int x = 0; x < source.cols; ++x, from += bytesPerPixel, to += 3)
-      {
-        to[0] = from[2];
-        to[1] = from[1];
-        to[2] = from[0];
-      }
-    }
+    const cv::Mat source = CDV_VrimIScanAnalysis::ImageToMat(picture);
+    if (source.empty())
+      return Fail(failure, kVrimScanCutBadPicture);
     const double (*c)[2] = params.m_corners;
     const cv::Point2f from[4] = {{float(c[0][0]), float(c[0][1])},
                                  {float(c[1][0]), float(c[1][1])},
