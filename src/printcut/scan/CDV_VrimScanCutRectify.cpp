@@ -1,5 +1,6 @@
 #include "printcut/scan/CDV_VrimScanCutRectify.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -151,6 +152,34 @@ bool GetScanCutSheetSize(int index, double& width, double& height)
 }
 
 std::string FormatScanCutSize(double inches, double unitFactor) { return FormatCLocale("%.3f", inches * unitFactor); }
+
+void ComputeScanCutPageMarks(bool customMarks, const double points[4][2], double dpi, double width, double height,
+                             double marks[4][2], double bounds[4])
+{
+  if (customMarks && dpi > 0.0)
+  {
+    for (int i = 0; i < 4; ++i)
+    {
+      marks[i][0] = points[i][0] / dpi;
+      marks[i][1] = points[i][1] / dpi;
+    }
+    bounds[0] = std::min(marks[0][0], marks[2][0]);
+    bounds[1] = std::min(marks[0][1], marks[1][1]);
+    bounds[2] = std::max(marks[1][0], marks[3][0]);
+    bounds[3] = std::max(marks[2][1], marks[3][1]);
+    return;
+  }
+  const double corners[4][2] = {{0.0, 0.0}, {width, 0.0}, {0.0, height}, {width, height}};
+  for (int i = 0; i < 4; ++i)
+  {
+    marks[i][0] = corners[i][0];
+    marks[i][1] = corners[i][1];
+  }
+  bounds[0] = 0.0;
+  bounds[1] = 0.0;
+  bounds[2] = width;
+  bounds[3] = height;
+}
 
 bool GetScanCutOutputPath(std::string& path)
 {

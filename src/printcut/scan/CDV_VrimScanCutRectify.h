@@ -79,6 +79,12 @@ bool GetScanCutSheetSize(int index, double& width, double& height);
 // A size in inches as the fields show it: times the unit factor, three decimals, C locale.
 std::string FormatScanCutSize(double inches, double unitFactor);
 
+// The page's registration marks after scan-and-cut, in inches (top-left, top-right, bottom-left,
+// bottom-right) and their bounds (left, top, right, bottom): with custom marks the placed points
+// (pixels at `dpi`) divided by `dpi`, otherwise the sheet's corners.
+void ComputeScanCutPageMarks(bool customMarks, const double points[4][2], double dpi, double width, double height,
+                             double marks[4][2], double bounds[4]);
+
 // Where the rectified picture goes: "scancut.jpg" in the program's own private temporary
 // folder. False when that folder cannot be had.
 bool GetScanCutOutputPath(std::string& path);

@@ -221,6 +221,33 @@ TEST(ScanCutOutput, LivesInTheProgramsPrivateTemporaryFolder)
   EXPECT_TRUE(IsInsidePrivateTempRoot(path));
 }
 
+TEST(ScanCutPageMarks, AreThePlacedPointsOrTheSheetCorners)
+{
+  const double points[4][2] = {{36, 72}, {576, 54}, {45, 756}, {585, 738}};
+  double marks[4][2] = {}, bounds[4] = {};
+  ComputeScanCutPageMarks(true, points, 72.0, 8.5, 11.0, marks, bounds);
+  const double expected[4][2] = {{0.5, 1.0}, {8.0, 0.75}, {0.625, 10.5}, {8.125, 10.25}};
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_DOUBLE_EQ(marks[i][0], expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(marks[i][1], expected[i][1]) << i;
+  }
+  EXPECT_DOUBLE_EQ(bounds[0], 0.5);
+  EXPECT_DOUBLE_EQ(bounds[1], 0.75);
+  EXPECT_DOUBLE_EQ(bounds[2], 8.125);
+  EXPECT_DOUBLE_EQ(bounds[3], 10.5);
+
+  ComputeScanCutPageMarks(false, points, 72.0, 8.5, 11.0, marks, bounds);
+  const double corners[4][2] = {{0, 0}, {8.5, 0}, {0, 11}, {8.5, 11}};
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(marks[i][0], corners[i][0]) << i;
+    EXPECT_EQ(marks[i][1], corners[i][1]) << i;
+  }
+  EXPECT_EQ(bounds[2], 8.5);
+  EXPECT_EQ(bounds[3], 11.0);
+}
+
 TEST(ScanCutDetectParams, StartEmptyAndReleaseTheirPictureOnce)
 {
   CDV_VrimScanCutDetectParams params;
