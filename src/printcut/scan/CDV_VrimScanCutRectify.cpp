@@ -17,7 +17,7 @@
 
 namespace {
 
-bool Fail(int* failure, int code)
+bool RectifyFailed(int* failure, int code)
 {
   if (failure != nullptr)
     *failure = code;
@@ -75,24 +75,24 @@ bool CDV_VrimScanCutRectify(const CDV_Image& picture, const CDV_VrimScanCutRecti
   const int bytesPerPixel = picture.GetBitsPerPixel() / 8;
   if (picture.GetPixels() == nullptr || picture.GetWidth() <= 0 || picture.GetHeight() <= 0 ||
       (bytesPerPixel != 3 && bytesPerPixel != 4))
-    return Fail(failure, kVrimScanCutBadPicture);
+    return RectifyFailed(failure, kVrimScanCutBadPicture);
   if (!IsScanCutQuadValid(params.m_corners))
-    return Fail(failure, kVrimScanCutBadCorners);
+    return RectifyFailed(failure, kVrimScanCutBadCorners);
   if (!(params.m_dWidth > 0.0) || !(params.m_dHeight > 0.0) || !(params.m_dDpi > 0.0) ||
       params.m_dWidth > kVrimScanCutMaxSheetInches || params.m_dHeight > kVrimScanCutMaxSheetInches ||
       params.m_dDpi > 1200.0)
-    return Fail(failure, kVrimScanCutBadSize);
+    return RectifyFailed(failure, kVrimScanCutBadSize);
   const int columns = static_cast<int>(params.m_dWidth * params.m_dDpi);
   const int rows = static_cast<int>(params.m_dHeight * params.m_dDpi);
   if (columns <= 0 || rows <= 0 || int64_t(columns) * rows > kVrimScanCutMaxPixels)
-    return Fail(failure, kVrimScanCutBadSize);
+    return RectifyFailed(failure, kVrimScanCutBadSize);
   if (params.m_pOutputPath == nullptr || params.m_pOutputPath->GetPathString().empty())
-    return Fail(failure, kVrimScanCutNoOutput);
+    return RectifyFailed(failure, kVrimScanCutNoOutput);
   try
   {
     const cv::Mat source = CDV_VrimIScanAnalysis::ImageToMat(picture);
     if (source.empty())
-      return Fail(failure, kVrimScanCutBadPicture);
+      return RectifyFailed(failure, kVrimScanCutBadPicture);
     const double (*c)[2] = params.m_corners;
     const cv::Point2f from[4] = {{float(c[0][0]), float(c[0][1])},
                                  {float(c[1][0]), float(c[1][1])},
@@ -104,15 +104,15 @@ bool CDV_VrimScanCutRectify(const CDV_Image& picture, const CDV_VrimScanCutRecti
     cv::warpPerspective(source, result, map, result.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
     std::vector<uint8_t> bytes;
     if (!cv::imencode(".jpg", result, bytes))
-      return Fail(failure, kVrimScanCutWriteFailed);
+      return RectifyFailed(failure, kVrimScanCutWriteFailed);
     CDV_FileReplacement file;
     if (!file.Begin(params.m_pOutputPath->GetPathString()) || !file.Write(bytes.data(), bytes.size()) ||
         !file.Commit(true))
-      return Fail(failure, kVrimScanCutWriteFailed);
+      return RectifyFailed(failure, kVrimScanCutWriteFailed);
   }
   catch (const cv::Exception&)
   {
-    return Fail(failure, kVrimScanCutWriteFailed);
+    return RectifyFailed(failure, kVrimScanCutWriteFailed);
   }
   if (size != nullptr)
   {
