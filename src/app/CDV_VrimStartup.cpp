@@ -26,6 +26,7 @@
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
 #include "app/CDV_VrimTextGlue.h"
+#include "app/CDV_VrimTextWorkspaceGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
@@ -50,6 +51,7 @@
 #include "app/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
 #include "foundation/CDV_SystemHelpers.h"
+#include "foundation/CDV_InternetHttp.h"  // libcurl set-up of the online services
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
@@ -71,6 +73,8 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "printcut/print/CDV_Printer.h"
+#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -127,6 +131,7 @@
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -432,6 +437,10 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
+  // The page printer of each document list.
+  InstallPagePrinter();
+  // The manual print-and-cut wizard, the laser calibration and its editor by family code.
+  InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();
@@ -450,12 +459,14 @@ bool InstallVrimServices()
   RegisterShapeTools();
   RegisterDrawTool();
   RegisterTextTool();
+  RegisterTextLayoutTools();  // the vertical, arched and path text tools
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box
   InstallDigiHooks();  // content-file preview pictures through the media importers
   RegisterTextClasses();  // fonts, glyphs and texts behind the document and project-file hooks
   InstallTextGlue();  // the workspace's text entry and the SVG importer's text runs
+  InstallTextWorkspaceGlue();  // the text windows' workspace and controllers
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
   InstallWorkspaceImporters();
@@ -506,6 +517,8 @@ void RequestApplicationTermination()
 
 int RunVrimApplication(int argc, char** argv)
 {
+  // libcurl's process-wide set-up, before any thread of the program or the toolkit runs.
+  InitCurlGlobal();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);

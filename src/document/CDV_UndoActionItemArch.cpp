@@ -7,6 +7,7 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -17,12 +18,29 @@ namespace {
 // Layout mode of arched texts.
 constexpr int kLayoutArched = 3;
 
+// A number that reads back as the same double, in the C locale: the shortest of 15 to 17
+// significant digits that does.
+std::string RoundTripText(double value)
+{
+    for (int digits = 15; digits < 17; ++digits) {
+        std::string text = DoubleToText(value, digits);
+        if (CStringToDouble(text.c_str()) == value)
+            return text;
+    }
+    return DoubleToText(value, 17);
+}
+
+void WriteExactAttr(CDV_XmlWriter& writer, const char* name, double value)
+{
+    writer.WriteString(" ").WriteString(name).WriteString("=\"").WriteString(RoundTripText(value).c_str()).WriteString("\"");
+}
+
 // One side of the record: <name r="radius" a="angle" p="type" />.
 void WriteSide(CDV_XmlWriter& writer, const char* name, double radius, double angle, int32_t type)
 {
     writer.WriteString("<").WriteString(name);
-    WriteDoubleAttr(writer, "r", radius);
-    WriteDoubleAttr(writer, "a", angle);
+    WriteExactAttr(writer, "r", radius);
+    WriteExactAttr(writer, "a", angle);
     WriteIntAttr(writer, "p", type);
     writer.WriteString(" />\n");
 }

@@ -117,6 +117,7 @@ void CDV_VrimObjectLivarot::AddSubpath(const CDV_VrimSubpath* subpath, bool atBa
 {
     if (!subpath || !m_pKernelPath)
         return;
+    m_bKernelShapeOfPath = false;
     const std::vector<CDV_VrimPathPoint*>& points = subpath->m_vecPoints;
     const size_t n = points.size();
     if (n == 0)
@@ -242,6 +243,13 @@ CDV_VrimPathList* CDV_VrimObjectLivarot::SourcePathList(CDV_VrimObject* source) 
 
 Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
 {
+    bool ofPath = false;
+    return BuildShapeOfPath(source, ofPath);
+}
+
+Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofPath)
+{
+    ofPath = false;
     m_dCurrentOffsetX = 0.0;
     m_dCurrentOffsetY = 0.0;
     if (!source)
@@ -252,6 +260,7 @@ Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
 
     delete m_pKernelPath;
     m_pKernelPath = new LivarotPath();
+    m_bKernelShapeOfPath = false;
     m_pKernelPath->Reset();
     // Blackout styles fill their holes.
     const bool skipInner = IsLivarotBlackoutStyle(source);
@@ -269,6 +278,7 @@ Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
     Shape* raw = PathToRawShape(*m_pKernelPath);
     Shape* clean = CleanedCopy(raw, kFillParity);
     delete raw;
+    ofPath = true;
     return clean;
 }
 
@@ -280,9 +290,11 @@ bool CDV_VrimObjectLivarot::LoadFromObject(CDV_VrimObject* source, int64_t flags
     m_bBaseMode = (flags & kLivarotLoadBasePositions) ? 1 : 0;
     m_vecIdListA = source->m_vecIdListA;
     m_vecIdListB = source->m_vecIdListB;
-    Shape* clean = BuildShape(source);
+    bool ofPath = false;
+    Shape* clean = BuildShapeOfPath(source, ofPath);
     delete m_pKernelShape;
     m_pKernelShape = clean;
+    m_bKernelShapeOfPath = ofPath;
     LivarotPath contours;
     clean->WriteToPath(&contours);
     AppendKernelPath(contours);
@@ -329,6 +341,7 @@ bool CDV_VrimObjectLivarot::SimplifyFrom(CDV_VrimObject* source, double accuracy
             continue;
         delete m_pKernelPath;
         m_pKernelPath = new LivarotPath();
+        m_bKernelShapeOfPath = false;
         AddSubpath(s, m_bBaseMode != 0);
         m_pKernelPath->Flatten(kLivarotSimplifyFlatten);
         m_pKernelPath->FlattenEvenly(accuracy);
@@ -360,18 +373,25 @@ Shape* CDV_VrimObjectLivarot::OffsetAttempts(int joinKind, double distance, bool
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         delete result;
         m_vecOffsetTolerances.push_back(t);
-        if (coarse)
-            m_pKernelPath->Flatten(t);
-        else
-            m_pKernelPath->FlattenWithOrigins(t);
-        Shape* raw = PathToRawShape(*m_pKernelPath);
-        Shape* clean = CleanedCopy(raw, kFillParity);
         Shape* offset = new Shape();
-        offset->OffsetOf(clean, d, join, miter);
+        if (!coarse && attempt == 1 && m_bKernelShapeOfPath && m_pKernelShape) {
+            // The kernel Shape is the cleaned polyline of this very path at this tolerance.
+            offset->OffsetOf(m_pKernelShape, d, join, miter);
+        } else {
+            if (coarse)
+                m_pKernelPath->Flatten(t);
+            else
+                m_pKernelPath->FlattenWithOrigins(t);
+            Shape* raw = PathToRawShape(*m_pKernelPath);
+            Shape* clean = CleanedCopy(raw, kFillParity);
+            delete raw;
+            offset->OffsetOf(clean, d, join, miter);
+            delete clean;
+        }
         result = CleanedCopy(offset, kFillSigned);
-        delete raw;
-        delete clean;
         delete offset;
+        // The sweep leaves behind the points of every edge the fill rule dropped.
+        result->DropUnusedPoints();
         t = static_cast<float>(t + step);
         if (result->PointCount() > 0)
             break;

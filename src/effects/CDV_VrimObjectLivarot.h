@@ -84,6 +84,10 @@ public:
     double m_dBaseOffsetX = 0.0;  // added to base positions; changed only by SetBaseOffset
     double m_dBaseOffsetY = 0.0;
     int64_t m_nLoadFlags = 0;  // the flags of the last LoadFromObject
+    // The kernel Shape is the cleaned polyline of the kernel path at the finest offset
+    // tolerance (set by LoadFromObject, cleared when the path is replaced or added to); the
+    // first offset attempt then starts from it rather than cleaning the same polyline again.
+    bool m_bKernelShapeOfPath = false;
     // The flattening tolerances the last OffsetShape or OffsetShapeCoarse tried, in order.
     std::vector<float> m_vecOffsetTolerances;
 
@@ -92,6 +96,9 @@ private:
     // The path list to read from the source (selector 0xFFFF with load flag 2, else 0).
     CDV_VrimPathList* SourcePathList(CDV_VrimObject* source) const;
     Shape* OffsetAttempts(int joinKind, double distance, bool coarse);
+    // BuildShape; ofPath tells whether the result is the cleaned polyline of a kernel path
+    // built from the source (false for a source without subpaths).
+    Shape* BuildShapeOfPath(CDV_VrimObject* source, bool& ofPath);
 };
 
 // The stepped shadow outline of an object: for a total distance D (the object's shadow size / 100

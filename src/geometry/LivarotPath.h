@@ -368,4 +368,7 @@ private:
     // Narrowing of the buffer to one subpath while refitting: Point(i) reads record
     // m_windowStart + i and PointCount() answers the narrowed count.
     int m_windowStart = 0;
+    // Room for the points and parameters of FitCubic, kept between its many calls.
+    std::vector<LivarotPoint> m_fitPoints;
+    std::vector<double> m_fitParameters;
 };

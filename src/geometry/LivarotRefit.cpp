@@ -113,8 +113,8 @@ bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
         return true;
     }
 
-    std::vector<LivarotPoint> q;
-    std::vector<double> u;
+    std::vector<LivarotPoint>& q = m_fitPoints;
+    std::vector<double>& u = m_fitParameters;
     try {
         q.resize(static_cast<size_t>(m));
         u.resize(static_cast<size_t>(m));

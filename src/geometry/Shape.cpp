@@ -864,6 +864,47 @@ void Shape::OrderEdgesAtPoints()
     SetFlags(kEdgesUnsorted, false);
 }
 
+int Shape::DropUnusedPoints()
+{
+    std::vector<int> renumbered(static_cast<size_t>(m_pointCount), -1);
+    int kept = 0;
+    for (int i = 0; i < m_pointCount; i++)
+    {
+        if (Point(i).TotalDegree() == 0)
+            continue;
+        renumbered[static_cast<size_t>(i)] = kept;
+        if (kept != i)
+        {
+            m_points[static_cast<size_t>(kept)] = m_points[static_cast<size_t>(i)];
+            ForEachPointArray(*this, [i, kept](auto& array) {
+                array[static_cast<size_t>(kept)] = array[static_cast<size_t>(i)];
+            });
+        }
+        kept++;
+    }
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        ShapeEdge& e = Edge(i);
+        if (e.start >= 0)
+            e.start = renumbered[static_cast<size_t>(e.start)];
+        if (e.end >= 0)
+            e.end = renumbered[static_cast<size_t>(e.end)];
+    }
+    int dropped = m_pointCount - kept;
+    m_pointCount = kept;
+    // Without work arrays the records beyond the counts are given back as well.
+    const unsigned work = kHasPointWork | kHasEdgeWork | kHasSweepInput | kHasSweepOutput |
+                          kHasRasterWork | kHasQuickRaster | kHasOrigins | kHasFaceData;
+    if ((m_flags & work) == 0)
+    {
+        m_points.resize(static_cast<size_t>(m_pointCount));
+        m_points.shrink_to_fit();
+        m_edges.resize(static_cast<size_t>(m_edgeCount));
+        m_edges.shrink_to_fit();
+    }
+    return dropped;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Balance, reversal, bounds
 

@@ -272,6 +272,10 @@ public:
     void OrderPointsWithIndex(int first, int last);
     void OrderEdgesAtPoints();
 
+    // Removes the points no edge uses (the others keep their order, so sorted points stay
+    // sorted) and, when no work array is on, frees the records beyond the counts. Answers how
+    // many points went.
+    int DropUnusedPoints();
     bool IsBalanced(bool directed) const;
     void ReverseEdge(int edge);
     void ComputeBounds();
@@ -452,6 +456,9 @@ public:
 private:
     // The sweep shared by BuildClean (b null) and BuildBoolean.
     int RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation);
+    // RunSweep; when its result is not closed, once more with exact squares round the points
+    // (see PointOnEdge).
+    int RunSweepWithFallback(Shape* a, Shape* b, int rule, bool negative, int operation);
     int NewSweepPoint(ShapeSweepRow& row, double x, double y);
     int FinishRow(ShapeSweepRow& row);
     // Processes the row's group of coincident source points at `resultPoint`.
@@ -498,5 +505,6 @@ private:
     int RemoveMergedEdge(int keep, int drop);
 
     std::vector<int> m_scratch;       // merge map of MergeCoincidentPoints
+    bool m_bExactHotPixels = false;   // PointOnEdge tests the exact square (the fallback sweep)
     std::vector<int> m_crossingHeads; // first EdgeCrossing of every edge
 };

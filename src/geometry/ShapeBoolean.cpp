@@ -39,5 +39,5 @@ int Shape::BuildBoolean(Shape* a, Shape* b, int operation)
     }
     if (!a->IsClean() || !b->IsClean())
         return kShapeBadInput;
-    return RunSweep(a, b, -1, false, operation);
+    return RunSweepWithFallback(a, b, -1, false, operation);
 }

@@ -32,7 +32,15 @@ struct ShapeSweepRow
 namespace {
 
 constexpr double kGridStep = 1.0 / 32.0;
+// Half the side of the square around a result point that an edge must cut to pass through the
+// point: a little more than half a grid step, so that edges grazing the square are caught too.
 constexpr double kOnEdgeHalfSide = 0.501 / 32.0;
+// The exact half step. An edge at 45 degrees through one grid point grazes the squares of its
+// two neighbours in the row at their corners; the wider square catches both, and the pieces
+// routed through them can cross the pieces of another edge in the same cell. With the exact
+// square (whose sides lie on multiples of 1/64, so the side tests below are exact) a corner is
+// not a cut.
+constexpr double kExactHalfSide = 0.5 / 32.0;
 
 SweepInput& InputOf(Shape* shape, int edge)
 {
@@ -114,7 +122,23 @@ int Shape::BuildClean(Shape* source, int fillRule, bool negative)
         return kShapeOk;
     if (!source->IsBalanced(true))
         return kShapeBadInput;
-    return RunSweep(source, nullptr, fillRule, negative, -1);
+    return RunSweepWithFallback(source, nullptr, fillRule, negative, -1);
+}
+
+int Shape::RunSweepWithFallback(Shape* a, Shape* b, int rule, bool negative, int operation)
+{
+    m_bExactHotPixels = false;
+    int result = RunSweep(a, b, rule, negative, operation);
+    if (result != kShapeNotClosed)
+        return result;
+    // Pieces routed through grazed squares crossed each other, so the windings could not be
+    // kept consistent: the sweep runs once more with exact squares. The sources are unchanged
+    // apart from their point order, which the sweep sets again.
+    m_bExactHotPixels = true;
+    Clear(0);
+    result = RunSweep(a, b, rule, negative, operation);
+    m_bExactHotPixels = false;
+    return result;
 }
 
 void Shape::PrepareSweepSource()
@@ -165,7 +189,9 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     EnablePointWork(true);
     EnableEdgeWork(true);
     EnableSweepInput(true);
-    EnableSweepOutput(true);
+    // The windings (sweep output) are needed only once the sweep is over: ComputeWindings makes
+    // room for them then, so they do not grow with the result while it is built.
+    EnableSweepOutput(false);
     EnableOrigins(a->HasFlags(kHasOrigins) && (b == nullptr || b->HasFlags(kHasOrigins)));
     // The result holds about as many points and edges as the sources: room for them is made
     // once, rather than by doubling every per-point and per-edge array again and again (each
@@ -263,7 +289,15 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     std::vector<EdgeCrossing>().swap(m_crossings);
     m_crossingCount = 0;
     std::vector<int>().swap(m_crossingHeads);
+    // Neither the sweep's structures nor the sources' work arrays are read from here on: they
+    // go before the windings need their room.
+    ReleaseSweepStructures();
+    a->ReleaseSweepSource();
+    if (b != nullptr)
+        b->ReleaseSweepSource();
     MergeDuplicateEdges();
+    // The merge was the last to move points waiting on an edge.
+    EnableSweepInput(false);
     for (int i = 0; i < m_pointCount; i++)
         Point(i).savedDegree = Point(i).TotalDegree();
     SetFlags(kEdgesUnsorted);
@@ -273,14 +307,9 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     ComputeWindings(true);
     ApplyWindingRule(rule, negative, operation);
 
-    ReleaseSweepStructures();
     EnablePointWork(false);
     EnableEdgeWork(false);
-    EnableSweepInput(false);
     EnableSweepOutput(false);
-    a->ReleaseSweepSource();
-    if (b != nullptr)
-        b->ReleaseSweepSource();
     return FinishBuild();
 }
 
@@ -675,7 +704,7 @@ bool Shape::PointOnEdge(Shape* source, int edge, int point, bool record)
     auto side = [&](double px, double py) {
         return (px - start.gridX) * dy - (py - start.gridY) * dx;
     };
-    const double h = kOnEdgeHalfSide;
+    const double h = m_bExactHotPixels ? kExactHalfSide : kOnEdgeHalfSide;
     double s1 = side(qx + h, qy + h);
     double s2 = side(qx - h, qy - h);
     double s3 = side(qx + h, qy - h);

@@ -30,7 +30,7 @@ const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 const char* const kGlyphTypesOlder[] = {"h", "v", "p", nullptr};
 const char* const kJustify[] = {"l", "c", "r", nullptr};
-const char* const kArchTypes[] = {"ob", "ib", nullptr};
+const char* const kArchTypes[] = {"ob", "ib", "c", nullptr};
 
 // "justx" and "justy" close the number list; only the version-4 form has them.
 bool NumberInForm(const VrimJurnGlyphNumber& n, int form)
@@ -322,7 +322,7 @@ void VrimJurnOldIO::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w) const
         if (mode == 3)
         {
             Next(w, "arch_tp");
-            w.WriteString(WordOf(kArchTypes, 2, tv.archDirection));
+            w.WriteString(WordOf(kArchTypes, 3, tv.archDirection));
             Next(w, "arch_radius");
             w.WriteDouble(tv.archRadius);
             Next(w, "arch_angle");

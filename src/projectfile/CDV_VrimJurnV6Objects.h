@@ -59,9 +59,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* object, co
 bool VrimJurnReadVersionChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& name,
                               const CDV_XmlNode& child);
 
-// The arc direction of an arched text ("arch_tp"): the word version 6 writes ("ob" 0, "ib" 1,
-// empty for 2, which it has no word for), and the direction a word gives when read by the version
-// (version 7 also takes "c" for 2); -1 when the word leaves the direction as it was.
+// The arc direction of an arched text ("arch_tp"): the word every version writes ("ob" 0, "ib" 1,
+// "c" 2, empty for anything else), and the direction a word gives when read (exactly those three
+// words); -1 when the word leaves the direction as it was.
 const char* VrimJurnArchDirectionWord(int direction);
 int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word);
 

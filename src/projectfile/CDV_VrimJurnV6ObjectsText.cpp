@@ -521,8 +521,11 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
             }
         }
     });
-    if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group))
+    if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group)) {
         g->m_dStartLength = startLength;
+        // The text follows its path again from the start length it was written with.
+        g->RebindText(startLength);
+    }
     CopyMatrix(kept, group->m_mtxTransform);
     return true;
 }

@@ -66,16 +66,18 @@ bool VrimJurnReadVersionChild(CDV_VrimJurn& jurn, CDV_VrimObject* object, const 
 
 const char* VrimJurnArchDirectionWord(int direction)
 {
-    return direction == 0 ? "ob" : direction == 1 ? "ib" : "";
+    return direction == 0 ? "ob" : direction == 1 ? "ib" : direction == 2 ? "c" : "";
 }
 
 int VrimJurnParseArchDirection(const CDV_VrimJurn& jurn, const std::string& word)
 {
+    (void)jurn;
     if (word == "ob")
         return 0;
     if (word == "ib")
         return 1;
-    if (word == "c" && dynamic_cast<const CDV_VrimJurnV7*>(&jurn))
+    // Every version reads the type-2 word, so that such a text keeps its type.
+    if (word == "c")
         return 2;
     return -1;
 }

@@ -22,6 +22,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimObjectGroupTextArch.h"
 #include "text/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
@@ -303,7 +304,13 @@ CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction)
     CDV_VrimFont font = style.GetFont();
     if (font.GetKind() == 0)
         font.SetDefaultSystemFont();
-    const int type = direction == kVrimTextLayoutVertical ? kVrimGlyphVertical : kVrimGlyphHorizontal;
+    int type = kVrimGlyphHorizontal;
+    if (direction == kVrimTextLayoutVertical)
+        type = kVrimGlyphVertical;
+    else if (direction == kVrimTextLayoutOnPath)
+        type = kVrimGlyphOnPath;
+    else if (direction == kVrimTextLayoutArched)
+        type = kVrimGlyphArched;
     return NewGlyph(static_cast<uint16_t>(code), font, &style, style.GetSize(), type);
 }
 
@@ -323,8 +330,20 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         text->UpdateNameFromContent();
         return true;
     }
-    CDV_VrimObjectGroupText* text = glyph->m_nGlyphType == kVrimGlyphVertical ? new CDV_VrimObjectGroupTextVertical()
-                                                                                 : new CDV_VrimObjectGroupText();
+    CDV_VrimObjectGroupText* text = nullptr;
+    if (glyph->m_nGlyphType == kVrimGlyphVertical)
+        text = new CDV_VrimObjectGroupTextVertical();
+    else if (glyph->m_nGlyphType == kVrimGlyphArched)
+        // A new arched text takes the type and radius last chosen in the arched-text tool.
+        text = new CDV_VrimObjectGroupTextArch(CDV_VrimObjectGroupTextArch::GetToolArchType(),
+                                               CDV_VrimObjectGroupTextArch::GetToolRadius());
+    else {
+        // Text on a path starts on its path (the path text tool makes it); typed elsewhere a
+        // glyph of that kind starts a straight text.
+        if (glyph->m_nGlyphType == kVrimGlyphOnPath)
+            glyph->m_nGlyphType = kVrimGlyphHorizontal;
+        text = new CDV_VrimObjectGroupText();
+    }
     text->TypeGlyph(glyph, nullptr);
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();

@@ -1,4 +1,5 @@
 #include "text/CDV_VrimTextRegistration.h"
+#include "text/CDV_VrimTextLayoutRegistration.h"
 
 #include <string>
 
@@ -60,4 +61,6 @@ void RegisterTextClasses()
     RegisterGlyphClass();
     // Texts: kind 8, the text elements, typing on the page, the selection's and undo's text operations.
     RegisterTextObjectClasses();
+    // Texts on a path and arched texts.
+    RegisterTextLayoutClasses();
 }

@@ -41,15 +41,9 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.setPattern",
     "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
     "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
-    // TextHooks: texts on a path and arched texts are not built yet.
-    "TextHooks.getGlyphArcAngle",
-    "TextHooks.setLayoutValue", "TextHooks.setPathObject", "TextHooks.setPathOffset",
-    "TextHooks.getPathOffset", "TextHooks.getGlyphPathOffset", "TextHooks.rebuildOnPath", "TextHooks.getArchRadius", "TextHooks.setArchStartAngle",
-    "TextHooks.layoutAlongArc",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
-    // ObjectHooks: text on a path, generators, previews and the SVG writer model are not built yet.
-    "ObjectHooks.relinkTextOnPath", "ObjectHooks.relayoutTextOnPath",
+    // ObjectHooks: generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.drawPathPreview",
     // CutJobHooks: rhinestone fills are not built yet.
     "CutJobHooks.getRhinestoneStones",
@@ -58,10 +52,10 @@ const std::set<std::string>& WaitingForTheirOwner()
     "TilingHooks.chopPageToRect",
     // LineFillHooks: the shape union of the path utilities is not built yet.
     "LineFillHooks.combineShapes",
-    // DocumentHooks: fill rebuilding (generators), printers, shape files, template
-    // data sources and tools are not built yet.
-    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer", "DocumentHooks.newPrinter",
-    "DocumentHooks.deletePrinter", "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
+    // DocumentHooks: fill rebuilding (generators), shape files, template data sources and tools
+    // are not built yet.
+    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
+    "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
     "DocumentHooks.reapplyDataSource",
     // ConvertHooks: rhinestones are not built yet.
@@ -69,11 +63,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     // ImageHooks: the content key is not built yet.
     "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
-    // SelectionTextOperations: arched texts are not built yet.
-    "SelectionTextOperations.getArchType", "SelectionTextOperations.setArchType",
-    "SelectionTextOperations.setArchMode", "SelectionTextOperations.getArchAngle",
-    "SelectionTextOperations.setArchAngle", "SelectionTextOperations.setArchRadius",
-    "SelectionTextOperations.applyArchProperties", "SelectionTextOperations.getArchToolRadius",
   };
   return s_waiting;
 }

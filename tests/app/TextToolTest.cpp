@@ -11,17 +11,21 @@
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_String.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimObjectGroupTextArch.h"
+#include "text/CDV_VrimObjectGroupTextPath.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimControlMat.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -327,4 +331,48 @@ TEST(TextToolKinds, TextModesMapToTheirTools)
   EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(2), 21);
   EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(3), 22);
   EXPECT_EQ(CDV_VrimToolUI_Text::EmptySpaceCursorOfTool(4), 23);
+}
+
+TEST_F(TextTool, TheArchedToolStartsAnArchedTextAtThePress)
+{
+  m_owner.SelectTool(kDV_ToolTextArch, 0);
+  ASSERT_NE(dynamic_cast<CDV_VrimToolUI_TextArch*>(Tool()), nullptr);
+  EXPECT_FALSE(Press(3.0, 3.0));
+  Type("ab");
+  auto* text = dynamic_cast<CDV_VrimObjectGroupTextArch*>(Edited());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(Characters(), "ab");
+  EXPECT_EQ(text->GetRadius(), CDV_VrimObjectGroupTextArch::GetToolRadius());
+  EXPECT_EQ(text->GetArchType(), 0);
+  // Centred over the top of the circle: the first glyph leans left, the second right.
+  EXPECT_GT(text->GetGlyphAt(0)->m_dPathAngle, 0.0);
+  EXPECT_LT(text->GetGlyphAt(1)->m_dPathAngle, 0.0);
+}
+
+TEST_F(TextTool, ThePathToolPutsTypedTextOnTheShape)
+{
+  auto* shape = new CDV_VrimObjectShape();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{96, 96, 480, 288});
+  shape->RecomputeBoundsFromPaths();
+  Page()->GetRoot()->AddChild(shape);
+  m_owner.SelectTool(kDV_ToolTextPath, 0);
+  ASSERT_NE(dynamic_cast<CDV_VrimToolUI_TextPath*>(Tool()), nullptr);
+  EXPECT_FALSE(Press(2.0, 1.0));
+  Type("Hi");
+  auto* text = dynamic_cast<CDV_VrimObjectGroupTextPath*>(Edited());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(Characters(), "Hi");
+  EXPECT_EQ(text->GetParent()->m_nKind, kVrimKindTextOnPath);
+  EXPECT_NEAR(text->GetPathOffset(), 96.0, 1e-3);
+  // The first glyph starts on the top edge where the press was.
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  text->GetGlyphAt(0)->GetHiliteBox()->GetLeftEdge(&x1, &y1, &x2, &y2);
+  EXPECT_NEAR(x1, 192.0, 1e-6);
+  EXPECT_NEAR(y1 + text->GetGlyphAt(0)->m_dAscent * 96.0, 96.0, 1e-6);
+  // Undo takes the group away again and leaves the shape.
+  m_pDocument->m_pUndoManager->Undo();
+  m_pDocument->m_pUndoManager->Undo();
+  m_pDocument->m_pUndoManager->Undo();
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->m_nKind, kVrimKindShape);
 }

@@ -199,6 +199,20 @@ TEST_F(UndoArchItemTest, RecordHasFourLinesWithTheSettingsBeforeAndAtWriting)
     EXPECT_TRUE(m_applied.empty());
 }
 
+TEST_F(UndoArchItemTest, RadiusAndAngleAreWrittenSoThatTheyReadBackExactly)
+{
+    // Six significant digits would lose both; the record keeps every bit, in the C locale.
+    CDV_UndoAction_Vrim* action = Record(m_text, {1.0 / 3.0, 123.456789012, 0});
+    const std::string records = ItemRecords(action);
+    EXPECT_NE(records.find("<attr1 r=\"0.3333333333333333\" a=\"123.456789012\" p=\"0\" />"), std::string::npos)
+        << records;
+    CDV_UndoActionItem_Vrim_EditTextArchProperties item(nullptr);
+    ASSERT_TRUE(ReadRecord(m_fakes.Dir(), records, item));
+    EXPECT_EQ(item.m_dRadiusAfter, 1.0 / 3.0);
+    EXPECT_EQ(item.m_dAngleAfter, 123.456789012);
+    EXPECT_EQ(item.m_dAngleBefore, 12.75);
+}
+
 TEST_F(UndoArchItemTest, ItemWithoutTextWritesNothing)
 {
     CDV_UndoAction_Vrim* action = NewAction();

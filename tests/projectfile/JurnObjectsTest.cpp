@@ -1067,11 +1067,13 @@ TEST_F(JurnObjects, TextAndGlyphValues)
     EXPECT_DOUBLE_EQ(g->values.glyphMatrix[6], -3);
     EXPECT_EQ(g->values.glyphType, 3);
 
-    // Direction 2 has no version-6 word; "c" is read by version 7 only.
+    // Direction 2 is written "c" and read back by every version.
     arch.values.archDirection = 2;
-    EXPECT_NE(m_h.Write(&arch).find("arch_tp=\"\""), std::string::npos);
+    EXPECT_NE(m_h.Write(&arch).find("arch_tp=\"c\""), std::string::npos);
     auto c = m_h.ReadElement("<group_text_arch arch_tp=\"c\" justify=\"C\"><glyph /></group_text_arch>");
-    EXPECT_EQ(static_cast<FakeText*>(c->GetChild(0))->values.archDirection, 0);
+    EXPECT_EQ(static_cast<FakeText*>(c->GetChild(0))->values.archDirection, 2);
+    auto unknown = m_h.ReadElement("<group_text_arch arch_tp=\"cx\"><glyph /></group_text_arch>");
+    EXPECT_EQ(static_cast<FakeText*>(unknown->GetChild(0))->values.archDirection, 0);
     EXPECT_EQ(static_cast<FakeText*>(c->GetChild(0))->values.justify, 0);
 
     // A glyph without "em" gets 1024; without "fixsm" the fixed state stays.

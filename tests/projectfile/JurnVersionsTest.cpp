@@ -214,14 +214,16 @@ TEST_F(Versions, VersionSevenReadsRotateOrigins)
     auto folder = Read(v7, "<group_folder><rotate_origin t=\"rm\" /><objects /></group_folder>");
     EXPECT_EQ(folder->m_nHandleMode, 5);
 
-    // The arc direction "c" is version 7's; version 6 writes direction 2 empty.
+    // The arc direction "c" is written and read by every version.
     EXPECT_EQ(VrimJurnParseArchDirection(v7, "c"), 2);
-    EXPECT_EQ(VrimJurnParseArchDirection(v6, "c"), -1);
+    EXPECT_EQ(VrimJurnParseArchDirection(v6, "c"), 2);
+    EXPECT_EQ(VrimJurnParseArchDirection(v6, "co"), -1);
     EXPECT_EQ(VrimJurnParseArchDirection(v6, "ib"), 1);
     EXPECT_EQ(VrimJurnParseArchDirection(v6, "OB"), -1);
     EXPECT_STREQ(VrimJurnArchDirectionWord(0), "ob");
     EXPECT_STREQ(VrimJurnArchDirectionWord(1), "ib");
-    EXPECT_STREQ(VrimJurnArchDirectionWord(2), "");
+    EXPECT_STREQ(VrimJurnArchDirectionWord(2), "c");
+    EXPECT_STREQ(VrimJurnArchDirectionWord(3), "");
 }
 
 TEST_F(Versions, FrontEndsChooseVersionsFiveAndSeven)

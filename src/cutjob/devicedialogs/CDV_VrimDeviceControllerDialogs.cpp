@@ -101,8 +101,8 @@ bool CDV_VrimHpglControllerDialogBase::OnInitDialog()
 {
   AttachControl(kVrimTagJogPad, &m_controlBladeMover);
   m_controlBladeMover.SetPositionCallback(
-      [](int64_t* x, int64_t* y, uint64_t code, void* user) {
-        static_cast<CDV_VrimHpglControllerDialogBase*>(user)->OnBladePosition(*x, *y, code);
+      [](int64_t* x, int64_t* y, uint64_t flags, void* user) {
+        static_cast<CDV_VrimHpglControllerDialogBase*>(user)->OnBladePosition(*x, *y, flags);
       },
       this);
   AttachControl(kVrimTagPosition, &m_staticPosition);

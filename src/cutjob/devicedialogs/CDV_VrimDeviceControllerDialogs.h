@@ -34,8 +34,9 @@ inline constexpr uint64_t kVrimPadJogRight = 0x4;
 inline constexpr uint64_t kVrimPadJogUp = 0x8;
 inline constexpr uint64_t kVrimPadJogDown = 0x10;
 
-// The jog pads of the device dialogs (mode 1: the centre reports to the callback; 2: it reports
-// the position and Return confirms).
+// The jog pads of the device dialogs (centre-key mode 0 arrows only, 1 cut key, 2 OK key, 3 the
+// arrows report to the owner; PressOk reports the device's last position with the flags 1 unless
+// the mode is 0).
 using CDV_VrimJogPad = CDV_VrimControlBladeMover;
 
 // The id of the keep-alive timer of the controller dialogs, and its interval.

@@ -24,7 +24,7 @@ bool CDV_VrimControlBladeMover::OnInit()
 {
   int64_t width = 0, height = 0;
   GetClientSize(width, height);
-  m_Canvas.Create(std::max<int64_t>(width, 1), std::max<int64_t>(height, 1), 1);
+  m_Canvas.Create(std::max<int64_t>(width, 1), std::max<int64_t>(height, 1), 7);
   m_Canvas.FillAll(0xFFFFFFFFu);
   m_nZeroX = m_nZeroY = 0;
   Setup();
@@ -129,7 +129,7 @@ void CDV_VrimControlBladeMoverImagePad::Setup()
   GetDrawSize(m_nSide, m_nPadWidth, m_nPadHeight);
   m_nPressed = m_nLastPressed = kVrimPadPartNone;
   m_nCentreMode = kVrimPadCentreNone;
-  m_Bitmap.Create(m_nPadWidth, m_nPadHeight, 1);
+  m_Bitmap.Create(m_nPadWidth, m_nPadHeight, 7);
   LoadImages();
   Compose();
 }

@@ -144,6 +144,7 @@ public:
   int64_t GetCentreMode() const { return m_nCentreMode; }
   int64_t GetPadMode() const { return m_nCentreMode; }
   bool IsActive() const { return m_bActive; }
+  bool IsPadOn() const { return m_bActive; }
   uint64_t GetModifierWord() const { return m_nModifiers; }
   int64_t GetPadWidth() const { return m_nPadWidth; }
   int64_t GetPadHeight() const { return m_nPadHeight; }

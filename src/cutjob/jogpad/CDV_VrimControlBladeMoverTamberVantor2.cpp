@@ -33,7 +33,7 @@ void CDV_VrimControlBladeMoverTamberVantor2::OnResize()
     return;
   m_nPadWidth = width;
   m_nPadHeight = height;
-  m_Bitmap.Create(width, height, 1);
+  m_Bitmap.Create(width, height, 7);
   LoadImages();
 }
 

@@ -1044,3 +1044,19 @@ int64_t CDV_VrimCutSettingsMaterialControls4::SetUnits(int64_t unit)
 }
 
 int64_t CDV_VrimCutSettingsMaterialControls4::GetSelectedTool() { return m_dropTool.GetCurSel(); }
+
+void CDV_VrimCutSettingsMaterialControls4::AttachOptionalRows(uint64_t capA)
+{
+  if (capA & kVrimCapA_Quality)
+    AttachQualityList();
+  if (capA & kVrimCapA_Passes)
+    AttachPassesList();
+  if (capA & kVrimCapA_OffsetField)
+    AttachBladeOffsetField();
+  if (capA & kVrimCapA_OffsetList)
+    AttachBladeOffsetList();
+  if (capA & kVrimCapA_OvercutField)
+    AttachOvercutField();
+  if (capA & kVrimCapA_OvercutList)
+    AttachOvercutList();
+}

@@ -256,6 +256,9 @@ public:
   void SetPressureRange(int64_t minimum, int64_t maximum) { m_nPressureMin = minimum; m_nPressureMax = maximum; }
   bool IsAttached() const { return m_bAttached != 0; }
   CDV_VrimCutter* GetCutter() const { return m_pCutter; }
+  // Windows that show the group on its own: the quality, passes, blade-offset and overcut rows
+  // that capability word A names, in that order.
+  void AttachOptionalRows(uint64_t capA);
   // The group's document and the window that holds the group.
   CDV_VrimDocument* GetDocument() const { return m_pDocument; }
   CDV_Dialog* GetHostDialog() const { return m_pDialog; }

@@ -1,11 +1,11 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
-#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()

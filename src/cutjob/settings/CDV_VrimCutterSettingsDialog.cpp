@@ -29,6 +29,12 @@ constexpr int kTitleValue = 10001;
 constexpr int kNoMarksString = 10021;
 constexpr int kJobCodeTitle = 1521;
 
+// Input kinds of the edit fields.
+constexpr int64_t kSignedDigits = 3;
+constexpr int64_t kDigitsOnly = 4;
+constexpr int64_t kSignedDecimal = 5;
+constexpr int64_t kDigitsAndPoint = 6;
+
 const int64_t kBauds[] = {4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
 // The layout table: the mask bit, the entry's text, the mark type (-1: none), in list order.
@@ -188,6 +194,11 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("cMbc"), &m_checkJobCode, Has(w, kVrimOldJobCode)},
       {T("eMbc"), &m_editJobCode, Has(m_nWord2, kVrimOld2JobCodeText)},
       {T("cSst"), &m_checkSegmentSections, Has(m_nWord2, kVrimOld2SegmentSections)},
+      {T("sUni"), &m_captionScale, Has(w, kVrimOldScale)},
+      {T("sBlO"), &m_captionBladeOffset, Has(w, kVrimOldBladeOffset)},
+      {T("sCms"), &m_captionCommSpeed, Has(w, kVrimOldCommSpeed)},
+      {T("sScL"), &m_captionScoring, Has(w, kVrimOldScoring)},
+      {T("sLzL"), &m_captionPreview, Has(w, kVrimOldPreviewSpeed)},
       {T("bDef"), &m_buttonDefaults, true},
   };
   for (const Binding& b : bindings)
@@ -255,6 +266,15 @@ bool CDV_VrimCutterSettingsDialog::InitControls()
     m_pCutter->GetSpeedRange(low, high);
   m_sliderPreview.SetRange(low, high, false);
   m_sliderMove.SetRange(low, high, false);
+  // What typing accepts: digits and a point; with a minus; digits and a minus; digits only.
+  for (CDV_ControlEditBox* field : {&m_editScaleX, &m_editScaleY, &m_editMarkOffset, &m_editMarkSize, &m_editMarkThick,
+                                    &m_editJogNormal, &m_editJogFast, &m_editSegmentX, &m_editSegmentY,
+                                    &m_editMarginLeft, &m_editMarginTop, &m_editMarginBottom})
+    field->SetDisplayOption(kDigitsAndPoint);
+  for (CDV_ControlEditBox* field : {&m_editBladeX, &m_editBladeY, &m_editToolX, &m_editToolY})
+    field->SetDisplayOption(kSignedDecimal);
+  m_editSensitivity.SetDisplayOption(kSignedDigits);
+  m_editSurface.SetDisplayOption(kDigitsOnly);
   m_editSensitivity.SetRange(-24, 24, 1);
   m_editSurface.SetRange(1, 670, 1);
   // The display unit of the length fields follows the document.
@@ -822,6 +842,8 @@ bool CDV_VrimCutterSettingsDialog_Vzk::InitControls()
 {
   const bool ok = CDV_VrimCutterSettingsDialog::InitControls();
   CDV_VrimRegMarksBase* marks = GetMarks();
+  if (Has(m_nWord2, kVrimOld2JobCodeText))
+    m_editJobCode.SetDisplayOption(kDigitsOnly);
   if (Has(m_nWord2, kVrimOld2JobCodeText) && marks != nullptr)
   {
     CDV_String title;

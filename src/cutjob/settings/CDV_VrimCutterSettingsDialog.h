@@ -120,6 +120,8 @@ public:
       m_staticJogNormal, m_staticJogFast, m_staticMoveSpeed, m_staticSegmentX, m_staticStep, m_staticToolX,
       m_staticToolY, m_staticSensitivity, m_staticSegmentY, m_staticSurface, m_staticMarginLeft, m_staticMarginRight,
       m_staticMarginTop, m_staticMarginBottom;
+  // Captions of rows whose own controls have no caption of their own.
+  CDV_ControlStaticText m_captionScale, m_captionBladeOffset, m_captionCommSpeed, m_captionScoring, m_captionPreview;
   CDV_ControlGroupBox m_boxMarks, m_boxJog;
   CDV_ControlSlider m_sliderScoring, m_sliderPreview, m_sliderMove;
   CDV_ControlCheckBox m_checkSimpleSpeed, m_checkMoveSpeed, m_checkSegmentX, m_checkSegmentY, m_checkJobCode,

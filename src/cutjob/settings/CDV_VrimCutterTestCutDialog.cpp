@@ -58,18 +58,7 @@ bool CDV_VrimCutterTestCutDialog::InitControls()
   const uint64_t capA = cutter ? cutter->GetCapabilities() : 0;
   if (capA & kVrimCapA_Holder)
     AttachHolderControls();
-  if (capA & kVrimCapA_Quality)
-    AttachQualityList();
-  if (capA & kVrimCapA_Passes)
-    AttachPassesList();
-  if (capA & kVrimCapA_OffsetField)
-    AttachBladeOffsetField();
-  if (capA & kVrimCapA_OffsetList)
-    AttachBladeOffsetList();
-  if (capA & kVrimCapA_OvercutField)
-    AttachOvercutField();
-  if (capA & kVrimCapA_OvercutList)
-    AttachOvercutList();
+  AttachOptionalRows(capA);
   return ok;
 }
 

@@ -62,24 +62,13 @@ bool CDV_VrimEditMaterialPresetDialog::AttachControls()
   CDV_VrimCutSettingsMaterialControls4::AttachControls();
   // The optional rows by the cutter's capability word.
   const uint64_t capA = GetCapabilitiesA();
-  if (capA & kVrimCapA_Quality)
-    AttachQualityList();
-  if (capA & kVrimCapA_Passes)
-    AttachPassesList();
   if (capA & kVrimCapA_Holder)
   {
     AttachHolderControls();
     m_dropHolderOption.Enable(false);
     m_checkPenOption.Show(false);
   }
-  if (capA & kVrimCapA_OffsetField)
-    AttachBladeOffsetField();
-  if (capA & kVrimCapA_OffsetList)
-    AttachBladeOffsetList();
-  if (capA & kVrimCapA_OvercutField)
-    AttachOvercutField();
-  if (capA & kVrimCapA_OvercutList)
-    AttachOvercutList();
+  AttachOptionalRows(capA);
   return true;
 }
 

@@ -35,7 +35,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 }  // namespace
 
 bool RunChildProcess(const std::vector<std::string>& arguments, std::string* output,
-                     size_t outputLimit)
+                     size_t outputLimit, int* exitStatus)
 {
   if (arguments.empty() || arguments[0].empty())
     return false;
@@ -79,6 +79,8 @@ bool RunChildProcess(const std::vector<std::string>& arguments, std::string* out
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  if (exitStatus)
+    *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   // A program that could not be executed ends with 127 from the spawn helper.
   return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
 }

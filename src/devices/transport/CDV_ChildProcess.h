@@ -8,6 +8,7 @@
 
 // Runs `arguments` (the first is the program) and waits for it to end. With `output` the
 // child's standard output is collected there (at most `outputLimit` bytes kept, the rest read
-// and dropped). False when the child could not be started; the exit status is not judged.
+// and dropped). False when the child could not be started; the exit status is not judged, but
+// with `exitStatus` it is stored there (the exit code, or 128 + the signal that ended it).
 bool RunChildProcess(const std::vector<std::string>& arguments, std::string* output = nullptr,
-                     size_t outputLimit = 1 << 20);
+                     size_t outputLimit = 1 << 20, int* exitStatus = nullptr);

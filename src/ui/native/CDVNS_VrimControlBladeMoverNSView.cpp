@@ -14,6 +14,7 @@
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 
 CDVNS_VrimControlBladeMoverNSView::CDVNS_VrimControlBladeMoverNSView(QWidget* parent) : QWidget(parent)
 {
@@ -29,17 +30,27 @@ CDV_JogPadViewEvents* CDVNS_VrimControlBladeMoverNSView::Events() const
 
 uint32_t CDVNS_VrimControlBladeMoverNSView::KeyCharacter(int key, const QString& text)
 {
-  switch (key)
+  return CDVNS_VrimMatNSView::KeyCharacter(key, text);
+}
+
+bool CDVNS_VrimControlBladeMoverNSView::PassMouse(QMouseEvent* event, MouseKind kind)
+{
+  CDV_JogPadViewEvents* events = Events();
+  if (events == nullptr || event->button() != Qt::LeftButton)
+    return false;
+  int64_t x = 0, y = 0;
+  CDVNS_CustomDrawnView::EventPoint(event, x, y);
+  switch (kind)
   {
-    case Qt::Key_Up: return 0xF700;
-    case Qt::Key_Down: return 0xF701;
-    case Qt::Key_Left: return 0xF702;
-    case Qt::Key_Right: return 0xF703;
-    case Qt::Key_Return: return 13;
-    case Qt::Key_Enter: return 3;
-    default: break;
+    case MouseKind::Press:
+      setFocus(Qt::MouseFocusReason);
+      events->OnMouseDown(x, y);
+      break;
+    case MouseKind::DoubleClick: events->OnDoubleClick(x, y); break;
+    case MouseKind::Release: events->OnMouseUp(x, y, CDVNS_CustomDrawnView::EventFlags(event)); break;
   }
-  return text.size() == 1 ? text.at(0).unicode() : 0;
+  event->accept();
+  return true;
 }
 
 void CDVNS_VrimControlBladeMoverNSView::paintEvent(QPaintEvent* event)
@@ -54,45 +65,20 @@ void CDVNS_VrimControlBladeMoverNSView::paintEvent(QPaintEvent* event)
 
 void CDVNS_VrimControlBladeMoverNSView::mousePressEvent(QMouseEvent* event)
 {
-  CDV_JogPadViewEvents* events = Events();
-  if (events == nullptr || event->button() != Qt::LeftButton)
-  {
+  if (!PassMouse(event, MouseKind::Press))
     QWidget::mousePressEvent(event);
-    return;
-  }
-  setFocus(Qt::MouseFocusReason);
-  int64_t x = 0, y = 0;
-  CDVNS_CustomDrawnView::EventPoint(event, x, y);
-  events->OnMouseDown(x, y);
-  event->accept();
 }
 
 void CDVNS_VrimControlBladeMoverNSView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-  CDV_JogPadViewEvents* events = Events();
-  if (events == nullptr || event->button() != Qt::LeftButton)
-  {
+  if (!PassMouse(event, MouseKind::DoubleClick))
     QWidget::mouseDoubleClickEvent(event);
-    return;
-  }
-  int64_t x = 0, y = 0;
-  CDVNS_CustomDrawnView::EventPoint(event, x, y);
-  events->OnDoubleClick(x, y);
-  event->accept();
 }
 
 void CDVNS_VrimControlBladeMoverNSView::mouseReleaseEvent(QMouseEvent* event)
 {
-  CDV_JogPadViewEvents* events = Events();
-  if (events == nullptr || event->button() != Qt::LeftButton)
-  {
+  if (!PassMouse(event, MouseKind::Release))
     QWidget::mouseReleaseEvent(event);
-    return;
-  }
-  int64_t x = 0, y = 0;
-  CDVNS_CustomDrawnView::EventPoint(event, x, y);
-  events->OnMouseUp(x, y, CDVNS_CustomDrawnView::EventFlags(event));
-  event->accept();
 }
 
 void CDVNS_VrimControlBladeMoverNSView::keyPressEvent(QKeyEvent* event)
@@ -180,7 +166,7 @@ void CDVNS_VrimControlBladeMoverNSView::TakeFreeFocus()
 
 namespace {
 
-// The pad's peer: hiding the pad collapses it, the window taking the size its layout wants.
+// The pad's peer: hiding the pad collapses it.
 class CDVNS_VrimControlBladeMoverNSViewControl_Impl : public CDVNS_CustomViewControl_Impl
 {
 public:
@@ -189,7 +175,9 @@ public:
   {
     CDVNS_CustomViewControl_Impl::Show(show);
     QWidget* view = AsWidget(GetView());
-    if (!show && view != nullptr && view->window() != view)
+    // A window on screen shrinks to what its layout wants; one not yet shown lays itself out
+    // without the pad when it opens.
+    if (!show && view != nullptr && view->window() != view && view->window()->isVisible())
       view->window()->adjustSize();
   }
 };

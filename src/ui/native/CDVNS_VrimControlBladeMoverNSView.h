@@ -21,7 +21,8 @@ public:
   explicit CDVNS_VrimControlBladeMoverNSView(QWidget* parent = nullptr);
   ~CDVNS_VrimControlBladeMoverNSView() override;
 
-  // The key-table character of a Qt key (0 when the key has none and its text is not one unit).
+  // The key-table character of a Qt key (the mat view's table; 0 when the key has none and its
+  // text is not one unit).
   static uint32_t KeyCharacter(int key, const QString& text);
 
 protected:
@@ -39,6 +40,14 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  enum class MouseKind
+  {
+    Press,
+    DoubleClick,
+    Release
+  };
+  // Hands a left-button event to the pad; false when there is no pad or another button.
+  bool PassMouse(QMouseEvent* event, MouseKind kind);
   CDV_JogPadViewEvents* Events() const;
   void TakeFreeFocus();
 };

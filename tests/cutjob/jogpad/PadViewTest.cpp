@@ -2,6 +2,7 @@
 // presses, the view takes the pad's size, and hiding the view ends a press in progress.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -12,6 +13,7 @@
 #include "JogPadTestSupport.h"
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor2.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "ui/native/CDVNS_Native.h"
@@ -128,4 +130,36 @@ TEST(JogPadView, HidingThePadMidPressSendsTheStop)
   EXPECT_FALSE(view->isEnabled());
   SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
   EXPECT_EQ(device.m_Capture.m_vWrites.size(), 3u);
+}
+
+TEST(JogPadView, TheViewShowsTheComposedPicture)
+{
+  FakeKeyboard keys;
+  CDVNS_VrimControlBladeMoverNSView view;
+  CDV_VrimControlBladeMoverHpgl pad(nullptr, nullptr, 160);
+  pad.WrapNative(AsNativeView(&view));
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  pad.SetCentreMode(kVrimPadCentreOk);
+  const QImage picture = view.grab().toImage();
+  ASSERT_EQ(picture.width(), 160);
+  // The background in the corner, the "ok" centre, an arrow of the face.
+  EXPECT_EQ(picture.pixel(kCornerX, kCornerY) & 0xFFFFFFu, 0xDAD8C5u);
+  EXPECT_EQ(picture.pixel(kCentreX, kCentreY) & 0xFFFFFFu, 0x34A050u);
+  EXPECT_EQ(picture.pixel(kUpX, kUpY) & 0xFFFFFFu, 0x60606Cu);
+}
+
+TEST(JogPadView, TheVantor2PadFollowsItsViewsSize)
+{
+  FakeKeyboard keys;
+  CDVNS_VrimControlBladeMoverNSView view;
+  CDV_VrimControlBladeMoverTamberVantor2 pad(nullptr, nullptr, nullptr, 160);
+  pad.WrapNative(AsNativeView(&view));
+  pad.Init(DV_FourCC("uDir"), nullptr, 0);
+  EXPECT_EQ(pad.GetPadWidth(), 160);
+  view.resize(128, 128);
+  pad.Refresh();
+  EXPECT_EQ(pad.GetPadWidth(), 128);
+  EXPECT_EQ(pad.GetImage(CDV_VrimControlBladeMoverImagePad::kImageUp).GetWidth(), 128);
+  // The up arrow of the 128-point pad hits.
+  EXPECT_EQ(pad.HitTest(64, 24), kVrimPadPartUp);
 }

@@ -522,3 +522,23 @@ TEST_F(CutRunner, ConfirmedNetworkJobIsSentAndEndsItsOwnRun)
 }
 
 }  // namespace
+
+TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsReported)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
+                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  for (int32_t family : {118, 119})
+  {
+    m_Cutter.m_nCompanyId = family;
+    Runner().InstallFamilyHooks(&m_Cutter);
+    m_Workspace.m_vDialogs.clear();
+    m_Workspace.m_nDialogCode = -1;
+    testing::internal::CaptureStderr();
+    Runner().RunStep(CDV_VrimCutUI::kStepSettings);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutterSettingsWindowController 2948"}))
+        << family;
+    EXPECT_NE(said.find("\"CDVNS_VrimCutterSettingsWindowController\" could not be shown"), std::string::npos) << said;
+  }
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
+}

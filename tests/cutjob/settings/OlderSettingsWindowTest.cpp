@@ -3,6 +3,7 @@
 // cancel puts back (record and mark set).
 #include <QtWidgets/QWidget>
 
+#include <filesystem>
 #include <type_traits>
 
 #include "CutWindowTestSupport.h"
@@ -23,6 +24,17 @@ std::string Text(CDV_ControlEditBox& field)
 class OlderSettingsWindow : public CutWindowFixture
 {
 protected:
+  // OK makes the cutter save its preferences: into the test's folder.
+  void SetUp() override
+  {
+    CutWindowFixture::SetUp();
+    SetCutterPrefsFolder(CDV_Path(m_Dir.Str()));
+  }
+  void TearDown() override
+  {
+    SetCutterPrefsFolder(CDV_Path());
+    CutWindowFixture::TearDown();
+  }
   devtest::TestSettings& Settings() { return m_Cutter.m_Settings; }
   CDV_VrimRegMarksBase& Marks() { return m_Cutter.m_Settings.m_Marks; }
   // Runs the window with the words; the action runs inside it and must end it.
@@ -50,7 +62,8 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
   std::map<std::string, bool> shown;
   std::string inch, hpgl, mm;
   const int64_t code = RunWindow(kVrimOldScale, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw"})
+    for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw", "sUni",
+                            "sBlO", "sScL"})
       shown[tag] = Shown(tag);
     inch = Text(d.m_editScaleX);
     d.m_dropUnits.SetCurSel(2);
@@ -64,7 +77,8 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
   EXPECT_EQ(Code(code), "not!");
   EXPECT_EQ(shown, (std::map<std::string, bool>{{"mUni", true}, {"eRsx", true}, {"eRsy", true}, {"bDef", true},
                                                 {"mBrt", false}, {"sMkx", false}, {"mP2m", false}, {"eBlX", false},
-                                                {"sJog", false}, {"eTox", false}, {"bFrw", false}}));
+                                                {"sJog", false}, {"eTox", false}, {"bFrw", false}, {"sUni", true},
+                                                {"sBlO", false}, {"sScL", false}}));
   EXPECT_EQ(inch, "1.000");
   EXPECT_EQ(hpgl, "1016");
   EXPECT_EQ(mm, "25.400");
@@ -314,4 +328,27 @@ TEST_F(OlderSettingsWindow, TheFirmwareButtonOnlyOpensTheFirmwareWindow)
   EXPECT_EQ(Code(code), "not!");
   EXPECT_TRUE(opened);
   EXPECT_TRUE(m_Cutter.m_vWrites.empty());
+}
+
+TEST_F(OlderSettingsWindow, OkSavesTheCuttersPreferencesAndCancelDoesNot)
+{
+  const std::string file = m_Dir.Str() + "/Test Cutter.dat";
+  RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("not!")->click(); });
+  EXPECT_FALSE(std::filesystem::exists(file));
+  RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("ok  ")->click(); });
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
+{
+  std::vector<int64_t> kinds;
+  RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
+      kVrimOldScale | kVrimOldBladeOffset | kVrimOldSensitivity | kVrimOldSurfaceHeight | kVrimOldMarks,
+      kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
+        for (CDV_ControlEditBox* field : {&d.m_editScaleX, &d.m_editMarkSize, &d.m_editBladeX, &d.m_editSensitivity,
+                                          &d.m_editSurface, &d.m_editJobCode})
+          kinds.push_back(field->GetDisplayOption());
+        Button("not!")->click();
+      });
+  EXPECT_EQ(kinds, (std::vector<int64_t>{6, 6, 5, 3, 4, 4}));
 }

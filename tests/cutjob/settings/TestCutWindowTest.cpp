@@ -35,6 +35,22 @@ protected:
     m_nSpeedBefore = Tool()->m_nSpeed;
   }
   CDV_VrimCutterSettingsToolData* Tool() { return m_Cutter.m_Settings.GetCutTool(0); }
+  // Runs the window: the speed slider moves to its other end, "bCut" sends the test cut (the
+  // tool's speed then goes to `speedAtCut`), then the button closes the window.
+  int64_t CutThenClose(CDV_VrimCutterTestCutDialog& dialog, const char* close, int64_t& speedAtCut)
+  {
+    return uitest::RunModal(
+        [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
+        [&] {
+          auto* slider = qobject_cast<QSlider*>(Tagged("slSp"));
+          ASSERT_NE(slider, nullptr);
+          slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+          dialog.CDV_VrimCutSettingsMaterialControls4::OnCommand(kVrimTagSpeedSlider);
+          Button("bCut")->click();
+          speedAtCut = Tool()->m_nSpeed;
+          Button(close)->click();
+        });
+  }
 
   TestCutDevice m_TestDevice{&m_Cutter, nullptr};
   int64_t m_nSpeedBefore = 0;
@@ -46,18 +62,7 @@ TEST_F(TestCutWindow, CancelAfterATestCutPutsTheValuesBack)
 {
   CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, &m_TestDevice);
   int64_t speedAtCut = -1;
-  const int64_t code = uitest::RunModal(
-      [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
-      [&] {
-        auto* slider = qobject_cast<QSlider*>(Tagged("slSp"));
-        ASSERT_NE(slider, nullptr);
-        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
-        dialog.CDV_VrimCutSettingsMaterialControls4::OnCommand(kVrimTagSpeedSlider);
-        Button("bCut")->click();
-        speedAtCut = Tool()->m_nSpeed;
-        Button("not!")->click();
-      });
-  EXPECT_EQ(Code(code), "not!");
+  EXPECT_EQ(Code(CutThenClose(dialog, "not!", speedAtCut)), "not!");
   EXPECT_EQ(m_TestDevice.m_nTestCuts, 1);
   EXPECT_NE(speedAtCut, m_nSpeedBefore);
   EXPECT_EQ(Tool()->m_nSpeed, m_nSpeedBefore);
@@ -68,18 +73,7 @@ TEST_F(TestCutWindow, OkAfterATestCutKeepsTheNewestValues)
   int64_t speedAtCut = -1;
   {
     CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, &m_TestDevice);
-    const int64_t code = uitest::RunModal(
-        [&] { return dialog.DoModal(GetAppInstance(), kVrimTestCutWindowClass, nullptr, kVrimTestCutDialogId, nullptr); },
-        [&] {
-          auto* slider = qobject_cast<QSlider*>(Tagged("slSp"));
-          ASSERT_NE(slider, nullptr);
-          slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
-          dialog.CDV_VrimCutSettingsMaterialControls4::OnCommand(kVrimTagSpeedSlider);
-          Button("bCut")->click();
-          speedAtCut = Tool()->m_nSpeed;
-          Button("ok  ")->click();
-        });
-    EXPECT_EQ(Code(code), "ok  ");
+    EXPECT_EQ(Code(CutThenClose(dialog, "ok  ", speedAtCut)), "ok  ");
   }
   EXPECT_EQ(m_TestDevice.m_nTestCuts, 1);
   EXPECT_NE(speedAtCut, m_nSpeedBefore);

@@ -1,0 +1,374 @@
+#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
+
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "document/CDV_VrimDocument.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+
+double LaserX()
+{
+  return static_cast<double>(g_nLaserOffsetX.load());
+}
+
+double LaserY()
+{
+  return static_cast<double>(g_nLaserOffsetY.load());
+}
+
+int64_t ModelPosition(CDV_VrimCutter* cutter)
+{
+  return cutter != nullptr ? cutter->m_nSubModelIndex : 0;
+}
+
+bool InRange(int32_t family, int32_t low, int32_t high)
+{
+  return family >= low && family <= high;
+}
+
+// The families with another wizard or none.
+bool HasNoManualWizard(int32_t family)
+{
+  static const int32_t kSingles[] = {2,  6,  19, 23,  27,  29,  33,  46,  47,  62,  65,  66,  69,
+                                     70, 73, 75, 76, 79, 100, 132, 133, 138, 141, 143};
+  if (family < 1 || family > 144)
+    return true;
+  for (int32_t single : kSingles)
+    if (family == single)
+      return true;
+  return InRange(family, 40, 43) || InRange(family, 84, 86) || InRange(family, 106, 120) ||
+         InRange(family, 123, 125);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ Westvale
+
+void CDV_VrimWestvalePrint2CutDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
+{
+  switch (ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter())) {
+    case 1: case 2: case 6: case 9: case 10: case 11:
+      outX = x;
+      outY = y;
+      return;
+    default:
+      CDV_VrimHpglPrint2CutDialog::ToolToMarkPosition(x, y, outX, outY);
+  }
+}
+
+void CDV_VrimWestvalePrint2CutDialog::EndWizard(int64_t code)
+{
+  if (m_pDevice != nullptr) {
+    if (IsDeviceJobBegun()) {
+      const bool keepPosition = code == kDV_EndOK && ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter()) == 9;
+      m_pDevice->Finish(keepPosition ? 2 : 1);
+      m_bDeviceJob = 0;
+    }
+    m_pDevice->Close();
+  }
+  EndDialog(code);
+}
+
+CDV_VrimRheinsternPrint2CutDialog::CDV_VrimRheinsternPrint2CutDialog(CDV_VrimCutWorkspace* owner,
+                                                                     CDV_VrimDocument* document,
+                                                                     CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
+                                                                     CDV_VrimPrint2CutMarks* marks)
+    : CDV_VrimHpglPrint2CutDialog(owner, document, jobs, device, marks)
+{
+  SetSpeedRange(1, 9);
+  SetPressureRange(1, 6);
+}
+
+// ------------------------------------------------------------------------------ Gazelle
+
+void CDV_VrimGazellePrint2CutDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
+{
+  outX = x + LaserX();
+  outY = y - LaserY();
+}
+
+void CDV_VrimGazellePrint2CutDialog::EndWizard(int64_t code)
+{
+  if (m_pCamera != nullptr)
+    m_pCamera->StopCamera();
+  if (m_pDevice != nullptr) {
+    if (IsDeviceJobBegun()) {
+      m_pDevice->Finish(1);
+      m_bDeviceJob = 0;
+    }
+    m_pDevice->Close();
+  }
+  EndDialog(code);
+}
+
+// ------------------------------------------------------------------------------ laser right of the blade
+
+CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+                                                                 CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
+                                                                 CDV_VrimPrint2CutMarks* marks)
+    : CDV_VrimHpglPrint2CutDialog(owner, document, jobs, device, marks)
+{
+  m_nCapA = kVrimWizardOptionsKeepAlive;
+}
+
+void CDV_VrimTerrakPrint2CutSpDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
+{
+  outX = x - LaserX();
+  outY = y + LaserY();
+}
+
+void CDV_VrimSilverBulletPrint2CutSpDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
+{
+  if (ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter()) == 1) {
+    outX = x + LaserX();
+    outY = y + LaserY();
+    return;
+  }
+  CDV_VrimTerrakPrint2CutSpDialog::ToolToMarkPosition(x, y, outX, outY);
+}
+
+CDV_VrimKnkPrint2CutSpDialog::CDV_VrimKnkPrint2CutSpDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+                                                           CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
+                                                           CDV_VrimPrint2CutMarks* marks)
+    : CDV_VrimTerrakPrint2CutSpDialog(owner, document, jobs, device, marks)
+{
+  // The keep-alive bit stays as the settings' keep-alive flag set it.
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  m_nCapA = kVrimWizardOptionsPlain | (settings != nullptr && settings->m_nKeepAlive == 1 ? kVrimWizardKeepAlive : 0);
+}
+
+CDV_VrimPlotterGenericPrint2CutDialog::CDV_VrimPlotterGenericPrint2CutDialog(CDV_VrimCutWorkspace* owner,
+                                                                             CDV_VrimDocument* document,
+                                                                             CDV_VrimCutJobList* jobs,
+                                                                             CDV_VrimDevice* device,
+                                                                             CDV_VrimPrint2CutMarks* marks)
+    : CDV_VrimHpglPrint2CutDialog(owner, document, jobs, device, marks)
+{
+  m_nCapA = kVrimWizardOptionsKeepAlive;
+}
+
+// ------------------------------------------------------------------------------ Janome, AmCoZa
+
+bool CDV_VrimHpglPrint2CutForwardOnlyDialog::OnInitControls()
+{
+  if (GetMarkType() == kVrimMarkType3tbr && GetRegistrationKind() != 2) {
+    ShowMessage(kVrimStringMarkTypeRefused);
+    EndWizard(kDV_EndCancel);
+    return true;
+  }
+  return CDV_VrimHpglPrint2CutDialog::OnInitControls();
+}
+
+void CDV_VrimJanomePrint2CutDialog::MatToMachine(double x, double y, bool toMat, double& a, double& b)
+{
+  const double w = DesignToDeviceX(GetPageRotation().m_dWidth * 96.0);
+  const double h = DesignToDeviceX(GetPageRotation().m_dHeight * 96.0);
+  CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
+  const int kind = cutter != nullptr ? cutter->GetOriginKind() : 0;
+  const bool vertical = m_pDocument == nullptr || m_pDocument->m_nOrientation == kVrimOrientationVertical;
+  if (vertical && kind == 2) {
+    a = toMat ? y : w - y;
+    b = toMat ? w - x : x;
+  } else if (vertical) {
+    a = y;
+    b = x;
+  } else if (kind == 2) {
+    a = w - x;
+    b = h - y;
+  } else {
+    a = x;
+    b = h - y;
+  }
+}
+
+void CDV_VrimJanomePrint2CutDialog::SetPage(int page)
+{
+  if (page != 1 || m_pMarks == nullptr) {
+    CDV_VrimHpglPrint2CutDialog::SetPage(page);
+    return;
+  }
+  m_nPage = page;
+  ShowHintPage("regmarkTL");
+  m_buttonPrevious.Enable(true);
+  m_buttonNext.Enable(true);
+  const TDV_Print2CutPoint& tl = m_pMarks->m_expected[MarkIndex(kVrimMarkTL)];
+  double a = 0.0, b = 0.0;
+  MatToMachine(tl.x, tl.y, false, a, b);
+  MoveToolTo(a, b);
+  m_buttonNext.SetTextFromStringId(kVrimStringNext);
+  GetJogPad().SetPadMode(2);
+  GetJogPad().EnablePad(true);
+}
+
+void CDV_VrimAmCoZaPrint2CutDialog::SetHintFolder()
+{
+  SetHelpFolder("amcoza", "PrintCut_VSmart");
+}
+
+void CDV_VrimAmCoZaPrint2CutDialog::PauseAfterMove(uint64_t milliseconds)
+{
+  CDV_VrimDevice::SleepMs(milliseconds);
+}
+
+void CDV_VrimAmCoZaPrint2CutDialog::SetPage(int page)
+{
+  static const char* const kPages[] = {"intro", "regmarkTL", "regmarkTR", "regmarkBL", "regmarkBR"};
+  if (page <= 0 || page > 4 || m_pMarks == nullptr) {
+    CDV_VrimHpglPrint2CutDialog::SetPage(page);
+    return;
+  }
+  m_nPage = page;
+  ShowHintPage(kPages[page]);
+  const TDV_Print2CutPoint* e = m_pMarks->m_expected;
+  const TDV_Print2CutPoint* m = m_pMarks->m_measured;
+  const TDV_Print2CutPoint& eTL = e[MarkIndex(kVrimMarkTL)];
+  const TDV_Print2CutPoint& eTR = e[MarkIndex(kVrimMarkTR)];
+  const TDV_Print2CutPoint& eBL = e[MarkIndex(kVrimMarkBL)];
+  const TDV_Print2CutPoint& eBR = e[MarkIndex(kVrimMarkBR)];
+  const TDV_Print2CutPoint& mTL = m[MarkIndex(kVrimMarkTL)];
+  const TDV_Print2CutPoint& mTR = m[MarkIndex(kVrimMarkTR)];
+  const bool vertical = m_pDocument == nullptr || m_pDocument->m_nOrientation == kVrimOrientationVertical;
+  CDV_VrimJogPad& pad = GetJogPad();
+  double a = 0.0, b = 0.0;
+  if (page == 1) {
+    // The buttons wait while the blade travels.
+    m_buttonPrevious.Enable(false);
+    m_buttonNext.Enable(false);
+    double w = 0.0, h = 0.0;
+    if (m_pDocument != nullptr)
+      m_pDocument->GetOrientedMatSize(&w, &h);
+    const TDV_Print2CutPoint p =
+        vertical ? TDV_Print2CutPoint{DesignToDeviceX(96.0 * w) - eBR.x + eTL.x, DesignToDeviceY(96.0 * h) - eBR.y + eTL.y}
+                 : TDV_Print2CutPoint{DesignToDeviceX(96.0 * w) - (eBR.x - eTL.x), eTL.y - eTR.y};
+    MatToMachine(p.x, p.y, false, a, b);
+    if (m_pDevice != nullptr)
+      m_pDevice->MoveToPosition(static_cast<int64_t>(a), static_cast<int64_t>(b));
+    PauseAfterMove(2000);
+    m_buttonNext.SetTextFromStringId(kVrimStringNext);
+    pad.EnablePad(true);
+    pad.SetPadMode(2);
+    m_buttonPrevious.Enable(true);
+    m_buttonNext.Enable(true);
+    return;
+  }
+  TDV_Print2CutPoint p;
+  if (page == 2)
+    p = vertical ? TDV_Print2CutPoint{eTR.x - eTL.x + mTL.x, mTL.y} : TDV_Print2CutPoint{mTL.x, mTL.y - (eTL.y - eTR.y)};
+  else
+    p = vertical ? TDV_Print2CutPoint{mTR.x, mTR.y - (eTR.y - eBL.y)} : TDV_Print2CutPoint{eBR.x - eTL.x + mTR.x, mTR.y};
+  MatToMachine(p.x, p.y, false, a, b);
+  MoveToolTo(a, b);
+  m_buttonPrevious.Enable(true);
+  m_buttonNext.Enable(true);
+  m_buttonNext.SetTextFromStringId(page == 4 ? kVrimStringCut : kVrimStringNext);
+  pad.SetPadMode(page == 4 ? 1 : 2);
+}
+
+void CDV_VrimAmCoZaPrint2CutDialog::SetMarkTopLeft(double x, double y)
+{
+  StoreMark(kVrimMarkTL, x, y, &m_staticRegMark1);
+}
+
+void CDV_VrimAmCoZaPrint2CutDialog::SetMarkBottomRight(double x, double y)
+{
+  const bool ownMarks = GetRegistrationKind() == 2;
+  StoreMark(kVrimMarkBR, x, y, ownMarks ? nullptr : m_pLastMarkText);
+  if (ownMarks || m_pRegMarks == nullptr || m_pMarks == nullptr)
+    return;
+  DeriveBottomLeft();
+  const TDV_Print2CutPoint* m = m_pMarks->m_measured;
+  const int32_t type = GetMarkType();
+  if (type == kVrimMarkType3t)
+    m_pRegMarks->SetMeasuredTR(m[1].x, m[1].y);
+  else if (type == kVrimMarkType3b)
+    m_pRegMarks->SetMeasuredBL(m[2].x, m[2].y);
+  m_pRegMarks->SetMeasuredTL(m[0].x, m[0].y);
+  m_pRegMarks->SetMeasuredBR(m[3].x, m[3].y);
+  m_pRegMarks->ComputeCorrection(m_pDocument);
+}
+
+// ------------------------------------------------------------------------------ factories
+
+const char* GetHpglPrint2CutClassName(int32_t family)
+{
+  switch (family) {
+    case 3: return "CDV_VrimAmCoZaPrint2CutDialog";
+    case 14: return "CDV_VrimBlackCatPrint2CutSpDialog";
+    case 17: case 39: case 45: case 49: case 50: case 67: case 82: case 83: return "CDV_VrimTerrakPrint2CutSpDialog";
+    case 38: return "CDV_VrimGazellePrint2CutDialog";
+    case 58: return "CDV_VrimJanomePrint2CutDialog";
+    case 64: return "CDV_VrimKnkPrint2CutSpDialog";
+    case 98: return "CDV_VrimRheinsternPrint2CutDialog";
+    case 121: return "CDV_VrimSilverBulletPrint2CutSpDialog";
+    case 131: return "CDV_VrimWestvalePrint2CutDialog";
+    default: break;
+  }
+  return HasNoManualWizard(family) ? nullptr : "CDV_VrimPlotterGenericPrint2CutDialog";
+}
+
+CDV_VrimHpglPrint2CutDialog* CreateHpglPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* o, CDV_VrimDocument* d,
+                                                       CDV_VrimCutJobList* j, CDV_VrimDevice* v,
+                                                       CDV_VrimPrint2CutMarks* m)
+{
+  switch (family) {
+    case 3: return new CDV_VrimAmCoZaPrint2CutDialog(o, d, j, v, m);
+    case 14: return new CDV_VrimBlackCatPrint2CutSpDialog(o, d, j, v, m);
+    case 17: case 39: case 45: case 49: case 50: case 67: case 82: case 83:
+      return new CDV_VrimTerrakPrint2CutSpDialog(o, d, j, v, m);
+    case 38: return new CDV_VrimGazellePrint2CutDialog(o, d, j, v, m);
+    case 58: return new CDV_VrimJanomePrint2CutDialog(o, d, j, v, m);
+    case 64: return new CDV_VrimKnkPrint2CutSpDialog(o, d, j, v, m);
+    case 98: return new CDV_VrimRheinsternPrint2CutDialog(o, d, j, v, m);
+    case 121: return new CDV_VrimSilverBulletPrint2CutSpDialog(o, d, j, v, m);
+    case 131: return new CDV_VrimWestvalePrint2CutDialog(o, d, j, v, m);
+    default: break;
+  }
+  return HasNoManualWizard(family) ? nullptr : new CDV_VrimPlotterGenericPrint2CutDialog(o, d, j, v, m);
+}
+
+namespace {
+
+CDV_Dialog* MakeManualWizard(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_VrimHpglPrint2CutDialog* wizard = CreateHpglPrint2CutDialog(
+      request.m_nFamily, request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice,
+      request.m_pPrintState);
+  if (wizard != nullptr)
+    wizard->m_pCutUI = request.m_pRunner;
+  return wizard;
+}
+
+CDV_Dialog* MakeCalibration(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(request.m_nFamily, request.m_pWorkspace,
+                                                                  request.m_pDevice);
+  if (dialog != nullptr)
+    dialog->m_pCutUI = request.m_pRunner;
+  return dialog;
+}
+
+CDV_Dialog* MakeCalibrationEditor(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_VrimHpglCalibrateEditDialog* dialog = CreateHpglCalibrateEditDialog(
+      request.m_nFamily, request.m_pWorkspace, request.m_pCutter, request.m_pDevice, request.m_pDocument);
+  dialog->m_pCutUI = request.m_pRunner;
+  return dialog;
+}
+
+}  // namespace
+
+bool InstallHpglBrandDialogs()
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut, MakeManualWizard);
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Calibrate, MakeCalibration);
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CalibrateEdit, MakeCalibrationEditor);
+  return DeclareHpglCalibrateControllers();
+}

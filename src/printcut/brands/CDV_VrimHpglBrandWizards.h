@@ -1,0 +1,129 @@
+// The brand variants of the manual print-and-cut wizard (where the laser sits, how jobs end,
+// speed and pressure ranges, material options) and the factory that chooses one by the
+// cutter's family code.
+#pragma once
+
+#include <cstdint>
+
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+
+// The material options of the wizards with the keep-alive, the software speed check and the
+// material group data and commands.
+inline constexpr uint64_t kVrimWizardOptionsKeepAlive = 0x08001040;
+inline constexpr uint64_t kVrimWizardOptionsPlain = 0x1040;
+
+#define VRIM_P2C_CONSTRUCTOR(Class)                                                                                  \
+  Class(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, \
+        CDV_VrimPrint2CutMarks* marks)
+
+// Speed 1..9 and pressure 1..6 instead of the cutter's ranges.
+class CDV_VrimRheinsternPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimRheinsternPrint2CutDialog);
+};
+
+class CDV_VrimWestvalePrint2CutDialog : public CDV_VrimRheinsternPrint2CutDialog
+{
+public:
+  using CDV_VrimRheinsternPrint2CutDialog::CDV_VrimRheinsternPrint2CutDialog;
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+  // Every code finishes the device (keeping the position as the saved point for the model at
+  // position 9 after OK, else home first) and closes it.
+  void EndWizard(int64_t code) override;
+};
+
+class CDV_VrimGazellePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+  void EndWizard(int64_t code) override;
+};
+
+// (x − Lx, y + Ly) with the keep-alive options.
+class CDV_VrimTerrakPrint2CutSpDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimTerrakPrint2CutSpDialog);
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+};
+
+class CDV_VrimBlackCatPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
+};
+
+class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
+  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
+};
+
+class CDV_VrimKnkPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimKnkPrint2CutSpDialog);
+};
+
+class CDV_VrimPlotterGenericPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  VRIM_P2C_CONSTRUCTOR(CDV_VrimPlotterGenericPrint2CutDialog);
+};
+
+// The wizards whose pages have no reverse order: the "3tbr" layout would end after its first mark
+// without a correction, so it is refused when the wizard opens, as unsupported layouts are.
+class CDV_VrimHpglPrint2CutForwardOnlyDialog : public CDV_VrimHpglPrint2CutDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
+  bool OnInitControls() override;
+};
+
+class CDV_VrimJanomePrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutForwardOnlyDialog::CDV_VrimHpglPrint2CutForwardOnlyDialog;
+  // By the cutter's origin kind k: vertical mat, k = 2: to the mat (y, W − x), back (W − y, x);
+  // vertical, other k: (y, x); horizontal, k = 2: (W − x, H − y); horizontal, other k: (x, H − y);
+  // W and H the mat's sides in device units.
+  void MatToMachine(double x, double y, bool toMat, double& a, double& b) override;
+  // Page 1 goes to the expected top-left mark itself; the other pages as the base.
+  void SetPage(int page) override;
+};
+
+class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
+{
+public:
+  using CDV_VrimHpglPrint2CutForwardOnlyDialog::CDV_VrimHpglPrint2CutForwardOnlyDialog;
+  // "Hints/amcoza/PrintCut_VSmart".
+  void SetHintFolder() override;
+  // The marks are predicted from the mat and the marks measured so far (see the source).
+  void SetPage(int page) override;
+  // Stores TL only.
+  void SetMarkTopLeft(double x, double y) override;
+  // Stores BR and, unless the page has four marks of its own, derives BL and hands the marks to
+  // the mark set: TR for "3t", BL for "3b", then TL and BR, then the correction.
+  void SetMarkBottomRight(double x, double y) override;
+
+protected:
+  // The pause after the blade reached the predicted top-left mark.
+  virtual void PauseAfterMove(uint64_t milliseconds);
+};
+
+#undef VRIM_P2C_CONSTRUCTOR
+
+// The manual wizard of a family (null for the families with another wizard or none); the caller
+// owns it.
+CDV_VrimHpglPrint2CutDialog* CreateHpglPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner,
+                                                       CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                       CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
+// The class the factory makes for a family, or null.
+const char* GetHpglPrint2CutClassName(int32_t family);
+
+// Registers the factories of the manual wizard, the calibration wizard and the offset editor
+// with the cut runner; whether the window classes were declared.
+bool InstallHpglBrandDialogs();

@@ -1,0 +1,286 @@
+#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+
+#include <cstdlib>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+
+namespace {
+
+bool InRange(int32_t family, int32_t low, int32_t high)
+{
+  return family >= low && family <= high;
+}
+
+// The families without a manual calibration wizard.
+bool HasNoCalibration(int32_t family)
+{
+  static const int32_t kSingles[] = {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143};
+  if (family < 1 || family > 144)
+    return true;
+  for (int32_t single : kSingles)
+    if (family == single)
+      return true;
+  return InRange(family, 39, 43) || InRange(family, 75, 77) || InRange(family, 84, 86) ||
+         InRange(family, 106, 120) || InRange(family, 122, 125) || InRange(family, 132, 135);
+}
+
+}  // namespace
+
+int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
+{
+  return device != nullptr && device->m_pCutter != nullptr ? device->m_pCutter->m_nSubModelIndex : 0;
+}
+
+// ------------------------------------------------------------------------------ blade back
+
+CDV_VrimBladeBackCalibrateDialog::CDV_VrimBladeBackCalibrateDialog(CDV_VrimCutWorkspace* workspace,
+                                                                   CDV_VrimDevice* device, bool keepAlive,
+                                                                   bool absolute)
+    : CDV_VrimHpglCalibrateDialog(workspace, device), m_bKeepAlive(keepAlive), m_bAbsolute(absolute)
+{
+}
+
+bool CDV_VrimBladeBackCalibrateDialog::StartDevice()
+{
+  CDV_VrimHpglCalibrateDialog::StartDevice();
+  if (m_bKeepAlive)
+    StartKeepAlive();
+  return true;
+}
+
+void CDV_VrimBladeBackCalibrateDialog::OnKeepAliveTick()
+{
+  if (m_bKeepAlive && m_pDevice != nullptr)
+    m_pDevice->SendCommandTerminator();
+}
+
+void CDV_VrimBladeBackCalibrateDialog::MoveForLaserPage()
+{
+  if (m_pDevice != nullptr)
+    m_pDevice->MoveToPosition(m_bladePosition.x, m_bladePosition.y);
+}
+
+void CDV_VrimBladeBackCalibrateDialog::StoreLaserOffset()
+{
+  if (m_pDevice == nullptr)
+    return;
+  int64_t x = m_pDevice->m_nHeadX - m_pDevice->m_nCrossOffsetX - m_referencePosition.x;
+  int64_t y = m_pDevice->m_nHeadY - m_pDevice->m_nCrossOffsetY - m_referencePosition.y;
+  if (m_bAbsolute) {
+    x = std::llabs(x);
+    y = std::llabs(y);
+  }
+  StoreOffset(x, y);
+}
+
+// ------------------------------------------------------------------------------ Rheinstern
+
+void CDV_VrimRheinsternCalibrateDialog::OnLeaveMoveBlade()
+{
+  EndJobInPlace();
+}
+
+void CDV_VrimRheinsternCalibrateDialog::OnLeaveMoveLaser()
+{
+  EndJobInPlace();
+}
+
+void CDV_VrimRheinsternCalibrateDialog::StoreLaserOffset()
+{
+  if (m_pDevice != nullptr)
+    StoreOffset(m_pDevice->m_nHeadX, m_pDevice->m_nHeadY);
+}
+
+// ------------------------------------------------------------------------------ Westvale
+
+void CDV_VrimWestvaleCalibrateDialog::ShowIntroHint()
+{
+  ShowHintPage(GetCalibrationModelPosition(m_pDevice) == 9 ? "intro_westvaletc" : "intro");
+}
+
+void CDV_VrimWestvaleCalibrateDialog::OnLeaveMoveBlade()
+{
+  const int64_t position = GetCalibrationModelPosition(m_pDevice);
+  if (position != 8 && !(position >= 10 && position <= 13))
+    EndJobInPlace();
+}
+
+void CDV_VrimWestvaleCalibrateDialog::OnLeaveMoveLaser()
+{
+  EndJobInPlace();
+}
+
+void CDV_VrimWestvaleCalibrateDialog::StoreLaserOffset()
+{
+  if (m_pDevice == nullptr)
+    return;
+  const int64_t px = m_pDevice->m_nHeadX, py = m_pDevice->m_nHeadY;
+  const int64_t cx = m_pDevice->m_nCrossOffsetX, cy = m_pDevice->m_nCrossOffsetY;
+  const int64_t rx = m_referencePosition.x, ry = m_referencePosition.y;
+  int64_t x = 0, y = 0;
+  switch (GetCalibrationModelPosition(m_pDevice)) {
+    case 1: x = px, y = py; break;
+    case 2:
+    case 6: x = px - cx - rx, y = py - cy - ry; break;
+    case 9: x = px - cx, y = py - cy; break;
+    case 10:
+    case 11: x = px - rx, y = py - ry; break;
+    default: x = px - cx - rx + g_nLaserOffsetX.load(), y = py - cy - ry + g_nLaserOffsetY.load(); break;
+  }
+  StoreOffset(x, y);
+}
+
+// ------------------------------------------------------------------------------ Janome
+
+void CDV_VrimJanomeCalibrateDialog::PauseAfterJob(uint64_t milliseconds)
+{
+  CDV_VrimDevice::SleepMs(milliseconds);
+}
+
+bool CDV_VrimJanomeCalibrateDialog::DrawCrossAtBlade()
+{
+  if (!CDV_VrimHpglCalibrateDialog::DrawCrossAtBlade())
+    return false;
+  m_shift.x += m_pDevice->m_nHeadX;
+  m_shift.y += m_pDevice->m_nHeadY;
+  EndJobInPlace();
+  PauseAfterJob(1000);
+  return true;
+}
+
+void CDV_VrimJanomeCalibrateDialog::StoreLaserOffset()
+{
+  if (m_pDevice != nullptr)
+    StoreOffset(m_pDevice->m_nHeadX - m_referencePosition.x,
+                m_pDevice->m_nHeadY - m_referencePosition.y);
+}
+
+void CDV_VrimJanomeCalibrateDialog::EndCalibration(int64_t code)
+{
+  if (m_pDevice != nullptr && m_bDeviceStarted) {
+    if (IsDeviceJobBegun()) {
+      m_pDevice->MoveToPosition(-m_shift.x, -m_shift.y);
+      m_pDevice->Finish(0);
+    }
+    m_pDevice->Close();
+  }
+  m_bDeviceJob = 0;
+  m_bDeviceStarted = false;
+  EndDialog(code);
+}
+
+// ------------------------------------------------------------------------------ KNK Zing Orbit
+
+void CDV_VrimKnkOrbitCalibrateDialog::SetHintFolder()
+{
+  SetHelpFolder("knkzingorbit", "Calibrate");
+}
+
+void CDV_VrimKnkOrbitCalibrateDialog::ShowIntroHint()
+{
+  ShowHintPage("intro_knkorbit");
+}
+
+void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveBladeHint()
+{
+  ShowHintPage("moveblade_knkorbit");
+}
+
+bool CDV_VrimKnkOrbitCalibrateDialog::DrawCrossAtBlade()
+{
+  if (m_pDevice == nullptr)
+    return false;
+  if (!m_pDevice->DrawCross()) {
+    ReportCrossFailure();
+    return false;
+  }
+  return true;
+}
+
+void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveLaserPage()
+{
+  StartDevice();
+  ShowLaserPageControls("movelaser_knkorbit");
+  m_controlBladeMover.EnablePad(false);
+}
+
+bool CDV_VrimKnkOrbitCalibrateDialog::ReadStoredOffset(TDV_CalibratePoint& offset)
+{
+  return ReadKnkOrbitStoredOffset(m_pDevice, offset);
+}
+
+void CDV_VrimKnkOrbitCalibrateDialog::StoreLaserOffset()
+{
+  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  if (settings == nullptr)
+    return;
+  settings->m_nLaserOffsetX = 0;
+  settings->m_nLaserOffsetY = 0;
+  auto* orbit = dynamic_cast<CDV_VrimCutterSettings_KnkOrbit*>(settings);
+  if (orbit == nullptr)
+    return;
+  orbit->m_ZeroOffset.m_bCalibrated = false;
+  TDV_CalibratePoint offset;
+  if (ReadStoredOffset(offset)) {
+    orbit->m_ZeroOffset.m_nCalX = offset.x;
+    orbit->m_ZeroOffset.m_nCalY = offset.y;
+    orbit->m_ZeroOffset.m_nCalXA = offset.x;
+    orbit->m_ZeroOffset.m_nCalYA = offset.y;
+  }
+}
+
+// ------------------------------------------------------------------------------ factories
+
+const char* GetHpglCalibrateClassName(int32_t family)
+{
+  switch (family) {
+    case 3: return "CDV_VrimAmCoZaCalibrateDialog";
+    case 14: return "CDV_VrimBlackCatCalibrateDialog";
+    case 38: return "CDV_VrimGazelleCalibrateDialog";
+    case 45: case 49: case 50: case 64: case 65: case 67: case 82: case 83: return "CDV_VrimTerrakCalibrateDialog";
+    case 58: return "CDV_VrimJanomeCalibrateDialog";
+    case 66: return "CDV_VrimKnkOrbitCalibrateDialog";
+    case 98: return "CDV_VrimRheinsternCalibrateDialog";
+    case 121: return "CDV_VrimSilverBulletCalibrateDialog";
+    case 131: return "CDV_VrimWestvaleCalibrateDialog";
+    default: break;
+  }
+  return HasNoCalibration(family) ? nullptr : "CDV_VrimPlotterGenericCalibrateDialog";
+}
+
+CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
+{
+  switch (family) {
+    case 3: return new CDV_VrimAmCoZaCalibrateDialog(w, d);
+    case 14: return new CDV_VrimBlackCatCalibrateDialog(w, d);
+    case 38: return new CDV_VrimGazelleCalibrateDialog(w, d);
+    case 45: case 49: case 50: case 64: case 65: case 67: case 82: case 83: return new CDV_VrimTerrakCalibrateDialog(w, d);
+    case 58: return new CDV_VrimJanomeCalibrateDialog(w, d);
+    case 66: return new CDV_VrimKnkOrbitCalibrateDialog(w, d);
+    case 98: return new CDV_VrimRheinsternCalibrateDialog(w, d);
+    case 121: return new CDV_VrimSilverBulletCalibrateDialog(w, d);
+    case 131: return new CDV_VrimWestvaleCalibrateDialog(w, d);
+    default: break;
+  }
+  return HasNoCalibration(family) ? nullptr : new CDV_VrimPlotterGenericCalibrateDialog(w, d);
+}
+
+const char* GetHpglCalibrateEditClassName(int32_t family)
+{
+  return family == 66 ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog";
+}
+
+CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
+                                                               CDV_VrimCutter* cutter, CDV_VrimDevice* device,
+                                                               CDV_VrimDocument* document)
+{
+  if (family == 66)
+    return new CDV_VrimKnkOrbitCalibrateEditDialog(workspace, cutter, device, document);
+  return new CDV_VrimHpglCalibrateEditDialog(workspace, cutter, device, document);
+}

@@ -1,0 +1,128 @@
+// The brand variants of the laser offset calibration and the factories that choose the wizard
+// and the editor by the cutter's family code.
+#pragma once
+
+#include <cstdint>
+
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
+
+// The sub-model's position in its family's model list.
+int64_t GetCalibrationModelPosition(CDV_VrimDevice* device);
+
+// Keep-alive while the device is held, the blade back at its spot for the laser page, and the
+// offset = current − cross offset − reference (absolute values per coordinate when asked).
+class CDV_VrimBladeBackCalibrateDialog : public CDV_VrimHpglCalibrateDialog
+{
+public:
+  CDV_VrimBladeBackCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device, bool keepAlive,
+                                   bool absolute);
+  bool StartDevice() override;
+  void OnKeepAliveTick() override;
+  // The blade back where the cross was cut.
+  void MoveForLaserPage() override;
+  void StoreLaserOffset() override;
+
+private:
+  bool m_bKeepAlive;
+  bool m_bAbsolute;
+};
+
+class CDV_VrimSilverBulletCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimSilverBulletCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
+};
+class CDV_VrimBlackCatCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimBlackCatCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
+};
+class CDV_VrimTerrakCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimTerrakCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
+};
+class CDV_VrimGazelleCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimGazelleCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, false, true) {}
+};
+class CDV_VrimAmCoZaCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimAmCoZaCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, false) {}
+};
+class CDV_VrimPlotterGenericCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
+{
+public:
+  CDV_VrimPlotterGenericCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, false) {}
+};
+
+// Each page leaves the job ended; the laser page takes the reference where the tool is, and the
+// offset is the device position itself.
+class CDV_VrimRheinsternCalibrateDialog : public CDV_VrimHpglCalibrateDialog
+{
+public:
+  using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
+  void OnLeaveMoveBlade() override;
+  void OnLeaveMoveLaser() override;
+  // The reference is taken where the tool is.
+  void MoveForLaserPage() override {}
+  void StoreLaserOffset() override;
+};
+
+class CDV_VrimWestvaleCalibrateDialog : public CDV_VrimRheinsternCalibrateDialog
+{
+public:
+  using CDV_VrimRheinsternCalibrateDialog::CDV_VrimRheinsternCalibrateDialog;
+  void ShowIntroHint() override;
+  void OnLeaveMoveBlade() override;
+  void OnLeaveMoveLaser() override;
+  void StoreLaserOffset() override;
+};
+
+// Janome machines count positions from the start of each job: the shifts of the jobs are summed
+// so that the blade ends where the first job began.
+class CDV_VrimJanomeCalibrateDialog : public CDV_VrimHpglCalibrateDialog
+{
+public:
+  using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
+  bool DrawCrossAtBlade() override;
+  // The reference is taken where the tool is, in the new job.
+  void MoveForLaserPage() override {}
+  void StoreLaserOffset() override;
+  void EndCalibration(int64_t code) override;
+
+  TDV_CalibratePoint m_shift;
+
+protected:
+  // The wait after the job was ended (tests replace it).
+  virtual void PauseAfterJob(uint64_t milliseconds);
+};
+
+// The KNK Zing Orbit measures into the machine: the laser offsets of the settings become 0 and
+// the machine's stored offset is read back into the settings.
+class CDV_VrimKnkOrbitCalibrateDialog : public CDV_VrimHpglCalibrateDialog
+{
+public:
+  using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
+  void SetHintFolder() override;
+  void ShowIntroHint() override;
+  void ShowMoveBladeHint() override;
+  bool DrawCrossAtBlade() override;
+  void ShowMoveLaserPage() override;
+  void StoreLaserOffset() override;
+  // The machine's stored offset; false when it did not answer.
+  virtual bool ReadStoredOffset(TDV_CalibratePoint& offset);
+};
+
+// The calibration wizard of a family (null for the families without one); the caller owns it.
+CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
+                                                       CDV_VrimDevice* device);
+// The class the factory makes for a family, or null.
+const char* GetHpglCalibrateClassName(int32_t family);
+// The editor of a family: the KNK Zing Orbit's for family 66, the HP-GL editor otherwise.
+CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
+                                                               CDV_VrimCutter* cutter, CDV_VrimDevice* device,
+                                                               CDV_VrimDocument* document);
+const char* GetHpglCalibrateEditClassName(int32_t family);

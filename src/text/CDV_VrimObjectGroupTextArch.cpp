@@ -1,0 +1,201 @@
+#include "text/CDV_VrimObjectGroupTextArch.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "document/CDV_VrimParentBoundsBatch.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "text/CDV_VrimTextLineLayout.h"
+
+namespace {
+
+constexpr double kArchUnitsPerInch = 96.0;
+constexpr double kArchRadiansToDegrees = 57.29577951308232;
+constexpr double kArchDegreesToRadians = 0.017453292519943295;
+
+double s_dToolRadius = 3.0;
+int32_t s_nToolArchType = 0;
+
+}  // namespace
+
+CDV_VrimObjectGroupTextArch::CDV_VrimObjectGroupTextArch(int32_t archType, double radius)
+    : m_dRadius(radius), m_nArchType(archType)
+{
+    m_nLayoutKind = kVrimTextLayoutArched;
+    m_nAlignment = kVrimTextAlignCentre;
+}
+
+CDV_VrimObject* CDV_VrimObjectGroupTextArch::NewInstance()
+{
+    return new CDV_VrimObjectGroupTextArch(m_nArchType, m_dRadius);
+}
+
+void CDV_VrimObjectGroupTextArch::CopyAttributesTo(CDV_VrimObject* target, int flags)
+{
+    if (auto* arch = dynamic_cast<CDV_VrimObjectGroupTextArch*>(target); arch && arch != this) {
+        arch->m_dRadius = m_dRadius;
+        arch->m_dAngle = m_dAngle;
+    }
+    CDV_VrimObjectGroupTextPlaced::CopyAttributesTo(target, flags);
+}
+
+void CDV_VrimObjectGroupTextArch::SetAlignment(int32_t alignment)
+{
+    if (alignment == m_nAlignment)
+        return;
+    Invalidate();
+    m_nAlignment = alignment;
+    Bend();
+}
+
+bool CDV_VrimObjectGroupTextArch::TypeGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoAction* action)
+{
+    if (!glyph)
+        return false;
+    glyph->m_nGlyphType = kVrimGlyphArched;
+    return CDV_VrimObjectGroupTextPlaced::TypeGlyph(glyph, action);
+}
+
+bool CDV_VrimObjectGroupTextArch::InsertGlyph(CDV_VrimObjectGlyph* glyph)
+{
+    if (!glyph || !CDV_VrimObjectGroupTextPlaced::InsertGlyph(glyph))
+        return false;
+    glyph->m_nGlyphType = kVrimGlyphArched;
+    Bend();
+    return true;
+}
+
+bool CDV_VrimObjectGroupTextArch::SetRadius(bool bend, double radius)
+{
+    if (!(radius > 0.0) || !std::isfinite(radius))
+        return false;
+    if (radius != m_dRadius) {
+        Invalidate();
+        m_dRadius = radius;
+        if (bend)
+            Bend();
+    }
+    return true;
+}
+
+bool CDV_VrimObjectGroupTextArch::SetAngle(bool bend, double angle)
+{
+    if (!std::isfinite(angle))
+        return false;
+    double folded = std::fmod(angle, 360.0);
+    if (folded == 0.0)
+        folded = 0.0;  // no negative zero
+    if (folded != m_dAngle) {
+        Invalidate();
+        m_dAngle = folded;
+        if (bend)
+            Bend();
+    }
+    return true;
+}
+
+void CDV_VrimObjectGroupTextArch::SetArchType(int32_t type, bool bend)
+{
+    if (type == m_nArchType)
+        return;
+    Invalidate();
+    m_nArchType = type;
+    if (bend)
+        Bend();
+}
+
+void CDV_VrimObjectGroupTextArch::Bend()
+{
+    const int64_t cursor = m_nCursor, anchor = m_nAnchor;
+    Reflow(0.0);
+    m_nCursor = cursor;
+    m_nAnchor = anchor;
+}
+
+void CDV_VrimObjectGroupTextArch::Reflow(double)
+{
+    CDV_VrimParentBoundsBatch batch;
+    AppendStraight();
+    if (m_nArchType == 0 || m_nArchType == 1)
+        BendGlyphs(m_nArchType == 0);
+    RecomputeBoundsFromChildren();
+    RefreshParentBounds();
+}
+
+void CDV_VrimObjectGroupTextArch::AppendStraight()
+{
+    double advance = 0.0;
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph)
+            continue;
+        ResetGlyph(glyph);
+        double ox = 0.0, oy = 0.0;
+        GetBaselineOrigin(glyph, &ox, &oy);
+        PlaceGlyphAt(glyph, ox, oy, advance, 0.0, 0.0);
+        advance += glyph->m_dAdvanceWidth * kArchUnitsPerInch;
+    }
+}
+
+void CDV_VrimObjectGroupTextArch::BendGlyphs(bool outside)
+{
+    const double d = m_dRadius * kArchUnitsPerInch;
+    if (!(d > 0.0))
+        return;
+    // The width of the straight row's ink.
+    double left = DBL_MAX, right = -DBL_MAX;
+    for (int64_t i = 0; i < GetChildCount(); ++i)
+        if (CDV_VrimObjectGlyph* glyph = GetGlyphAt(i); glyph && glyph->GetBoundsInternal().maxX >= glyph->GetBoundsInternal().minX) {
+            left = std::min(left, glyph->GetBoundsInternal().minX);
+            right = std::max(right, glyph->GetBoundsInternal().maxX);
+        }
+    const double W = right >= left ? right - left : 0.0;
+    double shift = 0.0;
+    if (m_nAlignment == kVrimTextAlignRight)
+        shift = W / d;
+    else if (m_nAlignment == kVrimTextAlignCentre)
+        shift = 0.5 * W / d;
+    double o = 0.0;
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        if (!glyph)
+            continue;
+        const double h = InkMiddle(glyph);
+        const double u = m_dAngle * -kArchDegreesToRadians - (o + h) / d + shift;
+        // The baseline point under the ink middle goes onto the circle at the angle u.
+        double tx = 0.0, ty = 0.0;
+        if (outside) {
+            tx = -d * std::sin(u);
+            ty = d - d * std::cos(u);
+        } else {
+            tx = -d * std::sin(u);
+            ty = d * std::cos(u) - d;
+        }
+        const double degrees = u * kArchRadiansToDegrees;
+        PlaceGlyphAt(glyph, o + h, 0.0, tx, ty, outside ? -degrees : degrees);
+        glyph->m_dPathAngle = outside ? degrees : -degrees;
+        o += glyph->m_dAdvanceWidth * kArchUnitsPerInch;
+    }
+}
+
+double CDV_VrimObjectGroupTextArch::GetToolRadius()
+{
+    return s_dToolRadius;
+}
+
+void CDV_VrimObjectGroupTextArch::SetToolRadius(double radius)
+{
+    if (radius > 0.0 && std::isfinite(radius))
+        s_dToolRadius = radius;
+}
+
+int32_t CDV_VrimObjectGroupTextArch::GetToolArchType()
+{
+    return s_nToolArchType;
+}
+
+void CDV_VrimObjectGroupTextArch::SetToolArchType(int32_t type)
+{
+    s_nToolArchType = type;
+}

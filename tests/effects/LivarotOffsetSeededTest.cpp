@@ -1,0 +1,245 @@
+// Offsets through the polygon kernel on seeded random outlines: every offset succeeds at the
+// first flattening tolerance, and its area matches Clipper's offset of the same cleaned rings
+// within what the kernel's 1/32 grid allows.
+#include <gtest/gtest.h>
+
+#include <clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "EffectsTestSupport.h"
+#include "effects/CDV_VrimObjectLivarot.h"
+#include "geometry/LivarotPath.h"
+#include "geometry/Shape.h"
+
+using namespace effectstest;
+
+namespace {
+
+// Clipper works in integers: 1024 units per path unit keep the rings far finer than the grid.
+const double kScale = 1024.0;
+const double kGrid = 1.0 / 32.0;
+// The kernel's mitre limit of OffsetShape, as a length.
+const double kKernelMiter = 160.0;
+
+// A star-shaped polygon: angles in order with random gaps (between half and one and a half of
+// the mean gap, so that no tip is so sharp that the kernel cuts its mitre; Clipper squares such
+// tips off differently) and radii jittered by ±30%.
+std::vector<CDV_Point> RandomStar(std::mt19937& rng, int vertices, double cx, double cy, double radius)
+{
+    std::uniform_real_distribution<double> gap(0.5, 1.5);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::vector<double> angles;
+    double sum = 0.0;
+    for (int i = 0; i < vertices; ++i) {
+        angles.push_back(sum);
+        sum += gap(rng);
+    }
+    for (double& a : angles)
+        a *= 2.0 * M_PI / sum;
+    std::vector<CDV_Point> points;
+    for (double a : angles) {
+        const double r = radius * (1.0 + jitter(rng));
+        points.push_back(CDV_Point{cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return points;
+}
+
+// One contour that runs round a star, reaches the touching point again and runs round a second,
+// smaller star that shares that point (in either direction): two lobes touching at a vertex.
+std::vector<CDV_Point> RandomSelfTouching(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> count(5, 40);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double ra = 60.0 + 60.0 * unit(rng);
+    const double rb = ra * (0.2 + 0.5 * unit(rng));
+    std::vector<CDV_Point> a = RandomStar(rng, count(rng), 0.0, 0.0, ra);
+    std::vector<CDV_Point> b = RandomStar(rng, count(rng), 0.0, 0.0, rb);
+    // The touching point: the rightmost of the first star; the second star is moved so that its
+    // leftmost point lands there.
+    const auto right = std::max_element(a.begin(), a.end(), [](auto& p, auto& q) { return p.x < q.x; });
+    std::rotate(a.begin(), right, a.end());
+    const auto left = std::min_element(b.begin(), b.end(), [](auto& p, auto& q) { return p.x < q.x; });
+    std::rotate(b.begin(), left, b.end());
+    const double dx = a[0].x - b[0].x, dy = a[0].y - b[0].y;
+    for (CDV_Point& p : b) {
+        p.x += dx;
+        p.y += dy;
+    }
+    if (unit(rng) < 0.5)
+        std::reverse(b.begin() + 1, b.end());
+    std::vector<CDV_Point> ring = a;
+    ring.push_back(a[0]);
+    ring.insert(ring.end(), b.begin() + 1, b.end());
+    return ring;
+}
+
+// Appends a traced contour as simple loops: a contour that passes a touching point twice is cut
+// there, so that every corner joins two edges of the same loop (as the kernel pairs them).
+void AppendLoops(const ClipperLib::Path& contour, ClipperLib::Paths& rings)
+{
+    ClipperLib::Path stack;
+    for (const ClipperLib::IntPoint& p : contour) {
+        auto seen = std::find(stack.begin(), stack.end(), p);
+        if (seen != stack.end()) {
+            rings.emplace_back(seen, stack.end());
+            stack.erase(seen + 1, stack.end());
+            continue;
+        }
+        stack.push_back(p);
+    }
+    if (stack.size() > 2)
+        rings.push_back(stack);
+}
+
+// The closed contours of a clean Shape as Clipper rings.
+ClipperLib::Paths ShapeRings(Shape* shape)
+{
+    LivarotPath path;
+    shape->WriteToPath(&path);
+    ClipperLib::Paths contours;
+    for (int i = 0; i < path.CommandCount(); ++i) {
+        const PathCommand& c = path.Command(i);
+        if (c.Kind() == kPathMoveTo)
+            contours.emplace_back();
+        if ((c.Kind() == kPathMoveTo || c.Kind() == kPathLineTo) && !contours.empty())
+            contours.back().emplace_back(static_cast<ClipperLib::cInt>(std::llround(c.x * kScale)),
+                                         static_cast<ClipperLib::cInt>(std::llround(c.y * kScale)));
+    }
+    ClipperLib::Paths rings;
+    for (ClipperLib::Path& contour : contours) {
+        // The closing point repeats the first.
+        if (contour.size() > 1 && contour.front() == contour.back())
+            contour.pop_back();
+        AppendLoops(contour, rings);
+    }
+    return rings;
+}
+
+// The area enclosed by a clean Shape (holes subtracted).
+double ShapeArea(const Shape& shape)
+{
+    double twice = 0.0;
+    for (int i = 0; i < shape.EdgeCount(); ++i) {
+        const ShapeEdge& e = shape.Edge(i);
+        if (e.start < 0 || e.end < 0)
+            continue;
+        const ShapePoint& p = shape.Point(e.start);
+        const ShapePoint& q = shape.Point(e.end);
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(twice) / 2.0;
+}
+
+struct ClipperOutline {
+    double area = 0.0;
+    double perimeter = 0.0;
+};
+
+ClipperOutline ClipperOffsetOf(const ClipperLib::Paths& rings, double distance, int join)
+{
+    ClipperLib::ClipperOffset offsetter(kKernelMiter / distance, 0.001 * kScale);
+    offsetter.AddPaths(rings, join == 1 ? ClipperLib::jtRound : ClipperLib::jtMiter,
+                       ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offsetter.Execute(out, distance * kScale);
+    ClipperOutline r;
+    for (const ClipperLib::Path& p : out) {
+        r.area += ClipperLib::Area(p);
+        for (size_t i = 0; i < p.size(); ++i) {
+            const ClipperLib::IntPoint& s = p[i];
+            const ClipperLib::IntPoint& t = p[(i + 1) % p.size()];
+            r.perimeter += std::hypot(static_cast<double>(t.X - s.X), static_cast<double>(t.Y - s.Y));
+        }
+    }
+    r.area = std::fabs(r.area) / (kScale * kScale);
+    r.perimeter /= kScale;
+    return r;
+}
+
+// What a round join may differ by from the circular arc: at most the circular segment of the
+// arc at every corner of the rings (the kernel draws its arcs with few chords).
+double RoundJoinSlack(const ClipperLib::Paths& rings, double distance)
+{
+    double slack = 0.0;
+    for (const ClipperLib::Path& p : rings) {
+        const size_t n = p.size();
+        for (size_t i = 0; i < n; ++i) {
+            const ClipperLib::IntPoint& a = p[(i + n - 1) % n];
+            const ClipperLib::IntPoint& b = p[i];
+            const ClipperLib::IntPoint& c = p[(i + 1) % n];
+            const double ux = static_cast<double>(b.X - a.X), uy = static_cast<double>(b.Y - a.Y);
+            const double vx = static_cast<double>(c.X - b.X), vy = static_cast<double>(c.Y - b.Y);
+            const double turn = std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy));
+            slack += distance * distance * (turn - std::sin(turn)) / 2.0;
+        }
+    }
+    return 2.0 * slack;
+}
+
+struct Outcome {
+    int failures = 0;
+    int retries = 0;
+    int offsets = 0;
+};
+
+void CheckOffsets(const std::vector<CDV_Point>& ring, const char* kind, int index, Outcome& outcome)
+{
+    std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({ring}, true));
+    CDV_VrimObjectLivarot bridge;
+    ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+    ASSERT_NE(bridge.m_pKernelShape, nullptr);
+    const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
+    for (double distance : {0.529, 1.0}) {
+        for (int join : {2, 1}) {
+            std::unique_ptr<Shape> result(bridge.OffsetShape(join, distance));
+            ++outcome.offsets;
+            if (bridge.m_vecOffsetTolerances.size() != 1u || result->PointCount() == 0) {
+                ++outcome.retries;
+                ADD_FAILURE() << kind << " " << index << " distance " << distance << " join " << join
+                              << ": " << bridge.m_vecOffsetTolerances.size() << " attempts";
+                continue;
+            }
+            const ClipperOutline reference = ClipperOffsetOf(rings, distance, join);
+            double tolerance = reference.perimeter * kGrid;
+            if (join == 1)
+                tolerance += RoundJoinSlack(rings, distance);
+            const double area = ShapeArea(*result);
+            if (std::fabs(area - reference.area) > tolerance) {
+                ++outcome.failures;
+                ADD_FAILURE() << kind << " " << index << " distance " << distance << " join " << join
+                              << ": area " << area << ", Clipper " << reference.area << ", allowed "
+                              << tolerance;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LivarotOffsetSeeded, RandomStarsOffsetAtTheFirstAttempt)
+{
+    std::mt19937 rng(4711u);
+    std::uniform_int_distribution<int> count(5, 120);
+    Outcome outcome;
+    for (int i = 0; i < 200; ++i)
+        CheckOffsets(RandomStar(rng, count(rng), 0.0, 0.0, 100.0), "star", i, outcome);
+    EXPECT_EQ(outcome.offsets, 800);
+    EXPECT_EQ(outcome.retries, 0);
+    EXPECT_EQ(outcome.failures, 0);
+}
+
+TEST(LivarotOffsetSeeded, RandomSelfTouchingPolygonsOffsetAtTheFirstAttempt)
+{
+    std::mt19937 rng(1213u);
+    Outcome outcome;
+    for (int i = 0; i < 200; ++i)
+        CheckOffsets(RandomSelfTouching(rng), "self-touching", i, outcome);
+    EXPECT_EQ(outcome.offsets, 800);
+    EXPECT_EQ(outcome.retries, 0);
+    EXPECT_EQ(outcome.failures, 0);
+}

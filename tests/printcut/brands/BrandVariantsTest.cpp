@@ -1,0 +1,647 @@
+// The brand variants: the three factories over every family code, where each wizard puts the
+// laser, how the Westvale wizard ends, and what each calibration stores.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "WizardTestSupport.h"
+#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "foundation/CDV_Sleeper.h"
+#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+
+namespace {
+
+using wiztest::WizardRun;
+
+// Codes written out one by one from the ranges of the tables.
+std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges)
+{
+  std::set<int> codes;
+  for (const auto& range : ranges)
+    for (int code = range.first; code <= range.second; ++code)
+      codes.insert(code);
+  return codes;
+}
+
+std::string Name(const char* name)
+{
+  return name ? name : "none";
+}
+
+TEST(BrandFactories, ManualWizardByFamily)
+{
+  const std::set<int> none = Codes({{2, 2}, {6, 6}, {19, 19}, {23, 23}, {27, 27}, {29, 29}, {33, 33}, {40, 43},
+                                    {46, 47}, {62, 62}, {65, 66}, {69, 70}, {73, 73}, {75, 76}, {79, 79},
+                                    {84, 86}, {100, 100}, {106, 120}, {123, 125}, {132, 133}, {138, 138},
+                                    {141, 141}, {143, 143}});
+  const std::set<int> terrak = {17, 39, 45, 49, 50, 67, 82, 83};
+  for (int code = 0; code <= 148; ++code) {
+    std::string expected = "CDV_VrimPlotterGenericPrint2CutDialog";
+    if (code < 1 || code > 144 || none.count(code))
+      expected = "none";
+    else if (terrak.count(code))
+      expected = "CDV_VrimTerrakPrint2CutSpDialog";
+    else if (code == 3)
+      expected = "CDV_VrimAmCoZaPrint2CutDialog";
+    else if (code == 14)
+      expected = "CDV_VrimBlackCatPrint2CutSpDialog";
+    else if (code == 38)
+      expected = "CDV_VrimGazellePrint2CutDialog";
+    else if (code == 58)
+      expected = "CDV_VrimJanomePrint2CutDialog";
+    else if (code == 64)
+      expected = "CDV_VrimKnkPrint2CutSpDialog";
+    else if (code == 98)
+      expected = "CDV_VrimRheinsternPrint2CutDialog";
+    else if (code == 121)
+      expected = "CDV_VrimSilverBulletPrint2CutSpDialog";
+    else if (code == 131)
+      expected = "CDV_VrimWestvalePrint2CutDialog";
+    EXPECT_EQ(Name(GetHpglPrint2CutClassName(code)), expected) << code;
+  }
+}
+
+TEST(BrandFactories, CalibrationAndEditorByFamily)
+{
+  const std::set<int> none = Codes({{2, 2}, {6, 6}, {17, 17}, {19, 19}, {23, 23}, {27, 27}, {29, 29}, {33, 33},
+                                    {39, 43}, {46, 47}, {62, 62}, {69, 70}, {73, 73}, {75, 77}, {79, 79},
+                                    {84, 86}, {100, 100}, {103, 103}, {106, 120}, {122, 125}, {132, 135},
+                                    {138, 138}, {141, 141}, {143, 143}});
+  const std::set<int> terrak = {45, 49, 50, 64, 65, 67, 82, 83};
+  for (int code = 0; code <= 148; ++code) {
+    std::string expected = "CDV_VrimPlotterGenericCalibrateDialog";
+    if (code < 1 || code > 144 || none.count(code))
+      expected = "none";
+    else if (terrak.count(code))
+      expected = "CDV_VrimTerrakCalibrateDialog";
+    else if (code == 3)
+      expected = "CDV_VrimAmCoZaCalibrateDialog";
+    else if (code == 14)
+      expected = "CDV_VrimBlackCatCalibrateDialog";
+    else if (code == 38)
+      expected = "CDV_VrimGazelleCalibrateDialog";
+    else if (code == 58)
+      expected = "CDV_VrimJanomeCalibrateDialog";
+    else if (code == 66)
+      expected = "CDV_VrimKnkOrbitCalibrateDialog";
+    else if (code == 98)
+      expected = "CDV_VrimRheinsternCalibrateDialog";
+    else if (code == 121)
+      expected = "CDV_VrimSilverBulletCalibrateDialog";
+    else if (code == 131)
+      expected = "CDV_VrimWestvaleCalibrateDialog";
+    EXPECT_EQ(Name(GetHpglCalibrateClassName(code)), expected) << code;
+    EXPECT_EQ(Name(GetHpglCalibrateEditClassName(code)),
+              code == 66 ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog")
+        << code;
+  }
+}
+
+TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)
+{
+  WizardRun run;
+  for (int code : {3, 14, 38, 58, 64, 98, 121, 131, 17, 12, 2, 0}) {
+    CDV_VrimHpglPrint2CutDialog* wizard =
+        CreateHpglPrint2CutDialog(code, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+    EXPECT_EQ(wizard != nullptr, GetHpglPrint2CutClassName(code) != nullptr) << code;
+    if (code == 131)
+      EXPECT_NE(dynamic_cast<CDV_VrimWestvalePrint2CutDialog*>(wizard), nullptr);
+    if (code == 64)
+      EXPECT_NE(dynamic_cast<CDV_VrimKnkPrint2CutSpDialog*>(wizard), nullptr);
+    delete wizard;
+  }
+  for (int code : {3, 14, 38, 45, 58, 66, 98, 121, 131, 12, 17}) {
+    CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(code, &run.m_Workspace, &run.m_Device);
+    EXPECT_EQ(dialog != nullptr, GetHpglCalibrateClassName(code) != nullptr) << code;
+    if (code == 58)
+      EXPECT_NE(dynamic_cast<CDV_VrimJanomeCalibrateDialog*>(dialog), nullptr);
+    delete dialog;
+  }
+}
+
+class BrandWizardTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetCalibrationOffsetX(10);
+    SetCalibrationOffsetY(20);
+  }
+  void TearDown() override
+  {
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  WizardRun run;
+};
+
+TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
+{
+  struct Case
+  {
+    int family;
+    int64_t position;
+    double x, y;
+  };
+  const Case cases[] = {
+      {38, 0, 110, 80},    // (x + Lx, y − Ly)
+      {45, 0, 90, 120},    // (x − Lx, y + Ly)
+      {14, 0, 90, 120},    //
+      {64, 0, 90, 120},    //
+      {121, 1, 110, 120},  // (x + Lx, y + Ly) for position 1
+      {121, 2, 90, 120},   //
+      {131, 9, 100, 100},  // unchanged
+      {131, 3, 90, 80},    // minus L
+      {12, 0, 90, 80},     // the base: minus L
+  };
+  for (const Case& c : cases) {
+    run.m_Cutter.m_nSubModelIndex = c.position;
+    CDV_VrimHpglPrint2CutDialog* wizard =
+        CreateHpglPrint2CutDialog(c.family, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+    ASSERT_NE(wizard, nullptr) << c.family;
+    double x = 0, y = 0;
+    wizard->ToolToMarkPosition(100, 100, x, y);
+    EXPECT_EQ(x, c.x) << c.family << "/" << c.position;
+    EXPECT_EQ(y, c.y) << c.family << "/" << c.position;
+    delete wizard;
+  }
+}
+
+TEST_F(BrandWizardTest, OptionBitsAndRanges)
+{
+  run.m_Cutter.m_Settings.m_nKeepAlive = 0;
+  auto* knk = CreateHpglPrint2CutDialog(64, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+  auto* terrak = CreateHpglPrint2CutDialog(45, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+  auto* generic = CreateHpglPrint2CutDialog(12, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+  EXPECT_EQ(knk->GetCapabilitiesA(), 0x1040u);
+  EXPECT_EQ(terrak->GetCapabilitiesA(), 0x08001040u);
+  EXPECT_EQ(generic->GetCapabilitiesA(), 0x08001040u);
+  delete knk;
+  run.m_Cutter.m_Settings.m_nKeepAlive = 1;
+  knk = CreateHpglPrint2CutDialog(64, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+  EXPECT_EQ(knk->GetCapabilitiesA(), 0x08001040u);
+  delete knk;
+  delete terrak;
+  delete generic;
+}
+
+TEST_F(BrandWizardTest, WestvaleFinishesAndClosesForEveryCode)
+{
+  struct Case
+  {
+    int64_t position;
+    int64_t code;
+    const char* finish;
+  };
+  for (const Case& c : {Case{9, kDV_EndOK, "finish 2"}, Case{3, kDV_EndOK, "finish 1"}, Case{9, kDV_EndCancel, "finish 1"}}) {
+    run.m_Device.m_vCalls.clear();
+    run.m_Cutter.m_nSubModelIndex = c.position;
+    CDV_VrimHpglPrint2CutDialog* wizard =
+        CreateHpglPrint2CutDialog(131, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
+    wizard->BeginDeviceJob();
+    wizard->EndWizard(c.code);
+    EXPECT_EQ(run.m_Device.m_vCalls, (std::vector<std::string>{"begin", c.finish, "close"})) << c.position;
+    EXPECT_EQ(wizard->GetEndCode(), c.code);
+    delete wizard;
+  }
+}
+
+// ------------------------------------------------------------------------------ calibration
+
+class BrandCalibrationTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    // The device's pauses pass on a clock of the test's own.
+    SetSleeper(&m_Clock);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+    run.m_Device.m_nCrossOffsetX = 0;
+    run.m_Device.m_nCrossOffsetY = 0;
+  }
+  void TearDown() override
+  {
+    SetSleeper(nullptr);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  // Intro → blade page at (500, 400) → cross → laser page → the tool moved by (dx, dy) → OK.
+  CDV_VrimHpglCalibrateDialog* Calibrate(int family, int64_t dx, int64_t dy)
+  {
+    CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(family, &run.m_Workspace, &run.m_Device);
+    dialog->OnInitControls();
+    dialog->OnNext();
+    run.m_Device.m_nHeadX = 500;
+    run.m_Device.m_nHeadY = 400;
+    dialog->OnNext();
+    run.m_Device.m_nHeadX += dx;
+    run.m_Device.m_nHeadY += dy;
+    dialog->OnNext();
+    return dialog;
+  }
+  CDV_VrimCutterSettings& Settings() { return *run.m_Cutter.GetCurrentSettings(); }
+  CDV_VirtualSleeper m_Clock;
+  WizardRun run;
+};
+
+TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
+{
+  struct Case
+  {
+    int family;
+    int64_t x, y;
+  };
+  // The tool ends 100 units left of and 30 above the reference.
+  for (const Case& c : {Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30}, Case{38, 100, 30},
+                        Case{3, -100, -30}, Case{12, -100, -30}}) {
+    SetCalibrationOffsetX(0);
+    delete Calibrate(c.family, -100, -30);
+    EXPECT_EQ(g_nLaserOffsetX.load(), c.x) << c.family;
+    EXPECT_EQ(g_nLaserOffsetY.load(), c.y) << c.family;
+    EXPECT_EQ(Settings().m_nLaserOffsetX, c.x) << c.family;
+  }
+}
+
+TEST_F(BrandCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
+{
+  CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(45, &run.m_Workspace, &run.m_Device);
+  dialog->OnInitControls();
+  dialog->OnNext();
+  EXPECT_TRUE(dialog->IsKeepAliveStarted());
+  dialog->OnKeepAliveTick();
+  run.m_Device.m_nHeadX = 500;
+  run.m_Device.m_nHeadY = 400;
+  run.m_Device.m_vCalls.clear();
+  dialog->OnNext();
+  EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade 500,400");
+  delete dialog;
+  CDV_VrimHpglCalibrateDialog* gazelle = CreateHpglCalibrateDialog(38, &run.m_Workspace, &run.m_Device);
+  gazelle->OnInitControls();
+  gazelle->OnNext();
+  EXPECT_FALSE(gazelle->IsKeepAliveStarted());
+  delete gazelle;
+}
+
+TEST_F(BrandCalibrationTest, RheinsternStoresThePositionAndEndsEachPagesJob)
+{
+  // Leaving the blade page ends its job in place; the laser page begins a new one, whose
+  // positions count from where it began: the offset is the laser's move on that page.
+  CDV_VrimHpglCalibrateDialog* dialog = Calibrate(98, 25, -15);
+  EXPECT_EQ(g_nLaserOffsetX.load(), 25);
+  EXPECT_EQ(g_nLaserOffsetY.load(), -15);
+  std::vector<std::string> calls = run.m_Device.m_vCalls;
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "finish 0"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "begin"), 2);
+  EXPECT_EQ(calls.back(), "close");
+  delete dialog;
+}
+
+TEST_F(BrandCalibrationTest, WestvaleByModelPosition)
+{
+  struct Case
+  {
+    int64_t position;
+    int64_t x;
+  };
+  run.m_Device.m_nCrossOffsetX = 7;
+  SetCalibrationOffsetX(3);
+  // Position p = 520, cross offset c = 7, L = 3; the reference r is taken without moving: 500
+  // for the models that keep the blade page's job (10 and 11), else 0 in the laser page's new job.
+  for (const Case& c : {Case{1, 520}, Case{2, 513}, Case{6, 513}, Case{9, 513}, Case{10, 20}, Case{11, 20}, Case{4, 516}}) {
+    run.m_Cutter.m_nSubModelIndex = c.position;
+    SetCalibrationOffsetX(3);
+    CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(131, &run.m_Workspace, &run.m_Device);
+    dialog->OnInitControls();
+    EXPECT_EQ(dialog->GetHelpPageName(), c.position == 9 ? "intro_westvaletc" : "intro");
+    dialog->OnNext();
+    run.m_Device.m_nHeadX = 500;
+    run.m_Device.m_nHeadY = 400;
+    dialog->OnNext();
+    run.m_Device.m_nHeadX = 520;
+    dialog->OnNext();
+    EXPECT_EQ(g_nLaserOffsetX.load(), c.x) << c.position;
+    delete dialog;
+  }
+}
+
+class QuickJanome : public CDV_VrimJanomeCalibrateDialog
+{
+public:
+  using CDV_VrimJanomeCalibrateDialog::CDV_VrimJanomeCalibrateDialog;
+  void PauseAfterJob(uint64_t milliseconds) override { m_nPaused += milliseconds; }
+  uint64_t m_nPaused = 0;
+};
+
+TEST_F(BrandCalibrationTest, JanomeReturnsToWhereTheFirstJobBegan)
+{
+  QuickJanome dialog(&run.m_Workspace, &run.m_Device);
+  dialog.OnInitControls();
+  dialog.OnNext();
+  run.m_Device.m_nHeadX = 300;
+  run.m_Device.m_nHeadY = 200;
+  dialog.OnNext();
+  EXPECT_EQ(dialog.m_nPaused, 1000u);
+  EXPECT_EQ(dialog.m_shift.x, 300);
+  // The new job counts from 0 again: the laser is moved 40 right, 10 down.
+  run.m_Device.m_nHeadX = 40;
+  run.m_Device.m_nHeadY = 10;
+  dialog.OnNext();
+  EXPECT_EQ(g_nLaserOffsetX.load(), 40);
+  EXPECT_EQ(g_nLaserOffsetY.load(), 10);
+  const std::vector<std::string>& calls = run.m_Device.m_vCalls;
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[calls.size() - 3], "blade -300,-200");
+  EXPECT_EQ(calls[calls.size() - 2], "finish 0");
+  EXPECT_EQ(calls.back(), "close");
+}
+
+class OrbitRun : public WizardRun
+{
+};
+
+class ScriptedOrbitCalibration : public CDV_VrimKnkOrbitCalibrateDialog
+{
+public:
+  using CDV_VrimKnkOrbitCalibrateDialog::CDV_VrimKnkOrbitCalibrateDialog;
+  bool ReadStoredOffset(TDV_CalibratePoint& offset) override
+  {
+    offset = {-1500, 210};
+    return m_bAnswers;
+  }
+  bool m_bAnswers = true;
+};
+
+class OrbitSettingsCutter : public wiztest::WizardCutter
+{
+public:
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Orbit; }
+  CDV_VrimCutterSettings_KnkOrbit m_Orbit{this, "Zing Orbit"};
+};
+
+TEST(KnkOrbitCalibration, SettingsTakeTheMachinesOffset)
+{
+  CDV_VirtualSleeper clock;
+  SetSleeper(&clock);
+  for (bool answers : {true, false}) {
+    OrbitSettingsCutter cutter;
+    wiztest::RecordingDevice device(&cutter);
+    wiztest::RecordingWorkspace workspace;
+    CDV_VrimDocument document(nullptr);
+    workspace.m_pDocument = &document;
+    cutter.m_Orbit.m_nLaserOffsetX = 33;
+    cutter.m_Orbit.m_ZeroOffset.m_bCalibrated = true;
+    cutter.m_Orbit.m_ZeroOffset.m_nCalXA = 5;
+    SetCalibrationOffsetX(44);
+    ScriptedOrbitCalibration dialog(&workspace, &device);
+    dialog.m_bAnswers = answers;
+    dialog.OnInitControls();
+    EXPECT_EQ(dialog.GetHelpPageName(), "intro_knkorbit");
+    dialog.OnNext();
+    EXPECT_EQ(dialog.GetHelpPageName(), "moveblade_knkorbit");
+    dialog.OnNext();
+    EXPECT_EQ(dialog.GetHelpPageName(), "movelaser_knkorbit");
+    EXPECT_FALSE(dialog.GetJogPad().IsActive());
+    dialog.OnNext();
+    EXPECT_EQ(cutter.m_Orbit.m_nLaserOffsetX, 0);
+    EXPECT_FALSE(cutter.m_Orbit.m_ZeroOffset.m_bCalibrated);
+    EXPECT_EQ(g_nLaserOffsetX.load(), 44);  // the process-wide offset is left alone
+    EXPECT_EQ(cutter.m_Orbit.m_ZeroOffset.m_nCalXA, answers ? -1500 : 5) << answers;
+    if (answers)
+      EXPECT_EQ(cutter.m_Orbit.m_ZeroOffset.m_nCalY, 210);
+    SetCalibrationOffsetX(0);
+  }
+  SetSleeper(nullptr);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ AmCoZa, Janome
+
+namespace {
+
+class QuickAmCoZa : public CDV_VrimAmCoZaPrint2CutDialog
+{
+public:
+  using CDV_VrimAmCoZaPrint2CutDialog::CDV_VrimAmCoZaPrint2CutDialog;
+  void PauseAfterMove(uint64_t milliseconds) override { m_vPauses.push_back(milliseconds); }
+  std::vector<uint64_t> m_vPauses;
+};
+
+class MatWizardTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetPageRotation(0, 12.0, 12.0);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+    run.m_Cutter.m_Marks.SetExpectedMark(1, 100, 200);
+    run.m_Cutter.m_Marks.SetExpectedMark(2, 100, 5000);
+    run.m_Cutter.m_Marks.SetExpectedMark(3, 4000, 200);
+    run.m_Cutter.m_Marks.SetExpectedMark(4, 4000, 5000);
+  }
+  void TearDown() override { ResetPageRotation(); }
+  void Confirm(CDV_VrimHpglPrint2CutDialog& w, int64_t x, int64_t y)
+  {
+    run.m_Device.m_nHeadX = x;
+    run.m_Device.m_nHeadY = y;
+    w.OnCommand(kVrimTagNext, nullptr);
+  }
+  WizardRun run;
+};
+
+TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight)
+{
+  for (int32_t type : {kVrimMarkType3t, kVrimMarkType3b}) {
+    run.m_Cutter.m_Marks.SetMarkType(type);
+    run.m_Cutter.m_Marks.m_vCalls.clear();
+    run.m_Device.m_vCalls.clear();
+    QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+    w.OnInitDialog();
+    // Page 1 is shown as the wizard shows it after the intro (the "3b" layout is refused
+    // before, so the page is set directly).
+    w.SetPage(1);
+    EXPECT_EQ(w.GetPage(), 1);
+    EXPECT_EQ(w.GetHelpPageName(), "regmarkTL");
+    EXPECT_EQ(w.m_vPauses, (std::vector<uint64_t>{2000}));
+    ASSERT_FALSE(run.m_Device.m_vCalls.empty());
+    // Vertical 12-inch mat: (W − E[BR].x + E[TL].x, H − E[BR].y + E[TL].y), then the mat map.
+    const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
+    const TDV_Print2CutPoint& br = run.m_Record.m_expected[w.MarkIndex(kVrimMarkBR)];
+    double a = 0, b = 0;
+    w.MatToMachine(w.DesignToDeviceX(1152.0) - br.x + tl.x, w.DesignToDeviceY(1152.0) - br.y + tl.y, false, a, b);
+    EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
+    EXPECT_TRUE(w.GetJogPad().IsActive());
+    EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+    // The top-left mark alone never computes.
+    w.SetMarkTopLeft(1000, 2000);
+    EXPECT_TRUE(run.m_Cutter.m_Marks.m_vCalls.empty());
+    w.SetMarkTopRight(1000, 9000);
+    w.SetMarkBottomRight(8000, 9000);
+    ASSERT_EQ(run.m_Cutter.m_Marks.m_vCalls.size(), 4u) << type;
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[0].substr(0, 2), type == kVrimMarkType3t ? "TR" : "BL");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[1].substr(0, 2), "TL");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[2].substr(0, 2), "BR");
+    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[3], "compute");
+  }
+}
+
+TEST_F(MatWizardTest, WizardsWithoutAReverseOrderRefuseItAtTheStart)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3tbr);
+  for (int family : {3, 58, 12}) {
+    run.m_Workspace.m_vMessages.clear();
+    run.m_Device.m_vCalls.clear();
+    std::unique_ptr<CDV_VrimHpglPrint2CutDialog> w(
+        CreateHpglPrint2CutDialog(family, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record));
+    w->OnInitDialog();
+    const bool refused = family != 12;
+    EXPECT_EQ(w->IsEnded(), refused) << family;
+    EXPECT_EQ(run.m_Workspace.m_vMessages.size(), refused ? 1u : 0u) << family;
+    if (refused)
+      EXPECT_EQ(w->GetEndCode(), kDV_EndCancel);
+  }
+}
+
+TEST_F(MatWizardTest, AmCoZaLastPageCutsWithTheCutKey)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+  QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  w.OnInitDialog();
+  w.SetPage(3);
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+  EXPECT_EQ(w.GetHelpPageName(), "regmarkBL");
+  w.SetPage(4);
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 1);
+  EXPECT_EQ(run.m_Device.m_vCalls.back().compare(0, 6, "laser "), 0);
+}
+
+TEST_F(MatWizardTest, JanomeMatMapByOriginKind)
+{
+  CDV_VrimJanomePrint2CutDialog w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  const double side = w.DesignToDeviceX(96.0 * 12.0);
+  struct Case
+  {
+    int32_t orientation;
+    int kind;
+    bool toMat;
+    double a, b;
+  };
+  const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
+  const Case cases[] = {
+      {V, 2, true, 300, side - 100}, {V, 2, false, side - 300, 100}, {V, 0, true, 300, 100},
+      {H, 2, true, side - 100, side - 300}, {H, 1, false, 100, side - 300},
+  };
+  for (const Case& c : cases) {
+    run.m_Document.m_nOrientation = c.orientation;
+    run.m_Cutter.m_nOriginKind = c.kind;
+    double a = 0, b = 0;
+    w.MatToMachine(100, 300, c.toMat, a, b);
+    EXPECT_DOUBLE_EQ(a, c.a) << c.orientation << c.kind << c.toMat;
+    EXPECT_DOUBLE_EQ(b, c.b) << c.orientation << c.kind << c.toMat;
+  }
+  // Vertical, kind 2: back from the mat undoes the way there.
+  run.m_Document.m_nOrientation = V;
+  run.m_Cutter.m_nOriginKind = 2;
+  double a = 0, b = 0, x = 0, y = 0;
+  w.MatToMachine(1234, 567, true, a, b);
+  w.MatToMachine(a, b, false, x, y);
+  EXPECT_DOUBLE_EQ(x, 1234);
+  EXPECT_DOUBLE_EQ(y, 567);
+}
+
+TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
+{
+  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+  run.m_Cutter.m_nOriginKind = 0;
+  CDV_VrimJanomePrint2CutDialog w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+  w.OnInitDialog();
+  w.OnCommand(kVrimTagNext, nullptr);
+  EXPECT_EQ(w.GetPage(), 1);
+  const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
+  double a = 0, b = 0;
+  w.MatToMachine(tl.x, tl.y, false, a, b);
+  EXPECT_EQ(run.m_Device.m_vCalls.back(),
+            "laser " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
+  EXPECT_TRUE(w.GetJogPad().IsActive());
+  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ the cut runner
+
+#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+
+namespace {
+
+class DeviceCutter : public wiztest::WizardCutter
+{
+public:
+  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
+};
+
+// Records the classes of the windows the runner asks for instead of showing them.
+class WindowWorkspace : public wiztest::RecordingWorkspace
+{
+public:
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
+  {
+    std::string kind = "other";
+    if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
+      kind = "rheinstern";
+    else if (dynamic_cast<CDV_VrimGazellePrint2CutDialog*>(dialog))
+      kind = "gazelle";
+    else if (dynamic_cast<CDV_VrimKnkOrbitCalibrateEditDialog*>(dialog))
+      kind = "orbit editor";
+    else if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
+      kind = "editor";
+    m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
+    delete dialog;
+    return m_nAnswer;
+  }
+  std::vector<std::string> m_vWindows;
+  int64_t m_nAnswer = kDV_EndCancel;
+};
+
+class RunnerBrands : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ClearCutDialogFactories();
+    ASSERT_TRUE(InstallHpglBrandDialogs());
+    m_Cutter.m_Settings.m_nMarkMode = 1;
+    m_Workspace.m_pDocument = &m_Document;
+  }
+  void TearDown() override { ClearCutDialogFactories(); }
+
+  DeviceCutter m_Cutter;
+  CDV_VrimDocument m_Document{nullptr};
+  WindowWorkspace m_Workspace;
+};
+
+TEST_F(RunnerBrands, ManualPrintAndCutOpensTheFamilysWizard)
+{
+  m_Cutter.m_nFamily = 38;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"gazelle CDVNS_VrimHpglPrint2CutWindowController 2152"});
+}
+
+TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)
+{
+  m_Cutter.m_nFamily = 98;
+  m_Workspace.m_nAnswer = kVrimTagCalibrateEditValues;
+  CDV_VrimCutUI runner(&m_Workspace);
+  runner.StartCalibrate(&m_Cutter);
+  ASSERT_GE(m_Workspace.m_vWindows.size(), 2u);
+  EXPECT_EQ(m_Workspace.m_vWindows[0], "rheinstern CDVNS_VrimHpglCalibrateWindowController 2155");
+  EXPECT_EQ(m_Workspace.m_vWindows[1], "editor CDVNS_VrimHpglCalibrateEditWindowController 2175");
+}
+
+}  // namespace
