@@ -9,12 +9,16 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_UiTypes.h"
 
+class CDV_Image;
+
 // Receives the captured frames (the camera's image event derives from it); not owned by the
 // camera or the holder.
 class CDV_WebCameraFrameReceiver
 {
 public:
     virtual ~CDV_WebCameraFrameReceiver() = default;
+    // One captured frame, on the main thread; the image lives for the call only.
+    virtual void OnWebCameraFrame(const CDV_Image* image) { (void)image; }
 };
 
 // The capture object of the platform.

@@ -3,6 +3,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -37,6 +38,8 @@ bool InstallPrintCutWizards()
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoMarkCalibrate, MakeAutoMarkCalibration);
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoPrintAndCut, MakeAutoWizard);
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, MakeAutoWizard);
+  // The manual wizard's camera aid over the V4L2 camera.
+  InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
