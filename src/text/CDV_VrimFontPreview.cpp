@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
+constexpr double kPreviewUnitsPerInch = 96.0;
 constexpr uint32_t kDarkBackground = 0x222222;
 constexpr uint32_t kSampleDrawFlags =
     kVrimDrawStroke | kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill | kVrimDrawCallerStroke;
@@ -33,8 +33,8 @@ bool IsDark()
 void DrawTextAt(CDV_DrawContext& context, CDV_VrimObject& text, double x, double y, double height,
                 const CDV_Color& color)
 {
-    const double w = text.GetWidth() * kUnitsPerInch;
-    const double h = text.GetHeight() * kUnitsPerInch;
+    const double w = text.GetWidth() * kPreviewUnitsPerInch;
+    const double h = text.GetHeight() * kPreviewUnitsPerInch;
     if (w <= 0 || h <= 0)
         return;
     const double scale = height / h;
@@ -135,7 +135,7 @@ void CDV_VrimFontPreviewItem::DrawSystemLine(CDV_DrawContext& context, const DV_
     const double height = static_cast<double>(rect.bottom - rect.top);
     if (m_dSampleSize <= 0.0)
         m_dSampleSize = (flags & kVrimPreviewRowLayout) ? height : 0.6 * height;
-    std::unique_ptr<CDV_VrimObject> line(NewVrimTextInFont("ABCDEabcde", *m_pFont, m_dSampleSize / kUnitsPerInch));
+    std::unique_ptr<CDV_VrimObject> line(NewVrimTextInFont("ABCDEabcde", *m_pFont, m_dSampleSize / kPreviewUnitsPerInch));
     if (!line)
         return;
     cairo_t* cr = context.GetCairo();
@@ -146,7 +146,7 @@ void CDV_VrimFontPreviewItem::DrawSystemLine(CDV_DrawContext& context, const DV_
         cairo_clip(cr);
     }
     // The line has no descenders: its ink stands on the baseline 4 pixels above the bottom.
-    const double inkHeight = line->GetHeight() * kUnitsPerInch;
+    const double inkHeight = line->GetHeight() * kPreviewUnitsPerInch;
     DrawTextAt(context, *line, static_cast<double>(rect.left), static_cast<double>(rect.bottom) - 4.0 - inkHeight,
                inkHeight, color);
     if ((flags & kVrimPreviewClip) && cr)

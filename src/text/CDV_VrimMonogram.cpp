@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
+constexpr double kMonogramUnitsPerInch = 96.0;
 constexpr double kNoSize = 9999999.0;
 
 // One single-letter placeholder code: the letter it takes, its class and its alignments.
@@ -98,14 +98,14 @@ void CentreOn(CDV_VrimObject* object, double cx, double cy)
 // Sizes a text object of letters into the box as the letter groups do (step 4), centred on it.
 void FitTextIntoBox(CDV_VrimObjectGroupText* text, const double box[4], double w, double h)
 {
-    const double bw = (box[2] - box[0]) / kUnitsPerInch;
-    const double bh = (box[3] - box[1]) / kUnitsPerInch;
+    const double bw = (box[2] - box[0]) / kMonogramUnitsPerInch;
+    const double bh = (box[3] - box[1]) / kMonogramUnitsPerInch;
     const double rw = h > 0 ? w * bh / h : bw;
     if (rw > bw)
         text->SetSize(bw, rw);  // the keep-proportions flag lets the height follow the width
     else
         text->SetSize(rw, bh);
-    CentreOn(text, (box[0] + box[2]) / 2.0 / kUnitsPerInch, (box[1] + box[3]) / 2.0 / kUnitsPerInch);
+    CentreOn(text, (box[0] + box[2]) / 2.0 / kMonogramUnitsPerInch, (box[1] + box[3]) / 2.0 / kMonogramUnitsPerInch);
 }
 
 // Adds the letters to the text object as typed glyphs; a letter that cannot be made is left out.
@@ -242,8 +242,8 @@ void FitMonogramLetter(CDV_VrimMonogramBuildState& state, CDV_VrimObject* letter
 {
     if (!letter)
         return;
-    const double bw = (box[2] - box[0]) / kUnitsPerInch;
-    const double bh = (box[3] - box[1]) / kUnitsPerInch;
+    const double bw = (box[2] - box[0]) / kMonogramUnitsPerInch;
+    const double bh = (box[3] - box[1]) / kMonogramUnitsPerInch;
     double w = 0, h = 0;
     letter->GetSize(&w, &h);
     double rw = bw, rh = bh;
@@ -267,8 +267,8 @@ void FitMonogramLetter(CDV_VrimMonogramBuildState& state, CDV_VrimObject* letter
     state.m_dSmallestWidth = std::min(state.m_dSmallestWidth, fw);
     state.m_dSmallestHeight = std::min(state.m_dSmallestHeight, fh);
 
-    const double l = box[0] / kUnitsPerInch, t = box[1] / kUnitsPerInch;
-    const double r = box[2] / kUnitsPerInch, b = box[3] / kUnitsPerInch;
+    const double l = box[0] / kMonogramUnitsPerInch, t = box[1] / kMonogramUnitsPerInch;
+    const double r = box[2] / kMonogramUnitsPerInch, b = box[3] / kMonogramUnitsPerInch;
     const double x = horizontal == 0 ? l : horizontal == 1 ? (l + r) / 2.0 - fw / 2.0 : horizontal == 2 ? r - fw : 0.0;
     const double y = vertical == 0 ? t : vertical == 1 ? (t + b) / 2.0 - fh / 2.0 : vertical == 2 ? b - fh : 0.0;
     letter->SetPosition(x, y);
@@ -307,7 +307,7 @@ CDV_VrimObjectGroup* GroupMonogramLetters(CDV_VrimObjectGroupText* text, const d
         const double wL = L->GetWidth(), wM = M->GetWidth(), wR = R->GetWidth();
         const double gap = wL < wR ? R->GetLeft() - (M->GetLeft() + wM) : M->GetLeft() - (L->GetLeft() + wL);
         const double slot = std::max(wL, wR);
-        const double c = (box[0] + box[2]) / 2.0 / kUnitsPerInch;
+        const double c = (box[0] + box[2]) / 2.0 / kMonogramUnitsPerInch;
         double x = 0, y = 0;
         M->GetPosition(&x, &y);
         M->SetPosition(c - wM / 2.0, y);
@@ -317,7 +317,7 @@ CDV_VrimObjectGroup* GroupMonogramLetters(CDV_VrimObjectGroupText* text, const d
         R->SetPosition(c + wM / 2.0 + gap + slot / 2.0 - wR / 2.0, y);
         group->RefreshBounds();
         const double total = 2.0 * (slot + gap) + wM;
-        const double bw = (box[2] - box[0]) / kUnitsPerInch;
+        const double bw = (box[2] - box[0]) / kMonogramUnitsPerInch;
         if (total > bw) {
             const double excess = total - bw;
             double h = 0;
@@ -374,8 +374,8 @@ CDV_VrimObject* BuildMonogramFrame(CDV_VrimMonogramBuildState& state, CDV_VrimMo
     frame->SetSize(settings.m_dWidth, settings.m_dHeight);
     frame->SetPosition(0, 0);
     if (settings.m_bPreview == 1) {
-        const double w0 = (state.m_FrameBox[2] - state.m_FrameBox[0]) / kUnitsPerInch;
-        const double h0 = (state.m_FrameBox[3] - state.m_FrameBox[1]) / kUnitsPerInch;
+        const double w0 = (state.m_FrameBox[2] - state.m_FrameBox[0]) / kMonogramUnitsPerInch;
+        const double h0 = (state.m_FrameBox[3] - state.m_FrameBox[1]) / kMonogramUnitsPerInch;
         if (w0 > h0)
             frame->SetSize(w0, settings.m_dHeight * w0 / settings.m_dWidth);
         else
@@ -444,8 +444,8 @@ CDV_VrimObject* BuildMonogramText(CDV_VrimMonogramBuildState& state, CDV_VrimMon
     text->RefreshBounds();
 
     // Into the frame's text box, keeping proportions.
-    const double fw = (state.m_TextBox[2] - state.m_TextBox[0]) / kUnitsPerInch;
-    const double fh = (state.m_TextBox[3] - state.m_TextBox[1]) / kUnitsPerInch;
+    const double fw = (state.m_TextBox[2] - state.m_TextBox[0]) / kMonogramUnitsPerInch;
+    const double fh = (state.m_TextBox[3] - state.m_TextBox[1]) / kMonogramUnitsPerInch;
     double tw = 0, th = 0;
     text->GetSize(&tw, &th);
     if (tw > 0 && th > 0 && fw > 0 && fh > 0) {
@@ -456,8 +456,8 @@ CDV_VrimObject* BuildMonogramText(CDV_VrimMonogramBuildState& state, CDV_VrimMon
         }
         text->SetSize(nw, nh);
     }
-    CentreOn(text, (state.m_TextBox[0] + state.m_TextBox[2]) / 2.0 / kUnitsPerInch,
-             (state.m_TextBox[1] + state.m_TextBox[3]) / 2.0 / kUnitsPerInch);
+    CentreOn(text, (state.m_TextBox[0] + state.m_TextBox[2]) / 2.0 / kMonogramUnitsPerInch,
+             (state.m_TextBox[1] + state.m_TextBox[3]) / 2.0 / kMonogramUnitsPerInch);
 
     if (settings.m_dTextWidth != 1.0 || settings.m_dTextHeight != 1.0) {
         double cx = 0, cy = 0, w = 0, h = 0;

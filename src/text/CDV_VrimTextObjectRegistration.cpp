@@ -46,7 +46,7 @@ CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 }
 
 // Transform flag that stores the product as the object's own transform.
-constexpr int kStoreTransform = 4;
+constexpr int kStoreGlyphTransform = 4;
 
 // The undo replay's delete flags: 1 the chosen range, 2 the glyph after the cursor.
 constexpr int kUndoDeleteSelection = 1;
@@ -353,7 +353,7 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         double x = 0.0, y = 0.0;
         document->GetTextAnchor(&x, &y);
         if (x != 0.0 || y != 0.0)
-            text->Translate(kStoreTransform, x, y);
+            text->Translate(kStoreGlyphTransform, x, y);
     }
     if (!page->AddObject(text, flags, action)) {
         text->RemoveAllChildren(false);

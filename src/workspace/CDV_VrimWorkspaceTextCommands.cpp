@@ -13,6 +13,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_String.h"
+#include "text/CDV_VrimMonogramDialog.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
@@ -267,6 +268,12 @@ void CDV_VrimWorkspaceUI::OnFontPreview()
   if (!GetDocument())
     return;
   RunFontPreviewDialog(NewTextWindow(*this, EDV_WorkspaceTextWindow::FontPreview, nullptr));
+}
+
+// The monogram window builds its group and hands it to the page through the text services.
+void CDV_VrimWorkspaceUI::OnMonogram()
+{
+  RunMonogramDialog(this, GetOwner());
 }
 
 void CDV_VrimWorkspaceUI::RunFontPreviewDialog(CDV_Dialog* dialog)

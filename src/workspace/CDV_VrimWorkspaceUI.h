@@ -334,7 +334,7 @@ public:
   virtual void OnRays() { RunEffectDialog(13); }
   virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle() {}
-  virtual void OnMonogram() {}
+  virtual void OnMonogram();
   virtual void OnBarCode() {}
   virtual void OnQRCode() {}
   virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp

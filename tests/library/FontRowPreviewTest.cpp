@@ -7,6 +7,8 @@
 #include "text/CDV_VrimFont.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace font_row_preview_test {
+
 namespace {
 
 // True when every pixel of the surface is the colour (0xRRGGBB).
@@ -48,3 +50,5 @@ TEST(FontRowPreview, RowPastTheEndGivesFalseAndLeavesTheContext)
     ctx.BlitTo(right, 0, 0, 40, 0, 80, 20);
     EXPECT_TRUE(AllPixels(right, 80, 20, 0xFFFFFF));
 }
+
+}  // namespace font_row_preview_test

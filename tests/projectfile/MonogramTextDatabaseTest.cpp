@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "projectfile/CDV_VrimMonogramTextDatabase.h"
 
+namespace monogram_text_database_test {
+
 namespace {
 
 // The declaration of the table as SQLite keeps it, or empty.
@@ -91,3 +93,5 @@ TEST(MonogramTextDatabase, RefusesMissingFolderAndNullConnection)
     EXPECT_FALSE(std::filesystem::exists(dir.File("no")));
     EXPECT_FALSE(CreateMonogramTextTable(nullptr));
 }
+
+}  // namespace monogram_text_database_test

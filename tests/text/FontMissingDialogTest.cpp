@@ -11,6 +11,8 @@
 #include "text/CDV_VrimFontMissingDialog.h"
 #include "text/CDV_VrimTextServices.h"
 
+namespace font_missing_dialog_test {
+
 namespace {
 
 class FontMissingDialog : public ::testing::Test
@@ -112,3 +114,5 @@ TEST_F(FontMissingDialog, LoopMapsReplacementsAndStopsAtIgnoreAll)
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(mapping.empty());
 }
+
+}  // namespace font_missing_dialog_test

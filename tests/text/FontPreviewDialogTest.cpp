@@ -14,6 +14,8 @@
 #include "text/CDV_VrimTextServices.h"
 #include "document/CDV_VrimObject.h"
 
+namespace font_preview_dialog_test {
+
 namespace {
 
 class FontPreviewGrid : public ::testing::Test
@@ -190,3 +192,5 @@ TEST_F(FontPreviewGrid, DeselectAllLeavesThePicksOnlyView)
     EXPECT_FALSE(m_dialog.IsApplyEnabled());
     EXPECT_EQ(grid.HitTestCell(64 + 166 + 10, 20), 1);
 }
+
+}  // namespace font_preview_dialog_test

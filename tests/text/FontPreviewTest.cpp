@@ -17,6 +17,8 @@
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace font_preview_test {
+
 namespace {
 
 // A surface of the size filled with one colour.
@@ -256,3 +258,5 @@ TEST_F(FontPreview, HighlightedRowNameIsWhite)
         EXPECT_EQ(black, state == 0) << state;
     }
 }
+
+}  // namespace font_preview_test

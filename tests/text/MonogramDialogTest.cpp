@@ -12,6 +12,8 @@
 #include "text/CDV_VrimMonogramDialog.h"
 #include "text/CDV_VrimTextServices.h"
 
+namespace monogram_dialog_test {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::FakeMonogramFolder;
@@ -191,3 +193,5 @@ TEST_F(MonogramDialog, OkPlacesTheFinalMonogramAndPreviewKeepsItsOwn)
     EXPECT_EQ(added.size(), 1u);
     EXPECT_EQ(empty.GetEndCode(), 0x6F6B2020);
 }
+
+}  // namespace monogram_dialog_test

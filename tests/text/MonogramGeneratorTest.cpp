@@ -14,6 +14,8 @@
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextServices.h"
 
+namespace monogram_generator_test {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::NamedRect;
@@ -210,3 +212,5 @@ TEST_F(MonogramGenerator, FrameTakesTheSizeAndItsStrokesAreOutlinedScaled)
     EXPECT_NEAR(preview->GetChild(0)->GetWidth(), 2.0, 1e-9);
     EXPECT_NEAR(preview->GetChild(0)->GetHeight(), 1.5, 1e-9);
 }
+
+}  // namespace monogram_generator_test

@@ -12,6 +12,8 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimMonogramRegistry.h"
 
+namespace monogram_registry_test {
+
 namespace {
 
 void Touch(const std::string& file)
@@ -147,3 +149,5 @@ TEST_F(MonogramRegistry, EntryNameWritesAndReadsBack)
     EXPECT_FALSE(ReadEntryName(kept, root));
     EXPECT_STREQ(kept.GetBuffer(), "kept");
 }
+
+}  // namespace monogram_registry_test

@@ -9,6 +9,8 @@
 #include "text/CDV_VrimControlMonogramThumbnails.h"
 #include "text/CDV_VrimMonogramDialog.h"
 
+namespace monogram_thumbnails_test {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::FakeMonogramFolder;
@@ -141,3 +143,5 @@ TEST_F(MonogramThumbnails, HoverEnlargesAndLeavingTakesItAway)
     EXPECT_EQ(m_grid->GetHovered(), nullptr);
     EXPECT_EQ(Pixel(70, 20), 0xDDDDDDu);
 }
+
+}  // namespace monogram_thumbnails_test

@@ -18,6 +18,8 @@
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "trace/image/CDV_Image.h"
 
+namespace i_scan_analysis_test {
+
 namespace iscan_analysis_test {
 
 TEST(IScanFitLine, GivesSlopeInterceptAndCorrelation)
@@ -277,3 +279,5 @@ TEST_F(IScanPhoto, IsStraightenedOntoTheCanvasAndCroppedToTheWorkingArea)
 }
 
 }  // namespace iscan_analysis_test
+
+}  // namespace i_scan_analysis_test
