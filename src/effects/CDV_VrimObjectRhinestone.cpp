@@ -8,6 +8,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -118,9 +120,57 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
                 utils.LayPathsEvenly(m_sets, StoneRunsOf(*rowPaths), context);
         }
     }
-    if (m_settings.m_bFill && m_settings.m_nFillMode == 7)
-        LayOuterRings(source, runs);
+    if (m_settings.m_bFill)
+        LayFill(source, runs);
     BuildStoneOutlines(3);
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
+{
+    if (!source || m_settings.m_nFillMode < 0 || m_settings.m_nFillMode > 7)
+        return false;
+    if (m_settings.m_nFillMode == 7)
+        return LayOuterRings(source, frame);
+    std::unique_ptr<CDV_VrimObject> region;
+    const double inset = StoneFillInset(m_settings);
+    if (inset != 0.0)
+    {
+        ClipperShapeParams params;
+        params.distance = inset;
+        params.simplifyResult = 0;
+        region.reset(OffsetObjectWithClipper(source, params));
+    }
+    else
+    {
+        region.reset(FlattenedCopy(source));
+    }
+    if (!region)
+        return false;
+    return LayFillLines(region.get());
+}
+
+bool CDV_VrimObjectRhinestone::LayFillLines(CDV_VrimObject* region)
+{
+    CDV_VrimLineFillSettings lineSettings;
+    if (!region || !MakeStoneFillLineSettings(m_settings, lineSettings))
+        return false;
+    std::unique_ptr<CDV_VrimObject> generated(GenerateLineFill(&lineSettings, region, nullptr));
+    if (!generated)
+        return false;
+    std::vector<CDV_VrimStoneRun> lines = StoneRunsOf(generated->GetOwnPathList());
+    generated.reset();
+    if (lines.empty())
+        return false;
+    CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
+    if (m_settings.m_nFillMode == 3)
+    {
+        AlignGridLines(lines, context);
+        if (m_settings.m_bStagger)
+            StaggerGridLines(lines, StoneMmToUnits(m_settings.m_dFillSpacing / 2.0 + m_settings.m_dFillStoneSize / 2.0));
+    }
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    utils.LayPathsEvenly(m_sets, lines, context);
     return true;
 }
 

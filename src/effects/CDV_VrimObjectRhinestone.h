@@ -27,12 +27,22 @@ public:
     virtual int64_t GetOutlineStoneCount() { return static_cast<int64_t>(m_sets.Outline().Size()); }
     virtual int64_t GetFillStoneCount() { return static_cast<int64_t>(m_sets.Fill().Size()); }
 
+    // The laid stones of each set.
+    const std::vector<CDV_VrimStoneBox>& OutlineStones() { return m_sets.Outline().Stones(); }
+    const std::vector<CDV_VrimStoneBox>& FillStones() { return m_sets.Fill().Stones(); }
     const CDV_VrimRhinestoneSettings& GetRhinestoneSettings() const { return m_settings; }
     CDV_VrimObject* GetSource() const { return m_pSource; }
     // Whether the last layout stopped at the stone cap.
     bool StoneCapReached() const { return m_sets.CapReached(); }
     // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
     void BuildStoneOutlines(int flags);
+
+    // Fill stones inside or around the source: builds the fill region (the source inset so that
+    // fill stones keep an outline spacing away from the outline stones) and lays the fill mode's
+    // stones; modes above 7 lay none. False when no fill was laid.
+    bool LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+    // Modes 0 to 6: fill lines generated over the region, then stones along them.
+    bool LayFillLines(CDV_VrimObject* region);
 
 private:
     // Fill stones on rings around the frame (the source outline).
