@@ -1,6 +1,7 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "document/CDV_VrimObjectHooks.h"
@@ -11,6 +12,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
+#include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
@@ -211,6 +213,69 @@ bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::
         pitch *= growth;
         utils.LayRingStones(m_sets, ring, static_cast<int64_t>(i), pitch);
     }
+    return true;
+}
+
+CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFlags)
+{
+    auto* copy = dynamic_cast<CDV_VrimObjectRhinestone*>(CDV_VrimObjectShape::Clone(cloneFlags, attributeFlags));
+    if (!copy)
+        return nullptr;
+    CopyRhinestoneSettings(copy->m_settings, m_settings);
+    copy->m_sets = m_sets;
+    copy->m_bSingleStone = m_bSingleStone;
+    return copy;
+}
+
+bool CDV_VrimObjectRhinestone::MakeStoneFromCircle(CDV_VrimObjectRhinestone* stones, const CDV_VrimSubpath* circle)
+{
+    if (!stones || !circle || circle->GetPointCount() == 0)
+        return false;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+    for (int i = 0; i < circle->GetPointCount(); ++i)
+    {
+        const CDV_VrimPathPoint* p = circle->GetPoint(i);
+        if (i == 0 || p->m_dX < minX)
+            minX = p->m_dX;
+        if (i == 0 || p->m_dY < minY)
+            minY = p->m_dY;
+        if (i == 0 || p->m_dX > maxX)
+            maxX = p->m_dX;
+        if (i == 0 || p->m_dY > maxY)
+            maxY = p->m_dY;
+    }
+    const double x = (minX + maxX) / 2.0, y = (minY + maxY) / 2.0;
+    // A fill stone of the other object sits at the circle's centre.
+    bool fill = false;
+    for (const CDV_VrimStoneBox& box : stones->m_sets.Fill().Stones())
+    {
+        const CDV_Point c = StoneCentre(box);
+        if (std::fabs(c.x - x) < 1e-6 && std::fabs(c.y - y) < 1e-6)
+        {
+            fill = true;
+            break;
+        }
+    }
+    if (&stones->m_settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, stones->m_settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    CDV_Color colour;
+    if (fill)
+    {
+        stones->GetFillColor(colour);
+        SetFillColor(colour);
+    }
+    else
+    {
+        stones->GetStrokeColor(colour);
+        SetStrokeColor(colour);
+    }
+    const int set = fill ? CDV_VrimStoneSets::kFill : CDV_VrimStoneSets::kOutline;
+    if (!m_sets.AddStone(set, nullptr, x, y))
+        return false;
+    BuildStoneOutlines(fill ? 2 : 1);
     return true;
 }
 

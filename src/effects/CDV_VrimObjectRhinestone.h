@@ -12,6 +12,7 @@
 
 class CDV_Color;
 class CDV_VrimPathList;
+class CDV_VrimSubpath;
 
 class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
 {
@@ -22,6 +23,11 @@ public:
     // Lays the stones of the settings along the source's outline; false for a null argument or a
     // source without subpaths. The source is not owned.
     virtual bool SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings);
+    // Turns this object into one stone of another rhinestone object: the settings of `stones`, one
+    // stone at the centre of the circle (one of its stone circles), in the fill set and fill colour
+    // when the circle is one of its fill stones, else in the outline set and stroke colour. False
+    // for a null argument or a refused stone.
+    virtual bool MakeStoneFromCircle(CDV_VrimObjectRhinestone* stones, const CDV_VrimSubpath* circle);
     virtual bool IsRhinestonePart() { return false; }
     virtual int64_t GetStoneCount() { return GetOutlineStoneCount() + GetFillStoneCount(); }
     virtual int64_t GetOutlineStoneCount() { return static_cast<int64_t>(m_sets.Outline().Size()); }
@@ -32,6 +38,14 @@ public:
     const std::vector<CDV_VrimStoneBox>& FillStones() { return m_sets.Fill().Stones(); }
     const CDV_VrimRhinestoneSettings& GetRhinestoneSettings() const { return m_settings; }
     CDV_VrimObject* GetSource() const { return m_pSource; }
+    // A new rhinestone object with both stone sets, the settings and the single-stone mark; the
+    // source and its parts are not copied (the copy has no source until it is given one).
+    CDV_VrimObject* Clone(int cloneFlags, int attributeFlags) override;
+    CDV_VrimObject* NewInstance() override { return new CDV_VrimObjectRhinestone(); }
+    // A single stone made by breaking a rhinestone object apart.
+    bool IsSingleStone() const { return m_bSingleStone; }
+    void SetSingleStone(bool single) { m_bSingleStone = single; }
+
     // Whether the last layout stopped at the stone cap.
     bool StoneCapReached() const { return m_sets.CapReached(); }
     // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
@@ -51,6 +65,7 @@ private:
     CDV_VrimRhinestoneSettings m_settings;
     CDV_VrimStoneSets m_sets;
     CDV_VrimObject* m_pSource = nullptr;  // not owned
+    bool m_bSingleStone = false;
 };
 
 // Appends the stone's circle to the path list: four cubic segments, closed.

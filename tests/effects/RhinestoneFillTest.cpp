@@ -9,6 +9,8 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimStoneTemplates.h"
+#include "foundation/CDV_Color.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
@@ -479,6 +481,82 @@ TEST_F(RhinestoneFill, OutOfRangeModesAreClampedAndEmptyRegionsLayNoFill)
     CDV_VrimRhinestoneSettings lines = FillOnly(4);
     ASSERT_TRUE(stones.SetSourceObject(source.get(), &lines));
     EXPECT_EQ(stones.GetFillStoneCount(), 0);
+}
+
+
+TEST_F(RhinestoneFill, ClonesKeepTheirStonesAndSettingsButNoSource)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Rectangle(0, 0, 100, 100));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = FillOnly(4);
+    s.m_bOutline = true;
+    s.m_pStoneTemplate = &entry;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    stones.SetSingleStone(true);
+    ASSERT_GT(stones.GetFillStoneCount(), 0);
+    for (int flags : {0, 1})
+    {
+        std::unique_ptr<CDV_VrimObject> copy(stones.Clone(flags, 0xFFFF));
+        auto* clone = dynamic_cast<CDV_VrimObjectRhinestone*>(copy.get());
+        ASSERT_NE(clone, nullptr) << flags;
+        EXPECT_EQ(clone->m_nKind, kVrimKindRhinestone);
+        EXPECT_EQ(clone->GetOutlineStoneCount(), stones.GetOutlineStoneCount()) << flags;
+        EXPECT_EQ(clone->GetFillStoneCount(), stones.GetFillStoneCount()) << flags;
+        EXPECT_EQ(StoneCentre(clone->FillStones()[3]).x, StoneCentre(stones.FillStones()[3]).x) << flags;
+        EXPECT_TRUE(RhinestoneSettingsEqual(clone->GetRhinestoneSettings(), stones.GetRhinestoneSettings()));
+        EXPECT_TRUE(clone->IsSingleStone());
+        EXPECT_EQ(clone->GetSource(), nullptr);
+        EXPECT_EQ(clone->m_pathList.GetSubpathCount(), flags ? stones.m_pathList.GetSubpathCount() : 0) << flags;
+    }
+}
+
+TEST_F(RhinestoneFill, AStoneCircleBecomesASingleStoneOfItsSet)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Rectangle(0, 0, 100, 100));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = FillOnly(4);
+    s.m_bOutline = true;
+    s.m_dFillStoneSize = 2.0;
+    s.m_pStoneTemplate = &entry;
+    CDV_VrimObjectRhinestone stones;
+    stones.SetFillColor(CDV_Color(1.0, 0.0, 0.0));
+    stones.SetStrokeColor(CDV_Color(0.0, 0.0, 1.0));
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    const int64_t outline = stones.GetOutlineStoneCount();
+    ASSERT_GT(outline, 0);
+    ASSERT_GT(stones.GetFillStoneCount(), 0);
+    // The outline circles come first in the path list, then the fill circles.
+    struct Case
+    {
+        int64_t subpath;
+        bool fill;
+    };
+    for (const Case c : {Case{0, false}, Case{outline, true}})
+    {
+        const CDV_VrimSubpath* circle = stones.m_pathList.GetSubpath(c.subpath);
+        ASSERT_NE(circle, nullptr);
+        const CDV_VrimStoneBox& expected =
+            c.fill ? stones.FillStones()[0] : stones.OutlineStones()[0];
+        CDV_VrimObjectRhinestone single;
+        ASSERT_TRUE(single.MakeStoneFromCircle(&stones, circle)) << c.subpath;
+        EXPECT_EQ(single.GetOutlineStoneCount(), c.fill ? 0 : 1);
+        EXPECT_EQ(single.GetFillStoneCount(), c.fill ? 1 : 0);
+        const CDV_VrimStoneBox& box = c.fill ? single.FillStones()[0] : single.OutlineStones()[0];
+        EXPECT_NEAR(box.x0, expected.x0, 1e-9);
+        EXPECT_NEAR(box.y0, expected.y0, 1e-9);
+        EXPECT_NEAR(box.x1 - box.x0, (c.fill ? 2.0 : 3.2) / 25.4 * 96.0, 1e-9);
+        EXPECT_EQ(single.m_pathList.GetSubpathCount(), 1);
+        CDV_Color colour;
+        if (c.fill)
+            single.GetFillColor(colour);
+        else
+            single.GetStrokeColor(colour);
+        EXPECT_EQ(colour.ToARGB() & 0xFFFFFFu, c.fill ? 0x0000FFu : 0xFF0000u) << c.subpath;
+    }
+    CDV_VrimObjectRhinestone single;
+    EXPECT_FALSE(single.MakeStoneFromCircle(nullptr, stones.m_pathList.GetSubpath(0)));
+    EXPECT_FALSE(single.MakeStoneFromCircle(&stones, nullptr));
 }
 
 }  // namespace rhinestone_fill_test
