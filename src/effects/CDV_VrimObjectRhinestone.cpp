@@ -12,6 +12,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -277,6 +278,33 @@ bool CDV_VrimObjectRhinestone::MakeStoneFromCircle(CDV_VrimObjectRhinestone* sto
         return false;
     BuildStoneOutlines(fill ? 2 : 1);
     return true;
+}
+
+bool CDV_VrimObjectRhinestone::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool /*build*/)
+{
+    if (!settings)
+        return false;
+    double x = 0.0, y = 0.0;
+    GetPosition(&x, &y);
+    if (settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, *settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    const double r = StoneMmToUnits(m_settings.m_dStoneSize) / 2.0;
+    m_sets.AddStone(CDV_VrimStoneSets::kOutline, nullptr, x * 96.0 + r, y * 96.0 + r);
+    // The stone lies where the object was: the circles need no further transform.
+    BuildStoneOutlines(3);
+    SetIdentityMatrix(m_mtxTransform);
+    RecomputeBoundsFromPaths();
+    SetPosition(x, y);
+    return true;
+}
+
+void CDV_VrimObjectRhinestone::RebuildRhinestone()
+{
+    if (m_pSource)
+        SetSourceObject(m_pSource, &m_settings);
 }
 
 void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)

@@ -42,6 +42,12 @@ public:
     // source and its parts are not copied (the copy has no source until it is given one).
     CDV_VrimObject* Clone(int cloneFlags, int attributeFlags) override;
     CDV_VrimObject* NewInstance() override { return new CDV_VrimObjectRhinestone(); }
+    // On a rhinestone object new settings make it one outline stone whose box has its top-left
+    // corner at the object's position. False for null settings (nothing changes).
+    bool SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build) override;
+    CDV_VrimRhinestoneSettings* GetRhinestoneFill() override { return &m_settings; }
+    // Lays the stones out again along the source (nothing without one).
+    void RebuildRhinestone() override;
     // A single stone made by breaking a rhinestone object apart.
     bool IsSingleStone() const { return m_bSingleStone; }
     void SetSingleStone(bool single) { m_bSingleStone = single; }

@@ -559,4 +559,37 @@ TEST_F(RhinestoneFill, AStoneCircleBecomesASingleStoneOfItsSet)
     EXPECT_FALSE(single.MakeStoneFromCircle(&stones, nullptr));
 }
 
+
+TEST_F(RhinestoneFill, NewSettingsMakeOneOutlineStoneAtThePosition)
+{
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s;
+    s.m_pStoneTemplate = &entry;
+    s.m_dStoneSize = 4.0;
+    CDV_VrimObjectRhinestone stone;
+    EXPECT_FALSE(stone.SetRhinestoneFill(nullptr, true));
+    ASSERT_TRUE(stone.SetRhinestoneFill(&s, true));
+    ASSERT_EQ(stone.GetOutlineStoneCount(), 1);
+    EXPECT_EQ(stone.GetFillStoneCount(), 0);
+    const double d = 4.0 / 25.4 * 96.0;
+    EXPECT_NEAR(stone.OutlineStones()[0].x0, 0.0, 1e-9);
+    EXPECT_NEAR(stone.OutlineStones()[0].x1, d, 1e-9);
+    EXPECT_EQ(stone.m_pathList.GetSubpathCount(), 1);
+    EXPECT_EQ(stone.GetRhinestoneFill()->m_dStoneSize, 4.0);
+
+    // Moved to (1, 2) inches, a new size keeps the top-left corner.
+    stone.SetPosition(1.0, 2.0);
+    s.m_dStoneSize = 2.0;
+    ASSERT_TRUE(stone.SetRhinestoneFill(&s, true));
+    ASSERT_EQ(stone.GetOutlineStoneCount(), 1);
+    const CDV_VrimStoneBox& box = stone.OutlineStones()[0];
+    EXPECT_NEAR(box.x0, 96.0, 1e-9);
+    EXPECT_NEAR(box.y0, 192.0, 1e-9);
+    EXPECT_NEAR(box.x1 - box.x0, 2.0 / 25.4 * 96.0, 1e-9);
+    double x = 0.0, y = 0.0;
+    stone.GetPosition(&x, &y);
+    EXPECT_NEAR(x, 1.0, 1e-6);
+    EXPECT_NEAR(y, 2.0, 1e-6);
+}
+
 }  // namespace rhinestone_fill_test
