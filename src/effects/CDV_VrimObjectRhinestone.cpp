@@ -301,6 +301,12 @@ bool CDV_VrimObjectRhinestone::SetRhinestoneFill(const CDV_VrimRhinestoneSetting
     return true;
 }
 
+void CDV_VrimObjectRhinestone::Scale(int flags, double sx, double sy)
+{
+    const double k = RoundStoneScale(sx, sy);
+    CDV_VrimObjectShape::Scale(flags, k, k);
+}
+
 void CDV_VrimObjectRhinestone::RebuildRhinestone()
 {
     if (m_pSource)

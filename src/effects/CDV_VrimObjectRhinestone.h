@@ -2,6 +2,7 @@
 // circle subpath per stone in its own path list (cut as template holes).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     CDV_VrimRhinestoneSettings* GetRhinestoneFill() override { return &m_settings; }
     // Lays the stones out again along the source (nothing without one).
     void RebuildRhinestone() override;
+    // Stones stay round: of the two factors the one farther from 1 scales both axes.
+    void Scale(int flags, double sx, double sy) override;
+    static double RoundStoneScale(double sx, double sy) { return std::fabs(sx - 1.0) > std::fabs(sy - 1.0) ? sx : sy; }
     // A single stone made by breaking a rhinestone object apart.
     bool IsSingleStone() const { return m_bSingleStone; }
     void SetSingleStone(bool single) { m_bSingleStone = single; }

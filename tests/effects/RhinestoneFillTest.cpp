@@ -592,4 +592,24 @@ TEST_F(RhinestoneFill, NewSettingsMakeOneOutlineStoneAtThePosition)
     EXPECT_NEAR(y, 2.0, 1e-6);
 }
 
+
+TEST(RhinestoneScale, StonesStayRound)
+{
+    const double cases[][3] = {{2.0, 1.5, 2.0}, {0.5, 1.2, 0.5}, {1.0, 1.5, 1.5}, {1.2, 0.8, 0.8}, {1.0, 1.0, 1.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CDV_VrimObjectRhinestone::RoundStoneScale(c[0], c[1]), c[2]) << c[0] << " " << c[1];
+
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s;
+    s.m_pStoneTemplate = &entry;
+    CDV_VrimObjectRhinestone stone;
+    ASSERT_TRUE(stone.SetRhinestoneFill(&s, true));
+    const double before = stone.GetBounds().maxX - stone.GetBounds().minX;
+    ASSERT_GT(before, 0.0);
+    stone.Scale(4, 2.0, 1.5);
+    const CDV_Box2d& after = stone.GetBounds();
+    EXPECT_NEAR(after.maxX - after.minX, 2.0 * before, 1e-6);
+    EXPECT_NEAR(after.maxY - after.minY, 2.0 * before, 1e-6);
+}
+
 }  // namespace rhinestone_fill_test
