@@ -612,4 +612,25 @@ TEST(RhinestoneScale, StonesStayRound)
     EXPECT_NEAR(after.maxY - after.minY, 2.0 * before, 1e-6);
 }
 
+
+TEST_F(RhinestoneFill, TinyFillStonesAreClampedBeforeTheLayout)
+{
+    // 0.001 mm stones with no spacing are laid as 0.5 mm stones one pitch of 0.5 mm apart.
+    std::unique_ptr<CDV_VrimObjectShape> source(Rectangle(0, 0, 100, 100));
+    CDV_VrimRhinestoneSettings s = FillOnly(4);
+    s.m_dFillStoneSize = 0.001;
+    s.m_dFillSpacing = 0.0;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    EXPECT_EQ(stones.GetRhinestoneSettings().m_dFillStoneSize, 0.5);
+    EXPECT_FALSE(stones.StoneCapReached());
+    const auto rows = Rows(FillCentres(stones));
+    ASSERT_GT(rows.size(), 2u);
+    const double pitch = 0.5 / 25.4 * 96.0;
+    const std::vector<double>& row = std::next(rows.begin())->second;
+    ASSERT_GT(row.size(), 2u);
+    EXPECT_NEAR(row[1] - row[0], pitch, 1e-9);
+    EXPECT_EQ(stones.GetFillStoneCount(), static_cast<int64_t>(rows.size() * row.size()));
+}
+
 }  // namespace rhinestone_fill_test
