@@ -26,6 +26,8 @@
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 #include "effects/fx/CDV_VrimFxWave.h"
@@ -861,6 +863,40 @@ void BM_RhinestoneCap(benchmark::State& state)
     state.counters["stones"] = static_cast<double>(stones);
 }
 BENCHMARK(BM_RhinestoneCap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Fill stones inside a square through the whole path (fill lines, clipping, grid alignment,
+// laying): 3.2 mm stones 2 mm apart; the argument is the square's side in inches (10: about
+// 2,400 stones), the second argument the fill mode (3 grid, 4 linear, 0 contour; the contour insets
+// go through the curve-fitting offset utility, which dominates that case).
+void BM_RhinestoneFillSquare(benchmark::State& state)
+{
+    InstallObjectOffsetHooks();
+    InstallRhinestoneFillHooks();
+    const double side = static_cast<double>(state.range(0)) * 96.0;
+    CDV_VrimObjectShape source;
+    source.GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, side, side});
+    source.RecomputeBoundsFromPaths();
+    CDV_VrimRhinestoneSettings settings;
+    settings.m_bOutline = false;
+    settings.m_bFill = true;
+    settings.m_nFillMode = static_cast<int32_t>(state.range(1));
+    int64_t stones = 0;
+    for (auto _ : state) {
+        CDV_VrimObjectRhinestone object;
+        object.SetSourceObject(&source, &settings);
+        stones = object.GetFillStoneCount();
+    }
+    state.counters["stones"] = static_cast<double>(stones);
+    state.counters["us_per_stone"] = benchmark::Counter(static_cast<double>(stones) * state.iterations(),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RhinestoneFillSquare)
+    ->Args({5, 3})
+    ->Args({10, 3})
+    ->Args({10, 4})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 // The lattice over a 24 x 24 inch host: the default record, and one set of bars at the smallest

@@ -1,6 +1,7 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "document/CDV_VrimObjectHooks.h"
@@ -8,7 +9,11 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
+#include "geometry/CDV_Matrix3x3.h"
+#include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
@@ -118,9 +123,57 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
                 utils.LayPathsEvenly(m_sets, StoneRunsOf(*rowPaths), context);
         }
     }
-    if (m_settings.m_bFill && m_settings.m_nFillMode == 7)
-        LayOuterRings(source, runs);
+    if (m_settings.m_bFill)
+        LayFill(source, runs);
     BuildStoneOutlines(3);
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
+{
+    if (!source || m_settings.m_nFillMode < 0 || m_settings.m_nFillMode > 7)
+        return false;
+    if (m_settings.m_nFillMode == 7)
+        return LayOuterRings(source, frame);
+    std::unique_ptr<CDV_VrimObject> region;
+    const double inset = StoneFillInset(m_settings);
+    if (inset != 0.0)
+    {
+        ClipperShapeParams params;
+        params.distance = inset;
+        params.simplifyResult = 0;
+        region.reset(OffsetObjectWithClipper(source, params));
+    }
+    else
+    {
+        region.reset(FlattenedCopy(source));
+    }
+    if (!region)
+        return false;
+    return LayFillLines(region.get());
+}
+
+bool CDV_VrimObjectRhinestone::LayFillLines(CDV_VrimObject* region)
+{
+    CDV_VrimLineFillSettings lineSettings;
+    if (!region || !MakeStoneFillLineSettings(m_settings, lineSettings))
+        return false;
+    std::unique_ptr<CDV_VrimObject> generated(GenerateLineFill(&lineSettings, region, nullptr));
+    if (!generated)
+        return false;
+    std::vector<CDV_VrimStoneRun> lines = StoneRunsOf(generated->GetOwnPathList());
+    generated.reset();
+    if (lines.empty())
+        return false;
+    CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
+    if (m_settings.m_nFillMode == 3)
+    {
+        AlignGridLines(lines, context);
+        if (m_settings.m_bStagger)
+            StaggerGridLines(lines, StoneMmToUnits(m_settings.m_dFillSpacing / 2.0 + m_settings.m_dFillStoneSize / 2.0));
+    }
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    utils.LayPathsEvenly(m_sets, lines, context);
     return true;
 }
 
@@ -162,6 +215,102 @@ bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::
         utils.LayRingStones(m_sets, ring, static_cast<int64_t>(i), pitch);
     }
     return true;
+}
+
+CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFlags)
+{
+    auto* copy = dynamic_cast<CDV_VrimObjectRhinestone*>(CDV_VrimObjectShape::Clone(cloneFlags, attributeFlags));
+    if (!copy)
+        return nullptr;
+    CopyRhinestoneSettings(copy->m_settings, m_settings);
+    copy->m_sets = m_sets;
+    copy->m_bSingleStone = m_bSingleStone;
+    return copy;
+}
+
+bool CDV_VrimObjectRhinestone::MakeStoneFromCircle(CDV_VrimObjectRhinestone* stones, const CDV_VrimSubpath* circle)
+{
+    if (!stones || !circle || circle->GetPointCount() == 0)
+        return false;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+    for (int i = 0; i < circle->GetPointCount(); ++i)
+    {
+        const CDV_VrimPathPoint* p = circle->GetPoint(i);
+        if (i == 0 || p->m_dX < minX)
+            minX = p->m_dX;
+        if (i == 0 || p->m_dY < minY)
+            minY = p->m_dY;
+        if (i == 0 || p->m_dX > maxX)
+            maxX = p->m_dX;
+        if (i == 0 || p->m_dY > maxY)
+            maxY = p->m_dY;
+    }
+    const double x = (minX + maxX) / 2.0, y = (minY + maxY) / 2.0;
+    // A fill stone of the other object sits at the circle's centre.
+    bool fill = false;
+    for (const CDV_VrimStoneBox& box : stones->m_sets.Fill().Stones())
+    {
+        const CDV_Point c = StoneCentre(box);
+        if (std::fabs(c.x - x) < 1e-6 && std::fabs(c.y - y) < 1e-6)
+        {
+            fill = true;
+            break;
+        }
+    }
+    if (&stones->m_settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, stones->m_settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    CDV_Color colour;
+    if (fill)
+    {
+        stones->GetFillColor(colour);
+        SetFillColor(colour);
+    }
+    else
+    {
+        stones->GetStrokeColor(colour);
+        SetStrokeColor(colour);
+    }
+    const int set = fill ? CDV_VrimStoneSets::kFill : CDV_VrimStoneSets::kOutline;
+    if (!m_sets.AddStone(set, nullptr, x, y))
+        return false;
+    BuildStoneOutlines(fill ? 2 : 1);
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool /*build*/)
+{
+    if (!settings)
+        return false;
+    double x = 0.0, y = 0.0;
+    GetPosition(&x, &y);
+    if (settings != &m_settings)
+        CopyRhinestoneSettings(m_settings, *settings);
+    ClampRhinestoneSettings(m_settings);
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    const double r = StoneMmToUnits(m_settings.m_dStoneSize) / 2.0;
+    m_sets.AddStone(CDV_VrimStoneSets::kOutline, nullptr, x * 96.0 + r, y * 96.0 + r);
+    // The stone lies where the object was: the circles need no further transform.
+    BuildStoneOutlines(3);
+    SetIdentityMatrix(m_mtxTransform);
+    RecomputeBoundsFromPaths();
+    SetPosition(x, y);
+    return true;
+}
+
+void CDV_VrimObjectRhinestone::Scale(int flags, double sx, double sy)
+{
+    const double k = RoundStoneScale(sx, sy);
+    CDV_VrimObjectShape::Scale(flags, k, k);
+}
+
+void CDV_VrimObjectRhinestone::RebuildRhinestone()
+{
+    if (m_pSource)
+        SetSourceObject(m_pSource, &m_settings);
 }
 
 void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)

@@ -2,6 +2,7 @@
 // circle subpath per stone in its own path list (cut as template holes).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 class CDV_Color;
 class CDV_VrimPathList;
+class CDV_VrimSubpath;
 
 class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
 {
@@ -22,17 +24,49 @@ public:
     // Lays the stones of the settings along the source's outline; false for a null argument or a
     // source without subpaths. The source is not owned.
     virtual bool SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings);
+    // Turns this object into one stone of another rhinestone object: the settings of `stones`, one
+    // stone at the centre of the circle (one of its stone circles), in the fill set and fill colour
+    // when the circle is one of its fill stones, else in the outline set and stroke colour. False
+    // for a null argument or a refused stone.
+    virtual bool MakeStoneFromCircle(CDV_VrimObjectRhinestone* stones, const CDV_VrimSubpath* circle);
     virtual bool IsRhinestonePart() { return false; }
     virtual int64_t GetStoneCount() { return GetOutlineStoneCount() + GetFillStoneCount(); }
     virtual int64_t GetOutlineStoneCount() { return static_cast<int64_t>(m_sets.Outline().Size()); }
     virtual int64_t GetFillStoneCount() { return static_cast<int64_t>(m_sets.Fill().Size()); }
 
+    // The laid stones of each set.
+    const std::vector<CDV_VrimStoneBox>& OutlineStones() { return m_sets.Outline().Stones(); }
+    const std::vector<CDV_VrimStoneBox>& FillStones() { return m_sets.Fill().Stones(); }
     const CDV_VrimRhinestoneSettings& GetRhinestoneSettings() const { return m_settings; }
     CDV_VrimObject* GetSource() const { return m_pSource; }
+    // A new rhinestone object with both stone sets, the settings and the single-stone mark; the
+    // source and its parts are not copied (the copy has no source until it is given one).
+    CDV_VrimObject* Clone(int cloneFlags, int attributeFlags) override;
+    CDV_VrimObject* NewInstance() override { return new CDV_VrimObjectRhinestone(); }
+    // On a rhinestone object new settings make it one outline stone whose box has its top-left
+    // corner at the object's position. False for null settings (nothing changes).
+    bool SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build) override;
+    CDV_VrimRhinestoneSettings* GetRhinestoneFill() override { return &m_settings; }
+    // Lays the stones out again along the source (nothing without one).
+    void RebuildRhinestone() override;
+    // Stones stay round: of the two factors the one farther from 1 scales both axes.
+    void Scale(int flags, double sx, double sy) override;
+    static double RoundStoneScale(double sx, double sy) { return std::fabs(sx - 1.0) > std::fabs(sy - 1.0) ? sx : sy; }
+    // A single stone made by breaking a rhinestone object apart.
+    bool IsSingleStone() const { return m_bSingleStone; }
+    void SetSingleStone(bool single) { m_bSingleStone = single; }
+
     // Whether the last layout stopped at the stone cap.
     bool StoneCapReached() const { return m_sets.CapReached(); }
     // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
     void BuildStoneOutlines(int flags);
+
+    // Fill stones inside or around the source: builds the fill region (the source inset so that
+    // fill stones keep an outline spacing away from the outline stones) and lays the fill mode's
+    // stones; modes above 7 lay none. False when no fill was laid.
+    bool LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+    // Modes 0 to 6: fill lines generated over the region, then stones along them.
+    bool LayFillLines(CDV_VrimObject* region);
 
 private:
     // Fill stones on rings around the frame (the source outline).
@@ -41,6 +75,7 @@ private:
     CDV_VrimRhinestoneSettings m_settings;
     CDV_VrimStoneSets m_sets;
     CDV_VrimObject* m_pSource = nullptr;  // not owned
+    bool m_bSingleStone = false;
 };
 
 // Appends the stone's circle to the path list: four cubic segments, closed.
