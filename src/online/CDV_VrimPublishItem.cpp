@@ -12,6 +12,8 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "online/CDV_VrimOnlineNames.h"
 #include "online/CDV_VrimPublishData.h"
+#include "projectfile/CDV_VrimHelpHtml.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
@@ -50,19 +52,7 @@ int32_t ValueOf(const char* const (&names)[N], const char* name)
     return -1;
 }
 
-std::string g_embedAddress = "http://www.youtube.com/embed/";
 CDV_VrimPublishHooks g_hooks;
-
-bool StartsWithNoCase(const char* text, const char* prefix)
-{
-    size_t n = std::strlen(prefix);
-    if (std::strlen(text) < n)
-        return false;
-    for (size_t i = 0; i < n; ++i)
-        if (AsciiToLower(text[i]) != AsciiToLower(prefix[i]))
-            return false;
-    return true;
-}
 
 // Copies any 8-, 24- or 32-bit image into a new 24-bit one.
 bool ConvertTo24(const CDV_Image& source, CDV_Image& out)
@@ -173,36 +163,6 @@ void ReadNamedAttribute(const CDV_XmlAttributeList& list, const char* name, int3
         field = found;
 }
 
-// The help page's escaping: line breaks become "<br>", the markup characters entities and every
-// byte from 0x80 up a numeric entity.
-std::string EscapeHelpText(const char* text)
-{
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-    {
-        switch (*p)
-        {
-        case '\r':
-            if (p[1] == '\n')
-                ++p;
-            out += "<br>";
-            break;
-        case '\n': out += "<br>"; break;
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default:
-            if (*p >= 0x80)
-                out += "&#" + std::to_string(static_cast<int>(*p)) + ";";
-            else
-                out += static_cast<char>(*p);
-        }
-    }
-    return out;
-}
-
 // The process-wide number of "preview_%d.png" files made while reading.
 int64_t g_nReadPreviewCounter = 0;
 
@@ -239,9 +199,6 @@ int32_t PublishCutTypeFromName(const char* name) { return ValueOf(kCutTypeNames,
 int32_t PublishSourceTypeFromName(const char* name) { return ValueOf(kSourceTypeNames, name); }
 int32_t PublishHelpTypeFromName(const char* name) { return ValueOf(kHelpTypeNames, name); }
 
-void SetPublishVideoEmbedAddress(const char* address) { g_embedAddress = address ? address : ""; }
-const char* GetPublishVideoEmbedAddress() { return g_embedAddress.c_str(); }
-
 void SetPublishHooks(const CDV_VrimPublishHooks& hooks) { g_hooks = hooks; }
 const CDV_VrimPublishHooks& GetPublishHooks() { return g_hooks; }
 
@@ -277,26 +234,7 @@ bool CDV_VrimPublishPreviewImage::LoadFromFile(const CDV_Path& path)
 
 bool CDV_VrimPublishPreviewImage::IsValidVideoLink(const CDV_String& link, int32_t videoKind)
 {
-    const char* text = link.GetBuffer();
-    if (videoKind == kPublishVideoYoutube)
-    {
-        std::string prefix = g_embedAddress;
-        if (!prefix.empty() && prefix.back() == '/')
-            prefix.pop_back();
-        return !prefix.empty() && StartsWithNoCase(text, prefix.c_str());
-    }
-    if (videoKind != kPublishVideoDirect)
-        return false;
-    if (!StartsWithNoCase(text, "http://") && !StartsWithNoCase(text, "https://"))
-        return false;
-    const char* dot = std::strrchr(text, '.');
-    if (!dot)
-        return false;
-    static const char* const kExtensions[] = {".mp4", ".mov", ".mpg", ".mpeg4", ".mpg4", ".avi"};
-    for (const char* extension : kExtensions)
-        if (std::strlen(dot) == std::strlen(extension) && StartsWithNoCase(dot, extension))
-            return true;
-    return false;
+    return IsValidVideoLinkForKind(link.GetBuffer(), videoKind);
 }
 
 bool CDV_VrimPublishPreviewImage::RenderThumbnail(CDV_Image& out) const
@@ -890,7 +828,7 @@ bool CDV_VrimPublishItem::WriteHelp(const CDV_Path& folder)
         return false;
     CDV_Path page;
     page.SetChildPath("index.html", folder);
-    std::string html = "<html><body>\n" + EscapeHelpText(m_strHelpText.GetBuffer()) + "</body></html>";
+    std::string html = "<html><body>\n" + EscapeHelpHtml(m_strHelpText.GetBuffer()) + "</body></html>";
     CDV_FileReplacement out;
     if (!out.Begin(page.GetPathString()) || !out.Write(html.data(), html.size()))
         return false;

@@ -96,10 +96,6 @@ int32_t PublishCutTypeFromName(const char* name);
 int32_t PublishSourceTypeFromName(const char* name);
 int32_t PublishHelpTypeFromName(const char* name);
 
-// The address of the video service's embed pages (a setting; ends in "/embed/").
-void SetPublishVideoEmbedAddress(const char* address);
-const char* GetPublishVideoEmbedAddress();
-
 // Hooks filled at start-up by the libraries that draw and import (tests fill fakes).
 struct CDV_VrimPublishHooks
 {

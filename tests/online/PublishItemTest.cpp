@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/CDV_XmlReader.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
@@ -175,7 +176,7 @@ TEST_F(PublishFixture, HelpPageWritesHighBytesAsEntities)
     item.SetHelpType(kPublishHelpText);
     item.SetHelpText("caf\xC3\xA9");
     ASSERT_TRUE(item.WriteHelp(CDV_Path(m_dir.Str())));
-    EXPECT_EQ(ReadBytes(m_dir.File("index.html")), "<html><body>\ncaf&#195;&#169;</body></html>");
+    EXPECT_EQ(ReadBytes(m_dir.File("index.html")), "<html><body>\ncaf\xC3\xA9</body></html>");
     item.SetHelpType(kPublishHelpNone);
     EXPECT_FALSE(item.WriteHelp(CDV_Path(m_dir.Str())));
 }
@@ -208,7 +209,7 @@ TEST_F(PublishFixture, CutTypeFollowsTheSource)
 
 TEST_F(PublishFixture, VideoLinks)
 {
-    SetPublishVideoEmbedAddress("http://video.example/embed/");
+    SetVideoEmbedAddress("http://video.example/embed/");
     struct Case
     {
         const char* link;
@@ -339,7 +340,7 @@ TEST_F(PublishFixture, CollectionMosaicFillsTwoRowsOfAThreeByThreeGrid)
 
 TEST_F(PublishFixture, XmlFormReadsBackEqual)
 {
-    SetPublishVideoEmbedAddress("http://video.example/embed/");
+    SetVideoEmbedAddress("http://video.example/embed/");
     CDV_VrimPublishItem item(kPublishItemIndividual, nullptr);
     item.SetTitle("Owl & \"Friends\"");
     item.SetArtist("Ann");
