@@ -8,6 +8,11 @@
 #include "foundation/CDV_InternetHttp.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
+#include <cryptopp/rsa.h>
+
+#include "foundation/CDV_ContentCipher.h"
+#include "online/CDV_RsaHelper.h"
+
 namespace {
 
 constexpr size_t kAnswerStartCapacity = 1024;
@@ -207,6 +212,15 @@ bool CDV_VrimOnlineAccountSession::CheckLogin(unsigned flags)
 {
   if (!m_pHttp)
     return false;
+  if ((flags & 1u) != 0)
+  {
+    CryptoPP::RSAFunction key;
+    if (m_pAccount == nullptr || !m_pAccount->GetPublicKey(key))
+    {
+      m_nLastResult = 152;
+      return false;
+    }
+  }
   if ((flags & 2u) != 0 && (m_pAccount == nullptr || !m_pAccount->IsKeySetLoaded()))
     return false;
   return true;
@@ -245,8 +259,42 @@ void CDV_VrimOnlineAccountSession::OnRequestDone(int64_t requestCode, REQUEST_DA
   // An error page, or a transfer that broke off, is no answer.
   if (m_pHttp && (m_pHttp->GetLastHttpStatus() >= 400 || m_pHttp->GetLastCurlCode() != 0))
     ClearAnswer();
-  if (requestCode == kRequestLogin)
-    OnLoginDone(request);
+  switch (requestCode)
+  {
+    case kRequestLogin: OnLoginDone(request); break;
+    case kRequestSyncCheck: OnSyncCheckDone(request); break;
+    case kRequestDownload: OnDownloadDone(request); break;
+    case kRequestUploadCheck: OnUploadCheckDone(request); break;
+    case kRequestUpload: OnUploadDone(request); break;
+    case kRequestProjectTitleCheck: OnProjectTitleCheckDone(request); break;
+    case kRequestProjectUpload: OnProjectUploadDone(request); break;
+    default: break;
+  }
+}
+
+bool CDV_VrimOnlineAccountSession::OnDownloadDone(REQUEST_DATA* request)
+{
+  (void)request;
+  return false;
+}
+
+bool CDV_VrimOnlineAccountSession::DownloadItem(CDV_VrimDownloadManagerItem* item,
+                                                REQUEST_DATA* request)
+{
+  (void)item;
+  (void)request;
+  return false;
+}
+
+bool CDV_VrimOnlineAccountSession::CancelTransfer()
+{
+  return false;
+}
+
+std::string CDV_VrimOnlineAccountSession::UserNumberField() const
+{
+  const int64_t number = m_pAccount != nullptr ? m_pAccount->GetUserNumber() : 0;
+  return std::to_string(number + GetCredentialSettings().userNumberOffset);
 }
 
 int64_t CDV_VrimOnlineAccountSession::LoginAnswerResult(const char* answer, size_t length)
@@ -266,8 +314,9 @@ int64_t CDV_VrimOnlineAccountSession::LoginAnswerResult(const char* answer, size
 
 bool CDV_VrimOnlineAccountSession::OnLoginDone(REQUEST_DATA* request)
 {
+  // The key set is a binary record: the answer's length counts, not its first NUL.
   const char* answer = TerminatedAnswer();
-  const size_t length = std::strlen(answer);
+  const size_t length = m_nAnswerLength;
   int64_t result = 0;
   if (length >= 5)
   {
@@ -362,4 +411,332 @@ int64_t CDV_VrimOnlineAccountSession::UploadAnswerResult(const char* answer)
     case 555: return 1000;
     default: return n + 1000;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Share requests
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+int SessionProgress(double downloadTotal, double downloaded, double uploadTotal, double uploaded,
+                    void* data)
+{
+  return static_cast<CDV_VrimOnlineAccountSession*>(data)->OnProgress(downloadTotal, downloaded,
+                                                                      uploadTotal, uploaded);
+}
+
+std::string Base64OfText(const std::string& text)
+{
+  return Base64EncodeToString(text.data(), text.size());
+}
+
+void RemoveFileQuietly(const CDV_Path& path)
+{
+  if (!path.IsEmpty())
+    std::remove(path.GetPathString().c_str());
+}
+
+}  // namespace
+
+void CDV_VrimOnlineAccountSession::FireOwned(TDV_Event<REQUEST_DATA*>& event, REQUEST_DATA* request)
+{
+  if (!event.Fire(request))
+    delete request;
+}
+
+bool CDV_VrimOnlineAccountSession::StartPost(const char* path, const std::string& body,
+                                             int64_t requestCode, REQUEST_DATA* request)
+{
+  CDV_InternetHttp_Curl* http = GetHttpClient();
+  http->SetTimeouts(kConnectTimeout, 0, kStallTimeout);
+  http->SetWriteHandler(&SessionWrite, this);
+  http->SetCompletionHandler(&SessionDone, this);
+  http->SetUrl(m_pAccount != nullptr ? m_pAccount->GetServerBase().c_str() : "", path);
+  http->SetPostFields(body.c_str(), 0);
+  return http->Perform(requestCode, CDV_InternetHttp::kAsynchronous, request);
+}
+
+bool CDV_VrimOnlineAccountSession::StartMultipart(const char* path, int64_t requestCode,
+                                                  REQUEST_DATA* request)
+{
+  CDV_InternetHttp_Curl* http = GetHttpClient();
+  http->SetTimeouts(kConnectTimeout, 0, kStallTimeout);
+  http->SetWriteHandler(&SessionWrite, this);
+  http->SetMultipartCompletionHandler(&SessionDone, this);
+  http->SetProgressHandler(&SessionProgress, this);
+  http->SetUrl(m_pAccount != nullptr ? m_pAccount->GetServerBase().c_str() : "", path);
+  return http->PerformMultipart(requestCode, CDV_InternetHttp::kAsynchronous, request);
+}
+
+int CDV_VrimOnlineAccountSession::OnProgress(double downloadTotal, double downloaded,
+                                             double uploadTotal, double uploaded)
+{
+  (void)downloadTotal;
+  (void)downloaded;
+  if (m_pProgress != nullptr && uploadTotal > 0)
+    m_pProgress->SetPosition(static_cast<int64_t>(uploaded / uploadTotal * 100.0));
+  return 0;
+}
+
+std::string CDV_VrimOnlineAccountSession::MakeUploadKey()
+{
+  uint8_t bytes[16];
+  if (!CDV_SecureRandom::FillBytes(bytes, sizeof bytes))
+    return std::string();
+  static const char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (uint8_t b : bytes)
+  {
+    key.push_back(kHex[b >> 4]);
+    key.push_back(kHex[b & 15]);
+  }
+  return key;
+}
+
+bool CDV_VrimOnlineAccountSession::SyncCheck(uint64_t kinds, const std::vector<int32_t>& designIds,
+                                             const std::vector<int32_t>& secondIds,
+                                             CDV_VrimSyncCheckListener* listener,
+                                             REQUEST_DATA* request)
+{
+  (void)secondIds;
+  if (!CheckLogin(0))
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  m_pSyncListener = listener;
+  m_nLastResult = 0;
+  ClearAnswer();
+  std::string body;
+  if ((kinds & (1u | 2u | 4u | 16u)) != 0)
+  {
+    body = "v1=" + std::to_string(designIds.size());
+    for (size_t i = 0; i < designIds.size(); ++i)
+      body += (i == 0 ? "&v2=" : ";") + std::to_string(designIds[i]);
+  }
+  if (!StartPost("/account/share/share_sync_check.php", body, kRequestSyncCheck, request))
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::OnSyncCheckDone(REQUEST_DATA* request)
+{
+  if (request != nullptr)
+    request->m_nResult = 0;
+  m_nLastResult = 100;
+  const char* answer = TerminatedAnswer();
+  if (m_nAnswerLength >= 4 && m_pSyncListener != nullptr &&
+      m_pSyncListener->LoadOrderData(answer, m_nAnswerLength))
+    m_nLastResult = 0;
+  if (request != nullptr)
+    request->m_nResult = LeadingNumber(answer);
+  SyncCheckEvent.Fire(request);
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::CheckUploadTitles(int32_t outputType,
+                                                     const std::vector<std::string>& titles,
+                                                     bool selectedOnly, REQUEST_DATA* request)
+{
+  (void)request;
+  if (!CheckLogin(0))
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  ClearAnswer();
+  m_nLastResult = 0;
+  if (titles.empty())
+  {
+    m_nLastResult = 1003;
+    return false;
+  }
+  CryptoPP::RSAFunction key;
+  if (m_pAccount == nullptr || !m_pAccount->GetPublicKey(key))
+    return false;
+  m_nCheckCount = static_cast<int64_t>(titles.size());
+  std::string text = "s1@" + UserNumberField() + ":s2@" + std::to_string(outputType) +
+                     ":s5@" + std::to_string(titles.size()) + ":s6@" + (selectedOnly ? "1" : "");
+  std::string body = "v1=" + Base64OfText(text);
+  for (size_t i = 0; i < titles.size(); ++i)
+    body += "&t" + std::to_string(i + 1) + "=" +
+            Base64OfText(MakeValidUtf8(titles[i].data(), titles[i].size()));
+  if (!StartPost("/account/share/share_uploadcheck.php", body, kRequestUploadCheck,
+                 new REQUEST_DATA))
+  {
+    m_nLastResult = 100;
+    return false;
+  }
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::OnUploadCheckDone(REQUEST_DATA* request)
+{
+  int64_t result = 0;
+  const bool ok = DecodeUploadCheckAnswer(TerminatedAnswer(), result, m_vExistingIds);
+  if (request != nullptr)
+    request->m_nResult = result;
+  m_nLastResult = result;
+  FireOwned(UploadCheckEvent, request);
+  return ok;
+}
+
+bool CDV_VrimOnlineAccountSession::UploadPackage(const CDV_Path& package,
+                                                 const DV_UPLOAD_RECORD& record,
+                                                 CDV_VrimUploadProgressLink* progress,
+                                                 REQUEST_DATA* request)
+{
+  (void)request;
+  if (!CheckLogin(0) || !package.FileExists())
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  m_pProgress = progress;
+  if (progress != nullptr)
+    progress->SetRange(0, 100);
+  ClearAnswer();
+  m_nLastResult = 0;
+  const std::string uploadKey = MakeUploadKey();
+  CryptoPP::RSAFunction key;
+  if (uploadKey.size() != 32 || m_pAccount == nullptr || !m_pAccount->GetPublicKey(key))
+    return false;
+  std::unique_ptr<CryptoPP::SecByteBlock> wrapped(RsaEncryptPkcs1(
+      reinterpret_cast<const uint8_t*>(uploadKey.data()), uploadKey.size(), key));
+  if (!wrapped)
+    return false;
+  const std::string wrappedText = Base64EncodeToString(wrapped->data(), wrapped->size());
+  bool placed = record.m_TempFolder.IsEmpty()
+                    ? m_UploadFile.SetInTempFolder("vrimu.vrimz", 1)
+                    : m_UploadFile.SetChildPath("vrimu.vrimz", record.m_TempFolder);
+  if (!placed || !EncryptContentFile(reinterpret_cast<const uint8_t*>(uploadKey.data()), package,
+                                     m_UploadFile))
+  {
+    RemoveFileQuietly(m_UploadFile);
+    return false;
+  }
+  CDV_InternetHttp_Curl* http = GetHttpClient();
+  http->ClearFormParts();
+  http->AddFormText("userid", std::to_string(m_pAccount->GetUserNumber()).c_str());
+  http->AddFormText("vrim", wrappedText.c_str());
+  http->AddFormText("vrimid", record.m_strIdentifier.GetBuffer() != nullptr ? record.m_strIdentifier.GetBuffer() : "");
+  if (record.m_bReplace == 1)
+    http->AddFormText("replace", "1");
+  http->AddFormFile("upload_file1", m_UploadFile.GetPathString().c_str());
+  http->AddFormText("submit", "send");
+  if (!StartMultipart("/account/share/share_upload3.php", kRequestUpload, new REQUEST_DATA))
+  {
+    RemoveFileQuietly(m_UploadFile);
+    m_nLastResult = 100;
+    return false;
+  }
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::OnUploadDone(REQUEST_DATA* request)
+{
+  RemoveFileQuietly(m_UploadFile);
+  const char* answer = TerminatedAnswer();
+  const int64_t result = UploadAnswerResult(answer);
+  if (request != nullptr)
+    request->m_nResult = result;
+  m_nLastResult = result;
+  FireOwned(UploadEvent, request);
+  return *answer != '\0';
+}
+
+bool CDV_VrimOnlineAccountSession::CheckProjectTitle(const char* title, bool replace,
+                                                     REQUEST_DATA* request)
+{
+  (void)request;
+  if (!CheckLogin(0))
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  ClearAnswer();
+  m_nLastResult = 0;
+  CryptoPP::RSAFunction key;
+  if (m_pAccount == nullptr || !m_pAccount->GetPublicKey(key))
+    return false;
+  const std::string safeTitle = title != nullptr ? MakeValidUtf8(title, std::strlen(title)) : "";
+  const std::string text =
+      "s1@" + UserNumberField() + ":s5@" + safeTitle + ":s6@" + (replace ? "1" : "");
+  if (!StartPost("/account/share/share_uploadprojcheck.php", "v1=" + Base64OfText(text),
+                 kRequestProjectTitleCheck, new REQUEST_DATA))
+  {
+    m_nLastResult = 100;
+    return false;
+  }
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::OnProjectTitleCheckDone(REQUEST_DATA* request)
+{
+  const std::vector<int64_t> numbers = SplitAnswerNumbers(TerminatedAnswer());
+  const int64_t result = numbers.empty() ? 1000 : numbers[0];
+  if (request != nullptr)
+    request->m_nResult = result;
+  m_nLastResult = result;
+  FireOwned(ProjectTitleCheckEvent, request);
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::UploadProject(const CDV_Path& package,
+                                                 const DV_UPLOAD_RECORD& record,
+                                                 CDV_VrimUploadProgressLink* progress,
+                                                 REQUEST_DATA* request)
+{
+  (void)request;
+  if (!CheckLogin(0) || !package.FileExists())
+  {
+    m_nLastResult = 1000;
+    return false;
+  }
+  m_pProgress = progress;
+  if (progress != nullptr)
+    progress->SetRange(0, 100);
+  ClearAnswer();
+  m_nLastResult = 0;
+  CDV_InternetHttp_Curl* http = GetHttpClient();
+  http->ClearFormParts();
+  http->AddFormText("userid", std::to_string(m_pAccount != nullptr ? m_pAccount->GetUserNumber() : 0).c_str());
+  http->AddFormText("vrimid", record.m_strIdentifier.GetBuffer() != nullptr ? record.m_strIdentifier.GetBuffer() : "");
+  if (record.m_bReplace == 1)
+    http->AddFormText("replace", "1");
+  http->AddFormFile("upload_file1", package.GetPathString().c_str());
+  http->AddFormText("submit", "send");
+  if (!StartMultipart("/account/share/share_uploadproj.php", kRequestProjectUpload, new REQUEST_DATA))
+  {
+    m_nLastResult = 100;
+    return false;
+  }
+  return true;
+}
+
+bool CDV_VrimOnlineAccountSession::OnProjectUploadDone(REQUEST_DATA* request)
+{
+  const char* answer = TerminatedAnswer();
+  int64_t result = m_nLastResult.load();
+  if (*answer == '\0')
+    result = 1000;
+  else if (std::strcmp(answer, "0") != 0)
+  {
+    const int64_t n = LeadingNumber(answer);
+    if (n == 222)
+      result = 1001;
+    else if (n == 333)
+      result = 1002;
+    else if (n != 555)
+      result = n;
+  }
+  if (request != nullptr)
+    request->m_nResult = result;
+  m_nLastResult = result;
+  FireOwned(ProjectUploadEvent, request);
+  return *answer != '\0';
 }

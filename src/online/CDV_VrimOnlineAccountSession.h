@@ -14,6 +14,12 @@
 #include "foundation/TDV_Event.h"
 
 class CDV_InternetHttp_Curl;
+class CDV_VrimOnlineAccountSession;
+class CDV_VrimDownloadManagerItem;
+
+namespace CryptoPP {
+class RSAFunction;
+}
 
 // What a session needs of the account that owns it.
 class CDV_VrimOnlineAccountLink
@@ -32,6 +38,43 @@ public:
   virtual bool SetKeyIdentity(const char* identity) = 0;
   virtual bool LoadKeySet(const uint8_t* bytes, size_t length, unsigned flags) = 0;
   virtual bool IsKeySetLoaded() const = 0;
+  // The account's own session, whose credentials a download session copies (may be null).
+  virtual CDV_VrimOnlineAccountSession* GetSession() { return nullptr; }
+  // The key set's user number and RSA public key.
+  virtual int32_t GetUserNumber() const { return 0; }
+  virtual bool GetPublicKey(CryptoPP::RSAFunction& key) const
+  {
+    (void)key;
+    return false;
+  }
+  // The account's result code, read by the error reports of the windows.
+  virtual void SetResultCode(int64_t code) { (void)code; }
+};
+
+// Receives the answer of a sync check (the download manager).
+class CDV_VrimSyncCheckListener
+{
+public:
+  virtual ~CDV_VrimSyncCheckListener() = default;
+  virtual bool LoadOrderData(const char* text, size_t length) = 0;
+};
+
+// Shows the progress of an upload (0 to 100).
+class CDV_VrimUploadProgressLink
+{
+public:
+  virtual ~CDV_VrimUploadProgressLink() = default;
+  virtual void SetRange(int64_t low, int64_t high) = 0;
+  virtual void SetPosition(int64_t position) = 0;
+};
+
+// What an upload sends besides the package.
+struct DV_UPLOAD_RECORD
+{
+  CDV_String m_strIdentifier;        // sent as "vrimid"
+  std::vector<CDV_Path*> m_vFiles;   // not owned; not sent
+  uint8_t m_bReplace = 0;
+  CDV_Path m_TempFolder;             // where the encrypted package is made; empty: program temp
 };
 
 // Values agreed with the account server (deployment settings).
@@ -96,10 +139,39 @@ public:
   virtual bool BuildCredentialText(const char* user, const char* password, const char* identity,
                                    CDV_String& out);
   virtual bool CheckLogin(unsigned flags);
+  // Title checks and uploads answer through their events with a record of their own.
+  virtual bool CheckProjectTitle(const char* title, bool replace, REQUEST_DATA* request);
+  virtual bool UploadProject(const CDV_Path& package, const DV_UPLOAD_RECORD& record,
+                             CDV_VrimUploadProgressLink* progress, REQUEST_DATA* request);
+  // `titles` are the titles of the items to check (the selected ones with `selectedOnly`).
+  virtual bool CheckUploadTitles(int32_t outputType, const std::vector<std::string>& titles,
+                                 bool selectedOnly, REQUEST_DATA* request);
+  virtual bool UploadPackage(const CDV_Path& package, const DV_UPLOAD_RECORD& record,
+                             CDV_VrimUploadProgressLink* progress, REQUEST_DATA* request);
+  virtual bool SyncCheck(uint64_t kinds, const std::vector<int32_t>& designIds,
+                         const std::vector<int32_t>& secondIds, CDV_VrimSyncCheckListener* listener,
+                         REQUEST_DATA* request);
+  virtual int OnProgress(double downloadTotal, double downloaded, double uploadTotal,
+                         double uploaded);
+  virtual bool OnSyncCheckDone(REQUEST_DATA* request);
+  virtual bool OnProjectTitleCheckDone(REQUEST_DATA* request);
+  virtual bool OnProjectUploadDone(REQUEST_DATA* request);
+  virtual bool OnUploadCheckDone(REQUEST_DATA* request);
+  virtual bool OnUploadDone(REQUEST_DATA* request);
+  // The 32 characters of a new upload key: 16 bytes of the system's cryptographic source in
+  // lower-case hexadecimal. Empty when the source fails.
+  static std::string MakeUploadKey();
+  const std::vector<int64_t>& GetExistingIds() const { return m_vExistingIds; }
   virtual size_t OnData(const void* bytes, size_t size, size_t count);
   virtual void OnRequestDone(int64_t requestCode, REQUEST_DATA* request);
   virtual bool OnLoginDone(REQUEST_DATA* request);
   virtual CDV_InternetHttp_Curl* GetHttpClient();
+  virtual bool OnDownloadDone(REQUEST_DATA* request);
+  virtual bool DownloadItem(CDV_VrimDownloadManagerItem* item, REQUEST_DATA* request);
+  virtual bool CancelTransfer();
+
+  // The user number as the requests after the sign-in send it (number plus the agreed offset).
+  std::string UserNumberField() const;
 
   // Result of a sign-in answer of 0 to 4 characters (longer answers are key sets).
   static int64_t LoginAnswerResult(const char* answer, size_t length);
@@ -130,6 +202,12 @@ public:
 
   TDV_Event<REQUEST_DATA*> LoginEvent;
   TDV_Event<REQUEST_DATA*> StoredLoginEvent;
+  TDV_Event<REQUEST_DATA*> SyncCheckEvent;
+  TDV_Event<REQUEST_DATA*> ProjectTitleCheckEvent;
+  TDV_Event<REQUEST_DATA*> ProjectUploadEvent;
+  TDV_Event<REQUEST_DATA*> UploadCheckEvent;
+  TDV_Event<REQUEST_DATA*> UploadEvent;
+  TDV_Event<REQUEST_DATA*> DownloadEvent;
 
 protected:
   void ClearAnswer();
@@ -146,4 +224,16 @@ protected:
   std::atomic<int64_t> m_nLastResult{0};
   std::vector<int64_t> m_vExistingIds;
   std::atomic<uint8_t> m_bStoredLogin{0};
+  CDV_VrimSyncCheckListener* m_pSyncListener = nullptr;
+  CDV_VrimUploadProgressLink* m_pProgress = nullptr;
+  CDV_Path m_UploadFile;
+  int64_t m_nCheckCount = 0;
+
+private:
+  // Sets the callbacks and address of a POST and starts it on a worker thread.
+  bool StartPost(const char* path, const std::string& body, int64_t requestCode,
+                 REQUEST_DATA* request);
+  bool StartMultipart(const char* path, int64_t requestCode, REQUEST_DATA* request);
+  // Fires an event with a record the session made; the record goes when nobody took it.
+  static void FireOwned(TDV_Event<REQUEST_DATA*>& event, REQUEST_DATA* request);
 };
