@@ -1,6 +1,7 @@
 #include "online/CDV_VrimPublishProgressDialog.h"
 
 #include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/CDV_VrimPublishReplaceDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 CDV_VrimPublishProgressDialogBase::~CDV_VrimPublishProgressDialogBase() { StopPoll(); }
@@ -72,7 +73,7 @@ void CDV_VrimPublishProgressDialogBase::StopPoll()
 bool InstallPublishWindows()
 {
     bool all = true;
-    for (const char* name : {kVrimPublishProgressWindowClass, kVrimPublishHelpWindowClass})
+    for (const char* name : {kVrimPublishProgressWindowClass, kVrimPublishHelpWindowClass, kVrimPublishReplaceWindowClass})
         all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
     return all;
 }
