@@ -4,6 +4,7 @@
 
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_SecretStore.h"
+#include "online/CDV_VrimPublishLoginDialog.h"
 
 namespace {
 
@@ -63,4 +64,11 @@ bool CDV_VrimOnlineAccount::Logout()
   SaveAccountSlot(nullptr, nullptr, nullptr, 0);
   m_pSession->Logout();
   return true;
+}
+
+CDV_VrimPublishLoginDialog* CDV_VrimOnlineAccount::CreateLoginDialog(void* mainWindow)
+{
+  if (m_nKind != 0)
+    return new CDV_VrimPublishLoginDialogVrim(mainWindow, this);
+  return new CDV_VrimPublishLoginDialog(mainWindow, this);
 }

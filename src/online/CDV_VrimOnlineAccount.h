@@ -10,6 +10,8 @@
 #include "online/CDV_VrimDigiKey.h"
 #include "online/CDV_VrimOnlineAccountSession.h"
 
+class CDV_VrimPublishLoginDialog;
+
 class CDV_VrimOnlineAccount : public CDV_VrimOnlineAccountLink
 {
 public:
@@ -20,6 +22,10 @@ public:
 
   // Forgets the sign-in: key set, remembered slot and the session's credentials.
   virtual bool Logout();
+
+  // A new sign-in dialog of this account's form (the edition form for kinds other than 0); the
+  // caller owns it.
+  CDV_VrimPublishLoginDialog* CreateLoginDialog(void* mainWindow);
 
   // The account server addresses of kind 0 and of every other kind (deployment settings).
   static void SetServerBase(int32_t kind, const char* base);

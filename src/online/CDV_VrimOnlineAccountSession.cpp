@@ -31,7 +31,7 @@ void SessionDone(int64_t requestCode, void* request, void* data)
       requestCode, static_cast<CDV_VrimOnlineAccountSession::REQUEST_DATA*>(request));
 }
 
-bool IsEmptyText(const char* text)
+bool IsMissingCredential(const char* text)
 {
   return text == nullptr || *text == '\0';
 }
@@ -118,9 +118,9 @@ bool CDV_VrimOnlineAccountSession::Logout()
 bool CDV_VrimOnlineAccountSession::BuildCredentialText(const char* user, const char* password,
                                                        const char* identity, CDV_String& out)
 {
-  if (IsEmptyText(user) || IsEmptyText(password))
+  if (IsMissingCredential(user) || IsMissingCredential(password))
     return false;
-  if (IsEmptyText(identity))
+  if (IsMissingCredential(identity))
   {
     m_nLastResult = 9;
     return false;
@@ -163,9 +163,9 @@ bool CDV_VrimOnlineAccountSession::SendLogin(const char* user, const char* passw
   Logout();
   m_nLastResult = 100;
   ClearAnswer();
-  if (IsEmptyText(user) || IsEmptyText(password))
+  if (IsMissingCredential(user) || IsMissingCredential(password))
     return false;
-  if (IsEmptyText(identity))
+  if (IsMissingCredential(identity))
   {
     m_nLastResult = 9;
     return false;

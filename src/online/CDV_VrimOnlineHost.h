@@ -26,4 +26,6 @@ public:
   virtual bool OpenDownloadedProject(const CDV_Path& path) { (void)path; return false; }
   virtual bool InstallDownloadedFont(const CDV_Path& path) { (void)path; return false; }
   virtual bool AddDownloadedPattern(const CDV_Path& path) { (void)path; return false; }
+  // The store advert's "Open the store" button.
+  virtual void OnStoreAdvert() {}
 };
