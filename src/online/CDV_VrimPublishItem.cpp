@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -180,6 +181,21 @@ bool IsPngBytes(const uint8_t* bytes, size_t length)
     return length > 8 && std::memcmp(bytes, kSignature, 8) == 0;
 }
 
+// Files a saved job may name for packing: regular files with the help filter's extensions.
+bool IsAcceptableNamedFile(const CDV_Path& path)
+{
+    std::error_code error;
+    if (path.IsEmpty() || !std::filesystem::is_regular_file(path.GetPathString(), error))
+        return false;
+    std::string extension = path.GetExtension();
+    for (char& c : extension)
+        c = AsciiToLower(c);
+    if (!extension.empty() && extension[0] == '.')
+        extension.erase(0, 1);
+    return extension == "html" || extension == "css" || extension == "jpg" || extension == "gif" ||
+           extension == "png";
+}
+
 CDV_VrimObject* CopyForContent(CDV_VrimObject* object)
 {
     if (!object)
@@ -326,7 +342,7 @@ bool CDV_VrimPublishPreviewImage::ReadXml(const CDV_XmlNode& node)
     else if (!m_bLock && list.GetAttribute("src", value))
     {
         CDV_Path source(value.GetStdStringValue());
-        std::unique_ptr<CDV_Image> image(source.FileExists() ? LoadPublishImage(source) : nullptr);
+        std::unique_ptr<CDV_Image> image(IsAcceptableNamedFile(source) ? LoadPublishImage(source) : nullptr);
         if (image)
         {
             CDV_Path file = NextReadPreviewFile();
@@ -1095,7 +1111,9 @@ bool CDV_VrimPublishItem::ReadXml(const CDV_XmlNode& node)
             CDV_Path path;
             if (child.GetAttributes(attributes))
                 ReadPathAttribute(attributes, "src", path);
-            AddHelpFile(path);
+            // A saved job is outside input: it may only bring in help pages and their pictures.
+            if (IsAcceptableNamedFile(path))
+                AddHelpFile(path);
         }
         else if (name == "extra_category")
         {

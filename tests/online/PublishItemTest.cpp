@@ -353,7 +353,8 @@ TEST_F(PublishFixture, XmlFormReadsBackEqual)
     item.SetPriceCommercial(-5);
     item.SetCutType(kPublishCutBox);
     item.SetHelpType(kPublishHelpHtml);
-    item.AddHelpFile(CDV_Path("/tmp/help/index.html"));
+    WriteBytes(m_dir.File("help/index.html"), "<p>help</p>");
+    item.AddHelpFile(CDV_Path(m_dir.File("help/index.html")));
     item.AddExtraCategory("Pieces");
     std::string clip = WritePng("clip.png", 6, 4, 9, 9, 9);
     ASSERT_TRUE(item.AddPreviewImage(CDV_Path(clip), false));
@@ -363,7 +364,7 @@ TEST_F(PublishFixture, XmlFormReadsBackEqual)
     EXPECT_EQ(xml.rfind("<publish_item item_type=\"individual\" cut_type=\"box\" data_item_id=\"", 0), 0u) << xml;
     EXPECT_NE(xml.find(" title=\"Owl &amp; &quot;Friends&quot;\""), std::string::npos);
     EXPECT_NE(xml.find(" individual_purchase=\"false\" price=\"199\" price_commercial=\"-5\""), std::string::npos);
-    EXPECT_NE(xml.find("<help_html src=\"/tmp/help/index.html\" />\n"), std::string::npos);
+    EXPECT_NE(xml.find("<help_html src=\"" + m_dir.File("help/index.html") + "\" />\n"), std::string::npos);
     EXPECT_NE(xml.find("<extra_category name=\"Pieces\" />\n"), std::string::npos);
 
     CDV_XmlReader reader;
@@ -384,7 +385,7 @@ TEST_F(PublishFixture, XmlFormReadsBackEqual)
     EXPECT_EQ(back.m_nPriceCommercial, -5);
     EXPECT_EQ(back.m_nHelpType, kPublishHelpHtml);
     ASSERT_EQ(back.m_vecHelpFiles.size(), 1u);
-    EXPECT_EQ(back.m_vecHelpFiles[0]->GetPathString(), "/tmp/help/index.html");
+    EXPECT_EQ(back.m_vecHelpFiles[0]->GetPathString(), m_dir.File("help/index.html"));
     ASSERT_EQ(back.GetExtraCategoryCount(), 1);
     ASSERT_EQ(back.GetPreviewImageCount(), 1);
     const CDV_VrimPublishPreviewImage* preview = back.GetPreviewImage(0);
@@ -415,6 +416,28 @@ TEST_F(PublishFixture, ReadIdRenamesThePreviewFile)
     EXPECT_EQ(item.GetDataItemId(), 12);
     EXPECT_EQ(item.GetPreviewFile().GetFileName(), "pubpreview_12.png");
     EXPECT_EQ(item.m_nSourceType, kPublishSourceImage);  // no source_type: unchanged
+}
+
+TEST_F(PublishFixture, SavedJobsNameOnlyHelpPagesAndPictures)
+{
+    WriteBytes(m_dir.File("secret.key"), "private");
+    WriteBytes(m_dir.File("page.HTML"), "<p/>");
+    std::filesystem::create_directories(m_dir.Path() / "folder.html");
+    const std::string xml = "<publish_item title=\"A\" >\n<help_html src=\"" + m_dir.File("secret.key") +
+                            "\" />\n<help_html src=\"" + m_dir.File("page.HTML") + "\" />\n<help_html src=\"" +
+                            m_dir.File("folder.html") + "\" />\n<help_html src=\"" + m_dir.File("none.html") +
+                            "\" />\n<preview_image lock=\"false\" src=\"" + m_dir.File("secret.key") +
+                            "\" />\n</publish_item>\n";
+    CDV_XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(xml.data(), xml.size()));
+    CDV_XmlNode root;
+    ASSERT_TRUE(reader.GetRootElement(root));
+    CDV_VrimPublishItem item(kPublishItemIndividual, nullptr);
+    ASSERT_TRUE(item.ReadXml(root));
+    ASSERT_EQ(item.m_vecHelpFiles.size(), 1u);
+    EXPECT_EQ(item.m_vecHelpFiles[0]->GetPathString(), m_dir.File("page.HTML"));
+    ASSERT_EQ(item.GetPreviewImageCount(), 1);
+    EXPECT_TRUE(item.GetPreviewImage(0)->m_file.IsEmpty());
 }
 
 }  // namespace publish_item_test
