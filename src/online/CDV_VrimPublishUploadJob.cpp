@@ -174,6 +174,7 @@ void CDV_VrimPublishUploadJob::StartUpload(CDV_VrimPublishItemSelection* uploadS
             m_vExistingIds = m_pSession->GetExistingIds();
     }
     m_nMode = 1;
+    m_record.m_strIdentifier.Assign(m_pHost->GetInstallationId().c_str());
     m_pHost->ShowPublishWindow(false);
     m_pHost->RunProgressWindow([this](CDV_VrimPublishProgress* progress) { StartUploadThread(progress); });
     JoinWorker();
@@ -344,7 +345,12 @@ void CDV_VrimPublishUploadJob::OnUpload(REQUEST* request)
         m_pData->m_uploadZip.DeleteFile();
     m_pSession->UploadEvent.RemoveHandler(m_pUploadHandler, true);
     m_pUploadHandler = nullptr;
-    m_nResult = request ? request->m_nResult : -1;
+    int64_t result = request ? request->m_nResult : -1;
+    // The session reports a store answer n as n + 1000 (1000 to 1002 are its own failures);
+    // the result texts are keyed by the store's number.
+    if (result > 1002)
+        result -= 1000;
+    m_nResult = result;
     delete request;
     Finish();
 }

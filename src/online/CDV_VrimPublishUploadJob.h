@@ -54,6 +54,8 @@ public:
     // Asks for the sign-in dialog; the upload starts again after a successful sign-in.
     virtual void RequestLogin() = 0;
     virtual void ShowPublishWindow(bool show) { (void)show; }
+    // The installation identifier the upload sends as "vrimid".
+    virtual std::string GetInstallationId() { return std::string(); }
 };
 
 class CDV_VrimPublishUploadJob

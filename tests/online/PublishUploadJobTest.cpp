@@ -64,7 +64,8 @@ public:
                 members.push_back(list.GetName(i)->GetBuffer());
         packagePath = package.GetPathString();
         auto own = new REQUEST();
-        own->m_nResult = uploadAnswer;
+        // As the session reports store answers: n + 1000, 0 for success.
+        own->m_nResult = uploadAnswer == 0 ? 0 : uploadAnswer + 1000;
         if (!UploadEvent.Fire(own))
             delete own;
         return true;
