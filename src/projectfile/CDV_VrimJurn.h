@@ -11,6 +11,7 @@
 
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurnContext.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
 
 class CDV_ImagePng;
 class CDV_Path;
@@ -39,20 +40,6 @@ constexpr int64_t kVrimJurnErrorNone = 0;
 constexpr int64_t kVrimJurnErrorParse = 1;
 constexpr int64_t kVrimJurnErrorOpenForWriting = 7;
 constexpr int64_t kVrimJurnErrorNoVersion = 8;
-
-// The project notes and help kind of a project (title, author, keywords, help).
-struct CDV_VrimProjectNotes
-{
-    std::string title, author, email, website, notes, category, description;
-    std::string keywords[4];
-    uint64_t projectId = 0;
-    int cutType = 0;   // 0 cut, 1 print2cut, 2 pattern, 3 font, 4 draw
-    int helpKind = 0;  // 0 none, 1 text, 2 html
-    std::string helpText;
-    std::vector<uint8_t> helpPackage;
-    std::vector<std::string> helpFiles;  // files extracted by ReadProjectHelp
-    void Clear() { *this = CDV_VrimProjectNotes(); }
-};
 
 // What ReadSpoolData takes from a "spool_data" element.
 struct CDV_VrimSpoolRecord

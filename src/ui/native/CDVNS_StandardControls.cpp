@@ -11,6 +11,7 @@
 #include "ui/CDV_ControlStaticLink.h"
 #include "ui/CDV_ControlTab.h"
 #include "ui/CDV_ControlTextViewBox.h"
+#include "ui/CDV_ControlWebBrowser.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_ControlStaticLink.h"
@@ -46,6 +47,8 @@ void RegisterStandardControlPeers()
   RegisterControlPeerClass(kDV_PeerClassTab, &MakeStandardPeer<CDVNS_ControlTab_Impl>);
   RegisterControlPeerClass(kDV_PeerClassSegmentedView, &MakeStandardPeer<CDVNS_ControlSegmentedView_Impl>);
   RegisterControlPeerClass(kDV_PeerClassPicture, &MakeStandardPeer<CDVNS_ControlPicture_Impl>);
+  // Help and instruction pages.
+  RegisterControlPeerClass(kDV_PeerClassWebBrowser, &MakeStandardPeer<CDVNS_ControlWebBrowser_Impl>);
 
   RegisterNativeViewClass("CDVNS_NSSegmentedControl", &MakeStandardView<CDVNS_NSSegmentedControl>);
   RegisterNativeViewClass("CDVNS_NSTextFieldLink", &MakeStandardView<CDVNS_NSTextFieldLink>);
