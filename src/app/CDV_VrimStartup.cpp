@@ -62,6 +62,7 @@
 #include "document/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
@@ -100,6 +101,8 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_DuvuviMatData.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
+#include "projectfile/library/CDV_VrimFileEntryJurn.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 #include "projectfile/CDV_VrimJurnV1.h"
@@ -446,6 +449,18 @@ bool InstallVrimServices()
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController();
   InstallObjectOffsetHooks();
+  // Line fills and rhinestone fills clip their lines to the filled area.
+  InstallRhinestoneFillHooks();
+  // A shared project's help package unpacks into the files its instructions page shows.
+  SetHelpPackageReader([](const std::vector<uint8_t>& package, std::vector<CDV_VrimHelpFile>& files) {
+    std::vector<CDV_VrimHelpFileEntry> entries;
+    if (!ParseHelpFiles(package, entries))
+      return false;
+    files.clear();
+    for (CDV_VrimHelpFileEntry& entry : entries)
+      files.emplace_back(std::move(entry.name), std::move(entry.data));
+    return true;
+  });
   // Bitmap tracing for the blur trace and double-line removal for the in-memory tracer.
   InstallTraceEffectsHooks();
   InstallExportCutJobHooks();

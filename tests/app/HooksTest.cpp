@@ -53,7 +53,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     // through the job list's crop hook meanwhile).
     "TilingHooks.chopPageToRect",
     // LineFillHooks: the shape union of the path utilities is not built yet.
-    "LineFillHooks.combineShapes",
     // DocumentHooks: fill rebuilding (generators), shape files, template data sources and tools
     // are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
