@@ -50,6 +50,7 @@
 #include "app/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
 #include "foundation/CDV_SystemHelpers.h"
+#include "foundation/CDV_InternetHttp.h"  // libcurl set-up of the online services
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
@@ -499,6 +500,8 @@ void RequestApplicationTermination()
 
 int RunVrimApplication(int argc, char** argv)
 {
+  // libcurl's process-wide set-up, before any thread of the program or the toolkit runs.
+  InitCurlGlobal();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);

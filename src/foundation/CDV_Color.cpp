@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "foundation/CDV_String.h"
 
 namespace
 {
@@ -199,4 +202,24 @@ void CDV_Color::RgbToCmyk(double red, double green, double blue,
   cyan = (1.0 - red - black) / rest;
   magenta = (1.0 - green - black) / rest;
   yellow = (1.0 - blue - black) / rest;
+}
+
+void CDV_Color::SetFromHexString(const char* text)
+{
+  std::string_view digits = text != nullptr ? text : "";
+  if (!digits.empty() && digits[0] == '#')
+    digits.remove_prefix(1);
+  int values[3] = {0, 0, 0};
+  bool valid = digits.size() == 3 || digits.size() == 6;
+  for (char c : digits)
+    valid = valid && HexDigitValue(c) >= 0;
+  if (valid && digits.size() == 3) {
+    for (int i = 0; i < 3; ++i)
+      values[i] = HexDigitValue(digits[i]) * 17;
+  } else if (valid) {
+    for (int i = 0; i < 3; ++i)
+      values[i] = HexDigitValue(digits[2 * i]) * 16 + HexDigitValue(digits[2 * i + 1]);
+  }
+  SetRGBComponents(values[0] / 255.0, values[1] / 255.0, values[2] / 255.0);
+  nColorMode = kDV_ColorModelRGB;
 }

@@ -37,6 +37,11 @@ public:
   // The whole colour from a packed 0x00BBGGRR value: red, green and blue as SetRGB, the CMYK
   // components 0, alpha 1.0, RGB model. The top byte is ignored (0xFFAAAAAA gives grey 0xAA).
   void SetFromRgbValue(uint32_t packed);
+  // Red, green and blue from hexadecimal text: an optional "#", then three digits (each doubled,
+  // "abc" is AA BB CC) or six (in pairs), each value divided by 255. Any other length, or a
+  // character that is not a hexadecimal digit, gives black. CMYK is recomputed and the model
+  // becomes RGB; alpha does not change. Null counts as empty (black).
+  void SetFromHexString(const char* text);
   // Red, green and blue, each limited to 0..1 (NaN counts as 0); the CMYK components are
   // recomputed from them (RgbToCmyk). Alpha and model are left as they are.
   void SetRGBComponents(double red, double green, double blue);

@@ -56,3 +56,8 @@ curl_mime* CDV_HttpFormFieldList::BuildMime(CURL* curl) const
   }
   return mime;
 }
+
+void ClearFormFields(CDV_HttpFormFieldList& list)
+{
+  list.Clear();
+}

@@ -52,3 +52,6 @@ public:
 private:
   std::vector<HttpFormField*> m_vFields;  // owned
 };
+
+// Destroys every record of the list and empties it.
+void ClearFormFields(CDV_HttpFormFieldList& list);

@@ -101,7 +101,13 @@ CDV_LogFile::CDV_LogFile() : m_bCollecting(false) {}
 
 CDV_LogFile::CDV_LogFile(const char* path) : m_path(path != nullptr ? path : ""), m_bCollecting(false) {}
 
-CDV_LogFile::~CDV_LogFile() = default;
+CDV_LogFile::~CDV_LogFile()
+{
+  // Collected lines are written when the log closes (to a file that exists).
+  std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_path.empty())
+    AppendLocked(std::string());
+}
 
 void CDV_LogFile::SetPath(const char* path)
 {
@@ -184,6 +190,13 @@ bool CDV_LogFile::AddLineArgs(const char* format, va_list args)
   if (m_bCollecting)
   {
     m_collected += line;
+    if (m_collected.size() > kMaxCollectedBytes)
+    {
+      // Only the newest lines are kept: drop whole lines from the front.
+      size_t cut = m_collected.find('\n', m_collected.size() - kMaxCollectedBytes);
+      cut = cut == std::string::npos ? m_collected.size() : cut + 1;
+      m_collected.erase(0, cut);
+    }
     return true;
   }
   return AppendToLogFile(m_path, line, false);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -25,8 +26,12 @@ class CDV_Path;
 class CDV_LogFile
 {
 public:
+  // Most bytes of collected text kept: beyond it the oldest whole lines are dropped.
+  static constexpr size_t kMaxCollectedBytes = 1024 * 1024;
+
   CDV_LogFile();
   explicit CDV_LogFile(const char* path);
+  // Writes any collected text to the file when the file exists.
   ~CDV_LogFile();
   CDV_LogFile(const CDV_LogFile&) = delete;
   CDV_LogFile& operator=(const CDV_LogFile&) = delete;

@@ -1,8 +1,10 @@
 #include "foundation/CDV_Path.h"
 
+#include "foundation/CDV_FileInfo.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_Volumes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -980,6 +982,77 @@ std::vector<unsigned char>* CDV_Path::GetDocumentBlock(bool create)
   return m_documentBlock.get();
 }
 
+CDV_CloudFileData* CDV_Path::GetDriveFileData(int kind, bool create)
+{
+  if (m_cloudData && m_cloudKind == kind)
+    return m_cloudData.get();
+  if (!create || (kind != kDV_CloudDropbox && kind != kDV_CloudGoogleDrive && kind != kDV_CloudOneDrive))
+    return nullptr;
+  CloudFileDataFactory factory = g_cloudFileDataFactory.load();
+  CDV_CloudFileData* data = factory ? factory(kind) : nullptr;
+  if (!data)
+    data = new (std::nothrow) CDV_CloudFileData();
+  SetCloudFileData(kind, data);
+  return m_cloudData.get();
+}
+
+bool CDV_Path::SetToVolume(const char* name)
+{
+  if (name == nullptr)
+  {
+    SetPath("/");
+    return true;
+  }
+  const std::string wanted(name);
+  if (wanted.empty() || wanted == "." || wanted == ".." || wanted.find('/') != std::string::npos)
+    return false;
+  std::string mountPoint;
+  if (FindMountedVolume(wanted, mountPoint))
+  {
+    SetPath(mountPoint);
+    return true;
+  }
+  // Not mounted now: where the desktop mounts removable volumes of the user.
+  const char* user = getenv("USER");
+  const bool plainUser = user != nullptr && user[0] != '\0' && strchr(user, '/') == nullptr &&
+                         strcmp(user, ".") != 0 && strcmp(user, "..") != 0;
+  SetPath(plainUser ? std::string("/media/") + user + "/" + wanted : "/media/" + wanted);
+  return false;
+}
+
+bool CDV_Path::GoToParent()
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  if (folder.empty())
+    return false;
+  m_path = folder;
+  return true;
+}
+
+void CDV_Path::AppendComponent(const char* component)
+{
+  if (component == nullptr || component[0] == '\0')
+    return;
+  m_path = JoinPath(m_path, component);
+}
+
+bool CDV_Path::SetToDirectoryOf(CDV_Path& other) const
+{
+  std::string folder, name;
+  SplitPath(m_path, folder, name);
+  CDV_Path result(folder);
+  other = result;
+  return !folder.empty();
+}
+
+bool CDV_Path::GetModifiedDate(CDV_DateTime& date) const
+{
+  CDVNS_File file;
+  file.SetPath(*this);
+  return file.GetModifiedDate(date);
+}
+
 void CDV_Path::SetCloudFileDataFactory(CloudFileDataFactory factory)
 {
   g_cloudFileDataFactory.store(factory);
@@ -1368,4 +1441,29 @@ std::string MakeFileNamePart(const char* text)
       out += static_cast<char>(c);
   }
   return out;
+}
+
+bool DeletePathVectorFiles(const std::vector<CDV_Path*>& paths)
+{
+  bool ok = true;
+  for (CDV_Path* path : paths)
+  {
+    if (path == nullptr)
+      continue;
+    struct stat st;
+    if (lstat(path->GetPathString().c_str(), &st) != 0)
+      continue;  // nothing there
+    if (S_ISDIR(st.st_mode) ? !path->DeleteFolder(true) : !path->DeleteFile())
+      ok = false;
+  }
+  return ok;
+}
+
+void SortPathVector(std::vector<CDV_Path*>& paths)
+{
+  std::stable_sort(paths.begin(), paths.end(), [](const CDV_Path* a, const CDV_Path* b) {
+    const std::string left = a != nullptr ? a->GetPathString() : std::string();
+    const std::string right = b != nullptr ? b->GetPathString() : std::string();
+    return left < right;
+  });
 }

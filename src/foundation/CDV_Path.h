@@ -20,6 +20,8 @@
 
 #include "foundation/CDV_String.h"
 
+class CDV_DateTime;
+
 // Path styles of `GetPathString`; Linux has only the POSIX style.
 constexpr int kDV_PosixPathStyle = 0;
 
@@ -305,6 +307,33 @@ public:
   // none, otherwise null is answered.
   std::vector<unsigned char>* GetDocumentBlock(bool create);
 
+  // ------------------------------------------------------------------ folders and drive data of the online services
+
+  // Sets the location to the mount point of the mounted volume named `name` (the last
+  // component of the mount point), or to "/" for null, and answers true. When no mounted volume
+  // has that name the location becomes "/media/<user>/<name>" (where the desktop mounts the
+  // user's removable volumes) and the answer is false. A name that is not one plain component
+  // is refused (false, location unchanged).
+  bool SetToVolume(const char* name);
+  // Sets the location to its folder part; false (location unchanged) when there is none.
+  bool GoToParent();
+  // Appends `component` with exactly one "/" between it and a non-empty path; an empty path
+  // takes the component alone. Null or "" appends nothing.
+  void AppendComponent(const char* component);
+  // Sets `other` to the folder that holds this location (a plain local location; empty when
+  // there is no folder part); answers whether there is one.
+  bool SetToDirectoryOf(CDV_Path& other) const;
+  // The file's modification time in whole seconds into `date`; false (date unchanged) when the
+  // file has none or cannot be read.
+  bool GetModifiedDate(CDV_DateTime& date) const;
+  // The file data of one drive (1 Dropbox, 2 Google Drive, 4 OneDrive): with `create` it is
+  // made when missing (dropping the data of the other drives, keeping the cloud path),
+  // otherwise null when the location carries none of that drive.
+  CDV_CloudFileData* GetDropBoxFileData(bool create) { return GetDriveFileData(kDV_CloudDropbox, create); }
+  CDV_CloudFileData* GetGoogleDriveFileData(bool create) { return GetDriveFileData(kDV_CloudGoogleDrive, create); }
+  CDV_CloudFileData* GetSkyDriveFileData(bool create) { return GetDriveFileData(kDV_CloudOneDrive, create); }
+  CDV_CloudFileData* GetDriveFileData(int kind, bool create);
+
   // ------------------------------------------------------------------ status
 
   // The errno value of the last file operation (0 when it succeeded).
@@ -337,6 +366,11 @@ void ClearPathVector(std::vector<CDV_Path*>& paths);
 void AppendPathCopy(std::vector<CDV_Path*>& paths, const CDV_Path& path);
 // Deletes every location of the vector, empties it and frees its storage.
 void DestroyPathVector(std::vector<CDV_Path*>& paths);
+// For every location of the vector: deletes the folder with its contents when it is a folder,
+// else the file. False when any deletion failed.
+bool DeletePathVectorFiles(const std::vector<CDV_Path*>& paths);
+// Sorts the vector by path text (byte order).
+void SortPathVector(std::vector<CDV_Path*>& paths);
 
 // Deletes every element of a vector of owned heap records and empties it.
 template <class T>

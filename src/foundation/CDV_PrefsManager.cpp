@@ -743,9 +743,9 @@ bool CDV_PrefsManager::GetColor(const char* key, CDV_Color& value) const
 bool CDV_PrefsManager::SetColor(const char* key, const CDV_Color& value)
 {
   std::string text = value.nColorMode == kDV_ColorModelCMYK
-                       ? FormatCLocale("c;%f;%f;%f;%f;%f", value.fCyan, value.fMagenta,
+                       ? FormatCLocale("c;%f;%f;%f;%f;%f;", value.fCyan, value.fMagenta,
                                        value.fYellow, value.fBlack, value.fAlpha)
-                       : FormatCLocale("r;%f;%f;%f;%f", value.fRed, value.fGreen, value.fBlue,
+                       : FormatCLocale("r;%f;%f;%f;%f;", value.fRed, value.fGreen, value.fBlue,
                                        value.fAlpha);
   return Store(key, kKindString, text, kDV_PrefsErrString);
 }

@@ -101,8 +101,9 @@ public:
   bool GetData(const char* key, uint8_t*& bytes, size_t& length) const;
   bool SetData(const char* key, const void* data, size_t length);
 
-  // Colours, stored as text: "c;" cyan, magenta, yellow, black, or "r;" red, green, blue, each
-  // "%f;", then the alpha. Reading also takes "g;" grey and "h;" hue, saturation, brightness.
+  // Colours, stored as text: "c;" cyan, magenta, yellow, black, or "r;" red, green, blue, then
+  // the alpha, each value "%f;" in the C locale. Reading also takes "g;" grey and "h;" hue,
+  // saturation, brightness (each 0 to 1), each followed by the alpha.
   bool GetColor(const char* key, CDV_Color& value) const;
   bool SetColor(const char* key, const CDV_Color& value);
 

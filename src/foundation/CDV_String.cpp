@@ -396,6 +396,22 @@ void CDV_String::MakeLower()
     *p = AsciiToLower(*p);
 }
 
+void CDV_String::MakeUpper()
+{
+  for (char* p = m_buffer; *p != 0; ++p)
+    if (*p >= 'a' && *p <= 'z')
+      *p = static_cast<char>(*p - ('a' - 'A'));
+}
+
+bool CDV_String::StartsWith(const char* prefix, int caseSensitive) const
+{
+  if (prefix == nullptr)
+    return true;
+  if (caseSensitive != 0)
+    return std::strncmp(m_buffer, prefix, std::strlen(prefix)) == 0;
+  return AsciiStartsWithNoCase(m_buffer, prefix);
+}
+
 bool CDV_String::Append(const char* text)
 {
   if (text == nullptr)

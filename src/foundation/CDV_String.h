@@ -135,6 +135,11 @@ public:
   // Lower-cases the ASCII letters A to Z in place; every other byte (UTF-8 sequences included)
   // is left as it is.
   void MakeLower();
+  // Upper-cases the ASCII letters a to z in place; every other byte is left as it is.
+  void MakeUpper();
+  // True when the text begins with `prefix` (null counts as empty, which every text begins
+  // with); with `caseSensitive` 0 the case of A to Z is ignored.
+  bool StartsWith(const char* prefix, int caseSensitive) const;
 
   // Appends a NUL-terminated text (null appends nothing and answers false) or another string.
   bool Append(const char* text);

@@ -2,8 +2,7 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
-
+#include "foundation/CDV_InternetHttp.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 
@@ -13,13 +12,6 @@ namespace {
 // long ends the transfer.
 constexpr long kConnectTimeout = 30;
 constexpr long kStallSeconds = 60;
-constexpr long kMaxRedirects = 5;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Download
 {
@@ -71,27 +63,18 @@ bool CDV_Url::SendRequest(bool wait)
     if (m_method != kMethodGet || !IsLaunchableUrl(m_url.c_str()))
         return false;
 
-    InitCurlOnce();
+    InitCurlGlobal();
     CURL* curl = curl_easy_init();
     if (curl == nullptr)
         return false;
     std::vector<uint8_t> bytes;
     Download download{&bytes, m_maxBytes};
     curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeout);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    ApplyCurlTransferDefaults(curl, kConnectTimeout, kStallSeconds, std::string());
+    EnableCurlCookies(curl);  // cookies kept for the redirects
     if (m_totalSeconds > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, m_totalSeconds);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // cookies kept for the redirects
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     const CURLcode result = curl_easy_perform(curl);

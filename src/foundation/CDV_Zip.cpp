@@ -3,6 +3,7 @@
 #include "foundation/CDV_Path.h"
 
 #include <unzip.h>
+#include <zip.h>
 #include <zlib.h>
 
 #include <fcntl.h>
@@ -366,4 +367,98 @@ bool ComputeCrc32(const void* bytes, size_t length, uint32_t* value)
   crc = crc32_z(crc, static_cast<const Bytef*>(bytes), length);
   *value = static_cast<uint32_t>(crc);
   return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------------------------
+
+namespace
+{
+
+// Adds one file under `name`; false when it cannot be read or written.
+bool AddFileToZip(zipFile zip, const std::string& path, const std::string& name)
+{
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    close(fd);
+    return false;
+  }
+  zip_fileinfo info = {};
+  struct tm local;
+  const time_t modified = st.st_mtim.tv_sec;
+  if (localtime_r(&modified, &local) != nullptr)
+  {
+    info.tmz_date.tm_sec = local.tm_sec;
+    info.tmz_date.tm_min = local.tm_min;
+    info.tmz_date.tm_hour = local.tm_hour;
+    info.tmz_date.tm_mday = local.tm_mday;
+    info.tmz_date.tm_mon = local.tm_mon;
+    info.tmz_date.tm_year = local.tm_year + 1900;
+  }
+  const int zip64 = st.st_size >= 0xFFFFFFFFLL ? 1 : 0;
+  bool ok = zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION, zip64) == ZIP_OK;
+  char buffer[65536];
+  while (ok)
+  {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      ok = false;
+    if (got <= 0)
+      break;
+    ok = zipWriteInFileInZip(zip, buffer, static_cast<unsigned>(got)) == ZIP_OK;
+  }
+  close(fd);
+  if (zipCloseFileInZip(zip) != ZIP_OK)
+    ok = false;
+  return ok;
+}
+
+}  // namespace
+
+bool ZipFiles(const std::vector<CDV_Path*>& files, const CDV_Path& archive)
+{
+  const std::string target = archive.GetPathString();
+  if (files.empty() || target.empty())
+    return false;
+  for (const CDV_Path* file : files)
+    if (file == nullptr || file->GetFileName().empty())
+      return false;
+
+  // A fresh file beside the target, made exclusively so that nothing there is written through.
+  std::string temporary;
+  std::mt19937_64 generator(std::random_device{}());
+  for (int attempt = 0; attempt < 16 && temporary.empty(); ++attempt)
+  {
+    const std::string candidate = target + ".part" + std::to_string(generator() % 1000000000ULL);
+    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0)
+    {
+      close(fd);
+      temporary = candidate;
+    }
+    else if (errno != EEXIST)
+      return false;
+  }
+  if (temporary.empty())
+    return false;
+
+  zipFile zip = zipOpen64(temporary.c_str(), APPEND_STATUS_CREATE);
+  bool ok = zip != nullptr;
+  for (size_t i = 0; ok && i < files.size(); ++i)
+    ok = AddFileToZip(zip, files[i]->GetPathString(), files[i]->GetFileName());
+  if (zip != nullptr && zipClose(zip, nullptr) != ZIP_OK)
+    ok = false;
+  if (ok && rename(temporary.c_str(), target.c_str()) != 0)
+    ok = false;
+  if (!ok)
+    unlink(temporary.c_str());
+  return ok;
 }

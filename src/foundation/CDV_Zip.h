@@ -68,6 +68,13 @@ bool ZipGetSingleRootFolder(const CDV_ZipFileList& list, CDV_String& name);
 bool ZipExtractAll(const CDV_Path& archive, const CDV_Path& target, int overwrite,
                    uint64_t maxBytes = kDV_ZipDefaultExtractLimit);
 
+// Writes a zip archive (deflated, no password) holding each listed file under its bare file
+// name, in list order. The archive is written under a temporary name beside the target and
+// renamed over it once closed, so a failure leaves an existing archive as it was. True when the
+// archive was closed without error; false for an empty list, a null entry, a file that cannot
+// be read, or when the archive cannot be written.
+bool ZipFiles(const std::vector<CDV_Path*>& files, const CDV_Path& archive);
+
 // The standard CRC-32 (reflected polynomial 0xEDB88320, initial value all ones, inverted at the
 // end) of the bytes into `value`; 0 for a length of 0. False, with `value` unchanged, for null
 // bytes or a null `value`.

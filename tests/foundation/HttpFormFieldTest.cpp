@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,12 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RawHttpPeer.h"
 
 #include <memory>
 #include <thread>
@@ -24,20 +20,6 @@
 namespace {
 
 using vrimtest::LoopbackServer;
-
-// A loopback port on which nothing listens.
-int ClosedPort()
-{
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
 
 std::string Pattern(size_t length)
 {
@@ -80,7 +62,7 @@ TEST(UrlTest, FailuresHoldNoBytes)
   ASSERT_TRUE(request.SendRequest());
   EXPECT_EQ(request.GetResponseSize(), 4u);
 
-  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
+  const std::string closed = "http://127.0.0.1:" + std::to_string(vrimtest::ClosedLoopbackPort()) + "/";
   struct Case
   {
     std::string url;
@@ -109,14 +91,15 @@ TEST(UrlTest, FailuresHoldNoBytes)
 
 TEST(UrlTest, LimitsRefuseLongAnswersAndEndSlowOnes)
 {
+  // Made before the server, so that they outlive its handler threads.
+  std::mutex lock;
+  std::condition_variable wake;
+  bool released = false;
   LoopbackServer server;
   const std::string body = Pattern(1000);
   server.Server().Get("/data", [&body](const httplib::Request&, httplib::Response& response) {
     response.set_content(body, "application/octet-stream");
   });
-  std::mutex lock;
-  std::condition_variable wake;
-  bool released = false;
   server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
       sink.write("x", 1);

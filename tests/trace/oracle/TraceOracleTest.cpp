@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "foundation/CDV_Path.h"
+#include "support/RunCommand.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceSvgText.h"
@@ -21,34 +18,9 @@
 #include "trace/image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
-extern char** environ;
-
 namespace
 {
 constexpr const char* kPotrace = "/usr/bin/potrace";
-
-// Runs the command with its arguments (no shell); its output goes nowhere. The exit status, or
-// -1 when it cannot run.
-int RunCommand(std::vector<std::string> args)
-{
-  std::vector<char*> argv;
-  for (std::string& a : args)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
-    return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
-}
 
 // A white 24-bit picture with seeded rings, bars and specks.
 std::vector<uint8_t> MakePicture(int w, int h, unsigned seed)
@@ -120,7 +92,7 @@ TEST(TraceOracle, PotraceCommandDrawsTheSamePaths)
     potrace_state_free(state);
 
     const std::string theirsFile = dir.File("theirs.svg");
-    ASSERT_EQ(RunCommand({kPotrace, "-b", "svg", "--flat", "-u", "1000", "-o", theirsFile, bmp}), 0);
+    ASSERT_EQ(vrimtest::RunCommand({kPotrace, "-b", "svg", "--flat", "-u", "1000", "-o", theirsFile, bmp}), 0);
     const std::string theirs = vrimtest::ReadBytes(theirsFile);
     EXPECT_NE(theirs.find("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 20010904//EN\"\n"
                           " \"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">"),
