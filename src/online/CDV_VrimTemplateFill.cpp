@@ -243,7 +243,7 @@ void CDV_VrimTemplateDataSource::SetObjectText(CDV_VrimObject* object, const CDV
     {
         double x = 0, y = 0;
         object->GetPosition(&x, &y);
-        object->SetPosition(x + (targetLeft - newLeft) * kInternalUnitsPerInch, y);
+        object->SetPosition(x + (targetLeft - newLeft), y);
     }
 }
 
@@ -316,8 +316,8 @@ void CDV_VrimTemplateDataSource::FitObject(CDV_VrimObject* object)
         const double h = applyHeight || heightMode == kVrimFitKeep ? height : H;
         if (width != W || h != H)
         {
-            object->SetSize(width * kInternalUnitsPerInch, h * kInternalUnitsPerInch);
-            object->SetPosition(X * kInternalUnitsPerInch, Y * kInternalUnitsPerInch);
+            object->SetSize(width, h);
+            object->SetPosition(X, Y);
         }
         return;
     }
@@ -368,7 +368,7 @@ void CDV_VrimTemplateDataSource::FitObject(CDV_VrimObject* object)
             left = m_dBoxX + m_dBoxWidth - box;
         double px = 0, py = 0;
         object->GetPosition(&px, &py);
-        object->SetPosition(px + (left - x) * kInternalUnitsPerInch, py + (m_dBoxY - y) * kInternalUnitsPerInch);
+        object->SetPosition(px + (left - x), py + (m_dBoxY - y));
     }
 }
 
