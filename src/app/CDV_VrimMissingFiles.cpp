@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
+#include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
 #include "ui/CDV_FileDialog.h"
@@ -19,6 +20,12 @@ constexpr uint64_t kLocateStyle = 0x0010 | 0x0200;
 
 int64_t AskForMissingFile(CDV_VrimWorkspaceUI& workspace, int kind, const std::string& name, std::string& chosen)
 {
+  if (kind == 2)
+  {
+    // A CSV data file of a template data source: locate it or go on without it.
+    const int64_t code = AskMissingCsvFile(&workspace, workspace.GetParentHandle(), name, chosen);
+    return code == kDV_EndOK && !chosen.empty() ? kDV_AnswerGoOn : kDV_EndNo;
+  }
   if (kind != 0 && kind != 2)
     return kDV_AnswerPending;  // no font replacement window yet: the fonts stay as they are
   if (kind == 0)

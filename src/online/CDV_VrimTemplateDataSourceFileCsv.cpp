@@ -1,5 +1,7 @@
 #include "online/CDV_VrimTemplateDataSourceFileCsv.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 
@@ -41,6 +43,10 @@ size_t Utf8SequenceLength(const unsigned char* s, size_t left)
 
 bool ReadWholeFile(const CDV_Path& location, std::unique_ptr<unsigned char[]>& bytes, size_t& length)
 {
+    // Only regular files are read: a path from a data-sources file may name a device or a pipe.
+    struct stat info{};
+    if (stat(location.GetPathString().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     FILE* file = location.OpenFile("rb");
     if (!file)
         return false;

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceXml.h"
 #include "projectfile/CDV_VrimJurnContext.h"
@@ -363,6 +364,62 @@ TEST_F(TemplateSources, ACsvFileThatMovedWithTheProjectIsFoundBesideIt)
             ASSERT_EQ(context.m_mapMissingCsvFiles.size(), 1u);
             EXPECT_EQ(context.m_mapMissingCsvFiles.begin()->first, "/nowhere/gone.csv");
         }
+    }
+}
+
+TEST_F(TemplateSources, TheFuzzSeedReadsEveryKind)
+{
+    ASSERT_TRUE(m_list->ReadFile(CDV_Path(VRIM_FUZZ_CORPUS_DIR "/fuzz_template_sources/all_kinds.datasource")));
+    ASSERT_EQ(m_list->m_vecSources.size(), 4u);
+    EXPECT_EQ(Sample(*m_list->FindByName("c")), "N1-{c}");
+    auto* date = dynamic_cast<CDV_VrimTemplateDataSourceDate*>(m_list->FindByName("d"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(Sample(*date), "March 05, 2026");
+    auto* csv = dynamic_cast<CDV_VrimTemplateDataSourceCsv*>(m_list->FindByName("b"));
+    ASSERT_NE(csv, nullptr);
+    ASSERT_NE(csv->m_pCsvFile, nullptr);
+    EXPECT_EQ(csv->m_pCsvFile->GetTable(), nullptr);
+    EXPECT_EQ(csv->m_pCsvFile->m_location.GetPathString(), "/nowhere/data.csv");
+    EXPECT_EQ(Sample(*csv), "");
+    CDV_VrimCsvSeparator separator;
+    csv->GetSeparator(separator);
+    EXPECT_STREQ(separator.m_text.GetBuffer(), ";|");
+}
+
+TEST_F(TemplateSources, ATabSeparatorSplitsAtTabs)
+{
+    auto* csv = Make<CDV_VrimTemplateDataSourceCsv>("t");
+    csv->m_nSeparatorKind = 3;
+    CDV_VrimCsvSeparator separator;
+    csv->GetSeparator(separator);
+    EXPECT_STREQ(separator.m_text.GetBuffer(), "\t");
+}
+
+TEST_F(TemplateSources, TwoSourcesOfOneMissingFileAreAskedOnceAndBothReload)
+{
+    vrimtest::TempDir dir;
+    const std::string doc =
+        "<xml><template_dsrc_csv n=\"a\" ><template_dsrc_file p=\"/gone/list.csv\" /></template_dsrc_csv>"
+        "<template_dsrc_csv n=\"b\" ><template_dsrc_file p=\"/gone/list.csv\" /></template_dsrc_csv></xml>";
+    CDV_XmlReader reader;
+    ASSERT_TRUE(reader.OpenMemory(doc.data(), doc.size()));
+    CDV_XmlNode root;
+    ASSERT_TRUE(reader.GetRootElement(root));
+    CDV_VrimJurnContext context;
+    context.m_file.SetPath(dir.File("p.vrim"));
+    m_list->ReadSourcesOf(root, context);
+    ASSERT_EQ(context.m_mapMissingCsvFiles.size(), 1u);
+    CDV_VrimJurnMissingCsv& missing = context.m_mapMissingCsvFiles["/gone/list.csv"];
+    ASSERT_EQ(missing.sources.size(), 2u);
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("found.csv"), "v1\nv2\n"));
+    EXPECT_EQ(VrimReloadMissingCsvSources(missing), 0);
+    missing.newLocation.SetPath(dir.File("found.csv"));
+    EXPECT_EQ(VrimReloadMissingCsvSources(missing), 2);
+    for (const char* name : {"a", "b"})
+    {
+        auto* csv = dynamic_cast<CDV_VrimTemplateDataSourceCsv*>(m_list->FindByName(name));
+        ASSERT_NE(csv, nullptr);
+        EXPECT_EQ(Sample(*csv), "v1") << name;
     }
 }
 
