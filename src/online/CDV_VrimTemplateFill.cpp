@@ -30,7 +30,7 @@ bool TextHasOutline(CDV_VrimObject* object)
     for (int64_t i = 0; i < text->GetChildCount(); ++i)
     {
         CDV_VrimObjectGlyph* glyph = text->GetGlyphAt(i);
-        if (glyph && !glyph->IsLineBreak() && glyph->m_rcGlyphBounds.maxX > glyph->m_rcGlyphBounds.minX)
+        if (glyph && !glyph->IsLineBreak() && glyph->m_nOutlineSteps > 0)
             return true;
     }
     return false;
@@ -156,13 +156,7 @@ std::vector<uint16_t> VrimTemplateCodeUnits(const char* text)
 void CDV_VrimTemplateDataSource::RecordBoxBeforeUse(CDV_VrimObject* object)
 {
     BoxOf(object, m_dBoxX, m_dBoxY, m_dBoxWidth, m_dBoxHeight);
-    m_dReferenceLength = 0;
-    if (CDV_VrimObjectGroupText* text = VrimTextOf(object))
-    {
-        CDV_VrimTextLineMetrics metrics;
-        if (text->GetLineMetrics(1, metrics))
-            m_dReferenceLength = metrics.m_dBoxLengthSum / kInternalUnitsPerInch;
-    }
+    m_dReferenceLength = VrimTextOf(object) ? m_dBoxWidth : 0;
 }
 
 void CDV_VrimTemplateDataSource::SetObjectText(CDV_VrimObject* object, const CDV_String& value)
@@ -250,7 +244,10 @@ void CDV_VrimTemplateDataSource::SetObjectText(CDV_VrimObject* object, const CDV
 void CDV_VrimTemplateDataSource::FitObject(CDV_VrimObject* object)
 {
     uint8_t fit = 0;
-    if (!object || !object->GetDataSourceUseSize(fit) || !fit)
+    if (!object)
+        return;
+    object->GetDataSourceUseSize(fit);
+    if (!fit)
         return;
     int widthMode = 0, heightMode = 0;
     double widthMax = 0, heightMax = 0;
@@ -322,37 +319,26 @@ void CDV_VrimTemplateDataSource::FitObject(CDV_VrimObject* object)
         return;
     }
 
-    int64_t line = 0, count = 0;
-    text->GetLongestLine(&line, &count);
-    CDV_VrimTextLineMetrics metrics;
+    // The width is brought to the target by the horizontal glyph scale (shrinking) or by the
+    // letter spacing (growing), both in proportion to the measured width. A value without any
+    // glyph width (spaces only) is left as it is.
     bool changed = false;
-    if (line > 0 && text->GetLineMetrics(line, metrics))
+    CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
+    if (first && W > 0 && target > 0 && std::isfinite(target / W) && TextHasOutline(object))
     {
-        const double n = static_cast<double>(count);
-        const double A = metrics.m_dAdvanceSum;
-        const double G = metrics.m_dBoxLengthSum / kInternalUnitsPerInch;
-        const double a = metrics.m_dLastAdvance;
-        const double k = 1.0;
-        // A value of spaces (no glyph width) or no glyph at all leaves the width alone.
-        if (n > 0 && G > 0 && k != 0)
+        if (W > target && mayShrink)
         {
-            const double extent = (A + G - a) / k;
-            const double D = (target - extent) * k;
-            if (D > 0 && mayGrow)
-            {
-                text->SetTracking(true, ((A - a + D) / n) / 100 + 1);
-                changed = true;
-            }
-            else if (D < 0 && mayShrink)
-            {
-                const double f = (D + G) / G;
-                if (f > 0 && std::isfinite(f))
-                {
-                    text->SetFontWidth(0, true, f);
-                    text->SetTracking(true, f);
-                    changed = true;
-                }
-            }
+            const double tracking = first->m_dTracking * target / W;
+            text->SetFontWidth(0, true, first->m_dWidthFactor * target / W);
+            text->SetTracking(true, tracking);
+            text->RefreshBounds();
+            changed = true;
+        }
+        else if (W < target && mayGrow)
+        {
+            text->SetTracking(true, first->m_dTracking * target / W);
+            text->RefreshBounds();
+            changed = true;
         }
     }
     if (changed && text->GetLayoutKind() == kVrimTextLayoutStraight)

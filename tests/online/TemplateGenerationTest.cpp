@@ -192,6 +192,51 @@ TEST(TemplateImagePath, FolderTokensAndParts)
     EXPECT_EQ(volume.substr(volume.size() - 11), "/Work/x.png");
 }
 
+TEST_F(TemplateFilling, FittingInKeepModeSqueezesALongerValue)
+{
+    auto* code = Make<CDV_VrimTemplateDataSourceCode>("n");
+    code->SetAutoIncrement(false);
+    code->SetCode("abcdefghijkl");
+    std::unique_ptr<CDV_VrimObjectGroupText> loose(NewText(u"abc", code));
+    const double before = loose->GetWidth();
+    ASSERT_TRUE(code->ApplyTo(loose.get()));
+    const double unfitted = loose->GetWidth();
+    EXPECT_GT(unfitted, before * 2);
+
+    std::unique_ptr<CDV_VrimObjectGroupText> fitted(NewText(u"abc", code));
+    fitted->SetDataSourceUseSize(1);
+    fitted->SetDataSourceWidthType(kVrimFitKeep);
+    ASSERT_TRUE(code->ApplyTo(fitted.get()));
+    EXPECT_EQ(TextOf(fitted.get()), "abcdefghijkl");
+    EXPECT_NEAR(fitted->GetWidth(), before, before * 0.1);
+    EXPECT_TRUE(std::isfinite(fitted->GetWidth()));
+
+    // A shorter value is spread by letter spacing, never squeezed.
+    code->SetCode("ab");
+    std::unique_ptr<CDV_VrimObjectGroupText> shortLoose(NewText(u"abcdefgh", code));
+    ASSERT_TRUE(code->ApplyTo(shortLoose.get()));
+    std::unique_ptr<CDV_VrimObjectGroupText> spread(NewText(u"abcdefgh", code));
+    spread->SetDataSourceUseSize(1);
+    spread->SetDataSourceWidthType(kVrimFitKeep);
+    ASSERT_TRUE(code->ApplyTo(spread.get()));
+    EXPECT_GT(spread->GetWidth(), shortLoose->GetWidth() * 1.5);
+    EXPECT_DOUBLE_EQ(spread->GetGlyphAt(0)->m_dWidthFactor, 1.0);
+}
+
+TEST_F(TemplateFilling, AValueOfSpacesIsNotFitted)
+{
+    auto* code = Make<CDV_VrimTemplateDataSourceCode>("n");
+    code->SetAutoIncrement(false);
+    code->SetCode("   ");
+    std::unique_ptr<CDV_VrimObjectGroupText> text(NewText(u"abc", code));
+    text->SetDataSourceUseSize(1);
+    text->SetDataSourceWidthType(kVrimFitGrowToMax);
+    code->ApplyTo(text.get());
+    EXPECT_EQ(TextOf(text.get()), "   ");
+    const CDV_Box2d& box = text->GetBounds();
+    EXPECT_TRUE(std::isfinite(box.minX) && std::isfinite(box.maxX));
+}
+
 // ---- page generation ----
 
 class TemplatePages : public TemplateFilling
