@@ -21,6 +21,7 @@
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
+#include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -472,6 +473,7 @@ bool InstallVrimServices()
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();
+  InstallTemplateDataSources();  // the documents' template data sources
   InstallToolHooks();  // the editing globals follow the document's zoom
   RegisterShapeTools();
   RegisterDrawTool();

@@ -100,4 +100,29 @@ public:
     CDV_VrimTemplateDataSourceSettings() = default;
 
     uint8_t m_bEnabled = 0;
+
+    // Page generation: every setter answers whether it took the value.
+    bool SetPageCount(int64_t n);
+    bool SetStartRecord(int64_t n);
+    bool SetCopiesPerPage(int64_t n);
+    bool SetColumns(int64_t n);
+    bool SetRows(int64_t n);
+    bool SetHorizontalSpacing(double x) { m_dHorizontalSpacing = x; return true; }
+    bool SetVerticalSpacing(double x) { m_dVerticalSpacing = x; return true; }
+    bool SetRangeMode(int32_t mode);
+    bool SetRangeFrom(int64_t n);
+    bool SetRangeTo(int64_t n);
+    // Range to - range from + 1 in mode 2, 1 in mode 1, the page count in mode 0.
+    int64_t GetPagesToGenerate() const;
+    int64_t m_nPageCount = 1;
+    int64_t m_nStartRecord = 1;
+    int64_t m_nEndRecord = 1;
+    int64_t m_nCopiesPerPage = 1;
+    int64_t m_nColumns = 1;
+    int64_t m_nRows = 1;
+    double m_dHorizontalSpacing = 0.5;  // inches
+    double m_dVerticalSpacing = 0.5;    // inches
+    int32_t m_nRangeMode = 0;           // 0 all pages, 1 one page, 2 a range
+    int64_t m_nRangeFrom = 0;           // counted from 0
+    int64_t m_nRangeTo = 0;
 };

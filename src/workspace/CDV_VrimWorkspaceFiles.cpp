@@ -18,6 +18,7 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -548,6 +549,7 @@ int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& contex
     if (!CDV_Path(chosen).FileExists())
       return false;
     missing.newLocation = CDV_Path(chosen);
+    VrimReloadMissingCsvSources(missing);  // the sources that needed it read it from there
     return true;
   });
   return supplied;
