@@ -72,6 +72,7 @@
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
+#include "import/ps/CDV_PsImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
@@ -331,6 +332,8 @@ static void InstallWorkspaceImporters()
       return previous ? previous(path, kind) : 1;
     };
   }
+  // EPS, PostScript and Illustrator artwork.
+  InstallPostscriptImporter();
   InstallCutFileImporters();  // "gsd", "fcm", "wpc", "mtc"
   // MTC pages: the count that decides on the page window, and the chooser over that window.
   {
