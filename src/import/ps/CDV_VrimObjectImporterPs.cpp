@@ -130,6 +130,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
 
   auto vm = std::make_unique<CDV_PostscriptVM>();
   InitInterpreter(vm.get());
+  vm->m_Limits = m_Limits;
   AttachPostscriptPaintClient(vm.get(), this);
   m_pVM = vm.get();
   m_pCurrentShape = nullptr;

@@ -10,6 +10,7 @@
 
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/postscript/CDV_PostscriptPaintClient.h"
+#include "import/postscript/CDV_PostscriptVM_Limits.h"
 
 class CDV_VrimObjectShape;
 struct CDV_PostscriptVM;
@@ -41,6 +42,9 @@ public:
   uint32_t GetCurrentColor() const { return m_nCurrentColor; }
   // Whether the last run ended before the end of the program (its objects were kept).
   bool IsPartial() const { return m_bPartial; }
+
+  // The limits of the interpreter's run (the interpreter's defaults unless a caller lowers them).
+  CDV_PostscriptVM_Limits m_Limits;
 
   // Path points a run may hand over in all before the rest of its painting is skipped.
   static constexpr int64_t kMaxPathPoints = 10 * 1000 * 1000;
