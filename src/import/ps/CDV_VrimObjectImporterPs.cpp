@@ -22,29 +22,6 @@
 
 namespace {
 
-// Lists the child without touching any bounds (they are refreshed once for the whole result).
-void AttachPsChild(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
-{
-  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
-  child->SetParent(parent);
-  if (index < 0 || index >= static_cast<int64_t>(list.size()))
-    list.push_back(child);
-  else
-    list.insert(list.begin() + index, child);
-}
-
-void DetachPsChild(CDV_VrimObject* child)
-{
-  CDV_VrimObject* parent = child->GetParent();
-  if (!parent)
-    return;
-  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
-  auto it = std::find(list.begin(), list.end(), child);
-  if (it != list.end())
-    list.erase(it);
-  child->SetParent(nullptr);
-}
-
 CDV_Color PsColorOf(uint32_t packed)
 {
   CDV_Color color;
@@ -280,7 +257,7 @@ bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
   {
     m_pCurrentShape->SetFillType(0);
     m_pCurrentShape->SetStrokeType(0);
-    AttachPsChild(target, m_pCurrentShape, -1);
+    AttachImportedChild(target, m_pCurrentShape, -1);
   }
   m_nLastPaintedSerial = path->GetSerial();
   if (compound > 0)
@@ -293,9 +270,9 @@ void CDV_VrimObjectImporterPs::AttachShape(CDV_VrimObjectShape* shape)
   CDV_VrimObject* clip = ClipGroup();
   if (!shape || !clip)
     return;
-  DetachPsChild(shape);
+  DetachImportedChild(shape);
   const int64_t count = clip->GetChildCount();
-  AttachPsChild(clip, shape, count > 0 ? count - 1 : 0);
+  AttachImportedChild(clip, shape, count > 0 ? count - 1 : 0);
 }
 
 void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
@@ -348,8 +325,8 @@ void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
   group->SetName("<clipped>");
   auto* folder = new CDV_VrimObjectGroupFolder();
   folder->SetName("<ClipMask>");
-  DetachPsChild(shape);
-  AttachPsChild(folder, shape, -1);
+  DetachImportedChild(shape);
+  AttachImportedChild(folder, shape, -1);
   shape->SetFillType(1);
   folder->SetCutDrawType(4);
   shape->SetCutDrawType(4);
@@ -357,16 +334,16 @@ void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
   white.SetStandardColor(kDV_StandardWhite);
   shape->SetFillColor(white);
   shape->SetStrokeType(0);
-  AttachPsChild(group, folder, -1);
+  AttachImportedChild(group, folder, -1);
   group->SetClip(1);
   if (auto* outer = static_cast<CDV_VrimObject*>(state->m_pHostClipGroup))
   {
     const int64_t count = outer->GetChildCount();
-    AttachPsChild(outer, group, count > 0 ? count - 1 : 0);
+    AttachImportedChild(outer, group, count > 0 ? count - 1 : 0);
   }
   else if (auto* target = static_cast<CDV_VrimObject*>(state->m_pHostTargetGroup))
   {
-    AttachPsChild(target, group, -1);
+    AttachImportedChild(target, group, -1);
   }
   else
   {
@@ -409,7 +386,7 @@ void CDV_VrimObjectImporterPs::PaintShading(CDV_PostscriptParser_Gradient* recor
   shape->SetFillType(3);
   shape->SetGradient(gradient.get(), nullptr);
   const int64_t count = clip->GetChildCount();
-  AttachPsChild(clip, shape, count > 0 ? count - 1 : 0);
+  AttachImportedChild(clip, shape, count > 0 ? count - 1 : 0);
 }
 
 void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
@@ -444,5 +421,5 @@ void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
   image->SetName("img");
   image->Transform(m.data(), 4);
   // A picture lies behind everything drawn before it in its group.
-  AttachPsChild(target, image, 0);
+  AttachImportedChild(target, image, 0);
 }
