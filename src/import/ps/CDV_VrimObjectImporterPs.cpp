@@ -103,6 +103,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_nLastPaintedSerial = 0;
   m_nPathPoints = 0;
   m_bPartial = false;
+  m_nStopLine = 0;
   SetSourcePath(path);
 
   auto vm = std::make_unique<CDV_PostscriptVM>();
@@ -129,6 +130,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     ok = false;
   }
   const int64_t code = vm->m_nErrorCode;
+  m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   AttachPostscriptPaintClient(vm.get(), nullptr);
   DestroyInterpreter(vm.get());
   m_pVM = nullptr;
@@ -146,8 +148,8 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     }
     m_bPartial = true;
     if (CDV_ProgramLog* log = GetProgramLog())
-      WriteProgramLog(log, "PostScript import of %s ended early (error %lld): imported partly", file.c_str(),
-                      static_cast<long long>(code));
+      WriteProgramLog(log, "PostScript import of %s ended early after %lld lines (error %lld): imported partly",
+                      file.c_str(), static_cast<long long>(m_nStopLine), static_cast<long long>(code));
   }
 
   // Points to design units, y downward, the top-left of the contents at the origin.

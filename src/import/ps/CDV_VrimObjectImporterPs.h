@@ -42,6 +42,9 @@ public:
   uint32_t GetCurrentColor() const { return m_nCurrentColor; }
   // Whether the last run ended before the end of the program (its objects were kept).
   bool IsPartial() const { return m_bPartial; }
+  // How many lines after the signature line the scanner had read when a failed run stopped
+  // (blank lines not counted); 0 after a successful run.
+  int64_t GetStopLine() const { return m_nStopLine; }
 
   // The limits of the interpreter's run (the interpreter's defaults unless a caller lowers them).
   CDV_PostscriptVM_Limits m_Limits;
@@ -67,4 +70,5 @@ private:
   int64_t m_nLastPaintedSerial = 0;
   int64_t m_nPathPoints = 0;
   bool m_bPartial = false;
+  int64_t m_nStopLine = 0;
 };

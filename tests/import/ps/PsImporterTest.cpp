@@ -32,6 +32,7 @@ struct ImportResult
   std::unique_ptr<CDV_VrimObject> group;
   int64_t error = 0;
   bool partial = false;
+  int64_t stopLine = 0;
 };
 
 ImportResult ImportBytes(const std::string& bytes, const std::string& name = "art.eps")
@@ -44,6 +45,7 @@ ImportResult ImportBytes(const std::string& bytes, const std::string& name = "ar
   r.group.reset(importer.ImportFile(CDV_Path(file), 0));
   r.error = importer.m_nError;
   r.partial = importer.IsPartial();
+  r.stopLine = importer.GetStopLine();
   return r;
 }
 
@@ -291,6 +293,7 @@ TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
   ASSERT_TRUE(r.group);
   EXPECT_EQ(r.group->GetChildCount(), 0);
   EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.stopLine, 0);
 }
 
 struct FailCase
@@ -321,11 +324,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PsImporter, FailureAfterPaintingKeepsWhatWasPainted)
 {
-  ImportResult r = ImportProgram("0 0 10 10 R fill (x) setlinewidth 0 0 20 20 R fill");
+  // After the signature line: two header lines, the definition of R and the first fill; the
+  // faulty operator is read as the fifth line (the blank line does not count).
+  ImportResult r = ImportProgram("0 0 10 10 R fill\n\n(x) setlinewidth\n0 0 20 20 R fill");
   ASSERT_TRUE(r.group);
   EXPECT_EQ(r.group->GetChildCount(), 1);
   EXPECT_EQ(r.error, 2);
   EXPECT_TRUE(r.partial);
+  EXPECT_EQ(r.stopLine, 5);
 }
 
 TEST(PsImporter, DosBinaryHeaderIsSkipped)
