@@ -287,6 +287,20 @@ TEST(PsImporter, ShadingInsideAClipFillsTheClipWithAGradient)
   EXPECT_EQ(NameOf(clipped->GetChild(1)), "<ClipMask>");
 }
 
+TEST(PsImporter, PatternFillBecomesAGradientUntilTheNextColour)
+{
+  ImportResult r = ImportProgram(
+      "<< /PatternType 2 /Shading << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] "
+      "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> >> matrix makepattern "
+      "/P exch def P setpattern 0 0 100 50 R eofill "
+      "0 1 0 setrgbcolor 0 60 10 10 R fill");
+  ASSERT_TRUE(r.group) << r.error << " after " << r.stopLine;
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 3);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(1)), 1);
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFF00FF00u);
+}
+
 TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
 {
   ImportResult r = ImportProgram("1 2 add pop");
