@@ -378,12 +378,7 @@ void CDV_VrimObjectImporterPs::PaintShading(CDV_PostscriptParser_Gradient* recor
   if (!gradient)
     return;
   auto* shape = new CDV_VrimObjectShape();
-  CDV_VrimPathList& list = shape->GetOwnPathList();
-  list.MoveTo(2, box.minX, box.minY);
-  list.LineTo(box.maxX, box.minY);
-  list.LineTo(box.maxX, box.maxY);
-  list.LineTo(box.minX, box.maxY);
-  list.EndSubpath(1);
+  shape->GetOwnPathList().AddRectangle(box);
   shape->SetStrokeType(0);
   shape->SetFillType(3);
   shape->SetGradient(gradient.get(), nullptr);

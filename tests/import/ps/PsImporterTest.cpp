@@ -284,6 +284,10 @@ TEST(PsImporter, ShadingInsideAClipFillsTheClipWithAGradient)
   CDV_VrimObject* clipped = r.group->GetChild(0);
   ASSERT_EQ(clipped->GetChildCount(), 2);
   EXPECT_EQ(FillTypeOf(clipped->GetChild(0)), 3);
+  // The gradient's rectangle covers the clip.
+  const CDV_Box2d fill = clipped->GetChild(0)->GetBounds();
+  EXPECT_NEAR(fill.maxX - fill.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(fill.maxY - fill.minY, 50 * kUnits, 1e-6);
   EXPECT_EQ(NameOf(clipped->GetChild(1)), "<ClipMask>");
 }
 
