@@ -74,6 +74,7 @@
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
+#include "import/ps/CDV_PsImporterSetup.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
@@ -339,6 +340,8 @@ static void InstallWorkspaceImporters()
       return previous ? previous(path, kind) : 1;
     };
   }
+  // EPS, PostScript and Illustrator artwork.
+  InstallPostscriptImporter();
   InstallCutFileImporters();  // "gsd", "fcm", "wpc", "mtc"
   // MTC pages: the count that decides on the page window, and the chooser over that window.
   {

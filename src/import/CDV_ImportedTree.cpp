@@ -36,6 +36,28 @@ void RefreshImportedBounds(CDV_VrimObject* o)
   o->RecomputeBoundsFromChildren();
 }
 
+void AttachImportedChild(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
+{
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  child->SetParent(parent);
+  if (index < 0 || index >= static_cast<int64_t>(list.size()))
+    list.push_back(child);
+  else
+    list.insert(list.begin() + index, child);
+}
+
+void DetachImportedChild(CDV_VrimObject* child)
+{
+  CDV_VrimObject* parent = child->GetParent();
+  if (!parent)
+    return;
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  auto it = std::find(list.begin(), list.end(), child);
+  if (it != list.end())
+    list.erase(it);
+  child->SetParent(nullptr);
+}
+
 void BakeImportedMatrix(CDV_VrimObject* o, const double m[9])
 {
   if (o->m_nKind == kVrimKindImage)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 class CDV_VrimObject;
 
@@ -18,6 +19,11 @@ bool IsFiniteImportMatrix(const CDV_ImportMatrix& m);
 // Every cached rectangle of the tree from its points, leaves first; each child is taken out of
 // its container meanwhile so that it does not refresh the container's union.
 void RefreshImportedBounds(CDV_VrimObject* root);
+// Lists the child in the container at the index (at the end for an index outside the list)
+// without touching any bounds: an import refreshes them once for the whole tree.
+void AttachImportedChild(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index);
+// Takes the child out of its container's list (bounds untouched); nothing without a container.
+void DetachImportedChild(CDV_VrimObject* child);
 // The matrix (3 x 3, row vectors) baked into one object: a picture keeps it as its transform
 // (its frame follows), any other object's points take it.
 void BakeImportedMatrix(CDV_VrimObject* object, const double matrix[9]);

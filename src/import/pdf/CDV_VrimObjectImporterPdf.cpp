@@ -67,31 +67,6 @@ void RunOnLargeStack(const std::function<void()>& work)
   pthread_attr_destroy(&attributes);
 }
 
-// Lists the child without touching any bounds: the page's bounds are computed once at the end,
-// so that a page of N objects costs N steps, not N squared.
-void Attach(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
-{
-  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
-  child->SetParent(parent);
-  if (index < 0 || index >= static_cast<int64_t>(list.size()))
-    list.push_back(child);
-  else
-    list.insert(list.begin() + index, child);
-}
-
-// Takes the child out of its container's list (bounds untouched).
-void Detach(CDV_VrimObject* child)
-{
-  CDV_VrimObject* parent = child->GetParent();
-  if (!parent)
-    return;
-  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
-  auto it = std::find(list.begin(), list.end(), child);
-  if (it != list.end())
-    list.erase(it);
-  child->SetParent(nullptr);
-}
-
 CDV_VrimObjectImporterPdf* Importer(void* user)
 {
   return static_cast<CDV_VrimObjectImporterPdf*>(user);
@@ -586,7 +561,7 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
   m_pPath = nullptr;
   RefreshImportedBounds(shape);
   const CDV_Box2d box = shape->GetBounds();
-  Detach(shape);
+  DetachImportedChild(shape);
   delete shape;
   // The cells run through the same sink, so their points meet the scale and the CTM again:
   // the bounds go back into the user space of the fill.
@@ -653,12 +628,12 @@ void CDV_VrimObjectImporterPdf::BeginClipGroup()
     m_pPath->SetFillColor(ColorOf(0xFFFFFF));
     m_pPath->SetStrokeType(0);
   }
-  Attach(group, folder, -1);
+  AttachImportedChild(group, folder, -1);
   group->SetClip(1);
   if (s->m_pClipGroup)
-    Attach(s->m_pClipGroup, group, 0);
+    AttachImportedChild(s->m_pClipGroup, group, 0);
   else if (m_pParent)
-    Attach(m_pParent, group, -1);
+    AttachImportedChild(m_pParent, group, -1);
   s->m_pClipGroup = group;
   s->m_pClipFolder = folder;
 }
@@ -672,20 +647,20 @@ void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
   {
     // No clip: a finished object joins the current parent.
     if (!object->GetParent() && m_pParent)
-      Attach(m_pParent, object, -1);
+      AttachImportedChild(m_pParent, object, -1);
     return;
   }
-  Detach(object);
+  DetachImportedChild(object);
   if (s->m_pClipFolder)
   {
     object->SetName("clippath");
-    Attach(s->m_pClipFolder, object, -1);
+    AttachImportedChild(s->m_pClipFolder, object, -1);
     s->m_pClipFolder = nullptr;
     return;
   }
   CDV_VrimObject* group = s->m_pClipGroup;
   const int64_t count = group->GetChildCount();
-  Attach(group, object, count < 2 ? 0 : count - 1);
+  AttachImportedChild(group, object, count < 2 ? 0 : count - 1);
 }
 
 void CDV_VrimObjectImporterPdf::BeginMaskGroup()
@@ -699,9 +674,9 @@ void CDV_VrimObjectImporterPdf::BeginMaskGroup()
   group->SetClip(2);
   s->m_pClipFolder = nullptr;
   if (s->m_pClipGroup)
-    Attach(s->m_pClipGroup, group, 0);
+    AttachImportedChild(s->m_pClipGroup, group, 0);
   else if (m_pParent)
-    Attach(m_pParent, group, -1);
+    AttachImportedChild(m_pParent, group, -1);
   s->m_pClipGroup = group;
 }
 
@@ -716,7 +691,7 @@ void CDV_VrimObjectImporterPdf::EndMaskGroup()
   if (clip != 2 || group->GetChildCount() < 1)
     return;
   CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
-  Detach(last);
+  DetachImportedChild(last);
   delete last;
   if (group->GetChildCount() == 1)
     group->SetClip(0);
@@ -789,7 +764,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
     if (clip != 0)
       o->SetClip(2);
   }
-  Attach(group, shape, 0);
+  AttachImportedChild(group, shape, 0);
 }
 
 void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
@@ -879,7 +854,7 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
         std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);
-      Detach(folder);
+      DetachImportedChild(folder);
       delete folder;
     }
   }

@@ -1,0 +1,422 @@
+#include "import/ps/CDV_VrimObjectImporterPs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_LogFile.h"
+#include "import/CDV_ImportedTree.h"
+#include "import/postscript/CDV_PostscriptParser_Gradient.h"
+#include "import/postscript/CDV_PostscriptParser_Image.h"
+#include "import/postscript/CDV_PostscriptVM.h"
+#include "trace/image/CDV_Image.h"
+
+namespace {
+
+CDV_Color PsColorOf(uint32_t packed)
+{
+  CDV_Color color;
+  color.SetFromRgbValue(packed & 0xFFFFFF);
+  return color;
+}
+
+// A document gradient from the interpreter's record; null for a kind other than axial (2) or
+// radial (3) or for geometry that is not finite.
+std::unique_ptr<CDV_VrimGradient> MakeGradient(const CDV_PostscriptParser_Gradient& record, double scale,
+                                               const CDV_Box2d& bounds)
+{
+  if (record.m_nKind != 2 && record.m_nKind != 3)
+    return nullptr;
+  const double values[] = {record.m_dX0, record.m_dY0, record.m_dR0, record.m_dX1, record.m_dY1, record.m_dR1};
+  for (double v : values)
+    if (!std::isfinite(v * scale))
+      return nullptr;
+  std::unique_ptr<CDV_VrimGradient> gradient(CDV_VrimGradient::Create(0));
+  gradient->SetKind(record.m_nKind == 2 ? 0 : 1);
+  for (const auto& stop : record.m_Stops)
+    if (stop && std::isfinite(stop->m_dPosition))
+      gradient->SetStop(stop->m_Color, static_cast<float>(std::clamp(stop->m_dPosition, 0.0, 1.0)), 1.0f);
+  gradient->FitToRect(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY);
+  if (record.m_nKind == 2)
+    gradient->SetLinearPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dX1 * scale,
+                              record.m_dY1 * scale);
+  else
+    gradient->SetRadialPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dR0 * scale,
+                              record.m_dX1 * scale, record.m_dY1 * scale, record.m_dR1 * scale);
+  return gradient;
+}
+
+// The inverse of a 3 x 3 affine matrix of row vectors; false when it is singular.
+bool InvertAffine(const double m[9], CDV_ImportMatrix& out)
+{
+  const double det = m[0] * m[4] - m[1] * m[3];
+  if (!std::isfinite(det) || std::fabs(det) < 1e-12)
+    return false;
+  out = {m[4] / det, -m[1] / det, 0, -m[3] / det, m[0] / det, 0,
+         (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, 1};
+  return IsFiniteImportMatrix(out);
+}
+
+}  // namespace
+
+CDV_VrimObjectImporterPs::CDV_VrimObjectImporterPs() = default;
+
+CDV_VrimObjectImporterPs::~CDV_VrimObjectImporterPs()
+{
+  delete m_pPendingGradient;
+}
+
+bool CDV_VrimObjectImporterPs::CanImportFile(const CDV_Path&)
+{
+  return true;
+}
+
+uint32_t CDV_VrimObjectImporterPs::PackColor(double red, double green, double blue)
+{
+  auto channel = [](double v) -> uint32_t {
+    if (!std::isfinite(v))
+      return 0;
+    const double scaled = std::trunc(v * 255.0);
+    if (scaled < 1.0)
+      return 0;
+    return scaled > 255.0 ? 255u : static_cast<uint32_t>(scaled);
+  };
+  return 0xFF000000u | (channel(blue) << 16) | (channel(green) << 8) | channel(red);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint64_t flags)
+{
+  m_dScale = 1.0;
+  m_nImportFlags = flags;
+  m_nCurrentColor = 0;
+  delete m_pPendingGradient;
+  m_pPendingGradient = nullptr;
+  m_nLastPaintedSerial = 0;
+  m_nPathPoints = 0;
+  m_bPartial = false;
+  m_nStopLine = 0;
+  SetSourcePath(path);
+
+  auto vm = std::make_unique<CDV_PostscriptVM>();
+  InitInterpreter(vm.get());
+  vm->m_Limits = m_Limits;
+  AttachPostscriptPaintClient(vm.get(), this);
+  m_pVM = vm.get();
+  m_pCurrentShape = nullptr;
+  m_pSharedShape = nullptr;
+
+  auto* group = new CDV_VrimObjectGroup();
+  m_pResult = group;
+  vm->CurrentGState()->m_pHostTargetGroup = group;
+
+  const std::string file = path.GetPathString();
+  bool ok = false;
+  try
+  {
+    ok = RunFile(vm.get(), file.c_str(), 0);
+  }
+  catch (...)
+  {
+    // Out of memory inside the run: what was built so far stays.
+    ok = false;
+  }
+  const int64_t code = vm->m_nErrorCode;
+  m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
+  AttachPostscriptPaintClient(vm.get(), nullptr);
+  DestroyInterpreter(vm.get());
+  m_pVM = nullptr;
+  m_pCurrentShape = nullptr;
+  m_pSharedShape = nullptr;
+  m_pResult = nullptr;
+
+  if (!ok)
+  {
+    m_nError = code;
+    if (group->GetChildCount() == 0)
+    {
+      delete group;
+      return nullptr;
+    }
+    m_bPartial = true;
+    if (CDV_ProgramLog* log = GetProgramLog())
+      WriteProgramLog(log, "PostScript import of %s ended early after %lld lines (error %lld): imported partly",
+                      file.c_str(), static_cast<long long>(m_nStopLine), static_cast<long long>(code));
+  }
+
+  // Points to design units, y downward, the top-left of the contents at the origin.
+  if (group->GetChildCount() > 0)
+  {
+    RefreshImportedBounds(group);
+    const CDV_Box2d b = group->GetBounds();
+    const double k = g_dUnitsPerInch / 72.0;
+    const CDV_ImportMatrix m{k, 0, 0, 0, -k, 0, -b.minX * k, b.maxY * k, 1};
+    if (IsFiniteImportMatrix(m))
+    {
+      BakeImportedTree(group, m.data());
+      RefreshImportedBounds(group);
+    }
+  }
+  const std::string name = path.GetFileName();
+  group->SetName(name.c_str());
+  group->SetSourceName(name.c_str());
+  return group;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPs::TargetGroup()
+{
+  if (!m_pVM)
+    return nullptr;
+  return static_cast<CDV_VrimObject*>(m_pVM->CurrentGState()->m_pHostTargetGroup);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporterPs::ClipGroup()
+{
+  if (!m_pVM)
+    return nullptr;
+  return static_cast<CDV_VrimObject*>(m_pVM->CurrentGState()->m_pHostClipGroup);
+}
+
+void CDV_VrimObjectImporterPs::SetColor(double red, double green, double blue)
+{
+  delete m_pPendingGradient;
+  m_pPendingGradient = nullptr;
+  m_nCurrentColor = PackColor(red, green, blue);
+}
+
+bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
+{
+  if (!path)
+    return false;
+  if (path->GetSubPaths().empty() || !path->IsFinite())
+  {
+    m_pCurrentShape = nullptr;
+    return false;
+  }
+  // The run's budget of painted points: beyond it nothing more is built.
+  m_nPathPoints += path->GetPointCount();
+  if (m_nPathPoints > kMaxPathPoints)
+  {
+    m_pCurrentShape = nullptr;
+    return false;
+  }
+  CDV_VrimObject* target = TargetGroup();
+  if (!target)
+  {
+    m_pCurrentShape = nullptr;
+    return false;
+  }
+  const int64_t compound = path->GetCompound();
+  if (compound > 1 && m_pSharedShape)
+  {
+    m_pCurrentShape = m_pSharedShape;
+  }
+  else
+  {
+    if (compound <= 1)
+      m_pSharedShape = nullptr;
+    m_pCurrentShape = new CDV_VrimObjectShape();
+    if (compound == 1)
+      m_pSharedShape = m_pCurrentShape;
+  }
+  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+  const double s = m_dScale;
+  for (const auto& sub : path->GetSubPaths())
+  {
+    const std::vector<CDV_PostscriptVM_PathPoint>& p = sub->points;
+    if (p.empty())
+      continue;
+    list.MoveTo(2, p[0].x * s, p[0].y * s);
+    for (size_t i = 1; i < p.size();)
+    {
+      if (p[i].control)
+      {
+        if (i + 2 >= p.size())
+          break;
+        list.CurveTo(p[i].x * s, p[i].y * s, p[i + 1].x * s, p[i + 1].y * s, p[i + 2].x * s, p[i + 2].y * s);
+        i += 3;
+      }
+      else
+      {
+        list.LineTo(p[i].x * s, p[i].y * s);
+        ++i;
+      }
+    }
+    // A subpath closed by the program ends with a closing line; an open one stays open unless
+    // its ends meet.
+    list.EndSubpath(sub->closed ? 1 : 2);
+  }
+  // A new shape joins the target group; the compound path's shape is there already.
+  if (!m_pCurrentShape->GetParent())
+  {
+    m_pCurrentShape->SetFillType(0);
+    m_pCurrentShape->SetStrokeType(0);
+    AttachImportedChild(target, m_pCurrentShape, -1);
+  }
+  m_nLastPaintedSerial = path->GetSerial();
+  if (compound > 0)
+    path->SetCompoundCounter(compound + 1);
+  return true;
+}
+
+void CDV_VrimObjectImporterPs::AttachShape(CDV_VrimObjectShape* shape)
+{
+  CDV_VrimObject* clip = ClipGroup();
+  if (!shape || !clip)
+    return;
+  DetachImportedChild(shape);
+  const int64_t count = clip->GetChildCount();
+  AttachImportedChild(clip, shape, count > 0 ? count - 1 : 0);
+}
+
+void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
+{
+  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  {
+    m_pCurrentShape->SetStrokeType(1);
+    m_pCurrentShape->SetStrokeColor(PsColorOf(m_nCurrentColor));
+  }
+  AttachShape(m_pCurrentShape);
+  m_pCurrentShape = nullptr;
+}
+
+void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
+{
+  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  {
+    std::unique_ptr<CDV_VrimGradient> gradient;
+    if (m_pPendingGradient)
+    {
+      m_pCurrentShape->RecomputeBoundsFromPaths();
+      gradient = MakeGradient(*m_pPendingGradient, m_dScale, m_pCurrentShape->GetBounds());
+    }
+    if (gradient)
+    {
+      m_pCurrentShape->SetFillType(3);
+      m_pCurrentShape->SetGradient(gradient.get(), nullptr);
+    }
+    else
+    {
+      m_pCurrentShape->SetFillType(1);
+      m_pCurrentShape->SetFillColor(PsColorOf(m_nCurrentColor));
+    }
+  }
+  AttachShape(m_pCurrentShape);
+  m_pCurrentShape = nullptr;
+}
+
+void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
+{
+  if (!BuildShapeFromPath(path) || !m_pCurrentShape)
+    return;
+  CDV_VrimObjectShape* shape = m_pCurrentShape;
+  m_pCurrentShape = nullptr;
+  // A clip inside a compound path does not keep collecting the compound's subpaths.
+  if (shape == m_pSharedShape)
+    m_pSharedShape = nullptr;
+  CDV_PostscriptVM_Object_GState* state = m_pVM->CurrentGState();
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName("<clipped>");
+  auto* folder = new CDV_VrimObjectGroupFolder();
+  folder->SetName("<ClipMask>");
+  DetachImportedChild(shape);
+  AttachImportedChild(folder, shape, -1);
+  shape->SetFillType(1);
+  folder->SetCutDrawType(4);
+  shape->SetCutDrawType(4);
+  CDV_Color white;
+  white.SetStandardColor(kDV_StandardWhite);
+  shape->SetFillColor(white);
+  shape->SetStrokeType(0);
+  AttachImportedChild(group, folder, -1);
+  group->SetClip(1);
+  if (auto* outer = static_cast<CDV_VrimObject*>(state->m_pHostClipGroup))
+  {
+    const int64_t count = outer->GetChildCount();
+    AttachImportedChild(outer, group, count > 0 ? count - 1 : 0);
+  }
+  else if (auto* target = static_cast<CDV_VrimObject*>(state->m_pHostTargetGroup))
+  {
+    AttachImportedChild(target, group, -1);
+  }
+  else
+  {
+    delete group;
+    return;
+  }
+  state->m_pHostClipGroup = group;
+  state->m_pHostClipMask = folder;
+  state->m_pHostTargetGroup = group;
+}
+
+void CDV_VrimObjectImporterPs::SetGradient(CDV_PostscriptParser_Gradient* gradient)
+{
+  delete m_pPendingGradient;
+  m_pPendingGradient = gradient;
+}
+
+void CDV_VrimObjectImporterPs::PaintShading(CDV_PostscriptParser_Gradient* record)
+{
+  // The receiver owns the record: it is deleted here whatever happens.
+  std::unique_ptr<CDV_PostscriptParser_Gradient> owned(record);
+  CDV_VrimObject* clip = ClipGroup();
+  if (!record || !clip)
+    return;
+  RefreshImportedBounds(clip);
+  const CDV_Box2d box = clip->GetBounds();
+  if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || box.maxX < box.minX || box.maxY < box.minY)
+    return;
+  std::unique_ptr<CDV_VrimGradient> gradient = MakeGradient(*record, 1.0, box);
+  if (!gradient)
+    return;
+  auto* shape = new CDV_VrimObjectShape();
+  shape->GetOwnPathList().AddRectangle(box);
+  shape->SetStrokeType(0);
+  shape->SetFillType(3);
+  shape->SetGradient(gradient.get(), nullptr);
+  const int64_t count = clip->GetChildCount();
+  AttachImportedChild(clip, shape, count > 0 ? count - 1 : 0);
+}
+
+void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
+{
+  if (!record || !record->HasPicture() || !m_pVM)
+    return;
+  CDV_VrimObject* target = TargetGroup();
+  if (!target)
+    return;
+  const int64_t W = record->m_nWidth, H = record->m_nHeight;
+  if (W <= 0 || H <= 0 || W > CDV_PostscriptParser_Image::kMaxPixels / H ||
+      static_cast<int64_t>(record->m_Pixels.size()) < W * H * 3)
+    return;
+  // The frame of the picture is W × H units with its first row on top; image space maps onto
+  // user space through the inverse of the image matrix, user space onto the page through the
+  // CTM. A page-size image has no usable matrix of its own and fills the unit square.
+  CDV_ImportMatrix toUser;
+  const double unitSquare[9] = {static_cast<double>(W), 0, 0, 0, -static_cast<double>(H), 0,
+                                0, static_cast<double>(H), 1};
+  if (!InvertAffine(record->m_bHasPageSize ? unitSquare : record->m_matrix, toUser))
+    return;
+  CDV_ImportMatrix ctm;
+  std::copy(m_pVM->CurrentGState()->m_Ctm, m_pVM->CurrentGState()->m_Ctm + 9, ctm.begin());
+  const CDV_ImportMatrix m = MultiplyImportMatrices(toUser, ctm);
+  if (!IsFiniteImportMatrix(m))
+    return;
+  CDV_Image picture;
+  if (!picture.Create(W, H, 24, record->m_Pixels.data(), true))
+    return;
+  auto* image = new CDV_VrimObjectImage();
+  image->SetFromImage(picture, 1);
+  image->SetName("img");
+  image->Transform(m.data(), 4);
+  // A picture lies behind everything drawn before it in its group.
+  AttachImportedChild(target, image, 0);
+}

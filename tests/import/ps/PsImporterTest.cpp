@@ -1,0 +1,449 @@
+// The EPS/PostScript importer: shapes, colours, clip groups, pictures, scaling to design units,
+// failures and the PDF fall-back of the import filters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectImage.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_Path.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "import/CDV_VrimObjectImporter.h"
+#include "import/ps/CDV_PsImporterSetup.h"
+#include "import/ps/CDV_VrimObjectImporterPs.h"
+#include "support/TestSupport.h"
+
+namespace ps_importer_test {
+
+constexpr double kUnits = 96.0 / 72.0;
+
+// The header, and R (x y w h): a closed rectangle path.
+const char* const kHeader =
+    "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 200\n%%EndComments\n"
+    "/R { /h exch def /w exch def moveto w 0 rlineto 0 h rlineto w neg 0 rlineto closepath } def\n";
+
+struct ImportResult
+{
+  std::unique_ptr<CDV_VrimObject> group;
+  int64_t error = 0;
+  bool partial = false;
+  int64_t stopLine = 0;
+};
+
+ImportResult ImportBytes(const std::string& bytes, const std::string& name = "art.eps")
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File(name);
+  EXPECT_TRUE(vrimtest::WriteBytes(file, bytes));
+  CDV_VrimObjectImporterPs importer;
+  ImportResult r;
+  r.group.reset(importer.ImportFile(CDV_Path(file), 0));
+  r.error = importer.m_nError;
+  r.partial = importer.IsPartial();
+  r.stopLine = importer.GetStopLine();
+  return r;
+}
+
+ImportResult ImportProgram(const std::string& program)
+{
+  return ImportBytes(kHeader + program + "\n");
+}
+
+std::string NameOf(CDV_VrimObject* o)
+{
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+int FillTypeOf(CDV_VrimObject* o)
+{
+  int type = -1;
+  o->GetFillType(type);
+  return type;
+}
+
+int StrokeTypeOf(CDV_VrimObject* o)
+{
+  int type = -1;
+  o->GetStrokeType(type);
+  return type;
+}
+
+// Colours read back as 0xFFBBGGRR.
+uint32_t FillOf(CDV_VrimObject* o)
+{
+  CDV_Color c;
+  o->GetFillColor(c);
+  return c.ToARGB();
+}
+
+uint32_t StrokeOf(CDV_VrimObject* o)
+{
+  CDV_Color c;
+  o->GetStrokeColor(c);
+  return c.ToARGB();
+}
+
+TEST(PsImporter, TriangleBecomesOneBlackShapeAtTheOrigin)
+{
+  ImportResult r = ImportProgram("0 0 moveto 100 0 lineto 100 100 lineto closepath fill");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(NameOf(r.group.get()), "art.eps");
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* shape = r.group->GetChild(0);
+  EXPECT_EQ(FillTypeOf(shape), 1);
+  EXPECT_EQ(StrokeTypeOf(shape), 0);
+  EXPECT_EQ(FillOf(shape), 0xFF000000u);
+  const CDV_Box2d b = shape->GetBounds();
+  EXPECT_NEAR(b.minX, 0.0, 1e-9);
+  EXPECT_NEAR(b.minY, 0.0, 1e-9);
+  EXPECT_NEAR(b.maxX - b.minX, 133.333333, 1e-5);
+  EXPECT_NEAR(b.maxY - b.minY, 133.333333, 1e-5);
+  ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
+  CDV_VrimSubpath* sub = shape->GetOwnPathList().GetSubpath(0);
+  EXPECT_TRUE(sub->IsClosedOrEndsMeet());
+  EXPECT_EQ(sub->GetAnchorCount(), 3);
+}
+
+TEST(PsImporter, TheTopOfTheArtworkLandsAtTheTop)
+{
+  // A small square high on the page (large PostScript y) ends at small design y.
+  ImportResult r = ImportProgram("0 0 100 10 R fill 0 40 10 10 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  const CDV_Box2d top = r.group->GetChild(1)->GetBounds();
+  EXPECT_NEAR(top.minY, 0.0, 1e-6);
+  EXPECT_NEAR(top.maxY, 10 * kUnits, 1e-6);
+  const CDV_Box2d bar = r.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(bar.maxY, 50 * kUnits, 1e-6);
+}
+
+struct PackCase
+{
+  double r, g, b;
+  uint32_t packed;
+};
+
+class PsImporterPackTest : public ::testing::TestWithParam<PackCase>
+{
+};
+
+TEST_P(PsImporterPackTest, ChannelsAreTheIntegerPart)
+{
+  const PackCase& c = GetParam();
+  EXPECT_EQ(CDV_VrimObjectImporterPs::PackColor(c.r, c.g, c.b), c.packed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, PsImporterPackTest,
+                         ::testing::Values(PackCase{1.0, 0.5, 0.0, 0xFF007FFFu}, PackCase{0.003, 0.003, 0.003, 0xFF000000u},
+                                           PackCase{1.5, 1.5, 1.5, 0xFFFFFFFFu}, PackCase{0.0, 0.0, 1.0, 0xFFFF0000u},
+                                           PackCase{NAN, -2.0, 0.2, 0xFF330000u}));
+
+TEST(PsImporter, FillAndStrokeTakeTheirColours)
+{
+  ImportResult r = ImportProgram(
+      "1 0.5 0 setrgbcolor 0 0 moveto 50 0 lineto 50 50 lineto closepath fill "
+      "0 0 1 setrgbcolor 3 setlinewidth 0 0 moveto 80 80 lineto stroke");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  CDV_VrimObject* filled = r.group->GetChild(0);
+  EXPECT_EQ(FillTypeOf(filled), 1);
+  EXPECT_EQ(FillOf(filled), 0xFF007FFFu);
+  CDV_VrimObject* stroked = r.group->GetChild(1);
+  EXPECT_EQ(FillTypeOf(stroked), 0);
+  EXPECT_EQ(StrokeTypeOf(stroked), 1);
+  EXPECT_EQ(StrokeOf(stroked), 0xFFFF0000u);
+  ASSERT_EQ(stroked->GetOwnPathList().GetSubpathCount(), 1);
+  EXPECT_FALSE(stroked->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
+}
+
+TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
+{
+  ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath gsave fill grestore stroke");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 1);
+  EXPECT_EQ(StrokeTypeOf(r.group->GetChild(1)), 1);
+}
+
+TEST(PsImporter, ClipThenTwoFillsGiveAClippedGroup)
+{
+  ImportResult r = ImportProgram(
+      "0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath clip newpath "
+      "1 0 0 setrgbcolor -20 -20 60 60 R fill 0 1 0 setrgbcolor 50 50 80 80 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* clipped = r.group->GetChild(0);
+  EXPECT_EQ(NameOf(clipped), "<clipped>");
+  int clip = -1;
+  clipped->GetClip(clip);
+  EXPECT_EQ(clip, 1);
+  ASSERT_EQ(clipped->GetChildCount(), 3);
+  EXPECT_EQ(FillOf(clipped->GetChild(0)), 0xFF0000FFu);
+  EXPECT_EQ(FillOf(clipped->GetChild(1)), 0xFF00FF00u);
+  CDV_VrimObject* mask = clipped->GetChild(2);
+  EXPECT_EQ(NameOf(mask), "<ClipMask>");
+  ASSERT_EQ(mask->GetChildCount(), 1);
+  CDV_VrimObject* edge = mask->GetChild(0);
+  EXPECT_EQ(FillTypeOf(edge), 1);
+  EXPECT_EQ(FillOf(edge), 0xFFFFFFFFu);
+  EXPECT_EQ(StrokeTypeOf(edge), 0);
+  int action = -1;
+  edge->GetCutDrawType(action);
+  EXPECT_EQ(action, 4);
+}
+
+TEST(PsImporter, NestedClipsNestBeforeTheOuterMask)
+{
+  ImportResult r = ImportProgram(
+      "0 0 100 100 R clip newpath 10 10 50 50 R clip newpath 0 0 20 20 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* outer = r.group->GetChild(0);
+  ASSERT_EQ(outer->GetChildCount(), 2);
+  EXPECT_EQ(NameOf(outer->GetChild(0)), "<clipped>");
+  EXPECT_EQ(NameOf(outer->GetChild(1)), "<ClipMask>");
+  CDV_VrimObject* inner = outer->GetChild(0);
+  ASSERT_EQ(inner->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(inner->GetChild(0)), 1);
+  EXPECT_EQ(NameOf(inner->GetChild(1)), "<ClipMask>");
+}
+
+TEST(PsImporter, GrestoreEndsTheClip)
+{
+  ImportResult r = ImportProgram("gsave 0 0 100 100 R clip newpath 0 0 20 20 R fill grestore 0 0 10 10 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(NameOf(r.group->GetChild(0)), "<clipped>");
+  EXPECT_EQ(r.group->GetChild(0)->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(1)), 1);
+}
+
+TEST(PsImporter, ArcDrawsAClosedCircle)
+{
+  ImportResult r = ImportProgram("100 100 50 0 360 arc fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 100 * kUnits, 0.05 * kUnits);
+  EXPECT_NEAR(b.maxY - b.minY, 100 * kUnits, 0.05 * kUnits);
+  EXPECT_TRUE(r.group->GetChild(0)->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
+}
+
+TEST(PsImporter, CompoundPathBecomesOneShape)
+{
+  ImportResult r = ImportProgram(
+      "*u 0 0 m 100 0 l 100 100 l 0 100 l f 20 20 m 80 20 l 80 80 l 20 80 l f *U 0 0 m 5 0 l 5 5 l f");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(r.group->GetChild(0)->GetOwnPathList().GetSubpathCount(), 2);
+  EXPECT_EQ(r.group->GetChild(1)->GetOwnPathList().GetSubpathCount(), 1);
+}
+
+// A picture of one column and two rows, red over blue, in a 100-point square.
+const char* const kPicture =
+    "gsave 100 100 scale /DeviceRGB setcolorspace << /ImageType 1 /Width 1 /Height 2 "
+    "/BitsPerComponent 8 /Decode [0 1 0 1 0 1] /ImageMatrix [1 0 0 -2 0 2] "
+    "/DataSource currentfile /ASCII85Decode filter >> image\nrr<$!!<3~>\ngrestore\n";
+
+TEST(PsImporter, PictureFillsItsSquareFirstRowOnTop)
+{
+  ImportResult r = ImportProgram(kPicture);
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* object = r.group->GetChild(0);
+  ASSERT_EQ(object->m_nKind, kVrimKindImage);
+  auto* image = static_cast<CDV_VrimObjectImage*>(object);
+  double m[9];
+  image->GetImageMatrix(m);
+  const double expected[9] = {100 * kUnits, 0, 0, 0, 50 * kUnits, 0, 0, 0, 1};
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NEAR(m[i], expected[i], 1e-6) << i;
+}
+
+TEST(PsImporter, PictureDrawnAfterAShapeComesFirst)
+{
+  ImportResult r = ImportProgram(std::string("0 0 10 10 R fill\n") + kPicture);
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(r.group->GetChild(0)->m_nKind, kVrimKindImage);
+  EXPECT_NE(r.group->GetChild(1)->m_nKind, kVrimKindImage);
+}
+
+TEST(PsImporter, ShadingInsideAClipFillsTheClipWithAGradient)
+{
+  ImportResult r = ImportProgram(
+      "0 0 100 50 R clip newpath << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] "
+      "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> shfill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* clipped = r.group->GetChild(0);
+  ASSERT_EQ(clipped->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(clipped->GetChild(0)), 3);
+  // The gradient's rectangle covers the clip.
+  const CDV_Box2d fill = clipped->GetChild(0)->GetBounds();
+  EXPECT_NEAR(fill.maxX - fill.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(fill.maxY - fill.minY, 50 * kUnits, 1e-6);
+  EXPECT_EQ(NameOf(clipped->GetChild(1)), "<ClipMask>");
+}
+
+TEST(PsImporter, PatternFillBecomesAGradientUntilTheNextColour)
+{
+  ImportResult r = ImportProgram(
+      "<< /PatternType 2 /Shading << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] "
+      "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> >> matrix makepattern "
+      "/P exch def P setpattern 0 0 100 50 R eofill "
+      "0 1 0 setrgbcolor 0 60 10 10 R fill");
+  ASSERT_TRUE(r.group) << r.error << " after " << r.stopLine;
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 3);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(1)), 1);
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFF00FF00u);
+}
+
+TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
+{
+  ImportResult r = ImportProgram("1 2 add pop");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.group->GetChildCount(), 0);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.stopLine, 0);
+}
+
+struct FailCase
+{
+  const char* name;
+  std::string bytes;
+  int64_t error;
+};
+
+class PsImporterFailTest : public ::testing::TestWithParam<FailCase>
+{
+};
+
+TEST_P(PsImporterFailTest, AnswersNullWithTheCode)
+{
+  ImportResult r = ImportBytes(GetParam().bytes);
+  EXPECT_FALSE(r.group);
+  EXPECT_EQ(r.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PsImporterFailTest,
+    ::testing::Values(FailCase{"Pdf", "%PDF-1.4\n1 0 obj << >> endobj\n%%EOF\n", 12},
+                      FailCase{"NotPostScript", "hello world\n", 11},
+                      FailCase{"HeaderNeverEnds", "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1 1\n", 0},
+                      FailCase{"FailsBeforePainting", std::string(kHeader) + "(x) setlinewidth 0 0 10 10 R fill\n", 2}),
+    [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
+
+TEST(PsImporter, FailureAfterPaintingKeepsWhatWasPainted)
+{
+  // After the signature line: two header lines, the definition of R and the first fill; the
+  // faulty operator is read as the fifth line (the blank line does not count).
+  ImportResult r = ImportProgram("0 0 10 10 R fill\n\n(x) setlinewidth\n0 0 20 20 R fill");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.group->GetChildCount(), 1);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_TRUE(r.partial);
+  EXPECT_EQ(r.stopLine, 5);
+}
+
+TEST(PsImporter, DosBinaryHeaderIsSkipped)
+{
+  std::string header("\xC5\xD0\xD3\xC6", 4);
+  header.append(26, '\0');
+  ImportResult r = ImportBytes(header + kHeader + "0 0 30 30 R fill\n");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxX, 40.0, 1e-6);
+}
+
+TEST(PsImporter, PathWithInfiniteCoordinatesIsDropped)
+{
+  ImportResult r = ImportProgram("0 0 moveto 1e308 10 mul 0 lineto 0 10 lineto fill 0 0 10 10 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxX, 10 * kUnits, 1e-6);
+}
+
+// The PDF importer as the fall-back sees it: a group named after its call.
+class FakePdfImporter : public CDV_VrimObjectImporter
+{
+public:
+  CDV_VrimObject* ImportFile(const CDV_Path&, uint64_t) override
+  {
+    ++s_nCalls;
+    auto* group = new CDV_VrimObjectGroup();
+    group->SetName("from pdf");
+    return group;
+  }
+  static int s_nCalls;
+};
+int FakePdfImporter::s_nCalls = 0;
+
+struct FallbackCase
+{
+  const char* name;
+  const char* filter;
+  std::string bytes;
+  int pdfCalls;
+  const char* result;  // name of the group, or "" for none
+};
+
+class PsImporterFallbackTest : public ::testing::TestWithParam<FallbackCase>
+{
+protected:
+  void SetUp() override
+  {
+    InstallPostscriptImporter();
+    RegisterObjectImporter("pdf", [] { return std::make_unique<FakePdfImporter>(); });
+    FakePdfImporter::s_nCalls = 0;
+  }
+  void TearDown() override { RegisterObjectImporter("pdf", nullptr); }
+};
+
+TEST_P(PsImporterFallbackTest, ReachesThePdfImporterWhenItShould)
+{
+  const FallbackCase& c = GetParam();
+  vrimtest::TempDir dir;
+  const std::string file = dir.File(std::string("art") + (c.filter + 1));
+  ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes));
+  int64_t error = 0;
+  std::unique_ptr<CDV_VrimObject> group(ImportPostscriptArtwork(c.filter, CDV_Path(file), 0, error));
+  EXPECT_EQ(FakePdfImporter::s_nCalls, c.pdfCalls);
+  if (std::string(c.result).empty())
+  {
+    EXPECT_FALSE(group);
+  }
+  else
+  {
+    ASSERT_TRUE(group);
+    EXPECT_EQ(NameOf(group.get()), c.result);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, PsImporterFallbackTest,
+    ::testing::Values(FallbackCase{"AiHoldingPdf", "*.ai", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj << >> endobj\n", 1, "from pdf"},
+                      FallbackCase{"AiNotPostScript", "*.ai", "garbage\n", 1, "from pdf"},
+                      FallbackCase{"AiPostScript", "*.ai", std::string(kHeader) + "0 0 5 5 R fill\n", 0, "art.ai"},
+                      FallbackCase{"EpsHoldingPdf", "*.eps", "%PDF-1.4\n", 1, "from pdf"},
+                      FallbackCase{"EpsNotPostScript", "*.eps", "garbage\n", 0, ""},
+                      FallbackCase{"EpsPostScript", "*.eps", std::string(kHeader) + "0 0 5 5 R fill\n", 0, "art.eps"},
+                      FallbackCase{"OtherFilter", "*.svg", std::string(kHeader), 0, ""}),
+    [](const ::testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
+
+TEST(PsImporter, RegisteredUnderPostscript)
+{
+  InstallPostscriptImporter();
+  std::unique_ptr<CDV_VrimObjectImporter> importer = CreateObjectImporter("postscript");
+  ASSERT_TRUE(importer);
+  EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterPs*>(importer.get()), nullptr);
+  EXPECT_TRUE(importer->CanImportFile(CDV_Path("/nonexistent/x.txt")));
+}
+
+}  // namespace ps_importer_test
