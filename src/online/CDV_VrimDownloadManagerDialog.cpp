@@ -6,6 +6,7 @@
 
 #include "foundation/CDV_Platform.h"
 #include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimPublishLoginDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -21,14 +22,6 @@ void DialogItemDone(CDV_VrimDownloadManagerItem* item, void* data)
 {
   static_cast<CDV_VrimDownloadManagerDialog*>(data)->OnItemDone(item);
   static_cast<CDV_VrimDownloadManagerDialog*>(data)->RefreshItemLater(item);
-}
-
-int64_t DownloadControlId(const char* text)
-{
-  int64_t id = 0;
-  for (int i = 0; i < 4 && text[i] != '\0'; ++i)
-    id = (id << 8) | static_cast<unsigned char>(text[i]);
-  return id;
 }
 
 // The localised text of a string id ("" when it has none).
@@ -323,7 +316,7 @@ void CDV_VrimDownloadManagerDialog::EndWithCode(const char* code)
   }
   m_endCode = code != nullptr ? code : "";
   if (GetNativeController() != nullptr)
-    EndDialog(DownloadControlId(m_endCode.c_str()));
+    EndDialog(CDV_VrimPublishLoginDialog::ControlId(m_endCode.c_str()));
 }
 
 void CDV_VrimDownloadManagerDialog::ResumeDownloads()
@@ -362,12 +355,12 @@ void CDV_VrimDownloadManagerDialog::SetStartStopLabel(int stringId)
 
 bool CDV_VrimDownloadManagerDialog::AttachControls()
 {
-  AttachControl(DownloadControlId("lvFl"), &m_lvFiles);
-  AttachControl(DownloadControlId("bClr"), &m_buttonClear);
-  AttachControl(DownloadControlId("cClr"), &m_checkAutoClear);
-  AttachControl(DownloadControlId("bRem"), &m_buttonRemove);
-  AttachControl(DownloadControlId("bRma"), &m_buttonRemoveAll);
-  AttachControl(DownloadControlId("bStp"), &m_buttonStopDownload);
+  AttachControl(DV_FourCC("lvFl"), &m_lvFiles);
+  AttachControl(DV_FourCC("bClr"), &m_buttonClear);
+  AttachControl(DV_FourCC("cClr"), &m_checkAutoClear);
+  AttachControl(DV_FourCC("bRem"), &m_buttonRemove);
+  AttachControl(DV_FourCC("bRma"), &m_buttonRemoveAll);
+  AttachControl(DV_FourCC("bStp"), &m_buttonStopDownload);
   if (m_lvFiles.GetColumnCount() == 0)
   {
     m_lvFiles.InsertColumn(0, DownloadStringText(1217).c_str(), 250, 0);
@@ -407,17 +400,17 @@ bool CDV_VrimDownloadManagerDialog::OnInitDialog()
 int64_t CDV_VrimDownloadManagerDialog::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  if (id == DownloadControlId("bClr"))
+  if (id == DV_FourCC("bClr"))
     OnClear();
-  else if (id == DownloadControlId("bRem"))
+  else if (id == DV_FourCC("bRem"))
     OnRemove();
-  else if (id == DownloadControlId("bRma"))
+  else if (id == DV_FourCC("bRma"))
     OnRemoveAll();
-  else if (id == DownloadControlId("bStp"))
+  else if (id == DV_FourCC("bStp"))
     OnStartStop(GetSelectedItem());
-  else if (id == DownloadControlId("lvFl"))
+  else if (id == DV_FourCC("lvFl"))
     OnSelectionChanged();
-  else if (id != DownloadControlId("cClr") && id != DownloadControlId("not!"))
+  else if (id != DV_FourCC("cClr") && id != DV_FourCC("not!"))
     return 0;
   return 1;
 }

@@ -18,14 +18,6 @@ int64_t AdvertCloseId()
   return (int64_t{'n'} << 24) | (int64_t{'o'} << 16) | (int64_t{'t'} << 8) | int64_t{'!'};
 }
 
-int64_t AdvertTag(const char* text)
-{
-  int64_t id = 0;
-  for (int i = 0; i < 4 && text[i] != '\0'; ++i)
-    id = (id << 8) | static_cast<unsigned char>(text[i]);
-  return id;
-}
-
 // The advert page's text; empty when it cannot be read or is implausibly large.
 std::string ReadAdvertPage(const CDV_Path& page)
 {
@@ -60,10 +52,10 @@ void CDV_VrimPembleAdDialog::SetShowAdvert(bool show)
 
 bool CDV_VrimPembleAdDialog::AttachControls()
 {
-  AttachControl(AdvertTag("uHlp"), &m_controlHelp);
+  AttachControl(DV_FourCC("uHlp"), &m_controlHelp);
   AttachControl(kOpenStore, &m_buttonOpenStore);
   AttachControl(AdvertCloseId(), &m_buttonClose);
-  AttachControl(AdvertTag("cDon"), &m_checkDontShow);
+  AttachControl(DV_FourCC("cDon"), &m_checkDontShow);
   return true;
 }
 

@@ -198,4 +198,20 @@ TEST_F(DownloadManagerWindowTest, AnItemChangeRefreshesItsRowOnTheMainQueue)
   EXPECT_EQ(after, (std::vector<std::string>{"a.vrim", "Cut", "0.01 kb", "55%", "Downloading"}));
 }
 
+TEST_F(DownloadManagerWindowTest, EndingWithACodeClosesTheWindowWithItAndLetsTheManagerGo)
+{
+  CDV_VrimDownloadManagerDialog dialog(&m_host, &m_manager, &m_first, &m_second);
+  const int64_t code = uitest::RunDoModal(dialog, kVrimDownloadManagerLayoutName, [&] {
+    dialog.EndWithCode("not!");
+  });
+  EXPECT_EQ(code, uitest::TagOf("not!"));
+  EXPECT_EQ(dialog.GetEndCode(), "not!");
+  // The manager no longer reports to the window: a change posts nothing (the list fill posted
+  // on opening goes first).
+  m_queue.RunPending();
+  CDV_VrimDownloadManagerItem* item = Add("a.vrim", "vrim", 10, kDV_DownloadWaiting, 0);
+  item->SetProgress(30);
+  EXPECT_EQ(m_queue.RunPending(), 0u);
+}
+
 }  // namespace download_manager_window_test
