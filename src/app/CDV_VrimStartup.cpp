@@ -53,6 +53,11 @@
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
 #include "foundation/CDV_SystemHelpers.h"
 #include "foundation/CDV_InternetHttp.h"  // libcurl set-up of the online services
+#include "foundation/CDV_Resources.h"     // online services: the installation's settings file
+#include "online/CDV_VrimOnlineSettings.h"  // online services: server addresses and agreed values
+#include "online/CDV_VrimDownloadManagerDialog.h"  // online services: the download window
+#include "online/CDV_VrimPembleAdDialog.h"  // online services: the store windows
+#include "online/CDV_VrimPublishLoginDialog.h"  // online services: the sign-in window
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
@@ -499,6 +504,12 @@ bool InstallVrimServices()
   InstallMissingFileQuestions();
   InstallTermination();
   InstallLocalNetworkService();  // local network cut service, print-service transport
+  // Online services: the installation's settings (server addresses stay empty, and their
+  // features off, without a file) and the controllers of the sign-in, download and store windows.
+  InstallOnlineSettings((GetResourceFolderPath() + "/online.conf").c_str());
+  DeclarePublishLoginWindowController();
+  DeclareDownloadManagerWindowController();
+  DeclarePembleStoreWindowControllers();
   return true;
 }
 

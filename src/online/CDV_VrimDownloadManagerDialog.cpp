@@ -6,20 +6,30 @@
 
 #include "foundation/CDV_Platform.h"
 #include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimPublishLoginDialog.h"
 #include "ui/CDV_MessageBox.h"
+#include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
 
+// Runs on the thread that advanced the item: the list refill is posted to the main queue.
 void DialogItemChanged(CDV_VrimDownloadManagerItem* item, void* data)
 {
-  (void)item;
-  (void)data;
-  // The list refill belongs to the window's list control.
+  static_cast<CDV_VrimDownloadManagerDialog*>(data)->RefreshItemLater(item);
 }
 
 void DialogItemDone(CDV_VrimDownloadManagerItem* item, void* data)
 {
   static_cast<CDV_VrimDownloadManagerDialog*>(data)->OnItemDone(item);
+  static_cast<CDV_VrimDownloadManagerDialog*>(data)->RefreshItemLater(item);
+}
+
+// The localised text of a string id ("" when it has none).
+std::string DownloadStringText(int stringId)
+{
+  std::string text;
+  LoadMessageFormat(stringId, text);
+  return text;
 }
 
 bool KindIs(const char* kind, std::initializer_list<const char*> words)
@@ -31,6 +41,11 @@ bool KindIs(const char* kind, std::initializer_list<const char*> words)
 }
 
 }  // namespace
+
+void DeclareDownloadManagerWindowController()
+{
+  DeclareNativeControllerClass(kVrimDownloadManagerLayoutName, CDV_ControllerKind::Window);
+}
 
 CDV_VrimDownloadManagerDialog::CDV_VrimDownloadManagerDialog(CDV_VrimOnlineHost* workspace,
                                                              CDV_VrimDownloadManager* manager,
@@ -300,6 +315,8 @@ void CDV_VrimDownloadManagerDialog::EndWithCode(const char* code)
     m_pManager->SetItemDoneHandler(nullptr, nullptr);
   }
   m_endCode = code != nullptr ? code : "";
+  if (GetNativeController() != nullptr)
+    EndDialog(CDV_VrimPublishLoginDialog::ControlId(m_endCode.c_str()));
 }
 
 void CDV_VrimDownloadManagerDialog::ResumeDownloads()
@@ -316,13 +333,234 @@ int CDV_VrimDownloadManagerDialog::OnStartStop(CDV_VrimDownloadManagerItem* sele
 {
   if (m_pManager->IsRunning())
   {
-    m_nStartStopLabel = 1096;
+    SetStartStopLabel(1096);
     m_pManager->Stop();
   }
   else
   {
-    m_nStartStopLabel = 1097;
+    SetStartStopLabel(1097);
     m_pManager->StartDownload(selected != nullptr ? selected : m_pManager->GetNextItem(nullptr));
   }
   return m_nStartStopLabel;
+}
+
+// ---- the window
+
+void CDV_VrimDownloadManagerDialog::SetStartStopLabel(int stringId)
+{
+  m_nStartStopLabel = stringId;
+  if (m_buttonStopDownload.GetNativePeer() != nullptr)
+    m_buttonStopDownload.SetTextFromStringId(stringId);
+}
+
+bool CDV_VrimDownloadManagerDialog::AttachControls()
+{
+  AttachControl(DV_FourCC("lvFl"), &m_lvFiles);
+  AttachControl(DV_FourCC("bClr"), &m_buttonClear);
+  AttachControl(DV_FourCC("cClr"), &m_checkAutoClear);
+  AttachControl(DV_FourCC("bRem"), &m_buttonRemove);
+  AttachControl(DV_FourCC("bRma"), &m_buttonRemoveAll);
+  AttachControl(DV_FourCC("bStp"), &m_buttonStopDownload);
+  if (m_lvFiles.GetColumnCount() == 0)
+  {
+    m_lvFiles.InsertColumn(0, DownloadStringText(1217).c_str(), 250, 0);
+    m_lvFiles.InsertColumn(1, DownloadStringText(1224).c_str(), 160, 0);
+    m_lvFiles.InsertColumn(2, DownloadStringText(1225).c_str(), 160, 0);
+    m_lvFiles.InsertColumn(3, "", 200, 0);
+    m_lvFiles.InsertColumn(4, DownloadStringText(1226).c_str(), 200, 0);
+  }
+  m_lvFiles.DeleteAllItems();
+  m_lvFiles.SetSelectionHandler([this] { OnSelectionChanged(); });
+  return true;
+}
+
+bool CDV_VrimDownloadManagerDialog::InitControls()
+{
+  m_checkAutoClear.SetCheck(false);
+  SetStartStopLabel(1097);
+  m_buttonRemove.Enable(false);
+  return true;
+}
+
+void CDV_VrimDownloadManagerDialog::DataToControls()
+{
+  RefreshList(nullptr, true);
+  if ((m_nShowFlags & 1) != 0 && m_pManager != nullptr && m_pManager->IsRunning())
+    StartDownloads();
+}
+
+bool CDV_VrimDownloadManagerDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
+}
+
+int64_t CDV_VrimDownloadManagerDialog::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  if (id == DV_FourCC("bClr"))
+    OnClear();
+  else if (id == DV_FourCC("bRem"))
+    OnRemove();
+  else if (id == DV_FourCC("bRma"))
+    OnRemoveAll();
+  else if (id == DV_FourCC("bStp"))
+    OnStartStop(GetSelectedItem());
+  else if (id == DV_FourCC("lvFl"))
+    OnSelectionChanged();
+  else if (id != DV_FourCC("cClr") && id != DV_FourCC("not!"))
+    return 0;
+  return 1;
+}
+
+bool CDV_VrimDownloadManagerDialog::OnClose()
+{
+  Hide();
+  return true;
+}
+
+void CDV_VrimDownloadManagerDialog::FillRow(int64_t row, CDV_VrimDownloadManagerItem* item,
+                                           bool statusOnly)
+{
+  const int64_t progress = item->GetProgress();
+  std::vector<std::pair<int64_t, std::string>> cells;
+  if (!statusOnly)
+  {
+    const char* name = item->GetName().GetBuffer();
+    cells.emplace_back(0, name != nullptr ? name : "");
+    cells.emplace_back(1, KindText(item->GetKind().GetBuffer()));
+    cells.emplace_back(2, SizeText(item->GetSize()));
+  }
+  cells.emplace_back(3, std::to_string(progress < 0 ? 0 : progress > 100 ? 100 : progress) + "%");
+  cells.emplace_back(4, StatusText(item->GetState()));
+  for (const auto& cell : cells)
+  {
+    CDV_ListViewItem entry;
+    entry.m_nMask = kDV_ListItemText;
+    entry.m_nRow = row;
+    entry.m_nColumn = cell.first;
+    entry.m_strText = cell.second;
+    m_lvFiles.SetItem(entry);
+  }
+}
+
+void CDV_VrimDownloadManagerDialog::RefreshList(CDV_VrimDownloadManagerItem* item, bool later)
+{
+  if (later)
+  {
+    std::weak_ptr<int> alive = m_pWindowAlive;
+    GetMainQueue().PostAsync([this, alive, item] {
+      if (alive.lock())
+        RefreshList(item, false);
+    });
+    return;
+  }
+  if (m_pManager == nullptr)
+    return;
+  if (item == nullptr)
+  {
+    m_lvFiles.DeleteAllItems();
+    for (CDV_VrimDownloadManagerItem* each : m_pManager->GetItems())
+    {
+      CDV_ListViewItem row;
+      row.m_nMask = kDV_ListItemText | kDV_ListItemUserValue;
+      row.m_nRow = m_lvFiles.GetItemCount();
+      row.m_pUserValue = each;
+      const int64_t index = m_lvFiles.InsertItem(row);
+      FillRow(index, each, false);
+    }
+  }
+  else
+  {
+    // The item may have left the queue since the refill was posted.
+    const int64_t index = m_pManager->GetItemIndex(item);
+    if (index < 0 || index >= m_lvFiles.GetItemCount())
+      return;
+    FillRow(index, item, true);
+  }
+}
+
+void CDV_VrimDownloadManagerDialog::RefreshItemLater(CDV_VrimDownloadManagerItem* item)
+{
+  RefreshList(item, true);
+}
+
+CDV_VrimDownloadManagerItem* CDV_VrimDownloadManagerDialog::GetSelectedItem()
+{
+  const std::vector<int64_t>& rows = m_lvFiles.GetSelectedRows();
+  if (rows.empty() || m_pManager == nullptr)
+    return nullptr;
+  return m_pManager->GetItemAt(rows.front());
+}
+
+void CDV_VrimDownloadManagerDialog::OnSelectionChanged()
+{
+  m_buttonRemove.Enable(GetSelectedItem() != nullptr);
+}
+
+void CDV_VrimDownloadManagerDialog::OnClear()
+{
+  m_pManager->RemoveFinishedItems();
+  RefreshList(nullptr, false);
+}
+
+int64_t CDV_VrimDownloadManagerDialog::AskRemoveDownloading()
+{
+  CDV_MessageBox box(GetOwner(), kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.ShowId(1094, 1095);
+  return box.m_nAnswer;
+}
+
+void CDV_VrimDownloadManagerDialog::OnRemove()
+{
+  CDV_VrimDownloadManagerItem* item = GetSelectedItem();
+  if (item == nullptr)
+    return;
+  if (item->GetState() == kDV_DownloadDownloading)
+  {
+    OnRemoveConfirmed(AskRemoveDownloading(), item);
+    return;
+  }
+  m_pManager->RemoveItem(item);
+  RefreshList(nullptr, false);
+  OnSelectionChanged();
+}
+
+void CDV_VrimDownloadManagerDialog::OnRemoveConfirmed(int64_t answer, CDV_VrimDownloadManagerItem* item)
+{
+  if (answer != kDV_EndOK)
+    return;
+  m_pManager->Stop();
+  SetStartStopLabel(1096);
+  m_pManager->RemoveItem(item);
+  RefreshList(nullptr, false);
+  OnSelectionChanged();
+}
+
+void CDV_VrimDownloadManagerDialog::OnRemoveAll()
+{
+  for (CDV_VrimDownloadManagerItem* item : m_pManager->GetItems())
+  {
+    if (item->GetState() == kDV_DownloadDownloading)
+    {
+      OnRemoveAllConfirmed(AskRemoveDownloading());
+      return;
+    }
+  }
+  m_pManager->RemoveAllItems();
+  RefreshList(nullptr, false);
+  OnSelectionChanged();
+}
+
+void CDV_VrimDownloadManagerDialog::OnRemoveAllConfirmed(int64_t answer)
+{
+  if (answer != kDV_EndOK)
+    return;
+  m_pManager->Stop();
+  SetStartStopLabel(1096);
+  m_pManager->RemoveAllItems();
+  RefreshList(nullptr, false);
+  OnSelectionChanged();
 }

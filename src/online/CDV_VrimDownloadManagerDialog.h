@@ -11,10 +11,21 @@
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimOnlineHost.h"
+#include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlListView.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
 
 class CDV_VrimOnlineAccount;
 
-class CDV_VrimDownloadManagerDialog : public CDV_VrimOnlineAccountErrorHandler
+// The layout of the download window and its dialog id.
+inline constexpr const char* kVrimDownloadManagerLayoutName = "CDVNS_VrimDownloadManagerWindowController";
+inline constexpr int64_t kVrimDownloadManagerDialogId = 2933;
+
+// Declares the download window's controller class to the window layer.
+void DeclareDownloadManagerWindowController();
+
+class CDV_VrimDownloadManagerDialog : public CDV_Dialog, public CDV_VrimOnlineAccountErrorHandler
 {
 public:
   // `accounts` are the workspace's two accounts (order files of "vrimorder" go to the first).
@@ -46,12 +57,49 @@ public:
   // The start/stop button: answers the string id its label shows afterwards.
   virtual int OnStartStop(CDV_VrimDownloadManagerItem* selected);
 
+  // ---- the window
+  // Binds "lvFl", "bClr", "cClr", "bRem", "bRma" and "bStp"; the list gets its five columns.
+  bool AttachControls() override;
+  // Auto clear unchecked, the start/stop label 1097, remove off.
+  bool InitControls() override;
+  // Refills the list (posted), then starts the downloads when the show flags ask for it.
+  void DataToControls() override;
+  bool OnInitDialog() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  // Closing only hides the window.
+  bool OnClose() override;
+  // Refills the whole list (no item) or one item's progress and status, now or posted.
+  virtual void RefreshList(CDV_VrimDownloadManagerItem* item, bool later);
+  virtual void RefreshItemLater(CDV_VrimDownloadManagerItem* item);
+  virtual void OnSelectionChanged();
+  virtual void OnClear();
+  virtual void OnRemove();
+  virtual void OnRemoveConfirmed(int64_t answer, CDV_VrimDownloadManagerItem* item);
+  virtual void OnRemoveAll();
+  virtual void OnRemoveAllConfirmed(int64_t answer);
+  // The question before removing a downloading item; the answer code.
+  virtual int64_t AskRemoveDownloading();
+  // The item of the selected row, or null.
+  CDV_VrimDownloadManagerItem* GetSelectedItem();
+  void SetShowFlags(unsigned flags) { m_nShowFlags = flags; }
+
+  CDV_ControlListView m_lvFiles;
+  CDV_ControlButton m_buttonClear;
+  CDV_ControlButton m_buttonRemove;
+  CDV_ControlButton m_buttonRemoveAll;
+  CDV_ControlButton m_buttonStopDownload;
+  CDV_ControlCheckBox m_checkAutoClear;
+
   int GetStartStopLabel() const { return m_nStartStopLabel; }
   const std::string& GetEndCode() const { return m_endCode; }
   bool HasPendingOrderFile() const { return m_pPendingOrder != nullptr; }
 
 protected:
   CDV_VrimOnlineAccount* AccountOfOrder(const CDV_Path& location);
+  // Shows a start/stop label on the button.
+  void SetStartStopLabel(int stringId);
+  // The five cells of one row.
+  void FillRow(int64_t row, CDV_VrimDownloadManagerItem* item, bool statusOnly);
 
   unsigned m_nShowFlags = 0;
   std::unique_ptr<CDV_Path> m_pPendingOrder;

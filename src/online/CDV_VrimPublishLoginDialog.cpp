@@ -2,12 +2,22 @@
 
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_SecretStore.h"
+#include "foundation/CDV_String.h"
 #include "online/CDV_VrimOnlineAccount.h"
 #include "ui/CDV_MessageBox.h"
+#include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
 
 constexpr int kLoginTitleId = 10000;
+
+// The text of an edit box of the window.
+std::string LoginFieldText(CDV_ControlEditBox& field)
+{
+  CDV_String text;
+  field.GetTextString(text);
+  return text.GetBuffer() != nullptr ? std::string(text.GetBuffer()) : std::string();
+}
 
 }  // namespace
 
@@ -46,6 +56,11 @@ private:
   std::weak_ptr<int> m_alive;
 };
 
+void DeclarePublishLoginWindowController()
+{
+  DeclareNativeControllerClass(kVrimPublishLoginLayoutName, CDV_ControllerKind::Window);
+}
+
 int64_t CDV_VrimPublishLoginDialog::ControlId(const char* text)
 {
   int64_t id = 0;
@@ -69,13 +84,48 @@ CDV_VrimPublishLoginDialog::~CDV_VrimPublishLoginDialog()
   m_pDialogAlive.reset();
 }
 
+bool CDV_VrimPublishLoginDialog::AttachControls()
+{
+  AttachControl(ControlId("eNam"), &m_editName);
+  AttachControl(ControlId("ePas"), &m_editPassword);
+  AttachControl(ControlId("sFnm"), &m_linkForgotName);
+  AttachControl(ControlId("sFps"), &m_linkForgotPassword);
+  AttachControl(ControlId("bNew"), &m_buttonNew);
+  AttachControl(kLoginOk, &m_buttonOk);
+  AttachControl(ControlId("not!"), &m_buttonCancel);
+  AttachControl(ControlId("pWat"), &m_progressWait);
+  AttachControl(ControlId("sWat"), &m_textWait);
+  return true;
+}
+
 bool CDV_VrimPublishLoginDialog::InitControls()
 {
   const std::string base = m_pAccount != nullptr ? m_pAccount->GetServerBase() : std::string();
   m_forgotNameLink = base + "/account/forgotname.php";
   m_forgotPasswordLink = base + "/account/forgotpass.php";
+  m_linkForgotName.SetUrl(m_forgotNameLink.c_str());
+  m_linkForgotPassword.SetUrl(m_forgotPasswordLink.c_str());
+  m_progressWait.SetIndeterminate(true);
   m_bWaiting = false;
+  ShowWaitState();
   return true;
+}
+
+void CDV_VrimPublishLoginDialog::ShowWaitState()
+{
+  if (m_buttonOk.GetNativePeer() != nullptr)
+    m_buttonOk.Enable(m_bOkEnabled);
+  if (m_progressWait.GetNativePeer() != nullptr)
+    m_progressWait.Show(m_bWaiting);
+  if (m_textWait.GetNativePeer() != nullptr)
+    m_textWait.Show(m_bWaiting);
+}
+
+void CDV_VrimPublishLoginDialog::EndWith(int64_t code)
+{
+  m_nEndCode = code;
+  if (GetNativeController() != nullptr)
+    EndDialog(code);
 }
 
 std::string CDV_VrimPublishLoginDialog::GetSignUpAddress() const
@@ -90,11 +140,14 @@ void CDV_VrimPublishLoginDialog::DataToControls()
     return;
   std::string remembered;
   if (CDV_SecretStore::Lookup(m_pAccount->SlotUserKey(), remembered) && !remembered.empty())
-    m_userName = remembered;
+    m_userName = remembered.substr(0, 512);
+  if (!m_userName.empty() && m_editName.GetNativePeer() != nullptr)
+    m_editName.SetText(m_userName.c_str(), false);
 }
 
 bool CDV_VrimPublishLoginDialog::OnInitDialog()
 {
+  AttachControls();
   InitControls();
   DataToControls();
   return true;
@@ -116,14 +169,24 @@ bool CDV_VrimPublishLoginDialog::OnCommand(int64_t id)
   if (id == ControlId("not!"))
   {
     ResultEvent.Fire(1001);
-    m_nEndCode = ControlId("not!");
+    EndWith(ControlId("not!"));
     return true;
   }
   return false;
 }
 
+int64_t CDV_VrimPublishLoginDialog::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  return OnCommand(id) ? 1 : 0;
+}
+
 bool CDV_VrimPublishLoginDialog::ControlsToData()
 {
+  if (m_editName.GetNativePeer() != nullptr)
+    SetUserName(LoginFieldText(m_editName));
+  if (m_editPassword.GetNativePeer() != nullptr)
+    SetPassword(LoginFieldText(m_editPassword));
   if (m_userName.empty())
   {
     ShowMessageBoxId(GetMessageOwner(), kLoginTitleId, 3040);
@@ -146,6 +209,7 @@ bool CDV_VrimPublishLoginDialog::ControlsToData()
   {
     m_bOkEnabled = false;
     m_bWaiting = true;
+    ShowWaitState();
     return true;
   }
   session->LoginEvent.RemoveAllHandlers(true);
@@ -158,6 +222,7 @@ void CDV_VrimPublishLoginDialog::WaitDoneUpdateUI()
 {
   m_bOkEnabled = true;
   m_bWaiting = false;
+  ShowWaitState();
 }
 
 void CDV_VrimPublishLoginDialog::ShowLoginError(int64_t code)
@@ -168,5 +233,5 @@ void CDV_VrimPublishLoginDialog::ShowLoginError(int64_t code)
 void CDV_VrimPublishLoginDialog::OnResultOk()
 {
   m_bWaiting = false;
-  m_nEndCode = kLoginOk;
+  EndWith(kLoginOk);
 }

@@ -9,10 +9,22 @@
 
 #include "online/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimOnlineAccountSession.h"
+#include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlProgressBar.h"
+#include "ui/CDV_ControlStaticLink.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
 
 class CDV_VrimOnlineAccount;
 
-class CDV_VrimPublishLoginDialog : public CDV_VrimOnlineAccountErrorHandler
+// The layout of the sign-in window and its dialog id.
+inline constexpr const char* kVrimPublishLoginLayoutName = "CDVNS_VrimPublishLoginWindowController";
+inline constexpr int64_t kVrimPublishLoginDialogId = 2174;
+
+// Declares the sign-in window's controller class to the window layer.
+void DeclarePublishLoginWindowController();
+
+class CDV_VrimPublishLoginDialog : public CDV_Dialog, public CDV_VrimOnlineAccountErrorHandler
 {
 public:
   // The end code of a successful sign-in (the OK button's id).
@@ -21,16 +33,23 @@ public:
   CDV_VrimPublishLoginDialog(void* mainWindow, CDV_VrimOnlineAccount* account);
   ~CDV_VrimPublishLoginDialog() override;
 
+  // The nine controls of the window, by tag.
+  bool AttachControls() override;
   // Link addresses from the account's server; the waiting bar and text hidden.
-  virtual bool InitControls();
+  bool InitControls() override;
   // Pre-fills the user name remembered for the account's kind.
-  virtual void DataToControls();
-  virtual bool OnInitDialog();
+  void DataToControls() override;
+  bool OnInitDialog() override;
   // "bNew", the OK id, "not!"; false for other ids.
+  using CDV_Dialog::OnCommand;
   virtual bool OnCommand(int64_t id);
-  // Starts the sign-in with the entered texts; the dialog stays open.
-  virtual bool ControlsToData();
+  // The window's commands go to the operation above.
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  // Starts the sign-in with the entered texts (the window's edit boxes when it has them); the
+  // dialog stays open.
+  bool ControlsToData() override;
   void OnResultOk() override;
+  void* GetMessageOwner() override { return GetOwner(); }
 
   // The entered texts (the window's edit boxes).
   void SetUserName(const std::string& name) { m_userName = name.substr(0, 512); }
@@ -49,7 +68,23 @@ public:
   // The four-character id of a text such as "not!".
   static int64_t ControlId(const char* text);
 
+  // The window's controls (without a window they keep no peer).
+  CDV_ControlEditBox m_editName;
+  CDV_ControlEditBox m_editPassword;
+  CDV_ControlStaticLink m_linkForgotName;
+  CDV_ControlStaticLink m_linkForgotPassword;
+  CDV_ControlButton m_buttonNew;
+  CDV_ControlButton m_buttonOk;
+  CDV_ControlButton m_buttonCancel;
+  CDV_ControlProgressBar m_progressWait;
+  CDV_ControlStaticText m_textWait;
+
 protected:
+  // Ends the window with the code, or only records it when there is no window.
+  void EndWith(int64_t code);
+  // Shows the state of the sign-in (OK button, waiting bar and text) in the window.
+  void ShowWaitState();
+
   // On the main thread, after a sign-in ended.
   void WaitDoneUpdateUI();
   void ShowLoginError(int64_t code);

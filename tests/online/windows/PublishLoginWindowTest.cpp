@@ -1,0 +1,211 @@
+// The sign-in window over its layout: the opening state, the checks of the typed texts, a failed
+// and a successful sign-in, and Cancel.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_SecretStore.h"
+#include "online/CDV_VrimDigiKey.h"
+#include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimPublishLoginDialog.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_MessageBox.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace publish_login_window_test {
+
+namespace {
+
+QWidget* ByTag(const char* tag)
+{
+  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
+}
+
+QAbstractButton* Button(const char* tag)
+{
+  return qobject_cast<QAbstractButton*>(ByTag(tag));
+}
+
+QLineEdit* Field(const char* tag)
+{
+  return qobject_cast<QLineEdit*>(ByTag(tag));
+}
+
+std::string Text(int id)
+{
+  std::string format;
+  EXPECT_TRUE(LoadMessageFormat(id, format));
+  return format;
+}
+
+class PublishLoginWindowTest : public ::testing::Test
+{
+protected:
+  PublishLoginWindowTest() : m_config("XDG_CONFIG_HOME", m_dir.Str()) {}
+  void SetUp() override
+  {
+    DeclarePublishLoginWindowController();
+    CDV_SecretStore::SetBackend(EDV_SecretBackend::PreferencesOnly);
+    CDV_SecretStore::Remove("share_username");
+    CDV_SecretStore::Remove("share_username2");
+    m_pPreviousQueue = &GetMainQueue();
+    SetMainQueue(&m_queue);
+    m_pPreviousServices = &GetDesktopServices();
+    SetDesktopServices(&m_services);
+    CDV_VrimOnlineAccount::SetServerBase(0, m_server.Base().c_str());
+    m_account.SetInstallationId("INST");
+  }
+  void TearDown() override
+  {
+    m_account.GetSession()->Logout();
+    CDV_VrimOnlineAccount::SetServerBase(0, "");
+    SetDesktopServices(m_pPreviousServices);
+    SetMainQueue(m_pPreviousQueue);
+    CDV_SecretStore::Remove("share_username");
+    CDV_SecretStore::SetBackend(EDV_SecretBackend::Automatic);
+    uitest::Flush();
+  }
+  std::vector<std::string> Messages() const
+  {
+    std::vector<std::string> out;
+    for (const CDV_AlertRequest& alert : m_services.GetAlerts())
+      out.push_back(alert.message);
+    return out;
+  }
+  int64_t Run(CDV_VrimPublishLoginDialog& dialog, const std::function<void()>& action)
+  {
+    return uitest::RunDoModal(dialog, kVrimPublishLoginLayoutName, action);
+  }
+
+  vrimtest::TempDir m_dir;
+  vrimtest::ScopedEnv m_config;
+  vrimtest::LoopbackServer m_server;
+  CDV_HeadlessMainQueue m_queue;
+  CDV_MainQueue* m_pPreviousQueue = nullptr;
+  CDV_HeadlessDesktopServices m_services;
+  CDV_DesktopServices* m_pPreviousServices = nullptr;
+  CDV_VrimOnlineAccount m_account{0};
+};
+
+}  // namespace
+
+TEST_F(PublishLoginWindowTest, OpensWithTheRememberedNameTheLinksAndNoWaitingShown)
+{
+  ASSERT_TRUE(CDV_SecretStore::Store("share_username", "ann"));
+  CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+  std::vector<long> results;
+  struct Probe
+  {
+    std::vector<long>* out;
+    void On(long code) { out->push_back(code); }
+  } probe{&results};
+  dialog.ResultEvent.AddHandler(TDV_EventHandler<long>::Bind(&probe, &Probe::On));
+  std::string name;
+  bool passwordHidden = false;
+  bool barVisible = true;
+  bool textVisible = true;
+  int barMaximum = -1;
+  const int64_t code = Run(dialog, [&] {
+    ASSERT_NE(Field("eNam"), nullptr);
+    ASSERT_NE(Field("ePas"), nullptr);
+    ASSERT_NE(ByTag("pWat"), nullptr);
+    ASSERT_NE(ByTag("sWat"), nullptr);
+    name = Field("eNam")->text().toStdString();
+    passwordHidden = Field("ePas")->echoMode() == QLineEdit::Password;
+    barVisible = ByTag("pWat")->isVisible();
+    textVisible = ByTag("sWat")->isVisible();
+    barMaximum = qobject_cast<QProgressBar*>(ByTag("pWat"))->maximum();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
+  EXPECT_EQ(results, std::vector<long>{1001});
+  EXPECT_EQ(name, "ann");
+  EXPECT_TRUE(passwordHidden);
+  EXPECT_FALSE(barVisible);
+  EXPECT_FALSE(textVisible);
+  EXPECT_EQ(barMaximum, 0);  // indeterminate
+  EXPECT_EQ(dialog.m_linkForgotName.GetUrl(), m_server.Base() + "/account/forgotname.php");
+  EXPECT_EQ(dialog.m_linkForgotPassword.GetUrl(), m_server.Base() + "/account/forgotpass.php");
+  EXPECT_TRUE(m_server.Requests().empty());
+}
+
+TEST_F(PublishLoginWindowTest, AnEmptyPasswordShowsItsMessageAndKeepsTheWindowOpen)
+{
+  CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+  std::vector<std::string> shown;
+  bool okEnabled = false;
+  const int64_t code = Run(dialog, [&] {
+    Button("ok  ")->click();
+    Field("eNam")->setText("bob");
+    Button("ok  ")->click();
+    shown = Messages();
+    okEnabled = Button("ok  ")->isEnabled();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
+  EXPECT_EQ(shown, (std::vector<std::string>{Text(3040), Text(3041)}));
+  EXPECT_TRUE(okEnabled);
+  EXPECT_TRUE(m_server.Requests().empty());
+}
+
+TEST_F(PublishLoginWindowTest, AWrongPasswordShowsTheMessageAndEnablesOkAgain)
+{
+  vrimtest::ScriptedAnswer answer;
+  answer.body = "222";
+  m_server.Script("/account/share/share_login.php", answer);
+  CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+  bool okWhileWaiting = true;
+  bool barWhileWaiting = false;
+  bool textWhileWaiting = false;
+  bool okAfter = false;
+  bool barAfter = true;
+  const int64_t code = Run(dialog, [&] {
+    Field("eNam")->setText("ann");
+    Field("ePas")->setText("wrong");
+    Button("ok  ")->click();
+    okWhileWaiting = Button("ok  ")->isEnabled();
+    barWhileWaiting = ByTag("pWat")->isVisible();
+    textWhileWaiting = ByTag("sWat")->isVisible();
+    m_queue.RunUntil([&] { return !dialog.IsWaiting(); });
+    okAfter = Button("ok  ")->isEnabled();
+    barAfter = ByTag("pWat")->isVisible();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
+  EXPECT_FALSE(okWhileWaiting);
+  EXPECT_TRUE(barWhileWaiting);
+  EXPECT_TRUE(textWhileWaiting);
+  EXPECT_TRUE(okAfter);
+  EXPECT_FALSE(barAfter);
+  EXPECT_EQ(Messages(), std::vector<std::string>{Text(3065)});
+}
+
+TEST_F(PublishLoginWindowTest, ASuccessfulSignInEndsTheWindowWithOk)
+{
+  vrimtest::ScriptedAnswer answer;
+  const std::vector<uint8_t> record = CDV_VrimDigiKey::MakeRecord(5, {1, 2, 3});
+  answer.body.assign(record.begin(), record.end());
+  m_server.Script("/account/share/share_login.php", answer);
+  CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+  const int64_t code = Run(dialog, [&] {
+    Field("eNam")->setText("ann");
+    Field("ePas")->setText("right");
+    Button("ok  ")->click();
+    m_queue.RunUntil([&] { return dialog.GetEndCode() != 0; });
+  });
+  EXPECT_EQ(code, CDV_VrimPublishLoginDialog::kLoginOk);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(m_account.IsKeySetLoaded());
+  ASSERT_EQ(m_server.Requests().size(), 1u);
+}
+
+}  // namespace publish_login_window_test
