@@ -63,6 +63,7 @@
 #include "document/CDV_UndoManager.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/CDV_VrimGradientDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -380,6 +381,8 @@ bool InstallVrimServices()
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
+  // The gradient window and its two pages.
+  DeclareGradientWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();
