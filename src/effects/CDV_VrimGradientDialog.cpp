@@ -264,7 +264,10 @@ bool CDV_VrimGradientDialog::OnInitDialog()
 int64_t CDV_VrimGradientDialog::OnCommand(int64_t id, int64_t* /*result*/)
 {
     if (id == kVrimGradientTagAddPreset)
-        return 1;  // the naming window is opened by the workspace layer (see AddPresetNamed)
+    {
+        AddPreset();
+        return 1;
+    }
     if (id == kDV_EndCancel || id == kDV_EndOK)
     {
         EndWith(id);
@@ -333,4 +336,15 @@ int CDV_VrimGradientDialog::AddPresetNamed(const CDV_String& name)
     AddGradientPreset(set, m_gradient, name, m_presetFolder);
     m_pPresets->RefreshList();
     return 0;
+}
+
+void CDV_VrimGradientDialog::AddPreset()
+{
+    if (!m_namePrompt)
+        return;
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    const auto check = [set](const CDV_String& name) { return set ? CheckGradientPresetName(set, name) : -1; };
+    CDV_String name;
+    if (m_namePrompt(*this, check, name))
+        AddPresetNamed(name);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "document/CDV_VrimGradient.h"
@@ -126,6 +127,14 @@ public:
     const CDV_Path& GetPresetFolder() const { return m_presetFolder; }
     // Saves the edited gradient as a new user preset named `name`; 0, or the message id refusing it.
     int AddPresetNamed(const CDV_String& name);
+    // Asks for a new preset's name (title 1118, prompt 1119); the prompt calls `check` on every
+    // entered name (0 accepts, otherwise the message id to show) and answers false when the user
+    // cancels. Set by the window layer; without one the add button does nothing.
+    using NamePrompt = std::function<bool(CDV_VrimGradientDialog& dialog,
+                                          const std::function<int(const CDV_String&)>& check, CDV_String& name)>;
+    void SetNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
+    // "bAdd": asks for a name and saves the preset.
+    void AddPreset();
 
     CDV_VrimGradient& GetGradient() { return m_gradient; }
     CDV_VrimGradientSettingsPane& GetSettingsPane() { return *m_pSettings; }
@@ -143,6 +152,7 @@ private:
     CDV_VrimSelection* m_pSelection = nullptr;
     CDV_VrimGradientDialogListener* m_pOpener = nullptr;
     CDV_Path m_presetFolder;
+    NamePrompt m_namePrompt;
 };
 
 // Makes the window and its two pane controllers known to the window layer.

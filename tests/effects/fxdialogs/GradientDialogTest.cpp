@@ -6,6 +6,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTabWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimGradientDialog.h"
+#include "support/TestSupport.h"
 
 namespace gradient_dialog_test {
 
@@ -260,6 +262,58 @@ TEST_F(GradientDialogTest, ForAButtonOnlyOkHandsTheGradientBack)
     EXPECT_EQ(m_opener.kind, 1);
     EXPECT_EQ(m_opener.stops, 2u);
     EXPECT_EQ(ShapeGradient(), nullptr);
+}
+
+TEST_F(GradientDialogTest, AddedPresetsStayAfterCancelAndUserPresetsCanBeRemoved)
+{
+    vrimtest::TempDir dir;
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, nullptr, nullptr);
+    dialog.SetPresetFolder(CDV_Path(dir.Str()));
+    std::vector<int> answers;
+    dialog.SetNamePrompt([&answers](CDV_VrimGradientDialog&, const std::function<int(const CDV_String&)>& check,
+                                    CDV_String& name) {
+        answers.push_back(check(CDV_String("")));
+        answers.push_back(check(CDV_String("bw linear")));
+        name = CDV_String("Sunset 1.5");
+        answers.push_back(check(name));
+        return true;
+    });
+    bool removeOn = false, removeOffAfter = true;
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        dialog.OnPresetPicked(set->m_vPresets[0]);  // built-in: its copy is added as a user preset
+        ASSERT_TRUE(Click("bAdd"));
+        ASSERT_EQ(set->m_vPresets.size(), 3u);
+        CDV_VrimGradient* added = set->m_vPresets[2];
+        EXPECT_EQ(added->m_bBuiltIn, 0);
+        EXPECT_NE(added->m_nId, set->m_vPresets[0]->m_nId);
+        Click("not!");
+    });
+    EXPECT_EQ(answers, (std::vector<int>{3156, 0, 0}));
+    ASSERT_EQ(set->m_vPresets.size(), 3u);
+    EXPECT_EQ(std::string(set->m_vPresets[2]->m_strName.GetBuffer()), "Sunset 1.5");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Sunset 1.5.grad")));
+
+    // A second run removes it: the file goes with it; built-in presets cannot be removed.
+    CDV_VrimGradientDialog again(&m_workspace, &m_selection, nullptr, nullptr);
+    again.SetPresetFolder(CDV_Path(dir.Str()));
+    uitest::RunDoModal(again, kVrimGradientWindowController, [&] {
+        CDV_VrimGradientPresetsPane& pane = again.GetPresetsPane();
+        pane.m_controlPresetsView.SetSelected(set->m_vPresets[0]);
+        again.OnPresetPicked(set->m_vPresets[0]);
+        Click("bRem");
+        ASSERT_EQ(set->m_vPresets.size(), 3u);
+        pane.m_controlPresetsView.SetSelected(set->m_vPresets[2]);
+        again.OnPresetPicked(set->m_vPresets[2]);
+        removeOn = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("bRem");
+        removeOffAfter = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("not!");
+    });
+    EXPECT_TRUE(removeOn);
+    EXPECT_FALSE(removeOffAfter);
+    EXPECT_EQ(set->m_vPresets.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Sunset 1.5.grad")));
 }
 
 }  // namespace gradient_dialog_test
