@@ -70,6 +70,7 @@
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
+#include "effects/CDV_VrimGradientDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -392,6 +393,8 @@ bool InstallVrimServices()
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
+  // The gradient window and its two pages.
+  DeclareGradientWindowControllers();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

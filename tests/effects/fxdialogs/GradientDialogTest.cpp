@@ -1,0 +1,319 @@
+// The gradient window over its layouts: opening on the selection's gradient, editing stops, the
+// presets page, OK as one undo step and Cancel leaving the objects alone.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTabWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "UtilityDialogTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimGradientPresets.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimGradientDialog.h"
+#include "support/TestSupport.h"
+
+namespace gradient_dialog_test {
+
+using utiltest::Click;
+using utiltest::Find;
+
+namespace {
+
+class GradientWorkspace : public CDV_VrimFxWorkspace
+{
+public:
+    CDV_VrimPage* GetCurrentPage() const override { return nullptr; }
+    CDV_VrimDocument* GetDocument() const override { return nullptr; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
+    {
+        m_names.push_back(description ? description : "");
+        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(), 0, 1);
+    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+    {
+        m_added.emplace_back(action);
+        return true;
+    }
+    void RedrawMat(int64_t) override { ++m_nRedraws; }
+    void UpdatePanels(int64_t) override { ++m_nPanelUpdates; }
+    void OnEffectDialogEnd(int64_t) override {}
+    void FinishTools() override {}
+    void AddOverlayObject(CDV_VrimObject* object, int) override { delete object; }
+    void ClearOverlay(bool) override {}
+    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
+
+    std::vector<std::string> m_names;
+    std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_added;
+    int m_nRedraws = 0;
+    int m_nPanelUpdates = 0;
+};
+
+struct Opener : CDV_VrimGradientDialogListener
+{
+    void OnGradientConfirmed(const CDV_VrimGradient& gradient) override
+    {
+        ++calls;
+        kind = gradient.m_nKind;
+        stops = gradient.m_vStops.size();
+    }
+    int calls = 0;
+    int kind = -1;
+    size_t stops = 0;
+};
+
+// 0x00RRGGBB of a stop colour.
+uint32_t Rgb(const CDV_VrimGradientStop* stop)
+{
+    double r = 0, g = 0, b = 0;
+    CDV_Color color = stop->m_color;
+    color.GetRGB(r, g, b);
+    return (uint32_t(r * 255 + 0.5) << 16) | (uint32_t(g * 255 + 0.5) << 8) | uint32_t(b * 255 + 0.5);
+}
+
+class GradientDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeclareGradientWindowControllers();
+        DeleteGradientPresetSet(nullptr);
+        ResetGradientPresets(CreateGradientPresetSet(nullptr));
+        m_pShape = CDV_VrimObjectShape::Create();
+        m_pShape->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 100, 50});
+        m_pShape->RecomputeBoundsFromPaths();
+        m_selection.AddToList(m_pShape, false);
+    }
+    void TearDown() override
+    {
+        uitest::Flush();
+        m_selection.DeselectAll();
+        delete m_pShape;
+        DeleteGradientPresetSet(nullptr);
+    }
+
+    // Red at 0, blue at 1, radial, laid on the shape as the dialog lays it.
+    void GiveShapeRadialGradient()
+    {
+        CDV_VrimGradient gradient;
+        gradient.InitTwoStops(CDV_Color(1, 0, 0), CDV_Color(0, 0, 1), 1.0f, 1.0f);
+        gradient.SetKind(1);
+        m_selection.SetGradient(&gradient, 0);
+    }
+
+    CDV_VrimGradient* ShapeGradient()
+    {
+        CDV_VrimGradient* out = nullptr;
+        m_pShape->GetGradient(out);
+        return out;
+    }
+
+    CDV_VrimGradient* Common()
+    {
+        CDV_VrimGradient* out = nullptr;
+        m_selection.GetCommonGradient(out);
+        return out;
+    }
+
+    CDV_VrimObjectShape* m_pShape = nullptr;
+    CDV_VrimSelection m_selection{nullptr};
+    GradientWorkspace m_workspace;
+    Opener m_opener;
+};
+
+}  // namespace
+
+TEST_F(GradientDialogTest, OpensOnTheSelectionsGradientAndOkAppliesTheEditsAsOneStep)
+{
+    GiveShapeRadialGradient();
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, Common(), &m_opener);
+    int typeShown = -1, pages = -1;
+    bool removeOn = true;
+    const int64_t code = uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        ASSERT_NE(Find<QComboBox>("mTyp"), nullptr);
+        typeShown = Find<QComboBox>("mTyp")->currentIndex();
+        ASSERT_NE(Find<QTabWidget>("tbGr"), nullptr);
+        pages = Find<QTabWidget>("tbGr")->count();
+        ASSERT_NE(Find<QAbstractButton>("bRem"), nullptr);
+        removeOn = Find<QAbstractButton>("bRem")->isEnabled();
+        // Recolour the first stop green, then reverse the ramp.
+        CDV_VrimGradientSettingsPane& pane = dialog.GetSettingsPane();
+        pane.m_controlGradient.SelectStop(dialog.GetGradient().m_vStops[0]);
+        pane.m_buttonColor.SetColor(CDV_Color(0, 1, 0));
+        pane.OnCommand(kVrimGradientTagColor, nullptr);
+        ASSERT_TRUE(Click("bRev"));
+        ASSERT_TRUE(Click("ok  "));
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(typeShown, 1);
+    EXPECT_EQ(pages, 2);
+    EXPECT_FALSE(removeOn);
+    CDV_VrimGradient* applied = ShapeGradient();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(applied->m_nKind, 1);
+    ASSERT_EQ(applied->m_vStops.size(), 2u);
+    EXPECT_EQ(Rgb(applied->m_vStops[0]), 0x0000FFu);
+    EXPECT_EQ(Rgb(applied->m_vStops[1]), 0x00FF00u);
+    EXPECT_EQ(applied->m_vStops[1]->m_fOffset, 1.0f);
+    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"Gradient Fill"});
+    EXPECT_EQ(m_workspace.m_added.size(), 1u);
+    EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
+    EXPECT_EQ(m_opener.calls, 1);
+    EXPECT_EQ(m_opener.kind, 1);
+}
+
+TEST_F(GradientDialogTest, CancelLeavesTheObjectUnchanged)
+{
+    GiveShapeRadialGradient();
+    CDV_VrimGradient before;
+    before.CopyFrom(*ShapeGradient());
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, Common(), &m_opener);
+    const int64_t code = uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        ASSERT_TRUE(Click("bRev"));
+        Find<QComboBox>("mTyp")->setCurrentIndex(0);
+        dialog.GetSettingsPane().OnCommand(kVrimGradientTagType, nullptr);
+        ASSERT_TRUE(Click("not!"));
+    });
+    EXPECT_EQ(code, kDV_EndCancel);
+    EXPECT_EQ(dialog.GetGradient().m_nKind, 0);
+    ASSERT_NE(ShapeGradient(), nullptr);
+    EXPECT_TRUE(*ShapeGradient() == before);
+    EXPECT_EQ(Rgb(ShapeGradient()->m_vStops[0]), 0xFF0000u);
+    EXPECT_EQ(ShapeGradient()->m_nKind, 1);
+    EXPECT_TRUE(m_workspace.m_names.empty());
+    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_EQ(m_opener.calls, 0);
+}
+
+TEST_F(GradientDialogTest, WithoutAGradientItStartsBlackToWhiteLinear)
+{
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, Common(), nullptr);
+    int typeShown = -1;
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        typeShown = Find<QComboBox>("mTyp")->currentIndex();
+        Click("not!");
+    });
+    EXPECT_EQ(typeShown, 0);
+    ASSERT_EQ(dialog.GetGradient().m_vStops.size(), 2u);
+    EXPECT_EQ(Rgb(dialog.GetGradient().m_vStops[0]), 0x000000u);
+    EXPECT_EQ(Rgb(dialog.GetGradient().m_vStops[1]), 0xFFFFFFu);
+    EXPECT_EQ(ShapeGradient(), nullptr);
+}
+
+TEST_F(GradientDialogTest, PickingPresetsSetsTheTypeAndTheRemoveButton)
+{
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    ASSERT_EQ(set->m_vPresets.size(), 2u);
+    CDV_VrimGradient user;
+    user.InitTwoStops(CDV_Color(1, 1, 0), CDV_Color(0, 1, 1), 1.0f, 1.0f);
+    CDV_VrimGradient* userPreset = new CDV_VrimGradient(false);
+    userPreset->CopyFrom(user);
+    userPreset->m_bBuiltIn = 0;
+    AppendGradientPreset(set, userPreset);
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, nullptr, nullptr);
+    int radialType = -1, userType = -1;
+    bool removeAfterBuiltIn = true, removeAfterUser = false;
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        dialog.OnPresetPicked(set->m_vPresets[1]);  // "BW Radial"
+        radialType = Find<QComboBox>("mTyp")->currentIndex();
+        removeAfterBuiltIn = Find<QAbstractButton>("bRem")->isEnabled();
+        dialog.OnPresetPicked(userPreset);
+        userType = Find<QComboBox>("mTyp")->currentIndex();
+        removeAfterUser = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("not!");
+    });
+    EXPECT_EQ(radialType, 1);
+    EXPECT_FALSE(removeAfterBuiltIn);
+    EXPECT_EQ(userType, 0);
+    EXPECT_TRUE(removeAfterUser);
+    EXPECT_EQ(Rgb(dialog.GetGradient().m_vStops[0]), 0xFFFF00u);
+    EXPECT_EQ(dialog.GetSettingsPane().m_controlGradient.GetSelectedStop(), nullptr);
+}
+
+TEST_F(GradientDialogTest, OkWithTheSameGradientRecordsNoStep)
+{
+    GiveShapeRadialGradient();
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, Common(), &m_opener);
+    const int64_t code = uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] { Click("ok  "); });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(m_workspace.m_names.size(), 1u);
+    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_EQ(m_workspace.m_nPanelUpdates, 0);
+    EXPECT_EQ(m_opener.calls, 1);
+}
+
+TEST_F(GradientDialogTest, ForAButtonOnlyOkHandsTheGradientBack)
+{
+    CDV_VrimGradient initial;
+    initial.SetKind(1);
+    CDV_VrimGradientDialog dialog(&initial, &m_opener);
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] { Click("ok  "); });
+    EXPECT_EQ(m_opener.calls, 1);
+    EXPECT_EQ(m_opener.kind, 1);
+    EXPECT_EQ(m_opener.stops, 2u);
+    EXPECT_EQ(ShapeGradient(), nullptr);
+}
+
+TEST_F(GradientDialogTest, AddedPresetsStayAfterCancelAndUserPresetsCanBeRemoved)
+{
+    vrimtest::TempDir dir;
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, nullptr, nullptr);
+    dialog.SetPresetFolder(CDV_Path(dir.Str()));
+    std::vector<int> answers;
+    dialog.SetNamePrompt([&answers](CDV_VrimGradientDialog&, const std::function<int(const CDV_String&)>& check,
+                                    CDV_String& name) {
+        answers.push_back(check(CDV_String("")));
+        answers.push_back(check(CDV_String("bw linear")));
+        name = CDV_String("Sunset 1.5");
+        answers.push_back(check(name));
+        return true;
+    });
+    bool removeOn = false, removeOffAfter = true;
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        dialog.OnPresetPicked(set->m_vPresets[0]);  // built-in: its copy is added as a user preset
+        ASSERT_TRUE(Click("bAdd"));
+        ASSERT_EQ(set->m_vPresets.size(), 3u);
+        CDV_VrimGradient* added = set->m_vPresets[2];
+        EXPECT_EQ(added->m_bBuiltIn, 0);
+        EXPECT_NE(added->m_nId, set->m_vPresets[0]->m_nId);
+        Click("not!");
+    });
+    EXPECT_EQ(answers, (std::vector<int>{3156, 0, 0}));
+    ASSERT_EQ(set->m_vPresets.size(), 3u);
+    EXPECT_EQ(std::string(set->m_vPresets[2]->m_strName.GetBuffer()), "Sunset 1.5");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("Sunset 1.5.grad")));
+
+    // A second run removes it: the file goes with it; built-in presets cannot be removed.
+    CDV_VrimGradientDialog again(&m_workspace, &m_selection, nullptr, nullptr);
+    again.SetPresetFolder(CDV_Path(dir.Str()));
+    uitest::RunDoModal(again, kVrimGradientWindowController, [&] {
+        CDV_VrimGradientPresetsPane& pane = again.GetPresetsPane();
+        pane.m_controlPresetsView.SetSelected(set->m_vPresets[0]);
+        again.OnPresetPicked(set->m_vPresets[0]);
+        Click("bRem");
+        ASSERT_EQ(set->m_vPresets.size(), 3u);
+        pane.m_controlPresetsView.SetSelected(set->m_vPresets[2]);
+        again.OnPresetPicked(set->m_vPresets[2]);
+        removeOn = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("bRem");
+        removeOffAfter = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("not!");
+    });
+    EXPECT_TRUE(removeOn);
+    EXPECT_FALSE(removeOffAfter);
+    EXPECT_EQ(set->m_vPresets.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Sunset 1.5.grad")));
+}
+
+}  // namespace gradient_dialog_test
