@@ -258,4 +258,22 @@ TEST_F(ShadowLayerDialogTest, AnUnreadableSizeKeepsTheWindowOpen)
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
 }
 
+TEST_F(ShadowLayerDialogTest, FillingTheHolesLeavesOnlyTheOuterOutline)
+{
+    // A frame: the square with a square hole in its middle.
+    m_square->GetOwnPathList().AddRectangle(CDV_Box2d{32, 32, 64, 64});
+    m_square->RecomputeBoundsFromPaths();
+    for (bool blackout : {false, true}) {
+        CDV_VrimShadowLayerDialog dialog(&m_workspace, &m_page);
+        int64_t subpaths = -1;
+        uitest::RunDoModal(dialog, kShadowLayerWindowController, [&] {
+            dialog.m_checkBlackout.SetCheck(blackout);
+            dialog.OnCommand(kShadowTagBlackout, nullptr);
+            subpaths = dialog.m_pShadow ? dialog.m_pShadow->GetOwnPathList().GetSubpathCount() : -1;
+            Click("not!");
+        });
+        EXPECT_EQ(subpaths, blackout ? 1 : 2) << blackout;
+    }
+}
+
 }  // namespace shadow_layer_dialog_test
