@@ -35,23 +35,6 @@ constexpr int kShadowMessageTitle = 10000;
 constexpr int kShadowCutOnly = 3;
 constexpr int kShadowPrintOnly = 4;
 
-struct ShadowFieldRange
-{
-    double minimum, maximum, step;
-};
-
-ShadowFieldRange ShadowSizeRange(int64_t unit)
-{
-    switch (unit) {
-    case 1:
-        return {0.001, 200.0, 5.0};
-    case 2:
-        return {0.001, 20.0, 0.2};
-    default:
-        return {0.001, 10.0, 0.1};
-    }
-}
-
 // The colour's red, green and blue as whole bytes.
 void ShadowColorBytes(CDV_Color color, int& red, int& green, int& blue)
 {
@@ -157,7 +140,7 @@ bool CDV_VrimShadowLayerDialog::InitControls()
     m_comboShadowType.AddStringId(kShadowStringMiter);
     m_comboShadowType.AddStringId(kShadowStringRound);
     m_comboShadowType.AddStringId(kShadowStringSquare);
-    const ShadowFieldRange range = ShadowSizeRange(unit);
+    const CDV_VrimDistanceRange range = OffsetDistanceRange(unit);
     m_editSize.SetRange(range.minimum, range.maximum, range.step);
     m_editSize.AttachSpinArrows(range.minimum, range.maximum, range.step);
     if (unit >= 0 && unit <= 2)
@@ -176,13 +159,7 @@ bool CDV_VrimShadowLayerDialog::InitControls()
 
 void CDV_VrimShadowLayerDialog::SetUnits(int64_t unit)
 {
-    static constexpr double kFactors[] = {1.0, 25.4, 2.54};
-    if (unit >= 0 && unit <= 2) {
-        m_dUnitFactor = kFactors[unit];
-        m_editSize.SetUnit(unit + 1, false);
-    } else {
-        m_editSize.SetUnit(1, false);
-    }
+    m_dUnitFactor = ApplyDistanceUnits(m_editSize, unit, m_dUnitFactor);
 }
 
 void CDV_VrimShadowLayerDialog::ShowSize()
