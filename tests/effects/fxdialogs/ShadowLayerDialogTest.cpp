@@ -17,6 +17,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 #include "effects/CDV_VrimShadowLayerDialog.h"
 #include "foundation/CDV_NumberText.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -44,6 +45,20 @@ public:
 
     CDV_VrimPage* m_pPage;
     CDV_VrimDocument* m_pDocument;
+};
+
+// A store holding only the first distance.
+class SizeSettings : public CDV_VrimPathOffsetSettings
+{
+public:
+    bool HasKey(const char* key) const override { return std::string(key) == kSettingDefaultShadowSize; }
+    double GetDouble(const char*) const override { return 0.25; }
+    int64_t GetInteger(const char*) const override { return 0; }
+    bool GetBool(const char*) const override { return false; }
+    void SetDouble(const char*, double) override { ++m_nWrites; }
+    void SetInteger(const char*, int64_t) override { ++m_nWrites; }
+    void SetBool(const char*, bool) override { ++m_nWrites; }
+    int m_nWrites = 0;
 };
 
 QWidget* Widget(const char* tag)
@@ -274,6 +289,39 @@ TEST_F(ShadowLayerDialogTest, FillingTheHolesLeavesOnlyTheOuterOutline)
         });
         EXPECT_EQ(subpaths, blackout ? 1 : 2) << blackout;
     }
+}
+
+TEST_F(ShadowLayerDialogTest, TheStoredFirstSizeIsShownAndNeverWritten)
+{
+    m_document.m_nMatUnits = 1;  // millimetres
+    SizeSettings settings;
+    CDV_VrimShadowLayerDialog dialog(&m_workspace, &m_page, &settings);
+    std::string shown;
+    int64_t position = -1;
+    uitest::RunDoModal(dialog, kShadowLayerWindowController, [&] {
+        shown = qobject_cast<QLineEdit*>(Widget("eSiz"))->text().toStdString();
+        position = dialog.m_sliderSize.GetPos();
+        Click("ok  ");
+    });
+    EXPECT_NEAR(CStringToDouble(shown.c_str()), 6.35, 1e-9);
+    EXPECT_EQ(position, 24);
+    EXPECT_EQ(settings.m_nWrites, 0);
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
+    EXPECT_NEAR(LeftOf(m_page.GetRoot()->GetChild(0)), -24.0, 0.05);
+}
+
+TEST_F(ShadowLayerDialogTest, AChosenColourRepaintsThePreview)
+{
+    CDV_VrimShadowLayerDialog dialog(&m_workspace, &m_page);
+    Bytes previewed{-1, -1, -1};
+    uitest::RunDoModal(dialog, kShadowLayerWindowController, [&] {
+        dialog.m_buttonColor.SetColor(CDV_Color(0.0, 0.0, 1.0));
+        dialog.OnCommand(kShadowTagColor, nullptr);
+        previewed = FillOf(m_page.GetOverlay().GetObjects(1).at(0));
+        Click("not!");
+    });
+    EXPECT_EQ(previewed, (Bytes{0, 0, 255}));
+    EXPECT_EQ(BytesOf(dialog.m_color), (Bytes{0, 0, 255}));
 }
 
 }  // namespace shadow_layer_dialog_test
