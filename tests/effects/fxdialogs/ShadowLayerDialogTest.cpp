@@ -324,4 +324,20 @@ TEST_F(ShadowLayerDialogTest, AChosenColourRepaintsThePreview)
     EXPECT_EQ(BytesOf(dialog.m_color), (Bytes{0, 0, 255}));
 }
 
+TEST_F(ShadowLayerDialogTest, ClosingTheWindowTakesThePreviewAwayAndAddsNothing)
+{
+    size_t during = 0;
+    {
+        CDV_VrimShadowLayerDialog dialog(&m_workspace, &m_page);
+        uitest::RunDoModal(dialog, kShadowLayerWindowController, [&] {
+            during = m_page.GetOverlay().GetEntries(1).size();
+            uitest::ModalWindow()->close();
+        });
+    }
+    EXPECT_EQ(during, 1u);
+    EXPECT_TRUE(m_page.GetOverlay().GetEntries(1).empty());
+    ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
+    EXPECT_EQ(m_page.GetRoot()->GetChild(0), m_square);
+}
+
 }  // namespace shadow_layer_dialog_test
