@@ -28,12 +28,9 @@ constexpr double kDefaultMiter = 1.0;
 constexpr int64_t kDefaultTypeCode = 2;
 constexpr int kOverlayLayer = 0;
 
-struct FieldRange
-{
-    double minimum, maximum, step;
-};
+}  // namespace
 
-FieldRange DistanceRange(int64_t unit)
+CDV_VrimDistanceRange OffsetDistanceRange(int64_t unit)
 {
     switch (unit) {
     case 1:
@@ -45,7 +42,16 @@ FieldRange DistanceRange(int64_t unit)
     }
 }
 
-}  // namespace
+double ApplyDistanceUnits(CDV_ControlEditBoxMeasure& field, int64_t unit, double factor)
+{
+    static constexpr double kFactors[] = {1.0, 25.4, 2.54};
+    if (unit >= 0 && unit <= 2) {
+        field.SetUnit(unit + 1, false);
+        return kFactors[unit];
+    }
+    field.SetUnit(1, false);
+    return factor;
+}
 
 void DeclarePathOffsetWindowController()
 {
@@ -97,7 +103,7 @@ bool CDV_VrimPathOffsetDialog::InitControls()
 {
     CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
     const int64_t unit = document ? document->m_nMatUnits : 0;
-    const FieldRange range = DistanceRange(unit);
+    const CDV_VrimDistanceRange range = OffsetDistanceRange(unit);
     m_editOffset.SetDisplayOption(kDisplayDecimal);
     m_editOffset.SetRange(range.minimum, range.maximum, range.step);
     m_editOffset.AttachSpinArrows(range.minimum, range.maximum, range.step);
@@ -116,13 +122,7 @@ bool CDV_VrimPathOffsetDialog::InitControls()
 
 void CDV_VrimPathOffsetDialog::SetUnits(int64_t unit)
 {
-    static constexpr double kFactors[] = {1.0, 25.4, 2.54};
-    if (unit >= 0 && unit <= 2) {
-        m_dUnitFactor = kFactors[unit];
-        m_editOffset.SetUnit(unit + 1, false);
-    } else {
-        m_editOffset.SetUnit(1, false);
-    }
+    m_dUnitFactor = ApplyDistanceUnits(m_editOffset, unit, m_dUnitFactor);
 }
 
 void CDV_VrimPathOffsetDialog::ShowDistance()

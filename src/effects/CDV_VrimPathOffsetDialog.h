@@ -53,6 +53,16 @@ public:
     virtual void SetBool(const char* key, bool value) = 0;
 };
 
+// The distance field's stepper range for a unit index (0 inches, 1 millimetres, 2 centimetres).
+struct CDV_VrimDistanceRange
+{
+    double minimum, maximum, step;
+};
+CDV_VrimDistanceRange OffsetDistanceRange(int64_t unit);
+// Units 0, 1, 2 show "in", "mm", "cm" on the field and answer the factor from inches (1, 25.4,
+// 2.54); any other index shows "in" and answers `factor` unchanged.
+double ApplyDistanceUnits(CDV_ControlEditBoxMeasure& field, int64_t unit, double factor);
+
 class CDV_VrimPathOffsetDialog : public CDV_Dialog
 {
 public:

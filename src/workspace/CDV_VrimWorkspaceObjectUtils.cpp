@@ -15,6 +15,7 @@
 #include "effects/CDV_VrimObjectUtilsDivideBelow.h"
 #include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "effects/CDV_VrimShadowLayerDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimObjectCommand.h"
@@ -128,5 +129,18 @@ void CDV_VrimWorkspaceUI::OnPathDetails()
   }
   CDV_VrimPathDetailDialog* dialog = new CDV_VrimPathDetailDialog(topLevel);
   dialog->DoModal(GetAppInstance(), kPathDetailWindowController, GetOwner(), kPathDetailDialogId, nullptr);
+  CDV_Dialog::DeleteDialog(dialog);
+}
+
+// Shadow layer ("mOsh"): the shadow window over the current page; the first distance comes
+// from the settings record.
+void CDV_VrimWorkspaceUI::OnShadowLayer()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !GetDocument())
+    return;
+  static PathOffsetSettings settings;
+  CDV_VrimShadowLayerDialog* dialog = new CDV_VrimShadowLayerDialog(this, page, &settings);
+  dialog->DoModal(GetAppInstance(), kShadowLayerWindowController, GetOwner(), kShadowLayerDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }

@@ -276,7 +276,7 @@ public:
   virtual void OnSwapFillAndStroke() {}
   virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
   virtual void OnRotatedDuplicate();
-  virtual void OnShadowLayer() {}
+  virtual void OnShadowLayer();
   virtual void OnLattice() {}
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}

@@ -9,6 +9,7 @@
 #include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "effects/CDV_VrimShadowLayerDialog.h"
 #include "effects/CDV_VrimSymmetricalMirrorDialog.h"
 
 namespace {
@@ -34,6 +35,7 @@ void InstallFxDialogs()
     // Object utility windows.
     DeclareKnockoutWindowController();
     DeclarePathOffsetWindowController();
+    DeclareShadowLayerWindowController();
     DeclareObjectOnPathWindowController();
     DeclarePathDetailWindowController();
     DeclareSymmetricalMirrorWindowController();
