@@ -7,6 +7,8 @@
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "document/CDV_VrimDocumentRecords.h"
 
+namespace data_source_file_list_test {
+
 namespace data_source_file_list_test
 {
 
@@ -146,5 +148,7 @@ TEST(TemplateSettings, RangeRulesAndPagesToGenerate)
     EXPECT_EQ(settings.m_nRangeFrom, 2);
     EXPECT_EQ(settings.m_nRangeTo, 2);
 }
+
+}  // namespace data_source_file_list_test
 
 }  // namespace data_source_file_list_test

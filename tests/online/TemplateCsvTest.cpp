@@ -10,6 +10,8 @@
 #include "online/CDV_VrimTemplateDataSourceFileCsv.h"
 #include "support/TestSupport.h"
 
+namespace template_csv_test {
+
 namespace template_csv_test
 {
 
@@ -144,5 +146,7 @@ TEST(TemplateCsv, OverlongLinesAreRefused)
     EXPECT_FALSE(table.ParsePreview(reinterpret_cast<const unsigned char*>(fields.data()), fields.size(),
                                     CDV_VrimCsvSeparator()));
 }
+
+}  // namespace template_csv_test
 
 }  // namespace template_csv_test

@@ -19,6 +19,8 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "TextTestFonts.h"
 
+namespace template_generation_test {
+
 namespace template_generation_test
 {
 
@@ -333,5 +335,7 @@ TEST_F(TemplatePages, ATemplateWithoutBindingsStillYieldsThePages)
         EXPECT_NEAR(y, expected[i][1], 1e-9) << i;
     }
 }
+
+}  // namespace template_generation_test
 
 }  // namespace template_generation_test

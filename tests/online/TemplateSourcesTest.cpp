@@ -13,6 +13,8 @@
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "support/TestSupport.h"
 
+namespace template_sources_test {
+
 namespace template_sources_test
 {
 
@@ -422,5 +424,7 @@ TEST_F(TemplateSources, TwoSourcesOfOneMissingFileAreAskedOnceAndBothReload)
         EXPECT_EQ(Sample(*csv), "v1") << name;
     }
 }
+
+}  // namespace template_sources_test
 
 }  // namespace template_sources_test

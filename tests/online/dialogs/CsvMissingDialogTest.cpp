@@ -17,6 +17,8 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"
 
+namespace csv_missing_dialog_test {
+
 namespace csv_missing_dialog_test
 {
 
@@ -112,5 +114,7 @@ TEST_F(CsvMissingDialog, AChosenFileEndsWithOk)
     EXPECT_EQ(code, 0x6F6B2020);
     EXPECT_EQ(dialog.GetChosenLocation().GetPathString(), "/new/list.csv");
 }
+
+}  // namespace csv_missing_dialog_test
 
 }  // namespace csv_missing_dialog_test
