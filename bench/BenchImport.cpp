@@ -1,7 +1,3 @@
-// DXF import of a seeded drawing of N entities, written by the benchmark as ASCII and as binary
-// DXF: chains of lines, bulged LWPOLYLINEs, arcs, circles, splines, ellipses and inserts of 50
-// blocks; the whole import, and the reader alone (bytes per second).
-//
 // SVG import of a seeded drawing of N paths: half star polygons (3 to 12 points), half closed
 // loops of 3 to 8 cubics, radius 4 to 15 mm, filled with a 0.25 stroke; 10 of every 100 in a
 // transformed group and 2 % with a transform of their own; the page 20·sqrt(N) mm a side. The
@@ -9,30 +5,29 @@
 #include <benchmark/benchmark.h>
 
 #include "document/CDV_VrimObject.h"
-#include "import/postscript/CDV_PostscriptVM.h"
-#include "import/postscript/CDV_PostscriptVM_Scanner.h"
+#include "import/CDV_VrimObjectImporterStudio.h"
+#include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 #include "import/dxf/CDV_DxfReader.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "import/dxfrw/CDV_DxfFileReader.h"
 #include "import/dxfrw/CDV_DxfGroupReader.h"
 #include "import/dxfrw/CDV_DxfInterface.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
-#include "import/CDV_VrimObjectImporterStudio.h"
-#include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
+#include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_Scanner.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
 #include <cstring>
-#include <utility>
-#include <vector>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,6 +117,10 @@ void BM_ImportSvgFile(benchmark::State& state)
     probe.Report(state);
 }
 BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
 
 // PostScript: a control and arithmetic loop of about 10 million executed objects (goal: at least
 // 5 million objects a second, so that the default budget of 50 million ends within 10 s).
@@ -261,246 +260,6 @@ void ImportEmbroidery(benchmark::State& state, const char* extension, std::strin
     {
         std::ofstream out(path, std::ios::binary);
         out << make(PlanStitches(n));
-// ---- PDF: a page of N paths like the SVG case (stars of lines, circles of curves), written here.
-
-namespace {
-
-std::string MakePdfPage(int n)
-// ---- Studio documents: N shapes, half closed polylines of 3 to 12 points, half closed loops
-// of 3 to 8 curves, each with its own solid stroke and fill, written in the earlier format. ----
-
-struct StudioBytes
-{
-    std::string b;
-    StudioBytes& u8(int v) { b.push_back(static_cast<char>(v)); return *this; }
-    StudioBytes& i32(int64_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            u8(static_cast<int>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    StudioBytes& f32(float v)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return i32(bits);
-    }
-    StudioBytes& zeros(int count) { b.append(static_cast<size_t>(count), '\0'); return *this; }
-    StudioBytes& str(const char* text) { i32(static_cast<int64_t>(std::strlen(text))); b += text; return *this; }
-    StudioBytes& matrix() { return f32(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0).f32(0).f32(1); }
-    StudioBytes& chunk(const StudioBytes& content) { i32(static_cast<int64_t>(content.b.size()) + 4); b += content.b; return *this; }
-};
-
-StudioBytes StudioStyle()
-{
-    StudioBytes s;
-    s.u8(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0.25f).u8(0).u8(0).str("corner").u8(0).str("flat");
-    s.u8(1).f32(0.2f).f32(0.6f).f32(0.4f).f32(1).zeros(8).zeros(3).zeros(16).zeros(4).matrix().u8(0).u8(0).matrix();
-    s.zeros(12).zeros(3).i32(0).u8(0);
-    StudioBytes effect;
-    effect.i32(-1);
-    s.chunk(effect).str("").zeros(60).u8(0).zeros(16).zeros(8).str("").u8(0).zeros(16);
-    return s;
-}
-
-std::string MakeStudio(int n)
-{
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    char buffer[256];
-    std::string content;
-    content.reserve(static_cast<size_t>(n) * 200);
-    content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
-// ---- GSD design files ----
-// A seeded GSD file of N shapes on a page 20·sqrt(N) mm a side: half closed polylines of 3 to 12
-// vertices, half closed cubic B-splines of 4 to 7 control points (drawn as Bézier pieces),
-// radius 4 to 15 mm, each with a stroke colour. The file is imported (shapes lying in others
-// merge into them) and every object's bounds are read.
-
-struct GsdWriter
-{
-    std::string bytes;
-    void Byte(int v) { bytes.push_back(static_cast<char>(v)); }
-    void Int(int attribute, int cls, int value) { Byte(attribute), Byte(cls), Byte(0), Byte(value); }
-    void Reals(int attribute, int cls, std::initializer_list<double> values)
-    {
-        Byte(attribute), Byte(cls), Byte(4), Byte(static_cast<int>(values.size()));
-        for (double v : values)
-        {
-            uint64_t bits = 0;
-            std::memcpy(&bits, &v, 8);
-            for (int i = 0; i < 8; ++i)
-                Byte(static_cast<int>((bits >> (8 * i)) & 0xFF));
-        }
-    }
-};
-
-std::string MakeGsd(int n)
-{
-    std::mt19937 random(4321);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    GsdWriter w;
-    w.bytes = "GRAPHTEC PRT&CUT";
-    w.bytes.append(112, '\0');
-    w.Reals(3, 3, {side, side});
-    for (int i = 0; i < n; ++i)
-    {
-        const double cx = unit(random) * side, cy = unit(random) * side;
-        const double r = 4 + unit(random) * 11;
-        if (i % 100 == 0)
-            content += "q 1 0 0 1 1.5 -2 cm\n";
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            for (int k = 0; k < points * 2; ++k)
-            {
-                const double a = k * 3.141592653589793 / points;
-                const double rr = k % 2 ? r * 0.45 : r;
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", cx + rr * std::cos(a), cy + rr * std::sin(a),
-                              k ? "l" : "m");
-                content += buffer;
-        w.Int(0, 4, 0);
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            w.Int(1, 4, 1);
-            w.Int(4, 4, i % 200);
-            w.Int(22, 4, 1);
-            w.Int(11, 4, points);
-            for (int k = 0; k < points; ++k)
-            {
-                const double a = k * 2 * 3.141592653589793 / points;
-                w.Reals(12, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-        }
-        else
-        {
-            const int curves = 3 + static_cast<int>(unit(random) * 6);
-            std::snprintf(buffer, sizeof buffer, "%.3f %.3f m\n", cx + r, cy);
-            content += buffer;
-            for (int k = 1; k <= curves; ++k)
-            {
-                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
-                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n",
-                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                              cx + r * std::cos(a1), cy + r * std::sin(a1));
-                content += buffer;
-            }
-        }
-        content += "h B\n";
-        if (i % 100 == 99 || i == n - 1)
-            content += "Q\n";
-    }
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    const std::string box = std::to_string(static_cast<int>(side) + 20);
-    const std::string objects[] = {
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
-    for (size_t i = 0; i < 4; ++i)
-    {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 5\n0000000000 65535 f \n";
-    for (size_t offset : offsets)
-    {
-        std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
-        pdf += buffer;
-    }
-    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
-void BM_ImportPdfPage(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".pdf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakePdfPage(n);
-    StudioBytes style;
-    style.u8(0).b += StudioStyle().b;
-    StudioBytes sub;
-    sub.u8(0).u8(0).chunk(style).i32(0).chunk(StudioBytes()).u8(0).zeros(8);
-    StudioBytes headerContent;
-    headerContent.u8(1).chunk(sub).u8(0).u8(0).zeros(12).str("").zeros(4).zeros(3);
-    StudioBytes header;
-    header.chunk(headerContent);
-    StudioBytes list;
-    list.i32(n - 1);
-    for (int i = 0; i < n; ++i)
-    {
-        const double cx = unit(random) * side, cy = unit(random) * side, r = 4 + unit(random) * 11;
-        const bool curves = i % 2 == 1;
-        const int points = curves ? 3 + static_cast<int>(unit(random) * 6) : 3 + static_cast<int>(unit(random) * 10);
-        StudioBytes path;
-        path.i32(0).i32(0).u8(1).i32(points - 1);
-        const double t = curves ? 4.0 / 3 * std::tan(3.141592653589793 / (2 * points)) * r : 0.0;
-        for (int k = 0; k < points; ++k)
-        {
-            const double a = k * 2 * 3.141592653589793 / points;
-            path.f32(static_cast<float>(cx + r * std::cos(a))).f32(static_cast<float>(cy + r * std::sin(a)));
-            for (int side2 = -1; side2 <= 1; side2 += 2)
-            {
-                path.u8(curves ? 1 : 0);
-                if (curves)
-                    path.f32(static_cast<float>(-side2 * t * std::sin(a))).f32(static_cast<float>(side2 * t * std::cos(a)));
-            }
-        }
-        StudioBytes entry;
-        entry.u8(0).u8(0).b += header.b;
-        entry.matrix().zeros(24).i32(0).u8(0).u8(1).chunk(path).zeros(8).zeros(2).chunk(StudioBytes());
-        entry.str("Shape").i32(0).str("").zeros(20).str("");
-        list.u8(1).chunk(entry);
-    }
-    StudioBytes doc;
-    doc.b = "silhouette04;";
-    doc.u8(0).i32(0);
-    for (int k = 0; k < 4; ++k)
-        doc.u8(1).i32(4);
-    doc.u8(0).chunk(list);
-    return doc.b;
-}
-
-void BM_ImportStudioFile(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".studio";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeStudio(n);
-            const int controls = 4 + static_cast<int>(unit(random) * 4);
-            w.Int(1, 4, 5);
-            w.Int(4, 4, i % 200);
-            w.Int(22, 4, 1);
-            w.Int(17, 4, controls + 4);
-            for (int k = 0; k < controls; ++k)
-            {
-                const double a = k * 2 * 3.141592653589793 / controls;
-                w.Reals(14, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-            for (int k = 0; k < controls + 4; ++k)
-                w.Reals(18, 4, {k < 4 ? 0.0 : k >= controls ? 1.0 : (k - 3.0) / (controls - 3.0)});
-        }
-    }
-    w.Byte(0), w.Byte(16);
-    return w.bytes;
-}
-
-void BM_ImportGsdFile(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".gsd";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeGsd(n);
     }
     vrimbench::AllocationProbe probe;
     for (auto _ : state)
@@ -509,6 +268,43 @@ void BM_ImportGsdFile(benchmark::State& state)
         std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
         if (!result || result->GetChildCount() != kEmbroideryBlocks)
             state.SkipWithError("the file did not import");
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
+
+void BM_ImportDstFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
+}
+BENCHMARK(BM_ImportDstFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportHusFile(benchmark::State& state)
+{
+    ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
+}
+BENCHMARK(BM_ImportHusFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandEmbroiderySection(benchmark::State& state)
+{
+    const StitchPlan plan = PlanStitches(500000);
+    const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
+    std::vector<uint8_t> out;
+    for (auto _ : state)
+    {
+        if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
+            out.size() != plan.xs.size())
+            state.SkipWithError("the section did not expand");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
+}
+BENCHMARK(BM_ExpandEmbroiderySection)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
 // ---- DXF
 
 using DxfGroups = std::vector<std::pair<int, std::string>>;
@@ -687,46 +483,11 @@ void BM_ImportDxfFile(benchmark::State& state)
     for (auto _ : state)
     {
         CDV_VrimObjectImporterDxf importer;
-        CDV_VrimObjectImporterPdf importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        CDV_VrimObjectImporterStudio importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        if (!result || result->GetChildCount() != n)
-            state.SkipWithError("the document did not import whole");
-        CDV_VrimObjectImporterGsd importer;
         std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
         benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
     }
     probe.Report(state);
 }
-
-void BM_ImportDstFile(benchmark::State& state)
-{
-    ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
-}
-BENCHMARK(BM_ImportDstFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
-
-void BM_ImportHusFile(benchmark::State& state)
-{
-    ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
-}
-BENCHMARK(BM_ImportHusFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
-
-void BM_ExpandEmbroiderySection(benchmark::State& state)
-{
-    const StitchPlan plan = PlanStitches(500000);
-    const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
-    std::vector<uint8_t> out;
-    for (auto _ : state)
-    {
-        if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
-            out.size() != plan.xs.size())
-            state.SkipWithError("the section did not expand");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
-}
-BENCHMARK(BM_ExpandEmbroiderySection)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportDxfFile)
     ->Args({10000, 0})
     ->Args({100000, 0})
@@ -769,8 +530,305 @@ void BM_ParseDxf(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
 }
 BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- PDF: a page of N paths like the SVG case (stars of lines, circles of curves), written here.
+
+namespace {
+
+std::string MakePdfPage(int n)
+{
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    char buffer[256];
+    std::string content;
+    content.reserve(static_cast<size_t>(n) * 200);
+    content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
+    for (int i = 0; i < n; ++i)
+    {
+        const double cx = unit(random) * side, cy = unit(random) * side;
+        const double r = 4 + unit(random) * 11;
+        if (i % 100 == 0)
+            content += "q 1 0 0 1 1.5 -2 cm\n";
+        if (i % 2 == 0)
+        {
+            const int points = 3 + static_cast<int>(unit(random) * 10);
+            for (int k = 0; k < points * 2; ++k)
+            {
+                const double a = k * 3.141592653589793 / points;
+                const double rr = k % 2 ? r * 0.45 : r;
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", cx + rr * std::cos(a), cy + rr * std::sin(a),
+                              k ? "l" : "m");
+                content += buffer;
+            }
+        }
+        else
+        {
+            const int curves = 3 + static_cast<int>(unit(random) * 6);
+            std::snprintf(buffer, sizeof buffer, "%.3f %.3f m\n", cx + r, cy);
+            content += buffer;
+            for (int k = 1; k <= curves; ++k)
+            {
+                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
+                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n",
+                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
+                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
+                              cx + r * std::cos(a1), cy + r * std::sin(a1));
+                content += buffer;
+            }
+        }
+        content += "h B\n";
+        if (i % 100 == 99 || i == n - 1)
+            content += "Q\n";
+    }
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    const std::string box = std::to_string(static_cast<int>(side) + 20);
+    const std::string objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (size_t offset : offsets)
+    {
+        std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
+        pdf += buffer;
+    }
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+void BM_ImportPdfPage(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".pdf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MakePdfPage(n);
+    }
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        CDV_VrimObjectImporterPdf importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- Studio documents: N shapes, half closed polylines of 3 to 12 points, half closed loops
+// of 3 to 8 curves, each with its own solid stroke and fill, written in the earlier format. ----
+
+struct StudioBytes
+{
+    std::string b;
+    StudioBytes& u8(int v) { b.push_back(static_cast<char>(v)); return *this; }
+    StudioBytes& i32(int64_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            u8(static_cast<int>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+        return *this;
+    }
+    StudioBytes& f32(float v)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        return i32(bits);
+    }
+    StudioBytes& zeros(int count) { b.append(static_cast<size_t>(count), '\0'); return *this; }
+    StudioBytes& str(const char* text) { i32(static_cast<int64_t>(std::strlen(text))); b += text; return *this; }
+    StudioBytes& matrix() { return f32(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0).f32(0).f32(1); }
+    StudioBytes& chunk(const StudioBytes& content) { i32(static_cast<int64_t>(content.b.size()) + 4); b += content.b; return *this; }
+};
+
+StudioBytes StudioStyle()
+{
+    StudioBytes s;
+    s.u8(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0.25f).u8(0).u8(0).str("corner").u8(0).str("flat");
+    s.u8(1).f32(0.2f).f32(0.6f).f32(0.4f).f32(1).zeros(8).zeros(3).zeros(16).zeros(4).matrix().u8(0).u8(0).matrix();
+    s.zeros(12).zeros(3).i32(0).u8(0);
+    StudioBytes effect;
+    effect.i32(-1);
+    s.chunk(effect).str("").zeros(60).u8(0).zeros(16).zeros(8).str("").u8(0).zeros(16);
+    return s;
+}
+
+std::string MakeStudio(int n)
+{
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    StudioBytes style;
+    style.u8(0).b += StudioStyle().b;
+    StudioBytes sub;
+    sub.u8(0).u8(0).chunk(style).i32(0).chunk(StudioBytes()).u8(0).zeros(8);
+    StudioBytes headerContent;
+    headerContent.u8(1).chunk(sub).u8(0).u8(0).zeros(12).str("").zeros(4).zeros(3);
+    StudioBytes header;
+    header.chunk(headerContent);
+    StudioBytes list;
+    list.i32(n - 1);
+    for (int i = 0; i < n; ++i)
+    {
+        const double cx = unit(random) * side, cy = unit(random) * side, r = 4 + unit(random) * 11;
+        const bool curves = i % 2 == 1;
+        const int points = curves ? 3 + static_cast<int>(unit(random) * 6) : 3 + static_cast<int>(unit(random) * 10);
+        StudioBytes path;
+        path.i32(0).i32(0).u8(1).i32(points - 1);
+        const double t = curves ? 4.0 / 3 * std::tan(3.141592653589793 / (2 * points)) * r : 0.0;
+        for (int k = 0; k < points; ++k)
+        {
+            const double a = k * 2 * 3.141592653589793 / points;
+            path.f32(static_cast<float>(cx + r * std::cos(a))).f32(static_cast<float>(cy + r * std::sin(a)));
+            for (int side2 = -1; side2 <= 1; side2 += 2)
+            {
+                path.u8(curves ? 1 : 0);
+                if (curves)
+                    path.f32(static_cast<float>(-side2 * t * std::sin(a))).f32(static_cast<float>(side2 * t * std::cos(a)));
+            }
+        }
+        StudioBytes entry;
+        entry.u8(0).u8(0).b += header.b;
+        entry.matrix().zeros(24).i32(0).u8(0).u8(1).chunk(path).zeros(8).zeros(2).chunk(StudioBytes());
+        entry.str("Shape").i32(0).str("").zeros(20).str("");
+        list.u8(1).chunk(entry);
+    }
+    StudioBytes doc;
+    doc.b = "silhouette04;";
+    doc.u8(0).i32(0);
+    for (int k = 0; k < 4; ++k)
+        doc.u8(1).i32(4);
+    doc.u8(0).chunk(list);
+    return doc.b;
+}
+
+void BM_ImportStudioFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".studio";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MakeStudio(n);
+    }
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        CDV_VrimObjectImporterStudio importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        if (!result || result->GetChildCount() != n)
+            state.SkipWithError("the document did not import whole");
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
 BENCHMARK(BM_ImportStudioFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// ---- GSD design files ----
+// A seeded GSD file of N shapes on a page 20·sqrt(N) mm a side: half closed polylines of 3 to 12
+// vertices, half closed cubic B-splines of 4 to 7 control points (drawn as Bézier pieces),
+// radius 4 to 15 mm, each with a stroke colour. The file is imported (shapes lying in others
+// merge into them) and every object's bounds are read.
+
+struct GsdWriter
+{
+    std::string bytes;
+    void Byte(int v) { bytes.push_back(static_cast<char>(v)); }
+    void Int(int attribute, int cls, int value) { Byte(attribute), Byte(cls), Byte(0), Byte(value); }
+    void Reals(int attribute, int cls, std::initializer_list<double> values)
+    {
+        Byte(attribute), Byte(cls), Byte(4), Byte(static_cast<int>(values.size()));
+        for (double v : values)
+        {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, 8);
+            for (int i = 0; i < 8; ++i)
+                Byte(static_cast<int>((bits >> (8 * i)) & 0xFF));
+        }
+    }
+};
+
+std::string MakeGsd(int n)
+{
+    std::mt19937 random(4321);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    GsdWriter w;
+    w.bytes = "GRAPHTEC PRT&CUT";
+    w.bytes.append(112, '\0');
+    w.Reals(3, 3, {side, side});
+    for (int i = 0; i < n; ++i)
+    {
+        const double cx = unit(random) * side, cy = unit(random) * side;
+        const double r = 4 + unit(random) * 11;
+        w.Int(0, 4, 0);
+        if (i % 2 == 0)
+        {
+            const int points = 3 + static_cast<int>(unit(random) * 10);
+            w.Int(1, 4, 1);
+            w.Int(4, 4, i % 200);
+            w.Int(22, 4, 1);
+            w.Int(11, 4, points);
+            for (int k = 0; k < points; ++k)
+            {
+                const double a = k * 2 * 3.141592653589793 / points;
+                w.Reals(12, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
+            }
+        }
+        else
+        {
+            const int controls = 4 + static_cast<int>(unit(random) * 4);
+            w.Int(1, 4, 5);
+            w.Int(4, 4, i % 200);
+            w.Int(22, 4, 1);
+            w.Int(17, 4, controls + 4);
+            for (int k = 0; k < controls; ++k)
+            {
+                const double a = k * 2 * 3.141592653589793 / controls;
+                w.Reals(14, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
+            }
+            for (int k = 0; k < controls + 4; ++k)
+                w.Reals(18, 4, {k < 4 ? 0.0 : k >= controls ? 1.0 : (k - 3.0) / (controls - 3.0)});
+        }
+    }
+    w.Byte(0), w.Byte(16);
+    return w.bytes;
+}
+
+void BM_ImportGsdFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".gsd";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << MakeGsd(n);
+    }
+    vrimbench::AllocationProbe probe;
+    for (auto _ : state)
+    {
+        CDV_VrimObjectImporterGsd importer;
+        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+    probe.Report(state);
+}
 BENCHMARK(BM_ImportGsdFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr double kRefusedStep = 0.1;  // how much further a refused stone is tri
 // Rounding of the centre distance must not turn a clearance of exactly gap - 1.5 into a miss.
 constexpr double kBlockTolerance = 1e-9;
 
-double Distance(const CDV_Point& a, const CDV_Point& b)
+double StoneDistance(const CDV_Point& a, const CDV_Point& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -33,7 +33,7 @@ double PathLength(const std::vector<CDV_Point>& points)
 {
     double length = 0.0;
     for (size_t i = 1; i < points.size(); ++i)
-        length += Distance(points[i - 1], points[i]);
+        length += StoneDistance(points[i - 1], points[i]);
     return length;
 }
 
@@ -50,7 +50,7 @@ double Walk(CDV_VrimStoneSets& sets, const std::vector<CDV_Point>& points, doubl
     {
         CDV_Point prev = points[i - 1];
         const CDV_Point& next = points[i];
-        const double length = Distance(prev, next);
+        const double length = StoneDistance(prev, next);
         if (length <= 0.0)
             continue;
         const double ux = (next.x - prev.x) / length;
@@ -132,7 +132,7 @@ bool CDV_VrimStoneVector::Blocks(const CDV_VrimStoneBox& box, double diameter, d
                 continue;
             for (uint32_t index : it->second)
             {
-                const double clearance = Distance(StoneCentre(m_vStones[index]), c) - diameter;
+                const double clearance = StoneDistance(StoneCentre(m_vStones[index]), c) - diameter;
                 if (gap - clearance >= kBlockMargin - kBlockTolerance)
                     return true;
             }
@@ -462,14 +462,14 @@ void CDV_VrimObjectUtilsRhinestones6::LayRingStones(CDV_VrimStoneSets& sets, con
         double carry = odd ? pitch - gap : 0.0;
         if (!odd)
         {
-            const double l = Distance(points[0], points[1]);
+            const double l = StoneDistance(points[0], points[1]);
             place(points[0], l > 0.0 ? (points[1].x - points[0].x) / l : 0.0, l > 0.0 ? (points[1].y - points[0].y) / l : 0.0);
         }
         for (size_t i = 1; i < points.size() && !sets.CapReached(); ++i)
         {
             CDV_Point prev = points[i - 1];
             const CDV_Point& next = points[i];
-            double rest = Distance(prev, next);
+            double rest = StoneDistance(prev, next);
             if (rest <= 0.0)
                 continue;
             const double ux = (next.x - prev.x) / rest;

@@ -41,8 +41,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill",
     "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
     "JurnObjectHooks.setPattern",
-    "JurnObjectHooks.getSourceIdAndName", "JurnObjectHooks.hasSourceSet", "JurnObjectHooks.findSource",
-    "JurnObjectHooks.writeSourceList", "JurnObjectHooks.readSourceList",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
     // ObjectHooks: generators, previews and the SVG writer model are not built yet.
@@ -52,13 +50,9 @@ const std::set<std::string>& WaitingForTheirOwner()
     // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
     // through the job list's crop hook meanwhile).
     "TilingHooks.chopPageToRect",
-    // LineFillHooks: the shape union of the path utilities is not built yet.
-    // DocumentHooks: fill rebuilding (generators), shape files, template data sources and tools
-    // are not built yet.
+    // DocumentHooks: fill rebuilding (generators), shape files and tools are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
     "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
-    "DocumentHooks.createTemplateSources", "DocumentHooks.releaseTemplateSources",
-    "DocumentHooks.reapplyDataSource",
     // ConvertHooks: rhinestones are not built yet.
     "ConvertHooks.getRhinestonePart",
     // ImageHooks: the content key is not built yet.

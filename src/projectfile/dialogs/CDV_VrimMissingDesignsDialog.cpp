@@ -40,20 +40,20 @@ std::string CutUtf8(const std::string& text, size_t limit)
 
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimDownloadManager::~CDV_VrimDownloadManager()
+CDV_VrimDownloadList::~CDV_VrimDownloadList()
 {
   for (CDV_VrimDownloadItem* item : m_vItems)
     delete item;
 }
 
-CDV_VrimDownloadItem* CDV_VrimDownloadManager::GetItem(int64_t index) const
+CDV_VrimDownloadItem* CDV_VrimDownloadList::GetItem(int64_t index) const
 {
   if (index < 0 || index >= GetCount())
     return nullptr;
   return m_vItems[static_cast<size_t>(index)];
 }
 
-bool CDV_VrimDownloadManager::Contains(int64_t id) const
+bool CDV_VrimDownloadList::Contains(int64_t id) const
 {
   for (const CDV_VrimDownloadItem* item : m_vItems)
     if (item->m_nId == id)
@@ -61,13 +61,13 @@ bool CDV_VrimDownloadManager::Contains(int64_t id) const
   return false;
 }
 
-void CDV_VrimDownloadManager::AddItem(CDV_VrimDownloadItem* item)
+void CDV_VrimDownloadList::AddItem(CDV_VrimDownloadItem* item)
 {
   if (item)
     m_vItems.push_back(item);
 }
 
-bool CDV_VrimDownloadManager::RemoveItem(CDV_VrimDownloadItem* item)
+bool CDV_VrimDownloadList::RemoveItem(CDV_VrimDownloadItem* item)
 {
   for (auto it = m_vItems.begin(); it != m_vItems.end(); ++it) {
     if (*it == item) {
@@ -79,7 +79,7 @@ bool CDV_VrimDownloadManager::RemoveItem(CDV_VrimDownloadItem* item)
   return false;
 }
 
-int64_t CDV_VrimDownloadManager::MoveAllInto(CDV_VrimDownloadManager& target)
+int64_t CDV_VrimDownloadList::MoveAllInto(CDV_VrimDownloadList& target)
 {
   int64_t moved = 0;
   std::vector<CDV_VrimDownloadItem*> items;
@@ -129,7 +129,7 @@ std::string MissingDesignSizeText(uint64_t size)
 
 CDV_VrimMissingDesignsDialog::CDV_VrimMissingDesignsDialog(CDV_VrimMissingDesignsHost* host, uint32_t libraryKinds,
                                                            int64_t accountKind)
-    : m_pDownloadManager(std::make_unique<CDV_VrimDownloadManager>(accountKind)), m_nLibraryKinds(libraryKinds),
+    : m_pDownloadManager(std::make_unique<CDV_VrimDownloadList>(accountKind)), m_nLibraryKinds(libraryKinds),
       m_pHost(host), m_nAccountKind(accountKind), m_pAlive(std::make_shared<std::atomic<bool>>(true))
 {
 }
@@ -361,7 +361,7 @@ void CDV_VrimMissingDesignsDialog::OnEnd(int64_t code)
   }
   if (m_nAccountKind != 0 && m_nAccountKind != 1)
     return;
-  CDV_VrimDownloadManager* target = m_pHost ? m_pHost->GetDownloadManager(m_nAccountKind) : nullptr;
+  CDV_VrimDownloadList* target = m_pHost ? m_pHost->GetDownloadManager(m_nAccountKind) : nullptr;
   if (target)
     m_pDownloadManager->MoveAllInto(*target);
   EndDialog(kDV_EndOK);

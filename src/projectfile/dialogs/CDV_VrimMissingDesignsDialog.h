@@ -61,14 +61,14 @@ public:
   virtual void FillList();
   virtual void CheckAll();
 
-  CDV_VrimDownloadManager& GetOwnDownloadManager() { return *m_pDownloadManager; }
+  CDV_VrimDownloadList& GetOwnDownloadManager() { return *m_pDownloadManager; }
 
   CDV_DialogWorkerThreadParams m_WorkerParams;
   CDV_ControlListView m_lvFiles;
   CDV_ControlCheckBox m_checkCheckAll;
   CDV_ControlButton m_buttonCancel;
   CDV_ControlButton m_buttonDownload;
-  std::unique_ptr<CDV_VrimDownloadManager> m_pDownloadManager;
+  std::unique_ptr<CDV_VrimDownloadList> m_pDownloadManager;
   CDV_ControlProgressBar m_progressBar;
   CDV_ControlStaticText m_staticLoading;
   uint32_t m_nLibraryKinds;

@@ -19,13 +19,13 @@ struct CDV_VrimDownloadItem
 };
 
 // A list of downloadable files; owns its items.
-class CDV_VrimDownloadManager
+class CDV_VrimDownloadList
 {
 public:
-  explicit CDV_VrimDownloadManager(int64_t accountKind) : m_nAccountKind(accountKind) {}
-  virtual ~CDV_VrimDownloadManager();
-  CDV_VrimDownloadManager(const CDV_VrimDownloadManager&) = delete;
-  CDV_VrimDownloadManager& operator=(const CDV_VrimDownloadManager&) = delete;
+  explicit CDV_VrimDownloadList(int64_t accountKind) : m_nAccountKind(accountKind) {}
+  virtual ~CDV_VrimDownloadList();
+  CDV_VrimDownloadList(const CDV_VrimDownloadList&) = delete;
+  CDV_VrimDownloadList& operator=(const CDV_VrimDownloadList&) = delete;
 
   int64_t GetAccountKind() const { return m_nAccountKind; }
   int64_t GetCount() const { return static_cast<int64_t>(m_vItems.size()); }
@@ -37,7 +37,7 @@ public:
   bool RemoveItem(CDV_VrimDownloadItem* item);
   // Moves every item into `target`; an item `target` holds already (same id) is deleted instead.
   // The number of items moved.
-  int64_t MoveAllInto(CDV_VrimDownloadManager& target);
+  int64_t MoveAllInto(CDV_VrimDownloadList& target);
 
 private:
   int64_t m_nAccountKind;
@@ -56,7 +56,7 @@ public:
   // Asks the account service which of the files it can deliver; the reply fills `into` and
   // `done` is told the reply's status (on any thread). False when the request cannot be sent.
   virtual bool RequestLibrarySync(uint32_t kinds, const std::vector<int64_t>& fileIds,
-                                  const std::vector<int64_t>& projectIds, CDV_VrimDownloadManager* into,
+                                  const std::vector<int64_t>& projectIds, CDV_VrimDownloadList* into,
                                   std::function<void(int64_t status)> done) = 0;
 };
 
@@ -70,7 +70,7 @@ public:
   // The ids of the library files of the kinds that are missing on disk, and of such projects.
   virtual void CollectMissingIds(uint32_t kinds, std::vector<int64_t>& fileIds, std::vector<int64_t>& projectIds) = 0;
   // The workspace's download manager of the account kind, or null.
-  virtual CDV_VrimDownloadManager* GetDownloadManager(int64_t kind) = 0;
+  virtual CDV_VrimDownloadList* GetDownloadManager(int64_t kind) = 0;
   // Shows that download manager's window (flags 3: refresh and start downloading).
   virtual void ShowDownloadWindow(int64_t kind, int64_t flags) = 0;
   // Runs the account's login dialog; 0 when the user is logged in afterwards.

@@ -38,7 +38,7 @@ public:
     return m_nLoginStatus;
   }
   bool RequestLibrarySync(uint32_t kinds, const std::vector<int64_t>& fileIds, const std::vector<int64_t>&,
-                          CDV_VrimDownloadManager* into, std::function<void(int64_t)> done) override
+                          CDV_VrimDownloadList* into, std::function<void(int64_t)> done) override
   {
     m_nKinds = kinds;
     m_vFileIds = fileIds;
@@ -68,7 +68,7 @@ public:
   FakeHost() : m_Workspace0(0), m_Workspace1(1) {}
   CDV_VrimAccountConnection* GetAccount(int64_t) override { return &m_Account; }
   void CollectMissingIds(uint32_t, std::vector<int64_t>& files, std::vector<int64_t>&) override { files = {7, 9}; }
-  CDV_VrimDownloadManager* GetDownloadManager(int64_t kind) override { return kind == 0 ? &m_Workspace0 : &m_Workspace1; }
+  CDV_VrimDownloadList* GetDownloadManager(int64_t kind) override { return kind == 0 ? &m_Workspace0 : &m_Workspace1; }
   void ShowDownloadWindow(int64_t kind, int64_t flags) override { m_vWindows.push_back(kind * 10 + flags); }
   int64_t RunLoginDialog(int64_t) override
   {
@@ -79,8 +79,8 @@ public:
   void PostToMain(std::function<void()> work) override { work(); }
 
   FakeAccount m_Account;
-  CDV_VrimDownloadManager m_Workspace0;
-  CDV_VrimDownloadManager m_Workspace1;
+  CDV_VrimDownloadList m_Workspace0;
+  CDV_VrimDownloadList m_Workspace1;
   std::vector<int64_t> m_vWindows;
   std::vector<int64_t> m_vErrors;
   int m_nLoginDialogs = 0;
