@@ -57,6 +57,7 @@
 #include "online/CDV_VrimOnlineSettings.h"  // online services: server addresses and agreed values
 #include "online/CDV_VrimDownloadManagerDialog.h"  // online services: the download window
 #include "online/CDV_VrimPembleAdDialog.h"  // online services: the store windows
+#include "online/CDV_VrimPublishProgressDialog.h"  // online services: the publish windows
 #include "online/CDV_VrimPublishLoginDialog.h"  // online services: the sign-in window
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
@@ -513,6 +514,8 @@ bool InstallVrimServices()
   DeclarePublishLoginWindowController();
   DeclareDownloadManagerWindowController();
   DeclarePembleStoreWindowControllers();
+  // The publish progress, help and replace windows.
+  InstallPublishWindows();
   return true;
 }
 
