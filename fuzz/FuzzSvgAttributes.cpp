@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
     case 0:
     {
-        CDV_SvgPathData path;
+        CDV_SvgImportPathData path;
         ParseSvgPathData(path, value);
         break;
     }
     case 1:
     {
-        CDV_SvgPathData path;
+        CDV_SvgImportPathData path;
         ParseSvgPoints(path, value);
         break;
     }

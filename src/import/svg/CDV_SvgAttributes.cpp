@@ -247,7 +247,7 @@ int SvgPathCommandArity(int command)
     }
 }
 
-int CDV_SvgPathData::Append(int command, const double* numbers)
+int CDV_SvgImportPathData::Append(int command, const double* numbers)
 {
     m_commands.push_back(command);
     const int n = SvgPathCommandArity(command);
@@ -256,7 +256,7 @@ int CDV_SvgPathData::Append(int command, const double* numbers)
     return kDV_SvgOk;
 }
 
-int CloseSvgPath(CDV_SvgPathData& path)
+int CloseSvgPath(CDV_SvgImportPathData& path)
 {
     path.Append(kDV_SvgPathClose, nullptr);
     path.m_currentX = path.m_startX;
@@ -280,7 +280,7 @@ int GroupSize(char letter)
     }
 }
 
-void StoreGroup(CDV_SvgPathData& path, char letter, const double* g, bool firstOfLetter)
+void StoreGroup(CDV_SvgImportPathData& path, char letter, const double* g, bool firstOfLetter)
 {
     const bool rel = std::islower(static_cast<unsigned char>(letter)) != 0;
     const double cx = rel ? path.m_currentX : 0.0;
@@ -399,7 +399,7 @@ void StoreGroup(CDV_SvgPathData& path, char letter, const double* g, bool firstO
 
 }  // namespace
 
-int ParseSvgPathData(CDV_SvgPathData& path, const char* text)
+int ParseSvgPathData(CDV_SvgImportPathData& path, const char* text)
 {
     if (!text)
         return kDV_SvgMalformed;
@@ -436,7 +436,7 @@ int ParseSvgPathData(CDV_SvgPathData& path, const char* text)
     }
 }
 
-int ParseSvgPoints(CDV_SvgPathData& path, const char* text)
+int ParseSvgPoints(CDV_SvgImportPathData& path, const char* text)
 {
     if (!text)
         return kDV_SvgMalformed;

@@ -112,7 +112,7 @@ struct CDV_SvgGradientStop
 };
 
 // Gradient part: type 0 linear (x1, y1, x2, y2), 1 radial (cx, cy, r, fx, fy).
-struct CDV_SvgGradient
+struct CDV_SvgImportGradient
 {
     int m_nType = 0;
     CDV_SvgLength m_coords[5];
@@ -128,7 +128,7 @@ using CDV_SvgElementList = std::vector<std::unique_ptr<CDV_SvgElement>>;
 struct CDV_SvgElementExtra
 {
     // Gradients.
-    CDV_SvgGradient m_gradient;
+    CDV_SvgImportGradient m_gradient;
     // Patterns: the content group (kind 1), units, href; x, y, width, height in m_lengths.
     std::unique_ptr<CDV_SvgElement> m_pContent;
     int m_nPatternUnits = 1;
@@ -163,7 +163,7 @@ struct CDV_SvgElement
     uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
 
     // Paths, polylines and polygons.
-    CDV_SvgPathData m_path;
+    CDV_SvgImportPathData m_path;
     // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
     // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
     CDV_SvgLength m_lengths[6];

@@ -42,7 +42,7 @@ int GetSvgLengthAttribute(const char** attributes, const char* name, CDV_SvgLeng
     return kDV_SvgOk;
 }
 
-void InitGradientDefaults(CDV_SvgGradient& g)
+void InitGradientDefaults(CDV_SvgImportGradient& g)
 {
     if (g.m_nType == 0)
     {
@@ -193,7 +193,7 @@ int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWh
 
 int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
 {
-    CDV_SvgGradient& g = e.Extra().m_gradient;
+    CDV_SvgImportGradient& g = e.Extra().m_gradient;
     const int ownType = g.m_nType;
     bool inherited = false;
     bool sameType = false;
@@ -999,7 +999,7 @@ void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
         c->EndMaskDef();
 }
 
-void CDV_SvgParser::EmitPath(const CDV_SvgPathData& path)
+void CDV_SvgParser::EmitPath(const CDV_SvgImportPathData& path)
 {
     CDV_SvgCallbacks* c = m_pCallbacks;
     size_t n = 0;
@@ -1239,7 +1239,7 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
             EmitPath(e.m_path);
             // Outside definitions an element is reported once: its commands are not needed again.
             if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
-                e.m_path = CDV_SvgPathData();
+                e.m_path = CDV_SvgImportPathData();
             break;
         case kDV_SvgKindCircle:
             if (e.m_lengths[2].m_dValue != 0)

@@ -166,7 +166,7 @@ private:
     void ReportStyle(CDV_SvgStyleRecord& style);
     // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
     void ReportDefinition(const CDV_SvgElement& definition, int kind);
-    void EmitPath(const CDV_SvgPathData& path);
+    void EmitPath(const CDV_SvgImportPathData& path);
     int WalkText(CDV_SvgElement& text);
     int WalkPattern(CDV_SvgElement& pattern);
     int WalkImage(CDV_SvgElement& image);

@@ -673,7 +673,7 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
     const CDV_SvgElement* element = s.m_fill.m_pElement;
     if (!element || element->m_nKind != kDV_SvgKindGradient)
         return;
-    const CDV_SvgGradient& source = element->Extra().m_gradient;
+    const CDV_SvgImportGradient& source = element->Extra().m_gradient;
     if (source.m_nType != 0 && source.m_nType != 1)
         return;
     const CDV_SvgMatrix& gm = source.m_matrix;
