@@ -1,5 +1,4 @@
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "printcut/regmarks/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
@@ -22,8 +22,6 @@ constexpr double kDotSideInches = kArmGapInches / 6.0;  // the corner dot
 constexpr double kCrossHairGapInches = 0.07;
 constexpr double kCrossHairDotInches = 0.02;
 constexpr unsigned kArrowGrey = 0xAAAAAA;
-
-
 
 void SetName(CDV_VrimObject* object, const char* name)
 {

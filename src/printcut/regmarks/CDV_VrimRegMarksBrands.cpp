@@ -10,18 +10,16 @@
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "printcut/regmarks/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {
 
-constexpr double kBrandMillimetresPerInch = 25.4;
 constexpr double kSilhouetteSquareInches = 0.19685;   // 5 mm
 constexpr double kRolandMarkSize = 10.0;              // mm
 constexpr int64_t kSilhouetteLayoutAFamilies[] = {108, 109, 110, 111, 113, 114, 115};
-
-double BrandMillimetresToUnits(double mm) { return mm / kBrandMillimetresPerInch * GetUnitsPerInch(); }
 
 // The rectangle before the pads and the pads, signed (an inward pad is negative), in internal
 // units.
@@ -141,16 +139,16 @@ bool CDV_VrimRegMarksSilhouette::BuildMarks(CDV_VrimDocument* document, CDV_Vrim
         return false;
     CDV_VrimMarkedAreaRule rule;
     rule.m_nPrintable = layout == 'A' ? 2 : 0;
-    rule.m_dExtraPad = m_dSize / kBrandMillimetresPerInch;
+    rule.m_dExtraPad = m_dSize / kVrimMillimetresPerInch;
     rule.m_bExtraPadAlways = layout == 'B';
     CDV_VrimMarkedArea area;
     CDV_VrimCutPoint corners[4];
     if (!ComputeMarkedArea(document, page, rule, area, corners))
         return false;
     const Frame f = MakeFrame(area);
-    const double S = BrandMillimetresToUnits(m_dSize);
+    const double S = MarkMillimetresToUnits(m_dSize);
     const double Q = kSilhouetteSquareInches * GetUnitsPerInch();
-    const double width = BrandMillimetresToUnits(m_dThick);
+    const double width = MarkMillimetresToUnits(m_dThick);
     if (area.m_bVertical) {
         const double l = f.L - f.pL, t = f.T - f.pT, r = f.R + f.pR, b = f.B + f.pB;
         m_pMarkTL = layout == 'A' ? NewMarkSquare(l, t, l + Q, t + Q) : NewMarkL({l, t + S}, {l, t}, {l + S, t}, width);
@@ -205,14 +203,14 @@ bool CDV_VrimRegMarksRoland::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage
     if (!m_pCutter)
         return false;
     CDV_VrimMarkedAreaRule rule;
-    rule.m_dExtraPad = m_dSize / kBrandMillimetresPerInch;
+    rule.m_dExtraPad = m_dSize / kVrimMillimetresPerInch;
     rule.m_bExtraPadAlways = true;
     CDV_VrimMarkedArea area;
     CDV_VrimCutPoint corners[4];
     if (!ComputeMarkedArea(document, page, rule, area, corners))
         return false;
     const Frame f = MakeFrame(area);
-    const double S = BrandMillimetresToUnits(m_dSize);
+    const double S = MarkMillimetresToUnits(m_dSize);
     const double l = f.L - f.pL, t = f.T - f.pT, r = f.R + f.pR - S, b = f.B + f.pB - S;
     auto circle = [S](double x, double y) { return NewMarkCircle(x, y, x + S, y + S); };
     m_pMarkTL = area.m_bVertical ? circle(l, t) : circle(r, t);
@@ -236,12 +234,12 @@ void CDV_VrimRegMarks_Graphtec::SetDefaults()
 {
     m_dThick = m_dThickDefault;
     m_dSize = m_dSizeDefault;
-    m_dOffset = m_dSizeDefault / kBrandMillimetresPerInch;
+    m_dOffset = m_dSizeDefault / kVrimMillimetresPerInch;
 }
 
 bool CDV_VrimRegMarks_Graphtec::SetOffset(double)
 {
-    m_dOffset = m_dSize / kBrandMillimetresPerInch;
+    m_dOffset = m_dSize / kVrimMillimetresPerInch;
     return true;
 }
 
@@ -252,8 +250,8 @@ bool CDV_VrimRegMarks_Graphtec::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     if (!ComputeMarkedArea(document, page, corners))
         return false;
     GetMarkedAreaCorners(corners);
-    const double S = BrandMillimetresToUnits(m_dSize);
-    const double width = BrandMillimetresToUnits(m_dThick);
+    const double S = MarkMillimetresToUnits(m_dSize);
+    const double width = MarkMillimetresToUnits(m_dThick);
     for (int corner : {kTL, kTR, kBR, kBL}) {
         StoreExpected(corner, corners[corner].x, corners[corner].y);
         CornerSlot(corner) = NewInwardL(corner, corners[corner].x, corners[corner].y, S, width);

@@ -1,5 +1,4 @@
 #include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 
@@ -7,13 +6,12 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
 namespace {
 
 constexpr unsigned kTriangleGrey = 0xAAAAAA;
-
-
 
 // An L with the fill type and line width a new shape has.
 CDV_VrimObject* NewDefaultWidthL(CDV_Point a, CDV_Point corner, CDV_Point b) { return NewMarkOutline({{a, corner, b}}); }

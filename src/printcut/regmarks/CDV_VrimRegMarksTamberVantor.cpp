@@ -1,5 +1,4 @@
 #include "printcut/regmarks/CDV_VrimRegMarksTamberVantor.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Color.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kArmGap = 6.0;           // drawing units between the centre and each arm
 constexpr double kOutwardShare = 0.6;     // arms pointing away from the area
-
 
 }  // namespace
 

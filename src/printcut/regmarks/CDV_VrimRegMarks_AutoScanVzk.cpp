@@ -1,5 +1,4 @@
 #include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr double kPageEdgeInset = 30.0 / 25.4;          // inches (offset type 2
 constexpr double kSheetSide = 305.0 / 25.4;             // the i-Drell calibration sheet (inches)
 constexpr double kSheetInset = 10.0 / 25.4;
 constexpr double kSheetArm = 10.0 / 25.4;
-
-
 
 using Lines = std::vector<std::vector<CDV_Point>>;
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kBarWidth = 1.26;       // mm
 constexpr double kBarPitch = 3.16;       // mm
 constexpr double kDigitPitch = 15.8;     // mm
@@ -314,7 +313,7 @@ void CDV_VrimRegMarks_AutoScanVzk2::PlaceJobCode(CDV_VrimDocument* document, CDV
         code = shape;
         number = text;
     }
-    const double size = m_dSize / kMmPerInch;
+    const double size = MarkMillimetresToInches(m_dSize);
     const bool own = m_nBarcodeKind == 2;
     // The upright pair stands upright on vertical pages and a quarter turn round on horizontal ones.
     const double uprightTurn = vertical ? 0.0 : 90.0;
