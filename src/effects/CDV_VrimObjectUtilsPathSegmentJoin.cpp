@@ -60,7 +60,9 @@ CDV_VrimPathPoint* CopyOf(const CDV_VrimPathPoint* p)
 }
 
 // Moves copies of B's points onto A; the copy that would repeat the meeting end is left out.
-void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase)
+// A caller that recomputes every bounds once its joins are done passes `updateBounds` false: a
+// chain grown one segment at a time would otherwise walk its whole length at every join.
+void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase, bool updateBounds = true)
 {
     const std::vector<CDV_VrimPathPoint*>& bp = b->m_vecPoints;
     const int n = static_cast<int>(bp.size());
@@ -88,7 +90,8 @@ void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase)
     default:
         break;
     }
-    a->UpdateBounds();
+    if (updateBounds)
+        a->UpdateBounds();
 }
 
 struct JoinSegment
@@ -116,15 +119,23 @@ void RefreshObjectBounds(CDV_VrimObject* object)
     object->UpdateBounds();
 }
 
-// The ends of the segments of one pass on a grid whose cells are larger than the meeting
-// distance, so that two ends that meet lie in the same or in neighbouring cells. A segment is
-// listed in the cells of both its ends; absorbed segments stay listed and are skipped.
+// The ends of the segments of one pass on a grid whose cells are larger than twice the meeting
+// distance, so that the ends meeting a point lie in at most two cells along each axis. A segment
+// is listed in the cells of both its ends; absorbed segments stay listed and are skipped. The
+// cells live in one open-addressed table with their members chained through one entry array:
+// a pass over a large drawing makes millions of lookups, and node-based maps spend them in
+// cache misses.
 class SegmentEndGrid
 {
 public:
     explicit SegmentEndGrid(const std::vector<JoinSegment>& segments) : m_segments(segments)
     {
-        m_cells.reserve(segments.size() * 2);
+        size_t slots = 16;
+        while (slots < segments.size() * 4)
+            slots <<= 1;
+        m_slotKeys.assign(slots, kEmptyKey);
+        m_slotHeads.assign(slots, -1);
+        m_entries.reserve(segments.size() * 2);
         m_listed.resize(segments.size());
         for (size_t i = 0; i < segments.size(); ++i)
             List(static_cast<int>(i));
@@ -133,9 +144,16 @@ public:
     // Lists the segment under its current ends (after its ends moved, its old cells are left).
     void Relist(int index)
     {
-        for (uint64_t key : m_listed[static_cast<size_t>(index)]) {
-            std::vector<int>& cell = m_cells[key];
-            cell.erase(std::remove(cell.begin(), cell.end(), index), cell.end());
+        Listed& listed = m_listed[static_cast<size_t>(index)];
+        for (int k = 0; k < listed.count; ++k) {
+            const size_t slot = FindSlot(listed.keys[k]);
+            if (m_slotKeys[slot] != listed.keys[k])
+                continue;
+            for (int32_t* link = &m_slotHeads[slot]; *link >= 0; link = &m_entries[static_cast<size_t>(*link)].next)
+                if (m_entries[static_cast<size_t>(*link)].segment == index) {
+                    *link = m_entries[static_cast<size_t>(*link)].next;
+                    break;
+                }
         }
         List(index);
     }
@@ -145,15 +163,17 @@ public:
     {
         int best = -1;
         for (const CDV_VrimPathPoint* end : {a->GetFirstPoint(), a->GetLastPoint()}) {
-            int64_t cx = 0, cy = 0;
-            if (!end || !CellOf(end, cx, cy))
+            int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (!end || !CellRange(end, x0, y0, x1, y1))
                 continue;
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                for (int64_t dy = -1; dy <= 1; ++dy) {
-                    const auto found = m_cells.find(Key(cx + dx, cy + dy));
-                    if (found == m_cells.end())
+            for (int64_t cx = x0; cx <= x1; ++cx)
+                for (int64_t cy = y0; cy <= y1; ++cy) {
+                    const uint64_t key = Key(cx, cy);
+                    const size_t slot = FindSlot(key);
+                    if (m_slotKeys[slot] != key)
                         continue;
-                    for (int j : found->second) {
+                    for (int32_t e = m_slotHeads[slot]; e >= 0; e = m_entries[static_cast<size_t>(e)].next) {
+                        const int j = m_entries[static_cast<size_t>(e)].segment;
                         if (j <= after || j == self || (best >= 0 && j >= best))
                             continue;
                         const JoinSegment& b = m_segments[static_cast<size_t>(j)];
@@ -166,17 +186,46 @@ public:
     }
 
 private:
-    // Cells one and a quarter times the meeting distance: ends closer than that distance never
-    // lie more than one cell apart, rounding included. Far out the cells are clamped, which only
-    // gathers more ends into the outermost cells.
+    struct Listed
+    {
+        uint64_t keys[2] = {0, 0};
+        int count = 0;
+    };
+    struct Entry
+    {
+        int32_t segment;
+        int32_t next;
+    };
+    static constexpr uint64_t kEmptyKey = ~uint64_t{0};
+    // Cells two and a half times the meeting distance; a point's neighbourhood is widened by a
+    // hundredth for rounding, and still spans at most two cells along each axis. Far out the
+    // cells are clamped, which only gathers more ends into the outermost cells.
+    static constexpr double kCellSize = kVrimSegmentJoinTolerance * 2.5;
+    static constexpr double kReach = kVrimSegmentJoinTolerance * 1.01;
+
+    static int64_t CellIndex(double v)
+    {
+        const double limit = 1.0e9;
+        return static_cast<int64_t>(std::floor(std::clamp(v / kCellSize, -limit, limit)));
+    }
+
     static bool CellOf(const CDV_VrimPathPoint* p, int64_t& cx, int64_t& cy)
     {
         if (!std::isfinite(p->m_dX) || !std::isfinite(p->m_dY))
             return false;
-        const double size = kVrimSegmentJoinTolerance * 1.25;
-        const double limit = 1.0e9;
-        cx = static_cast<int64_t>(std::floor(std::clamp(p->m_dX / size, -limit, limit)));
-        cy = static_cast<int64_t>(std::floor(std::clamp(p->m_dY / size, -limit, limit)));
+        cx = CellIndex(p->m_dX);
+        cy = CellIndex(p->m_dY);
+        return true;
+    }
+
+    static bool CellRange(const CDV_VrimPathPoint* p, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1)
+    {
+        if (!std::isfinite(p->m_dX) || !std::isfinite(p->m_dY))
+            return false;
+        x0 = CellIndex(p->m_dX - kReach);
+        x1 = CellIndex(p->m_dX + kReach);
+        y0 = CellIndex(p->m_dY - kReach);
+        y1 = CellIndex(p->m_dY + kReach);
         return true;
     }
 
@@ -185,26 +234,66 @@ private:
         return (static_cast<uint64_t>(cx + (int64_t{1} << 31)) << 32) ^ static_cast<uint64_t>(cy + (int64_t{1} << 31));
     }
 
+    // The slot holding `key`, or the empty slot where it would go (linear probing; the table is
+    // never more than half full).
+    size_t FindSlot(uint64_t key) const
+    {
+        const size_t mask = m_slotKeys.size() - 1;
+        size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (m_slotKeys[slot] != key && m_slotKeys[slot] != kEmptyKey)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow()
+    {
+        std::vector<uint64_t> keys;
+        std::vector<int32_t> heads;
+        keys.swap(m_slotKeys);
+        heads.swap(m_slotHeads);
+        m_slotKeys.assign(keys.size() * 2, kEmptyKey);
+        m_slotHeads.assign(keys.size() * 2, -1);
+        m_used = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != kEmptyKey) {
+                const size_t slot = FindSlot(keys[i]);
+                m_slotKeys[slot] = keys[i];
+                m_slotHeads[slot] = heads[i];
+                ++m_used;
+            }
+    }
+
     void List(int index)
     {
-        std::vector<uint64_t>& listed = m_listed[static_cast<size_t>(index)];
-        listed.clear();
+        Listed& listed = m_listed[static_cast<size_t>(index)];
+        listed.count = 0;
         const CDV_VrimSubpath* s = m_segments[static_cast<size_t>(index)].subpath;
         for (const CDV_VrimPathPoint* end : {s->GetFirstPoint(), s->GetLastPoint()}) {
             int64_t cx = 0, cy = 0;
             if (!end || !CellOf(end, cx, cy))
                 continue;
             const uint64_t key = Key(cx, cy);
-            if (std::find(listed.begin(), listed.end(), key) != listed.end())
+            if (listed.count == 1 && listed.keys[0] == key)
                 continue;
-            listed.push_back(key);
-            m_cells[key].push_back(index);
+            listed.keys[listed.count++] = key;
+            if ((m_used + 1) * 2 > m_slotKeys.size())
+                Grow();
+            const size_t slot = FindSlot(key);
+            if (m_slotKeys[slot] == kEmptyKey) {
+                m_slotKeys[slot] = key;
+                ++m_used;
+            }
+            m_entries.push_back({index, m_slotHeads[slot]});
+            m_slotHeads[slot] = static_cast<int32_t>(m_entries.size() - 1);
         }
     }
 
     const std::vector<JoinSegment>& m_segments;
-    std::unordered_map<uint64_t, std::vector<int>> m_cells;
-    std::vector<std::vector<uint64_t>> m_listed;
+    std::vector<uint64_t> m_slotKeys;
+    std::vector<int32_t> m_slotHeads;
+    std::vector<Entry> m_entries;
+    std::vector<Listed> m_listed;
+    size_t m_used = 0;
 };
 
 }  // namespace
@@ -226,6 +315,8 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
     std::unordered_map<CDV_VrimObject*, int64_t> remaining;
     std::vector<CDV_VrimObject*> emptied;
     std::unordered_set<CDV_VrimObject*> emptiedSet;
+    // The objects whose paths changed: only their bounds need recomputing.
+    std::unordered_set<CDV_VrimObject*> touched;
     int64_t joins = 0;
 
     for (size_t ai = 0; ai < segments.size(); ++ai) {
@@ -239,7 +330,8 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
             if (bi < 0)
                 break;
             JoinSegment& b = segments[static_cast<size_t>(bi)];
-            ApplyJoin(a, b.subpath, FindJoinCase(a, b.subpath));
+            // The pass recomputes every object's bounds from its paths when it ends.
+            ApplyJoin(a, b.subpath, FindJoinCase(a, b.subpath), false);
             CDV_VrimObject* owner = b.owner;
             auto count = remaining.try_emplace(owner, owner->GetOwnPathList().GetSubpathCount()).first;
             if (--count->second == 0 && emptiedSet.insert(owner).second)
@@ -251,24 +343,28 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
             grew = true;
             ++joins;
         }
-        if (grew)
+        if (grew) {
             grid.Relist(self);
+            touched.insert(segments[ai].owner);
+        }
     }
 
     for (const JoinSegment& gone : absorbed)
-        if (!emptiedSet.count(gone.owner))
+        if (!emptiedSet.count(gone.owner)) {
             gone.owner->GetOwnPathList().RemoveSubpath(gone.subpath);
+            touched.insert(gone.owner);
+        }
     if (!emptied.empty()) {
         objects.erase(std::remove_if(objects.begin(), objects.end(),
                                      [&](CDV_VrimObject* o) { return emptiedSet.count(o) > 0; }),
                       objects.end());
         DeleteDocumentObjects(emptied);
     }
-    // Every object's own rectangles, then each parent's once.
+    // Every changed object's own rectangles, then each parent's once.
     std::vector<CDV_VrimObject*> refreshed;
     std::unordered_set<CDV_VrimObject*> parents;
     for (CDV_VrimObject* object : objects) {
-        if (!object)
+        if (!object || !touched.count(object))
             continue;
         object->RecomputeBoundsFromPaths();
         object->RecomputeBoundsFromChildren();

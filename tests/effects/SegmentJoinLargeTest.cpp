@@ -206,6 +206,17 @@ TEST(SegmentJoinLarge, TwoThousandSegmentsJoinAsThePairwisePassDoes)
         closedLoops += static_cast<int>(std::count(a[i].closed.begin(), a[i].closed.end(), true));
     }
     EXPECT_GT(closedLoops, 0);
+    // Only the objects a pass changed get their bounds recomputed; every object's bounds must
+    // still be those its paths give.
+    for (size_t i = 0; i < joined.size(); ++i) {
+        const CDV_Box2d kept = joined[i]->m_rcBounds;
+        joined[i]->RecomputeBoundsFromPaths();
+        const CDV_Box2d fresh = joined[i]->m_rcBounds;
+        ASSERT_EQ(kept.minX, fresh.minX) << "object " << i;
+        ASSERT_EQ(kept.minY, fresh.minY) << "object " << i;
+        ASSERT_EQ(kept.maxX, fresh.maxX) << "object " << i;
+        ASSERT_EQ(kept.maxY, fresh.maxY) << "object " << i;
+    }
     for (CDV_VrimObject* o : model)
         delete o;
     for (CDV_VrimObject* o : joined)
