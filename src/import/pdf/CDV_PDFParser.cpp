@@ -593,6 +593,18 @@ bool RunPdfContentBytes(PdfPageInterpreter& in, const std::string& bytes, const 
 
 namespace {
 
+// The PDF library writes its debug and log messages (trailer dictionaries among them) to the
+// standard streams unless told not to; an import must not chatter on the program's output.
+void QuietPdfLibrary()
+{
+  static const bool quiet = [] {
+    PdfError::EnableDebug(false);
+    PdfError::EnableLogging(false);
+    return true;
+  }();
+  (void)quiet;
+}
+
 // Runs the selected page of a loaded document.
 bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
 {
@@ -658,6 +670,7 @@ int CountPdfPages(const char* path)
     return 0;
   try
   {
+    QuietPdfLibrary();
     PdfMemDocument document;
     document.Load(path);
     // /Count is the file's word: the pages that can really be had count.
@@ -694,6 +707,7 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
   if (offset < 0)
     return false;
   std::string bytes;  // outlives the document, which may read it late
+  QuietPdfLibrary();
   PdfMemDocument document;
   try
   {
@@ -718,6 +732,7 @@ bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t len
 {
   if (!bytes || HeaderOffset(bytes, length) != 0)
     return false;
+  QuietPdfLibrary();
   PdfMemDocument document;
   try
   {
