@@ -15,6 +15,7 @@
 #include "import/pdf/CDV_PDFParser_ColorState.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "import/pdf/CDV_PDFParser_Resources.h"
+#include "import/pdf/CDV_PdfContentScanner.h"
 #include "import/pdf/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
@@ -541,10 +542,13 @@ void ReportPdfColor(PdfPageInterpreter& in, int which, double r, double g, doubl
     report(in.m_sink.m_pUser, r, g, b);
 }
 
-bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer, const PdfOffsetRecord& offsets)
+namespace {
+
+// Runs the tokens of one content stream, from the library's tokenizer or from our own scanner.
+template <typename Reader>
+bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokenizer* tokenizer,
+                      const PdfOffsetRecord& offsets)
 {
-  if (!tokenizer)
-    return false;
   auto* frame = new PdfContentFrame();
   frame->m_pTokenizer = tokenizer;
   in.m_vecFrames.push_back(frame);
@@ -564,7 +568,7 @@ bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer
   EPdfContentsType type;
   const char* keyword = nullptr;
   PdfVariant variant;
-  while (in.MayGoOn() && tokenizer->ReadNext(type, keyword, variant))
+  while (in.MayGoOn() && reader.ReadNext(type, keyword, variant))
   {
     ++in.m_nTokenCount;
     if (type == ePdfContentsType_Variant)
@@ -585,10 +589,19 @@ bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer
   return true;
 }
 
+}  // namespace
+
+bool RunPdfContentStream(PdfPageInterpreter& in, PdfContentsTokenizer* tokenizer, const PdfOffsetRecord& offsets)
+{
+  if (!tokenizer)
+    return false;
+  return RunContentTokens(in, *tokenizer, tokenizer, offsets);
+}
+
 bool RunPdfContentBytes(PdfPageInterpreter& in, const std::string& bytes, const PdfOffsetRecord& offsets)
 {
-  PdfContentsTokenizer tokenizer(bytes.data(), static_cast<long>(bytes.size()));
-  return RunPdfContentStream(in, &tokenizer, offsets);
+  CDV_PdfContentScanner scanner(bytes.data(), bytes.size());
+  return RunContentTokens(in, scanner, nullptr, offsets);
 }
 
 namespace {

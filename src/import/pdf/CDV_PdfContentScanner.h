@@ -1,0 +1,56 @@
+// A reader of page content streams over bytes in memory. It hands out the same tokens as the
+// PDF library's content tokenizer (keywords, operand values, inline image data between "ID" and
+// "EI") without going through the library's stream classes, which cost most of a large page's
+// reading time.
+//
+// Content is outside input: nesting of arrays and dictionaries is bounded, and a value left open
+// at the end of the bytes raises the library's unexpected-end error, as its tokenizer does.
+#pragma once
+
+#include <podofo/podofo.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CDV_PdfContentScanner
+{
+public:
+    CDV_PdfContentScanner(const char* bytes, size_t length);
+
+    // The next token: a keyword (valid until the next call), an operand value, or after "ID" the
+    // inline image data. False at the end of the bytes.
+    bool ReadNext(PoDoFo::EPdfContentsType& type, const char*& keyword, PoDoFo::PdfVariant& variant);
+
+    // Arrays and dictionaries nested deeper than this raise an error.
+    static constexpr int kMaxNesting = 256;
+
+private:
+    enum class Token
+    {
+        End,
+        Regular,          // a run of regular characters: number, keyword, true/false/null
+        Name,             // "/..." (the text after the slash, still escaped)
+        LiteralString,    // decoded bytes
+        HexString,        // the hex digits
+        ArrayOpen,
+        ArrayClose,
+        DictOpen,
+        DictClose,
+        Delimiter,        // a lone delimiter that opens nothing: ")" ">" "{" "}"
+    };
+
+    Token NextToken();
+    void SkipSpaceAndComments();
+    void ReadLiteralString();
+    void ReadHexString();
+    // Turns the token just read into a value; false when it is a keyword.
+    bool MakeValue(Token token, PoDoFo::PdfVariant& value, int depth);
+    bool ReadInlineImageData(PoDoFo::PdfVariant& variant);
+
+    const char* m_pBytes;
+    size_t m_nLength;
+    size_t m_nPos = 0;
+    std::string m_strToken;
+    bool m_bInlineImageData = false;
+};
