@@ -240,6 +240,18 @@ void CDV_PdfContentScanner::ReadHexString()
         m_strToken.push_back('0');
 }
 
+bool CDV_PdfContentScanner::ReadElement(Token close, PdfVariant& value, int depth)
+{
+    const Token token = NextToken();
+    if (token == Token::End)
+        PODOFO_RAISE_ERROR_INFO(ePdfError_UnexpectedEOF, "array or dictionary left open");
+    if (token == close)
+        return false;
+    if (!MakeValue(token, value, depth))
+        PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+    return true;
+}
+
 bool CDV_PdfContentScanner::MakeValue(Token token, PdfVariant& value, int depth)
 {
     switch (token) {
@@ -280,17 +292,9 @@ bool CDV_PdfContentScanner::MakeValue(Token token, PdfVariant& value, int depth)
         if (depth >= kMaxNesting)
             PODOFO_RAISE_ERROR_INFO(ePdfError_InvalidDataType, "arrays nested too deeply");
         PdfArray array;
-        for (;;) {
-            const Token item = NextToken();
-            if (item == Token::End)
-                PODOFO_RAISE_ERROR_INFO(ePdfError_UnexpectedEOF, "array left open");
-            if (item == Token::ArrayClose)
-                break;
-            PdfVariant element;
-            if (!MakeValue(item, element, depth + 1))
-                PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+        PdfVariant element;
+        while (ReadElement(Token::ArrayClose, element, depth + 1))
             array.push_back(PdfObject(element));
-        }
         value = array;
         return true;
     }
@@ -298,24 +302,14 @@ bool CDV_PdfContentScanner::MakeValue(Token token, PdfVariant& value, int depth)
         if (depth >= kMaxNesting)
             PODOFO_RAISE_ERROR_INFO(ePdfError_InvalidDataType, "dictionaries nested too deeply");
         PdfDictionary dictionary;
-        for (;;) {
-            const Token keyToken = NextToken();
-            if (keyToken == Token::End)
-                PODOFO_RAISE_ERROR_INFO(ePdfError_UnexpectedEOF, "dictionary left open");
-            if (keyToken == Token::DictClose)
-                break;
-            PdfVariant key;
-            if (!MakeValue(keyToken, key, depth + 1))
-                PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+        PdfVariant key;
+        PdfVariant entry;
+        while (ReadElement(Token::DictClose, key, depth + 1)) {
             if (!key.IsName())
                 PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
             const PdfName name = key.GetName();
-            const Token valueToken = NextToken();
-            if (valueToken == Token::End)
-                PODOFO_RAISE_ERROR_INFO(ePdfError_UnexpectedEOF, "dictionary value missing");
-            PdfVariant entry;
-            if (!MakeValue(valueToken, entry, depth + 1))
-                PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+            // A value must follow its key: a closing ">>" here is no value and raises.
+            ReadElement(Token::End, entry, depth + 1);
             dictionary.AddKey(name, PdfObject(entry));
         }
         value = dictionary;

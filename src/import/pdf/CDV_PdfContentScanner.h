@@ -46,6 +46,9 @@ private:
     void ReadHexString();
     // Turns the token just read into a value; false when it is a keyword.
     bool MakeValue(Token token, PoDoFo::PdfVariant& value, int depth);
+    // The next value inside an array or dictionary into `value`; false at `close`. The end of
+    // the bytes or a token that is no value raises.
+    bool ReadElement(Token close, PoDoFo::PdfVariant& value, int depth);
     bool ReadInlineImageData(PoDoFo::PdfVariant& variant);
 
     const char* m_pBytes;
