@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimObjectShape.h"
+#include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ bool SameSettings(const CDV_VrimPuzzleSettings& a, const CDV_VrimPuzzleSettings&
 }
 
 }  // namespace
+
+void DeclarePuzzleGeneratorWindowController()
+{
+    DeclareNativeControllerClass(kVrimPuzzleWindowName, CDV_ControllerKind::Window);
+}
 
 CDV_VrimPuzzleGeneratorDialog::CDV_VrimPuzzleGeneratorDialog(CDV_VrimGeneratorHost* host, TDV_PuzzleRandom random)
     : m_pHost(host), m_random(std::move(random))

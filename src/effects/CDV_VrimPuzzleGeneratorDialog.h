@@ -33,6 +33,9 @@ constexpr int64_t kVrimPuzzleDialogId = 2983;
 constexpr const char* kVrimPuzzleWindowName = "CDVNS_VrimPuzzleGeneratorWindowController";
 constexpr int kVrimPuzzleRefusedMessage = 3993;
 
+// Declares the window's controller class (its layout is loaded by name).
+void DeclarePuzzleGeneratorWindowController();
+
 class CDV_VrimPuzzleGeneratorDialog : public CDV_Dialog
 {
 public:

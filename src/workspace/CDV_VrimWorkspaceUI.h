@@ -333,7 +333,7 @@ public:
   virtual void OnCastShadow() { RunEffectDialog(6); }
   virtual void OnRays() { RunEffectDialog(13); }
   virtual void OnRoundCorners() { RunEffectDialog(14); }
-  virtual void OnPuzzle() {}
+  virtual void OnPuzzle();
   virtual void OnMonogram();
   virtual void OnBarCode() {}
   virtual void OnQRCode() {}

@@ -9,6 +9,7 @@
 #include "effects/CDV_VrimObjectOnPathDialog.h"
 #include "effects/CDV_VrimPathDetailDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "effects/CDV_VrimShadowLayerDialog.h"
 #include "effects/CDV_VrimSymmetricalMirrorDialog.h"
 
@@ -39,6 +40,7 @@ void InstallFxDialogs()
     DeclareObjectOnPathWindowController();
     DeclarePathDetailWindowController();
     DeclareSymmetricalMirrorWindowController();
+    DeclarePuzzleGeneratorWindowController();
     // Nesting.
     RegisterFxNestDialog();
 }
