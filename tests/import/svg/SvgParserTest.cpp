@@ -106,6 +106,24 @@ TEST(SvgParser, AGzipFileReadsLikeAPlainOneButAGzipBufferDoesNot)
     EXPECT_EQ(WalkSvgText(packed).Joined(), "");
 }
 
+TEST(SvgParser, AGzipFileResolvesAForwardUseLikeTextInMemory)
+{
+    // The second pass over a compressed file reads it through zlib again; the first of two
+    // equal ids wins there as well.
+    const std::string text = Svg("<use xlink:href=\"#p\" x=\"5\" y=\"6\"/><defs><path id=\"p\" d=\"M1 2L3 4\"/>"
+                                 "<path id=\"p\" d=\"M9 9\"/></defs>");
+    vrimtest::TempDir dir;
+    gzFile out = gzopen(dir.File("use.svgz").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
+    gzclose(out);
+    const SvgRecorder memory = WalkSvgText(text);
+    const SvgRecorder gz = WalkFile(dir.File("use.svgz"));
+    EXPECT_EQ(gz.Only("PushTransform,MoveTo,LineTo"),
+              std::string(kIdentity) + "|PushTransform 1,0,0,1,5,6|" + kIdentity + "|MoveTo 1,2|LineTo 3,4");
+    EXPECT_EQ(gz.Joined(), memory.Joined());
+}
+
 TEST(SvgParser, IllustratorNamespaceEntitiesArePatchedInFilesOnly)
 {
     const std::string text = "<svg xmlns:x=\"&ns_extend;\" xmlns:i=\"&ns_ai;\"><rect width=\"1\" height=\"1\"/></svg>";
