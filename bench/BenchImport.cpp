@@ -13,7 +13,7 @@
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "import/postscript/CDV_PostscriptVM.h"
 #include "import/postscript/CDV_PostscriptVM_Scanner.h"
-#include "BenchObjectBounds.h"
+#include "BenchImportLoop.h"
 #include "support/BenchSupport.h"
 
 #include <cmath>
@@ -517,19 +517,7 @@ std::string MakePdfPage(int n)
 void BM_ImportPdfPage(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".pdf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakePdfPage(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterPdf importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "paths" + std::to_string(n) + ".pdf", MakePdfPage(n));
 }
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -722,19 +710,7 @@ std::string MakeGsd(int n)
 void BM_ImportGsdFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".gsd";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeGsd(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterGsd importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterGsd>(state, "shapes" + std::to_string(n) + ".gsd", MakeGsd(n));
 }
 BENCHMARK(BM_ImportGsdFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -7,16 +7,11 @@
 // times the paths no more than about ten times the time.
 #include <benchmark/benchmark.h>
 
-#include "BenchObjectBounds.h"
-#include "document/CDV_VrimObject.h"
-#include "foundation/CDV_Path.h"
+#include "BenchImportLoop.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
-#include "support/BenchSupport.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <memory>
 #include <random>
 #include <string>
 
@@ -84,19 +79,7 @@ std::string MakeSvg(int n)
 void BM_ImportSvgFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".svg";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeSvg(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterSvg importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, "paths" + std::to_string(n) + ".svg", MakeSvg(n));
 }
 BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
