@@ -385,15 +385,7 @@ std::string WriteDxf(int n, bool binary)
 // Arguments: entity count, 1 for binary.
 void BM_ImportDxfFile(benchmark::State& state)
 {
-    const std::string path = WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0);
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterDxf importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportFileEachIteration<CDV_VrimObjectImporterDxf>(state, WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0));
 }
 BENCHMARK(BM_ImportDxfFile)
     ->Args({10000, 0})

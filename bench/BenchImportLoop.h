@@ -22,16 +22,11 @@ inline double SumBounds(CDV_VrimObject* o)
     return sum;
 }
 
-// Writes `content` to the scratch file `name`, then imports it with a new TImporter in every
-// iteration and reads the bounds of the result; the heap use is reported.
+// Imports the file with a new TImporter in every iteration and reads the bounds of the result;
+// the heap use is reported.
 template <typename TImporter>
-void ImportScratchFileEachIteration(benchmark::State& state, const std::string& name, const std::string& content)
+void ImportFileEachIteration(benchmark::State& state, const std::string& path)
 {
-    const std::string path = vrimbench::ScratchFolder() + "/" + name;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
     vrimbench::AllocationProbe probe;
     for (auto _ : state)
     {
@@ -40,4 +35,16 @@ void ImportScratchFileEachIteration(benchmark::State& state, const std::string& 
         benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
     }
     probe.Report(state);
+}
+
+// The same over `content` written to the scratch file `name` first.
+template <typename TImporter>
+void ImportScratchFileEachIteration(benchmark::State& state, const std::string& name, const std::string& content)
+{
+    const std::string path = vrimbench::ScratchFolder() + "/" + name;
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+    ImportFileEachIteration<TImporter>(state, path);
 }
