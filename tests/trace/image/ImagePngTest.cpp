@@ -163,7 +163,8 @@ TEST(ImagePng, SeededPicturesDecodeToTheirExactSamples)
   const Layout layouts[] = {{PNG_COLOR_TYPE_RGB_ALPHA, 8, 4},
                             {PNG_COLOR_TYPE_RGB, 8, 3},
                             {PNG_COLOR_TYPE_GRAY_ALPHA, 16, 2},
-                            {PNG_COLOR_TYPE_RGB_ALPHA, 16, 4}};
+                            {PNG_COLOR_TYPE_RGB_ALPHA, 16, 4},
+                            {PNG_COLOR_TYPE_GRAY, 8, 1}};
   uint32_t seed = 12345;
   auto next = [&seed]() {
     seed = seed * 1103515245u + 12345u;
@@ -200,6 +201,8 @@ TEST(ImagePng, SeededPicturesDecodeToTheirExactSamples)
                 row.push_back(next());
               high[s] = h;
             }
+            if (layout.samples == 1)
+              high[1] = high[2] = high[0];
             if (layout.samples == 2)
             {
               high[3] = high[1];
