@@ -1,7 +1,5 @@
-// SVG import of a seeded drawing of N paths: half star polygons (3 to 12 points), half closed
-// loops of 3 to 8 cubics, radius 4 to 15 mm, filled with a 0.25 stroke; 10 of every 100 in a
-// transformed group and 2 % with a transform of their own; the page 20·sqrt(N) mm a side. The
-// file is imported and every object's bounds are read.
+// Import of the other file kinds: PostScript, embroidery, DXF, PDF, Studio and GSD files (the
+// SVG import has a program of its own, BenchImportSvg.cpp).
 #include <benchmark/benchmark.h>
 
 #include "document/CDV_VrimObject.h"
@@ -15,7 +13,7 @@
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "import/postscript/CDV_PostscriptVM.h"
 #include "import/postscript/CDV_PostscriptVM_Scanner.h"
-#include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "BenchImportLoop.h"
 #include "support/BenchSupport.h"
 
 #include <cmath>
@@ -28,97 +26,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace {
-
-std::string MakeSvg(int n)
-{
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    char buffer[256];
-    std::string svg;
-    svg.reserve(static_cast<size_t>(n) * 300);
-    std::snprintf(buffer, sizeof buffer,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" viewBox=\"0 0 %g %g\">\n",
-                  side, side, side, side);
-    svg += buffer;
-    for (int i = 0; i < n; ++i)
-    {
-        const bool grouped = i % 100 < 10;
-        if (grouped && i % 100 == 0)
-            svg += "<g transform=\"translate(1.5 -2) rotate(3)\">\n";
-        const double cx = unit(random) * side, cy = unit(random) * side;
-        const double r = 4 + unit(random) * 11;
-        svg += "<path fill=\"#3a7\" stroke=\"#000\" stroke-width=\"0.25\"";
-        if (unit(random) < 0.02)
-            svg += " transform=\"rotate(17 " + std::to_string(cx) + " " + std::to_string(cy) + ")\"";
-        svg += " d=\"";
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            for (int k = 0; k < points * 2; ++k)
-            {
-                const double a = k * 3.141592653589793 / points;
-                const double rr = k % 2 ? r * 0.45 : r;
-                std::snprintf(buffer, sizeof buffer, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::cos(a),
-                              cy + rr * std::sin(a));
-                svg += buffer;
-            }
-        }
-        else
-        {
-            const int curves = 3 + static_cast<int>(unit(random) * 6);
-            std::snprintf(buffer, sizeof buffer, "M%.3f %.3f ", cx + r, cy);
-            svg += buffer;
-            for (int k = 1; k <= curves; ++k)
-            {
-                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
-                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-                std::snprintf(buffer, sizeof buffer, "C%.3f %.3f %.3f %.3f %.3f %.3f ",
-                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                              cx + r * std::cos(a1), cy + r * std::sin(a1));
-                svg += buffer;
-            }
-        }
-        svg += "Z\"/>\n";
-        if (grouped && i % 100 == 9)
-            svg += "</g>\n";
-    }
-    svg += "</svg>\n";
-    return svg;
-}
-
-double SumBounds(CDV_VrimObject* o)
-{
-    const CDV_Box2d& b = o->GetBounds();
-    double sum = b.maxX - b.minX;
-    for (int64_t i = 0; i < o->GetChildCount(); ++i)
-        sum += SumBounds(o->GetChild(i));
-    return sum;
-}
-
-void BM_ImportSvgFile(benchmark::State& state)
-{
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".svg";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeSvg(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterSvg importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
-}
-BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-}  // namespace
 
 namespace {
 
@@ -478,15 +385,7 @@ std::string WriteDxf(int n, bool binary)
 // Arguments: entity count, 1 for binary.
 void BM_ImportDxfFile(benchmark::State& state)
 {
-    const std::string path = WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0);
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterDxf importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportFileEachIteration<CDV_VrimObjectImporterDxf>(state, WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0));
 }
 BENCHMARK(BM_ImportDxfFile)
     ->Args({10000, 0})
@@ -610,19 +509,7 @@ std::string MakePdfPage(int n)
 void BM_ImportPdfPage(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".pdf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakePdfPage(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterPdf importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "paths" + std::to_string(n) + ".pdf", MakePdfPage(n));
 }
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -815,19 +702,7 @@ std::string MakeGsd(int n)
 void BM_ImportGsdFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".gsd";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeGsd(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterGsd importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterGsd>(state, "shapes" + std::to_string(n) + ".gsd", MakeGsd(n));
 }
 BENCHMARK(BM_ImportGsdFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 // Glue between libraries that know nothing of each other: the project-file reader's image
-// element and the document model's image object.
+// element and the document model's image object (the hooks live with the project file).
 #pragma once
 
-// Fills the project-file hooks of "image" elements with the image object's values and loaders.
-void InstallJurnImageHooks();
+#include "projectfile/CDV_VrimJurnImageObjects.h"

@@ -47,6 +47,13 @@ bool VrimJurnResolveProjectRelative(const CDV_Path& projectFile, const char* rel
 // project file may name as working copies, thumbnails or extracted pattern images).
 bool VrimJurnIsProgramTempFile(const char* location);
 
+// The file an image element may name by "rel" instead of carrying its picture; empty when the
+// picture must be embedded. A picture kept only in the program's temporary folder (an import's
+// own pictures, the working copies) is never referred to there, since that folder goes when the
+// program ends: the image's source file stands in when it exists outside it.
+struct CDV_VrimJurnImageValues;
+std::string VrimJurnImageReferenceFile(const CDV_VrimJurnImageValues& values);
+
 // The common attribute set as the version writes and reads it (5, 6 or 7): version 5 has no word
 // for cut action 9, drops a custom stroke without lengths and looks up a stroke pen whatever the
 // stroke type.

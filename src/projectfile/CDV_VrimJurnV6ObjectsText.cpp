@@ -96,6 +96,19 @@ bool VrimJurnIsProgramTempFile(const char* location)
     return !back.empty() && *back.begin() != ".." && back != ".";
 }
 
+std::string VrimJurnImageReferenceFile(const CDV_VrimJurnImageValues& v)
+{
+    if (!v.mayReferTo || v.stored.empty())
+        return std::string();
+    if (!VrimJurnIsProgramTempFile(v.stored.c_str()))
+        return v.stored;
+    std::error_code error;
+    if (!v.source.empty() && !VrimJurnIsProgramTempFile(v.source.c_str()) &&
+        std::filesystem::is_regular_file(v.source, error))
+        return v.source;
+    return std::string();
+}
+
 // ---------------------------------------------------------------------------------------------
 // "font"
 
@@ -559,9 +572,10 @@ void CDV_VrimJurnV6::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
     } else {
         AttrText(w, "img_data_type", v.dataType == 1 ? "jpg" : "png");
         std::string relative;
-        if ((context & kVrimJurnWriteRelativeImages) && v.mayReferTo && !v.stored.empty()) {
+        const std::string referTo = (context & kVrimJurnWriteRelativeImages) ? VrimJurnImageReferenceFile(v) : "";
+        if (!referTo.empty()) {
             const std::filesystem::path folder = std::filesystem::path(w.GetFilePath()).parent_path();
-            relative = std::filesystem::path(v.stored).lexically_relative(folder).string();
+            relative = std::filesystem::path(referTo).lexically_relative(folder).string();
         }
         if (!relative.empty()) {
             AttrText(w, "rel", relative.c_str());

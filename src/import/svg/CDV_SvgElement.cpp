@@ -40,6 +40,9 @@ bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, CDV_SvgEle
     to.reserve(from.size());
     for (const auto& child : from)
     {
+        // A place whose element the walk has already released stays empty in the copy too.
+        if (!child)
+            continue;
         std::unique_ptr<CDV_SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
         if (!copy)
             return false;
@@ -129,7 +132,8 @@ void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root)
         std::unique_ptr<CDV_SvgElement> e = std::move(work.back());
         work.pop_back();
         for (auto& child : e->m_children)
-            work.push_back(std::move(child));
+            if (child)
+                work.push_back(std::move(child));
         for (auto& run : e->m_runs)
             work.push_back(std::move(run));
         if (e->m_pExtra && e->m_pExtra->m_pContent)

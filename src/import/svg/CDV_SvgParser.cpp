@@ -1101,14 +1101,37 @@ int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
     return kDV_SvgOk;
 }
 
+bool CDV_SvgParser::IsDoneAfterWalk(const CDV_SvgElement& e) const
+{
+    // Outside definitions and use copies a shape of the drawing is reported once. With no id
+    // of its own, no extra record and only drawing groups above it, nothing leads the walk to
+    // it again (what the walk looks up by id is a clip path, mask, pattern or gradient), so the
+    // tree need not keep it while the rest is reported.
+    if (!m_active.empty() || m_bInUse || m_nDefinitionWalks != 0 || e.m_bHasId || e.m_pExtra)
+        return false;
+    if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
+        e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
+        return false;
+    if (!e.m_children.empty() || !e.m_runs.empty())
+        return false;
+    for (const CDV_SvgElement* up = e.m_pParent; up; up = up->m_pParent)
+        if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
+            return false;
+    return true;
+}
+
 int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
 {
     int result = kDV_SvgOk;
     for (size_t i = 0; i < children.size(); ++i)
     {
+        if (!children[i])
+            continue;
         const int r = WalkElement(*children[i]);
         if (result == kDV_SvgOk)
             result = r;
+        if (IsDoneAfterWalk(*children[i]))
+            children[i].reset();
     }
     return result;
 }

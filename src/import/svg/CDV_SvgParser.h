@@ -150,6 +150,8 @@ public:
     static CDV_SvgElement* FindElement(const CDV_SvgParseContext* context, const std::string& id);
 
     int WalkElement(CDV_SvgElement& element);
+    // Walks the children in order; a drawing's shape that nothing can lead to again is released
+    // once reported (its place in the list stays empty).
     int WalkChildren(CDV_SvgElementList& children);
 
     bool IsInUse() const { return m_bInUse; }
@@ -171,6 +173,7 @@ private:
     int WalkPattern(CDV_SvgElement& pattern);
     int WalkImage(CDV_SvgElement& image);
     void StartWalk();
+    bool IsDoneAfterWalk(const CDV_SvgElement& e) const;
 
     CDV_SvgCallbacks* m_pCallbacks = nullptr;
     std::unique_ptr<CDV_SvgParseContext> m_pContext;

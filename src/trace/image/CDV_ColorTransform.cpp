@@ -122,10 +122,11 @@ void CDV_ColorTransform::ConvertCmykToRgb(const uint8_t* cmyk, uint8_t* rgb, siz
 {
   for (size_t i = 0; i < count; ++i, cmyk += 4, rgb += 3)
   {
-    const int k = cmyk[3];
-    rgb[0] = static_cast<uint8_t>(std::max(0, 255 - cmyk[0] - k));
-    rgb[1] = static_cast<uint8_t>(std::max(0, 255 - cmyk[1] - k));
-    rgb[2] = static_cast<uint8_t>(std::max(0, 255 - cmyk[2] - k));
+    // All four inks are read before the first store, which could otherwise alias them.
+    const int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    rgb[0] = static_cast<uint8_t>(std::max(0, 255 - c - k));
+    rgb[1] = static_cast<uint8_t>(std::max(0, 255 - m - k));
+    rgb[2] = static_cast<uint8_t>(std::max(0, 255 - y - k));
   }
 }
 

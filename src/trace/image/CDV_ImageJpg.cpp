@@ -132,16 +132,21 @@ bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transfor
     }
     else
     {
+      // Plain pointers: a store through a byte pointer could otherwise change the job's
+      // pointers, which the loops would then read again at every byte.
+      JSAMPLE* cmyk = job->row;
+      const uint8_t* rgb = job->rgbRow;
       if (invert)
         for (int64_t i = 0; i < width * 4; ++i)
-          job->row[i] = static_cast<JSAMPLE>(255 - job->row[i]);
-      transform->Transform(job->row, job->rgbRow, static_cast<size_t>(width));
-      for (int64_t x = 0; x < width; ++x)
+          cmyk[i] = static_cast<JSAMPLE>(255 - cmyk[i]);
+      transform->Transform(cmyk, job->rgbRow, static_cast<size_t>(width));
+      for (int64_t x = 0; x < width; ++x, rgb += 3, out += 4)
       {
-        out[x * 4] = job->rgbRow[x * 3];
-        out[x * 4 + 1] = job->rgbRow[x * 3 + 1];
-        out[x * 4 + 2] = job->rgbRow[x * 3 + 2];
-        out[x * 4 + 3] = 255;
+        const uint8_t r = rgb[0], g = rgb[1], b = rgb[2];
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = 255;
       }
     }
   }

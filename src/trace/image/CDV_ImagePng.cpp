@@ -32,8 +32,17 @@ struct DecodeState
   int compressionType = 0;
   int filterType = 0;
   int channels = 0;
-  size_t rowBytes = 0;
-  std::vector<uint8_t> rows;
+  // Asked of the decode: bytes a pixel of the picture (0: as the file gives, 3 or 4).
+  int requestedBytes = 0;
+  // The picture: width x height pixels of pictureBytes bytes, R, G, B (, A), rows top first,
+  // with the colour of every fully transparent pixel cleared. Handed to the image only when the
+  // whole decode succeeded.
+  int pictureBytes = 0;
+  std::unique_ptr<uint8_t[]> picture;
+  // The alpha bytes when the picture has no room for them (a 4-channel file asked as 24 bits).
+  std::vector<uint8_t> alpha;
+  // One row as libpng gives it, when that differs from a picture row.
+  std::vector<uint8_t> row;
   std::vector<png_bytep> pointers;
 };
 
@@ -44,6 +53,27 @@ void ReadFromBlock(png_structp png, png_bytep out, png_size_t length)
     png_error(png, "read past the end of the data");
   std::memcpy(out, state->data + state->pos, length);
   state->pos += length;
+}
+
+// A fully transparent RGBA pixel keeps no colour.
+void ClearTransparentColours(uint8_t* row, png_uint_32 width)
+{
+  for (png_uint_32 x = 0; x < width; ++x, row += 4)
+    if (row[3] == 0)
+      row[0] = row[1] = row[2] = 0;
+}
+
+// An RGBA row as RGB pixels (a fully transparent one black) and its alpha bytes.
+void DropAlpha(const uint8_t* row, png_uint_32 width, uint8_t* rgb, uint8_t* alpha)
+{
+  for (png_uint_32 x = 0; x < width; ++x, row += 4, rgb += 3)
+  {
+    const uint8_t a = row[3];
+    alpha[x] = a;
+    rgb[0] = a ? row[0] : 0;
+    rgb[1] = a ? row[1] : 0;
+    rgb[2] = a ? row[2] : 0;
+  }
 }
 
 // Runs libpng over the block into `state`; false on any libpng error. Only heap state reached
@@ -117,24 +147,84 @@ bool DecodeRows(DecodeState* state)
   double fileGamma = 0.0;
   if (png_get_gAMA(png, info, &fileGamma))
     png_set_gamma(png, 2.2, fileGamma);
-  if (interlace != PNG_INTERLACE_NONE)
-    png_set_interlace_handling(png);
+  // Every picture comes out as RGB or RGBA: four channels when the file has alpha or a
+  // transparent colour. Three channels asked as four get the opaque alpha byte from libpng.
+  const bool fileAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+  const int fileChannels = fileAlpha ? 4 : 3;
+  const int outBytes = state->requestedBytes ? state->requestedBytes : fileChannels;
+  const bool filler = fileChannels == 3 && outBytes == 4;
+  if (filler)
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(png) : 1;
 
   png_read_update_info(png, info);
   png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, nullptr, nullptr, nullptr);
   state->width = width;
   state->height = height;
   state->colorType = colorType;
-  state->channels = png_get_channels(png, info);
-  state->rowBytes = png_get_rowbytes(png, info);
-  const uint64_t total = static_cast<uint64_t>(state->rowBytes) * height;
-  if (state->channels < 3 || state->channels > 4 || bitDepth != 8 || total > kDV_MaxImageBytes)
-    png_error(png, "unsupported or oversized picture");
-  state->rows.resize(total);
-  state->pointers.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y)
-    state->pointers[y] = state->rows.data() + static_cast<size_t>(y) * state->rowBytes;
-  png_read_image(png, state->pointers.data());
+  state->channels = fileChannels;
+  if (png_get_channels(png, info) != (filler ? 4 : fileChannels) || bitDepth != 8)
+    png_error(png, "unsupported picture");
+  uint64_t total = 0;
+  if (!DV_ImageByteCount(width, height, static_cast<uint16_t>(outBytes * 8), total))
+    png_error(png, "oversized picture");
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  const size_t pictureRow = static_cast<size_t>(width) * outBytes;
+  state->pictureBytes = outBytes;
+  state->picture.reset(new (std::nothrow) uint8_t[total ? total : 1]);
+  if (!state->picture)
+    png_error(png, "out of memory");
+  uint8_t* picture = state->picture.get();
+  if (rowBytes == pictureRow)
+  {
+    // libpng writes straight into the picture: whole, or a row at a time so that each row is
+    // finished while it is still in the cache.
+    if (passes > 1)
+    {
+      state->pointers.resize(height);
+      for (png_uint_32 y = 0; y < height; ++y)
+        state->pointers[y] = picture + static_cast<size_t>(y) * pictureRow;
+      png_read_image(png, state->pointers.data());
+      if (fileChannels == 4)
+        for (png_uint_32 y = 0; y < height; ++y)
+          ClearTransparentColours(state->pointers[y], width);
+    }
+    else
+    {
+      for (png_uint_32 y = 0; y < height; ++y)
+      {
+        uint8_t* row = picture + static_cast<size_t>(y) * pictureRow;
+        png_read_row(png, row, nullptr);
+        if (fileChannels == 4)
+          ClearTransparentColours(row, width);
+      }
+    }
+  }
+  else
+  {
+    // Four channels asked as three: the alpha goes to a block of its own.
+    state->alpha.resize(static_cast<size_t>(width) * height);
+    if (passes > 1)
+    {
+      // Interlaced rows are only complete after the last pass: the file's rows first.
+      state->row.resize(rowBytes * height);
+      state->pointers.resize(height);
+      for (png_uint_32 y = 0; y < height; ++y)
+        state->pointers[y] = state->row.data() + y * rowBytes;
+      png_read_image(png, state->pointers.data());
+      for (png_uint_32 y = 0; y < height; ++y)
+        DropAlpha(state->pointers[y], width, picture + y * pictureRow, state->alpha.data() + size_t(y) * width);
+    }
+    else
+    {
+      state->row.resize(rowBytes);
+      for (png_uint_32 y = 0; y < height; ++y)
+      {
+        png_read_row(png, state->row.data(), nullptr);
+        DropAlpha(state->row.data(), width, picture + y * pictureRow, state->alpha.data() + size_t(y) * width);
+      }
+    }
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
@@ -370,14 +460,17 @@ bool CDV_ImagePng::LoadFromMemory(const uint8_t* data, size_t size, int64_t requ
   state->data = data;
   state->size = size;
   state->pos = 8;
+  state->requestedBytes = static_cast<int>(requestedBitsPerPixel / 8);
   if (!DecodeRows(state.get()))
     return false;
 
   const int channels = state->channels;
-  const int64_t depth = requestedBitsPerPixel ? requestedBitsPerPixel : channels * 8;
+  const int64_t depth = state->pictureBytes * 8;
   CDV_ImagePng::Free();
-  if (!Create(state->width, state->height, static_cast<uint16_t>(depth), nullptr, false))
+  // The decoded block becomes the image's own.
+  if (!Create(state->width, state->height, static_cast<uint16_t>(depth), state->picture.get(), false))
     return false;
+  state->picture.release();
   m_nRequestedBitsPerPixel = depth;
   m_nResolutionX = state->resX;
   m_nResolutionY = state->resY;
@@ -388,35 +481,7 @@ bool CDV_ImagePng::LoadFromMemory(const uint8_t* data, size_t size, int64_t requ
   m_nCompressionType = state->compressionType;
   m_nFilterType = state->filterType;
   m_nChannels = static_cast<uint8_t>(channels);
-
-  const int64_t outBpp = depth / 8;
-  const int64_t width = m_nWidth;
-  m_alphaCopy.clear();
-  if (channels == 4)
-    m_alphaCopy.assign(static_cast<size_t>(width * m_nHeight), 0);
-  for (int64_t y = 0; y < m_nHeight; ++y)
-  {
-    const uint8_t* src = state->rows.data() + y * state->rowBytes;
-    uint8_t* dst = m_pPixels + y * width * outBpp;
-    for (int64_t x = 0; x < width; ++x)
-    {
-      const uint8_t* s = src + x * channels;
-      uint8_t* d = dst + x * outBpp;
-      uint8_t r = s[0], g = s[1], b = s[2], a = 255;
-      if (channels == 4)
-      {
-        a = s[3];
-        if (a == 0)
-          r = g = b = 0;
-        m_alphaCopy[static_cast<size_t>(y * width + x)] = a;
-      }
-      d[0] = r;
-      d[1] = g;
-      d[2] = b;
-      if (outBpp == 4)
-        d[3] = a;
-    }
-  }
+  m_alphaCopy = std::move(state->alpha);
   return true;
 }
 
@@ -424,6 +489,8 @@ uint8_t CDV_ImagePng::GetAlphaAt(int64_t x, int64_t y) const
 {
   if (m_nChannels != 4 || !m_pPixels || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
     return 0;
+  if (m_nBitsPerPixel == 32)
+    return GetPixelPtr(x, y)[3];
   const size_t index = static_cast<size_t>(y * m_nWidth + x);
   return index < m_alphaCopy.size() ? m_alphaCopy[index] : 0;
 }

@@ -38,7 +38,8 @@ public:
   // `outSize`; null without pixels or on failure.
   uint8_t* SaveToMemory(size_t* outSize) const;
 
-  // The alpha byte of pixel (x, y) of an image loaded with 4 channels; 0 otherwise.
+  // The alpha byte of pixel (x, y) of an image loaded with 4 channels; 0 otherwise. A 32-bit
+  // image answers from its pixels, a 24-bit one from the alpha kept at the load.
   uint8_t GetAlphaAt(int64_t x, int64_t y) const;
 
   // PNG colour type after the read transformations (2 RGB, 6 RGB with alpha).
@@ -52,7 +53,8 @@ public:
   uint8_t m_background[3] = {0, 0, 0};
   // The depth asked of the last load; after a load, the depth used.
   int64_t m_nRequestedBitsPerPixel = 0;
-  // The alpha channel of the last 4-channel load (one byte a pixel, rows top first).
+  // The alpha channel of the last 4-channel load asked as 24 bits (one byte a pixel, rows top
+  // first); empty otherwise, since 32-bit pixels hold their alpha.
   std::vector<uint8_t> m_alphaCopy;
 };
 

@@ -106,6 +106,24 @@ TEST(SvgParser, AGzipFileReadsLikeAPlainOneButAGzipBufferDoesNot)
     EXPECT_EQ(WalkSvgText(packed).Joined(), "");
 }
 
+TEST(SvgParser, AGzipFileResolvesAForwardUseLikeTextInMemory)
+{
+    // The second pass over a compressed file reads it through zlib again; the first of two
+    // equal ids wins there as well.
+    const std::string text = Svg("<use xlink:href=\"#p\" x=\"5\" y=\"6\"/><defs><path id=\"p\" d=\"M1 2L3 4\"/>"
+                                 "<path id=\"p\" d=\"M9 9\"/></defs>");
+    vrimtest::TempDir dir;
+    gzFile out = gzopen(dir.File("use.svgz").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
+    gzclose(out);
+    const SvgRecorder memory = WalkSvgText(text);
+    const SvgRecorder gz = WalkFile(dir.File("use.svgz"));
+    EXPECT_EQ(gz.Only("PushTransform,MoveTo,LineTo"),
+              std::string(kIdentity) + "|PushTransform 1,0,0,1,5,6|" + kIdentity + "|MoveTo 1,2|LineTo 3,4");
+    EXPECT_EQ(gz.Joined(), memory.Joined());
+}
+
 TEST(SvgParser, IllustratorNamespaceEntitiesArePatchedInFilesOnly)
 {
     const std::string text = "<svg xmlns:x=\"&ns_extend;\" xmlns:i=\"&ns_ai;\"><rect width=\"1\" height=\"1\"/></svg>";
@@ -234,5 +252,39 @@ TEST(SvgParser, HostileDocumentsEndFast)
 }
 
 }  // namespace
+
+TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
+{
+    // After the walk the tree keeps what a later lookup could reach: shapes with an id, the
+    // content of definitions and use copies. Plain shapes of the drawing are gone.
+    const std::string text = Svg("<g id=\"layer\"><path d=\"M1 1L2 2\"/><rect id=\"r\" width=\"1\" height=\"1\"/>"
+                                 "<circle r=\"2\"/></g><defs><clipPath id=\"c\"><path d=\"M0 0L5 5\"/></clipPath>"
+                                 "</defs><use xlink:href=\"#r\"/><line x2=\"3\"/>");
+    SvgRecorder recorder;
+    CDV_SvgParser parser;
+    parser.SetCallbacks(&recorder);
+    ASSERT_TRUE(parser.ParseMemory(text.data(), text.size()));
+    EXPECT_NE(recorder.Only("MoveTo"), "");
+    const CDV_SvgElement* root = parser.GetRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_children.size(), 4u);
+    const CDV_SvgElement* layer = root->m_children[0].get();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->m_children.size(), 3u);
+    EXPECT_EQ(layer->m_children[0], nullptr);
+    ASSERT_NE(layer->m_children[1], nullptr);
+    EXPECT_EQ(layer->m_children[1]->m_id, "r");
+    EXPECT_EQ(layer->m_children[2], nullptr);
+    const CDV_SvgElement* defs = root->m_children[1].get();
+    ASSERT_NE(defs, nullptr);
+    ASSERT_EQ(defs->m_children.size(), 1u);
+    ASSERT_EQ(defs->m_children[0]->m_children.size(), 1u);
+    EXPECT_NE(defs->m_children[0]->m_children[0], nullptr);
+    const CDV_SvgElement* use = root->m_children[2].get();
+    ASSERT_NE(use, nullptr);
+    ASSERT_EQ(use->m_children.size(), 1u);
+    EXPECT_NE(use->m_children[0], nullptr);
+    EXPECT_EQ(root->m_children[3], nullptr);
+}
 
 }  // namespace svg_parser_test

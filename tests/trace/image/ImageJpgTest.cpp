@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 // libjpeg's header needs the standard I/O declarations first.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +147,81 @@ TEST(ImageJpg, DecodesGreyRgbAndCmyk)
     if (c.depth == 32)
       EXPECT_EQ(image.GetPixelPtr(4, 2)[3], 255);
     EXPECT_EQ(image.m_nResolutionX, 72);
+  }
+}
+
+// Seeded CMYK pictures, with and without the Adobe marker: every pixel is the formula applied
+// to the inks libjpeg itself decodes from the file.
+TEST(ImageJpg, SeededCmykPicturesConvertEveryPixelExactly)
+{
+  const int w = 19, h = 6;
+  uint32_t seed = 77;
+  for (const bool adobe : {false, true})
+  {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = w;
+    cinfo.image_height = h;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, JCS_CMYK);
+    cinfo.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(w * 4);
+    while (cinfo.next_scanline < cinfo.image_height)
+    {
+      for (uint8_t& sample : row)
+      {
+        seed = seed * 1103515245u + 12345u;
+        sample = static_cast<uint8_t>(seed >> 16);
+      }
+      JSAMPROW rows[1] = {row.data()};
+      jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const std::vector<uint8_t> bytes(out, out + size);
+    free(out);
+
+    // The inks as libjpeg decodes them.
+    jpeg_decompress_struct dinfo;
+    dinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&dinfo);
+    jpeg_mem_src(&dinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&dinfo, TRUE);
+    dinfo.out_color_space = JCS_CMYK;
+    jpeg_start_decompress(&dinfo);
+    std::vector<uint8_t> inks(w * h * 4);
+    while (dinfo.output_scanline < dinfo.output_height)
+    {
+      JSAMPROW rows[1] = {inks.data() + dinfo.output_scanline * w * 4};
+      jpeg_read_scanlines(&dinfo, rows, 1);
+    }
+    jpeg_finish_decompress(&dinfo);
+    jpeg_destroy_decompress(&dinfo);
+
+    CDV_ImageJpg image;
+    ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << adobe;
+    ASSERT_EQ(image.m_nBitsPerPixel, 32);
+    int mismatches = 0;
+    for (int i = 0; i < w * h; ++i)
+    {
+      int ink[4];
+      for (int c = 0; c < 4; ++c)
+        ink[c] = adobe ? 255 - inks[i * 4 + c] : inks[i * 4 + c];
+      const uint8_t expected[4] = {static_cast<uint8_t>(std::max(0, 255 - ink[0] - ink[3])),
+                                   static_cast<uint8_t>(std::max(0, 255 - ink[1] - ink[3])),
+                                   static_cast<uint8_t>(std::max(0, 255 - ink[2] - ink[3])), 255};
+      if (std::memcmp(image.m_pPixels + i * 4, expected, 4) != 0)
+        ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0) << adobe;
   }
 }
 

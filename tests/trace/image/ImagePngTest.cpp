@@ -25,6 +25,7 @@ struct PngRecipe
   std::vector<uint8_t> trns;
   bool phys = false;
   png_uint_32 physX = 0, physY = 0;
+  bool interlaced = false;
 };
 
 void Append(png_structp png, png_bytep data, png_size_t length)
@@ -45,7 +46,8 @@ std::vector<uint8_t> MakePng(const PngRecipe& recipe)
   }
   png_set_write_fn(png, &out, Append, nullptr);
   png_set_IHDR(png, info, recipe.width, recipe.height, recipe.bitDepth, recipe.colorType,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   if (!recipe.palette.empty())
     png_set_PLTE(png, info, recipe.palette.data(), static_cast<int>(recipe.palette.size()));
   if (!recipe.trns.empty())
@@ -53,8 +55,10 @@ std::vector<uint8_t> MakePng(const PngRecipe& recipe)
   if (recipe.phys)
     png_set_pHYs(png, info, recipe.physX, recipe.physY, PNG_RESOLUTION_METER);
   png_write_info(png, info);
-  for (const auto& row : recipe.rows)
-    png_write_row(png, const_cast<png_bytep>(row.data()));
+  const int passes = recipe.interlaced ? png_set_interlace_handling(png) : 1;
+  for (int pass = 0; pass < passes; ++pass)
+    for (const auto& row : recipe.rows)
+      png_write_row(png, const_cast<png_bytep>(row.data()));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;
@@ -143,6 +147,99 @@ TEST(ImagePng, SixteenBitRgbaStripsAndRgbCanBeAskedAs32)
   const uint8_t expected[4] = {1, 2, 3, 255};
   EXPECT_EQ(0, std::memcmp(image.m_pPixels, expected, 4));
   EXPECT_EQ(image.m_nRequestedBitsPerPixel, 32);
+}
+
+// Seeded pictures of every row layout, plain and interlaced, asked as the file gives, as 24 and
+// as 32 bits: the pixels are the file's samples (16-bit samples by their high byte), a fully
+// transparent pixel black, and the alpha is kept.
+TEST(ImagePng, SeededPicturesDecodeToTheirExactSamples)
+{
+  struct Layout
+  {
+    int colorType;
+    int bitDepth;
+    int samples;  // per pixel in the file
+  };
+  const Layout layouts[] = {{PNG_COLOR_TYPE_RGB_ALPHA, 8, 4},
+                            {PNG_COLOR_TYPE_RGB, 8, 3},
+                            {PNG_COLOR_TYPE_GRAY_ALPHA, 16, 2},
+                            {PNG_COLOR_TYPE_RGB_ALPHA, 16, 4},
+                            {PNG_COLOR_TYPE_GRAY, 8, 1}};
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint8_t>(seed >> 16);
+  };
+  for (const Layout& layout : layouts)
+    for (const bool interlaced : {false, true})
+      for (const int64_t requested : {0, 24, 32})
+      {
+        PngRecipe recipe;
+        recipe.width = 13;
+        recipe.height = 7;
+        recipe.colorType = layout.colorType;
+        recipe.bitDepth = layout.bitDepth;
+        recipe.interlaced = interlaced;
+        const int bytes = layout.bitDepth / 8;
+        // Expected R, G, B, A of every pixel.
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < recipe.height; ++y)
+        {
+          std::vector<uint8_t> row;
+          for (int x = 0; x < recipe.width; ++x)
+          {
+            uint8_t high[4] = {0, 0, 0, 255};
+            for (int s = 0; s < layout.samples; ++s)
+            {
+              // Every third pixel with alpha is fully transparent.
+              const bool alphaSample = s == layout.samples - 1 && (layout.samples == 2 || layout.samples == 4);
+              uint8_t h = next();
+              if (alphaSample && (x + y) % 3 == 0)
+                h = 0;
+              row.push_back(h);
+              if (bytes == 2)
+                row.push_back(next());
+              high[s] = h;
+            }
+            if (layout.samples == 1)
+              high[1] = high[2] = high[0];
+            if (layout.samples == 2)
+            {
+              high[3] = high[1];
+              high[1] = high[2] = high[0];
+            }
+            if (high[3] == 0)
+              high[0] = high[1] = high[2] = 0;
+            rgba.insert(rgba.end(), high, high + 4);
+          }
+          recipe.rows.push_back(row);
+        }
+        const std::vector<uint8_t> file = MakePng(recipe);
+        ASSERT_FALSE(file.empty());
+        CDV_ImagePng image;
+        ASSERT_TRUE(image.LoadFromMemory(file.data(), file.size(), requested));
+        const bool alpha = layout.samples % 2 == 0;
+        const int depth = requested ? static_cast<int>(requested) : (alpha ? 32 : 24);
+        ASSERT_EQ(image.m_nBitsPerPixel, depth);
+        ASSERT_EQ(image.m_nWidth, 13);
+        ASSERT_EQ(image.m_nHeight, 7);
+        EXPECT_EQ(image.m_nChannels, alpha ? 4 : 3);
+        EXPECT_EQ(image.m_nInterlaceType, interlaced ? 1 : 0);
+        EXPECT_EQ(image.m_nColorType, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB);
+        const std::string label = std::to_string(layout.colorType) + "/" + std::to_string(layout.bitDepth) +
+                                  (interlaced ? " interlaced " : " ") + std::to_string(requested);
+        int mismatches = 0;
+        for (int64_t i = 0; i < 13 * 7; ++i)
+        {
+          const uint8_t* p = image.m_pPixels + i * (depth / 8);
+          const uint8_t* e = rgba.data() + i * 4;
+          if (std::memcmp(p, e, 3) != 0 || (depth == 32 && p[3] != e[3]))
+            ++mismatches;
+          if (image.GetAlphaAt(i % 13, i / 13) != (alpha ? e[3] : 0))
+            ++mismatches;
+        }
+        EXPECT_EQ(mismatches, 0) << label;
+      }
 }
 
 TEST(ImagePng, ResolutionFromPhys)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "trace/image/CDV_Image.h"
@@ -114,6 +115,74 @@ TEST(ResampleBitmap, TentFilterRows)
     EXPECT_EQ(std::vector<uint8_t>(out, out + c.newWidth), c.expected);
     delete[] out;
   }
+}
+
+namespace {
+
+// The tent filter summed tap by tap over the whole window, pass after pass, as the plain reading
+// of the algorithm gives it: the reference the resampler must match to the bit.
+std::vector<uint8_t> ReferenceResample(const std::vector<uint8_t>& source, int64_t w, int64_t h, int64_t w2,
+                                       int64_t h2, int bpp)
+{
+  auto round = [](double sum) { return static_cast<uint8_t>(static_cast<int64_t>(sum + 0.5) & 0xFF); };
+  std::vector<uint8_t> inter(static_cast<size_t>(w2 * h * bpp));
+  ResampleWeightTable* across = BuildResampleWeights(w2, w, static_cast<double>(w2) / w);
+  for (int64_t y = 0; y < h; ++y)
+    for (int64_t x = 0; x < w2; ++x)
+      for (int c = 0; c < bpp; ++c)
+      {
+        const ResampleWeightEntry& e = across->entries[x];
+        double sum = 0.0;
+        for (int64_t l = e.first; l <= e.last; ++l)
+          sum += e.weights[l - e.first] * source[static_cast<size_t>((y * w + l) * bpp + c)];
+        inter[static_cast<size_t>((y * w2 + x) * bpp + c)] = w2 == w ? source[static_cast<size_t>((y * w + x) * bpp + c)] : round(sum);
+      }
+  FreeResampleWeights(across);
+  std::vector<uint8_t> result(static_cast<size_t>(w2 * h2 * bpp));
+  ResampleWeightTable* down = BuildResampleWeights(h2, h, static_cast<double>(h2) / h);
+  for (int64_t y = 0; y < h2; ++y)
+    for (int64_t i = 0; i < w2 * bpp; ++i)
+    {
+      const ResampleWeightEntry& e = down->entries[y];
+      double sum = 0.0;
+      for (int64_t l = e.first; l <= e.last; ++l)
+        sum += e.weights[l - e.first] * inter[static_cast<size_t>(l * w2 * bpp + i)];
+      result[static_cast<size_t>(y * w2 * bpp + i)] = h2 == h ? inter[static_cast<size_t>(y * w2 * bpp + i)] : round(sum);
+    }
+  FreeResampleWeights(down);
+  return result;
+}
+
+}  // namespace
+
+TEST(ResampleBitmap, SeededPicturesMatchThePlainTentFilterExactly)
+{
+  const struct
+  {
+    int64_t w, h, w2, h2;
+  } sizes[] = {{64, 64, 16, 16}, {37, 23, 10, 7}, {5, 4, 17, 9}, {30, 11, 30, 4},
+               {12, 20, 5, 20},  {100, 3, 33, 8}, {1, 1, 6, 2},  {40, 40, 39, 41}};
+  uint32_t seed = 2024;
+  for (const int bits : {8, 24, 32})
+    for (const auto& size : sizes)
+    {
+      const int bpp = bits / 8;
+      std::vector<uint8_t> source(static_cast<size_t>(size.w * size.h * bpp));
+      for (uint8_t& byte : source)
+      {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(seed >> 24);
+      }
+      const std::vector<uint8_t> expected = ReferenceResample(source, size.w, size.h, size.w2, size.h2, bpp);
+      const CDV_PixelRect from{0, 0, size.w, size.h};
+      const CDV_PixelRect to{0, 0, size.w2, size.h2};
+      uint8_t* out = ResampleBitmap(source.data(), from, to, bits);
+      ASSERT_NE(out, nullptr);
+      const std::vector<uint8_t> got(out, out + expected.size());
+      delete[] out;
+      EXPECT_EQ(got, expected) << bits << " bits, " << size.w << "x" << size.h << " -> " << size.w2 << "x"
+                               << size.h2;
+    }
 }
 
 TEST(ResampleBitmap, SameSizeGivesNull)

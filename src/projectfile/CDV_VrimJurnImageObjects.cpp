@@ -1,4 +1,4 @@
-#include "app/CDV_VrimHookGlue.h"
+#include "projectfile/CDV_VrimJurnImageObjects.h"
 
 #include <atomic>
 #include <string>
