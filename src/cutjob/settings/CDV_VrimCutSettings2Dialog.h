@@ -139,7 +139,7 @@ public:
   CDV_ControlButton m_buttonPrintCut, m_buttonAreaTest, m_buttonSetOrigin, m_buttonSave;
   CDV_ControlButton m_buttonCancel, m_buttonCut, m_buttonCutOrder;
   CDV_ControlButtonSticky m_buttonTarget;
-  CDV_Control m_controlPreviewScroll;
+  CDV_VrimControlCutPreviewScrollView m_controlPreviewScroll;
 
 protected:
   // Takes a snapshot of the record unless one of this window is held already.
