@@ -306,6 +306,31 @@ TEST_F(CutPreview, PreviewDataFiltersByActionAndTool)
   EXPECT_FALSE(data.GetBounds(bounds));
 }
 
+TEST_F(CutPreview, RulerTicksCountWholeUnitsOfTheMat)
+{
+  const struct
+  {
+    int32_t units;
+    int ticks;
+  } cases[] = {{kVrimUnitsInches, 13}, {kVrimUnitsMillimetres, 31}, {kVrimUnitsCentimetres, 31}};
+  for (const auto& c : cases)
+  {
+    m_Document.SetMatUnits(c.units);
+    auto preview = MakePreview();
+    // Row 13 crosses the tick marks of the top ruler only (the labels stand above them).
+    int runs = 0;
+    bool dark = false;
+    for (int64_t x = 17; x < 398; ++x)
+    {
+      const bool now = (PixelAt(preview->GetBitmap(), x, 13) & 0xFF) < 0x80;
+      if (now && !dark)
+        ++runs;
+      dark = now;
+    }
+    EXPECT_EQ(runs, c.ticks) << c.units;
+  }
+}
+
 // ---- machine frames
 
 TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
@@ -412,6 +437,25 @@ TEST_F(CutPreview, CameoWidthFollowsTheSubModel)
     EXPECT_DOUBLE_EQ(frame.GetMatExtentX(), c.width) << c.subModel;
     // Vertical: the left extent is R - (w + 2), R the right piece's left edge.
     EXPECT_NEAR(frame.GetLeftExtent(), 1.5 + c.width - (c.width + 2.0), 1e-6) << c.subModel;
+  }
+}
+
+TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
+{
+  // The resource folder of the program rather than the test's own.
+  SetResourceFolderPath(m_SavedFolder);
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  for (int32_t family : {46, 14, 38, 39, 65, 66, 67, 123, 125, 117, 33, 84, 69, 135, 100, 108, 113})
+  {
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, 0));
+    auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
+    ASSERT_NE(pieces, nullptr) << family;
+    frame->Layout(&m_Document, 12.0, 12.0);
+    for (auto piece : {CDV_VrimControlCutPreview_Pieces::kPieceLeft, CDV_VrimControlCutPreview_Pieces::kPieceRight,
+                       CDV_VrimControlCutPreview_Pieces::kPieceTop, CDV_VrimControlCutPreview_Pieces::kPieceBottom})
+      EXPECT_NE(pieces->GetPiece(piece), nullptr) << pieces->GetPrefix() << " " << piece;
+    // Two ends and a beam at least as wide as the 12-inch mat.
+    EXPECT_GT(frame->GetMachineWidth(), 12.5) << pieces->GetPrefix() << " " << frame->GetMachineWidth();
   }
 }
 
