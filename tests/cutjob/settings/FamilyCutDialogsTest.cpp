@@ -15,6 +15,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 
 namespace family_cut_dialogs_test {
 
@@ -145,6 +146,45 @@ TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
       EXPECT_EQ(entries, c.entries) << c.name;
     }
     EXPECT_NE(controller.find("CDVNS_VrimCutSettingsPane_GeneralViewController_"), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(FamilyCutWindow, ToolButtonsOpenTheirDeviceWindowsAndTheCutGoesOn)
+{
+  ASSERT_TRUE(InstallCutDeviceDialogs());
+  const struct
+  {
+    int32_t family;
+    uint64_t wordA;
+    const char* button;
+    const char* window;
+  } cases[] = {
+      {65, 0, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController"},
+      {64, 0x20000000, "bOrg", "CDVNS_VrimHpglSetOriginWindowController"},
+  };
+  for (const auto& c : cases)
+  {
+    m_Cutter.m_nCompanyId = c.family;
+    m_Cutter.m_Settings.m_nCapabilities = c.wordA;
+    RecordingRunner runner(&m_Workspace);
+    runner.m_bPassOn = true;
+    bool toolWindow = false;
+    const std::string button = c.button, window = c.window;
+    WhenShown(kVrimCutSettingsWindowClass, [&, button, window] {
+      WhenShown(window.c_str(), [&] {
+        toolWindow = true;
+        // After the tool window the cut goes on with a fresh cut window.
+        WhenShown(kVrimCutSettingsWindowClass, [] { Button("not!")->click(); });
+        Button("not!")->click();
+      });
+      Button(button.c_str())->click();
+    });
+    runner.StartCutCommand(&m_Cutter, 0);
+    EXPECT_TRUE(toolWindow) << c.button;
+    std::vector<std::string> codes;
+    for (int64_t code : runner.m_vCodes)
+      codes.push_back(Code(code));
+    EXPECT_EQ(codes, (std::vector<std::string>{c.button, "not!"})) << c.button;
   }
 }
 
