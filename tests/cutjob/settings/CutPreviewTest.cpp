@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "cutjob/settings/CDV_VrimControlCutPreview.h"
 #include "cutjob/settings/CDV_VrimControlCutPreviewCutter.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObject.h"
@@ -329,6 +330,89 @@ TEST_F(CutPreview, RulerTicksCountWholeUnitsOfTheMat)
     }
     EXPECT_EQ(runs, c.ticks) << c.units;
   }
+}
+
+// Whether the pixel shows an object (drawn in red) rather than the white mat.
+bool IsObjectPixel(uint32_t argb)
+{
+  const uint32_t red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF;
+  return red > 0xC0 && green < 0x90;
+}
+
+TEST_F(CutPreview, CuttingFromTheOriginMovesTheJobToTheOriginCorner)
+{
+  const struct
+  {
+    int32_t orientation;
+    int32_t cutMode;
+    double shownX, shownY;  // where the 2-inch square at (1, 1) is drawn, inches on the mat
+    double emptyX, emptyY;
+  } cases[] = {
+      // Corner 2 of a vertical document: left edge to the mat's left, bottom edge to its bottom.
+      {kVrimOrientationVertical, 1, 1.0, 11.0, 2.0, 2.0},
+      // Without cutting from the origin the job stays where it is.
+      {kVrimOrientationVertical, 0, 2.0, 2.0, 1.0, 11.0},
+      // A horizontal document cut from corner 2: right edge to the mat's right, bottom to bottom.
+      {kVrimOrientationHorizontal, 1, 11.0, 11.0, 2.0, 2.0},
+  };
+  for (const auto& c : cases)
+  {
+    FamilyCutter cutter(58);  // origin corner 2, no machine frame
+    cutter.m_Settings.m_nCutMode = c.cutMode;
+    UseCutter(&cutter);
+    CDV_VrimDeviceHpgl device;
+    device.m_pCutter = &cutter;
+    std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 2, 2));
+    square->m_nFillType = 1;
+    square->m_clrFill.SetFromRgbValue(0x0000FF);
+    m_Data.ClearObjects();
+    m_Data.AddObject(square.get());
+    m_Data.SetDevice(&device);
+    m_Document.m_nOrientation = c.orientation;
+    auto preview = MakePreview();
+    const double z = preview->GetZoom();
+    auto screen = [&](double inches) { return static_cast<int64_t>(20.0 + 96.0 * inches * z); };
+    EXPECT_TRUE(IsObjectPixel(PixelAt(preview->GetBitmap(), screen(c.shownX), screen(c.shownY))))
+        << c.orientation << " " << c.cutMode << " " << std::hex << PixelAt(preview->GetBitmap(), screen(c.shownX), screen(c.shownY));
+    EXPECT_EQ(PixelAt(preview->GetBitmap(), screen(c.emptyX), screen(c.emptyY)), 0xFFFFFFFFu)
+        << c.orientation << " " << c.cutMode;
+    device.m_pCutter = nullptr;
+    m_Data.SetDevice(nullptr);
+  }
+}
+
+TEST_F(CutPreview, MirroringFlipsTheJobWithinItsOwnBox)
+{
+  FamilyCutter cutter(58);
+  UseCutter(&cutter);
+  CDV_VrimDeviceHpgl device;
+  device.m_pCutter = &cutter;
+  // A small square on the left and a tall bar on the right: the job's box runs from 1 to 5.
+  std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 1, 1)), bar(vrimtest::NewRect(4, 1, 1, 3));
+  for (CDV_VrimObject* o : {square.get(), bar.get()})
+  {
+    o->m_nFillType = 1;
+    o->m_clrFill.SetFromRgbValue(0x0000FF);
+    m_Data.AddObject(o);
+  }
+  m_Data.SetDevice(&device);
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  for (bool mirrored : {false, true})
+  {
+    // A vertical document mirrors across the screen's x axis with the horizontal flag.
+    m_Data.SetMirrorH(mirrored);
+    auto preview = MakePreview();
+    const double z = preview->GetZoom();
+    auto at = [&](double x, double y) {
+      return PixelAt(preview->GetBitmap(), static_cast<int64_t>(20.0 + 96.0 * x * z),
+                     static_cast<int64_t>(20.0 + 96.0 * y * z));
+    };
+    // Below the square's bottom on the left, the bar shows only when mirrored.
+    EXPECT_EQ(IsObjectPixel(at(1.5, 3.0)), mirrored);
+    EXPECT_EQ(IsObjectPixel(at(4.5, 3.0)), !mirrored);
+    EXPECT_EQ(at(3.0, 3.0), 0xFFFFFFFFu);
+  }
+  device.m_pCutter = nullptr;
 }
 
 // ---- machine frames
