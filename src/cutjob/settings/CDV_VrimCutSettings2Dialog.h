@@ -21,7 +21,7 @@
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/settings/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "ui/CDV_ControlButtonSticky.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlTab.h"

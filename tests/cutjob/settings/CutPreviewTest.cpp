@@ -13,8 +13,8 @@
 
 #include "DeviceTestSupport.h"
 #include "support/TestSupport.h"
-#include "cutjob/settings/CDV_VrimControlCutPreview.h"
-#include "cutjob/settings/CDV_VrimControlCutPreviewCutter.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"

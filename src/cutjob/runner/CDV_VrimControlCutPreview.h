@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "cutjob/runner/CDV_VrimCutModeTarget.h"
 #include "foundation/TDV_Event.h"
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_ControlScrollView.h"

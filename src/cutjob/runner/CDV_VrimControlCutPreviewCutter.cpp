@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimControlCutPreviewCutter.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/settings/CDV_VrimControlCutPreviewCutter.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
