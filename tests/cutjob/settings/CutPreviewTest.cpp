@@ -13,6 +13,7 @@
 
 #include "DeviceTestSupport.h"
 #include "support/TestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
@@ -412,6 +413,42 @@ TEST_F(CutPreview, MirroringFlipsTheJobWithinItsOwnBox)
     EXPECT_EQ(IsObjectPixel(at(4.5, 3.0)), !mirrored);
     EXPECT_EQ(at(3.0, 3.0), 0xFFFFFFFFu);
   }
+  device.m_pCutter = nullptr;
+}
+
+TEST_F(CutPreview, TheCopiesGridRepeatsTheJobLineByLine)
+{
+  FamilyCutter cutter(58);  // origin corner 2: no step is turned round
+  UseCutter(&cutter);
+  CDV_VrimDeviceHpgl device;
+  device.m_pCutter = &cutter;
+  std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 1, 1));
+  square->m_nFillType = 1;
+  square->m_clrFill.SetFromRgbValue(0x0000FF);
+  CDV_VrimCutJobList jobs;
+  jobs.m_bCopies = 1;
+  jobs.m_nCopiesAlongHeight = 2;
+  jobs.m_nCopiesAlongWidth = 3;
+  jobs.m_dCopiesGapAlongHeight = 0.5;
+  jobs.m_dCopiesGapAlongWidth = 0.5;
+  jobs.m_dCopiesAreaHeight = 12.0;
+  jobs.m_dCopiesAreaWidth = 12.0;
+  m_Data.AddObject(square.get());
+  m_Data.SetDevice(&device);
+  m_Data.SetJobList(&jobs);
+  auto preview = MakePreview();
+  const double z = preview->GetZoom();
+  auto at = [&](double x, double y) {
+    return PixelAt(preview->GetBitmap(), static_cast<int64_t>(20.0 + 96.0 * x * z),
+                   static_cast<int64_t>(20.0 + 96.0 * y * z));
+  };
+  // Six copies 1.5 inches apart: two across, three down.
+  for (double x : {1.5, 3.0})
+    for (double y : {1.5, 3.0, 4.5})
+      EXPECT_TRUE(IsObjectPixel(at(x, y))) << x << " " << y;
+  EXPECT_EQ(at(4.5, 1.5), 0xFFFFFFFFu);
+  EXPECT_EQ(at(1.5, 6.0), 0xFFFFFFFFu);
+  m_Data.SetJobList(nullptr);
   device.m_pCutter = nullptr;
 }
 
