@@ -15,7 +15,7 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
-#include "cutjob/settings/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
