@@ -580,4 +580,47 @@ TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
   }
 }
 
+TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
+{
+  for (const char* prefix : {"tessun", "zumbra", "portrait"})
+    WritePieces(prefix);
+  const struct
+  {
+    const char* name;
+    int32_t orientation;
+    double matHeight;
+    double left, top, matExtentX;
+  } cases[] = {
+      // Far end, vertical, 12 x 12: left extent R - H (13.5 - 12), top extent 0.
+      {"tessun", kVrimOrientationVertical, 12.0, 1.5, 0.0, 12.0},
+      // Zumbra takes the mat height as 12 whatever it is; vertical: R - 14.
+      {"zumbra", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
+      // Portrait, vertical: R - 10 for any mat.
+      {"portrait", kVrimOrientationVertical, 30.0, 3.5, 2.0, 30.0},
+      // Portrait, horizontal: the beam's height across, left.width + 10 - mat height down.
+      {"portrait", kVrimOrientationHorizontal, 12.0, 2.0, -0.5, 12.0},
+  };
+  for (const auto& c : cases)
+  {
+    m_Document.m_nOrientation = c.orientation;
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame;
+    if (std::string(c.name) == "tessun")
+      frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
+    else if (std::string(c.name) == "zumbra")
+      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
+    else
+      frame = std::make_unique<CDV_VrimControlCutPreview_Portrait>();
+    ASSERT_TRUE(frame->Layout(&m_Document, c.matHeight, 12.0));
+    EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.name << " " << c.orientation;
+    EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.name << " " << c.orientation;
+    EXPECT_DOUBLE_EQ(frame->GetMatExtentX(), c.matExtentX) << c.name << " " << c.orientation;
+  }
+  // The far-end pieces of a vertical 12 x 12 mat move together until their top lies at
+  // 12 - the beam's height.
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  CDV_VrimControlCutPreview_Tessun tessun;
+  tessun.Layout(&m_Document, 12.0, 12.0);
+  EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
+}
+
 }  // namespace cut_preview_test
