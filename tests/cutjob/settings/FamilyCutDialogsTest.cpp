@@ -114,29 +114,33 @@ TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
     const char* name;
     std::function<std::unique_ptr<CDV_VrimCutSettings2Dialog>()> make;
     std::function<bool(CDV_Dialog*)> isPane;
-    const char* listTag;  // a list of the family pane and its entry count
+    const char* listTag;  // a list of the family pane, its entry count and first entry
     int entries;
+    const char* first;
   };
   const Case cases[] = {
       {"ecraft", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutEcraft2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_Ecraft*>(p) != nullptr; }, "mVer", 2},
+       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_Ecraft*>(p) != nullptr; }, "mCdm", 3, "Normal"},
       {"orbit", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutKnkOrbit2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkOrbit*>(p) != nullptr; }, "mOrb", 3},
+       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkOrbit*>(p) != nullptr; }, "mOrb", 3, "None"},
       {"force", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutKnkForce2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkForce*>(p) != nullptr; }, nullptr, 0},
+       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkForce*>(p) != nullptr; }, nullptr, 0, nullptr},
   };
   for (const Case& c : cases)
   {
     auto window = c.make();
     int entries = -1;
-    std::string controller;
+    std::string controller, first;
     const int64_t code = Run(*window, [&] {
       if (CDV_Dialog* pane = window->GetGeneralPane())
         if (CDVNS_ControllerBase* native = pane->GetNativeControllerOf())
           controller = native->GetClassName().toStdString();
       if (c.listTag != nullptr)
         if (auto* list = qobject_cast<QComboBox*>(Tagged(c.listTag)))
+        {
           entries = list->count();
+          first = list->itemText(0).toStdString();
+        }
       Button("not!")->click();
     });
     EXPECT_EQ(Code(code), "not!") << c.name;
@@ -144,6 +148,7 @@ TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
     if (c.listTag != nullptr)
     {
       EXPECT_EQ(entries, c.entries) << c.name;
+      EXPECT_EQ(first, c.first) << c.name;
     }
     EXPECT_NE(controller.find("CDVNS_VrimCutSettingsPane_GeneralViewController_"), std::string::npos) << c.name;
   }
