@@ -15,6 +15,10 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "import/svg/CDV_SvgImporterSetup.h"
 #include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
@@ -260,5 +264,75 @@ void BM_TilePages3x3(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_TilePages3x3)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The cut preview: Render of 10,000 small shapes on a 12 x 24 inch mat into a 1,600 x 1,000
+// pixel bitmap, with the machine frame of an HP-GL cutter around the mat (the shipped artwork),
+// at the zoom that fits the mat and at four times that zoom.
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A cutter of the HP-GL frame family whose settings the preview reads.
+class PreviewBenchCutter : public CDV_VrimCutter
+{
+public:
+    PreviewBenchCutter() : m_Settings(this, "Bench") { m_nCompanyId = 46; }
+    int GetOriginCorner() override { return 3; }
+    CDV_VrimDevice* CreateDevice() override { return nullptr; }
+    CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+    void FlipOrigin(double&, double&) override {}
+    int64_t GetDeviceModelIndex() override { return 0; }
+    CDV_VrimCutterSettings m_Settings;
+};
+
+void RunPreviewRender(benchmark::State& state, double zoomFactor)
+{
+    PreviewBenchCutter cutter;
+    GetDocumentHooks().getCurrentCutter = [&cutter] { return static_cast<CDV_VrimCutter*>(&cutter); };
+    InstallSvgImporter();
+    CDV_VrimDocument document(nullptr);
+    document.m_nOrientation = kVrimOrientationHorizontal;
+    document.SetMatSize(24.0, 12.0);
+    std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> x(0.2, 23.5), y(0.2, 11.5);
+    CDV_VrimControlCutPreviewData data;
+    for (int i = 0; i < 10000; ++i)
+    {
+        shapes.emplace_back(MakePentagon(x(random) * 96.0, y(random) * 96.0, 12.0, 0x0000FF));
+        data.AddObject(shapes.back().get());
+    }
+    CDV_VrimControlCutPreviewScrollView scroll;
+    scroll.SetDetachedVisibleSize(1600, 1000);
+    CDV_VrimControlCutPreview preview(&document);
+    preview.AttachScrollView(&scroll);
+    preview.SetPreviewData(&data, false);
+    preview.Layout();
+    preview.Render(0);
+    if (zoomFactor != 1.0)
+        preview.SetZoom(kVrimPreviewZoomIn, preview.GetZoom() * (zoomFactor - 1.0));
+    for (auto _ : state)
+    {
+        preview.Render(2);
+        benchmark::DoNotOptimize(preview.GetBitmap().GetSurface());
+    }
+    state.counters["zoom"] = preview.GetZoom();
+    GetDocumentHooks().getCurrentCutter = nullptr;
+}
+
+void BM_CutPreviewRenderFit(benchmark::State& state)
+{
+    RunPreviewRender(state, 1.0);
+}
+BENCHMARK(BM_CutPreviewRenderFit)->Unit(benchmark::kMillisecond);
+
+void BM_CutPreviewRenderZoom4(benchmark::State& state)
+{
+    RunPreviewRender(state, 4.0);
+}
+BENCHMARK(BM_CutPreviewRenderZoom4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,8 +40,15 @@ std::string FormatJobNumber(const char* format, int64_t job, int64_t entries)
 CDV_VrimCutColorJobDialog::CDV_VrimCutColorJobDialog(CDV_VrimDocument* document, CDV_VrimDevice* device,
                                                      CDV_VrimCutJobList* jobs, int64_t jobIndex,
                                                      CDV_VrimCutterSettings* settings)
-    : m_pDocument(document), m_pDevice(device), m_pJobs(jobs), m_pSettings(settings), m_nJobIndex(jobIndex)
+    : m_Preview(document),
+      m_PreviewData(jobs, device),
+      m_pDocument(document),
+      m_pDevice(device),
+      m_pJobs(jobs),
+      m_pSettings(settings),
+      m_nJobIndex(jobIndex)
 {
+  m_Preview.AttachScrollView(&m_PreviewScroll);
 }
 
 CDV_VrimCutColorJobDialog::~CDV_VrimCutColorJobDialog() = default;
@@ -52,6 +59,13 @@ bool CDV_VrimCutColorJobDialog::AttachControls()
   AttachControl(kVrimColourJobTitleTag, &m_staticJobTitle);
   AttachControl(kVrimColourJobNumberTag, &m_staticJobNumber);
   AttachControl(kVrimColourJobCutTag, &m_buttonCut);
+  AttachControl(kVrimColourJobPreviewScrollTag, &m_PreviewScroll);
+  AttachControl(kVrimColourJobPreviewTag, &m_Preview);
+  m_PreviewScroll.SetContent(&m_Preview);
+  AttachControl(kVrimColourJobZoomInTag, &m_buttonZoomIn);
+  AttachControl(kVrimColourJobZoomOutTag, &m_buttonZoomOut);
+  AttachControl(kVrimColourJobZoomJobTag, &m_buttonZoomJob);
+  AttachControl(kVrimColourJobZoomFitTag, &m_buttonZoomFit);
   return true;
 }
 
@@ -93,6 +107,20 @@ void CDV_VrimCutColorJobDialog::DataToControls()
   m_staticJobTitle.SetNativeText(m_strTitle.c_str(), true);
   m_buttonCut.SetTextFromStringId(kVrimStringCutJob);
   m_controlColor.Show(job != nullptr && job->IsColorJob());
+  // The job's objects on the mat, cut as the settings say.
+  m_PreviewData.ClearObjects();
+  if (job != nullptr)
+  {
+    std::vector<CDV_VrimObject*> objects;
+    job->CollectObjects(objects, 0);
+    m_PreviewData.AddObjects(objects);
+  }
+  if (m_pSettings)
+    m_PreviewData.SetCutMode(m_pSettings->m_nCutMode);
+  m_PreviewData.SetJobList(m_pJobs);
+  m_PreviewData.SetDevice(m_pDevice);
+  m_Preview.SetPreviewData(&m_PreviewData, false);
+  m_Preview.SetZoom(kVrimPreviewZoomMat, 0.1);
 }
 
 bool CDV_VrimCutColorJobDialog::ControlsToData()
@@ -115,6 +143,18 @@ int64_t CDV_VrimCutColorJobDialog::OnCommand(int64_t id, int64_t*)
     case kDV_EndOK:
     case kDV_EndCancel:
       EndWithCode(id);
+      return 1;
+    case kVrimColourJobZoomFitTag:
+      m_Preview.SetZoom(kVrimPreviewZoomMat, 0.1);
+      return 1;
+    case kVrimColourJobZoomInTag:
+      m_Preview.SetZoom(kVrimPreviewZoomIn, 0.1);
+      return 1;
+    case kVrimColourJobZoomOutTag:
+      m_Preview.SetZoom(kVrimPreviewZoomOut, 0.1);
+      return 1;
+    case kVrimColourJobZoomJobTag:
+      m_Preview.SetZoom(kVrimPreviewZoomDesign, 0.1);
       return 1;
     default:
       return 0;

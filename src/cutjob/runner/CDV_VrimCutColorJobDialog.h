@@ -1,12 +1,13 @@
 // The colour-job window: before a job of a run with several jobs the user sees which job comes
-// next (its number among the job entries, its name, its colour) and cuts it, skips it or stops
-// the run.
+// next (its number among the job entries, its name, its colour, its objects on the mat) and cuts
+// it, skips it or stops the run.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "ui/CDV_ControlImage.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -28,6 +29,13 @@ inline constexpr int64_t kVrimColourJobNumberTag = DV_FourCC("sJob");
 inline constexpr int64_t kVrimColourJobCutTag = DV_FourCC("bCut");
 inline constexpr int64_t kVrimColourJobSkipTag = DV_FourCC("bSkp");
 inline constexpr int64_t kVrimColourJobStopTag = DV_FourCC("bStp");
+// The preview of the job's objects, its scroll view and zoom buttons.
+inline constexpr int64_t kVrimColourJobPreviewTag = DV_FourCC("uPrv");
+inline constexpr int64_t kVrimColourJobPreviewScrollTag = DV_FourCC("uPrs");
+inline constexpr int64_t kVrimColourJobZoomInTag = DV_FourCC("bZmi");
+inline constexpr int64_t kVrimColourJobZoomOutTag = DV_FourCC("bZmo");
+inline constexpr int64_t kVrimColourJobZoomJobTag = DV_FourCC("bZms");
+inline constexpr int64_t kVrimColourJobZoomFitTag = DV_FourCC("bZmf");
 
 // String ids: the job number format (job, entries), the cut button without and with a tool
 // change.
@@ -60,6 +68,10 @@ public:
   std::string GetJobTitleText() const;
 
   CDV_ControlImage m_controlColor;
+  CDV_VrimControlCutPreviewScrollView m_PreviewScroll;
+  CDV_VrimControlCutPreview m_Preview;
+  CDV_VrimControlCutPreviewData m_PreviewData;
+  CDV_ControlButton m_buttonZoomIn, m_buttonZoomOut, m_buttonZoomJob, m_buttonZoomFit;
   CDV_ControlStaticText m_staticJobTitle;
   CDV_ControlStaticText m_staticJobNumber;
   CDV_ControlButton m_buttonCut;

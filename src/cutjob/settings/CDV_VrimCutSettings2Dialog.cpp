@@ -114,7 +114,9 @@ bool CDV_VrimCutSettings2Dialog::AttachControls()
     AttachControl(kVrimCutSaveTag, &m_buttonSave);
   AttachControl(kVrimCutCancelTag, &m_buttonCancel);
   AttachControl(kVrimCutPreviewScrollTag, &m_controlPreviewScroll);
+  m_Preview.AttachScrollView(&m_controlPreviewScroll);
   AttachControl(kVrimCutPreviewTag, &m_Preview);
+  m_controlPreviewScroll.SetContent(&m_Preview);
   AttachControl(kVrimCutCutTag, &m_buttonCut);
   AttachControl(kVrimCutOrderTag, &m_buttonCutOrder);
   m_pBladeMover = std::make_unique<CDV_VrimControlBladeMoverHpgl>(this, m_pDevice, 100);
@@ -444,9 +446,9 @@ void CDV_VrimCutSettings2Dialog::OnLaser()
 
 void CDV_VrimCutSettings2Dialog::OnToggleTarget()
 {
-  m_Preview.m_bTargetMode = !m_Preview.m_bTargetMode;
-  m_buttonTarget.SetPressed(m_Preview.m_bTargetMode, false);
-  m_Preview.Redraw();
+  m_Preview.SetMode(m_Preview.GetMode() != 1 ? 1 : 0);
+  m_buttonTarget.SetPressed(m_Preview.GetMode() == 1, false);
+  m_Preview.Update(0);
 }
 
 void CDV_VrimCutSettings2Dialog::OnAreaTest()
@@ -569,7 +571,7 @@ void CDV_VrimCutSettings2Dialog::RefreshPreview(uint64_t flags)
              !record->m_bBladePrompt)
       m_PreviewData.DropCutActions({1});
   }
-  m_Preview.Refresh(flags & 2 ? 4 : 0);
+  m_Preview.Update(flags & 2 ? 4 : 0);
 }
 
 void CDV_VrimCutSettings2Dialog::OnCutModeEvent(int64_t mode)
@@ -580,19 +582,19 @@ void CDV_VrimCutSettings2Dialog::OnCutModeEvent(int64_t mode)
 void CDV_VrimCutSettings2Dialog::ApplyCutSelectionToPreview()
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    m_PreviewData.m_bSelectionOnly = settings->m_bSelectionOnly;
-  m_Preview.Redraw();
+    m_PreviewData.SetCutSelected(settings->m_bSelectionOnly);
+  m_Preview.Update(0);
 }
 
 void CDV_VrimCutSettings2Dialog::ApplyMirrorToPreview(bool redraw)
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
   {
-    m_PreviewData.m_bMirrorH = settings->m_bMirrorH;
-    m_PreviewData.m_bMirrorV = settings->m_bMirrorV;
+    m_PreviewData.SetMirrorH(settings->m_bMirrorH);
+    m_PreviewData.SetMirrorV(settings->m_bMirrorV);
   }
   if (redraw)
-    m_Preview.Redraw();
+    m_Preview.Update(0);
 }
 
 void CDV_VrimCutSettings2Dialog::OnSubModelChanged()
@@ -602,8 +604,8 @@ void CDV_VrimCutSettings2Dialog::OnSubModelChanged()
   if (m_pWorkspace)
     m_pWorkspace->m_bMatGeometryChanged = true;
   OnSubModelChangedHook();
-  m_Preview.ReloadCutter();
-  m_Preview.Refresh(4);
+  m_Preview.SetupForCutter();
+  m_Preview.Update(4 | 8);
   CDV_VrimCutterSettings* settings = GetSettings();
   // The record of the new sub-model is edited from now on: Cancel puts it back too.
   HoldSnapshot(settings);
@@ -624,22 +626,22 @@ int64_t CDV_VrimCutSettings2Dialog::OnSize(int64_t width, int64_t height)
 
 void CDV_VrimCutSettings2Dialog::ZoomIn()
 {
-  m_Preview.Zoom(kVrimPreviewZoomIn, 0.1);
+  m_Preview.SetZoom(kVrimPreviewZoomIn, 0.1);
 }
 
 void CDV_VrimCutSettings2Dialog::ZoomOut()
 {
-  m_Preview.Zoom(kVrimPreviewZoomOut, 0.1);
+  m_Preview.SetZoom(kVrimPreviewZoomOut, 0.1);
 }
 
 void CDV_VrimCutSettings2Dialog::ZoomToDesign()
 {
-  m_Preview.Zoom(kVrimPreviewZoomDesign, 0.1);
+  m_Preview.SetZoom(kVrimPreviewZoomDesign, 0.1);
 }
 
 void CDV_VrimCutSettings2Dialog::ZoomToFit()
 {
-  m_Preview.Zoom(kVrimPreviewZoomMat, 0.1);
+  m_Preview.SetZoom(kVrimPreviewZoomMat, 0.1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/settings/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "ui/CDV_ControlButtonSticky.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlTab.h"
@@ -139,7 +139,7 @@ public:
   CDV_ControlButton m_buttonPrintCut, m_buttonAreaTest, m_buttonSetOrigin, m_buttonSave;
   CDV_ControlButton m_buttonCancel, m_buttonCut, m_buttonCutOrder;
   CDV_ControlButtonSticky m_buttonTarget;
-  CDV_Control m_controlPreviewScroll;
+  CDV_VrimControlCutPreviewScrollView m_controlPreviewScroll;
 
 protected:
   // Takes a snapshot of the record unless one of this window is held already.

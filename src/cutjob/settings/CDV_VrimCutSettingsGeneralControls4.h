@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "cutjob/runner/CDV_VrimCutModeTarget.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 #include "foundation/TDV_Event.h"
@@ -93,14 +94,6 @@ enum : int64_t
 // The list text and mask bit of a connection type; null and 0 outside 0 to 11.
 const char* GetConnectionTypeText(int64_t type);
 uint64_t GetConnectionTypeMaskBit(int64_t type);
-
-// What the cut preview of the owner is told: the cut mode shown.
-class CDV_VrimCutModeTarget
-{
-public:
-  virtual ~CDV_VrimCutModeTarget() = default;
-  virtual void SetPreviewCutMode(int64_t mode) = 0;
-};
 
 class CDV_VrimCutSettingsGeneralControls4 : public CDV_VrimCutSettingsMaterialControls4
 {

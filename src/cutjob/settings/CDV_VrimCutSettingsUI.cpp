@@ -2,6 +2,7 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
+#include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
@@ -24,14 +25,9 @@ bool InstallCutSettingsWindows()
 
 void RegisterCutSettingsDialogs()
 {
-  // Every family with a cut window gets this one until its brand window exists.
+  // The cut window of the cutter's family.
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-    if (GetCutDialogClassName(request.m_nFamily) == nullptr)
-      return nullptr;
-    auto* dialog =
-        new CDV_VrimCutSettings2Dialog(request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice);
-    dialog->SetCutRunner(request.m_pRunner);
-    return dialog;
+    return CreateFamilyCutDialog(request);
   });
   // The test-cut and sub-model settings steps' windows.
   RegisterTestCutDialog();

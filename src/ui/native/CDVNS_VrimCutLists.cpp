@@ -291,6 +291,10 @@ void RegisterCutListPeers()
   RegisterControlPeerClass("CDVNS_VrimCutColorsNSViewControl_Impl", customPeer);
   RegisterControlPeerClass("CDVNS_VrimCutLayersNSViewControl_Impl", customPeer);
   RegisterControlPeerClass("CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl", customPeer);
+  // Cut preview
+  RegisterControlPeerClass("CDVNS_VrimCutPreviewNSViewControl_Impl", customPeer);
+  RegisterNativeViewClass("CDVNS_VrimCutPreviewNSView",
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutPreviewNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimCutColorsNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutColorsNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimCutLayersNSView",

@@ -71,6 +71,16 @@ public:
   explicit CDVNS_VrimCutLayersNSView(QWidget* parent = nullptr) : CDVNS_VrimCutListNSView(parent) {}
 };
 
+// Cut preview: the mat picture of the cut settings window, scrolled like the lists (presses,
+// drags and releases in the coordinates of the visible area).
+class CDVNS_VrimCutPreviewNSView : public CDVNS_VrimCutListNSView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimCutPreviewNSView(QWidget* parent = nullptr) : CDVNS_VrimCutListNSView(parent) {}
+};
+
 // The cut-order preview: flipped, draws through its control, passes no mouse events.
 class CDVNS_VrimControlCutOrderPreviewNSView : public CDVNS_CustomDrawnView
 {
@@ -102,7 +112,8 @@ private:
 };
 
 // Registers the scroll-view peer, the peers "CDVNS_VrimCutColorsNSViewControl_Impl",
-// "CDVNS_VrimCutLayersNSViewControl_Impl" and "CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl",
+// "CDVNS_VrimCutLayersNSViewControl_Impl", "CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl" and
+// "CDVNS_VrimCutPreviewNSViewControl_Impl",
 // the view classes of the same names without "Control_Impl" and "CDVNS_VrimCutOrderOutlineView"
 // with the layout loader.
 void RegisterCutListPeers();

@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/CDV_ProcessActivity.h"
@@ -270,6 +273,46 @@ TEST(ColourJobWindow, NumberCountsEntriesAndANamelessJobIsDefault)
   EXPECT_EQ(window.GetJobNumberText(), FormatJobNumber(Text(kVrimStringJobNumber).c_str(), 2, 3));
   EXPECT_EQ(window.GetJobTitleText(), "<Default>");
   EXPECT_FALSE(colourVisible);
+  uitest::Flush();
+}
+
+TEST(ColourJobWindow, PreviewShowsTheJobsObjectsAndTheZoomButtonsStepIt)
+{
+  CDV_VrimDocument document(nullptr);
+  CDV_VrimObject first, second, other;
+  CDV_VrimCutJobList jobs;
+  auto* job = new CDV_VrimCutJob(0);
+  job->m_vObjects = {&first, &second};
+  jobs.AddJob(job);
+  auto* next = new CDV_VrimCutJob(0);
+  next->m_vObjects = {&other};
+  jobs.AddJob(next);
+
+  CDV_VrimCutColorJobDialog window(&document, nullptr, &jobs, 0, nullptr);
+  bool previewBound = false, inScroll = false;
+  double fitted = 0.0, zoomedIn = 0.0, zoomedOut = 0.0;
+  const int64_t code = uitest::RunModal(
+      [&] { return window.DoModal(GetAppInstance(), kVrimColourJobWindowClass, nullptr, kVrimColourJobDialogId, nullptr); },
+      [&] {
+        previewBound = window.m_Preview.GetNativeView() != nullptr;
+        QWidget* preview = Tagged("uPrv");
+        QWidget* scroll = Tagged("uPrs");
+        inScroll = preview != nullptr && scroll != nullptr && scroll->isAncestorOf(preview);
+        fitted = window.m_Preview.GetZoom();
+        Button("bZmi")->click();
+        zoomedIn = window.m_Preview.GetZoom();
+        Button("bZmo")->click();
+        Button("bZmo")->click();
+        zoomedOut = window.m_Preview.GetZoom();
+        Button("bSkp")->click();
+      });
+  EXPECT_EQ(code, kVrimColourJobSkipTag);
+  EXPECT_TRUE(previewBound);
+  EXPECT_TRUE(inScroll);
+  EXPECT_EQ(window.m_PreviewData.GetObjects(), (std::vector<CDV_VrimObject*>{&first, &second}));
+  EXPECT_EQ(window.m_PreviewData.GetJobList(), &jobs);
+  EXPECT_NEAR(zoomedIn - fitted, 0.1, 1e-12);
+  EXPECT_NEAR(zoomedOut, std::max(0.1, fitted - 0.1), 1e-12);
   uitest::Flush();
 }
 

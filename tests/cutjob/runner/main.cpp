@@ -8,6 +8,7 @@
 
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 
 int main(int argc, char** argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;
   }
+  RegisterCutListPeers();  // the colour-job window's preview
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -140,8 +140,8 @@ TEST_F(CutSettingsWindow, LoadsWithTheGeneralTabThePreviewAndTheSpecialViews)
   EXPECT_EQ(Code(code), "not!");
   EXPECT_EQ(tabs, 5);
   EXPECT_EQ(tabText, "General");
-  EXPECT_EQ(previewClass, "CDVNS_VrimObjectPreviewNSView");
-  EXPECT_EQ(scrollClass, "QScrollArea");
+  EXPECT_EQ(previewClass, "CDVNS_VrimCutPreviewNSView");
+  EXPECT_EQ(scrollClass, "CDVNS_NSScrollView");
   EXPECT_TRUE(previewInScroll);
   EXPECT_EQ(boxTitle, "Test Cutter");  // the general group titles its box with the cutter's name
   // General, layers, cut by colour, tiles and extras.

@@ -1,0 +1,839 @@
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <sys/stat.h>
+
+#include "cutters/CDV_VrimCutter.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
+#include "import/CDV_VrimObjectImporter.h"
+#include "ui/CDV_DrawContext.h"
+
+namespace {
+
+// The importer flag that reads SVG user units as 1/72 inch.
+constexpr uint64_t kFrameSvgAt72 = 0x20;
+// Draw flags of a piece drawn as it is, and of a piece whose colours take the drawing opacity.
+constexpr uint32_t kFramePlainDraw = 7;
+constexpr uint32_t kFrameSeeThroughDraw = 38;
+
+const char* const kFramePieceSuffix[CDV_VrimControlCutPreview_Pieces::kPieceCount] = {
+    "_left.svg", "_right.svg", "_top.svg", "_bottom.svg", "_blade.svg", "_buttons.svg"};
+
+bool IsVerticalDocument(CDV_VrimDocument* document)
+{
+  return document != nullptr && document->m_nOrientation == kVrimOrientationVertical;
+}
+
+bool IsHorizontalDocument(CDV_VrimDocument* document)
+{
+  return document != nullptr && document->m_nOrientation == kVrimOrientationHorizontal;
+}
+
+// A piece of artwork from the resource folder; null when the file is missing, empty or not read.
+CDV_VrimObject* LoadFramePiece(const std::string& name)
+{
+  const std::string folder = GetResourceFolderPath();
+  if (folder.empty())
+    return nullptr;
+  const std::string path = folder + "/" + name;
+  struct stat info{};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
+    return nullptr;
+  int64_t error = 0;
+  return RunObjectImporter("svg", CDV_Path(path.c_str()), kFrameSvgAt72, 0, error);
+}
+
+// Keeps the drawing opacity of the moment and puts it back when the scope ends.
+class FrameOpacityKeeper
+{
+public:
+  FrameOpacityKeeper() : m_dOpacity(GetGlobalDrawOpacity()) {}
+  ~FrameOpacityKeeper() { SetGlobalDrawOpacity(m_dOpacity); }
+  FrameOpacityKeeper(const FrameOpacityKeeper&) = delete;
+  FrameOpacityKeeper& operator=(const FrameOpacityKeeper&) = delete;
+
+private:
+  double m_dOpacity;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The base
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimControlCutPreview_Cutter::CDV_VrimControlCutPreview_Cutter() = default;
+CDV_VrimControlCutPreview_Cutter::~CDV_VrimControlCutPreview_Cutter() = default;
+
+bool CDV_VrimControlCutPreview_Cutter::Layout(CDV_VrimDocument*, double, double)
+{
+  return true;
+}
+
+bool CDV_VrimControlCutPreview_Cutter::LayoutFromDocument(CDV_VrimDocument*)
+{
+  return true;
+}
+
+void CDV_VrimControlCutPreview_Cutter::DrawOver(CDV_DrawContext*) {}
+void CDV_VrimControlCutPreview_Cutter::DrawUnder(CDV_DrawContext*) {}
+
+double CDV_VrimControlCutPreview_Cutter::GetMachineWidth()
+{
+  return 0.0;
+}
+
+double CDV_VrimControlCutPreview_Cutter::GetMachineDepth()
+{
+  return 0.0;
+}
+
+void CDV_VrimControlCutPreview_Cutter::FitToWorkArea() {}
+
+void CDV_VrimControlCutPreview_Cutter::SetMatExtents(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  if (IsVerticalDocument(document))
+  {
+    m_dMatExtentX = matHeight;
+    m_dMatExtentY = matWidth;
+  }
+  else
+  {
+    m_dMatExtentX = matWidth;
+    m_dMatExtentY = matHeight;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames of pieces
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimControlCutPreview_Pieces::CDV_VrimControlCutPreview_Pieces(const char* prefix, bool blade, bool buttons)
+    : m_pPrefix(prefix), m_bHasBlade(blade), m_bHasButtons(buttons)
+{
+}
+
+CDV_VrimControlCutPreview_Pieces::~CDV_VrimControlCutPreview_Pieces() = default;
+
+void CDV_VrimControlCutPreview_Pieces::LoadPieces()
+{
+  for (int piece = 0; piece < kPieceCount; ++piece)
+  {
+    m_pPieces[piece].reset();
+    if ((piece == kPieceBlade && !m_bHasBlade) || (piece == kPieceButtons && !m_bHasButtons))
+      continue;
+    m_pPieces[piece].reset(LoadFramePiece(std::string(m_pPrefix) + kFramePieceSuffix[piece]));
+  }
+}
+
+double CDV_VrimControlCutPreview_Pieces::Left(Piece piece) const
+{
+  return m_pPieces[piece] ? m_pPieces[piece]->GetLeft() : 0.0;
+}
+
+double CDV_VrimControlCutPreview_Pieces::Top(Piece piece) const
+{
+  return m_pPieces[piece] ? m_pPieces[piece]->GetTop() : 0.0;
+}
+
+double CDV_VrimControlCutPreview_Pieces::Width(Piece piece) const
+{
+  return m_pPieces[piece] ? m_pPieces[piece]->GetWidth() : 0.0;
+}
+
+double CDV_VrimControlCutPreview_Pieces::Height(Piece piece) const
+{
+  return m_pPieces[piece] ? m_pPieces[piece]->GetHeight() : 0.0;
+}
+
+void CDV_VrimControlCutPreview_Pieces::MovePiece(Piece piece, double x, double y)
+{
+  if (m_pPieces[piece])
+    m_pPieces[piece]->SetPosition(x, y);
+}
+
+void CDV_VrimControlCutPreview_Pieces::MovePieceLeft(Piece piece, double x)
+{
+  if (m_pPieces[piece])
+    m_pPieces[piece]->SetLeft(x);
+}
+
+void CDV_VrimControlCutPreview_Pieces::MovePieceTop(Piece piece, double y)
+{
+  if (m_pPieces[piece])
+    m_pPieces[piece]->SetTop(y);
+}
+
+void CDV_VrimControlCutPreview_Pieces::StretchPiece(Piece piece, double width)
+{
+  if (!m_pPieces[piece])
+    return;
+  m_pPieces[piece]->SetKeepAspectRatio(false, false);
+  m_pPieces[piece]->SetWidth(width);
+}
+
+void CDV_VrimControlCutPreview_Pieces::TurnPieces(std::initializer_list<Piece> pieces)
+{
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
+  for (Piece piece : pieces)
+  {
+    if (!m_pPieces[piece])
+      continue;
+    const double l = Left(piece), t = Top(piece), r = l + Width(piece), b = t + Height(piece);
+    minX = any ? std::min(minX, l) : l;
+    minY = any ? std::min(minY, t) : t;
+    maxX = any ? std::max(maxX, r) : r;
+    maxY = any ? std::max(maxY, b) : b;
+    any = true;
+  }
+  if (!any)
+    return;
+  const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
+  for (Piece piece : pieces)
+  {
+    CDV_VrimObject* object = m_pPieces[piece].get();
+    if (object == nullptr)
+      continue;
+    double px = 0, py = 0;
+    object->GetCenter(&px, &py);
+    object->RotateAboutCenter(90.0);
+    // The piece's centre turns about the common centre (y grows downward: a quarter turn
+    // clockwise on screen).
+    const double nx = cx - (py - cy), ny = cy + (px - cx);
+    object->SetPosition(nx - object->GetWidth() / 2.0, ny - object->GetHeight() / 2.0);
+  }
+}
+
+void CDV_VrimControlCutPreview_Pieces::MovePiecesTo(std::initializer_list<Piece> pieces, double x, double y)
+{
+  double minX = 0, minY = 0;
+  bool any = false;
+  for (Piece piece : pieces)
+  {
+    if (!m_pPieces[piece])
+      continue;
+    minX = any ? std::min(minX, Left(piece)) : Left(piece);
+    minY = any ? std::min(minY, Top(piece)) : Top(piece);
+    any = true;
+  }
+  if (!any)
+    return;
+  for (Piece piece : pieces)
+    if (m_pPieces[piece])
+      m_pPieces[piece]->SetPosition(Left(piece) + x - minX, Top(piece) + y - minY);
+}
+
+void CDV_VrimControlCutPreview_Pieces::DrawPiece(CDV_DrawContext* context, Piece piece, uint32_t flags)
+{
+  if (context != nullptr && m_pPieces[piece])
+    m_pPieces[piece]->Draw(context, flags, nullptr, nullptr);
+}
+
+void CDV_VrimControlCutPreview_Pieces::DrawUnder(CDV_DrawContext* context)
+{
+  DrawPiece(context, kPieceBottom, kFramePlainDraw);
+}
+
+void CDV_VrimControlCutPreview_Pieces::DrawOver(CDV_DrawContext* context)
+{
+  if (context == nullptr)
+    return;
+  switch (m_eOver)
+  {
+    case OverForm::Plain:
+      DrawPiece(context, kPieceLeft, kFramePlainDraw);
+      DrawPiece(context, kPieceTop, kFramePlainDraw);
+      DrawPiece(context, kPieceRight, kFramePlainDraw);
+      DrawPiece(context, kPieceButtons, kFramePlainDraw);
+      DrawPiece(context, kPieceBlade, kFramePlainDraw);
+      return;
+    case OverForm::Translucent:
+    {
+      context->Save();
+      {
+        FrameOpacityKeeper keeper;
+        DrawPiece(context, kPieceLeft, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceRight, kFrameSeeThroughDraw);
+        SetGlobalDrawOpacity(m_dBeamOpacity);
+        DrawPiece(context, kPieceTop, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceButtons, kFrameSeeThroughDraw);
+      }
+      context->Restore();
+      return;
+    }
+    case OverForm::Gazelle:
+    {
+      DrawPiece(context, kPieceLeft, kFramePlainDraw);
+      DrawPiece(context, kPieceRight, kFramePlainDraw);
+      context->Save();
+      {
+        FrameOpacityKeeper keeper;
+        SetGlobalDrawOpacity(0.5);
+        DrawPiece(context, kPieceTop, kFrameSeeThroughDraw);
+        SetGlobalDrawOpacity(0.4);
+        DrawPiece(context, kPieceButtons, kFrameSeeThroughDraw);
+      }
+      context->Restore();
+      return;
+    }
+    case OverForm::Ecraft:
+    {
+      context->Save();
+      DrawPiece(context, kPieceLeft, kFramePlainDraw);
+      DrawPiece(context, kPieceRight, kFramePlainDraw);
+      {
+        FrameOpacityKeeper keeper;
+        SetGlobalDrawOpacity(0.3);
+        DrawPiece(context, kPieceTop, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceBlade, kFrameSeeThroughDraw);
+      }
+      context->Restore();
+      return;
+    }
+    case OverForm::Current:
+    {
+      context->Save();
+      {
+        FrameOpacityKeeper keeper;
+        DrawPiece(context, kPieceLeft, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceRight, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceButtons, kFrameSeeThroughDraw);
+        DrawPiece(context, kPieceTop, kFrameSeeThroughDraw);
+      }
+      context->Restore();
+      return;
+    }
+  }
+}
+
+double CDV_VrimControlCutPreview_Pieces::GetMachineWidth()
+{
+  return Width(kPieceLeft) + Width(kPieceTop) + Width(kPieceRight);
+}
+
+double CDV_VrimControlCutPreview_Pieces::GetMachineDepth()
+{
+  return Height(kPieceLeft);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Beam group
+// ---------------------------------------------------------------------------------------------
+
+double CDV_VrimControlCutPreview_Beam::GetVerticalLeftExtent(double rightEdge, double machineWidth)
+{
+  return rightEdge - GetReferenceWidth(machineWidth);
+}
+
+bool CDV_VrimControlCutPreview_Beam::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  const double machineWidth = GetMachineWidthFor(matHeight);
+  SetMatExtents(document, machineWidth, matWidth);
+  LoadPieces();
+  const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
+  m_dLeftExtent = leftWidthBefore;
+  m_dTopExtent = topHeightBefore;
+  const double stretch = GetBeamStretch(machineWidth);
+  if (stretch != 1.0)
+  {
+    StretchPiece(kPieceTop, Width(kPieceTop) * stretch);
+    StretchPiece(kPieceBottom, Width(kPieceBottom) * stretch);
+  }
+  const double leftEnd = LeftEnd();
+  MovePieceLeft(kPieceTop, leftEnd);
+  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
+  MovePieceLeft(kPieceRight, rightEdge);
+  MovePieceLeft(kPieceBottom, leftEnd);
+  const double reference = GetReferenceWidth(machineWidth);
+  if (IsVerticalDocument(document))
+    m_dLeftExtent = GetVerticalLeftExtent(rightEdge, machineWidth);
+  else if (IsHorizontalDocument(document))
+  {
+    const auto all = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade, kPieceButtons};
+    TurnPieces(all);
+    MovePiecesTo(all, 0.0, 0.0);
+    m_dLeftExtent = topHeightBefore;
+    m_dTopExtent = leftWidthBefore + (reference - m_dMatExtentY);
+  }
+  return true;
+}
+
+CDV_VrimControlCutPreview_Pazzles::CDV_VrimControlCutPreview_Pazzles()
+    : CDV_VrimControlCutPreview_Beam("pazzles", true, true)
+{
+}
+
+bool CDV_VrimControlCutPreview_Pazzles::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  SetMatExtents(document, matHeight, matWidth);
+  LoadPieces();
+  const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
+  m_dLeftExtent = leftWidthBefore;
+  m_dTopExtent = topHeightBefore;
+  const double leftEnd = LeftEnd();
+  MovePieceLeft(kPieceTop, leftEnd);
+  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
+  MovePieceLeft(kPieceRight, rightEdge);
+  const double beamBottom = Top(kPieceTop) + Height(kPieceTop);
+  MovePiece(kPieceBlade, rightEdge - Width(kPieceBlade), beamBottom);
+  MovePiece(kPieceButtons, rightEdge - Width(kPieceButtons),
+            Top(kPieceTop) + Height(kPieceTop) / 2.0 - Height(kPieceButtons) / 2.0);
+  MovePiece(kPieceBottom, leftEnd, beamBottom);
+  if (IsVerticalDocument(document))
+    m_dLeftExtent = rightEdge - m_dMatExtentX - Width(kPieceBlade);
+  else if (IsHorizontalDocument(document))
+  {
+    const auto all = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade, kPieceButtons};
+    TurnPieces(all);
+    MovePiecesTo(all, 0.0, 0.0);
+    m_dLeftExtent = topHeightBefore;
+    m_dTopExtent = leftWidthBefore + Height(kPieceBlade);
+  }
+  return true;
+}
+
+CDV_VrimControlCutPreview_Portrait::CDV_VrimControlCutPreview_Portrait()
+    : CDV_VrimControlCutPreview_Beam("portrait", false, false)
+{
+}
+
+CDV_VrimControlCutPreview_SD::CDV_VrimControlCutPreview_SD() : CDV_VrimControlCutPreview_Beam("sd", false, false) {}
+
+CDV_VrimControlCutPreview_Cameo::CDV_VrimControlCutPreview_Cameo()
+    : CDV_VrimControlCutPreview_Beam("cameo", false, false)
+{
+}
+
+double CDV_VrimControlCutPreview_Cameo::GetMachineWidthFor(double matHeight)
+{
+  static const double kWidths[] = {12.0, 15.0, 24.0};
+  if (CDV_VrimCutter* cutter = GetCurrentCutter())
+  {
+    const int64_t subModel = cutter->GetCurrentSubModel();
+    if (subModel >= 0 && subModel <= 2)
+      return kWidths[subModel];
+  }
+  return matHeight;
+}
+
+CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra()
+    : CDV_VrimControlCutPreview_Beam("zumbra", false, false)
+{
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.2;
+}
+
+CDV_VrimControlCutPreview_VevorSmart1::CDV_VrimControlCutPreview_VevorSmart1()
+    : CDV_VrimControlCutPreview_Beam("vevorsmart1", false, false)
+{
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.2;
+}
+
+CDV_VrimControlCutPreview_IDrell::CDV_VrimControlCutPreview_IDrell()
+    : CDV_VrimControlCutPreview_Beam("idrell", false, false)
+{
+}
+
+double CDV_VrimControlCutPreview_IDrell::GetVerticalLeftExtent(double, double)
+{
+  return LeftEnd() + 1.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Far-end group
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimControlCutPreview_FarEnd::CDV_VrimControlCutPreview_FarEnd(const char* prefix, Variant variant,
+                                                                   double beamOpacity)
+    : CDV_VrimControlCutPreview_Pieces(prefix, false, false), m_eVariant(variant)
+{
+  m_eOver = variant == Variant::Vantor2 ? OverForm::Current : OverForm::Translucent;
+  m_dBeamOpacity = beamOpacity;
+}
+
+bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  SetMatExtents(document, matHeight, matWidth);
+  LoadPieces();
+  const double drop = m_eVariant == Variant::Siser ? 0.2 : 0.0;
+  const double leftEnd = LeftEnd(), leftTop = Top(kPieceLeft);
+  StretchPiece(kPieceTop, Width(kPieceTop));
+  MovePiece(kPieceTop, leftEnd, leftTop + drop);
+  m_dLeftExtent = Width(kPieceLeft);
+  m_dTopExtent = Height(kPieceTop);
+  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
+  MovePieceLeft(kPieceRight, rightEdge);
+  StretchPiece(kPieceBottom, Width(kPieceBottom));
+  MovePiece(kPieceBottom, leftEnd, leftTop + drop);
+  double matW = 0.0, matH = 0.0;
+  if (document != nullptr)
+    document->GetMatSize(&matW, &matH);
+  const auto four = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom};
+  if (IsVerticalDocument(document))
+  {
+    switch (m_eVariant)
+    {
+      case Variant::Plain:
+        MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
+        m_dLeftExtent = rightEdge - matH;
+        m_dTopExtent = 0.0;
+        break;
+      case Variant::Siser:
+        MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
+        m_dLeftExtent = Width(kPieceLeft);
+        m_dTopExtent = 0.0;
+        break;
+      case Variant::Vantor2:
+        MovePiecesTo(four, 0.0, 0.0);
+        m_dLeftExtent = Width(kPieceLeft) + 2.5;
+        m_dTopExtent = Height(kPieceTop);
+        break;
+    }
+  }
+  else if (IsHorizontalDocument(document))
+  {
+    const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
+    const double topWidthBefore = Width(kPieceTop), rightWidthBefore = Width(kPieceRight);
+    TurnPieces(four);
+    if (m_eVariant == Variant::Vantor2)
+    {
+      MovePiecesTo(four, 0.0, 0.0);
+      m_dLeftExtent = topHeightBefore;
+      m_dTopExtent = topWidthBefore + rightWidthBefore - 2.5 - matH;
+      return true;
+    }
+    MovePiecesTo(four, matW - Width(kPieceTop), 0.0);
+    m_dLeftExtent = 0.0;
+    m_dTopExtent = m_eVariant == Variant::Siser ? Height(kPieceRight) + Height(kPieceBottom) - matH : leftWidthBefore;
+  }
+  return true;
+}
+
+CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun()
+    : CDV_VrimControlCutPreview_FarEnd("tessun", Variant::Plain, 0.3)
+{
+}
+
+CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut()
+    : CDV_VrimControlCutPreview_FarEnd("skycut", Variant::Plain, 0.3)
+{
+}
+
+CDV_VrimControlCutPreview_KnkZing::CDV_VrimControlCutPreview_KnkZing()
+    : CDV_VrimControlCutPreview_FarEnd("zing", Variant::Plain, 0.3)
+{
+}
+
+CDV_VrimControlCutPreview_KnkForce::CDV_VrimControlCutPreview_KnkForce()
+    : CDV_VrimControlCutPreview_FarEnd("knkforce", Variant::Plain, 0.3)
+{
+}
+
+CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
+    : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
+{
+}
+
+CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser()
+    : CDV_VrimControlCutPreview_FarEnd("siser", Variant::Siser, 0.2)
+{
+}
+
+CDV_VrimControlCutPreview_Vantor2::CDV_VrimControlCutPreview_Vantor2()
+    : CDV_VrimControlCutPreview_FarEnd("vantor2", Variant::Vantor2, 1.0)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// eCraft
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimControlCutPreview_Ecraft::CDV_VrimControlCutPreview_Ecraft()
+    : CDV_VrimControlCutPreview_Pieces("ecraft", true, false)
+{
+  m_bTurned = 1;
+  m_eOver = OverForm::Ecraft;
+}
+
+bool CDV_VrimControlCutPreview_Ecraft::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  SetMatExtents(document, matHeight, matWidth);
+  LoadPieces();
+  double x = 0.0, y = 0.0;
+  if (document != nullptr)
+    document->GetOrientedMatSize(&x, &y);
+  x = 12.0;
+  m_dLeftExtent = Width(kPieceLeft);
+  m_dTopExtent = Height(kPieceTop);
+  StretchPiece(kPieceTop, x);
+  StretchPiece(kPieceBottom, x);
+  const double leftEnd = LeftEnd();
+  MovePieceLeft(kPieceTop, leftEnd);
+  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
+  MovePieceLeft(kPieceRight, rightEdge);
+  MovePiece(kPieceBlade, rightEdge - Width(kPieceBlade), Top(kPieceTop) + Height(kPieceTop));
+  MovePiece(kPieceBottom, leftEnd, Top(kPieceTop));
+  const double y0 = y - Height(kPieceTop) - Height(kPieceBlade);
+  for (Piece piece : {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom})
+    MovePieceTop(piece, y0);
+  MovePieceTop(kPieceBlade, Top(kPieceTop) + Height(kPieceTop));
+  if (IsVerticalDocument(document))
+  {
+    m_dLeftExtent = Width(kPieceLeft);
+    m_dTopExtent = 0.0;
+  }
+  else if (IsHorizontalDocument(document))
+  {
+    const double beamAndBlade = Height(kPieceTop) + Height(kPieceBlade);
+    m_dLeftExtent = 0.0;
+    m_dTopExtent = Width(kPieceRight) + Width(kPieceTop) - y;
+    const auto five = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade};
+    TurnPieces(five);
+    MovePiecesTo(five, 12.0 - beamAndBlade, 0.0);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// HP-GL group
+// ---------------------------------------------------------------------------------------------
+
+double CDV_VrimControlCutPreview_Hpgl::BeamWidthFor(double matHeight)
+{
+  const double feet = std::trunc((matHeight + 11.0) / 12.0);
+  double width = 12.0 * feet;
+  if (width < 13.0)
+    width = 12.0;
+  return width + 1.0;
+}
+
+bool CDV_VrimControlCutPreview_Hpgl::LoadParts(CDV_VrimDocument*)
+{
+  return true;
+}
+
+bool CDV_VrimControlCutPreview_Hpgl::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
+{
+  SetMatExtents(document, matHeight, matWidth);
+  LoadParts(document);
+  CDV_VrimCutter* cutter = GetCurrentCutter();
+  const int corner = cutter ? cutter->GetOriginCorner() : 0;
+  const auto set = {kPieceLeft, kPieceTop, kPieceRight, kPieceBottom, kPieceButtons};
+  if (IsVerticalDocument(document))
+  {
+    if (corner != 0)
+    {
+      MovePiecesTo(set, 0.0, m_dMatExtentY - Height(kPieceTop));
+      m_dLeftExtent = Width(kPieceLeft) + 0.5;
+      m_dTopExtent = 0.0;
+    }
+    else
+    {
+      m_dTopExtent = Height(kPieceTop);
+      m_dLeftExtent = Width(kPieceLeft);
+      MovePiecesTo(set, 0.0, 0.0);
+    }
+  }
+  else if (IsHorizontalDocument(document))
+  {
+    const double topExtentBefore = m_dTopExtent;
+    TurnPieces(set);
+    if (corner != 0)
+    {
+      MovePiecesTo(set, m_dMatExtentX - Width(kPieceTop), 0.0);
+      m_dLeftExtent = 0.0;
+      m_dTopExtent = Height(kPieceRight) + 0.5;
+    }
+    else
+    {
+      MovePiecesTo(set, 0.0, 0.0);
+      m_dLeftExtent = topExtentBefore;
+      m_dTopExtent = Width(kPieceRight) + Width(kPieceTop);
+    }
+  }
+  return true;
+}
+
+bool CDV_VrimControlCutPreview_Hpgl::LayoutFromDocument(CDV_VrimDocument* document)
+{
+  double matW = 0.0, matH = 0.0;
+  if (document != nullptr)
+    document->GetMatSize(&matW, &matH);
+  LoadParts(document);
+  const auto set = {kPieceLeft, kPieceTop, kPieceRight, kPieceBottom, kPieceButtons};
+  if (IsHorizontalDocument(document))
+  {
+    TurnPieces(set);
+    MovePiecesTo(set, matW - Width(kPieceTop), 0.0);
+    m_dTopExtent = m_dLeftExtent;
+    m_dLeftExtent = 0.0;
+  }
+  else if (IsVerticalDocument(document))
+  {
+    MovePiecesTo(set, 0.0, matW - Height(kPieceTop));
+    m_dLeftExtent = m_dBeamEndX - matH;
+    m_dTopExtent = 0.0;
+  }
+  return true;
+}
+
+bool CDV_VrimControlCutPreview_Hpgl::LoadMemberParts(CDV_VrimDocument* document)
+{
+  // The beam spans the mat height in whole feet and an inch.
+  const double matHeight = IsHorizontalDocument(document) ? m_dMatExtentY : m_dMatExtentX;
+  const double beam = m_bFixedBeam ? 14.0 : BeamWidthFor(matHeight);
+  LoadPieces();
+  const double leftEnd = LeftEnd(), leftTop = Top(kPieceLeft);
+  m_dBeamStartX = leftEnd;
+  StretchPiece(kPieceTop, beam);
+  MovePiece(kPieceTop, leftEnd, leftTop + m_dBeamDrop);
+  m_dLeftExtent = Width(kPieceLeft);
+  m_dTopExtent = Height(kPieceTop);
+  m_dBeamEndX = leftEnd + Width(kPieceTop);
+  if (m_bRightAtTop)
+    MovePiece(kPieceRight, m_dBeamEndX, leftTop);
+  else
+    MovePieceLeft(kPieceRight, m_dBeamEndX);
+  MovePiece(kPieceButtons, m_dBeamEndX - Width(kPieceButtons) - m_dButtonsGap,
+            Top(kPieceTop) + Height(kPieceTop) / 2.0 - Height(kPieceButtons) / 2.0);
+  StretchPiece(kPieceBottom, beam);
+  MovePiece(kPieceBottom, leftEnd, leftTop);
+  return true;
+}
+
+CDV_VrimControlCutPreview_Westvale::CDV_VrimControlCutPreview_Westvale()
+    : CDV_VrimControlCutPreview_Hpgl("westvale", false, true)
+{
+  m_dBeamDrop = 0.6;
+  m_bRightAtTop = true;
+  m_dButtonsGap = 1.5;
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.4;
+}
+
+bool CDV_VrimControlCutPreview_Westvale::LoadParts(CDV_VrimDocument* document)
+{
+  return LoadMemberParts(document);
+}
+
+CDV_VrimControlCutPreview_Vzk::CDV_VrimControlCutPreview_Vzk() : CDV_VrimControlCutPreview_Hpgl("vzk", false, true)
+{
+  m_bRightAtTop = true;
+  m_dButtonsGap = 1.5;
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.4;
+}
+
+bool CDV_VrimControlCutPreview_Vzk::LoadParts(CDV_VrimDocument* document)
+{
+  return LoadMemberParts(document);
+}
+
+CDV_VrimControlCutPreview_SilverBullet::CDV_VrimControlCutPreview_SilverBullet()
+    : CDV_VrimControlCutPreview_Hpgl("sbullet", false, true)
+{
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.4;
+}
+
+bool CDV_VrimControlCutPreview_SilverBullet::LoadParts(CDV_VrimDocument* document)
+{
+  return LoadMemberParts(document);
+}
+
+CDV_VrimControlCutPreview_Roland::CDV_VrimControlCutPreview_Roland()
+    : CDV_VrimControlCutPreview_Hpgl("roland", false, false)
+{
+  m_eOver = OverForm::Translucent;
+  m_dBeamOpacity = 0.4;
+}
+
+bool CDV_VrimControlCutPreview_Roland::LoadParts(CDV_VrimDocument* document)
+{
+  return LoadMemberParts(document);
+}
+
+CDV_VrimControlCutPreview_Gazelle::CDV_VrimControlCutPreview_Gazelle()
+    : CDV_VrimControlCutPreview_Hpgl("gazelle", false, true)
+{
+  m_bFixedBeam = true;
+  m_dButtonsGap = 2.0;
+  m_eOver = OverForm::Gazelle;
+}
+
+bool CDV_VrimControlCutPreview_Gazelle::LoadParts(CDV_VrimDocument* document)
+{
+  return LoadMemberParts(document);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame of a family
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t subModel)
+{
+  switch (family)
+  {
+    case 3: case 10: case 36: case 44: case 46: case 54: case 57: case 68: case 73: case 91: case 93: case 94:
+    case 96: case 127: case 131: case 138: case 143:
+      return new CDV_VrimControlCutPreview_Westvale;
+    case 14: case 49: case 50: case 89: case 121:
+      return new CDV_VrimControlCutPreview_SilverBullet;
+    case 38:
+      return new CDV_VrimControlCutPreview_Gazelle;
+    case 39:
+      if (subModel == 25)
+        return new CDV_VrimControlCutPreview_IDrell;
+      return new CDV_VrimControlCutPreview_Vzk;
+    case 64:
+      if (subModel == 4)
+        return new CDV_VrimControlCutPreview_KnkZing;
+      return new CDV_VrimControlCutPreview_SilverBullet;
+    case 65:
+      return new CDV_VrimControlCutPreview_KnkForce;
+    case 66:
+      return new CDV_VrimControlCutPreview_KnkZing;
+    case 67: case 82:
+      return new CDV_VrimControlCutPreview_Tessun;
+    case 123:
+      return new CDV_VrimControlCutPreview_SkyCut;
+    case 125:
+      return new CDV_VrimControlCutPreview_Solo;
+    case 117:
+      return new CDV_VrimControlCutPreview_Siser;
+    case 33:
+      return new CDV_VrimControlCutPreview_Ecraft;
+    case 84: case 85:
+      return new CDV_VrimControlCutPreview_Pazzles;
+    case 69: case 70:
+      return new CDV_VrimControlCutPreview_Zumbra;
+    case 107:
+      if (subModel == 0)
+        return new CDV_VrimControlCutPreview_SD;
+      if (subModel == 1)
+        return new CDV_VrimControlCutPreview_Cameo;
+      if (subModel == 2)
+        return new CDV_VrimControlCutPreview_Portrait;
+      return nullptr;
+    case 108: case 109: case 110: case 111:
+      return new CDV_VrimControlCutPreview_Cameo;
+    case 113: case 114: case 115:
+      return new CDV_VrimControlCutPreview_Portrait;
+    case 135:
+      return new CDV_VrimControlCutPreview_VevorSmart1;
+    case 100:
+      return new CDV_VrimControlCutPreview_Roland;
+    case 27: case 118: case 141: case 40: case 119: case 120: case 58:
+      return nullptr;
+    default:
+      return new CDV_VrimControlCutPreview_Westvale;
+  }
+}

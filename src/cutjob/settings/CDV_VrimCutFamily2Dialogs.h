@@ -1,0 +1,78 @@
+// The cut windows of the cutter families that differ from the plain cut settings window: each
+// hosts its family's general pane, and the Silhouette window adds the calibrate button that
+// ends the window with "bCal".
+//
+// CreateFamilyCutDialog chooses the class by the family code of the run's cutter: no window for
+// the families cut without one (and for codes outside 1 to 147), the plain window for every
+// family without a class of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "ui/CDV_Control.h"
+
+struct CDV_VrimCutDialogRequest;
+
+// Craftwell eCraft (33).
+class CDV_VrimCutEcraft2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
+  bool CreateGeneralPaneView() override;
+};
+
+// Gerber and Roland (42, 100): the plain window.
+class CDV_VrimCutRoland2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+};
+
+// Graphtec and SSK (46, 124): the plain window.
+class CDV_VrimCutGraphtec2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+};
+
+// KNK Force (65): its pane carries the replace-tool button.
+class CDV_VrimCutKnkForce2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
+  bool CreateGeneralPaneView() override;
+};
+
+// KNK Zing Orbit (66).
+class CDV_VrimCutKnkOrbit2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
+  bool CreateGeneralPaneView() override;
+};
+
+// The Silhouette families (107 to 115).
+class CDV_VrimCutSilhouette2Dialog : public CDV_VrimCutSettings2Dialog
+{
+public:
+  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
+  bool AttachControls() override;
+  bool InitControls() override;
+  // The plain window's codes first; an unhandled "bCal" ends the window with "bCal" without
+  // reading the panes back.
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
+
+  CDV_ControlButton m_buttonCalibrate;
+};
+
+// The calibrate button of the Silhouette window.
+inline constexpr int64_t kVrimCutCalibrateTag = DV_FourCC("bCal");
+
+// The cut window of the request's family (null: the family has none); the runner is stored in
+// it. The caller owns it.
+CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest& request);

@@ -1,0 +1,626 @@
+// The cut preview drawn into its bitmap without a window: background and mat colours, zoom
+// steps, panning, target clicks, the feed arrows and the machine frames built from artwork the
+// test writes itself (beam widths, missing pieces, the drawing opacity left as found).
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceTestSupport.h"
+#include "support/TestSupport.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/ObjectTestShapes.h"
+#include "foundation/CDV_Resources.h"
+#include "import/svg/CDV_SvgImporterSetup.h"
+
+namespace cut_preview_test {
+
+namespace {
+
+// The pixel at (x, y) as 0xAARRGGBB.
+uint32_t PixelAt(CDV_DrawContext& context, int64_t x, int64_t y)
+{
+  cairo_surface_t* surface = context.GetSurface();
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+}
+
+// Writes a plain rectangle of the size (inches, 72 user units each) as an SVG file.
+void WriteRectSvg(const std::string& path, double width, double height)
+{
+  std::ofstream out(path, std::ios::binary);
+  const double w = width * 72.0, h = height * 72.0;
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
+      << ' ' << h << "\"><rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"#404040\"/></svg>";
+}
+
+// A cutter of a family with the origin corner and sub-model the test sets.
+class FamilyCutter : public devtest::TestCutter
+{
+public:
+  explicit FamilyCutter(int32_t family, int corner = 3, int64_t subModel = 0)
+  {
+    m_nCompanyId = family;
+    m_nOriginKind = corner;
+    m_nSubModelIndex = subModel;
+  }
+};
+
+class CutPreview : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    InstallSvgImporter();
+    m_SavedFolder = GetResourceFolderPath();
+    SetResourceFolderPath(m_Dir.Str());
+    m_dSavedOpacity = GetGlobalDrawOpacity();
+    m_Document.m_nOrientation = kVrimOrientationHorizontal;
+    m_Document.SetMatSize(12.0, 12.0);
+  }
+  void TearDown() override
+  {
+    GetDocumentHooks().getCurrentCutter = nullptr;
+    SetResourceFolderPath(m_SavedFolder);
+    SetGlobalDrawOpacity(m_dSavedOpacity);
+  }
+  void UseCutter(CDV_VrimCutter* cutter)
+  {
+    GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
+  }
+  // The four plain pieces (and buttons) of a frame prefix in the test's resource folder.
+  void WritePieces(const std::string& prefix)
+  {
+    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_left.svg", 1.5, 5.0);
+    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_right.svg", 1.5, 5.0);
+    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_top.svg", 12.0, 2.0);
+    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_bottom.svg", 12.0, 4.0);
+    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_buttons.svg", 3.0, 1.0);
+  }
+  // A preview of the document in a scroll view of 400 x 300 pixels, laid out and rendered.
+  std::unique_ptr<CDV_VrimControlCutPreview> MakePreview()
+  {
+    auto preview = std::make_unique<CDV_VrimControlCutPreview>(&m_Document);
+    m_Scroll.SetDetachedVisibleSize(400, 300);
+    preview->AttachScrollView(&m_Scroll);
+    preview->SetPreviewData(&m_Data, false);
+    preview->Layout();
+    preview->Render(0);
+    return preview;
+  }
+
+  vrimtest::TempDir m_Dir;
+  std::string m_SavedFolder;
+  double m_dSavedOpacity = 0.8;
+  CDV_VrimDocument m_Document{nullptr};
+  CDV_VrimControlCutPreviewScrollView m_Scroll;
+  CDV_VrimControlCutPreviewData m_Data;
+};
+
+}  // namespace
+
+TEST_F(CutPreview, BackgroundIsGreyTheMatWhiteAndTheRulerCornerLight)
+{
+  auto preview = MakePreview();
+  CDV_DrawContext& bitmap = preview->GetBitmap();
+  ASSERT_EQ(bitmap.GetWidth(), 400);
+  ASSERT_EQ(bitmap.GetHeight(), 300);
+  // Fit to the mat: the smaller of 370 / 1152 and 270 / 1152, less 0.02.
+  EXPECT_DOUBLE_EQ(preview->GetZoom(), 270.0 / 1152.0 - 0.02);
+  EXPECT_EQ(PixelAt(bitmap, 330, 150), 0xFF777777u);
+  EXPECT_EQ(PixelAt(bitmap, 18, 280), 0xFF777777u);
+  EXPECT_EQ(PixelAt(bitmap, 150, 150), 0xFFFFFFFFu);
+  EXPECT_EQ(PixelAt(bitmap, 8, 8), 0xFFDDDDDDu);
+}
+
+TEST_F(CutPreview, ZoomingOutNeverGoesBelowOneTenth)
+{
+  auto preview = MakePreview();
+  preview->SetZoom(kVrimPreviewZoomOut, preview->GetZoom() - 0.15);
+  EXPECT_NEAR(preview->GetZoom(), 0.15, 1e-12);
+  preview->SetZoom(kVrimPreviewZoomOut, 0.1);
+  EXPECT_DOUBLE_EQ(preview->GetZoom(), 0.1);
+  preview->SetZoom(kVrimPreviewZoomOut, 0.1);
+  EXPECT_DOUBLE_EQ(preview->GetZoom(), 0.1);
+  preview->SetZoom(kVrimPreviewZoomIn, 0.5);
+  EXPECT_DOUBLE_EQ(preview->GetZoom(), 0.6);
+}
+
+TEST_F(CutPreview, ADragWithinFivePixelsDoesNotScrollTheSixthPans)
+{
+  auto preview = MakePreview();
+  preview->SetZoom(kVrimPreviewZoomIn, 1.0);
+  int64_t x = -1, y = -1;
+  preview->GetScrollOffset(x, y);
+  ASSERT_EQ(x, 0);
+  ASSERT_EQ(y, 0);
+  preview->OnMouseDown(100, 100, 0);
+  preview->OnMouseDragged(95, 105, 0);
+  preview->GetScrollOffset(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_FALSE(preview->WasPanned());
+  preview->OnMouseDragged(94, 92, 0);
+  preview->GetScrollOffset(x, y);
+  EXPECT_EQ(x, 6);
+  EXPECT_EQ(y, 8);
+  EXPECT_TRUE(preview->WasPanned());
+  preview->OnMouseUp(94, 92, 0);
+  preview->OnMouseDragged(50, 50, 0);
+  preview->GetScrollOffset(x, y);
+  EXPECT_EQ(x, 6);
+}
+
+TEST_F(CutPreview, TargetClickFiresOnceWithTheMatPointAndDoesNotPan)
+{
+  auto preview = MakePreview();
+  std::vector<CDV_Point> clicks;
+  struct Listener
+  {
+    std::vector<CDV_Point>* clicks;
+    void OnClick(CDV_Point point) { clicks->push_back(point); }
+  } listener{&clicks};
+  preview->GetClickEvent().AddHandler(TDV_EventHandler<CDV_Point>::Bind(&listener, &Listener::OnClick));
+  preview->SetMode(1);
+  preview->OnMouseDown(116, 68, 0);
+  preview->OnMouseDragged(200, 200, 0);
+  ASSERT_EQ(clicks.size(), 1u);
+  const double z = preview->GetZoom();
+  // A horizontal document: (A - w, u) with A the mat height.
+  const double u = (116.0 - 20.0) / 96.0 / z, w = (68.0 - 20.0) / 96.0 / z;
+  EXPECT_DOUBLE_EQ(clicks[0].x, 12.0 - w);
+  EXPECT_DOUBLE_EQ(clicks[0].y, u);
+  EXPECT_FALSE(preview->WasPanned());
+}
+
+TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
+{
+  for (int32_t family : {27, 40, 58, 118, 119, 120, 141})
+  {
+    FamilyCutter cutter(family);
+    UseCutter(&cutter);
+    auto preview = MakePreview();
+    EXPECT_EQ(preview->GetMachineFrame(), nullptr) << family;
+    EXPECT_EQ(preview->GetFrameLeftExtent(), 0.0) << family;
+    EXPECT_EQ(preview->GetFrameTopExtent(), 0.0) << family;
+  }
+  FamilyCutter silhouette(107, 3, 3);
+  UseCutter(&silhouette);
+  EXPECT_EQ(MakePreview()->GetMachineFrame(), nullptr);
+}
+
+TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
+{
+  struct Case
+  {
+    int32_t family;
+    int corner;
+    int64_t subModel;
+    int32_t expectedCorner;
+    uint8_t side;
+    const char* prefix;  // null: no frame
+  };
+  const Case cases[] = {
+      {46, 0, 0, 3, 1, "westvale"},  {100, 2, 0, 2, 2, "roland"},   {100, 7, 0, 3, 2, "roland"},
+      {39, 1, 25, 0, 2, "idrell"},   {39, 1, 3, 3, 1, "vzk"},       {64, 0, 4, 3, 1, "zing"},
+      {64, 0, 1, 3, 1, "sbullet"},   {33, 0, 0, 2, 0, "ecraft"},    {84, 0, 0, 1, 2, "pazzles"},
+      {107, 0, 1, 0, 2, "cameo"},    {117, 0, 0, 2, 1, "siser"},    {125, 0, 0, 3, 0, "solo"},
+      {38, 0, 0, 3, 0, "gazelle"},   {58, 0, 0, 2, 1, nullptr},     {40, 0, 0, 3, 0, nullptr},
+      {999, 1, 0, 1, 2, "westvale"},
+  };
+  for (const Case& c : cases)
+  {
+    FamilyCutter cutter(c.family, c.corner, c.subModel);
+    UseCutter(&cutter);
+    CDV_VrimControlCutPreview preview(&m_Document);
+    EXPECT_EQ(preview.GetOriginCorner(), c.expectedCorner) << c.family;
+    EXPECT_EQ(preview.GetSideFlags(), c.side) << c.family;
+    auto* frame = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(preview.GetMachineFrame());
+    if (c.prefix == nullptr)
+      EXPECT_EQ(preview.GetMachineFrame(), nullptr) << c.family;
+    else
+    {
+      ASSERT_NE(frame, nullptr) << c.family;
+      EXPECT_STREQ(frame->GetPrefix(), c.prefix) << c.family;
+    }
+  }
+}
+
+TEST_F(CutPreview, FarFeedArrowsAreBlueUnderAVerticalMat)
+{
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  FamilyCutter cutter(58);
+  UseCutter(&cutter);
+  auto preview = MakePreview();
+  ASSERT_EQ(preview->GetSideFlags(), 1);
+  const double z = preview->GetZoom();
+  const double size = static_cast<int64_t>(10.0 / z);
+  const DV_RECT& mat = preview->GetMatRect();
+  const double x = 20.0 + (mat.left + size / 2.0) * z, y = 20.0 + (mat.bottom + 4.0 / z + size / 3.0) * z;
+  EXPECT_EQ(PixelAt(preview->GetBitmap(), static_cast<int64_t>(x), static_cast<int64_t>(y)), 0xFF1E5598u);
+  // Beside the mat's right edge there is no arrow.
+  const double right = 20.0 + (mat.right + 6.0 / z) * z;
+  EXPECT_EQ(PixelAt(preview->GetBitmap(), static_cast<int64_t>(right), 150), 0xFF777777u);
+}
+
+TEST_F(CutPreview, ObjectsAboveTheCapKeepTheirOpacityAfterTheRender)
+{
+  std::unique_ptr<CDV_VrimObject> rect(vrimtest::NewRect(1, 1, 2, 2));
+  rect->SetFillAlpha(1.0);
+  m_Data.AddObject(rect.get());
+  auto preview = MakePreview();
+  double alpha = 0.0;
+  rect->GetFillAlpha(alpha);
+  EXPECT_DOUBLE_EQ(alpha, 1.0);
+}
+
+TEST_F(CutPreview, PreviewDataFiltersByActionAndTool)
+{
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  for (int action : {0, 1, 2, 3, 4, 5, 6})
+  {
+    owned.emplace_back(vrimtest::NewRect(action, 0, 1, 1));
+    owned.back()->m_nCutDrawType = action;
+    owned.back()->m_nTool = action % 2;
+  }
+  CDV_VrimControlCutPreviewData data;
+  EXPECT_FALSE(data.AddObject(nullptr));
+  EXPECT_FALSE(data.AddObjects({}));
+  auto fill = [&] {
+    data.ClearObjects();
+    for (auto& o : owned)
+      data.AddObject(o.get());
+  };
+  auto actions = [&] {
+    std::vector<int32_t> out;
+    for (CDV_VrimObject* o : data.GetObjects())
+      out.push_back(o->m_nCutDrawType);
+    return out;
+  };
+  fill();
+  data.KeepDrawableActions();
+  EXPECT_EQ(actions(), (std::vector<int32_t>{1, 4, 6}));
+  fill();
+  data.RemoveCutActionOne();
+  EXPECT_EQ(actions(), (std::vector<int32_t>{0, 2, 3, 4, 5, 6}));
+  fill();
+  data.KeepObjectsOfTool(1);
+  EXPECT_EQ(actions(), (std::vector<int32_t>{1, 3, 5}));
+  DV_REALRECT bounds;
+  ASSERT_TRUE(data.GetBounds(bounds));
+  EXPECT_DOUBLE_EQ(bounds.left, 1.0);
+  EXPECT_DOUBLE_EQ(bounds.right, 6.0);
+  data.ClearObjects();
+  EXPECT_FALSE(data.GetBounds(bounds));
+}
+
+TEST_F(CutPreview, RulerTicksCountWholeUnitsOfTheMat)
+{
+  const struct
+  {
+    int32_t units;
+    int ticks;
+  } cases[] = {{kVrimUnitsInches, 13}, {kVrimUnitsMillimetres, 31}, {kVrimUnitsCentimetres, 31}};
+  for (const auto& c : cases)
+  {
+    m_Document.SetMatUnits(c.units);
+    auto preview = MakePreview();
+    // Row 13 crosses the tick marks of the top ruler only (the labels stand above them).
+    int runs = 0;
+    bool dark = false;
+    for (int64_t x = 17; x < 398; ++x)
+    {
+      const bool now = (PixelAt(preview->GetBitmap(), x, 13) & 0xFF) < 0x80;
+      if (now && !dark)
+        ++runs;
+      dark = now;
+    }
+    EXPECT_EQ(runs, c.ticks) << c.units;
+  }
+}
+
+// Whether the pixel shows an object (drawn in red) rather than the white mat.
+bool IsObjectPixel(uint32_t argb)
+{
+  const uint32_t red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF;
+  return red > 0xC0 && green < 0x90;
+}
+
+TEST_F(CutPreview, CuttingFromTheOriginMovesTheJobToTheOriginCorner)
+{
+  const struct
+  {
+    int32_t orientation;
+    int32_t cutMode;
+    double shownX, shownY;  // where the 2-inch square at (1, 1) is drawn, inches on the mat
+    double emptyX, emptyY;
+  } cases[] = {
+      // Corner 2 of a vertical document: left edge to the mat's left, bottom edge to its bottom.
+      {kVrimOrientationVertical, 1, 1.0, 11.0, 2.0, 2.0},
+      // Without cutting from the origin the job stays where it is.
+      {kVrimOrientationVertical, 0, 2.0, 2.0, 1.0, 11.0},
+      // A horizontal document cut from corner 2: right edge to the mat's right, bottom to bottom.
+      {kVrimOrientationHorizontal, 1, 11.0, 11.0, 2.0, 2.0},
+  };
+  for (const auto& c : cases)
+  {
+    FamilyCutter cutter(58);  // origin corner 2, no machine frame
+    cutter.m_Settings.m_nCutMode = c.cutMode;
+    UseCutter(&cutter);
+    CDV_VrimDeviceHpgl device;
+    device.m_pCutter = &cutter;
+    std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 2, 2));
+    square->m_nFillType = 1;
+    square->m_clrFill.SetFromRgbValue(0x0000FF);
+    m_Data.ClearObjects();
+    m_Data.AddObject(square.get());
+    m_Data.SetDevice(&device);
+    m_Document.m_nOrientation = c.orientation;
+    auto preview = MakePreview();
+    const double z = preview->GetZoom();
+    auto screen = [&](double inches) { return static_cast<int64_t>(20.0 + 96.0 * inches * z); };
+    EXPECT_TRUE(IsObjectPixel(PixelAt(preview->GetBitmap(), screen(c.shownX), screen(c.shownY))))
+        << c.orientation << " " << c.cutMode << " " << std::hex << PixelAt(preview->GetBitmap(), screen(c.shownX), screen(c.shownY));
+    EXPECT_EQ(PixelAt(preview->GetBitmap(), screen(c.emptyX), screen(c.emptyY)), 0xFFFFFFFFu)
+        << c.orientation << " " << c.cutMode;
+    device.m_pCutter = nullptr;
+    m_Data.SetDevice(nullptr);
+  }
+}
+
+TEST_F(CutPreview, MirroringFlipsTheJobWithinItsOwnBox)
+{
+  FamilyCutter cutter(58);
+  UseCutter(&cutter);
+  CDV_VrimDeviceHpgl device;
+  device.m_pCutter = &cutter;
+  // A small square on the left and a tall bar on the right: the job's box runs from 1 to 5.
+  std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 1, 1)), bar(vrimtest::NewRect(4, 1, 1, 3));
+  for (CDV_VrimObject* o : {square.get(), bar.get()})
+  {
+    o->m_nFillType = 1;
+    o->m_clrFill.SetFromRgbValue(0x0000FF);
+    m_Data.AddObject(o);
+  }
+  m_Data.SetDevice(&device);
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  for (bool mirrored : {false, true})
+  {
+    // A vertical document mirrors across the screen's x axis with the horizontal flag.
+    m_Data.SetMirrorH(mirrored);
+    auto preview = MakePreview();
+    const double z = preview->GetZoom();
+    auto at = [&](double x, double y) {
+      return PixelAt(preview->GetBitmap(), static_cast<int64_t>(20.0 + 96.0 * x * z),
+                     static_cast<int64_t>(20.0 + 96.0 * y * z));
+    };
+    // Below the square's bottom on the left, the bar shows only when mirrored.
+    EXPECT_EQ(IsObjectPixel(at(1.5, 3.0)), mirrored);
+    EXPECT_EQ(IsObjectPixel(at(4.5, 3.0)), !mirrored);
+    EXPECT_EQ(at(3.0, 3.0), 0xFFFFFFFFu);
+  }
+  device.m_pCutter = nullptr;
+}
+
+TEST_F(CutPreview, TheCopiesGridRepeatsTheJobLineByLine)
+{
+  FamilyCutter cutter(58);  // origin corner 2: no step is turned round
+  UseCutter(&cutter);
+  CDV_VrimDeviceHpgl device;
+  device.m_pCutter = &cutter;
+  std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 1, 1));
+  square->m_nFillType = 1;
+  square->m_clrFill.SetFromRgbValue(0x0000FF);
+  CDV_VrimCutJobList jobs;
+  jobs.m_bCopies = 1;
+  jobs.m_nCopiesAlongHeight = 2;
+  jobs.m_nCopiesAlongWidth = 3;
+  jobs.m_dCopiesGapAlongHeight = 0.5;
+  jobs.m_dCopiesGapAlongWidth = 0.5;
+  jobs.m_dCopiesAreaHeight = 12.0;
+  jobs.m_dCopiesAreaWidth = 12.0;
+  m_Data.AddObject(square.get());
+  m_Data.SetDevice(&device);
+  m_Data.SetJobList(&jobs);
+  auto preview = MakePreview();
+  const double z = preview->GetZoom();
+  auto at = [&](double x, double y) {
+    return PixelAt(preview->GetBitmap(), static_cast<int64_t>(20.0 + 96.0 * x * z),
+                   static_cast<int64_t>(20.0 + 96.0 * y * z));
+  };
+  // Six copies 1.5 inches apart: two across, three down.
+  for (double x : {1.5, 3.0})
+    for (double y : {1.5, 3.0, 4.5})
+      EXPECT_TRUE(IsObjectPixel(at(x, y))) << x << " " << y;
+  EXPECT_EQ(at(4.5, 1.5), 0xFFFFFFFFu);
+  EXPECT_EQ(at(1.5, 6.0), 0xFFFFFFFFu);
+  m_Data.SetJobList(nullptr);
+  device.m_pCutter = nullptr;
+}
+
+// ---- machine frames
+
+TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
+{
+  WritePieces("westvale");
+  WritePieces("gazelle");
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  const struct
+  {
+    double matHeight;
+    double beam;
+  } cases[] = {{10, 13}, {12, 13}, {12.5, 13}, {13, 25}, {24, 25}, {24.5, 25}, {25, 37}, {0.5, 13}};
+  for (const auto& c : cases)
+  {
+    EXPECT_DOUBLE_EQ(CDV_VrimControlCutPreview_Hpgl::BeamWidthFor(c.matHeight), c.beam) << c.matHeight;
+    CDV_VrimControlCutPreview_Westvale frame;
+    ASSERT_TRUE(frame.Layout(&m_Document, c.matHeight, 12.0));
+    ASSERT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
+    EXPECT_NEAR(frame.GetBeamEndX() - frame.GetBeamStartX(), c.beam, 1e-6) << c.matHeight;
+    EXPECT_NEAR(frame.GetMachineWidth(), 1.5 + c.beam + 1.5, 1e-6) << c.matHeight;
+    EXPECT_NEAR(frame.GetMachineDepth(), 5.0, 1e-6) << c.matHeight;
+    CDV_VrimControlCutPreview_Gazelle gazelle;
+    gazelle.Layout(&m_Document, c.matHeight, 12.0);
+    EXPECT_NEAR(gazelle.GetBeamEndX() - gazelle.GetBeamStartX(), 14.0, 1e-6) << c.matHeight;
+  }
+}
+
+TEST_F(CutPreview, HpglVerticalLayoutByOriginCorner)
+{
+  WritePieces("westvale");
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  FamilyCutter cornerZero(46, 0), cornerTwo(46, 2);
+  UseCutter(&cornerZero);
+  CDV_VrimControlCutPreview_Westvale frame;
+  frame.Layout(&m_Document, 12.0, 12.0);
+  EXPECT_NEAR(frame.GetTopExtent(), 2.0, 1e-6);
+  EXPECT_NEAR(frame.GetLeftExtent(), 1.5, 1e-6);
+  EXPECT_NEAR(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 0.0, 1e-6);
+  UseCutter(&cornerTwo);
+  frame.Layout(&m_Document, 12.0, 12.0);
+  EXPECT_DOUBLE_EQ(frame.GetTopExtent(), 0.0);
+  EXPECT_NEAR(frame.GetLeftExtent(), 2.0, 1e-6);
+  // The pieces' common top lies at the mat's y extent less the beam's height.
+  EXPECT_NEAR(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
+}
+
+TEST_F(CutPreview, MissingOrEmptyPiecesAreLeftOut)
+{
+  WriteRectSvg(m_Dir.Str() + "/roland_left.svg", 1.5, 5.0);
+  std::ofstream(m_Dir.Str() + "/roland_top.svg").close();  // empty
+  CDV_VrimControlCutPreview_Roland frame;
+  EXPECT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
+  EXPECT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft), nullptr);
+  EXPECT_EQ(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
+  EXPECT_EQ(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceRight), nullptr);
+  // A horizontal document turns the pieces: the left piece's 1.5 x 5 inches become 5 x 1.5.
+  EXPECT_NEAR(frame.GetMachineWidth(), 5.0, 1e-6);
+  EXPECT_NEAR(frame.GetMachineDepth(), 1.5, 1e-6);
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(50, 50, 2));
+  frame.DrawUnder(&context);
+  frame.DrawOver(&context);
+}
+
+TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
+{
+  WritePieces("westvale");
+  CDV_VrimControlCutPreview_Westvale frame;
+  frame.Layout(&m_Document, 12.0, 12.0);
+  ASSERT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceButtons), nullptr);
+  frame.Layout(&m_Document, 24.0, 12.0);
+  EXPECT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(200, 200, 2));
+  SetGlobalDrawOpacity(0.65);
+  frame.DrawOver(&context);
+  EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
+  CDV_VrimControlCutPreview_Gazelle gazelle;
+  WritePieces("gazelle");
+  gazelle.Layout(&m_Document, 12.0, 12.0);
+  gazelle.DrawOver(&context);
+  EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
+}
+
+TEST_F(CutPreview, CameoWidthFollowsTheSubModel)
+{
+  WriteRectSvg(m_Dir.Str() + "/cameo_left.svg", 1.5, 4.0);
+  WriteRectSvg(m_Dir.Str() + "/cameo_right.svg", 1.5, 4.0);
+  WriteRectSvg(m_Dir.Str() + "/cameo_top.svg", 12.0, 1.5);
+  WriteRectSvg(m_Dir.Str() + "/cameo_bottom.svg", 12.0, 3.0);
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  const struct
+  {
+    int64_t subModel;
+    double width;
+  } cases[] = {{0, 12.0}, {1, 15.0}, {2, 24.0}, {3, 9.0}};
+  for (const auto& c : cases)
+  {
+    FamilyCutter cutter(108, 0, c.subModel);
+    UseCutter(&cutter);
+    CDV_VrimControlCutPreview_Cameo frame;
+    frame.Layout(&m_Document, 9.0, 12.0);
+    EXPECT_NEAR(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop)->GetWidth(), c.width, 1e-6) << c.subModel;
+    EXPECT_DOUBLE_EQ(frame.GetMatExtentX(), c.width) << c.subModel;
+    // Vertical: the left extent is R - (w + 2), R the right piece's left edge.
+    EXPECT_NEAR(frame.GetLeftExtent(), 1.5 + c.width - (c.width + 2.0), 1e-6) << c.subModel;
+  }
+}
+
+TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
+{
+  // The resource folder of the program rather than the test's own.
+  SetResourceFolderPath(m_SavedFolder);
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  for (int32_t family : {46, 14, 38, 39, 65, 66, 67, 123, 125, 117, 33, 84, 69, 135, 100, 108, 113})
+  {
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, 0));
+    auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
+    ASSERT_NE(pieces, nullptr) << family;
+    frame->Layout(&m_Document, 12.0, 12.0);
+    for (auto piece : {CDV_VrimControlCutPreview_Pieces::kPieceLeft, CDV_VrimControlCutPreview_Pieces::kPieceRight,
+                       CDV_VrimControlCutPreview_Pieces::kPieceTop, CDV_VrimControlCutPreview_Pieces::kPieceBottom})
+      EXPECT_NE(pieces->GetPiece(piece), nullptr) << pieces->GetPrefix() << " " << piece;
+    // Two ends and a beam at least as wide as the 12-inch mat.
+    EXPECT_GT(frame->GetMachineWidth(), 12.5) << pieces->GetPrefix() << " " << frame->GetMachineWidth();
+  }
+}
+
+TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
+{
+  for (const char* prefix : {"tessun", "zumbra", "portrait"})
+    WritePieces(prefix);
+  const struct
+  {
+    const char* name;
+    int32_t orientation;
+    double matHeight;
+    double left, top, matExtentX;
+  } cases[] = {
+      // Far end, vertical, 12 x 12: left extent R - H (13.5 - 12), top extent 0.
+      {"tessun", kVrimOrientationVertical, 12.0, 1.5, 0.0, 12.0},
+      // Zumbra takes the mat height as 12 whatever it is; vertical: R - 14.
+      {"zumbra", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
+      // Portrait, vertical: R - 10 for any mat.
+      {"portrait", kVrimOrientationVertical, 30.0, 3.5, 2.0, 30.0},
+      // Portrait, horizontal: the beam's height across, left.width + 10 - mat height down.
+      {"portrait", kVrimOrientationHorizontal, 12.0, 2.0, -0.5, 12.0},
+  };
+  for (const auto& c : cases)
+  {
+    m_Document.m_nOrientation = c.orientation;
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame;
+    if (std::string(c.name) == "tessun")
+      frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
+    else if (std::string(c.name) == "zumbra")
+      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
+    else
+      frame = std::make_unique<CDV_VrimControlCutPreview_Portrait>();
+    ASSERT_TRUE(frame->Layout(&m_Document, c.matHeight, 12.0));
+    EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.name << " " << c.orientation;
+    EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.name << " " << c.orientation;
+    EXPECT_DOUBLE_EQ(frame->GetMatExtentX(), c.matExtentX) << c.name << " " << c.orientation;
+  }
+  // The far-end pieces of a vertical 12 x 12 mat move together until their top lies at
+  // 12 - the beam's height.
+  m_Document.m_nOrientation = kVrimOrientationVertical;
+  CDV_VrimControlCutPreview_Tessun tessun;
+  tessun.Layout(&m_Document, 12.0, 12.0);
+  EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
+}
+
+}  // namespace cut_preview_test
