@@ -603,16 +603,23 @@ namespace {
 // The quicksort of the point orderings: around the middle element with a three-way partition.
 // `key(i)` is the key in slot i and `exchange(a, b)` swaps two slots; equal keys end in the order
 // this partitioning leaves them in.
+// With a `depth` budget the partitioning stops, answering false, once that many levels did not
+// finish the range (the middle pivot keeps choosing near an end).
 template <typename KeyAt, typename Exchange>
-void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange)
+bool ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange,
+                       int depth = -1)
 {
     while (first < last)
     {
+        if (depth == 0)
+            return false;
+        if (depth > 0)
+            depth--;
         if (last == first + 1)
         {
             if (CompareKeys(key(first), key(last), mode) > 0)
                 exchange(first, last);
-            return;
+            return true;
         }
         const PointKey pivot = key(first + (last - first) / 2);
         int lt = first;
@@ -638,15 +645,18 @@ void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Ex
         // Recurse into the smaller side, loop on the larger one.
         if (lt - first < last - gt)
         {
-            ThreeWayQuicksort(first, lt - 1, mode, key, exchange);
+            if (!ThreeWayQuicksort(first, lt - 1, mode, key, exchange, depth))
+                return false;
             first = gt + 1;
         }
         else
         {
-            ThreeWayQuicksort(gt + 1, last, mode, key, exchange);
+            if (!ThreeWayQuicksort(gt + 1, last, mode, key, exchange, depth))
+                return false;
             last = lt - 1;
         }
     }
+    return true;
 }
 
 // Moves the records of a range of a per-point array to their new places.
@@ -714,12 +724,35 @@ void Shape::SortPoints(int first, int last, int mode)
             order.swap(byKey);
     }
     if (!distinct)
-        ThreeWayQuicksort(
+    {
+        // The quicksort decides the order of equal points. On some inputs (the points of a finely
+        // flattened circle, whose neighbours snap together) its middle pivot lands near an end
+        // level after level and the sort turns quadratic; past a depth no balanced partitioning
+        // reaches, the keys are finished by a stable sort from where the quicksort left them.
+        int depth = 16;
+        for (int n = count; n > 1; n /= 2)
+            depth += 4;
+        bool finished = ThreeWayQuicksort(
             0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
             [&keys, &order](int a, int b) {
                 std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
                 std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+            },
+            comparable ? depth : -1);
+        if (!finished)
+        {
+            std::vector<int> slots(static_cast<size_t>(count));
+            for (int k = 0; k < count; k++)
+                slots[static_cast<size_t>(k)] = k;
+            std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
+                return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
             });
+            std::vector<int> sortedOrder(static_cast<size_t>(count));
+            for (int k = 0; k < count; k++)
+                sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
+            order.swap(sortedOrder);
+        }
+    }
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
     std::vector<int> newIndex(static_cast<size_t>(count));
