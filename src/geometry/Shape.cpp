@@ -60,6 +60,8 @@ void ForEachEdgeArray(Shape& shape, F&& f)
         f(shape.m_origins);
     if (shape.HasFlags(kHasFaceData))
         f(shape.m_edgeFaces);
+    if (shape.HasFlags(kHasResultWork))
+        f(shape.m_resultWork);
 }
 
 // Fills a work array with `capacity` copies of `fresh`, or frees it.
@@ -194,6 +196,7 @@ void Shape::CopyFrom(const Shape* source)
     EnableQuickRaster(false);
     EnableOrigins(false);
     EnableFaceData(false);
+    EnableResultWork(false);
     ReleaseSweepStructures();
     GrowPoints(source->m_pointCount);
     GrowEdges(source->m_edgeCount);
@@ -297,6 +300,8 @@ int Shape::NewEdge(int from, int to)
         m_sweepInput[i].node = nullptr;
         m_sweepInput[i].firstWaiting = -1;
     }
+    if (HasFlags(kHasResultWork))
+        m_resultWork[i] = ResultEdgeWork{1, -1};
     if (HasFlags(kHasSweepOutput))
         m_sweepOutput[i] = SweepOutput{};
     if (HasFlags(kHasRasterWork))
@@ -927,7 +932,8 @@ int Shape::DropUnusedPoints()
     m_pointCount = kept;
     // Without work arrays the records beyond the counts are given back as well.
     const unsigned work = kHasPointWork | kHasEdgeWork | kHasSweepInput | kHasSweepOutput |
-                          kHasRasterWork | kHasQuickRaster | kHasOrigins | kHasFaceData;
+                          kHasRasterWork | kHasQuickRaster | kHasOrigins | kHasFaceData |
+                          kHasResultWork;
     if ((m_flags & work) == 0)
     {
         m_points.resize(static_cast<size_t>(m_pointCount));
@@ -980,6 +986,8 @@ void Shape::ReverseEdge(int edge)
     size_t i = static_cast<size_t>(edge);
     if (HasFlags(kHasEdgeWork))
         m_edgeWork[i].weight = -m_edgeWork[i].weight;
+    if (HasFlags(kHasResultWork))
+        m_resultWork[i].weight = -m_resultWork[i].weight;
     if (HasFlags(kHasSweepOutput))
         std::swap(m_sweepOutput[i].leftWinding, m_sweepOutput[i].rightWinding);
     if (HasFlags(kHasOrigins))
@@ -1046,6 +1054,11 @@ void Shape::EnableOrigins(bool on)
 {
     SwitchFlaggedArray(*this, kHasOrigins, m_origins, on, EdgeCapacity(),
                        EdgeOrigin{-1, -1, 0.0, 0.0});
+}
+
+void Shape::EnableResultWork(bool on)
+{
+    SwitchFlaggedArray(*this, kHasResultWork, m_resultWork, on, EdgeCapacity(), ResultEdgeWork{1, -1});
 }
 
 void Shape::EnableFaceData(bool on)

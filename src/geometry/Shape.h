@@ -46,6 +46,7 @@ enum ShapeFlags : unsigned
     kHasQuickRaster = 0x100,
     kHasOrigins = 0x200,
     kHasFaceData = 0x400,
+    kHasResultWork = 0x800,
 };
 
 enum ShapeResult : int
@@ -149,6 +150,14 @@ struct SweepInput
     int nextEdge;
     int currentPoint; // last result point reached along the edge
     int doneTo;       // result point up to which pieces were emitted
+};
+
+// What the result of a sweep keeps per edge while it is built: the few fields of EdgeWork and
+// SweepInput it reads, so that the pieces (many more than the sources' edges) stay small.
+struct ResultEdgeWork
+{
+    int weight;       // as EdgeWork::weight
+    int firstWaiting; // as SweepInput::firstWaiting
 };
 
 struct SweepOutput
@@ -288,6 +297,7 @@ public:
     void EnableQuickRaster(bool on);
     void EnableOrigins(bool on);
     void EnableFaceData(bool on);
+    void EnableResultWork(bool on);
 
     bool HasFlags(unsigned mask) const { return (m_flags & mask) == mask; }
     void SetFlags(unsigned mask, bool on = true)
@@ -435,6 +445,7 @@ public:
     std::vector<EdgeOrigin> m_origins;      // with kHasOrigins
     std::vector<PointFaceData> m_pointFaces; // with kHasFaceData
     std::vector<EdgeFaceData> m_edgeFaces;
+    std::vector<ResultEdgeWork> m_resultWork; // with kHasResultWork
 
     int m_quickCount = 0;
     std::vector<QuickRasterEntry> m_quickList; // with kHasQuickRaster
