@@ -1296,9 +1296,12 @@ void Shape::ComputeWindings(bool ray)
     };
     std::vector<Frame> stack;
     int trace = 0;
+    // The strips cost several passes over the edges and an entry for every strip an edge spans:
+    // the first few rays (often the only ones, a tangled outline being one trace) go through all
+    // the edges instead, and the strips are built only when more rays follow.
+    const int directRays = 8;
+    int rays = 0;
     std::unique_ptr<RayStrips> strips;
-    if (ray && m_edgeCount > 64)
-        strips = std::make_unique<RayStrips>(*this);
     for (int point = 0; point < m_pointCount; point++)
     {
         int g = Point(point).firstEdge;
@@ -1310,8 +1313,13 @@ void Shape::ComputeWindings(bool ray)
             if (!ray)
                 w = WindingLeftOf(point);
             else
+            {
+                if (!strips && rays >= directRays && m_edgeCount > 64)
+                    strips = std::make_unique<RayStrips>(*this);
+                rays++;
                 w = strips ? strips->WindingAt(Point(point).x, Point(point).y)
                            : WindingAt(Point(point).x, Point(point).y);
+            }
         }
         if (Point(point).TotalDegree() == 1 && Edge(g).end == point)
         {
