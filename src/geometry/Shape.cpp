@@ -801,6 +801,66 @@ void Shape::SortPoints(int first, int last, int mode)
     ForEachPointArray(*this, [&](auto& array) { PermuteRange(array, first, newIndex); });
 }
 
+void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
+{
+    const int count = m_edgeCount;
+    if (static_cast<int>(marked.size()) < count)
+        return;
+    // Deleting the edge in slot i moves the last record into slot i and the deleted one last.
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        order[static_cast<size_t>(k)] = k;
+    int remaining = count;
+    for (int i = 0; i < remaining;)
+    {
+        if (!marked[static_cast<size_t>(order[static_cast<size_t>(i)])])
+        {
+            i++;
+            continue;
+        }
+        std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(remaining - 1)]);
+        remaining--;
+    }
+    if (remaining == count)
+        return;
+    for (int edge = 0; edge < count; edge++)
+    {
+        if (!marked[static_cast<size_t>(edge)])
+            continue;
+        DetachStart(edge);
+        DetachEnd(edge);
+    }
+    // Only kept edges remain in the incidence lists: their links and the lists' ends take the
+    // new slot numbers, then the records move.
+    std::vector<int> newIndex(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        newIndex[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
+    auto rename = [&newIndex](int& link) {
+        if (link >= 0)
+            link = newIndex[static_cast<size_t>(link)];
+    };
+    for (int edge = 0; edge < count; edge++)
+    {
+        if (marked[static_cast<size_t>(edge)])
+            continue;
+        ShapeEdge& e = Edge(edge);
+        rename(e.nextAtStart);
+        rename(e.prevAtStart);
+        rename(e.nextAtEnd);
+        rename(e.prevAtEnd);
+    }
+    for (int point = 0; point < m_pointCount; point++)
+    {
+        rename(Point(point).firstEdge);
+        rename(Point(point).lastEdge);
+    }
+    PermuteRange(m_edges, 0, newIndex);
+    ForEachEdgeArray(*this, [&newIndex](auto& array) { PermuteRange(array, 0, newIndex); });
+    m_edgeCount = remaining;
+    m_kind = kShapeRaw;
+    SetFlags(kEdgesUnsorted);
+}
+
 void Shape::OrderPoints()
 {
     if (!HasFlags(kPointsUnsorted))

@@ -264,6 +264,10 @@ public:
     // As NewEdge, but -1 when an edge already joins the two points either way.
     int NewEdgeOnce(int from, int to, int leftFace, int rightFace);
     void DeleteEdge(int edge);
+    // Deletes every edge marked in `marked` (one entry per edge) in one pass, leaving the records
+    // and incidence lists exactly as DeleteEdge on each marked edge in turn would: from the first
+    // slot up, a slot taken over by the last record being looked at again.
+    void DeleteMarkedEdges(const std::vector<char>& marked);
 
     void AttachStart(int edge, int point);
     void AttachEnd(int edge, int point);

@@ -1046,7 +1046,10 @@ void Shape::MergeDuplicateEdges()
 
 void Shape::ApplyWindingRule(int rule, bool negative, int operation)
 {
-    for (int i = 0; i < m_edgeCount;)
+    // The verdict of every edge depends on its own windings only: the edges are judged first and
+    // the dropped ones deleted together.
+    std::vector<char> dropped(static_cast<size_t>(m_edgeCount), 0);
+    for (int i = 0; i < m_edgeCount; i++)
     {
         SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
         int le = o.leftWinding;
@@ -1110,15 +1113,15 @@ void Shape::ApplyWindingRule(int rule, bool negative, int operation)
                 ReverseEdge(i);
             if (int* w = WeightSlot(this, i))
                 *w = 1;
-            i++;
         }
         else
         {
             if (int* w = WeightSlot(this, i))
                 *w = 0;
-            DeleteEdge(i);
+            dropped[static_cast<size_t>(i)] = 1;
         }
     }
+    DeleteMarkedEdges(dropped);
 }
 
 // ---------------------------------------------------------------------------------------------
