@@ -60,6 +60,8 @@ void ForEachEdgeArray(Shape& shape, F&& f)
         f(shape.m_origins);
     if (shape.HasFlags(kHasFaceData))
         f(shape.m_edgeFaces);
+    if (shape.HasFlags(kHasResultWork))
+        f(shape.m_resultWork);
 }
 
 // Fills a work array with `capacity` copies of `fresh`, or frees it.
@@ -194,6 +196,7 @@ void Shape::CopyFrom(const Shape* source)
     EnableQuickRaster(false);
     EnableOrigins(false);
     EnableFaceData(false);
+    EnableResultWork(false);
     ReleaseSweepStructures();
     GrowPoints(source->m_pointCount);
     GrowEdges(source->m_edgeCount);
@@ -297,6 +300,8 @@ int Shape::NewEdge(int from, int to)
         m_sweepInput[i].node = nullptr;
         m_sweepInput[i].firstWaiting = -1;
     }
+    if (HasFlags(kHasResultWork))
+        m_resultWork[i] = ResultEdgeWork{1, -1};
     if (HasFlags(kHasSweepOutput))
         m_sweepOutput[i] = SweepOutput{};
     if (HasFlags(kHasRasterWork))
@@ -603,16 +608,23 @@ namespace {
 // The quicksort of the point orderings: around the middle element with a three-way partition.
 // `key(i)` is the key in slot i and `exchange(a, b)` swaps two slots; equal keys end in the order
 // this partitioning leaves them in.
+// With a `depth` budget the partitioning stops, answering false, once that many levels did not
+// finish the range (the middle pivot keeps choosing near an end).
 template <typename KeyAt, typename Exchange>
-void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange)
+bool ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Exchange& exchange,
+                       int depth = -1)
 {
     while (first < last)
     {
+        if (depth == 0)
+            return false;
+        if (depth > 0)
+            depth--;
         if (last == first + 1)
         {
             if (CompareKeys(key(first), key(last), mode) > 0)
                 exchange(first, last);
-            return;
+            return true;
         }
         const PointKey pivot = key(first + (last - first) / 2);
         int lt = first;
@@ -638,15 +650,18 @@ void ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Ex
         // Recurse into the smaller side, loop on the larger one.
         if (lt - first < last - gt)
         {
-            ThreeWayQuicksort(first, lt - 1, mode, key, exchange);
+            if (!ThreeWayQuicksort(first, lt - 1, mode, key, exchange, depth))
+                return false;
             first = gt + 1;
         }
         else
         {
-            ThreeWayQuicksort(gt + 1, last, mode, key, exchange);
+            if (!ThreeWayQuicksort(gt + 1, last, mode, key, exchange, depth))
+                return false;
             last = lt - 1;
         }
     }
+    return true;
 }
 
 // Moves the records of a range of a per-point array to their new places.
@@ -714,12 +729,35 @@ void Shape::SortPoints(int first, int last, int mode)
             order.swap(byKey);
     }
     if (!distinct)
-        ThreeWayQuicksort(
+    {
+        // The quicksort decides the order of equal points. On some inputs (the points of a finely
+        // flattened circle, whose neighbours snap together) its middle pivot lands near an end
+        // level after level and the sort turns quadratic; past a depth no balanced partitioning
+        // reaches, the keys are finished by a stable sort from where the quicksort left them.
+        int depth = 16;
+        for (int n = count; n > 1; n /= 2)
+            depth += 4;
+        bool finished = ThreeWayQuicksort(
             0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
             [&keys, &order](int a, int b) {
                 std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
                 std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+            },
+            comparable ? depth : -1);
+        if (!finished)
+        {
+            std::vector<int> slots(static_cast<size_t>(count));
+            for (int k = 0; k < count; k++)
+                slots[static_cast<size_t>(k)] = k;
+            std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
+                return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
             });
+            std::vector<int> sortedOrder(static_cast<size_t>(count));
+            for (int k = 0; k < count; k++)
+                sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
+            order.swap(sortedOrder);
+        }
+    }
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
     std::vector<int> newIndex(static_cast<size_t>(count));
@@ -761,6 +799,66 @@ void Shape::SortPoints(int first, int last, int mode)
     }
     PermuteRange(m_points, first, newIndex);
     ForEachPointArray(*this, [&](auto& array) { PermuteRange(array, first, newIndex); });
+}
+
+void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
+{
+    const int count = m_edgeCount;
+    if (static_cast<int>(marked.size()) < count)
+        return;
+    // Deleting the edge in slot i moves the last record into slot i and the deleted one last.
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        order[static_cast<size_t>(k)] = k;
+    int remaining = count;
+    for (int i = 0; i < remaining;)
+    {
+        if (!marked[static_cast<size_t>(order[static_cast<size_t>(i)])])
+        {
+            i++;
+            continue;
+        }
+        std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(remaining - 1)]);
+        remaining--;
+    }
+    if (remaining == count)
+        return;
+    for (int edge = 0; edge < count; edge++)
+    {
+        if (!marked[static_cast<size_t>(edge)])
+            continue;
+        DetachStart(edge);
+        DetachEnd(edge);
+    }
+    // Only kept edges remain in the incidence lists: their links and the lists' ends take the
+    // new slot numbers, then the records move.
+    std::vector<int> newIndex(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        newIndex[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
+    auto rename = [&newIndex](int& link) {
+        if (link >= 0)
+            link = newIndex[static_cast<size_t>(link)];
+    };
+    for (int edge = 0; edge < count; edge++)
+    {
+        if (marked[static_cast<size_t>(edge)])
+            continue;
+        ShapeEdge& e = Edge(edge);
+        rename(e.nextAtStart);
+        rename(e.prevAtStart);
+        rename(e.nextAtEnd);
+        rename(e.prevAtEnd);
+    }
+    for (int point = 0; point < m_pointCount; point++)
+    {
+        rename(Point(point).firstEdge);
+        rename(Point(point).lastEdge);
+    }
+    PermuteRange(m_edges, 0, newIndex);
+    ForEachEdgeArray(*this, [&newIndex](auto& array) { PermuteRange(array, 0, newIndex); });
+    m_edgeCount = remaining;
+    m_kind = kShapeRaw;
+    SetFlags(kEdgesUnsorted);
 }
 
 void Shape::OrderPoints()
@@ -894,7 +992,8 @@ int Shape::DropUnusedPoints()
     m_pointCount = kept;
     // Without work arrays the records beyond the counts are given back as well.
     const unsigned work = kHasPointWork | kHasEdgeWork | kHasSweepInput | kHasSweepOutput |
-                          kHasRasterWork | kHasQuickRaster | kHasOrigins | kHasFaceData;
+                          kHasRasterWork | kHasQuickRaster | kHasOrigins | kHasFaceData |
+                          kHasResultWork;
     if ((m_flags & work) == 0)
     {
         m_points.resize(static_cast<size_t>(m_pointCount));
@@ -947,6 +1046,8 @@ void Shape::ReverseEdge(int edge)
     size_t i = static_cast<size_t>(edge);
     if (HasFlags(kHasEdgeWork))
         m_edgeWork[i].weight = -m_edgeWork[i].weight;
+    if (HasFlags(kHasResultWork))
+        m_resultWork[i].weight = -m_resultWork[i].weight;
     if (HasFlags(kHasSweepOutput))
         std::swap(m_sweepOutput[i].leftWinding, m_sweepOutput[i].rightWinding);
     if (HasFlags(kHasOrigins))
@@ -1013,6 +1114,11 @@ void Shape::EnableOrigins(bool on)
 {
     SwitchFlaggedArray(*this, kHasOrigins, m_origins, on, EdgeCapacity(),
                        EdgeOrigin{-1, -1, 0.0, 0.0});
+}
+
+void Shape::EnableResultWork(bool on)
+{
+    SwitchFlaggedArray(*this, kHasResultWork, m_resultWork, on, EdgeCapacity(), ResultEdgeWork{1, -1});
 }
 
 void Shape::EnableFaceData(bool on)

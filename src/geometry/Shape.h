@@ -46,6 +46,7 @@ enum ShapeFlags : unsigned
     kHasQuickRaster = 0x100,
     kHasOrigins = 0x200,
     kHasFaceData = 0x400,
+    kHasResultWork = 0x800,
 };
 
 enum ShapeResult : int
@@ -149,6 +150,14 @@ struct SweepInput
     int nextEdge;
     int currentPoint; // last result point reached along the edge
     int doneTo;       // result point up to which pieces were emitted
+};
+
+// What the result of a sweep keeps per edge while it is built: the few fields of EdgeWork and
+// SweepInput it reads, so that the pieces (many more than the sources' edges) stay small.
+struct ResultEdgeWork
+{
+    int weight;       // as EdgeWork::weight
+    int firstWaiting; // as SweepInput::firstWaiting
 };
 
 struct SweepOutput
@@ -255,6 +264,10 @@ public:
     // As NewEdge, but -1 when an edge already joins the two points either way.
     int NewEdgeOnce(int from, int to, int leftFace, int rightFace);
     void DeleteEdge(int edge);
+    // Deletes every edge marked in `marked` (one entry per edge) in one pass, leaving the records
+    // and incidence lists exactly as DeleteEdge on each marked edge in turn would: from the first
+    // slot up, a slot taken over by the last record being looked at again.
+    void DeleteMarkedEdges(const std::vector<char>& marked);
 
     void AttachStart(int edge, int point);
     void AttachEnd(int edge, int point);
@@ -288,6 +301,7 @@ public:
     void EnableQuickRaster(bool on);
     void EnableOrigins(bool on);
     void EnableFaceData(bool on);
+    void EnableResultWork(bool on);
 
     bool HasFlags(unsigned mask) const { return (m_flags & mask) == mask; }
     void SetFlags(unsigned mask, bool on = true)
@@ -435,6 +449,7 @@ public:
     std::vector<EdgeOrigin> m_origins;      // with kHasOrigins
     std::vector<PointFaceData> m_pointFaces; // with kHasFaceData
     std::vector<EdgeFaceData> m_edgeFaces;
+    std::vector<ResultEdgeWork> m_resultWork; // with kHasResultWork
 
     int m_quickCount = 0;
     std::vector<QuickRasterEntry> m_quickList; // with kHasQuickRaster

@@ -105,7 +105,27 @@ void PrepareSource(Shape* source)
 
 int EdgeWeight(const Shape* shape, int edge)
 {
+    if (shape->HasFlags(kHasResultWork))
+        return shape->m_resultWork[static_cast<size_t>(edge)].weight;
     return shape->HasFlags(kHasEdgeWork) ? shape->m_edgeWork[static_cast<size_t>(edge)].weight : 1;
+}
+
+// The stored weight of an edge, or null when the shape keeps none.
+int* WeightSlot(Shape* shape, int edge)
+{
+    if (shape->HasFlags(kHasResultWork))
+        return &shape->m_resultWork[static_cast<size_t>(edge)].weight;
+    if (shape->HasFlags(kHasEdgeWork))
+        return &shape->m_edgeWork[static_cast<size_t>(edge)].weight;
+    return nullptr;
+}
+
+// The head of the list of points waiting on an edge of a sweep's result.
+int& WaitingHead(Shape* shape, int edge)
+{
+    if (shape->HasFlags(kHasResultWork))
+        return shape->m_resultWork[static_cast<size_t>(edge)].firstWaiting;
+    return InputOf(shape, edge).firstWaiting;
 }
 
 } // namespace
@@ -187,8 +207,11 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     ReleaseSweepStructures();
     CreateSweepStructures(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0));
     EnablePointWork(true);
-    EnableEdgeWork(true);
-    EnableSweepInput(true);
+    // The pieces keep only their weights and waiting points: they are many times the sources'
+    // edges on a tangled input (an offset), and the sources' per-edge work would multiply that.
+    EnableEdgeWork(false);
+    EnableSweepInput(false);
+    EnableResultWork(true);
     // The windings (sweep output) are needed only once the sweep is over: ComputeWindings makes
     // room for them then, so they do not grow with the result while it is built.
     EnableSweepOutput(false);
@@ -309,6 +332,7 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
 
     EnablePointWork(false);
     EnableEdgeWork(false);
+    EnableResultWork(false);
     EnableSweepOutput(false);
     return FinishBuild();
 }
@@ -924,10 +948,10 @@ void Shape::EmitEdgePiece(ShapeSweepRow& row, Shape* source, int edge, int point
         }
     }
     // Points waiting for an edge on their left get this piece.
-    SweepInput& out = InputOf(this, created);
-    out.firstWaiting = in.firstWaiting;
+    int& waiting = WaitingHead(this, created);
+    waiting = in.firstWaiting;
     in.firstWaiting = -1;
-    for (int p = out.firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+    for (int p = waiting; p >= 0; p = WorkOf(this, p).nextWaiting)
     {
         WorkOf(this, p).leftShape = this;
         WorkOf(this, p).leftEdge = created;
@@ -940,12 +964,13 @@ void Shape::EmitEdgePiece(ShapeSweepRow& row, Shape* source, int edge, int point
 int Shape::RemoveMergedEdge(int keep, int drop)
 {
     // The dropped edge's waiting points now have the kept edge on their left.
-    if (HasFlags(kHasSweepInput))
+    const bool waiting = HasFlags(kHasSweepInput) || HasFlags(kHasResultWork);
+    if (waiting)
     {
-        SweepInput& dropped = InputOf(this, drop);
-        SweepInput& kept = InputOf(this, keep);
+        int& dropped = WaitingHead(this, drop);
+        int& kept = WaitingHead(this, keep);
         int tail = -1;
-        for (int p = dropped.firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+        for (int p = dropped; p >= 0; p = WorkOf(this, p).nextWaiting)
         {
             WorkOf(this, p).leftShape = this;
             WorkOf(this, p).leftEdge = keep;
@@ -953,9 +978,9 @@ int Shape::RemoveMergedEdge(int keep, int drop)
         }
         if (tail >= 0)
         {
-            WorkOf(this, tail).nextWaiting = kept.firstWaiting;
-            kept.firstWaiting = dropped.firstWaiting;
-            dropped.firstWaiting = -1;
+            WorkOf(this, tail).nextWaiting = kept;
+            kept = dropped;
+            dropped = -1;
         }
     }
     DetachStart(drop);
@@ -964,9 +989,9 @@ int Shape::RemoveMergedEdge(int keep, int drop)
     if (drop != last)
     {
         ExchangeEdges(drop, last);
-        if (HasFlags(kHasSweepInput))
+        if (waiting)
         {
-            for (int p = InputOf(this, drop).firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+            for (int p = WaitingHead(this, drop); p >= 0; p = WorkOf(this, p).nextWaiting)
                 WorkOf(this, p).leftEdge = drop;
         }
         if (keep == last)
@@ -979,7 +1004,7 @@ int Shape::RemoveMergedEdge(int keep, int drop)
 
 void Shape::MergeDuplicateEdges()
 {
-    if (!HasFlags(kHasEdgeWork))
+    if (!HasFlags(kHasEdgeWork) && !HasFlags(kHasResultWork))
         return;
     auto farEnd = [this](int edge, int point) {
         const ShapeEdge& e = Edge(edge);
@@ -1001,12 +1026,12 @@ void Shape::MergeDuplicateEdges()
                 {
                     if (farEnd(a, i) != farEnd(b, i))
                         continue;
-                    EdgeWork& wa = m_edgeWork[static_cast<size_t>(a)];
-                    const EdgeWork& wb = m_edgeWork[static_cast<size_t>(b)];
+                    int* wa = WeightSlot(this, a);
+                    const int wb = EdgeWeight(this, b);
                     if (Edge(a).start == Edge(b).start)
-                        wa.weight += wb.weight;
+                        *wa += wb;
                     else
-                        wa.weight -= wb.weight;
+                        *wa -= wb;
                     RemoveMergedEdge(a, b);
                     merged = true;
                     break;
@@ -1015,13 +1040,16 @@ void Shape::MergeDuplicateEdges()
         }
     }
     for (int i = 0; i < m_edgeCount; i++)
-        if (m_edgeWork[static_cast<size_t>(i)].weight < 0)
+        if (EdgeWeight(this, i) < 0)
             ReverseEdge(i);
 }
 
 void Shape::ApplyWindingRule(int rule, bool negative, int operation)
 {
-    for (int i = 0; i < m_edgeCount;)
+    // The verdict of every edge depends on its own windings only: the edges are judged first and
+    // the dropped ones deleted together.
+    std::vector<char> dropped(static_cast<size_t>(m_edgeCount), 0);
+    for (int i = 0; i < m_edgeCount; i++)
     {
         SweepOutput& o = m_sweepOutput[static_cast<size_t>(i)];
         int le = o.leftWinding;
@@ -1083,17 +1111,17 @@ void Shape::ApplyWindingRule(int rule, bool negative, int operation)
         {
             if (reverse)
                 ReverseEdge(i);
-            if (HasFlags(kHasEdgeWork))
-                m_edgeWork[static_cast<size_t>(i)].weight = 1;
-            i++;
+            if (int* w = WeightSlot(this, i))
+                *w = 1;
         }
         else
         {
-            if (HasFlags(kHasEdgeWork))
-                m_edgeWork[static_cast<size_t>(i)].weight = 0;
-            DeleteEdge(i);
+            if (int* w = WeightSlot(this, i))
+                *w = 0;
+            dropped[static_cast<size_t>(i)] = 1;
         }
     }
+    DeleteMarkedEdges(dropped);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1271,9 +1299,12 @@ void Shape::ComputeWindings(bool ray)
     };
     std::vector<Frame> stack;
     int trace = 0;
+    // The strips cost several passes over the edges and an entry for every strip an edge spans:
+    // the first few rays (often the only ones, a tangled outline being one trace) go through all
+    // the edges instead, and the strips are built only when more rays follow.
+    const int directRays = 8;
+    int rays = 0;
     std::unique_ptr<RayStrips> strips;
-    if (ray && m_edgeCount > 64)
-        strips = std::make_unique<RayStrips>(*this);
     for (int point = 0; point < m_pointCount; point++)
     {
         int g = Point(point).firstEdge;
@@ -1285,8 +1316,13 @@ void Shape::ComputeWindings(bool ray)
             if (!ray)
                 w = WindingLeftOf(point);
             else
+            {
+                if (!strips && rays >= directRays && m_edgeCount > 64)
+                    strips = std::make_unique<RayStrips>(*this);
+                rays++;
                 w = strips ? strips->WindingAt(Point(point).x, Point(point).y)
                            : WindingAt(Point(point).x, Point(point).y);
+            }
         }
         if (Point(point).TotalDegree() == 1 && Edge(g).end == point)
         {

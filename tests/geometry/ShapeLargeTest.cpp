@@ -4,6 +4,8 @@
 // fingerprints were taken from that earlier code).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +40,28 @@ uint64_t Fingerprint(const Shape& s)
     for (int i = 0; i < s.EdgeCount(); i++) {
         mix(static_cast<uint64_t>(static_cast<int64_t>(s.Edge(i).start)));
         mix(static_cast<uint64_t>(static_cast<int64_t>(s.Edge(i).end)));
+    }
+    return h;
+}
+
+// A hash of the edges as segments between grid positions, taken in sorted order: the same for two
+// shapes with the same edges whatever order their records are in.
+uint64_t SegmentFingerprint(const Shape& s)
+{
+    std::vector<std::array<int64_t, 4>> segments;
+    for (int i = 0; i < s.EdgeCount(); i++) {
+        const ShapePoint& p = s.Point(s.Edge(i).start);
+        const ShapePoint& q = s.Point(s.Edge(i).end);
+        segments.push_back({std::llround(p.x * 32.0), std::llround(p.y * 32.0), std::llround(q.x * 32.0),
+                            std::llround(q.y * 32.0)});
+    }
+    std::sort(segments.begin(), segments.end());
+    uint64_t h = 1469598103934665603ull;
+    for (const auto& segment : segments) {
+        for (int64_t v : segment) {
+            h ^= static_cast<uint64_t>(v);
+            h *= 1099511628211ull;
+        }
     }
     return h;
 }
@@ -104,6 +128,28 @@ TEST(ShapeLarge, UnionOfTwoFineCirclesAsBefore)
     EXPECT_EQ(united.PointCount(), 32770);
     EXPECT_EQ(united.EdgeCount(), 21121);
     EXPECT_EQ(Fingerprint(united), 0xaca6b2849c5bea7full);
+}
+
+// The benchmark's largest circles: neighbouring points snap to the same grid position, and the
+// point ordering once turned quadratic on them. The cleaned circles and their union have the very
+// edges they had then (the fingerprints were taken from that code).
+TEST(ShapeLarge, CleanAndUnionOfCirclesFinerThanTheGridAsBefore)
+{
+    Shape rawA, rawB, a, b, united;
+    CircleRing(rawA, 65536, 400.0, 400.0, 300.0);
+    CircleRing(rawB, 65536, 650.0, 450.0, 280.0);
+    ASSERT_EQ(a.BuildClean(&rawA, kFillParity, false), kShapeOk);
+    ASSERT_EQ(b.BuildClean(&rawB, kFillParity, false), kShapeOk);
+    EXPECT_EQ(a.PointCount(), 59020);
+    EXPECT_EQ(a.EdgeCount(), 59020);
+    EXPECT_EQ(SegmentFingerprint(a), 0xa54dea527c76f5dbull);
+    EXPECT_EQ(b.PointCount(), 56112);
+    EXPECT_EQ(b.EdgeCount(), 56112);
+    EXPECT_EQ(SegmentFingerprint(b), 0x5e0781a0a019ea9bull);
+    ASSERT_EQ(united.BuildBoolean(&a, &b, kOpUnite), kShapeOk);
+    EXPECT_EQ(united.PointCount(), 115131);
+    EXPECT_EQ(united.EdgeCount(), 74387);
+    EXPECT_EQ(SegmentFingerprint(united), 0x9a92adab1824092full);
 }
 
 }  // namespace shape_large_test
