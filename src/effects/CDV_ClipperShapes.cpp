@@ -267,10 +267,105 @@ CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, con
 // ---------------------------------------------------------------------------------------------
 // Union and combination
 
+namespace {
+
+// Objects from which on a union is built band by band, and the objects of a band per object
+// across the design's width.
+constexpr size_t kBandedUnionMinObjects = 400;
+constexpr double kBandObjectsPerColumn = 4.0;
+
+// One object's part of a union: its closed outline as rings that wind once around what it
+// covers, its open lines, and the left and right end of the outline in Clipper units.
+struct UnionOperand
+{
+    ClipperLib::Paths rings;
+    ClipperLib::Paths lines;
+    ClipperLib::cInt left = 0;
+    ClipperLib::cInt right = 0;
+};
+
+void MakeUnionOperand(CDV_VrimObject* object, const ClipperShapeParams& params, UnionOperand& operand)
+{
+    ClipperLib::Paths outline;
+    ObjectToClipperPaths(object, outline, operand.lines, params);
+    SimplifyClipperPaths(outline, operand.rings);
+    bool any = false;
+    for (const ClipperLib::Path& ring : operand.rings)
+        for (const ClipperLib::IntPoint& p : ring) {
+            operand.left = any ? std::min(operand.left, p.X) : p.X;
+            operand.right = any ? std::max(operand.right, p.X) : p.X;
+            any = true;
+        }
+}
+
+// The union of many closed outlines, built in vertical bands. A sweep's cost grows with the
+// number of edges it has open at once, and one sweep across a wide design keeps every column
+// of shapes open. So the bands are united each on its own (few columns open); a ring of a band's
+// union that lies apart (in x) from every shape of the other bands is a ring of the whole union
+// as it stands, and only the other rings, the band's outline and what lies near its edges, meet
+// in one last sweep.
+bool UniteRingsInBands(std::vector<UnionOperand>& operands, ClipperLib::Paths& closed, ClipperLib::Paths& open)
+{
+    std::vector<size_t> order(operands.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&operands](size_t a, size_t b) {
+        return operands[a].left + operands[a].right < operands[b].left + operands[b].right;
+    });
+    const size_t perBand = std::max<size_t>(
+        16, static_cast<size_t>(kBandObjectsPerColumn * std::ceil(std::sqrt(static_cast<double>(operands.size())))));
+    const size_t bands = (order.size() + perBand - 1) / perBand;
+    // The rightmost reach of the bands before each band and the leftmost of the bands after it.
+    std::vector<ClipperLib::cInt> reachBefore(bands), reachAfter(bands);
+    std::vector<ClipperLib::cInt> bandLeft(bands), bandRight(bands);
+    for (size_t band = 0; band < bands; ++band) {
+        const size_t start = band * perBand, end = std::min(order.size(), start + perBand);
+        bandLeft[band] = operands[order[start]].left;
+        bandRight[band] = operands[order[start]].right;
+        for (size_t k = start; k < end; ++k) {
+            bandLeft[band] = std::min(bandLeft[band], operands[order[k]].left);
+            bandRight[band] = std::max(bandRight[band], operands[order[k]].right);
+        }
+    }
+    for (size_t band = 0; band < bands; ++band) {
+        reachBefore[band] = band == 0 ? bandLeft[0] : std::max(reachBefore[band - 1], bandRight[band - 1]);
+        const size_t back = bands - 1 - band;
+        reachAfter[back] = back + 1 == bands ? bandRight[back] : std::min(reachAfter[back + 1], bandLeft[back + 1]);
+    }
+    ClipperLib::Clipper last;
+    ClipperLib::Paths bandClosed, bandOpen, apart;
+    for (size_t band = 0; band < bands; ++band) {
+        ClipperLib::Clipper clipper;
+        const size_t start = band * perBand, end = std::min(order.size(), start + perBand);
+        for (size_t k = start; k < end; ++k)
+            AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true);
+        if (!ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, bandClosed, bandOpen))
+            return false;
+        for (ClipperLib::Path& ring : bandClosed) {
+            ClipperLib::IntRect box;
+            if (!IntPathBounds(ring, box))
+                continue;
+            const bool nearBefore = band > 0 && box.left <= reachBefore[band];
+            const bool nearAfter = band + 1 < bands && box.right >= reachAfter[band];
+            if (nearBefore || nearAfter)
+                AddClipperPaths(last, ClipperLib::Paths{ring}, ClipperLib::ptSubject, true);
+            else
+                apart.push_back(std::move(ring));
+        }
+    }
+    if (!ExecuteWithFill(last, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open))
+        return false;
+    closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
+    return true;
+}
+
+}  // namespace
+
 // All objects go through one sweep. Each object's closed outline is first simplified with the
 // even-odd rule into rings that wind once around what the object covers (outer rings one way,
 // holes the other), so the sum of the windings counts the objects covering a point and the
 // union is where that count is not zero. Open paths keep the parts outside every closed outline.
+// Many objects with closed outlines only are united in bands (UniteRingsInBands).
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
@@ -279,15 +374,18 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
     if (objects.size() < 2)
         return false;
     ClipperShapeParams params;
+    std::vector<UnionOperand> operands(objects.size());
+    bool lines = false;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        MakeUnionOperand(objects[i], params, operands[i]);
+        lines = lines || !operands[i].lines.empty();
+    }
+    if (!lines && objects.size() >= kBandedUnionMinObjects)
+        return UniteRingsInBands(operands, closed, open);
     ClipperLib::Clipper clipper;
-    ClipperLib::Paths outline, lines, simple;
-    for (CDV_VrimObject* object : objects) {
-        outline.clear();
-        lines.clear();
-        ObjectToClipperPaths(object, outline, lines, params);
-        SimplifyClipperPaths(outline, simple);
-        AddClipperPaths(clipper, lines, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, simple, ClipperLib::ptSubject, true);
+    for (const UnionOperand& operand : operands) {
+        AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
     }
     return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
 }
