@@ -225,9 +225,9 @@ TEST(WeldLarge, OneSweepGivesTheRingsOfTheFold)
         EXPECT_EQ(open[i].size(), modelOpen[i].size());
 }
 
-TEST(WeldLarge, ManyShapesUnitedInBandsGiveTheRingsOfOneSweep)
+TEST(WeldLarge, ManyShapesUnitedByRegionsGiveTheRingsOfOneSweep)
 {
-    // Closed shapes only, enough of them to be united band by band.
+    // Closed shapes only, enough of them to be united region by region.
     std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
     {
         std::vector<std::unique_ptr<CDV_VrimObject>> made = MakeShapes(4242u, 2100);
@@ -244,7 +244,7 @@ TEST(WeldLarge, ManyShapesUnitedInBandsGiveTheRingsOfOneSweep)
     EXPECT_TRUE(open.empty());
     EXPECT_GT(modelClosed.size(), 2000u);
     // The same rings. Most come out point for point as the one sweep makes them; the rings that
-    // meet again in the last sweep have their crossings found anew from the bands' rounded
+    // meet again in a later sweep have their crossings found anew from the regions' rounded
     // corners, so single corners may lie a few grid steps (0.01 path units each) apart, and a
     // narrow tip made of such corners up to 10.
     ASSERT_EQ(closed.size(), modelClosed.size());
