@@ -69,12 +69,31 @@ struct SpareNodes
 
 thread_local SpareNodes t_spareNodes;
 
+// Hints that the memory at `address` (`lines` cache lines from there) is read soon.
+inline void Prefetch(const void* address, int lines = 1)
+{
+    const char* p = static_cast<const char*>(address);
+    for (int k = 0; k < lines; ++k)
+        __builtin_prefetch(p + 64 * k);
+}
+
+// How far ahead the spare nodes and the objects are fetched: the nodes and objects lie scattered
+// over the heap, and filing thousands of them waits on memory more than it computes.
+constexpr size_t kFetchAhead = 8;
+constexpr int kNodeLines = static_cast<int>((sizeof(Node) + 63) / 64);
+constexpr int kPresetLines = static_cast<int>((sizeof(CDV_VrimCutMaterialPreset) + 63) / 64);
+
 // A node as the node's construction makes it: a spare one made so, or a new one.
 Node* NewNode(Node* parent)
 {
     std::vector<Node*>& spare = t_spareNodes.nodes;
     if (spare.empty())
         return new Node(parent);
+    const size_t count = spare.size();
+    if (count > kFetchAhead)
+        Prefetch(spare[count - 1 - kFetchAhead], kNodeLines);
+    if (count > kFetchAhead / 2)
+        Prefetch(spare[count - 1 - kFetchAhead / 2]->m_Preset.GetName());
     Node* node = spare.back();
     spare.pop_back();
     node->m_Preset.ResetKeepingBuffers();
@@ -203,9 +222,29 @@ bool Groups::AddObject(CDV_VrimObject* object)
 
 void Groups::BuildFromObjects(const std::vector<CDV_VrimObject*>& objects)
 {
-    for (CDV_VrimObject* object : objects)
-        if (object)
+    // What filing an object reads is fetched in three steps over the objects still to come: the
+    // object's fields, then its own preset, then that preset's name. (The hints stay in the loop:
+    // a function of nothing but hints would count as one without effect and be dropped.)
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kFetchAhead < count)
+            if (const CDV_VrimObject* o = objects[i + 2 * kFetchAhead]) {
+                Prefetch(o);
+                Prefetch(&o->m_nKind);
+                Prefetch(&o->m_nCutDrawType);
+                Prefetch(&o->m_nTool);
+                Prefetch(&o->m_pRhinestoneObject);
+                Prefetch(&o->m_pCutMaterialPreset);
+            }
+        if (i + kFetchAhead < count)
+            if (const CDV_VrimObject* o = objects[i + kFetchAhead]; o && o->m_pCutMaterialPreset)
+                Prefetch(o->m_pCutMaterialPreset, kPresetLines);
+        if (i + kFetchAhead / 2 < count)
+            if (const CDV_VrimObject* o = objects[i + kFetchAhead / 2]; o && o->m_pCutMaterialPreset)
+                Prefetch(o->m_pCutMaterialPreset->GetName());
+        if (CDV_VrimObject* object = objects[i])
             AddObject(object);
+    }
     MoveDrawGroupsFirst();
     AddSharedObjects(true);
 }

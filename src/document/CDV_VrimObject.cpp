@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -77,6 +78,8 @@ CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
 
 CDV_VrimObject::~CDV_VrimObject()
 {
+    // A batch of bounds refreshes that listed this container forgets it.
+    CDV_VrimParentBoundsBatch::Forget(this);
     // An object deleted while its parent still lists it leaves no dangling entry behind.
     if (m_pParent) {
         std::vector<CDV_VrimObject*>& siblings = m_pParent->m_vecChildren;

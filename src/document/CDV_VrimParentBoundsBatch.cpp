@@ -1,5 +1,6 @@
 #include "document/CDV_VrimParentBoundsBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
@@ -71,4 +72,19 @@ bool CDV_VrimParentBoundsBatch::Defer(CDV_VrimObject* parent, bool internal)
   if (s_setDeferred.insert(entry).second)
     s_vDeferred.push_back(entry);
   return true;
+}
+
+void CDV_VrimParentBoundsBatch::Forget(CDV_VrimObject* object)
+{
+  if (s_nDepth == 0 || s_setDeferred.empty())
+    return;
+  bool listed = false;
+  for (bool internal : {false, true})
+    listed = s_setDeferred.erase(Entry{object, internal}) > 0 || listed;
+  if (listed)
+    s_vDeferred.erase(std::remove_if(s_vDeferred.begin(), s_vDeferred.end(),
+                                     [object](const Entry& e) { return e.first == object; }),
+                      s_vDeferred.end());
+  if (s_pRefreshing == object)
+    s_pRefreshing = nullptr;
 }

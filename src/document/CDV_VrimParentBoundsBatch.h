@@ -21,6 +21,8 @@ public:
   // `internal` tells which refresh waits: the one over the children's own bounds (UpdateBounds)
   // or the one over their answered bounds (RefreshParentBounds).
   static bool Defer(CDV_VrimObject* parent, bool internal = false);
+  // A container deleted while a batch is open is refreshed no more (objects call this as they go).
+  static void Forget(CDV_VrimObject* object);
 
 private:
   bool m_bOutermost;

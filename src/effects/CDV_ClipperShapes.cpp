@@ -267,10 +267,126 @@ CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, con
 // ---------------------------------------------------------------------------------------------
 // Union and combination
 
+namespace {
+
+// Objects from which on a union is built region by region, and the most objects a region
+// unites in one sweep.
+constexpr size_t kSplitUnionMinObjects = 400;
+constexpr size_t kSplitUnionLeafObjects = 64;
+
+// One object's part of a union: its closed outline as rings that wind once around what it
+// covers, its open lines, and the box of the outline in Clipper units.
+struct UnionOperand
+{
+    ClipperLib::Paths rings;
+    ClipperLib::Paths lines;
+    ClipperLib::IntRect box{0, 0, 0, 0};
+};
+
+void MakeUnionOperand(CDV_VrimObject* object, const ClipperShapeParams& params, UnionOperand& operand)
+{
+    ClipperLib::Paths outline;
+    ObjectToClipperPaths(object, outline, operand.lines, params);
+    SimplifyClipperPaths(outline, operand.rings);
+    bool any = false;
+    for (const ClipperLib::Path& ring : operand.rings) {
+        ClipperLib::IntRect box;
+        if (!IntPathBounds(ring, box))
+            continue;
+        if (!any) {
+            operand.box = box;
+            any = true;
+            continue;
+        }
+        operand.box.left = std::min(operand.box.left, box.left);
+        operand.box.top = std::min(operand.box.top, box.top);
+        operand.box.right = std::max(operand.box.right, box.right);
+        operand.box.bottom = std::max(operand.box.bottom, box.bottom);
+    }
+}
+
+// The low and high end of a box along x (or y).
+ClipperLib::cInt LowOf(const ClipperLib::IntRect& box, bool x)
+{
+    return x ? box.left : box.top;
+}
+
+ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
+{
+    return x ? box.right : box.bottom;
+}
+
+// The union of the closed outlines of operands[first, last) (positions in `order`), region by
+// region. A sweep's cost grows with the number of edges it has open at once, and one sweep over
+// a wide design keeps every column of shapes open. So the operands are split at their middle
+// along the longer side of their box and each half is united on its own; a ring of one half's
+// union that lies apart (along the split) from every operand of the other half is a ring of the
+// whole union as it stands, and only the other rings, those near the split, meet in one more
+// sweep.
+bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>& order, size_t first, size_t last,
+                 ClipperLib::Paths& closed)
+{
+    closed.clear();
+    ClipperLib::Paths open;
+    if (last - first <= kSplitUnionLeafObjects) {
+        ClipperLib::Clipper clipper;
+        for (size_t k = first; k < last; ++k)
+            AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true);
+        return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
+    }
+    ClipperLib::IntRect extent = operands[order[first]].box;
+    for (size_t k = first; k < last; ++k) {
+        const ClipperLib::IntRect& box = operands[order[k]].box;
+        extent.left = std::min(extent.left, box.left);
+        extent.top = std::min(extent.top, box.top);
+        extent.right = std::max(extent.right, box.right);
+        extent.bottom = std::max(extent.bottom, box.bottom);
+    }
+    const bool x = extent.right - extent.left >= extent.bottom - extent.top;
+    const size_t middle = first + (last - first) / 2;
+    // The order of equal centres stays that of the objects, so that the split is reproducible.
+    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(last),
+                     [&operands, x](size_t a, size_t b) {
+                         return LowOf(operands[a].box, x) + HighOf(operands[a].box, x) <
+                                LowOf(operands[b].box, x) + HighOf(operands[b].box, x);
+                     });
+    ClipperLib::cInt lowReach = LowOf(operands[order[first]].box, x);  // highest end of the low half
+    for (size_t k = first; k < middle; ++k)
+        lowReach = std::max(lowReach, HighOf(operands[order[k]].box, x));
+    ClipperLib::cInt highReach = HighOf(operands[order[middle]].box, x);  // lowest end of the high half
+    for (size_t k = middle; k < last; ++k)
+        highReach = std::min(highReach, LowOf(operands[order[k]].box, x));
+
+    ClipperLib::Paths low, high, apart;
+    if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
+        return false;
+    ClipperLib::Clipper clipper;
+    for (ClipperLib::Paths* half : {&low, &high}) {
+        const bool isLow = half == &low;
+        for (ClipperLib::Path& ring : *half) {
+            ClipperLib::IntRect box;
+            if (!IntPathBounds(ring, box))
+                continue;
+            const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
+            if (near)
+                AddClipperPaths(clipper, ClipperLib::Paths{ring}, ClipperLib::ptSubject, true);
+            else
+                apart.push_back(std::move(ring));
+        }
+    }
+    if (!ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open))
+        return false;
+    closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
+    return true;
+}
+
+}  // namespace
+
 // All objects go through one sweep. Each object's closed outline is first simplified with the
 // even-odd rule into rings that wind once around what the object covers (outer rings one way,
 // holes the other), so the sum of the windings counts the objects covering a point and the
 // union is where that count is not zero. Open paths keep the parts outside every closed outline.
+// Many objects with closed outlines only are united region by region (UniteRegion).
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
@@ -279,15 +395,24 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
     if (objects.size() < 2)
         return false;
     ClipperShapeParams params;
+    std::vector<UnionOperand> operands(objects.size());
+    bool lines = false;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        MakeUnionOperand(objects[i], params, operands[i]);
+        lines = lines || !operands[i].lines.empty();
+    }
+    if (!lines && objects.size() >= kSplitUnionMinObjects) {
+        // Objects without a closed outline add nothing.
+        std::vector<size_t> order;
+        for (size_t i = 0; i < operands.size(); ++i)
+            if (!operands[i].rings.empty())
+                order.push_back(i);
+        return UniteRegion(operands, order, 0, order.size(), closed);
+    }
     ClipperLib::Clipper clipper;
-    ClipperLib::Paths outline, lines, simple;
-    for (CDV_VrimObject* object : objects) {
-        outline.clear();
-        lines.clear();
-        ObjectToClipperPaths(object, outline, lines, params);
-        SimplifyClipperPaths(outline, simple);
-        AddClipperPaths(clipper, lines, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, simple, ClipperLib::ptSubject, true);
+    for (const UnionOperand& operand : operands) {
+        AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+        AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
     }
     return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
 }

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 
@@ -144,6 +145,9 @@ int64_t CDV_VrimObjectUtilsChop::Chop(const double rectInches[4])
         return 0;   // nothing reaches in: the objects stay as they are
 
     std::unique_ptr<CDV_VrimObject> rect(NewRectShape(left, top, right, bottom));
+    // The containers' rectangles are gathered once at the end, not after every cut piece: a page
+    // of thousands of objects would otherwise be unioned once per object.
+    CDV_VrimParentBoundsBatch batch;
     BakeTopLevelTransforms(inside);
     int64_t count = 0;
     for (CDV_VrimObject* leaf : inside) {
@@ -184,8 +188,8 @@ int64_t CDV_VrimObjectUtilsChop::Chop(const double rectInches[4])
     }
     if (count == 0)
         return 0;
-    for (auto it = outside.rbegin(); it != outside.rend(); ++it)
-        DeleteDocumentObject(*it);
+    // Removed together, per container.
+    DeleteDocumentObjects(outside);
     return count;
 }
 

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionNodes.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -306,6 +307,8 @@ int64_t CDV_VrimObjectUtilsPathSegmentJoin::JoinPass(std::vector<CDV_VrimObject*
 {
     if (objects.size() < 2)
         return 0;
+    // The containers' rectangles are gathered once when the pass is done, not after each join.
+    CDV_VrimParentBoundsBatch batch;
     std::vector<JoinSegment> segments = CollectOpenSegments(objects);
     SegmentEndGrid grid(segments);
     // Absorbed subpaths leave their objects after the pass, and objects left without subpaths

@@ -45,4 +45,32 @@ TEST_F(PageSelectionTest, OnlyTheOutermostBatchRefreshes)
   EXPECT_FALSE(CDV_VrimParentBoundsBatch::Defer(m_page.GetRoot()));
 }
 
+TEST_F(PageSelectionTest, AContainerDeletedInsideABatchIsNotRefreshed)
+{
+  CDV_VrimObject* a = NewRect(1, 1, 1, 1);
+  CDV_VrimObjectGroup* group = NewGroup({a, NewRect(3, 1, 1, 1)});
+  Add(group);
+  CDV_VrimObject* b = Add(NewRect(8, 8, 1, 1));
+  {
+    CDV_VrimParentBoundsBatch batch;
+    // The group's refresh waits for the end of the batch; the group goes before that.
+    a->Translate(kVrimSelectionTransformFlags, 1, 0);
+    a->UpdateBounds();
+    EXPECT_TRUE(CDV_VrimParentBoundsBatch::Defer(group));
+    group->RemoveFromParent();
+    delete group;
+    b->Translate(kVrimSelectionTransformFlags, 0, -4);
+    b->UpdateBounds();
+    // A container that never joined the document, deferred and deleted the same way.
+    CDV_VrimObjectGroup* other = NewGroup({NewRect(0, 0, 1, 1)});
+    EXPECT_TRUE(CDV_VrimParentBoundsBatch::Defer(other));
+    delete other;
+  }
+  const CDV_Box2d& root = m_page.GetRoot()->GetBounds();
+  EXPECT_DOUBLE_EQ(root.minX, 768.0);
+  EXPECT_DOUBLE_EQ(root.minY, 384.0);
+  EXPECT_DOUBLE_EQ(root.maxX, 864.0);
+  EXPECT_DOUBLE_EQ(root.maxY, 480.0);
+}
+
 }  // namespace parent_bounds_batch_test

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "EffectsTestSupport.h"
 
@@ -221,6 +224,50 @@ TEST(SegmentJoinLarge, TwoThousandSegmentsJoinAsThePairwisePassDoes)
         delete o;
     for (CDV_VrimObject* o : joined)
         delete o;
+}
+
+TEST(SegmentJoinLarge, TheContainersOfTheSegmentsKeepCurrentBounds)
+{
+    // The strokes in groups of four under a root; after every pass each container's rectangles
+    // are those its children give when gathered anew.
+    std::vector<CDV_VrimObject*> joined = MakeStrokes(777u, 1200);
+    std::unique_ptr<CDV_VrimObjectRoot> root(new CDV_VrimObjectRoot());
+    std::vector<CDV_VrimObject*> groups;
+    for (size_t i = 0; i < joined.size(); i += 4) {
+        auto* group = new CDV_VrimObjectGroup();
+        for (size_t k = i; k < std::min(joined.size(), i + 4); ++k)
+            group->AddChild(joined[k]);
+        root->AddChild(group);
+        groups.push_back(group);
+    }
+    CDV_VrimObjectUtilsPathSegmentJoin join;
+    int passes = 0;
+    for (int64_t got = 1; got > 0; ++passes) {
+        got = join.JoinPass(joined);
+        std::vector<CDV_Box2d> kept;
+        for (CDV_VrimObject* group : root->m_vecChildren)
+            kept.push_back(group->GetBounds());
+        const CDV_Box2d rootKept = root->GetBounds();
+        root->RecomputeBoundsFromChildren();
+        for (size_t g = 0; g < kept.size(); ++g) {
+            const CDV_Box2d& now = root->m_vecChildren[g]->GetBounds();
+            ASSERT_EQ(kept[g].minX, now.minX) << "pass " << passes << " group " << g;
+            ASSERT_EQ(kept[g].minY, now.minY) << "pass " << passes << " group " << g;
+            ASSERT_EQ(kept[g].maxX, now.maxX) << "pass " << passes << " group " << g;
+            ASSERT_EQ(kept[g].maxY, now.maxY) << "pass " << passes << " group " << g;
+        }
+        EXPECT_EQ(rootKept.minX, root->GetBounds().minX);
+        EXPECT_EQ(rootKept.minY, root->GetBounds().minY);
+        EXPECT_EQ(rootKept.maxX, root->GetBounds().maxX);
+        EXPECT_EQ(rootKept.maxY, root->GetBounds().maxY);
+    }
+    EXPECT_GT(passes, 2);
+    // Joining emptied objects out of their groups.
+    size_t members = 0;
+    for (CDV_VrimObject* group : root->m_vecChildren)
+        members += static_cast<size_t>(group->GetChildCount());
+    EXPECT_EQ(members, joined.size());
+    EXPECT_LT(members, 1200u);
 }
 
 }  // namespace segment_join_large_test

@@ -131,6 +131,69 @@ std::vector<std::vector<ClipperLib::cInt>> RingBoxes(const ClipperLib::Paths& pa
     return boxes;
 }
 
+
+// The single sweep over every object, as the union of a few hundred objects still is made.
+bool OneSweepUnite(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed)
+{
+    ClipperShapeParams params;
+    ClipperLib::Clipper clipper;
+    for (CDV_VrimObject* object : objects) {
+        ClipperLib::Paths outline, lines, simple;
+        ObjectToClipperPaths(object, outline, lines, params);
+        SimplifyClipperPaths(outline, simple);
+        clipper.AddPaths(simple, ClipperLib::ptSubject, true);
+    }
+    ClipperLib::PolyTree tree;
+    if (!clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
+        return false;
+    ClipperLib::ClosedPathsFromPolyTree(tree, closed);
+    return true;
+}
+
+bool PointLess(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)
+{
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+}
+
+// The rings of a union, each from its least point on, sorted.
+std::vector<ClipperLib::Path> SortedRings(const ClipperLib::Paths& paths)
+{
+    std::vector<ClipperLib::Path> rings;
+    for (const ClipperLib::Path& p : paths) {
+        auto least = std::min_element(p.begin(), p.end(), PointLess);
+        ClipperLib::Path ring(least, p.end());
+        ring.insert(ring.end(), p.begin(), least);
+        rings.push_back(ring);
+    }
+    std::sort(rings.begin(), rings.end(), [](const ClipperLib::Path& a, const ClipperLib::Path& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), PointLess);
+    });
+    return rings;
+}
+
+// How many of the boxes have a box of the model, each used once, within `steps` in every side.
+size_t NearBoxes(const std::vector<std::vector<ClipperLib::cInt>>& boxes,
+                 const std::vector<std::vector<ClipperLib::cInt>>& model, ClipperLib::cInt steps)
+{
+    std::vector<bool> used(model.size(), false);
+    size_t matched = 0;
+    for (const auto& box : boxes) {
+        auto it = std::lower_bound(model.begin(), model.end(), std::vector<ClipperLib::cInt>{box[0] - steps});
+        for (; it != model.end() && (*it)[0] <= box[0] + steps; ++it) {
+            const size_t k = static_cast<size_t>(it - model.begin());
+            bool near = !used[k];
+            for (size_t c = 0; c < 4 && near; ++c)
+                near = std::llabs(box[c] - (*it)[c]) <= steps;
+            if (near) {
+                used[k] = true;
+                ++matched;
+                break;
+            }
+        }
+    }
+    return matched;
+}
+
 }  // namespace
 
 TEST(WeldLarge, OneSweepGivesTheRingsOfTheFold)
@@ -160,6 +223,43 @@ TEST(WeldLarge, OneSweepGivesTheRingsOfTheFold)
     ASSERT_EQ(open.size(), modelOpen.size());
     for (size_t i = 0; i < open.size(); ++i)
         EXPECT_EQ(open[i].size(), modelOpen[i].size());
+}
+
+TEST(WeldLarge, ManyShapesUnitedByRegionsGiveTheRingsOfOneSweep)
+{
+    // Closed shapes only, enough of them to be united region by region.
+    std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+    {
+        std::vector<std::unique_ptr<CDV_VrimObject>> made = MakeShapes(4242u, 2100);
+        for (size_t i = 0; i < made.size(); ++i)
+            if (i % 25 != 7)
+                shapes.push_back(std::move(made[i]));
+    }
+    std::vector<CDV_VrimObject*> objects;
+    for (const auto& s : shapes)
+        objects.push_back(s.get());
+    ClipperLib::Paths modelClosed, closed, open;
+    ASSERT_TRUE(OneSweepUnite(objects, modelClosed));
+    ASSERT_TRUE(UniteObjectsToPaths(objects, closed, open));
+    EXPECT_TRUE(open.empty());
+    EXPECT_GT(modelClosed.size(), 2000u);
+    // The same rings. Most come out point for point as the one sweep makes them; the rings that
+    // meet again in a later sweep have their crossings found anew from the regions' rounded
+    // corners, so single corners may lie a few grid steps (0.01 path units each) apart, and a
+    // narrow tip made of such corners up to 10.
+    ASSERT_EQ(closed.size(), modelClosed.size());
+    const auto rings = SortedRings(closed);
+    const auto modelRings = SortedRings(modelClosed);
+    size_t same = 0;
+    for (size_t i = 0; i < rings.size(); ++i)
+        same += rings[i] == modelRings[i] ? 1 : 0;
+    EXPECT_GT(same, rings.size() * 85 / 100);
+    const size_t near = NearBoxes(RingBoxes(closed), RingBoxes(modelClosed), 3);
+    EXPECT_GT(near, closed.size() * 99 / 100);
+    EXPECT_EQ(NearBoxes(RingBoxes(closed), RingBoxes(modelClosed), 10), closed.size());
+    const double area = Area(modelClosed);
+    EXPECT_NEAR(Area(closed), area, area * 1e-6);
+    EXPECT_LT(DifferenceArea(closed, modelClosed), area * 1e-5);
 }
 
 }  // namespace weld_large_test
