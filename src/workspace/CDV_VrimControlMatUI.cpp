@@ -251,8 +251,12 @@ void CDV_VrimControlMatUI::BuildBuffers()
   const int64_t r = std::max<int64_t>(1, Trunc(m_nRulerSize * m_dPixelRatio));
   m_Buffers[kDV_MatBufferMat]->Create(w, h, 1);
   for (int which : {kDV_MatBufferScene, kDV_MatBufferScreen, kDV_MatBufferPreview, kDV_MatBufferSelection}) {
+    // A buffer of the same size keeps its pixels until the next render (a zoom step shows the
+    // last picture, not a black one, and spares the fill).
+    const bool kept = m_Buffers[which]->IsValid() && m_Buffers[which]->GetWidth() == w && m_Buffers[which]->GetHeight() == h;
     m_Buffers[which]->Create(w, h, 2);
-    m_Buffers[which]->FillAll(0u);
+    if (!kept)
+      m_Buffers[which]->FillAll(0u);
   }
   m_Buffers[kDV_MatBufferRulerH]->Create(w, r, 2);
   m_Buffers[kDV_MatBufferRulerV]->Create(r, h, 2);
