@@ -731,6 +731,12 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 
 void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t mode)
 {
+  // A mat layer rendered at another scroll position (a scroll whose render is still pending)
+  // is rendered again first; the pending render is then served.
+  if (!m_bStripRender && (m_nMatLayerScrollX != m_nScrollX || m_nMatLayerScrollY != m_nScrollY)) {
+    m_bScrollRenderPending = false;
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  }
   CDV_VrimPage* page = GetCurrentPage();
   context.Save();
   m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);

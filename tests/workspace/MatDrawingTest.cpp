@@ -437,4 +437,20 @@ TEST(MatScrolling, ScrollEventsRenderOnceAtTheNextPaint)
   EXPECT_EQ(CountDifferences(shown, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
 }
 
+TEST(MatScrolling, ARedrawBeforeThePaintRendersTheMatAtTheNewPosition)
+{
+  MatFixture f;
+  FillPage(f);
+  f.view->FitDocument();
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  f.view->OnMatScrolled(sx + 50, sy + 20);
+  // A change of the design redraws before the paint arrives.
+  f.view->Redraw(0);
+  EXPECT_FALSE(f.view->IsRenderPending());
+  const std::vector<uint32_t> redrawn = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+}
+
 }  // namespace mat_drawing_test
