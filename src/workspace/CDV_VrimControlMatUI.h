@@ -542,6 +542,13 @@ private:
   CDV_VrimDocument* m_pFittedDocument = nullptr;  // the document FitDocument last laid out
   DV_RECT m_rcDirty;
   std::vector<CDV_VrimObject*> m_vPreview[3];  // background, middle, top
+  // Render caches of scrolling.
+  bool m_bMatLayerCached = false, m_bSceneCached = false, m_bStripRender = false;
+  int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
+  DV_RECT m_rcCull;
+  int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
+  bool m_bScrollRenderPending = false;
+  bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
 
   bool m_bOutputPreview = false;
   uint64_t m_nPreviewFlags = 0;
@@ -577,14 +584,6 @@ private:
   // The tools' drag record: one drag, one undo step.
   CDV_VrimMatDragState m_DragState;
   bool m_bShowRotateCentre = false;
-
-  // Render caches of scrolling.
-  bool m_bMatLayerCached = false, m_bSceneCached = false, m_bStripRender = false;
-  int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
-  DV_RECT m_rcCull;
-  int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
-  bool m_bScrollRenderPending = false;
-  bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
 
   // Caret.
   bool m_bCaretEnabled = false;
