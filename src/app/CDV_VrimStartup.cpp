@@ -19,6 +19,7 @@
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
+#include "app/CDV_VrimMatPrintGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
 #include "online/CDV_VrimTemplateInstall.h"
@@ -455,8 +456,9 @@ bool InstallVrimServices()
   DeclareWeedingWindowController();
   RegisterWeedPreviewPeers();
   InstallPrintCutRegMarks();
-  // The page printer of each document list.
+  // The page printer of each document list, and the printable area the mat shows from it.
   InstallPagePrinter();
+  InstallMatPrintArea();
   // The manual print-and-cut wizard, the laser calibration and its editor by family code.
   InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.

@@ -251,13 +251,18 @@ void CDV_VrimControlMatUI::BuildBuffers()
   const int64_t r = std::max<int64_t>(1, Trunc(m_nRulerSize * m_dPixelRatio));
   m_Buffers[kDV_MatBufferMat]->Create(w, h, 1);
   for (int which : {kDV_MatBufferScene, kDV_MatBufferScreen, kDV_MatBufferPreview, kDV_MatBufferSelection}) {
+    // A buffer of the same size keeps its pixels until the next render (a zoom step shows the
+    // last picture, not a black one, and spares the fill).
+    const bool kept = m_Buffers[which]->IsValid() && m_Buffers[which]->GetWidth() == w && m_Buffers[which]->GetHeight() == h;
     m_Buffers[which]->Create(w, h, 2);
-    m_Buffers[which]->FillAll(0u);
+    if (!kept)
+      m_Buffers[which]->FillAll(0u);
   }
   m_Buffers[kDV_MatBufferRulerH]->Create(w, r, 2);
   m_Buffers[kDV_MatBufferRulerV]->Create(r, h, 2);
   m_Buffers[kDV_MatBufferRulerH]->FillAll(0xFFFFFFu);
   m_Buffers[kDV_MatBufferRulerV]->FillAll(0xFFFFFFu);
+  m_bMatLayerCached = m_bSceneCached = false;
 }
 
 void CDV_VrimControlMatUI::SetMatSize(int64_t flags, double width, double height)
@@ -512,12 +517,16 @@ void CDV_VrimControlMatUI::OnScroll()
   if (m_pOwner)
     m_pOwner->GetMatScrollPosition(x, y);
   SetScroll(x, y);
-  DrawMat(*m_Buffers[kDV_MatBufferMat]);
   if (m_bOutputPreview) {
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
     ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
     return;
   }
-  RecomposeObjects();
+  // The rendered mat and scene move with the view; only what comes into view is rendered.
+  if (!ScrollRenderedBuffers()) {
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+    RecomposeObjects();
+  }
   RefreshToolOverlay();
 }
 
@@ -540,7 +549,7 @@ void CDV_VrimControlMatUI::OnSize()
 
 void CDV_VrimControlMatUI::InvalidateAll()
 {
-  if (!m_pPeer)
+  if (!m_pPeer || m_bFlushingInPaint)
     return;
   m_rcDirty = DV_RECT{};
   m_pPeer->Redraw();
@@ -605,8 +614,11 @@ void CDV_VrimControlMatUI::ShowRulers(bool shown, bool invalidate)
 void CDV_VrimControlMatUI::ApplyViewTransform(CDV_DrawContext& context)
 {
   context.m_fZoomFactor = m_dZoom;
+  // The whole-pixel offset first, so that a scroll change moves every pixel by exactly the
+  // change.
+  context.Translate(static_cast<double>(m_nOriginX - m_nScrollX) * m_dPixelRatio,
+                    static_cast<double>(m_nOriginY - m_nScrollY) * m_dPixelRatio);
   context.Scale(m_dZoom * m_dPixelRatio, m_dZoom * m_dPixelRatio);
-  context.Translate((m_nOriginX - m_nScrollX) / m_dZoom, (m_nOriginY - m_nScrollY) / m_dZoom);
 }
 
 void CDV_VrimControlMatUI::Redraw(int64_t flags)
@@ -618,8 +630,15 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
     return;
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
-  // The scene lands in the screen buffer as it is rendered; the selection buffer keeps a copy.
-  RenderScene(scene, 255);
+  RenderSceneContent(scene, 255);
+  ComposeFromScene(flags);
+}
+
+void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
+{
+  // The scene goes to the screen and the selection buffer keeps a copy.
+  CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
   scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
@@ -675,11 +694,17 @@ DV_MATPAINTCOPY CDV_VrimControlMatUI::OnPaint(const DV_RECT& dirty)
     FitDocument();
     Invalidate();
   }
+  // Scrolls since the last paint render now, once.
+  m_bFlushingInPaint = true;
+  const bool flushed = FlushPendingRender();
+  m_bFlushingInPaint = false;
   CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
   screen.Flush();
   const int64_t w = Trunc(screen.GetWidth() / m_dPixelRatio);
   const int64_t h = Trunc(screen.GetHeight() / m_dPixelRatio);
-  DV_MATPAINTCOPY copy = ComputeMatPaintCopy(dirty, m_nScrollX, m_nScrollY, w, h);
+  // A scroll rendered here shows the whole client area.
+  const DV_RECT area = flushed ? DV_RECT{m_nScrollX, m_nScrollY, m_nScrollX + m_nClientW, m_nScrollY + m_nClientH} : dirty;
+  DV_MATPAINTCOPY copy = ComputeMatPaintCopy(area, m_nScrollX, m_nScrollY, w, h);
   m_nPaintMode = 0;
   m_bRedrawPending = false;
   return copy;
@@ -698,6 +723,20 @@ bool CDV_VrimControlMatUI::GetCaretLine(double& x1, double& y1, double& x2, doub
 
 void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 {
+  RenderSceneContent(context, mode);
+  if (&context != m_Buffers[kDV_MatBufferScreen].get())
+    context.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
+  DrawRulerCursorMarks(false);
+}
+
+void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t mode)
+{
+  // A mat layer rendered at another scroll position (a scroll whose render is still pending)
+  // is rendered again first; the pending render is then served.
+  if (!m_bStripRender && (m_nMatLayerScrollX != m_nScrollX || m_nMatLayerScrollY != m_nScrollY)) {
+    m_bScrollRenderPending = false;
+    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+  }
   CDV_VrimPage* page = GetCurrentPage();
   context.Save();
   m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
@@ -708,6 +747,8 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
     const int64_t effective = m_vPreview[1].empty() && page->GetOverlay().IsEmpty(2) ? mode : 2;
     DrawPageLayers(page, context, mode);
     CDV_VrimDocument* document = GetDocument();
+    if (document && PrefBool("doc_show_reg_marks"))
+      DrawRegMarkArea(document, context);
     if (document && document->m_toolData.GetKind() == kNodeToolKind && (effective & 0x100))
       if (CDV_VrimSelection* selection = page->GetSelection())
         selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
@@ -715,9 +756,8 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
       DrawGuidelines(context);
     context.Restore();
   }
-  if (&context != m_Buffers[kDV_MatBufferScreen].get())
-    context.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
-  DrawRulerCursorMarks(false);
+  if (&context == m_Buffers[kDV_MatBufferScene].get())
+    NoteSceneRendered();
 }
 
 void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
@@ -781,7 +821,9 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
   const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
   const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
-  return r < -pad || b < -pad || l > m_nClientW + pad || t > m_nClientH + pad;
+  // While a strip of the view is rendered, only that strip counts.
+  const DV_RECT area = m_bStripRender ? m_rcCull : DV_RECT{0, 0, m_nClientW, m_nClientH};
+  return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

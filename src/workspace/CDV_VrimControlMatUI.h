@@ -32,6 +32,7 @@ class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimPage;
 class CDV_VrimSelection;
+struct SDV_MatPrintArea;
 
 // The buffers of the mat view by role.
 enum EDV_MatBuffer : int
@@ -291,6 +292,29 @@ public:
   // The rectangles PaintMat last computed (content pixels).
   const DV_RECT& GetGridRect() const { return m_rcGrid; }
   const DV_RECT& GetOuterRect() const { return m_rcOuter; }
+  // Page extras on the mat: the page's attached objects, the printer's printable area (object
+  // units, relative to the cutting area) and the registration marks.
+  virtual void DrawPageAttachments(CDV_DrawContext& context);
+  virtual void DrawPrintMargins(CDV_DrawContext& context);
+  virtual void DrawRegMarkArea(CDV_VrimDocument* document, CDV_DrawContext& context);
+  void GetPrintMarginRect(const SDV_MatPrintArea& area, DV_RECT& out) const;
+  // Render caches of scrolling: the mat layer and the scene remember the scroll position they
+  // were rendered at; a scroll moves their pixels and renders only the strips that came into
+  // view (false when a full render is needed instead).
+  bool ScrollRenderedBuffers();
+  // The scene's objects over the mat layer, without the copy into the screen buffer.
+  void RenderSceneContent(CDV_DrawContext& context, int64_t mode);
+  // The scene into the screen and selection buffers, then the frame and the rulers.
+  void ComposeFromScene(int64_t flags);
+  void NoteMatLayerRendered();
+  void NoteSceneRendered();
+  bool IsSceneCached() const { return m_bSceneCached; }
+  int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
+  // Scroll events take the position at once and leave the rendering to the next paint (or to
+  // a flush); true when a render was pending.
+  void DeferScrollRender();
+  bool FlushPendingRender();
+  bool IsRenderPending() const { return m_bScrollRenderPending; }
   // Guideline drags from the rulers.
   bool IsOverHorizontalRuler(int64_t x, int64_t y) const;
   bool IsOverVerticalRuler(int64_t x, int64_t y) const;
@@ -518,6 +542,13 @@ private:
   CDV_VrimDocument* m_pFittedDocument = nullptr;  // the document FitDocument last laid out
   DV_RECT m_rcDirty;
   std::vector<CDV_VrimObject*> m_vPreview[3];  // background, middle, top
+  // Render caches of scrolling.
+  bool m_bMatLayerCached = false, m_bSceneCached = false, m_bStripRender = false;
+  int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
+  DV_RECT m_rcCull;
+  int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
+  bool m_bScrollRenderPending = false;
+  bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
 
   bool m_bOutputPreview = false;
   uint64_t m_nPreviewFlags = 0;

@@ -550,7 +550,9 @@ void CDV_VrimControlMatUI::OnMatScrolled(int64_t x, int64_t y)
     m_pOwner->ScrollMatTo(x, y);
   else
     SetScroll(x, y);
-  OnScroll();
+  // The position counts at once (pointer conversions); the rendering waits for the paint, so
+  // that the scroll events of one event-loop turn render once.
+  DeferScrollRender();
 }
 
 void CDV_VrimControlMatUI::OnDropFiles(const std::vector<std::string>& paths)

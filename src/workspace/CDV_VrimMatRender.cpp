@@ -10,7 +10,10 @@
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimMatHooks.h"
+#include "workspace/CDV_VrimMatText.h"
 
 namespace {
 
@@ -19,6 +22,9 @@ constexpr uint32_t Rgb(uint32_t rrggbb)
 {
   return ((rrggbb & 0xFF) << 16) | (rrggbb & 0xFF00) | ((rrggbb >> 16) & 0xFF);
 }
+
+// The size of the ruler numbers (client pixels).
+constexpr double kRulerFontSize = 8;
 
 int64_t RenderTrunc(double value)
 {
@@ -38,7 +44,8 @@ enum EDV_MatMarks
   kMarksLabelled,             // inch arrow (not for 35) and origin-kind triangle
   kMarksSmallArrows,          // two small arrows and a small corner triangle
   kMarksNarrowArrow,
-  kMarksBlockArrow,
+  kMarksBlockArrow,           // block arrow and corner arrowheads
+  kMarksTwoInchArrows,        // two inch arrows and a larger origin triangle
 };
 
 // One brand mat: its label and colours (#RRGGBB) and marks.
@@ -49,6 +56,10 @@ struct SDV_BrandMat
   int marks;
   uint32_t markColor;
   uint32_t background = 0xFFF8DB;
+  uint32_t cutArea = 0xFFFFFF;
+  double bodyRadius = 10;
+  // The brand text's rectangle: the outer rectangle grown by one pixel, or inset by these.
+  int64_t textInsetX = -1, textInsetY = -1;
 };
 
 const SDV_BrandMat kDefaultMat{"", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5,
@@ -101,24 +112,10 @@ const std::map<int32_t, const char*>& Labels()
   return labels;
 }
 
-void SetFontSize(CDV_DrawContext& context, double size)
-{
-  if (cairo_t* cr = context.GetCairo()) {
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-  }
-}
-
 // Text centred in the box with its baseline on the box's bottom edge.
-void CentredText(CDV_DrawContext& context, const char* text, double left, double right, double baseline)
+void CentredText(CDV_DrawContext& context, const char* text, double size, double left, double right, double baseline)
 {
-  cairo_t* cr = context.GetCairo();
-  if (!cr)
-    return;
-  cairo_text_extents_t extents{};
-  cairo_text_extents(cr, text, &extents);
-  cairo_move_to(cr, left + (right - left - extents.x_advance) / 2, baseline);
-  cairo_show_text(cr, text);
+  MatText::Draw(context, text, size, left, right, baseline, 1);
 }
 
 void Line(CDV_DrawContext& context, double x1, double y1, double x2, double y2)
@@ -134,6 +131,138 @@ void Triangle(CDV_DrawContext& context, double x1, double y1, double x2, double 
   context.LineTo(x3, y3);
   context.ClosePath();
   context.Fill(0);
+}
+
+// A circle as a closed polygon whose sides are at most two pixels long, so that it rasterises
+// the same wherever the view scrolls it (curves are flattened against the visible area).
+void CakeCircle(CDV_DrawContext& context, double cx, double cy, double radius)
+{
+  if (!(radius > 0))
+    return;
+  const int64_t sides = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(2 * M_PI * radius / 2)), 16, 20000);
+  for (int64_t i = 0; i < sides; ++i) {
+    const double angle = 2 * M_PI * static_cast<double>(i) / static_cast<double>(sides);
+    const double x = cx + radius * std::cos(angle), y = cy + radius * std::sin(angle);
+    if (i == 0)
+      context.MoveTo(x, y);
+    else
+      context.LineTo(x, y);
+  }
+  context.ClosePath();
+}
+
+// ------------------------------------------------------------------ feed arrows and corner marks
+
+// Where the marks of a brand mat go: the outer rectangle C, the grid rectangle G and the cutting
+// area (content pixels), the zoom and the mat's lie.
+struct SDV_MatMarkFrame
+{
+  DV_RECT C, G, cut;
+  double z = 1;
+  bool horizontal = false;
+  double Width() const { return static_cast<double>(C.right - C.left); }
+  double Height() const { return static_cast<double>(C.bottom - C.top); }
+};
+
+// A filled triangle `width` wide and `depth` deep pointing out of the mat, its base centred on
+// `centre` (x of a vertical mat, y of a horizontal one) and lying on `base` (y, or x).
+void FeedArrow(CDV_DrawContext& context, const SDV_MatMarkFrame& f, double centre, double base, double width, double depth)
+{
+  if (!f.horizontal)
+    Triangle(context, centre - width / 2, base, centre + width / 2, base, centre, base - depth);
+  else
+    Triangle(context, base, centre + width / 2, base, centre - width / 2, base - depth, centre);
+}
+
+// The base line of the inch arrow.
+double InchArrowBase(const SDV_MatMarkFrame& f)
+{
+  return !f.horizontal ? f.C.top + 20 * f.z + 4 * f.z : f.C.left + 20 * f.z + 8 * f.z;
+}
+
+// The centre of the mat across the feed direction.
+double MatCentre(const SDV_MatMarkFrame& f)
+{
+  return !f.horizontal ? (f.C.left + f.C.right) / 2.0 : (f.C.top + f.C.bottom) / 2.0;
+}
+
+// A right triangle with its right angle at (x, y) and its legs running `legX` and `legY` along
+// the axes (negative legs run left or up).
+void CornerTriangle(CDV_DrawContext& context, double x, double y, double legX, double legY)
+{
+  Triangle(context, x, y, x + legX, y, x, y + legY);
+}
+
+// Two small arrows at one third and two thirds of the mat, k wide and deep.
+void SmallArrows(CDV_DrawContext& context, const SDV_MatMarkFrame& f)
+{
+  const double k = 16 * f.z;
+  const double start = !f.horizontal ? f.C.left : f.C.top;
+  const double extent = !f.horizontal ? f.Width() : f.Height();
+  for (double part : {1.0 / 3.0, 2.0 / 3.0})
+    FeedArrow(context, f, start + extent * part, InchArrowBase(f), k, k);
+}
+
+// The block arrow: a head 60 x z wide and k/2 deep on a shaft 30 x z wide and k/2 long, the tip
+// pointing out of the mat.
+void BlockArrow(CDV_DrawContext& context, const SDV_MatMarkFrame& f)
+{
+  const double k = 16 * f.z, head = 30 * f.z, shaft = 15 * f.z;
+  // Points of an arrow pointing up from the tip at the origin; turned for a horizontal mat.
+  const double shape[7][2] = {{0, 0}, {head, k / 2}, {shaft, k / 2}, {shaft, k}, {-shaft, k}, {-shaft, k / 2}, {-head, k / 2}};
+  double tx, ty;
+  if (!f.horizontal)
+    tx = f.C.left + f.Width() / 2 + 10 * f.z, ty = f.C.top + 4.0;
+  else
+    tx = f.C.left + 6.0, ty = f.C.top + f.Height() / 2 - 10 * f.z;
+  for (int i = 0; i < 7; ++i) {
+    const double x = !f.horizontal ? tx + shape[i][0] : tx + shape[i][1];
+    const double y = !f.horizontal ? ty + shape[i][1] : ty + shape[i][0];
+    if (i == 0)
+      context.MoveTo(x, y);
+    else
+      context.LineTo(x, y);
+  }
+  context.ClosePath();
+  context.Fill(0);
+}
+
+// The small arrowheads at two grid corners, fixed in pixels: one filled, one outlined, both
+// pointing out of the mat.
+void CornerArrowheads(CDV_DrawContext& context, const SDV_MatMarkFrame& f)
+{
+  auto head = [&](double x, double y, double sx, double sy, bool filled) {
+    context.MoveTo(x, y);
+    context.LineTo(x + 10 * sx, y + 5 * sy);
+    context.LineTo(x + 5 * sx, y + 10 * sy);
+    context.ClosePath();
+    if (filled)
+      context.Fill(0);
+    else
+      context.Stroke(0);
+  };
+  if (!f.horizontal) {
+    head(f.G.left, f.G.top, -1, -1, true);
+    head(f.G.right, f.G.top, 1, -1, false);
+  } else {
+    head(f.G.left, f.G.bottom, -1, 1, true);
+    head(f.G.left, f.G.top, -1, -1, false);
+  }
+}
+
+// Two inch arrows at one third and two thirds of the mat, 40 x z off towards the start.
+void TwoInchArrows(CDV_DrawContext& context, const SDV_MatMarkFrame& f)
+{
+  const double q = kDV_MatPixelsPerInch * f.z, k = 16 * f.z;
+  for (double part : {1.0 / 3.0, 2.0 / 3.0}) {
+    if (!f.horizontal) {
+      const double start = f.C.left + f.Width() * part - 40 * f.z;
+      FeedArrow(context, f, start + q / 2, f.C.top + 24 * f.z, q, k);
+    } else {
+      const double end = f.C.top + f.Height() * part + 40 * f.z;
+      FeedArrow(context, f, end - q / 2, f.C.left + 26 * f.z, q, k);
+    }
+  }
 }
 
 }  // namespace
@@ -176,12 +305,20 @@ void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, in
 
 void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
 {
+  if (&context == m_Buffers[kDV_MatBufferMat].get())
+    NoteMatLayerRendered();
   if (!GetDocument()) {
     context.FillAll(Rgb(0x1E1E1E));
     DrawRulers();
     return;
   }
   DrawMatStyled(context, m_Cutter.brand);
+  if (!m_bOutputPreview && RenderPrefBool("doc_show_print_margins")) {
+    context.Save();
+    ApplyViewTransform(context);
+    DrawPrintMargins(context);
+    context.Restore();
+  }
 }
 
 void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
@@ -197,7 +334,11 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     style = {"", 0xDCDCDC, 0x505050, 0xE6E6E6, 0xB4B4B4, 0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
     label = GetSilhouetteLabel(m_Cutter.hasCutter, m_Cutter.family, m_Cutter.subModel);
   } else if (code == 93 || code == 94) {
-    style = {"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000, kMarksInchArrowOrigin, 0x4068A3};
+    style = {"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000, kMarksTwoInchArrows, 0x4068A3};
+    style.cutArea = 0xF2F5F1;
+    style.bodyRadius = 45;
+    style.textInsetX = 15;
+    style.textInsetY = 4;
     label = code == 93 ? "Tamber vantor" : "Tamber vantor 2";
   } else if (labelled) {
     int a = 229, b = 209;
@@ -229,31 +370,31 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
   m_rcOuter = C;
   if (decorations) {
     DV_RECT outer{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
-    context.FillRoundRect(outer, 0u, 10);
-    context.FillRoundRect(C, Rgb(style.body), 10);
+    context.FillRoundRect(outer, 0u, style.bodyRadius);
+    context.FillRoundRect(C, Rgb(style.body), style.bodyRadius);
   }
   // 3 and 4. The cutting area.
-  uint32_t cutColor = Rgb(0xFFFFFF);
   CDV_VrimPage* page = GetCurrentPage();
   const int64_t band = m_nMargin + m_nInner;
   DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
-  if (RenderPrefBool("use_mat_bg_color") && page) {
+  if (RenderPrefBool("use_mat_bg_color") && page)
     context.FillRect(cut, page->m_clrPage);
-  } else {
-    context.FillRect(cut, cutColor);
-  }
+  else
+    context.FillRect(cut, Rgb(style.cutArea));
   DV_RECT A{C.left + m_nMargin, C.top + band, C.right - m_nMargin, C.bottom - band};
   DV_RECT B{C.left + band, C.top + m_nMargin, C.right - band, C.bottom - m_nMargin};
-  // 5. Brand text in the four corners.
+  // 5. Brand text in the four corners, each on the bottom line of its box.
   if (decorations && !label.empty()) {
     context.SetColor(Rgb(style.brandText));
-    SetFontSize(context, 18 * z);
     DV_RECT R{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
-    const int64_t k16 = RenderTrunc(16 * z), k20 = RenderTrunc(20 * z);
-    context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.top, R.left + 404, R.top + k16}, 0);
-    context.DrawTextInRect(label.c_str(), DV_RECT{R.right - 404, R.top, R.right - 4, R.top + k16}, 2);
-    context.DrawTextInRect(label.c_str(), DV_RECT{R.left + 4, R.bottom - 4 - k20, R.left + 404, R.bottom - 4}, 0);
-    context.DrawTextInRect(label.c_str(), DV_RECT{R.right - 404, R.bottom - 4 - k20, R.right - 4, R.bottom - 4}, 2);
+    if (style.textInsetX >= 0)
+      R = DV_RECT{C.left + style.textInsetX, C.top + style.textInsetY, C.right - style.textInsetX, C.bottom - style.textInsetY};
+    const double size = 18 * z;
+    const double top = R.top + RenderTrunc(16 * z), bottom = R.bottom - 4;
+    MatText::Draw(context, label.c_str(), size, R.left + 4, R.left + 404, top, 0);
+    MatText::Draw(context, label.c_str(), size, R.right - 404, R.right - 4, top, 2);
+    MatText::Draw(context, label.c_str(), size, R.left + 4, R.left + 404, bottom, 0);
+    MatText::Draw(context, label.c_str(), size, R.right - 404, R.right - 4, bottom, 2);
   }
   // 6. The cuttable area, grid and circles.
   DV_RECT grid{B.left, A.top, B.right, A.bottom};
@@ -307,18 +448,18 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
       context.SetLineStyle(0);
       context.SetLineWidth(1);
       context.SetColor(major);
-      context.AddCircle(cx, cy, q);
+      CakeCircle(context, cx, cy, q);
       context.Stroke(0);
       const int64_t m = std::min(RenderTrunc(matW + 0.95), RenderTrunc(matH + 0.95));
       const int64_t h = m / 2;
       if (m >= 4) {
         for (int64_t r = 2; r <= h; ++r) {
-          context.AddCircle(cx, cy, r * q);
+          CakeCircle(context, cx, cy, r * q);
           context.Stroke(0);
         }
         context.SetColorAlpha(minor, 0.7);
         for (double r = 1.5; r <= h - 0.5; r += 1.0) {
-          context.AddCircle(cx, cy, r * q);
+          CakeCircle(context, cx, cy, r * q);
           context.Stroke(0);
         }
       }
@@ -366,77 +507,125 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     // Numbers.
     const double u = metric ? q / 2.54 : q;
     const int step = units == 1 ? 10 : 1;
+    const double size = 10 * z;
     context.SetColor(Rgb(style.numbers));
-    SetFontSize(context, 10 * z);
     char text[32];
     int value = step;
     for (double x = B.left + u / 2; x < B.left + matW * q - u / 2; x += u, value += step) {
       std::snprintf(text, sizeof text, "%d", value);
-      CentredText(context, text, x, x + u, RenderTrunc(B.top - 2 * z));
-      CentredText(context, text, x, x + u, RenderTrunc(B.bottom - 26 * z) + m_nMargin - 3);
+      CentredText(context, text, size, x, x + u, RenderTrunc(B.top - 2 * z));
+      CentredText(context, text, size, x, x + u, RenderTrunc(B.bottom - 26 * z) + m_nMargin - 3);
     }
     value = step;
     for (double y = A.top + u - 5 * z; y < A.top + matH * q; y += u, value += step) {
       std::snprintf(text, sizeof text, "%d", value);
       const double lx = RenderTrunc(A.left - z);
-      CentredText(context, text, lx - 20 * z, lx, y + 10 * z);
-      CentredText(context, text, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
+      CentredText(context, text, size, lx - 20 * z, lx, y + 10 * z);
+      CentredText(context, text, size, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
     }
-    // Marks: feed arrow and corner.
+    // Marks: feed arrows and corners, with line width 1.
+    context.Save();
+    context.SetLineWidth(1);
+    SDV_MatMarkFrame frame;
+    frame.C = C, frame.G = grid, frame.cut = cut, frame.z = z, frame.horizontal = m_bHorizontal;
     const double k = 16 * z;
     context.SetColor(Rgb(style.arrow));
-    const bool withArrow = !(style.marks == kMarksLabelled && code == 35);
-    if (withArrow && style.marks != kMarksSmallArrows) {
-      const double w = style.marks == kMarksNarrowArrow ? 36 : q;
-      if (!m_bHorizontal) {
-        const double centre = (C.left + C.right) / 2.0;
-        const double base = C.top + 20 * z + 4 * z;
-        Triangle(context, centre - w / 2, base, centre + w / 2, base, centre, base - k);
-      } else {
-        const double centre = (C.top + C.bottom) / 2.0;
-        const double base = C.left + 20 * z + 8 * z;
-        Triangle(context, base, centre + w / 2, base, centre - w / 2, base - k, centre);
-      }
+    switch (style.marks) {
+      case kMarksSmallArrows:
+        SmallArrows(context, frame);
+        break;
+      case kMarksNarrowArrow:
+        FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), 36, k);
+        break;
+      case kMarksBlockArrow:
+        BlockArrow(context, frame);
+        break;
+      case kMarksTwoInchArrows:
+        TwoInchArrows(context, frame);
+        break;
+      case kMarksLabelled:
+        if (code != 35)
+          FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
+        break;
+      default:
+        FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
+        break;
     }
     context.SetColor(Rgb(style.markColor));
-    const double leg = style.marks == kMarksInchArrowOrigin ? 48 * z * z : 15 * z;
-    if (style.marks == kMarksInchArrowOrigin) {
-      context.SetColor(Rgb(style.arrow));
-      if (!m_bHorizontal)
-        Triangle(context, cut.left, cut.bottom, cut.left + leg, cut.bottom, cut.left, cut.bottom - leg);
-      else
-        Triangle(context, cut.right, cut.bottom, cut.right - leg, cut.bottom, cut.right, cut.bottom - leg);
-    } else if (style.marks == kMarksInchArrowRightCorner) {
-      if (!m_bHorizontal)
-        Triangle(context, grid.right, grid.bottom, grid.right - leg, grid.bottom, grid.right, grid.bottom - leg);
-      else
-        Triangle(context, grid.right, grid.top, grid.right - leg, grid.top, grid.right, grid.top + leg);
-    } else if (style.marks == kMarksInchArrowLeftCorner) {
-      if (!m_bHorizontal)
-        Triangle(context, grid.left, grid.top, grid.left + leg, grid.top, grid.left, grid.top + leg);
-      else
-        Triangle(context, grid.left, grid.bottom, grid.left + leg, grid.bottom, grid.left, grid.bottom - leg);
-    } else if (style.marks == kMarksLabelled) {
-      const int kind = code == 36 ? 0 : (m_Cutter.hasCutter ? m_Cutter.originKind : 3);
-      double cx, cy;
-      if (kind == 0)
-        cx = grid.left, cy = m_bHorizontal ? grid.bottom : grid.top;
-      else if (kind == 1)
-        cx = m_bHorizontal ? grid.left : grid.right, cy = grid.top;
-      else if (kind == 2)
-        cx = m_bHorizontal ? grid.right : grid.left, cy = grid.bottom;
-      else
-        cx = grid.right, cy = m_bHorizontal ? grid.top : grid.bottom;
-      const double sx = cx == grid.left ? leg : -leg, sy = cy == grid.top ? leg : -leg;
-      Triangle(context, cx, cy, cx + sx, cy, cx, cy + sy);
+    switch (style.marks) {
+      case kMarksInchArrowOrigin: {
+        // Half an inch at zoom 1, in the arrow colour, at the cutting area's feed corner.
+        const double leg = 48 * z * z;
+        context.SetColor(Rgb(style.arrow));
+        if (!m_bHorizontal)
+          CornerTriangle(context, cut.left, cut.bottom, leg, -leg);
+        else
+          CornerTriangle(context, cut.right, cut.bottom, -leg, -leg);
+        break;
+      }
+      case kMarksInchArrowRightCorner: {
+        const double leg = 15 * z;
+        if (!m_bHorizontal)
+          CornerTriangle(context, grid.right, grid.bottom, -leg, -leg);
+        else
+          CornerTriangle(context, grid.right, grid.top, -leg, leg);
+        break;
+      }
+      case kMarksInchArrowLeftCorner: {
+        const double leg = 15 * z;
+        if (!m_bHorizontal)
+          CornerTriangle(context, grid.left, grid.top, leg, leg);
+        else
+          CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
+        break;
+      }
+      case kMarksLabelled: {
+        const double leg = 15 * z;
+        const int kind = code == 36 ? 0 : (m_Cutter.hasCutter ? m_Cutter.originKind : 3);
+        double cx, cy;
+        if (kind == 0)
+          cx = grid.left, cy = m_bHorizontal ? grid.bottom : grid.top;
+        else if (kind == 1)
+          cx = m_bHorizontal ? grid.left : grid.right, cy = grid.top;
+        else if (kind == 2)
+          cx = m_bHorizontal ? grid.right : grid.left, cy = grid.bottom;
+        else
+          cx = grid.right, cy = m_bHorizontal ? grid.top : grid.bottom;
+        CornerTriangle(context, cx, cy, cx == grid.left ? leg : -leg, cy == grid.top ? leg : -leg);
+        break;
+      }
+      case kMarksSmallArrows: {
+        const double leg = 12 * z;
+        if (!m_bHorizontal)
+          CornerTriangle(context, grid.right, grid.top, -leg, leg);
+        else
+          CornerTriangle(context, grid.left, grid.top, leg, leg);
+        break;
+      }
+      case kMarksBlockArrow:
+        CornerArrowheads(context, frame);
+        break;
+      case kMarksTwoInchArrows: {
+        const double leg = 25 * z;
+        context.SetColor(Rgb(style.arrow));
+        if (!m_bHorizontal)
+          CornerTriangle(context, grid.left, grid.top, leg, leg);
+        else
+          CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
+        break;
+      }
+      default:
+        break;
     }
+    context.Restore();
   }
   // Material not covered shaded.
   if (!bare)
     DrawMaterialArea(grid, context);
   context.Restore();
 
-  // Attachments of the page are drawn by their owners; the rulers follow every mat.
+  // The page's attached objects, then the rulers, which follow every mat.
+  DrawPageAttachments(context);
   DrawRulers();
 }
 
@@ -518,6 +707,9 @@ void CDV_VrimControlMatUI::DrawGuidelines(CDV_DrawContext& context)
 
 void CDV_VrimControlMatUI::DrawRulers()
 {
+  // Strips of a scrolled view leave the rulers to the composition that follows.
+  if (m_bStripRender)
+    return;
   CDV_DrawContext& hr = *m_Buffers[kDV_MatBufferRulerH];
   CDV_DrawContext& vr = *m_Buffers[kDV_MatBufferRulerV];
   if (!hr.IsValid() || !vr.IsValid())
@@ -550,15 +742,14 @@ void CDV_VrimControlMatUI::DrawRulers()
       Line(ruler, t - 0.5, 0, t - 0.5, client);
     ruler.Stroke(0);
     ruler.Translate(axis == 0 ? -scroll : 0, axis == 0 ? 0 : -scroll);
-    SetFontSize(ruler, 8);
     // Labels.
     const int64_t count = L > 0 ? RenderTrunc((client + scroll) / L * f) : 0;
     auto label = [&](double centre, int value) {
       std::snprintf(text, sizeof text, "%d", value);
       if (axis == 0) {
-        CentredText(ruler, text, centre - L / 2, centre + L / 2, t / 2 - 2);
+        CentredText(ruler, text, kRulerFontSize, centre - L / 2, centre + L / 2, t / 2 - 2);
       } else {
-        CentredText(ruler, text, 0, t / 2, centre + 4);
+        CentredText(ruler, text, kRulerFontSize, 0, t / 2, centre + 4);
       }
     };
     const double last = scroll + client;

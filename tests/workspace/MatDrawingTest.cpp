@@ -1,0 +1,456 @@
+// The mat view's drawing: ruler and border texts through pango-cairo, the brand mats' own marks,
+// the page's attached objects, the printable area, the registration marks, and scrolling by
+// moving rendered pixels, which must give the same pixels as a full render.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "MatViewTestSupport.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/ObjectTestShapes.h"
+#include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimObjectGroup.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "workspace/CDV_VrimMatHooks.h"
+#include "workspace/CDV_VrimMatText.h"
+
+namespace mat_drawing_test {
+
+using namespace mattest;
+
+// A fitted view at zoom 1 with the mat's top-left corner next to the rulers.
+void ShowAtZoomOne(MatFixture& f, int32_t brand, bool horizontal = false)
+{
+  if (horizontal)
+    f.document->m_nOrientation = kVrimOrientationHorizontal;
+  SDV_MatCutterInfo info;
+  info.brand = brand;
+  f.view->SetCutterInfo(info);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+}
+
+// A rectangle of content pixels as view pixels.
+DV_RECT ToView(MatFixture& f, const DV_RECT& content)
+{
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  return DV_RECT{content.left - sx, content.top - sy, content.right - sx, content.bottom - sy};
+}
+
+// ------------------------------------------------------------------ texts
+
+TEST(MatText, LayoutsScaleWithTheSizeAndAreKept)
+{
+  double w8 = 0, b8 = 0, w16 = 0, b16 = 0;
+  MatText::Measure("10", 8, w8, b8);
+  MatText::Measure("10", 16, w16, b16);
+  ASSERT_GT(w8, 2.0);
+  EXPECT_NEAR(w16, 2 * w8, 0.5);
+  EXPECT_NEAR(b16, 2 * b8, 0.5);
+  double w1 = 0, b1 = 0;
+  MatText::Measure("1", 8, w1, b1);
+  EXPECT_LT(w1, w8);
+  const int64_t kept = MatText::GetCacheSize();
+  MatText::Measure("10", 8, w8, b8);
+  EXPECT_EQ(MatText::GetCacheSize(), kept);
+  double none = 1, noneBase = 1;
+  MatText::Measure("", 8, none, noneBase);
+  EXPECT_EQ(none, 0.0);
+}
+
+TEST(MatText, RulerNumbersAreCentredOnTheirInch)
+{
+  MatFixture f;
+  ShowAtZoomOne(f, 0);
+  CDV_DrawContext& ruler = f.view->GetBuffer(kDV_MatBufferRulerH);
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  // The label "2" stands centred over the mark two inches right of the mat origin.
+  const double centre = static_cast<double>(f.view->GetOriginX() - sx) + 2 * 96.0;
+  double width = 0, baseline = 0, inkLeft = 0, inkRight = 0;
+  MatText::Measure("2", 8, width, baseline);
+  MatText::MeasureInk("2", 8, inkLeft, inkRight);
+  const double left = centre - width / 2;
+  int64_t first = -1, last = -1;
+  for (int64_t x = static_cast<int64_t>(centre) - 40; x <= static_cast<int64_t>(centre) + 40; ++x)
+    for (int64_t y = 0; y <= 8; ++y)
+      if (Pixel(ruler, x, y) != 0xFFFFFFu) {
+        if (first < 0)
+          first = x;
+        last = x;
+      }
+  ASSERT_GE(first, 0) << "no ink of the label";
+  EXPECT_GE(first, static_cast<int64_t>(std::floor(left + inkLeft)) - 1);
+  EXPECT_LE(last, static_cast<int64_t>(std::ceil(left + inkRight)) + 1);
+  EXPECT_LE(std::llabs((first + last + 1) / 2 - static_cast<int64_t>(std::lround(left + (inkLeft + inkRight) / 2))), 1);
+}
+
+// ------------------------------------------------------------------ brand marks
+
+struct MarkProbe
+{
+  int32_t brand;
+  bool horizontal;
+  // Offsets from the outer rectangle's top-left corner (view pixels) and the colour there.
+  int64_t dx, dy;
+  uint32_t colour;
+};
+
+TEST(MatMarks, BrandMarksAndBodies)
+{
+  // Vertical 12 x 12 mats at zoom 1: the outer rectangle is 1256 pixels wide, the grid starts
+  // 52 pixels in, the inch arrows run from 24 pixels down to 8, the block arrow's tip is 4
+  // pixels down and 10 right of the centre.
+  const double third = 1256.0 / 3;
+  const MarkProbe probes[] = {
+      // Pazzles: small arrows at a third of the width, none at the centre.
+      {67, false, static_cast<int64_t>(third), 20, 0x99CFDB},
+      {67, false, 628, 20, 0xE6E6E6},
+      // SkyCut: a narrow arrow 36 pixels wide at the centre.
+      {96, false, 628, 20, 0xFFFFFF},
+      {96, false, 628 + 30, 20, 0x54C4CF},
+      // Silhouette: the block arrow's shaft and head, the body beside the shaft.
+      {88, false, 638, 16, 0x505050},
+      {88, false, 638 + 25, 16, 0xDCDCDC},
+      {88, false, 638 + 25, 11, 0x505050},
+      // CraftROBO: the same shapes in its colours.
+      {19, false, 638, 16, 0xB4B4B4},
+      {19, false, 638 + 25, 16, 0xC3DAEA},
+      // Corner arrowheads: filled at the grid's top-left on a vertical mat, only outlined there
+      // on a horizontal one.
+      {88, false, 52 - 4, 52 - 4, 0x505050},
+      {88, true, 52 - 4, 52 - 4, 0xDCDCDC},
+      // Tamber Vantor: two inch arrows 40 pixels before the thirds, its body and cutting area.
+      {93, false, static_cast<int64_t>(third - 40 + 48), 20, 0x4068A3},
+      {93, false, 6, 300, 0x9EBBE7},
+      {93, false, 62, 300, 0xF2F5F1},
+      {94, false, 62, 300, 0xF2F5F1},
+  };
+  for (const MarkProbe& probe : probes) {
+    MatFixture f;
+    ShowAtZoomOne(f, probe.brand, probe.horizontal);
+    CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+    const DV_RECT outer = ToView(f, f.view->GetOuterRect());
+    EXPECT_EQ(Pixel(mat, outer.left + probe.dx, outer.top + probe.dy), probe.colour)
+        << "brand " << probe.brand << " at " << probe.dx << ", " << probe.dy;
+  }
+}
+
+TEST(MatMarks, BackgroundsOfTheOwnMats)
+{
+  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{96, 0xEAEAEA}, {93, 0xFFF8DB}, {0, 0xFFF8DB}}) {
+    MatFixture f;
+    ShowAtZoomOne(f, brand);
+    EXPECT_EQ(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 5, 5), colour) << brand;
+  }
+}
+
+// ------------------------------------------------------------------ page extras
+
+TEST(MatPageExtras, AttachedObjectsDrawWithFlagsSeven)
+{
+  MatFixture f;
+  std::vector<uint32_t> log;
+  auto* canvas = new RecordingObject(&log);
+  f.document->GetCurrentPage()->SetCanvas(canvas);
+  ShowAtZoomOne(f, 0);
+  log.clear();
+  f.view->DrawMat(f.view->GetBuffer(kDV_MatBufferMat));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], 7u);
+  // Drawn under the view transform: one state level above the mat's own.
+  EXPECT_EQ(canvas->m_nSaveDepthSeen, f.view->GetBuffer(kDV_MatBufferMat).GetSaveDepth() + 1);
+}
+
+struct PrintCase
+{
+  bool horizontal, landscape;
+  DV_RECT expected;
+};
+
+TEST(MatPageExtras, PrintableAreaByMatAndPageOrientation)
+{
+  SDV_MatPrintArea area;
+  area.printerName = "Office";
+  area.width = 8.5, area.height = 11;
+  area.marginLeft = 0.25, area.marginTop = 0.5, area.marginRight = 0.75, area.marginBottom = 1.0;
+  const PrintCase cases[] = {
+      {false, false, DV_RECT{24, 48, 744, 960}},
+      {false, true, DV_RECT{48, 72, 960, 792}},
+      {true, false, DV_RECT{48, 408, 960, 1128}},
+      {true, true, DV_RECT{48, 168, 720, 1128}},
+  };
+  for (const PrintCase& c : cases) {
+    MatFixture f;
+    ShowAtZoomOne(f, 0, c.horizontal);
+    area.landscape = c.landscape;
+    DV_RECT rect;
+    f.view->GetPrintMarginRect(area, rect);
+    EXPECT_EQ(rect.left, c.expected.left) << c.horizontal << c.landscape;
+    EXPECT_EQ(rect.top, c.expected.top) << c.horizontal << c.landscape;
+    EXPECT_EQ(rect.right, c.expected.right) << c.horizontal << c.landscape;
+    EXPECT_EQ(rect.bottom, c.expected.bottom) << c.horizontal << c.landscape;
+  }
+}
+
+TEST(MatPageExtras, PrintableAreaIsADashedFrameWhenSwitchedOn)
+{
+  ScopedSettings saved({"doc_show_print_margins"});
+  GetMatRenderHooks().getPrintArea = [](CDV_VrimDocument*, SDV_MatPrintArea& area) {
+    area.marginLeft = 0.25, area.marginTop = 0.5;
+    return true;
+  };
+  for (bool on : {false, true}) {
+    ApplicationSettings().SetBool("doc_show_print_margins", on);
+    MatFixture f;
+    ShowAtZoomOne(f, 0);
+    CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+    int64_t sx = 0, sy = 0;
+    f.view->GetScroll(sx, sy);
+    // The left edge lies a quarter inch into the cutting area, two pixels wide.
+    const int64_t x = f.view->GetOriginX() - sx + 24 - 1;
+    const int64_t y0 = f.view->GetOriginY() - sy + 200;
+    int black = 0;
+    for (int64_t y = y0; y < y0 + 8; ++y)
+      black += Pixel(mat, x, y) == 0u ? 1 : 0;
+    EXPECT_EQ(black, on ? 4 : 0) << on;
+  }
+  GetMatRenderHooks().getPrintArea = nullptr;
+}
+
+class FakeMarkSet : public CDV_VrimRegMarksBase
+{
+public:
+  bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override
+  {
+    m_vPages.push_back(page);
+    return true;
+  }
+  void DrawOnMat(CDV_DrawContext* ctx) override { ++m_nDraws; }
+  std::vector<CDV_VrimPage*> m_vPages;
+  int m_nDraws = 0;
+};
+
+TEST(MatPageExtras, RegistrationMarksAndTheirDimensionsInTheOutputPreview)
+{
+  ScopedSettings saved({"doc_show_reg_marks"});
+  FakeMarkSet marks;
+  marks.SetMarkedArea(1, 1, 5, 4);
+  GetMatRenderHooks().getRegMarkSettings = [&marks]() -> CDV_VrimRegMarksBase* { return &marks; };
+  ApplicationSettings().SetBool("doc_show_reg_marks", false);
+  MatFixture f;
+  ShowAtZoomOne(f, 0);
+  f.view->Redraw(0);
+  EXPECT_EQ(marks.m_nDraws, 0);
+  ApplicationSettings().SetBool("doc_show_reg_marks", true);
+  f.view->Redraw(0);
+  EXPECT_EQ(marks.m_nDraws, 1);
+  ASSERT_EQ(marks.m_vPages.size(), 1u);
+  EXPECT_EQ(marks.m_vPages[0], f.document->GetCurrentPage());
+
+  // The width line half an inch above the marked area, only in the output preview.
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  const int64_t x = f.view->GetOriginX() - sx + 144;
+  const int64_t y = f.view->GetOriginY() - sy + 48;
+  for (bool preview : {false, true}) {
+    if (preview)
+      f.view->ShowOutputPreview(SDV_OutputPreviewList{}, SDV_OutputPreviewList{}, 0);
+    CDV_DrawContext probe;
+    probe.Create(800, 600, 2);
+    probe.FillAll(0xFFFFFFu);
+    probe.Save();
+    f.view->ApplyViewTransform(probe);
+    f.view->DrawRegMarkArea(f.document.get(), probe);
+    probe.Restore();
+    if (!preview) {
+      EXPECT_EQ(Pixel(probe, x, y - 1), 0xFFFFFFu);
+      EXPECT_EQ(Pixel(probe, x, y), 0xFFFFFFu);
+    } else {
+      // A one-pixel line on a pixel boundary: two equal half-covered rows.
+      EXPECT_NE(Pixel(probe, x, y), 0xFFFFFFu);
+      EXPECT_EQ(Pixel(probe, x, y - 1), Pixel(probe, x, y));
+      EXPECT_EQ(Pixel(probe, x, y - 4), 0xFFFFFFu);
+    }
+  }
+  f.view->LeaveOutputPreview();
+  GetMatRenderHooks().getRegMarkSettings = nullptr;
+}
+
+// ------------------------------------------------------------------ scrolling
+
+// Shapes over the mat: rectangles, a group and a clip group, one of them selected.
+void FillPage(MatFixture& f)
+{
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  for (int i = 0; i < 40; ++i) {
+    const double x = (i % 8) * 130.0 + 7.3, y = (i / 8) * 170.0 + 3.7;
+    CDV_VrimObject* object = vrimtest::NewRect(x, y, 90.5, 60.25);
+    if (i % 5 == 4) {
+      auto* group = new CDV_VrimObjectGroup();
+      group->AddChild(object);
+      group->AddChild(vrimtest::NewRect(x + 20, y + 10, 40, 40));
+      group->SetClip(i % 10 == 4 ? 1 : 0);
+      group->RecomputeBoundsRecursive(true);
+      object = group;
+    }
+    page->GetRoot()->AddChild(object);
+    if (i == 9)
+      page->GetSelection()->AddObject(object, false, true);
+  }
+}
+
+// The buffer's pixels as they are now.
+std::vector<uint32_t> Snapshot(CDV_DrawContext& context)
+{
+  std::vector<uint32_t> pixels;
+  for (int64_t y = 0; y < context.GetHeight(); ++y)
+    for (int64_t x = 0; x < context.GetWidth(); ++x)
+      pixels.push_back(Pixel(context, x, y));
+  return pixels;
+}
+
+int64_t CountDifferences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+  if (a.size() != b.size())
+    return -1;
+  int64_t differences = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    differences += a[i] != b[i] ? 1 : 0;
+  return differences;
+}
+
+// The largest difference of one colour channel between the two pictures.
+int MaxChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+  if (a.size() != b.size())
+    return 256;
+  int largest = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int shift : {0, 8, 16})
+      largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+  return largest;
+}
+
+// Moved pixels are the pixels a full render makes at the new position. The cake circles' edge
+// pixels may differ by one level of one channel (their polygon vertices round differently in
+// the blend); everything else is exact.
+TEST(MatScrolling, MovedPixelsEqualAFullRender)
+{
+  ScopedSettings saved({"show_grid", "show_mat_cake_circles", "user_grid_hdistance", "user_grid_hsubdivisions"});
+  ApplicationSettings().SetBool("show_grid", true);
+  ApplicationSettings().SetBool("show_mat_cake_circles", true);
+  ApplicationSettings().SetDouble("user_grid_hdistance", 1.0);
+  ApplicationSettings().SetDouble("user_grid_hsubdivisions", 4);
+  const int64_t steps[][2] = {{37, -23}, {-120, 0}, {0, 250}, {5, 5}, {-799, 3}};
+  MatFixture f;
+  FillPage(f);
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.push_back(new CDV_VrimGuideline());
+  page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 2.5;
+  f.view->ZoomAt(0.8, 4, 3);
+  f.view->OnScroll();
+  for (const auto& step : steps) {
+    const int64_t before = f.view->GetScrollShiftCount();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + step[0], f.owner.m_nScrollY + step[1]);
+    f.view->OnScroll();
+    EXPECT_EQ(f.view->GetScrollShiftCount(), before + 1) << step[0] << ", " << step[1];
+    const std::vector<uint32_t> shiftedScreen = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    const std::vector<uint32_t> shiftedMat = Snapshot(f.view->GetBuffer(kDV_MatBufferMat));
+    f.view->Redraw(1);
+    const std::vector<uint32_t> fullMat = Snapshot(f.view->GetBuffer(kDV_MatBufferMat));
+    const std::vector<uint32_t> fullScreen = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    EXPECT_LE(MaxChannelDifference(shiftedMat, fullMat), 1) << step[0] << ", " << step[1];
+    EXPECT_LE(MaxChannelDifference(shiftedScreen, fullScreen), 1) << step[0] << ", " << step[1];
+    EXPECT_LE(CountDifferences(shiftedScreen, fullScreen), 16) << step[0] << ", " << step[1];
+  }
+  // Without the circles the pixels are the same.
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  f.view->Redraw(1);
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 41, f.owner.m_nScrollY - 17);
+  f.view->OnScroll();
+  const std::vector<uint32_t> shifted = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(shifted, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+  // The comparison sees a picture that was not moved: a stale scene differs.
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 60, f.owner.m_nScrollY);
+  f.view->SetScroll(f.owner.m_nScrollX, f.owner.m_nScrollY);
+  f.view->Redraw(0);
+  EXPECT_GT(CountDifferences(shifted, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 100);
+}
+
+TEST(MatScrolling, ZoomsAndLongJumpsRenderEverything)
+{
+  MatFixture f;
+  FillPage(f);
+  f.view->ZoomAt(1.0, 4, 3);
+  f.view->OnScroll();
+  const int64_t before = f.view->GetScrollShiftCount();
+  // A jump wider than the client area.
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 900, f.owner.m_nScrollY);
+  f.view->OnScroll();
+  EXPECT_EQ(f.view->GetScrollShiftCount(), before);
+  // A zoom makes new buffers.
+  f.view->ZoomAt(1.25, 4, 3);
+  f.view->OnScroll();
+  EXPECT_EQ(f.view->GetScrollShiftCount(), before);
+  // The next small step moves pixels again.
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 10, f.owner.m_nScrollY);
+  f.view->OnScroll();
+  EXPECT_EQ(f.view->GetScrollShiftCount(), before + 1);
+}
+
+TEST(MatScrolling, ScrollEventsRenderOnceAtTheNextPaint)
+{
+  MatFixture f;
+  FillPage(f);
+  // Laid out as a paint would (the paint lays out a project it has not shown yet).
+  f.view->FitDocument();
+  const int64_t before = f.view->GetScrollShiftCount();
+  const int redraws = f.peer.m_nRedraws;
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  f.view->OnMatScrolled(sx + 10, sy + 4);
+  f.view->OnMatScrolled(sx + 30, sy + 9);
+  // The position counts at once; nothing is rendered yet.
+  int64_t x = 0, y = 0;
+  f.view->GetScroll(x, y);
+  EXPECT_EQ(x, sx + 30);
+  EXPECT_EQ(y, sy + 9);
+  EXPECT_TRUE(f.view->IsRenderPending());
+  EXPECT_EQ(f.view->GetScrollShiftCount(), before);
+  EXPECT_EQ(f.peer.m_nRedraws, redraws + 2);
+  // The paint renders once and copies the whole client area.
+  const DV_MATPAINTCOPY copy = f.view->OnPaint(DV_RECT{x + 10, y + 10, x + 20, y + 20});
+  EXPECT_FALSE(f.view->IsRenderPending());
+  EXPECT_EQ(f.view->GetScrollShiftCount(), before + 1);
+  EXPECT_EQ(copy.width, f.peer.m_nWidth);
+  EXPECT_EQ(copy.height, f.peer.m_nHeight);
+  // No second paint was asked for by the render inside the paint.
+  EXPECT_EQ(f.peer.m_nRedraws, redraws + 2);
+  const std::vector<uint32_t> shown = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(shown, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+}
+
+TEST(MatScrolling, ARedrawBeforeThePaintRendersTheMatAtTheNewPosition)
+{
+  MatFixture f;
+  FillPage(f);
+  f.view->FitDocument();
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  f.view->OnMatScrolled(sx + 50, sy + 20);
+  // A change of the design redraws before the paint arrives.
+  f.view->Redraw(0);
+  EXPECT_FALSE(f.view->IsRenderPending());
+  const std::vector<uint32_t> redrawn = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+}
+
+}  // namespace mat_drawing_test
