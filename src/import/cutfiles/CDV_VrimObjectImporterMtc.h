@@ -45,6 +45,8 @@ public:
   // A line style of the lengths (each at least one drawing unit; the first ten are kept), the
   // registered equal one when the global list has it.
   virtual void SetDash(const double* lengths, int count);
+  // The texture the reader wrote becomes the current object's pattern fill (fill type 2).
+  virtual void SetTextureFill(const SDV_MtcTexture& texture);
 
   std::vector<CDV_VrimObjectGroup*> m_Groups;  // open groups; the first is the result
   CDV_VrimObjectGroup* m_pGroup = nullptr;     // the current group
