@@ -16,6 +16,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "document/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "import/CDV_MediaImporter.h"
 #include "trace/image/CDV_Image.h"
@@ -54,21 +55,38 @@ void InstallCallbacks(CDV_FileStudioCallbacks& calls)
 
 }  // namespace
 
-bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimImportRhinestoneFill& out)
+bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimRhinestoneSettings& out)
 {
   if (fill.m_strEffect != "rhinestone")
     return false;
-  if (fill.m_strRhinestoneStyle == "edge")
-    out.m_nMode = kDV_RhinestoneOutlineMode;
-  else if (fill.m_strRhinestoneStyle == "lfill")
-    out.m_nMode = 4;
-  else if (fill.m_strRhinestoneStyle == "fill")
-    out.m_nMode = 0;
-  else
+  const bool edge = fill.m_strRhinestoneStyle == "edge";
+  const bool lines = fill.m_strRhinestoneStyle == "lfill";
+  if (!edge && !lines && fill.m_strRhinestoneStyle != "fill")
     return false;
-  out.m_dStoneSize = 2.0 * fill.m_dRhinestoneRadius;
-  out.m_dSpacing = fill.m_dRhinestoneGap;
-  out.m_strTypeId = fill.m_strRhinestoneTypeId;
+  CDV_VrimRhinestoneSettings settings;
+  InitRhinestoneSettings(settings);
+  const double size = 2.0 * fill.m_dRhinestoneRadius;
+  const double gap = fill.m_dRhinestoneGap;
+  if (edge) {
+    settings.m_bOutline = true;
+    settings.m_bFill = false;
+    settings.m_dStoneSize = size;
+    settings.m_dSpacing = gap;
+  } else {
+    settings.m_bOutline = false;
+    settings.m_bFill = true;
+    settings.m_nFillMode = lines ? 4 : 0;
+    settings.m_dFillStoneSize = size;
+    settings.m_dFillSpacing = gap;
+    settings.m_bFillAdjustSpacing = true;
+    settings.m_nFillAdjustMode = 1;
+    settings.m_nFillAdjustPercent = 15;
+  }
+  const CDV_VrimStoneTemplateList* stones = FindStoneTemplates(nullptr);
+  settings.m_pStoneTemplate = stones && !stones->m_vEntries.empty() ? stones->m_vEntries.front() : nullptr;
+  // Sizes come from the file: no number, a negative or a huge one takes the record's range.
+  ClampRhinestoneSettings(settings);
+  CopyRhinestoneSettings(out, settings);
   return true;
 }
 
@@ -326,7 +344,7 @@ void CDV_VrimObjectImporterStudio::OnFill(const CDV_FileStudioFill* fill)
   default:
     break;
   }
-  CDV_VrimImportRhinestoneFill stones;
+  CDV_VrimRhinestoneSettings stones;
   if (BuildStudioRhinestoneFill(*fill, stones))
     shape->SetRhinestoneFill(&stones, true);
 }

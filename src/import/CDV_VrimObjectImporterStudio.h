@@ -34,21 +34,12 @@ constexpr int64_t kDV_StudioMaxPatternTiles = 100000;
 bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
                         double widthIn, double heightIn, CDV_Image& out);
 
-// The rhinestone fill a Studio fill record asks for: outline stones (mode 1) or the fill modes
-// 4 ("lfill") and 0 ("fill"), stones of `m_dStoneSize` with `m_dSpacing` between them (both in
-// millimetres as read).
-struct CDV_VrimImportRhinestoneFill : public CDV_VrimRhinestoneSettings
-{
-  int m_nMode = 0;
-  double m_dStoneSize = 0.0;
-  double m_dSpacing = 0.0;
-  std::string m_strTypeId;
-};
-// The outline mode of CDV_VrimImportRhinestoneFill.
-constexpr int kDV_RhinestoneOutlineMode = 1;
-
-// Fills `out` from the record; false when the record asks for no rhinestones.
-bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimImportRhinestoneFill& out);
+// The rhinestone fill a Studio fill record asks for ("effect=rhinestone"): the style "edge" lays
+// outline stones only, "lfill" and "fill" fill stones only (fill modes 4 and 0, spacing
+// adjusted tighter by up to 15 percent). Stones are 2 x radius across with the gap between them
+// (millimetres as read, brought into the record's ranges); the stone picture is the first entry
+// of the stone template list. False (`out` unchanged) when the record asks for no rhinestones.
+bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimRhinestoneSettings& out);
 
 // The dash lengths in document units of a Studio dash list in millimetres: each
 // max(1, length / 25.4 * 96), at most as many as a line style holds.

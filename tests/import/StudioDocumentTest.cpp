@@ -13,10 +13,17 @@
 #include <vector>
 
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "document/CDV_VrimRhinestoneHooks.h"
+#include "document/CDV_VrimStoneTemplates.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_VrimImportDialog.h"
@@ -977,30 +984,93 @@ TEST_F(StudioImporterTest, Studio3DocumentsImportThroughTheRegistry)
   EXPECT_EQ(ImportFilterForExtension("studio"), "*.studio");
 }
 
-TEST(StudioRhinestones, StylesChooseTheMode)
+TEST(StudioRhinestones, StylesChooseTheStoneSets)
 {
   struct Case
   {
     const char* style;
-    bool built;
+    bool built, outline, fill;
     int mode;
   };
-  const Case cases[] = {{"edge", true, kDV_RhinestoneOutlineMode}, {"lfill", true, 4}, {"fill", true, 0},
-                        {"other", false, 0}};
+  const Case cases[] = {{"edge", true, true, false, 3}, {"lfill", true, false, true, 4},
+                        {"fill", true, false, true, 0}, {"other", false, true, false, 3}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
     CDV_FileStudioFill fill;
     fill.m_strEffect = "rhinestone";
     fill.m_strRhinestoneStyle = c.style;
     fill.m_dRhinestoneRadius = 1.5;
     fill.m_dRhinestoneGap = 0.4;
-    CDV_VrimImportRhinestoneFill out;
+    CDV_VrimRhinestoneSettings out;
     EXPECT_EQ(BuildStudioRhinestoneFill(fill, out), c.built);
-    if (c.built) {
-      EXPECT_EQ(out.m_nMode, c.mode);
-      EXPECT_DOUBLE_EQ(out.m_dStoneSize, 3.0);
-      EXPECT_DOUBLE_EQ(out.m_dSpacing, 0.4);
+    EXPECT_EQ(out.m_bOutline, c.outline);
+    EXPECT_EQ(out.m_bFill, c.fill);
+    EXPECT_EQ(out.m_nFillMode, c.mode);
+    if (!c.built)
+      continue;
+    const double size = c.outline ? out.m_dStoneSize : out.m_dFillStoneSize;
+    const double gap = c.outline ? out.m_dSpacing : out.m_dFillSpacing;
+    EXPECT_EQ(size, 3.0);
+    EXPECT_EQ(gap, 0.4);
+    if (c.fill) {
+      EXPECT_TRUE(out.m_bFillAdjustSpacing);
+      EXPECT_EQ(out.m_nFillAdjustMode, 1);
+      EXPECT_EQ(out.m_nFillAdjustPercent, 15);
     }
   }
+  // Another effect, or sizes that are no numbers.
+  CDV_FileStudioFill other;
+  other.m_strEffect = "emboss";
+  other.m_strRhinestoneStyle = "edge";
+  CDV_VrimRhinestoneSettings out;
+  EXPECT_FALSE(BuildStudioRhinestoneFill(other, out));
+  other.m_strEffect = "rhinestone";
+  other.m_dRhinestoneRadius = std::nan("");
+  other.m_dRhinestoneGap = -4;
+  ASSERT_TRUE(BuildStudioRhinestoneFill(other, out));
+  EXPECT_EQ(out.m_dStoneSize, 3.2);
+  EXPECT_EQ(out.m_dSpacing, 0.0);
+}
+
+TEST_F(StudioImporterTest, RhinestoneFillsLayStonesOfTheFirstStonePicture)
+{
+  InstallRhinestoneSettingsHooks();
+  InstallRhinestoneObjectHooks();
+  InstallLineFillHooks();
+  InstallObjectOffsetHooks();
+  InstallRhinestoneFillHooks();
+  ClearStoneTemplates();
+  CDV_VrimStoneTemplateList* stones = RegisterStoneTemplates(nullptr);
+  ASSERT_NE(stones, nullptr);
+  auto* first = new CDV_VrimStoneTemplate(new CDV_VrimObjectGroup());
+  ASSERT_TRUE(AddStoneTemplate(stones, first));
+  ASSERT_TRUE(AddStoneTemplate(stones, new CDV_VrimStoneTemplate(new CDV_VrimObjectGroup())));
+  struct Case
+  {
+    const char* style;
+    int64_t outline, fill;
+  };
+  // A square of 25.4 mm: 101.6 mm of outline for stones of 2 mm with 0.5 mm between them; the
+  // fills lay rings (contour) or rows (linear) of such stones inside, up to 15 % tighter.
+  const Case cases[] = {{"edge", 40, 0}, {"fill", 0, 128}, {"lfill", 0, 132}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    Style style;
+    style.effect = std::string("effect=rhinestone;rhinestone_style=") + c.style + ";rhinestone_radius=1;rhinestone_gap=0.5";
+    auto root = Import(EarlyDocument({ShapeEntry(style, {Subpath{true, {{0, 0}, {25.4f, 0}, {25.4f, 25.4f}, {0, 25.4f}}}})}));
+    ASSERT_TRUE(root);
+    CDV_VrimObject* shape = root->GetChild(0);
+    const CDV_VrimRhinestoneSettings* settings = shape->GetRhinestoneFill();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->m_pStoneTemplate, first);
+    EXPECT_EQ(c.outline ? settings->m_dStoneSize : settings->m_dFillStoneSize, 2.0);
+    EXPECT_EQ(c.outline ? settings->m_dSpacing : settings->m_dFillSpacing, 0.5);
+    auto* laid = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->m_pRhinestoneObject);
+    ASSERT_NE(laid, nullptr);
+    EXPECT_EQ(laid->GetOutlineStoneCount(), c.outline);
+    EXPECT_EQ(laid->GetFillStoneCount(), c.fill);
+  }
+  ClearStoneTemplates();
 }
 
 }  // namespace
