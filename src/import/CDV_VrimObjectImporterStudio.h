@@ -25,14 +25,20 @@ constexpr int64_t kDV_StudioMaxPatternTiles = 100000;
 
 // Paints the pattern of a fill over a rectangle of widthIn x heightIn inches: the picture (32
 // bits a pixel, dpiX x dpiY dots an inch) at its natural size times the scale of the fill's
-// second pattern matrix (both sides by the larger scale for a tiled fill), its first tile at the
-// translation (millimetres) of the first pattern matrix, repeated in both directions until the
-// rectangle is covered (a text's fill: the picture once, stretched over the larger side). The
+// second pattern matrix (both sides by the larger scale for a tiled fill), then turned, skewed
+// and scaled by the linear part of the first pattern matrix, its first tile at that matrix's
+// translation (millimetres), repeated in both directions until the rectangle is covered (a text's fill: the picture once, stretched over the larger side). The
 // result has the picture's resolution, scaled down to stay within
 // kDV_StudioMaxPatternPixels. False for an empty rectangle or picture, a tile smaller than one
 // pixel, or more tiles than kDV_StudioMaxPatternTiles.
 bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
                         double widthIn, double heightIn, CDV_Image& out);
+
+// Places a pattern on its shape: the first pattern matrix of the fill becomes that matrix
+// followed by the shape's recorded matrix (null: the identity), both in row form (a b tx; c d ty)
+// with translations in millimetres, its translation then made relative to the corner (left, top,
+// millimetres) of the rectangle painted. A linear part without area counts as the identity.
+void PlaceStudioPattern(CDV_FileStudioFill& fill, const double* shapeMatrix, double leftMm, double topMm);
 
 // The rhinestone fill a Studio fill record asks for ("effect=rhinestone"): the style "edge" lays
 // outline stones only, "lfill" and "fill" fill stones only (fill modes 4 and 0, spacing

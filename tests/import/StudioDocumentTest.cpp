@@ -953,6 +953,100 @@ TEST(StudioPattern, ScalesTilesAndLimits)
   EXPECT_GT(out.GetWidth(), 4000);
 }
 
+TEST(StudioPattern, TheFirstMatrixTurnsSkewsAndScalesTheTiles)
+{
+  CDV_Image picture;
+  FourColours(picture);  // red 10 20 over 30 40
+  struct Case
+  {
+    const char* what;
+    double a, b, c, d;
+    int expected[3][3];  // red of the pixels (x, y), rows y = 0, 1, 2
+  };
+  const Case cases[] = {
+      // A quarter turn: the picture's x axis runs down, its y axis to the left.
+      {"turn", 0, 1, -1, 0, {{30, 10, 30}, {40, 20, 40}, {30, 10, 30}}},
+      // A skew: each row down moves the tiles one pixel to the right.
+      {"skew", 1, 0, 1, 1, {{10, 20, 10}, {40, 30, 40}, {10, 20, 10}}},
+      // A mirror about the vertical axis.
+      {"mirror", -1, 0, 0, 1, {{20, 10, 20}, {40, 30, 40}, {20, 10, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDV_FileStudioFill fill = PatternFill(1, 0, false);
+    fill.m_matPattern[0][0] = c.a;
+    fill.m_matPattern[0][1] = c.b;
+    fill.m_matPattern[0][3] = c.c;
+    fill.m_matPattern[0][4] = c.d;
+    CDV_Image out;
+    ASSERT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 3.0 / 72, 3.0 / 72, out));
+    ASSERT_EQ(out.GetWidth(), 3);
+    ASSERT_EQ(out.GetHeight(), 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(out.GetPixels()[(y * 3 + x) * 4], c.expected[y][x]) << x << "," << y;
+  }
+  // A scale alone paints as the same scale of the second matrix does.
+  auto paint = [&](int matrix) {
+    CDV_FileStudioFill fill = PatternFill(1, 0, false);
+    fill.m_matPattern[matrix][0] = 2;
+    fill.m_matPattern[matrix][4] = 2;
+    CDV_Image image;
+    EXPECT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 3.0 / 72, 3.0 / 72, image));
+    return std::string(reinterpret_cast<const char*>(image.GetPixels()), 3 * 3 * 4);
+  };
+  EXPECT_EQ(paint(0), paint(1));
+  EXPECT_NE(paint(0), paint(2));
+  // A turn that squeezes a tile below one pixel, or lays too many tiles, paints nothing.
+  CDV_FileStudioFill thin = PatternFill(1, 0, false);
+  thin.m_matPattern[0][0] = 0.001;
+  thin.m_matPattern[0][1] = 0.1;
+  thin.m_matPattern[0][3] = -0.1;
+  CDV_Image out;
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, thin, 1, 1, out));
+  CDV_FileStudioFill many = PatternFill(1, 0, false);
+  many.m_matPattern[0][0] = 0;
+  many.m_matPattern[0][1] = 1;
+  many.m_matPattern[0][3] = -1;
+  many.m_matPattern[0][4] = 0;
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, many, 1000, 1000, out));
+}
+
+TEST(StudioPattern, ThePatternFollowsTheShapesMatrix)
+{
+  struct Case
+  {
+    const char* what;
+    double fill[9];
+    bool withShape;
+    double shape[9];
+    double expected[6];  // a b tx c d ty of the placed first matrix
+  };
+  const Case cases[] = {
+      // No recorded matrix: the fill's translation measured from the rectangle's corner.
+      {"alone", {1, 0, 5, 0, 1, 7, 0, 0, 1}, false, {}, {1, 0, 4, 0, 1, 5}},
+      // A shape turned a quarter and moved: the tiles turn with it and start at its origin.
+      {"turned", {1, 0, 5, 0, 1, 7, 0, 0, 1}, true, {0, 1, 10, -1, 0, 20, 0, 0, 1}, {0, 1, 2, -1, 0, 23}},
+      // A skewed fill on a doubled shape.
+      {"skewed", {1, 0, 0, 1, 1, 0, 0, 0, 1}, true, {2, 0, 1, 0, 2, 2, 0, 0, 1}, {2, 0, 0, 2, 2, 0}},
+      // Matrices without area count as the identity.
+      {"empty", {0, 0, 3, 0, 0, 4, 0, 0, 0}, true, {0, 0, 1, 0, 0, 2, 0, 0, 0}, {1, 0, 3, 0, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDV_FileStudioFill fill;
+    std::copy(c.fill, c.fill + 9, fill.m_matPattern[0]);
+    PlaceStudioPattern(fill, c.withShape ? c.shape : nullptr, 1, 2);
+    const double* m = fill.m_matPattern[0];
+    EXPECT_EQ(m[0], c.expected[0]);
+    EXPECT_EQ(m[1], c.expected[1]);
+    EXPECT_EQ(m[2], c.expected[2]);
+    EXPECT_EQ(m[3], c.expected[3]);
+    EXPECT_EQ(m[4], c.expected[4]);
+    EXPECT_EQ(m[5], c.expected[5]);
+  }
+}
+
 TEST_F(StudioImporterTest, FilesThatAreNotDocumentsAndTooComplexOnes)
 {
   auto empty = Import("not a studio document", "Other.studio");
