@@ -1,6 +1,7 @@
 // The MTC design importer: one page of an MTC file as a group of document objects, a group per
-// named layer and a shape per MTC shape with its outline, fill colour and dash pattern. Groups
-// list their children in the reverse of the file's order (each new one goes first).
+// named layer and a shape per MTC shape with its outline, fill colour, texture (a pattern fill)
+// and dash pattern. Groups list their children in the reverse of the file's order (each new one
+// goes first).
 #pragma once
 
 #include <cstdint>
