@@ -578,7 +578,11 @@ CDV_VrimObject* FlattenedCopy(CDV_VrimObject* object)
 {
     if (!object)
         return nullptr;
-    CDV_VrimObject* copy = object->Clone(kVrimCloneGeometry, 0xFFFF);
+    // The copy serves its outline only: the generated fills are not copied, since building them
+    // again would lay a fill that flattens a copy of the copy, without end.
+    const int attributes =
+        0xFFFF & ~(kVrimCopyRhinestone | kVrimCopyLattice | kVrimCopyLineFill | kVrimCopyPierce);
+    CDV_VrimObject* copy = object->Clone(kVrimCloneGeometry, attributes);
     if (!copy)
         return nullptr;
     CDV_VrimPathList& list = copy->GetOwnPathList();

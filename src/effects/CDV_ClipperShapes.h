@@ -94,7 +94,8 @@ bool IntPathsContainPoint(ClipperLib::cInt x, ClipperLib::cInt y, const ClipperL
 bool PathsContainPoint(double x, double y, const ClipperLib::Paths& paths);
 // Minimum and maximum x and y; a zero box and false for an empty path.
 bool IntPathBounds(const ClipperLib::Path& path, ClipperLib::IntRect& box);
-// A copy of the object whose subpaths are flattened in place; null when it has no subpaths.
+// A copy of the object whose subpaths are flattened in place, without the object's generated
+// fills (rhinestones, lattice, line fill, pierce); null when it has no subpaths.
 CDV_VrimObject* FlattenedCopy(CDV_VrimObject* object);
 // Replaces the object's path list by its even-odd simplified outline plus its open paths.
 void CleanObjectOutline(CDV_VrimObject* object, const ClipperShapeParams& params);

@@ -16,6 +16,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "document/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "import/CDV_MediaImporter.h"
 #include "trace/image/CDV_Image.h"
@@ -54,21 +55,38 @@ void InstallCallbacks(CDV_FileStudioCallbacks& calls)
 
 }  // namespace
 
-bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimImportRhinestoneFill& out)
+bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimRhinestoneSettings& out)
 {
   if (fill.m_strEffect != "rhinestone")
     return false;
-  if (fill.m_strRhinestoneStyle == "edge")
-    out.m_nMode = kDV_RhinestoneOutlineMode;
-  else if (fill.m_strRhinestoneStyle == "lfill")
-    out.m_nMode = 4;
-  else if (fill.m_strRhinestoneStyle == "fill")
-    out.m_nMode = 0;
-  else
+  const bool edge = fill.m_strRhinestoneStyle == "edge";
+  const bool lines = fill.m_strRhinestoneStyle == "lfill";
+  if (!edge && !lines && fill.m_strRhinestoneStyle != "fill")
     return false;
-  out.m_dStoneSize = 2.0 * fill.m_dRhinestoneRadius;
-  out.m_dSpacing = fill.m_dRhinestoneGap;
-  out.m_strTypeId = fill.m_strRhinestoneTypeId;
+  CDV_VrimRhinestoneSettings settings;
+  InitRhinestoneSettings(settings);
+  const double size = 2.0 * fill.m_dRhinestoneRadius;
+  const double gap = fill.m_dRhinestoneGap;
+  if (edge) {
+    settings.m_bOutline = true;
+    settings.m_bFill = false;
+    settings.m_dStoneSize = size;
+    settings.m_dSpacing = gap;
+  } else {
+    settings.m_bOutline = false;
+    settings.m_bFill = true;
+    settings.m_nFillMode = lines ? 4 : 0;
+    settings.m_dFillStoneSize = size;
+    settings.m_dFillSpacing = gap;
+    settings.m_bFillAdjustSpacing = true;
+    settings.m_nFillAdjustMode = 1;
+    settings.m_nFillAdjustPercent = 15;
+  }
+  const CDV_VrimStoneTemplateList* stones = FindStoneTemplates(nullptr);
+  settings.m_pStoneTemplate = stones && !stones->m_vEntries.empty() ? stones->m_vEntries.front() : nullptr;
+  // Sizes come from the file: no number, a negative or a huge one takes the record's range.
+  ClampRhinestoneSettings(settings);
+  CopyRhinestoneSettings(out, settings);
   return true;
 }
 
@@ -326,7 +344,7 @@ void CDV_VrimObjectImporterStudio::OnFill(const CDV_FileStudioFill* fill)
   default:
     break;
   }
-  CDV_VrimImportRhinestoneFill stones;
+  CDV_VrimRhinestoneSettings stones;
   if (BuildStudioRhinestoneFill(*fill, stones))
     shape->SetRhinestoneFill(&stones, true);
 }
@@ -363,7 +381,68 @@ bool DecodePicture(const CDV_Path& file, CDV_Image& out, double& dpiX, double& d
          out.GetWidth() * out.GetHeight() <= kDV_StudioMaxPatternPixels;
 }
 
+// The tiles of a turned or skewed pattern, sampled pixel by pixel: each pixel of the w x h result
+// takes the picture pixel its centre falls on, the picture scaled by (sx, sy) pixels a pixel,
+// mapped by the rows (a b) and (c d) and moved by the offset, repeated without end both ways.
+bool PaintTurnedStudioPattern(const CDV_Image& picture, double sx, double sy, double a, double b, double c,
+                              double d, double offsetX, double offsetY, int64_t w, int64_t h, CDV_Image& out)
+{
+  const double pw = static_cast<double>(picture.GetWidth()), ph = static_cast<double>(picture.GetHeight());
+  // The edges of one tile in result pixels: each at least a pixel long, and not too many tiles.
+  const double edgeX = std::hypot(a, b) * pw * sx, edgeY = std::hypot(c, d) * ph * sy;
+  const double area = std::fabs(a * d - b * c) * pw * sx * ph * sy;
+  if (!(edgeX >= 1.0 && edgeY >= 1.0 && area >= 1.0) || !std::isfinite(offsetX) || !std::isfinite(offsetY))
+    return false;
+  if (!(static_cast<double>(w) * static_cast<double>(h) / area <= static_cast<double>(kDV_StudioMaxPatternTiles)))
+    return false;
+  if (!out.Create(w, h, 32, nullptr, false))
+    return false;
+  const double det = a * d - b * c;
+  const int64_t iw = picture.GetWidth(), ih = picture.GetHeight();
+  const uint8_t* source = picture.GetPixels();
+  uint8_t* target = out.GetPixels();
+  for (int64_t y = 0; y < h; ++y)
+    for (int64_t x = 0; x < w; ++x) {
+      // Solve (X, Y) from x = X a + Y c, y = X b + Y d about the offset.
+      const double px = static_cast<double>(x) + 0.5 - offsetX, py = static_cast<double>(y) + 0.5 - offsetY;
+      const double X = (px * d - py * c) / det, Y = (py * a - px * b) / det;
+      const double u = std::floor(X / sx), v = std::floor(Y / sy);
+      int64_t iu = static_cast<int64_t>(std::fmod(u, pw)), iv = static_cast<int64_t>(std::fmod(v, ph));
+      if (iu < 0)
+        iu += iw;
+      if (iv < 0)
+        iv += ih;
+      std::copy(source + (iv * iw + iu) * 4, source + (iv * iw + iu) * 4 + 4, target + (y * w + x) * 4);
+    }
+  return true;
+}
+
 }  // namespace
+
+void PlaceStudioPattern(CDV_FileStudioFill& fill, const double* shapeMatrix, double leftMm, double topMm)
+{
+  // The linear parts (a, b, c, d) of both matrices, the identity for one without area.
+  auto linear = [](const double* m, double out[4]) {
+    const double det = m ? m[0] * m[4] - m[1] * m[3] : 0.0;
+    const bool usable = std::isfinite(det) && det != 0.0;
+    out[0] = usable ? m[0] : 1.0;
+    out[1] = usable ? m[1] : 0.0;
+    out[2] = usable ? m[3] : 0.0;
+    out[3] = usable ? m[4] : 1.0;
+  };
+  double* first = fill.m_matPattern[0];
+  double p[4], q[4];
+  linear(first, p);
+  linear(shapeMatrix, q);
+  const double tx = first[2], ty = first[5];
+  const double sx = shapeMatrix ? shapeMatrix[2] : 0.0, sy = shapeMatrix ? shapeMatrix[5] : 0.0;
+  first[0] = p[0] * q[0] + p[1] * q[2];
+  first[1] = p[0] * q[1] + p[1] * q[3];
+  first[3] = p[2] * q[0] + p[3] * q[2];
+  first[4] = p[2] * q[1] + p[3] * q[3];
+  first[2] = tx * q[0] + ty * q[2] + sx - leftMm;
+  first[5] = tx * q[1] + ty * q[3] + sy - topMm;
+}
 
 bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
                         double widthIn, double heightIn, CDV_Image& out)
@@ -384,13 +463,25 @@ bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, cons
   MatrixScales(fill.m_matPattern[1], sx, sy);
   if (fill.m_bTile)
     sx = sy = std::max(sx, sy);
-  double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * k);
-  double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * k);
   const double* place = fill.m_matPattern[0];
   double offsetX = place[2] / kStudioMillimetresPerInch * dpiX * k;
   double offsetY = place[5] / kStudioMillimetresPerInch * dpiY * k;
   // The picture of a text's glyphs covers the larger side of the text once.
-  if (fill.m_nTextMarker == 1) {
+  const bool text = fill.m_nTextMarker == 1;
+  // The first pattern matrix places the tiles: its linear part (rows a b and c d: where the
+  // picture's x and y axes go) turns, skews and scales them. A matrix without area leaves the
+  // tiles as they are.
+  double a = place[0], b = place[1], c = place[3], d = place[4];
+  if (text || !(std::isfinite(a * d - b * c) && a * d - b * c != 0.0)) {
+    a = d = 1.0;
+    b = c = 0.0;
+  }
+  if (b != 0.0 || c != 0.0 || a < 0.0 || d < 0.0)
+    return PaintTurnedStudioPattern(picture, sx * k, sy * k, a, b, c, d, offsetX, offsetY,
+                                    static_cast<int64_t>(width), static_cast<int64_t>(height), out);
+  double tileW = std::round(static_cast<double>(picture.GetWidth()) * sx * a * k);
+  double tileH = std::round(static_cast<double>(picture.GetHeight()) * sy * d * k);
+  if (text) {
     tileW = tileH = std::max(width, height);
     offsetX = offsetY = 0.0;
   }
@@ -461,7 +552,12 @@ void CDV_VrimObjectImporterStudio::OnImage(const char* imageName, const CDV_Path
     CDV_Image painted;
     std::string shown = file.GetPathString();
     bool fitted = false;
-    if (decoded && PaintStudioPattern(picture, dpiX, dpiY, *fill, widthIn, heightIn, painted)) {
+    // The tiles lie where the fill's and the shape's matrices put them on the page.
+    CDV_FileStudioFill placed = *fill;
+    const auto recorded = m_mapTransforms.find(shape);
+    PlaceStudioPattern(placed, recorded != m_mapTransforms.end() ? recorded->second.data() : nullptr,
+                       bounds.minX / m_dScale, bounds.minY / m_dScale);
+    if (decoded && PaintStudioPattern(picture, dpiX, dpiY, placed, widthIn, heightIn, painted)) {
       const std::string tiles =
           CreateUniqueStudioFile(m_strImageFolder, "pat_" + file.GetFileName() + ".png");
       if (!tiles.empty() && WritePngFile(painted.GetWidth(), painted.GetHeight(), 32, painted.GetPixels(),

@@ -25,30 +25,27 @@ constexpr int64_t kDV_StudioMaxPatternTiles = 100000;
 
 // Paints the pattern of a fill over a rectangle of widthIn x heightIn inches: the picture (32
 // bits a pixel, dpiX x dpiY dots an inch) at its natural size times the scale of the fill's
-// second pattern matrix (both sides by the larger scale for a tiled fill), its first tile at the
-// translation (millimetres) of the first pattern matrix, repeated in both directions until the
-// rectangle is covered (a text's fill: the picture once, stretched over the larger side). The
+// second pattern matrix (both sides by the larger scale for a tiled fill), then turned, skewed
+// and scaled by the linear part of the first pattern matrix, its first tile at that matrix's
+// translation (millimetres), repeated in both directions until the rectangle is covered (a text's fill: the picture once, stretched over the larger side). The
 // result has the picture's resolution, scaled down to stay within
 // kDV_StudioMaxPatternPixels. False for an empty rectangle or picture, a tile smaller than one
 // pixel, or more tiles than kDV_StudioMaxPatternTiles.
 bool PaintStudioPattern(const CDV_Image& picture, double dpiX, double dpiY, const CDV_FileStudioFill& fill,
                         double widthIn, double heightIn, CDV_Image& out);
 
-// The rhinestone fill a Studio fill record asks for: outline stones (mode 1) or the fill modes
-// 4 ("lfill") and 0 ("fill"), stones of `m_dStoneSize` with `m_dSpacing` between them (both in
-// millimetres as read).
-struct CDV_VrimImportRhinestoneFill : public CDV_VrimRhinestoneSettings
-{
-  int m_nMode = 0;
-  double m_dStoneSize = 0.0;
-  double m_dSpacing = 0.0;
-  std::string m_strTypeId;
-};
-// The outline mode of CDV_VrimImportRhinestoneFill.
-constexpr int kDV_RhinestoneOutlineMode = 1;
+// Places a pattern on its shape: the first pattern matrix of the fill becomes that matrix
+// followed by the shape's recorded matrix (null: the identity), both in row form (a b tx; c d ty)
+// with translations in millimetres, its translation then made relative to the corner (left, top,
+// millimetres) of the rectangle painted. A linear part without area counts as the identity.
+void PlaceStudioPattern(CDV_FileStudioFill& fill, const double* shapeMatrix, double leftMm, double topMm);
 
-// Fills `out` from the record; false when the record asks for no rhinestones.
-bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimImportRhinestoneFill& out);
+// The rhinestone fill a Studio fill record asks for ("effect=rhinestone"): the style "edge" lays
+// outline stones only, "lfill" and "fill" fill stones only (fill modes 4 and 0, spacing
+// adjusted tighter by up to 15 percent). Stones are 2 x radius across with the gap between them
+// (millimetres as read, brought into the record's ranges); the stone picture is the first entry
+// of the stone template list. False (`out` unchanged) when the record asks for no rhinestones.
+bool BuildStudioRhinestoneFill(const CDV_FileStudioFill& fill, CDV_VrimRhinestoneSettings& out);
 
 // The dash lengths in document units of a Studio dash list in millimetres: each
 // max(1, length / 25.4 * 96), at most as many as a line style holds.

@@ -13,10 +13,17 @@
 #include <vector>
 
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "document/CDV_VrimRhinestoneHooks.h"
+#include "document/CDV_VrimStoneTemplates.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_VrimImportDialog.h"
@@ -946,6 +953,100 @@ TEST(StudioPattern, ScalesTilesAndLimits)
   EXPECT_GT(out.GetWidth(), 4000);
 }
 
+TEST(StudioPattern, TheFirstMatrixTurnsSkewsAndScalesTheTiles)
+{
+  CDV_Image picture;
+  FourColours(picture);  // red 10 20 over 30 40
+  struct Case
+  {
+    const char* what;
+    double a, b, c, d;
+    int expected[3][3];  // red of the pixels (x, y), rows y = 0, 1, 2
+  };
+  const Case cases[] = {
+      // A quarter turn: the picture's x axis runs down, its y axis to the left.
+      {"turn", 0, 1, -1, 0, {{30, 10, 30}, {40, 20, 40}, {30, 10, 30}}},
+      // A skew: each row down moves the tiles one pixel to the right.
+      {"skew", 1, 0, 1, 1, {{10, 20, 10}, {40, 30, 40}, {10, 20, 10}}},
+      // A mirror about the vertical axis.
+      {"mirror", -1, 0, 0, 1, {{20, 10, 20}, {40, 30, 40}, {20, 10, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDV_FileStudioFill fill = PatternFill(1, 0, false);
+    fill.m_matPattern[0][0] = c.a;
+    fill.m_matPattern[0][1] = c.b;
+    fill.m_matPattern[0][3] = c.c;
+    fill.m_matPattern[0][4] = c.d;
+    CDV_Image out;
+    ASSERT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 3.0 / 72, 3.0 / 72, out));
+    ASSERT_EQ(out.GetWidth(), 3);
+    ASSERT_EQ(out.GetHeight(), 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(out.GetPixels()[(y * 3 + x) * 4], c.expected[y][x]) << x << "," << y;
+  }
+  // A scale alone paints as the same scale of the second matrix does.
+  auto paint = [&](int matrix) {
+    CDV_FileStudioFill fill = PatternFill(1, 0, false);
+    fill.m_matPattern[matrix][0] = 2;
+    fill.m_matPattern[matrix][4] = 2;
+    CDV_Image image;
+    EXPECT_TRUE(PaintStudioPattern(picture, 72, 72, fill, 3.0 / 72, 3.0 / 72, image));
+    return std::string(reinterpret_cast<const char*>(image.GetPixels()), 3 * 3 * 4);
+  };
+  EXPECT_EQ(paint(0), paint(1));
+  EXPECT_NE(paint(0), paint(2));
+  // A turn that squeezes a tile below one pixel, or lays too many tiles, paints nothing.
+  CDV_FileStudioFill thin = PatternFill(1, 0, false);
+  thin.m_matPattern[0][0] = 0.001;
+  thin.m_matPattern[0][1] = 0.1;
+  thin.m_matPattern[0][3] = -0.1;
+  CDV_Image out;
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, thin, 1, 1, out));
+  CDV_FileStudioFill many = PatternFill(1, 0, false);
+  many.m_matPattern[0][0] = 0;
+  many.m_matPattern[0][1] = 1;
+  many.m_matPattern[0][3] = -1;
+  many.m_matPattern[0][4] = 0;
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, many, 1000, 1000, out));
+}
+
+TEST(StudioPattern, ThePatternFollowsTheShapesMatrix)
+{
+  struct Case
+  {
+    const char* what;
+    double fill[9];
+    bool withShape;
+    double shape[9];
+    double expected[6];  // a b tx c d ty of the placed first matrix
+  };
+  const Case cases[] = {
+      // No recorded matrix: the fill's translation measured from the rectangle's corner.
+      {"alone", {1, 0, 5, 0, 1, 7, 0, 0, 1}, false, {}, {1, 0, 4, 0, 1, 5}},
+      // A shape turned a quarter and moved: the tiles turn with it and start at its origin.
+      {"turned", {1, 0, 5, 0, 1, 7, 0, 0, 1}, true, {0, 1, 10, -1, 0, 20, 0, 0, 1}, {0, 1, 2, -1, 0, 23}},
+      // A skewed fill on a doubled shape.
+      {"skewed", {1, 0, 0, 1, 1, 0, 0, 0, 1}, true, {2, 0, 1, 0, 2, 2, 0, 0, 1}, {2, 0, 0, 2, 2, 0}},
+      // Matrices without area count as the identity.
+      {"empty", {0, 0, 3, 0, 0, 4, 0, 0, 0}, true, {0, 0, 1, 0, 0, 2, 0, 0, 0}, {1, 0, 3, 0, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDV_FileStudioFill fill;
+    std::copy(c.fill, c.fill + 9, fill.m_matPattern[0]);
+    PlaceStudioPattern(fill, c.withShape ? c.shape : nullptr, 1, 2);
+    const double* m = fill.m_matPattern[0];
+    EXPECT_EQ(m[0], c.expected[0]);
+    EXPECT_EQ(m[1], c.expected[1]);
+    EXPECT_EQ(m[2], c.expected[2]);
+    EXPECT_EQ(m[3], c.expected[3]);
+    EXPECT_EQ(m[4], c.expected[4]);
+    EXPECT_EQ(m[5], c.expected[5]);
+  }
+}
+
 TEST_F(StudioImporterTest, FilesThatAreNotDocumentsAndTooComplexOnes)
 {
   auto empty = Import("not a studio document", "Other.studio");
@@ -977,30 +1078,93 @@ TEST_F(StudioImporterTest, Studio3DocumentsImportThroughTheRegistry)
   EXPECT_EQ(ImportFilterForExtension("studio"), "*.studio");
 }
 
-TEST(StudioRhinestones, StylesChooseTheMode)
+TEST(StudioRhinestones, StylesChooseTheStoneSets)
 {
   struct Case
   {
     const char* style;
-    bool built;
+    bool built, outline, fill;
     int mode;
   };
-  const Case cases[] = {{"edge", true, kDV_RhinestoneOutlineMode}, {"lfill", true, 4}, {"fill", true, 0},
-                        {"other", false, 0}};
+  const Case cases[] = {{"edge", true, true, false, 3}, {"lfill", true, false, true, 4},
+                        {"fill", true, false, true, 0}, {"other", false, true, false, 3}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
     CDV_FileStudioFill fill;
     fill.m_strEffect = "rhinestone";
     fill.m_strRhinestoneStyle = c.style;
     fill.m_dRhinestoneRadius = 1.5;
     fill.m_dRhinestoneGap = 0.4;
-    CDV_VrimImportRhinestoneFill out;
+    CDV_VrimRhinestoneSettings out;
     EXPECT_EQ(BuildStudioRhinestoneFill(fill, out), c.built);
-    if (c.built) {
-      EXPECT_EQ(out.m_nMode, c.mode);
-      EXPECT_DOUBLE_EQ(out.m_dStoneSize, 3.0);
-      EXPECT_DOUBLE_EQ(out.m_dSpacing, 0.4);
+    EXPECT_EQ(out.m_bOutline, c.outline);
+    EXPECT_EQ(out.m_bFill, c.fill);
+    EXPECT_EQ(out.m_nFillMode, c.mode);
+    if (!c.built)
+      continue;
+    const double size = c.outline ? out.m_dStoneSize : out.m_dFillStoneSize;
+    const double gap = c.outline ? out.m_dSpacing : out.m_dFillSpacing;
+    EXPECT_EQ(size, 3.0);
+    EXPECT_EQ(gap, 0.4);
+    if (c.fill) {
+      EXPECT_TRUE(out.m_bFillAdjustSpacing);
+      EXPECT_EQ(out.m_nFillAdjustMode, 1);
+      EXPECT_EQ(out.m_nFillAdjustPercent, 15);
     }
   }
+  // Another effect, or sizes that are no numbers.
+  CDV_FileStudioFill other;
+  other.m_strEffect = "emboss";
+  other.m_strRhinestoneStyle = "edge";
+  CDV_VrimRhinestoneSettings out;
+  EXPECT_FALSE(BuildStudioRhinestoneFill(other, out));
+  other.m_strEffect = "rhinestone";
+  other.m_dRhinestoneRadius = std::nan("");
+  other.m_dRhinestoneGap = -4;
+  ASSERT_TRUE(BuildStudioRhinestoneFill(other, out));
+  EXPECT_EQ(out.m_dStoneSize, 3.2);
+  EXPECT_EQ(out.m_dSpacing, 0.0);
+}
+
+TEST_F(StudioImporterTest, RhinestoneFillsLayStonesOfTheFirstStonePicture)
+{
+  InstallRhinestoneSettingsHooks();
+  InstallRhinestoneObjectHooks();
+  InstallLineFillHooks();
+  InstallObjectOffsetHooks();
+  InstallRhinestoneFillHooks();
+  ClearStoneTemplates();
+  CDV_VrimStoneTemplateList* stones = RegisterStoneTemplates(nullptr);
+  ASSERT_NE(stones, nullptr);
+  auto* first = new CDV_VrimStoneTemplate(new CDV_VrimObjectGroup());
+  ASSERT_TRUE(AddStoneTemplate(stones, first));
+  ASSERT_TRUE(AddStoneTemplate(stones, new CDV_VrimStoneTemplate(new CDV_VrimObjectGroup())));
+  struct Case
+  {
+    const char* style;
+    int64_t outline, fill;
+  };
+  // A square of 25.4 mm: 101.6 mm of outline for stones of 2 mm with 0.5 mm between them; the
+  // fills lay rings (contour) or rows (linear) of such stones inside, up to 15 % tighter.
+  const Case cases[] = {{"edge", 40, 0}, {"fill", 0, 128}, {"lfill", 0, 132}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    Style style;
+    style.effect = std::string("effect=rhinestone;rhinestone_style=") + c.style + ";rhinestone_radius=1;rhinestone_gap=0.5";
+    auto root = Import(EarlyDocument({ShapeEntry(style, {Subpath{true, {{0, 0}, {25.4f, 0}, {25.4f, 25.4f}, {0, 25.4f}}}})}));
+    ASSERT_TRUE(root);
+    CDV_VrimObject* shape = root->GetChild(0);
+    const CDV_VrimRhinestoneSettings* settings = shape->GetRhinestoneFill();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->m_pStoneTemplate, first);
+    EXPECT_EQ(c.outline ? settings->m_dStoneSize : settings->m_dFillStoneSize, 2.0);
+    EXPECT_EQ(c.outline ? settings->m_dSpacing : settings->m_dFillSpacing, 0.5);
+    auto* laid = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->m_pRhinestoneObject);
+    ASSERT_NE(laid, nullptr);
+    EXPECT_EQ(laid->GetOutlineStoneCount(), c.outline);
+    EXPECT_EQ(laid->GetFillStoneCount(), c.fill);
+  }
+  ClearStoneTemplates();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 
 #include "import/cutfiles/CDV_CutFileDrawing.h"
+#include "import/cutfiles/CDV_CutFilePatternFill.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,6 +41,7 @@ CDV_MtcCallbacks MakeMtcCallbacks()
   c.AddCircle = [](void* u, double r, double x, double y) { MtcSelf(u)->AddCircle(r, x, y); };
   c.SetFillRgb = [](void* u, int64_t zero, int64_t color) { MtcSelf(u)->SetFillRgb(zero, color); };
   c.SetDash = [](void* u, const double* lengths, int n) { MtcSelf(u)->SetDash(lengths, n); };
+  c.SetTextureFill = [](void* u, const SDV_MtcTexture& texture) { MtcSelf(u)->SetTextureFill(texture); };
   return c;
 }
 
@@ -175,6 +177,11 @@ void CDV_VrimObjectImporterMtc::SetDash(const double* lengths, int count)
     list->Add(registered);
   }
   m_pCurrent->SetCustomStroke(registered, true);
+}
+
+void CDV_VrimObjectImporterMtc::SetTextureFill(const SDV_MtcTexture& texture)
+{
+  SetCutFileTextureFill(m_pCurrent, texture);
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterMtc::ImportPage(const CDV_Path& path, int64_t page, uint64_t flags)

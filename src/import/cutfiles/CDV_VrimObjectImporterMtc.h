@@ -1,6 +1,7 @@
 // The MTC design importer: one page of an MTC file as a group of document objects, a group per
-// named layer and a shape per MTC shape with its outline, fill colour and dash pattern. Groups
-// list their children in the reverse of the file's order (each new one goes first).
+// named layer and a shape per MTC shape with its outline, fill colour, texture (a pattern fill)
+// and dash pattern. Groups list their children in the reverse of the file's order (each new one
+// goes first).
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
   // A line style of the lengths (each at least one drawing unit; the first ten are kept), the
   // registered equal one when the global list has it.
   virtual void SetDash(const double* lengths, int count);
+  // The texture the reader wrote becomes the current object's pattern fill (fill type 2).
+  virtual void SetTextureFill(const SDV_MtcTexture& texture);
 
   std::vector<CDV_VrimObjectGroup*> m_Groups;  // open groups; the first is the result
   CDV_VrimObjectGroup* m_pGroup = nullptr;     // the current group

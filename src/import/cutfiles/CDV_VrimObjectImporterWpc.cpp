@@ -1,6 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 
 #include "import/cutfiles/CDV_CutFileDrawing.h"
+#include "import/cutfiles/CDV_CutFilePatternFill.h"
 
 #include <cmath>
 #include <memory>
@@ -233,9 +234,12 @@ void CDV_VrimObjectImporterWpc::SetFill(int64_t mode, int64_t color)
 
 void CDV_VrimObjectImporterWpc::SetImageFill(const CDV_Image& image, int64_t value)
 {
-  // The object model has no pattern fill yet: the decoded bitmap is counted and left.
-  (void)image, (void)value;
+  (void)value;
   ++m_nImageCounter;
+  if (!m_pCurrent)
+    return;
+  const std::string file = WriteCutFileFillPicture(image, m_BaseName, m_nImageCounter);
+  SetCutFilePictureFill(m_pCurrent, file);
 }
 
 void CDV_VrimObjectImporterWpc::AddText(const std::vector<SDV_WpcTextRun>& runs)

@@ -44,6 +44,8 @@ public:
   virtual void EndShape();
   virtual void SetStroke(int64_t a, int64_t b, int64_t c);
   virtual void SetFill(int64_t mode, int64_t color);
+  // The bitmap, written into the import's picture folder, becomes the current object's pattern
+  // fill (tiles of its natural size, fill type 2).
   virtual void SetImageFill(const CDV_Image& image, int64_t value);
   virtual void AddText(const std::vector<SDV_WpcTextRun>& runs);
 

@@ -13,6 +13,10 @@ class MtcBytes
 public:
     std::string bytes;
     int version = 4;
+    // The texture block of the next shape (version 4 and later): picture bytes, rotate, scale
+    // and origin; none while the picture is empty.
+    std::string texture;
+    float textureRotate = 0, textureScale = 1, textureX = 0, textureY = 0;
 
     MtcBytes& U8(int v)
     {
@@ -73,7 +77,14 @@ public:
             U8(t);
         for (float p : points)
             F32(p);
-        if (version >= 4)
+        if (version >= 4 && !texture.empty())
+        {
+            F32(textureRotate).F32(textureScale).I32(0).Short("tex").I32(0).F32(textureX).F32(textureY);
+            I32(static_cast<int64_t>(texture.size()));
+            bytes += texture;
+            texture.clear();
+        }
+        else if (version >= 4)
             F32(0).F32(1).I32(0).Short("").I32(0).I32(0).I32(0).I32(0);
         if (version >= 6)
         {
