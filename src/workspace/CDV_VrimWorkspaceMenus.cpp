@@ -436,6 +436,19 @@ void CDV_VrimWorkspaceUI::BindCommandMenus()
       UpdateMatSizeChecks(nullptr);
     }
   }
+  // The layers are a sub-menu of the Object menu, the material sizes one of the Cut menu.
+  if (CDV_Menu* object = GetMenuById(kObjectMenu))
+  {
+    const int64_t index = object->IndexOfCommand(CodeOf("mLyM"));
+    if (index >= 0 && object->GetSubMenu(index, state.layerMenu))
+      UpdateLayerMenu();
+  }
+  if (CDV_Menu* cut = GetMenuById(kCutterMenu))
+  {
+    const int64_t index = cut->IndexOfCommand(CodeOf("mPzM"));
+    if (index >= 0 && cut->GetSubMenu(index, state.materialSizeMenu))
+      UpdateMaterialSizeChecks(nullptr);
+  }
 }
 
 void CDV_VrimWorkspaceUI::InitMenus()
