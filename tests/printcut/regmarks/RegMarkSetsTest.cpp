@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimDocument.h"
@@ -367,6 +368,38 @@ TEST(PrintCutRegMarks, InstallerFillsTheRegistryByClassName)
     }
     std::unique_ptr<CDV_VrimRegMarksBase> graphtec(CreateRegMarks("CDV_VrimRegMarks_Graphtec", nullptr));
     EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_Graphtec*>(graphtec.get()), nullptr);
+    ClearRegMarksClasses();
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+}
+
+// A cutter whose current sub-model index the test chooses.
+class IndexedCutter : public CDV_VrimCutter
+{
+public:
+    int GetOriginCorner() override { return 0; }
+    int64_t GetDeviceModelIndex() override { return m_nIndex; }
+    CDV_VrimDevice* CreateDevice() override { return nullptr; }
+    CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
+    int64_t m_nIndex = 0;
+};
+
+TEST(PrintCutRegMarks, TheMachineGenerationIsTheSubModelIndex)
+{
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+    EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
+    InstallPrintCutRegMarks();
+    IndexedCutter cutter;
+    for (int64_t index : {0, 1, 2, 5}) {
+        cutter.m_nIndex = index;
+        EXPECT_EQ(GetRegMarksCutterGeneration(&cutter), index);
+    }
+    EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
+    // The first machine gets three L-brackets, the CAMEO the square: read through the hook.
+    cutter.m_nIndex = 0;
+    CDV_VrimRegMarksSilhouette first(&cutter);
+    EXPECT_EQ(first.ChooseLayout(&cutter), 'B');
+    cutter.m_nIndex = 1;
+    EXPECT_EQ(first.ChooseLayout(&cutter), 'A');
     ClearRegMarksClasses();
     GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }
