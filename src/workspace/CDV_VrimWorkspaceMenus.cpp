@@ -32,6 +32,7 @@ constexpr int64_t kCutterMenu = 1006;
 constexpr int64_t kEffectsMenu = 1007;
 constexpr int64_t kPathMenu = 1008;
 constexpr int64_t kWindowMenu = 1009;
+constexpr int64_t kHelpMenu = 1010;
 
 // The command code of four letters (packed big-endian).
 int64_t CodeOf(const char* letters)
@@ -458,6 +459,16 @@ void CDV_VrimWorkspaceUI::InitMenus()
     if (effects)
       effects->RemoveItem(CodeOf(code), false);
   BuildMatSizeMenu();
+  // The FCM export only where the edition cuts FCM files; the forum and video help items are
+  // not offered. Items are found by their codes: the menus' order is this program's own.
+  const int64_t edition = GetBundleBrandNumber();
+  if (CDV_Menu* file = GetMenuById(kFileMenu); file && (edition == 1 || edition == 5 || edition == 8 || edition == 9))
+    file->RemoveItem(DV_FourCC("mFCM"), false);
+  if (CDV_Menu* help = GetMenuById(kHelpMenu))
+  {
+    help->RemoveItem(DV_FourCC("mFrm"), false);
+    help->RemoveItem(DV_FourCC("mVid"), false);
+  }
   if (CDV_Menu* layer = &CommandState().layerMenu)
     layer->RemoveItem(DV_FourCC("mLyv"), false);
   if (CDV_Menu* view = GetMenuById(kViewMenu))
