@@ -240,6 +240,28 @@ TEST_F(MarksFixture, AutoScanSegmentCounts)
     EXPECT_NEAR(marks.m_vSegmentPointsY1[0].y, 6.0 * 96, 1e-9);   // the middle
 }
 
+TEST_F(MarksFixture, AutoScanTakesTheJobCodeOfAPageOfStoredPositions)
+{
+    AddRect(1, 1, 3, 2);
+    m_pPage->m_bRegUseBarcode = true;
+    m_pPage->m_nRegJobNumber = 42;
+    m_pPage->m_strRegBarcodeText = "A-42";
+    m_pPage->m_ptRegTL = CDV_Point(0.5, 0.5);
+    m_pPage->m_ptRegTR = CDV_Point(3.5, 0.5);
+    m_pPage->m_ptRegBR = CDV_Point(3.5, 2.5);
+    m_pPage->m_ptRegBL = CDV_Point(0.5, 2.5);
+    for (int type : {1, 2}) {
+        m_pPage->m_nRegMarkType = type;
+        CDV_VrimRegMarks_AutoScan marks;
+        marks.SetBarcodeNumber(7);
+        ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage)) << type;
+        EXPECT_EQ(marks.UsesBarcode(), type == 2);
+        EXPECT_EQ(marks.GetBarcodeNumber(), type == 2 ? 42 : 7);
+        EXPECT_STREQ(marks.GetBarcodeText().GetBuffer() ? marks.GetBarcodeText().GetBuffer() : "",
+                     type == 2 ? "A-42" : "");
+    }
+}
+
 TEST_F(MarksFixture, AutoScanTwoMarksVertical)
 {
     AddRect(1, 1, 4, 3);
