@@ -24,6 +24,7 @@
 #include "app/CDV_VrimImportGlue.h"
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
@@ -430,6 +431,7 @@ bool InstallVrimServices()
   InstallDuvuviShadowOutline();
   InstallVrimProjectPreview();
   InstallCutterCatalogue();
+  InstallCutterReaderSwitch();  // the project reader's flag 16 follows the cutter's model switch
   DeclareAddBladePresetWindowController();
   InstallDeviceClasses();
   InstallGpglDeviceClasses();

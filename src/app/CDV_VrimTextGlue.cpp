@@ -1,5 +1,6 @@
 #include "app/CDV_VrimTextGlue.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,19 @@ void CollectGlyphFonts(CDV_VrimObject* object, std::vector<std::string>& fonts)
   }
   for (CDV_VrimObject* child : object->m_vecChildren)
     CollectGlyphFonts(child, fonts);
+}
+
+// Every text under the object takes the replacement fonts of the map (name to font).
+bool ReplaceTextFonts(CDV_VrimObject* object, const std::map<std::string, const CDV_VrimFont*>& fonts)
+{
+  if (!object)
+    return false;
+  if (CDV_VrimObjectGroupText* text = AsText(object))
+    return text->ReplaceFonts(fonts);
+  bool changed = false;
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    changed = ReplaceTextFonts(child, fonts) || changed;
+  return changed;
 }
 
 }  // namespace
@@ -93,6 +107,19 @@ void InstallTextGlue()
       return false;
     text->SetFont(font, nullptr, whole);
     return true;
+  };
+  hooks.replaceFonts = [](CDV_VrimObject* object, const std::map<std::string, std::string>& replacements) {
+    // Only fonts that can be made replace anything; the others leave their glyphs as read.
+    std::map<std::string, CDV_VrimFont> made;
+    std::map<std::string, const CDV_VrimFont*> fonts;
+    for (const auto& [missing, chosen] : replacements)
+    {
+      CDV_VrimFont font;
+      if (!MakeVrimFontNamed(chosen, font))
+        continue;
+      fonts[missing] = &(made[missing] = font);
+    }
+    return !fonts.empty() && ReplaceTextFonts(object, fonts);
   };
   hooks.setStyleFont = [](const std::string& name) {
     CDV_VrimFont font;

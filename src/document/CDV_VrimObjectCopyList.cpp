@@ -80,7 +80,7 @@ bool CDV_VrimObjectCopyList::FillFromSelection(CDV_VrimSelection* selection)
     return true;
 }
 
-bool CDV_VrimObjectCopyList::PasteIntoPage(CDV_VrimPage* page, bool offset, CDV_UndoAction* action)
+bool CDV_VrimObjectCopyList::PasteIntoPage(CDV_VrimPage* page, bool offset, CDV_UndoAction* action, int addFlags)
 {
     if (!page)
         return false;
@@ -107,7 +107,7 @@ bool CDV_VrimObjectCopyList::PasteIntoPage(CDV_VrimPage* page, bool offset, CDV_
         CDV_String name;
         name.Format("%s (%d)", copy->m_strName.GetBuffer() ? copy->m_strName.GetBuffer() : "", m_nPasteCounter);
         copy->SetName(name.GetBuffer());
-        if (!page->AddObject(copy, 0, action)) {
+        if (!page->AddObject(copy, addFlags, action)) {
             delete copy;
             allAdded = false;
             continue;

@@ -35,8 +35,9 @@ public:
     // copy is moved by the distance between the stored position and the position the list was
     // filled from, so the copies keep their places relative to each other and successive offset
     // pastes step down and to the right. False for a null page, and when a copy could not be
-    // added (the others are still pasted).
-    bool PasteIntoPage(CDV_VrimPage* page, bool offset, CDV_UndoAction* action);
+    // added (the others are still pasted). `addFlags` are the page's add flags for every copy
+    // (the edit commands' paste gives each copy the next layer colour).
+    bool PasteIntoPage(CDV_VrimPage* page, bool offset, CDV_UndoAction* action, int addFlags = 0);
     // Deletes the copies; the records and the counter stay.
     void Clear();
 

@@ -7,6 +7,9 @@
 
 #include "document/CDV_VrimObjectGroup.h"
 
+// The display name of a new text-on-path group.
+inline constexpr const char* kVrimTextPathGroupName = "<Text Path>";
+
 class CDV_VrimObjectGroupPath : public CDV_VrimObjectGroup
 {
 public:

@@ -146,6 +146,9 @@ void CDV_VrimPage::ResetContent()
         v = 0.0;
     m_bRegUseSegX = m_bRegUseSegY = false;
     m_dRegSegX = m_dRegSegY = 0.0;
+    m_bRegUseBarcode = false;
+    m_nRegJobNumber = 0;
+    m_strRegBarcodeText = "";
     if (m_pDocument) {
         m_pDocument->MakePageName(m_strName, false);
         m_clrPage.SetFromRgbValue(m_pDocument->TakeNextPageColor(true));

@@ -208,6 +208,10 @@ public:
     bool m_bRegUseSegY = false;
     double m_dRegSegX = 0.0;
     double m_dRegSegY = 0.0;
+    // The job code a page of stored mark positions carries for the sensor sets.
+    bool m_bRegUseBarcode = false;
+    int64_t m_nRegJobNumber = 0;
+    CDV_String m_strRegBarcodeText;
     CDV_VrimPageItem* m_pToolAttachment = nullptr;  // owned
     int64_t m_nLayerColorIndex = 0;
     CDV_VrimTileSet m_tiles;  // the page's tiles, made empty with the page

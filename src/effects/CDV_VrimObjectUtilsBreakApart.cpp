@@ -5,11 +5,13 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
@@ -87,6 +89,35 @@ CDV_VrimObject* CDV_VrimObjectUtilsBreakApart::MakePiece(CDV_VrimObject* source,
     return piece;
 }
 
+bool CDV_VrimObjectUtilsBreakApart::AddStoneContainers(CDV_VrimObject* object, CDV_VrimObject* target)
+{
+    auto* stones = object ? dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject) : nullptr;
+    if (!stones)
+        return false;
+    for (const std::vector<CDV_VrimStoneBox>* part : {&stones->OutlineStones(), &stones->FillStones()}) {
+        if (part->empty())
+            continue;
+        CDV_VrimObject* container = (m_nBreakFlags & 4) ? static_cast<CDV_VrimObject*>(new CDV_VrimObjectGroup())
+                                                        : new CDV_VrimObjectGroupFolder();
+        for (const CDV_VrimStoneBox& box : *part) {
+            CDV_VrimPathList circle;
+            AddStoneCircle(circle, box);
+            auto* stone = new CDV_VrimObjectRhinestone();
+            if (!stone->MakeStoneFromCircle(stones, circle.GetSubpath(0))) {
+                delete stone;
+                continue;
+            }
+            stone->SetSingleStone(true);
+            container->AddChild(stone);
+        }
+        if (container->GetChildCount() == 0)
+            delete container;
+        else
+            target->AddChild(container);
+    }
+    return true;
+}
+
 void CDV_VrimObjectUtilsBreakApart::PlaceFolder(CDV_VrimObject* folder, CDV_VrimObject* object,
                                                 CDV_VrimObject* container)
 {
@@ -134,11 +165,27 @@ void CDV_VrimObjectUtilsBreakApart::BreakObjectInPlace(CDV_VrimObject* object, C
         BreakText(object, container);
         return;
     }
+    CDV_VrimObject* text = nullptr;
+    CDV_VrimObject* path = nullptr;
+    if (object->GetTextOnPathPair(&text, &path)) {
+        // The text and the path break into one folder in the pair's place.
+        CDV_VrimObject* folder = NewFolderFrom(object, false);
+        BreakObjectInPlace(text, folder);
+        BreakObjectInPlace(path, folder);
+        PlaceFolder(folder, object, nullptr);
+        return;
+    }
     const std::vector<CDV_VrimObject*> children = object->m_vecChildren;
     for (CDV_VrimObject* child : children)
         BreakObjectInPlace(child, container);
     if (!IsVector(object) || !children.empty())
         return;
+    if (object->m_pRhinestoneObject) {
+        CDV_VrimObject* folder = NewFolderFrom(object, true);
+        AddStoneContainers(object, folder);
+        PlaceFolder(folder, object, container);
+        return;
+    }
     const int64_t n = SubpathCount(object);
     if (n < 1 || (n == 1 && !container))
         return;
@@ -157,6 +204,10 @@ void CDV_VrimObjectUtilsBreakApart::BreakText(CDV_VrimObject* text, CDV_VrimObje
     CDV_VrimObject* folder = NewFolderFrom(text, true);
     const std::vector<CDV_VrimObject*> glyphs = text->m_vecChildren;
     for (CDV_VrimObject* glyph : glyphs) {
+        if (glyph->m_pRhinestoneObject) {
+            BreakObjectInPlace(glyph, folder);
+            continue;
+        }
         const int64_t n = SubpathCount(glyph);
         if (n == 0)
             continue;
@@ -186,10 +237,21 @@ void CDV_VrimObjectUtilsBreakApart::CollectPieces(CDV_VrimObject* object, CDV_Vr
         folder->AddChild(object);
         return;
     }
+    CDV_VrimObject* text = nullptr;
+    if (object->GetTextOnPathPair(&text, nullptr)) {
+        // Only the glyphs remain: the path goes with the pair.
+        CollectPieces(text, folder);
+        m_Temporaries.push_back(object);
+        return;
+    }
     if (object->GetChildCount() > 0) {
         const std::vector<CDV_VrimObject*> children = object->m_vecChildren;
         for (CDV_VrimObject* child : children)
             CollectPieces(child, folder);
+        m_Temporaries.push_back(object);
+        return;
+    }
+    if (AddStoneContainers(object, folder)) {
         m_Temporaries.push_back(object);
         return;
     }

@@ -1,6 +1,7 @@
 // Splits objects into their parts: every subpath of a shape becomes a shape of its own, named
 // "<name> (n)", collected in a folder "<name> <break>" that takes the object's place
-// (BreakApart), or flattened into one detached folder (BreakApartToFolder).
+// (BreakApart), or flattened into one detached folder (BreakApartToFolder). A rhinestone layout
+// becomes one single-stone object per stone; a text on a path breaks into its text and path.
 #pragma once
 
 #include <cstdint>
@@ -31,4 +32,8 @@ private:
     CDV_VrimObject* MakePiece(CDV_VrimObject* source, CDV_VrimObject* attributes, int64_t index, bool skipInner,
                               bool mergeIds);
     void PlaceFolder(CDV_VrimObject* folder, CDV_VrimObject* object, CDV_VrimObject* container);
+    // The containers of single stones of the object's rhinestone layout, outline stones first,
+    // appended to `target` (plain groups with break flag 4, else folders). False when the object
+    // carries no layout.
+    bool AddStoneContainers(CDV_VrimObject* object, CDV_VrimObject* target);
 };

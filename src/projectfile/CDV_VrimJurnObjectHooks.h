@@ -283,6 +283,13 @@ struct CDV_VrimJurnObjectHooks
     // Writes the "template_dsrc_list" element; reads its children into the document's set.
     std::function<void(CDV_VrimJurn& jurn, CDV_VrimDocument* document, CDV_XmlWriter& writer)> writeSourceList;
     std::function<bool(CDV_VrimJurn& jurn, CDV_VrimDocument* document, const CDV_XmlNode& node)> readSourceList;
+
+    // ---- The current cutter's registration-mark set ("regmark" of the project body) ----
+    // Whether the current cutter has a mark set; its own attributes, the last value's closing
+    // quote left to the caller; a read element handed to the set.
+    std::function<bool()> hasRegMarkSet;
+    std::function<void(CDV_XmlWriter& writer)> writeRegMarkAttributes;
+    std::function<void(const CDV_XmlNode& element)> readRegMarkElement;
 };
 
 // The one registry of the process.

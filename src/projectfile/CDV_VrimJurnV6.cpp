@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "document/CDV_VrimDocument.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectCanvas.h"
@@ -293,6 +294,13 @@ void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
     const bool toolNamed = tool != 24 || HasVersion6Additions();  // "shape_arrow"
     AttrText(w, "tool_type", toolNamed ? WordIn(kV6ToolNames, 31, tool) : "");
     w.WriteString(" >\n");
+    const CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
+    if (hooks.hasRegMarkSet && hooks.writeRegMarkAttributes && hooks.hasRegMarkSet())
+    {
+        w.WriteString("<regmark ");
+        hooks.writeRegMarkAttributes(w);
+        w.WriteString("\" ></regmark>");
+    }
     w.WriteString("<pages ");
     if (d->m_pCurrentPage)
     {
@@ -961,6 +969,8 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
     ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name == "pages")
             ReadPages(d, child);
+        else if (name == "regmark" && GetJurnObjectHooks().readRegMarkElement)
+            GetJurnObjectHooks().readRegMarkElement(child);
     });
     if (d->GetPageCount() == 0)
         d->AddPage(new CDV_VrimPage(d));

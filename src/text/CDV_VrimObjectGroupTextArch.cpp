@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "document/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -116,36 +118,85 @@ void CDV_VrimObjectGroupTextArch::Bend()
 void CDV_VrimObjectGroupTextArch::Reflow(double)
 {
     CDV_VrimParentBoundsBatch batch;
-    AppendStraight();
-    if (m_nArchType == 0 || m_nArchType == 1)
-        BendGlyphs(m_nArchType == 0);
+    RenumberLines();
+    // The glyph ranges of the lines, in order.
+    std::vector<std::pair<int64_t, int64_t>> lines;
+    std::vector<int64_t> numbers;
+    for (int64_t i = 0; i < GetChildCount(); ++i) {
+        const CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+        const int64_t line = glyph ? glyph->GetLine() : (numbers.empty() ? 1 : numbers.back());
+        if (numbers.empty() || line != numbers.back()) {
+            numbers.push_back(line);
+            lines.push_back({i, i});
+        }
+        lines.back().second = i + 1;
+    }
+    const std::vector<double> offsets = LineOffsets(numbers);
+    const bool bent = m_nArchType == 0 || m_nArchType == 1;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        // Unbent lines stand above the last one (type 2) like the lines of a bent text over the
+        // circle; under it they follow the first one downwards.
+        const double y = bent ? 0.0 : -offsets[k];
+        AppendStraight(lines[k].first, lines[k].second, y);
+        if (bent)
+            BendGlyphs(m_nArchType == 0, lines[k].first, lines[k].second, offsets[k]);
+    }
     RecomputeBoundsFromChildren();
     RefreshParentBounds();
 }
 
-void CDV_VrimObjectGroupTextArch::AppendStraight()
+std::vector<double> CDV_VrimObjectGroupTextArch::LineOffsets(const std::vector<int64_t>& lines)
+{
+    const size_t n = lines.size();
+    std::vector<double> offsets(n, 0.0);
+    if (n < 2)
+        return offsets;
+    std::vector<CDV_VrimTextLineMetrics> metrics(n);
+    for (size_t k = 0; k < n; ++k)
+        GetLineMetrics(lines[k], metrics[k]);
+    const double lspace = GetLineSpacing();
+    // The distance between the baselines of line k and the line after it.
+    auto gap = [&](size_t k) {
+        return kArchUnitsPerInch * (metrics[k].m_dDescent + metrics[k].m_dLeading + lspace + metrics[k + 1].m_dAscent);
+    };
+    if (m_nArchType == 1) {
+        // Under the circle the first line keeps the radius; the others stack outwards below it.
+        for (size_t k = 1; k < n; ++k)
+            offsets[k] = offsets[k - 1] + gap(k - 1);
+    } else {
+        // Over the circle the last line keeps the radius; the earlier ones stack outwards above it.
+        for (size_t k = n - 1; k-- > 0;)
+            offsets[k] = offsets[k + 1] + gap(k);
+    }
+    return offsets;
+}
+
+void CDV_VrimObjectGroupTextArch::AppendStraight(int64_t begin, int64_t end, double y)
 {
     double advance = 0.0;
-    for (int64_t i = 0; i < GetChildCount(); ++i) {
+    for (int64_t i = begin; i < end; ++i) {
         CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
         if (!glyph)
             continue;
         ResetGlyph(glyph);
         double ox = 0.0, oy = 0.0;
         GetBaselineOrigin(glyph, &ox, &oy);
-        PlaceGlyphAt(glyph, ox, oy, advance, 0.0, 0.0);
+        PlaceGlyphAt(glyph, ox, oy, advance, y, 0.0);
         advance += glyph->m_dAdvanceWidth * kArchUnitsPerInch;
     }
 }
 
-void CDV_VrimObjectGroupTextArch::BendGlyphs(bool outside)
+void CDV_VrimObjectGroupTextArch::BendGlyphs(bool outside, int64_t begin, int64_t end, double offset)
 {
     const double d = m_dRadius * kArchUnitsPerInch;
     if (!(d > 0.0))
         return;
+    // The line's baseline lies on the circle of radius d + offset about the arch's centre; the
+    // glyphs keep the base circle's angular steps.
+    const double r = d + offset;
     // The width of the straight row's ink.
     double left = DBL_MAX, right = -DBL_MAX;
-    for (int64_t i = 0; i < GetChildCount(); ++i)
+    for (int64_t i = begin; i < end; ++i)
         if (CDV_VrimObjectGlyph* glyph = GetGlyphAt(i); glyph && glyph->GetBoundsInternal().maxX >= glyph->GetBoundsInternal().minX) {
             left = std::min(left, glyph->GetBoundsInternal().minX);
             right = std::max(right, glyph->GetBoundsInternal().maxX);
@@ -157,7 +208,7 @@ void CDV_VrimObjectGroupTextArch::BendGlyphs(bool outside)
     else if (m_nAlignment == kVrimTextAlignCentre)
         shift = 0.5 * W / d;
     double o = 0.0;
-    for (int64_t i = 0; i < GetChildCount(); ++i) {
+    for (int64_t i = begin; i < end; ++i) {
         CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
         if (!glyph)
             continue;
@@ -166,11 +217,11 @@ void CDV_VrimObjectGroupTextArch::BendGlyphs(bool outside)
         // The baseline point under the ink middle goes onto the circle at the angle u.
         double tx = 0.0, ty = 0.0;
         if (outside) {
-            tx = -d * std::sin(u);
-            ty = d - d * std::cos(u);
+            tx = -r * std::sin(u);
+            ty = d - r * std::cos(u);
         } else {
-            tx = -d * std::sin(u);
-            ty = d * std::cos(u) - d;
+            tx = -r * std::sin(u);
+            ty = r * std::cos(u) - d;
         }
         const double degrees = u * kArchRadiansToDegrees;
         PlaceGlyphAt(glyph, o + h, 0.0, tx, ty, outside ? -degrees : degrees);

@@ -1,11 +1,14 @@
 // CDV_VrimObjectGroupTextArch: text bent onto a circular arc (layout kind 3), over the top of a
 // circle (arch type 0, "ob") or under the bottom of one (type 1, "ib"); type 2 ("c") is kept and
-// written but leaves the text straight. The text keeps a one-row straight layout of its glyphs
-// and bends it afresh after every change, so the bend never accumulates.
+// written but leaves the text straight. Each line keeps a straight row of its glyphs that is bent
+// afresh after every change, so the bend never accumulates; the lines of a text stand one line
+// height apart on concentric circles.
 //
 // Units: the radius in inches, the angle in degrees (the turn of the text about the circle's
 // centre), positions in internal units (1/96 inch).
 #pragma once
+
+#include <vector>
 
 #include "text/CDV_VrimObjectGroupTextPlaced.h"
 
@@ -46,9 +49,15 @@ protected:
     void Reflow(double firstBaseline) override;
 
 private:
-    // Every glyph one advance after the other on the baseline y = 0.
-    void AppendStraight();
-    void BendGlyphs(bool outside);
+    // The glyphs begin..end (one line) one advance after the other on the baseline y.
+    void AppendStraight(int64_t begin, int64_t end, double y);
+    // Bends one line onto the circle whose radius exceeds the arch's by `offset` (path units).
+    void BendGlyphs(bool outside, int64_t begin, int64_t end, double offset);
+    // How far (path units) each line's baseline stands out from the line that keeps the radius:
+    // the last line over the circle (types 0 and 2), the first under it (type 1); the lines are
+    // one line height apart (descent, leading and line spacing of the upper line, ascent of the
+    // lower one).
+    std::vector<double> LineOffsets(const std::vector<int64_t>& lines);
 
     double m_dRadius = 3.0;
     double m_dAngle = 0.0;

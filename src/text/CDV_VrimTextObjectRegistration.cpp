@@ -12,7 +12,10 @@
 #include "document/CDV_UndoFile.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObjectCopy.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
@@ -23,6 +26,7 @@
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimObjectGroupTextArch.h"
+#include "text/CDV_VrimObjectGroupTextPath.h"
 #include "text/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
@@ -314,6 +318,53 @@ CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction)
     return NewGlyph(static_cast<uint16_t>(code), font, &style, style.GetSize(), type);
 }
 
+namespace {
+
+// A glyph of the on-path kind typed while one shape of a single outline is selected: the text
+// starts along a copy of that shape, the two grouped in the shape's stead (the shape goes into
+// the undo action as deleted). False, changing nothing, when the selection holds no such shape.
+bool StartTextOnSelectedShape(CDV_VrimPage* page, CDV_VrimObjectGlyph* glyph, int flags, CDV_UndoAction* action)
+{
+    CDV_VrimSelection* selection = page->GetSelection();
+    if (!selection || selection->GetCount() != 1)
+        return false;
+    CDV_VrimObject* shape = selection->GetObjects()[0];
+    if (!shape || shape->IsText() || shape->m_nKind == kVrimKindTextOnPath || !shape->HasSingleSubpath())
+        return false;
+    CDV_VrimObject* carrier = shape->Clone(kVrimCloneGeometry, 0xFFFF);
+    if (!carrier)
+        return false;
+    auto* guide = carrier->EnsurePathObject(false) ? dynamic_cast<CDV_VrimObjectPath*>(carrier->m_pPathObject)
+                                                   : nullptr;
+    auto* text = new CDV_VrimObjectGroupTextPath();
+    if (!guide || !text->BindToPath(guide) || !text->TypeGlyph(glyph, nullptr)) {
+        text->RemoveAllChildren(false);
+        delete text;
+        delete carrier;
+        return false;
+    }
+    text->ApplyRequestedSize(glyph);
+    text->UpdateNameFromContent();
+    text->SetSelectionShown(true);
+    auto* group = new CDV_VrimObjectGroupPath();
+    group->AddChild(text);
+    group->AddChild(carrier);
+    group->m_clrLayer = shape->m_clrLayer;
+    group->SetName(kVrimTextPathGroupName);
+    page->DeselectAll();
+    page->DeleteObject(shape, nullptr, action);
+    if (!page->AddObject(group, flags, action)) {
+        delete group;
+        return false;
+    }
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    if (hooks.selectObject)
+        hooks.selectObject(selection, group);
+    return true;
+}
+
+}  // namespace
+
 bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, CDV_UndoAction* action)
 {
     CDV_VrimObjectGlyph* glyph = AsGlyph(object);
@@ -338,10 +389,13 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         text = new CDV_VrimObjectGroupTextArch(CDV_VrimObjectGroupTextArch::GetToolArchType(),
                                                CDV_VrimObjectGroupTextArch::GetToolRadius());
     else {
-        // Text on a path starts on its path (the path text tool makes it); typed elsewhere a
-        // glyph of that kind starts a straight text.
-        if (glyph->m_nGlyphType == kVrimGlyphOnPath)
+        // Text on a path starts on the selected shape; without one a glyph of that kind starts
+        // a straight text.
+        if (glyph->m_nGlyphType == kVrimGlyphOnPath) {
+            if (StartTextOnSelectedShape(page, glyph, flags, action))
+                return true;
             glyph->m_nGlyphType = kVrimGlyphHorizontal;
+        }
         text = new CDV_VrimObjectGroupText();
     }
     text->TypeGlyph(glyph, nullptr);

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
 #include "geometry/CDV_Point.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool CDV_VrimObjectCopyBuffer::PasteInto(CDV_VrimPage* page, bool offset, CDV_Un
 {
   if (!page || IsEmpty())
     return false;
-  return m_list.PasteIntoPage(page, offset, action);
+  return m_list.PasteIntoPage(page, offset, action, kVrimAddTakeLayerColor);
 }
 
 bool CDV_VrimObjectCopyBuffer::ComputeFillGrid(double left, double top, double right, double bottom,

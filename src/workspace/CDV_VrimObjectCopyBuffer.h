@@ -44,7 +44,7 @@ public:
   int64_t CopySelection(CDV_VrimSelection* selection);
   // Pastes the copies into the page as new top-level objects and selects them (see the copy
   // list); with offset each paste lands 0.25 inch further down and right. False for a null page
-  // or an empty buffer.
+  // or an empty buffer. Each copy takes the page's next layer colour.
   bool PasteInto(CDV_VrimPage* page, bool offset, CDV_UndoAction* action);
   // The size of the selection the buffer was filled from (inches).
   void GetSize(double& width, double& height) const { m_list.GetSize(width, height); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -18,6 +19,16 @@ FDV_CutterReaderSwitch& ReaderSwitchQuery()
 void SetCutterReaderSwitchQuery(FDV_CutterReaderSwitch query)
 {
   ReaderSwitchQuery() = std::move(query);
+}
+
+const FDV_CutterReaderSwitch& GetCutterReaderSwitchQuery()
+{
+  return ReaderSwitchQuery();
+}
+
+void InstallCutterReaderSwitch()
+{
+  SetCutterReaderSwitchQuery([](CDV_VrimCutterSettings* settings) { return settings && settings->m_bModelSwitch; });
 }
 
 uint64_t ProjectReaderFlags(int64_t openFlags, CDV_VrimCutter* cutter)

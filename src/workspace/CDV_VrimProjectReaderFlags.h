@@ -14,6 +14,9 @@ class CDV_VrimCutterSettings;
 using FDV_CutterReaderSwitch = std::function<bool(CDV_VrimCutterSettings* settings)>;
 
 void SetCutterReaderSwitchQuery(FDV_CutterReaderSwitch query);
+const FDV_CutterReaderSwitch& GetCutterReaderSwitchQuery();
+// Installs the program's query: the switch is the settings record's model switch byte.
+void InstallCutterReaderSwitch();
 
 // The reader flags for the open flags (2 inserting, 8 read into the current document) and the
 // current cutter (null: none chosen).

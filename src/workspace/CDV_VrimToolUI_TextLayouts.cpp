@@ -18,7 +18,7 @@
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 
-const char* const kDV_TextPathGroupName = "<Text Path>";
+const char* const kDV_TextPathGroupName = kVrimTextPathGroupName;
 
 namespace {
 

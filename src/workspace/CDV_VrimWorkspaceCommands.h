@@ -141,6 +141,10 @@ public:
   // the cutter settings window the mat is redrawn when registration marks are shown.
   int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override;
   bool GetBoolSetting(const char* key) override;
+  // The tiles pane's edit button opens the workspace's tiling window; print-and-cut prints
+  // through the workspace.
+  void EditTiles(CDV_VrimPage* page) override;
+  bool PrintDocument(CDV_VrimDocument* document) override;
 
 private:
   CDV_VrimWorkspaceUI* m_pWorkspace;  // owns this host

@@ -164,6 +164,15 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnMatSizeCommand(code);
   }
+  // Material sizes: the table's and the custom size window.
+  else if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
+  {
+    OnMaterialSizeCommand(code);
+  }
+  else if (code == DV_FourCC("prnt"))
+  {
+    PrintDocument(nullptr);
+  }
   // Edit commands the platform window takes first.
   else if (code == DV_FourCC("mPst"))
   {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -15,6 +16,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -26,6 +28,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
@@ -469,7 +472,12 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
   if (!document)
     return false;
   if (reader.GetJurn())
-    ResolveMissingResources(reader.GetJurn()->GetContext());
+  {
+    CDV_VrimJurnContext& context = reader.GetJurn()->GetContext();
+    if (!context.m_pDocument)
+      context.m_pDocument = document;
+    ResolveMissingResources(context);
+  }
   if (!inserting)
   {
     if (flags & kDV_OpenUntitled)
@@ -517,6 +525,7 @@ int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& contex
   if (!hooks.askMissingResource)
     return 0;
   int64_t supplied = 0;
+  std::string asking;
   // Asks for each name in turn; "No!!" stops asking for the rest of that kind.
   auto askEach = [&](int kind, auto& entries, auto&& take) {
     for (auto& [name, entry] : entries)
@@ -529,6 +538,7 @@ int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& contex
       const int64_t answer = hooks.askMissingResource(*this, kind, name, chosen);
       if (answer == kDV_AnswerPending)
         break;
+      asking = name;
       if (answer == kDV_AnswerGoOn && !chosen.empty() && take(entry, chosen))
         ++supplied;
     }
@@ -542,9 +552,18 @@ int64_t CDV_VrimWorkspaceUI::ResolveMissingResources(CDV_VrimJurnContext& contex
         image->ReloadFromFile(missing.newLocation);
     return true;
   });
+  std::map<std::string, std::string> fonts;
   askEach(1, context.m_mapFontNames, [&](void*&, const std::string& chosen) {
-    return hooks.hasFont(chosen);
+    if (!hooks.hasFont(chosen))
+      return false;
+    fonts[asking] = chosen;
+    return true;
   });
+  // The project's texts take the chosen fonts.
+  const CDV_VrimWorkspaceTextHooks& textHooks = GetWorkspaceTextHooks();
+  if (!fonts.empty() && context.m_pDocument && textHooks.replaceFonts)
+    for (CDV_VrimPage* page : context.m_pDocument->m_vecPages)
+      textHooks.replaceFonts(page->GetRoot(), fonts);
   askEach(2, context.m_mapMissingCsvFiles, [](CDV_VrimJurnMissingCsv& missing, const std::string& chosen) {
     if (!CDV_Path(chosen).FileExists())
       return false;

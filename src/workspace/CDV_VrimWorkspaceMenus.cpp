@@ -32,6 +32,7 @@ constexpr int64_t kCutterMenu = 1006;
 constexpr int64_t kEffectsMenu = 1007;
 constexpr int64_t kPathMenu = 1008;
 constexpr int64_t kWindowMenu = 1009;
+constexpr int64_t kHelpMenu = 1010;
 
 // The command code of four letters (packed big-endian).
 int64_t CodeOf(const char* letters)
@@ -436,6 +437,19 @@ void CDV_VrimWorkspaceUI::BindCommandMenus()
       UpdateMatSizeChecks(nullptr);
     }
   }
+  // The layers are a sub-menu of the Object menu, the material sizes one of the Cut menu.
+  if (CDV_Menu* object = GetMenuById(kObjectMenu))
+  {
+    const int64_t index = object->IndexOfCommand(CodeOf("mLyM"));
+    if (index >= 0 && object->GetSubMenu(index, state.layerMenu))
+      UpdateLayerMenu();
+  }
+  if (CDV_Menu* cut = GetMenuById(kCutterMenu))
+  {
+    const int64_t index = cut->IndexOfCommand(CodeOf("mPzM"));
+    if (index >= 0 && cut->GetSubMenu(index, state.materialSizeMenu))
+      UpdateMaterialSizeChecks(nullptr);
+  }
 }
 
 void CDV_VrimWorkspaceUI::InitMenus()
@@ -445,6 +459,16 @@ void CDV_VrimWorkspaceUI::InitMenus()
     if (effects)
       effects->RemoveItem(CodeOf(code), false);
   BuildMatSizeMenu();
+  // The FCM export only where the edition cuts FCM files; the forum and video help items are
+  // not offered. Items are found by their codes: the menus' order is this program's own.
+  const int64_t edition = GetBundleBrandNumber();
+  if (CDV_Menu* file = GetMenuById(kFileMenu); file && (edition == 1 || edition == 5 || edition == 8 || edition == 9))
+    file->RemoveItem(DV_FourCC("mFCM"), false);
+  if (CDV_Menu* help = GetMenuById(kHelpMenu))
+  {
+    help->RemoveItem(DV_FourCC("mFrm"), false);
+    help->RemoveItem(DV_FourCC("mVid"), false);
+  }
   if (CDV_Menu* layer = &CommandState().layerMenu)
     layer->RemoveItem(DV_FourCC("mLyv"), false);
   if (CDV_Menu* view = GetMenuById(kViewMenu))

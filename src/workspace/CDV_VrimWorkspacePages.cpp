@@ -26,7 +26,9 @@ const std::vector<SDV_SizeCode>& GetMatSizeTable()
 {
   static const std::vector<SDV_SizeCode> kTable = {
       {DV_FourCC("mSz1"), 12000, 6000},  {DV_FourCC("mSz2"), 12000, 12000}, {DV_FourCC("mSz3"), 24000, 12000},
-      {DV_FourCC("mSzD"), 24000, 24000}, {DV_FourCC("mSz4"), 11000, 8500},
+      {DV_FourCC("mSzD"), 24000, 24000}, {DV_FourCC("mSz4"), 11000, 8500},  {DV_FourCC("mSz6"), 11690, 16540},
+      {DV_FourCC("mSz7"), 8270, 11690},  {DV_FourCC("mSzF"), 7500, 10500},  {DV_FourCC("mSzG"), 8000, 10000},
+      {DV_FourCC("mSzO"), 4500, 6000},
   };
   return kTable;
 }

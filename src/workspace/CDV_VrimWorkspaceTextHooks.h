@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct CDV_VrimWorkspaceTextHooks
   std::function<void(CDV_VrimObject* text)> takeStyleAtCaret;
   // The chosen characters of a text as UTF-8.
   std::function<std::string(CDV_VrimObject* text)> getChosenText;
+  // Missing fonts of an opened project: every text under the object whose glyphs carry a
+  // missing font's name (the map's key) takes the replacement font of that name; answers
+  // whether any glyph changed.
+  std::function<bool(CDV_VrimObject* object, const std::map<std::string, std::string>& replacements)> replaceFonts;
 };
 
 // The one registry of the process.

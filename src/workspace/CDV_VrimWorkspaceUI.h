@@ -725,6 +725,15 @@ public:
   CDV_TraceOptions& GetTraceOptions();
   std::shared_ptr<CDV_TraceOptions> m_pTraceOptions;
   std::shared_ptr<CDV_TraceOptions> m_pTraceOptionsSnapshot;
+  // Material sizes, printing and tiles from the main menu.
+public:
+  // "mPz1" … "mPz6" set the table's material size; "mPz7" asks for one in the custom material
+  // size window. The size is limited to the mat's.
+  virtual void OnMaterialSizeCommand(int64_t code);
+  // The custom material size window over the two sizes (thousandths of an inch): true on OK.
+  virtual bool RunCustomMaterialSizeWindow(int64_t& width, int64_t& height);
+  // Prints the current page of the document (the current one for null) on the page printer.
+  virtual int PrintDocument(CDV_VrimDocument* document);
 };
 
 // The workspace in force (the main window sets it), or null.

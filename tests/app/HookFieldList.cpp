@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
+#include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
@@ -17,6 +19,15 @@
 std::vector<std::pair<std::string, bool>> ListHookFields()
 {
   return {
+  {"JurnObjectHooks.hasRegMarkSet", !GetJurnObjectHooks().hasRegMarkSet},
+  {"JurnObjectHooks.writeRegMarkAttributes", !GetJurnObjectHooks().writeRegMarkAttributes},
+  {"JurnObjectHooks.readRegMarkElement", !GetJurnObjectHooks().readRegMarkElement},
+  {"RegMarksHooks.getCutterUnits", !GetRegMarksHooks().getCutterUnits},
+  {"RegMarksHooks.cutsSelectionOnly", !GetRegMarksHooks().cutsSelectionOnly},
+  {"RegMarksHooks.getCutterFamilyCode", !GetRegMarksHooks().getCutterFamilyCode},
+  {"RegMarksHooks.getCutterGeneration", !GetRegMarksHooks().getCutterGeneration},
+  {"RegMarksHooks.getPrinterPageFormat", !GetRegMarksHooks().getPrinterPageFormat},
+  {"ProjectReader.cutterReaderSwitch", !GetCutterReaderSwitchQuery()},
   {"JurnObjectHooks.newObjectForElement", !GetJurnObjectHooks().newObjectForElement},
   {"JurnObjectHooks.getHiliteBox", !GetJurnObjectHooks().getHiliteBox},
   {"JurnObjectHooks.getText", !GetJurnObjectHooks().getText},

@@ -13,17 +13,22 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "projectfile/CDV_VrimJurnContext.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimTextObjectRegistration.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -140,6 +145,86 @@ TEST_F(TextWiring, AFontSetOnTheSelectionChangesTheGlyphsAndOneUndoRestoresThem)
   ASSERT_EQ(pointsAfter.size(), pointsBefore.size());
   for (size_t i = 0; i < pointsAfter.size(); ++i)
     EXPECT_NEAR(pointsAfter[i], pointsBefore[i], 5e-3) << i;
+}
+
+TEST_F(TextWiring, TheFontChosenForAMissingOneReplacesItInTheOpenedTexts)
+{
+  CDV_VrimObjectGroupText* text = TypeText("abc");
+  ASSERT_NE(text, nullptr);
+  const std::string sans = FontOf(text, 0);
+  // As read from a project whose font is not installed: the first two glyphs carry its name.
+  text->GetGlyphAt(0)->SetSourceName("Gone Sans");
+  text->GetGlyphAt(1)->SetSourceName("Gone Sans");
+  // The window offers the installed fonts by their PostScript names.
+  const std::string chosenName = "DejaVuSerif";
+  CDV_VrimFont serif;
+  ASSERT_TRUE(MakeVrimFontNamed(chosenName, serif));
+  const std::string serifName = serif.GetName().GetBuffer();
+  ASSERT_NE(serifName, sans);
+
+  CDV_VrimJurnContext context;
+  context.m_pDocument = m_pDocument;
+  context.AddFontName("Gone Sans");
+  const SDV_WorkspaceShellHooks saved = GetWorkspaceShellHooks();
+  SDV_WorkspaceShellHooks hooks = saved;
+  std::vector<std::string> asked;
+  hooks.hasFont = [&](const std::string& font) { return font == chosenName; };
+  hooks.askMissingResource = [&](CDV_VrimWorkspaceUI&, int kind, const std::string& name, std::string& chosen) -> int64_t {
+    asked.push_back(std::to_string(kind) + " " + name);
+    chosen = chosenName;
+    return 0x6F6B2020;
+  };
+  SetWorkspaceShellHooks(hooks);
+  EXPECT_EQ(m_workspace.ResolveMissingResources(context), 1);
+  SetWorkspaceShellHooks(saved);
+  EXPECT_EQ(asked, std::vector<std::string>{"1 Gone Sans"});
+  ASSERT_EQ(text->GetChildCount(), 3);
+  EXPECT_EQ(FontOf(text, 0), serifName);
+  EXPECT_EQ(FontOf(text, 1), serifName);
+  EXPECT_EQ(FontOf(text, 2), sans);
+}
+
+TEST_F(TextWiring, TypingInThePathLayoutOnASelectedShapeStartsATextAlongIt)
+{
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{96, 96, 480, 288});
+  shape->RecomputeBoundsFromPaths();
+  shape->SetName("Frame");
+  ASSERT_TRUE(Page()->AddObject(shape, 0, nullptr));
+  Page()->GetSelection()->AddObject(shape, false, false);
+  CDV_UndoManager* manager = m_workspace.GetUndoManager();
+  ASSERT_NE(manager, nullptr);
+  const int64_t steps = manager->GetCount();
+
+  EXPECT_EQ(m_workspace.TypeCharacter('a', 4), 1);
+  EXPECT_EQ(m_workspace.TypeCharacter('b', 4), 1);
+  CDV_VrimObject* root = Page()->GetRoot();
+  ASSERT_EQ(root->GetChildCount(), 1);
+  CDV_VrimObject* group = root->GetChild(0);
+  EXPECT_EQ(group->m_nKind, kVrimKindTextOnPath);
+  EXPECT_STREQ(group->m_strName.GetBuffer(), "<Text Path>");
+  CDV_VrimObject* text = nullptr;
+  CDV_VrimObject* path = nullptr;
+  ASSERT_TRUE(group->GetTextOnPathPair(&text, &path));
+  EXPECT_STREQ(path->m_strName.GetBuffer(), "Frame");
+  EXPECT_EQ(text->GetChildCount(), 2);   // the second character went into the same text
+  EXPECT_EQ(Page()->GetSelectedText(), text);
+  // The glyphs stand on the frame's top edge, one after the other from its start.
+  const CDV_Box2d first = text->GetChild(0)->GetBounds();
+  const CDV_Box2d second = text->GetChild(1)->GetBounds();
+  EXPECT_LT(first.maxX, second.maxX);
+  EXPECT_NEAR(first.maxY, 96.0, 3.0);
+  EXPECT_NEAR(second.maxY, 96.0, 3.0);
+  EXPECT_LT(first.minY, 96.0 - 10.0);
+  EXPECT_GE(first.minX, 96.0 - 3.0);
+  EXPECT_EQ(manager->GetCount(), steps + 2);
+
+  // Undo takes both characters back and puts the shape back alone.
+  m_workspace.OnUndo();
+  m_workspace.OnUndo();
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_STREQ(Page()->GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Frame");
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->m_nKind, kVrimKindShape);
 }
 
 TEST_F(TextWiring, AnSvgTextRunBecomesAText)

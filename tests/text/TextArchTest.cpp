@@ -127,6 +127,39 @@ TEST_F(TextArch, GlyphsLieOnTheCircleWithTheirTopsOutsideOrInside)
     }
 }
 
+TEST_F(TextArch, LinesStandOneLineHeightApartOnConcentricCircles)
+{
+    for (int type : {0, 1}) {
+        CDV_VrimObjectGroupTextArch text(type, 2.0);
+        ASSERT_EQ(Type(text, u"HI\nH"), 4);
+        CDV_VrimObjectGlyph* first = text.GetGlyphAt(0);
+        CDV_VrimObjectGlyph* last = text.GetGlyphAt(3);
+        ASSERT_EQ(first->GetLine(), 1);
+        ASSERT_EQ(last->GetLine(), 2);
+        const double d = 2.0 * 96.0;
+        const double cy = type == 0 ? d : -d;
+        const double gap =
+            96.0 * (first->m_dDescent + first->m_dLeading + text.GetLineSpacing() + last->m_dAscent);
+        ASSERT_GT(gap, 10.0);
+        // Over the circle the last line keeps the radius and the first stands outside it; under
+        // the circle the first keeps it and the next one stands below.
+        const double firstRadius = type == 0 ? d + gap : d;
+        const double lastRadius = type == 0 ? d : d + gap;
+        for (int i : {0, 1}) {
+            const GlyphPlace p = Place(text.GetGlyphAt(i));
+            EXPECT_NEAR(std::hypot(p.mx, p.my - cy), firstRadius, 1e-6) << type << " " << i;
+        }
+        const GlyphPlace q = Place(last);
+        EXPECT_NEAR(std::hypot(q.mx, q.my - cy), lastRadius, 1e-6) << type;
+        // Each line starts its own row: the single glyph of the last line takes the angle of a
+        // one-glyph text of the same radius.
+        CDV_VrimObjectGroupTextArch single(type, 2.0);
+        ASSERT_EQ(Type(single, u"H"), 1);
+        EXPECT_NEAR(last->m_dPathAngle, single.GetGlyphAt(0)->m_dPathAngle, 1e-9) << type;
+        EXPECT_GT(std::fabs(first->m_dPathAngle - last->m_dPathAngle), 1.0);
+    }
+}
+
 TEST_F(TextArch, AngleAndAlignmentTurnTheWholeText)
 {
     CDV_VrimObjectGroupTextArch text(0, 2.0);

@@ -76,6 +76,21 @@ TEST_F(EditCommandsTest, ANewCopyRestartsOffsetAndNumber)
   EXPECT_NEAR(Top(objects[3]), 1.25, 1e-9);
 }
 
+TEST_F(EditCommandsTest, EachPastedCopyTakesThePagesNextLayerColour)
+{
+  AddRect("R", 1.0, 1.0, 1.0, 1.0, true);
+  m_workspace.OnCopy();
+  Page()->m_nLayerColorIndex = 3;
+  m_workspace.OnPaste();
+  m_workspace.OnPaste();
+  std::vector<CDV_VrimObject*> objects = TopLevel();
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_TRUE(objects[1]->m_clrLayer == GetLayerColor(3));
+  EXPECT_TRUE(objects[2]->m_clrLayer == GetLayerColor(4));
+  EXPECT_FALSE(objects[1]->m_clrLayer == objects[2]->m_clrLayer);
+  EXPECT_EQ(Page()->m_nLayerColorIndex, 5);
+}
+
 TEST_F(EditCommandsTest, CopyWithoutSelectionEmptiesTheBufferAndSwitchesPasteOff)
 {
   AddRect("R", 1.0, 1.0, 1.0, 1.0, true);

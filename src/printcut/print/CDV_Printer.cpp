@@ -32,6 +32,9 @@ void Log(const char* text)
 // Papers closer than this in both directions are the same paper (points).
 constexpr double kSamePaperPoints = 2.0;
 
+std::mutex g_currentMutex;
+CDV_Printer* g_pCurrentPrinter = nullptr;
+
 }  // namespace
 
 void SetPageSetupPeerFactory(CDV_PageSetupPeerFactory factory)
@@ -47,9 +50,37 @@ CDV_Printer::CDV_Printer() : m_pPeer(MakePeer())
   std::string queue = session.CurrentPrinter();
   if (!queue.empty() && session.DefaultPageFormat(queue, format))
     m_pPageFormat = std::make_unique<CDV_PrintPageFormat>(format);
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  g_pCurrentPrinter = this;
 }
 
-CDV_Printer::~CDV_Printer() = default;
+CDV_Printer::~CDV_Printer()
+{
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  if (g_pCurrentPrinter == this)
+    g_pCurrentPrinter = nullptr;
+}
+
+CDV_Printer* GetCurrentPrinter()
+{
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  return g_pCurrentPrinter;
+}
+
+CDV_VrimPrinterPageFormat PrinterPageFormatOf(const CDV_PrintPageFormat& format)
+{
+  double width = 0.0, height = 0.0, left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  format.GetOrientedPaper(width, height);
+  format.GetOrientedMargins(left, top, right, bottom);
+  CDV_VrimPrinterPageFormat out;
+  out.m_dWidth = width / kDV_PointsPerInch;
+  out.m_dHeight = height / kDV_PointsPerInch;
+  out.m_dMarginLeft = left / kDV_PointsPerInch;
+  out.m_dMarginTop = top / kDV_PointsPerInch;
+  out.m_dMarginRight = right / kDV_PointsPerInch;
+  out.m_dMarginBottom = bottom / kDV_PointsPerInch;
+  return out;
+}
 
 void CDV_Printer::SetPageFormat(const CDV_PrintPageFormat& format)
 {
@@ -166,4 +197,9 @@ void InstallPagePrinter()
   CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
   hooks.newPrinter = [] { return new CDV_Printer; };
   hooks.deletePrinter = [](CDV_Printer* printer) { delete printer; };
+  GetRegMarksHooks().getPrinterPageFormat = [] {
+    CDV_Printer* printer = GetCurrentPrinter();
+    const CDV_PrintPageFormat* format = printer ? printer->GetPageFormat() : nullptr;
+    return format && format->IsValid() ? PrinterPageFormatOf(*format) : CDV_VrimPrinterPageFormat();
+  };
 }

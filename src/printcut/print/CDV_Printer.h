@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "foundation/CDV_String.h"
 #include "printcut/print/CDV_PrintPageFormat.h"
 
@@ -67,5 +68,11 @@ public:
   int m_nOrientation = 0;        // 0 portrait, 1 landscape, 2 reverse portrait, 3 reverse landscape
 };
 
-// Fills the document hooks that make and delete the printer of each document list.
+// The printer made last that still exists (the workspace's), or null.
+CDV_Printer* GetCurrentPrinter();
+// The paper and its margins in inches, as the format orients them.
+CDV_VrimPrinterPageFormat PrinterPageFormatOf(const CDV_PrintPageFormat& format);
+
+// Fills the document hooks that make and delete the printer of each document list, and the
+// mark sets' question for the printer's paper (the current printer's page format).
 void InstallPagePrinter();

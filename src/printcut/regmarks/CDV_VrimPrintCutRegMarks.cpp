@@ -3,6 +3,8 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
+#include "document/CDV_VrimDocument.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "printcut/regmarks/CDV_VrimRegMarksBrands.h"
 #include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
@@ -81,4 +83,22 @@ void InstallPrintCutRegMarks()
         return settings && settings->m_bSelectionOnly;
     };
     hooks.getCutterFamilyCode = [](CDV_VrimCutter* cutter) -> int64_t { return cutter ? cutter->GetCompanyId() : -1; };
+    // The machine generation of the Silhouette families is the current sub-model's index
+    // (0 the first machine, 1 CAMEO, 2 Portrait).
+    hooks.getCutterGeneration = [](CDV_VrimCutter* cutter) -> int64_t {
+        return cutter ? cutter->GetCurrentSubModel() : -1;
+    };
+
+    // The project's "regmark" element: written from the current cutter's set; a read element
+    // goes to that set, whose base keeps nothing of it (a project never changes cutter settings).
+    CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
+    jurn.hasRegMarkSet = [] { return GetCurrentRegMarkSettings() != nullptr; };
+    jurn.writeRegMarkAttributes = [](CDV_XmlWriter& writer) {
+        if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
+            marks->WriteProjectAttributes(writer);
+    };
+    jurn.readRegMarkElement = [](const CDV_XmlNode& element) {
+        if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
+            marks->ReadProjectAttributes(element);
+    };
 }

@@ -247,6 +247,7 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     m_nBuildResult = 0;
     ClearMarks(0);
     TakePageSegments(page);
+    TakePageJobCode(page);
     CDV_VrimMarkedAreaRule rule;
     rule.m_nPrintable = 1;
     CDV_VrimMarkedArea area;

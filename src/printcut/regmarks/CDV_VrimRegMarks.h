@@ -70,6 +70,8 @@ protected:
                           double units[4]);
     // The page's segment flags and steps (page mark types 1 and 2).
     void TakePageSegments(CDV_VrimPage* page);
+    // The job code of a page of stored positions (type 2): flag, number and text.
+    void TakePageJobCode(CDV_VrimPage* page);
     // Expected positions of the four corners of the marked area.
     void StoreAreaCornersExpected();
     // Mark type 10 keeps two marks: the top-left one goes, with the top-right (vertical) or the

@@ -17,6 +17,15 @@ void CDV_VrimRegMarks_AutoScan::TakePageSegments(CDV_VrimPage* page)
         m_dSegmentY = page->m_dRegSegY;
 }
 
+void CDV_VrimRegMarks_AutoScan::TakePageJobCode(CDV_VrimPage* page)
+{
+    if (!page || page->m_nRegMarkType != 2)
+        return;
+    m_bUseBarcode = page->m_bRegUseBarcode;
+    m_nBarcodeNumber = page->m_nRegJobNumber;
+    m_strBarcodeText = page->m_strRegBarcodeText;
+}
+
 bool CDV_VrimRegMarks_AutoScan::BeginOwnBuild(CDV_VrimDocument* document, CDV_VrimPage* page, int printable,
                                               double grow, CDV_VrimMarkedArea* areaOut)
 {

@@ -45,7 +45,8 @@ TEST_F(MarkDrawingFixture, SkyCutNumberTextIsDrawnAndPrinted)
     SetSkyCutJobClock([] { return uint64_t{424242}; });
     ResetSkyCutJobNumbers();
     CDV_VrimRegMarksSkyCut marks;
-    marks.SetUseBarcode(true);
+    // The fixture's page stores its mark positions: its job-code flag is the one used.
+    m_pPage->m_bRegUseBarcode = true;
     ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
     ASSERT_NE(marks.m_pCodeObjects[5], nullptr);
     for (bool print : {false, true}) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimDocument.h"
@@ -239,6 +240,28 @@ TEST_F(MarksFixture, AutoScanSegmentCounts)
     EXPECT_NEAR(marks.m_vSegmentPointsY1[0].y, 6.0 * 96, 1e-9);   // the middle
 }
 
+TEST_F(MarksFixture, AutoScanTakesTheJobCodeOfAPageOfStoredPositions)
+{
+    AddRect(1, 1, 3, 2);
+    m_pPage->m_bRegUseBarcode = true;
+    m_pPage->m_nRegJobNumber = 42;
+    m_pPage->m_strRegBarcodeText = "A-42";
+    m_pPage->m_ptRegTL = CDV_Point(0.5, 0.5);
+    m_pPage->m_ptRegTR = CDV_Point(3.5, 0.5);
+    m_pPage->m_ptRegBR = CDV_Point(3.5, 2.5);
+    m_pPage->m_ptRegBL = CDV_Point(0.5, 2.5);
+    for (int type : {1, 2}) {
+        m_pPage->m_nRegMarkType = type;
+        CDV_VrimRegMarks_AutoScan marks;
+        marks.SetBarcodeNumber(7);
+        ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage)) << type;
+        EXPECT_EQ(marks.UsesBarcode(), type == 2);
+        EXPECT_EQ(marks.GetBarcodeNumber(), type == 2 ? 42 : 7);
+        EXPECT_STREQ(marks.GetBarcodeText().GetBuffer() ? marks.GetBarcodeText().GetBuffer() : "",
+                     type == 2 ? "A-42" : "");
+    }
+}
+
 TEST_F(MarksFixture, AutoScanTwoMarksVertical)
 {
     AddRect(1, 1, 4, 3);
@@ -367,6 +390,38 @@ TEST(PrintCutRegMarks, InstallerFillsTheRegistryByClassName)
     }
     std::unique_ptr<CDV_VrimRegMarksBase> graphtec(CreateRegMarks("CDV_VrimRegMarks_Graphtec", nullptr));
     EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_Graphtec*>(graphtec.get()), nullptr);
+    ClearRegMarksClasses();
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+}
+
+// A cutter whose current sub-model index the test chooses.
+class IndexedCutter : public CDV_VrimCutter
+{
+public:
+    int GetOriginCorner() override { return 0; }
+    int64_t GetDeviceModelIndex() override { return m_nIndex; }
+    CDV_VrimDevice* CreateDevice() override { return nullptr; }
+    CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
+    int64_t m_nIndex = 0;
+};
+
+TEST(PrintCutRegMarks, TheMachineGenerationIsTheSubModelIndex)
+{
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+    EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
+    InstallPrintCutRegMarks();
+    IndexedCutter cutter;
+    for (int64_t index : {0, 1, 2, 5}) {
+        cutter.m_nIndex = index;
+        EXPECT_EQ(GetRegMarksCutterGeneration(&cutter), index);
+    }
+    EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
+    // The first machine gets three L-brackets, the CAMEO the square: read through the hook.
+    cutter.m_nIndex = 0;
+    CDV_VrimRegMarksSilhouette first(&cutter);
+    EXPECT_EQ(first.ChooseLayout(&cutter), 'B');
+    cutter.m_nIndex = 1;
+    EXPECT_EQ(first.ChooseLayout(&cutter), 'A');
     ClearRegMarksClasses();
     GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }

@@ -50,6 +50,26 @@ protected:
   std::unique_ptr<BoundMenu> m_pBound;
 };
 
+TEST_F(LetterMatSizes, StartUpMenusDropItemsByTheirCodes)
+{
+  struct Case
+  {
+    int64_t edition;
+    bool fcmKept;
+  };
+  for (const Case& c : {Case{1, false}, Case{5, false}, Case{8, false}, Case{9, false}, Case{0, true}, Case{2, true}})
+  {
+    SetBundleBrandNumber(c.edition);
+    BoundMenu file(m_Workspace.GetMenuById(1000), {"open", "mFCM", "save"});
+    BoundMenu help(m_Workspace.GetMenuById(1010), {"help", "mFrm", "mSup", "mVid"});
+    m_Workspace.InitMenus();
+    EXPECT_EQ(file.m_pMenu->IndexOfCommand(CodeOf("mFCM")) >= 0, c.fcmKept) << c.edition;
+    EXPECT_EQ(file.m_pMenu->IndexOfCommand(CodeOf("save")), c.fcmKept ? 2 : 1) << c.edition;
+    EXPECT_EQ(help.m_pMenu->GetItemCount(), 2) << c.edition;
+    EXPECT_EQ(help.m_pMenu->IndexOfCommand(CodeOf("mSup")), 1) << c.edition;
+  }
+}
+
 TEST_F(LetterMatSizes, OtherEditionsKeepTheTableSizes)
 {
   SetBundleBrandNumber(0);

@@ -44,6 +44,22 @@ TEST(ProjectReaderFlags, FollowTheOpenFlagsAndTheCutter)
   SetCutterReaderSwitchQuery(nullptr);
 }
 
+TEST(ProjectReaderFlags, TheProgramsSwitchIsTheModelSwitchByte)
+{
+  FakeCutter cutter(12);
+  InstallCutterReaderSwitch();
+  ASSERT_TRUE(GetCutterReaderSwitchQuery());
+  cutter.m_Settings.m_bModelSwitch = false;
+  EXPECT_EQ(ProjectReaderFlags(0, &cutter), 16u);
+  EXPECT_EQ(ProjectReaderFlags(2, &cutter), 17u);
+  cutter.m_Settings.m_bModelSwitch = true;
+  EXPECT_EQ(ProjectReaderFlags(0, &cutter), 0u);
+  EXPECT_EQ(ProjectReaderFlags(2 | 8, &cutter), 9u);
+  EXPECT_EQ(ProjectReaderFlags(0, nullptr), 16u);
+  SetCutterReaderSwitchQuery(nullptr);
+  EXPECT_FALSE(GetCutterReaderSwitchQuery());
+}
+
 }  // namespace
 
 }  // namespace project_reader_flags_test

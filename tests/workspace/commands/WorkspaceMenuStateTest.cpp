@@ -166,7 +166,7 @@ TEST(UndoTitle, LongTitlesAreCutOnACharacterBoundary)
 TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
 {
   CDV_Menu matSizes;
-  BoundMenu bound(&matSizes, {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD"});
+  BoundMenu bound(&matSizes, {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD", "mSz6", "mSz7", "mSzF", "mSzG", "mSzO"});
   struct Case
   {
     int64_t width, height;
@@ -174,14 +174,15 @@ TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
   };
   const Case cases[] = {{12000, 6000, "mSz1"},  {6000, 12000, "mSz1"},  {12000, 12000, "mSz2"},
                         {12000, 24000, "mSz3"}, {8500, 11000, "mSz4"},  {24000, 24000, "mSzD"},
-                        {9000, 6000, "mSz5"}};
+                        {9000, 6000, "mSz5"},   {16540, 11690, "mSz6"}, {8270, 11690, "mSz7"},
+                        {7500, 10500, "mSzF"},  {10000, 8000, "mSzG"},  {4500, 6000, "mSzO"}};
   for (const Case& c : cases)
   {
     m_pDocument->m_nMatWidth = c.width;
     m_pDocument->m_nMatHeight = c.height;
     m_Workspace.UpdateMatSizeChecks(&matSizes);
     std::string checked;
-    for (const char* code : {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD"})
+    for (const char* code : {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD", "mSz6", "mSz7", "mSzF", "mSzG", "mSzO"})
       if (matSizes.IsItemChecked(Code(code), false))
         checked += code;
     EXPECT_EQ(checked, c.checked) << c.width << " x " << c.height;
@@ -190,6 +191,13 @@ TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
   m_Workspace.OnCommand(Code("mSz1"));
   EXPECT_EQ(m_pDocument->m_nMatWidth, 12000);
   EXPECT_EQ(m_pDocument->m_nMatHeight, 6000);
+  // The letter edition's two sizes have rows of their own.
+  m_Workspace.OnCommand(Code("mSzF"));
+  EXPECT_EQ(m_pDocument->m_nMatWidth, 7500);
+  EXPECT_EQ(m_pDocument->m_nMatHeight, 10500);
+  m_Workspace.OnCommand(Code("mSzG"));
+  EXPECT_EQ(m_pDocument->m_nMatWidth, 8000);
+  EXPECT_EQ(m_pDocument->m_nMatHeight, 10000);
   EXPECT_EQ(MatchSizeCode(GetMaterialSizeTable(), 11690, 8270, kVrimMaterialSizeOtherCode), Code("mPz5"));
 }
 
@@ -215,6 +223,35 @@ TEST_F(MenuState, MatSizeSubMenuOfTheViewMenuFollowsTheCommands)
   EXPECT_TRUE(menu.IsItemChecked(Code("mSz1"), false));
   EXPECT_FALSE(menu.IsItemChecked(Code("mSz3"), false));
   menu.ReleaseNative();
+}
+
+TEST_F(MenuState, LayerAndMaterialSizeSubMenusAreBoundAndFollowTheirRules)
+{
+  CDV_Menu layers, materials;
+  BoundMenu layerItems(&layers, {"mLyf", "mLyd", "mLy0", "mLsw"});
+  BoundMenu materialItems(&materials, {"mPz1", "mPz2", "mPz5", "mPz7"});
+  BoundMenu object(m_Workspace.GetMenuById(1002), {"mObg", "mLyM"});
+  object.m_pMenu->SetSubmenu(1, &layers);
+  BoundMenu cut(m_Workspace.GetMenuById(1006), {"zUvo", "mP2c", "mPzM"});
+  cut.m_pMenu->SetSubmenu(2, &materials);
+  AddDocument(1);
+  m_Workspace.BindCommandMenus();
+  CDV_Menu& layerMenu = m_Workspace.CommandState().layerMenu;
+  CDV_Menu& materialMenu = m_Workspace.CommandState().materialSizeMenu;
+  ASSERT_EQ(layerMenu.GetItemCount(), 4);
+  ASSERT_EQ(materialMenu.GetItemCount(), 4);
+  // A page without a selection: the page items on, the selection items off.
+  EXPECT_TRUE(layerMenu.IsItemEnabled(Code("mLyf"), false));
+  EXPECT_TRUE(layerMenu.IsItemEnabled(Code("mLsw"), false));
+  EXPECT_FALSE(layerMenu.IsItemEnabled(Code("mLyd"), false));
+  EXPECT_FALSE(layerMenu.IsItemEnabled(Code("mLy0"), false));
+  // The material size of a new document is the mat's: 12 x 12 checks "mPz1".
+  EXPECT_TRUE(materialMenu.IsItemChecked(Code("mPz1"), false));
+  m_Workspace.OnCommand(Code("mPz2"));
+  EXPECT_TRUE(materialMenu.IsItemChecked(Code("mPz2"), false));
+  EXPECT_FALSE(materialMenu.IsItemChecked(Code("mPz1"), false));
+  layerMenu.ReleaseNative();
+  materialMenu.ReleaseNative();
 }
 
 TEST_F(MenuState, WindowMenuListsTheOpenDocumentsOnce)

@@ -1,0 +1,213 @@
+// The material-size commands with the custom size window, the Print command through the page
+// printer, and the cut runner's requests for the tiling window and for printing.
+#include "CommandTestSupport.h"
+
+#include "../../printcut/print/FakePrinterSystem.h"
+#include "document/CDV_VrimDocumentHooks.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "printcut/print/CDV_Printer.h"
+#include "printcut/print/CDV_VrimPrintDialog.h"
+#include "ui/CDV_UiTypes.h"
+
+namespace material_size_and_print_test {
+
+using namespace cmdtest;
+
+namespace {
+
+// The workspace with a scripted custom size window and a counted tiling window.
+class SizeWorkspace : public TestWorkspace
+{
+public:
+  bool RunCustomMaterialSizeWindow(int64_t& width, int64_t& height) override
+  {
+    m_vAsked.push_back({width, height});
+    if (!m_bConfirm)
+      return false;
+    width = m_nWidth;
+    height = m_nHeight;
+    return true;
+  }
+  void OnTiling() override { ++m_nTilings; }
+  std::vector<std::pair<int64_t, int64_t>> m_vAsked;
+  bool m_bConfirm = true;
+  int64_t m_nWidth = 0, m_nHeight = 0;
+  int m_nTilings = 0;
+};
+
+class MaterialSizeTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    CDV_VrimDataList* list = m_Workspace.GetDataList();
+    m_pDocument = new CDV_VrimDocument(list);
+    list->AddDocument(m_pDocument, 0);
+    auto* page = new CDV_VrimPage(m_pDocument);
+    page->SetName("Page 1");
+    m_pDocument->AddPage(page);
+    m_pDocument->SetCurrentPageIndex(0);
+    ASSERT_TRUE(m_pDocument->SetMatSizeRaw(12000, 12000));
+  }
+  void Material(int64_t& width, int64_t& height) const
+  {
+    width = m_pDocument->m_nMaterialWidth;
+    height = m_pDocument->m_nMaterialHeight;
+  }
+  SizeWorkspace m_Workspace;
+  CDV_VrimDocument* m_pDocument = nullptr;
+};
+
+TEST_F(MaterialSizeTest, TableSizesAreSetAndLimitedToTheMat)
+{
+  struct Case
+  {
+    const char* code;
+    int64_t width, height;
+  };
+  const Case cases[] = {{"mPz2", 11000, 8500}, {"mPz3", 8000, 8000},   {"mPz4", 6000, 6000},
+                        {"mPz5", 8270, 11690}, {"mPz6", 12000, 12000}, {"mPz1", 12000, 12000}};
+  for (const Case& c : cases)
+  {
+    ASSERT_TRUE(m_Workspace.OnCommand(CodeOf(c.code)));
+    int64_t width = 0, height = 0;
+    Material(width, height);
+    EXPECT_EQ(width, c.width) << c.code;
+    EXPECT_EQ(height, c.height) << c.code;
+  }
+  EXPECT_TRUE(m_Workspace.m_vAsked.empty());
+}
+
+TEST_F(MaterialSizeTest, TheCustomSizeWindowStartsFromTheCurrentSizeAndCancelKeepsIt)
+{
+  m_Workspace.OnCommand(CodeOf("mPz3"));
+  m_Workspace.m_nWidth = 10500;
+  m_Workspace.m_nHeight = 20000;
+  ASSERT_TRUE(m_Workspace.OnCommand(CodeOf("mPz7")));
+  ASSERT_EQ(m_Workspace.m_vAsked.size(), 1u);
+  EXPECT_EQ(m_Workspace.m_vAsked[0], std::make_pair(int64_t(8000), int64_t(8000)));
+  int64_t width = 0, height = 0;
+  Material(width, height);
+  EXPECT_EQ(width, 10500);
+  EXPECT_EQ(height, 12000);  // the mat is 12 inches high
+
+  m_Workspace.m_bConfirm = false;
+  m_Workspace.m_nWidth = 3000;
+  m_Workspace.OnCommand(CodeOf("mPz7"));
+  Material(width, height);
+  EXPECT_EQ(width, 10500);
+  EXPECT_EQ(height, 12000);
+}
+
+TEST_F(MaterialSizeTest, TheTilesPaneEditsTheCurrentPagesTiles)
+{
+  CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
+  host->EditTiles(m_pDocument->GetCurrentPage());
+  EXPECT_EQ(m_Workspace.m_nTilings, 1);
+  CDV_VrimPage other(m_pDocument);
+  host->EditTiles(&other);
+  EXPECT_EQ(m_Workspace.m_nTilings, 1);
+}
+
+// A print panel that confirms, or cancels, and counts its runs.
+class ScriptedPanel : public CDVNS_VrimPrintDialog_Impl
+{
+public:
+  ScriptedPanel(CDV_VrimPrintDialog* dialog, bool confirm, int* calls)
+      : CDVNS_VrimPrintDialog_Impl(dialog), m_bConfirm(confirm), m_pCalls(calls)
+  {
+  }
+  CDV_PrintSession* DoPrinterDialog(CDV_PrintSession* session, CDV_PrintSettings&, CDV_PrintPageFormat&) override
+  {
+    ++*m_pCalls;
+    return m_bConfirm ? session : nullptr;
+  }
+  bool m_bConfirm;
+  int* m_pCalls;
+};
+
+class PrintCommandTest : public ::testing::Test
+{
+protected:
+  PrintCommandTest() : m_Config("XDG_CONFIG_HOME", m_Dir.Str()), m_Scope(&m_System)
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    m_System.m_vQueues = {"Office"};
+    m_System.m_strDefault = "Office";
+    m_System.m_Defaults["Office"] = FakePrinterSystem::Paper("Letter", 612, 792, 18);
+    m_System.m_Media["Office"] = {FakePrinterSystem::Paper("Letter", 612, 792, 18)};
+    InstallPagePrinter();
+    m_pWorkspace = std::make_unique<TestWorkspace>();
+    CDV_VrimDataList* list = m_pWorkspace->GetDataList();
+    m_pDocument = new CDV_VrimDocument(list);
+    m_pDocument->m_strName = "Sign";
+    list->AddDocument(m_pDocument, 0);
+    auto* page = new CDV_VrimPage(m_pDocument);
+    m_pDocument->AddPage(page);
+    m_pDocument->SetCurrentPageIndex(0);
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{96, 96, 192, 192});
+    shape->RecomputeBoundsFromPaths();
+    page->AddObject(shape, 0, nullptr);
+  }
+  ~PrintCommandTest() override
+  {
+    SetPrintDialogPeerFactory(nullptr);
+    m_pWorkspace.reset();
+    GetDocumentHooks().newPrinter = nullptr;
+    GetDocumentHooks().deletePrinter = nullptr;
+    CDV_PrefsManager::ResetAllForTesting();
+  }
+  void Script(bool confirm)
+  {
+    SetPrintDialogPeerFactory(
+        [this, confirm](CDV_VrimPrintDialog* dialog) { return new ScriptedPanel(dialog, confirm, &m_nCalls); });
+  }
+
+  vrimtest::TempDir m_Dir;
+  vrimtest::ScopedEnv m_Config;
+  FakePrinterSystem m_System;
+  ScopedPrinterSystem m_Scope;
+  std::unique_ptr<TestWorkspace> m_pWorkspace;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  int m_nCalls = 0;
+};
+
+TEST_F(PrintCommandTest, PrintSendsTheCurrentPageAsOnePageToTheQueue)
+{
+  ASSERT_NE(m_pWorkspace->GetDataList()->GetPrinter(), nullptr);
+  Script(true);
+  ASSERT_TRUE(m_pWorkspace->OnCommand(CodeOf("prnt")));
+  EXPECT_EQ(m_nCalls, 1);
+  ASSERT_EQ(m_System.m_vJobs.size(), 1u);
+  EXPECT_EQ(m_System.m_vJobs[0].m_strQueue, "Office");
+  EXPECT_EQ(m_System.m_vJobs[0].m_strTitle, "Sign");
+  EXPECT_NE(m_System.m_vFiles[0].find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+  // Print-and-cut prints through the same path.
+  EXPECT_TRUE(m_pWorkspace->GetCutHost()->PrintDocument(m_pDocument));
+  EXPECT_EQ(m_System.m_vJobs.size(), 2u);
+}
+
+TEST_F(PrintCommandTest, ACancelledPanelPrintsNothing)
+{
+  Script(false);
+  EXPECT_EQ(m_pWorkspace->PrintDocument(nullptr), kDV_PrintErrCancelled);
+  EXPECT_EQ(m_nCalls, 1);
+  EXPECT_TRUE(m_System.m_vJobs.empty());
+  EXPECT_FALSE(m_pWorkspace->GetCutHost()->PrintDocument(m_pDocument));
+}
+
+TEST_F(PrintCommandTest, WithoutADocumentNothingIsAsked)
+{
+  Script(true);
+  TestWorkspace empty;
+  ASSERT_NE(empty.GetDataList()->GetPrinter(), nullptr);
+  EXPECT_EQ(empty.PrintDocument(nullptr), kDV_PrintErrNoPrinter);
+  EXPECT_EQ(m_nCalls, 0);
+}
+
+}  // namespace
+
+}  // namespace material_size_and_print_test
