@@ -496,7 +496,9 @@ xmlParserCtxtPtr NewPushParser(bool tree, int options)
   xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr);
   if (!context)
     return nullptr;
-  xmlCtxtUseOptions(context, options);
+  // The tree leaves out white space between elements (libxml2 keeps it where an element holds
+  // text of its own, or nothing else).
+  xmlCtxtUseOptions(context, tree ? options | XML_PARSE_NOBLANKS : options);
   context->sax->serror = IgnoreStructuredError;
   context->sax->error = nullptr;
   context->sax->warning = nullptr;

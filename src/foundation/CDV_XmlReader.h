@@ -195,7 +195,9 @@ public:
   bool OpenFile(const char* path);
   bool OpenFile(const CDV_Path& path);
   // Opens the file for a streamed parse, block by block as node lists ask for their elements,
-  // with the same limits as OpenFile. With `checkFirst` the whole file is first checked for
+  // with the same limits as OpenFile. White space that only lays out child elements is not kept
+  // (libxml2's rule: a run of white space before a tag in an element that has no text of its own
+  // so far); an element's text is, also when it is only white space. With `checkFirst` the whole file is first checked for
   // well-formedness (without building anything), so that a damaged file is refused here as
   // OpenFile refuses it; without it a fault further on only ends the tree where it is (see
   // HasStreamFailed).

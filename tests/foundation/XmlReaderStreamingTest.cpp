@@ -40,7 +40,7 @@ std::string SeededDocument(int items, uint32_t seed)
       text += "    <part n=\"" + std::to_string(k) + "\" x=\"&amp;" + std::to_string(random() % 10) + "\">t" +
               std::to_string(random() % 1000) + "&lt;</part>\n";
     if (i % 13 == 0)
-      text += "    <![CDATA[raw <text>]]>\n";
+      text += "    text<![CDATA[raw <text>]]>\n";
     text += "  </item>\n";
   }
   text += "  <tail/>\n</root>\n";
@@ -242,8 +242,8 @@ TEST(XmlReaderStreaming, FreeingReadElementsKeepsTheWalkGoing)
   done.FreeElement();
   EXPECT_EQ(count, 2501);
   EXPECT_EQ(sum, 2499 * 2500 / 2 - 1);   // items 0..2499, the tail element reads -1
-  // Only the root's own text is left: the blank text before every freed element went with it.
-  EXPECT_EQ(root.GetStdStringValue(), "\n");
+  // A streamed tree keeps no white space between elements: nothing is left of the root.
+  EXPECT_EQ(root.GetStdStringValue(), "");
   EXPECT_FALSE(reader.HasStreamFailed());
 }
 
