@@ -103,8 +103,9 @@ BENCHMARK(BM_ProjectWrite)
     ->Args({0, 100000})
     ->Unit(benchmark::kMillisecond);
 
-// The read checks the whole file before the document changes; with `newDocument` the document is
-// taken as made for the read (as when a project is opened), which reads the file only once.
+// With `newDocument` the document is taken as made for the read, as when a project is opened:
+// the file is parsed as it is read. Otherwise (a read into an open document) it is parsed whole
+// before the document changes.
 void ReadProject(benchmark::State& state, bool newDocument)
 {
     const int objects = static_cast<int>(state.range(0));
@@ -151,7 +152,7 @@ void ReadProject(benchmark::State& state, bool newDocument)
 }
 void BM_ProjectRead(benchmark::State& state)
 {
-    ReadProject(state, false);
+    ReadProject(state, true);
 }
 BENCHMARK(BM_ProjectRead)
     ->Args({100, 0})
@@ -160,11 +161,11 @@ BENCHMARK(BM_ProjectRead)
     ->Args({0, 100000})
     ->Unit(benchmark::kMillisecond);
 
-void BM_ProjectReadNewDocument(benchmark::State& state)
+void BM_ProjectReadIntoOpenDocument(benchmark::State& state)
 {
-    ReadProject(state, true);
+    ReadProject(state, false);
 }
-BENCHMARK(BM_ProjectReadNewDocument)
+BENCHMARK(BM_ProjectReadIntoOpenDocument)
     ->Args({1000, 0})
     ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);

@@ -61,7 +61,7 @@ bool CDV_VrimJurn::OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader,
                                     bool streamed)
 {
     CDV_XmlNode top;
-    const bool opened = streamed ? reader.OpenFileStreaming(path, !m_bNewDocument) : reader.OpenFile(path);
+    const bool opened = streamed ? reader.OpenFileStreaming(path, false) : reader.OpenFile(path);
     if (!opened || !reader.GetRootElement(top) || !top.GetChildren(children))
     {
         m_nLastError = kVrimJurnErrorParse;

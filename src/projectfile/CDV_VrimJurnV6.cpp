@@ -842,15 +842,16 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     if (!document)
         return false;
 
-    // The whole file is checked before anything in the document changes, so a malformed or cut
-    // off file leaves the open document as it was (unless the document is new for this read); it
-    // is then parsed as it is read, and each object's elements are freed once read.
+    // The whole file is parsed before anything in the document changes, so a malformed or cut
+    // off file leaves the open document as it was. A document made for this read is filled as
+    // the file is parsed instead, which never holds the whole file or its tree. Either way each
+    // object's elements are freed once read.
     CDV_XmlReader reader;
     CDV_XmlNodeList children;
-    if (!OpenRootChildren(path, reader, children, true))
+    if (!OpenRootChildren(path, reader, children, m_bNewDocument))
         return false;
-    // A fault met while reading (in a file not checked first, or changed meanwhile) fails the
-    // read, also one behind the part that was read.
+    // A fault met while reading a streamed file fails the read, also one behind the part that
+    // was read.
     const auto finish = [&](bool ok) {
         if (ok && !reader.FinishStream())
         {

@@ -1,6 +1,6 @@
-// A large seeded project read back through the streamed reader: every object comes back exactly
-// as the same reader makes it from the file's tree parsed whole, object by object, and a cut-off
-// copy of the same file changes nothing.
+// A large seeded project read into a new document, parsed as it is read: every object comes back
+// exactly as the same reader makes it from the file's tree parsed whole, object by object; a
+// damaged copy fails the read, and read into an open document it changes nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -210,6 +210,7 @@ TEST_F(StreamedProjectRead, EveryObjectComesBackAsTheWholeTreeGivesIt)
 {
     CDV_VrimDocument read(nullptr);
     CDV_VrimJurnV6 reader;
+    reader.SetReadsIntoNewDocument(true);
     ASSERT_TRUE(reader.Read(CDV_Path(m_file.c_str()), &read, 0));
     EXPECT_EQ(reader.GetLastError(), kVrimJurnErrorNone);
     ASSERT_EQ(read.GetPageCount(), 1);
@@ -220,16 +221,8 @@ TEST_F(StreamedProjectRead, EveryObjectComesBackAsTheWholeTreeGivesIt)
     EXPECT_EQ(root->GetChild(2000)->GetOwnPathList().GetTotalPointCount(), 10001);
 }
 
-TEST_F(StreamedProjectRead, ANewDocumentIsReadWithoutTheCheckAndStillFailsOnDamage)
+TEST_F(StreamedProjectRead, ANewDocumentReadFailsOnDamageFoundAsTheFileIsRead)
 {
-    {
-        CDV_VrimDocument read(nullptr);
-        CDV_VrimJurnV6 reader;
-        reader.SetReadsIntoNewDocument(true);
-        ASSERT_TRUE(reader.Read(CDV_Path(m_file.c_str()), &read, 0));
-        ASSERT_EQ(read.GetPageCount(), 1);
-        ExpectSameObject(m_pReference->GetRoot(), read.GetCurrentPage()->GetRoot(), "root");
-    }
     const std::string full = ReadBytes(m_file);
     // Cut inside the objects, inside the closing tags behind the body, and a stray byte after it.
     const std::string cases[] = {full.substr(0, full.size() / 3), full.substr(0, full.size() - 3), full + "<"};
@@ -245,7 +238,7 @@ TEST_F(StreamedProjectRead, ANewDocumentIsReadWithoutTheCheckAndStillFailsOnDama
     }
 }
 
-TEST_F(StreamedProjectRead, ACutOffCopyChangesNothing)
+TEST_F(StreamedProjectRead, ACutOffCopyReadIntoAnOpenDocumentChangesNothing)
 {
     const std::string full = ReadBytes(m_file);
     ASSERT_GT(full.size(), 1000000u);
