@@ -300,14 +300,13 @@ const CDV_XmlStoredAttributes* StoredAttributesOf(const xmlNode* element)
 // The qualified name of a stored attribute is `wanted`.
 bool StoredNameIs(const CDV_XmlStoredAttribute& attribute, const char* wanted)
 {
-  if (attribute.prefix)
-  {
-    const size_t length = strlen(AsChars(attribute.prefix));
-    if (strncmp(wanted, AsChars(attribute.prefix), length) != 0 || wanted[length] != ':')
-      return false;
-    wanted += length + 1;
-  }
-  return strcmp(AsChars(attribute.name), wanted) == 0;
+  // Readers ask for many attributes an element does not have: most names differ at once.
+  if (!attribute.prefix)
+    return attribute.name[0] == static_cast<unsigned char>(wanted[0]) && strcmp(AsChars(attribute.name), wanted) == 0;
+  const size_t length = strlen(AsChars(attribute.prefix));
+  if (strncmp(wanted, AsChars(attribute.prefix), length) != 0 || wanted[length] != ':')
+    return false;
+  return strcmp(AsChars(attribute.name), wanted + length + 1) == 0;
 }
 
 // The reader's state kept on a parsed document (see CDV_XmlReader::ParseBuffer and the stream).
