@@ -103,7 +103,10 @@ BENCHMARK(BM_ProjectWrite)
     ->Args({0, 100000})
     ->Unit(benchmark::kMillisecond);
 
-void BM_ProjectRead(benchmark::State& state)
+// With `newDocument` the document is taken as made for the read, as when a project is opened:
+// the file is parsed as it is read. Otherwise (a read into an open document) it is parsed whole
+// before the document changes.
+void ReadProject(benchmark::State& state, bool newDocument)
 {
     const int objects = static_cast<int>(state.range(0));
     const int tracePoints = static_cast<int>(state.range(1));
@@ -128,6 +131,7 @@ void BM_ProjectRead(benchmark::State& state)
         const int64_t liveBefore = vrimbench::LiveBytes();
         auto document = std::make_unique<CDV_VrimDocument>(nullptr);
         CDV_VrimJurnV6 jurn;
+        jurn.SetReadsIntoNewDocument(newDocument);
         if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
             state.SkipWithError("read failed");
         // Closing the document is timed apart (reported as "close_ms").
@@ -146,11 +150,24 @@ void BM_ProjectRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * FileSize(file));
     state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
 }
+void BM_ProjectRead(benchmark::State& state)
+{
+    ReadProject(state, true);
+}
 BENCHMARK(BM_ProjectRead)
     ->Args({100, 0})
     ->Args({1000, 0})
     ->Args({10000, 0})
     ->Args({0, 100000})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ProjectReadIntoOpenDocument(benchmark::State& state)
+{
+    ReadProject(state, false);
+}
+BENCHMARK(BM_ProjectReadIntoOpenDocument)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -31,42 +32,125 @@ struct CDV_XmlStoredAttribute
   const char* value;
 };
 
+struct CDV_XmlAttributeChunk;
+
 struct CDV_XmlStoredAttributes
 {
+  CDV_XmlAttributeChunk* chunk;   // the block that holds the records
   int count;
   CDV_XmlStoredAttribute items[1];
+};
+
+// One block of records: freed once every element whose records it holds has been freed and the
+// store has moved on to another block (or when the store goes).
+struct CDV_XmlAttributeChunk
+{
+  CDV_XmlAttributeChunk* prev;
+  CDV_XmlAttributeChunk* next;
+  size_t live;   // elements whose records are in the block
 };
 
 class CDV_XmlAttributeStore
 {
 public:
-  // `bytes` of memory aligned for the records, kept until the store goes.
-  void* Allocate(size_t bytes)
+  CDV_XmlAttributeStore() = default;
+  CDV_XmlAttributeStore(const CDV_XmlAttributeStore&) = delete;
+  CDV_XmlAttributeStore& operator=(const CDV_XmlAttributeStore&) = delete;
+  ~CDV_XmlAttributeStore()
   {
-    bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    while (m_pChunks)
+      Unlink(m_pChunks);
+  }
+
+  // Room for an element's records of `bytes`, kept until the element is released (or the store
+  // goes).
+  CDV_XmlStoredAttributes* Allocate(size_t bytes)
+  {
+    bytes = Round(bytes);
     if (bytes > m_nLeft)
     {
-      const size_t size = bytes > kChunk / 4 ? bytes : kChunk;
-      m_chunks.emplace_back(new std::max_align_t[(size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
-      if (size != bytes)
+      if (bytes > kChunk / 4)
       {
-        m_pFree = reinterpret_cast<char*>(m_chunks.back().get());
-        m_nLeft = size;
+        // A large block of its own; the current block stays.
+        CDV_XmlAttributeChunk* own = NewChunk(bytes);
+        if (!own)
+          return nullptr;
+        own->live = 1;
+        auto* records = reinterpret_cast<CDV_XmlStoredAttributes*>(reinterpret_cast<char*>(own) + kHeader);
+        records->chunk = own;
+        return records;
       }
-      else
-      {
-        return m_chunks.back().get();   // a large block of its own; the current chunk stays
-      }
+      CDV_XmlAttributeChunk* fresh = NewChunk(kChunk);
+      if (!fresh)
+        return nullptr;
+      CDV_XmlAttributeChunk* previous = m_pCurrent;
+      m_pCurrent = fresh;
+      m_pFree = reinterpret_cast<char*>(fresh) + kHeader;
+      m_nLeft = kChunk;
+      if (previous && previous->live == 0)
+        Unlink(previous);
     }
-    void* block = m_pFree;
+    auto* records = reinterpret_cast<CDV_XmlStoredAttributes*>(m_pFree);
     m_pFree += bytes;
     m_nLeft -= bytes;
-    return block;
+    ++m_pCurrent->live;
+    records->chunk = m_pCurrent;
+    return records;
+  }
+
+  // The streamed parse of the document, null for a document parsed whole.
+  CDV_XmlStream* m_pStream = nullptr;
+
+  // The element holding `records` is gone.
+  void Release(const CDV_XmlStoredAttributes* records)
+  {
+    CDV_XmlAttributeChunk* chunk = records->chunk;
+    if (--chunk->live == 0 && chunk != m_pCurrent)
+      Unlink(chunk);
   }
 
 private:
   static constexpr size_t kChunk = 256 * 1024;
-  std::vector<std::unique_ptr<std::max_align_t[]>> m_chunks;
+  static size_t Round(size_t bytes)
+  {
+    return (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+  }
+  static constexpr size_t kHeader = (sizeof(CDV_XmlAttributeChunk) + alignof(std::max_align_t) - 1) &
+                                    ~(alignof(std::max_align_t) - 1);
+
+  CDV_XmlAttributeChunk* NewChunk(size_t bytes)
+  {
+    auto* chunk = static_cast<CDV_XmlAttributeChunk*>(std::malloc(kHeader + bytes));
+    if (!chunk)
+      return nullptr;
+    chunk->prev = nullptr;
+    chunk->next = m_pChunks;
+    chunk->live = 0;
+    if (m_pChunks)
+      m_pChunks->prev = chunk;
+    m_pChunks = chunk;
+    return chunk;
+  }
+
+  void Unlink(CDV_XmlAttributeChunk* chunk)
+  {
+    if (chunk->prev)
+      chunk->prev->next = chunk->next;
+    else
+      m_pChunks = chunk->next;
+    if (chunk->next)
+      chunk->next->prev = chunk->prev;
+    if (chunk == m_pCurrent)
+    {
+      m_pCurrent = nullptr;
+      m_pFree = nullptr;
+      m_nLeft = 0;
+    }
+    std::free(chunk);
+  }
+
+  CDV_XmlAttributeChunk* m_pChunks = nullptr;    // every block, newest first
+  CDV_XmlAttributeChunk* m_pCurrent = nullptr;   // the block being filled
   char* m_pFree = nullptr;
   size_t m_nLeft = 0;
 };
@@ -185,7 +269,14 @@ void StartElementKeepingAttributes(void* context, const xmlChar* localname, cons
     textBytes += static_cast<size_t>(attributes[5 * i + 4] - attributes[5 * i + 3]) + 1;
   const size_t recordBytes =
     offsetof(CDV_XmlStoredAttributes, items) + static_cast<size_t>(count) * sizeof(CDV_XmlStoredAttribute);
-  auto* records = static_cast<CDV_XmlStoredAttributes*>(t_pAttributeStore->Allocate(recordBytes + textBytes));
+  auto* records = t_pAttributeStore->Allocate(recordBytes + textBytes);
+  if (!records)
+  {
+    // Out of memory: the parse fails rather than losing the element's attributes.
+    parser->wellFormed = 0;
+    xmlStopParser(parser);
+    return;
+  }
   char* text = reinterpret_cast<char*>(records) + recordBytes;
   records->count = count;
   for (int i = 0; i < count; ++i)
@@ -209,17 +300,330 @@ const CDV_XmlStoredAttributes* StoredAttributesOf(const xmlNode* element)
 // The qualified name of a stored attribute is `wanted`.
 bool StoredNameIs(const CDV_XmlStoredAttribute& attribute, const char* wanted)
 {
-  if (attribute.prefix)
+  // Readers ask for many attributes an element does not have: most names differ at once.
+  if (!attribute.prefix)
+    return attribute.name[0] == static_cast<unsigned char>(wanted[0]) && strcmp(AsChars(attribute.name), wanted) == 0;
+  const size_t length = strlen(AsChars(attribute.prefix));
+  if (strncmp(wanted, AsChars(attribute.prefix), length) != 0 || wanted[length] != ':')
+    return false;
+  return strcmp(AsChars(attribute.name), wanted + length + 1) == 0;
+}
+
+// The reader's state kept on a parsed document (see CDV_XmlReader::ParseBuffer and the stream).
+CDV_XmlAttributeStore* StoreOf(const xmlNode* node)
+{
+  return node && node->doc ? static_cast<CDV_XmlAttributeStore*>(node->doc->_private) : nullptr;
+}
+
+CDV_XmlStream* StreamOf(const xmlNode* node)
+{
+  CDV_XmlAttributeStore* store = StoreOf(node);
+  return store ? store->m_pStream : nullptr;
+}
+
+// Gives the stored attributes of the element and of every element inside it back to the store.
+void ReleaseStoredAttributes(CDV_XmlAttributeStore* store, xmlNode* element)
+{
+  xmlNode* node = element;
+  while (node)
   {
-    const size_t length = strlen(AsChars(attribute.prefix));
-    if (strncmp(wanted, AsChars(attribute.prefix), length) != 0 || wanted[length] != ':')
-      return false;
-    wanted += length + 1;
+    if (node->type == XML_ELEMENT_NODE && node->_private)
+    {
+      store->Release(static_cast<const CDV_XmlStoredAttributes*>(node->_private));
+      node->_private = nullptr;
+    }
+    if (node->type == XML_ELEMENT_NODE && node->children)
+    {
+      node = node->children;
+      continue;
+    }
+    while (node != element && !node->next)
+      node = node->parent;
+    if (node == element)
+      break;
+    node = node->next;
   }
-  return strcmp(AsChars(attribute.name), wanted) == 0;
+}
+
+// True for a text node of nothing but white space.
+bool IsBlankText(const xmlNode* node)
+{
+  if (!node || node->type != XML_TEXT_NODE)
+    return false;
+  for (const xmlChar* c = node->content; c && *c; ++c)
+    if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+      return false;
+  return true;
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDV_XmlStream
+
+// A file parsed with libxml2's push parser block by block, as node lists ask for more.
+class CDV_XmlStream
+{
+public:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  CDV_XmlStream() = default;
+  CDV_XmlStream(const CDV_XmlStream&) = delete;
+  CDV_XmlStream& operator=(const CDV_XmlStream&) = delete;
+  ~CDV_XmlStream();
+
+  // Opens the file, checks all of it when asked and starts the tree parse, which fills `store`;
+  // the document is then parsed as far as its root element. False on any failure.
+  bool Open(const char* path, CDV_XmlAttributeStore* store, bool checkFirst);
+  // Parses the next block; false once the whole file is in or the parse stopped.
+  bool ReadOn();
+  // True while the element's end tag has not been read.
+  bool IsOpen(const xmlNode* element) const
+  {
+    if (m_bDone)
+      return false;
+    for (const xmlNode* node = m_pContext->node; node; node = node->parent)
+      if (node == element)
+        return true;
+    return false;
+  }
+  // Reads on until the element is complete.
+  void Complete(const xmlNode* element)
+  {
+    while (IsOpen(element) && ReadOn())
+    {
+    }
+  }
+  // The document; the caller owns it from then on.
+  xmlDocPtr TakeDocument()
+  {
+    m_bTaken = true;
+    return m_pContext ? m_pContext->myDoc : nullptr;
+  }
+  bool HasFailed() const { return m_bFailed; }
+
+private:
+  // Reads up to one block; -1 on an error or when the file grows beyond the size limit.
+  ssize_t ReadBlock();
+  // Parses the whole file without building anything; true when it is well-formed.
+  bool CheckWholeFile(int options);
+  // Feeds a block (or the end) to the parser, with the reader's attribute store in place.
+  bool Feed(xmlParserCtxtPtr context, const char* bytes, size_t length, bool end);
+
+  int m_fd = -1;
+  uint64_t m_nRead = 0;
+  xmlParserCtxtPtr m_pContext = nullptr;
+  CDV_XmlAttributeStore* m_pStore = nullptr;
+  std::unique_ptr<char[]> m_block;
+  bool m_bDone = false;
+  bool m_bFailed = false;
+  bool m_bTaken = false;
+};
+
+namespace
+{
+
+// True when the bytes begin, in an ASCII-compatible encoding, with a prolog of white space,
+// processing instructions and comments followed by the root element's start tag: such a document
+// declares no entities. False when a document type declaration (or anything else) comes first, or
+// when the prolog does not end within the bytes.
+bool PrologDeclaresNothing(const char* bytes, size_t length)
+{
+  size_t i = 0;
+  if (length >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+      static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
+    i = 3;
+  const auto find = [&](const char* text, size_t from) -> size_t {
+    const void* at = from < length ? memmem(bytes + from, length - from, text, strlen(text)) : nullptr;
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes) + strlen(text) : length + 1;
+  };
+  while (i < length)
+  {
+    const char c = bytes[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+    {
+      ++i;
+      continue;
+    }
+    if (c != '<' || i + 1 >= length)
+      return false;
+    if (bytes[i + 1] == '?')
+      i = find("?>", i + 2);
+    else if (i + 3 < length && memcmp(bytes + i, "<!--", 4) == 0)
+      i = find("-->", i + 4);
+    else
+      return bytes[i + 1] != '!';
+  }
+  return false;
+}
+
+// The parser options of every parse (see CDV_XmlReader::ParseBuffer).
+int SafeParseOptions(bool huge)
+{
+  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  if (huge)
+    options |= XML_PARSE_HUGE;
+  return options;
+}
+
+// A push parser with the reader's handlers: quiet, attributes kept in the store when `tree`,
+// nothing built at all otherwise.
+xmlParserCtxtPtr NewPushParser(bool tree, int options)
+{
+  xmlSAXHandler handler;
+  memset(&handler, 0, sizeof handler);
+  xmlSAXVersion(&handler, 2);
+  if (tree)
+  {
+    handler.startElementNs = StartElementKeepingAttributes;
+  }
+  else
+  {
+    // Well-formedness only: the document type is still read (it may declare entities the
+    // content refers to), elements and text are not kept.
+    handler.startElementNs = nullptr;
+    handler.endElementNs = nullptr;
+    handler.startElement = nullptr;
+    handler.endElement = nullptr;
+    handler.characters = nullptr;
+    handler.ignorableWhitespace = nullptr;
+    handler.cdataBlock = nullptr;
+    handler.comment = nullptr;
+    handler.processingInstruction = nullptr;
+    handler.reference = nullptr;
+  }
+  xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr);
+  if (!context)
+    return nullptr;
+  // The tree leaves out white space between elements (libxml2 keeps it where an element holds
+  // text of its own, or nothing else).
+  xmlCtxtUseOptions(context, tree ? options | XML_PARSE_NOBLANKS : options);
+  context->sax->serror = IgnoreStructuredError;
+  context->sax->error = nullptr;
+  context->sax->warning = nullptr;
+  return context;
+}
+
+}  // namespace
+
+CDV_XmlStream::~CDV_XmlStream()
+{
+  if (m_pContext)
+  {
+    if (!m_bTaken && m_pContext->myDoc)
+      xmlFreeDoc(m_pContext->myDoc);
+    m_pContext->myDoc = nullptr;
+    xmlFreeParserCtxt(m_pContext);
+  }
+  if (m_fd >= 0)
+    ::close(m_fd);
+}
+
+ssize_t CDV_XmlStream::ReadBlock()
+{
+  for (;;)
+  {
+    const ssize_t got = ::read(m_fd, m_block.get(), kBlock);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got > 0)
+    {
+      m_nRead += static_cast<uint64_t>(got);
+      if (m_nRead > kDV_XmlReaderMaxFileSize)
+        return -1;
+    }
+    return got;
+  }
+}
+
+bool CDV_XmlStream::Feed(xmlParserCtxtPtr context, const char* bytes, size_t length, bool end)
+{
+  CDV_XmlAttributeStore* const outer = t_pAttributeStore;
+  t_pAttributeStore = m_pStore;
+  const int result = xmlParseChunk(context, bytes, static_cast<int>(length), end ? 1 : 0);
+  t_pAttributeStore = outer;
+  return result == 0 && context->wellFormed != 0;
+}
+
+bool CDV_XmlStream::CheckWholeFile(int options)
+{
+  xmlParserCtxtPtr check = NewPushParser(false, options);
+  if (!check)
+    return false;
+  bool ok = true;
+  for (;;)
+  {
+    const ssize_t got = ReadBlock();
+    if (got < 0)
+    {
+      ok = false;
+      break;
+    }
+    if (!Feed(check, m_block.get(), static_cast<size_t>(got), got == 0))
+    {
+      ok = false;
+      break;
+    }
+    if (got == 0)
+      break;
+  }
+  if (check->myDoc)
+    xmlFreeDoc(check->myDoc);
+  check->myDoc = nullptr;
+  xmlFreeParserCtxt(check);
+  return ok && m_nRead > 0;
+}
+
+bool CDV_XmlStream::Open(const char* path, CDV_XmlAttributeStore* store, bool checkFirst)
+{
+  m_pStore = store;
+  m_fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (m_fd < 0)
+    return false;
+  struct stat st;
+  if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+      static_cast<uint64_t>(st.st_size) > kDV_XmlReaderMaxFileSize)
+    return false;
+  m_block.reset(new char[kBlock]);
+  // The limits on single values may only be lifted for a document that cannot declare entities.
+  const ssize_t head = ReadBlock();
+  if (head <= 0)
+    return false;
+  const int options = SafeParseOptions(PrologDeclaresNothing(m_block.get(), static_cast<size_t>(head)));
+  if (::lseek(m_fd, 0, SEEK_SET) != 0)
+    return false;
+  m_nRead = 0;
+  // Nothing is built before the whole file has proved well-formed.
+  if (checkFirst && (!CheckWholeFile(options) || ::lseek(m_fd, 0, SEEK_SET) != 0))
+    return false;
+  m_nRead = 0;
+  m_pContext = NewPushParser(true, options);
+  if (!m_pContext)
+    return false;
+  while (!(m_pContext->myDoc && xmlDocGetRootElement(m_pContext->myDoc)))
+    if (!ReadOn())
+      break;
+  if (!m_pContext->myDoc || !xmlDocGetRootElement(m_pContext->myDoc) || m_bFailed)
+    return false;
+  m_pContext->myDoc->_private = store;
+  return true;
+}
+
+bool CDV_XmlStream::ReadOn()
+{
+  if (m_bDone)
+    return false;
+  const ssize_t got = ReadBlock();
+  if (got < 0 || !Feed(m_pContext, m_block.get(), got > 0 ? static_cast<size_t>(got) : 0, got == 0))
+  {
+    m_bFailed = true;
+    m_bDone = true;
+    return false;
+  }
+  if (got == 0)
+    m_bDone = true;
+  return got > 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // CDV_XmlNode
@@ -273,8 +677,18 @@ void CDV_XmlNode::Clear()
 
 void CDV_XmlNode::FreeElement()
 {
-  if (m_pElement)
+  // An element the streamed parse is still filling stays (its parser holds it).
+  if (m_pElement && !(StreamOf(m_pElement) && StreamOf(m_pElement)->IsOpen(m_pElement)))
   {
+    if (CDV_XmlAttributeStore* store = StoreOf(m_pElement))
+      ReleaseStoredAttributes(store, m_pElement);
+    // The blank text before the element (its line break and indent) goes with it.
+    while (IsBlankText(m_pElement->prev))
+    {
+      xmlNode* blank = m_pElement->prev;
+      xmlUnlinkNode(blank);
+      xmlFreeNode(blank);
+    }
     xmlUnlinkNode(m_pElement);
     xmlFreeNode(m_pElement);
   }
@@ -285,6 +699,8 @@ bool CDV_XmlNode::FetchValue(std::string& value) const
 {
   if (m_pElement)
   {
+    if (CDV_XmlStream* stream = StreamOf(m_pElement))
+      stream->Complete(m_pElement);
     xmlChar* content = xmlNodeGetContent(m_pElement);
     value = content ? AsChars(content) : "";
     xmlFree(content);
@@ -476,7 +892,7 @@ bool CDV_XmlNode::GetColorValue(CDV_Color& colour) const
 // ---------------------------------------------------------------------------------------------
 
 CDV_XmlNodeList::CDV_XmlNodeList()
-  : m_pFirst(nullptr), m_nCount(0), m_pCursor(nullptr), m_nCursorIndex(-1)
+  : m_pParent(nullptr), m_pFirst(nullptr), m_nCount(0), m_pCursor(nullptr), m_nCursorIndex(-1)
 {
 }
 
@@ -484,12 +900,18 @@ CDV_XmlNodeList::~CDV_XmlNodeList() = default;
 
 void CDV_XmlNodeList::SetParent(_xmlNode* element)
 {
+  m_pParent = element;
   m_pFirst = nullptr;
   m_nCount = 0;
   m_pCursor = nullptr;
   m_nCursorIndex = -1;
   if (!element)
     return;
+  if (CDV_XmlStream* stream = StreamOf(element); stream && stream->IsOpen(element))
+  {
+    m_nCount = -1;   // counted as the file is read
+    return;
+  }
   for (xmlNode* child = element->children; child; child = child->next)
   {
     if (child->type != XML_ELEMENT_NODE)
@@ -500,13 +922,51 @@ void CDV_XmlNodeList::SetParent(_xmlNode* element)
   }
 }
 
+int CDV_XmlNodeList::GetCount() const
+{
+  if (m_nCount < 0)
+  {
+    if (CDV_XmlStream* stream = StreamOf(m_pParent))
+      stream->Complete(m_pParent);
+    int count = 0;
+    for (xmlNode* child = NextElement(nullptr); child; child = NextElement(child))
+      ++count;
+    m_nCount = count;
+  }
+  return m_nCount;
+}
+
+_xmlNode* CDV_XmlNodeList::NextElement(_xmlNode* node) const
+{
+  if (!m_pParent)
+    return nullptr;
+  xmlNode* last = node;
+  for (;;)
+  {
+    xmlNode* next = last ? last->next : m_pParent->children;
+    for (; next; next = next->next)
+    {
+      if (next->type == XML_ELEMENT_NODE)
+        return next;
+      last = next;
+    }
+    // Nothing more so far: a parent still being read may get more children.
+    CDV_XmlStream* stream = m_nCount < 0 ? StreamOf(m_pParent) : nullptr;
+    if (!stream || !stream->IsOpen(m_pParent))
+      return nullptr;
+    stream->ReadOn();
+  }
+}
+
 bool CDV_XmlNodeList::GetItem(int index, CDV_XmlNode& node) const
 {
-  if (index < 0 || index >= m_nCount)
+  if (index < 0 || (m_nCount >= 0 && index >= m_nCount))
   {
     node.Clear();
     return false;
   }
+  if (!m_pFirst)
+    m_pFirst = NextElement(nullptr);
   xmlNode* current = m_pFirst;
   int at = 0;
   if (m_pCursor && m_nCursorIndex <= index)
@@ -516,13 +976,13 @@ bool CDV_XmlNodeList::GetItem(int index, CDV_XmlNode& node) const
   }
   while (current && at < index)
   {
-    current = current->next;
-    while (current && current->type != XML_ELEMENT_NODE)
-      current = current->next;
+    current = NextElement(current);
     ++at;
   }
   if (!current)
   {
+    if (m_nCount < 0)
+      m_nCount = at;   // the list ended at `at`
     node.Clear();
     return false;
   }
@@ -663,6 +1123,8 @@ CDV_XmlReader::~CDV_XmlReader()
 
 void CDV_XmlReader::Close()
 {
+  // The parser first: the document outlives it.
+  m_pStream.reset();
   if (m_pDocument)
   {
     xmlFreeDoc(m_pDocument);
@@ -686,6 +1148,43 @@ bool CDV_XmlReader::OpenFile(const CDV_Path& path)
 {
   const std::string text = path.GetPathString();
   return OpenFile(text.c_str());
+}
+
+bool CDV_XmlReader::OpenFileStreaming(const char* path, bool checkFirst)
+{
+  Close();
+  if (!path || !*path)
+    return false;
+  InitLibxml();
+  auto store = std::make_unique<CDV_XmlAttributeStore>();
+  auto stream = std::make_unique<CDV_XmlStream>();
+  if (!stream->Open(path, store.get(), checkFirst))
+    return false;
+  store->m_pStream = stream.get();
+  m_pDocument = stream->TakeDocument();
+  m_pStream = std::move(stream);
+  m_pAttributeStore = std::move(store);
+  return true;
+}
+
+bool CDV_XmlReader::OpenFileStreaming(const CDV_Path& path, bool checkFirst)
+{
+  const std::string text = path.GetPathString();
+  return OpenFileStreaming(text.c_str(), checkFirst);
+}
+
+bool CDV_XmlReader::HasStreamFailed() const
+{
+  return m_pStream && m_pStream->HasFailed();
+}
+
+bool CDV_XmlReader::FinishStream()
+{
+  if (m_pStream)
+    while (m_pStream->ReadOn())
+    {
+    }
+  return !HasStreamFailed();
 }
 
 namespace {
@@ -728,9 +1227,7 @@ bool CDV_XmlReader::ParseBuffer(const char* bytes, size_t length)
   // on a single text or attribute value (projects keep images as Base64 attributes), but it
   // also lifts the entity-expansion guard, so it is only used on documents that cannot declare
   // entities at all.
-  int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  if (!CanDeclareEntities(bytes, length))
-    options |= XML_PARSE_HUGE;
+  const int options = SafeParseOptions(!CanDeclareEntities(bytes, length));
   t_pAttributeStore = store.get();
   xmlDocPtr document =
     xmlCtxtReadMemory(context, bytes, static_cast<int>(length), "memory.xml", nullptr, options);
@@ -744,6 +1241,7 @@ bool CDV_XmlReader::ParseBuffer(const char* bytes, size_t length)
     xmlFreeDoc(document);
     return false;
   }
+  document->_private = store.get();
   m_pDocument = document;
   m_pAttributeStore = std::move(store);
   return true;

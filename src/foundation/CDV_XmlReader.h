@@ -6,6 +6,10 @@
 //
 // Handles point into the reader's document: they stay valid while the reader lives and holds
 // the same document. Nothing here throws.
+//
+// A file opened with `OpenFileStreaming` is parsed as far as the caller walks it: the elements of
+// a node list are read from the file when the list reaches them, so that a reader that frees what
+// it has read (`CDV_XmlNode::FreeElement`) never holds the whole file nor its whole tree.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +23,7 @@ class CDV_String;
 class CDV_XmlAttributeList;
 class CDV_XmlNodeList;
 class CDV_XmlAttributeStore;
+class CDV_XmlStream;
 struct _xmlDoc;
 struct _xmlNode;
 
@@ -126,14 +131,20 @@ public:
 
   // Fills the list from an element's children (null empties it).
   void SetParent(_xmlNode* element);
-  // The number of child elements.
-  int GetCount() const { return m_nCount; }
+  // The number of child elements (of a streamed file: the element is read to its end first).
+  int GetCount() const;
   // The child element at `index` (from 0); false (and `node` cleared) outside the list.
   bool GetItem(int index, CDV_XmlNode& node) const;
 
 private:
-  _xmlNode* m_pFirst;
-  int m_nCount;
+  // The next child element after `node` (the first one for null), reading on in a streamed file
+  // while the parent is still open; null at the end of the list.
+  _xmlNode* NextElement(_xmlNode* node) const;
+
+  _xmlNode* m_pParent;
+  mutable _xmlNode* m_pFirst;
+  // -1 while a streamed parent is still being read.
+  mutable int m_nCount;
   // The last element handed out, so that walking the list in order stays linear.
   mutable _xmlNode* m_pCursor;
   mutable int m_nCursorIndex;
@@ -183,6 +194,21 @@ public:
   // read, is larger than kDV_XmlReaderMaxFileSize or is not well-formed XML.
   bool OpenFile(const char* path);
   bool OpenFile(const CDV_Path& path);
+  // Opens the file for a streamed parse, block by block as node lists ask for their elements,
+  // with the same limits as OpenFile. White space that only lays out child elements is not kept
+  // (libxml2's rule: a run of white space before a tag in an element that has no text of its own
+  // so far); an element's text is, also when it is only white space. With `checkFirst` the whole file is first checked for
+  // well-formedness (without building anything), so that a damaged file is refused here as
+  // OpenFile refuses it; without it a fault further on only ends the tree where it is (see
+  // HasStreamFailed).
+  bool OpenFileStreaming(const char* path, bool checkFirst = true);
+  bool OpenFileStreaming(const CDV_Path& path, bool checkFirst = true);
+  // True when the streamed parse met a fault (without the check, or when the file changed while
+  // it was read); the tree then ends where the fault was.
+  bool HasStreamFailed() const;
+  // Parses the rest of a streamed file; false when it is not well-formed. True for a document
+  // parsed whole.
+  bool FinishStream();
   // Parses XML held in memory with the same limits as files (no entity substitution, no DTD
   // or network loading). False when it does not parse; any document held before is freed.
   bool OpenMemory(const void* bytes, size_t length);
@@ -203,6 +229,8 @@ private:
   bool ParseBuffer(const char* bytes, size_t length);
 
   _xmlDoc* m_pDocument;
+  // The file and parser of a streamed parse; null otherwise.
+  std::unique_ptr<CDV_XmlStream> m_pStream;
   // The attributes of the held document's elements (see CDV_XmlReader.cpp).
   std::unique_ptr<CDV_XmlAttributeStore> m_pAttributeStore;
 };

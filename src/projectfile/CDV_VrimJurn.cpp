@@ -57,15 +57,18 @@ CDV_VrimJurn::CDV_VrimJurn() = default;
 
 CDV_VrimJurn::~CDV_VrimJurn() = default;
 
-bool CDV_VrimJurn::OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children)
+bool CDV_VrimJurn::OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children,
+                                    bool streamed)
 {
     CDV_XmlNode top;
-    if (!reader.OpenFile(path) || !reader.GetRootElement(top) || !top.GetChildren(children))
+    const bool opened = streamed ? reader.OpenFileStreaming(path, false) : reader.OpenFile(path);
+    if (!opened || !reader.GetRootElement(top) || !top.GetChildren(children))
     {
         m_nLastError = kVrimJurnErrorParse;
         return false;
     }
-    return children.GetCount() != 0;
+    CDV_XmlNode first;
+    return children.GetItem(0, first);
 }
 
 bool CDV_VrimJurn::ProbeHeader(const CDV_Path& path)

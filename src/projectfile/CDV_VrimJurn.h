@@ -185,17 +185,25 @@ public:
     virtual void WriteGleamrunFile(CDV_VrimObject* object, CDV_XmlWriter& writer);
     virtual bool ReadGleamrunFile(CDV_VrimObject* object, const CDV_XmlNode& node);
 
+    // The caller made the document for this read and drops it when the read fails: the file is
+    // then parsed as it is read, without holding it or its whole tree (a damaged file still fails
+    // the read, but after the document has taken what came before the damage).
+    void SetReadsIntoNewDocument(bool fresh) { m_bNewDocument = fresh; }
     int64_t GetLastError() const { return m_nLastError; }
     void SetLastError(int64_t error) { m_nLastError = error; }
     CDV_VrimJurnContext& GetContext() { return m_context; }
 
 protected:
     // Opens a project file and lists its root's children; an unreadable file sets the parse
-    // error. False too (with no error) when the root has no children.
-    bool OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children);
+    // error. False too (with no error) when the root has no children. The file is parsed whole
+    // before anything is read from it, or, when `streamed`, parsed as the children are walked
+    // (see CDV_XmlReader::OpenFileStreaming; a fault then shows as the file is read).
+    bool OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children,
+                          bool streamed = false);
 
     CDV_VrimJurnContext m_context;
     bool m_bRootSeen = false;
+    bool m_bNewDocument = false;
     int64_t m_nLastError = 0;
 
     // "pts" scanning state.

@@ -161,7 +161,10 @@ bool CDV_VrimJurnReader::ProbeHeader(const CDV_Path& path)
 bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
 {
     CDV_VrimJurn* jurn = Choose(path);
-    return jurn && jurn->Read(path, document, readFlags);
+    if (!jurn)
+        return false;
+    jurn->SetReadsIntoNewDocument(m_bNewDocument);
+    return jurn->Read(path, document, readFlags);
 }
 
 bool CDV_VrimJurnReader::ReadPreview(const CDV_Path& path, CDV_ImagePng& image)

@@ -54,6 +54,7 @@ public:
 private:
     CDV_VrimJurn* m_pJurn = nullptr;
     int m_nVersion = 0;
+    bool m_bNewDocument = false;
 };
 
 class CDV_VrimJurnReader
@@ -66,6 +67,9 @@ public:
 
     bool ProbeHeader(const CDV_Path& path);
     bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags);
+    // The next reads go into documents made for them and dropped when they fail (see
+    // CDV_VrimJurn::SetReadsIntoNewDocument).
+    void SetReadsIntoNewDocument(bool fresh) { m_bNewDocument = fresh; }
     bool ReadPreview(const CDV_Path& path, CDV_ImagePng& image);
     bool ReadSpoolData(const CDV_Path& path, CDV_VrimSpoolRecord& spool);
     // The object kept from the last call (its last error and reading context), or null.
@@ -78,4 +82,5 @@ private:
 
     CDV_VrimJurn* m_pJurn = nullptr;
     int m_nVersion = 0;
+    bool m_bNewDocument = false;
 };

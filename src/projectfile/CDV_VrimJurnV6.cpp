@@ -634,6 +634,27 @@ bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, u
     return true;
 }
 
+namespace
+{
+// The points the subpath text ahead holds up to its end or the next subpath ("L" one, "C" three),
+// so that the subpath's list is made at its size once.
+size_t V6PointsAhead(const char* text, size_t left)
+{
+    size_t points = 0;
+    for (; left > 0; ++text, --left)
+    {
+        const char c = *text;
+        if (c == 'L')
+            points += 1;
+        else if (c == 'C')
+            points += 3;
+        else if (c == ';' || c == 'Z' || c == 'M')
+            break;
+    }
+    return points;
+}
+}  // namespace
+
 CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s)
 {
     using namespace VrimJurnScramble;
@@ -678,7 +699,11 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
             point->m_dBaseX = x;
             point->m_dBaseY = y;
             if (c == 'M')
+            {
                 subpath = list.BeginSubpathAt(point, 2);
+                // The first point, those ahead and one more for a closing point.
+                subpath->m_vecPoints.reserve(2 + V6PointsAhead(m_pCursor, m_nCharsLeft));
+            }
             else
                 list.AddPoint(point);
             ++k;
@@ -826,11 +851,23 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
         return false;
 
     // The whole file is parsed before anything in the document changes, so a malformed or cut
-    // off file leaves the open document as it was.
+    // off file leaves the open document as it was. A document made for this read is filled as
+    // the file is parsed instead, which never holds the whole file or its tree. Either way each
+    // object's elements are freed once read.
     CDV_XmlReader reader;
     CDV_XmlNodeList children;
-    if (!OpenRootChildren(path, reader, children))
+    if (!OpenRootChildren(path, reader, children, m_bNewDocument))
         return false;
+    // A fault met while reading a streamed file fails the read, also one behind the part that
+    // was read.
+    const auto finish = [&](bool ok) {
+        if (ok && !reader.FinishStream())
+        {
+            m_nLastError = kVrimJurnErrorParse;
+            return false;
+        }
+        return ok;
+    };
     if (readFlags & kVrimJurnReadFlagMerge)
         m_strMergeSuffix = " (" + path.GetFileName(kDV_FileNameNoExtension) + ")";
 
@@ -838,10 +875,8 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     bool clearOnData = false;
     int64_t pageIndex = 0;
     CDV_XmlNode child;
-    for (int n = 0; n < children.GetCount(); ++n)
+    for (int n = 0; children.GetItem(n, child); ++n)
     {
-        if (!children.GetItem(n, child))
-            continue;
         const std::string name = NameOf(child);
         if (name == "quorvane")
         {
@@ -855,10 +890,8 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
             if (!child.GetChildren(inner))
                 continue;
             CDV_XmlNode element;
-            for (int j = 0; j < inner.GetCount(); ++j)
+            for (int j = 0; inner.GetItem(j, element); ++j)
             {
-                if (!inner.GetItem(j, element))
-                    continue;
                 const std::string what = NameOf(element);
                 if (what == "project_notes")
                 {
@@ -878,7 +911,7 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
                     m_bFreeReadObjects = false;
                     if (!ok)
                         m_nLastError = m_context.m_nBodyError;
-                    return ok;
+                    return finish(ok);
                 }
             }
         }
@@ -897,12 +930,12 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
             {
                 if (pageIndex > 0)
                     document->SetCurrentPageIndex(pageIndex);
-                return true;
+                return finish(true);
             }
             result = true;
         }
     }
-    return result;
+    return finish(result);
 }
 
 bool CDV_VrimJurnV6::ReadLayerPresets(CDV_VrimDocument* /*document*/, const CDV_XmlNode& /*node*/)

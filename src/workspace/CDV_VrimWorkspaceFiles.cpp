@@ -427,6 +427,9 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
     target->SetFilePath(path);
   const uint64_t readerFlags = ProjectReaderFlags(flags, GetCurrentCutter());
   CDV_VrimJurnReader reader;
+  // A document made here is dropped when the read fails: it need not wait for a check of the
+  // whole file.
+  reader.SetReadsIntoNewDocument(made != nullptr);
   if (!reader.Read(path, target, readerFlags))
   {
     ShowMessageBoxId(this, 10000, 10505, path.GetFileName().c_str());
