@@ -10,6 +10,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimMatFrameTools.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
     return;
   if (m_nToolKind == 37)
     return;
+  if (m_nToolKind == kDV_ToolDistort) {
+    DrawDistortFrame(context);
+    return;
+  }
   if (selection->CountLeafObjects(nullptr) <= 0)
     return;
   CDV_Box2d box;
@@ -93,7 +98,20 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
   context.Scale(m_dPixelRatio, m_dPixelRatio);
   // The grips are stroked solid whatever the frame left behind.
   context.SetLineStyle(0);
-  if (m_nToolKind == 0) {
+  const bool advanced = ApplicationSettings().GetInt("grip_mode") == 1;
+  if (m_nToolKind == 0 && !advanced) {
+    // The basic handles: the grip images of the current set at 32 x 32, touching the frame.
+    if (!m_bGripsTried)
+      LoadGrips();
+    const double s = 32;
+    const double px[8] = {x - s, x + width / 2 - s / 2, x + width, x - s, x + width, x - s, x + width / 2 - s / 2, x + width};
+    const double py[8] = {y - s, y - s, y - s, y + height / 2 - s / 2, y + height / 2 - s / 2, y + height, y + height, y + height};
+    for (int slot = 0; slot < 8; ++slot) {
+      const int image = m_nGripSlots[slot];
+      if (image >= 0 && image < 8 && m_pGripIcons[image])
+        context.DrawIcon(*m_pGripIcons[image], static_cast<int64_t>(px[slot]), static_cast<int64_t>(py[slot]), 32, 32);
+    }
+  } else if (m_nToolKind == 0) {
     const double s = 6, o = -3;
     const double pts[8][2] = {{x + o, y - o - s},
                               {x + width / 2 - s / 2, y - o - s},
@@ -160,6 +178,20 @@ void CDV_VrimControlMatUI::DrawCropFrame(CDV_DrawContext& context, const DV_REAL
   context.AddRect(r.left + 0.5, r.top + 0.5, r.right - r.left, r.bottom - r.top);
   context.Stroke(0);
   context.SetLineStyle(0);
+  // The crop tool's eight handles, centred on the corners and the middles of the sides.
+  if (auto* tool = dynamic_cast<CDV_VrimCropFrameSource*>(GetTool(kDV_ToolCrop))) {
+    const int64_t h = tool->GetCropHandleSize();
+    const int active = tool->GetActiveCropHandle();
+    double mx = 0, my = 0;
+    DesignToView(mx, my, (crop.left + crop.right) / 2, (crop.top + crop.bottom) / 2);
+    const int64_t midX = static_cast<int64_t>(mx), midY = static_cast<int64_t>(my);
+    const int64_t cx[8] = {r.left, midX, r.right, r.right, r.right, midX, r.left, r.left};
+    const int64_t cy[8] = {r.top, r.top, r.top, midY, r.bottom, r.bottom, r.bottom, midY};
+    for (int i = 0; i < 8; ++i) {
+      const int64_t left = cx[i] - h / 2, top = cy[i] - h / 2;
+      context.FillRect(DV_RECT{left, top, left + h, top + h}, i + 1 == active ? 0xFF0000u : kGrey888);
+    }
+  }
   context.Restore();
 }
 
