@@ -227,7 +227,7 @@ TEST_F(MatContextMenus, TheObjectMenuEnablesGroupingByTheSelection)
     look();
     AsQMenu(view.GetObjectMenu().GetNativeMenu())->actions().value(5)->trigger();
   });
-  EXPECT_TRUE(seen.group);  // two leaves inside the group
+  EXPECT_FALSE(seen.group);  // a group is one selected object
   EXPECT_TRUE(seen.ungroup);
   EXPECT_EQ(m_owner.m_vCommands, std::vector<int64_t>{TagOf("mObu")});
   EXPECT_EQ(m_owner.m_nChecks, 0);  // the document menu never showed
