@@ -328,6 +328,8 @@ public:
   double GetLastRotation() const { return m_dLastRotation; }
   void SetRotationStart(double angle) { m_dRotationStart = angle; }
   const DV_RECT& GetOverlayRect() const { return m_rcOverlay; }
+  // Whether this drag's move steps copy the highlighted selection rendered once.
+  bool IsMoveFeedbackCopied() const { return m_pMoveSprite != nullptr; }
 
   // ---- the tools' drag record and tool protocol
   // Starts a tool's drag state with its start point (inches); deletes an undo action still
@@ -569,6 +571,15 @@ private:
   bool IsOutsideClient(CDV_VrimObject* object) const;
   void DrawMatStyled(CDV_DrawContext& context, int32_t code);
   void Feedback(uint32_t highlightFlags, bool wholeView);
+  // The end of every live step: the overlay box, ruler marks, invalidation and status text.
+  void FinishFeedback(const DV_RECT& oldOverlay, bool wholeView);
+  // A move step: the highlighted selection, rendered once per drag, is copied to its new place
+  // object by object; false when it cannot be (the caller draws it afresh).
+  bool MoveFeedback();
+  bool BuildMoveSprite(CDV_VrimSelection& selection);
+  void ForgetMoveSprite();
+  // The snap lines' view box joins the area the next step restores.
+  void AddSnapLinesToOverlay(const DV_RECT& lines);
   // Before a resize or scale step: the current box as the area to restore, then the snapshot.
   void RestoreForResize(CDV_VrimSelection& selection, double& left, double& top, double& width,
                         double& height);
@@ -646,6 +657,18 @@ private:
   int m_nGripSlots[8] = {0, 2, 7, 1, 4, 6, 5, 3};
   int m_nGripSet = 0;
   bool m_bGripsTried = false;
+
+  // The highlighted selection of a move drag, rendered once: device pixels, its top-left in
+  // content device pixels, the selection's design top-left and the zoom it was made at; the
+  // pixel runs its objects cover, and what the last step drew on the screen (device pixels).
+  std::unique_ptr<CDV_DrawContext> m_pMoveSprite;
+  int64_t m_nMoveSpriteX = 0, m_nMoveSpriteY = 0;
+  double m_dMoveSpriteLeft = 0, m_dMoveSpriteTop = 0, m_dMoveSpriteZoom = 0, m_dMoveSpriteRatio = 0;
+  std::vector<DV_RECT> m_vMoveSpriteBoxes;  // runs of one row each, overlaps merged
+  std::vector<DV_RECT> m_vMoveDrawnBoxes;   // other boxes to put back (snap lines)
+  int64_t m_nMoveDrawnX = 0, m_nMoveDrawnY = 0;  // where the runs were last copied
+  bool m_bMoveRunsDrawn = false;
+  bool m_bMoveSpriteFailed = false;
 
   // Context menus: document, object, mat sizes, orientation, material sizes (let go after
   // loading), units, path operations and a spare one.

@@ -201,6 +201,7 @@ void CDV_VrimControlMatUI::BeginDrag()
 {
   m_bDragging = true;
   m_rcOverlay = DV_RECT{};
+  ForgetMoveSprite();
   if (CDV_VrimSelection* selection = GetSelection()) {
     selection->SnapshotTransforms();
     selection->GetPosition(m_dDragStartLeft, m_dDragStartTop);
@@ -211,6 +212,7 @@ void CDV_VrimControlMatUI::BeginDrag()
 void CDV_VrimControlMatUI::EndDrag()
 {
   m_bDragging = false;
+  ForgetMoveSprite();
   if (CDV_VrimSelection* selection = GetSelection())
     selection->ClearSnapshotFlag();
 }
@@ -231,6 +233,14 @@ void CDV_VrimControlMatUI::Feedback(uint32_t highlightFlags, bool wholeView)
   ApplyViewTransform(screen);
   selection->DrawSelectedObjects(&screen, highlightFlags);
   screen.Restore();
+  FinishFeedback(old, wholeView);
+}
+
+void CDV_VrimControlMatUI::FinishFeedback(const DV_RECT& old, bool wholeView)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection)
+    return;
   CDV_Box2d box;
   selection->GetBoundingBox(box, 0);
   DV_RECT view;
@@ -269,6 +279,14 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   double width = 0, height = 0;
   selection->GetSize(width, height);
   const double left = m_dDragStartLeft, top = m_dDragStartTop;
+  // The edges of the moving axes meet the nearest grid line, guide or object edge; the mat's
+  // bounds and the 45-degree constraint come after.
+  uint32_t snapFlags = 0;
+  if (flags & 1)
+    snapFlags |= kVrimSnapLeft | kVrimSnapRight;
+  if (flags & 2)
+    snapFlags |= kVrimSnapTop | kVrimSnapBottom;
+  SnapMovedRect(x, y, width, height, snapFlags);
   if (OverlayPrefBool("keep_drag_objects_on_mat")) {
     x = MatLiveTransform::KeepOnMat(x, width, static_cast<double>(m_nMatInchesX));
     y = MatLiveTransform::KeepOnMat(y, height, static_cast<double>(m_nMatInchesY));
@@ -281,21 +299,15 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   }
   double nowLeft = 0, nowTop = 0;
   selection->GetPosition(nowLeft, nowTop);
-  // The edges of the moving axes meet the nearest grid line, guide or object edge.
-  uint32_t snapFlags = 0;
-  if (flags & 1)
-    snapFlags |= kVrimSnapLeft | kVrimSnapRight;
-  if (flags & 2)
-    snapFlags |= kVrimSnapTop | kVrimSnapBottom;
-  SnapMovedRect(x, y, width, height, snapFlags);
   if ((flags & 3) == 3)
     selection->MoveTo(x, y);
   else if (flags & 1)
     selection->MoveTo(x, nowTop);
   else if (flags & 2)
     selection->MoveTo(nowLeft, y);
-  Feedback(0x605, false);
-  DrawSnapLines();
+  if (!MoveFeedback())
+    Feedback(0x605, false);
+  AddSnapLinesToOverlay(DrawSnapLines());
 }
 
 void CDV_VrimControlMatUI::DragRotateSelection(int kind, double px, double py)
@@ -401,7 +413,7 @@ void CDV_VrimControlMatUI::DragResizeSelection(bool keep, int64_t grip, double x
   selection->Resize(false, OverlayPrefBool("scale_stroke"), newWidth, newHeight);
   selection->MoveTo(left, top);
   Feedback(0x605, false);
-  DrawSnapLines();
+  AddSnapLinesToOverlay(DrawSnapLines());
 }
 
 void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double factorX, double factorY)

@@ -4,6 +4,7 @@
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
