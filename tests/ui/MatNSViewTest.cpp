@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/CDV_DrawContext.h"
+#include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 
 namespace mat_ns_view_test {
@@ -275,6 +276,9 @@ TEST(MatNSView, TouchpadGesturesReachTheControlInClientPixels)
   send(Qt::EndNativeGesture, 0);
   EXPECT_EQ(m.events.calls, (std::vector<std::string>{"gesture 50,20", "magnify 25 50,20", "rotate -15 50,20",
                                                       "gesture-end 50,20"}));
+  // Context menus pop up over the view itself.
+  ASSERT_NE(m.attached, nullptr);
+  EXPECT_EQ(AsWidget(m.attached->GetNativeView()), m.View());
 }
 
 TEST(MatNSView, FilesDropInOrderAndBeatImages)
