@@ -208,23 +208,3 @@ bool CDV_VrimControlMatUI::MoveFeedback()
   FinishFeedback(old, false);
   return true;
 }
-
-void CDV_VrimControlMatUI::AddSnapLinesToOverlay(const DV_RECT& lines)
-{
-  if (IsEmptyBox(lines))
-    return;
-  if (IsEmptyBox(m_rcOverlay)) {
-    m_rcOverlay = lines;
-  } else {
-    m_rcOverlay.left = std::min(m_rcOverlay.left, lines.left);
-    m_rcOverlay.top = std::min(m_rcOverlay.top, lines.top);
-    m_rcOverlay.right = std::max(m_rcOverlay.right, lines.right);
-    m_rcOverlay.bottom = std::max(m_rcOverlay.bottom, lines.bottom);
-  }
-  if (m_pMoveSprite) {
-    const double r = m_dPixelRatio;
-    m_vMoveDrawnBoxes.push_back(DV_RECT{static_cast<int64_t>(lines.left * r), static_cast<int64_t>(lines.top * r),
-                                        static_cast<int64_t>(std::ceil(lines.right * r)),
-                                        static_cast<int64_t>(std::ceil(lines.bottom * r))});
-  }
-}

@@ -261,6 +261,20 @@ void CDV_VrimControlMatUI::FinishFeedback(const DV_RECT& old, bool wholeView)
     m_pOwner->SetStatusText(text);
 }
 
+void CDV_VrimControlMatUI::AddSnapLinesToOverlay(const DV_RECT& lines)
+{
+  if (lines.right <= lines.left || lines.bottom <= lines.top)
+    return;
+  m_rcOverlay = Union(m_rcOverlay, lines);
+  // A step that copied the highlighted selection puts these back by their own box.
+  if (m_pMoveSprite) {
+    const double r = m_dPixelRatio;
+    m_vMoveDrawnBoxes.push_back(DV_RECT{static_cast<int64_t>(lines.left * r), static_cast<int64_t>(lines.top * r),
+                                        static_cast<int64_t>(std::ceil(lines.right * r)),
+                                        static_cast<int64_t>(std::ceil(lines.bottom * r))});
+  }
+}
+
 void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
 {
   CDV_VrimSelection* selection = GetSelection();
