@@ -489,6 +489,8 @@ public:
   // ForwardPointerEvent also refuses points off the mat frame (as OnDoubleClick).
   bool ForwardPointerEvent(int64_t x, int64_t y, uint64_t modifiers);
   bool ForwardClick(int64_t x, int64_t y, uint64_t modifiers);
+  // The secondary button for the tool alone: no context menu when it declines.
+  bool ForwardRightMouseDown(int64_t x, int64_t y, uint64_t modifiers);
   bool ForwardAltClick(int64_t x, int64_t y, uint64_t modifiers);
   bool ForwardGestureBegin(int64_t x, int64_t y, uint64_t modifiers);
   // Also puts back the tool that BeginTemporaryZoom covered.

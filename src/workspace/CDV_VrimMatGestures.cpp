@@ -28,6 +28,13 @@ bool CDV_VrimControlMatUI::ForwardClick(int64_t x, int64_t y, uint64_t modifiers
   return tool && tool->OnClick(px, py, modifiers, static_cast<double>(px), static_cast<double>(py));
 }
 
+bool CDV_VrimControlMatUI::ForwardRightMouseDown(int64_t x, int64_t y, uint64_t modifiers)
+{
+  CDV_VrimToolUI* tool = PassThroughTool(x, y);
+  const int64_t px = x + m_nHotX, py = y + m_nHotY;
+  return tool && tool->OnContextClick(px, py, modifiers, static_cast<double>(px), static_cast<double>(py));
+}
+
 bool CDV_VrimControlMatUI::ForwardAltClick(int64_t x, int64_t y, uint64_t modifiers)
 {
   CDV_VrimToolUI* tool = PassThroughTool(x, y);

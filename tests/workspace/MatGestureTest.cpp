@@ -25,6 +25,7 @@ public:
   bool OnMouseUp(int64_t x, int64_t y, uint64_t, double, double) override { return Log("up", x, y, m_bAnswer); }
   bool OnMouseMove(int64_t x, int64_t y, uint64_t, double, double) override { return Log("move", x, y, true); }
   bool OnPointerEvent(int64_t x, int64_t y, uint64_t, double, double) override { return Log("pointer", x, y, true); }
+  bool OnContextClick(int64_t x, int64_t y, uint64_t, double, double) override { return Log("context", x, y, false); }
   bool OnGestureBegin(int64_t x, int64_t y, uint64_t) override { return Log("begin", x, y, m_bTakeGestures); }
   bool OnGestureEnd(int64_t x, int64_t y, uint64_t) override { return Log("end", x, y, m_bTakeGestures); }
   bool OnMagnify(int64_t x, int64_t y, uint64_t, double m) override
@@ -77,7 +78,8 @@ TEST_F(MatGestures, PassThroughEventsAddThePointerOffsetAndStoreThePointer)
   log.clear();
   EXPECT_TRUE(m.view->ForwardRotate(5, 6, 0, 30.0));
   EXPECT_FALSE(m.view->ForwardAltClick(5, 6, 0));
-  EXPECT_EQ(log, (std::vector<std::string>{"0 rotate30 6,7"}));
+  EXPECT_FALSE(m.view->ForwardRightMouseDown(7, 8, 0));  // the tool alone answers
+  EXPECT_EQ(log, (std::vector<std::string>{"0 rotate30 6,7", "0 context 8,9"}));
 }
 
 TEST_F(MatGestures, PointerEventsOffTheMatFrameAreNotHandled)
