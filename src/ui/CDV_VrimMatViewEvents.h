@@ -99,6 +99,18 @@ public:
   virtual void OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers) = 0;
   // Wheel zoom: +1 in, -1 out.
   virtual void OnWheelZoom(int direction) = 0;
+  // Touchpad gestures at a client point: a sequence begins and ends; a pinch step (the change
+  // of magnification, 0.1 for ten per cent more); a rotation step (degrees, counter-clockwise).
+  virtual void OnGestureBegin(int64_t x, int64_t y, uint64_t modifiers) { (void)x, (void)y, (void)modifiers; }
+  virtual void OnGestureEnd(int64_t x, int64_t y, uint64_t modifiers) { (void)x, (void)y, (void)modifiers; }
+  virtual void OnMagnifyGesture(int64_t x, int64_t y, uint64_t modifiers, double magnification)
+  {
+    (void)x, (void)y, (void)modifiers, (void)magnification;
+  }
+  virtual void OnRotateGesture(int64_t x, int64_t y, uint64_t modifiers, double degrees)
+  {
+    (void)x, (void)y, (void)modifiers, (void)degrees;
+  }
 
   // Keys: the single table character first; a key that it leaves, or that gives no or several
   // units, goes to OnKeyChar.
@@ -136,6 +148,8 @@ public:
   // The scroll range changed (content size); the view reloads its scroll bars.
   virtual void ReloadScroll() {}
   virtual void ScrollTo(int64_t x, int64_t y) { (void)x, (void)y; }
+  // The native view that context menus pop up over (null when there is none).
+  virtual CDV_NativeView GetNativeView() { return nullptr; }
 };
 
 // What the mat's scroll-view control asks of the native scroll view.

@@ -21,12 +21,15 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_Icon.h"
+#include "ui/CDV_Menu.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimMatDragState.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
 
+class CDV_Dialog;
 class CDV_UndoAction;
 class CDV_VrimDocument;
 class CDV_VrimObject;
@@ -109,8 +112,15 @@ public:
   // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
   // page or object; a refused object is deleted unless a copy was asked for.
   virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags);
-  // The secondary click no tool took: the object menu when the selection holds objects.
-  virtual void ShowMatContextMenu(bool objectMenu, int64_t x, int64_t y) { (void)objectMenu, (void)x, (void)y; }
+  // ---- the mat's context menus
+  // The window whose menu resources the mat view loads (null: the mat shows no menus).
+  virtual CDV_Dialog* GetMatMenuWindow() { return nullptr; }
+  // The command of a chosen item, handled like the main menu's; the handler's answer.
+  virtual int64_t OnMatMenuCommand(int64_t code) { (void)code; return 0; }
+  // Checks the mat size and units in force in the document menu's sub-menus (each may be null).
+  virtual void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) { (void)matSizes, (void)units; }
+  // Enables the path operations the selection allows in the object menu's sub-menu.
+  virtual void EnableMatPathItems(CDV_Menu* pathOperations) { (void)pathOperations; }
   // Text entry of the text tools: typing one character (with the text tool kind that lays it
   // out), deleting one at the caret (0 forward, 1 backward), taking the shared text settings for
   // new text, and the text input window.
@@ -342,6 +352,8 @@ public:
   double GetLastRotation() const { return m_dLastRotation; }
   void SetRotationStart(double angle) { m_dRotationStart = angle; }
   const DV_RECT& GetOverlayRect() const { return m_rcOverlay; }
+  // Whether this drag's move steps copy the highlighted selection rendered once.
+  bool IsMoveFeedbackCopied() const { return m_pMoveSprite != nullptr; }
 
   // ---- the tools' drag record and tool protocol
   // Starts a tool's drag state with its start point (inches); deletes an undo action still
@@ -495,6 +507,85 @@ public:
   void SetCaretLine(double x1, double y1, double x2, double y2);
   bool IsCaretShown() const { return m_bCaretShown; }
 
+  // ---- pass-through pointer events, touchpad gestures and the temporary zoom
+  // Each stores the pointer and hands the position plus the pointer offset to the current
+  // tool's operation of the same name; false without a tool or while the output preview shows.
+  // ForwardPointerEvent also refuses points off the mat frame (as OnDoubleClick).
+  bool ForwardPointerEvent(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardClick(int64_t x, int64_t y, uint64_t modifiers);
+  // The secondary button for the tool alone: no context menu when it declines.
+  bool ForwardRightMouseDown(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardAltClick(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardGestureBegin(int64_t x, int64_t y, uint64_t modifiers);
+  // Also puts back the tool that BeginTemporaryZoom covered.
+  bool ForwardGestureEnd(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardMagnify(int64_t x, int64_t y, uint64_t modifiers, double magnification);
+  bool ForwardMagnifyEnd(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardRotateBegin(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardRotateEnd(int64_t x, int64_t y, uint64_t modifiers);
+  bool ForwardRotate(int64_t x, int64_t y, uint64_t modifiers, double degrees);
+  bool ForwardRotateFinish(int64_t x, int64_t y, uint64_t modifiers);
+  // A press, move or release made by a program: the word is kept for the tools, then the
+  // ordinary pointer operations run (press: OnMouseMove then OnMouseDown).
+  void SimulatePress(int64_t x, int64_t y, int64_t word, uint64_t modifiers);
+  void SimulateMove(int64_t x, int64_t y, int64_t word, uint64_t modifiers);
+  void SimulateRelease(int64_t x, int64_t y, uint64_t modifiers);
+  int64_t GetSimulatedWord() const { return m_nSimulatedWord; }
+  // The zoom tool takes over for one gesture: the current tool is kept aside and comes back at
+  // ForwardGestureEnd. Nothing when a temporary zoom already runs or there is no zoom tool.
+  void BeginTemporaryZoom(int64_t x, int64_t y, uint64_t modifiers);
+  bool IsTemporaryZoomActive() const { return m_pZoomSavedTool != nullptr; }
+  // The native view's gestures: a gesture the current tool does not take becomes a temporary
+  // zoom; pinch steps the zoom tool leaves zoom the view in steps of 0.1 like the wheel.
+  void OnGestureBegin(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnGestureEnd(int64_t x, int64_t y, uint64_t modifiers) override;
+  void OnMagnifyGesture(int64_t x, int64_t y, uint64_t modifiers, double magnification) override;
+  void OnRotateGesture(int64_t x, int64_t y, uint64_t modifiers, double degrees) override;
+
+  // ---- the distortion envelope, grip images and node edits
+  // The distortion tool's envelope: #00D5FF dashed 4 on 4 off, corner squares of its handle
+  // size (the active one #0000FF). Nothing without a selected object or envelope.
+  void DrawDistortFrame(CDV_DrawContext& context);
+  // Loads the eight grip images of the basic handle mode from the resources; how many loaded.
+  int LoadGrips();
+  // Loads the images again and lays the view out for a 12 x 6 mat.
+  void ReloadGrips();
+  // Fills the eight handle slots (top-left, top, top-right, left, right, bottom-left, bottom,
+  // bottom-right) from set 0 (all), 1 (scaling only) or 2 (rotation only); other sets keep them.
+  void SetGripSet(int index);
+  int GetGripSet() const { return m_nGripSet; }
+  // The grip image (0 move, 1 move x, 2 move y, 3 scale, 4 scale x, 5 scale y, 6 rotate,
+  // 7 rotate 2) a slot shows; -1 when it shows none.
+  int GetGripSlotImage(int slot) const { return slot >= 0 && slot < 8 ? m_nGripSlots[slot] : -1; }
+  // The node tool's move of the selected nodes, drawn in node display with the snap lines of
+  // the result; the whole view invalidated. Nothing without a page.
+  void MoveSelectedNodes(const CDV_VrimSnapResult* snap, double dx, double dy);
+  // Deletes the selected nodes as one undo step (objects left without nodes go), then shows
+  // the page in node display with the selection frame.
+  void DeleteSelectedNodes();
+
+  // ---- context menus
+  // Loads the document menu ("IDR_CMENU_DOCUMENT") and the object menu ("IDR_CMENU_OBJECT")
+  // into the window and binds the sub-menus: mat sizes (document item 0, without "mSz1"),
+  // orientation (1), units (15 before the material sizes at 2 are taken out) and the object
+  // menu's path operations (3). Once per view; false when a menu is missing.
+  bool LoadContextMenus(CDV_Dialog* window);
+  bool AreContextMenusLoaded() const { return m_bMenusLoaded; }
+  // Check marks (rulers, orientation, the owner's mat size and units), then the pop-up at the
+  // client point; a chosen item goes to SendCommand.
+  void ShowDocumentMenu(int64_t x, int64_t y);
+  // Group with more than one leaf selected, ungroup with a group among the selection, the
+  // owner's path operations, then the pop-up. Nothing without a page.
+  void ShowObjectMenu(int64_t x, int64_t y);
+  // A menu item's command code goes to the owner's command handler.
+  int64_t SendCommand(int64_t code);
+  CDV_Menu& GetDocumentMenu() { return m_Menus[0]; }
+  CDV_Menu& GetObjectMenu() { return m_Menus[1]; }
+  CDV_Menu& GetMatSizeMenu() { return m_Menus[2]; }
+  CDV_Menu& GetOrientationMenu() { return m_Menus[3]; }
+  CDV_Menu& GetUnitsMenu() { return m_Menus[5]; }
+  CDV_Menu& GetPathOperationsMenu() { return m_Menus[6]; }
+
   // ---- guideline drags (counted for tests)
 
   int64_t GetGuidelineDragKind() const { return m_nGuideDrag; }
@@ -506,6 +597,15 @@ private:
   bool IsOutsideClient(CDV_VrimObject* object) const;
   void DrawMatStyled(CDV_DrawContext& context, int32_t code);
   void Feedback(uint32_t highlightFlags, bool wholeView);
+  // The end of every live step: the overlay box, ruler marks, invalidation and status text.
+  void FinishFeedback(const DV_RECT& oldOverlay, bool wholeView);
+  // A move step: the highlighted selection, rendered once per drag, is copied to its new place
+  // object by object; false when it cannot be (the caller draws it afresh).
+  bool MoveFeedback();
+  bool BuildMoveSprite(CDV_VrimSelection& selection);
+  void ForgetMoveSprite();
+  // The snap lines' view box joins the area the next step restores.
+  void AddSnapLinesToOverlay(const DV_RECT& lines);
   // Before a resize or scale step: the current box as the area to restore, then the snapshot.
   void RestoreForResize(CDV_VrimSelection& selection, double& left, double& top, double& width,
                         double& height);
@@ -584,6 +684,36 @@ private:
   // The tools' drag record: one drag, one undo step.
   CDV_VrimMatDragState m_DragState;
   bool m_bShowRotateCentre = false;
+
+  // Grip images of the basic handle mode and the slots that show them.
+  std::unique_ptr<CDV_Icon> m_pGripIcons[8];
+  int m_nGripSlots[8] = {0, 2, 7, 1, 4, 6, 5, 3};
+  int m_nGripSet = 0;
+  bool m_bGripsTried = false;
+
+  // The highlighted selection of a move drag, rendered once: device pixels, its top-left in
+  // content device pixels, the selection's design top-left and the zoom it was made at; the
+  // pixel runs its objects cover, and what the last step drew on the screen (device pixels).
+  std::unique_ptr<CDV_DrawContext> m_pMoveSprite;
+  int64_t m_nMoveSpriteX = 0, m_nMoveSpriteY = 0;
+  double m_dMoveSpriteLeft = 0, m_dMoveSpriteTop = 0, m_dMoveSpriteZoom = 0, m_dMoveSpriteRatio = 0;
+  std::vector<DV_RECT> m_vMoveSpriteBoxes;  // runs of one row each, overlaps merged
+  std::vector<DV_RECT> m_vMoveDrawnBoxes;   // other boxes to put back (snap lines)
+  int64_t m_nMoveDrawnX = 0, m_nMoveDrawnY = 0;  // where the runs were last copied
+  bool m_bMoveRunsDrawn = false;
+  bool m_bMoveSpriteFailed = false;
+
+  // Context menus: document, object, mat sizes, orientation, material sizes (let go after
+  // loading), units, path operations and a spare one.
+  CDV_Menu m_Menus[8];
+  bool m_bMenusLoaded = false;
+
+  // Pass-through events and the temporary zoom.
+  // Stores the pointer; the tool that receives a pass-through event (null: none).
+  CDV_VrimToolUI* PassThroughTool(int64_t x, int64_t y);
+  CDV_VrimToolUI* m_pZoomSavedTool = nullptr;  // the tool a temporary zoom covers
+  int64_t m_nSimulatedWord = 0;
+  double m_dPinchRest = 0.0;  // pinch magnification not yet turned into zoom steps
 
   // Caret.
   bool m_bCaretEnabled = false;

@@ -72,11 +72,14 @@ void CDV_VrimControlMatUI::ReplaceTool(int32_t kind, std::unique_ptr<CDV_VrimToo
     return;
   const bool current = m_pCurrentTool == m_vTools[kind].get();
   const bool saved = m_pSavedTool == m_vTools[kind].get();
+  const bool zoomSaved = m_pZoomSavedTool && m_pZoomSavedTool == m_vTools[kind].get();
   m_vTools[kind] = std::move(tool);
   if (current)
     m_pCurrentTool = m_vTools[kind].get();
   if (saved)
     m_pSavedTool = m_vTools[kind].get();
+  if (zoomSaved)
+    m_pZoomSavedTool = m_vTools[kind].get();
 }
 
 int32_t CDV_VrimControlMatUI::CursorKindOfTool(int32_t toolKind)
@@ -103,6 +106,8 @@ bool CDV_VrimControlMatUI::SetTool(int32_t kind, bool reset)
   if (kind == kDV_ToolDraw && m_nToolKind != kDV_ToolDraw)
     RebuildSnapIndex(false);
   m_nToolKind = kind;
+  // A tool chosen during a temporary zoom stays when the gesture ends.
+  m_pZoomSavedTool = nullptr;
   if (kind < 0 || kind >= 32 || kind == 5) {
     m_nTextState = 0;
   } else if (kind == 12) {
@@ -503,14 +508,17 @@ void CDV_VrimControlMatUI::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers)
 void CDV_VrimControlMatUI::OnRightMouseDown(int64_t x, int64_t y, uint64_t modifiers)
 {
   m_nPointerX = x, m_nPointerY = y;
-  if (!GetCurrentPage() || !m_pCurrentTool || m_bOutputPreview)
+  if (!GetCurrentPage() || m_bOutputPreview)
     return;
-  if (m_pCurrentTool->OnContextClick(x + m_nHotX, y + m_nHotY, modifiers, static_cast<double>(x + m_nHotX),
-                                     static_cast<double>(y + m_nHotY)))
+  if (m_pCurrentTool && m_pCurrentTool->OnContextClick(x + m_nHotX, y + m_nHotY, modifiers,
+                                                       static_cast<double>(x + m_nHotX),
+                                                       static_cast<double>(y + m_nHotY)))
     return;
   CDV_VrimSelection* selection = GetSelection();
-  if (m_pOwner)
-    m_pOwner->ShowMatContextMenu(selection && !selection->IsEmpty(), x, y);
+  if (selection && selection->CountLeafObjects(nullptr) >= 1)
+    ShowObjectMenu(x, y);
+  else
+    ShowDocumentMenu(x, y);
 }
 
 void CDV_VrimControlMatUI::OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers)

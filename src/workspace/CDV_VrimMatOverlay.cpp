@@ -10,6 +10,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimMatFrameTools.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
     return;
   if (m_nToolKind == 37)
     return;
+  if (m_nToolKind == kDV_ToolDistort) {
+    DrawDistortFrame(context);
+    return;
+  }
   if (selection->CountLeafObjects(nullptr) <= 0)
     return;
   CDV_Box2d box;
@@ -93,7 +98,20 @@ void CDV_VrimControlMatUI::DrawSelectionFrame(CDV_DrawContext& context)
   context.Scale(m_dPixelRatio, m_dPixelRatio);
   // The grips are stroked solid whatever the frame left behind.
   context.SetLineStyle(0);
-  if (m_nToolKind == 0) {
+  const bool advanced = ApplicationSettings().GetInt("grip_mode") == 1;
+  if (m_nToolKind == 0 && !advanced) {
+    // The basic handles: the grip images of the current set at 32 x 32, touching the frame.
+    if (!m_bGripsTried)
+      LoadGrips();
+    const double s = 32;
+    const double px[8] = {x - s, x + width / 2 - s / 2, x + width, x - s, x + width, x - s, x + width / 2 - s / 2, x + width};
+    const double py[8] = {y - s, y - s, y - s, y + height / 2 - s / 2, y + height / 2 - s / 2, y + height, y + height, y + height};
+    for (int slot = 0; slot < 8; ++slot) {
+      const int image = m_nGripSlots[slot];
+      if (image >= 0 && image < 8 && m_pGripIcons[image])
+        context.DrawIcon(*m_pGripIcons[image], static_cast<int64_t>(px[slot]), static_cast<int64_t>(py[slot]), 32, 32);
+    }
+  } else if (m_nToolKind == 0) {
     const double s = 6, o = -3;
     const double pts[8][2] = {{x + o, y - o - s},
                               {x + width / 2 - s / 2, y - o - s},
@@ -160,6 +178,20 @@ void CDV_VrimControlMatUI::DrawCropFrame(CDV_DrawContext& context, const DV_REAL
   context.AddRect(r.left + 0.5, r.top + 0.5, r.right - r.left, r.bottom - r.top);
   context.Stroke(0);
   context.SetLineStyle(0);
+  // The crop tool's eight handles, centred on the corners and the middles of the sides.
+  if (auto* tool = dynamic_cast<CDV_VrimCropFrameSource*>(GetTool(kDV_ToolCrop))) {
+    const int64_t h = tool->GetCropHandleSize();
+    const int active = tool->GetActiveCropHandle();
+    double mx = 0, my = 0;
+    DesignToView(mx, my, (crop.left + crop.right) / 2, (crop.top + crop.bottom) / 2);
+    const int64_t midX = static_cast<int64_t>(mx), midY = static_cast<int64_t>(my);
+    const int64_t cx[8] = {r.left, midX, r.right, r.right, r.right, midX, r.left, r.left};
+    const int64_t cy[8] = {r.top, r.top, r.top, midY, r.bottom, r.bottom, r.bottom, midY};
+    for (int i = 0; i < 8; ++i) {
+      const int64_t left = cx[i] - h / 2, top = cy[i] - h / 2;
+      context.FillRect(DV_RECT{left, top, left + h, top + h}, i + 1 == active ? 0xFF0000u : kGrey888);
+    }
+  }
   context.Restore();
 }
 
@@ -169,6 +201,7 @@ void CDV_VrimControlMatUI::BeginDrag()
 {
   m_bDragging = true;
   m_rcOverlay = DV_RECT{};
+  ForgetMoveSprite();
   if (CDV_VrimSelection* selection = GetSelection()) {
     selection->SnapshotTransforms();
     selection->GetPosition(m_dDragStartLeft, m_dDragStartTop);
@@ -179,6 +212,7 @@ void CDV_VrimControlMatUI::BeginDrag()
 void CDV_VrimControlMatUI::EndDrag()
 {
   m_bDragging = false;
+  ForgetMoveSprite();
   if (CDV_VrimSelection* selection = GetSelection())
     selection->ClearSnapshotFlag();
 }
@@ -199,6 +233,14 @@ void CDV_VrimControlMatUI::Feedback(uint32_t highlightFlags, bool wholeView)
   ApplyViewTransform(screen);
   selection->DrawSelectedObjects(&screen, highlightFlags);
   screen.Restore();
+  FinishFeedback(old, wholeView);
+}
+
+void CDV_VrimControlMatUI::FinishFeedback(const DV_RECT& old, bool wholeView)
+{
+  CDV_VrimSelection* selection = GetSelection();
+  if (!selection)
+    return;
   CDV_Box2d box;
   selection->GetBoundingBox(box, 0);
   DV_RECT view;
@@ -219,6 +261,20 @@ void CDV_VrimControlMatUI::Feedback(uint32_t highlightFlags, bool wholeView)
     m_pOwner->SetStatusText(text);
 }
 
+void CDV_VrimControlMatUI::AddSnapLinesToOverlay(const DV_RECT& lines)
+{
+  if (lines.right <= lines.left || lines.bottom <= lines.top)
+    return;
+  m_rcOverlay = Union(m_rcOverlay, lines);
+  // A step that copied the highlighted selection puts these back by their own box.
+  if (m_pMoveSprite) {
+    const double r = m_dPixelRatio;
+    m_vMoveDrawnBoxes.push_back(DV_RECT{static_cast<int64_t>(lines.left * r), static_cast<int64_t>(lines.top * r),
+                                        static_cast<int64_t>(std::ceil(lines.right * r)),
+                                        static_cast<int64_t>(std::ceil(lines.bottom * r))});
+  }
+}
+
 void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
 {
   CDV_VrimSelection* selection = GetSelection();
@@ -237,6 +293,14 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   double width = 0, height = 0;
   selection->GetSize(width, height);
   const double left = m_dDragStartLeft, top = m_dDragStartTop;
+  // The edges of the moving axes meet the nearest grid line, guide or object edge; the mat's
+  // bounds and the 45-degree constraint come after.
+  uint32_t snapFlags = 0;
+  if (flags & 1)
+    snapFlags |= kVrimSnapLeft | kVrimSnapRight;
+  if (flags & 2)
+    snapFlags |= kVrimSnapTop | kVrimSnapBottom;
+  SnapMovedRect(x, y, width, height, snapFlags);
   if (OverlayPrefBool("keep_drag_objects_on_mat")) {
     x = MatLiveTransform::KeepOnMat(x, width, static_cast<double>(m_nMatInchesX));
     y = MatLiveTransform::KeepOnMat(y, height, static_cast<double>(m_nMatInchesY));
@@ -249,21 +313,15 @@ void CDV_VrimControlMatUI::DragMoveSelection(int64_t flags, double x, double y)
   }
   double nowLeft = 0, nowTop = 0;
   selection->GetPosition(nowLeft, nowTop);
-  // The edges of the moving axes meet the nearest grid line, guide or object edge.
-  uint32_t snapFlags = 0;
-  if (flags & 1)
-    snapFlags |= kVrimSnapLeft | kVrimSnapRight;
-  if (flags & 2)
-    snapFlags |= kVrimSnapTop | kVrimSnapBottom;
-  SnapMovedRect(x, y, width, height, snapFlags);
   if ((flags & 3) == 3)
     selection->MoveTo(x, y);
   else if (flags & 1)
     selection->MoveTo(x, nowTop);
   else if (flags & 2)
     selection->MoveTo(nowLeft, y);
-  Feedback(0x605, false);
-  DrawSnapLines();
+  if (!MoveFeedback())
+    Feedback(0x605, false);
+  AddSnapLinesToOverlay(DrawSnapLines());
 }
 
 void CDV_VrimControlMatUI::DragRotateSelection(int kind, double px, double py)
@@ -369,7 +427,7 @@ void CDV_VrimControlMatUI::DragResizeSelection(bool keep, int64_t grip, double x
   selection->Resize(false, OverlayPrefBool("scale_stroke"), newWidth, newHeight);
   selection->MoveTo(left, top);
   Feedback(0x605, false);
-  DrawSnapLines();
+  AddSnapLinesToOverlay(DrawSnapLines());
 }
 
 void CDV_VrimControlMatUI::ScaleSelectionBy(bool keep, int64_t grip, double factorX, double factorY)

@@ -121,6 +121,7 @@ DV_RECT CDV_VrimControlMatUI::DrawSnapLines()
   DV_RECT view;
   DocRectToView(drawn, view);
   view.left -= 2, view.top -= 2, view.right += 2, view.bottom += 2;
-  InvalidateViewRect(&view, false);
+  DV_RECT dirty = view;  // made content pixels by the invalidation
+  InvalidateViewRect(&dirty, false);
   return view;
 }

@@ -21,6 +21,39 @@ bool CDV_VrimToolUI::OnContextClick(int64_t, int64_t, uint64_t, double, double) 
 bool CDV_VrimToolUI::OnRightMouseUp(int64_t, int64_t, uint64_t, double, double) { return false; }
 bool CDV_VrimToolUI::OnDoubleClick(int64_t, int64_t, uint64_t, double, double) { return false; }
 bool CDV_VrimToolUI::OnModifiersChanged(uint64_t) { return false; }
+bool CDV_VrimToolUI::OnPointerEvent(int64_t, int64_t, uint64_t, double, double) { return false; }
+bool CDV_VrimToolUI::OnAltClick(int64_t, int64_t, uint64_t, double, double) { return false; }
+
+bool CDV_VrimToolUI::OnClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
+{
+  OnMouseDown(x, y, modifiers, fx, fy);
+  return OnMouseUp(x, y, modifiers, fx, fy);
+}
+
+bool CDV_VrimToolUI::OnSimulatedPress(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
+{
+  OnMouseMove(x, y, modifiers, fx, fy);
+  return OnMouseDown(x, y, modifiers, fx, fy);
+}
+
+bool CDV_VrimToolUI::OnSimulatedMove(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
+{
+  return OnMouseMove(x, y, modifiers, fx, fy);
+}
+
+bool CDV_VrimToolUI::OnSimulatedRelease(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
+{
+  return OnMouseUp(x, y, modifiers, fx, fy);
+}
+
+bool CDV_VrimToolUI::OnGestureBegin(int64_t, int64_t, uint64_t) { return false; }
+bool CDV_VrimToolUI::OnGestureEnd(int64_t, int64_t, uint64_t) { return false; }
+bool CDV_VrimToolUI::OnMagnify(int64_t, int64_t, uint64_t, double) { return false; }
+bool CDV_VrimToolUI::OnMagnifyEnd(int64_t, int64_t, uint64_t) { return false; }
+bool CDV_VrimToolUI::OnRotateBegin(int64_t, int64_t, uint64_t) { return false; }
+bool CDV_VrimToolUI::OnRotateEnd(int64_t, int64_t, uint64_t) { return false; }
+bool CDV_VrimToolUI::OnRotate(int64_t, int64_t, uint64_t, double) { return false; }
+bool CDV_VrimToolUI::OnRotateFinish(int64_t, int64_t, uint64_t) { return false; }
 bool CDV_VrimToolUI::OnCharacter(const CDV_KeyEvent&) { return false; }
 bool CDV_VrimToolUI::OnTabKey(uint64_t) { return false; }
 

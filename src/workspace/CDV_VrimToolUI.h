@@ -87,6 +87,27 @@ public:
   // The secondary button's release (nothing raises it on this platform).
   virtual bool OnRightMouseUp(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
   virtual bool OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  // ---- pointer variants and touchpad gestures (the mat view forwards them; nothing by default)
+  // A pointer event of another device; a click (OnMouseDown then OnMouseUp, answering the
+  // release); a click with the alternative chord; a simulated press (OnMouseMove then
+  // OnMouseDown), move and release, answering the handler they call.
+  virtual bool OnPointerEvent(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  virtual bool OnClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  virtual bool OnAltClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  virtual bool OnSimulatedPress(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  virtual bool OnSimulatedMove(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  virtual bool OnSimulatedRelease(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy);
+  // A gesture sequence begins and ends at a point; a pinch step (the magnification change, 0.1
+  // for ten per cent more) and its end; a rotation gesture (degrees, counter-clockwise positive)
+  // with its begin, end and finish.
+  virtual bool OnGestureBegin(int64_t x, int64_t y, uint64_t modifiers);
+  virtual bool OnGestureEnd(int64_t x, int64_t y, uint64_t modifiers);
+  virtual bool OnMagnify(int64_t x, int64_t y, uint64_t modifiers, double magnification);
+  virtual bool OnMagnifyEnd(int64_t x, int64_t y, uint64_t modifiers);
+  virtual bool OnRotateBegin(int64_t x, int64_t y, uint64_t modifiers);
+  virtual bool OnRotateEnd(int64_t x, int64_t y, uint64_t modifiers);
+  virtual bool OnRotate(int64_t x, int64_t y, uint64_t modifiers, double degrees);
+  virtual bool OnRotateFinish(int64_t x, int64_t y, uint64_t modifiers);
   virtual bool OnModifiersChanged(uint64_t modifiers);
   virtual bool OnCharacter(const CDV_KeyEvent& event);
   virtual bool OnEnterKey() { return false; }

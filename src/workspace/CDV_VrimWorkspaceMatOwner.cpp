@@ -4,6 +4,7 @@
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -168,4 +169,34 @@ void CDV_VrimWorkspaceMatOwner::RequestTextInput()
 {
   if (m_pWorkspace)
     m_pWorkspace->OnTextInputRequest();
+}
+
+CDV_Dialog* CDV_VrimWorkspaceMatOwner::GetMatMenuWindow()
+{
+  return m_pWorkspace;
+}
+
+int64_t CDV_VrimWorkspaceMatOwner::OnMatMenuCommand(int64_t code)
+{
+  return m_pWorkspace && m_pWorkspace->OnCommand(code) ? 1 : 0;
+}
+
+void CDV_VrimWorkspaceMatOwner::CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units)
+{
+  if (!m_pWorkspace)
+    return;
+  if (matSizes)
+    m_pWorkspace->UpdateMatSizeChecks(matSizes);
+  CDV_VrimDocument* document = m_pWorkspace->GetDocument();
+  if (!units || !document)
+    return;
+  units->CheckItem(DV_FourCC("mRu1"), false, document->m_nMatUnits == kVrimUnitsInches);
+  units->CheckItem(DV_FourCC("mRu2"), false, document->m_nMatUnits == kVrimUnitsCentimetres);
+  units->CheckItem(DV_FourCC("mRu3"), false, document->m_nMatUnits == kVrimUnitsMillimetres);
+}
+
+void CDV_VrimWorkspaceMatOwner::EnableMatPathItems(CDV_Menu* pathOperations)
+{
+  if (m_pWorkspace && pathOperations)
+    m_pWorkspace->UpdatePathMenuItems(*pathOperations);
 }

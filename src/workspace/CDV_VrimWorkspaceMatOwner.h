@@ -44,6 +44,12 @@ public:
   bool DeleteTextCharacter(int64_t direction) override;
   void ApplyTextSettings() override;
   void RequestTextInput() override;
+  // The mat's context menus live in the main window and their items run its commands; the
+  // window checks the mat size and units and enables the path operations.
+  CDV_Dialog* GetMatMenuWindow() override;
+  int64_t OnMatMenuCommand(int64_t code) override;
+  void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) override;
+  void EnableMatPathItems(CDV_Menu* pathOperations) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).

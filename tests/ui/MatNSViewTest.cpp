@@ -7,6 +7,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QNativeGestureEvent>
+#include <QtGui/QPointingDevice>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "ui/CDV_DrawContext.h"
+#include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 
 namespace mat_ns_view_test {
@@ -51,6 +54,16 @@ public:
   void OnRightMouseDown(int64_t x, int64_t y, uint64_t) override { Point("right", x, y); }
   void OnDoubleClick(int64_t x, int64_t y, uint64_t) override { Point("double", x, y); }
   void OnWheelZoom(int direction) override { calls.push_back("zoom " + std::to_string(direction)); }
+  void OnGestureBegin(int64_t x, int64_t y, uint64_t) override { Point("gesture", x, y); }
+  void OnGestureEnd(int64_t x, int64_t y, uint64_t) override { Point("gesture-end", x, y); }
+  void OnMagnifyGesture(int64_t x, int64_t y, uint64_t, double m) override
+  {
+    Point(("magnify " + std::to_string(static_cast<int>(m * 100))).c_str(), x, y);
+  }
+  void OnRotateGesture(int64_t x, int64_t y, uint64_t, double degrees) override
+  {
+    Point(("rotate " + std::to_string(static_cast<int>(degrees))).c_str(), x, y);
+  }
   bool OnKeyPressed(uint32_t character, uint64_t) override
   {
     calls.push_back("key " + std::to_string(character));
@@ -243,6 +256,29 @@ TEST(MatNSView, CtrlAndAltWheelZoom)
     QApplication::sendEvent(m.View(), &out);
     EXPECT_EQ(m.events.Last("zoom"), "zoom -1");
   }
+}
+
+TEST(MatNSView, TouchpadGesturesReachTheControlInClientPixels)
+{
+  MatViews m;
+  m.events.scrollX = 100, m.events.scrollY = 40;
+  const QPointF local(50.7, 20.2);
+  auto send = [&](Qt::NativeGestureType type, double value) {
+    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, local, local,
+                              m.View()->mapToGlobal(local), value, QPointF(), 7);
+    QApplication::sendEvent(m.View(), &event);
+  };
+  m.events.calls.clear();
+  send(Qt::BeginNativeGesture, 0);
+  send(Qt::ZoomNativeGesture, 0.25);
+  send(Qt::RotateNativeGesture, -15);
+  send(Qt::SwipeNativeGesture, 1);  // not one of the mat's gestures
+  send(Qt::EndNativeGesture, 0);
+  EXPECT_EQ(m.events.calls, (std::vector<std::string>{"gesture 50,20", "magnify 25 50,20", "rotate -15 50,20",
+                                                      "gesture-end 50,20"}));
+  // Context menus pop up over the view itself.
+  ASSERT_NE(m.attached, nullptr);
+  EXPECT_EQ(AsWidget(m.attached->GetNativeView()), m.View());
 }
 
 TEST(MatNSView, FilesDropInOrderAndBeatImages)

@@ -718,6 +718,8 @@ TEST(MatLiveTransforms, ScalingSnapsToTheGridStepAndKeepsTheCentre)
 
 TEST(MatOverlay, GripSquaresAreStrokedSolid)
 {
+  ScopedSettings saved({"grip_mode"});
+  ApplicationSettings().SetInt("grip_mode", 1);  // the advanced handles
   MatFixture f;
   AddSelectedRect(f, 1, 1, 2, 1);
   f.view->SetTool(0, true);

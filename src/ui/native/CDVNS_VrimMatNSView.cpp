@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QNativeGestureEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QScrollBar>
@@ -204,6 +205,32 @@ void CDVNS_VrimMatNSView::mouseMoveEvent(QMouseEvent* event)
   if (event->buttons() == Qt::NoButton && (x > width() || y > height()))
     return;
   m_pEvents->OnMouseMove(x, y, ModifierFlagsFromQt(event->modifiers()));
+}
+
+CDV_NativeView CDVNS_VrimMatNSView::GetNativeView()
+{
+  return AsNativeView(this);
+}
+
+bool CDVNS_VrimMatNSView::event(QEvent* event)
+{
+  if (event->type() != QEvent::NativeGesture)
+    return QWidget::event(event);
+  auto* gesture = static_cast<QNativeGestureEvent*>(event);
+  event->accept();
+  if (!m_pEvents)
+    return true;
+  int64_t x = 0, y = 0;
+  ClientPoint(gesture->position(), x, y);
+  const uint64_t modifiers = ModifierFlagsFromQt(gesture->modifiers());
+  switch (gesture->gestureType()) {
+    case Qt::BeginNativeGesture: m_pEvents->OnGestureBegin(x, y, modifiers); break;
+    case Qt::EndNativeGesture: m_pEvents->OnGestureEnd(x, y, modifiers); break;
+    case Qt::ZoomNativeGesture: m_pEvents->OnMagnifyGesture(x, y, modifiers, gesture->value()); break;
+    case Qt::RotateNativeGesture: m_pEvents->OnRotateGesture(x, y, modifiers, gesture->value()); break;
+    default: event->ignore(); return false;
+  }
+  return true;
 }
 
 void CDVNS_VrimMatNSView::wheelEvent(QWheelEvent* event)

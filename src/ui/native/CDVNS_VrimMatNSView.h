@@ -43,6 +43,7 @@ public:
   double GetDevicePixelRatio() override { return devicePixelRatioF(); }
   void ReloadScroll() override;
   void ScrollTo(int64_t x, int64_t y) override;
+  CDV_NativeView GetNativeView() override;
 
   // The table character of a key (0 when the key has none).
   static uint32_t KeyCharacter(int key, const QString& text);
@@ -61,6 +62,8 @@ protected:
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  // Touchpad gestures (pinch, rotation and their sequence) go to the control; the rest as usual.
+  bool event(QEvent* event) override;
 
 private:
   void Scroll(int64_t& x, int64_t& y) const;
