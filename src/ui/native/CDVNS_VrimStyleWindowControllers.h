@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/CDVNS_Dialog_Impl.h"
+#include "ui/native/CDVNS_CustomView.h"
 
 inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWindowController";
 inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
@@ -22,5 +23,27 @@ public:
   ~CDVNS_VrimLatticeWindowController_Impl() override;
 };
 
-// Declares the four window controllers and registers the lattice window's peer class.
+// The lattice window's preview: a flipped view (top-left origin) that paints by calling its
+// control's OnDraw; it takes no mouse events.
+inline constexpr const char* kVrimLatticePreviewViewClass = "CDVNS_VrimLatticePreviewNSView";
+inline constexpr const char* kVrimLatticePreviewPeerClass = "CDVNS_VrimLatticePreviewNSViewControl_Impl";
+
+class CDVNS_VrimLatticePreviewNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimLatticePreviewNSView(QWidget* parent = nullptr);
+  ~CDVNS_VrimLatticePreviewNSView() override;
+};
+
+class CDVNS_VrimLatticePreviewNSViewControl_Impl : public CDVNS_CustomViewControl_Impl
+{
+public:
+  explicit CDVNS_VrimLatticePreviewNSViewControl_Impl(CDV_Control* control);
+  ~CDVNS_VrimLatticePreviewNSViewControl_Impl() override;
+};
+
+// Declares the four window controllers, registers the lattice window's peer class and the
+// lattice preview's view and peer classes.
 void InstallStyleWindowControllers();
