@@ -73,11 +73,6 @@ int64_t WrapLatticeDegrees(int64_t degrees)
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-void DeclareLatticeWindowController()
-{
-    DeclareNativeControllerClass(kLatticeWindowController, CDV_ControllerKind::Window);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The preview
 

@@ -164,8 +164,5 @@ private:
     CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // owned until committed or discarded
 };
 
-// Makes the window controller known to the window layer.
-void DeclareLatticeWindowController();
-
 // Whole degrees wrapped into 0 to 359.
 int64_t WrapLatticeDegrees(int64_t degrees);
