@@ -341,7 +341,9 @@ public:
   virtual void OnPuzzle();
   virtual void OnMonogram();
   virtual void OnBarCode() {}
-  virtual void OnQRCode() {}
+  // The QR code window over the current document (CDV_VrimWorkspaceQRCode.cpp).
+  virtual void OnQRCode() { OpenQRCodeDialog(); }
+  virtual void OpenQRCodeDialog();
   virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp
   virtual void OnNest() { RunEffectDialog(21); }
   virtual void OnWeldUnion() {}

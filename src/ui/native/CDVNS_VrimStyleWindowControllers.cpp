@@ -27,7 +27,7 @@ CDVNS_VrimLatticePreviewNSViewControl_Impl::~CDVNS_VrimLatticePreviewNSViewContr
 void InstallStyleWindowControllers()
 {
   for (const char* name : {kVrimLatticeControllerClass, kVrimLineFillControllerClass, kVrimPenColorControllerClass,
-                           kVrimEditLineStyleControllerClass})
+                           kVrimEditLineStyleControllerClass, kVrimQRCodeControllerClass})
     DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
   RegisterDialogPeerClass(kVrimLatticeWindowPeerClass, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
     return new CDVNS_VrimLatticeWindowController_Impl(dialog);

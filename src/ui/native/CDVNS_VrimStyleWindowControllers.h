@@ -1,5 +1,5 @@
-// The window controllers of the generator and style dialogs: lattice, line fill, pen colour and
-// line style editor. Each window is loaded from the layout named like its controller class; the
+// The window controllers of the generator and style dialogs: lattice, line fill, pen colour,
+// line style editor and QR code. Each window is loaded from the layout named like its controller class; the
 // controls are found by their tags (the pen list inside its scroll view, the previews by "uPrv"),
 // text fields report the end of editing and buttons, lists and menu buttons their tag as a
 // command, so every controller has the base behaviour and only its declaration is needed. The
@@ -13,6 +13,7 @@ inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWin
 inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
 inline constexpr const char* kVrimPenColorControllerClass = "CDVNS_VrimPenColorWindowController";
 inline constexpr const char* kVrimEditLineStyleControllerClass = "CDVNS_VrimEditLineStyleWindowController";
+inline constexpr const char* kVrimQRCodeControllerClass = "CDVNS_VrimQRCodeWindowController";
 // The peer class of the lattice window.
 inline constexpr const char* kVrimLatticeWindowPeerClass = "CDVNS_VrimLatticeWindowController_Impl";
 
@@ -44,6 +45,6 @@ public:
   ~CDVNS_VrimLatticePreviewNSViewControl_Impl() override;
 };
 
-// Declares the four window controllers, registers the lattice window's peer class and the
+// Declares the five window controllers (with the QR code window), registers the lattice window's peer class and the
 // lattice preview's view and peer classes.
 void InstallStyleWindowControllers();
