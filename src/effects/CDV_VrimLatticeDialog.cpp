@@ -14,6 +14,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimObjectLattice.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_Color.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -30,21 +31,17 @@ constexpr int64_t kLatticeMeasureDisplay = 6;
 constexpr int64_t kLatticeDegreesDisplay = 3;
 constexpr double kLatticeSliderStep = 0.1;  // inches per slider position
 
-// Display units of the document: factor from inches, field range and step, field unit.
-struct LatticeUnits
+// The width and gap fields' range and step in a display unit (0 inches, 1 millimetres, 2
+// centimetres); false for other units.
+bool LatticeFieldRange(int64_t unit, double& maximum, double& step)
 {
-    double factor, maximum, step;
-    int64_t fieldUnit;
-};
-
-bool LatticeUnitsOf(int64_t unit, LatticeUnits& out)
-{
-    switch (unit) {
-    case 0: out = {1.0, 100.0, 0.2, kDV_MeasureInches}; return true;
-    case 1: out = {25.4, 1000.0, 1.0, kDV_MeasureMillimetres}; return true;
-    case 2: out = {2.54, 1000.0, 0.5, kDV_MeasureCentimetres}; return true;
-    default: return false;
-    }
+    static constexpr double kMaximum[] = {100.0, 1000.0, 1000.0};
+    static constexpr double kStep[] = {0.2, 1.0, 0.5};
+    if (unit < 0 || unit > 2)
+        return false;
+    maximum = kMaximum[unit];
+    step = kStep[unit];
+    return true;
 }
 
 std::string FormatTwoDecimals(double value)
@@ -292,16 +289,13 @@ void CDV_VrimLatticeDialog::ShowMeasure(CDV_ControlEditBoxMeasure& field, CDV_Co
 void CDV_VrimLatticeDialog::DataToControls()
 {
     CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
-    LatticeUnits units{};
-    if (LatticeUnitsOf(document ? document->m_nMatUnits : 0, units)) {
-        m_dUnitFactor = units.factor;
-        for (CDV_ControlEditBoxMeasure* field : {&m_editWidth, &m_editGap}) {
-            field->SetUnit(units.fieldUnit, false);
-            field->SetRange(0.0, units.maximum, units.step);
-        }
-    } else {
-        m_editWidth.SetUnit(kDV_MeasureInches, false);
-        m_editGap.SetUnit(kDV_MeasureInches, false);
+    const int64_t unit = document ? document->m_nMatUnits : 0;
+    m_dUnitFactor = ApplyDistanceUnits(m_editWidth, unit, m_dUnitFactor);
+    ApplyDistanceUnits(m_editGap, unit, m_dUnitFactor);
+    double maximum = 0.0, step = 0.0;
+    if (LatticeFieldRange(unit, maximum, step)) {
+        m_editWidth.SetRange(0.0, maximum, step);
+        m_editGap.SetRange(0.0, maximum, step);
     }
     RebuildPreview(false);
     m_staticWidthUnit.SetText("inch", true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/CDV_VrimObject.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
 
@@ -148,18 +149,8 @@ bool CDV_VrimQRCodeGeneratorDialog::OnInitDialog()
 void CDV_VrimQRCodeGeneratorDialog::DataToControls()
 {
     const int units = m_pHost ? m_pHost->GetDocumentUnits() : 0;
-    int64_t fieldUnit = kDV_MeasureInches;
-    if (units == 0) {
-        m_dUnitFactor = 1.0;
-    } else if (units == 1) {
-        m_dUnitFactor = 25.4;
-        fieldUnit = kDV_MeasureMillimetres;
-    } else if (units == 2) {
-        m_dUnitFactor = 2.54;
-        fieldUnit = kDV_MeasureCentimetres;
-    }
-    m_editWidth.SetUnit(fieldUnit, false);
-    m_editHeight.SetUnit(fieldUnit, false);
+    m_dUnitFactor = ApplyDistanceUnits(m_editWidth, units, m_dUnitFactor);
+    ApplyDistanceUnits(m_editHeight, units, m_dUnitFactor);
     m_editWidth.SetDouble(0, 3, m_payload.width * m_dUnitFactor);
     m_editHeight.SetDouble(0, 3, m_payload.height * m_dUnitFactor);
     m_comboKind.SetCurSel(m_payload.kind);

@@ -1,10 +1,7 @@
 // The lattice command of the workspace: "mOLt" opens the lattice window over the current page's
 // selection; OK attaches the default lattice as one undo step "Lattice", Cancel attaches nothing
 // and records nothing, and without a selection no window opens.
-#include <QtWidgets/QAbstractButton>
-
-#include "CommandTestSupport.h"
-#include "UiTestSupport.h"
+#include "CommandWindowSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -14,7 +11,6 @@
 #include "document/UndoTestFakes.h"
 #include "effects/CDV_VrimLatticeDialog.h"
 #include "effects/CDV_VrimObjectLattice.h"
-#include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace lattice_command_test {
@@ -39,20 +35,7 @@ protected:
     m_pPage->GetSelection()->AddToList(m_pSquare, false);
   }
 
-  // Runs the command and presses the button of the tag in the window it opens.
-  bool RunAndPress(const char* button)
-  {
-    bool opened = false;
-    uitest::RunModal([&] { return m_Workspace.OnCommand(CodeOf("mOLt")) ? int64_t(1) : int64_t(0); },
-                     [&] {
-                       QWidget* window = uitest::ModalWindow();
-                       opened = window != nullptr;
-                       if (auto* b = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, uitest::TagOf(button))))
-                         b->click();
-                     });
-    uitest::Flush();
-    return opened;
-  }
+  bool RunAndPress(const char* button) { return RunCommandAndPress(m_Workspace, "mOLt", button); }
 
   // Documents made after this get an undo manager writing into a temporary folder.
   vrimtest::ScopedUndoFakes m_fakes;

@@ -1,13 +1,9 @@
 // The QR code command of the workspace: "mOQR" opens the QR code window over the current
 // document; OK places a 1 x 1 inch code named "QR" on the current page, Cancel places nothing.
-#include <QtWidgets/QAbstractButton>
-
-#include "CommandTestSupport.h"
-#include "UiTestSupport.h"
+#include "CommandWindowSupport.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
-#include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
@@ -28,20 +24,7 @@ protected:
     m_pPage = AddDocument(1)->GetCurrentPage();
   }
 
-  // Runs the command and presses the button of the tag in the window it opens.
-  bool RunAndPress(const char* button)
-  {
-    bool opened = false;
-    uitest::RunModal([&] { return m_Workspace.OnCommand(CodeOf("mOQR")) ? int64_t(1) : int64_t(0); },
-                     [&] {
-                       QWidget* window = uitest::ModalWindow();
-                       opened = window != nullptr;
-                       if (auto* b = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, uitest::TagOf(button))))
-                         b->click();
-                     });
-    uitest::Flush();
-    return opened;
-  }
+  bool RunAndPress(const char* button) { return RunCommandAndPress(m_Workspace, "mOQR", button); }
 
   CDV_VrimPage* m_pPage = nullptr;
 };
