@@ -44,6 +44,12 @@ bool LatticeFieldRange(int64_t unit, double& maximum, double& step)
     return true;
 }
 
+std::string LatticeFieldText(CDV_ControlEditBox& field)
+{
+    char buffer[256] = {};
+    return std::string(buffer, field.GetText(buffer, sizeof buffer));
+}
+
 std::string FormatTwoDecimals(double value)
 {
     char text[64];
@@ -284,6 +290,23 @@ void CDV_VrimLatticeDialog::ShowMeasure(CDV_ControlEditBoxMeasure& field, CDV_Co
 {
     slider.SetPos(SliderPositionOf(inches), true);
     field.SetDouble(0, 3, inches * m_dUnitFactor);
+    RememberShownLengths();
+}
+
+void CDV_VrimLatticeDialog::RememberShownLengths()
+{
+    m_strWidthShown = LatticeFieldText(m_editWidth);
+    m_strGapShown = LatticeFieldText(m_editGap);
+}
+
+bool CDV_VrimLatticeDialog::ReadLength(CDV_ControlEditBoxMeasure& field, const std::string& shown, double& inches)
+{
+    // The text the dialog wrote itself is rounded: reading it back would change the record.
+    double value = 0.0;
+    if (!(m_dUnitFactor > 0.0) || LatticeFieldText(field) == shown || !field.GetDouble(value))
+        return false;
+    inches = value / m_dUnitFactor;
+    return true;
 }
 
 void CDV_VrimLatticeDialog::DataToControls()
@@ -303,6 +326,7 @@ void CDV_VrimLatticeDialog::DataToControls()
     ShowMeasure(m_editWidth, m_sliderWidth, m_settings.m_dLineWidth);
     m_editWidth.SetText(FormatTwoDecimals(m_settings.m_dLineWidth * m_dUnitFactor).c_str(), false);
     ShowMeasure(m_editGap, m_sliderGap, m_settings.m_dGap);
+    RememberShownLengths();
     const int64_t angle = static_cast<int64_t>(m_settings.m_dAngle);
     const int64_t rotation = static_cast<int64_t>(m_settings.m_dRotation);
     m_editAngle.SetInt(angle, false);
@@ -320,11 +344,11 @@ void CDV_VrimLatticeDialog::DataToControls()
 
 bool CDV_VrimLatticeDialog::ControlsToData()
 {
-    double value = 0.0;
-    if (m_dUnitFactor > 0.0 && m_editWidth.GetDouble(value))
-        m_settings.m_dLineWidth = value / m_dUnitFactor;
-    if (m_dUnitFactor > 0.0 && m_editGap.GetDouble(value))
-        m_settings.m_dGap = value / m_dUnitFactor;
+    double inches = 0.0;
+    if (ReadLength(m_editWidth, m_strWidthShown, inches))
+        m_settings.m_dLineWidth = inches;
+    if (ReadLength(m_editGap, m_strGapShown, inches))
+        m_settings.m_dGap = inches;
     int64_t degrees = 0;
     if (m_editAngle.GetInt(degrees))
         m_settings.m_dAngle = static_cast<double>(degrees);
@@ -405,20 +429,20 @@ void CDV_VrimLatticeDialog::SetRotation(double degrees)
 
 void CDV_VrimLatticeDialog::OnWidthEditEnd()
 {
-    double value = 0.0;
-    if (!(m_dUnitFactor > 0.0) || !m_editWidth.GetDouble(value))
+    double inches = 0.0;
+    if (!ReadLength(m_editWidth, m_strWidthShown, inches))
         return;
-    SetWidth(value / m_dUnitFactor);
+    SetWidth(inches);
     // The field and slider show what the record took.
     ShowMeasure(m_editWidth, m_sliderWidth, m_settings.m_dLineWidth);
 }
 
 void CDV_VrimLatticeDialog::OnGapEditEnd()
 {
-    double value = 0.0;
-    if (!(m_dUnitFactor > 0.0) || !m_editGap.GetDouble(value))
+    double inches = 0.0;
+    if (!ReadLength(m_editGap, m_strGapShown, inches))
         return;
-    SetGap(value / m_dUnitFactor);
+    SetGap(inches);
     ShowMeasure(m_editGap, m_sliderGap, m_settings.m_dGap);
 }
 
@@ -448,6 +472,7 @@ void CDV_VrimLatticeDialog::OnWidthSlider()
 {
     const double inches = static_cast<double>(m_sliderWidth.GetPos()) * kLatticeSliderStep;
     m_editWidth.SetText(FormatTwoDecimals(inches * m_dUnitFactor).c_str(), false);
+    RememberShownLengths();
     SetWidth(inches);
 }
 
@@ -455,6 +480,7 @@ void CDV_VrimLatticeDialog::OnGapSlider()
 {
     const double inches = static_cast<double>(m_sliderGap.GetPos()) * kLatticeSliderStep;
     m_editGap.SetText(FormatTwoDecimals(inches * m_dUnitFactor).c_str(), false);
+    RememberShownLengths();
     SetGap(inches);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "document/CDV_VrimFillSettings.h"
@@ -153,6 +154,10 @@ public:
 
 private:
     void ShowMeasure(CDV_ControlEditBoxMeasure& field, CDV_ControlSlider& slider, double inches);
+    // The texts last written into the width and gap fields, and reading a field only when the
+    // user changed it (false otherwise, or when it does not parse).
+    void RememberShownLengths();
+    bool ReadLength(CDV_ControlEditBoxMeasure& field, const std::string& shown, double& inches);
 
     CDV_VrimControlLatticePreview m_preview;
     CDV_VrimFxWorkspace* m_pWorkspace = nullptr;
@@ -161,6 +166,8 @@ private:
     CDV_VrimObject* m_pSample = nullptr;  // owned
     std::vector<CDV_VrimObject*> m_lines;  // owned
     double m_dUnitFactor = 1.0;
+    std::string m_strWidthShown;
+    std::string m_strGapShown;
     CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // owned until committed or discarded
 };
 

@@ -254,6 +254,32 @@ TEST_F(LatticeDialogTest, TheSelectionsLatticeFillsTheFieldsAndACraftedOneIsClam
     EXPECT_EQ(dialog.GetSettings().m_nLines, 2);
 }
 
+TEST_F(LatticeDialogTest, OkWithoutTypingKeepsWidthsTheFieldsShowRounded)
+{
+    m_document.m_nMatUnits = 1;
+    CDV_VrimLatticeSettings existing;
+    InitLatticeSettings(existing);
+    existing.m_dLineWidth = 0.125;
+    existing.m_dGap = 0.33333;
+    ASSERT_TRUE(Star()->SetLatticeFill(&existing, false));
+    CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
+    std::string width, gap;
+    Run(dialog, [&] {
+        width = Text("eSzw");
+        gap = Text("eGap");
+        // Leaving the fields without a change keeps the values too.
+        emit Find<QLineEdit>("eSzw")->editingFinished();
+        emit Find<QLineEdit>("eGap")->editingFinished();
+        Click("ok  ");
+    });
+    EXPECT_EQ(width, "3.17");
+    EXPECT_EQ(gap, "8.467");
+    CDV_VrimLatticeSettings* lattice = Star()->GetLatticeFill();
+    ASSERT_NE(lattice, nullptr);
+    EXPECT_EQ(lattice->m_dLineWidth, 0.125);
+    EXPECT_EQ(lattice->m_dGap, 0.33333);
+}
+
 TEST_F(LatticeDialogTest, ThePreviewShowsOneBarSetPerDirectionAndInvertsItsBackground)
 {
     CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
