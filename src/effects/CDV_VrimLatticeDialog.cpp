@@ -554,6 +554,12 @@ void CDV_VrimLatticeDialog::End(int64_t code)
     EndDialog(code);
 }
 
+bool CDV_VrimLatticeDialog::OnClose()
+{
+    End(kDV_EndCancel);
+    return true;
+}
+
 int64_t CDV_VrimLatticeDialog::OnEditEnd(int64_t id)
 {
     switch (id) {

@@ -106,6 +106,8 @@ public:
     int64_t OnCommand(int64_t id, int64_t* result) override;
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
     virtual int64_t OnEditEnd(int64_t id);
+    // The close button counts as Cancel: the selection gets its earlier appearance back.
+    bool OnClose() override;
     // Commits the undo step with OK; otherwise undoes it; then ends the dialog with the code.
     virtual void End(int64_t code);
 

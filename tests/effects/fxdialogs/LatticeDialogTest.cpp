@@ -162,6 +162,22 @@ TEST_F(LatticeDialogTest, CancelAfterThePreviewButtonRestoresTheSelection)
     EXPECT_EQ(m_lattice.m_added, 0);
 }
 
+TEST_F(LatticeDialogTest, ClosingTheWindowAfterThePreviewButtonRestoresTheSelectionToo)
+{
+    CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
+    bool applied = false;
+    const int64_t code = Run(dialog, [&] {
+        Click("bPrv");
+        applied = Star()->GetLatticeFill() != nullptr;
+        uitest::ModalWindow()->close();
+    });
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(code, kDV_EndCancel);
+    ASSERT_NE(Star(), nullptr);
+    EXPECT_EQ(Star()->GetLatticeFill(), nullptr);
+    EXPECT_EQ(Undo()->GetCount(), 0);
+}
+
 TEST_F(LatticeDialogTest, OkAttachesTheRecordAsOneUndoStepNamedLattice)
 {
     CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
