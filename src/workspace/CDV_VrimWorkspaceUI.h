@@ -277,7 +277,12 @@ public:
   virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
   virtual void OnRotatedDuplicate();
   virtual void OnShadowLayer();
-  virtual void OnLattice() {}
+  // The lattice window (CDV_VrimWorkspaceLattice.cpp): OnLattice opens it over the current
+  // page's selection; OpenLatticeDialog makes it (null without a page), RunLatticeDialog runs it
+  // modally and deletes it.
+  virtual void OnLattice();
+  virtual CDV_Dialog* OpenLatticeDialog();
+  virtual void RunLatticeDialog(CDV_Dialog* dialog);
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
   virtual void OnLineFill() {}
@@ -336,7 +341,9 @@ public:
   virtual void OnPuzzle();
   virtual void OnMonogram();
   virtual void OnBarCode() {}
-  virtual void OnQRCode() {}
+  // The QR code window over the current document (CDV_VrimWorkspaceQRCode.cpp).
+  virtual void OnQRCode() { OpenQRCodeDialog(); }
+  virtual void OpenQRCodeDialog();
   virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp
   virtual void OnNest() { RunEffectDialog(21); }
   virtual void OnWeldUnion() {}

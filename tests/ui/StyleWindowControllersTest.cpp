@@ -122,6 +122,10 @@ TEST(StyleWindowControllers, EachWindowLoadsWithItsControlsAndRunsTheDialog)
       {"CDVNS_VrimPenColorWindowController", {"mShw", "bSet", "uPts", "uPtv"}},
       {"CDVNS_VrimEditLineStyleWindowController",
        {"eDs1", "eGp1", "eDs2", "eGp2", "eDs3", "eGp3", "eDs4", "eGp4", "uPrv", "bRep", "bAdd"}},
+      {"CDVNS_VrimQRCodeWindowController",
+       {"mDat", "eWid", "eHei", "sVl1", "eVl1", "sVl2", "eVl2", "sVl3", "eVl3", "sVfn", "eVfn", "sVln", "eVln",
+        "sVcm", "eVcm", "sVjt", "eVjt", "sVad", "eVad", "sVci", "eVci", "sVst", "eVst", "sVzp", "eVzp", "sVcn",
+        "eVcn", "sVpw", "eVpw", "sVpc", "eVpc", "sVem", "eVem", "sVwb", "eVwb", "uPrv", "bUpd"}},
   };
   for (const ControllerCase& c : cases) {
     CDV_ControllerKind kind = CDV_ControllerKind::Pane;

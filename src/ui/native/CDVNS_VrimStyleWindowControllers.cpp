@@ -1,6 +1,7 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_LayoutLoader.h"
 
 CDVNS_VrimLatticeWindowController_Impl::CDVNS_VrimLatticeWindowController_Impl(CDV_Dialog* dialog)
     : CDVNS_Window_Impl(dialog)
@@ -9,12 +10,31 @@ CDVNS_VrimLatticeWindowController_Impl::CDVNS_VrimLatticeWindowController_Impl(C
 
 CDVNS_VrimLatticeWindowController_Impl::~CDVNS_VrimLatticeWindowController_Impl() = default;
 
+CDVNS_VrimLatticePreviewNSView::CDVNS_VrimLatticePreviewNSView(QWidget* parent)
+    : CDVNS_CustomDrawnView(0, true, parent)
+{
+}
+
+CDVNS_VrimLatticePreviewNSView::~CDVNS_VrimLatticePreviewNSView() = default;
+
+CDVNS_VrimLatticePreviewNSViewControl_Impl::CDVNS_VrimLatticePreviewNSViewControl_Impl(CDV_Control* control)
+    : CDVNS_CustomViewControl_Impl(control)
+{
+}
+
+CDVNS_VrimLatticePreviewNSViewControl_Impl::~CDVNS_VrimLatticePreviewNSViewControl_Impl() = default;
+
 void InstallStyleWindowControllers()
 {
   for (const char* name : {kVrimLatticeControllerClass, kVrimLineFillControllerClass, kVrimPenColorControllerClass,
-                           kVrimEditLineStyleControllerClass})
+                           kVrimEditLineStyleControllerClass, kVrimQRCodeControllerClass})
     DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
   RegisterDialogPeerClass(kVrimLatticeWindowPeerClass, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
     return new CDVNS_VrimLatticeWindowController_Impl(dialog);
   });
+  RegisterControlPeerClass(kVrimLatticePreviewPeerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_VrimLatticePreviewNSViewControl_Impl(control);
+  });
+  RegisterNativeViewClass(kVrimLatticePreviewViewClass,
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimLatticePreviewNSView(parent); });
 }

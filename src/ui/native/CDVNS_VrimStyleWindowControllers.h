@@ -1,5 +1,5 @@
-// The window controllers of the generator and style dialogs: lattice, line fill, pen colour and
-// line style editor. Each window is loaded from the layout named like its controller class; the
+// The window controllers of the generator and style dialogs: lattice, line fill, pen colour,
+// line style editor and QR code. Each window is loaded from the layout named like its controller class; the
 // controls are found by their tags (the pen list inside its scroll view, the previews by "uPrv"),
 // text fields report the end of editing and buttons, lists and menu buttons their tag as a
 // command, so every controller has the base behaviour and only its declaration is needed. The
@@ -7,11 +7,13 @@
 #pragma once
 
 #include "ui/CDVNS_Dialog_Impl.h"
+#include "ui/native/CDVNS_CustomView.h"
 
 inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWindowController";
 inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
 inline constexpr const char* kVrimPenColorControllerClass = "CDVNS_VrimPenColorWindowController";
 inline constexpr const char* kVrimEditLineStyleControllerClass = "CDVNS_VrimEditLineStyleWindowController";
+inline constexpr const char* kVrimQRCodeControllerClass = "CDVNS_VrimQRCodeWindowController";
 // The peer class of the lattice window.
 inline constexpr const char* kVrimLatticeWindowPeerClass = "CDVNS_VrimLatticeWindowController_Impl";
 
@@ -22,5 +24,27 @@ public:
   ~CDVNS_VrimLatticeWindowController_Impl() override;
 };
 
-// Declares the four window controllers and registers the lattice window's peer class.
+// The lattice window's preview: a flipped view (top-left origin) that paints by calling its
+// control's OnDraw; it takes no mouse events.
+inline constexpr const char* kVrimLatticePreviewViewClass = "CDVNS_VrimLatticePreviewNSView";
+inline constexpr const char* kVrimLatticePreviewPeerClass = "CDVNS_VrimLatticePreviewNSViewControl_Impl";
+
+class CDVNS_VrimLatticePreviewNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimLatticePreviewNSView(QWidget* parent = nullptr);
+  ~CDVNS_VrimLatticePreviewNSView() override;
+};
+
+class CDVNS_VrimLatticePreviewNSViewControl_Impl : public CDVNS_CustomViewControl_Impl
+{
+public:
+  explicit CDVNS_VrimLatticePreviewNSViewControl_Impl(CDV_Control* control);
+  ~CDVNS_VrimLatticePreviewNSViewControl_Impl() override;
+};
+
+// Declares the five window controllers (with the QR code window), registers the lattice window's peer class and the
+// lattice preview's view and peer classes.
 void InstallStyleWindowControllers();
