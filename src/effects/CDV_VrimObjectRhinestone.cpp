@@ -4,12 +4,14 @@
 #include <cmath>
 #include <memory>
 
+#include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "foundation/CDV_Color.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectRhinestonePart.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_Matrix3x3.h"
@@ -89,6 +91,8 @@ CDV_VrimObjectRhinestone::CDV_VrimObjectRhinestone()
     m_nKind = kVrimKindRhinestone;
 }
 
+CDV_VrimObjectRhinestone::~CDV_VrimObjectRhinestone() = default;
+
 bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings)
 {
     m_pSource = source;
@@ -100,6 +104,10 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     m_sets.SetSettings(m_settings);
     m_sets.ClearAll();
     m_pathList.Clear();
+    m_pOutlinePart.reset();
+    m_pFillPart.reset();
+    // The stones are laid on the source's transformed outline.
+    SetIdentityMatrix(m_mtxTransform);
 
     CDV_VrimPathList* paths = source->GetPathList(4);
     if (!paths || paths->GetSubpathCount() == 0)
@@ -126,7 +134,88 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     if (m_settings.m_bFill)
         LayFill(source, runs);
     BuildStoneOutlines(3);
+    SplitOffOutlinePart();
+    SplitOffFillPart();
     return true;
+}
+
+void CDV_VrimObjectRhinestone::SplitOffOutlinePart()
+{
+    m_pOutlinePart = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
+    CDV_VrimObjectRhinestonePart& part = *m_pOutlinePart;
+    CopyRhinestoneSettings(part.m_settings, m_settings);
+    CopyMatrix(m_mtxTransform, part.m_mtxTransform);
+    if (m_settings.m_pStoneTemplate)
+        for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
+            AddStoneCircle(part.m_pathList, stone);
+    part.RecomputeBoundsFromPaths();
+    part.m_nFillType = 1;
+    part.m_nStrokeType = 1;
+    part.m_clrFill = m_clrStroke;
+    part.m_clrStroke = m_clrStroke;
+}
+
+void CDV_VrimObjectRhinestone::SplitOffFillPart()
+{
+    m_pFillPart = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
+    CDV_VrimObjectRhinestonePart& part = *m_pFillPart;
+    CopyRhinestoneSettings(part.m_settings, m_settings);
+    CopyMatrix(m_mtxTransform, part.m_mtxTransform);
+    if (m_settings.m_pStoneTemplate)
+        for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
+            AddStoneCircle(part.m_pathList, stone);
+    part.RecomputeBoundsFromPaths();
+    part.m_nFillType = 1;
+    part.m_nStrokeType = 1;
+    part.m_clrFill = m_clrFill;
+    part.m_clrStroke = m_clrFill;
+}
+
+void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
+{
+    CDV_VrimObjectShape::SetFillColor(colour);
+    if (m_pFillPart)
+    {
+        m_pFillPart->SetFillColor(colour);
+        m_pFillPart->SetStrokeColor(colour);
+    }
+}
+
+void CDV_VrimObjectRhinestone::SetStrokeColor(const CDV_Color& colour)
+{
+    CDV_VrimObjectShape::SetStrokeColor(colour);
+    if (m_pOutlinePart)
+    {
+        m_pOutlinePart->SetFillColor(colour);
+        m_pOutlinePart->SetStrokeColor(colour);
+    }
+}
+
+void CDV_VrimObjectRhinestone::Transform(const double N[9], int flags)
+{
+    CDV_VrimObjectShape::Transform(N, flags);
+    if (m_pOutlinePart)
+        m_pOutlinePart->Transform(N, flags);
+    if (m_pFillPart)
+        m_pFillPart->Transform(N, flags);
+}
+
+bool CDV_VrimObjectRhinestone::IsSelected()
+{
+    return m_pSource && m_pSource != this ? m_pSource->IsSelected() : CDV_VrimObjectShape::IsSelected();
+}
+
+int CDV_VrimObjectRhinestone::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor,
+                                   const CDV_Color* strokeColor)
+{
+    if (!m_pOutlinePart && !m_pFillPart)
+        return CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
+    int result = 0;
+    if (m_pOutlinePart)
+        result = m_pOutlinePart->Draw(ctx, flags, fillColor, strokeColor);
+    if (m_pFillPart)
+        result = m_pFillPart->Draw(ctx, flags, fillColor, strokeColor);
+    return result;
 }
 
 bool CDV_VrimObjectRhinestone::LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
@@ -409,9 +498,15 @@ void InstallRhinestoneObjectHooks()
 {
     GetObjectHooks().newRhinestoneObject = [](CDV_VrimObject* owner,
                                               const CDV_VrimRhinestoneSettings* settings) -> CDV_VrimObject* {
+        // A record read from a project file is attached before its object is made.
+        if (!settings && owner)
+            settings = owner->GetRhinestoneFill();
         if (!owner || !settings)
             return nullptr;
         auto* stones = new CDV_VrimObjectRhinestone();
+        // Outline stones take the owner's stroke colour, fill stones its fill colour.
+        stones->m_clrFill = owner->m_clrFill;
+        stones->m_clrStroke = owner->m_clrStroke;
         if (!stones->SetSourceObject(owner, settings))
         {
             delete stones;
@@ -420,4 +515,5 @@ void InstallRhinestoneObjectHooks()
         return stones;
     };
     GetSelectionServices().countRhinestones = &TotalRhinestones;
+    GetConvertHooks().getRhinestonePart = &GetRhinestonePart;
 }

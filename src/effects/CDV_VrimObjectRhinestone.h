@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "document/CDV_VrimFillSettings.h"
@@ -12,6 +13,7 @@
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
 class CDV_Color;
+class CDV_VrimObjectRhinestonePart;
 class CDV_VrimPathList;
 class CDV_VrimSubpath;
 
@@ -19,7 +21,7 @@ class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
 {
 public:
     CDV_VrimObjectRhinestone();
-    ~CDV_VrimObjectRhinestone() override = default;
+    ~CDV_VrimObjectRhinestone() override;
 
     // Lays the stones of the settings along the source's outline; false for a null argument or a
     // source without subpaths. The source is not owned.
@@ -61,6 +63,22 @@ public:
     // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
     void BuildStoneOutlines(int flags);
 
+    // The parts a layout splits the stones into (null until a layout has run): the outline
+    // stones in the stroke colour and the fill stones in the fill colour.
+    CDV_VrimObjectRhinestonePart* GetOutlinePart() const { return m_pOutlinePart.get(); }
+    CDV_VrimObjectRhinestonePart* GetFillPart() const { return m_pFillPart.get(); }
+    void SplitOffOutlinePart();
+    void SplitOffFillPart();
+
+    // Colours and transforms reach the parts too.
+    void SetFillColor(const CDV_Color& colour) override;
+    void SetStrokeColor(const CDV_Color& colour) override;
+    void Transform(const double N[9], int flags) override;
+    // An attached fill is selected with the object that carries it.
+    bool IsSelected() override;
+    // A laid-out object draws its parts (outline stones, then fill stones).
+    int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+
     // Fill stones inside or around the source: builds the fill region (the source inset so that
     // fill stones keep an outline spacing away from the outline stones) and lays the fill mode's
     // stones; modes above 7 lay none. False when no fill was laid.
@@ -76,6 +94,8 @@ private:
     CDV_VrimStoneSets m_sets;
     CDV_VrimObject* m_pSource = nullptr;  // not owned
     bool m_bSingleStone = false;
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pOutlinePart;
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pFillPart;
 };
 
 // Appends the stone's circle to the path list: four cubic segments, closed.
