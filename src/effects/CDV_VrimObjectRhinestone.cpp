@@ -1,11 +1,14 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
 #include "document/CDV_VrimConvertToPaths.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_Color.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
@@ -57,6 +60,18 @@ bool BoundsOf(const std::vector<CDV_VrimStoneRun>& runs, CDV_Box2d& box)
             box.maxY = std::max(box.maxY, p.y);
         }
     return count >= 2;
+}
+
+// The square stone picture is fitted by its diagonal.
+bool IsSquareStoneName(const std::string& name)
+{
+    static const std::string square = "stone sq.svg";
+    if (name.size() != square.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != square[i])
+            return false;
+    return true;
 }
 
 void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
@@ -149,6 +164,7 @@ void CDV_VrimObjectRhinestone::SplitOffOutlinePart()
         for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
             AddStoneCircle(part.m_pathList, stone);
     part.RecomputeBoundsFromPaths();
+    GiveStoneTemplateTo(part, 0);
     part.m_nFillType = 1;
     part.m_nStrokeType = 1;
     part.m_clrFill = m_clrStroke;
@@ -165,15 +181,35 @@ void CDV_VrimObjectRhinestone::SplitOffFillPart()
         for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
             AddStoneCircle(part.m_pathList, stone);
     part.RecomputeBoundsFromPaths();
+    GiveStoneTemplateTo(part, 1);
     part.m_nFillType = 1;
     part.m_nStrokeType = 1;
     part.m_clrFill = m_clrFill;
     part.m_clrStroke = m_clrFill;
 }
 
+void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color& colour)
+{
+    CDV_VrimObject* old = m_pTemplateClone[set].get();
+    CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
+    if (!old || !drawing)
+        return;
+    double w = 0.0, h = 0.0, x = 0.0, y = 0.0;
+    old->GetSize(&w, &h);
+    old->GetPosition(&x, &y);
+    std::unique_ptr<CDV_VrimObject> clone(drawing->Clone(1, 0xFFFF));
+    if (!clone)
+        return;
+    clone->SetSize(w, h);
+    clone->SetPosition(x, y);
+    TintStoneTemplate(clone.get(), colour);
+    m_pTemplateClone[set] = std::move(clone);
+}
+
 void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
 {
     CDV_VrimObjectShape::SetFillColor(colour);
+    RetintStoneTemplateClone(1, colour);
     if (m_pFillPart)
     {
         m_pFillPart->SetFillColor(colour);
@@ -184,6 +220,7 @@ void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
 void CDV_VrimObjectRhinestone::SetStrokeColor(const CDV_Color& colour)
 {
     CDV_VrimObjectShape::SetStrokeColor(colour);
+    RetintStoneTemplateClone(0, colour);
     if (m_pOutlinePart)
     {
         m_pOutlinePart->SetFillColor(colour);
@@ -209,7 +246,24 @@ int CDV_VrimObjectRhinestone::Draw(CDV_DrawContext* ctx, uint32_t flags, const C
                                    const CDV_Color* strokeColor)
 {
     if (!m_pOutlinePart && !m_pFillPart)
-        return CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
+    {
+        if (!ctx)
+            return 1;
+        if ((flags & kVrimDrawSelectedOnly) && !IsSelected())
+            return 1;
+        if ((flags & kVrimDrawUnselectedOnly) && IsSelected())
+            return 1;
+        int action = 0;
+        GetCutDrawType(action);
+        if ((flags & kVrimDrawSkipScore) && action == 2)
+            return 1;
+        int result = 0;
+        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pTemplateClone[0] || m_pTemplateClone[1]))
+            result = CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
+        if (!(flags & (kVrimDrawNoRhinestone | 0x800 | kVrimDrawOutlineMode)))
+            DrawStonePictures(ctx);
+        return result;
+    }
     int result = 0;
     if (m_pOutlinePart)
         result = m_pOutlinePart->Draw(ctx, flags, fillColor, strokeColor);
@@ -314,6 +368,14 @@ CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFla
     CopyRhinestoneSettings(copy->m_settings, m_settings);
     copy->m_sets = m_sets;
     copy->m_bSingleStone = m_bSingleStone;
+    copy->m_nPartSet = m_nPartSet;
+    for (int set = 0; set < 2; ++set)
+    {
+        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        copy->m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
+        copy->m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
+        copy->m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
+    }
     return copy;
 }
 
@@ -409,11 +471,97 @@ void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
     if (!m_settings.m_pStoneTemplate)
         return;
     if (flags & 1)
+        MakeStoneTemplateClone(0);
+    if (flags & 2)
+        MakeStoneTemplateClone(1);
+    if (flags & 1)
         for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
             AddStoneCircle(m_pathList, stone);
     if (flags & 2)
         for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
             AddStoneCircle(m_pathList, stone);
+}
+
+void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
+{
+    m_pTemplateClone[set].reset();
+    m_dTemplateOffset[set][0] = m_dTemplateOffset[set][1] = 0.0;
+    CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
+    if (!drawing)
+        return;
+    m_pTemplateClone[set].reset(drawing->Clone(1, 0xFFFF));
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    if (!clone)
+        return;
+    CDV_Color colour;
+    if (set == 0)
+        GetStrokeColor(colour);
+    else
+        GetFillColor(colour);
+    TintStoneTemplate(clone, colour);
+    const std::vector<CDV_VrimStoneBox>& stones = set == 0 ? m_sets.Outline().Stones() : m_sets.Fill().Stones();
+    if (stones.empty())
+        return;
+    // The picture is fitted to the first stone of the set (all stones of a set are alike).
+    const double w = (stones.front().x1 - stones.front().x0) / 96.0;
+    const double h = (stones.front().y1 - stones.front().y0) / 96.0;
+    double tw = 0.0, th = 0.0;
+    clone->GetSize(&tw, &th);
+    if (tw <= 0.0 || th <= 0.0)
+        return;
+    double nw = 0.0, nh = 0.0;
+    if (IsSquareStoneName(m_settings.m_pStoneTemplate->GetName()))
+    {
+        // A square stone: its diagonal is the stone diameter.
+        const double k = w / std::sqrt(tw * tw + th * th);
+        nw = tw * k;
+        nh = th * k;
+    }
+    else
+    {
+        nw = w;
+        nh = th * w / tw;
+        if (nh > h)
+        {
+            nh = h;
+            nw = tw * h / th;
+        }
+    }
+    clone->SetSize(nw, nh);
+    clone->SetPosition((w - nw) / 2.0, h / 2.0 - nh / 2.0);
+    m_dTemplateOffset[set][0] = (w - nw) / 2.0;
+    m_dTemplateOffset[set][1] = -nh / 2.0;
+}
+
+void CDV_VrimObjectRhinestone::GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set)
+{
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    part.m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
+    part.m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
+    part.m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
+    part.m_nPartSet = set + 1;
+}
+
+void CDV_VrimObjectRhinestone::DrawStonePictures(CDV_DrawContext* ctx)
+{
+    CDV_VrimPathList* paths = GetPathList(4);
+    if (!paths)
+        return;
+    const int64_t outlineCount = GetOutlineStoneCount();
+    for (int64_t i = 0; i < paths->GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* circle = paths->GetSubpath(i);
+        if (!circle || circle->GetPointCount() == 0)
+            continue;
+        int set = m_nPartSet == 1 ? 0 : m_nPartSet == 2 ? 1 : (i < outlineCount ? 0 : 1);
+        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        if (!clone)
+            continue;
+        // The circle's first point is the stone's left point, on its vertical centre.
+        const CDV_VrimPathPoint* left = circle->GetPoint(0);
+        clone->SetPosition(left->m_dX / 96.0 + m_dTemplateOffset[set][0], left->m_dY / 96.0 + m_dTemplateOffset[set][1]);
+        clone->Draw(ctx, kVrimDrawChildren | kVrimDrawFill, nullptr, nullptr);
+    }
 }
 
 void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& s)

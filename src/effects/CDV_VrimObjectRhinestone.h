@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/CDV_VrimFillSettings.h"
@@ -76,8 +77,16 @@ public:
     void Transform(const double N[9], int flags) override;
     // An attached fill is selected with the object that carries it.
     bool IsSelected() override;
-    // A laid-out object draws its parts (outline stones, then fill stones).
+    // A laid-out object draws its parts (outline stones, then fill stones); otherwise the circles
+    // (when a stone picture exists) and a stone picture on every circle.
     int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+
+    // The tinted and fitted copy of the stone picture of a set (0 outline, 1 fill); null before
+    // the outlines of that set were built with a picture.
+    CDV_VrimObject* GetStoneTemplateClone(int set) const { return set == 0 || set == 1 ? m_pTemplateClone[set].get() : nullptr; }
+    // Where the clone sits inside a stone (inches from the stone's left point).
+    double GetStoneTemplateOffsetX(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][0] : 0.0; }
+    double GetStoneTemplateOffsetY(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][1] : 0.0; }
 
     // Fill stones inside or around the source: builds the fill region (the source inset so that
     // fill stones keep an outline spacing away from the outline stones) and lays the fill mode's
@@ -87,6 +96,14 @@ public:
     bool LayFillLines(CDV_VrimObject* region);
 
 private:
+    // A new tinted clone of the stone picture for the set, fitted into the set's first stone.
+    void MakeStoneTemplateClone(int set);
+    // Copies the set's picture clone and offsets into a part holding that set only.
+    void GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set);
+    void DrawStonePictures(CDV_DrawContext* ctx);
+    // A new clone of the stone picture in the place and size of the set's clone, tinted.
+    void RetintStoneTemplateClone(int set, const CDV_Color& colour);
+
     // Fill stones on rings around the frame (the source outline).
     bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
 
@@ -96,6 +113,10 @@ private:
     bool m_bSingleStone = false;
     std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pOutlinePart;
     std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pFillPart;
+    std::unique_ptr<CDV_VrimObject> m_pTemplateClone[2];  // 0 outline, 1 fill
+    double m_dTemplateOffset[2][2] = {{0.0, 0.0}, {0.0, 0.0}};  // inches
+    // The one set a part holds (1 outline, 2 fill); 0 for an object holding both.
+    int m_nPartSet = 0;
 };
 
 // Appends the stone's circle to the path list: four cubic segments, closed.

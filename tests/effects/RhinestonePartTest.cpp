@@ -8,6 +8,8 @@
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimLineFill.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -22,6 +24,9 @@
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "ui/CDV_DrawContext.h"
+
+#include <cairo.h>
 
 namespace rhinestone_part_test {
 
@@ -228,6 +233,184 @@ TEST_F(RhinestoneParts, RebuildMakesTheStonesOfAReadRecord)
     EXPECT_EQ(stones->GetOutlineStoneCount(), 40);
     ASSERT_NE(stones->GetOutlinePart(), nullptr);
     EXPECT_EQ(stones->GetOutlinePart()->m_pathList.GetSubpathCount(), 40);
+}
+
+// A stone picture: a group named after its file holding one black rectangle (path units) and
+// one white one inside it.
+CDV_VrimObject* Picture(const char* name, double w, double h)
+{
+    auto* group = new CDV_VrimObjectGroup();
+    group->SetName(name);
+    CDV_VrimObjectShape* body = Square(1.0);
+    body->m_pathList.Clear();
+    body->m_pathList.AddRectangle(CDV_Box2d{0.0, 0.0, w, h});
+    body->RecomputeBoundsFromPaths();
+    body->SetFillColor(Rgb(0x000000));
+    body->SetStrokeType(0);
+    group->AddChild(body);
+    CDV_VrimObjectShape* shine = Square(1.0);
+    shine->m_pathList.Clear();
+    shine->m_pathList.AddRectangle(CDV_Box2d{0.0, 0.0, w / 10.0, h / 10.0});
+    shine->RecomputeBoundsFromPaths();
+    shine->SetFillColor(Rgb(0xFFFFFF));
+    shine->SetStrokeType(0);
+    group->AddChild(shine);
+    group->RecomputeBoundsFromPaths();
+    return group;
+}
+
+uint32_t PixelAt(CDV_DrawContext& ctx, int x, int y)
+{
+    ctx.Flush();
+    cairo_surface_t* surface = ctx.GetSurface();
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+}
+
+struct FitCase
+{
+    const char* name;
+    double w, h;  // picture, path units
+    double fitW, fitH;  // inches
+};
+
+// The picture is fitted into the stone: a square picture by its diagonal, any other keeping its
+// proportions within the stone; the offsets centre it on the stone's left point.
+TEST_F(RhinestoneParts, StonePicturesAreFittedAndTinted)
+{
+    const double d = 3.2 / 25.4;
+    const FitCase cases[] = {
+        {"Stone Sq.svg", 96.0, 96.0, d / std::sqrt(2.0), d / std::sqrt(2.0)},
+        {"stone SQ.SVG", 96.0, 96.0, d / std::sqrt(2.0), d / std::sqrt(2.0)},
+        {"Stone Round.svg", 192.0, 96.0, d, d / 2.0},
+        {"Stone Tall.svg", 48.0, 96.0, d / 2.0, d},
+    };
+    for (const FitCase& c : cases)
+    {
+        CDV_VrimStoneTemplate entry(Picture(c.name, c.w, c.h));
+        CDV_VrimRhinestoneSettings s;
+        s.m_pStoneTemplate = &entry;
+        CDV_VrimObjectRhinestone stone;
+        stone.SetStrokeColor(Rgb(0x0000FF));
+        ASSERT_TRUE(stone.SetRhinestoneFill(&s, true));
+        CDV_VrimObject* clone = stone.GetStoneTemplateClone(0);
+        ASSERT_NE(clone, nullptr) << c.name;
+        // The fill set's picture is made too (no fill stone to fit it to).
+        EXPECT_NE(stone.GetStoneTemplateClone(1), nullptr);
+        double w = 0.0, h = 0.0;
+        clone->GetSize(&w, &h);
+        EXPECT_NEAR(w, c.fitW, 1e-9) << c.name;
+        EXPECT_NEAR(h, c.fitH, 1e-9) << c.name;
+        EXPECT_NEAR(stone.GetStoneTemplateOffsetX(0), (d - c.fitW) / 2.0, 1e-9) << c.name;
+        EXPECT_NEAR(stone.GetStoneTemplateOffsetY(0), -c.fitH / 2.0, 1e-9) << c.name;
+        // Black (0, 0, 0) tinted with red (255, 0, 0) is (127, 0, 0); white stays white.
+        ASSERT_EQ(clone->GetChildCount(), 2);
+        CDV_Color body, shine;
+        clone->GetChild(0)->GetFillColor(body);
+        clone->GetChild(1)->GetFillColor(shine);
+        EXPECT_EQ(body.ToARGB(), 0xFF00007Fu) << c.name;
+        EXPECT_EQ(shine.ToARGB(), 0xFFFFFFFFu) << c.name;
+        // The entry's drawing keeps its own colour.
+        CDV_Color original;
+        entry.m_pDrawing->GetChild(0)->GetFillColor(original);
+        EXPECT_EQ(original.ToARGB(), 0xFF000000u);
+        // A copy of the object has its own fitted picture.
+        std::unique_ptr<CDV_VrimObject> copy(stone.Clone(1, 0xFFFF));
+        auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(copy.get());
+        ASSERT_NE(stones, nullptr);
+        ASSERT_NE(stones->GetStoneTemplateClone(0), nullptr);
+        EXPECT_NE(stones->GetStoneTemplateClone(0), clone);
+        stones->GetStoneTemplateClone(0)->GetSize(&w, &h);
+        EXPECT_NEAR(w, c.fitW, 1e-9) << c.name;
+        EXPECT_NEAR(stones->GetStoneTemplateOffsetY(0), -c.fitH / 2.0, 1e-9) << c.name;
+        EXPECT_EQ(stones->GetOutlineStoneCount(), 1);
+    }
+    // 0.0891 inch for a 3.2 mm stone.
+    EXPECT_NEAR(d / std::sqrt(2.0), 0.0891, 5e-5);
+}
+
+// The stones are drawn as their circles with the tinted picture on each; a new stroke colour
+// re-tints the picture of the outline stones.
+TEST_F(RhinestoneParts, StonesDrawTheirPictures)
+{
+    CDV_VrimStoneTemplate entry(Picture("Stone Sq.svg", 96.0, 96.0));
+    m_settings.m_pStoneTemplate = &entry;
+    m_settings.m_dStoneSize = 12.0;  // 45.35 units: picture side 32.07 around the centre
+    CDV_VrimObjectRhinestone stone;
+    stone.SetStrokeColor(Rgb(0x0000FF));
+    stone.SetFillColor(Rgb(0x00FF00));
+    stone.SetStrokeType(0);
+    ASSERT_TRUE(stone.SetRhinestoneFill(&m_settings, true));
+    ASSERT_EQ(stone.OutlineStones().size(), 1u);
+    const CDV_VrimStoneBox box = stone.OutlineStones().front();
+    const double r = 12.0 / 25.4 * 96.0 / 2.0;
+    EXPECT_NEAR(box.x1 - box.x0, 2.0 * r, 1e-9);
+    // Drawn 50 units in from the corner.
+    const int c = static_cast<int>(std::lround(StoneCentre(box).x)) + 50;
+    ASSERT_EQ(static_cast<int>(std::lround(StoneCentre(box).y)) + 50, c);
+    const int inside = static_cast<int>(box.x0) + 50 + 4;  // in the circle, outside the picture
+    const uint32_t white = 0xFFFFFFFFu, darkRed = 0xFF7F0000u, green = 0xFF00FF00u;
+    {
+        // Pictures only.
+        CDV_DrawContext ctx;
+        ASSERT_TRUE(ctx.Create(160, 160, 1));
+        ctx.FillAll(0xFFFFFFu);
+        ctx.Translate(50.0, 50.0);
+        stone.Draw(&ctx, 0, nullptr, nullptr);
+        EXPECT_EQ(PixelAt(ctx, c, c), darkRed);
+        EXPECT_EQ(PixelAt(ctx, inside, c), white);  // in the circle, outside the picture
+        EXPECT_EQ(PixelAt(ctx, 150, 150), white);
+    }
+    {
+        // Filled circles under the pictures.
+        CDV_DrawContext ctx;
+        ASSERT_TRUE(ctx.Create(160, 160, 1));
+        ctx.FillAll(0xFFFFFFu);
+        ctx.Translate(50.0, 50.0);
+        stone.Draw(&ctx, kVrimDrawFill, nullptr, nullptr);
+        EXPECT_EQ(PixelAt(ctx, c, c), darkRed);
+        EXPECT_EQ(PixelAt(ctx, inside, c), green);
+        // The pictures stay off where the request asks for outlines only.
+        ctx.FillAll(0xFFFFFFu);
+        stone.Draw(&ctx, kVrimDrawFill | kVrimDrawOutlineMode, nullptr, nullptr);
+        EXPECT_EQ(PixelAt(ctx, c, c), green);
+    }
+    {
+        stone.SetStrokeColor(Rgb(0xFF0000));  // blue
+        CDV_DrawContext ctx;
+        ASSERT_TRUE(ctx.Create(160, 160, 1));
+        ctx.FillAll(0xFFFFFFu);
+        ctx.Translate(50.0, 50.0);
+        stone.Draw(&ctx, 0, nullptr, nullptr);
+        EXPECT_EQ(PixelAt(ctx, c, c), 0xFF00007Fu);
+    }
+}
+
+// A laid-out fill draws through its parts: every stone of the source gets its picture.
+TEST_F(RhinestoneParts, ASourceDrawsThePicturesOfItsStones)
+{
+    CDV_VrimStoneTemplate entry(Picture("Stone Sq.svg", 96.0, 96.0));
+    m_settings.m_pStoneTemplate = &entry;
+    m_settings.m_dStoneSize = 12.0;
+    CDV_VrimObjectShape* source = StonedSquare();
+    CDV_VrimObjectRhinestone* stones = Stones();
+    ASSERT_NE(stones, nullptr);
+    ASSERT_NE(stones->GetOutlinePart(), nullptr);
+    ASSERT_NE(stones->GetOutlinePart()->GetStoneTemplateClone(0), nullptr);
+    CDV_DrawContext ctx;
+    ASSERT_TRUE(ctx.Create(320, 320, 1));
+    ctx.FillAll(0xFFFFFFu);
+    ctx.Translate(50.0, 50.0);
+    source->Draw(&ctx, kVrimDrawFill, nullptr, nullptr);
+    for (const CDV_VrimStoneBox& box : stones->OutlineStones())
+    {
+        const CDV_Point p = StoneCentre(box);
+        EXPECT_EQ(PixelAt(ctx, static_cast<int>(std::lround(p.x)) + 50, static_cast<int>(std::lround(p.y)) + 50),
+                  0xFF7F0000u)
+            << p.x << " " << p.y;
+    }
+    EXPECT_EQ(PixelAt(ctx, 150, 150), 0xFFFFFFFFu);
 }
 
 }  // namespace
