@@ -456,6 +456,14 @@ void CDV_VrimObjectRhinestone::Scale(int flags, double sx, double sy)
 {
     const double k = RoundStoneScale(sx, sy);
     CDV_VrimObjectShape::Scale(flags, k, k);
+    // A single stone's pictures follow its new size.
+    if (m_bSingleStone)
+    {
+        double w = 0.0, h = 0.0;
+        GetSize(&w, &h);
+        for (int set = 0; set < 2; ++set)
+            FitStoneTemplateClone(set, w, h);
+    }
 }
 
 void CDV_VrimObjectRhinestone::RebuildRhinestone()
@@ -503,8 +511,15 @@ void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
     if (stones.empty())
         return;
     // The picture is fitted to the first stone of the set (all stones of a set are alike).
-    const double w = (stones.front().x1 - stones.front().x0) / 96.0;
-    const double h = (stones.front().y1 - stones.front().y0) / 96.0;
+    FitStoneTemplateClone(set, (stones.front().x1 - stones.front().x0) / 96.0,
+                          (stones.front().y1 - stones.front().y0) / 96.0);
+}
+
+void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h)
+{
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    if (!clone || !m_settings.m_pStoneTemplate)
+        return;
     double tw = 0.0, th = 0.0;
     clone->GetSize(&tw, &th);
     if (tw <= 0.0 || th <= 0.0)

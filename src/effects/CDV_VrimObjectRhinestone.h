@@ -98,6 +98,8 @@ public:
 private:
     // A new tinted clone of the stone picture for the set, fitted into the set's first stone.
     void MakeStoneTemplateClone(int set);
+    // Sizes and places the set's clone for stones of that size (inches).
+    void FitStoneTemplateClone(int set, double w, double h);
     // Copies the set's picture clone and offsets into a part holding that set only.
     void GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set);
     void DrawStonePictures(CDV_DrawContext* ctx);

@@ -330,6 +330,30 @@ TEST_F(RhinestoneParts, StonePicturesAreFittedAndTinted)
     EXPECT_NEAR(d / std::sqrt(2.0), 0.0891, 5e-5);
 }
 
+// A single stone scaled keeps its picture fitted: twice the stone, twice the picture.
+TEST_F(RhinestoneParts, AScaledSingleStoneRefitsItsPicture)
+{
+    CDV_VrimStoneTemplate entry(Picture("Stone Sq.svg", 96.0, 96.0));
+    m_settings.m_pStoneTemplate = &entry;
+    const double d = 3.2 / 25.4;
+    for (const bool single : {true, false})
+    {
+        CDV_VrimObjectRhinestone stone;
+        ASSERT_TRUE(stone.SetRhinestoneFill(&m_settings, true));
+        stone.SetSingleStone(single);
+        stone.Scale(4, 2.0, 1.5);
+        double w = 0.0, h = 0.0;
+        stone.GetSize(&w, &h);
+        EXPECT_NEAR(w, 2.0 * d, 1e-9);
+        ASSERT_NE(stone.GetStoneTemplateClone(0), nullptr);
+        stone.GetStoneTemplateClone(0)->GetSize(&w, &h);
+        const double side = (single ? 2.0 : 1.0) * d / std::sqrt(2.0);
+        EXPECT_NEAR(w, side, 1e-9) << single;
+        EXPECT_NEAR(h, side, 1e-9) << single;
+        EXPECT_NEAR(stone.GetStoneTemplateOffsetY(0), -side / 2.0, 1e-9) << single;
+    }
+}
+
 // The stones are drawn as their circles with the tinted picture on each; a new stroke colour
 // re-tints the picture of the outline stones.
 TEST_F(RhinestoneParts, StonesDrawTheirPictures)
