@@ -156,36 +156,31 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
 
 void CDV_VrimObjectRhinestone::SplitOffOutlinePart()
 {
-    m_pOutlinePart = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
-    CDV_VrimObjectRhinestonePart& part = *m_pOutlinePart;
-    CopyRhinestoneSettings(part.m_settings, m_settings);
-    CopyMatrix(m_mtxTransform, part.m_mtxTransform);
-    if (m_settings.m_pStoneTemplate)
-        for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
-            AddStoneCircle(part.m_pathList, stone);
-    part.RecomputeBoundsFromPaths();
-    GiveStoneTemplateTo(part, 0);
-    part.m_nFillType = 1;
-    part.m_nStrokeType = 1;
-    part.m_clrFill = m_clrStroke;
-    part.m_clrStroke = m_clrStroke;
+    m_pOutlinePart = SplitOffPart(0);
 }
 
 void CDV_VrimObjectRhinestone::SplitOffFillPart()
 {
-    m_pFillPart = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
-    CDV_VrimObjectRhinestonePart& part = *m_pFillPart;
-    CopyRhinestoneSettings(part.m_settings, m_settings);
-    CopyMatrix(m_mtxTransform, part.m_mtxTransform);
+    m_pFillPart = SplitOffPart(1);
+}
+
+std::unique_ptr<CDV_VrimObjectRhinestonePart> CDV_VrimObjectRhinestone::SplitOffPart(int set)
+{
+    auto part = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
+    CopyRhinestoneSettings(part->m_settings, m_settings);
+    CopyMatrix(m_mtxTransform, part->m_mtxTransform);
     if (m_settings.m_pStoneTemplate)
-        for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
-            AddStoneCircle(part.m_pathList, stone);
-    part.RecomputeBoundsFromPaths();
-    GiveStoneTemplateTo(part, 1);
-    part.m_nFillType = 1;
-    part.m_nStrokeType = 1;
-    part.m_clrFill = m_clrFill;
-    part.m_clrStroke = m_clrFill;
+        for (const CDV_VrimStoneBox& stone : set == 0 ? m_sets.Outline().Stones() : m_sets.Fill().Stones())
+            AddStoneCircle(part->m_pathList, stone);
+    part->RecomputeBoundsFromPaths();
+    GiveStoneTemplateTo(*part, set);
+    // Outline stones show the stroke colour, fill stones the fill colour, both as fill and line.
+    const CDV_Color& colour = set == 0 ? m_clrStroke : m_clrFill;
+    part->m_nFillType = 1;
+    part->m_nStrokeType = 1;
+    part->m_clrFill = colour;
+    part->m_clrStroke = colour;
+    return part;
 }
 
 void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color& colour)

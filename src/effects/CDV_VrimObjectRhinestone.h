@@ -96,6 +96,8 @@ public:
     bool LayFillLines(CDV_VrimObject* region);
 
 private:
+    // A new part holding the circles of the set (0 outline, 1 fill) with its picture.
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> SplitOffPart(int set);
     // A new tinted clone of the stone picture for the set, fitted into the set's first stone.
     void MakeStoneTemplateClone(int set);
     // Sizes and places the set's clone for stones of that size (inches).
