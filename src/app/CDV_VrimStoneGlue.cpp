@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "document/CDV_VrimRhinestoneHooks.h"
 #include "document/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
+#include "effects/CDV_VrimObjectRhinestonePart.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
@@ -15,6 +17,8 @@ void InstallRhinestones()
     InstallRhinestoneSettingsHooks();
     InstallJurnRhinestoneHooks();
     InstallRhinestoneObjectHooks();
+    // Colour cuts take the stone parts of a rhinestone fill in place of the object.
+    GetCutJobHooks().getRhinestoneStones = &GetRhinestoneStones;
     SetStonePictureReader([](const CDV_Path& file) -> CDV_VrimObject* {
         CDV_VrimObjectImporterSvg importer;
         return importer.ImportFile(file, 0);

@@ -1,15 +1,20 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
+#include "document/CDV_VrimConvertToPaths.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_Color.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectRhinestonePart.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_Matrix3x3.h"
@@ -57,6 +62,18 @@ bool BoundsOf(const std::vector<CDV_VrimStoneRun>& runs, CDV_Box2d& box)
     return count >= 2;
 }
 
+// The square stone picture is fitted by its diagonal.
+bool IsSquareStoneName(const std::string& name)
+{
+    static const std::string square = "stone sq.svg";
+    if (name.size() != square.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != square[i])
+            return false;
+    return true;
+}
+
 void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
 {
     if (!object)
@@ -89,6 +106,8 @@ CDV_VrimObjectRhinestone::CDV_VrimObjectRhinestone()
     m_nKind = kVrimKindRhinestone;
 }
 
+CDV_VrimObjectRhinestone::~CDV_VrimObjectRhinestone() = default;
+
 bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings)
 {
     m_pSource = source;
@@ -100,6 +119,10 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     m_sets.SetSettings(m_settings);
     m_sets.ClearAll();
     m_pathList.Clear();
+    m_pOutlinePart.reset();
+    m_pFillPart.reset();
+    // The stones are laid on the source's transformed outline.
+    SetIdentityMatrix(m_mtxTransform);
 
     CDV_VrimPathList* paths = source->GetPathList(4);
     if (!paths || paths->GetSubpathCount() == 0)
@@ -126,7 +149,122 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     if (m_settings.m_bFill)
         LayFill(source, runs);
     BuildStoneOutlines(3);
+    SplitOffOutlinePart();
+    SplitOffFillPart();
     return true;
+}
+
+void CDV_VrimObjectRhinestone::SplitOffOutlinePart()
+{
+    m_pOutlinePart = SplitOffPart(0);
+}
+
+void CDV_VrimObjectRhinestone::SplitOffFillPart()
+{
+    m_pFillPart = SplitOffPart(1);
+}
+
+std::unique_ptr<CDV_VrimObjectRhinestonePart> CDV_VrimObjectRhinestone::SplitOffPart(int set)
+{
+    auto part = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
+    CopyRhinestoneSettings(part->m_settings, m_settings);
+    CopyMatrix(m_mtxTransform, part->m_mtxTransform);
+    if (m_settings.m_pStoneTemplate)
+        for (const CDV_VrimStoneBox& stone : set == 0 ? m_sets.Outline().Stones() : m_sets.Fill().Stones())
+            AddStoneCircle(part->m_pathList, stone);
+    part->RecomputeBoundsFromPaths();
+    GiveStoneTemplateTo(*part, set);
+    // Outline stones show the stroke colour, fill stones the fill colour, both as fill and line.
+    const CDV_Color& colour = set == 0 ? m_clrStroke : m_clrFill;
+    part->m_nFillType = 1;
+    part->m_nStrokeType = 1;
+    part->m_clrFill = colour;
+    part->m_clrStroke = colour;
+    return part;
+}
+
+void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color& colour)
+{
+    CDV_VrimObject* old = m_pTemplateClone[set].get();
+    CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
+    if (!old || !drawing)
+        return;
+    double w = 0.0, h = 0.0, x = 0.0, y = 0.0;
+    old->GetSize(&w, &h);
+    old->GetPosition(&x, &y);
+    std::unique_ptr<CDV_VrimObject> clone(drawing->Clone(1, 0xFFFF));
+    if (!clone)
+        return;
+    clone->SetSize(w, h);
+    clone->SetPosition(x, y);
+    TintStoneTemplate(clone.get(), colour);
+    m_pTemplateClone[set] = std::move(clone);
+}
+
+void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
+{
+    CDV_VrimObjectShape::SetFillColor(colour);
+    RetintStoneTemplateClone(1, colour);
+    if (m_pFillPart)
+    {
+        m_pFillPart->SetFillColor(colour);
+        m_pFillPart->SetStrokeColor(colour);
+    }
+}
+
+void CDV_VrimObjectRhinestone::SetStrokeColor(const CDV_Color& colour)
+{
+    CDV_VrimObjectShape::SetStrokeColor(colour);
+    RetintStoneTemplateClone(0, colour);
+    if (m_pOutlinePart)
+    {
+        m_pOutlinePart->SetFillColor(colour);
+        m_pOutlinePart->SetStrokeColor(colour);
+    }
+}
+
+void CDV_VrimObjectRhinestone::Transform(const double N[9], int flags)
+{
+    CDV_VrimObjectShape::Transform(N, flags);
+    if (m_pOutlinePart)
+        m_pOutlinePart->Transform(N, flags);
+    if (m_pFillPart)
+        m_pFillPart->Transform(N, flags);
+}
+
+bool CDV_VrimObjectRhinestone::IsSelected()
+{
+    return m_pSource && m_pSource != this ? m_pSource->IsSelected() : CDV_VrimObjectShape::IsSelected();
+}
+
+int CDV_VrimObjectRhinestone::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor,
+                                   const CDV_Color* strokeColor)
+{
+    if (!m_pOutlinePart && !m_pFillPart)
+    {
+        if (!ctx)
+            return 1;
+        if ((flags & kVrimDrawSelectedOnly) && !IsSelected())
+            return 1;
+        if ((flags & kVrimDrawUnselectedOnly) && IsSelected())
+            return 1;
+        int action = 0;
+        GetCutDrawType(action);
+        if ((flags & kVrimDrawSkipScore) && action == 2)
+            return 1;
+        int result = 0;
+        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pTemplateClone[0] || m_pTemplateClone[1]))
+            result = CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
+        if (!(flags & (kVrimDrawNoRhinestone | 0x800 | kVrimDrawOutlineMode)))
+            DrawStonePictures(ctx);
+        return result;
+    }
+    int result = 0;
+    if (m_pOutlinePart)
+        result = m_pOutlinePart->Draw(ctx, flags, fillColor, strokeColor);
+    if (m_pFillPart)
+        result = m_pFillPart->Draw(ctx, flags, fillColor, strokeColor);
+    return result;
 }
 
 bool CDV_VrimObjectRhinestone::LayFill(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
@@ -225,6 +363,14 @@ CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFla
     CopyRhinestoneSettings(copy->m_settings, m_settings);
     copy->m_sets = m_sets;
     copy->m_bSingleStone = m_bSingleStone;
+    copy->m_nPartSet = m_nPartSet;
+    for (int set = 0; set < 2; ++set)
+    {
+        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        copy->m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
+        copy->m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
+        copy->m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
+    }
     return copy;
 }
 
@@ -305,6 +451,14 @@ void CDV_VrimObjectRhinestone::Scale(int flags, double sx, double sy)
 {
     const double k = RoundStoneScale(sx, sy);
     CDV_VrimObjectShape::Scale(flags, k, k);
+    // A single stone's pictures follow its new size.
+    if (m_bSingleStone)
+    {
+        double w = 0.0, h = 0.0;
+        GetSize(&w, &h);
+        for (int set = 0; set < 2; ++set)
+            FitStoneTemplateClone(set, w, h);
+    }
 }
 
 void CDV_VrimObjectRhinestone::RebuildRhinestone()
@@ -320,11 +474,104 @@ void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
     if (!m_settings.m_pStoneTemplate)
         return;
     if (flags & 1)
+        MakeStoneTemplateClone(0);
+    if (flags & 2)
+        MakeStoneTemplateClone(1);
+    if (flags & 1)
         for (const CDV_VrimStoneBox& stone : m_sets.Outline().Stones())
             AddStoneCircle(m_pathList, stone);
     if (flags & 2)
         for (const CDV_VrimStoneBox& stone : m_sets.Fill().Stones())
             AddStoneCircle(m_pathList, stone);
+}
+
+void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
+{
+    m_pTemplateClone[set].reset();
+    m_dTemplateOffset[set][0] = m_dTemplateOffset[set][1] = 0.0;
+    CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
+    if (!drawing)
+        return;
+    m_pTemplateClone[set].reset(drawing->Clone(1, 0xFFFF));
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    if (!clone)
+        return;
+    CDV_Color colour;
+    if (set == 0)
+        GetStrokeColor(colour);
+    else
+        GetFillColor(colour);
+    TintStoneTemplate(clone, colour);
+    const std::vector<CDV_VrimStoneBox>& stones = set == 0 ? m_sets.Outline().Stones() : m_sets.Fill().Stones();
+    if (stones.empty())
+        return;
+    // The picture is fitted to the first stone of the set (all stones of a set are alike).
+    FitStoneTemplateClone(set, (stones.front().x1 - stones.front().x0) / 96.0,
+                          (stones.front().y1 - stones.front().y0) / 96.0);
+}
+
+void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h)
+{
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    if (!clone || !m_settings.m_pStoneTemplate)
+        return;
+    double tw = 0.0, th = 0.0;
+    clone->GetSize(&tw, &th);
+    if (tw <= 0.0 || th <= 0.0)
+        return;
+    double nw = 0.0, nh = 0.0;
+    if (IsSquareStoneName(m_settings.m_pStoneTemplate->GetName()))
+    {
+        // A square stone: its diagonal is the stone diameter.
+        const double k = w / std::sqrt(tw * tw + th * th);
+        nw = tw * k;
+        nh = th * k;
+    }
+    else
+    {
+        nw = w;
+        nh = th * w / tw;
+        if (nh > h)
+        {
+            nh = h;
+            nw = tw * h / th;
+        }
+    }
+    clone->SetSize(nw, nh);
+    clone->SetPosition((w - nw) / 2.0, h / 2.0 - nh / 2.0);
+    m_dTemplateOffset[set][0] = (w - nw) / 2.0;
+    m_dTemplateOffset[set][1] = -nh / 2.0;
+}
+
+void CDV_VrimObjectRhinestone::GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set)
+{
+    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    part.m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
+    part.m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
+    part.m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
+    part.m_nPartSet = set + 1;
+}
+
+void CDV_VrimObjectRhinestone::DrawStonePictures(CDV_DrawContext* ctx)
+{
+    CDV_VrimPathList* paths = GetPathList(4);
+    if (!paths)
+        return;
+    const int64_t outlineCount = GetOutlineStoneCount();
+    for (int64_t i = 0; i < paths->GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* circle = paths->GetSubpath(i);
+        if (!circle || circle->GetPointCount() == 0)
+            continue;
+        int set = m_nPartSet == 1 ? 0 : m_nPartSet == 2 ? 1 : (i < outlineCount ? 0 : 1);
+        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        if (!clone)
+            continue;
+        // The circle's first point is the stone's left point, on its vertical centre.
+        const CDV_VrimPathPoint* left = circle->GetPoint(0);
+        clone->SetPosition(left->m_dX / 96.0 + m_dTemplateOffset[set][0], left->m_dY / 96.0 + m_dTemplateOffset[set][1]);
+        clone->Draw(ctx, kVrimDrawChildren | kVrimDrawFill, nullptr, nullptr);
+    }
 }
 
 void AddStoneCircle(CDV_VrimPathList& paths, const CDV_VrimStoneBox& s)
@@ -409,9 +656,15 @@ void InstallRhinestoneObjectHooks()
 {
     GetObjectHooks().newRhinestoneObject = [](CDV_VrimObject* owner,
                                               const CDV_VrimRhinestoneSettings* settings) -> CDV_VrimObject* {
+        // A record read from a project file is attached before its object is made.
+        if (!settings && owner)
+            settings = owner->GetRhinestoneFill();
         if (!owner || !settings)
             return nullptr;
         auto* stones = new CDV_VrimObjectRhinestone();
+        // Outline stones take the owner's stroke colour, fill stones its fill colour.
+        stones->m_clrFill = owner->m_clrFill;
+        stones->m_clrStroke = owner->m_clrStroke;
         if (!stones->SetSourceObject(owner, settings))
         {
             delete stones;
@@ -420,4 +673,5 @@ void InstallRhinestoneObjectHooks()
         return stones;
     };
     GetSelectionServices().countRhinestones = &TotalRhinestones;
+    GetConvertHooks().getRhinestonePart = &GetRhinestonePart;
 }

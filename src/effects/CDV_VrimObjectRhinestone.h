@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "document/CDV_VrimFillSettings.h"
@@ -12,6 +14,7 @@
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
 class CDV_Color;
+class CDV_VrimObjectRhinestonePart;
 class CDV_VrimPathList;
 class CDV_VrimSubpath;
 
@@ -19,7 +22,7 @@ class CDV_VrimObjectRhinestone : public CDV_VrimObjectShape
 {
 public:
     CDV_VrimObjectRhinestone();
-    ~CDV_VrimObjectRhinestone() override = default;
+    ~CDV_VrimObjectRhinestone() override;
 
     // Lays the stones of the settings along the source's outline; false for a null argument or a
     // source without subpaths. The source is not owned.
@@ -61,6 +64,30 @@ public:
     // Rebuilds the circle subpaths: flag 1 the outline set, flag 2 the fill set.
     void BuildStoneOutlines(int flags);
 
+    // The parts a layout splits the stones into (null until a layout has run): the outline
+    // stones in the stroke colour and the fill stones in the fill colour.
+    CDV_VrimObjectRhinestonePart* GetOutlinePart() const { return m_pOutlinePart.get(); }
+    CDV_VrimObjectRhinestonePart* GetFillPart() const { return m_pFillPart.get(); }
+    void SplitOffOutlinePart();
+    void SplitOffFillPart();
+
+    // Colours and transforms reach the parts too.
+    void SetFillColor(const CDV_Color& colour) override;
+    void SetStrokeColor(const CDV_Color& colour) override;
+    void Transform(const double N[9], int flags) override;
+    // An attached fill is selected with the object that carries it.
+    bool IsSelected() override;
+    // A laid-out object draws its parts (outline stones, then fill stones); otherwise the circles
+    // (when a stone picture exists) and a stone picture on every circle.
+    int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+
+    // The tinted and fitted copy of the stone picture of a set (0 outline, 1 fill); null before
+    // the outlines of that set were built with a picture.
+    CDV_VrimObject* GetStoneTemplateClone(int set) const { return set == 0 || set == 1 ? m_pTemplateClone[set].get() : nullptr; }
+    // Where the clone sits inside a stone (inches from the stone's left point).
+    double GetStoneTemplateOffsetX(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][0] : 0.0; }
+    double GetStoneTemplateOffsetY(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][1] : 0.0; }
+
     // Fill stones inside or around the source: builds the fill region (the source inset so that
     // fill stones keep an outline spacing away from the outline stones) and lays the fill mode's
     // stones; modes above 7 lay none. False when no fill was laid.
@@ -69,6 +96,18 @@ public:
     bool LayFillLines(CDV_VrimObject* region);
 
 private:
+    // A new part holding the circles of the set (0 outline, 1 fill) with its picture.
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> SplitOffPart(int set);
+    // A new tinted clone of the stone picture for the set, fitted into the set's first stone.
+    void MakeStoneTemplateClone(int set);
+    // Sizes and places the set's clone for stones of that size (inches).
+    void FitStoneTemplateClone(int set, double w, double h);
+    // Copies the set's picture clone and offsets into a part holding that set only.
+    void GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set);
+    void DrawStonePictures(CDV_DrawContext* ctx);
+    // A new clone of the stone picture in the place and size of the set's clone, tinted.
+    void RetintStoneTemplateClone(int set, const CDV_Color& colour);
+
     // Fill stones on rings around the frame (the source outline).
     bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
 
@@ -76,6 +115,12 @@ private:
     CDV_VrimStoneSets m_sets;
     CDV_VrimObject* m_pSource = nullptr;  // not owned
     bool m_bSingleStone = false;
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pOutlinePart;
+    std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pFillPart;
+    std::unique_ptr<CDV_VrimObject> m_pTemplateClone[2];  // 0 outline, 1 fill
+    double m_dTemplateOffset[2][2] = {{0.0, 0.0}, {0.0, 0.0}};  // inches
+    // The one set a part holds (1 outline, 2 fill); 0 for an object holding both.
+    int m_nPartSet = 0;
 };
 
 // Appends the stone's circle to the path list: four cubic segments, closed.

@@ -45,16 +45,12 @@ const std::set<std::string>& WaitingForTheirOwner()
     "FolderHooks.copyExtension",
     // ObjectHooks: generators, previews and the SVG writer model are not built yet.
     "ObjectHooks.drawPathPreview",
-    // CutJobHooks: rhinestone fills are not built yet.
-    "CutJobHooks.getRhinestoneStones",
     // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
     // through the job list's crop hook meanwhile).
     "TilingHooks.chopPageToRect",
     // DocumentHooks: fill rebuilding (generators), shape files and tools are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
     "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
-    // ConvertHooks: rhinestones are not built yet.
-    "ConvertHooks.getRhinestonePart",
     // ImageHooks: the content key is not built yet.
     "ImageHooks.loadDigitalPattern",
     "ImageHooks.getGlobalContentKey",
