@@ -5,15 +5,23 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "effects/CDV_VrimLineFillDialog.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace line_fill_command_test {
@@ -59,6 +67,14 @@ protected:
     // Runs the command; in the window it opens, types the fields and presses the button.
     bool RunAndPress(const std::vector<std::pair<const char*, const char*>>& typed, const char* button)
     {
+        return RunAndPressAll(typed, {button}, nullptr);
+    }
+
+    // Runs the command; in the window it opens, types the fields and presses the buttons in
+    // order, calling `between` after the first.
+    bool RunAndPressAll(const std::vector<std::pair<const char*, const char*>>& typed,
+                        const std::vector<const char*>& buttons, const std::function<void()>& between)
+    {
         bool opened = false;
         uitest::RunModal([&] { return m_Workspace.OnCommand(CodeOf("mOlf")) ? int64_t(1) : int64_t(0); },
                          [&] {
@@ -67,8 +83,12 @@ protected:
                              for (const auto& [tag, text] : typed)
                                  if (auto* field = qobject_cast<QLineEdit*>(FindWidgetByTag(window, uitest::TagOf(tag))))
                                      field->setText(text);
-                             if (auto* b = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, uitest::TagOf(button))))
-                                 b->click();
+                             for (size_t i = 0; i < buttons.size(); ++i) {
+                                 if (auto* b = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, uitest::TagOf(buttons[i]))))
+                                     b->click();
+                                 if (i == 0 && between)
+                                     between();
+                             }
                          });
         uitest::Flush();
         return opened;
@@ -78,7 +98,69 @@ protected:
     CDV_VrimObject* m_pSquare = nullptr;
 };
 
+// The same with documents that write real undo files into a private cache folder.
+class LineFillUndo : public LineFillCommand
+{
+protected:
+    void SetUp() override
+    {
+        m_savedHooks = GetDocumentHooks();
+        InstallUndoHooks();
+        InstallJurnUndoIO();
+        LineFillCommand::SetUp();
+        m_nSquareId = m_pSquare->m_nId;
+        m_pPage->GetSelection()->AddToList(m_pSquare, false);
+    }
+    void TearDown() override
+    {
+        LineFillCommand::TearDown();
+        SetUndoElementIOFactory(nullptr);
+        GetDocumentHooks() = m_savedHooks;
+    }
+    CDV_VrimLineFillSettings* SquareFill() const
+    {
+        CDV_VrimObject* square = m_pPage->FindObjectById(m_nSquareId);
+        return square ? square->GetLineFill() : nullptr;
+    }
+
+    vrimtest::TempDir m_home;
+    vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
+    CDV_VrimDocumentHooks m_savedHooks;
+    int64_t m_nSquareId = 0;
+};
+
 }  // namespace
+
+TEST_F(LineFillUndo, CancelAfterAPreviewBringsBackTheEarlierLineFill)
+{
+    CDV_VrimLineFillSettings earlier;
+    earlier.m_dSpacing = 0.1;
+    earlier.m_dFresnelExtent = 2.0;
+    m_pSquare->SetLineFill(&earlier, true, nullptr);
+    ASSERT_NE(m_Workspace.GetUndoManager(), nullptr);
+    double previewed = 0.0;
+    ASSERT_TRUE(RunAndPressAll({{"eSpc", "0.3"}, {"eAng", "45"}}, {"bPrv", "not!"}, [&] {
+        previewed = SquareFill() ? SquareFill()->m_dSpacing : 0.0;
+    }));
+    EXPECT_DOUBLE_EQ(previewed, 0.3);
+    ASSERT_NE(SquareFill(), nullptr);
+    EXPECT_DOUBLE_EQ(SquareFill()->m_dSpacing, 0.1);
+    EXPECT_DOUBLE_EQ(SquareFill()->m_dAngle, 0.0);
+    EXPECT_DOUBLE_EQ(SquareFill()->m_dFresnelExtent, 2.0);
+    EXPECT_EQ(m_Workspace.GetUndoManager()->GetCount(), 0);
+}
+
+TEST_F(LineFillUndo, OkAfterPreviewsIsOneStepThatUndoTakesBack)
+{
+    ASSERT_NE(m_Workspace.GetUndoManager(), nullptr);
+    ASSERT_TRUE(RunAndPressAll({{"eSpc", "0.3"}}, {"bPrv", "bPrv", "ok  "}, nullptr));
+    ASSERT_NE(SquareFill(), nullptr);
+    EXPECT_DOUBLE_EQ(SquareFill()->m_dSpacing, 0.3);
+    EXPECT_EQ(m_Workspace.GetUndoManager()->GetCount(), 1);
+    m_Workspace.GetUndoManager()->Undo();
+    EXPECT_NE(m_pPage->FindObjectById(m_nSquareId), nullptr);
+    EXPECT_EQ(SquareFill(), nullptr);
+}
 
 TEST_F(LineFillCommand, OkFillsTheSelectedShapeAndWritesTheFiveKeys)
 {
