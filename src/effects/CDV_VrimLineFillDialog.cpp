@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimUtilityDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -466,28 +467,23 @@ int64_t CDV_VrimLineFillDialog::OnEndEditing(CDVNS_Control_Impl* /*focused*/, CD
 
 void CDV_VrimLineFillDialog::Finish(int64_t code)
 {
+    bool keepStep = m_bApplied;
     if (code == kDV_EndOK) {
         // The values are remembered only now: previews and Cancel leave the next defaults alone.
         StoreLineFillDefaults(m_settings);
         if (m_pWorkspace)
             SaveLineFillKeys(m_pWorkspace->GetFxSettings(), m_settings);
-        if (m_pUndoAction && m_pWorkspace && LineFillsChanged(m_vBefore, m_pSelection)) {
-            m_pUndoAction->WriteSnapshotAfter(kUndoPageSnapshot);
-            m_pWorkspace->AddUndoAction(m_pUndoAction);
-        } else {
-            delete m_pUndoAction;
-        }
-    } else {
-        // Without a preview nothing changed and there is nothing to take back.
-        if (m_pUndoAction && !m_pUndoAction->HasWriteFailed() && m_bApplied)
-            m_pUndoAction->Undo();
+        // OK on objects that already had exactly these settings records no step.
+        keepStep = keepStep && LineFillsChanged(m_vBefore, m_pSelection);
+        if (m_pWorkspace)
+            m_pWorkspace->RedrawMat(0);
+    }
+    // Without a change there is nothing to record or to take back.
+    if (!keepStep) {
         delete m_pUndoAction;
+        m_pUndoAction = nullptr;
     }
-    m_pUndoAction = nullptr;
-    if (m_pWorkspace) {
-        m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
-    }
+    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
     EndDialog(code);
 }
 

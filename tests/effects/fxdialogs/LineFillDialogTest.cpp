@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "UtilityDialogTestSupport.h"
 #include "document/CDV_VrimLineFill.h"
@@ -368,6 +369,39 @@ TEST_F(LineFillDialogTest, OkWithoutAChangeRecordsNoStep)
     ASSERT_NE(StarFill(), nullptr);
     EXPECT_DOUBLE_EQ(StarFill()->m_dSpacing, 0.1);
     EXPECT_EQ(m_lineWorkspace.m_store.m_values.at("linefill_spacing"), "0.1");
+}
+
+TEST_F(LineFillDialogTest, SpinArrowsStayWithinTheirRanges)
+{
+    CDV_VrimLineFillDialog dialog(&m_lineWorkspace, Selection());
+    struct Case
+    {
+        int64_t id;
+        const char* tag;
+        const char* start;
+        int64_t direction;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kVrimLineFillTagAngle, "eAng", "358", 1, "360"},
+        {kVrimLineFillTagAngle, "eAng", "3", -1, "0"},
+        {kVrimLineFillTagFadePercent, "eGrm", "99", 1, "99"},
+        {kVrimLineFillTagFadePercent, "eGrm", "1", -1, "1"},
+        {kVrimLineFillTagHatch, "eHat", "10", 1, "10"},
+        {kVrimLineFillTagSpacing, "eSpc", "0.050", 1, "0.150"},
+    };
+    std::vector<std::string> shown;
+    uitest::RunDoModal(dialog, kVrimLineFillWindowController, [&] {
+        for (const Case& c : cases) {
+            utiltest::Type(c.tag, c.start);
+            dialog.OnStepper(c.id, c.direction);
+            shown.push_back(utiltest::Text(c.tag));
+        }
+        utiltest::Click("not!");
+    });
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], cases[i].shown) << cases[i].tag << " from " << cases[i].start;
 }
 
 TEST(LineFillKeys, StoredValuesBecomeTheRememberedValuesAtStart)
