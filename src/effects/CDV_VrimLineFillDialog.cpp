@@ -11,7 +11,6 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/CDV_VrimUtilityDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -135,10 +134,14 @@ CDV_VrimLineFillDialog::CDV_VrimLineFillDialog(CDV_VrimFxWorkspace* workspace, C
     if (!LookupLocalizedString(kVrimLineFillUndoName, name))
         name = std::to_string(kVrimLineFillUndoName);
     m_pUndoAction = m_pWorkspace->NewUndoAction(name.c_str(), 0);
-    // The whole page is written before the first preview: Cancel replays it, however many
-    // previews changed the objects in between.
-    if (m_pUndoAction)
-        m_pUndoAction->WriteSnapshotBefore(kUndoPageSnapshot);
+    // The step records the selected objects' appearance; until OK the page's snapshot is kept
+    // as well, so that Cancel brings it back however many previews changed the objects.
+    if (m_pUndoAction) {
+        if (m_pSelection)
+            m_pSelection->AddAppearanceUndoItems(m_pUndoAction);
+        m_pUndoAction->WriteSnapshotBefore(0);
+        m_pUndoAction->CreateTempFile();
+    }
 }
 
 CDV_VrimLineFillDialog::~CDV_VrimLineFillDialog()
@@ -475,15 +478,26 @@ void CDV_VrimLineFillDialog::Finish(int64_t code)
             SaveLineFillKeys(m_pWorkspace->GetFxSettings(), m_settings);
         // OK on objects that already had exactly these settings records no step.
         keepStep = keepStep && LineFillsChanged(m_vBefore, m_pSelection);
-        if (m_pWorkspace)
-            m_pWorkspace->RedrawMat(0);
     }
     // Without a change there is nothing to record or to take back.
     if (!keepStep) {
         delete m_pUndoAction;
         m_pUndoAction = nullptr;
     }
-    FinishUtilityDialogUndo(m_pWorkspace, m_pUndoAction, code);
+    if (code == kDV_EndOK && m_pUndoAction && m_pWorkspace) {
+        m_pUndoAction->DeleteTempFile();
+        m_pUndoAction->WriteSnapshotAfter(0);
+        m_pWorkspace->AddUndoAction(m_pUndoAction);
+    } else {
+        if (m_pUndoAction && !m_pUndoAction->HasWriteFailed())
+            m_pUndoAction->Undo();
+        delete m_pUndoAction;
+    }
+    m_pUndoAction = nullptr;
+    if (m_pWorkspace) {
+        m_pWorkspace->RedrawMat(0);
+        m_pWorkspace->UpdatePanels(0);
+    }
     EndDialog(code);
 }
 
