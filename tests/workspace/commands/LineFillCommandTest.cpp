@@ -13,6 +13,7 @@
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -129,7 +130,48 @@ protected:
     int64_t m_nSquareId = 0;
 };
 
+// Preferences in a private configuration folder, read again as a new run reads them.
+class LineFillRestart : public LineFillCommand
+{
+protected:
+    void SetUp() override
+    {
+        CDV_PrefsManager::ResetAllForTesting();
+        LineFillCommand::SetUp();
+    }
+    void TearDown() override
+    {
+        LineFillCommand::TearDown();
+        CDV_PrefsManager::ResetAllForTesting();
+    }
+
+    vrimtest::TempDir m_home;
+    vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};
+    vrimtest::ScopedEnv m_data{"XDG_DATA_HOME", m_home.File("data")};
+    vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
+};
+
 }  // namespace
+
+TEST_F(LineFillRestart, ConfirmedValuesComeBackAfterARestart)
+{
+    m_pPage->GetSelection()->AddToList(m_pSquare, false);
+    ASSERT_TRUE(RunAndPress({{"eSpc", "0.2"}, {"eAng", "725"}, {"eHat", "4"}}, "ok  "));
+    ASSERT_TRUE(SaveAppPreferences(ApplicationSettings()));
+    // A new run: the record from its defaults, the remembered values from theirs.
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().ApplyDefaults();
+    ResetRememberedValues();
+    ASSERT_DOUBLE_EQ(CDV_VrimLineFillSettings().m_dSpacing, 0.05);
+    ASSERT_TRUE(LoadAppPreferences(ApplicationSettings()));
+    m_Workspace.ApplySettings(true);
+    const CDV_VrimLineFillSettings fresh;
+    EXPECT_DOUBLE_EQ(fresh.m_dSpacing, 0.2);
+    EXPECT_DOUBLE_EQ(fresh.m_dAngle, 5.0);
+    EXPECT_EQ(fresh.m_nHatchCount, 4);
+    EXPECT_EQ(fresh.m_bAlternate, 1);
+    EXPECT_EQ(fresh.m_bKeepOutline, 0);
+}
 
 TEST_F(LineFillUndo, CancelAfterAPreviewBringsBackTheEarlierLineFill)
 {
