@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"  // ApplyDistanceUnits
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -212,15 +213,10 @@ bool CDV_VrimLineFillDialog::InitControls()
 
 void CDV_VrimLineFillDialog::SetUnits(int64_t unit)
 {
-    static constexpr double kFactors[] = {1.0, 25.4, 2.54};
-    int64_t fieldUnit = kDV_MeasureInches;
-    if (unit >= 0 && unit <= 2) {
-        m_dInchFactor = kFactors[unit];
-        fieldUnit = unit + 1;
-    }
+    const double factor = m_dInchFactor;
     for (CDV_ControlEditBoxMeasure* field :
          {&m_editLineSpacing, &m_editFadeGap, &m_editFadeLength, &m_editCentreX, &m_editCentreY})
-        field->SetUnit(fieldUnit, true);
+        m_dInchFactor = ApplyDistanceUnits(*field, unit, factor);
 }
 
 void CDV_VrimLineFillDialog::ShowFieldsForStyle()

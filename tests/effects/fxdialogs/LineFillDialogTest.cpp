@@ -160,6 +160,39 @@ TEST_F(LineFillDialogTest, MillimetresShowAndStoreInches)
     EXPECT_DOUBLE_EQ(dialog.GetSettings().m_dSpacing, 2.0 / 25.4);
 }
 
+TEST_F(LineFillDialogTest, EveryDocumentUnitShowsItsLengths)
+{
+    struct Case
+    {
+        int units;
+        const char* spacing;
+        int64_t fieldUnit;
+        double factor;
+    };
+    const Case cases[] = {
+        {0, "0.050", kDV_MeasureInches, 1.0},
+        {1, "1.270", kDV_MeasureMillimetres, 25.4},
+        {2, "0.127", kDV_MeasureCentimetres, 2.54},
+        {7, "0.050", kDV_MeasureInches, 1.0},
+    };
+    for (const Case& c : cases) {
+        m_document.m_nMatUnits = c.units;
+        CDV_VrimLineFillDialog dialog(&m_lineWorkspace, Selection());
+        std::string spacing, gap;
+        int64_t unit = 0;
+        uitest::RunDoModal(dialog, kVrimLineFillWindowController, [&] {
+            spacing = utiltest::Text("eSpc");
+            gap = utiltest::Text("eGrs");
+            unit = dialog.m_editFadeLength.GetUnit();
+            utiltest::Click("not!");
+        });
+        EXPECT_EQ(spacing, c.spacing) << c.units;
+        EXPECT_EQ(gap, c.spacing) << c.units;
+        EXPECT_EQ(unit, c.fieldUnit) << c.units;
+        EXPECT_DOUBLE_EQ(dialog.GetInchFactor(), c.factor) << c.units;
+    }
+}
+
 TEST_F(LineFillDialogTest, FieldsAreReadIntoTheRecordTheSelectionGets)
 {
     CDV_VrimLineFillDialog dialog(&m_lineWorkspace, Selection());
