@@ -74,6 +74,7 @@
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/CDV_VrimGradientDialog.h"
+#include "effects/CDV_VrimLineFillDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -398,6 +399,8 @@ bool InstallVrimServices()
   InstallStyleWindowControllers();
   // The gradient window and its two pages.
   DeclareGradientWindowControllers();
+  // The line-fill window.
+  DeclareLineFillWindowController();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "effects/CDV_VrimLineFillDialog.h"  // line-fill remembered values
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
@@ -777,4 +778,6 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
 {
   (void)whole;
   m_RecentMenu.SetMaxCount(ApplicationSettings().m_RecentProjects.GetMaxCount(), true);
+  // Line fills: the five remembered values new line fills start from.
+  LoadLineFillDefaults(GetFxSettings());
 }

@@ -285,7 +285,8 @@ public:
   virtual void RunLatticeDialog(CDV_Dialog* dialog);
   virtual void OnRhinestone() {}
   virtual void OnRhinestoneScatter() {}
-  virtual void OnLineFill() {}
+  // The line-fill window over the current page's selection (CDV_VrimWorkspaceLineFill.cpp).
+  virtual void OnLineFill();
   // The pierce window (CDV_VrimWorkspaceWeedPierce.cpp): OnPierce shows it over the current
   // page's selection; RunPierceDialog runs a made window modally and deletes it.
   virtual void OnPierce() { ShowPierceDialog(); }
