@@ -59,6 +59,8 @@
 #include "online/CDV_VrimOnlineSettings.h"  // online services: server addresses and agreed values
 #include "online/CDV_VrimDownloadManagerDialog.h"  // online services: the download window
 #include "online/CDV_VrimPembleAdDialog.h"  // online services: the store windows
+#include "online/CDV_VrimStoreDialog.h"
+#include "ui/native/web/CDVNS_WebEngine.h"
 #include "online/CDV_VrimPublishProgressDialog.h"  // online services: the publish windows
 #include "online/CDV_VrimPublishLoginDialog.h"  // online services: the sign-in window
 #include "devices/windows/CDV_VrimDeviceWindows.h"
@@ -521,6 +523,10 @@ bool InstallVrimServices()
   DeclarePublishLoginWindowController();
   DeclareDownloadManagerWindowController();
   DeclarePembleStoreWindowControllers();
+  DeclareStoreWindowController();
+  // The store's web view, when the program is built with the web engine (without it the store
+  // opens in the system's browser).
+  RegisterWebEngineControlPeer();
   // The publish progress, help and replace windows.
   InstallPublishWindows();
   return true;

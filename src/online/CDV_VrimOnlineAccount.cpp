@@ -29,10 +29,15 @@ void CDV_VrimOnlineAccount::SetServerBase(int32_t kind, const char* base)
   g_serverBase[kind == 0 ? 0 : 1] = base != nullptr ? base : "";
 }
 
-std::string CDV_VrimOnlineAccount::GetServerBase() const
+std::string CDV_VrimOnlineAccount::GetServerBaseOfKind(int32_t kind)
 {
   std::lock_guard<std::mutex> lock(g_serverBaseMutex);
-  return g_serverBase[m_nKind == 0 ? 0 : 1];
+  return g_serverBase[kind == 0 ? 0 : 1];
+}
+
+std::string CDV_VrimOnlineAccount::GetServerBase() const
+{
+  return GetServerBaseOfKind(m_nKind);
 }
 
 std::string CDV_VrimOnlineAccount::GetInstallationId() const

@@ -29,6 +29,7 @@ public:
 
   // The account server addresses of kind 0 and of every other kind (deployment settings).
   static void SetServerBase(int32_t kind, const char* base);
+  static std::string GetServerBaseOfKind(int32_t kind);
 
   const CDV_String& GetUserName() const { return m_pSession->GetUserName(); }
   const CDV_String& GetPassword() const { return m_pSession->GetPassword(); }

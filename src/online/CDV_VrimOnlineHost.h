@@ -6,6 +6,8 @@
 #include <string>
 
 class CDV_Path;
+class CDV_VrimDownloadManager;
+class CDV_VrimOnlineAccount;
 
 class CDV_VrimOnlineHost
 {
@@ -28,4 +30,10 @@ public:
   virtual bool AddDownloadedPattern(const CDV_Path& path) { (void)path; return false; }
   // The store advert's "Open the store" button.
   virtual void OnStoreAdvert() {}
+  // The workspace's accounts and download managers (0 the first, 1 the second); null when it
+  // has none.
+  virtual CDV_VrimOnlineAccount* GetOnlineAccount(int index) { (void)index; return nullptr; }
+  virtual CDV_VrimDownloadManager* GetDownloadManager(int index) { (void)index; return nullptr; }
+  // The main window the online windows belong to (null for none).
+  virtual void* GetMainWindow() { return nullptr; }
 };

@@ -106,5 +106,12 @@ void CDV_VrimStoreWebPolicy::DownloadFailed(const void* download)
   if (it == m_Downloads.end())
     return;
   it->second.m_pItem->SetState(kDV_DownloadFailed);
+  // A failed download leaves no partial file behind.
+  const CDV_Path& created = it->second.m_Created;
+  if (!created.IsEmpty() && created.FileExists())
+  {
+    std::error_code error;
+    std::filesystem::remove(created.GetPathString(), error);
+  }
   m_Downloads.erase(it);
 }

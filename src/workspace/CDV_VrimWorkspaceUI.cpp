@@ -1,4 +1,5 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -307,6 +308,8 @@ CDV_VrimWorkspaceUI::CDV_VrimWorkspaceUI()
 
 CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
 {
+  // The online windows go first: they call back into the workspace.
+  m_pOnline.reset();
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
@@ -314,6 +317,13 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
   m_pDataList = nullptr;
   if (CurrentWorkspace() == this)
     CurrentWorkspace() = nullptr;
+}
+
+CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()
+{
+  if (m_pOnline == nullptr)
+    m_pOnline = std::make_unique<CDV_VrimWorkspaceOnline>(*this);
+  return *m_pOnline;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,6 +97,7 @@ constexpr int64_t kDV_CutterMenuFirst = 6600;
 constexpr int64_t kDV_MatPresetFirst = 6900;
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
+class CDV_VrimWorkspaceOnline;
 class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost, public CDV_VrimFxWorkspace
 {
 public:
@@ -742,6 +743,13 @@ public:
   virtual bool RunCustomMaterialSizeWindow(int64_t& width, int64_t& height);
   // Prints the current page of the document (the current one for null) on the page printer.
   virtual int PrintDocument(CDV_VrimDocument* document);
+  // The online side: accounts, download managers and windows, the store window (made on first
+  // use).
+public:
+  CDV_VrimWorkspaceOnline& GetOnline();
+
+private:
+  std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;
 };
 
 // The workspace in force (the main window sets it), or null.

@@ -59,3 +59,19 @@ std::string CDVNS_ControlWebBrowser_Impl::GetCurrentFile()
     return std::string();
   return browser->source().toLocalFile().toStdString();
 }
+
+bool CDVNS_ControlWebBrowser_Impl::LoadAddress(const char* address, const std::string& postData)
+{
+  // The local page view fetches nothing from the network.
+  (void)address, (void)postData;
+  return false;
+}
+
+bool CDVNS_ControlWebBrowser_Impl::Reload()
+{
+  QTextBrowser* browser = Browser(GetView());
+  if (browser == nullptr || browser->source().isEmpty())
+    return false;
+  browser->reload();
+  return true;
+}

@@ -1,0 +1,6 @@
+#include "ui/native/web/CDVNS_WebEngine.h"
+
+bool RegisterWebEngineControlPeer()
+{
+  return false;
+}

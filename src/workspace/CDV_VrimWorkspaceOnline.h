@@ -1,0 +1,47 @@
+// The workspace's online side: its two accounts (the design store's and the edition's), their
+// download managers and download windows, the sign-in window and the store window. The online
+// windows reach the workspace through it.
+#pragma once
+
+#include <memory>
+
+#include "online/CDV_VrimOnlineHost.h"
+
+class CDV_VrimDownloadManagerDialog;
+class CDV_VrimStoreDialog;
+class CDV_VrimWorkspaceUI;
+
+class CDV_VrimWorkspaceOnline : public CDV_VrimOnlineHost
+{
+public:
+  explicit CDV_VrimWorkspaceOnline(CDV_VrimWorkspaceUI& workspace);
+  ~CDV_VrimWorkspaceOnline() override;
+  CDV_VrimWorkspaceOnline(const CDV_VrimWorkspaceOnline&) = delete;
+  CDV_VrimWorkspaceOnline& operator=(const CDV_VrimWorkspaceOnline&) = delete;
+
+  // The sign-in window of the account of that kind, modal: 0 signed in, 1001 cancelled,
+  // otherwise the code of the last failed attempt.
+  int64_t RunLoginDialog(int accountKind) override;
+  // The download window of the account's manager, made on first use and refilled when shown
+  // again; with flag 1 a running manager's downloads start. False when the window cannot be made.
+  bool ShowDownloadWindow(int accountKind, unsigned flags) override;
+  bool OpenDownloadedFile(const CDV_Path& path) override;
+  bool OpenDownloadedProject(const CDV_Path& path) override;
+  void OnStoreAdvert() override { OpenStore(); }
+  CDV_VrimOnlineAccount* GetOnlineAccount(int index) override;
+  CDV_VrimDownloadManager* GetDownloadManager(int index) override;
+  void* GetMainWindow() override;
+
+  // A new store window becomes the workspace's store window (the older one is closed); null when
+  // the store opened in the system's browser instead.
+  CDV_VrimStoreDialog* OpenStore();
+  CDV_VrimStoreDialog* GetStoreWindow() const { return m_pStore.get(); }
+  CDV_VrimDownloadManagerDialog* GetDownloadWindow(int index) const;
+
+private:
+  CDV_VrimWorkspaceUI& m_Workspace;
+  std::unique_ptr<CDV_VrimOnlineAccount> m_pAccounts[2];
+  std::unique_ptr<CDV_VrimDownloadManager> m_pManagers[2];
+  std::unique_ptr<CDV_VrimDownloadManagerDialog> m_pDownloadWindows[2];
+  std::unique_ptr<CDV_VrimStoreDialog> m_pStore;
+};
