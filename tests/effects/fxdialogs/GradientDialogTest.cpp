@@ -10,6 +10,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 
 #include <filesystem>
@@ -458,6 +460,47 @@ TEST_F(GradientDialogTest, ClickingTheRadialPresetShowsCirclesInThePreviewAndARa
     // The strip draws it as a left-to-right ramp.
     EXPECT_LT(At(strip, 3, 15) & 0xFF, 8u);
     EXPECT_GT(At(strip, 200, 15) & 0xFF, 247u);
+}
+
+TEST_F(GradientDialogTest, ScrolledPresetListDrawsAndPicksTheRowsShown)
+{
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    for (int i = 0; i < 10; ++i)
+    {
+        CDV_VrimGradient* user = new CDV_VrimGradient(false);
+        user->m_bBuiltIn = 0;
+        user->SetName(CDV_String(("P" + std::to_string(i)).c_str()));
+        AppendGradientPreset(set, user);
+    }
+    CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, nullptr, nullptr);
+    QImage list;
+    int barStep = 0;
+    bool removeOn = false;
+    CDV_VrimGradient* picked = nullptr;
+    uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] {
+        Find<QTabWidget>("tbGr")->setCurrentIndex(1);
+        dialog.GetPresetsPane().m_controlPresetsView.SetSelected(set->m_vPresets[6]);
+        auto* scroll = Find<QScrollArea>("uPts");
+        ASSERT_NE(scroll, nullptr);
+        barStep = scroll->verticalScrollBar()->singleStep();
+        scroll->verticalScrollBar()->setValue(3 * 32);
+        QWidget* view = View("uPtv");
+        list = view->grab().toImage();
+        // The first row shown is the fourth preset; a click on the second row shown picks the fifth.
+        const QPoint inView = view->mapFrom(scroll->viewport(), QPoint(100, 32 + 16));
+        SendMouse(view, QEvent::MouseButtonPress, inView.x(), inView.y());
+        picked = dialog.GetPresetsPane().m_controlPresetsView.GetSelected();
+        removeOn = Find<QAbstractButton>("bRem")->isEnabled();
+        Click("not!");
+    });
+    EXPECT_EQ(barStep, 32);
+    // The list view is the whole list: the rows shown sit at their place in it.
+    EXPECT_EQ(At(list, 35, 6 * 32 + 5), 0xB5D5FFu);
+    EXPECT_EQ(At(list, 35, 3 * 32 + 5), 0xFFFFFFu);
+    EXPECT_EQ(At(list, 35, 4 * 32 + 5), 0xFFFFFFu);
+    EXPECT_EQ(picked, set->m_vPresets[4]);
+    EXPECT_EQ(std::string(dialog.GetGradient().m_strName.GetBuffer()), "P2");
+    EXPECT_TRUE(removeOn);
 }
 
 TEST_F(GradientDialogTest, AddPresetAsksInTheRenameWindowAndKeepsItOpenOnARefusedName)
