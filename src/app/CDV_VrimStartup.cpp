@@ -132,6 +132,8 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
+#include "ui/CDV_VrimRenameDialog.h"
+#include "ui/native/CDVNS_VrimGradientViews.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
@@ -399,8 +401,10 @@ bool InstallVrimServices()
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
-  // The gradient window and its two pages.
+  // The gradient window and its two pages, the gradient views and the line-style preview.
   DeclareGradientWindowControllers();
+  RegisterGradientViewPeers();
+  DeclareRenameWindowController();
   // The line-fill window.
   DeclareLineFillWindowController();
   InstallSelectionHooks();

@@ -35,6 +35,12 @@ CDV_VrimControlFillGradient::CDV_VrimControlFillGradient(CDV_VrimGradient* gradi
 
 CDV_VrimControlFillGradient::~CDV_VrimControlFillGradient() = default;
 
+void CDV_VrimControlFillGradient::WrapNative(CDV_NativeView view)
+{
+    if (view != nullptr)
+        WrapNativeView(kVrimFillGradientPeerClassName, view);
+}
+
 bool CDV_VrimControlFillGradient::OnInit()
 {
     SelectStop(nullptr);
@@ -105,19 +111,30 @@ void CDV_VrimControlFillGradient::SelectStop(CDV_VrimGradientStop* stop)
     }
 }
 
+void CDV_VrimControlFillGradient::Redraw()
+{
+    Render();
+    CDV_Control::Redraw();
+    if (m_pSlider)
+        m_pSlider->Render();
+}
+
 void CDV_VrimControlFillGradient::Refresh()
 {
     if (m_pLinked)
         m_pLinked->Refresh();
-    Render();
     Redraw();
-    if (m_pSlider) {
-        m_pSlider->Render();
+    if (m_pSlider)
         m_pSlider->Redraw();
-    }
 }
 
 CDV_VrimControlFillGradientSlider::~CDV_VrimControlFillGradientSlider() = default;
+
+void CDV_VrimControlFillGradientSlider::WrapNative(CDV_NativeView view)
+{
+    if (view != nullptr)
+        WrapNativeView(kDV_PeerClassGradientSliderView, view);
+}
 
 bool CDV_VrimControlFillGradientSlider::OnInit()
 {
@@ -249,4 +266,19 @@ void CDV_VrimControlFillGradientSlider::OnMouseUp(double, double)
         m_pStrip->Refresh();
     }
     m_bDragging = m_bMoved = 0;
+}
+
+void CDV_VrimControlFillGradientSlider::OnViewMouseDown(int64_t x, int64_t y, uint64_t)
+{
+    OnMouseDown(static_cast<double>(x), static_cast<double>(y));
+}
+
+void CDV_VrimControlFillGradientSlider::OnViewMouseDragged(int64_t x, int64_t y, uint64_t)
+{
+    OnMouseDragged(static_cast<double>(x), static_cast<double>(y));
+}
+
+void CDV_VrimControlFillGradientSlider::OnViewMouseUp(int64_t x, int64_t y, uint64_t)
+{
+    OnMouseUp(static_cast<double>(x), static_cast<double>(y));
 }

@@ -6,7 +6,11 @@
 #include <cstdint>
 
 #include "ui/CDV_Control.h"
+#include "ui/CDV_CustomView.h"
 #include "ui/CDV_DrawContext.h"
+
+// The peer class of the strip's (and the preview's) native view.
+constexpr const char* kVrimFillGradientPeerClassName = "CDVNS_VrimControlFillGradientNSViewControl_Impl";
 
 class CDV_ControlColorButton;
 class CDV_ControlEditBox;
@@ -22,8 +26,11 @@ public:
                                 CDV_VrimControlFillGradient* linked);
     ~CDV_VrimControlFillGradient() override;
 
+    void WrapNative(CDV_NativeView view) override;
     // Clears the selected stop, switches the colour button and position field off, sizes itself.
     bool OnInit() override;
+    // Renders, asks the view to redraw and re-renders the slider.
+    void Redraw() override;
     void OnDraw(CDV_NativeGraphicsContext context) override;
     // Stores the size and inner rectangle, recreates the surface and renders.
     int64_t OnSize(int64_t width, int64_t height) override;
@@ -54,7 +61,7 @@ private:
     uint8_t m_bDrawAsLinear = 0;
 };
 
-class CDV_VrimControlFillGradientSlider : public CDV_Control
+class CDV_VrimControlFillGradientSlider : public CDV_Control, public CDV_CustomViewEvents
 {
 public:
     // Markers are this far either side of a stop's x.
@@ -66,6 +73,7 @@ public:
     ~CDV_VrimControlFillGradientSlider() override;
 
     void SetStrip(CDV_VrimControlFillGradient* strip) { m_pStrip = strip; }
+    void WrapNative(CDV_NativeView view) override;
     bool OnInit() override;
     void OnDraw(CDV_NativeGraphicsContext context) override;
     int64_t OnSize(int64_t width, int64_t height) override;
@@ -74,6 +82,10 @@ public:
     void OnMouseDown(double x, double y);
     void OnMouseDragged(double x, double y);
     void OnMouseUp(double x, double y);
+    // The view's presses, drags and releases.
+    void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+    void OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
 
     // The marker x of a stop offset, and the offset (0..1) under a view x.
     int64_t MarkerX(float offset) const;

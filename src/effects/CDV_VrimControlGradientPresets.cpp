@@ -23,15 +23,26 @@ CDV_VrimGradientPresetSet* CDV_VrimControlGradientPresets::Presets() const
     return m_pSet ? m_pSet : FindGradientPresetSet(nullptr);
 }
 
+void CDV_VrimControlGradientPresets::WrapNative(CDV_NativeView view)
+{
+    if (view != nullptr)
+        WrapNativeView(kVrimGradientPresetsPeerClassName, view);
+}
+
 bool CDV_VrimControlGradientPresets::OnInit()
 {
     if (m_pScrollView)
         m_pScrollView->SetVerticalLineStep(kRowHeight);
-    int64_t width = 0, height = 0;
-    GetClientSize(width, height);
-    OnSize(width, height);
+    OnViewResized();
     ScrollTo(0, 0);
     return true;
+}
+
+void CDV_VrimControlGradientPresets::OnViewResized()
+{
+    DV_RECT visible;
+    GetVisibleRect(visible);
+    OnSize(visible.right - visible.left, visible.bottom - visible.top);
 }
 
 int64_t CDV_VrimControlGradientPresets::OnSize(int64_t width, int64_t height)
@@ -61,7 +72,14 @@ void CDV_VrimControlGradientPresets::Refresh(bool redraw)
 
 void CDV_VrimControlGradientPresets::OnDraw(CDV_NativeGraphicsContext context)
 {
-    m_dc.DrawToCGContext(context, m_nWidth, m_nHeight);
+    if (m_nWidth <= 0 || m_nHeight <= 0)
+        return;
+    int64_t x = 0, first = 0;
+    GetScrollOffset(x, first);
+    if (first != m_nDrawnFirst)
+        DrawRows();
+    // The surface holds the visible rows; the view is the whole list.
+    m_dc.DrawToCGContextAt(context, static_cast<double>(x), static_cast<double>(first * kRowHeight));
 }
 
 void CDV_VrimControlGradientPresets::SetScrollPosition(int64_t position)
@@ -84,6 +102,7 @@ void CDV_VrimControlGradientPresets::DrawRows()
     CDV_VrimGradientPresetSet* set = Presets();
     int64_t sx = 0, first = 0;
     GetScrollOffset(sx, first);
+    m_nDrawnFirst = first;
     DV_RECT visible;
     GetVisibleRect(visible);
     if (visible.right <= visible.left || visible.bottom <= visible.top) {
@@ -126,4 +145,9 @@ void CDV_VrimControlGradientPresets::OnMouseDown(int64_t x, int64_t y)
     SetSelected(preset);
     if (m_pOwner)
         m_pOwner->OnPresetPicked(preset);
+}
+
+void CDV_VrimControlGradientPresets::OnViewMouseDown(int64_t x, int64_t y, uint64_t)
+{
+    OnMouseDown(x, y);
 }

@@ -18,12 +18,20 @@ int64_t FieldValue(CDV_ControlEditBox& field)
 
 CDV_VrimControlLineStylePreview::~CDV_VrimControlLineStylePreview() = default;
 
+void CDV_VrimControlLineStylePreview::WrapNative(CDV_NativeView view)
+{
+    if (view != nullptr)
+        WrapNativeView(kVrimLineStylePreviewPeerClassName, view);
+}
+
 void CDV_VrimControlLineStylePreview::OnDraw(CDV_NativeGraphicsContext context)
 {
     std::unique_ptr<CDV_CGContext> cg = CDV_CGContext::FromNative(context);
+    // The painter works in the view's own coordinates: the frame's size from the origin.
     DV_RECT frame;
     if (!cg || !GetFrame(frame))
         return;
+    frame = DV_RECT{0, 0, frame.right - frame.left, frame.bottom - frame.top};
     const CDV_VrimLineStyle solid;
     DrawLineStyleCG(m_pStyle ? *m_pStyle : solid, *cg, frame);
 }

@@ -13,6 +13,9 @@
 
 class CDV_VrimEditLineStyleDialog;
 
+// The peer class of the preview's native view.
+constexpr const char* kVrimLineStylePreviewPeerClassName = "CDVNS_VrimLineStylePreviewNSViewControl_Impl";
+
 // Draws a line style across its view (a solid line without one).
 class CDV_VrimControlLineStylePreview : public CDV_Control
 {
@@ -20,7 +23,9 @@ public:
     explicit CDV_VrimControlLineStylePreview(CDV_VrimEditLineStyleDialog* owner = nullptr) : m_pOwner(owner) {}
     ~CDV_VrimControlLineStylePreview() override;
 
+    void WrapNative(CDV_NativeView view) override;
     bool OnInit() override { return true; }
+    // The style across the view's own rectangle (top-left at 0, 0).
     void OnDraw(CDV_NativeGraphicsContext context) override;
     // Stores the style (not owned) and redraws.
     void SetLineStyle(const CDV_VrimLineStyle* style);

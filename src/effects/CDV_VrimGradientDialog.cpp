@@ -12,7 +12,9 @@
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/CDV_VrimRenameDialog.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ constexpr int kSettingsPageTitle = 1192;
 constexpr int kPresetsPageTitle = 1163;
 constexpr int kLinearItem = 1288;
 constexpr int kRadialItem = 1289;
+constexpr int kPresetNameTitle = 1118;
+constexpr int kPresetNamePrompt = 1119;
+constexpr int kPresetMessageTitle = 10000;
 
 CDV_Path ProgramGradientFolder()
 {
@@ -150,13 +155,17 @@ int64_t CDV_VrimGradientSettingsPane::OnCommand(int64_t id, int64_t* /*result*/)
 CDV_VrimGradientPresetsPane::CDV_VrimGradientPresetsPane(CDV_VrimGradientDialog* owner)
     : m_controlPresetsView(owner), m_pOwner(owner)
 {
+    m_controlPresetsView.AttachScrollView(&m_controlPresetsScrollView);
 }
 
 CDV_VrimGradientPresetsPane::~CDV_VrimGradientPresetsPane() = default;
 
 bool CDV_VrimGradientPresetsPane::AttachControls()
 {
+    AttachControl(kVrimGradientTagPresetsScroll, &m_controlPresetsScrollView);
     AttachControl(kVrimGradientTagPresetsList, &m_controlPresetsView);
+    // The list's view becomes the scroll view's document.
+    m_controlPresetsScrollView.SetContent(&m_controlPresetsView);
     AttachControl(kVrimGradientTagRemove, &m_buttonRemove);
     return true;
 }
@@ -186,6 +195,7 @@ int64_t CDV_VrimGradientPresetsPane::OnCommand(int64_t id, int64_t* /*result*/)
 
 void CDV_VrimGradientPresetsPane::RefreshList()
 {
+    m_controlPresetsScrollView.FitDocumentView();
     m_controlPresetsView.Refresh(true);
 }
 
@@ -338,13 +348,37 @@ int CDV_VrimGradientDialog::AddPresetNamed(const CDV_String& name)
     return 0;
 }
 
+bool CDV_VrimGradientDialog::ValidatePresetName(const CDV_String& name, int64_t argument, void* ownerWindow,
+                                                void* /*context*/)
+{
+    if (argument != 1 && argument != 2)
+        return true;
+    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+    const int refused = set ? CheckGradientPresetName(set, name) : 0;
+    if (refused == 0)
+        return true;
+    ShowMessageBoxId(ownerWindow, kPresetMessageTitle, refused);
+    return false;
+}
+
 void CDV_VrimGradientDialog::AddPreset()
 {
-    if (!m_namePrompt)
+    if (m_namePrompt)
+    {
+        CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
+        const auto check = [set](const CDV_String& name) { return set ? CheckGradientPresetName(set, name) : -1; };
+        CDV_String name;
+        if (m_namePrompt(*this, check, name))
+            OnPresetNamed(name);
         return;
-    CDV_VrimGradientPresetSet* set = FindGradientPresetSet(nullptr);
-    const auto check = [set](const CDV_String& name) { return set ? CheckGradientPresetName(set, name) : -1; };
-    CDV_String name;
-    if (m_namePrompt(*this, check, name))
-        AddPresetNamed(name);
+    }
+    CDV_VrimRenameRequest request;
+    request.m_pValidator = &CDV_VrimGradientDialog::ValidatePresetName;
+    request.m_pContext = this;
+    request.m_nTitleId = kPresetNameTitle;
+    request.m_nLabelId = kPresetNamePrompt;
+    request.m_nArgument = 1;
+    CDV_VrimRenameDialog rename(&request);
+    if (rename.DoModal(GetAppInstance(), kVrimRenameWindowController, this, kVrimRenameDialogId, nullptr) == kDV_EndOK)
+        OnPresetNamed(request.m_strName);
 }

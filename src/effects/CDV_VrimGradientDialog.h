@@ -14,6 +14,7 @@
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlScrollView.h"
 #include "ui/CDV_ControlTab.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
@@ -94,6 +95,7 @@ public:
     void RemoveSelectedPreset();
 
     CDV_VrimControlGradientPresets m_controlPresetsView;
+    CDV_ControlScrollView m_controlPresetsScrollView;
     CDV_ControlButton m_buttonRemove;
 
 private:
@@ -127,13 +129,19 @@ public:
     const CDV_Path& GetPresetFolder() const { return m_presetFolder; }
     // Saves the edited gradient as a new user preset named `name`; 0, or the message id refusing it.
     int AddPresetNamed(const CDV_String& name);
-    // Asks for a new preset's name (title 1118, prompt 1119); the prompt calls `check` on every
-    // entered name (0 accepts, otherwise the message id to show) and answers false when the user
-    // cancels. Set by the window layer; without one the add button does nothing.
+    // The rename window's end: saves the edited gradient as a preset of that name.
+    int OnPresetNamed(const CDV_String& name) { return AddPresetNamed(name); }
+    // The rename window's validator for preset names (context: the dialog): events 1 and 2 accept
+    // only a name CheckGradientPresetName accepts, showing its message (title 10000) otherwise;
+    // other events accept every name.
+    static bool ValidatePresetName(const CDV_String& name, int64_t argument, void* ownerWindow, void* context);
+    // Replaces the rename window by another way of asking for the name: the prompt calls `check`
+    // on every entered name (0 accepts, otherwise the message id) and answers false when the user
+    // cancels.
     using NamePrompt = std::function<bool(CDV_VrimGradientDialog& dialog,
                                           const std::function<int(const CDV_String&)>& check, CDV_String& name)>;
     void SetNamePrompt(NamePrompt prompt) { m_namePrompt = std::move(prompt); }
-    // "bAdd": asks for a name and saves the preset.
+    // "bAdd": asks for a name in the rename window (title 1118, prompt 1119) and saves the preset.
     void AddPreset();
 
     CDV_VrimGradient& GetGradient() { return m_gradient; }

@@ -7,12 +7,14 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
 
-// Content files are read with their header and objects.
-constexpr uint32_t kPatternReadOptions = 3;
+// Content files are read with their header and with the pattern's picture data, which the
+// record's image is decoded from.
+constexpr uint32_t kPatternReadOptions = 3 | kDigiLoadObjects;
 
 // A 32-bit image of a file through the program's file-type registration; false when no
 // importer takes it.
@@ -158,7 +160,8 @@ bool LoadPatternFolder(std::vector<CDV_VrimFillPattern*>& patterns, const CDV_Pa
             continue;
         }
         if (AsciiEqualNoCase(extension, "vrimpat")) {
-            std::unique_ptr<CDV_VrimDigiFile> file(new CDV_VrimDigiFile());
+            // A pattern file carries its own signature, which only the pattern kind accepts.
+            std::unique_ptr<CDV_VrimDigiFile> file(new CDV_VrimDigiPattern());
             if (file->LoadFile(*child, kPatternReadOptions)) {
                 auto* pattern = new CDV_VrimFillPattern_Digi();
                 if (pattern->Init(*child, file.get()))
