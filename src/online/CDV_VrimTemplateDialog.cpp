@@ -7,6 +7,7 @@
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "online/CDV_VrimTemplateHost.h"
+#include "online/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -445,48 +446,26 @@ bool CDV_VrimTemplateDialog::LoadDataSourcesFrom(const CDV_Path& path)
 
 void CDV_VrimTemplateDialog::SaveDataSources()
 {
-    auto* params = new CDV_FileDialogParams;
-    params->m_nFlags |= kDV_FileDialogFileTypes | kDV_FileDialogDefaultName;
-    params->m_strDefaultName = "Untitled.datasource";
-    params->m_FileTypes.AddFilterSpec("*.datasource", false, 0, kDV_FileTypeAppend);
-    auto* panel = new CDV_FileSaveDialog();
-    if (!panel->Show(params, GetParentHandle(),
-                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateDialog::OnSaveChosen)))
-        panel->Destroy();
+    VrimShowTemplateFilePanel(true, "*.datasource", "Untitled.datasource", false, GetParentHandle(),
+                              CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateDialog::OnSaveChosen));
 }
 
 void CDV_VrimTemplateDialog::OnSaveChosen(CDV_FileDialog* dialog)
 {
-    CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-    CDV_Path chosen;
-    if (result && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
-        chosen = result->m_FirstPath;
-    if (dialog)
-        dialog->Destroy();
+    const CDV_Path chosen = VrimTakeChosenPath(dialog);
     if (!chosen.IsEmpty())
         SaveDataSourcesTo(chosen);
 }
 
 void CDV_VrimTemplateDialog::LoadDataSources()
 {
-    auto* params = new CDV_FileDialogParams;
-    params->m_nFlags |= kDV_FileDialogFileTypes;
-    params->m_FileTypes.AddFilterSpec("*.datasource", false, 0, kDV_FileTypeAppend);
-    params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
-    auto* panel = new CDV_FileOpenDialog();
-    if (!panel->Show(params, GetParentHandle(),
-                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateDialog::OnLoadChosen)))
-        panel->Destroy();
+    VrimShowTemplateFilePanel(false, "*.datasource", nullptr, true, GetParentHandle(),
+                              CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateDialog::OnLoadChosen));
 }
 
 void CDV_VrimTemplateDialog::OnLoadChosen(CDV_FileDialog* dialog)
 {
-    CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-    CDV_Path chosen;
-    if (result && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
-        chosen = result->m_FirstPath;
-    if (dialog)
-        dialog->Destroy();
+    const CDV_Path chosen = VrimTakeChosenPath(dialog);
     if (!chosen.IsEmpty())
         LoadDataSourcesFrom(chosen);
 }

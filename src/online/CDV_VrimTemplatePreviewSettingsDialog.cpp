@@ -12,6 +12,7 @@
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "online/CDV_VrimTemplateDialog.h"
 #include "online/CDV_VrimTemplateHost.h"
+#include "online/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -346,24 +347,17 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnEditEnd(int64_t id)
 
 int64_t CDV_VrimTemplatePreviewSettingsDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
 {
-    if (edited == nullptr)
-        return 0;
-    for (CDV_Control* control : GetControls())
-        if (control->GetNativePeer() == edited && dynamic_cast<CDV_ControlEditBox*>(control))
-            return OnEditEnd(control->GetId()) ? 1 : 0;
-    return 0;
+    CDV_ControlEditBox* field = VrimFindEditedField(*this, edited);
+    return field && OnEditEnd(field->GetId()) ? 1 : 0;
 }
 
 int64_t CDV_VrimTemplatePreviewSettingsDialog::OnStepper(int64_t id, int64_t step)
 {
-    for (CDV_Control* control : GetControls())
-        if (control->GetId() == id)
-            if (auto* field = dynamic_cast<CDV_ControlEditBox*>(control))
-            {
-                field->Step(step);
-                return OnEditEnd(id) ? 1 : 0;
-            }
-    return 0;
+    CDV_ControlEditBox* field = VrimFindFieldById(*this, id);
+    if (!field)
+        return 0;
+    field->Step(step);
+    return OnEditEnd(id) ? 1 : 0;
 }
 
 void CDV_VrimTemplatePreviewSettingsDialog::ShowPage(int64_t page)

@@ -6,6 +6,7 @@
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "foundation/CDV_NumberText.h"
 #include "online/CDV_VrimTemplateDialog.h"
+#include "online/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -132,24 +133,24 @@ bool CDV_VrimTemplateSectionUI::OnEditEnd(int64_t)
 
 int64_t CDV_VrimTemplateSectionUI::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
 {
-    if (edited == nullptr)
-        return 0;
-    for (CDV_Control* control : GetControls())
-        if (control->GetNativePeer() == edited && dynamic_cast<CDV_ControlEditBox*>(control))
-            return OnEditEnd(control->GetId()) ? 1 : 0;
-    return 0;
+    CDV_ControlEditBox* field = VrimFindEditedField(*this, edited);
+    return field && OnEditEnd(field->GetId()) ? 1 : 0;
 }
 
 int64_t CDV_VrimTemplateSectionUI::OnStepper(int64_t id, int64_t step)
 {
-    for (CDV_Control* control : GetControls())
-        if (control->GetId() == id)
-            if (auto* field = dynamic_cast<CDV_ControlEditBox*>(control))
-            {
-                field->Step(step);
-                return OnEditEnd(id) ? 1 : 0;
-            }
-    return 0;
+    CDV_ControlEditBox* field = VrimFindFieldById(*this, id);
+    if (!field)
+        return 0;
+    field->Step(step);
+    return OnEditEnd(id) ? 1 : 0;
+}
+
+void CDV_VrimTemplateSectionUI::StoreStep(CDV_ControlEditBox& field, CDV_VrimTemplateDataSource& working)
+{
+    int64_t step = 0;
+    if (field.GetInt(step) && step >= 1 && step <= 1000)
+        working.SetStep(static_cast<uint64_t>(step));
 }
 
 CDV_VrimTemplateDataSource* CDV_VrimTemplateSectionUI::GetSelectedOfKind() const
@@ -241,9 +242,7 @@ bool CDV_VrimTemplateSectionUI_Code::OnEditEnd(int64_t id)
     }
     if (id == kTagStep)
     {
-        int64_t step = 0;
-        if (m_editStep.GetInt(step) && step >= 1 && step <= 1000)
-            m_working.SetStep(static_cast<uint64_t>(step));
+        StoreStep(m_editStep, m_working);
         return true;
     }
     return false;
@@ -480,9 +479,7 @@ bool CDV_VrimTemplateSectionUI_Date::OnEditEnd(int64_t id)
     }
     if (id == kTagStep)
     {
-        int64_t step = 0;
-        if (m_editStep.GetInt(step) && step >= 1 && step <= 1000)
-            m_working.SetStep(static_cast<uint64_t>(step));
+        StoreStep(m_editStep, m_working);
         return true;
     }
     return false;
@@ -679,9 +676,7 @@ bool CDV_VrimTemplateSectionUI_Csv::ControlsToData()
     if (m_working.GetAutoIncrement())
     {
         m_working.m_nAdvanceAlong = m_listAdvance.GetCurSel() == 1 ? 1 : 0;
-        int64_t step = 0;
-        if (m_editStep.GetInt(step) && step >= 1 && step <= 1000)
-            m_working.SetStep(static_cast<uint64_t>(step));
+        StoreStep(m_editStep, m_working);
     }
     m_working.m_nCase = IsChecked(m_checkCase) ? static_cast<int32_t>(m_listCase.GetCurSel() == 1 ? 2 : 1) : 0;
     BuildResultFrom(m_working);
@@ -740,23 +735,13 @@ void CDV_VrimTemplateSectionUI_Csv::ViewWholeFile()
 
 void CDV_VrimTemplateSectionUI_Csv::ChooseFile()
 {
-    auto* params = new CDV_FileDialogParams;
-    params->m_nFlags |= kDV_FileDialogFileTypes;
-    params->m_FileTypes.AddFilterSpec("*.csv", false, 0, kDV_FileTypeAppend);
-    auto* chooser = new CDV_FileOpenDialog();
-    if (!chooser->Show(params, GetParentHandle(),
-                       CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateSectionUI_Csv::OnFileChosen)))
-        chooser->Destroy();
+    VrimShowTemplateFilePanel(false, "*.csv", nullptr, false, GetParentHandle(),
+                              CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimTemplateSectionUI_Csv::OnFileChosen));
 }
 
 void CDV_VrimTemplateSectionUI_Csv::OnFileChosen(CDV_FileDialog* dialog)
 {
-    CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-    CDV_Path chosen;
-    if (result && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
-        chosen = result->m_FirstPath;
-    if (dialog)
-        dialog->Destroy();
+    const CDV_Path chosen = VrimTakeChosenPath(dialog);
     if (!chosen.IsEmpty())
         LoadChosenFile(chosen);
 }

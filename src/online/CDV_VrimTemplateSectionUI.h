@@ -66,6 +66,8 @@ protected:
     void BuildResultFrom(const CDV_VrimTemplateDataSource& working);
     // A whole number from a field (base detection: "0x" hexadecimal, a leading 0 octal).
     static bool ReadWholeNumber(CDV_ControlEditBox& field, int64_t& value);
+    // A step of 1 to 1000 in the field goes into the working source.
+    static void StoreStep(CDV_ControlEditBox& field, CDV_VrimTemplateDataSource& working);
 
     CDV_VrimTemplateDialog* m_pOwnerDialog;  // not owned
     std::unique_ptr<CDV_VrimTemplateDataSource> m_pResult;

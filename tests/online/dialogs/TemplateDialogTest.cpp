@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "TemplateWindowTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "document/CDV_VrimDocument.h"
@@ -37,80 +38,14 @@ namespace template_dialog_test {
 namespace
 {
 
-struct PanelScript
-{
-    std::deque<std::string> answers;  // an empty answer cancels
-    std::vector<CDV_FilePanelRequest> requests;
-};
-
-class ScriptedPanel : public CDV_FilePanel
-{
-public:
-    explicit ScriptedPanel(PanelScript* script) : m_pScript(script) {}
-    bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
-    {
-        m_pScript->requests.push_back(request);
-        std::string path;
-        if (!m_pScript->answers.empty())
-        {
-            path = m_pScript->answers.front();
-            m_pScript->answers.pop_front();
-        }
-        answer.m_bConfirmed = !path.empty();
-        if (!path.empty())
-            answer.m_vPaths.push_back(path);
-        return answer.m_bConfirmed;
-    }
-
-private:
-    PanelScript* m_pScript;
-};
-
-template <typename T>
-T* Find(const char* letters)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
-
-bool Click(const char* letters)
-{
-    auto* button = Find<QAbstractButton>(letters);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
-
-bool Choose(const char* letters, int index)
-{
-    auto* combo = Find<QComboBox>(letters);
-    if (!combo)
-        return false;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    return true;
-}
-
-void Type(const char* letters, const char* text)
-{
-    if (auto* field = Find<QLineEdit>(letters))
-        field->setText(text);
-}
-
-bool Enabled(const char* letters)
-{
-    QWidget* widget = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters));
-    return widget && widget->isEnabled();
-}
-
-std::vector<std::string> Items(const char* letters)
-{
-    std::vector<std::string> items;
-    if (auto* combo = Find<QComboBox>(letters))
-        for (int i = 0; i < combo->count(); ++i)
-            items.push_back(combo->itemText(i).toStdString());
-    return items;
-}
+using template_window_test_support::Choose;
+using template_window_test_support::Click;
+using template_window_test_support::Enabled;
+using template_window_test_support::Find;
+using template_window_test_support::Items;
+using template_window_test_support::PanelScript;
+using template_window_test_support::ScriptedPanel;
+using template_window_test_support::Type;
 
 std::vector<std::string> Names(CDV_VrimTemplateDataSourceList* list)
 {
@@ -402,6 +337,34 @@ TEST_F(TemplateWindow, TheTabEntrySplitsAtTabsAndAListedFileIsRegisteredOnce)
     EXPECT_EQ(csv->m_nSeparatorKind, 3);
     EXPECT_TRUE(chooseAfter);  // the newly chosen entry was not listed yet
     EXPECT_EQ(listed, "names.csv");
+}
+
+TEST_F(TemplateWindow, ACustomSeparatorIsOfferedAndUsed)
+{
+    const std::string path = WriteFile("bars.csv", "a|b|c\n");
+    CDV_VrimTemplateDialog dialog(nullptr, m_document.get());
+    bool visibleAtFirst = true, shownForCustom = false;
+    std::string label;
+    Run(dialog, [&] {
+        visibleAtFirst = Find<QLineEdit>("eSep")->isVisible();
+        ASSERT_TRUE(Choose("mSep", 3));
+        shownForCustom = Find<QLineEdit>("eSep")->isVisible();
+        Type("eSep", "|");
+        dialog.GetCurrentSection()->OnEditEnd(DV_FourCC("eSep"));
+        m_panel.answers = {path};
+        ASSERT_TRUE(Click("bChf"));
+        label = Find<QLabel>("sFnm")->text().toStdString();
+        Type("eDnm", "Bars");
+        ASSERT_TRUE(Click("bAdd"));
+    });
+    EXPECT_FALSE(visibleAtFirst);
+    EXPECT_TRUE(shownForCustom);
+    EXPECT_EQ(label, "bars.csv (1 rows, 3 col)");
+    ASSERT_EQ(m_list->m_vecSources.size(), 1u);
+    auto* csv = dynamic_cast<CDV_VrimTemplateDataSourceCsv*>(m_list->m_vecSources[0]);
+    ASSERT_NE(csv, nullptr);
+    EXPECT_EQ(csv->m_nSeparatorKind, 0);
+    EXPECT_STREQ(csv->m_customSeparator.GetBuffer(), "|");
 }
 
 TEST_F(TemplateWindow, TheCsvSectionRefusesWithoutAFileAndViewsTheWholeFile)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TemplateWindowTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -34,45 +35,11 @@ namespace template_preview_settings_dialog_test {
 namespace
 {
 
-template <typename T>
-T* Find(const char* letters)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
-
-bool Click(const char* letters)
-{
-    auto* button = Find<QAbstractButton>(letters);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
-
-bool Choose(const char* letters, int index)
-{
-    auto* combo = Find<QComboBox>(letters);
-    if (!combo)
-        return false;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    return true;
-}
-
-std::string Text(const char* letters)
-{
-    if (auto* field = Find<QLineEdit>(letters))
-        return field->text().toStdString();
-    if (auto* label = Find<QLabel>(letters))
-        return label->text().toStdString();
-    return "<none>";
-}
-
-bool Enabled(const char* letters)
-{
-    QWidget* widget = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters));
-    return widget && widget->isEnabled();
-}
+using template_window_test_support::Choose;
+using template_window_test_support::Click;
+using template_window_test_support::Enabled;
+using template_window_test_support::Find;
+using template_window_test_support::Text;
 
 class TemplatePagesWindow : public ::testing::Test
 {
