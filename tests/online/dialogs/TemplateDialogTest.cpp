@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -142,7 +143,9 @@ TEST_F(TemplateWindow, OpensOnTheCsvSectionWithNothingSelected)
         bool remove = true, update = true, removeAll = !row.removeAll;
         int type = -1;
         std::vector<std::string> kinds, separators;
+        std::string hint;
         Run(dialog, [&] {
+            hint = dialog.m_controlHelp.GetCurrentFile();
             remove = Enabled("bRem");
             update = Enabled("bUpd");
             removeAll = Enabled("bRma");
@@ -160,6 +163,8 @@ TEST_F(TemplateWindow, OpensOnTheCsvSectionWithNothingSelected)
         EXPECT_EQ(dialog.GetSectionIndex(), 1);
         EXPECT_EQ(dialog.GetCurrentSection(), dialog.GetSection(kVrimSourceCsv));
         EXPECT_EQ(dialog.m_lvDataSource.GetItemCount(), row.withSource ? 1 : 0);
+        EXPECT_EQ(hint, dialog.GetHintFolder().GetPathString() + "/index.html");
+        EXPECT_EQ(dialog.GetHintFolder().GetFileName(), "Templates");
     }
 }
 
@@ -302,6 +307,37 @@ TEST_F(TemplateWindow, TheDateSectionOffersTheDaysOfTheMonth)
     EXPECT_EQ(section->GetWorking().m_fixedDate.GetMonth(), 4);
     EXPECT_EQ(section->GetWorking().m_fixedDate.GetDay(), 30);
     EXPECT_EQ(section->GetWorking().m_nStart, 0);
+}
+
+TEST_F(TemplateWindow, NowFillsTodayAndLocksTheFixedDate)
+{
+    CDV_VrimTemplateDialog dialog(nullptr, m_document.get());
+    std::string year, sample;
+    int month = -1, day = -1;
+    bool yearEnabled = true, customYearEnabled = false;
+    Run(dialog, [&] {
+        ASSERT_TRUE(Choose("mDty", 2));
+        ASSERT_TRUE(Choose("mTim", 0));
+        customYearEnabled = Enabled("eDyr");
+        Type("eDyr", "1999");
+        ASSERT_TRUE(Choose("mDat", 1));
+        ASSERT_TRUE(Choose("mTim", 1));
+        yearEnabled = Enabled("eDyr");
+        year = Find<QLineEdit>("eDyr")->text().toStdString();
+        month = Find<QComboBox>("mDMn")->currentIndex();
+        day = Find<QComboBox>("mDDy")->currentIndex();
+        sample = Find<QLabel>("mDsm")->text().toStdString();
+    });
+    const CDV_DateTime today;
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%04lld-%02lld-%02lld", static_cast<long long>(today.GetYear()),
+                  static_cast<long long>(today.GetMonth()), static_cast<long long>(today.GetDay()));
+    EXPECT_TRUE(customYearEnabled);
+    EXPECT_FALSE(yearEnabled);
+    EXPECT_EQ(year, std::to_string(today.GetYear()));
+    EXPECT_EQ(month, today.GetMonth() - 1);
+    EXPECT_EQ(day, today.GetDay() - 1);
+    EXPECT_EQ(sample, expected);
 }
 
 TEST_F(TemplateWindow, TheTabEntrySplitsAtTabsAndAListedFileIsRegisteredOnce)

@@ -251,6 +251,26 @@ TEST_F(TemplatePagesWindow, MakingPagesAddsThemFromTheTemplateAndRefreshesThePag
     EXPECT_EQ(Settings().m_nPageCount, 3);
 }
 
+TEST_F(TemplatePagesWindow, ZoomStepsByATenthAndNeverBelowIt)
+{
+    CDV_VrimTemplatePreviewSettingsDialog dialog(nullptr, m_document.get());
+    std::vector<double> zooms;
+    Run(dialog, [&] {
+        ASSERT_TRUE(Click("bZmi"));
+        ASSERT_TRUE(Click("bZmi"));
+        zooms.push_back(dialog.m_controlPreview.GetZoom());
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(Click("bZmo"));
+        zooms.push_back(dialog.m_controlPreview.GetZoom());
+        ASSERT_TRUE(Click("bZms"));
+        zooms.push_back(dialog.m_controlPreview.GetZoom());
+    });
+    ASSERT_EQ(zooms.size(), 3u);
+    EXPECT_NEAR(zooms[0], 1.2, 1e-9);
+    EXPECT_NEAR(zooms[1], 0.1, 1e-9);
+    EXPECT_NEAR(zooms[2], 1.0, 1e-9);
+}
+
 TEST(TemplatePagesRun, NothingIsShownWithoutACurrentPage)
 {
     EXPECT_EQ(RunTemplatePreviewSettingsDialog(nullptr, nullptr, nullptr), -1);
