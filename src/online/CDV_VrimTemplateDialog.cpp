@@ -316,23 +316,29 @@ void CDV_VrimTemplateDialog::SourcesChanged()
     m_bModified = 1;
 }
 
-void CDV_VrimTemplateDialog::AddDataSource()
+bool CDV_VrimTemplateDialog::TakeName(CDV_String& name, bool mustBeFree)
 {
-    CDV_VrimTemplateDataSourceList* sources = GetDataSources();
-    if (!m_pCurrentSection || !sources)
-        return;
-    CDV_String name;
     m_editName.GetTextString(name);
     if (name.IsEmpty())
     {
         ShowMessageBoxId(this, kTemplateTitleId, kTemplateNameEmptyId);
-        return;
+        return false;
     }
-    if (!sources->IsNameFree(name.GetBuffer()))
+    CDV_VrimTemplateDataSourceList* sources = GetDataSources();
+    if (mustBeFree && sources && !sources->IsNameFree(name.GetBuffer()))
     {
         ShowMessageBoxId(this, kTemplateTitleId, kTemplateNameUsedId);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CDV_VrimTemplateDialog::AddDataSource()
+{
+    CDV_VrimTemplateDataSourceList* sources = GetDataSources();
+    CDV_String name;
+    if (!m_pCurrentSection || !sources || !TakeName(name, true))
+        return;
     if (!m_pCurrentSection->ControlsToData() || !m_pCurrentSection->GetResult())
         return;
     CDV_VrimTemplateDataSource* source = m_pCurrentSection->TakeResult();
@@ -362,20 +368,13 @@ void CDV_VrimTemplateDialog::UpdateDataSource()
         return;
     }
     CDV_String name;
-    m_editName.GetTextString(name);
-    if (name.IsEmpty())
-    {
-        ShowMessageBoxId(this, kTemplateTitleId, kTemplateNameEmptyId);
+    if (!TakeName(name, false))
         return;
-    }
     if (std::string(name.GetBuffer()) != m_pSelected->GetName().GetBuffer())
     {
         // The selected source takes part in the test: a change of letter case alone is refused.
-        if (!sources->IsNameFree(name.GetBuffer()))
-        {
-            ShowMessageBoxId(this, kTemplateTitleId, kTemplateNameUsedId);
+        if (!TakeName(name, true))
             return;
-        }
         m_pSelected->SetName(name.GetBuffer());
     }
     m_pSelected->CopySettings(made);

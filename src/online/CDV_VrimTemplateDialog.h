@@ -88,6 +88,9 @@ private:
     // The section's own view, made on first use.
     bool EnsureSectionView(CDV_VrimTemplateSectionUI* section);
     void SourcesChanged();
+    // The name typed for a source; false (with the message shown) when it is empty or, when it
+    // must be free, used by a source of the document, letter case aside.
+    bool TakeName(CDV_String& name, bool mustBeFree);
 
     CDV_Path m_hintFolder;
     int64_t m_nSectionIndex = -1;
