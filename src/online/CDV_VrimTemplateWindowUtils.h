@@ -1,4 +1,4 @@
-// Small pieces the template windows share: the file panels they open, and finding the field
+// What the template windows share: the file panels they open, and finding the field
 // behind an end of editing or a stepper.
 #pragma once
 
