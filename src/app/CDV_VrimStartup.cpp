@@ -23,6 +23,7 @@
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
 #include "online/CDV_VrimTemplateInstall.h"
+#include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -499,6 +500,7 @@ bool InstallVrimServices()
   InstallCloudFileData();
   InstallDocumentHooks();
   InstallTemplateDataSources();  // the documents' template data sources
+  InstallTemplateWindows();  // the template windows and their refresh of the panels
   InstallToolHooks();  // the editing globals follow the document's zoom
   RegisterShapeTools();
   RegisterDrawTool();

@@ -2,6 +2,7 @@
 
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimTemplateDataSource.h"
+#include "online/CDV_VrimTemplateWindowUtils.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"
@@ -61,25 +62,17 @@ int64_t CDV_VrimDataSourceCsvMissingDialog::OnCommand(int64_t id, int64_t*)
 
 void CDV_VrimDataSourceCsvMissingDialog::ChooseFile()
 {
-    auto* params = new CDV_FileDialogParams;
-    params->m_nFlags |= kDV_FileDialogFileTypes;
-    params->m_FileTypes.AddFilterSpec("*.csv", false, 0, kDV_FileTypeAppend);
-    auto* chooser = new CDV_FileOpenDialog();
-    if (!chooser->Show(params, GetParentHandle(),
-                       CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimDataSourceCsvMissingDialog::OnFileChosen)))
-        chooser->Destroy();
+    VrimShowTemplateFilePanel(false, "*.csv", nullptr, false, GetParentHandle(),
+                              CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimDataSourceCsvMissingDialog::OnFileChosen));
 }
 
 void CDV_VrimDataSourceCsvMissingDialog::OnFileChosen(CDV_FileDialog* dialog)
 {
-    CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-    const bool chosen = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
-    if (chosen)
-        m_pathChosen = result->m_FirstPath;
-    if (dialog)
-        dialog->Destroy();
-    if (chosen)
-        EndDialog(kDV_EndOK);
+    const CDV_Path chosen = VrimTakeChosenPath(dialog);
+    if (chosen.IsEmpty())
+        return;
+    m_pathChosen = chosen;
+    EndDialog(kDV_EndOK);
 }
 
 bool DeclareDataSourceCsvMissingWindowController()

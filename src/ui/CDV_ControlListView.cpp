@@ -42,6 +42,14 @@ int64_t CDV_ControlListView::InsertColumn(int64_t index, const char* title, int6
   return index;
 }
 
+void CDV_ControlListView::DeleteAllColumns()
+{
+  m_vRows.clear();
+  m_vSelected.clear();
+  m_vColumns.clear();
+  Changed();
+}
+
 int64_t CDV_ControlListView::InsertItem(const CDV_ListViewItem& item)
 {
   if (item.m_nRow < 0)

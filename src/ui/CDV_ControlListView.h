@@ -67,6 +67,8 @@ public:
   // Fills the parts of the mask from the row; false for a row or column that does not exist.
   bool GetItem(CDV_ListViewItem& item) const;
   void DeleteAllItems();
+  // Removes every row and every column.
+  void DeleteAllColumns();
 
   int64_t GetItemCount() const { return static_cast<int64_t>(m_vRows.size()); }
   int64_t GetColumnCount() const { return static_cast<int64_t>(m_vColumns.size()); }

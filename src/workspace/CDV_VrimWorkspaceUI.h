@@ -227,8 +227,10 @@ public:
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
   virtual void OnSplitText(int64_t argument);
-  virtual void OnTemplate() {}
-  virtual void OnTemplatePreviewSettings() {}
+  // The template window over the document, and the template pages window over its current page
+  // (CDV_VrimWorkspaceTemplates.cpp).
+  virtual void OnTemplate();
+  virtual void OnTemplatePreviewSettings();
   virtual void OnApplyDataSources() {}
   virtual void OnGroup() {}
   virtual void OnUngroup() {}

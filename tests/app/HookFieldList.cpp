@@ -16,9 +16,12 @@
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObjectImageHooks.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
+#include "online/CDV_VrimTemplateHost.h"
 std::vector<std::pair<std::string, bool>> ListHookFields()
 {
   return {
+  {"TemplateHostHooks.refreshDataSourceChoices", !GetTemplateHostHooks().refreshDataSourceChoices},
+  {"TemplateHostHooks.refreshPageBar", !GetTemplateHostHooks().refreshPageBar},
   {"JurnObjectHooks.hasRegMarkSet", !GetJurnObjectHooks().hasRegMarkSet},
   {"JurnObjectHooks.writeRegMarkAttributes", !GetJurnObjectHooks().writeRegMarkAttributes},
   {"JurnObjectHooks.readRegMarkElement", !GetJurnObjectHooks().readRegMarkElement},

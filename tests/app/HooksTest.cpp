@@ -94,7 +94,9 @@ TEST(HooksTest, RegistriesAreFilled)
   }
   CDV_ControllerKind kind;
   for (const char* name : {"CDVNS_VrimObjectMoveWindowController", "CDVNS_VrimWelcomeWindowController",
-                           "CDVNS_VrimRecoveredDocsWindowController", "CDVNS_VrimNewProjectWindowController"})
+                           "CDVNS_VrimRecoveredDocsWindowController", "CDVNS_VrimNewProjectWindowController",
+                           "CDVNS_VrimTemplateWindowController", "CDVNS_VrimTemplateSectionCsvViewController",
+                           "CDVNS_VrimTemplatePreviewSettingsWindowController"})
     EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
   // The editing tools of the mat: the node tool, the pen and the shape tools.
   for (int32_t tool : {kDV_ToolArrowNode, kDV_ToolDraw, kDV_ToolShapeRect, kDV_ToolShapeCircle, kDV_ToolShapeArrow,

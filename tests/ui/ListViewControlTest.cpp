@@ -111,4 +111,25 @@ TEST(ListViewControl, SelectionGoesBothWaysAndTellsOnlyTheUsersChoice)
   EXPECT_TRUE(list.GetSelectedRows().empty());
 }
 
+TEST(ListViewControl, DeletingTheColumnsEmptiesTheViewForNewOnes)
+{
+  QTreeView view;
+  CDV_ControlListView list;
+  list.WrapNative(AsNativeView(&view));
+  list.InsertColumn(0, "Name", 200, 0);
+  list.InsertColumn(1, "Size", 80, 0);
+  AddRow(list, 0, "Rose.svg", "1 MB", false);
+  list.SetSelectedRows({0});
+  list.DeleteAllColumns();
+  EXPECT_EQ(list.GetColumnCount(), 0);
+  EXPECT_EQ(list.GetItemCount(), 0);
+  EXPECT_TRUE(list.GetSelectedRows().empty());
+  EXPECT_EQ(view.model()->columnCount(), 0);
+  list.InsertColumn(0, "0", 80, 0);
+  AddRow(list, 0, "1", "", false);
+  EXPECT_EQ(list.GetItemText(0, 0), "1");
+  EXPECT_EQ(view.model()->columnCount(), 1);
+  EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString().toStdString(), "0");
+}
+
 }  // namespace list_view_control_test

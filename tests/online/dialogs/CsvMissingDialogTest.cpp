@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TemplateWindowTestSupport.h"
 #include "UiTestSupport.h"
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
@@ -22,44 +23,10 @@ namespace csv_missing_dialog_test {
 namespace csv_missing_dialog_test
 {
 
-struct PanelScript
-{
-    std::deque<std::string> answers;  // an empty answer cancels
-    std::vector<CDV_FilePanelRequest> requests;
-};
+using template_window_test_support::PanelScript;
+using template_window_test_support::ScriptedPanel;
 
-class ScriptedPanel : public CDV_FilePanel
-{
-public:
-    explicit ScriptedPanel(PanelScript* script) : m_pScript(script) {}
-    bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
-    {
-        m_pScript->requests.push_back(request);
-        std::string path;
-        if (!m_pScript->answers.empty())
-        {
-            path = m_pScript->answers.front();
-            m_pScript->answers.pop_front();
-        }
-        answer.m_bConfirmed = !path.empty();
-        if (!path.empty())
-            answer.m_vPaths.push_back(path);
-        return answer.m_bConfirmed;
-    }
-
-private:
-    PanelScript* m_pScript;
-};
-
-bool Click(const char* letters)
-{
-    char text[5] = {letters[0], letters[1], letters[2], letters[3], 0};
-    auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), DV_FourCC(text)));
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+using template_window_test_support::Click;
 
 class CsvMissingDialog : public ::testing::Test
 {
