@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/CDV_VrimObject.h"
+#include "effects/CDV_VrimMeasureFieldText.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 
 namespace {
@@ -49,23 +50,9 @@ CDV_QRContact* ContactOfKind(CDV_QRPayload& payload, int32_t kind)
     }
 }
 
-// The field's text, at most kQRFieldBytes bytes and never ending inside a UTF-8 sequence.
 std::string FieldText(CDV_ControlEditBox& field)
 {
-    char buffer[kQRFieldBytes + 1] = {};
-    std::string text(buffer, field.GetText(buffer, sizeof buffer));
-    if (text.size() < kQRFieldBytes)
-        return text;
-    size_t start = text.size();
-    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
-        --start;
-    if (start > 0) {
-        const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (text.size() - (start - 1) < length)
-            text.resize(start - 1);
-    }
-    return text;
+    return ReadBoundedFieldText(field, kQRFieldBytes);
 }
 
 // The labels of the general rows of kinds 3 to 8 (null: the row is hidden).
@@ -269,9 +256,7 @@ int64_t CDV_VrimQRCodeGeneratorDialog::OnEditEnd(int64_t id)
     CDV_ControlEditBoxMeasure* field = id == kQRTagWidth ? &m_editWidth : id == kQRTagHeight ? &m_editHeight : nullptr;
     if (!field)
         return 0;
-    double value = 0.0;
-    if (field->GetDouble(value))
-        field->SetDouble(0, 3, value);
+    ReshowMeasureValue(*field);
     m_bChanged = 1;
     return 1;
 }

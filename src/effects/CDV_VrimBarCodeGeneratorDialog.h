@@ -1,0 +1,77 @@
+// The bar code window: a symbology (Code 39, Code 128, EAN, GS1-128, UPC-A, UPC-E), the text to
+// encode and the code's size; a preview of the bars, Update to read the fields again, and OK to
+// place the code on the current page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/CDV_VrimControlObjectPreview.h"
+#include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "effects/CDV_ZintBarcode.h"
+#include "ui/CDV_ControlDropList.h"
+#include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/CDV_UiTypes.h"
+
+class CDV_VrimObject;
+
+constexpr const char* kVrimBarCodeWindowName = "CDVNS_VrimBarCodeWindowController";
+constexpr int64_t kVrimBarCodeDialogId = 2243;
+// Message: a width or height that is not above 0.
+constexpr int kVrimBarCodeSizeRefused = 3996;
+constexpr int kVrimBarCodeRows = 3;
+
+class CDV_VrimBarCodeGeneratorDialog : public CDV_Dialog
+{
+public:
+    explicit CDV_VrimBarCodeGeneratorDialog(CDV_VrimGeneratorHost* host);
+    ~CDV_VrimBarCodeGeneratorDialog() override;
+
+    bool AttachControls() override;
+    bool InitControls() override;
+    // Shows the size in the document's units and selects the symbology; makes no code yet.
+    void DataToControls() override;
+    // Reads the size, the symbology and the text; false (nothing changed) for a size not above 0.
+    bool ControlsToData() override;
+    bool OnInitDialog() override;
+    int64_t OnCommand(int64_t id, int64_t* result) override;
+    int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+    virtual int64_t OnEditEnd(int64_t id);
+    // Reads the fields and regenerates when they differ from the code shown; places the code.
+    // False keeps the window open.
+    virtual bool OnOK();
+    virtual bool OnCancel() { return true; }
+    virtual bool OnUpdate();
+
+    // Makes the bars of the request and shows them; false (an error box told why) when zint
+    // refuses the text. A refusal leaves the preview and the changed flag as they were.
+    bool Regenerate();
+
+    const CDV_ZintBarcodeRequest& GetRequest() const { return m_request; }
+    CDV_VrimObject* GetGenerated() const { return m_pGenerated; }
+    CDV_VrimControlObjectPreview& GetPreview() { return m_preview; }
+    double GetUnitFactor() const { return m_dUnitFactor; }
+    bool IsChanged() const { return m_bChanged != 0; }
+
+private:
+    bool DiffersFromGenerated() const;
+
+    double m_dUnitFactor = 1.0;
+    CDV_VrimControlObjectPreview m_preview;
+    CDV_ControlEditBoxMeasure m_editWidth;
+    CDV_ControlEditBoxMeasure m_editHeight;
+    CDV_ControlDropList m_comboDataType;
+    CDV_ControlStaticText m_staticVal[kVrimBarCodeRows];
+    CDV_ControlEditBox m_editVal[kVrimBarCodeRows];
+    CDV_VrimGeneratorHost* m_pHost;
+    CDV_VrimObject* m_pGenerated = nullptr;  // owned until handed to the page
+    std::vector<CDV_VrimObject*> m_vPreviewObjects;
+    CDV_ZintBarcodeRequest m_request;
+    // The request of the code shown.
+    CDV_ZintBarcodeRequest m_generatedRequest;
+    uint8_t m_bChanged = 0;
+};
