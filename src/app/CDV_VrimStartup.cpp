@@ -130,6 +130,7 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
+#include "ui/native/CDVNS_VrimFoldingCardNSView.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
@@ -397,6 +398,8 @@ bool InstallVrimServices()
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
+  // The folding card's 3-D preview: its OpenGL view, the view's peer and the window controller.
+  RegisterFoldingCardPreviewPeers();
   // The gradient window and its two pages.
   DeclareGradientWindowControllers();
   // The line-fill window.
