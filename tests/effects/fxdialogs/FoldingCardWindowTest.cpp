@@ -1,5 +1,6 @@
 // The folding card's preview window offscreen: its controls, the slider and reset button, and a
 // preview without OpenGL closing the window with a message instead of failing.
+#include <QtGui/QOpenGLContext>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QSlider>
 
@@ -46,6 +47,9 @@ T* Find(const char* tag)
 TEST(FoldingCardWindow, OpensWithItsControlsAndTheSliderOpensTheCard)
 {
     RegisterFoldingCardPreviewPeers();
+    // Whether this platform can make an OpenGL context at all (the offscreen one cannot).
+    QOpenGLContext probe;
+    const bool gl = probe.create();
     RecordingCard card;
     TestWindow window(&card);
     bool view = false, reset = false;
@@ -75,10 +79,10 @@ TEST(FoldingCardWindow, OpensWithItsControlsAndTheSliderOpensTheCard)
     ASSERT_FALSE(card.told.empty());
     EXPECT_DOUBLE_EQ(card.told.front(), 0.5);
     EXPECT_NEAR(window.GetPreview().GetViewCamera().GetTransform().at(3, 2), -10.0f, 1e-5f);
-    // Offscreen there may be no OpenGL: then the window closed itself with a message.
-    if (code == kVrimFoldingCardSetupFailed) {
-        ASSERT_EQ(window.failures.size(), 1u);
-        EXPECT_FALSE(window.failures[0].empty());
+    // Without OpenGL the window closes itself with a message; with it, the close button ends it.
+    if (!gl) {
+        EXPECT_EQ(code, kVrimFoldingCardSetupFailed);
+        EXPECT_EQ(window.failures, (std::vector<std::string>{"No OpenGL context could be made."}));
     } else {
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(window.failures.empty());
