@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimControlObjectPreview.h"
-#include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "effects/CDV_VrimGeneratorSizeDialog.h"
 #include "effects/CDV_ZintBarcode.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
-#include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
@@ -25,11 +23,10 @@ constexpr int64_t kVrimBarCodeDialogId = 2243;
 constexpr int kVrimBarCodeSizeRefused = 3996;
 constexpr int kVrimBarCodeRows = 3;
 
-class CDV_VrimBarCodeGeneratorDialog : public CDV_Dialog
+class CDV_VrimBarCodeGeneratorDialog : public CDV_VrimGeneratorSizeDialog
 {
 public:
-    explicit CDV_VrimBarCodeGeneratorDialog(CDV_VrimGeneratorHost* host);
-    ~CDV_VrimBarCodeGeneratorDialog() override;
+    explicit CDV_VrimBarCodeGeneratorDialog(CDV_VrimGeneratorHost* host) : CDV_VrimGeneratorSizeDialog(host) {}
 
     bool AttachControls() override;
     bool InitControls() override;
@@ -39,8 +36,6 @@ public:
     bool ControlsToData() override;
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
-    int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
-    virtual int64_t OnEditEnd(int64_t id);
     // Reads the fields and regenerates when they differ from the code shown; places the code.
     // False keeps the window open.
     virtual bool OnOK();
@@ -52,26 +47,14 @@ public:
     bool Regenerate();
 
     const CDV_ZintBarcodeRequest& GetRequest() const { return m_request; }
-    CDV_VrimObject* GetGenerated() const { return m_pGenerated; }
-    CDV_VrimControlObjectPreview& GetPreview() { return m_preview; }
-    double GetUnitFactor() const { return m_dUnitFactor; }
-    bool IsChanged() const { return m_bChanged != 0; }
 
 private:
     bool DiffersFromGenerated() const;
 
-    double m_dUnitFactor = 1.0;
-    CDV_VrimControlObjectPreview m_preview;
-    CDV_ControlEditBoxMeasure m_editWidth;
-    CDV_ControlEditBoxMeasure m_editHeight;
     CDV_ControlDropList m_comboDataType;
     CDV_ControlStaticText m_staticVal[kVrimBarCodeRows];
     CDV_ControlEditBox m_editVal[kVrimBarCodeRows];
-    CDV_VrimGeneratorHost* m_pHost;
-    CDV_VrimObject* m_pGenerated = nullptr;  // owned until handed to the page
-    std::vector<CDV_VrimObject*> m_vPreviewObjects;
     CDV_ZintBarcodeRequest m_request;
     // The request of the code shown.
     CDV_ZintBarcodeRequest m_generatedRequest;
-    uint8_t m_bChanged = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorDialogTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -23,76 +24,13 @@
 
 namespace bar_code_dialog_test {
 
+using namespace gentest;
+
 namespace {
-
-class FakeHost : public CDV_VrimGeneratorHost
-{
-public:
-    bool GetOrientedMatSize(double& w, double& h) override
-    {
-        w = h = 12.0;
-        return true;
-    }
-    int GetDocumentUnits() override { return units; }
-    bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override
-    {
-        placed.emplace_back(object);
-        placedFlags.push_back(flags);
-        return true;
-    }
-    void ShowMessage(int id) override { messages.push_back(id); }
-    void ShowErrorText(const char* text) override { errors.emplace_back(text); }
-
-    int units = 0;
-    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
-    std::vector<int64_t> placedFlags;
-    std::vector<int> messages;
-    std::vector<std::string> errors;
-};
-
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-void Click(const char* tag)
-{
-    if (auto* button = Find<QAbstractButton>(tag))
-        button->click();
-}
-
-void Type(const char* tag, const std::string& text)
-{
-    if (auto* field = Find<QLineEdit>(tag))
-        field->setText(QString::fromStdString(text));
-}
-
-void TypeAndEnd(const char* tag, const std::string& text)
-{
-    auto* field = Find<QLineEdit>(tag);
-    ASSERT_NE(field, nullptr) << tag;
-    field->setText(QString::fromStdString(text));
-    emit field->editingFinished();
-}
 
 void ChooseSymbology(int index)
 {
-    auto* combo = Find<QComboBox>("mDat");
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-bool Visible(const char* tag)
-{
-    QWidget* widget = Find<QWidget>(tag);
-    return widget && !widget->isHidden();
-}
-
-bool WindowOpen()
-{
-    return uitest::ModalWindow() != nullptr && uitest::ModalWindow()->isVisible();
+    ChooseDataEntry(index);
 }
 
 // The left edges of the code's bars relative to the first, in thousandths of an inch: codes of
