@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int64_t kBarTagSymbology = DV_FourCC("mDat");
-constexpr int64_t kBarTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kBarRowLabels[kVrimBarCodeRows] = {DV_FourCC("sVl1"), DV_FourCC("sVl2"), DV_FourCC("sVl3")};
 constexpr int64_t kBarRowFields[kVrimBarCodeRows] = {DV_FourCC("eVl1"), DV_FourCC("eVl2"), DV_FourCC("eVl3")};
 // The most bytes read from the data field.
@@ -79,16 +78,6 @@ bool CDV_VrimBarCodeGeneratorDialog::Regenerate()
     return true;
 }
 
-bool CDV_VrimBarCodeGeneratorDialog::OnUpdate()
-{
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimBarCodeSizeRefused);
-        return false;
-    }
-    return Regenerate();
-}
-
 bool CDV_VrimBarCodeGeneratorDialog::DiffersFromGenerated() const
 {
     return m_bChanged != 0 || !GetGenerated() || m_request.symbology != m_generatedRequest.symbology ||
@@ -96,25 +85,9 @@ bool CDV_VrimBarCodeGeneratorDialog::DiffersFromGenerated() const
            m_request.height != m_generatedRequest.height;
 }
 
-bool CDV_VrimBarCodeGeneratorDialog::OnOK()
-{
-    // The placed code is the one the fields describe, typed text included.
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimBarCodeSizeRefused);
-        return false;
-    }
-    if (DiffersFromGenerated() && !Regenerate())
-        return false;
-    return PlaceGenerated();
-}
-
-int64_t CDV_VrimBarCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*/)
+int64_t CDV_VrimBarCodeGeneratorDialog::OnCommand(int64_t id, int64_t* result)
 {
     switch (id) {
-    case kBarTagUpdate:
-        OnUpdate();
-        return 1;
     case kBarTagSymbology: {
         const int64_t entry = m_comboDataType.GetCurSel();
         if (entry >= kZintCode39 && entry <= kZintUpcE)
@@ -122,15 +95,7 @@ int64_t CDV_VrimBarCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*
         m_bChanged = 1;
         return 1;
     }
-    case kDV_EndCancel:
-        OnCancel();
-        EndDialog(kDV_EndCancel);
-        return 1;
-    case kDV_EndOK:
-        if (OnOK())
-            EndDialog(kDV_EndOK);
-        return 1;
     default:
-        return 0;
+        return CDV_VrimGeneratorSizeDialog::OnCommand(id, result);
     }
 }

@@ -36,20 +36,18 @@ public:
     bool ControlsToData() override;
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
-    // Reads the fields and regenerates when they differ from the code shown; places the code.
-    // False keeps the window open.
-    virtual bool OnOK();
-    virtual bool OnCancel() { return true; }
-    virtual bool OnUpdate();
 
     // Makes the bars of the request and shows them; false (an error box told why) when zint
     // refuses the text. A refusal leaves the preview and the changed flag as they were.
-    bool Regenerate();
+    bool Regenerate() override;
 
     const CDV_ZintBarcodeRequest& GetRequest() const { return m_request; }
 
+protected:
+    bool DiffersFromGenerated() const override;
+    int GetSizeRefusedMessage() const override { return kVrimBarCodeSizeRefused; }
+
 private:
-    bool DiffersFromGenerated() const;
 
     CDV_ControlDropList m_comboDataType;
     CDV_ControlStaticText m_staticVal[kVrimBarCodeRows];

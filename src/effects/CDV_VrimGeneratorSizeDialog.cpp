@@ -9,6 +9,7 @@ namespace {
 constexpr int64_t kGeneratorTagPreview = DV_FourCC("uPrv");
 constexpr int64_t kGeneratorTagWidth = DV_FourCC("eWid");
 constexpr int64_t kGeneratorTagHeight = DV_FourCC("eHei");
+constexpr int64_t kGeneratorTagUpdate = DV_FourCC("bUpd");
 
 }  // namespace
 
@@ -90,4 +91,46 @@ int64_t CDV_VrimGeneratorSizeDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Con
     if (m_editHeight.GetNativePeer() == edited)
         return OnEditEnd(kGeneratorTagHeight);
     return 0;
+}
+
+bool CDV_VrimGeneratorSizeDialog::OnUpdate()
+{
+    if (!ControlsToData()) {
+        if (m_pHost)
+            m_pHost->ShowMessage(GetSizeRefusedMessage());
+        return false;
+    }
+    return Regenerate();
+}
+
+bool CDV_VrimGeneratorSizeDialog::OnOK()
+{
+    // The placed code is the one the fields describe, typed text included.
+    if (!ControlsToData()) {
+        if (m_pHost)
+            m_pHost->ShowMessage(GetSizeRefusedMessage());
+        return false;
+    }
+    if (DiffersFromGenerated() && !Regenerate())
+        return false;
+    return PlaceGenerated();
+}
+
+int64_t CDV_VrimGeneratorSizeDialog::OnCommand(int64_t id, int64_t* /*result*/)
+{
+    switch (id) {
+    case kGeneratorTagUpdate:
+        OnUpdate();
+        return 1;
+    case kDV_EndCancel:
+        OnCancel();
+        EndDialog(kDV_EndCancel);
+        return 1;
+    case kDV_EndOK:
+        if (OnOK())
+            EndDialog(kDV_EndOK);
+        return 1;
+    default:
+        return 0;
+    }
 }

@@ -19,7 +19,18 @@ public:
     // Deletes a code still owned.
     ~CDV_VrimGeneratorSizeDialog() override;
 
+    // "bUpd" (OnUpdate), Cancel and OK (which ends the window only when OnOK succeeds).
+    int64_t OnCommand(int64_t id, int64_t* result) override;
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+    // Reads the fields and makes the code; false (a message told why) when they are refused.
+    virtual bool OnUpdate();
+    // Reads the fields and makes the code again when they differ from the one shown; places it.
+    // False keeps the window open.
+    virtual bool OnOK();
+    virtual bool OnCancel() { return true; }
+    // Makes the code of the fields read last and shows it; false (a message told why) when
+    // none can be made.
+    virtual bool Regenerate() = 0;
     // The width or height field shows its number again and the code counts as changed.
     virtual int64_t OnEditEnd(int64_t id);
 
@@ -29,6 +40,10 @@ public:
     bool IsChanged() const { return m_bChanged != 0; }
 
 protected:
+    // Whether the fields read last describe another code than the one shown.
+    virtual bool DiffersFromGenerated() const = 0;
+    // The message refusing a size that is not above 0.
+    virtual int GetSizeRefusedMessage() const = 0;
     // Binds the preview ("uPrv") and the width and height fields ("eWid", "eHei").
     void AttachSizeControls();
     // Takes the document's units and shows the size (inches) in them.

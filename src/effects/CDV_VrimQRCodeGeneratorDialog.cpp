@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int64_t kQRTagKind = DV_FourCC("mDat");
-constexpr int64_t kQRTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kQRGeneralLabels[kVrimQRGeneralRows] = {DV_FourCC("sVl1"), DV_FourCC("sVl2"), DV_FourCC("sVl3")};
 constexpr int64_t kQRGeneralFields[kVrimQRGeneralRows] = {DV_FourCC("eVl1"), DV_FourCC("eVl2"), DV_FourCC("eVl3")};
 // Contact rows: first name, last name, company, title, address, city, state, zip, country, work
@@ -191,37 +190,15 @@ bool CDV_VrimQRCodeGeneratorDialog::Regenerate()
     return true;
 }
 
-bool CDV_VrimQRCodeGeneratorDialog::OnUpdate()
+bool CDV_VrimQRCodeGeneratorDialog::DiffersFromGenerated() const
 {
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimQRCodeSizeRefused);
-        return false;
-    }
-    return Regenerate();
+    return m_bChanged != 0 || !GetGenerated() || BuildQRPayload(m_payload) != m_strGeneratedText ||
+           m_payload.width != m_dGeneratedWidth || m_payload.height != m_dGeneratedHeight;
 }
 
-bool CDV_VrimQRCodeGeneratorDialog::OnOK()
-{
-    // The placed code is the one the fields describe, typed text included.
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimQRCodeSizeRefused);
-        return false;
-    }
-    const bool differs = m_bChanged != 0 || !GetGenerated() || BuildQRPayload(m_payload) != m_strGeneratedText ||
-                         m_payload.width != m_dGeneratedWidth || m_payload.height != m_dGeneratedHeight;
-    if (differs && !Regenerate())
-        return false;
-    return PlaceGenerated();
-}
-
-int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*/)
+int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* result)
 {
     switch (id) {
-    case kQRTagUpdate:
-        OnUpdate();
-        return 1;
     case kQRTagKind: {
         const int64_t entry = m_comboKind.GetCurSel();
         if (entry >= kQRKindBizCard && entry <= kQRKindUrl)
@@ -230,15 +207,7 @@ int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*/
         m_bChanged = 1;
         return 1;
     }
-    case kDV_EndCancel:
-        OnCancel();
-        EndDialog(kDV_EndCancel);
-        return 1;
-    case kDV_EndOK:
-        if (OnOK())
-            EndDialog(kDV_EndOK);
-        return 1;
     default:
-        return 0;
+        return CDV_VrimGeneratorSizeDialog::OnCommand(id, result);
     }
 }

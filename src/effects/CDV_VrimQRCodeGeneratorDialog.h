@@ -38,19 +38,18 @@ public:
     bool ControlsToData() override;
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
-    // Reads the fields and regenerates when they differ from the code shown; places the code.
-    // False keeps the window open.
-    virtual bool OnOK();
-    virtual bool OnCancel() { return true; }
-    virtual bool OnUpdate();
 
     // Shows the rows of the record's kind with their labels.
     void ShowFieldsForKind();
     // Makes the code of the record and shows it; false (a message told why) when the payload
     // does not fit any version.
-    bool Regenerate();
+    bool Regenerate() override;
 
     const CDV_QRPayload& GetPayload() const { return m_payload; }
+
+protected:
+    bool DiffersFromGenerated() const override;
+    int GetSizeRefusedMessage() const override { return kVrimQRCodeSizeRefused; }
 
 private:
     CDV_ControlEditBox& ContactField(int row) { return m_editContact[row]; }

@@ -60,29 +60,13 @@ std::vector<long> BarEdgesOf(int32_t symbology, const char* data)
     return BarEdges(code.get());
 }
 
-class BarCodeDialogTest : public ::testing::Test
+class BarCodeDialogTest : public GeneratorDialogFixture
 {
 protected:
-    void SetUp() override
-    {
-        InstallStyleWindowControllers();
-        RegisterObjectPreviewPeers();
-        m_saved = GetUnitsPerInch();
-        SetUnitsPerInch(96.0);
-    }
-    void TearDown() override
-    {
-        SetUnitsPerInch(m_saved);
-        uitest::Flush();
-    }
-
     int64_t Run(CDV_VrimBarCodeGeneratorDialog& dialog, const std::function<void()>& action)
     {
-        return uitest::RunDoModal(dialog, kVrimBarCodeWindowName, action);
+        return RunWindow(dialog, kVrimBarCodeWindowName, action);
     }
-
-    double m_saved = 96.0;
-    FakeHost m_host;
 };
 
 }  // namespace

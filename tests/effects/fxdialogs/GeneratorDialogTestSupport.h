@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@
 
 #include "UiTestSupport.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace gentest {
 
@@ -90,5 +95,31 @@ inline bool WindowOpen()
 {
     return uitest::ModalWindow() != nullptr && uitest::ModalWindow()->isVisible();
 }
+
+// The windows' controllers and preview declared, 96 object units per inch, and the host.
+class GeneratorDialogFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallStyleWindowControllers();
+        RegisterObjectPreviewPeers();
+        m_saved = GetUnitsPerInch();
+        SetUnitsPerInch(96.0);
+    }
+    void TearDown() override
+    {
+        SetUnitsPerInch(m_saved);
+        uitest::Flush();
+    }
+
+    int64_t RunWindow(CDV_Dialog& dialog, const char* window, const std::function<void()>& action)
+    {
+        return uitest::RunDoModal(dialog, window, action);
+    }
+
+    double m_saved = 96.0;
+    FakeHost m_host;
+};
 
 }  // namespace gentest

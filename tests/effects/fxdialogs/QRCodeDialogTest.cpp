@@ -52,29 +52,13 @@ int64_t PointsOfUrl(const char* url)
     return PointsOf(code.get());
 }
 
-class QRCodeDialogTest : public ::testing::Test
+class QRCodeDialogTest : public GeneratorDialogFixture
 {
 protected:
-    void SetUp() override
-    {
-        InstallStyleWindowControllers();
-        RegisterObjectPreviewPeers();
-        m_saved = GetUnitsPerInch();
-        SetUnitsPerInch(96.0);
-    }
-    void TearDown() override
-    {
-        SetUnitsPerInch(m_saved);
-        uitest::Flush();
-    }
-
     int64_t Run(CDV_VrimQRCodeGeneratorDialog& dialog, const std::function<void()>& action)
     {
-        return uitest::RunDoModal(dialog, kVrimQRCodeWindowName, action);
+        return RunWindow(dialog, kVrimQRCodeWindowName, action);
     }
-
-    double m_saved = 96.0;
-    FakeHost m_host;
 };
 
 }  // namespace
