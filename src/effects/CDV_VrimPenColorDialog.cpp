@@ -142,6 +142,8 @@ bool CDV_VrimPenColorDialog::ApplyPen()
             action->CreateTempFile();
         }
     }
+    // Recording the state before counts as changes too: only what the pen changes may count.
+    ResetObjectChangeCounter();
     if (selection) {
         selection->SetStrokePen(pen);
         CDV_VrimPen* common = nullptr;

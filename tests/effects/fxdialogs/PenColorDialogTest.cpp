@@ -12,6 +12,8 @@
 
 #include "UtilityDialogTestSupport.h"
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
@@ -216,8 +218,18 @@ TEST_F(PenColorDialogTest, OkGivesThePenToTheSelectionAsOneUndoStep)
     ASSERT_EQ(m_pens.m_names.size(), 1u);
     EXPECT_EQ(m_pens.m_names[0], "Pen Color");
     ASSERT_EQ(Undo()->GetCount(), 1);
+    ASSERT_NE(GetCurrentStyle().m_pPen, nullptr);  // new objects take the pen too
+    EXPECT_STREQ(GetCurrentStyle().m_pPen->m_strName.GetBuffer(), "Green");
+    // The same pen again changes nothing and makes no undo step.
+    CDV_VrimPenColorDialog again(m_pSets.get(), nullptr, &m_pens, &m_fake);
+    Run(again, [&] {
+        again.GetPenList().SelectAt(0, 24 * 2 + 3);
+        Click("ok  ");
+    });
+    EXPECT_EQ(Undo()->GetCount(), 1);
     Undo()->Undo();
     EXPECT_EQ(StarPenName(m_pPage->FindObjectById(m_nStarId)), "<none>");
+    GetCurrentStyle().SetPen(nullptr);
 }
 
 TEST_F(PenColorDialogTest, ALockedSetOffersOnlyANewSet)
