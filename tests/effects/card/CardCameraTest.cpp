@@ -121,4 +121,17 @@ TEST(CardArcball, DraggingBeyondTheViewStopsAtTheRim)
     ExpectMatrix(clamped.GetTransform(), edge.GetTransform());
 }
 
+TEST(CardArcball, PanMovesTheCentreByTheDistanceAndRotationKeepsW)
+{
+    CDV_GLArcballCamera arcball({0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    arcball.Pan(0.1f, 0.0f);
+    const CDV_GLVec3 eye = arcball.GetEye();
+    EXPECT_NEAR(eye.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(eye.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(eye.z, 10.0f, 1e-5f);
+    arcball.SetRotationXYZ(0.5f, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(arcball.GetRotation().x, 0.5f);
+    EXPECT_FLOAT_EQ(arcball.GetRotation().w, 1.0f);
+}
+
 }  // namespace card_camera_test
