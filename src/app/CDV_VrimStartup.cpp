@@ -135,6 +135,7 @@
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/CDV_VrimRenameDialog.h"
 #include "ui/native/CDVNS_VrimGradientViews.h"
+#include "ui/native/CDVNS_VrimFoldingCardNSView.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
@@ -402,6 +403,8 @@ bool InstallVrimServices()
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
+  // The folding card's 3-D preview: its OpenGL view, the view's peer and the window controller.
+  RegisterFoldingCardPreviewPeers();
   // The gradient window and its two pages, the gradient views and the line-style preview.
   DeclareGradientWindowControllers();
   RegisterGradientViewPeers();

@@ -1,6 +1,7 @@
 #include "document/CDV_UndoAction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -428,7 +429,11 @@ bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, CDV_UndoEl
     CDV_XmlNode t;
     if (!element.GetAttributes(attributes) || !attributes.GetAttribute("t", t))
         return false;
-    CDV_UndoActionItem_Vrim* item = CDV_UndoActionItem_Vrim::MakeItem(t.GetIntValue(0));
+    // A kind beyond 32 bits is no kind at all (never cut down into one).
+    const int64_t kind = t.GetIntValue(0);
+    if (kind < INT32_MIN || kind > INT32_MAX)
+        return false;
+    CDV_UndoActionItem_Vrim* item = CreateUndoActionItem(static_cast<int32_t>(kind));
     if (!item)
         return false;
     if (!item->ReadXml(element, attributes, io)) {

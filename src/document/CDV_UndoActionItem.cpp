@@ -52,7 +52,7 @@ CDV_VrimObject* FindUndoTarget(CDV_VrimDocument* document, int64_t pageId, int64
 // ---------------------------------------------------------------------------------------------
 // Base
 
-CDV_UndoActionItem_Vrim* CDV_UndoActionItem_Vrim::MakeItem(int64_t kind)
+CDV_UndoActionItem_Vrim* CreateUndoActionItem(int32_t kind)
 {
     switch (kind) {
     case kUndoItemAddPage:
@@ -76,7 +76,7 @@ CDV_UndoActionItem_Vrim* CDV_UndoActionItem_Vrim::MakeItem(int64_t kind)
     case kUndoItemEditObjectAppearanceSimple:
         return new CDV_UndoActionItem_Vrim_EditObjectAppearanceSimple(nullptr, 0);
     case kUndoItemEditObjectLayerAttributes:
-        return new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(nullptr, 0);
+        return new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(nullptr, 0xffff);
     case kUndoItemAddGlyph:
         return new CDV_UndoActionItem_Vrim_AddGlyph(nullptr);
     case kUndoItemDeleteGlyph:

@@ -3,7 +3,7 @@
 // An item is made with the page or object it concerns by the code that makes the change. When
 // the action is committed, WriteXml writes an "item" element holding both sides of the change
 // (the attribute "t" gives the kind); a replay makes an empty item of the element's kind
-// (MakeItem), lets it read the element and calls Undo or Redo. Items find pages by page id and
+// (CreateUndoActionItem), lets it read the element and calls Undo or Redo. Items find pages by page id and
 // objects by unique id.
 #pragma once
 
@@ -55,9 +55,6 @@ public:
     virtual ~CDV_UndoActionItem_Vrim() = default;
     CDV_UndoActionItem_Vrim(const CDV_UndoActionItem_Vrim&) = delete;
     CDV_UndoActionItem_Vrim& operator=(const CDV_UndoActionItem_Vrim&) = delete;
-
-    // An empty item of the kind; null for a kind this program cannot replay.
-    static CDV_UndoActionItem_Vrim* MakeItem(int64_t kind);
 
     virtual void Undo(CDV_VrimDocument* document, CDV_UndoElementIO* io);
     virtual void Redo(CDV_VrimDocument* document, CDV_UndoElementIO* io);
@@ -190,7 +187,7 @@ public:
 };
 
 // One object's transform before and after an edit, with its gradient's, and its children's.
-struct CDV_UndoTransformNode
+struct CDV_VrimTransformSnapshot
 {
     double m_matBefore[9];
     double m_matAfter[9];
@@ -200,10 +197,17 @@ struct CDV_UndoTransformNode
     double m_ptGradientAfter[4] = {0.0, 0.0, 0.0, 0.0};
     double m_ptRadialBefore[4] = {0.0, 0.0, 0.0, 0.0};
     double m_ptRadialAfter[4] = {0.0, 0.0, 0.0, 0.0};
-    std::vector<std::unique_ptr<CDV_UndoTransformNode>> m_vecChildren;
+    std::vector<std::unique_ptr<CDV_VrimTransformSnapshot>> m_vecChildren;
 
-    CDV_UndoTransformNode();
+    CDV_VrimTransformSnapshot();
 };
+
+// The eight gradient points become (0, 0) and the node has no children; the matrices stay.
+void InitTransformSnapshot(CDV_VrimTransformSnapshot& node);
+// Releases and deletes every child node, deepest first; the child list keeps its storage.
+void ClearTransformSnapshotChildren(CDV_VrimTransformSnapshot& node);
+// Clears the children and frees the child list's storage.
+void ReleaseTransformSnapshot(CDV_VrimTransformSnapshot& node);
 
 // Kind 8: the transform of an object and of all its descendants.
 class CDV_UndoActionItem_Vrim_EditObjectTransform : public CDV_UndoActionItem_Vrim
@@ -212,6 +216,7 @@ public:
     // Made after the object's transform state was saved (SaveTransformState); what it writes
     // is taken at commit: the saved matrices as "before", the current ones as "after".
     explicit CDV_UndoActionItem_Vrim_EditObjectTransform(CDV_VrimObject* object);
+    ~CDV_UndoActionItem_Vrim_EditObjectTransform() override;
     void Undo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
     void Redo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
     bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io) override;
@@ -219,7 +224,7 @@ public:
 
     CDV_VrimObject* m_pObject = nullptr;  // not owned
     int64_t m_nObjectId = -1;
-    CDV_UndoTransformNode m_root;
+    CDV_VrimTransformSnapshot m_root;
 
 private:
     void Apply(CDV_VrimDocument* document, bool after);
@@ -449,6 +454,10 @@ private:
     // Applies the settings to the arched text the item names; nothing when it is gone.
     void Apply(CDV_VrimDocument* document, double radius, double angle, int32_t type) const;
 };
+
+// An empty item of the kind (1 to 19), made without an object, waiting for its ReadXml; null for
+// any other kind. The caller owns the item.
+CDV_UndoActionItem_Vrim* CreateUndoActionItem(int32_t kind);
 
 // The page id an item of an object names: a glyph's is its parent text's page (none without a
 // parent), any other object's its own page; -1 when there is none.

@@ -84,7 +84,7 @@ void ReadPoints(const CDV_XmlAttributeList& list, const char* const names[4], do
         p[i] = DoubleAttr(list, names[i], p[i]);
 }
 
-void ReadTransformElement(const CDV_XmlNode& element, CDV_UndoTransformNode& node)
+void ReadTransformElement(const CDV_XmlNode& element, CDV_VrimTransformSnapshot& node)
 {
     CDV_XmlAttributeList list;
     if (element.GetAttributes(list)) {
@@ -97,19 +97,19 @@ void ReadTransformElement(const CDV_XmlNode& element, CDV_UndoTransformNode& nod
         ReadPoints(list, kRadialBefore, node.m_ptRadialBefore);
         ReadPoints(list, kRadialAfter, node.m_ptRadialAfter);
     }
-    node.m_vecChildren.clear();
+    ClearTransformSnapshotChildren(node);
     std::vector<CDV_XmlNode> children;
     GetChildElements(element, children);
     for (const CDV_XmlNode& child : children) {
         if (NodeName(child) != "transform")
             continue;
-        auto childNode = std::make_unique<CDV_UndoTransformNode>();
+        auto childNode = std::make_unique<CDV_VrimTransformSnapshot>();
         ReadTransformElement(child, *childNode);
         node.m_vecChildren.push_back(std::move(childNode));
     }
 }
 
-void ApplyNode(const CDV_UndoTransformNode& node, CDV_VrimObject* object, bool after)
+void ApplyNode(const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object, bool after)
 {
     const double* m = after ? node.m_matAfter : node.m_matBefore;
     for (int i = 0; i < 9; ++i)
@@ -139,12 +139,38 @@ void ApplyNode(const CDV_UndoTransformNode& node, CDV_VrimObject* object, bool a
 
 }  // namespace
 
-CDV_UndoTransformNode::CDV_UndoTransformNode()
+CDV_VrimTransformSnapshot::CDV_VrimTransformSnapshot()
 {
     SetIdentity(m_matBefore);
     SetIdentity(m_matAfter);
     SetIdentity(m_matGradientBefore);
     SetIdentity(m_matGradientAfter);
+    InitTransformSnapshot(*this);
+}
+
+void InitTransformSnapshot(CDV_VrimTransformSnapshot& node)
+{
+    for (double* points : {node.m_ptGradientBefore, node.m_ptGradientAfter, node.m_ptRadialBefore, node.m_ptRadialAfter})
+        for (int i = 0; i < 4; ++i)
+            points[i] = 0.0;
+    node.m_vecChildren.clear();
+}
+
+void ClearTransformSnapshotChildren(CDV_VrimTransformSnapshot& node)
+{
+    for (std::unique_ptr<CDV_VrimTransformSnapshot>& child : node.m_vecChildren) {
+        if (!child)
+            continue;
+        ReleaseTransformSnapshot(*child);
+        child.reset();
+    }
+    node.m_vecChildren.clear();
+}
+
+void ReleaseTransformSnapshot(CDV_VrimTransformSnapshot& node)
+{
+    ClearTransformSnapshotChildren(node);
+    std::vector<std::unique_ptr<CDV_VrimTransformSnapshot>>().swap(node.m_vecChildren);
 }
 
 CDV_UndoActionItem_Vrim_EditObjectTransform::CDV_UndoActionItem_Vrim_EditObjectTransform(CDV_VrimObject* object)
@@ -154,6 +180,11 @@ CDV_UndoActionItem_Vrim_EditObjectTransform::CDV_UndoActionItem_Vrim_EditObjectT
         return;
     m_nPageId = GetUndoPageIdOf(object);
     m_nObjectId = object->m_nId;
+}
+
+CDV_UndoActionItem_Vrim_EditObjectTransform::~CDV_UndoActionItem_Vrim_EditObjectTransform()
+{
+    ReleaseTransformSnapshot(m_root);
 }
 
 void CDV_UndoActionItem_Vrim_EditObjectTransform::Apply(CDV_VrimDocument* document, bool after)

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
 
 bool ParseMeasureFieldText(const char* text, double unitFactor, double& value)
 {
@@ -34,4 +36,29 @@ bool ReadMeasureField(CDV_ControlEditBox& field, double unitFactor, double& valu
     field.GetTextString(text);
     const char* buffer = text.GetBuffer();
     return ParseMeasureFieldText(buffer != nullptr ? buffer : "", unitFactor, value);
+}
+
+std::string ReadBoundedFieldText(CDV_ControlEditBox& field, size_t maxBytes)
+{
+    std::vector<char> buffer(maxBytes + 1, '\0');
+    std::string text(buffer.data(), field.GetText(buffer.data(), buffer.size()));
+    if (text.size() < maxBytes)
+        return text;
+    size_t start = text.size();
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start > 0) {
+        const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (text.size() - (start - 1) < length)
+            text.resize(start - 1);
+    }
+    return text;
+}
+
+void ReshowMeasureValue(CDV_ControlEditBoxMeasure& field)
+{
+    double value = 0.0;
+    if (field.GetDouble(value))
+        field.SetDouble(0, 3, value);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimObjectShape.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -28,6 +29,11 @@ bool SameSettings(const CDV_VrimPuzzleSettings& a, const CDV_VrimPuzzleSettings&
 void DeclarePuzzleGeneratorWindowController()
 {
     DeclareNativeControllerClass(kVrimPuzzleWindowName, CDV_ControllerKind::Window);
+}
+
+void CDV_VrimGeneratorHost::ShowErrorText(const char* text)
+{
+    ShowMessageBox(nullptr, "Error", "%s", text ? text : "");
 }
 
 CDV_VrimPuzzleGeneratorDialog::CDV_VrimPuzzleGeneratorDialog(CDV_VrimGeneratorHost* host, TDV_PuzzleRandom random)

@@ -27,6 +27,8 @@ public:
     virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) = 0;
     // Tells the user why a value was refused (a string id).
     virtual void ShowMessage(int stringId) = 0;
+    // Shows a box titled "Error" with the text (a refusal of an outside library, not a string id).
+    virtual void ShowErrorText(const char* text);
 };
 
 constexpr int64_t kVrimPuzzleDialogId = 2983;

@@ -3,15 +3,11 @@
 #include <string>
 
 #include "document/CDV_VrimObject.h"
-#include "effects/CDV_VrimPathOffsetDialog.h"
+#include "effects/CDV_VrimMeasureFieldText.h"
 
 namespace {
 
-constexpr int64_t kQRTagPreview = DV_FourCC("uPrv");
-constexpr int64_t kQRTagWidth = DV_FourCC("eWid");
-constexpr int64_t kQRTagHeight = DV_FourCC("eHei");
 constexpr int64_t kQRTagKind = DV_FourCC("mDat");
-constexpr int64_t kQRTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kQRGeneralLabels[kVrimQRGeneralRows] = {DV_FourCC("sVl1"), DV_FourCC("sVl2"), DV_FourCC("sVl3")};
 constexpr int64_t kQRGeneralFields[kVrimQRGeneralRows] = {DV_FourCC("eVl1"), DV_FourCC("eVl2"), DV_FourCC("eVl3")};
 // Contact rows: first name, last name, company, title, address, city, state, zip, country, work
@@ -49,23 +45,9 @@ CDV_QRContact* ContactOfKind(CDV_QRPayload& payload, int32_t kind)
     }
 }
 
-// The field's text, at most kQRFieldBytes bytes and never ending inside a UTF-8 sequence.
 std::string FieldText(CDV_ControlEditBox& field)
 {
-    char buffer[kQRFieldBytes + 1] = {};
-    std::string text(buffer, field.GetText(buffer, sizeof buffer));
-    if (text.size() < kQRFieldBytes)
-        return text;
-    size_t start = text.size();
-    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
-        --start;
-    if (start > 0) {
-        const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (text.size() - (start - 1) < length)
-            text.resize(start - 1);
-    }
-    return text;
+    return ReadBoundedFieldText(field, kQRFieldBytes);
 }
 
 // The labels of the general rows of kinds 3 to 8 (null: the row is hidden).
@@ -105,19 +87,9 @@ void GeneralMembersOf(CDV_QRPayload& payload, int32_t kind, std::string*& first,
 
 }  // namespace
 
-CDV_VrimQRCodeGeneratorDialog::CDV_VrimQRCodeGeneratorDialog(CDV_VrimGeneratorHost* host) : m_pHost(host) {}
-
-CDV_VrimQRCodeGeneratorDialog::~CDV_VrimQRCodeGeneratorDialog()
-{
-    m_preview.SetPreviewObject(nullptr, false, false);
-    delete m_pGenerated;
-}
-
 bool CDV_VrimQRCodeGeneratorDialog::AttachControls()
 {
-    AttachControl(kQRTagPreview, &m_preview);
-    AttachControl(kQRTagWidth, &m_editWidth);
-    AttachControl(kQRTagHeight, &m_editHeight);
+    AttachSizeControls();
     AttachControl(kQRTagKind, &m_comboKind);
     for (int row = 0; row < kVrimQRGeneralRows; ++row) {
         AttachControl(kQRGeneralLabels[row], &m_staticGeneral[row]);
@@ -148,11 +120,7 @@ bool CDV_VrimQRCodeGeneratorDialog::OnInitDialog()
 
 void CDV_VrimQRCodeGeneratorDialog::DataToControls()
 {
-    const int units = m_pHost ? m_pHost->GetDocumentUnits() : 0;
-    m_dUnitFactor = ApplyDistanceUnits(m_editWidth, units, m_dUnitFactor);
-    ApplyDistanceUnits(m_editHeight, units, m_dUnitFactor);
-    m_editWidth.SetDouble(0, 3, m_payload.width * m_dUnitFactor);
-    m_editHeight.SetDouble(0, 3, m_payload.height * m_dUnitFactor);
+    ShowSize(m_payload.width, m_payload.height);
     m_comboKind.SetCurSel(m_payload.kind);
     ShowFieldsForKind();
     Regenerate();
@@ -184,12 +152,8 @@ void CDV_VrimQRCodeGeneratorDialog::ShowFieldsForKind()
 
 bool CDV_VrimQRCodeGeneratorDialog::ControlsToData()
 {
-    double width = m_payload.width, height = m_payload.height, value = 0.0;
-    if (m_editWidth.GetDouble(value))
-        width = value / m_dUnitFactor;
-    if (m_editHeight.GetDouble(value))
-        height = value / m_dUnitFactor;
-    if (!(width > 0.0) || !(height > 0.0))
+    double width = m_payload.width, height = m_payload.height;
+    if (!ReadSize(width, height))
         return false;
     m_payload.SetWidth(width);
     m_payload.SetHeight(height);
@@ -213,86 +177,28 @@ bool CDV_VrimQRCodeGeneratorDialog::ControlsToData()
 
 bool CDV_VrimQRCodeGeneratorDialog::Regenerate()
 {
-    m_preview.SetPreviewObject(nullptr, false, false);
-    m_vPreviewObjects.clear();
-    delete m_pGenerated;
-    m_pGenerated = MakeQRObject(m_payload);
+    ShowGenerated(MakeQRObject(m_payload));
     m_strGeneratedText = BuildQRPayload(m_payload);
     m_dGeneratedWidth = m_payload.width;
     m_dGeneratedHeight = m_payload.height;
     m_bChanged = 0;
-    if (!m_pGenerated) {
-        m_preview.SetPreviewObject(nullptr, false, true);
+    if (!GetGenerated()) {
         if (m_pHost)
             m_pHost->ShowMessage(kVrimQRCodeTooLong);
         return false;
     }
-    m_vPreviewObjects.push_back(m_pGenerated);
-    m_preview.SetPreviewObject(&m_vPreviewObjects, false, true);
     return true;
 }
 
-bool CDV_VrimQRCodeGeneratorDialog::OnUpdate()
+bool CDV_VrimQRCodeGeneratorDialog::DiffersFromGenerated() const
 {
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimQRCodeSizeRefused);
-        return false;
-    }
-    return Regenerate();
+    return m_bChanged != 0 || !GetGenerated() || BuildQRPayload(m_payload) != m_strGeneratedText ||
+           m_payload.width != m_dGeneratedWidth || m_payload.height != m_dGeneratedHeight;
 }
 
-bool CDV_VrimQRCodeGeneratorDialog::OnOK()
-{
-    // The placed code is the one the fields describe, typed text included.
-    if (!ControlsToData()) {
-        if (m_pHost)
-            m_pHost->ShowMessage(kVrimQRCodeSizeRefused);
-        return false;
-    }
-    const bool differs = m_bChanged != 0 || !m_pGenerated || BuildQRPayload(m_payload) != m_strGeneratedText ||
-                         m_payload.width != m_dGeneratedWidth || m_payload.height != m_dGeneratedHeight;
-    if (differs && !Regenerate())
-        return false;
-    if (!m_pGenerated || !m_pHost)
-        return false;
-    CDV_VrimObject* code = m_pGenerated;
-    m_preview.SetPreviewObject(nullptr, false, false);
-    m_vPreviewObjects.clear();
-    m_pGenerated = nullptr;
-    m_pHost->AddObjectToPage(code, 0);
-    return true;
-}
-
-int64_t CDV_VrimQRCodeGeneratorDialog::OnEditEnd(int64_t id)
-{
-    CDV_ControlEditBoxMeasure* field = id == kQRTagWidth ? &m_editWidth : id == kQRTagHeight ? &m_editHeight : nullptr;
-    if (!field)
-        return 0;
-    double value = 0.0;
-    if (field->GetDouble(value))
-        field->SetDouble(0, 3, value);
-    m_bChanged = 1;
-    return 1;
-}
-
-int64_t CDV_VrimQRCodeGeneratorDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
-{
-    if (!edited)
-        return 0;
-    if (m_editWidth.GetNativePeer() == edited)
-        return OnEditEnd(kQRTagWidth);
-    if (m_editHeight.GetNativePeer() == edited)
-        return OnEditEnd(kQRTagHeight);
-    return 0;
-}
-
-int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*/)
+int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* result)
 {
     switch (id) {
-    case kQRTagUpdate:
-        OnUpdate();
-        return 1;
     case kQRTagKind: {
         const int64_t entry = m_comboKind.GetCurSel();
         if (entry >= kQRKindBizCard && entry <= kQRKindUrl)
@@ -301,15 +207,7 @@ int64_t CDV_VrimQRCodeGeneratorDialog::OnCommand(int64_t id, int64_t* /*result*/
         m_bChanged = 1;
         return 1;
     }
-    case kDV_EndCancel:
-        OnCancel();
-        EndDialog(kDV_EndCancel);
-        return 1;
-    case kDV_EndOK:
-        if (OnOK())
-            EndDialog(kDV_EndOK);
-        return 1;
     default:
-        return 0;
+        return CDV_VrimGeneratorSizeDialog::OnCommand(id, result);
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CDV_FileNameComponent.h"
 #include "foundation/CDV_Path.h"
 
 // Longest title of a shared project in bytes.
@@ -23,10 +24,6 @@ const char* GetVideoEmbedAddress();
 // HTTPS link to a video file (".mp4", ".mov", ".mpg", ".mpeg4", ".mpg4", ".avi").
 bool IsValidVideoLinkForKind(const char* link, int32_t linkKind);
 
-// Reduces a name to one safe path component: only the text after the last "/" or "\" is kept,
-// control characters are dropped and the length is capped at a UTF-8 boundary. False (and
-// `out` empty) when nothing usable remains: an empty name, "." or "..".
-bool SanitizeFileNameComponent(const char* name, size_t maxBytes, std::string& out);
 
 // A preview image of the notes: the image file and how it shows.
 class CDV_VrimProjectImage : public CDV_Path

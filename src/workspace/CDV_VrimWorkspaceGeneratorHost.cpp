@@ -49,6 +49,11 @@ void CDV_VrimWorkspaceGeneratorHost::ShowMessage(int stringId)
   ShowMessageBoxId(m_Workspace.GetOwner(), kGeneratorMessageTitleId, stringId);
 }
 
+void CDV_VrimWorkspaceGeneratorHost::ShowErrorText(const char* text)
+{
+  ShowMessageBox(m_Workspace.GetOwner(), "Error", "%s", text ? text : "");
+}
+
 // Puzzle generator ("mOPz"): the window over the current document; OK places the puzzle on the
 // current page.
 void CDV_VrimWorkspaceUI::OnPuzzle()

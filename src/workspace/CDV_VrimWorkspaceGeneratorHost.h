@@ -15,6 +15,7 @@ public:
   int GetDocumentUnits() override;
   bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
   void ShowMessage(int stringId) override;
+  void ShowErrorText(const char* text) override;
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;

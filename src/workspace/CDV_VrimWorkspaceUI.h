@@ -344,7 +344,9 @@ public:
   virtual void OnRoundCorners() { RunEffectDialog(14); }
   virtual void OnPuzzle();
   virtual void OnMonogram();
-  virtual void OnBarCode() {}
+  // The bar code window over the current document (CDV_VrimWorkspaceBarCode.cpp).
+  virtual void OnBarCode() { OpenBarCodeDialog(); }
+  virtual void OpenBarCodeDialog();
   // The QR code window over the current document (CDV_VrimWorkspaceQRCode.cpp).
   virtual void OnQRCode() { OpenQRCodeDialog(); }
   virtual void OpenQRCodeDialog();

@@ -152,6 +152,32 @@ TEST(PenSet, SavedFileHasTheElementHeaderAndEscapedNames)
     EXPECT_FALSE(set->SaveFile(&bad));
 }
 
+TEST(PenSet, BasicWithRedIsSixLinesAndReadsBack)
+{
+    vrimtest::TempDir dir;
+    CDV_VrimPenSet set;
+    set.SetName("Basic");
+    auto* red = new CDV_VrimPen();
+    red->Set(Rgb(0x0000FF), "Red");
+    set.AddPen(red);
+    const CDV_Path path(dir.File("Basic.pens"));
+    ASSERT_TRUE(set.SaveFile(&path));
+    EXPECT_EQ(vrimtest::ReadBytes(dir.File("Basic.pens")),
+              "<xml version=\"1.0\" encoding=\"UTF-8\">\n"
+              "<pen_set name=\"Basic\" lock=\"false\" >\n"
+              "<pen r=\"255\" g=\"0\" b=\"0\" name=\"Red\" />\n"
+              "</pen_set>\n"
+              "\n"
+              "</xml>\n");
+    CDV_VrimPenSet back;
+    ASSERT_TRUE(back.LoadFile(path));
+    EXPECT_STREQ(back.m_strName.GetBuffer(), "Basic");
+    EXPECT_EQ(back.m_bLocked, 0);
+    ASSERT_EQ(back.GetPenCount(), 1);
+    EXPECT_STREQ(back.GetPen(0)->m_strName.GetBuffer(), "Red");
+    EXPECT_EQ(back.GetPen(0)->m_clrPen.ToARGB(), 0xFF0000FFu);
+}
+
 TEST(PenSet, NamesAndLookups)
 {
     std::unique_ptr<CDV_VrimPenSet> set(MakeSet("S", {0x0000FF, 0x00FF00}));

@@ -159,7 +159,7 @@ bool ReadRecord(const TempDir& dir, const std::string& record, CDV_UndoActionIte
 
 TEST_F(UndoArchItemTest, MakeItemGivesAnEmptyItemOfKind15)
 {
-    std::unique_ptr<CDV_UndoActionItem_Vrim> made(CDV_UndoActionItem_Vrim::MakeItem(kUndoItemEditTextArchProperties));
+    std::unique_ptr<CDV_UndoActionItem_Vrim> made(CreateUndoActionItem(kUndoItemEditTextArchProperties));
     auto* item = dynamic_cast<CDV_UndoActionItem_Vrim_EditTextArchProperties*>(made.get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetKind(), 15);

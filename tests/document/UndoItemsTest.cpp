@@ -283,11 +283,11 @@ TEST(UndoItemsTest, TransformElementWithUnsetSavedMatrixGivesTheIdentity)
     EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matAfter[0], 4.0);
 }
 
-TEST(UndoItemsTest, MakeItemCoversTheKindTable)
+TEST(UndoItemsTest, CreateUndoActionItemCoversTheKindTable)
 {
     struct Case
     {
-        int64_t kind;
+        int32_t kind;
         bool made;
     };
     const Case cases[] = {{0, false},  {1, true},   {2, true},   {3, true},   {4, true},   {5, true},
@@ -295,13 +295,61 @@ TEST(UndoItemsTest, MakeItemCoversTheKindTable)
                           {12, true},  {13, true},  {14, true},  {15, true},  {16, true},  {17, true},
                           {18, true},  {19, true},  {20, false}, {-1, false}};
     for (const Case& c : cases) {
-        CDV_UndoActionItem_Vrim* item = CDV_UndoActionItem_Vrim::MakeItem(c.kind);
+        CDV_UndoActionItem_Vrim* item = CreateUndoActionItem(c.kind);
         EXPECT_EQ(item != nullptr, c.made) << c.kind;
         if (item) {
             EXPECT_EQ(item->GetKind(), c.kind);
         }
         delete item;
     }
+}
+
+TEST(UndoItemsTest, CreatedTransformAndLayerItemsStartEmpty)
+{
+    std::unique_ptr<CDV_UndoActionItem_Vrim> made(CreateUndoActionItem(8));
+    auto* transform = dynamic_cast<CDV_UndoActionItem_Vrim_EditObjectTransform*>(made.get());
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(transform->GetKind(), 8);
+    EXPECT_EQ(transform->m_pObject, nullptr);
+    EXPECT_TRUE(transform->m_root.m_vecChildren.empty());
+    EXPECT_EQ(transform->m_root.m_ptGradientBefore[0], 0.0);
+    std::unique_ptr<CDV_UndoActionItem_Vrim> layer(CreateUndoActionItem(14));
+    auto* attributes = dynamic_cast<CDV_UndoActionItem_Vrim_EditObjectLayerAttributes*>(layer.get());
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(attributes->m_nSubKind, 0xffff);
+    std::unique_ptr<CDV_UndoActionItem_Vrim> appearance(CreateUndoActionItem(10));
+    auto* simple = dynamic_cast<CDV_UndoActionItem_Vrim_EditObjectAppearanceSimple*>(appearance.get());
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->m_nSubKind, 0);
+}
+
+TEST(UndoItemsTest, TransformSnapshotsInitClearAndRelease)
+{
+    CDV_VrimTransformSnapshot root;
+    root.m_matBefore[0] = 7.0;
+    for (double* points : {root.m_ptGradientBefore, root.m_ptGradientAfter, root.m_ptRadialBefore, root.m_ptRadialAfter})
+        for (int i = 0; i < 4; ++i)
+            points[i] = 1.0 + i;
+    root.m_vecChildren.push_back(std::make_unique<CDV_VrimTransformSnapshot>());
+    InitTransformSnapshot(root);
+    EXPECT_TRUE(root.m_vecChildren.empty());
+    EXPECT_EQ(root.m_matBefore[0], 7.0);  // matrices are not touched
+    for (const double* points : {root.m_ptGradientBefore, root.m_ptGradientAfter, root.m_ptRadialBefore, root.m_ptRadialAfter})
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(points[i], 0.0) << i;
+
+    // A child with two children of its own: clearing keeps the list's storage, releasing frees it.
+    auto child = std::make_unique<CDV_VrimTransformSnapshot>();
+    child->m_vecChildren.push_back(std::make_unique<CDV_VrimTransformSnapshot>());
+    child->m_vecChildren.push_back(std::make_unique<CDV_VrimTransformSnapshot>());
+    root.m_vecChildren.push_back(std::move(child));
+    ClearTransformSnapshotChildren(root);
+    EXPECT_TRUE(root.m_vecChildren.empty());
+    EXPECT_GE(root.m_vecChildren.capacity(), 1u);
+    root.m_vecChildren.push_back(std::make_unique<CDV_VrimTransformSnapshot>());
+    ReleaseTransformSnapshot(root);
+    EXPECT_TRUE(root.m_vecChildren.empty());
+    EXPECT_EQ(root.m_vecChildren.capacity(), 0u);
 }
 
 TEST(UndoItemsTest, PageNameAndColourEditReplays)

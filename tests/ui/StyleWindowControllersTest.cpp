@@ -126,6 +126,8 @@ TEST(StyleWindowControllers, EachWindowLoadsWithItsControlsAndRunsTheDialog)
        {"mDat", "eWid", "eHei", "sVl1", "eVl1", "sVl2", "eVl2", "sVl3", "eVl3", "sVfn", "eVfn", "sVln", "eVln",
         "sVcm", "eVcm", "sVjt", "eVjt", "sVad", "eVad", "sVci", "eVci", "sVst", "eVst", "sVzp", "eVzp", "sVcn",
         "eVcn", "sVpw", "eVpw", "sVpc", "eVpc", "sVem", "eVem", "sVwb", "eVwb", "uPrv", "bUpd"}},
+      {"CDVNS_VrimBarCodeWindowController",
+       {"mDat", "eWid", "eHei", "sVl1", "eVl1", "sVl2", "eVl2", "sVl3", "eVl3", "uPrv", "bUpd", "ok  "}},
   };
   for (const ControllerCase& c : cases) {
     CDV_ControllerKind kind = CDV_ControllerKind::Pane;

@@ -265,6 +265,18 @@ bool CDV_VrimDigiFile_TagContents::SetThumbnailFile(const CDV_Path& path)
 // ---------------------------------------------------------------------------------------------
 // Canvas and monogram contents
 
+CDV_VrimDigiCanvasEntry::CDV_VrimDigiCanvasEntry(const char* name, double value1, double value2)
+    : m_dValue1(value1), m_dValue2(value2)
+{
+    m_strName.Assign(name ? name : "");
+}
+
+CDV_VrimDigiCanvasEntry* CDV_VrimDigiFile_TagContentsCanvas::AddCanvasEntry(const char* name, double value1, double value2)
+{
+    m_vecEntries.push_back(std::make_unique<CDV_VrimDigiCanvasEntry>(name, value1, value2));
+    return m_vecEntries.back().get();
+}
+
 int CDV_VrimDigiFile_TagContentsCanvas::GetType() { return kDigiTagCanvas; }
 CDV_VrimDigiFile* CDV_VrimDigiFile_TagContentsCanvas::NewFileObject() { return new CDV_VrimDigiCanvas(); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/CDV_Path.h"
@@ -79,6 +80,17 @@ protected:
     CDV_VrimObject* m_pObject = nullptr;
 };
 
+// One entry of a canvas tag: two numbers and a name.
+struct CDV_VrimDigiCanvasEntry
+{
+    // A null name gives an empty one.
+    CDV_VrimDigiCanvasEntry(const char* name, double value1, double value2);
+
+    double m_dValue1 = 0.0;
+    double m_dValue2 = 0.0;
+    CDV_String m_strName;
+};
+
 // Type 10.
 class CDV_VrimDigiFile_TagContentsCanvas : public CDV_VrimDigiFile_TagContents
 {
@@ -87,6 +99,13 @@ public:
     CDV_VrimDigiFile* NewFileObject() override;
     // The N-th extra canvas item of the file.
     CDV_VrimObject* LoadExtraItem(int64_t item, const CDV_Path& path, int64_t offset) override;
+
+    // Appends a new entry, owned by the tag from then on. Reading a file adds none.
+    CDV_VrimDigiCanvasEntry* AddCanvasEntry(const char* name, double value1, double value2);
+    const std::vector<std::unique_ptr<CDV_VrimDigiCanvasEntry>>& GetCanvasEntries() const { return m_vecEntries; }
+
+private:
+    std::vector<std::unique_ptr<CDV_VrimDigiCanvasEntry>> m_vecEntries;
 };
 
 // Type 12.

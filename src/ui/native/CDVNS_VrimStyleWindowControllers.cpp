@@ -24,10 +24,16 @@ CDVNS_VrimLatticePreviewNSViewControl_Impl::CDVNS_VrimLatticePreviewNSViewContro
 
 CDVNS_VrimLatticePreviewNSViewControl_Impl::~CDVNS_VrimLatticePreviewNSViewControl_Impl() = default;
 
+CDVNS_VrimControlPenColorsNSView::CDVNS_VrimControlPenColorsNSView(QWidget* parent) : CDVNS_VrimCutListNSView(parent)
+{
+}
+
+CDVNS_VrimControlPenColorsNSView::~CDVNS_VrimControlPenColorsNSView() = default;
+
 void InstallStyleWindowControllers()
 {
   for (const char* name : {kVrimLatticeControllerClass, kVrimLineFillControllerClass, kVrimPenColorControllerClass,
-                           kVrimEditLineStyleControllerClass, kVrimQRCodeControllerClass})
+                           kVrimEditLineStyleControllerClass, kVrimQRCodeControllerClass, kVrimBarCodeControllerClass})
     DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
   RegisterDialogPeerClass(kVrimLatticeWindowPeerClass, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
     return new CDVNS_VrimLatticeWindowController_Impl(dialog);
@@ -37,4 +43,9 @@ void InstallStyleWindowControllers()
   });
   RegisterNativeViewClass(kVrimLatticePreviewViewClass,
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimLatticePreviewNSView(parent); });
+  RegisterControlPeerClass(kVrimPenColorsViewPeerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_CustomViewControl_Impl(control);
+  });
+  RegisterNativeViewClass(kVrimPenColorsViewClass,
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimControlPenColorsNSView(parent); });
 }

@@ -1,5 +1,5 @@
 // The window controllers of the generator and style dialogs: lattice, line fill, pen colour,
-// line style editor and QR code. Each window is loaded from the layout named like its controller class; the
+// line style editor, QR code and bar code. Each window is loaded from the layout named like its controller class; the
 // controls are found by their tags (the pen list inside its scroll view, the previews by "uPrv"),
 // text fields report the end of editing and buttons, lists and menu buttons their tag as a
 // command, so every controller has the base behaviour and only its declaration is needed. The
@@ -8,12 +8,14 @@
 
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/native/CDVNS_CustomView.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 
 inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWindowController";
 inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
 inline constexpr const char* kVrimPenColorControllerClass = "CDVNS_VrimPenColorWindowController";
 inline constexpr const char* kVrimEditLineStyleControllerClass = "CDVNS_VrimEditLineStyleWindowController";
 inline constexpr const char* kVrimQRCodeControllerClass = "CDVNS_VrimQRCodeWindowController";
+inline constexpr const char* kVrimBarCodeControllerClass = "CDVNS_VrimBarCodeWindowController";
 // The peer class of the lattice window.
 inline constexpr const char* kVrimLatticeWindowPeerClass = "CDVNS_VrimLatticeWindowController_Impl";
 
@@ -45,6 +47,20 @@ public:
   ~CDVNS_VrimLatticePreviewNSViewControl_Impl() override;
 };
 
-// Declares the five window controllers (with the QR code window), registers the lattice window's peer class and the
-// lattice preview's view and peer classes.
+// The pen colour window's pen list: the flipped document view of its scroll view; it paints
+// through its control and passes presses on in the coordinates of the visible area.
+inline constexpr const char* kVrimPenColorsViewClass = "CDVNS_VrimControlPenColorsNSView";
+inline constexpr const char* kVrimPenColorsViewPeerClass = "CDVNS_VrimControlPenColorsNSViewControl_Impl";
+
+class CDVNS_VrimControlPenColorsNSView : public CDVNS_VrimCutListNSView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimControlPenColorsNSView(QWidget* parent = nullptr);
+  ~CDVNS_VrimControlPenColorsNSView() override;
+};
+
+// Declares the six window controllers (with the QR code and bar code windows), registers the
+// lattice window's peer class, the lattice preview's view and peer classes and the pen list's.
 void InstallStyleWindowControllers();

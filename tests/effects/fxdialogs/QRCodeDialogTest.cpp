@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorDialogTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -22,69 +23,13 @@
 
 namespace qr_code_dialog_test {
 
+using namespace gentest;
+
 namespace {
-
-class FakeHost : public CDV_VrimGeneratorHost
-{
-public:
-    bool GetOrientedMatSize(double& w, double& h) override
-    {
-        w = h = 12.0;
-        return true;
-    }
-    int GetDocumentUnits() override { return units; }
-    bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override
-    {
-        placed.emplace_back(object);
-        placedFlags.push_back(flags);
-        return true;
-    }
-    void ShowMessage(int id) override { messages.push_back(id); }
-
-    int units = 0;
-    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
-    std::vector<int64_t> placedFlags;
-    std::vector<int> messages;
-};
-
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-void Click(const char* tag)
-{
-    if (auto* button = Find<QAbstractButton>(tag))
-        button->click();
-}
-
-void Type(const char* tag, const std::string& text)
-{
-    if (auto* field = Find<QLineEdit>(tag))
-        field->setText(QString::fromStdString(text));
-}
-
-void TypeAndEnd(const char* tag, const std::string& text)
-{
-    auto* field = Find<QLineEdit>(tag);
-    ASSERT_NE(field, nullptr) << tag;
-    field->setText(QString::fromStdString(text));
-    emit field->editingFinished();
-}
 
 void ChooseKind(int kind)
 {
-    auto* combo = Find<QComboBox>("mDat");
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(kind);
-    emit combo->activated(kind);
-}
-
-bool Visible(const char* tag)
-{
-    QWidget* widget = Find<QWidget>(tag);
-    return widget && !widget->isHidden();
+    ChooseDataEntry(kind);
 }
 
 std::string LabelText(const char* tag)
@@ -107,29 +52,13 @@ int64_t PointsOfUrl(const char* url)
     return PointsOf(code.get());
 }
 
-class QRCodeDialogTest : public ::testing::Test
+class QRCodeDialogTest : public GeneratorDialogFixture
 {
 protected:
-    void SetUp() override
-    {
-        InstallStyleWindowControllers();
-        RegisterObjectPreviewPeers();
-        m_saved = GetUnitsPerInch();
-        SetUnitsPerInch(96.0);
-    }
-    void TearDown() override
-    {
-        SetUnitsPerInch(m_saved);
-        uitest::Flush();
-    }
-
     int64_t Run(CDV_VrimQRCodeGeneratorDialog& dialog, const std::function<void()>& action)
     {
-        return uitest::RunDoModal(dialog, kVrimQRCodeWindowName, action);
+        return RunWindow(dialog, kVrimQRCodeWindowName, action);
     }
-
-    double m_saved = 96.0;
-    FakeHost m_host;
 };
 
 }  // namespace

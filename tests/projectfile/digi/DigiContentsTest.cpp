@@ -345,4 +345,20 @@ TEST(DigiContents, ObjectLargerThanTheReadWindowLoadsWhole)
     EXPECT_DOUBLE_EQ(object->GetChild(299)->GetBounds().maxY, 12.0 * 14 + 8);
 }
 
+TEST(DigiContents, CanvasTagsKeepTheirEntriesInOrder)
+{
+    CDV_VrimDigiFile_TagContentsCanvas tag;
+    EXPECT_TRUE(tag.GetCanvasEntries().empty());
+    CDV_VrimDigiCanvasEntry* unnamed = tag.AddCanvasEntry(nullptr, 1.5, -2.25);
+    tag.AddCanvasEntry("Frame", 3.0, 4.0);
+    ASSERT_EQ(tag.GetCanvasEntries().size(), 2u);
+    EXPECT_EQ(tag.GetCanvasEntries()[0].get(), unnamed);
+    EXPECT_STREQ(unnamed->m_strName.GetBuffer(), "");
+    EXPECT_EQ(unnamed->m_dValue1, 1.5);
+    EXPECT_EQ(unnamed->m_dValue2, -2.25);
+    EXPECT_STREQ(tag.GetCanvasEntries()[1]->m_strName.GetBuffer(), "Frame");
+    EXPECT_EQ(tag.GetCanvasEntries()[1]->m_dValue2, 4.0);
+    EXPECT_EQ(tag.GetType(), 10);
+}
+
 }  // namespace digi_contents_test
