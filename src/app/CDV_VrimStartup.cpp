@@ -141,6 +141,7 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+#include "ui/native/CDVNS_WebCameraView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -453,6 +454,7 @@ bool InstallVrimServices()
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
   RegisterBladeMoverViewPeers();  // the jog pads' view
+  RegisterWebCameraViewPeers();   // the print-and-cut wizards' camera views
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.
