@@ -66,16 +66,7 @@ CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog(CDV_VrimCutWorkspace* o
     m_nCapA |= kVrimWizardKeepAlive;
   if (settings != nullptr && settings->GetMaterialPresetManager() != nullptr)
     settings->GetMaterialPresetManager()->SetListKind(1);
-  CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
-  if (cutter != nullptr)
-  {
-    m_pRegMarks = cutter->GetRegMarks();
-    int64_t minimum = 0, maximum = 0;
-    cutter->GetSpeedRange(minimum, maximum);
-    SetSpeedRange(minimum, maximum);
-    cutter->GetForceRange(minimum, maximum);
-    SetPressureRange(minimum, maximum);
-  }
+  m_pRegMarks = TakeCutterRanges(*this);
 }
 
 CDV_VrimHpglPrint2CutDialog::~CDV_VrimHpglPrint2CutDialog()

@@ -3,6 +3,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -43,4 +44,17 @@ bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* worksp
   }
   jobs->BuildJobs(options, jobs->m_pCutter);
   return true;
+}
+
+CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& controls)
+{
+  CDV_VrimCutter* cutter = controls.GetCutter();
+  if (cutter == nullptr)
+    return nullptr;
+  int64_t minimum = 0, maximum = 0;
+  cutter->GetSpeedRange(minimum, maximum);
+  controls.SetSpeedRange(minimum, maximum);
+  cutter->GetForceRange(minimum, maximum);
+  controls.SetPressureRange(minimum, maximum);
+  return cutter->GetRegMarks();
 }

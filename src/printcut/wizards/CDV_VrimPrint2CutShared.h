@@ -7,6 +7,7 @@
 
 class CDV_Dialog;
 class CDV_VrimCutJobList;
+class CDV_VrimCutSettingsMaterialControls4;
 class CDV_VrimCutWorkspace;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
@@ -26,3 +27,7 @@ void CopyExpectedMarks(const CDV_VrimRegMarksBase* marks, CDV_VrimPrint2CutMarks
 // jobs are built again with the options; true.
 bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* workspace,
                           const CDV_VrimCutJobBuildOptions& options);
+
+// The material controls take their cutter's speed and pressure ranges; answers the cutter's mark
+// set (null without a cutter).
+CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& controls);

@@ -6,6 +6,8 @@
 #include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -41,6 +43,10 @@ bool InstallPrintCutWizards()
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
+  // The KNK Force's camera wizards.
+  all = InstallKnkForcePrint2CutWizards() && all;
+  // The Silhouette cutters read the marks with their own sensor.
+  all = InstallSilhouettePrint2CutWizard() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
