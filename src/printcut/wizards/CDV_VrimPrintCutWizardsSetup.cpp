@@ -8,6 +8,7 @@
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -47,6 +48,8 @@ bool InstallPrintCutWizards()
   all = InstallKnkForcePrint2CutWizards() && all;
   // The Silhouette cutters read the marks with their own sensor.
   all = InstallSilhouettePrint2CutWizard() && all;
+  // The Tamber Vantor windows (no cut step opens them).
+  all = DeclareTamberVantorControllerWindows() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
