@@ -89,17 +89,7 @@ int CDV_VrimHpglPrint2CutDialog::GetRegistrationKind() const
 
 int CDV_VrimHpglPrint2CutDialog::MarkIndex(int mark) const
 {
-  const bool horizontal = m_pDocument != nullptr && m_pDocument->m_nOrientation == kVrimOrientationHorizontal;
-  if (!horizontal)
-    return mark;
-  // As the user sees a horizontal mat: index 0 top-right, 1 bottom-right, 2 top-left, 3 bottom-left.
-  switch (mark)
-  {
-    case kVrimMarkTL: return 2;
-    case kVrimMarkTR: return 0;
-    case kVrimMarkBL: return 3;
-    default: return 1;
-  }
+  return Print2CutMarkIndex(mark, m_pDocument != nullptr && m_pDocument->m_nOrientation == kVrimOrientationHorizontal);
 }
 
 double CDV_VrimHpglPrint2CutDialog::DesignToDeviceX(double v)

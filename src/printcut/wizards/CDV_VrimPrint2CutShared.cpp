@@ -58,3 +58,16 @@ CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& con
   controls.SetPressureRange(minimum, maximum);
   return cutter->GetRegMarks();
 }
+
+int Print2CutMarkIndex(int mark, bool horizontal)
+{
+  if (!horizontal)
+    return mark;
+  switch (mark)
+  {
+    case 0: return 2;
+    case 1: return 0;
+    case 2: return 3;
+    default: return 1;
+  }
+}

@@ -31,3 +31,8 @@ bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* worksp
 // The material controls take their cutter's speed and pressure ranges; answers the cutter's mark
 // set (null without a cutter).
 CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& controls);
+
+// The run record's index of a mark as the user sees it (0 TL, 1 TR, 2 BL, 3 BR): the same on a
+// vertical mat; on a horizontal one index 0 is the top-right mark, 1 bottom-right, 2 top-left
+// and 3 bottom-left.
+int Print2CutMarkIndex(int mark, bool horizontal);

@@ -9,6 +9,7 @@
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
+#include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -50,6 +51,7 @@ bool InstallPrintCutWizards()
   all = InstallSilhouettePrint2CutWizard() && all;
   // The Tamber Vantor windows (no cut step opens them).
   all = DeclareTamberVantorControllerWindows() && all;
+  all = DeclareTamberVantorPrint2CutWindow() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
