@@ -8,6 +8,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -222,6 +223,12 @@ bool InstallSilhouettePrint2CutWizard()
                                                            request.m_pJobList, request.m_pDevice, request.m_pPrintState);
     wizard->m_pCutUI = request.m_pRunner;
     return static_cast<CDV_Dialog*>(wizard);
+  });
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, [](const CDV_VrimCutDialogRequest& request) {
+    auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
+    editor->m_pCutUI = request.m_pRunner;
+    editor->SetWorkspace(request.m_pWorkspace);
+    return static_cast<CDV_Dialog*>(editor);
   });
   return DeclareNativeControllerClass(kVrimSilhouettePrint2CutWindowClass, CDV_ControllerKind::Window);
 }
