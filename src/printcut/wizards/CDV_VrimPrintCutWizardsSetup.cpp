@@ -8,6 +8,7 @@
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantorCalibrateDialog.h"
 #include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
 #include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -52,6 +53,7 @@ bool InstallPrintCutWizards()
   // The Tamber Vantor windows (no cut step opens them).
   all = DeclareTamberVantorControllerWindows() && all;
   all = DeclareTamberVantorPrint2CutWindow() && all;
+  all = DeclareTamberVantorCalibrateWindow() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;

@@ -28,6 +28,7 @@ inline constexpr const char* kVrimTamberVantorControllerWindowClass = "CDVNS_Vri
 inline constexpr int64_t kVrimTagLoadMat = DV_FourCC("bMat");
 inline constexpr int64_t kVrimTagUnloadMat = DV_FourCC("bUnm");
 inline constexpr int64_t kVrimTagVersion = DV_FourCC("sVer");
+inline constexpr int64_t kVrimTagLaser = DV_FourCC("bLaz");
 // The answer "load the mat now" of the mat question.
 inline constexpr int64_t kVrimEndLoadMatNow = DV_FourCC("No!!");
 

@@ -22,7 +22,6 @@ class CDV_VrimRegMarksBase;
 inline constexpr const char* kVrimTamberVantorPrint2CutWindowClass = "CDVNS_VrimTamberVantorPrint2CutWindowController";
 inline constexpr int64_t kVrimTagMarkLabel3 = DV_FourCC("sRm3");
 inline constexpr int64_t kVrimTagConfirmWithOffset = DV_FourCC("bPrc");
-inline constexpr int64_t kVrimTagLaser = DV_FourCC("bLaz");
 
 class CDV_VrimTamberVantorPrint2CutDialog : public CDV_VrimTamberVantorControllerDialogBase,
                                             public CDV_VrimCutSettingsMaterialControls4
