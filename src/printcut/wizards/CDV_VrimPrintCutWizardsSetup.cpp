@@ -8,6 +8,7 @@
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantor2CalibrateDialog.h"
 #include "printcut/wizards/CDV_VrimTamberVantorCalibrateDialog.h"
 #include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
 #include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
@@ -54,6 +55,7 @@ bool InstallPrintCutWizards()
   all = DeclareTamberVantorControllerWindows() && all;
   all = DeclareTamberVantorPrint2CutWindow() && all;
   all = DeclareTamberVantorCalibrateWindow() && all;
+  all = DeclareTamberVantor2CalibrateWindows() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
