@@ -1,13 +1,11 @@
 #include "printcut/wizards/CDV_VrimCameraPicture.h"
 
-#include <cairo.h>
-
 #include <cmath>
 
 #include "printcut/camera/CDV_CameraCornerFinder.h"
 #include "trace/image/CDV_Image.h"
-#include "ui/CDV_CGContext.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_SurfacePainting.h"
 
 namespace {
 
@@ -88,15 +86,5 @@ void CDV_VrimCameraPicture::MoveCrossBy(double dx, double dy)
 
 void CDV_VrimCameraPicture::PaintSurface(CDV_DrawContext& surface, CDV_NativeGraphicsContext context)
 {
-  // The surface is an image surface without a graphics context of its own: its pixels are
-  // copied into the view's context.
-  if (context == nullptr || !surface.IsValid() || surface.GetSurface() == nullptr)
-    return;
-  std::unique_ptr<CDV_CGContext> target = CDV_CGContext::FromNative(context);
-  if (!target)
-    return;
-  cairo_surface_flush(surface.GetSurface());
-  const std::shared_ptr<CDV_CGImage> image = CDV_CGImage::CopyFromSurface(surface.GetSurface());
-  if (image)
-    target->DrawImage(*image, 0.0, 0.0, static_cast<double>(image->GetWidth()), static_cast<double>(image->GetHeight()));
+  DV_PaintSurface(surface, context);
 }
