@@ -155,10 +155,8 @@ bool CDV_VrimVzkIScanDialog::LoadPhoto(const CDV_Path& path)
 
 bool CDV_VrimVzkIScanDialog::Analyse(const CDV_Image& photo)
 {
-  if (!m_Photo.Create(photo.GetWidth(), photo.GetHeight(), photo.GetBitsPerPixel(), nullptr, false))
+  if (!m_Photo.CopyFrom(photo))
     return false;
-  for (int64_t y = 0; y < photo.GetHeight(); ++y)
-    std::copy(photo.GetPixelPtr(0, y), photo.GetPixelPtr(0, y) + photo.GetRowBytes(), m_Photo.GetPixelPtr(0, y));
   m_controlImage.SetImage(m_Photo);
   m_Work.Reset();
   m_Work.m_pWorker = this;
