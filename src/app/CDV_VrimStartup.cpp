@@ -141,6 +141,7 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+#include "ui/native/CDVNS_VrimScanCutViews.h"
 #include "ui/native/CDVNS_WebCameraView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
@@ -470,6 +471,7 @@ bool InstallVrimServices()
   InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController();
+  RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
   InstallObjectOffsetHooks();
   // Line fills and rhinestone fills clip their lines to the filled area.
   InstallRhinestoneFillHooks();

@@ -74,6 +74,8 @@ bool CDV_VrimScanCutDialog::AttachControls()
   AttachControl(kTagScanCutScroll, &m_controlPreviewScrollView);
   AttachControl(kTagScanCutPreview, &m_controlPreview);
   AttachControl(kTagScanCutMagnifier, &m_controlZoomPreview);
+  // The preview's view becomes the scroll view's document view.
+  m_controlPreview.AttachScrollView(&m_controlPreviewScrollView);
   return true;
 }
 

@@ -11,16 +11,22 @@
 #include <string>
 #include <vector>
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
 #include "IScanPhotoSupport.h"
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_Path.h"
 #include "document/CDV_VrimPage.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
+#include "ui/native/CDVNS_Native.h"
 
 namespace scan_cut_dialog_test {
 
@@ -203,6 +209,50 @@ TEST_F(ScanCutDialog, CrossedHandlesGiveTheMessageAndChangeNothing)
   EXPECT_EQ(m_Host.m_vMessages, std::vector<std::string>{"10000/3235"});
   EXPECT_TRUE(m_Host.m_vObjects.empty());
   EXPECT_EQ(m_pPage->m_nRegMarkType, 0);
+}
+
+}  // namespace
+
+}  // namespace scan_cut_dialog_test
+
+namespace scan_cut_dialog_test {
+
+namespace {
+
+TEST_F(ScanCutDialog, TheWindowShowsTheScanInItsPreview)
+{
+  FileScanCutDialog dialog(&m_Host, &m_Document);
+  dialog.m_strImagePath = WriteScan(400, 300, {{40, 30}, {360, 30}, {360, 270}, {40, 270}});
+  bool bound = false;
+  QRgb inside = 0, outsideSheet = 0;
+  int64_t grabbed = -1;
+  const int64_t code = uitest::RunDoModal(dialog, kVrimScanCutWindowClass, [&] {
+    QWidget* view = runnertest::Tagged("uStv");
+    bound = view != nullptr && ControlOfView(view) == &dialog.GetPreview();
+    if (view == nullptr)
+      return;
+    QApplication::processEvents();
+    CDV_VrimControlScanCutPreview& preview = dialog.GetPreview();
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const double zoom = preview.GetZoom();
+    const int sheetX = int(preview.GetOffsetX() + 200 * zoom), sheetY = int(preview.GetOffsetY() + 150 * zoom);
+    const int greyX = int(preview.GetOffsetX() + 10 * zoom), greyY = int(preview.GetOffsetY() + 10 * zoom);
+    inside = shot.pixel(sheetX, sheetY) & 0xFFFFFF;
+    outsideSheet = shot.pixel(greyX, greyY) & 0xFFFFFF;
+    // A press on the top-left handle (75, 75) takes it.
+    const QPointF at(preview.GetOffsetX() + 75 * zoom, preview.GetOffsetY() + 75 * zoom);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    grabbed = preview.GetGrabbed();
+    dialog.OnCommand(kDV_EndCancel, nullptr);
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_TRUE(bound);
+  EXPECT_EQ(inside, 0xFFFFFFu);
+  EXPECT_EQ(outsideSheet, 0x5A5A5Au);
+  EXPECT_EQ(grabbed, CDV_VrimControlScanCutPreview::kTopLeft);
+  EXPECT_EQ(m_Host.m_vEnded, std::vector<int64_t>{kDV_EndCancel});
 }
 
 }  // namespace
