@@ -97,6 +97,12 @@ class CDV_VrimTamberVantorControllerDialogBase : public CDV_VrimTamberVantorCont
 {
 public:
   CDV_VrimTamberVantorControllerDialogBase(CDV_VrimCutWorkspace* owner, CDV_VrimDevice* device);
+  // The same; this generation's pad needs no document.
+  CDV_VrimTamberVantorControllerDialogBase(CDV_VrimCutWorkspace* owner, CDV_VrimDevice* device, CDV_VrimDocument* document)
+      : CDV_VrimTamberVantorControllerDialogBase(owner, device)
+  {
+    (void)document;
+  }
   ~CDV_VrimTamberVantorControllerDialogBase() override;
 
   CDV_VrimControlBladeMover& GetJogPad() override { return m_bladeMover; }

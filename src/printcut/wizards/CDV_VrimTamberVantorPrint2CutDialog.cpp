@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
@@ -11,6 +12,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
@@ -20,8 +22,14 @@
 
 namespace {
 
-const char* const kTamberMarkPages[] = {"intro.html", "regmarkTL.html", "regmarkTR.html", "regmarkBL.html",
-                                        "regmarkBR.html"};
+const char* const kTamberMarkPages[] = {"intro", "regmarkTL", "regmarkTR", "regmarkBL", "regmarkBR"};
+constexpr uint64_t kTamberFinishFlag = 0x100;
+
+template <class Base>
+constexpr bool IsVantor2Wizard()
+{
+  return std::is_base_of_v<CDV_VrimTamberVantor2ControllerDialogBase, Base>;
+}
 // The first generation's material ranges.
 constexpr int64_t kTamberSpeedMax = 9;
 constexpr int64_t kTamberPressureMax = 6;
@@ -33,12 +41,13 @@ int64_t TruncateTamberUnits(double value)
 
 }  // namespace
 
-CDV_VrimTamberVantorPrint2CutDialog::CDV_VrimTamberVantorPrint2CutDialog(CDV_VrimCutWorkspace* owner,
+template <class Base>
+TDV_VrimTamberVantorPrint2CutWizard<Base>::TDV_VrimTamberVantorPrint2CutWizard(CDV_VrimCutWorkspace* owner,
                                                                          CDV_VrimDocument* document,
                                                                          CDV_VrimCutJobList* jobs,
                                                                          CDV_VrimDevice* device,
                                                                          CDV_VrimPrint2CutMarks* marks)
-    : CDV_VrimTamberVantorControllerDialogBase(owner, device),
+    : Base(owner, device, document),
       CDV_VrimCutSettingsMaterialControls4(this, document, device ? device->m_pCutter : nullptr),
       m_pMarks(marks),
       m_pJobList(jobs),
@@ -50,24 +59,29 @@ CDV_VrimTamberVantorPrint2CutDialog::CDV_VrimTamberVantorPrint2CutDialog(CDV_Vri
     m_pRegMarks = cutter->GetRegMarks();
 }
 
-CDV_VrimTamberVantorPrint2CutDialog::~CDV_VrimTamberVantorPrint2CutDialog() = default;
+template <class Base>
+TDV_VrimTamberVantorPrint2CutWizard<Base>::~TDV_VrimTamberVantorPrint2CutWizard() = default;
 
-int32_t CDV_VrimTamberVantorPrint2CutDialog::GetMarkType() const
+template <class Base>
+int32_t TDV_VrimTamberVantorPrint2CutWizard<Base>::GetMarkType() const
 {
   return m_pRegMarks ? m_pRegMarks->GetMarkType() : 0;
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::IsHorizontal() const
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::IsHorizontal() const
 {
   return m_pDocument != nullptr && m_pDocument->m_nOrientation == kVrimOrientationHorizontal;
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::IsDeviceOpen() const
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::IsDeviceOpen() const
 {
-  return m_pDevice != nullptr && m_pDevice->m_bPortOpen;
+  return this->m_pDevice != nullptr && this->m_pDevice->m_bPortOpen;
 }
 
-double CDV_VrimTamberVantorPrint2CutDialog::MatHeightInDeviceUnits() const
+template <class Base>
+double TDV_VrimTamberVantorPrint2CutWizard<Base>::MatHeightInDeviceUnits() const
 {
   double w = 0.0, h = 0.0;
   if (m_pDocument != nullptr)
@@ -76,24 +90,26 @@ double CDV_VrimTamberVantorPrint2CutDialog::MatHeightInDeviceUnits() const
   return cutter != nullptr ? cutter->DesignToDeviceY(96.0 * h) : h * 1016.0;
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::OnInitControls()
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::OnInitControls()
 {
   CDV_VrimCutSettingsMaterialControls4::AttachControls();
   CDV_VrimCutSettingsMaterialControls4::InitControls();
   if (m_pRegMarks != nullptr)
     m_pRegMarks->SetShow(true);
-  m_hintFolder.SetPath(GetResourceFolderPath() + "/Hints/vantor/Print2Cut");
-  AttachHintView();
+  this->m_hintFolder.SetPath(GetResourceFolderPath() +
+                             (IsVantor2Wizard<Base>() ? "/Hints/vantor2/Print2Cut" : "/Hints/vantor/Print2Cut"));
+  this->AttachHintView();
   CopyExpectedMarks(m_pRegMarks, m_pMarks);
-  AttachControl(kVrimTagMark1, &m_staticRegMark1);
-  AttachControl(kVrimTagMark2, &m_staticRegMark2);
-  AttachControl(kVrimTagMark3, &m_staticRegMark3);
-  AttachControl(kVrimTagMarkLabel3, &m_staticRegMarkLabel3);
-  AttachControl(kVrimTagNext, &m_buttonNext);
-  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
-  AttachControl(kVrimTagConfirmWithOffset, &m_buttonConfirmWithOffset);
-  AttachControl(kVrimTagCalibrate, &m_buttonCalibrate);
-  AttachControl(kVrimTagLaser, &m_buttonLaser);
+  this->AttachControl(kVrimTagMark1, &m_staticRegMark1);
+  this->AttachControl(kVrimTagMark2, &m_staticRegMark2);
+  this->AttachControl(kVrimTagMark3, &m_staticRegMark3);
+  this->AttachControl(kVrimTagMarkLabel3, &m_staticRegMarkLabel3);
+  this->AttachControl(kVrimTagNext, &m_buttonNext);
+  this->AttachControl(kVrimTagPrevious, &m_buttonPrevious);
+  this->AttachControl(kVrimTagConfirmWithOffset, &m_buttonConfirmWithOffset);
+  this->AttachControl(kVrimTagCalibrate, &m_buttonCalibrate);
+  this->AttachControl(kVrimTagLaser, &m_buttonLaser);
   m_pLastMarkText = &m_staticRegMark3;
   if (GetMarkType() == 0)
   {
@@ -102,22 +118,22 @@ bool CDV_VrimTamberVantorPrint2CutDialog::OnInitControls()
     m_pLastMarkText = &m_staticRegMark2;
   }
   DataToControls();
-  if (m_pMarks != nullptr && (m_pMarks->m_bMeasured & 0xFF) == 1 && IsDeviceOpen())
+  if (m_pMarks != nullptr && (m_pMarks->m_bMeasured & 0xFF) == 1 && (IsVantor2Wizard<Base>() ? OpenDevice(false) : IsDeviceOpen()))
   {
     // A further job of a measured run: the stored marks and the last page.
-    const double perInch = static_cast<double>(GetCurrentSettings() ? GetCurrentSettings()->m_nUnitsPerInchX : 1016);
+    const double perInch = static_cast<double>(this->GetCurrentSettings() ? this->GetCurrentSettings()->m_nUnitsPerInchX : 1016);
     const TDV_Print2CutPoint* m = m_pMarks->m_measured;
     m_staticRegMark1.SetFormat("%.2f, %.2f", m[0].x / perInch, m[0].y / perInch);
     m_pLastMarkText->SetFormat("%.2f, %.2f", m[3].x / perInch, m[3].y / perInch);
     m_nPage = 4;
-    ShowHintFile(kTamberMarkPages[4]);
+    ShowPageHint(4);
     m_buttonPrevious.Enable(true);
     m_buttonNext.Enable(true);
     const TDV_Print2CutPoint& br = m[Print2CutMarkIndex(kVrimMarkBR, IsHorizontal())];
     MoveLaserTo(br.x, br.y);
-    if (m_pDevice != nullptr)
-      m_pDevice->LaserOn(false);
-    m_bladeMover.SetPadMode(1);
+    if (this->m_pDevice != nullptr)
+      this->m_pDevice->LaserOn(false);
+    this->GetJogPad().SetPadMode(1);
     m_buttonNext.SetTextFromStringId(kVrimStringCut);
     return true;
   }
@@ -128,66 +144,95 @@ bool CDV_VrimTamberVantorPrint2CutDialog::OnInitControls()
   return true;
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::DataToControls()
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::DataToControls()
 {
   CDV_VrimCutSettingsMaterialControls4::DataToControls();
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::ControlsToData()
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::ControlsToData()
 {
   if (!CDV_VrimCutSettingsMaterialControls4::ControlsToData())
     return false;
   if (m_pJobList == nullptr)
     return true;
-  return RebuildPrint2CutJobs(m_pJobList, m_pOwner, CDV_VrimCutJobBuildOptions());
+  return RebuildPrint2CutJobs(m_pJobList, this->m_pOwner, CDV_VrimCutJobBuildOptions());
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::OnOK()
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::OnOK()
 {
   OnNext();
   return true;
 }
 
-int64_t CDV_VrimTamberVantorPrint2CutDialog::OnStepper(int64_t id, int64_t step)
+template <class Base>
+int64_t TDV_VrimTamberVantorPrint2CutWizard<Base>::OnStepper(int64_t id, int64_t step)
 {
   return CDV_VrimCutSettingsMaterialControls4::OnStepperAction(id, step) ? 1 : 0;
 }
 
-bool CDV_VrimTamberVantorPrint2CutDialog::OpenDevice(bool report)
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::OpenDevice(bool report)
 {
   if (IsDeviceOpen())
     return true;
-  return OpenPrint2CutDevice(m_pDevice, m_pDocument, report ? m_pOwner : nullptr, this);
+  return OpenPrint2CutDevice(this->m_pDevice, m_pDocument, report ? this->m_pOwner : nullptr, this);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SendMachineCommand(const std::string& text)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SendMachineCommand(const std::string& text)
 {
-  if (auto* tamber = dynamic_cast<CDV_VrimDeviceTamberVantor*>(m_pDevice))
+  if (auto* tamber = dynamic_cast<CDV_VrimDeviceTamberVantor*>(this->m_pDevice))
     tamber->SendCommand(text);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SwitchLaserOff(bool move)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SwitchLaserOff(bool move)
 {
-  if (auto* tamber = dynamic_cast<CDV_VrimDeviceTamberVantor*>(m_pDevice))
+  if (auto* tamber = dynamic_cast<CDV_VrimDeviceTamberVantor*>(this->m_pDevice))
     tamber->LaserOff(move);
-  else if (m_pDevice != nullptr)
-    m_pDevice->LaserOff();
+  else if (auto* vantor2 = dynamic_cast<CDV_VrimDeviceTamberVantor2*>(this->m_pDevice))
+    vantor2->LaserOff(move);
+  else if (this->m_pDevice != nullptr)
+    this->m_pDevice->LaserOff();
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::MoveLaserTo(double x, double y)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::MoveLaserTo(double x, double y)
 {
+  if (IsVantor2Wizard<Base>())
+  {
+    if (this->m_pDevice != nullptr)
+      this->m_pDevice->MoveToStart(TruncateTamberUnits(x), TruncateTamberUnits(y));
+    return;
+  }
   char text[64];
   std::snprintf(text, sizeof text, "!SBP%lld,%lld;", static_cast<long long>(TruncateTamberUnits(x)),
                 static_cast<long long>(TruncateTamberUnits(y)));
   SendMachineCommand(text);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::EndWizard(int64_t code)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::EndWizard(int64_t code)
 {
-  EndDialog(code);
+  if (IsVantor2Wizard<Base>() && this->m_pDevice != nullptr)
+  {
+    if (code != kDV_EndOK && m_bBegun && OpenDevice(false))
+    {
+      this->m_pDevice->BeginSession();
+      SwitchLaserOff(false);
+      this->m_pDevice->Finish(kTamberFinishFlag);
+    }
+    if (code != kDV_EndOK)
+      this->m_pDevice->Close();
+  }
+  this->EndDialog(code);
 }
 
-int64_t CDV_VrimTamberVantorPrint2CutDialog::OnCommand(int64_t id, int64_t* result)
+template <class Base>
+int64_t TDV_VrimTamberVantorPrint2CutWizard<Base>::OnCommand(int64_t id, int64_t* result)
 {
   if (CDV_VrimCutSettingsMaterialControls4::OnCommand(id))
     return 1;
@@ -199,20 +244,24 @@ int64_t CDV_VrimTamberVantorPrint2CutDialog::OnCommand(int64_t id, int64_t* resu
       if (ControlsToData())
       {
         m_bLaserOffsetMode = true;
-        m_bladeMover.PressOk();
+        this->GetJogPad().PressOk();
       }
       return 1;
     case kVrimTagLaser:
-      if (OpenDevice(true) && m_pDevice != nullptr)
-        m_pDevice->LaserOn(false);
+      if (OpenDevice(true) && this->m_pDevice != nullptr)
+        this->m_pDevice->LaserOn(false);
       return 1;
     case kVrimTagLoadMat:
-      if (OpenDevice(true) && m_pDevice != nullptr)
-        m_pDevice->LoadMat();
+      if (OpenDevice(true) && this->m_pDevice != nullptr)
+        this->m_pDevice->LoadMat();
+      return 1;
+    case kVrimTagUnloadMat:
+      if (IsVantor2Wizard<Base>() && OpenDevice(true) && this->m_pDevice != nullptr)
+        this->m_pDevice->UnloadMat();
       return 1;
     case kVrimTagPrint:
-      if (m_pOwner != nullptr)
-        m_pOwner->PrintDocument(m_pDocument);
+      if (this->m_pOwner != nullptr)
+        this->m_pOwner->PrintDocument(m_pDocument);
       return 1;
     case kVrimTagCalibrate:
       if (IsDeviceOpen())
@@ -231,11 +280,12 @@ int64_t CDV_VrimTamberVantorPrint2CutDialog::OnCommand(int64_t id, int64_t* resu
         m_pRegMarks->SetShow(false);
       EndWizard(kDV_EndCancel);
       return 1;
-    default: return CDV_VrimTamberVantorControllerDialogBase::OnCommand(id, result);
+    default: return Base::OnCommand(id, result);
   }
 }
 
-TDV_Print2CutPoint CDV_VrimTamberVantorPrint2CutDialog::PredictMark(int mark) const
+template <class Base>
+TDV_Print2CutPoint TDV_VrimTamberVantorPrint2CutWizard<Base>::PredictMark(int mark) const
 {
   if (m_pMarks == nullptr)
     return {};
@@ -247,10 +297,27 @@ TDV_Print2CutPoint CDV_VrimTamberVantorPrint2CutDialog::PredictMark(int mark) co
   return {e[t].x - e[tl].x + m[tl].x, e[t].y - e[tl].y + m[tl].y};
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SetPage(int page)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SetPage(int page)
 {
   m_nPage = page;
-  ShowHintFile(kTamberMarkPages[page < 0 || page > 4 ? 0 : page]);
+  ShowPageHint(page);
+  if (page == 0 && IsVantor2Wizard<Base>() && m_bBegun && OpenDevice(false))
+  {
+    SwitchLaserOff(false);
+    this->m_pDevice->Finish(kTamberFinishFlag);
+    this->m_pDevice->Finish(0);
+  }
+  if (page == 1 && IsVantor2Wizard<Base>())
+  {
+    if (!OpenDevice(false))
+    {
+      SetPage(0);
+      return;
+    }
+    this->m_pDevice->BeginSession();
+    m_bBegun = true;
+  }
   if (page == 0)
   {
     m_buttonLaser.Show(false);
@@ -258,8 +325,8 @@ void CDV_VrimTamberVantorPrint2CutDialog::SetPage(int page)
     m_buttonConfirmWithOffset.Enable(false);
     m_buttonNext.Enable(true);
     m_buttonCalibrate.Enable(true);
-    m_bladeMover.EnablePad(false);
-    m_bladeMover.SetPadMode(0);
+    this->GetJogPad().EnablePad(false);
+    this->GetJogPad().SetPadMode(0);
     return;
   }
   m_buttonPrevious.Enable(true);
@@ -276,7 +343,7 @@ void CDV_VrimTamberVantorPrint2CutDialog::SetPage(int page)
     if (IsHorizontal())
       p = {MatHeightInDeviceUnits() - p.y, p.x};
     MoveLaserTo(p.x, p.y);
-    m_bladeMover.EnablePad(true);
+    this->GetJogPad().EnablePad(true);
   }
   else
   {
@@ -286,25 +353,29 @@ void CDV_VrimTamberVantorPrint2CutDialog::SetPage(int page)
       p = {MatHeightInDeviceUnits() - p.y, p.x};
     MoveLaserTo(p.x, p.y);
   }
-  if (m_pDevice != nullptr)
-    m_pDevice->LaserOn(false);
+  if (this->m_pDevice != nullptr)
+    this->m_pDevice->LaserOn(false);
   m_buttonNext.SetTextFromStringId(page == 4 ? kVrimStringCut : kVrimStringNext);
-  m_bladeMover.SetPadMode(page == 4 ? 1 : 2);
+  this->GetJogPad().SetPadMode(page == 4 ? 1 : 2);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::OnNext()
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::OnNext()
 {
   if (m_nPage == 0)
   {
-    if (!OpenDevice(true) || !CheckMatLoaded())
+    if (!OpenDevice(true) || !CheckIntroMat())
       return;
     SetPage(1);
     return;
   }
-  m_bladeMover.PressOk();
+  if (IsVantor2Wizard<Base>() && m_nPage == 4)
+    m_bLaserOffsetMode = false;
+  this->GetJogPad().PressOk();
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::OnPrevious()
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::OnPrevious()
 {
   const int32_t type = GetMarkType();
   if (m_nPage == 2 || m_nPage == 3)
@@ -315,9 +386,10 @@ void CDV_VrimTamberVantorPrint2CutDialog::OnPrevious()
     SetPage(m_nPage - 1);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::OnBladePosition(int64_t x, int64_t y, uint64_t flag)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::OnBladePosition(int64_t x, int64_t y, uint64_t flag)
 {
-  CDV_VrimTamberVantorControllerDialogBase::OnBladePosition(x, y, flag);
+  Base::OnBladePosition(x, y, flag);
   const double dx = static_cast<double>(x), dy = static_cast<double>(y);
   const int32_t type = GetMarkType();
   switch (m_nPage)
@@ -347,41 +419,50 @@ void CDV_VrimTamberVantorPrint2CutDialog::OnBladePosition(int64_t x, int64_t y, 
   }
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::StoreMark(int mark, double x, double y, CDV_ControlStaticText* text)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::StoreMark(int mark, double x, double y, CDV_ControlStaticText* text)
 {
-  const double mx = x - static_cast<double>(g_nLaserOffsetX.load());
-  const double my = y - static_cast<double>(g_nLaserOffsetY.load());
+  double lx = 0.0, ly = 0.0;
+  GetLaserOffset(lx, ly);
+  const double mx = x - lx;
+  const double my = y - ly;
   double a = mx, b = my;
   if (IsHorizontal())
   {
     a = my;
     b = MatHeightInDeviceUnits() - mx;
   }
-  CDV_VrimCutterSettings* settings = GetCurrentSettings();
+  CDV_VrimCutterSettings* settings = this->GetCurrentSettings();
   const double ux = settings && settings->m_nUnitsPerInchX > 0 ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
-  const double uy = settings && settings->m_nUnitsPerInchY > 0 ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
+  const double uy = IsVantor2Wizard<Base>()
+                        ? ux
+                        : (settings && settings->m_nUnitsPerInchY > 0 ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0);
   if (text != nullptr)
     text->SetFormat("%.2f, %.2f", mx / ux, my / uy);
   if (m_pMarks != nullptr)
     m_pMarks->m_measured[Print2CutMarkIndex(mark, IsHorizontal())] = {a, b};
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SetMarkTopLeft(double x, double y)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SetMarkTopLeft(double x, double y)
 {
   StoreMark(kVrimMarkTL, x, y, &m_staticRegMark1);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SetMarkTopRight(double x, double y)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SetMarkTopRight(double x, double y)
 {
   StoreMark(kVrimMarkTR, x, y, &m_staticRegMark2);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SetMarkBottomLeft(double x, double y)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SetMarkBottomLeft(double x, double y)
 {
   StoreMark(kVrimMarkBL, x, y, &m_staticRegMark2);
 }
 
-void CDV_VrimTamberVantorPrint2CutDialog::SetMarkBottomRight(double x, double y)
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::SetMarkBottomRight(double x, double y)
 {
   StoreMark(kVrimMarkBR, x, y, m_pLastMarkText);
   if (m_pMarks == nullptr)
@@ -419,8 +500,74 @@ void CDV_VrimTamberVantorPrint2CutDialog::SetMarkBottomRight(double x, double y)
   TDV_Print2CutPoint back = tl;
   if (horizontal)
     back = {MatHeightInDeviceUnits() - tl.y, tl.x};
+  if (IsVantor2Wizard<Base>())
+  {
+    this->m_pDevice->MoveToPosition(TruncateTamberUnits(back.x), TruncateTamberUnits(back.y));
+    return;
+  }
   SendMachineCommand("!ASP150,0;");
   MoveLaserTo(back.x, back.y);
+}
+
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::ShowPageHint(int page)
+{
+  page = page < 0 || page > 4 ? 0 : page;
+  if constexpr (IsVantor2Wizard<Base>())
+    this->ShowHintPage(kTamberMarkPages[page]);
+  else
+    this->ShowHintFile((std::string(kTamberMarkPages[page]) + ".html").c_str());
+}
+
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::GetLaserOffset(double& x, double& y) const
+{
+  CDV_VrimCutterSettings* settings = this->GetCurrentSettings();
+  if (IsVantor2Wizard<Base>() && settings != nullptr)
+  {
+    x = static_cast<double>(settings->m_nLaserOffsetX);
+    y = static_cast<double>(settings->m_nLaserOffsetY);
+    return;
+  }
+  x = static_cast<double>(g_nLaserOffsetX.load());
+  y = static_cast<double>(g_nLaserOffsetY.load());
+}
+
+template <class Base>
+bool TDV_VrimTamberVantorPrint2CutWizard<Base>::CheckIntroMat()
+{
+  if constexpr (IsVantor2Wizard<Base>())
+  {
+    m_bWaitingForMat = true;
+    if (this->CheckMatLoaded())
+    {
+      m_bWaitingForMat = false;
+      return true;
+    }
+    // The mat question's answer goes on (OnMatAnswer).
+    this->ShowDeviceStatus();
+    return false;
+  }
+  else
+    return this->CheckMatLoaded();
+}
+
+template class TDV_VrimTamberVantorPrint2CutWizard<CDV_VrimTamberVantorControllerDialogBase>;
+template class TDV_VrimTamberVantorPrint2CutWizard<CDV_VrimTamberVantor2ControllerDialogBase>;
+
+void CDV_VrimTamberVantor2Print2CutDialog::OnMatAnswer(int64_t answer)
+{
+  if (!m_bWaitingForMat)
+    return;
+  m_bWaitingForMat = false;
+  if (answer == kVrimEndLoadMatNow)
+  {
+    if (OpenDevice(false) && m_pDevice != nullptr)
+      m_pDevice->LoadMat();
+  }
+  else if (m_pDevice != nullptr)
+    m_pDevice->SetMatLoaded(true);
+  SetPage(1);
 }
 
 bool DeclareTamberVantorPrint2CutWindow()

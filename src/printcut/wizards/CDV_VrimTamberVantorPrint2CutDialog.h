@@ -23,13 +23,16 @@ inline constexpr const char* kVrimTamberVantorPrint2CutWindowClass = "CDVNS_Vrim
 inline constexpr int64_t kVrimTagMarkLabel3 = DV_FourCC("sRm3");
 inline constexpr int64_t kVrimTagConfirmWithOffset = DV_FourCC("bPrc");
 
-class CDV_VrimTamberVantorPrint2CutDialog : public CDV_VrimTamberVantorControllerDialogBase,
-                                            public CDV_VrimCutSettingsMaterialControls4
+// The wizard over one of the controller bases: the first generation's (also the Vantor1's) or
+// the Vantor2's, which opens the machine itself, asks the mat question, reads the laser offset
+// from the settings and finishes the machine when the run does not go on to the cut.
+template <class Base>
+class TDV_VrimTamberVantorPrint2CutWizard : public Base, public CDV_VrimCutSettingsMaterialControls4
 {
 public:
-  CDV_VrimTamberVantorPrint2CutDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
+  TDV_VrimTamberVantorPrint2CutWizard(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
                                       CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
-  ~CDV_VrimTamberVantorPrint2CutDialog() override;
+  ~TDV_VrimTamberVantorPrint2CutWizard() override;
 
   void DataToControls() override;
   // The material values back; with a job list the jobs built again (message 10000/3093 and
@@ -62,6 +65,8 @@ public:
   int GetPage() const { return m_nPage; }
   int32_t GetMarkType() const;
   bool IsLaserOffsetMode() const { return m_bLaserOffsetMode; }
+  // Whether Begin was sent to the machine in this run.
+  bool IsBegun() const { return m_bBegun; }
 
   CDV_VrimCutUI* m_pCutUI = nullptr;
   CDV_VrimRegMarksBase* m_pRegMarks = nullptr;
@@ -90,8 +95,22 @@ protected:
   double MatHeightInDeviceUnits() const;
   bool IsDeviceOpen() const;
 
+  void ShowPageHint(int page);
+  // The laser offset taken off a confirmed position.
+  void GetLaserOffset(double& x, double& y) const;
+  // The intro page's mat check; true when the first mark may come.
+  bool CheckIntroMat();
+
   int m_nPage = 0;
   bool m_bLaserOffsetMode = false;
+  bool m_bBegun = false;
+  bool m_bWaitingForMat = false;
+};
+
+class CDV_VrimTamberVantorPrint2CutDialog : public TDV_VrimTamberVantorPrint2CutWizard<CDV_VrimTamberVantorControllerDialogBase>
+{
+public:
+  using TDV_VrimTamberVantorPrint2CutWizard::TDV_VrimTamberVantorPrint2CutWizard;
 };
 
 // The Vantor1's wizard: the same pages over the Vantor1 base.
@@ -99,6 +118,15 @@ class CDV_VrimTamberVantor1Print2CutDialog : public CDV_VrimTamberVantorPrint2Cu
 {
 public:
   using CDV_VrimTamberVantorPrint2CutDialog::CDV_VrimTamberVantorPrint2CutDialog;
+};
+
+class CDV_VrimTamberVantor2Print2CutDialog
+    : public TDV_VrimTamberVantorPrint2CutWizard<CDV_VrimTamberVantor2ControllerDialogBase>
+{
+public:
+  using TDV_VrimTamberVantorPrint2CutWizard::TDV_VrimTamberVantorPrint2CutWizard;
+  // 'No!!' opens the machine and loads the mat, 'ok  ' takes it as loaded; then the first mark.
+  void OnMatAnswer(int64_t answer) override;
 };
 
 // Declares the wizard's window.
