@@ -9,6 +9,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
@@ -95,6 +96,7 @@ bool TDV_VrimTamberVantorPrint2CutWizard<Base>::OnInitControls()
 {
   CDV_VrimCutSettingsMaterialControls4::AttachControls();
   CDV_VrimCutSettingsMaterialControls4::InitControls();
+  FillOptionLists();
   if (m_pRegMarks != nullptr)
     m_pRegMarks->SetShow(true);
   this->m_hintFolder.SetPath(GetResourceFolderPath() +
@@ -118,6 +120,8 @@ bool TDV_VrimTamberVantorPrint2CutWizard<Base>::OnInitControls()
     m_pLastMarkText = &m_staticRegMark2;
   }
   DataToControls();
+  if (GetGeneration() != 0)
+    ShowFirstTool();
   if (m_pMarks != nullptr && (m_pMarks->m_bMeasured & 0xFF) == 1 && (IsVantor2Wizard<Base>() ? OpenDevice(false) : IsDeviceOpen()))
   {
     // A further job of a measured run: the stored marks and the last page.
@@ -550,6 +554,36 @@ bool TDV_VrimTamberVantorPrint2CutWizard<Base>::CheckIntroMat()
   }
   else
     return this->CheckMatLoaded();
+}
+
+template <class Base>
+int TDV_VrimTamberVantorPrint2CutWizard<Base>::GetGeneration() const
+{
+  return IsVantor2Wizard<Base>() ? 2 : 0;
+}
+
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::FillOptionLists()
+{
+  this->AttachControl(kVrimTagDrawOrCut, &m_listDrawOrCut);
+  if (GetGeneration() == 1)
+  {
+    for (int id : {1204, 1061, 1060})
+      m_listDrawOrCut.AddStringId(id);
+    return;
+  }
+  for (const char* text : {"Ignore", "Draw", "Cut"})
+    m_listDrawOrCut.AddString(text);
+}
+
+template <class Base>
+void TDV_VrimTamberVantorPrint2CutWizard<Base>::ShowFirstTool()
+{
+  CDV_VrimCutterSettings* settings = this->GetCurrentSettings();
+  CDV_VrimCutterSettingsToolData* tool = settings != nullptr ? settings->GetTool(0) : nullptr;
+  if (tool == nullptr)
+    return;
+  m_listDrawOrCut.SetCurSel(tool->m_bForceDefaults ? 2 : (tool->m_bBladePrompt ? 1 : 0));
 }
 
 template class TDV_VrimTamberVantorPrint2CutWizard<CDV_VrimTamberVantorControllerDialogBase>;

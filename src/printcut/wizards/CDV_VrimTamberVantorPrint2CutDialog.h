@@ -13,6 +13,7 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
+#include "ui/CDV_ControlDropList.h"
 #include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
 
 class CDV_VrimCutJobList;
@@ -22,6 +23,7 @@ class CDV_VrimRegMarksBase;
 inline constexpr const char* kVrimTamberVantorPrint2CutWindowClass = "CDVNS_VrimTamberVantorPrint2CutWindowController";
 inline constexpr int64_t kVrimTagMarkLabel3 = DV_FourCC("sRm3");
 inline constexpr int64_t kVrimTagConfirmWithOffset = DV_FourCC("bPrc");
+inline constexpr int64_t kVrimTagDrawOrCut = DV_FourCC("mDrw");
 
 // The wizard over one of the controller bases: the first generation's (also the Vantor1's) or
 // the Vantor2's, which opens the machine itself, asks the mat question, reads the laser offset
@@ -62,6 +64,15 @@ public:
   // Sends a command of the machine's own.
   virtual void SendMachineCommand(const std::string& text);
 
+  // 0 the first generation, 1 the Vantor1, 2 the Vantor2.
+  virtual int GetGeneration() const;
+  // Fills the draw-or-cut list (texts of the generation); the multi-cut list is the material
+  // group's.
+  void FillOptionLists();
+  // The first cutting tool's draw-or-cut choice in the list (later generations); the list is not
+  // read back.
+  void ShowFirstTool();
+
   int GetPage() const { return m_nPage; }
   int32_t GetMarkType() const;
   bool IsLaserOffsetMode() const { return m_bLaserOffsetMode; }
@@ -80,6 +91,7 @@ public:
   CDV_ControlButton m_buttonConfirmWithOffset;
   CDV_ControlButton m_buttonCalibrate;
   CDV_ControlButton m_buttonLaser;
+  CDV_ControlDropList m_listDrawOrCut;
   CDV_VrimPrint2CutMarks* m_pMarks = nullptr;
   CDV_VrimCutJobList* m_pJobList = nullptr;
   CDV_VrimDocument* m_pDocument = nullptr;
@@ -118,6 +130,7 @@ class CDV_VrimTamberVantor1Print2CutDialog : public CDV_VrimTamberVantorPrint2Cu
 {
 public:
   using CDV_VrimTamberVantorPrint2CutDialog::CDV_VrimTamberVantorPrint2CutDialog;
+  int GetGeneration() const override { return 1; }
 };
 
 class CDV_VrimTamberVantor2Print2CutDialog

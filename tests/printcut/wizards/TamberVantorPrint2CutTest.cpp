@@ -3,11 +3,16 @@
 // to the mark set, the way back to the top-left mark, Previous, Cancel and the offset mode.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QComboBox>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
 #include "WizardTestSupport.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
@@ -224,6 +229,63 @@ TEST_F(TamberVantorPrint2Cut, TheIntroStaysWithoutTheMatOrTheMachine)
   Next();
   EXPECT_EQ(w->GetPage(), 0);
   EXPECT_EQ(m_Run.m_Workspace.m_vReports.size(), 1u);
+}
+
+}  // namespace
+
+}  // namespace tamber_vantor_print2cut_test
+
+namespace tamber_vantor_print2cut_test {
+
+namespace {
+
+std::vector<std::string> Items(const char* tag)
+{
+  std::vector<std::string> items;
+  if (auto* list = qobject_cast<QComboBox*>(runnertest::Tagged(tag)))
+    for (int i = 0; i < list->count(); ++i)
+      items.push_back(list->itemText(i).toStdString());
+  return items;
+}
+
+std::string Current(const char* tag)
+{
+  auto* list = qobject_cast<QComboBox*>(runnertest::Tagged(tag));
+  return list != nullptr ? list->currentText().toStdString() : "<none>";
+}
+
+TEST(TamberVantorPrint2CutWindow, TheDrawOrCutListAndTheFirstTool)
+{
+  DeclareTamberVantorPrint2CutWindow();
+  wiztest::WizardRun run;
+  std::vector<std::string> log;
+  FakeVantor device(&run.m_Cutter, &log);
+  CDV_VrimCutterSettingsToolData* tool = run.m_Cutter.m_Settings.GetTool(0);
+  ASSERT_NE(tool, nullptr);
+  tool->m_bForceDefaults = true;
+  std::vector<std::string> firstDraw, secondDraw;
+  std::string firstShown, secondShown;
+  {
+    CDV_VrimTamberVantorPrint2CutDialog first(&run.m_Workspace, &run.m_Document, nullptr, &device, &run.m_Record);
+    uitest::RunDoModal(first, kVrimTamberVantorPrint2CutWindowClass, [&] {
+      firstDraw = Items("mDrw");
+      firstShown = Current("mDrw");
+      first.OnCommand(kDV_EndCancel, nullptr);
+    });
+  }
+  {
+    CDV_VrimTamberVantor1Print2CutDialog second(&run.m_Workspace, &run.m_Document, nullptr, &device, &run.m_Record);
+    uitest::RunDoModal(second, kVrimTamberVantorPrint2CutWindowClass, [&] {
+      secondDraw = Items("mDrw");
+      secondShown = Current("mDrw");
+      second.OnCommand(kDV_EndCancel, nullptr);
+    });
+  }
+  EXPECT_EQ(firstDraw, (std::vector<std::string>{"Ignore", "Draw", "Cut"}));
+  // The first generation does not show the tool; the Vantor1 shows its forced cut.
+  EXPECT_EQ(firstShown, "Ignore");
+  EXPECT_EQ(secondDraw, (std::vector<std::string>{"Ignore", "Draw", "Cut"}));
+  EXPECT_EQ(secondShown, "Cut");
 }
 
 }  // namespace
