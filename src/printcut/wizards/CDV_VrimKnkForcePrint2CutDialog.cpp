@@ -25,7 +25,7 @@ void KnkForcePadDirection(int64_t direction, int64_t count, void* user)
   static_cast<CDV_VrimKnkForcePrint2CutDialog*>(user)->NudgeCrossHair(direction, static_cast<double>(count));
 }
 
-int64_t TruncateToUnits(double value)
+int64_t KnkForceTruncateUnits(double value)
 {
   return static_cast<int64_t>(std::trunc(value));
 }
@@ -240,7 +240,7 @@ void CDV_VrimKnkForcePrint2CutDialog::MoveHeadTo(const TDV_Print2CutPoint& point
   double x = 0.0, y = 0.0;
   MarkToDevice(x, y, true, point.x, point.y);
   if (auto* knk = dynamic_cast<CDV_VrimDeviceKnkForce*>(m_pDevice))
-    knk->MoveHeadTo(TruncateToUnits(x), TruncateToUnits(y));
+    knk->MoveHeadTo(KnkForceTruncateUnits(x), KnkForceTruncateUnits(y));
 }
 
 void CDV_VrimKnkForcePrint2CutDialog::MoveCameraTo(const TDV_Print2CutPoint& point)
@@ -248,7 +248,7 @@ void CDV_VrimKnkForcePrint2CutDialog::MoveCameraTo(const TDV_Print2CutPoint& poi
   double x = 0.0, y = 0.0;
   MarkToDevice(x, y, true, point.x, point.y);
   if (auto* knk = dynamic_cast<CDV_VrimDeviceKnkForce*>(m_pDevice))
-    knk->MoveCameraTo(TruncateToUnits(x), TruncateToUnits(y));
+    knk->MoveCameraTo(KnkForceTruncateUnits(x), KnkForceTruncateUnits(y));
 }
 
 void CDV_VrimKnkForcePrint2CutDialog::SetPage(int page)

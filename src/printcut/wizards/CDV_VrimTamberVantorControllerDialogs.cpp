@@ -24,7 +24,7 @@ CDV_VrimCutterSettings* SettingsOfTamberDevice(CDV_VrimDevice* device)
   return device->m_pCutter->GetCurrentSettings();
 }
 
-double UnitsOrInch(int64_t units)
+double TamberUnitsOrInch(int64_t units)
 {
   return units > 0 ? static_cast<double>(units) : 1016.0;
 }
@@ -94,8 +94,8 @@ int64_t CDV_VrimTamberVantorControllerCore::OnCommand(int64_t id, int64_t*)
 void CDV_VrimTamberVantorControllerCore::GetReadoutUnits(double& unitsX, double& unitsY) const
 {
   CDV_VrimCutterSettings* settings = GetCurrentSettings();
-  unitsX = UnitsOrInch(settings ? settings->m_nUnitsPerInchX : 0);
-  unitsY = UnitsOrInch(settings ? settings->m_nUnitsPerInchY : 0);
+  unitsX = TamberUnitsOrInch(settings ? settings->m_nUnitsPerInchX : 0);
+  unitsY = TamberUnitsOrInch(settings ? settings->m_nUnitsPerInchY : 0);
 }
 
 void CDV_VrimTamberVantorControllerCore::OnBladePosition(int64_t x, int64_t y, uint64_t)
@@ -183,7 +183,7 @@ CDV_VrimTamberVantor2ControllerDialogBase::~CDV_VrimTamberVantor2ControllerDialo
 void CDV_VrimTamberVantor2ControllerDialogBase::GetReadoutUnits(double& unitsX, double& unitsY) const
 {
   CDV_VrimCutterSettings* settings = GetCurrentSettings();
-  unitsX = unitsY = UnitsOrInch(settings ? settings->m_nUnitsPerInchX : 0);
+  unitsX = unitsY = TamberUnitsOrInch(settings ? settings->m_nUnitsPerInchX : 0);
 }
 
 bool CDV_VrimTamberVantor2ControllerDialogBase::StartScanOn(CDV_VrimBluetoothScanner* scanner,
