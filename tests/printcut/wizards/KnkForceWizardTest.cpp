@@ -3,10 +3,15 @@
 // without its picture, the ends of the run and the automatic form's scan.
 #include <gtest/gtest.h>
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
@@ -14,6 +19,7 @@
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "trace/image/CDV_ImageJpg.h"
+#include "ui/native/CDVNS_Native.h"
 
 namespace knk_force_wizard_test {
 
@@ -287,6 +293,48 @@ TEST_F(KnkForceAutoWizard, MarksNotFoundKeepTheWizardWithTheMessage)
   Next();
   EXPECT_FALSE(w->IsEnded());
   EXPECT_EQ(m_Run.m_Workspace.m_vMessages, (std::vector<std::string>{"10000/3141"}));
+}
+
+}  // namespace
+
+}  // namespace knk_force_wizard_test
+
+namespace knk_force_wizard_test {
+
+namespace {
+
+TEST_F(KnkForceWizard, TheWindowBindsTheCameraViewAndHidesTheCameraStatus)
+{
+  CDV_VrimKnkForcePrint2CutDialog wizard(&m_Run.m_Workspace, &m_Run.m_Document, nullptr, &m_Device, &m_Run.m_Record);
+  bool bound = false, statusHidden = false, barHidden = false;
+  double dx = -1, dy = -1;
+  const int64_t code = uitest::RunDoModal(wizard, kVrimKnkForcePrint2CutWindowClass, [&] {
+    QWidget* view = runnertest::Tagged("uCam");
+    bound = view != nullptr && ControlOfView(view) == &wizard.GetCamera();
+    statusHidden = runnertest::Tagged("sCam") != nullptr && runnertest::Tagged("sCam")->isHidden();
+    barHidden = runnertest::Tagged("pbCm") != nullptr && runnertest::Tagged("pbCm")->isHidden();
+    wizard.OnCommand(kVrimTagNext, nullptr);
+    m_Device.m_nHeadX = 1000, m_Device.m_nHeadY = 2000;
+    wizard.OnCommand(kVrimTagNext, nullptr);
+    // A click 15 view points right of the picture's centre: 10 camera pixels.
+    CDV_VrimControlKnkForcePrint2CutCamera& camera = wizard.GetCamera();
+    const CDV_VrimCameraPicture& picture = camera.GetPicture();
+    if (view != nullptr && picture.HasPicture())
+    {
+      const QPointF at(picture.GetOriginX() + picture.GetWidth() / 2 + 15, picture.GetOriginY() + picture.GetHeight() / 2);
+      QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(view, &press);
+      camera.GetCrossOffset(dx, dy);
+    }
+    wizard.OnCommand(kDV_EndCancel, nullptr);
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_TRUE(bound);
+  EXPECT_TRUE(statusHidden);
+  EXPECT_TRUE(barHidden);
+  EXPECT_DOUBLE_EQ(dx, 10.0);
+  EXPECT_DOUBLE_EQ(dy, 0.0);
 }
 
 }  // namespace
