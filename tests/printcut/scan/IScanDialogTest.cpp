@@ -3,10 +3,14 @@
 // hands to the page as its scan image; "bRem" takes the page's scan image away.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QWidget>
+
 #include <string>
 #include <vector>
 
 #include "IScanPhotoSupport.h"
+#include "RunnerTestSupport.h"
+#include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "document/CDV_VrimDocument.h"
@@ -14,6 +18,7 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/scan/CDV_VrimVzkIScanDialog.h"
+#include "ui/native/CDVNS_Native.h"
 
 namespace i_scan_dialog_test {
 
@@ -115,6 +120,42 @@ TEST_F(IScanDialog, RemoveTakesThePagesScanImageAway)
   EXPECT_EQ(m_Workspace.m_vRedraws, std::vector<int64_t>{1});
   dialog.OnCommand(kDV_EndCancel, nullptr);
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndCancel);
+}
+
+}  // namespace
+
+}  // namespace i_scan_dialog_test
+
+namespace i_scan_dialog_test {
+
+namespace {
+
+TEST_F(IScanDialog, TheWindowShowsTheResultAndTheRemoveButtonFollowsIt)
+{
+  CDV_VrimVzkIScanDialog dialog(&m_Workspace, &m_Document);
+  bool previewBound = false, removeBefore = true, removeAfter = false;
+  CDV_VrimObject* shown = nullptr;
+  const int64_t code = uitest::RunDoModal(dialog, kVrimVzkIScanWindowClass, [&] {
+    // The preview is the controller's outlet, found by its name.
+    QWidget* window = uitest::ModalWindow();
+    QWidget* preview = window != nullptr ? window->findChild<QWidget*>("m_controlPreview") : nullptr;
+    previewBound = preview != nullptr && ControlOfView(preview) == &dialog.GetPreview();
+    QWidget* remove = runnertest::Tagged("bRem");
+    removeBefore = remove != nullptr && remove->isEnabled();
+    CDV_Image photo;
+    if (iscantest::MatToRgbImage(iscantest::MarkedMatPhoto(), photo))
+      dialog.Analyse(photo);
+    removeAfter = remove != nullptr && remove->isEnabled();
+    shown = dialog.GetPreview().GetObject();
+    dialog.OnCommand(kDV_EndCancel, nullptr);
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_TRUE(previewBound);
+  EXPECT_FALSE(removeBefore);
+  EXPECT_TRUE(removeAfter);
+  EXPECT_NE(shown, nullptr);
+  // Cancel leaves the page without a scan image.
+  EXPECT_EQ(m_pPage->m_pScanAttachment, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimScanCutViews.h"
 
 int main(int argc, char** argv)
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
   }
   RegisterCutListPeers();  // the scroll view
   RegisterScanCutViewPeers();
+  RegisterObjectPreviewPeers();
+  RegisterVzkIScanWindowController();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
