@@ -147,6 +147,8 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+#include "ui/native/CDVNS_VrimScanCutViews.h"
+#include "ui/native/CDVNS_WebCameraView.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -463,6 +465,7 @@ bool InstallVrimServices()
   InstallTiling();  // the tiling window and the job list's tile hook
   RegisterTileViewPeers();
   RegisterBladeMoverViewPeers();  // the jog pads' view
+  RegisterWebCameraViewPeers();   // the print-and-cut wizards' camera views
   InstallCutSettings();
   // Pierce points and weeding boxes: the object, selection and project-file hooks of piercing,
   // and the two windows.
@@ -478,6 +481,7 @@ bool InstallVrimServices()
   InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController();
+  RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
   InstallObjectOffsetHooks();
   // Line fills and rhinestone fills clip their lines to the filled area.
   InstallRhinestoneFillHooks();

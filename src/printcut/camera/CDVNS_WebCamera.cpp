@@ -20,6 +20,7 @@
 
 #include "foundation/CDV_Platform.h"
 #include "trace/image/CDV_Image.h"
+#include "ui/CDV_WebCameraView.h"
 
 namespace {
 
@@ -150,7 +151,14 @@ CDVNS_WebCamera::~CDVNS_WebCamera()
 
 void CDVNS_WebCamera::SetFrameReceiver(CDV_WebCameraFrameReceiver* receiver) { m_pShared->pReceiver = receiver; }
 
-void CDVNS_WebCamera::SetWebCameraView(CDV_NativeView view) { m_pShared->view = view; }
+void CDVNS_WebCamera::SetWebCameraView(CDV_NativeView view)
+{
+    if (view != nullptr) {
+        if (CDV_WebCameraViewHost* host = GetWebCameraViewHost())
+            host->InitCustomDrawLayer(view);
+    }
+    m_pShared->view = view;
+}
 
 bool CDVNS_WebCamera::DoInit(const CDV_String& device)
 {
@@ -240,10 +248,18 @@ void CDVNS_WebCamera::Run()
                     frame = shared->newest;
                     shared->newest.release();
                 }
-                if (!shared->bDeliver || shared->pReceiver == nullptr || shared->view != nullptr || frame.empty())
+                if (!shared->bDeliver || frame.empty())
+                    return;
+                // With a view the picture shows in the view, and the receiver gets nothing.
+                CDV_WebCameraViewHost* host = shared->view != nullptr ? GetWebCameraViewHost() : nullptr;
+                if (shared->view == nullptr ? shared->pReceiver == nullptr : host == nullptr)
                     return;
                 CDV_Image image;
-                if (FrameToImage(frame, image))
+                if (!FrameToImage(frame, image))
+                    return;
+                if (shared->view != nullptr)
+                    host->SetCustomDrawLayerImage(shared->view, &image);
+                else
                     shared->pReceiver->OnWebCameraFrame(&image);
             });
         }

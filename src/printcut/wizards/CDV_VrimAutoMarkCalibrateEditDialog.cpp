@@ -11,6 +11,8 @@
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Resources.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
 
 namespace {
 
@@ -139,6 +141,14 @@ void CDV_VrimAutoMarkCalibrateEditDialog::ShowHintPage(const char* first, const 
   if (ResolveLocalizedHtmlFile(page, m_hintFolder, m_HintFile,
                                IsHintLanguageCode(language.c_str()) ? language.c_str() : "en"))
     ShowHintFileIn(m_controlHelp, m_HintFile);
+}
+
+void CDV_VrimAutoMarkCalibrateEditDialog::ShowPlainHintPage(const char* first, const char* second, const char* page)
+{
+  m_hintFolder.SetPath(GetResourceFolderPath() + "/Hints/" + first + "/" + second);
+  m_strHintPage = page;
+  m_HintFile.SetChildPath((std::string(page) + ".html").c_str(), m_hintFolder);
+  ShowHintFileIn(m_controlHelp, m_HintFile);
 }
 
 void CDV_VrimAutoMarkCalibrateEditDialog::ShowHint()
@@ -364,4 +374,49 @@ CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t famil
   if (family == 128)
     return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
   return nullptr;
+}
+
+// ---- Silhouette
+
+void CDV_VrimSilhouetteCalibrateEditDialog::FillUnits()
+{
+  m_listUnits.AddString("inch");
+  m_listUnits.AddString("mm");
+  m_listUnits.AddString("GP-GL");
+}
+
+void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
+{
+  ShowPlainHintPage("silhouette", "CalibrateEdit", "intro");
+}
+
+// ---- Tamber Vantor
+
+void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
+{
+  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == 38;
+  ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
+}
+
+void CDV_VrimTamberVantor2CalibrateEditDialog::ShowHint()
+{
+  ShowPlainHintPage("vantor", "CalibrateEdit", "intro");
+}
+
+void CDV_VrimTamberVantor1CalibrateEditDialog::StoreValues(int64_t x, int64_t y)
+{
+  CDV_VrimTerrakAutoMarkCalibrateEditDialog::StoreValues(x, y);
+  SetCalibrationOffsetX(x);
+  SetCalibrationOffsetY(y);
+}
+
+void CDV_VrimTamberVantor1CalibrateEditDialog::OnDefaults()
+{
+  if (m_pSettings != nullptr)
+    ShowValues(m_pSettings->m_nDefaultLaserOffsetX, m_pSettings->m_nDefaultLaserOffsetY);
+}
+
+int64_t CDV_VrimTamberVantor1CalibrateEditDialog::GetRange() const
+{
+  return kVrimTamberVantorMaxOffset;
 }

@@ -93,6 +93,8 @@ public:
 protected:
   // The hint folder "Hints/<first>/<second>" and the page shown in it.
   void ShowHintPage(const char* first, const char* second, const char* page);
+  // The same page without looking for a translation.
+  void ShowPlainHintPage(const char* first, const char* second, const char* page);
   void ShowMessage(int titleId, int textId);
   // Reads both fields as numbers; false when either is not a number.
   bool ReadFields(double& x, double& y);
@@ -156,3 +158,36 @@ private:
 // The auto-mark window of a family code (null for a family without one).
 CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t family, CDV_VrimCutter* cutter,
                                                                    CDV_VrimDevice* device);
+
+// The Silhouette cutters' print-and-cut offsets (box, boy): the device units are named
+// "GP-GL"; the hint page has no translations.
+class CDV_VrimSilhouetteCalibrateEditDialog : public CDV_VrimAutoMarkCalibrateEditDialog
+{
+public:
+  using CDV_VrimAutoMarkCalibrateEditDialog::CDV_VrimAutoMarkCalibrateEditDialog;
+  void FillUnits() override;
+  void ShowHint() override;
+};
+
+// The laser-offset editors of the Tamber Vantor generations: lx and ly within -2000..2000
+// device units, stored in the settings and in the devices' laser offset; Set defaults shows the
+// model's default offset.
+class CDV_VrimTamberVantor1CalibrateEditDialog : public CDV_VrimTerrakAutoMarkCalibrateEditDialog
+{
+public:
+  using CDV_VrimTerrakAutoMarkCalibrateEditDialog::CDV_VrimTerrakAutoMarkCalibrateEditDialog;
+  // "intro_gazelle.html" for company 38, else "intro.html", in "Hints/vantor/CalibrateEdit".
+  void ShowHint() override;
+  void StoreValues(int64_t x, int64_t y) override;
+  void OnDefaults() override;
+
+protected:
+  int64_t GetRange() const override;
+};
+
+class CDV_VrimTamberVantor2CalibrateEditDialog : public CDV_VrimTamberVantor1CalibrateEditDialog
+{
+public:
+  using CDV_VrimTamberVantor1CalibrateEditDialog::CDV_VrimTamberVantor1CalibrateEditDialog;
+  void ShowHint() override;
+};

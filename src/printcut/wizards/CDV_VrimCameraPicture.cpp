@@ -5,6 +5,7 @@
 #include "printcut/camera/CDV_CameraCornerFinder.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_SurfacePainting.h"
 
 namespace {
 
@@ -81,4 +82,9 @@ void CDV_VrimCameraPicture::MoveCrossBy(double dx, double dy)
 {
   m_dCrossX += dx;
   m_dCrossY += dy;
+}
+
+void CDV_VrimCameraPicture::PaintSurface(CDV_DrawContext& surface, CDV_NativeGraphicsContext context)
+{
+  DV_PaintSurface(surface, context);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/CDV_UiTypes.h"
+
 class CDV_DrawContext;
 class CDV_Image;
 
@@ -28,6 +30,8 @@ public:
   // Paints the view white, then the held picture centred along each axis where it fits (at 0
   // where it does not) and the cross over it.
   void Render(CDV_DrawContext& view);
+  // Paints a view surface at the origin of a view's graphics context (nothing without either).
+  static void PaintSurface(CDV_DrawContext& surface, CDV_NativeGraphicsContext context);
   // Puts the cross on a view point.
   void MoveCrossTo(double viewX, double viewY);
   void MoveCrossBy(double dx, double dy);

@@ -4,6 +4,7 @@
 #include "printcut/camera/CDV_WebCamera.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_WebCameraView.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ bool CDV_VrimControlHpglPrint2CutCamera::OnInit()
 
 void CDV_VrimControlHpglPrint2CutCamera::OnDraw(CDV_NativeGraphicsContext context)
 {
-  if (context != nullptr && m_pViewSurface->IsValid())
-    m_pViewSurface->DrawToCGContext(context, m_pViewSurface->GetWidth(), m_pViewSurface->GetHeight());
+  CDV_VrimCameraPicture::PaintSurface(*m_pViewSurface, context);
 }
 
 int64_t CDV_VrimControlHpglPrint2CutCamera::OnLButtonDown(int64_t x, int64_t y, uint64_t flags)
@@ -49,6 +49,18 @@ int64_t CDV_VrimControlHpglPrint2CutCamera::OnLButtonDown(int64_t x, int64_t y, 
   (void)flags;
   OnMouseDownAt(x, y);
   return 1;
+}
+
+void CDV_VrimControlHpglPrint2CutCamera::WrapNative(CDV_NativeView view)
+{
+  WrapNativeView(kDV_PeerClassHpglPrint2CutCameraView, view);
+  if (GetNativePeer() != nullptr)
+    m_pWebCamera->SetView(view);
+}
+
+void CDV_VrimControlHpglPrint2CutCamera::OnViewMouseDown(int64_t x, int64_t y, uint64_t flags)
+{
+  OnLButtonDown(x, y, flags);
 }
 
 void CDV_VrimControlHpglPrint2CutCamera::SetCameraName(const char* name) { InitCamera(name); }

@@ -7,13 +7,14 @@
 
 #include "printcut/wizards/CDV_VrimCameraPicture.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "ui/CDV_CustomView.h"
 
 class CDV_DrawContext;
 class CDV_Image;
 class CDV_WebCamera;
 class CDV_VrimCutWorkspace;
 
-class CDV_VrimControlHpglPrint2CutCamera : public CDV_VrimPrint2CutCameraAid
+class CDV_VrimControlHpglPrint2CutCamera : public CDV_VrimPrint2CutCameraAid, public CDV_CustomViewEvents
 {
 public:
   static constexpr int64_t kInitialWidth = 400;
@@ -22,11 +23,16 @@ public:
   ~CDV_VrimControlHpglPrint2CutCamera() override;
 
   // ---- control
+  // Wraps the camera view in its peer and hands the view to the camera, which then shows its
+  // live picture there (and fires no frame event).
+  void WrapNative(CDV_NativeView view) override;
   // Sizes the view surface to the control and renders it.
   bool OnInit() override;
   // Copies the view surface into the view's graphics context.
   void OnDraw(CDV_NativeGraphicsContext context) override;
   int64_t OnLButtonDown(int64_t x, int64_t y, uint64_t flags) override;
+  // A press in the view moves the cross.
+  void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
 
   // ---- the wizard's camera hook
   void SetCameraName(const char* name) override;

@@ -2,6 +2,7 @@
 
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_WebCameraView.h"
 
 namespace {
 
@@ -15,6 +16,16 @@ CDV_VrimControlKnkForcePrint2CutCamera::CDV_VrimControlKnkForcePrint2CutCamera()
 }
 
 CDV_VrimControlKnkForcePrint2CutCamera::~CDV_VrimControlKnkForcePrint2CutCamera() = default;
+
+void CDV_VrimControlKnkForcePrint2CutCamera::WrapNative(CDV_NativeView view)
+{
+  WrapNativeView(kDV_PeerClassKnkForcePrint2CutCameraView, view);
+}
+
+void CDV_VrimControlKnkForcePrint2CutCamera::OnViewMouseDown(int64_t x, int64_t y, uint64_t flags)
+{
+  OnLButtonDown(x, y, flags);
+}
 
 bool CDV_VrimControlKnkForcePrint2CutCamera::OnInit()
 {
@@ -34,8 +45,7 @@ int64_t CDV_VrimControlKnkForcePrint2CutCamera::OnSize(int64_t width, int64_t he
 
 void CDV_VrimControlKnkForcePrint2CutCamera::OnDraw(CDV_NativeGraphicsContext context)
 {
-  if (context != nullptr && m_pView->IsValid())
-    m_pView->DrawToCGContext(context, m_pView->GetWidth(), m_pView->GetHeight());
+  CDV_VrimCameraPicture::PaintSurface(*m_pView, context);
 }
 
 int64_t CDV_VrimControlKnkForcePrint2CutCamera::OnLButtonDown(int64_t x, int64_t y, uint64_t flags)

@@ -8,6 +8,7 @@
 
 #include "printcut/wizards/CDV_VrimCameraPicture.h"
 #include "ui/CDV_Control.h"
+#include "ui/CDV_CustomView.h"
 
 class CDV_DrawContext;
 class CDV_Image;
@@ -15,16 +16,20 @@ class CDV_Image;
 // Device units per camera pixel of the KNK Force's head camera.
 inline constexpr double kVrimKnkForceUnitsPerCameraPixel = 20.0 / 7.0;
 
-class CDV_VrimControlKnkForcePrint2CutCamera : public CDV_Control
+class CDV_VrimControlKnkForcePrint2CutCamera : public CDV_Control, public CDV_CustomViewEvents
 {
 public:
   CDV_VrimControlKnkForcePrint2CutCamera();
   ~CDV_VrimControlKnkForcePrint2CutCamera() override;
 
+  // Wraps the camera view in its peer.
+  void WrapNative(CDV_NativeView view) override;
   bool OnInit() override;
   int64_t OnSize(int64_t width, int64_t height) override;
   void OnDraw(CDV_NativeGraphicsContext context) override;
   int64_t OnLButtonDown(int64_t x, int64_t y, uint64_t flags) override;
+  // A press in the view puts the cross-hair there.
+  void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
 
   // Shows a picture (cross-hair at its centre) or none (no cross-hair).
   virtual void SetPicture(const CDV_Image* image);

@@ -35,15 +35,7 @@ CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog(CDV_VrimCutWork
   CDV_VrimCutterSettings* settings = GetCurrentSettings();
   if (settings != nullptr && settings->GetMaterialPresetManager() != nullptr)
     settings->GetMaterialPresetManager()->SetListKind(0);
-  if (CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter())
-  {
-    int64_t minimum = 0, maximum = 0;
-    cutter->GetSpeedRange(minimum, maximum);
-    SetSpeedRange(minimum, maximum);
-    cutter->GetForceRange(minimum, maximum);
-    SetPressureRange(minimum, maximum);
-    m_pRegMarks = cutter->GetRegMarks();
-  }
+  m_pRegMarks = TakeCutterRanges(*this);
 }
 
 CDV_VrimHpglAutoPrint2CutDialog::~CDV_VrimHpglAutoPrint2CutDialog() = default;

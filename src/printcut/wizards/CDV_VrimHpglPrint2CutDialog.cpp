@@ -66,16 +66,7 @@ CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog(CDV_VrimCutWorkspace* o
     m_nCapA |= kVrimWizardKeepAlive;
   if (settings != nullptr && settings->GetMaterialPresetManager() != nullptr)
     settings->GetMaterialPresetManager()->SetListKind(1);
-  CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
-  if (cutter != nullptr)
-  {
-    m_pRegMarks = cutter->GetRegMarks();
-    int64_t minimum = 0, maximum = 0;
-    cutter->GetSpeedRange(minimum, maximum);
-    SetSpeedRange(minimum, maximum);
-    cutter->GetForceRange(minimum, maximum);
-    SetPressureRange(minimum, maximum);
-  }
+  m_pRegMarks = TakeCutterRanges(*this);
 }
 
 CDV_VrimHpglPrint2CutDialog::~CDV_VrimHpglPrint2CutDialog()
@@ -98,17 +89,7 @@ int CDV_VrimHpglPrint2CutDialog::GetRegistrationKind() const
 
 int CDV_VrimHpglPrint2CutDialog::MarkIndex(int mark) const
 {
-  const bool horizontal = m_pDocument != nullptr && m_pDocument->m_nOrientation == kVrimOrientationHorizontal;
-  if (!horizontal)
-    return mark;
-  // As the user sees a horizontal mat: index 0 top-right, 1 bottom-right, 2 top-left, 3 bottom-left.
-  switch (mark)
-  {
-    case kVrimMarkTL: return 2;
-    case kVrimMarkTR: return 0;
-    case kVrimMarkBL: return 3;
-    default: return 1;
-  }
+  return Print2CutMarkIndex(mark, m_pDocument != nullptr && m_pDocument->m_nOrientation == kVrimOrientationHorizontal);
 }
 
 double CDV_VrimHpglPrint2CutDialog::DesignToDeviceX(double v)

@@ -3,6 +3,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -43,4 +44,30 @@ bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* worksp
   }
   jobs->BuildJobs(options, jobs->m_pCutter);
   return true;
+}
+
+CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& controls)
+{
+  CDV_VrimCutter* cutter = controls.GetCutter();
+  if (cutter == nullptr)
+    return nullptr;
+  int64_t minimum = 0, maximum = 0;
+  cutter->GetSpeedRange(minimum, maximum);
+  controls.SetSpeedRange(minimum, maximum);
+  cutter->GetForceRange(minimum, maximum);
+  controls.SetPressureRange(minimum, maximum);
+  return cutter->GetRegMarks();
+}
+
+int Print2CutMarkIndex(int mark, bool horizontal)
+{
+  if (!horizontal)
+    return mark;
+  switch (mark)
+  {
+    case 0: return 2;
+    case 1: return 0;
+    case 2: return 3;
+    default: return 1;
+  }
 }

@@ -7,6 +7,7 @@
 
 class CDV_Dialog;
 class CDV_VrimCutJobList;
+class CDV_VrimCutSettingsMaterialControls4;
 class CDV_VrimCutWorkspace;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
@@ -26,3 +27,12 @@ void CopyExpectedMarks(const CDV_VrimRegMarksBase* marks, CDV_VrimPrint2CutMarks
 // jobs are built again with the options; true.
 bool RebuildPrint2CutJobs(CDV_VrimCutJobList* jobs, CDV_VrimCutWorkspace* workspace,
                           const CDV_VrimCutJobBuildOptions& options);
+
+// The material controls take their cutter's speed and pressure ranges; answers the cutter's mark
+// set (null without a cutter).
+CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& controls);
+
+// The run record's index of a mark as the user sees it (0 TL, 1 TR, 2 BL, 3 BR): the same on a
+// vertical mat; on a horizontal one index 0 is the top-right mark, 1 bottom-right, 2 top-left
+// and 3 bottom-left.
+int Print2CutMarkIndex(int mark, bool horizontal);

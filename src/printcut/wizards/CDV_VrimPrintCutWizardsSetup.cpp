@@ -6,6 +6,12 @@
 #include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantorCalibrateDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
+#include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -41,6 +47,15 @@ bool InstallPrintCutWizards()
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
+  // The KNK Force's camera wizards.
+  all = InstallKnkForcePrint2CutWizards() && all;
+  // The Silhouette cutters read the marks with their own sensor.
+  all = InstallSilhouettePrint2CutWizard() && all;
+  // The Tamber Vantor windows (no cut step opens them).
+  all = DeclareTamberVantorControllerWindows() && all;
+  all = DeclareTamberVantorPrint2CutWindow() && all;
+  all = DeclareTamberVantorCalibrateWindow() && all;
+  all = DeclareTamberVantor2CalibrateWindows() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;

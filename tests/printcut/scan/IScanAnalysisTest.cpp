@@ -15,6 +15,7 @@
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_TempFolder.h"
 
+#include "IScanPhotoSupport.h"
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "trace/image/CDV_Image.h"
 
@@ -186,48 +187,14 @@ TEST(IScanRun, PhotosOfOtherDepthsOrWithoutASheetFail)
 class IScanPhoto : public testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    cv::Mat sheet(1207, 1014, CV_8UC3, cv::Scalar(255, 255, 255));
-    const cv::Point2f tl(50, 50), tr(964, 50), br(958, 1157), bl(56, 1157);
-    const cv::Point2f canvasCorners[4] = {{0, 0}, {870.2362f, 0}, {870.2362f, 1054.4882f}, {0, 1054.4882f}};
-    const cv::Point2f marks4[4] = {tl, tr, br, bl};
-    const cv::Mat sheetToCanvas = cv::getPerspectiveTransform(marks4, canvasCorners);
-    const cv::Mat canvasToSheet = sheetToCanvas.inv();
-    // The working area's corners on the canvas, and the dot.
-    std::vector<cv::Point2f> canvas = {{50, 180}, {828, 180}, {828, 954}, {50, 954}, {439, 567}}, onSheet;
-    cv::perspectiveTransform(canvas, onSheet, canvasToSheet);
-    std::vector<cv::Point> area;
-    for (int i = 0; i < 4; ++i)
-      area.emplace_back(int(std::lround(onSheet[i].x)), int(std::lround(onSheet[i].y)));
-    cv::fillConvexPoly(sheet, area, cv::Scalar(150, 150, 150));
-    cv::circle(sheet, cv::Point(int(onSheet[4].x), int(onSheet[4].y)), 6, cv::Scalar(0, 0, 0), cv::FILLED);
-    const cv::Point2f marks[] = {tl, tr, br, bl, {53, 604}, {961, 604}, {355, 50}, {660, 50}, {510, 1157}};
-    for (const cv::Point2f& m : marks)
-      cv::rectangle(sheet, cv::Rect(int(m.x) - 8, int(m.y) - 8, 17, 17), cv::Scalar(0, 0, 0), cv::FILLED);
-    m_photo = cv::Mat(1500, 1400, CV_8UC3, cv::Scalar(30, 30, 30));
-    const cv::Point2f sheetCorners[4] = {{0, 0}, {1014, 0}, {1014, 1207}, {0, 1207}};
-    const cv::Point2f photoCorners[4] = {{180, 120}, {1230, 160}, {1200, 1420}, {150, 1380}};
-    cv::warpPerspective(sheet, m_photo, cv::getPerspectiveTransform(sheetCorners, photoCorners), m_photo.size(),
-                        cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
-    cv::GaussianBlur(m_photo, m_photo, cv::Size(3, 3), 0);
-  }
+  void SetUp() override { m_photo = iscantest::MarkedMatPhoto(); }
   cv::Mat m_photo;
 };
 
 TEST_F(IScanPhoto, IsStraightenedOntoTheCanvasAndCroppedToTheWorkingArea)
 {
   CDV_Image photo;
-  ASSERT_TRUE(photo.Create(m_photo.cols, m_photo.rows, 24, nullptr, false));
-  for (int y = 0; y < m_photo.rows; ++y)
-    for (int x = 0; x < m_photo.cols; ++x)
-    {
-      const cv::Vec3b p = m_photo.at<cv::Vec3b>(y, x);
-      uint8_t* t = photo.GetPixelPtr(x, y);
-      t[0] = p[2];
-      t[1] = p[1];
-      t[2] = p[0];
-    }
+  ASSERT_TRUE(iscantest::MatToRgbImage(m_photo, photo));
   CDV_VrimIScanAnalysis analysis;
   ASSERT_TRUE(analysis.Run(photo));
   EXPECT_EQ(analysis.m_ReduceScale, 1.0);

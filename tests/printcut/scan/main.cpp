@@ -8,6 +8,10 @@
 
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
+#include "ui/native/CDVNS_VrimScanCutViews.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +23,10 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;
   }
+  RegisterCutListPeers();  // the scroll view
+  RegisterScanCutViewPeers();
+  RegisterObjectPreviewPeers();
+  RegisterVzkIScanWindowController();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

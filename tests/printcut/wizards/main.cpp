@@ -9,6 +9,7 @@
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
+#include "ui/native/CDVNS_WebCameraView.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     return 1;
   }
   RegisterBladeMoverViewPeers();
+  RegisterWebCameraViewPeers();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

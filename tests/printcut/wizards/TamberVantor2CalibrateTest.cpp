@@ -1,0 +1,235 @@
+// The Vantor2's laser calibration and mat origin driven without their windows: the laser offset
+// growing by the move from the cross (not by the machine's counters), the mat question's two
+// answers, a refused cross, and box and boy from the laser spot on the mat's origin mark.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WizardTestSupport.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimTamberVantor2CalibrateDialog.h"
+
+namespace tamber_vantor2_calibrate_test {
+
+namespace {
+
+class FakeVantor2 : public CDV_VrimDeviceTamberVantor2
+{
+public:
+  FakeVantor2(CDV_VrimCutter* cutter, std::vector<std::string>* log) : m_pLog(log) { m_pCutter = cutter; }
+  ~FakeVantor2() override
+  {
+    m_bPortOpen = false;
+    m_bSessionOpen = false;
+  }
+  bool Connect(CDV_VrimDocument*, CDV_VrimProgress*) override
+  {
+    m_pLog->push_back("open");
+    m_bPortOpen = m_bOpens;
+    return m_bOpens;
+  }
+  bool DrawCross() override
+  {
+    m_pLog->push_back("cross");
+    if (!m_bDraws)
+      m_nLastError = 27;
+    return m_bDraws;
+  }
+  bool IsMatLoaded() override { return m_bMat; }
+  void SetMatLoaded(bool loaded) override
+  {
+    m_pLog->push_back(loaded ? "mat loaded" : "mat not loaded");
+    m_bMat = loaded;
+  }
+  bool LoadMat() override
+  {
+    m_pLog->push_back("load mat");
+    return true;
+  }
+  bool UnloadMat() override
+  {
+    m_pLog->push_back("unload mat");
+    return true;
+  }
+  bool LaserOn(bool move) override
+  {
+    m_pLog->push_back(move ? "laser on, moved" : "laser on");
+    return true;
+  }
+  bool BeginSession() override
+  {
+    m_pLog->push_back("begin");
+    m_bSessionOpen = true;
+    return true;
+  }
+  void MoveToPosition(int64_t x, int64_t y) override
+  {
+    m_pLog->push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Finish(uint64_t flags) override { m_pLog->push_back("finish " + std::to_string(flags)); }
+  bool Close() override
+  {
+    m_pLog->push_back("close");
+    m_bPortOpen = false;
+    return true;
+  }
+  bool m_bOpens = true;
+  bool m_bDraws = true;
+  bool m_bMat = true;
+  std::vector<std::string>* m_pLog;
+};
+
+class PromptWorkspace : public wiztest::RecordingWorkspace
+{
+public:
+  int64_t ShowPrompt(int titleId, int textId, uint64_t, int, int, int) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + "?");
+    return m_nAnswer;
+  }
+  int64_t m_nAnswer = kDV_EndOK;
+};
+
+template <class Dialog>
+class Logged : public Dialog
+{
+public:
+  Logged(CDV_VrimCutWorkspace* workspace, wiztest::WizardRun& run, CDV_VrimDevice* device,
+         std::vector<std::string>* log)
+      : Dialog(workspace, device, &run.m_Document), m_pLog(log)
+  {
+  }
+  void SwitchLaserOff(bool move) override { m_pLog->push_back(move ? "laser off, moved" : "laser off"); }
+  std::vector<std::string>* m_pLog;
+};
+
+class TamberVantor2Calibrate : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = -20;
+    m_Run.m_Cutter.m_Settings.m_nLaserOffsetY = 892;
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  void TearDown() override
+  {
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  template <class Dialog>
+  std::unique_ptr<Logged<Dialog>> Make()
+  {
+    auto dialog = std::make_unique<Logged<Dialog>>(&m_Workspace, m_Run, &m_Device, &m_vLog);
+    dialog->OnInitDialog();
+    return dialog;
+  }
+  void Next(CDV_Dialog& dialog) { dialog.OnCommand(kVrimTagNext, nullptr); }
+
+  PromptWorkspace m_Workspace;
+  wiztest::WizardRun m_Run;
+  std::vector<std::string> m_vLog;
+  FakeVantor2 m_Device{&m_Run.m_Cutter, &m_vLog};
+};
+
+TEST_F(TamberVantor2Calibrate, TheOffsetGrowsByTheMoveNotByTheCounters)
+{
+  auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+  Next(*d);
+  ASSERT_EQ(d->GetPage(), 1);
+  m_Device.m_nHeadPosX = 1000, m_Device.m_nHeadPosY = 2000;
+  Next(*d);
+  ASSERT_EQ(d->GetPage(), 2);
+  m_Device.m_nHeadPosX = 1010, m_Device.m_nHeadPosY = 2900;
+  Next(*d);
+  ASSERT_TRUE(d->IsEnded());
+  EXPECT_EQ(d->GetEndCode(), kDV_EndOK);
+  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, -10);
+  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetY, 1792);
+  EXPECT_EQ(g_nLaserOffsetX.load(), -10);
+  EXPECT_EQ(g_nLaserOffsetY.load(), 1792);
+  EXPECT_EQ(m_vLog, (std::vector<std::string>{"open", "finish 0", "cross", "finish 0", "close"}));
+}
+
+TEST_F(TamberVantor2Calibrate, TheMatQuestionLoadsTheMatOrTakesItAsLoaded)
+{
+  struct Case
+  {
+    int64_t answer;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {{DV_FourCC("not!"), {"open", "load mat", "finish 0"}},
+                        {kDV_EndOK, {"open", "mat loaded", "finish 0"}}};
+  for (const Case& c : cases)
+  {
+    m_Device.m_bMat = false;
+    m_Device.m_bPortOpen = false;
+    m_vLog.clear();
+    m_Workspace.m_vMessages.clear();
+    m_Workspace.m_nAnswer = c.answer;
+    auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+    Next(*d);
+    EXPECT_EQ(d->GetPage(), 1);
+    EXPECT_EQ(m_Workspace.m_vMessages, std::vector<std::string>{"3159/3160?"});
+    EXPECT_EQ(m_vLog, c.calls);
+  }
+}
+
+TEST_F(TamberVantor2Calibrate, ACrossTooNearTheEdgeIsRefusedAndThePageStays)
+{
+  m_Device.m_bDraws = false;
+  auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+  Next(*d);
+  Next(*d);
+  EXPECT_EQ(d->GetPage(), 1);
+  EXPECT_EQ(m_Workspace.m_vMessages, std::vector<std::string>{"10000/3171"});
+}
+
+TEST_F(TamberVantor2Calibrate, TheMatOriginStoresBoyOnlyAboveTheLaserLine)
+{
+  struct Case
+  {
+    int64_t y;
+    int64_t boy;
+  };
+  for (const Case& c : {Case{893, 1}, Case{892, 0}, Case{880, 0}})
+  {
+    m_Device.m_bPortOpen = false;
+    m_Device.m_bSessionOpen = false;
+    m_Run.m_Cutter.m_Settings.m_nBoxOffsetX = 7;
+    m_Run.m_Cutter.m_Settings.m_nBoxOffsetY = 3;
+    m_vLog.clear();
+    auto d = Make<CDV_VrimTamberVantor2CalibrateMatOriginDialog>();
+    for (int i = 0; i < 4; ++i)
+      Next(*d);
+    ASSERT_EQ(d->GetPage(), 4) << c.y;
+    EXPECT_EQ(d->GetHintFile().GetFileName(), "movelaser.html");
+    m_Device.m_nHeadPosX = 500, m_Device.m_nHeadPosY = c.y;
+    d->OnBladePosition(500, c.y, 1);
+    ASSERT_TRUE(d->IsEnded()) << c.y;
+    EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nBoxOffsetX, 520) << c.y;
+    EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nBoxOffsetY, c.boy) << c.y;
+    // The laser spot first shows where the origin is now: (lx + box, ly + boy).
+    EXPECT_EQ(m_vLog, (std::vector<std::string>{"open", "finish 256", "begin", "laser on, moved", "move -13,895",
+                                                "laser off", "finish 256", "close"}))
+        << c.y;
+  }
+}
+
+TEST_F(TamberVantor2Calibrate, TheLaserCalibrationButtonEndsTheMatOrigin)
+{
+  auto d = Make<CDV_VrimTamberVantor2CalibrateMatOriginDialog>();
+  Next(*d);
+  d->OnCommand(kVrimTagLaserCalibration, nullptr);
+  ASSERT_TRUE(d->IsEnded());
+  EXPECT_EQ(d->GetEndCode(), kVrimTagLaserCalibration);
+}
+
+}  // namespace
+
+}  // namespace tamber_vantor2_calibrate_test
