@@ -24,6 +24,13 @@ CDVNS_VrimLatticePreviewNSViewControl_Impl::CDVNS_VrimLatticePreviewNSViewContro
 
 CDVNS_VrimLatticePreviewNSViewControl_Impl::~CDVNS_VrimLatticePreviewNSViewControl_Impl() = default;
 
+CDVNS_VrimRhinestoneStonesNSView::CDVNS_VrimRhinestoneStonesNSView(QWidget* parent)
+    : CDVNS_CustomDrawnView(kPassMouseDown, true, parent)
+{
+}
+
+CDVNS_VrimRhinestoneStonesNSView::~CDVNS_VrimRhinestoneStonesNSView() = default;
+
 void InstallStyleWindowControllers()
 {
   for (const char* name : {kVrimLatticeControllerClass, kVrimLineFillControllerClass, kVrimPenColorControllerClass,
@@ -37,4 +44,9 @@ void InstallStyleWindowControllers()
   });
   RegisterNativeViewClass(kVrimLatticePreviewViewClass,
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimLatticePreviewNSView(parent); });
+  RegisterControlPeerClass(kVrimRhinestoneStonesPeerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_CustomViewControl_Impl(control);
+  });
+  RegisterNativeViewClass(kVrimRhinestoneStonesViewClass,
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimRhinestoneStonesNSView(parent); });
 }
