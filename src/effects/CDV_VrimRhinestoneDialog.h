@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/CDV_VrimFillSettings.h"
+#include "document/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimControlRhinestoneStones.h"
 #include "effects/CDV_VrimRhinestoneSectionUI.h"
 #include "ui/CDV_ControlCheckBox.h"
@@ -30,7 +31,6 @@ class CDV_VrimFxSettingsStore;
 class CDV_VrimFxWorkspace;
 class CDV_VrimObject;
 class CDV_VrimSelection;
-struct CDV_VrimStoneSize;
 
 constexpr const char* kVrimRhinestoneWindowController = "CDVNS_VrimRhinestoneWindowController2";
 constexpr int64_t kVrimRhinestoneDialogId = 2137;

@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "UtilityDialogTestSupport.h"
@@ -44,7 +45,81 @@ CDV_VrimObject* StonePicture()
     return shape;
 }
 
+// A preference store over a map of numbers.
+class StoneKeyStore : public CDV_VrimFxSettingsStore
+{
+public:
+    bool GetBool(const char* key, bool defaultValue) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? defaultValue : it->second != 0.0;
+    }
+    int64_t GetInteger(const char* key, int64_t defaultValue) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? defaultValue : static_cast<int64_t>(it->second);
+    }
+    double GetDouble(const char* key, double defaultValue) const override
+    {
+        auto it = m_values.find(key);
+        return it == m_values.end() ? defaultValue : it->second;
+    }
+    void SetBool(const char* key, bool value) override { m_values[key] = value ? 1.0 : 0.0; }
+    void SetDouble(const char* key, double value) override { m_values[key] = value; }
+    void SetInteger(const char* key, int64_t value) override { m_values[key] = static_cast<double>(value); }
+
+    std::map<std::string, double> m_values;
+};
+
 }  // namespace
+
+TEST(RhinestoneKeys, TheWindowsKeepTheirValuesUnderTheirKeys)
+{
+    CDV_VrimRhinestoneSettings s;
+    s.m_dStoneSize = 4.0;
+    s.m_dSpacing = 1.5;
+    s.m_dRowSpacing = -2.0;
+    s.m_bAdjustSpacing = true;
+    s.m_nAdjustMode = 2;
+    s.m_nFillAdjustPercent = 40;
+    s.m_dOuterExtent = 2.5;
+    s.m_nOuterFrame = 1;
+    StoneKeyStore store;
+    SaveRhinestoneKeys(&store, s, false);
+    EXPECT_EQ(store.m_values.size(), 13u);
+    EXPECT_EQ(store.m_values["rstone_sz"], 4.0);
+    EXPECT_EQ(store.m_values["rstone_ol_sp"], -2.0);
+    EXPECT_EQ(store.m_values["rstone_auto_adj_typ"], 2.0);
+    EXPECT_EQ(store.m_values["rstone_auto_adj_th_F"], 40.0);
+    EXPECT_EQ(store.m_values.count("rstone_scatter_length_S"), 0u);
+    StoneKeyStore scatter;
+    SaveRhinestoneKeys(&scatter, s, true);
+    EXPECT_EQ(scatter.m_values.size(), 12u);
+    EXPECT_EQ(scatter.m_values["rstone_scatter_length_S"], 2.5);
+    EXPECT_EQ(scatter.m_values["rstone_scatter_typ_S"], 1.0);
+    EXPECT_EQ(scatter.m_values.count("rstone_sz"), 0u);
+
+    // Reading back: stored values win, a code that names no entry and sizes below the smallest
+    // stone are brought into range.
+    store.m_values["rstone_sp"] = 0.0;
+    store.m_values["rstone_sz_F"] = 0.001;
+    store.m_values["rstone_auto_adj_typ_F"] = 7.0;
+    scatter.m_values.clear();
+    scatter.m_values["rstone_scatter_decay_typ_S"] = 1.0;
+    for (const auto& [key, value] : scatter.m_values)
+        store.m_values[key] = value;
+    LastRhinestoneSettings() = CDV_VrimRhinestoneSettings();
+    LoadRhinestoneKeys(&store);
+    const CDV_VrimRhinestoneSettings& read = LastRhinestoneSettings();
+    EXPECT_EQ(read.m_dStoneSize, 4.0);
+    EXPECT_EQ(read.m_dSpacing, 0.0);
+    EXPECT_EQ(read.m_dFillStoneSize, 0.5);
+    EXPECT_EQ(read.m_nAdjustMode, 2);
+    EXPECT_EQ(read.m_nFillAdjustMode, 0);
+    EXPECT_EQ(read.m_nOuterScatter, 1);
+    EXPECT_TRUE(read.m_bAdjustSpacing);
+    LastRhinestoneSettings() = CDV_VrimRhinestoneSettings();
+}
 
 class StoneWindowFixture : public utiltest::PageFixture
 {
