@@ -12,6 +12,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
@@ -23,6 +24,7 @@ constexpr int kStoneAdjustTitles[] = {1479, 1480, 1481};
 constexpr int kStoneFillModeTitles[] = {1491, 1487, 1488, 1489, 1490, 1492};
 constexpr int kStoneMessageTitle = 1494;
 constexpr int kStoneNoPictureMessage = 1493;
+constexpr int kStoneCapMessage = 1498;
 constexpr int64_t kStoneDigitsInput = 4;
 constexpr int64_t kStoneDecimalInput = 6;
 constexpr int64_t kStoneSignedDecimalInput = 5;
@@ -107,6 +109,20 @@ void ReadStoneKeys(const CDV_VrimFxSettingsStore* store, CDV_VrimRhinestoneSetti
         if (value >= 0 && value < entry.count)
             settings.*entry.field = static_cast<int32_t>(value);
     }
+}
+
+// Whether the rhinestone layout of the object or of one of its descendants stopped at the cap.
+bool StoneCapReachedUnder(CDV_VrimObject* object)
+{
+    if (!object)
+        return false;
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+        if (stones->StoneCapReached())
+            return true;
+    for (CDV_VrimObject* child : object->m_vecChildren)
+        if (StoneCapReachedUnder(child))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -560,6 +576,25 @@ void CDV_VrimRhinestoneDialog::ReportNoStonePicture()
     ShowMessageBox(GetOwner(), title.c_str(), "%s", text.c_str());
 }
 
+bool CDV_VrimRhinestoneDialog::ReportStoneCap(const std::vector<CDV_VrimObject*>& objects)
+{
+    bool reached = false;
+    for (CDV_VrimObject* object : objects)
+        reached = reached || StoneCapReachedUnder(object);
+    if (!reached)
+        return false;
+    std::string title, format;
+    LookupLocalizedString(kStoneMessageTitle, title);
+    LookupLocalizedString(kStoneCapMessage, format);
+    const std::string count = std::to_string(CDV_VrimStoneSets::kMaxStones);
+    std::string text = format;
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, count);
+    ShowMessageBox(GetOwner(), title.c_str(), "%s", text.c_str());
+    return true;
+}
+
 void CDV_VrimRhinestoneDialog::ApplyToSelection(const CDV_VrimRhinestoneSettings& settings)
 {
     int64_t outline = 0, fill = 0;
@@ -568,6 +603,8 @@ void CDV_VrimRhinestoneDialog::ApplyToSelection(const CDV_VrimRhinestoneSettings
     ++m_nApplyCount;
     m_staticCount.SetNumber(outline);
     m_staticFillCount.SetNumber(fill);
+    if (m_pSelection)
+        ReportStoneCap(m_pSelection->GetObjects());
 }
 
 void CDV_VrimRhinestoneDialog::OnPreview()

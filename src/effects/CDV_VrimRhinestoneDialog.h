@@ -187,6 +187,9 @@ protected:
     void ApplyToSelection(const CDV_VrimRhinestoneSettings& settings);
     // OK hands the undo step to the workspace; any other code takes it back and drops it.
     void FinishUndoStep(int64_t code);
+    // Tells the user when a layout of the objects (or of their descendants) stopped at the most
+    // stones one layout may hold; whether one did.
+    bool ReportStoneCap(const std::vector<CDV_VrimObject*>& objects);
     // Tells the user why nothing can be applied: there is no stone picture.
     void ReportNoStonePicture();
     // The document's unit (0 without a document).

@@ -308,6 +308,7 @@ void CDV_VrimRhinestoneScatterDialog::OnPreview()
     int64_t outline = 0, fill = 0;
     TotalRhinestones({m_pPreviewGroup}, outline, fill);
     m_staticFillCount.SetNumber(fill);
+    ReportStoneCap({m_pPreviewGroup});
     ++m_nPreviewCount;
     ++m_nApplyCount;
     m_lastPreview = m_scatter;
@@ -330,6 +331,7 @@ bool CDV_VrimRhinestoneScatterDialog::OnOK()
     if (m_nPreviewCount == 0 || RhinestoneSettingsDiffer(m_scatter, m_lastPreview)) {
         m_pPreviewGroup->SetRhinestoneFill(&m_scatter, true);
         ++m_nApplyCount;
+        ReportStoneCap({m_pPreviewGroup});
     }
     if (m_pWorkspace && m_bPreviewShown) {
         m_pWorkspace->ClearOverlay(false);

@@ -16,6 +16,8 @@
 #include "document/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
+#include "effects/CDV_VrimRhinestoneFill.h"
+#include "document/CDV_VrimLineFill.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace rhinestone_dialog_test {
@@ -129,8 +131,10 @@ protected:
         utiltest::PageFixture::SetUp();
         m_savedHooks = GetObjectHooks();
         m_savedServices = GetSelectionServices();
+        m_savedLineHooks = GetLineFillHooks();
         InstallRhinestoneSettingsHooks();
         InstallRhinestoneObjectHooks();
+        InstallRhinestoneFillHooks();
         InstallStyleWindowControllers();
         DeclareRhinestoneWindowControllers();
         ClearStoneTemplates();
@@ -144,6 +148,7 @@ protected:
         ClearStoneTemplates();
         GetObjectHooks() = m_savedHooks;
         GetSelectionServices() = m_savedServices;
+        GetLineFillHooks() = m_savedLineHooks;
         utiltest::PageFixture::TearDown();
     }
     CDV_VrimObject* Star() const { return m_pPage->FindObjectById(m_nStarId); }
@@ -152,6 +157,7 @@ protected:
     bool m_bWithPicture = true;
     CDV_VrimObjectHooks m_savedHooks;
     CDV_VrimSelectionServices m_savedServices;
+    CDV_VrimLineFillHooks m_savedLineHooks;
 };
 
 using RhinestoneDialogTest = StoneWindowFixture;
@@ -294,6 +300,32 @@ TEST_F(RhinestoneDialogTest, TinySizesAreRaisedBeforeAnyLayout)
     });
     EXPECT_EQ(shown, "0.50");
     EXPECT_DOUBLE_EQ(dialog.GetLiveSettings().m_dStoneSize, 0.5);
+}
+
+TEST_F(RhinestoneDialogTest, APreviewThatReachesTheStoneCapSaysSo)
+{
+    // 10 inches square of 0.5 mm stones without spacing in lines: about 258,000 stones.
+    const double k = g_dUnitsPerInch;
+    m_pStar->GetOwnPathList().Clear();
+    m_pStar->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, 10.0 * k, 10.0 * k});
+    m_pStar->RecomputeBoundsFromPaths();
+    LastRhinestoneSettings().m_bOutline = false;
+    LastRhinestoneSettings().m_bFill = true;
+    LastRhinestoneSettings().m_nFillMode = 4;
+    LastRhinestoneSettings().m_dFillStoneSize = 0.5;
+    LastRhinestoneSettings().m_dFillSpacing = 0.0;
+    LastRhinestoneSettings().m_bFillAdjustSpacing = false;
+    CDV_VrimRhinestoneDialog dialog(&m_workspace, Selection());
+    std::string fillCount;
+    size_t alerts = 0;
+    uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
+        utiltest::Click("bPrv");
+        fillCount = LabelText("sCtF");
+        alerts = m_services.GetAlerts().size();
+        utiltest::Click("not!");
+    });
+    EXPECT_EQ(fillCount, std::to_string(CDV_VrimStoneSets::kMaxStones));
+    EXPECT_EQ(alerts, 1u);
 }
 
 TEST_F(RhinestoneDialogTest, FillModesSwapThePanes)
