@@ -168,8 +168,10 @@ void DeclareRhinestoneWindowControllers()
 
 // ------------------------------------------------------------------------------ the window
 
-CDV_VrimRhinestoneDialog::CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
-    : m_stonesScroll(workspace), m_stones(workspace, this), m_pSelection(selection), m_pWorkspace(workspace)
+CDV_VrimRhinestoneDialog::CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection,
+                                                   uint64_t snapshotFlags)
+    : m_stonesScroll(workspace), m_stones(workspace, this), m_pSelection(selection), m_pWorkspace(workspace),
+      m_nSnapshotFlags(snapshotFlags)
 {
     if (!m_pWorkspace)
         return;
@@ -182,7 +184,7 @@ CDV_VrimRhinestoneDialog::CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspac
     if (m_pUndoAction) {
         if (m_pSelection)
             m_pSelection->AddAppearanceUndoItems(m_pUndoAction);
-        m_pUndoAction->WriteSnapshotBefore(0);
+        m_pUndoAction->WriteSnapshotBefore(m_nSnapshotFlags);
         m_pUndoAction->CreateTempFile();
     }
 }
@@ -635,8 +637,11 @@ bool CDV_VrimRhinestoneDialog::OnOK()
 void CDV_VrimRhinestoneDialog::FinishUndoStep(int64_t code)
 {
     if (code == kDV_EndOK && m_pUndoAction && m_pWorkspace) {
-        m_pUndoAction->DeleteTempFile();
-        m_pUndoAction->WriteSnapshotAfter(0);
+        // The page snapshot taken when the window opened is what a whole-page step goes back
+        // to; a step of the selected objects no longer needs it.
+        if (!(m_nSnapshotFlags & kUndoPageSnapshot))
+            m_pUndoAction->DeleteTempFile();
+        m_pUndoAction->WriteSnapshotAfter(m_nSnapshotFlags);
         m_pWorkspace->AddUndoAction(m_pUndoAction);
     } else if (m_pUndoAction) {
         // Taking the step back gives every object the appearance and the rhinestones it had when

@@ -92,8 +92,10 @@ class CDV_VrimRhinestoneDialog : public CDV_Dialog
 public:
     static constexpr int kSectionCount = 7;
 
-    // Works on the selection (not owned); the undo step starts here.
-    CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection);
+    // Works on the selection (not owned); the undo step starts here, recording the selected
+    // objects (snapshot flags 0) or, with kUndoPageSnapshot, the whole page.
+    CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection,
+                             uint64_t snapshotFlags = 0);
     ~CDV_VrimRhinestoneDialog() override;
 
     void BuildSections();
@@ -217,6 +219,7 @@ protected:
     std::array<std::unique_ptr<CDV_VrimRhinestoneSectionUI>, kSectionCount> m_sections;
     double m_dUnitFactor = 1.0;
     CDV_UndoAction_Vrim* m_pUndoAction = nullptr;  // owned until committed or discarded
+    uint64_t m_nSnapshotFlags = 0;
 };
 
 // Makes the window and pane layouts known to the window layer.

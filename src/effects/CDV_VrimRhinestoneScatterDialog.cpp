@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
@@ -43,7 +44,8 @@ void DeclareRhinestoneScatterWindowController()
 
 CDV_VrimRhinestoneScatterDialog::CDV_VrimRhinestoneScatterDialog(CDV_VrimFxWorkspace* workspace,
                                                                  CDV_VrimSelection* selection)
-    : CDV_VrimRhinestoneDialog(workspace, selection)
+    // The folder OK adds is a new object of the page: the step records the whole page.
+    : CDV_VrimRhinestoneDialog(workspace, selection, kUndoPageSnapshot)
 {
 }
 
