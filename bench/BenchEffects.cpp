@@ -867,7 +867,7 @@ BENCHMARK(BM_RhinestoneCap)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Fill stones inside a square through the whole path (fill lines, clipping, grid alignment,
 // laying): 3.2 mm stones 2 mm apart; the argument is the square's side in inches (10: about
 // 2,400 stones), the second argument the fill mode (3 grid, 4 linear, 0 contour; the contour insets
-// go through the curve-fitting offset utility, which dominates that case).
+// are offset as polylines, one offset per inset).
 void BM_RhinestoneFillSquare(benchmark::State& state)
 {
     InstallObjectOffsetHooks();
@@ -895,6 +895,7 @@ BENCHMARK(BM_RhinestoneFillSquare)
     ->Args({10, 3})
     ->Args({10, 4})
     ->Args({2, 0})
+    ->Args({5, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -25,6 +25,7 @@
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
@@ -78,6 +79,8 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/CDV_VrimGradientDialog.h"
 #include "effects/CDV_VrimLineFillDialog.h"
+#include "effects/CDV_VrimRhinestoneDialog.h"
+#include "effects/CDV_VrimRhinestoneScatterDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportProcessor.h"
@@ -413,6 +416,10 @@ bool InstallVrimServices()
   DeclareRenameWindowController();
   // The line-fill window.
   DeclareLineFillWindowController();
+  // The rhinestone and scatter windows with the rhinestone window's fill-mode panes.
+  DeclareRhinestoneWindowControllers();
+  DeclareRhinestoneScatterWindowController();
+  DeclareProjectInfoRhinestonesPane();
   InstallSelectionHooks();
   InstallUndoHooks();
   InstallRecoveryCopies();

@@ -296,7 +296,9 @@ bool CDV_VrimObjectRhinestone::LayFillLines(CDV_VrimObject* region)
     CDV_VrimLineFillSettings lineSettings;
     if (!region || !MakeStoneFillLineSettings(m_settings, lineSettings))
         return false;
-    std::unique_ptr<CDV_VrimObject> generated(GenerateLineFill(&lineSettings, region, nullptr));
+    std::unique_ptr<CDV_VrimObject> generated(m_settings.m_nFillMode == 0
+                                                  ? MakeStoneContourLines(lineSettings, region)
+                                                  : GenerateLineFill(&lineSettings, region, nullptr));
     if (!generated)
         return false;
     std::vector<CDV_VrimStoneRun> lines = StoneRunsOf(generated->GetOwnPathList());

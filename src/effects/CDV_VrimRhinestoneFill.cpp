@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "document/CDV_VrimObjectShape.h"
+#include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "geometry/CDV_Point.h"
 
 namespace {
 
@@ -58,6 +61,50 @@ CDV_Point Towards(const CDV_Point& from, const CDV_Point& to, double distance)
 }
 
 }  // namespace
+
+CDV_VrimObject* MakeStoneContourLines(const CDV_VrimLineFillSettings& s, CDV_VrimObject* region)
+{
+    // The same insets the line-fill generator makes for its contour kind (distances, the closing
+    // fit, mitred corners), but kept as polylines: the stones are walked along the points, so
+    // refitting every inset with curves would only cost time.
+    constexpr int kStoneMaxInsets = 10000;
+    constexpr int32_t kStoneInsetCorner = 2;
+    constexpr double kStoneInsetMiter = 8.0;
+    const double g = s.m_dSpacing * 96.0;
+    if (!region || !(g > 0.0) || !std::isfinite(g))
+        return nullptr;
+    const double tolerance = s.m_dFitTolerance / 100.0;
+    auto* result = new CDV_VrimObjectShape();
+    std::unique_ptr<CDV_VrimObject> owned;
+    CDV_VrimObject* input = region;
+    bool last = false;
+    for (int i = 0; i < kStoneMaxInsets && !last; ++i) {
+        double distance = -g;
+        const CDV_Box2d& box = input->GetBounds();
+        const double half = (box.maxY - box.minY) / 2.0;
+        if (g > half && s.m_bFit == 1 && tolerance * g >= g - half) {
+            distance = -(half - 0.5);
+            last = true;
+        }
+        ClipperShapeParams params;
+        params.joinKind = kStoneInsetCorner;
+        params.miterLimit = kStoneInsetMiter;
+        params.distance = distance;
+        params.simplifyResult = 0;
+        params.useBasePositions = 1;
+        params.pathSelector = 4;
+        std::unique_ptr<CDV_VrimObject> inset(OffsetObjectWithClipper(input, params));
+        const CDV_VrimPathList* insetPaths = inset ? inset->GetPathList(0xFFFF) : nullptr;
+        if (!insetPaths || insetPaths->GetTotalPointCount() < 2)
+            break;
+        result->GetOwnPathList().AppendCopy(insetPaths, 0);
+        owned = std::move(inset);
+        input = owned.get();
+    }
+    if (s.m_bKeepOutline)
+        result->GetOwnPathList().AppendCopy(&region->GetOwnPathList(), 0);
+    return result;
+}
 
 bool MakeStoneFillLineSettings(const CDV_VrimRhinestoneSettings& s, CDV_VrimLineFillSettings& out)
 {

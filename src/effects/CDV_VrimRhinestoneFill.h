@@ -15,6 +15,11 @@ class CDV_VrimObject;
 // fades, centre and adjustment from the settings. False for a mode outside 0..6.
 bool MakeStoneFillLineSettings(const CDV_VrimRhinestoneSettings& settings, CDV_VrimLineFillSettings& out);
 
+// Fill mode 0's lines: the contour insets of the region, from the outermost inwards, as
+// polylines, then (with the record's keep-outline flag) the region's own outline. Null for a
+// null region or a spacing that is not positive.
+CDV_VrimObject* MakeStoneContourLines(const CDV_VrimLineFillSettings& settings, CDV_VrimObject* region);
+
 // How far the source is inset (negative, path units) so that fill stones keep one outline spacing
 // away from the outline stones; 0 when the outline is off.
 double StoneFillInset(const CDV_VrimRhinestoneSettings& settings);

@@ -286,8 +286,10 @@ public:
   virtual void OnLattice();
   virtual CDV_Dialog* OpenLatticeDialog();
   virtual void RunLatticeDialog(CDV_Dialog* dialog);
-  virtual void OnRhinestone() {}
-  virtual void OnRhinestoneScatter() {}
+  // The rhinestone and scatter windows over the current page's selection
+  // (CDV_VrimWorkspaceRhinestones.cpp), run modally and deleted.
+  virtual void OnRhinestone();
+  virtual void OnRhinestoneScatter();
   // The line-fill window over the current page's selection (CDV_VrimWorkspaceLineFill.cpp).
   virtual void OnLineFill();
   // The pierce window (CDV_VrimWorkspaceWeedPierce.cpp): OnPierce shows it over the current

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
+#include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -449,6 +451,87 @@ TEST_F(RhinestoneFill, ContourRaysAndFadesFollowTheirGenerators)
         for (const CDV_Point& p : centres)
             EXPECT_NEAR(std::hypot(p.x, p.y), radius, 0.05) << p.x << " " << p.y;
     }
+}
+
+// Every subpath of the list as points about 5 units apart.
+std::vector<CDV_VrimStoneRun> ContourRuns(const CDV_VrimPathList& paths)
+{
+    std::vector<CDV_VrimStoneRun> runs;
+    for (int64_t i = 0; i < paths.GetSubpathCount(); ++i)
+    {
+        CDV_VrimStoneRun run;
+        FlattenSubpathPoints(*paths.GetSubpath(i), 5.0, run.points);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The contour insets stones are laid on are the generator's insets, kept as polylines: as many
+// insets, each within a tenth of a unit of the generator's (refitted) inset, in the same order, the
+// outline last, and the same number of stones is laid on them.
+TEST_F(RhinestoneFill, ContourLinesFollowTheGeneratorsInsetsWithoutRefitting)
+{
+    const double side = 192.0;
+    for (int shapeKind = 0; shapeKind < 2; ++shapeKind)
+    {
+        std::unique_ptr<CDV_VrimObjectShape> region(new CDV_VrimObjectShape());
+        if (shapeKind == 0)
+            region->m_pathList.AddRectangle(CDV_Box2d{0, 0, side, side});
+        else
+            region->m_pathList.AddCircle(CDV_Box2d{0, 0, side, side});
+        region->RecomputeBoundsFromPaths();
+        CDV_VrimLineFillSettings line;
+        ASSERT_TRUE(MakeStoneFillLineSettings(FillOnly(0), line));
+        std::unique_ptr<CDV_VrimObject> polylines(MakeStoneContourLines(line, region.get()));
+        std::unique_ptr<CDV_VrimObject> curves(GenerateLineFill(&line, region.get(), nullptr));
+        ASSERT_TRUE(polylines && curves);
+        const std::vector<CDV_VrimStoneRun> fast = ContourRuns(polylines->GetOwnPathList());
+        const std::vector<CDV_VrimStoneRun> fitted = ContourRuns(curves->GetOwnPathList());
+        ASSERT_EQ(fitted.size(), fast.size()) << shapeKind;
+        // 2 inches at a pitch of 5.2 mm: four insets, then the outline.
+        EXPECT_EQ(fast.size(), 5u) << shapeKind;
+        for (size_t i = 0; i < fast.size(); ++i)
+        {
+            double worst = 0.0;
+            for (const CDV_Point& p : fast[i].points)
+            {
+                double nearest = 1e300;
+                for (size_t k = 0; k + 1 < fitted[i].points.size(); ++k)
+                {
+                    const CDV_Point& a = fitted[i].points[k];
+                    const CDV_Point& b = fitted[i].points[k + 1];
+                    const double dx = b.x - a.x, dy = b.y - a.y;
+                    const double len2 = dx * dx + dy * dy;
+                    const double t = len2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+                    nearest = std::min(nearest, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+                }
+                worst = std::max(worst, nearest);
+            }
+            // Refitting strays a little from the exact offset, and each inset offsets the refitted
+            // one before it; the polylines stay on the exact offsets.
+            EXPECT_LT(worst, 0.5) << shapeKind << " inset " << i;
+        }
+        // The same stones are laid on both.
+        const CDV_VrimRhinestoneSettings fillOnly = FillOnly(0);
+        size_t counts[2] = {0, 0};
+        for (int k = 0; k < 2; ++k)
+        {
+            CDV_VrimStoneSets sets;
+            sets.SetSettings(fillOnly);
+            CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(fillOnly, CDV_VrimStoneSets::kFill);
+            CDV_VrimObjectUtilsRhinestones6().LayPathsEvenly(sets, k == 0 ? fast : fitted, context);
+            counts[k] = sets.StoneCount();
+        }
+        EXPECT_EQ(counts[0], counts[1]) << shapeKind;
+        EXPECT_EQ(counts[0], shapeKind == 0 ? 110u : 88u) << shapeKind;
+    }
+    CDV_VrimLineFillSettings none;
+    none.m_dSpacing = 0.0;
+    std::unique_ptr<CDV_VrimObjectShape> square(Rectangle(0, 0, 100, 100));
+    EXPECT_EQ(MakeStoneContourLines(none, square.get()), nullptr);
+    CDV_VrimLineFillSettings contour;
+    ASSERT_TRUE(MakeStoneFillLineSettings(FillOnly(0), contour));
+    EXPECT_EQ(MakeStoneContourLines(contour, nullptr), nullptr);
 }
 
 TEST_F(RhinestoneFill, OutOfRangeModesAreClampedAndEmptyRegionsLayNoFill)

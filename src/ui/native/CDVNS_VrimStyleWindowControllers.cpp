@@ -29,6 +29,12 @@ CDVNS_VrimControlPenColorsNSView::CDVNS_VrimControlPenColorsNSView(QWidget* pare
 }
 
 CDVNS_VrimControlPenColorsNSView::~CDVNS_VrimControlPenColorsNSView() = default;
+CDVNS_VrimRhinestoneStonesNSView::CDVNS_VrimRhinestoneStonesNSView(QWidget* parent)
+    : CDVNS_CustomDrawnView(kPassMouseDown, true, parent)
+{
+}
+
+CDVNS_VrimRhinestoneStonesNSView::~CDVNS_VrimRhinestoneStonesNSView() = default;
 
 void InstallStyleWindowControllers()
 {
@@ -48,4 +54,9 @@ void InstallStyleWindowControllers()
   });
   RegisterNativeViewClass(kVrimPenColorsViewClass,
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimControlPenColorsNSView(parent); });
+  RegisterControlPeerClass(kVrimRhinestoneStonesPeerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_CustomViewControl_Impl(control);
+  });
+  RegisterNativeViewClass(kVrimRhinestoneStonesViewClass,
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimRhinestoneStonesNSView(parent); });
 }

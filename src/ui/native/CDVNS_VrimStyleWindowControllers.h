@@ -61,6 +61,21 @@ public:
   ~CDVNS_VrimControlPenColorsNSView() override;
 };
 
+// The stone picture chooser of the rhinestone windows: a view with a top-left origin that paints
+// through its control and passes presses on.
+inline constexpr const char* kVrimRhinestoneStonesViewClass = "CDVNS_VrimRhinestoneStonesNSView";
+inline constexpr const char* kVrimRhinestoneStonesPeerClass = "CDVNS_VrimRhinestoneStonesNSViewControl_Impl";
+
+class CDVNS_VrimRhinestoneStonesNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimRhinestoneStonesNSView(QWidget* parent = nullptr);
+  ~CDVNS_VrimRhinestoneStonesNSView() override;
+};
+
 // Declares the six window controllers (with the QR code and bar code windows), registers the
-// lattice window's peer class, the lattice preview's view and peer classes and the pen list's.
+// lattice window's peer class, the lattice preview's view and peer classes, the pen list's and
+// those of the stone picture chooser.
 void InstallStyleWindowControllers();
