@@ -20,6 +20,8 @@ public:
   virtual ~CDV_VrimPublishWindowHost() = default;
   virtual CDV_VrimPage* GetCurrentPage() { return nullptr; }
   virtual CDV_VrimDocument* GetCurrentDocument() { return nullptr; }
+  // The project notes of the current document (the share window edits them directly).
+  virtual CDV_VrimProjectNotes* GetProjectNotes() { return nullptr; }
   virtual CDV_VrimOnlineAccount* GetFirstAccount() { return nullptr; }
   virtual std::string GetInstallationId() { return std::string(); }
   virtual void* GetMainWindow() { return nullptr; }

@@ -1,0 +1,367 @@
+// The share window over its shipped layouts against a loopback share service: the checks before
+// an upload, the thumbnails, a finished upload, the replace question, a sign-in asked for by the
+// upload, Stop, and the hints page after an instructions preview.
+#include <cryptopp/osrng.h>
+#include <cryptopp/queue.h>
+#include <cryptopp/rsa.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_String.h"
+#include "foundation/CDV_Zip.h"
+#include "online/CDV_VrimDigiKey.h"
+#include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimPublishData.h"
+#include "online/CDV_VrimPublishItem.h"
+#include "trace/image/CDV_Image.h"
+#include "online/CDV_VrimPublishLoginDialog.h"
+#include "online/CDV_VrimPublishPanes.h"
+#include "online/CDV_VrimPublishWindowHost.h"
+#include "online/CDV_VrimSharePackage.h"
+#include "online/CDV_VrimShareProjectDialog.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurnOld.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_DialogTimer.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace share_project_window_test {
+
+using Request = CDV_VrimOnlineAccountSession::REQUEST_DATA;
+
+const CryptoPP::InvertibleRSAFunction& ServiceKey()
+{
+    static CryptoPP::InvertibleRSAFunction* key = [] {
+        auto* k = new CryptoPP::InvertibleRSAFunction;
+        CryptoPP::AutoSeededRandomPool rng;
+        k->Initialize(rng, 1024);
+        return k;
+    }();
+    return *key;
+}
+
+std::string Text(int id)
+{
+    CDV_String text(id);
+    return text.GetBuffer();
+}
+
+QWidget* Tagged(const char* letters) { return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)); }
+
+class FakeHost : public CDV_VrimPublishWindowHost
+{
+public:
+    CDV_VrimDocument* GetCurrentDocument() override { return document; }
+    CDV_VrimProjectNotes* GetProjectNotes() override { return &notes; }
+    CDV_VrimOnlineAccount* GetFirstAccount() override { return account; }
+    std::string GetInstallationId() override { return "INST"; }
+    bool WriteProjectFile(CDV_VrimDocument* written, const CDV_Path& path) override
+    {
+        ++writes;
+        CDV_VrimJurnWriter writer;
+        return writer.Write(path, written, 4);
+    }
+    // The sign-in dialog: signs in at once and reports success.
+    void RunLoginDialog(CDV_VrimPublishLoginDialog* dialog) override
+    {
+        ++logins;
+        Request request;
+        request.m_bAsynchronous = 0;
+        if (account->GetSession()->LoginWithCredentials("ann", "pw", "host", &request) && request.m_nResult == 0 &&
+            account->LoadKeySet(keyRecord->data(), keyRecord->size(), 15))
+            dialog->ResultEvent.Fire(0);
+    }
+
+    CDV_VrimDocument* document = nullptr;
+    CDV_VrimProjectNotes notes;
+    CDV_VrimOnlineAccount* account = nullptr;
+    const std::vector<uint8_t>* keyRecord = nullptr;
+    int writes = 0;
+    int logins = 0;
+};
+
+class ShareProjectWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(InstallShareWindows());
+        InstallJurnVersions2To4();
+        SetDialogTimerIntervalMs(20);
+        m_pPrevious = &GetDesktopServices();
+        SetDesktopServices(&m_services);
+        CDV_VrimPublishData::SetTempFolderForTesting(CDV_Path(m_dir.File("_ex")));
+        SetSharePackageHelpFolderForTesting(CDV_Path(m_dir.File("_exu")));
+        DV_ONLINE_CREDENTIAL_SETTINGS settings;
+        settings.userNumberOffset = 1000;
+        CDV_VrimOnlineAccountSession::SetCredentialSettings(settings);
+        CDV_VrimOnlineAccount::SetServerBase(0, m_server.Base().c_str());
+        CryptoPP::RSAFunction pub(ServiceKey());
+        CryptoPP::ByteQueue queue;
+        pub.DEREncodePublicKey(queue);
+        std::vector<uint8_t> der(static_cast<size_t>(queue.MaxRetrievable()));
+        queue.Get(der.data(), der.size());
+        m_keyRecord = CDV_VrimDigiKey::MakeRecord(77, der);
+        vrimtest::ScriptedAnswer answer;
+        answer.body.assign(m_keyRecord.begin(), m_keyRecord.end());
+        m_server.Script("/account/share/share_login.php", answer);
+        m_account.SetInstallationId("INST");
+
+        m_document.AddPage(new CDV_VrimPage(&m_document));
+        m_host.document = &m_document;
+        m_host.account = &m_account;
+        m_host.keyRecord = &m_keyRecord;
+        m_host.notes.SetTitle("Owl");
+        m_host.notes.SetCategory("Animals");
+    }
+    void TearDown() override
+    {
+        m_account.GetSession()->Logout();
+        CDV_VrimOnlineAccount::SetServerBase(0, "");
+        SetSharePackageHelpFolderForTesting(CDV_Path());
+        CDV_VrimPublishData::SetTempFolderForTesting(CDV_Path());
+        SetDesktopServices(m_pPrevious);
+        SetDialogTimerIntervalMs(0);
+        uitest::Flush();
+    }
+    void SignIn()
+    {
+        Request request;
+        request.m_bAsynchronous = 0;
+        ASSERT_TRUE(m_account.GetSession()->LoginWithCredentials("ann", "pw", "host", &request));
+        ASSERT_EQ(request.m_nResult, 0);
+        ASSERT_TRUE(m_account.LoadKeySet(m_keyRecord.data(), m_keyRecord.size(), 15));
+    }
+    void Answer(const char* path, const std::string& body, int delayMs = 0)
+    {
+        vrimtest::ScriptedAnswer answer;
+        answer.body = body;
+        answer.delayMs = delayMs;
+        m_server.Script(path, answer);
+    }
+    int64_t Run(CDV_VrimShareProjectDialog& dialog, const std::function<void()>& action)
+    {
+        return uitest::RunDoModal(dialog, kVrimShareWindowClass, [&] {
+            action();
+            dialog.EndDialog(kDV_EndCancel);
+        });
+    }
+    std::vector<std::string> Alerts() const
+    {
+        std::vector<std::string> out;
+        for (const CDV_AlertRequest& alert : m_services.GetAlerts())
+            out.push_back(alert.title + " | " + alert.message);
+        return out;
+    }
+    std::vector<vrimtest::RecordedRequest> RequestsTo(const std::string& path) const
+    {
+        std::vector<vrimtest::RecordedRequest> out;
+        for (const auto& request : m_server.Requests())
+            if (request.path == path)
+                out.push_back(request);
+        return out;
+    }
+    static std::string Field(const vrimtest::RecordedRequest& request, const char* name)
+    {
+        for (const auto& part : request.parts)
+            if (part.name == name)
+                return part.content;
+        return "<none>";
+    }
+
+    vrimtest::TempDir m_dir;
+    vrimtest::LoopbackServer m_server;
+    CDV_HeadlessDesktopServices m_services;
+    CDV_DesktopServices* m_pPrevious = nullptr;
+    CDV_VrimOnlineAccount m_account{0};
+    std::vector<uint8_t> m_keyRecord;
+    CDV_VrimDocument m_document{nullptr};
+    FakeHost m_host;
+};
+
+TEST_F(ShareProjectWindow, EmptyCategoryIsRefusedWith3101AndNothingIsSent)
+{
+    SignIn();
+    m_host.notes.SetCategory("");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool enabledAgain = false;
+    Run(dialog, [&] {
+        dialog.OnCommand(DV_FourCC("bUpl"), nullptr);
+        enabledAgain = Tagged("bUpl")->isEnabled();
+    });
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(10001) + " | " + Text(3101)});
+    EXPECT_TRUE(enabledAgain);
+    EXPECT_EQ(m_host.writes, 0);
+    EXPECT_EQ(m_server.RequestCount(), 1u);  // the sign-in only
+}
+
+TEST_F(ShareProjectWindow, OneImageHidesTheOtherThumbnailsAndShowsTheRequiredPreview)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool second = true, third = true, fourth = true, first = false, hasPicture = false;
+    Run(dialog, [&] {
+        QWidget* window = uitest::ModalWindow();
+        first = Tagged("uIm1")->isVisibleTo(window);
+        second = Tagged("uIm2")->isVisibleTo(window);
+        third = Tagged("uIm3")->isVisibleTo(window);
+        fourth = Tagged("uIm4")->isVisibleTo(window);
+        auto* preview = qobject_cast<QLabel*>(Tagged("uPrv"));
+        hasPicture = preview && !preview->pixmap().isNull();
+    });
+    ASSERT_EQ(m_host.notes.GetImageCount(), 1);
+    EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
+    EXPECT_EQ(dialog.m_imagesPane.m_listImages.GetItemText(0, 0), "<Required>");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_FALSE(fourth);
+    EXPECT_TRUE(hasPicture);
+    std::unique_ptr<CDV_Image> image(LoadPublishImage(*m_host.notes.GetImage(0)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 240);
+    EXPECT_EQ(image->GetHeight(), 240);
+}
+
+TEST_F(ShareProjectWindow, FinishedUploadSendsAZipOfOneProjectContentFileAndSaysSo)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+    EXPECT_EQ(m_host.notes.author, "ann");
+    const auto uploads = RequestsTo("/account/share/share_uploadproj.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Field(uploads[0], "vrimid"), "INST");
+    EXPECT_EQ(Field(uploads[0], "replace"), "<none>");
+    const std::string zip = m_dir.File("received.zip");
+    std::ofstream(zip, std::ios::binary) << Field(uploads[0], "upload_file1");
+    CDV_ZipFileList members;
+    ASSERT_TRUE(ZipListFiles(CDV_Path(zip), members));
+    ASSERT_EQ(members.GetNameCount(), 1u);
+    EXPECT_EQ(std::string(members.GetName(0)->GetBuffer()), "Owl.vrimjurn");
+}
+
+TEST_F(ShareProjectWindow, TitleTakenAsksToReplaceAndResendsWithReplaceWithoutASecondCheck)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "150");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    const auto alerts = m_services.GetAlerts();
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].title, Text(1088));
+    CDV_String question;
+    question.Format(Text(1089).c_str(), "Owl");
+    EXPECT_EQ(alerts[0].message, question.GetBuffer());
+    EXPECT_EQ(alerts[1].title, Text(1090));
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadprojcheck.php").size(), 1u);
+    const auto uploads = RequestsTo("/account/share/share_uploadproj.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Field(uploads[0], "replace"), "1");
+}
+
+TEST_F(ShareProjectWindow, RefusedAnswersShowTheirMessages)
+{
+    struct Case
+    {
+        const char* check;
+        const char* upload;
+        std::string alert;
+    };
+    CDV_String other;
+    other.Format(Text(3119).c_str(), 42);
+    const Case cases[] = {{"11", "0", Text(3056) + " | " + Text(3212)},
+                          {"0", "42", Text(3056) + " | " + other.GetBuffer()}};
+    for (const Case& c : cases)
+    {
+        SignIn();
+        Answer("/account/share/share_uploadprojcheck.php", c.check);
+        Answer("/account/share/share_uploadproj.php", c.upload);
+        CDV_HeadlessDesktopServices services;
+        SetDesktopServices(&services);
+        CDV_VrimShareProjectDialog dialog(&m_host);
+        Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+        ASSERT_EQ(services.GetAlerts().size(), 1u) << c.check;
+        EXPECT_EQ(services.GetAlerts()[0].title + " | " + services.GetAlerts()[0].message, c.alert);
+        SetDesktopServices(&m_services);
+    }
+}
+
+TEST_F(ShareProjectWindow, SignedOutTriesStoredCredentialsThenTheSignInDialogThenStartsAgain)
+{
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    EXPECT_EQ(m_host.logins, 1);
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadprojcheck.php").size(), 1u);
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadproj.php").size(), 1u);
+    EXPECT_EQ(dialog.GetFailureKind(), kShareUploadAnswered);
+}
+
+TEST_F(ShareProjectWindow, StopDoesNotCancelAndTheResultIsStillReported)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0", 400);
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool stopped = false;
+    Run(dialog, [&] {
+        QTimer::singleShot(60, [&] {
+            if (CDV_VrimShareProjectProgressDialog* progress = dialog.GetProgressWindow())
+            {
+                progress->OnCommand(DV_FourCC("bStp"), nullptr);
+                stopped = progress->IsCancelled();
+            }
+        });
+        dialog.OnCommand(DV_FourCC("bUpl"), nullptr);
+    });
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadproj.php").size(), 1u);
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+}
+
+TEST_F(ShareProjectWindow, ATabChangeAfterAnInstructionsPreviewReturnsToTheHintsPage)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool shown = false, back = true;
+    std::string previewFile;
+    Run(dialog, [&] {
+        dialog.m_instructionsPane.m_comboHelpType.SetCurSel(1);
+        dialog.m_instructionsPane.m_editHelp.SetText("Cut slowly.", false);
+        ASSERT_TRUE(dialog.m_instructionsPane.PreviewHelp());
+        shown = dialog.IsHtmlPreviewShown();
+        previewFile = dialog.m_webHelp.GetCurrentFile();
+        dialog.m_tab.SetCurSel(1);
+        dialog.OnTabChanged(dialog.m_tab);
+        back = dialog.IsHtmlPreviewShown();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_NE(previewFile.find("html_preview/index.html"), std::string::npos) << previewFile;
+    EXPECT_FALSE(back);
+    EXPECT_EQ(m_host.notes.helpKind, 1);
+    EXPECT_EQ(m_host.notes.helpText, "Cut slowly.");
+}
+
+}  // namespace share_project_window_test
