@@ -815,9 +815,9 @@ int64_t CDV_VrimPublishImagesPane::OnCommand(int64_t id, int64_t*)
     return 1;
 }
 
-// ============================== Instructions pane ==============================
+// ============================== Instructions pages ==============================
 
-bool CDV_VrimPublishInstructionsPane::OnInitDialog()
+bool CDV_VrimInstructionsPaneBase::AttachControls()
 {
     AttachControl(DV_FourCC("mHlp"), &m_comboHelpType);
     AttachControl(DV_FourCC("eHlp"), &m_editHelp);
@@ -826,11 +826,18 @@ bool CDV_VrimPublishInstructionsPane::OnInitDialog()
     AttachControl(DV_FourCC("bAdd"), &m_buttonAdd);
     AttachControl(DV_FourCC("bRem"), &m_buttonRemove);
     AttachControl(DV_FourCC("bRma"), &m_buttonRemoveAll);
+    return true;
+}
+
+bool CDV_VrimInstructionsPaneBase::InitControls()
+{
     m_comboHelpType.AddString("None");
     m_comboHelpType.AddString("Text");
     m_comboHelpType.AddString("HTML");
     m_comboHelpType.SetCurSel(0);
     m_editHelp.ClearText();
+    if (!m_bPreviewShownAtStart)
+        m_buttonPreview.Show(false);
     CDV_String fileHeader(1223);
     CDV_String typeHeader(1221);
     m_listFiles.InsertColumn(0, fileHeader.GetBuffer(), 280, 0);
@@ -841,108 +848,86 @@ bool CDV_VrimPublishInstructionsPane::OnInitDialog()
     m_buttonAdd.Show(false);
     m_buttonRemove.Show(false);
     m_buttonRemoveAll.Show(false);
-    m_bAttached = true;
     return true;
 }
 
-void CDV_VrimPublishInstructionsPane::ShowForType(int64_t type)
+bool CDV_VrimInstructionsPaneBase::OnInitDialog()
 {
-    if (type < 0 || type > 2)
+    AttachControls();
+    InitControls();
+    return true;
+}
+
+void CDV_VrimInstructionsPaneBase::ShowForKind(int64_t kind)
+{
+    if (kind < 0 || kind > 2)
         return;
-    m_editHelp.Show(type == kPublishHelpText);
-    const bool html = type == kPublishHelpHtml;
+    m_editHelp.Show(kind == kPublishHelpText);
+    const bool html = kind == kPublishHelpHtml;
     m_listFiles.Show(html);
     m_buttonAdd.Show(html);
     m_buttonRemove.Show(html);
     m_buttonRemoveAll.Show(html);
-    m_buttonPreview.Show(type != kPublishHelpNone);
+    m_buttonPreview.Show(kind != kPublishHelpNone);
 }
 
-void CDV_VrimPublishInstructionsPane::RebuildFiles()
+void CDV_VrimInstructionsPaneBase::FillFiles()
 {
     m_listFiles.DeleteAllItems();
-    if (m_pItem)
-        for (const auto& file : m_pItem->m_vecHelpFiles)
+    if (HasRecord())
+        for (const std::string& file : HelpFilePaths())
         {
-            const int64_t row = AddListRow(m_listFiles, file.get());
-            SetPublishListCell(m_listFiles, row, 0, file->GetFileName());
-            SetPublishListCell(m_listFiles, row, 1, FileExtensionInCapitals(file->GetPathString()));
+            const int64_t row = AddListRow(m_listFiles, nullptr);
+            SetPublishListCell(m_listFiles, row, 0, CDV_Path(file).GetFileName());
+            SetPublishListCell(m_listFiles, row, 1, FileExtensionInCapitals(file));
         }
     m_buttonRemoveAll.Enable(m_listFiles.GetItemCount() > 0);
 }
 
-void CDV_VrimPublishInstructionsPane::DataToControls()
+void CDV_VrimInstructionsPaneBase::EnableAll(bool enable)
 {
-    if (!m_bAttached)
-        return;
-    CDV_VrimPublishItemSelection& selection = m_pDialog->GetSelection();
-    CDV_Control* controls[] = {&m_comboHelpType, &m_editHelp,   &m_buttonPreview,  &m_listFiles,
+    CDV_Control* controls[] = {&m_comboHelpType, &m_editHelp,     &m_buttonPreview,  &m_listFiles,
                                &m_buttonAdd,     &m_buttonRemove, &m_buttonRemoveAll};
-    if (selection.GetCount() != 1)
-    {
-        m_pItem = nullptr;
-        m_listFiles.DeleteAllItems();
-        for (CDV_Control* control : controls)
-            control->Enable(false);
-        return;
-    }
-    m_pItem = selection.GetFirst();
     for (CDV_Control* control : controls)
-        control->Enable(true);
-    RebuildFiles();
-    m_comboHelpType.SetCurSel(m_pItem->m_nHelpType);
-    m_editHelp.SetText(m_pItem->m_strHelpText.GetBuffer() ? m_pItem->m_strHelpText.GetBuffer() : "", false);
-    ShowForType(m_pItem->m_nHelpType);
+        control->Enable(enable);
 }
 
-bool CDV_VrimPublishInstructionsPane::ControlsToData()
+void CDV_VrimInstructionsPaneBase::ShowRecord(int64_t kind, const std::string& text)
 {
-    if (!m_bAttached || !m_pItem)
-        return true;
-    const int64_t type = m_comboHelpType.GetCurSel();
-    if (type >= 0)
-        m_pItem->SetHelpType(static_cast<int32_t>(type));
-    m_pItem->SetHelpText(CDV_String(PublishTextViewText(m_editHelp).c_str()));
-    return true;
+    EnableAll(true);
+    FillFiles();
+    m_comboHelpType.SetCurSel(kind);
+    m_editHelp.SetText(text.c_str(), false);
+    ShowForKind(kind);
 }
 
-void CDV_VrimPublishInstructionsPane::AddHelpFiles(std::vector<std::string> paths)
+bool CDV_VrimInstructionsPaneBase::AfterHelpWritten(bool written)
 {
-    if (!m_pItem)
+    if (!written)
+        ShowMessageBoxId(nullptr, 10000, 3105);
+    return written;
+}
+
+void CDV_VrimInstructionsPaneBase::AddHelpFiles(std::vector<std::string> paths)
+{
+    if (!HasRecord())
         return;
     std::sort(paths.begin(), paths.end());
     const int64_t selected = FirstSelectedRow(m_listFiles);
     for (const std::string& path : paths)
-        m_pItem->AddHelpFile(CDV_Path(path));
-    RebuildFiles();
+        AddHelpFilePath(path);
+    FillFiles();
     if (selected >= 0)
         m_listFiles.SetSelectedRows({selected});
 }
 
-bool CDV_VrimPublishInstructionsPane::PreviewHelp()
+int64_t CDV_VrimInstructionsPaneBase::OnCommand(int64_t id, int64_t*)
 {
-    if (!m_pItem)
-        return false;
-    ControlsToData();
-    const CDV_Path& folder = m_pDialog->GetInstructionsPreviewFolder();
-    CDV_Path(folder).CreateFolderIfMissing();
-    if (!m_pItem->WriteHelp(folder))
-    {
-        ShowMessageBoxId(nullptr, 10000, 3105);
-        return false;
-    }
-    CDV_Path page;
-    page.SetChildPath("index.html", folder);
-    m_pDialog->GetHelpWindow().Open(page);
-    m_pDialog->GetHelpWindow().Activate();
-    return true;
-}
-
-int64_t CDV_VrimPublishInstructionsPane::OnCommand(int64_t id, int64_t*)
-{
+    if (!HasRecord() && id != DV_FourCC("mHlp"))
+        return id == DV_FourCC("bHlp") || id == DV_FourCC("bAdd") || id == DV_FourCC("bRem") || id == DV_FourCC("bRma");
     const int64_t row = FirstSelectedRow(m_listFiles);
     if (id == DV_FourCC("mHlp"))
-        ShowForType(m_comboHelpType.GetCurSel());
+        ShowForKind(m_comboHelpType.GetCurSel());
     else if (id == DV_FourCC("bHlp"))
         PreviewHelp();
     else if (id == DV_FourCC("bAdd"))
@@ -957,24 +942,84 @@ int64_t CDV_VrimPublishInstructionsPane::OnCommand(int64_t id, int64_t*)
                                          {"All Files", {}}}));
     else if (id == DV_FourCC("bRem"))
     {
-        if (m_pItem && row >= 0 && m_pItem->RemoveHelpFile(row))
+        if (row >= 0 && RemoveHelpFileAt(row))
         {
-            RebuildFiles();
-            const int64_t next = row - 1;
-            m_listFiles.SetSelectedRows(next >= 0 ? std::vector<int64_t>{next} : std::vector<int64_t>{});
-            m_buttonRemove.Enable(next >= 0);
+            FillFiles();
+            m_listFiles.SetSelectedRows(row - 1 >= 0 ? std::vector<int64_t>{row - 1} : std::vector<int64_t>{});
+            m_buttonRemove.Enable(row - 1 >= 0);
         }
     }
     else if (id == DV_FourCC("bRma"))
     {
-        if (m_pItem)
-        {
-            m_pItem->ClearHelpFiles();
-            RebuildFiles();
-            m_buttonRemove.Enable(false);
-        }
+        ClearHelpFileList();
+        FillFiles();
+        m_buttonRemove.Enable(false);
     }
     else
         return 0;
     return 1;
+}
+
+bool CDV_VrimPublishInstructionsPane::OnInitDialog()
+{
+    CDV_VrimInstructionsPaneBase::OnInitDialog();
+    m_bAttached = true;
+    return true;
+}
+
+std::vector<std::string> CDV_VrimPublishInstructionsPane::HelpFilePaths() const
+{
+    std::vector<std::string> out;
+    for (const auto& file : m_pItem->m_vecHelpFiles)
+        out.push_back(file->GetPathString());
+    return out;
+}
+
+void CDV_VrimPublishInstructionsPane::AddHelpFilePath(const std::string& path) { m_pItem->AddHelpFile(CDV_Path(path)); }
+
+bool CDV_VrimPublishInstructionsPane::RemoveHelpFileAt(int64_t index) { return m_pItem->RemoveHelpFile(index); }
+
+void CDV_VrimPublishInstructionsPane::ClearHelpFileList() { m_pItem->ClearHelpFiles(); }
+
+void CDV_VrimPublishInstructionsPane::DataToControls()
+{
+    if (!m_bAttached)
+        return;
+    CDV_VrimPublishItemSelection& selection = m_pDialog->GetSelection();
+    if (selection.GetCount() != 1)
+    {
+        m_pItem = nullptr;
+        m_listFiles.DeleteAllItems();
+        EnableAll(false);
+        return;
+    }
+    m_pItem = selection.GetFirst();
+    ShowRecord(m_pItem->m_nHelpType, m_pItem->m_strHelpText.GetBuffer() ? m_pItem->m_strHelpText.GetBuffer() : "");
+}
+
+bool CDV_VrimPublishInstructionsPane::ControlsToData()
+{
+    if (!m_bAttached || !m_pItem)
+        return true;
+    const int64_t type = m_comboHelpType.GetCurSel();
+    if (type >= 0)
+        m_pItem->SetHelpType(static_cast<int32_t>(type));
+    m_pItem->SetHelpText(CDV_String(PublishTextViewText(m_editHelp).c_str()));
+    return true;
+}
+
+bool CDV_VrimPublishInstructionsPane::PreviewHelp()
+{
+    if (!m_pItem)
+        return false;
+    ControlsToData();
+    const CDV_Path& folder = m_pDialog->GetInstructionsPreviewFolder();
+    CDV_Path(folder).CreateFolderIfMissing();
+    if (!AfterHelpWritten(m_pItem->WriteHelp(folder)))
+        return false;
+    CDV_Path page;
+    page.SetChildPath("index.html", folder);
+    m_pDialog->GetHelpWindow().Open(page);
+    m_pDialog->GetHelpWindow().Activate();
+    return true;
 }

@@ -149,20 +149,20 @@ private:
   bool m_bAttached = false;
 };
 
-class CDV_VrimPublishInstructionsPane : public CDV_Dialog
+// The instructions page of the publish and share windows: help kind None, Text or HTML, the
+// help text, the list of help files and a preview. The record it edits (an item or the notes)
+// comes from the derived page.
+class CDV_VrimInstructionsPaneBase : public CDV_Dialog
 {
 public:
-  explicit CDV_VrimPublishInstructionsPane(CDV_VrimPublishDialog* dialog) : m_pDialog(dialog) {}
-
+  bool AttachControls() override;
+  bool InitControls() override;
   bool OnInitDialog() override;
-  void DataToControls() override;
-  bool ControlsToData() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
-  // Adds the files (sorted) as help files.
+  // Adds the files (sorted) as help files and selects the row that was selected again.
   void AddHelpFiles(std::vector<std::string> paths);
-  // Writes the help into the preview folder and shows it in the help window; false (message
-  // 10000 / 3105) when it cannot be written.
-  bool PreviewHelp();
+  // Writes the help for a preview and shows it; false (message 10000 / 3105) when it cannot.
+  virtual bool PreviewHelp() = 0;
 
   CDV_ControlDropList m_comboHelpType;
   CDV_ControlTextViewBox m_editHelp;
@@ -172,10 +172,46 @@ public:
   CDV_ControlButton m_buttonRemove;
   CDV_ControlButton m_buttonRemoveAll;
 
-private:
-  void ShowForType(int64_t type);
-  void RebuildFiles();
+protected:
+  explicit CDV_VrimInstructionsPaneBase(bool previewShownAtStart) : m_bPreviewShownAtStart(previewShownAtStart) {}
+  virtual bool HasRecord() const = 0;
+  virtual std::vector<std::string> HelpFilePaths() const = 0;
+  virtual void AddHelpFilePath(const std::string& path) = 0;
+  virtual bool RemoveHelpFileAt(int64_t index) = 0;
+  virtual void ClearHelpFileList() = 0;
+  // Enables the controls, fills the list and shows the kind and the text.
+  void ShowRecord(int64_t kind, const std::string& text);
+  void EnableAll(bool enable);
+  void ShowForKind(int64_t kind);
+  void FillFiles();
+  // Writes the help page into the folder and tells the outcome (message 10000 / 3105).
+  bool AfterHelpWritten(bool written);
 
+private:
+  bool m_bPreviewShownAtStart;
+};
+
+class CDV_VrimPublishInstructionsPane : public CDV_VrimInstructionsPaneBase
+{
+public:
+  explicit CDV_VrimPublishInstructionsPane(CDV_VrimPublishDialog* dialog)
+      : CDV_VrimInstructionsPaneBase(true), m_pDialog(dialog)
+  {
+  }
+
+  bool OnInitDialog() override;
+  void DataToControls() override;
+  bool ControlsToData() override;
+  bool PreviewHelp() override;
+
+protected:
+  bool HasRecord() const override { return m_pItem != nullptr; }
+  std::vector<std::string> HelpFilePaths() const override;
+  void AddHelpFilePath(const std::string& path) override;
+  bool RemoveHelpFileAt(int64_t index) override;
+  void ClearHelpFileList() override;
+
+private:
   CDV_VrimPublishDialog* m_pDialog;
   CDV_VrimPublishItem* m_pItem = nullptr;
   bool m_bAttached = false;

@@ -26,15 +26,6 @@ int64_t AddShareRow(CDV_ControlListView& list, void* value)
     return list.InsertItem(row);
 }
 
-std::string ShareExtensionInCapitals(const std::string& path)
-{
-    std::string extension = CDV_Path(path).GetExtension();
-    if (!extension.empty() && extension[0] == '.')
-        extension.erase(0, 1);
-    for (char& c : extension)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return extension;
-}
 }  // namespace
 
 int ShareCutTypeOfIndex(int64_t index)
@@ -480,84 +471,20 @@ int64_t CDV_VrimShareProjectImagesPane::OnCommand(int64_t id, int64_t*)
 
 CDV_VrimProjectNotes* CDV_VrimShareProjectInstructionsPane::Notes() const { return m_pDialog->GetNotes(); }
 
-bool CDV_VrimShareProjectInstructionsPane::AttachControls()
-{
-    AttachControl(DV_FourCC("mHlp"), &m_comboHelpType);
-    AttachControl(DV_FourCC("eHlp"), &m_editHelp);
-    AttachControl(DV_FourCC("bHlp"), &m_buttonPreview);
-    AttachControl(DV_FourCC("lvHp"), &m_listFiles);
-    AttachControl(DV_FourCC("bAdd"), &m_buttonAdd);
-    AttachControl(DV_FourCC("bRem"), &m_buttonRemove);
-    AttachControl(DV_FourCC("bRma"), &m_buttonRemoveAll);
-    return true;
-}
+std::vector<std::string> CDV_VrimShareProjectInstructionsPane::HelpFilePaths() const { return Notes()->helpFiles; }
 
-bool CDV_VrimShareProjectInstructionsPane::InitControls()
-{
-    m_comboHelpType.AddString("None");
-    m_comboHelpType.AddString("Text");
-    m_comboHelpType.AddString("HTML");
-    m_comboHelpType.SetCurSel(0);
-    m_buttonPreview.Show(false);
-    CDV_String fileHeader(1223);
-    CDV_String typeHeader(1221);
-    m_listFiles.InsertColumn(0, fileHeader.GetBuffer(), 280, 0);
-    m_listFiles.InsertColumn(1, typeHeader.GetBuffer(), 200, 0);
-    m_listFiles.SetSelectionHandler([this] { m_buttonRemove.Enable(FirstShareRow(m_listFiles) >= 0); });
-    m_editHelp.Show(true);
-    m_listFiles.Show(false);
-    m_buttonAdd.Show(false);
-    m_buttonRemove.Show(false);
-    m_buttonRemoveAll.Show(false);
-    return true;
-}
+void CDV_VrimShareProjectInstructionsPane::AddHelpFilePath(const std::string& path) { Notes()->AddHelpFile(CDV_Path(path)); }
 
-bool CDV_VrimShareProjectInstructionsPane::OnInitDialog()
-{
-    AttachControls();
-    InitControls();
-    return true;
-}
+bool CDV_VrimShareProjectInstructionsPane::RemoveHelpFileAt(int64_t index) { return Notes()->RemoveHelpFile(index); }
 
-void CDV_VrimShareProjectInstructionsPane::ShowForKind(int64_t kind)
-{
-    if (kind < 0 || kind > 2)
-        return;
-    m_editHelp.Show(kind == 1);
-    m_listFiles.Show(kind == 2);
-    m_buttonAdd.Show(kind == 2);
-    m_buttonRemove.Show(kind == 2);
-    m_buttonRemoveAll.Show(kind == 2);
-    m_buttonPreview.Show(kind != 0);
-}
-
-void CDV_VrimShareProjectInstructionsPane::FillFiles()
-{
-    m_listFiles.DeleteAllItems();
-    CDV_VrimProjectNotes* notes = Notes();
-    if (notes)
-        for (const std::string& file : notes->helpFiles)
-        {
-            const int64_t row = AddShareRow(m_listFiles, nullptr);
-            SetPublishListCell(m_listFiles, row, 0, CDV_Path(file).GetFileName());
-            SetPublishListCell(m_listFiles, row, 1, ShareExtensionInCapitals(file));
-        }
-    m_buttonRemoveAll.Enable(m_listFiles.GetItemCount() > 0);
-}
+void CDV_VrimShareProjectInstructionsPane::ClearHelpFileList() { Notes()->ClearHelpFiles(); }
 
 void CDV_VrimShareProjectInstructionsPane::DataToControls()
 {
     CDV_VrimProjectNotes* notes = Notes();
-    CDV_Control* controls[] = {&m_comboHelpType, &m_editHelp,     &m_buttonPreview,   &m_listFiles,
-                               &m_buttonAdd,     &m_buttonRemove, &m_buttonRemoveAll};
-    for (CDV_Control* control : controls)
-        control->Enable(true);
-    FillFiles();
     if (!notes)
         return;
-    m_comboHelpType.SetCurSel(notes->helpKind);
-    m_editHelp.SetText(notes->helpText.c_str(), false);
-    ShowForKind(notes->helpKind);
+    ShowRecord(notes->helpKind, notes->helpText);
 }
 
 bool CDV_VrimShareProjectInstructionsPane::ControlsToData()
@@ -572,20 +499,6 @@ bool CDV_VrimShareProjectInstructionsPane::ControlsToData()
     return true;
 }
 
-void CDV_VrimShareProjectInstructionsPane::AddHelpFiles(std::vector<std::string> paths)
-{
-    CDV_VrimProjectNotes* notes = Notes();
-    if (!notes)
-        return;
-    std::sort(paths.begin(), paths.end());
-    const int64_t selected = FirstShareRow(m_listFiles);
-    for (const std::string& path : paths)
-        notes->AddHelpFile(CDV_Path(path));
-    FillFiles();
-    if (selected >= 0)
-        m_listFiles.SetSelectedRows({selected});
-}
-
 bool CDV_VrimShareProjectInstructionsPane::PreviewHelp()
 {
     CDV_VrimProjectNotes* notes = Notes();
@@ -594,53 +507,10 @@ bool CDV_VrimShareProjectInstructionsPane::PreviewHelp()
     ControlsToData();
     const CDV_Path& folder = m_pDialog->GetInstructionsPreviewFolder();
     CDV_Path(folder).CreateFolderIfMissing();
-    if (!notes->WriteHelpPage(folder))
-    {
-        ShowMessageBoxId(m_pDialog->GetMessageOwner(), 10000, 3105);
+    if (!AfterHelpWritten(notes->WriteHelpPage(folder)))
         return false;
-    }
     CDV_Path page;
     page.SetChildPath("index.html", folder);
     m_pDialog->ShowHtmlPreview(page);
     return true;
-}
-
-int64_t CDV_VrimShareProjectInstructionsPane::OnCommand(int64_t id, int64_t*)
-{
-    CDV_VrimProjectNotes* notes = Notes();
-    if (!notes)
-        return 0;
-    const int64_t row = FirstShareRow(m_listFiles);
-    if (id == DV_FourCC("mHlp"))
-        ShowForKind(m_comboHelpType.GetCurSel());
-    else if (id == DV_FourCC("bHlp"))
-        PreviewHelp();
-    else if (id == DV_FourCC("bAdd"))
-        AddHelpFiles(ChoosePublishFiles("", true,
-                                        {{"Web Files (*.html, *.css, *.jpg, *.gif, *.png)",
-                                          {"html", "css", "jpg", "gif", "png"}},
-                                         {"", {"html"}},
-                                         {"", {"css"}},
-                                         {"", {"jpg"}},
-                                         {"", {"gif"}},
-                                         {"", {"png"}},
-                                         {"All Files", {}}}));
-    else if (id == DV_FourCC("bRem"))
-    {
-        if (row >= 0 && notes->RemoveHelpFile(row))
-        {
-            FillFiles();
-            m_listFiles.SetSelectedRows(row - 1 >= 0 ? std::vector<int64_t>{row - 1} : std::vector<int64_t>{});
-            m_buttonRemove.Enable(row - 1 >= 0);
-        }
-    }
-    else if (id == DV_FourCC("bRma"))
-    {
-        notes->ClearHelpFiles();
-        FillFiles();
-        m_buttonRemove.Enable(false);
-    }
-    else
-        return 0;
-    return 1;
 }

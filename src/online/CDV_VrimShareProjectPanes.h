@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "online/CDV_VrimPublishPanes.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlListView.h"
@@ -104,34 +105,29 @@ private:
   CDV_VrimProjectImage* m_pSelected = nullptr;
 };
 
-class CDV_VrimShareProjectInstructionsPane : public CDV_Dialog
+class CDV_VrimShareProjectInstructionsPane : public CDV_VrimInstructionsPaneBase
 {
 public:
-  explicit CDV_VrimShareProjectInstructionsPane(CDV_VrimShareProjectDialog* dialog) : m_pDialog(dialog) {}
+  explicit CDV_VrimShareProjectInstructionsPane(CDV_VrimShareProjectDialog* dialog)
+      : CDV_VrimInstructionsPaneBase(false), m_pDialog(dialog)
+  {
+  }
 
-  bool AttachControls() override;
-  bool InitControls() override;
-  bool OnInitDialog() override;
   void DataToControls() override;
   bool ControlsToData() override;
-  int64_t OnCommand(int64_t id, int64_t* result) override;
-  void AddHelpFiles(std::vector<std::string> paths);
   // Writes the help into the preview folder and shows it in the share window's web view; false
   // (message 10000 / 3105) when it cannot be written.
-  bool PreviewHelp();
+  bool PreviewHelp() override;
 
-  CDV_ControlDropList m_comboHelpType;
-  CDV_ControlTextViewBox m_editHelp;
-  CDV_ControlButton m_buttonPreview;
-  CDV_ControlListView m_listFiles;
-  CDV_ControlButton m_buttonAdd;
-  CDV_ControlButton m_buttonRemove;
-  CDV_ControlButton m_buttonRemoveAll;
+protected:
+  bool HasRecord() const override { return Notes() != nullptr; }
+  std::vector<std::string> HelpFilePaths() const override;
+  void AddHelpFilePath(const std::string& path) override;
+  bool RemoveHelpFileAt(int64_t index) override;
+  void ClearHelpFileList() override;
 
 private:
   CDV_VrimProjectNotes* Notes() const;
-  void ShowForKind(int64_t kind);
-  void FillFiles();
 
   CDV_VrimShareProjectDialog* m_pDialog;
 };

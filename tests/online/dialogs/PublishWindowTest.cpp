@@ -455,4 +455,55 @@ TEST_F(PublishWindow, VideoKindSwitchReplacesTheLinkAndFourEntriesDisableAdd)
     EXPECT_EQ(dialog.GetData().GetEntryAt(0)->GetPreviewImageCount(), 4);
 }
 
+TEST_F(PublishWindow, HelpTypeNoneHidesPreviewAndStillKeepsTheTypedText)
+{
+    CDV_VrimPublishDialog dialog(&m_host);
+    bool previewWithText = false, previewWithNone = true;
+    Run(dialog, [&] {
+        AddItem(dialog, "Owl");
+        dialog.DataToControls();
+        dialog.m_listItems.OnUserSelection({0});
+        dialog.m_tab.SetCurSel(2);
+        auto& pane = dialog.m_instructionsPane;
+        pane.m_comboHelpType.SetCurSel(1);
+        pane.OnCommand(DV_FourCC("mHlp"), nullptr);
+        previewWithText = pane.m_buttonPreview.IsVisible();
+        pane.m_editHelp.SetText("Weed the letters first.", false);
+        pane.m_comboHelpType.SetCurSel(0);
+        pane.OnCommand(DV_FourCC("mHlp"), nullptr);
+        previewWithNone = pane.m_buttonPreview.IsVisible();
+        EXPECT_TRUE(dialog.CommitPanes(false));
+    });
+    EXPECT_TRUE(previewWithText);
+    EXPECT_FALSE(previewWithNone);
+    CDV_VrimPublishItem* item = dialog.GetData().GetEntryAt(0);
+    EXPECT_EQ(item->m_nHelpType, kPublishHelpNone);
+    EXPECT_STREQ(item->m_strHelpText.GetBuffer(), "Weed the letters first.");
+}
+
+TEST_F(PublishWindow, TextHelpPreviewOpensTheHelpWindowOnTheWrittenPage)
+{
+    CDV_VrimPublishDialog dialog(&m_host);
+    bool previewed = false;
+    std::string shown;
+    Run(dialog, [&] {
+        AddItem(dialog, "Owl");
+        dialog.DataToControls();
+        dialog.m_listItems.OnUserSelection({0});
+        auto& pane = dialog.m_instructionsPane;
+        pane.m_comboHelpType.SetCurSel(1);
+        pane.m_editHelp.SetText("Cut <slowly>", false);
+        previewed = pane.PreviewHelp();
+        shown = dialog.GetHelpWindow().GetShownFile();
+        dialog.GetHelpWindow().ShowWindow(false);
+    });
+    EXPECT_TRUE(previewed);
+    CDV_Path page;
+    page.SetChildPath("index.html", dialog.GetInstructionsPreviewFolder());
+    EXPECT_EQ(shown, page.GetPathString());
+    std::ifstream in(page.GetPathString());
+    std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(html, "<html><body>\nCut &lt;slowly&gt;</body></html>");
+}
+
 }  // namespace publish_window_test
