@@ -22,6 +22,7 @@
 #include "app/CDV_VrimMatPrintGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
+#include "app/CDV_VrimPublishGlue.h"
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
@@ -521,8 +522,10 @@ bool InstallVrimServices()
   DeclarePublishLoginWindowController();
   DeclareDownloadManagerWindowController();
   DeclarePembleStoreWindowControllers();
-  // The publish progress, help and replace windows.
+  // The publish progress, help and replace windows, the publish and share windows with their
+  // hooks (importers, previews, the notes' image probe).
   InstallPublishWindows();
+  InstallPublishGlue();
   return true;
 }
 
