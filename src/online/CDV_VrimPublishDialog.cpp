@@ -564,9 +564,10 @@ int64_t CDV_VrimPublishDialog::OnCommand(int64_t id, int64_t*)
 
 bool CDV_VrimPublishDialog::OnClose()
 {
+    // The window stays alive: the list, the project and the sign-in state wait for the next time.
     m_helpWindow.ShowWindow(false);
     ShowWindow(false);
-    return false;
+    return true;
 }
 
 void CDV_VrimPublishDialog::OnMenuCommand(int64_t id)

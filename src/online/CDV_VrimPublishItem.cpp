@@ -13,6 +13,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "online/CDV_VrimOnlineNames.h"
 #include "online/CDV_VrimPublishData.h"
+#include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimHelpHtml.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -203,6 +204,27 @@ CDV_VrimObject* CopyForContent(CDV_VrimObject* object)
     if (g_hooks.copyObject)
         return g_hooks.copyObject(object);
     return object->Clone(1, 0xFFFF);
+}
+
+// Objects inside items are kept in the element form of the version-3 project file.
+void WritePublishObjectElement(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    if (!object)
+        return;
+    CDV_VrimJurnV3 jurn(1);
+    jurn.WriteObject(object, writer);
+}
+
+bool IsPublishObjectElement(const std::string& name)
+{
+    return name == "shape" || name == "object" || name == "group" || name == "object_group" || name == "group_folder";
+}
+
+// Reads an object element in the mode given; null when it does not read.
+CDV_VrimObject* ReadPublishObjectElement(const std::string& name, const CDV_XmlNode& node, int mode)
+{
+    CDV_VrimJurnV3 jurn(mode);
+    return jurn.ReadObjectElement(CDV_String(name.c_str()), node);
 }
 }  // namespace
 
@@ -398,7 +420,14 @@ void CDV_VrimPublishDataItem::WriteXml(CDV_XmlWriter& writer) const
     WriteTextAttribute(writer, "title", m_strTitle);
     WriteBoolAttribute(writer, "file_src", m_nFileSource != 0);
     WritePathAttribute(writer, "src", m_file);
-    writer.WriteString(" />\n");
+    if (!m_pObject)
+    {
+        writer.WriteString(" />\n");
+        return;
+    }
+    writer.WriteString(" >\n");
+    WritePublishObjectElement(m_pObject, writer);
+    writer.WriteString("</data_item>\n");
 }
 
 bool CDV_VrimPublishDataItem::ReadXml(const CDV_XmlNode& node)
@@ -411,6 +440,24 @@ bool CDV_VrimPublishDataItem::ReadXml(const CDV_XmlNode& node)
     ReadBoolAttribute(list, "file_src", fileSource);
     m_nFileSource = fileSource ? 1 : 0;
     ReadPathAttribute(list, "src", m_file);
+    const int mode = m_pOwnerItem && m_pOwnerItem->m_pOwner ? m_pOwnerItem->m_pOwner->GetObjectReadMode() : 1;
+    CDV_XmlNodeList children;
+    node.GetChildren(children);
+    for (int i = 0; i < children.GetCount(); ++i)
+    {
+        CDV_XmlNode child;
+        std::string name;
+        if (!children.GetItem(i, child) || !child.GetName(name) || !IsPublishObjectElement(name))
+            continue;
+        // "object" and "object_group" are the older element forms.
+        const int childMode = name == "object" || name == "object_group" ? 0 : mode;
+        if (CDV_VrimObject* object = ReadPublishObjectElement(name, child, childMode))
+        {
+            if (object != m_pObject)
+                delete m_pObject;
+            m_pObject = object;
+        }
+    }
     return true;
 }
 
@@ -1041,12 +1088,13 @@ void CDV_VrimPublishItem::WriteXml(CDV_XmlWriter& writer) const
     WriteIntAttribute(writer, "price_commercial_unlimited", m_nPriceCommercialUnlimited);
     WritePlainAttribute(writer, "help_type", PublishHelpTypeName(m_nHelpType));
     WriteTextAttribute(writer, "help_text", m_strHelpText);
-    if (m_vecPreviews.empty() && m_vecHelpFiles.empty() && m_vecCategories.empty())
+    if (!m_pSourceObject && m_vecPreviews.empty() && m_vecHelpFiles.empty() && m_vecCategories.empty())
     {
         writer.WriteString(" />\n");
         return;
     }
     writer.WriteString(" >\n");
+    WritePublishObjectElement(m_pSourceObject, writer);
     for (const auto& preview : m_vecPreviews)
         preview->WriteXml(writer);
     for (const auto& file : m_vecHelpFiles)
@@ -1097,7 +1145,16 @@ bool CDV_VrimPublishItem::ReadXml(const CDV_XmlNode& node)
         std::string name;
         if (!children.GetItem(i, child) || !child.GetName(name))
             continue;
-        if (name == "preview_image")
+        if (IsPublishObjectElement(name))
+        {
+            const int mode = m_pOwner ? m_pOwner->GetObjectReadMode() : 1;
+            if (CDV_VrimObject* object = ReadPublishObjectElement(name, child, mode))
+            {
+                ReplaceSourceObject(object);
+                RenderPreview(m_previewFile);
+            }
+        }
+        else if (name == "preview_image")
         {
             auto preview = std::make_unique<CDV_VrimPublishPreviewImage>();
             preview->ReadXml(child);

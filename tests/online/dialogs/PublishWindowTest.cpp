@@ -16,6 +16,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "online/CDV_VrimPublishDialog.h"
+#include "online/CDV_VrimPublishExtrasPane.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishWindowHost.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
@@ -504,6 +505,72 @@ TEST_F(PublishWindow, TextHelpPreviewOpensTheHelpWindowOnTheWrittenPage)
     std::ifstream in(page.GetPathString());
     std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(html, "<html><body>\nCut &lt;slowly&gt;</body></html>");
+}
+
+TEST_F(PublishWindow, ExtrasPaneIsOffForAFontItemAndRefusesANameThatDiffersOnlyInCase)
+{
+    CDV_VrimPublishDialog dialog(&m_host);
+    CDV_VrimPublishExtrasPane extras(&dialog);
+    bool fontEnabled = true, drawingEnabled = false, second = true;
+    int64_t categories = -1;
+    Run(dialog, [&] {
+        ASSERT_TRUE(extras.CreateChildFromNib(GetAppInstance(), kVrimPublishExtrasViewClass, DV_FourCC("vExt"), nullptr,
+                                              &dialog, 4103, true));
+        CDV_VrimPublishItem* font = AddItem(dialog, "Letters");
+        font->m_nSourceType = kPublishSourceFont;
+        CDV_VrimPublishItem* drawing = AddItem(dialog, "Owl");
+        dialog.DataToControls();
+        dialog.m_listItems.OnUserSelection({0});
+        extras.DataToControls();
+        fontEnabled = extras.m_buttonAddCategory.IsEnabled() || extras.m_listCategories.IsEnabled();
+        dialog.m_listItems.OnUserSelection({1});
+        extras.DataToControls();
+        drawingEnabled = extras.m_buttonAddCategory.IsEnabled();
+        EXPECT_TRUE(extras.AddCategoryNamed("Pieces"));
+        second = extras.AddCategoryNamed("PIECES");
+        categories = drawing->GetExtraCategoryCount();
+    });
+    EXPECT_FALSE(fontEnabled);
+    EXPECT_TRUE(drawingEnabled);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(categories, 1);
+}
+
+TEST_F(PublishWindow, NamePresetFillsAndLocksTheBoxAndCustomUnlocksIt)
+{
+    CDV_VrimPublishExtrasNameDialog names(nullptr);
+    std::string afterPreset, afterCustom;
+    bool lockedByPreset = false, openAgain = false;
+    const int64_t code = uitest::RunDoModal(names, kVrimPublishExtraNameWindowClass, [&] {
+        names.m_comboPreset.SetCurSel(1);
+        names.OnCommand(DV_FourCC("mNam"), nullptr);
+        afterPreset = PublishEditText(names.m_editName);
+        lockedByPreset = !Tagged("eNam")->isEnabled();
+        names.m_comboPreset.SetCurSel(0);
+        names.OnCommand(DV_FourCC("mNam"), nullptr);
+        afterCustom = PublishEditText(names.m_editName);
+        openAgain = Tagged("eNam")->isEnabled();
+        names.OnCommand(kDV_EndOK, nullptr);
+    });
+    EXPECT_EQ(afterPreset, "Pieces");
+    EXPECT_TRUE(lockedByPreset);
+    EXPECT_EQ(afterCustom, "Pieces");
+    EXPECT_TRUE(openAgain);
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(names.GetName(), "Pieces");
+}
+
+TEST_F(PublishWindow, AnEmptyNameKeepsTheNameDialogOpen)
+{
+    CDV_VrimPublishExtrasNameDialog names(nullptr);
+    bool stillOpen = false;
+    const int64_t code = uitest::RunDoModal(names, kVrimPublishExtraNameWindowClass, [&] {
+        names.OnCommand(kDV_EndOK, nullptr);
+        stillOpen = uitest::ModalWindow() != nullptr;
+        names.OnCommand(kDV_EndCancel, nullptr);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(code, kDV_EndCancel);
 }
 
 }  // namespace publish_window_test
