@@ -23,6 +23,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "online/CDV_VrimPublishObjectPreview.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageBmp.h"
 #include "trace/image/CDV_ImageJpg.h"
@@ -772,6 +774,52 @@ void PlaceInCell(CDV_Image& picture, CDV_Image& surface, int64_t x, int64_t y, i
         return;
     scaled.BlitRgb(surface, x + (x2 - x - scaled.GetWidth()) / 2, y + (y2 - y - scaled.GetHeight()) / 2);
 }
+
+// The font sample: the glyphs of "abcdefABCDEF1234" that the font has, in a square grid sized by
+// their number, black on white; a font without a face leaves the picture white.
+bool RenderFontSampleFile(CDV_VrimFont* font, const CDV_Path& target)
+{
+    CDV_ImagePng surface;
+    SaveWhite(surface, target);
+    if (font && font->GetFace(nullptr))
+    {
+        font->ReleaseFace();
+        std::vector<std::unique_ptr<CDV_VrimObjectGlyph>> glyphs;
+        CDV_Color black;
+        black.SetFromRgbValue(0x000000);
+        for (const char* c = "abcdefABCDEF1234"; *c; ++c)
+        {
+            auto glyph = std::make_unique<CDV_VrimObjectGlyph>();
+            CDV_VrimGlyphParams params;
+            params.m_nCharacter = static_cast<uint16_t>(*c);
+            params.m_pFont = font;
+            if (!glyph->SetGlyph(params))
+                continue;
+            glyph->SetFillColor(black);
+            glyphs.push_back(std::move(glyph));
+        }
+        const int64_t d = static_cast<int64_t>(glyphs.size());
+        if (d > 0)
+        {
+            const int64_t columns = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(d))));
+            const double s = static_cast<double>(kPreviewPixels) / static_cast<double>(columns);
+            double y = 0;
+            for (int64_t row = 0, index = 0; row < columns && index < d; ++row)
+            {
+                double x = 0;
+                for (int64_t column = 0; column < columns && index < d; ++column, ++index)
+                {
+                    DrawPublishObjectInto(glyphs[static_cast<size_t>(index)].get(), surface, static_cast<int64_t>(x),
+                                          static_cast<int64_t>(y), static_cast<int64_t>(x + s),
+                                          static_cast<int64_t>(y + s));
+                    x = std::floor(x + s);
+                }
+                y = std::floor(y + s);
+            }
+        }
+    }
+    return surface.SaveFile(target);
+}
 }  // namespace
 
 bool CDV_VrimPublishItem::RenderMosaic(const CDV_Path& target)
@@ -798,6 +846,18 @@ bool CDV_VrimPublishItem::RenderMosaic(const CDV_Path& target)
                     if (picture)
                         PlaceInCell(*picture, surface, left, top, right, bottom);
                 }
+                else if (item && (item->IsFontSource() || item->m_nCutType == kPublishCutFont) && item->m_pFont)
+                {
+                    CDV_Path sample;
+                    sample.SetChildPath("font.png", CDV_VrimPublishData::GetTempFolder());
+                    if (RenderFontSampleFile(item->m_pFont.get(), sample))
+                    {
+                        std::unique_ptr<CDV_Image> picture(LoadPublishImage(sample));
+                        if (picture)
+                            PlaceInCell(*picture, surface, left, top, right, bottom);
+                    }
+                    sample.DeleteFile();
+                }
                 else if (item && item->m_pSourceObject && g_hooks.drawObjectInto)
                     g_hooks.drawObjectInto(item->m_pSourceObject, surface, left, top, right, bottom);
                 x = std::floor(x + s);
@@ -812,6 +872,8 @@ bool CDV_VrimPublishItem::RenderPreview(const CDV_Path& target)
 {
     if (IsCollection())
         return RenderMosaic(target);
+    if (m_pFont)
+        return RenderFontSampleFile(m_pFont.get(), target);
     if (!m_pSourceObject)
     {
         if (!IsImageSource())

@@ -10,9 +10,11 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
+#include "online/CDV_VrimPublishData.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishObjectPreview.h"
 #include "support/TestSupport.h"
+#include "TextTestFonts.h"
 #include "trace/image/CDV_Image.h"
 
 namespace publish_object_preview_test {
@@ -84,6 +86,37 @@ TEST(PublishObjectPreview, DesignFilesGoToTheirImporters)
                           {"a.eps", "postscript"}, {"a.mtc", "mtc"}, {"a.png", ""},     {"noextension", ""}};
     for (const Case& c : cases)
         EXPECT_STREQ(PublishVectorImporterKind(CDV_Path(c.file)), c.kind) << c.file;
+}
+
+TEST(PublishObjectPreview, FontSampleLaysTheSixteenGlyphsOutInAFourByFourGrid)
+{
+    vrimtest::TempDir dir;
+    const std::string fonts = vrimtest::UseTextTestFonts();
+    ASSERT_FALSE(fonts.empty());
+    CDV_VrimPublishData::SetTempFolderForTesting(CDV_Path(dir.File("_ex")));
+    {
+        CDV_VrimPublishItem item(kPublishItemIndividual, nullptr);
+        ASSERT_TRUE(item.SetSourceFile(CDV_Path(vrimtest::TextTestFontFile("DejaVuSans.ttf"))));
+        EXPECT_EQ(item.m_nCutType, kPublishCutFont);
+        const CDV_Path png(dir.File("sample.png"));
+        ASSERT_TRUE(item.RenderPreview(png));
+        std::unique_ptr<CDV_Image> image(LoadPublishImage(png));
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->GetWidth(), 240);
+        // Every one of the 4 x 4 cells of 60 pixels holds ink; the cell borders stay white.
+        int inked = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+            {
+                bool ink = false;
+                for (int y = row * 60; y < row * 60 + 60 && !ink; ++y)
+                    for (int x = column * 60; x < column * 60 + 60 && !ink; ++x)
+                        ink = Rgb(*image, x, y)[0] < 128;
+                inked += ink ? 1 : 0;
+            }
+        EXPECT_EQ(inked, 16);
+    }
+    CDV_VrimPublishData::SetTempFolderForTesting(CDV_Path());
 }
 
 }  // namespace publish_object_preview_test
