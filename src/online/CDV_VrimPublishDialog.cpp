@@ -155,6 +155,7 @@ bool CDV_VrimPublishDialog::OnInitDialog()
     m_linkLogin.GetClickEvent().AddHandler(
         TDV_EventHandler<CDV_ControlStaticLink*>::Bind(this, &CDV_VrimPublishDialog::OnLinkClicked));
     AttachControl(DV_FourCC("bMnu"), &m_buttonMenu);
+    m_menuSave.AttachToDialog(GetAppInstance(), "IDR_MENU_PUBLISH_SAVE", this);
     AttachControl(DV_FourCC("bExp"), &m_buttonExport);
     m_buttonExport.Show(false);
     AttachControl(DV_FourCC("mOut"), &m_comboOutput);
@@ -541,6 +542,10 @@ int64_t CDV_VrimPublishDialog::OnCommand(int64_t id, int64_t*)
 {
     switch (id)
     {
+    case DV_FourCC("bMnu"):
+        m_menuSave.TrackPopupMenu(0, m_buttonMenu.GetHeight(), CDV_Menu::Listener::Bind(this, &CDV_VrimPublishDialog::OnMenuChosen),
+                                  0, m_buttonMenu.GetNativeView(), nullptr);
+        return 1;
     case DV_FourCC("bAdf"): AddFiles(); return 1;
     case DV_FourCC("bAds"): AddSelection(); return 1;
     case DV_FourCC("bDwn"): MoveSelected(false); return 1;

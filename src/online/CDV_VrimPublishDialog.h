@@ -24,6 +24,7 @@
 #include "ui/CDV_ControlTab.h"
 #include "ui/CDV_ControlWebBrowser.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_VrimOnlineAccount;
@@ -105,6 +106,7 @@ public:
   CDV_ControlDropList m_comboOutput;
   CDV_ControlListView m_listItems;
   CDV_ControlButton m_buttonMenu;
+  CDV_Menu m_menuSave;
   CDV_ControlButton m_buttonAddSelection;
   CDV_ControlButton m_buttonAddFiles;
   CDV_ControlButton m_buttonRemove;
@@ -130,6 +132,11 @@ private:
   void RemoveAll();
   void MoveSelected(bool up);
   void OnMenuCommand(int64_t id);
+  int64_t OnMenuChosen(int64_t id)
+  {
+      OnMenuCommand(id);
+      return 1;
+  }
   void StartUpload(bool selectedOnly);
   void WriteLocal(int64_t flags);
   CDV_VrimOnlineAccount* Account() const;

@@ -157,7 +157,9 @@ TEST_F(PublishWindow, CollectionDisablesUploadSelectedAndBackEnablesItAndHidesBu
     CDV_VrimPublishDialog dialog(&m_host);
     bool before = false, collection = true, back = false, bundleShown = true;
     std::string firstRow;
+    int64_t menuItems = 0;
     Run(dialog, [&] {
+        menuItems = dialog.m_menuSave.GetItemCount();
         AddItem(dialog, "Owl");
         dialog.DataToControls();
         before = Tagged("bUps")->isEnabled();
@@ -170,6 +172,7 @@ TEST_F(PublishWindow, CollectionDisablesUploadSelectedAndBackEnablesItAndHidesBu
         back = Tagged("bUps")->isEnabled();
         bundleShown = Tagged("cBnd")->isVisible();
     });
+    EXPECT_EQ(menuItems, 4);
     EXPECT_TRUE(before);
     EXPECT_FALSE(collection);
     EXPECT_EQ(firstRow, "\t1. Owl");
