@@ -158,8 +158,10 @@ TEST_F(PublishWindow, CollectionDisablesUploadSelectedAndBackEnablesItAndHidesBu
     bool before = false, collection = true, back = false, bundleShown = true;
     std::string firstRow;
     int64_t menuItems = 0;
+    std::string hints;
     Run(dialog, [&] {
         menuItems = dialog.m_menuSave.GetItemCount();
+        hints = dialog.m_webHelp.GetCurrentFile();
         AddItem(dialog, "Owl");
         dialog.DataToControls();
         before = Tagged("bUps")->isEnabled();
@@ -173,6 +175,7 @@ TEST_F(PublishWindow, CollectionDisablesUploadSelectedAndBackEnablesItAndHidesBu
         bundleShown = Tagged("cBnd")->isVisible();
     });
     EXPECT_EQ(menuItems, 4);
+    EXPECT_NE(hints.find("Hints/Publish/index.html"), std::string::npos) << hints;
     EXPECT_TRUE(before);
     EXPECT_FALSE(collection);
     EXPECT_EQ(firstRow, "\t1. Owl");

@@ -206,7 +206,7 @@ TEST_F(ShareProjectWindow, ATabChangeAfterAnInstructionsPreviewReturnsToTheHints
 {
     CDV_VrimShareProjectDialog dialog(&m_host);
     bool shown = false, back = true;
-    std::string previewFile;
+    std::string previewFile, hints;
     Run(dialog, [&] {
         dialog.m_instructionsPane.m_comboHelpType.SetCurSel(1);
         dialog.m_instructionsPane.m_editHelp.SetText("Cut slowly.", false);
@@ -216,12 +216,74 @@ TEST_F(ShareProjectWindow, ATabChangeAfterAnInstructionsPreviewReturnsToTheHints
         dialog.m_tab.SetCurSel(1);
         dialog.OnTabChanged(dialog.m_tab);
         back = dialog.IsHtmlPreviewShown();
+        hints = dialog.m_webHelp.GetCurrentFile();
     });
+    EXPECT_NE(hints.find("Hints/Share/index.html"), std::string::npos) << hints;
     EXPECT_TRUE(shown);
     EXPECT_NE(previewFile.find("html_preview/index.html"), std::string::npos) << previewFile;
     EXPECT_FALSE(back);
     EXPECT_EQ(m_host.notes.helpKind, 1);
     EXPECT_EQ(m_host.notes.helpText, "Cut slowly.");
+}
+
+TEST_F(ShareProjectWindow, InfoPaneChecksTheTitleAndKeepsEarlierValuesUntilSaved)
+{
+    m_host.notes.keywords[0] = "bird";
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool empty = true, tooLong = true, exact = false;
+    std::string keywordAfterEdit, categoryAfterPlaceholder;
+    Run(dialog, [&] {
+        auto& info = dialog.m_infoPane;
+        info.m_editTitle.SetText("", false);
+        empty = info.SaveToNotes(true);
+        info.m_editTitle.SetText(std::string(31, 'a').c_str(), false);
+        tooLong = info.SaveToNotes(true);
+        info.m_comboCategory.SetCurSel(0);
+        info.OnCommand(DV_FourCC("mCat"), nullptr);
+        categoryAfterPlaceholder = m_host.notes.category;
+        info.m_editKeyword[0].SetText("", false);
+        info.OnEditEnd(DV_FourCC("eKy1"));
+        keywordAfterEdit = m_host.notes.keywords[0];
+        info.m_editTitle.SetText(std::string(30, 'a').c_str(), false);
+        info.m_comboCategory.SetCurSel(3);
+        exact = info.SaveToNotes(true);
+    });
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(tooLong);
+    EXPECT_TRUE(exact);
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{Text(10001) + " | " + Text(3100), Text(10001) + " | " + Text(3158)}));
+    EXPECT_EQ(categoryAfterPlaceholder, "Animals");
+    EXPECT_EQ(keywordAfterEdit, "bird");
+    EXPECT_EQ(m_host.notes.keywords[0], "");
+    EXPECT_EQ(m_host.notes.title, std::string(30, 'a'));
+    EXPECT_EQ(m_host.notes.category, "Animals");  // index 3 of the list
+}
+
+TEST_F(ShareProjectWindow, TheRequiredImageStaysAndFourImagesDisableAdd)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool addWithFour = true, removeRequired = true, clickRequired = true;
+    int64_t afterRemoveAll = -1;
+    Run(dialog, [&] {
+        auto& images = dialog.m_imagesPane;
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::string file = m_dir.File("p" + std::to_string(i) + ".png");
+            ASSERT_TRUE(RenderProjectPreviewFile(&m_document, CDV_Path(file)));
+            ASSERT_TRUE(images.AddImageFile(CDV_Path(file)));
+        }
+        addWithFour = images.m_buttonAdd.IsEnabled();
+        images.SelectImage(0);
+        removeRequired = images.m_buttonRemove.IsEnabled();
+        clickRequired = images.m_comboClick.IsEnabled();
+        images.OnCommand(DV_FourCC("bRma"), nullptr);
+        afterRemoveAll = m_host.notes.GetImageCount();
+    });
+    EXPECT_FALSE(addWithFour);
+    EXPECT_FALSE(removeRequired);
+    EXPECT_FALSE(clickRequired);
+    EXPECT_EQ(afterRemoveAll, 1);
+    EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
 }
 
 }  // namespace share_project_window_test
