@@ -579,4 +579,56 @@ TEST_F(PublishWindow, AnEmptyNameKeepsTheNameDialogOpen)
     EXPECT_EQ(code, kDV_EndCancel);
 }
 
+TEST_F(PublishWindow, ExtrasTakeThePageSelectionIntoTheChosenCategoryOnly)
+{
+    CDV_VrimPublishDialog dialog(&m_host);
+    CDV_VrimPublishExtrasPane extras(&dialog);
+    int64_t withoutCategory = -1;
+    std::vector<std::string> alerts;
+    std::string designTitle;
+    Run(dialog, [&] {
+        ASSERT_TRUE(extras.CreateChildFromNib(GetAppInstance(), kVrimPublishExtrasViewClass, DV_FourCC("vExt"), nullptr,
+                                              &dialog, 4103, true));
+        CDV_VrimPublishItem* item = AddItem(dialog, "Owl");
+        dialog.DataToControls();
+        dialog.m_listItems.OnUserSelection({0});
+        extras.DataToControls();
+        ASSERT_TRUE(extras.AddCategoryNamed("Pieces"));
+        m_pPage->GetSelection()->AddToList(m_shapes[1], false);
+        // No category chosen: nothing happens.
+        extras.OnCommand(DV_FourCC("bAds"), nullptr);
+        withoutCategory = item->GetExtraCategory(0)->GetCount();
+        extras.m_listCategories.OnUserSelection({0});
+        extras.OnCommand(DV_FourCC("bAds"), nullptr);
+        m_pPage->GetSelection()->DeselectAll();
+        extras.OnCommand(DV_FourCC("bAds"), nullptr);
+        alerts = Alerts();
+        if (item->GetExtraCategory(0)->GetCount() == 1)
+            designTitle = item->GetExtraCategory(0)->GetEntryAt(0)->m_strTitle.GetBuffer();
+    });
+    EXPECT_EQ(withoutCategory, 0);
+    EXPECT_EQ(designTitle, "Shape1");
+    EXPECT_EQ(alerts, std::vector<std::string>{Text(10000) + " | " + Text(3106)});
+}
+
+TEST_F(PublishWindow, ADesignFileThatDoesNotReadLeavesTheItemAndSays3104)
+{
+    CDV_VrimPublishDialog dialog(&m_host);
+    const std::string bad = m_dir.File("broken.svg");
+    ASSERT_TRUE(vrimtest::WriteBytes(bad, "not a drawing"));
+    m_panels.answers = {bad};
+    CDV_VrimObject* before = nullptr;
+    CDV_VrimObject* after = nullptr;
+    Run(dialog, [&] {
+        m_pPage->GetSelection()->AddToList(m_shapes[0], false);
+        dialog.OnCommand(DV_FourCC("bAds"), nullptr);
+        before = dialog.GetData().GetEntryAt(0)->GetSourceObject();
+        dialog.m_infoPane.OnCommand(DV_FourCC("bRep"), nullptr);
+        after = dialog.GetData().GetEntryAt(0)->GetSourceObject();
+    });
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{Text(10000) + " | " + Text(3104)});
+}
+
 }  // namespace publish_window_test
