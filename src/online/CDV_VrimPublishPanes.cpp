@@ -488,6 +488,12 @@ bool CDV_VrimPublishInfoPane::OnEditEnd(int64_t id)
 
 // ============================== Images pane ==============================
 
+CDV_VrimPublishImagesPane::CDV_VrimPublishImagesPane(CDV_VrimPublishDialog* dialog) : m_pDialog(dialog)
+{
+    for (CDV_Image*& bitmap : m_pBitmaps)
+        bitmap = new CDV_Image();
+}
+
 CDV_VrimPublishImagesPane::~CDV_VrimPublishImagesPane()
 {
     for (CDV_Image*& bitmap : m_pBitmaps)
@@ -525,9 +531,6 @@ bool CDV_VrimPublishImagesPane::OnInitDialog()
     m_comboClick.AddString("Show Video");
     m_comboVideo.AddString("Direct Video Link");
     m_comboVideo.AddString("YouTube Video");
-    for (CDV_Image*& bitmap : m_pBitmaps)
-        if (!bitmap)
-            bitmap = new CDV_Image();
     m_bAttached = true;
     return true;
 }

@@ -99,7 +99,7 @@ private:
 class CDV_VrimPublishImagesPane : public CDV_Dialog
 {
 public:
-  explicit CDV_VrimPublishImagesPane(CDV_VrimPublishDialog* dialog) : m_pDialog(dialog) {}
+  explicit CDV_VrimPublishImagesPane(CDV_VrimPublishDialog* dialog);
   ~CDV_VrimPublishImagesPane() override;
 
   bool OnInitDialog() override;
