@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimPagePreview.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"
@@ -17,16 +16,12 @@
 #include "online/CDV_VrimSharePackage.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "ui/CDV_DrawContext.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace
 {
 using ShareRequest = CDV_VrimOnlineAccountSession::REQUEST_DATA;
-
-constexpr int64_t kSharePreviewSize = 240;
 
 CDV_Path ShareTempChild(const char* name)
 {
@@ -71,22 +66,6 @@ bool InstallShareWindows()
     for (const char* pane : {kVrimShareInfoViewClass, kVrimShareImagesViewClass, kVrimShareHelpViewClass})
         all = DeclareNativeControllerClass(pane, CDV_ControllerKind::Pane) && all;
     return all;
-}
-
-bool RenderProjectPreviewFile(CDV_VrimDocument* document, const CDV_Path& png)
-{
-    if (!document || png.IsEmpty())
-        return false;
-    CDV_DrawContext context;
-    if (!context.Create(kSharePreviewSize, kSharePreviewSize, 1))
-        return false;
-    if (!RenderProjectPagePreview(document, 0, context))
-        return false;
-    std::unique_ptr<CDV_Image> image(context.CreateImage());
-    if (!image)
-        return false;
-    CDV_ImagePng out;
-    return out.CopyFrom(*image) && out.SaveFile(png);
 }
 
 void CDV_VrimShareProjectProgressDialog::OnWindowReady()
@@ -232,7 +211,7 @@ void CDV_VrimShareProjectDialog::DataToControls()
     if (m_pNotes && m_pHost)
     {
         CDV_VrimDocument* document = m_pHost->GetCurrentDocument();
-        if (RenderProjectPreviewFile(document, m_previewImage))
+        if (m_pNotes->RenderPreview(document, m_previewImage))
             m_pNotes->SetRequiredImage(m_previewImage);
         if (document)
             m_pHost->ReadProjectHelp(document, m_helpFolder, *m_pNotes);

@@ -48,9 +48,6 @@ enum : int64_t
 // Declares the share window and its panes to the window layer.
 bool InstallShareWindows();
 
-// Draws the document's first page into a 240 x 240 PNG file; false when it cannot.
-bool RenderProjectPreviewFile(CDV_VrimDocument* document, const CDV_Path& png);
-
 // The share form of the progress window: starts the share upload once it is up.
 class CDV_VrimShareProjectProgressDialog : public CDV_VrimPublishProgressDialogBase
 {

@@ -269,7 +269,7 @@ TEST_F(ShareProjectWindow, TheRequiredImageStaysAndFourImagesDisableAdd)
         for (int i = 0; i < 3; ++i)
         {
             const std::string file = m_dir.File("p" + std::to_string(i) + ".png");
-            ASSERT_TRUE(RenderProjectPreviewFile(&m_document, CDV_Path(file)));
+            ASSERT_TRUE(m_host.notes.RenderPreview(&m_document, CDV_Path(file)));
             ASSERT_TRUE(images.AddImageFile(CDV_Path(file)));
         }
         addWithFour = images.m_buttonAdd.IsEnabled();
