@@ -23,7 +23,17 @@ CDV_VrimObject* ImportPublishVector(const CDV_Path& path)
     return RunObjectImporter(kind, path, 0, 0, error);
 }
 
-CDV_VrimObject* CopyPublishObject(CDV_VrimObject* object) { return object ? object->Clone(1, 0xFFFF) : nullptr; }
+// A deep copy whose geometry has passed the identity transform once (flag 0).
+CDV_VrimObject* CopyPublishObject(CDV_VrimObject* object)
+{
+    if (!object)
+        return nullptr;
+    CDV_VrimObject* copy = object->Clone(1, 0xFFFF);
+    static const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (copy)
+        copy->Transform(kIdentity, 0);
+    return copy;
+}
 
 // A picture file is one the program reads when a raster importer of the registration takes it.
 bool ProbeProjectImage(const CDV_Path& path)
