@@ -286,4 +286,51 @@ TEST_F(ShareProjectWindow, TheRequiredImageStaysAndFourImagesDisableAdd)
     EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
 }
 
+TEST_F(ShareProjectWindow, AnHttpsMovLinkIsTakenAndAnFtpLinkRefusedWith3131)
+{
+    struct Case
+    {
+        const char* link;
+        bool taken;
+    };
+    const Case cases[] = {{"https://video.example/a.MOV", true}, {"ftp://video.example/a.mov", false}};
+    for (const Case& c : cases)
+    {
+        CDV_HeadlessDesktopServices services;
+        SetDesktopServices(&services);
+        m_host.notes.images.clear();
+        CDV_VrimShareProjectDialog dialog(&m_host);
+        bool saved = !c.taken;
+        Run(dialog, [&] {
+            auto& images = dialog.m_imagesPane;
+            const std::string file = m_dir.File("extra.png");
+            ASSERT_TRUE(m_host.notes.RenderPreview(&m_document, CDV_Path(file)));
+            ASSERT_TRUE(images.AddImageFile(CDV_Path(file)));
+            images.m_comboClick.SetCurSel(1);
+            images.OnCommand(DV_FourCC("mClk"), nullptr);
+            images.m_comboVideo.SetCurSel(0);
+            images.OnCommand(DV_FourCC("mVid"), nullptr);
+            images.m_editUrl.SetText(c.link, false);
+            saved = images.SaveSelectedImage(true);
+        });
+        EXPECT_EQ(saved, c.taken) << c.link;
+        const CDV_VrimProjectImage* entry = m_host.notes.GetImage(1);
+        ASSERT_NE(entry, nullptr);
+        if (c.taken)
+        {
+            EXPECT_TRUE(services.GetAlerts().empty());
+            EXPECT_EQ(entry->m_strLink, c.link);
+            EXPECT_EQ(entry->m_nLinkKind, 0);
+        }
+        else
+        {
+            ASSERT_EQ(services.GetAlerts().size(), 1u);
+            EXPECT_EQ(services.GetAlerts()[0].title + " | " + services.GetAlerts()[0].message,
+                      Text(10001) + " | " + Text(3131));
+            EXPECT_EQ(entry->m_strLink, "");
+        }
+        SetDesktopServices(&m_services);
+    }
+}
+
 }  // namespace share_project_window_test
