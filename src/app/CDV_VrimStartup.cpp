@@ -22,6 +22,7 @@
 #include "app/CDV_VrimMatPrintGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
+#include "app/CDV_VrimPublishGlue.h"
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
@@ -547,8 +548,10 @@ bool InstallVrimServices()
   // The store's web view, when the program is built with the web engine (without it the store
   // opens in the system's browser).
   RegisterWebEngineControlPeer();
-  // The publish progress, help and replace windows.
+  // The publish progress, help and replace windows, the publish and share windows with their
+  // hooks (importers, previews, the notes' image probe).
   InstallPublishWindows();
+  InstallPublishGlue();
   return true;
 }
 

@@ -79,6 +79,14 @@ bool RenderPagePreview(const PagePreviewStyle& style, CDV_VrimDocument* document
     if (page != nullptr && page->GetRoot() != nullptr)
       CollectPreviewObjects(page->GetRoot(), objects);
   }
+  DrawObjectsFitted(objects, context, frame, style.m_nDrawFlags, style.m_clrFill, style.m_clrOutline);
+  context.Restore();
+  return document != nullptr;
+}
+
+bool DrawObjectsFitted(const std::vector<CDV_VrimObject*>& objects, CDV_DrawContext& context, const DV_REALRECT& frame,
+                       uint64_t drawFlags, const CDV_Color& fill, const CDV_Color& outline)
+{
   CDV_Box2d bounds;
   bool any = false;
   for (CDV_VrimObject* object : objects)
@@ -94,26 +102,24 @@ bool RenderPagePreview(const PagePreviewStyle& style, CDV_VrimDocument* document
     bounds.maxY = std::max(bounds.maxY, b.maxY);
     any = true;
   }
-  if (any)
-  {
-    const double fw = frame.right - frame.left, fh = frame.bottom - frame.top;
-    const double bw = bounds.maxX - bounds.minX, bh = bounds.maxY - bounds.minY;
-    double k = std::min(bw > 0.0 ? fw / bw : HUGE_VAL, bh > 0.0 ? fh / bh : HUGE_VAL);
-    if (!std::isfinite(k))
-      k = 1.0;
-    const double savedFactor = context.m_fUserFactor;
-    context.Save();
-    context.Translate(frame.left + (fw - bw * k) / 2.0, frame.top + (fh - bh * k) / 2.0);
-    context.Scale(k, k);
-    context.Translate(-bounds.minX, -bounds.minY);
-    context.m_fUserFactor = k;
-    for (CDV_VrimObject* object : objects)
-      object->Draw(&context, static_cast<uint32_t>(style.m_nDrawFlags), &style.m_clrFill, &style.m_clrOutline);
-    context.Restore();
-    context.m_fUserFactor = savedFactor;
-  }
+  if (!any)
+    return false;
+  const double fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+  const double bw = bounds.maxX - bounds.minX, bh = bounds.maxY - bounds.minY;
+  double k = std::min(bw > 0.0 ? fw / bw : HUGE_VAL, bh > 0.0 ? fh / bh : HUGE_VAL);
+  if (!std::isfinite(k))
+    k = 1.0;
+  const double savedFactor = context.m_fUserFactor;
+  context.Save();
+  context.Translate(frame.left + (fw - bw * k) / 2.0, frame.top + (fh - bh * k) / 2.0);
+  context.Scale(k, k);
+  context.Translate(-bounds.minX, -bounds.minY);
+  context.m_fUserFactor = k;
+  for (CDV_VrimObject* object : objects)
+    object->Draw(&context, static_cast<uint32_t>(drawFlags), &fill, &outline);
   context.Restore();
-  return document != nullptr;
+  context.m_fUserFactor = savedFactor;
+  return true;
 }
 
 bool RenderProjectPagePreview(CDV_VrimDocument* document, int64_t pageIndex, CDV_DrawContext& context)

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/CDV_Color.h"
 
 class CDV_DrawContext;
 class CDV_VrimDocument;
+class CDV_VrimObject;
+struct DV_REALRECT;
 
 struct PagePreviewStyle
 {
@@ -30,6 +33,12 @@ void InitPagePreviewStyle(PagePreviewStyle& style);
 // painted) or without a surface.
 bool RenderPagePreview(const PagePreviewStyle& style, CDV_VrimDocument* document, int64_t pageIndex,
                        CDV_DrawContext& context);
+
+// Draws the objects scaled uniformly so that their common bounds fit `frame`, centred, with
+// the drawing flags and colours; objects without bounds add nothing to the fit. The context's
+// drawing state is the same afterwards. False when no object has bounds (nothing is drawn).
+bool DrawObjectsFitted(const std::vector<CDV_VrimObject*>& objects, CDV_DrawContext& context, const DV_REALRECT& frame,
+                       uint64_t drawFlags, const CDV_Color& fill, const CDV_Color& outline);
 
 // The first-page renderer of the project files' preview: the default style in mode 0 on white.
 bool RenderProjectPagePreview(CDV_VrimDocument* document, int64_t pageIndex, CDV_DrawContext& context);

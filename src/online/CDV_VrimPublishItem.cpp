@@ -13,6 +13,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "online/CDV_VrimOnlineNames.h"
 #include "online/CDV_VrimPublishData.h"
+#include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimHelpHtml.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -22,6 +23,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "online/CDV_VrimPublishObjectPreview.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImageBmp.h"
 #include "trace/image/CDV_ImageJpg.h"
@@ -203,6 +206,27 @@ CDV_VrimObject* CopyForContent(CDV_VrimObject* object)
     if (g_hooks.copyObject)
         return g_hooks.copyObject(object);
     return object->Clone(1, 0xFFFF);
+}
+
+// Objects inside items are kept in the element form of the version-3 project file.
+void WritePublishObjectElement(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    if (!object)
+        return;
+    CDV_VrimJurnV3 jurn(1);
+    jurn.WriteObject(object, writer);
+}
+
+bool IsPublishObjectElement(const std::string& name)
+{
+    return name == "shape" || name == "object" || name == "group" || name == "object_group" || name == "group_folder";
+}
+
+// Reads an object element in the mode given; null when it does not read.
+CDV_VrimObject* ReadPublishObjectElement(const std::string& name, const CDV_XmlNode& node, int mode)
+{
+    CDV_VrimJurnV3 jurn(mode);
+    return jurn.ReadObjectElement(CDV_String(name.c_str()), node);
 }
 }  // namespace
 
@@ -398,7 +422,14 @@ void CDV_VrimPublishDataItem::WriteXml(CDV_XmlWriter& writer) const
     WriteTextAttribute(writer, "title", m_strTitle);
     WriteBoolAttribute(writer, "file_src", m_nFileSource != 0);
     WritePathAttribute(writer, "src", m_file);
-    writer.WriteString(" />\n");
+    if (!m_pObject)
+    {
+        writer.WriteString(" />\n");
+        return;
+    }
+    writer.WriteString(" >\n");
+    WritePublishObjectElement(m_pObject, writer);
+    writer.WriteString("</data_item>\n");
 }
 
 bool CDV_VrimPublishDataItem::ReadXml(const CDV_XmlNode& node)
@@ -411,6 +442,24 @@ bool CDV_VrimPublishDataItem::ReadXml(const CDV_XmlNode& node)
     ReadBoolAttribute(list, "file_src", fileSource);
     m_nFileSource = fileSource ? 1 : 0;
     ReadPathAttribute(list, "src", m_file);
+    const int mode = m_pOwnerItem && m_pOwnerItem->m_pOwner ? m_pOwnerItem->m_pOwner->GetObjectReadMode() : 1;
+    CDV_XmlNodeList children;
+    node.GetChildren(children);
+    for (int i = 0; i < children.GetCount(); ++i)
+    {
+        CDV_XmlNode child;
+        std::string name;
+        if (!children.GetItem(i, child) || !child.GetName(name) || !IsPublishObjectElement(name))
+            continue;
+        // "object" and "object_group" are the older element forms.
+        const int childMode = name == "object" || name == "object_group" ? 0 : mode;
+        if (CDV_VrimObject* object = ReadPublishObjectElement(name, child, childMode))
+        {
+            if (object != m_pObject)
+                delete m_pObject;
+            m_pObject = object;
+        }
+    }
     return true;
 }
 
@@ -725,6 +774,52 @@ void PlaceInCell(CDV_Image& picture, CDV_Image& surface, int64_t x, int64_t y, i
         return;
     scaled.BlitRgb(surface, x + (x2 - x - scaled.GetWidth()) / 2, y + (y2 - y - scaled.GetHeight()) / 2);
 }
+
+// The font sample: the glyphs of "abcdefABCDEF1234" that the font has, in a square grid sized by
+// their number, black on white; a font without a face leaves the picture white.
+bool RenderFontSampleFile(CDV_VrimFont* font, const CDV_Path& target)
+{
+    CDV_ImagePng surface;
+    SaveWhite(surface, target);
+    if (font && font->GetFace(nullptr))
+    {
+        font->ReleaseFace();
+        std::vector<std::unique_ptr<CDV_VrimObjectGlyph>> glyphs;
+        CDV_Color black;
+        black.SetFromRgbValue(0x000000);
+        for (const char* c = "abcdefABCDEF1234"; *c; ++c)
+        {
+            auto glyph = std::make_unique<CDV_VrimObjectGlyph>();
+            CDV_VrimGlyphParams params;
+            params.m_nCharacter = static_cast<uint16_t>(*c);
+            params.m_pFont = font;
+            if (!glyph->SetGlyph(params))
+                continue;
+            glyph->SetFillColor(black);
+            glyphs.push_back(std::move(glyph));
+        }
+        const int64_t d = static_cast<int64_t>(glyphs.size());
+        if (d > 0)
+        {
+            const int64_t columns = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(d))));
+            const double s = static_cast<double>(kPreviewPixels) / static_cast<double>(columns);
+            double y = 0;
+            for (int64_t row = 0, index = 0; row < columns && index < d; ++row)
+            {
+                double x = 0;
+                for (int64_t column = 0; column < columns && index < d; ++column, ++index)
+                {
+                    DrawPublishObjectInto(glyphs[static_cast<size_t>(index)].get(), surface, static_cast<int64_t>(x),
+                                          static_cast<int64_t>(y), static_cast<int64_t>(x + s),
+                                          static_cast<int64_t>(y + s));
+                    x = std::floor(x + s);
+                }
+                y = std::floor(y + s);
+            }
+        }
+    }
+    return surface.SaveFile(target);
+}
 }  // namespace
 
 bool CDV_VrimPublishItem::RenderMosaic(const CDV_Path& target)
@@ -751,6 +846,18 @@ bool CDV_VrimPublishItem::RenderMosaic(const CDV_Path& target)
                     if (picture)
                         PlaceInCell(*picture, surface, left, top, right, bottom);
                 }
+                else if (item && (item->IsFontSource() || item->m_nCutType == kPublishCutFont) && item->m_pFont)
+                {
+                    CDV_Path sample;
+                    sample.SetChildPath("font.png", CDV_VrimPublishData::GetTempFolder());
+                    if (RenderFontSampleFile(item->m_pFont.get(), sample))
+                    {
+                        std::unique_ptr<CDV_Image> picture(LoadPublishImage(sample));
+                        if (picture)
+                            PlaceInCell(*picture, surface, left, top, right, bottom);
+                    }
+                    sample.DeleteFile();
+                }
                 else if (item && item->m_pSourceObject && g_hooks.drawObjectInto)
                     g_hooks.drawObjectInto(item->m_pSourceObject, surface, left, top, right, bottom);
                 x = std::floor(x + s);
@@ -765,6 +872,8 @@ bool CDV_VrimPublishItem::RenderPreview(const CDV_Path& target)
 {
     if (IsCollection())
         return RenderMosaic(target);
+    if (m_pFont)
+        return RenderFontSampleFile(m_pFont.get(), target);
     if (!m_pSourceObject)
     {
         if (!IsImageSource())
@@ -1041,12 +1150,13 @@ void CDV_VrimPublishItem::WriteXml(CDV_XmlWriter& writer) const
     WriteIntAttribute(writer, "price_commercial_unlimited", m_nPriceCommercialUnlimited);
     WritePlainAttribute(writer, "help_type", PublishHelpTypeName(m_nHelpType));
     WriteTextAttribute(writer, "help_text", m_strHelpText);
-    if (m_vecPreviews.empty() && m_vecHelpFiles.empty() && m_vecCategories.empty())
+    if (!m_pSourceObject && m_vecPreviews.empty() && m_vecHelpFiles.empty() && m_vecCategories.empty())
     {
         writer.WriteString(" />\n");
         return;
     }
     writer.WriteString(" >\n");
+    WritePublishObjectElement(m_pSourceObject, writer);
     for (const auto& preview : m_vecPreviews)
         preview->WriteXml(writer);
     for (const auto& file : m_vecHelpFiles)
@@ -1097,7 +1207,16 @@ bool CDV_VrimPublishItem::ReadXml(const CDV_XmlNode& node)
         std::string name;
         if (!children.GetItem(i, child) || !child.GetName(name))
             continue;
-        if (name == "preview_image")
+        if (IsPublishObjectElement(name))
+        {
+            const int mode = m_pOwner ? m_pOwner->GetObjectReadMode() : 1;
+            if (CDV_VrimObject* object = ReadPublishObjectElement(name, child, mode))
+            {
+                ReplaceSourceObject(object);
+                RenderPreview(m_previewFile);
+            }
+        }
+        else if (name == "preview_image")
         {
             auto preview = std::make_unique<CDV_VrimPublishPreviewImage>();
             preview->ReadXml(child);

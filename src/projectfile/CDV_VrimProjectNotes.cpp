@@ -5,9 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include "document/CDV_VrimPagePreview.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimHelpHtml.h"
+#include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "ui/CDV_DrawContext.h"
 
 namespace
 {
@@ -255,6 +259,19 @@ bool CDV_VrimProjectNotes::RemoveHelpFile(int64_t index)
         return false;
     helpFiles.erase(helpFiles.begin() + index);
     return true;
+}
+
+bool CDV_VrimProjectNotes::RenderPreview(CDV_VrimDocument* document, const CDV_Path& png) const
+{
+    constexpr int64_t kNotesPreviewSize = 240;
+    if (!document || png.IsEmpty())
+        return false;
+    CDV_DrawContext context;
+    if (!context.Create(kNotesPreviewSize, kNotesPreviewSize, 1) || !RenderProjectPagePreview(document, 0, context))
+        return false;
+    std::unique_ptr<CDV_Image> image(context.CreateImage());
+    CDV_ImagePng out;
+    return image && out.CopyFrom(*image) && out.SaveFile(png);
 }
 
 bool CDV_VrimProjectNotes::WriteHelpPage(const CDV_Path& folder) const

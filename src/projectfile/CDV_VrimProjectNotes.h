@@ -12,6 +12,8 @@
 #include "foundation/CDV_FileNameComponent.h"
 #include "foundation/CDV_Path.h"
 
+class CDV_VrimDocument;
+
 // Longest title of a shared project in bytes.
 constexpr size_t kProjectNotesMaxTitleBytes = 30;
 // Longest help file name kept in the help-files block, in bytes (cut at a character boundary).
@@ -92,6 +94,8 @@ public:
     bool HasContent() const;
 
     // ---- Preview images ----
+    // Draws the document's first page into a 240 x 240 PNG file; false when it cannot.
+    bool RenderPreview(CDV_VrimDocument* document, const CDV_Path& png) const;
     CDV_VrimProjectImage* GetImage(int64_t index);
     int64_t GetImageCount() const { return static_cast<int64_t>(images.size()); }
     bool AddImage(const CDV_Path& path);

@@ -16,12 +16,17 @@
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObjectImageHooks.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
+#include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimTemplateHost.h"
 std::vector<std::pair<std::string, bool>> ListHookFields()
 {
   return {
   {"TemplateHostHooks.refreshDataSourceChoices", !GetTemplateHostHooks().refreshDataSourceChoices},
   {"TemplateHostHooks.refreshPageBar", !GetTemplateHostHooks().refreshPageBar},
+  {"PublishHooks.importVector", !GetPublishHooks().importVector},
+  {"PublishHooks.renderObjectPreview", !GetPublishHooks().renderObjectPreview},
+  {"PublishHooks.drawObjectInto", !GetPublishHooks().drawObjectInto},
+  {"PublishHooks.copyObject", !GetPublishHooks().copyObject},
   {"JurnObjectHooks.hasRegMarkSet", !GetJurnObjectHooks().hasRegMarkSet},
   {"JurnObjectHooks.writeRegMarkAttributes", !GetJurnObjectHooks().writeRegMarkAttributes},
   {"JurnObjectHooks.readRegMarkElement", !GetJurnObjectHooks().readRegMarkElement},

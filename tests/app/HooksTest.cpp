@@ -98,6 +98,13 @@ TEST(HooksTest, RegistriesAreFilled)
                            "CDVNS_VrimTemplateWindowController", "CDVNS_VrimTemplateSectionCsvViewController",
                            "CDVNS_VrimTemplatePreviewSettingsWindowController"})
     EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
+  // The publish and share windows with their pages, made by class name.
+  for (const char* name : {"CDVNS_VrimPublishWindowController", "CDVNS_VrimPublishInfoViewController",
+                           "CDVNS_VrimPublishImagesViewController", "CDVNS_VrimPublishInstructionsViewController",
+                           "CDVNS_VrimPublishExtraNameWindowController", "CDVNS_VrimShareProjectWindowController",
+                           "CDVNS_VrimShareProjectInfoViewController", "CDVNS_VrimShareProjectImagesViewController",
+                           "CDVNS_VrimShareProjectHelpViewController"})
+    EXPECT_TRUE(FindDeclaredControllerClass(name, kind)) << name;
   // The editing tools of the mat: the node tool, the pen and the shape tools.
   for (int32_t tool : {kDV_ToolArrowNode, kDV_ToolDraw, kDV_ToolShapeRect, kDV_ToolShapeCircle, kDV_ToolShapeArrow,
                        kDV_ToolShapeTriangle, kDV_ToolShapeRectRounded, kDV_ToolShapePolygon})

@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-#include "online/CDV_VrimPublishProgressDialog.h"
+#include "online/CDV_VrimPublishDialog.h"
+#include "online/CDV_VrimShareProjectDialog.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 
 int main(int argc, char** argv)
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (!InstallQtPlatformServices() || !InstallPublishWindows()) {
+  if (!InstallQtPlatformServices() || !InstallPublishDialogWindows() || !InstallShareWindows()) {
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;
   }

@@ -1,0 +1,336 @@
+// The share window over its shipped layouts against a loopback share service: the checks before
+// an upload, the thumbnails, a finished upload, the replace question, a sign-in asked for by the
+// upload, Stop, and the hints page after an instructions preview.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ShareServiceFixture.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "foundation/CDV_Zip.h"
+#include "online/CDV_VrimPublishItem.h"
+#include "online/CDV_VrimSharePackage.h"
+#include "online/CDV_VrimShareProjectDialog.h"
+#include "projectfile/CDV_VrimJurnOld.h"
+#include "trace/image/CDV_Image.h"
+
+namespace share_project_window_test {
+
+using share_service_fixture::Tagged;
+using share_service_fixture::Text;
+
+class ShareProjectWindow : public share_service_fixture::ShareServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShareServiceFixture::SetUp();
+        ASSERT_TRUE(InstallShareWindows());
+        InstallJurnVersions2To4();
+        SetSharePackageHelpFolderForTesting(CDV_Path(m_dir.File("_exu")));
+        m_document.AddPage(new CDV_VrimPage(&m_document));
+        m_host.document = &m_document;
+        m_host.notes.SetTitle("Owl");
+        m_host.notes.SetCategory("Animals");
+    }
+    void TearDown() override
+    {
+        SetSharePackageHelpFolderForTesting(CDV_Path());
+        ShareServiceFixture::TearDown();
+    }
+    int64_t Run(CDV_VrimShareProjectDialog& dialog, const std::function<void()>& action)
+    {
+        return uitest::RunDoModal(dialog, kVrimShareWindowClass, [&] {
+            action();
+            dialog.EndDialog(kDV_EndCancel);
+        });
+    }
+
+    CDV_VrimDocument m_document{nullptr};
+};
+
+TEST_F(ShareProjectWindow, EmptyCategoryIsRefusedWith3101AndNothingIsSent)
+{
+    SignIn();
+    m_host.notes.SetCategory("");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool enabledAgain = false;
+    Run(dialog, [&] {
+        dialog.OnCommand(DV_FourCC("bUpl"), nullptr);
+        enabledAgain = Tagged("bUpl")->isEnabled();
+    });
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(10001) + " | " + Text(3101)});
+    EXPECT_TRUE(enabledAgain);
+    EXPECT_EQ(m_host.writes, 0);
+    EXPECT_EQ(m_server.RequestCount(), 1u);  // the sign-in only
+}
+
+TEST_F(ShareProjectWindow, OneImageHidesTheOtherThumbnailsAndShowsTheRequiredPreview)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool second = true, third = true, fourth = true, first = false, hasPicture = false;
+    Run(dialog, [&] {
+        QWidget* window = uitest::ModalWindow();
+        first = Tagged("uIm1")->isVisibleTo(window);
+        second = Tagged("uIm2")->isVisibleTo(window);
+        third = Tagged("uIm3")->isVisibleTo(window);
+        fourth = Tagged("uIm4")->isVisibleTo(window);
+        auto* preview = qobject_cast<QLabel*>(Tagged("uPrv"));
+        hasPicture = preview && !preview->pixmap().isNull();
+    });
+    ASSERT_EQ(m_host.notes.GetImageCount(), 1);
+    EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
+    EXPECT_EQ(dialog.m_imagesPane.m_listImages.GetItemText(0, 0), "<Required>");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(third);
+    EXPECT_FALSE(fourth);
+    EXPECT_TRUE(hasPicture);
+    std::unique_ptr<CDV_Image> image(LoadPublishImage(*m_host.notes.GetImage(0)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 240);
+    EXPECT_EQ(image->GetHeight(), 240);
+}
+
+TEST_F(ShareProjectWindow, FinishedUploadSendsAZipOfOneProjectContentFileAndSaysSo)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+    EXPECT_EQ(m_host.notes.author, "ann");
+    const auto uploads = RequestsTo("/account/share/share_uploadproj.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Field(uploads[0], "vrimid"), "INST");
+    EXPECT_EQ(Field(uploads[0], "replace"), "<none>");
+    const std::string zip = m_dir.File("received.zip");
+    std::ofstream(zip, std::ios::binary) << Field(uploads[0], "upload_file1");
+    CDV_ZipFileList members;
+    ASSERT_TRUE(ZipListFiles(CDV_Path(zip), members));
+    ASSERT_EQ(members.GetNameCount(), 1u);
+    EXPECT_EQ(std::string(members.GetName(0)->GetBuffer()), "Owl.vrimjurn");
+}
+
+TEST_F(ShareProjectWindow, TitleTakenAsksToReplaceAndResendsWithReplaceWithoutASecondCheck)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "150");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    const auto alerts = m_services.GetAlerts();
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].title, Text(1088));
+    CDV_String question;
+    question.Format(Text(1089).c_str(), "Owl");
+    EXPECT_EQ(alerts[0].message, question.GetBuffer());
+    EXPECT_EQ(alerts[1].title, Text(1090));
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadprojcheck.php").size(), 1u);
+    const auto uploads = RequestsTo("/account/share/share_uploadproj.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Field(uploads[0], "replace"), "1");
+}
+
+TEST_F(ShareProjectWindow, RefusedAnswersShowTheirMessages)
+{
+    struct Case
+    {
+        const char* check;
+        const char* upload;
+        std::string alert;
+    };
+    CDV_String other;
+    other.Format(Text(3119).c_str(), 42);
+    const Case cases[] = {{"11", "0", Text(3056) + " | " + Text(3212)},
+                          {"0", "42", Text(3056) + " | " + other.GetBuffer()}};
+    for (const Case& c : cases)
+    {
+        SignIn();
+        Answer("/account/share/share_uploadprojcheck.php", c.check);
+        Answer("/account/share/share_uploadproj.php", c.upload);
+        CDV_HeadlessDesktopServices services;
+        SetDesktopServices(&services);
+        CDV_VrimShareProjectDialog dialog(&m_host);
+        Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+        ASSERT_EQ(services.GetAlerts().size(), 1u) << c.check;
+        EXPECT_EQ(services.GetAlerts()[0].title + " | " + services.GetAlerts()[0].message, c.alert);
+        SetDesktopServices(&m_services);
+    }
+}
+
+TEST_F(ShareProjectWindow, SignedOutTriesStoredCredentialsThenTheSignInDialogThenStartsAgain)
+{
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0");
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    Run(dialog, [&] { dialog.OnCommand(DV_FourCC("bUpl"), nullptr); });
+    EXPECT_EQ(m_host.logins, 1);
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadprojcheck.php").size(), 1u);
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadproj.php").size(), 1u);
+    EXPECT_EQ(dialog.GetFailureKind(), kShareUploadAnswered);
+}
+
+TEST_F(ShareProjectWindow, StopDoesNotCancelAndTheResultIsStillReported)
+{
+    SignIn();
+    Answer("/account/share/share_uploadprojcheck.php", "0");
+    Answer("/account/share/share_uploadproj.php", "0", 400);
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool stopped = false;
+    Run(dialog, [&] {
+        QTimer::singleShot(60, [&] {
+            if (CDV_VrimShareProjectProgressDialog* progress = dialog.GetProgressWindow())
+            {
+                progress->OnCommand(DV_FourCC("bStp"), nullptr);
+                stopped = progress->IsCancelled();
+            }
+        });
+        dialog.OnCommand(DV_FourCC("bUpl"), nullptr);
+    });
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(RequestsTo("/account/share/share_uploadproj.php").size(), 1u);
+    ASSERT_EQ(Alerts(), std::vector<std::string>{Text(1090) + " | " + Text(1091)});
+}
+
+TEST_F(ShareProjectWindow, ATabChangeAfterAnInstructionsPreviewReturnsToTheHintsPage)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool shown = false, back = true;
+    std::string previewFile, hints;
+    Run(dialog, [&] {
+        dialog.m_instructionsPane.m_comboHelpType.SetCurSel(1);
+        dialog.m_instructionsPane.m_editHelp.SetText("Cut slowly.", false);
+        ASSERT_TRUE(dialog.m_instructionsPane.PreviewHelp());
+        shown = dialog.IsHtmlPreviewShown();
+        previewFile = dialog.m_webHelp.GetCurrentFile();
+        dialog.m_tab.SetCurSel(1);
+        dialog.OnTabChanged(dialog.m_tab);
+        back = dialog.IsHtmlPreviewShown();
+        hints = dialog.m_webHelp.GetCurrentFile();
+    });
+    EXPECT_NE(hints.find("Hints/Share/index.html"), std::string::npos) << hints;
+    EXPECT_TRUE(shown);
+    EXPECT_NE(previewFile.find("html_preview/index.html"), std::string::npos) << previewFile;
+    EXPECT_FALSE(back);
+    EXPECT_EQ(m_host.notes.helpKind, 1);
+    EXPECT_EQ(m_host.notes.helpText, "Cut slowly.");
+}
+
+TEST_F(ShareProjectWindow, InfoPaneChecksTheTitleAndKeepsEarlierValuesUntilSaved)
+{
+    m_host.notes.keywords[0] = "bird";
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool empty = true, tooLong = true, exact = false;
+    std::string keywordAfterEdit, categoryAfterPlaceholder;
+    Run(dialog, [&] {
+        auto& info = dialog.m_infoPane;
+        info.m_editTitle.SetText("", false);
+        empty = info.SaveToNotes(true);
+        info.m_editTitle.SetText(std::string(31, 'a').c_str(), false);
+        tooLong = info.SaveToNotes(true);
+        info.m_comboCategory.SetCurSel(0);
+        info.OnCommand(DV_FourCC("mCat"), nullptr);
+        categoryAfterPlaceholder = m_host.notes.category;
+        info.m_editKeyword[0].SetText("", false);
+        info.OnEditEnd(DV_FourCC("eKy1"));
+        keywordAfterEdit = m_host.notes.keywords[0];
+        info.m_editTitle.SetText(std::string(30, 'a').c_str(), false);
+        info.m_comboCategory.SetCurSel(3);
+        exact = info.SaveToNotes(true);
+    });
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(tooLong);
+    EXPECT_TRUE(exact);
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{Text(10001) + " | " + Text(3100), Text(10001) + " | " + Text(3158)}));
+    EXPECT_EQ(categoryAfterPlaceholder, "Animals");
+    EXPECT_EQ(keywordAfterEdit, "bird");
+    EXPECT_EQ(m_host.notes.keywords[0], "");
+    EXPECT_EQ(m_host.notes.title, std::string(30, 'a'));
+    EXPECT_EQ(m_host.notes.category, "Animals");  // index 3 of the list
+}
+
+TEST_F(ShareProjectWindow, TheRequiredImageStaysAndFourImagesDisableAdd)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    bool addWithFour = true, removeRequired = true, clickRequired = true;
+    int64_t afterRemoveAll = -1;
+    Run(dialog, [&] {
+        auto& images = dialog.m_imagesPane;
+        for (int i = 0; i < 3; ++i)
+        {
+            const std::string file = m_dir.File("p" + std::to_string(i) + ".png");
+            ASSERT_TRUE(m_host.notes.RenderPreview(&m_document, CDV_Path(file)));
+            ASSERT_TRUE(images.AddImageFile(CDV_Path(file)));
+        }
+        addWithFour = images.m_buttonAdd.IsEnabled();
+        images.SelectImage(0);
+        removeRequired = images.m_buttonRemove.IsEnabled();
+        clickRequired = images.m_comboClick.IsEnabled();
+        images.OnCommand(DV_FourCC("bRma"), nullptr);
+        afterRemoveAll = m_host.notes.GetImageCount();
+    });
+    EXPECT_FALSE(addWithFour);
+    EXPECT_FALSE(removeRequired);
+    EXPECT_FALSE(clickRequired);
+    EXPECT_EQ(afterRemoveAll, 1);
+    EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
+}
+
+TEST_F(ShareProjectWindow, AnHttpsMovLinkIsTakenAndAnFtpLinkRefusedWith3131)
+{
+    struct Case
+    {
+        const char* link;
+        bool taken;
+    };
+    const Case cases[] = {{"https://video.example/a.MOV", true}, {"ftp://video.example/a.mov", false}};
+    for (const Case& c : cases)
+    {
+        CDV_HeadlessDesktopServices services;
+        SetDesktopServices(&services);
+        m_host.notes.images.clear();
+        CDV_VrimShareProjectDialog dialog(&m_host);
+        bool saved = !c.taken;
+        Run(dialog, [&] {
+            auto& images = dialog.m_imagesPane;
+            const std::string file = m_dir.File("extra.png");
+            ASSERT_TRUE(m_host.notes.RenderPreview(&m_document, CDV_Path(file)));
+            ASSERT_TRUE(images.AddImageFile(CDV_Path(file)));
+            images.m_comboClick.SetCurSel(1);
+            images.OnCommand(DV_FourCC("mClk"), nullptr);
+            images.m_comboVideo.SetCurSel(0);
+            images.OnCommand(DV_FourCC("mVid"), nullptr);
+            images.m_editUrl.SetText(c.link, false);
+            saved = images.SaveSelectedImage(true);
+        });
+        EXPECT_EQ(saved, c.taken) << c.link;
+        const CDV_VrimProjectImage* entry = m_host.notes.GetImage(1);
+        ASSERT_NE(entry, nullptr);
+        if (c.taken)
+        {
+            EXPECT_TRUE(services.GetAlerts().empty());
+            EXPECT_EQ(entry->m_strLink, c.link);
+            EXPECT_EQ(entry->m_nLinkKind, 0);
+        }
+        else
+        {
+            ASSERT_EQ(services.GetAlerts().size(), 1u);
+            EXPECT_EQ(services.GetAlerts()[0].title + " | " + services.GetAlerts()[0].message,
+                      Text(10001) + " | " + Text(3131));
+            EXPECT_EQ(entry->m_strLink, "");
+        }
+        SetDesktopServices(&m_services);
+    }
+}
+
+}  // namespace share_project_window_test
