@@ -671,7 +671,7 @@ bool CDV_VrimPublishDialog::OpenProject(const CDV_Path& path)
     CDV_XmlNode root;
     if (!reader.OpenFile(path) || !reader.GetRootElement(root))
     {
-        ShowMessageBoxId(nullptr, 10000, 10504, path.GetPathString().c_str());
+        ShowMessageBoxId(nullptr, 10000, 10504);
         return false;
     }
     CDV_XmlNodeList children;

@@ -450,7 +450,7 @@ TEST_F(TemplateWindow, SavedSourcesLoadBackAndAnUnreadableFileIsReported)
     });
     ASSERT_EQ(m_panel.requests.size(), 3u);
     EXPECT_EQ(m_panel.requests[0].m_vFormats.front().m_vExtensions.front(), "datasource");
-    EXPECT_EQ(AlertMessages(), (std::vector<std::string>{"The data sources could not be read from this file."}));
+    EXPECT_EQ(AlertMessages(), (std::vector<std::string>{"The file could not be read: it is damaged or of another kind."}));
     EXPECT_EQ(rowsAfterLoad, 1);
     ASSERT_EQ(Names(m_list), (std::vector<std::string>{"Serial"}));
     auto* code = dynamic_cast<CDV_VrimTemplateDataSourceCode*>(m_list->m_vecSources[0]);
