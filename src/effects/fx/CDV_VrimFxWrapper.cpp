@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kDegrees = 57.29577951308232;
-constexpr double kArcConstant = 0.5522847498;
+constexpr double kWrapDegrees = 57.29577951308232;
+constexpr double kWrapArcConstant = 0.5522847498;
 
 // Moves the object so that the centre of box (path units) lies on the centre of the rectangle
 // (inches).
@@ -198,7 +198,7 @@ void CDV_VrimFxWrapper::ComputeCone()
         w.m_dInnerRadius = w.m_dOuterRadius;
         w.m_dApexHeight = 0.0;
     }
-    w.m_dSectorAngle = sigma * 2.0 * std::numbers::pi * kDegrees;
+    w.m_dSectorAngle = sigma * 2.0 * std::numbers::pi * kWrapDegrees;
 }
 
 bool CDV_VrimFxWrapper::Calculate()
@@ -223,7 +223,7 @@ void CDV_VrimFxWrapper::BuildTemplate()
         m_pTemplate->AddRectangle(CDV_Box2d{-width / 2.0, -height / 2.0, width / 2.0, height / 2.0});
         return;
     }
-    const double u = w.m_dOuterRadius * s, iw = w.m_dInnerRadius * s, k = kArcConstant;
+    const double u = w.m_dOuterRadius * s, iw = w.m_dInnerRadius * s, k = kWrapArcConstant;
     auto quarter = [k](double r, bool second) {
         CDV_VrimBezier b;
         if (!second)
@@ -234,7 +234,7 @@ void CDV_VrimFxWrapper::BuildTemplate()
     };
     // The arcs from the axis (0, −r) clockwise to the cut at half the sector angle.
     std::vector<CDV_VrimBezier> outer, inner;
-    const double a = (w.m_dSectorAngle / 2.0 - 90.0) / kDegrees;
+    const double a = (w.m_dSectorAngle / 2.0 - 90.0) / kWrapDegrees;
     const CDV_Point origin(0.0, 0.0);
     const CDV_Point rayEnd(2.0 * u * std::cos(a), 2.0 * u * std::sin(a));
     for (int q = 0; q < 2; ++q) {
