@@ -129,6 +129,7 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
@@ -378,6 +379,7 @@ bool InstallVrimServices()
   if (!InstallQtPlatformServices())
     return false;
   RegisterObjectPreviewPeers();
+  RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
