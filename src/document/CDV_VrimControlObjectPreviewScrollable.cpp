@@ -425,6 +425,13 @@ void CDV_VrimControlObjectPreviewScrollable::OnViewMouseDragged(int64_t x, int64
     OnMouseDragged(x, y, flags);
 }
 
+void CDV_VrimControlObjectPreviewScrollable::OnViewResized()
+{
+    Render();
+    if (m_pScrollView)
+        m_pScrollView->FitDocumentView();
+}
+
 void CDV_VrimControlObjectPreviewScrollable::BeginPan(int64_t x, int64_t y)
 {
     m_nPanX = x;

@@ -59,6 +59,8 @@ public:
     void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
     void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
     void OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    // A new visible size: the layer follows it and the content is fitted again (Render).
+    void OnViewResized() override;
 
     // ---- Own operations ----
     virtual bool IsPreview() { return true; }

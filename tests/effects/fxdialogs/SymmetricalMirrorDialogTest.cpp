@@ -3,8 +3,12 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
 
+#include <cstdio>
 #include <string>
 
 #include "UiTestSupport.h"
@@ -19,6 +23,8 @@
 #include "effects/CDV_VrimSymmetricalMirrorDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
 
 namespace symmetrical_mirror_dialog_test {
 
@@ -54,6 +60,14 @@ QLineEdit* Field(const char* tag)
     return qobject_cast<QLineEdit*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
 }
 
+// A mouse event of the left button at the point of the view.
+void SendMouse(QWidget* view, QEvent::Type type, const QPoint& point)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(point), QPointF(view->mapToGlobal(point)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
 CDV_Box2d AnchorBox(CDV_VrimObject* object)
 {
     CDV_Box2d box{1e300, 1e300, -1e300, -1e300};
@@ -71,6 +85,8 @@ protected:
     void SetUp() override
     {
         DeclareSymmetricalMirrorWindowController();
+        RegisterCutListPeers();
+        RegisterObjectPreviewScrollablePeers();
         m_u = GetUnitsPerInch();
         // A 2 in × 1 in rectangle at the origin.
         m_shape = CDV_VrimObjectShape::Create();
@@ -182,6 +198,52 @@ TEST_F(SymmetricalMirrorDialogTest, PreviewThenOkMirrorsTheSelection)
     EXPECT_NEAR(box.minX, 0.0, 1e-6);
     EXPECT_NEAR(box.maxX, m_u, 1e-6);
     EXPECT_TRUE(m_selection.GetObjects().empty());
+}
+
+TEST_F(SymmetricalMirrorDialogTest, TheAxisIsDraggedWithTheMouseInTheScrolledInputPreview)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    bool adopted = false;
+    double zoom = 0.0;
+    std::string beforeSmallDrag, afterSmallDrag, afterDrag;
+    double axisAfterDrag = 0.0;
+    int dragPixels = 0;
+    uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        QWidget* window = uitest::ModalWindow();
+        auto* scroll = qobject_cast<QScrollArea*>(FindWidgetByTag(window, uitest::TagOf("vSin")));
+        QWidget* view = FindWidgetByTag(window, uitest::TagOf("uSin"));
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_NE(view, nullptr);
+        adopted = scroll->widget() == view;
+        CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable& preview = dialog.m_controlPreviewInput;
+        zoom = preview.GetZoom();
+        // The press on the axis (the middle of the rectangle), in the view's own coordinates.
+        const CDV_Point axis = preview.ViewFromPath(m_u, 0.5 * m_u);
+        int64_t sx = 0, sy = 0;
+        preview.GetScrollOffset(sx, sy);
+        const QPoint press(static_cast<int>(axis.x) + static_cast<int>(sx), static_cast<int>(axis.y) + static_cast<int>(sy));
+        beforeSmallDrag = Field("eCtx")->text().toStdString();
+        SendMouse(view, QEvent::MouseButtonPress, press);
+        SendMouse(view, QEvent::MouseMove, press + QPoint(2, 2));
+        afterSmallDrag = Field("eCtx")->text().toStdString();
+        // About half an inch to the left at this zoom.
+        dragPixels = static_cast<int>(48 * zoom);
+        const QPoint left = press + QPoint(-dragPixels, 0);
+        SendMouse(view, QEvent::MouseMove, left);
+        SendMouse(view, QEvent::MouseButtonRelease, left);
+        afterDrag = Field("eCtx")->text().toStdString();
+        axisAfterDrag = preview.GetAxisX();
+        Button("not!")->click();
+    });
+    EXPECT_TRUE(adopted);
+    EXPECT_GT(zoom, 1.0);
+    EXPECT_EQ(beforeSmallDrag, "1.000");
+    EXPECT_EQ(afterSmallDrag, "1.000");
+    const double expected = 1.0 - dragPixels / (96.0 * zoom);
+    EXPECT_NEAR(axisAfterDrag, expected, 1e-9);
+    char shown[32];
+    std::snprintf(shown, sizeof(shown), "%.3f", expected);
+    EXPECT_EQ(afterDrag, shown);
 }
 
 TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
