@@ -3,6 +3,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -244,6 +245,32 @@ TEST_F(SymmetricalMirrorDialogTest, TheAxisIsDraggedWithTheMouseInTheScrolledInp
     char shown[32];
     std::snprintf(shown, sizeof(shown), "%.3f", expected);
     EXPECT_EQ(afterDrag, shown);
+}
+
+TEST_F(SymmetricalMirrorDialogTest, TheInputViewPaintsTheObjectsWithTheMaskOverTheReplacedSide)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    uint32_t margin = 0, masked = 0, beyond = 0;
+    uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        QWidget* view = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("uSin"));
+        ASSERT_NE(view, nullptr);
+        const QImage picture = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable& preview = dialog.m_controlPreviewInput;
+        int64_t sx = 0, sy = 0;
+        preview.GetScrollOffset(sx, sy);
+        const auto at = [&](double x, double y) {
+            const CDV_Point p = preview.ViewFromPath(x * m_u, y * m_u);
+            return static_cast<uint32_t>(picture.pixel(static_cast<int>(p.x) + static_cast<int>(sx),
+                                                       static_cast<int>(p.y) + static_cast<int>(sy)));
+        };
+        margin = at(-0.1, -0.1);
+        masked = at(1.5, 0.5);
+        beyond = at(2.1, 0.5);
+        Button("not!")->click();
+    });
+    EXPECT_EQ(margin, 0xFFFFFFFFu);
+    EXPECT_EQ(masked, 0xFF000000u);
+    EXPECT_EQ(beyond, 0xFF000000u);
 }
 
 TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
