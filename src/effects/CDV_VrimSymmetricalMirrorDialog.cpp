@@ -20,6 +20,7 @@ const char* const kVrimSymmetricalMirrorControllerName = "CDVNS_VrimSymmetricalM
 namespace {
 
 constexpr double kAxisReach = 10.0;  // inches beyond the objects
+constexpr double kVrimMirrorZoomStep = 0.1;
 constexpr double kMaskScale = 10.0;
 constexpr double kMaskStrokeWidth = 0.9;
 constexpr uint32_t kMaskDrawFlags = 7;
@@ -269,6 +270,12 @@ bool CDV_VrimSymmetricalMirrorDialog::AttachControls()
     AttachControl(kVrimMirrorTagOutputPreview, &m_controlPreviewOutput);
     m_scrollPreviewInput.SetContent(&m_controlPreviewInput);
     m_scrollPreviewOutput.SetContent(&m_controlPreviewOutput);
+    AttachControl(kVrimMirrorTagZoomInInput, &m_buttonZoomInInput);
+    AttachControl(kVrimMirrorTagZoomOutInput, &m_buttonZoomOutInput);
+    AttachControl(kVrimMirrorTagZoomFitInput, &m_buttonZoomSelectionInput);
+    AttachControl(kVrimMirrorTagZoomInOutput, &m_buttonZoomInOutput);
+    AttachControl(kVrimMirrorTagZoomOutOutput, &m_buttonZoomOutOutput);
+    AttachControl(kVrimMirrorTagZoomFitOutput, &m_buttonZoomSelectionOutput);
     AttachControl(kVrimMirrorTagPreview, &m_buttonPreview);
     AttachControl(kDV_EndOK, &m_buttonOk);
     AttachControl(kDV_EndCancel, &m_buttonCancel);
@@ -452,6 +459,22 @@ int64_t CDV_VrimSymmetricalMirrorDialog::OnCommand(int64_t id, int64_t* /*result
         ControlsToData();
         UpdatePreview();
         return 1;
+    case kVrimMirrorTagZoomInInput:
+    case kVrimMirrorTagZoomOutInput:
+    case kVrimMirrorTagZoomFitInput:
+    case kVrimMirrorTagZoomInOutput:
+    case kVrimMirrorTagZoomOutOutput:
+    case kVrimMirrorTagZoomFitOutput: {
+        const bool input = id == kVrimMirrorTagZoomInInput || id == kVrimMirrorTagZoomOutInput ||
+                           id == kVrimMirrorTagZoomFitInput;
+        const int64_t kind = (id == kVrimMirrorTagZoomInInput || id == kVrimMirrorTagZoomInOutput)    ? kVrimPreviewZoomIn
+                             : (id == kVrimMirrorTagZoomOutInput || id == kVrimMirrorTagZoomOutOutput) ? kVrimPreviewZoomOut
+                                                                                                        : kVrimPreviewZoomObjects;
+        CDV_VrimControlObjectPreviewScrollable& preview =
+            input ? static_cast<CDV_VrimControlObjectPreviewScrollable&>(m_controlPreviewInput) : m_controlPreviewOutput;
+        preview.ZoomPreview(kind, kVrimMirrorZoomStep);
+        return 1;
+    }
     case kVrimMirrorTagCenterLine:
         OnCenterLineChanged();
         return 1;

@@ -29,6 +29,13 @@ constexpr int64_t kVrimMirrorTagInputPreview = DV_FourCC("uSin");
 constexpr int64_t kVrimMirrorTagOutputPreview = DV_FourCC("uSon");
 constexpr int64_t kVrimMirrorTagInputScroll = DV_FourCC("vSin");
 constexpr int64_t kVrimMirrorTagOutputScroll = DV_FourCC("vSon");
+// Zoom in, zoom out and zoom to the objects, for the input ("b…") and the output ("o…") preview.
+constexpr int64_t kVrimMirrorTagZoomInInput = DV_FourCC("bZmi");
+constexpr int64_t kVrimMirrorTagZoomOutInput = DV_FourCC("bZmo");
+constexpr int64_t kVrimMirrorTagZoomFitInput = DV_FourCC("bZms");
+constexpr int64_t kVrimMirrorTagZoomInOutput = DV_FourCC("oZmi");
+constexpr int64_t kVrimMirrorTagZoomOutOutput = DV_FourCC("oZmo");
+constexpr int64_t kVrimMirrorTagZoomFitOutput = DV_FourCC("oZms");
 constexpr int64_t kVrimMirrorTagPreview = DV_FourCC("bSpr");
 
 // The input preview: the objects, the mask over the replaced side and the draggable axis, with
@@ -122,6 +129,12 @@ public:
     CDV_ControlScrollView m_scrollPreviewOutput;
     CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable m_controlPreviewInput;
     CDV_VrimControlObjectPreviewScrollable m_controlPreviewOutput;
+    CDV_ControlButton m_buttonZoomInInput;
+    CDV_ControlButton m_buttonZoomOutInput;
+    CDV_ControlButton m_buttonZoomSelectionInput;
+    CDV_ControlButton m_buttonZoomInOutput;
+    CDV_ControlButton m_buttonZoomOutOutput;
+    CDV_ControlButton m_buttonZoomSelectionOutput;
     CDV_ControlButton m_buttonPreview;
     CDV_ControlButton m_buttonOk;
     CDV_ControlButton m_buttonCancel;

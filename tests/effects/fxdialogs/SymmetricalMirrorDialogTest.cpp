@@ -273,6 +273,36 @@ TEST_F(SymmetricalMirrorDialogTest, TheInputViewPaintsTheObjectsWithTheMaskOverT
     EXPECT_EQ(beyond, 0xFF000000u);
 }
 
+TEST_F(SymmetricalMirrorDialogTest, EachPreviewZoomsWithItsOwnButtons)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    double fitIn = 0, in1 = 0, in2 = 0, refit = 0, outBefore = 0, outAfter = 0, inAfterOutput = 0;
+    uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        CDV_VrimControlObjectPreviewScrollable& input = dialog.m_controlPreviewInput;
+        CDV_VrimControlObjectPreviewScrollable& output = dialog.m_controlPreviewOutput;
+        Button("bSpr")->click();
+        Button("bZms")->click();
+        fitIn = input.GetZoom();
+        Button("bZmi")->click();
+        in1 = input.GetZoom();
+        Button("bZmo")->click();
+        Button("bZmo")->click();
+        in2 = input.GetZoom();
+        Button("bZms")->click();
+        refit = input.GetZoom();
+        outBefore = output.GetZoom();
+        Button("oZmi")->click();
+        outAfter = output.GetZoom();
+        inAfterOutput = input.GetZoom();
+        Button("not!")->click();
+    });
+    EXPECT_NEAR(in1, fitIn + 0.1, 1e-12);
+    EXPECT_NEAR(in2, fitIn - 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(refit, fitIn);
+    EXPECT_NEAR(outAfter, outBefore + 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(inAfterOutput, fitIn);
+}
+
 TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
 {
     CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
