@@ -196,6 +196,8 @@ void CDV_VrimControlObjectPreviewScrollable::Render()
 {
     int64_t sx = 0, sy = 0;
     GetScrollOffset(sx, sy);
+    m_nRenderedScrollX = sx;
+    m_nRenderedScrollY = sy;
     DV_RECT visible{};
     GetVisibleRect(visible);
     const int64_t vw = visible.right - visible.left, vh = visible.bottom - visible.top;
@@ -371,8 +373,11 @@ void CDV_VrimControlObjectPreviewScrollable::OnDraw(CDV_NativeGraphicsContext co
         return;
     DV_RECT visible{};
     GetVisibleRect(visible);
+    int64_t sx = 0, sy = 0;
+    GetScrollOffset(sx, sy);
+    // The layer holds the visible part: a new size or a new scroll position draws it again.
     if (!m_layer.IsValid() || visible.right - visible.left != m_layer.GetWidth() ||
-        visible.bottom - visible.top != m_layer.GetHeight())
+        visible.bottom - visible.top != m_layer.GetHeight() || sx != m_nRenderedScrollX || sy != m_nRenderedScrollY)
         Render();
     m_pNativeContext = context;
     PaintVisible(context);

@@ -144,4 +144,5 @@ private:
     // The content size in inches for the current flags and objects.
     void CurrentContentSize(double& width, double& height);
     int64_t m_nPanX = 0, m_nPanY = 0;
+    int64_t m_nRenderedScrollX = -1, m_nRenderedScrollY = -1;  // the scroll position of the layer
 };

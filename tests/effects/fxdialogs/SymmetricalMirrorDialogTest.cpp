@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <cstdio>
 #include <string>
@@ -301,6 +302,34 @@ TEST_F(SymmetricalMirrorDialogTest, EachPreviewZoomsWithItsOwnButtons)
     EXPECT_DOUBLE_EQ(refit, fitIn);
     EXPECT_NEAR(outAfter, outBefore + 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(inAfterOutput, fitIn);
+}
+
+TEST_F(SymmetricalMirrorDialogTest, AScrolledInputViewShowsThePartScrolledTo)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    uint32_t before = 0, after = 0;
+    int64_t scrolled = 0;
+    uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        auto* scroll = qobject_cast<QScrollArea*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("vSin")));
+        ASSERT_NE(scroll, nullptr);
+        for (int i = 0; i < 20; ++i)
+            Button("bZmi")->click();
+        uitest::Flush();
+        CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable& preview = dialog.m_controlPreviewInput;
+        const int y = static_cast<int>(preview.ViewFromPath(0.0, 0.5 * m_u).y);
+        // At the far left the margin is white; scrolled to the far right the same place of the
+        // view shows the mask over the replaced side.
+        before = static_cast<uint32_t>(scroll->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(5, y));
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        uitest::Flush();
+        int64_t sy = 0;
+        preview.GetScrollOffset(scrolled, sy);
+        after = static_cast<uint32_t>(scroll->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(5, y));
+        Button("not!")->click();
+    });
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(before, 0xFFFFFFFFu);
+    EXPECT_EQ(after, 0xFF000000u);
 }
 
 TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
