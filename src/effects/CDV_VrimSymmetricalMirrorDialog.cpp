@@ -255,7 +255,9 @@ CDV_VrimSymmetricalMirrorDialog::~CDV_VrimSymmetricalMirrorDialog()
     // The previews forget the lists without drawing again: the window is gone.
     m_controlPreviewInput.m_pObjects = nullptr;
     m_controlPreviewOutput.m_pObjects = nullptr;
-    ClearPreviewCopies();
+    for (CDV_VrimObject* folder : m_previewCopies)
+        delete folder;
+    m_previewCopies.clear();
 }
 
 bool CDV_VrimSymmetricalMirrorDialog::AttachControls()
