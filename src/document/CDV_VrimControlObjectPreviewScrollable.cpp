@@ -430,6 +430,38 @@ void CDV_VrimControlObjectPreviewScrollable::OnViewMouseDragged(int64_t x, int64
     OnMouseDragged(x, y, flags);
 }
 
+int64_t CDV_VrimControlObjectPreviewScrollable::OnOtherMouseDown(int64_t x, int64_t y, uint64_t)
+{
+    BeginPan(x, y);
+    return 1;
+}
+
+int64_t CDV_VrimControlObjectPreviewScrollable::OnOtherMouseDragged(int64_t x, int64_t y, uint64_t)
+{
+    PanTo(x, y);
+    return 1;
+}
+
+int64_t CDV_VrimControlObjectPreviewScrollable::OnOtherMouseUp(int64_t, int64_t, uint64_t)
+{
+    return 0;
+}
+
+void CDV_VrimControlObjectPreviewScrollable::OnViewOtherMouseDown(int64_t x, int64_t y, uint64_t flags)
+{
+    OnOtherMouseDown(x, y, flags);
+}
+
+void CDV_VrimControlObjectPreviewScrollable::OnViewOtherMouseDragged(int64_t x, int64_t y, uint64_t flags)
+{
+    OnOtherMouseDragged(x, y, flags);
+}
+
+void CDV_VrimControlObjectPreviewScrollable::OnViewOtherMouseUp(int64_t x, int64_t y, uint64_t flags)
+{
+    OnOtherMouseUp(x, y, flags);
+}
+
 void CDV_VrimControlObjectPreviewScrollable::OnViewResized()
 {
     Render();

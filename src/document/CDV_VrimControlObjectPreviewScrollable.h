@@ -59,6 +59,10 @@ public:
     void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
     void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
     void OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    // The second button, passed to its three hooks.
+    void OnViewOtherMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+    void OnViewOtherMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    void OnViewOtherMouseUp(int64_t x, int64_t y, uint64_t flags) override;
     // A new visible size: the layer follows it and the content is fitted again (Render).
     void OnViewResized() override;
 
@@ -71,6 +75,11 @@ public:
     int64_t OnLButtonDown(int64_t x, int64_t y, uint64_t flags) override;
     int64_t OnLButtonUp(int64_t x, int64_t y, uint64_t flags) override;
     virtual int64_t OnMouseDragged(int64_t x, int64_t y, uint64_t flags);
+    // Second-button hooks: a press starts panning, a drag pans the view by the movement (clip-view
+    // coordinates), a release ends it. A derived preview may turn them off.
+    virtual int64_t OnOtherMouseDown(int64_t x, int64_t y, uint64_t flags);
+    virtual int64_t OnOtherMouseDragged(int64_t x, int64_t y, uint64_t flags);
+    virtual int64_t OnOtherMouseUp(int64_t x, int64_t y, uint64_t flags);
     // The pan anchor; PanTo scrolls by the movement from the anchor, clamped, and moves it.
     virtual void BeginPan(int64_t x, int64_t y);
     virtual void PanTo(int64_t x, int64_t y);

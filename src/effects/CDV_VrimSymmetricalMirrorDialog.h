@@ -66,6 +66,10 @@ public:
     int64_t OnLButtonDown(int64_t x, int64_t y, uint64_t flags) override;
     int64_t OnLButtonUp(int64_t x, int64_t y, uint64_t flags) override;
     int64_t OnMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    // The second button does nothing here: the input preview does not pan.
+    int64_t OnOtherMouseDown(int64_t, int64_t, uint64_t) override { return 0; }
+    int64_t OnOtherMouseDragged(int64_t, int64_t, uint64_t) override { return 0; }
+    int64_t OnOtherMouseUp(int64_t, int64_t, uint64_t) override { return 0; }
     void DrawAfterObjects(CDV_DrawContext& context) override;
 
     double GetAxisX() const { return m_axisX; }

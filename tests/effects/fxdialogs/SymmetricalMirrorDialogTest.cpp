@@ -62,11 +62,12 @@ QLineEdit* Field(const char* tag)
     return qobject_cast<QLineEdit*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
 }
 
-// A mouse event of the left button at the point of the view.
-void SendMouse(QWidget* view, QEvent::Type type, const QPoint& point)
+// A mouse event of the button (the left one unless given) at the point of the view.
+void SendMouse(QWidget* view, QEvent::Type type, const QPoint& point, Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(point), QPointF(view->mapToGlobal(point)), Qt::LeftButton, buttons, Qt::NoModifier);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, QPointF(point), QPointF(view->mapToGlobal(point)), changed, buttons, Qt::NoModifier);
     QApplication::sendEvent(view, &event);
 }
 
@@ -330,6 +331,33 @@ TEST_F(SymmetricalMirrorDialogTest, AScrolledInputViewShowsThePartScrolledTo)
     EXPECT_GT(scrolled, 0);
     EXPECT_EQ(before, 0xFFFFFFFFu);
     EXPECT_EQ(after, 0xFF000000u);
+}
+
+TEST_F(SymmetricalMirrorDialogTest, TheSecondButtonPansTheOutputPreviewButNotTheInput)
+{
+    CDV_VrimSymmetricalMirrorDialog dialog(&m_workspace, &m_selection);
+    int64_t outputX = -1, inputX = -1, sy = 0;
+    uitest::RunDoModal(dialog, kVrimSymmetricalMirrorControllerName, [&] {
+        Button("bSpr")->click();
+        for (int i = 0; i < 20; ++i) {
+            Button("bZmi")->click();
+            Button("oZmi")->click();
+        }
+        uitest::Flush();
+        // The same gesture on both views: press at (100, 100), drag 40 pixels to the left.
+        for (const char* tag : {"uSon", "uSin"}) {
+            QWidget* view = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
+            ASSERT_NE(view, nullptr);
+            SendMouse(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton);
+            SendMouse(view, QEvent::MouseMove, QPoint(60, 100), Qt::RightButton);
+            SendMouse(view, QEvent::MouseButtonRelease, QPoint(60, 100), Qt::RightButton);
+        }
+        dialog.m_controlPreviewOutput.GetScrollOffset(outputX, sy);
+        dialog.m_controlPreviewInput.GetScrollOffset(inputX, sy);
+        Button("not!")->click();
+    });
+    EXPECT_EQ(outputX, 40);
+    EXPECT_EQ(inputX, 0);
 }
 
 TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
