@@ -294,6 +294,23 @@ void BM_OffsetPolygon10000(benchmark::State& state)
 }
 BENCHMARK(BM_OffsetPolygon10000)->Unit(benchmark::kMillisecond);
 
+// The offset window's preview of a 10,000-vertex outline at one inch (the distance a user types
+// most); goal: 100 ms.
+void BM_OffsetPreview10000OneInch(benchmark::State& state)
+{
+    std::unique_ptr<CDV_VrimObject> polygon(NewWavyPolygon(10000));
+    PathOffsetParams params;
+    InitPathOffsetParams(params);
+    params.m_dDistance = 96.0;
+    params.m_bSmooth = 0;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsOffset utility;
+        utility.AddInput(polygon.get(), 0);
+        benchmark::DoNotOptimize(utility.BuildPreview(params));
+    }
+}
+BENCHMARK(BM_OffsetPreview10000OneInch)->Unit(benchmark::kMillisecond);
+
 // Export path preparation welding n overlapping shapes (the growth should be about linear).
 void BM_ProcessObjectsWeld(benchmark::State& state)
 {

@@ -136,6 +136,7 @@
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/CDV_VrimRenameDialog.h"
 #include "ui/native/CDVNS_VrimGradientViews.h"
@@ -390,6 +391,7 @@ bool InstallVrimServices()
   if (!InstallQtPlatformServices())
     return false;
   RegisterObjectPreviewPeers();
+  RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();

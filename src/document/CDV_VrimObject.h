@@ -330,6 +330,10 @@ public:
     virtual bool BoundsOverlap(CDV_VrimObject* other);
     virtual bool BoundsContain(CDV_VrimObject* other);
     virtual bool ContainsPaths(CDV_VrimObject* other);
+    // False unless the bounds overlap the subpath's; then true when a child answers true, else
+    // per outer subpath of GetPathList(4): mode 0 the flattened outlines cross, mode 1 the
+    // object's subpath lies inside the given (closed) one.
+    virtual bool CrossesSubpath(const CDV_VrimSubpath* subpath, int mode);
 
     // ---- Binary records (content files and the design library) ----
     // The readers answer false, leaving the object partly read, when the data ends early or a

@@ -60,20 +60,44 @@ std::vector<CDV_Point> FlattenSubpathPoints(const CDV_VrimSubpath* s, int curveS
     return out;
 }
 
-bool CrossesSubpath(CDV_VrimObject* object, const CDV_VrimSubpath* subpath, int mode)
+bool CDV_VrimObject::CrossesSubpath(const CDV_VrimSubpath* subpath, int mode)
 {
-    if (!object || !subpath || mode != 0)
+    if (!subpath || (mode != 0 && mode != 1))
         return false;
-    const CDV_Box2d& a = object->GetBoundsInternal();
+    const CDV_Box2d& a = GetBoundsInternal();
     const CDV_Box2d& b = subpath->m_rcBounds;
     if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY)
         return false;
-    CDV_VrimPathList* list = object->GetPathList(4);
-    if (!list)
-        return false;
-    const std::vector<CDV_Point> strip = FlattenSubpathPoints(subpath, kCurveSteps);
-    for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
-        if (PolylinesCross(FlattenSubpathPoints(s, kCurveSteps), strip))
+    for (CDV_VrimObject* child : m_vecChildren)
+        if (child && child->CrossesSubpath(subpath, mode))
             return true;
+    CDV_VrimPathList* list = GetPathList(4);
+    if (!list || list->m_vecSubpaths.empty())
+        return false;
+    if (list->m_bDirty)
+        list->ClassifySubpaths();
+    std::vector<CDV_Point> given;
+    if (mode == 0)
+        given = FlattenSubpathPoints(subpath, kCurveSteps);
+    for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
+        if (s->m_nContainment == CDV_VrimSubpath::kInner)
+            continue;
+        if (mode == 0) {
+            if (PolylinesCross(FlattenSubpathPoints(s, kCurveSteps), given))
+                return true;
+            continue;
+        }
+        // The containment test marks what it finds inside; the object's own kinds stay as they were.
+        const int64_t kind = s->m_nContainment;
+        const bool inside = CDV_VrimSubpath::Contains(subpath, s, true);
+        s->m_nContainment = kind;
+        if (inside)
+            return true;
+    }
     return false;
+}
+
+bool CrossesSubpath(CDV_VrimObject* object, const CDV_VrimSubpath* subpath, int mode)
+{
+    return object && object->CrossesSubpath(subpath, mode);
 }

@@ -9,8 +9,8 @@
 class CDV_VrimObject;
 class CDV_VrimSubpath;
 
-// Mode 0: the bounds overlap and a segment of the object's subpaths (curves flattened) crosses
-// a segment of the subpath (its curves flattened too). Other modes answer false.
+// The object's CrossesSubpath (false for a null object): mode 0 the outlines cross, mode 1 an
+// outer subpath of the object lies inside the given one.
 bool CrossesSubpath(CDV_VrimObject* object, const CDV_VrimSubpath* subpath, int mode);
 
 // The subpath as a polyline: each cubic cut into `curveSteps` straight pieces, lines kept whole,

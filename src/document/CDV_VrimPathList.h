@@ -42,6 +42,11 @@ public:
     virtual void ComputeContainment();
     // Deletes the subpaths in containment state 2 (computing the states first when dirty).
     virtual void RemoveContainedSubpaths();
+    // The same two operations under the names the object utilities use: every subpath outer or
+    // inner (kind 2 for one inside another closed subpath of the list), and the inner ones
+    // deleted.
+    void ClassifySubpaths() { ComputeContainment(); }
+    void RemoveInnerSubpaths() { RemoveContainedSubpaths(); }
 
     // ---- What the subpaths ask of the list that holds them ----
 

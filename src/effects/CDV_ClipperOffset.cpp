@@ -6,6 +6,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectStroke.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -136,7 +137,7 @@ CDV_VrimObject* OffsetObjectWithClipper(CDV_VrimObject* object, ClipperShapePara
 
 bool PrepareOffsetInputs(const std::vector<CDV_VrimObject*>& objects, ClipperShapeParams& params,
                          ClipperLib::Paths& closed, ClipperLib::Paths& open, std::vector<uint32_t>& idsA,
-                         std::vector<uint32_t>& idsB)
+                         std::vector<uint32_t>& idsB, double thinning)
 {
     closed.clear();
     open.clear();
@@ -150,6 +151,10 @@ bool PrepareOffsetInputs(const std::vector<CDV_VrimObject*>& objects, ClipperSha
         idsB = object->m_vecIdListB;
         ClipperLib::Paths converted;
         ObjectToClipperPaths(object, converted, open, params);
+        if (thinning > 0.0) {
+            ThinDenseClipperPaths(converted, true, thinning);
+            ThinDenseClipperPaths(open, false, thinning);
+        }
         if (!converted.empty()) {
             SimplifyClipperPaths(converted, closed);
             CleanPaths(closed);
@@ -168,6 +173,32 @@ bool PrepareOffsetInputs(const std::vector<CDV_VrimObject*>& objects, ClipperSha
         CleanPaths(closed);
     }
     return true;
+}
+
+void ThinDenseClipperPaths(ClipperLib::Paths& paths, bool closed, double tolerance)
+{
+    const double limit = tolerance * kOffsetScale;
+    for (ClipperLib::Path& path : paths) {
+        if (path.size() <= kOffsetDensePoints)
+            continue;
+        std::vector<CDV_Point> points;
+        points.reserve(path.size() + 1);
+        for (const ClipperLib::IntPoint& p : path)
+            points.emplace_back(static_cast<double>(p.X), static_cast<double>(p.Y));
+        // A ring is thinned as a line from its first point around to the same point.
+        if (closed)
+            points.push_back(points.front());
+        std::vector<CDV_Point> kept = SimplifyStrokePolyline(points, limit);
+        if (closed && kept.size() > 1)
+            kept.pop_back();
+        if (kept.size() < (closed ? 3u : 2u))
+            continue;
+        ClipperLib::Path thinned;
+        thinned.reserve(kept.size());
+        for (const CDV_Point& p : kept)
+            thinned.emplace_back(static_cast<ClipperLib::cInt>(p.x), static_cast<ClipperLib::cInt>(p.y));
+        path.swap(thinned);
+    }
 }
 
 CDV_VrimObject* OffsetClipperPaths(const ClipperLib::Paths& closed, const ClipperLib::Paths& open,

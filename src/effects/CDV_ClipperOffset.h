@@ -18,10 +18,17 @@
 CDV_VrimObject* OffsetObjectWithClipper(CDV_VrimObject* object, ClipperShapeParams& params);
 // Prepares the inputs of a multi-object offset: one object is converted, two or more are united
 // as ClipperUnionObjects unites them; the closed set is simplified and cleaned. The id lists of
-// the objects are appended to the out lists. False only for an empty vector.
+// the objects are appended to the out lists. With a thinning tolerance above 0 (path units) the
+// dense paths of a single object are thinned first (ThinDenseClipperPaths). False only for an
+// empty vector.
 bool PrepareOffsetInputs(const std::vector<CDV_VrimObject*>& objects, ClipperShapeParams& params,
                          ClipperLib::Paths& closed, ClipperLib::Paths& open, std::vector<uint32_t>& idsA,
-                         std::vector<uint32_t>& idsB);
+                         std::vector<uint32_t>& idsB, double thinning = 0.0);
+// Thins paths of more than kOffsetDensePoints points (traced and imported polylines) to within
+// the tolerance (path units) of their outline; shorter paths stay as they are. The offset of a
+// dense outline costs mostly in the overlapping edges of its many short segments.
+constexpr size_t kOffsetDensePoints = 100;
+void ThinDenseClipperPaths(ClipperLib::Paths& paths, bool closed, double tolerance);
 // The offset of prepared paths; the result takes the id lists. Null when nothing results.
 CDV_VrimObject* OffsetClipperPaths(const ClipperLib::Paths& closed, const ClipperLib::Paths& open,
                                    const std::vector<uint32_t>& idsA, const std::vector<uint32_t>& idsB,

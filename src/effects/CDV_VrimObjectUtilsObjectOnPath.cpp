@@ -10,6 +10,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
+#include "effects/CDV_VrimObjectUtilsShapeCopy.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimSubpath.h"
 
@@ -19,7 +20,6 @@ constexpr int kRigidCurveSteps = 16;
 constexpr int kWarpCurveSteps = 32;
 constexpr double kWarpStep = 1.0;  // document units between the warp's path samples
 constexpr double kNormalLength = 10.0;
-constexpr int kCopyAttributes = 0x103;  // stroke, fill, visible and locked states
 constexpr int kCropFlags = 0x16;
 constexpr int64_t kCropFrontOrder = 999999;
 
@@ -175,24 +175,18 @@ CDV_VrimObject* CDV_VrimObjectUtilsObjectOnPath::PlaceOnPath(const CDV_VrimObjec
     if (path->CountSubpaths(true) != 1)
         return nullptr;
 
-    // The motif: every other input as plain shapes in one group.
+    // The motif: every other input as plain shapes in one plain group, kept as a group even
+    // with one shape; its children are the shapes themselves (no folders).
     delete m_pMotif;
-    m_pMotif = NewGroup();
-    double I[9];
-    SetIdentityMatrix(I);
-    for (size_t i = 1; i < m_Inputs.size(); ++i) {
-        std::vector<CDV_VrimObject*> holders;
-        CollectPathObjectsOf(m_Inputs[i], holders, 0xFFFF);
-        for (CDV_VrimObject* holder : holders) {
-            CDV_VrimObject* copy = holder->NewShapeCopy(false, 4);
-            if (!copy)
-                continue;
-            holder->CopyAttributesTo(copy, kCopyAttributes);
-            copy->ApplyMatrix(I, 2);
-            copy->RecomputeBoundsFromPaths();
-            m_pMotif->AddChild(copy);
-        }
-    }
+    CDV_VrimObjectUtilsShapeCopy copier;
+    for (size_t i = 1; i < m_Inputs.size(); ++i)
+        copier.AddInput(m_Inputs[i], 0);
+    CDV_ShapeCopyOptions options;
+    options.m_bFolders = 0;
+    options.m_bKeepGroup = 1;
+    m_pMotif = copier.CopyAsShapes(options);
+    if (!m_pMotif)
+        return nullptr;
     ReadMotifBounds();
     if (m_pMotif->GetChildCount() == 0)
         return nullptr;

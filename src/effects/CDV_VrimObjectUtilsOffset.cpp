@@ -14,6 +14,8 @@
 namespace {
 
 constexpr uint32_t kOffsetGrey = 0x888888;
+// How far (path units) a thinned dense outline may stray from the original in the previews.
+constexpr double kPreviewThinning = 0.05;
 // Attribute sets copied to the group that replaces a text and to its glyph shapes.
 constexpr int kTextGroupAttributes = 272;
 constexpr int kAllAttributes = 0xFFFF;
@@ -124,7 +126,9 @@ bool CDV_VrimObjectUtilsOffset::BuildPreview(const PathOffsetParams& params)
                 continue;
             auto* entry = new OffsetPreviewEntry;
             entry->m_pObject = leaf;
-            PrepareOffsetInputs({leaf}, shapeParams, entry->m_Closed, entry->m_Open, m_IdListA, m_IdListB);
+            // Dense polylines are thinned once for all the previews that follow.
+            PrepareOffsetInputs({leaf}, shapeParams, entry->m_Closed, entry->m_Open, m_IdListA, m_IdListB,
+                                kPreviewThinning);
             m_Preview[list] = entry;
             m_PreviewOrder.push_back(entry);
         }

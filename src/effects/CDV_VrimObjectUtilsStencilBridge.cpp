@@ -10,6 +10,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectUtilsShapeCopy.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 const char* const kSettingStencilWidth = "stencil_width";
@@ -26,6 +27,14 @@ bool Touches(CDV_VrimObject* object, CDV_VrimObject* strip)
     if (subpaths.empty())
         return false;
     return CrossesSubpath(object, subpaths.front(), 0) || object->BoundsContain(strip);
+}
+
+// A glyph the strip leaves alone, as a plain shape through the shape copy with its defaults.
+CDV_VrimObject* StencilPlainCopy(CDV_VrimObject* glyph)
+{
+    CDV_VrimObjectUtilsShapeCopy copier;
+    copier.AddInput(glyph, 0);
+    return copier.Run(CDV_ShapeCopyOptions());
 }
 
 // The object minus the strip, simplified; null when nothing is left.
@@ -139,7 +148,7 @@ void CDV_VrimObjectUtilsStencilBridge::CutBridge(CDV_VrimObject* object, CDV_Vri
             return;
         CDV_VrimObjectGroup* group = new CDV_VrimObjectGroup();
         for (CDV_VrimObject* glyph : object->m_vecChildren) {
-            CDV_VrimObject* piece = Touches(glyph, strip) ? CutOut(strip, glyph) : glyph->NewShapeCopy(false, 4);
+            CDV_VrimObject* piece = Touches(glyph, strip) ? CutOut(strip, glyph) : StencilPlainCopy(glyph);
             if (!piece)
                 continue;
             glyph->CopyAttributesTo(piece, kPieceAttributes);
@@ -180,7 +189,7 @@ void CDV_VrimObjectUtilsStencilBridge::CollectTouched(CDV_VrimObject* object, CD
                 glyph->RemoveFromParent();
                 m_Collected.push_back(glyph);
                 m_Origins.push_back({nullptr, 0});
-            } else if (CDV_VrimObject* copy = glyph->NewShapeCopy(false, 4)) {
+            } else if (CDV_VrimObject* copy = StencilPlainCopy(glyph)) {
                 glyph->CopyAttributesTo(copy, kPieceAttributes);
                 group->AddChild(copy);
             }

@@ -15,6 +15,7 @@ CDV_VrimPathDetailDialog::~CDV_VrimPathDetailDialog() = default;
 
 bool CDV_VrimPathDetailDialog::OnInitDialog()
 {
+    AttachControl(kPathDetailTagPreview, &m_controlPreview);
     AttachControl(kPathDetailTagList, &m_lvSegments);
     AttachControl(kPathDetailTagInfo, &m_staticInfo);
     m_lvSegments.InsertColumn(0, "", kPathDetailColumnWidth, 0);
@@ -26,6 +27,7 @@ bool CDV_VrimPathDetailDialog::OnInitDialog()
 void CDV_VrimPathDetailDialog::DataToControls()
 {
     m_pHighlighted = nullptr;
+    m_controlPreview.SetObjects(&m_Objects);
     m_lvSegments.DeleteAllItems();
     m_Rows.Rebuild(m_Objects, m_bInches != 0);
     for (size_t i = 0; i < m_Rows.m_Rows.size(); ++i) {
@@ -48,7 +50,15 @@ int64_t CDV_VrimPathDetailDialog::OnCommand(int64_t id, int64_t* /*result*/)
         m_pHighlighted = nullptr;
         if (!rows.empty() && rows.front() >= 0 && rows.front() < static_cast<int64_t>(m_Rows.m_Commands.size()))
             m_pHighlighted = m_Rows.m_Commands[static_cast<size_t>(rows.front())].get();
+        m_controlPreview.HighlightSegment(m_pHighlighted);
         return 1;
     }
     return 0;
+}
+
+int64_t CDV_VrimPathDetailDialog::OnSize(int64_t width, int64_t height)
+{
+    const int64_t handled = CDV_Dialog::OnSize(width, height);
+    m_controlPreview.Refresh();
+    return handled;
 }

@@ -1,10 +1,12 @@
 // The path detail window: the segment list of the selected objects (one row per move, line and
-// cubic step, coordinates in inches). It changes nothing.
+// cubic step, coordinates in inches) beside a preview of their outlines that marks the chosen
+// segment in red. It changes nothing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "effects/CDV_VrimControlObjectPathPreview.h"
 #include "effects/CDV_VrimPathDetailRows.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -15,6 +17,7 @@ class CDV_VrimObject;
 
 constexpr const char* kPathDetailWindowController = "CDVNS_VrimPathDetailsWindowController";
 constexpr int64_t kPathDetailDialogId = 2935;
+constexpr int64_t kPathDetailTagPreview = DV_FourCC("uPrv");
 constexpr int64_t kPathDetailTagList = DV_FourCC("lvFl");
 constexpr int64_t kPathDetailTagInfo = DV_FourCC("sInf");
 constexpr int64_t kPathDetailColumnWidth = 600;
@@ -29,10 +32,13 @@ public:
     void DataToControls() override;
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
+    // The layout gives the preview the window's growth; it is drawn again at its new size.
+    int64_t OnSize(int64_t width, int64_t height) override;
 
     // The command of the chosen row (null without one): the segment the preview marks.
     const CDV_VrimPathCommand* GetHighlightedSegment() const { return m_pHighlighted; }
 
+    CDV_VrimControlObjectPathPreview m_controlPreview;
     CDV_ControlListView m_lvSegments;
     CDV_ControlStaticText m_staticInfo;
     CDV_VrimPathDetailRows m_Rows;

@@ -20,6 +20,7 @@ const char* const kVrimSymmetricalMirrorControllerName = "CDVNS_VrimSymmetricalM
 namespace {
 
 constexpr double kAxisReach = 10.0;  // inches beyond the objects
+constexpr double kVrimMirrorZoomStep = 0.1;
 constexpr double kMaskScale = 10.0;
 constexpr double kMaskStrokeWidth = 0.9;
 constexpr uint32_t kMaskDrawFlags = 7;
@@ -63,9 +64,7 @@ CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::~CDV_VrimControlSymmetr
 
 CDV_Box2d CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::BoxInches() const
 {
-    const double u = GetUnitsPerInch();
-    const CDV_Box2d& b = GetObjectBounds();
-    return CDV_Box2d{b.minX / u, b.minY / u, b.maxX / u, b.maxY / u};
+    return m_rcObjects;
 }
 
 CDV_VrimObjectShape* CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::GetActiveMask() const
@@ -74,9 +73,10 @@ CDV_VrimObjectShape* CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::Ge
 }
 
 void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::SetObjects(const std::vector<CDV_VrimObject*>* objects,
-                                                                         int /*flags*/, bool redraw)
+                                                                         int flags, bool redraw)
 {
-    SetPreviewObject(objects, false, false);
+    m_rcObjects = CDV_Box2d{};
+    SetObjects(objects, static_cast<int64_t>(flags));
     const CDV_Box2d box = BoxInches();
     m_axisX = (box.minX + box.maxX) / 2.0;
     m_axisY = (box.minY + box.maxY) / 2.0;
@@ -99,7 +99,7 @@ void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::PlaceMask()
     if (!mask)
         return;
     const double u = GetUnitsPerInch();
-    const CDV_Box2d& b = GetObjectBounds();
+    const CDV_Box2d b{m_rcObjects.minX * u, m_rcObjects.minY * u, m_rcObjects.maxX * u, m_rcObjects.maxY * u};
     const double w = (b.maxX - b.minX) * kMaskScale;
     const double h = (b.maxY - b.minY) * kMaskScale;
     const double cx = (b.minX + b.maxX) / 2.0, cy = (b.minY + b.maxY) / 2.0;
@@ -166,7 +166,7 @@ void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::GetAxisLine(CDV_Po
 }
 
 void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::ViewToDocument(double viewX, double viewY, double& outX,
-                                                                             double& outY) const
+                                                                             double& outY)
 {
     const CDV_Point p = PathFromView(viewX, viewY);
     const double u = GetUnitsPerInch();
@@ -226,16 +226,15 @@ int64_t CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::OnMouseDragged(
     return 1;
 }
 
-void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::DrawOverlay(CDV_DrawContext& context)
+void CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable::DrawAfterObjects(CDV_DrawContext& context)
 {
     CDV_VrimObjectShape* mask = GetActiveMask();
-    if (!mask || GetObjects().empty())
+    if (!mask || !GetObjects() || GetObjects()->empty())
         return;
-    const CDV_Box2d& b = GetObjectBounds();
+    // The mask is in path units like the objects.
+    const double k = kPixelsPerInch / GetUnitsPerInch();
     context.Save();
-    context.Translate(m_dOffsetX, m_dOffsetY);
-    context.Scale(m_dScale, m_dScale);
-    context.Translate(-b.minX, -b.minY);
+    context.Scale(k, k);
     mask->Draw(&context, kMaskDrawFlags, nullptr, nullptr);
     context.Restore();
 }
@@ -247,13 +246,18 @@ CDV_VrimSymmetricalMirrorDialog::CDV_VrimSymmetricalMirrorDialog(CDV_VrimFxWorks
     : CDV_VrimUtilityDialog(workspace, selection)
 {
     m_controlPreviewInput.m_pDialog = this;
+    m_controlPreviewInput.AttachScrollView(&m_scrollPreviewInput);
+    m_controlPreviewOutput.AttachScrollView(&m_scrollPreviewOutput);
 }
 
 CDV_VrimSymmetricalMirrorDialog::~CDV_VrimSymmetricalMirrorDialog()
 {
-    m_controlPreviewInput.SetPreviewObject(nullptr, false, false);
-    m_controlPreviewOutput.SetPreviewObject(nullptr, false, false);
-    ClearPreviewCopies();
+    // The previews forget the lists without drawing again: the window is gone.
+    m_controlPreviewInput.m_pObjects = nullptr;
+    m_controlPreviewOutput.m_pObjects = nullptr;
+    for (CDV_VrimObject* folder : m_previewCopies)
+        delete folder;
+    m_previewCopies.clear();
 }
 
 bool CDV_VrimSymmetricalMirrorDialog::AttachControls()
@@ -262,8 +266,18 @@ bool CDV_VrimSymmetricalMirrorDialog::AttachControls()
     AttachControl(kVrimMirrorTagCenterLine, &m_checkAddCenterLine);
     AttachControl(kVrimMirrorTagCenterX, &m_editCenterX);
     AttachControl(kVrimMirrorTagCenterY, &m_editCenterY);
+    AttachControl(kVrimMirrorTagInputScroll, &m_scrollPreviewInput);
+    AttachControl(kVrimMirrorTagOutputScroll, &m_scrollPreviewOutput);
     AttachControl(kVrimMirrorTagInputPreview, &m_controlPreviewInput);
     AttachControl(kVrimMirrorTagOutputPreview, &m_controlPreviewOutput);
+    m_scrollPreviewInput.SetContent(&m_controlPreviewInput);
+    m_scrollPreviewOutput.SetContent(&m_controlPreviewOutput);
+    AttachControl(kVrimMirrorTagZoomInInput, &m_buttonZoomInInput);
+    AttachControl(kVrimMirrorTagZoomOutInput, &m_buttonZoomOutInput);
+    AttachControl(kVrimMirrorTagZoomFitInput, &m_buttonZoomSelectionInput);
+    AttachControl(kVrimMirrorTagZoomInOutput, &m_buttonZoomInOutput);
+    AttachControl(kVrimMirrorTagZoomOutOutput, &m_buttonZoomOutOutput);
+    AttachControl(kVrimMirrorTagZoomFitOutput, &m_buttonZoomSelectionOutput);
     AttachControl(kVrimMirrorTagPreview, &m_buttonPreview);
     AttachControl(kDV_EndOK, &m_buttonOk);
     AttachControl(kDV_EndCancel, &m_buttonCancel);
@@ -371,7 +385,7 @@ void CDV_VrimSymmetricalMirrorDialog::OnDirectionChanged()
 
 void CDV_VrimSymmetricalMirrorDialog::ClearPreviewCopies()
 {
-    m_controlPreviewOutput.SetPreviewObject(nullptr, false, false);
+    m_controlPreviewOutput.SetObjects(nullptr, 0);
     for (CDV_VrimObject* folder : m_previewCopies)
         delete folder;
     m_previewCopies.clear();
@@ -406,7 +420,7 @@ void CDV_VrimSymmetricalMirrorDialog::UpdatePreview()
     CDV_Point start, end;
     m_controlPreviewInput.GetAxisLine(start, end);
     mirror.Run(start, end, options);
-    m_controlPreviewOutput.SetPreviewObject(&m_previewCopies, false, true);
+    m_controlPreviewOutput.SetObjects(&m_previewCopies, 0);
 }
 
 bool CDV_VrimSymmetricalMirrorDialog::ApplyMirror()
@@ -420,7 +434,7 @@ bool CDV_VrimSymmetricalMirrorDialog::ApplyMirror()
     const std::vector<CDV_VrimObject*> objects = m_pSelection->GetObjects();
     m_pSelection->DeselectAll();
     // The input preview shows the page's objects, which the run changes.
-    m_controlPreviewInput.SetPreviewObject(nullptr, false, false);
+    m_controlPreviewInput.SetObjects(nullptr, 0);
     CDV_VrimObjectUtilsSymmetricalMirror mirror;
     mirror.AddInputs(objects, 0);
     mirror.BakeTopLevelTransforms(objects);
@@ -447,6 +461,22 @@ int64_t CDV_VrimSymmetricalMirrorDialog::OnCommand(int64_t id, int64_t* /*result
         ControlsToData();
         UpdatePreview();
         return 1;
+    case kVrimMirrorTagZoomInInput:
+    case kVrimMirrorTagZoomOutInput:
+    case kVrimMirrorTagZoomFitInput:
+    case kVrimMirrorTagZoomInOutput:
+    case kVrimMirrorTagZoomOutOutput:
+    case kVrimMirrorTagZoomFitOutput: {
+        const bool input = id == kVrimMirrorTagZoomInInput || id == kVrimMirrorTagZoomOutInput ||
+                           id == kVrimMirrorTagZoomFitInput;
+        const int64_t kind = (id == kVrimMirrorTagZoomInInput || id == kVrimMirrorTagZoomInOutput)    ? kVrimPreviewZoomIn
+                             : (id == kVrimMirrorTagZoomOutInput || id == kVrimMirrorTagZoomOutOutput) ? kVrimPreviewZoomOut
+                                                                                                        : kVrimPreviewZoomObjects;
+        CDV_VrimControlObjectPreviewScrollable& preview =
+            input ? static_cast<CDV_VrimControlObjectPreviewScrollable&>(m_controlPreviewInput) : m_controlPreviewOutput;
+        preview.ZoomPreview(kind, kVrimMirrorZoomStep);
+        return 1;
+    }
     case kVrimMirrorTagCenterLine:
         OnCenterLineChanged();
         return 1;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimControlObjectPreview.h"
+#include "document/CDV_VrimControlObjectPreviewScrollable.h"
 #include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -27,10 +27,20 @@ constexpr int64_t kVrimMirrorTagCenterX = DV_FourCC("eCtx");
 constexpr int64_t kVrimMirrorTagCenterY = DV_FourCC("eCty");
 constexpr int64_t kVrimMirrorTagInputPreview = DV_FourCC("uSin");
 constexpr int64_t kVrimMirrorTagOutputPreview = DV_FourCC("uSon");
+constexpr int64_t kVrimMirrorTagInputScroll = DV_FourCC("vSin");
+constexpr int64_t kVrimMirrorTagOutputScroll = DV_FourCC("vSon");
+// Zoom in, zoom out and zoom to the objects, for the input ("b…") and the output ("o…") preview.
+constexpr int64_t kVrimMirrorTagZoomInInput = DV_FourCC("bZmi");
+constexpr int64_t kVrimMirrorTagZoomOutInput = DV_FourCC("bZmo");
+constexpr int64_t kVrimMirrorTagZoomFitInput = DV_FourCC("bZms");
+constexpr int64_t kVrimMirrorTagZoomInOutput = DV_FourCC("oZmi");
+constexpr int64_t kVrimMirrorTagZoomOutOutput = DV_FourCC("oZmo");
+constexpr int64_t kVrimMirrorTagZoomFitOutput = DV_FourCC("oZms");
 constexpr int64_t kVrimMirrorTagPreview = DV_FourCC("bSpr");
 
-// The input preview: the objects, the mask over the replaced side and the draggable axis.
-class CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable : public CDV_VrimControlObjectPreview
+// The input preview: the objects, the mask over the replaced side and the draggable axis, with
+// the zoom and scrolling of the scrollable object preview.
+class CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable : public CDV_VrimControlObjectPreviewScrollable
 {
 public:
     // One millimetre in inches: a dragged axis stays this far inside both edges of the objects' box.
@@ -41,20 +51,26 @@ public:
     CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable();
     ~CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable() override;
 
-    // Shows the objects; the axis goes to the centre of their box and the masks are rebuilt.
+    // Shows the objects (not owned; null for none); the axis goes to the centre of their box and
+    // the masks are rebuilt.
     virtual void SetObjects(const std::vector<CDV_VrimObject*>* objects, int flags, bool redraw);
+    using CDV_VrimControlObjectPreviewScrollable::SetObjects;
     virtual void SetAxisX(double x);
     virtual void SetAxisY(double y);
     virtual void SetDirection(int direction);
     // The axis as a segment reaching 10 inches beyond the objects (inches).
     virtual void GetAxisLine(CDV_Point& outStart, CDV_Point& outEnd) const;
     // View pixels to document inches.
-    virtual void ViewToDocument(double viewX, double viewY, double& outX, double& outY) const;
+    virtual void ViewToDocument(double viewX, double viewY, double& outX, double& outY);
 
     int64_t OnLButtonDown(int64_t x, int64_t y, uint64_t flags) override;
     int64_t OnLButtonUp(int64_t x, int64_t y, uint64_t flags) override;
-    virtual int64_t OnMouseDragged(int64_t x, int64_t y, uint64_t flags);
-    void DrawOverlay(CDV_DrawContext& context) override;
+    int64_t OnMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+    // The second button does nothing here: the input preview does not pan.
+    int64_t OnOtherMouseDown(int64_t, int64_t, uint64_t) override { return 0; }
+    int64_t OnOtherMouseDragged(int64_t, int64_t, uint64_t) override { return 0; }
+    int64_t OnOtherMouseUp(int64_t, int64_t, uint64_t) override { return 0; }
+    void DrawAfterObjects(CDV_DrawContext& context) override;
 
     double GetAxisX() const { return m_axisX; }
     double GetAxisY() const { return m_axisY; }
@@ -113,8 +129,16 @@ public:
     CDV_ControlCheckBox m_checkAddCenterLine;
     CDV_ControlEditBoxMeasure m_editCenterX;
     CDV_ControlEditBoxMeasure m_editCenterY;
+    CDV_ControlScrollView m_scrollPreviewInput;
+    CDV_ControlScrollView m_scrollPreviewOutput;
     CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable m_controlPreviewInput;
-    CDV_VrimControlObjectPreview m_controlPreviewOutput;
+    CDV_VrimControlObjectPreviewScrollable m_controlPreviewOutput;
+    CDV_ControlButton m_buttonZoomInInput;
+    CDV_ControlButton m_buttonZoomOutInput;
+    CDV_ControlButton m_buttonZoomSelectionInput;
+    CDV_ControlButton m_buttonZoomInOutput;
+    CDV_ControlButton m_buttonZoomOutOutput;
+    CDV_ControlButton m_buttonZoomSelectionOutput;
     CDV_ControlButton m_buttonPreview;
     CDV_ControlButton m_buttonOk;
     CDV_ControlButton m_buttonCancel;

@@ -48,6 +48,10 @@ public:
   virtual void OnViewMouseMoved(int64_t x, int64_t y, uint64_t flags);
   // A press on a fill button (no position).
   virtual void OnViewPressed();
+  // The second (right) button pressed, dragged and released, for views that pan with it.
+  virtual void OnViewOtherMouseDown(int64_t, int64_t, uint64_t) {}
+  virtual void OnViewOtherMouseDragged(int64_t, int64_t, uint64_t) {}
+  virtual void OnViewOtherMouseUp(int64_t, int64_t, uint64_t) {}
 };
 
 // The fill button's peer: keeps any view; its colour setter does nothing. Built without a

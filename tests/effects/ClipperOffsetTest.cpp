@@ -1,6 +1,7 @@
 // Offsets of objects through Clipper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -179,6 +180,58 @@ TEST(ClipperOffset, PolylineRing)
     ASSERT_NE(r, nullptr);
     EXPECT_GT(PointBox(r.get()).maxX, 10.0);
     EXPECT_EQ(OffsetPolylineWithClipper({{0, 0}, {1000, 0}, {2000, 0}}, params), nullptr);
+}
+
+TEST(ClipperOffset, DensePathsAreThinnedWithinTheToleranceAndShortOnesKept)
+{
+    // A ring of 2,000 points on a circle of radius 400 (Clipper units are hundredths).
+    ClipperLib::Path ring;
+    for (int i = 0; i < 2000; ++i) {
+        const double a = 2.0 * M_PI * i / 2000;
+        ring.emplace_back(static_cast<ClipperLib::cInt>(std::lround(40000.0 * std::cos(a))),
+                          static_cast<ClipperLib::cInt>(std::lround(40000.0 * std::sin(a))));
+    }
+    ClipperLib::Path shortRing(ring.begin(), ring.begin() + kOffsetDensePoints);
+    ClipperLib::Paths paths{ring, shortRing};
+    ThinDenseClipperPaths(paths, true, 0.05);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[1], shortRing);
+    ASSERT_LT(paths[0].size(), ring.size() / 4);
+    ASSERT_GE(paths[0].size(), 3u);
+    EXPECT_EQ(paths[0].front(), ring.front());
+    // Every kept point is one of the ring's, and every point of the ring lies within 0.05 units
+    // (5 Clipper units) of the thinned outline.
+    size_t next = 0;
+    for (const ClipperLib::IntPoint& p : paths[0]) {
+        while (next < ring.size() && !(ring[next] == p))
+            ++next;
+        ASSERT_LT(next, ring.size());
+    }
+    double worst = 0.0;
+    for (const ClipperLib::IntPoint& q : ring) {
+        double best = 1e300;
+        for (size_t i = 0; i < paths[0].size(); ++i) {
+            const ClipperLib::IntPoint& a = paths[0][i];
+            const ClipperLib::IntPoint& b = paths[0][(i + 1) % paths[0].size()];
+            const double dx = double(b.X - a.X), dy = double(b.Y - a.Y);
+            const double len2 = dx * dx + dy * dy;
+            double t = len2 > 0 ? ((q.X - a.X) * dx + (q.Y - a.Y) * dy) / len2 : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            best = std::min(best, std::hypot(a.X + t * dx - q.X, a.Y + t * dy - q.Y));
+        }
+        worst = std::max(worst, best);
+    }
+    EXPECT_LE(worst, 5.0);
+    EXPECT_GT(worst, 1.0);
+
+    // An open line keeps both ends.
+    ClipperLib::Paths lines{ClipperLib::Path()};
+    for (int i = 0; i <= 500; ++i)
+        lines[0].emplace_back(i * 10, (i % 2) * 2);
+    ThinDenseClipperPaths(lines, false, 0.05);
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(lines[0].front(), ClipperLib::IntPoint(0, 0));
+    EXPECT_EQ(lines[0].back(), ClipperLib::IntPoint(5000, 0));
 }
 
 }  // namespace clipper_offset_test

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "EffectsTestSupport.h"
 
@@ -221,6 +222,38 @@ TEST_F(ObjectOnPathTest, CropKeepsOnlyThePartsInsideOrOutsideAClosedPath)
         else
             EXPECT_LE(box.maxY, 1e-6);  // outside it, above the top edge
     }
+}
+
+TEST_F(ObjectOnPathTest, AGroupedMotifIsCopiedAsItsPlainShapesInTheirColours)
+{
+    std::unique_ptr<CDV_VrimObject> path(TenInchLine(false));
+    std::unique_ptr<CDV_VrimObject> motif(new CDV_VrimObjectGroup());
+    CDV_VrimObject* left = NewRect(500, 500, 548, 548);
+    CDV_VrimObject* right = NewRect(548, 500, 596, 548);
+    left->SetFillColor(Rgb(0x0000FF));
+    right->SetFillColor(Rgb(0xFF0000));
+    motif->AddChild(left);
+    motif->AddChild(right);
+    CDV_VrimObjectOnPathSettings settings;
+    settings.m_nRepeatMode = 1;
+    std::unique_ptr<CDV_VrimObject> result = Run(path.get(), motif.get(), settings);
+    ASSERT_NE(result, nullptr);
+    const std::vector<CDV_VrimObject*> copies = Copies(result.get());
+    ASSERT_EQ(copies.size(), 20u);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->m_nKind, kVrimKindShape);
+        EXPECT_EQ(copies[i]->GetChildCount(), 0);
+        CDV_Color fill;
+        copies[i]->GetFillColor(fill);
+        const CDV_Color expected = Rgb(i % 2 == 0 ? 0x0000FF : 0xFF0000);
+        EXPECT_TRUE(fill == expected) << i;
+        const CDV_Box2d box = PointBox(copies[i]);
+        EXPECT_NEAR(box.minX, 48.0 * i, 1e-6);
+        EXPECT_NEAR(box.maxX, 48.0 * (i + 1), 1e-6);
+    }
+    // The motif's own objects stay where they were.
+    EXPECT_EQ(motif->GetChildCount(), 2);
+    EXPECT_NEAR(PointBox(left).minX, 500.0, 1e-9);
 }
 
 }  // namespace object_utils_object_on_path_test

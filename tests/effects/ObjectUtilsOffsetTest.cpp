@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "EffectsTestSupport.h"
 #include "document/CDV_VrimObjectHooks.h"
@@ -142,6 +144,38 @@ TEST(ObjectUtilsOffset, ATextBecomesAGroupOfGlyphShapes)
     double r = 0, g = 0, b = 0;
     fill.GetRGB(r, g, b);
     EXPECT_EQ(g, 1.0);
+}
+
+TEST(ObjectUtilsOffset, ThePreviewOfADenseOutlineMatchesTheExactOffsetWithinTheThinningTolerance)
+{
+    // A circle of radius 400 as 4,000 straight segments.
+    std::vector<CDV_Point> points;
+    for (int i = 0; i < 4000; ++i) {
+        const double a = 2.0 * M_PI * i / 4000;
+        points.emplace_back(400.0 * std::cos(a), 400.0 * std::sin(a));
+    }
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({NewPolylineShape({points}, true)}));
+    CDV_VrimObjectUtilsOffset exact;
+    exact.AddInput(root->GetChild(0), 0);
+    std::unique_ptr<CDV_VrimObject> reference(exact.OffsetObject(Params(96.0)));
+    ASSERT_NE(reference, nullptr);
+    CDV_VrimObjectUtilsOffset preview;
+    preview.AddInput(root->GetChild(0), 0);
+    ASSERT_TRUE(preview.BuildPreview(Params(96.0)));
+    ASSERT_EQ(preview.m_PreviewOrder.size(), 1u);
+    CDV_VrimObject* shown = preview.m_PreviewOrder[0]->m_pResult;
+    ASSERT_NE(shown, nullptr);
+    // Fewer input points, the same outline to within the thinning tolerance.
+    ASSERT_EQ(preview.m_PreviewOrder[0]->m_Closed.size(), 1u);
+    EXPECT_LT(preview.m_PreviewOrder[0]->m_Closed[0].size(), 4000u / 4);
+    // The thinning's 0.05, Clipper's arc tolerance (0.0025) and its rounding to hundredths.
+    const double tolerance = 0.05 + 0.0025 + 0.01;
+    const CDV_Box2d a = PointBox(shown), b = PointBox(reference.get());
+    EXPECT_NEAR(a.minX, b.minX, tolerance);
+    EXPECT_NEAR(a.maxX, b.maxX, tolerance);
+    EXPECT_NEAR(a.minY, b.minY, tolerance);
+    EXPECT_NEAR(a.maxY, b.maxY, tolerance);
+    EXPECT_NEAR(a.maxX, 496.0, tolerance);
 }
 
 }  // namespace object_utils_offset_test

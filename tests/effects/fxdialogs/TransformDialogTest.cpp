@@ -3,7 +3,9 @@
 // the values remembered for the run.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
@@ -203,5 +205,56 @@ TEST_F(TransformDialogTest, RotateAxesModeShowsTheSkewField)
 }
 
 }  // namespace
+
+namespace {
+
+// A window run by the scale controller that only records its start.
+class ScaleWindowProbe : public CDV_Dialog
+{
+public:
+    bool OnInitDialog() override
+    {
+        ++m_nInits;
+        return true;
+    }
+    int m_nInits = 0;
+};
+
+}  // namespace
+
+TEST_F(TransformDialogTest, TheScaleControllerLoadsItsWindowWithTheNineOutletsAndStartsTheDialog)
+{
+    struct Outlet
+    {
+        const char* tag;
+        const char* qtClass;
+    };
+    const Outlet outlets[] = {
+        {"mOst", "QComboBox"}, {"eOsw", "QLineEdit"}, {"eOsh", "QLineEdit"},
+        {"cOsp", "QCheckBox"}, {"cAll", "QCheckBox"}, {"cInd", "QCheckBox"},
+        {"bOsa", "QPushButton"}, {"not!", "QPushButton"}, {"ok  ", "QPushButton"},
+    };
+    ScaleWindowProbe probe;
+    std::vector<std::string> found;
+    std::string title;
+    const int64_t code = uitest::RunModal(
+        [&] { return probe.DoModal(GetAppInstance(), kVrimObjectScaleControllerName, nullptr, kVrimObjectScaleDialogId, nullptr); },
+        [&] {
+            QWidget* window = uitest::ModalWindow();
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle().toStdString();
+            for (const Outlet& outlet : outlets) {
+                QWidget* widget = FindWidgetByTag(window, uitest::TagOf(outlet.tag));
+                found.push_back(widget && widget->inherits(outlet.qtClass) ? outlet.tag : "");
+            }
+            probe.EndDialog(kDV_EndCancel);
+        });
+    EXPECT_EQ(code, kDV_EndCancel);
+    EXPECT_EQ(probe.m_nInits, 1);
+    EXPECT_EQ(title, "Scale");
+    ASSERT_EQ(found.size(), 9u);
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_EQ(found[i], outlets[i].tag);
+}
 
 }  // namespace transform_dialog_test
