@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +75,15 @@ public:
     double m_boundsY = 0.0;
     double m_boundsWidth = 0.0;
     double m_boundsHeight = 0.0;
+    // The same fields under the part record's own names.
+    int64_t& m_nId = m_id;
+    double& m_dRotation = m_rotation;
+    double& m_dTolerance = m_tolerance;
+    double& m_dBoundsX = m_boundsX;
+    double& m_dBoundsY = m_boundsY;
+    double& m_dWidth = m_boundsWidth;
+    double& m_dHeight = m_boundsHeight;
+    std::vector<CDV_VrimNestPolygon>& m_PointLists = m_polygons;
 
     // Part record building and geometry (the outline is always the first point list).
     CDV_VrimObject* NewInstance() override;
@@ -104,8 +114,11 @@ public:
     // rectangle a, and outer polygon of b around a by a Minkowski sum.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> RectangleNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+    // Two convex outlines are summed in linear time by merging their edges (the same polygon
+    // Clipper's MinkowskiSum gives, from another start point); any other pair goes to Clipper.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
-        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
+        bool linearWhenConvex = true);
 
     double m_dOffsetX = 0.0;  // translation the contact tests add to the outline
     double m_dOffsetY = 0.0;
@@ -136,6 +149,14 @@ struct NestNfpPair
 };
 
 class CDV_VrimDocument;
+
+// The time one attempt spent on no-fit polygons and on placing (seconds), and the pairs listed.
+struct CDV_VrimNestPassTimes
+{
+    double m_dNfpSeconds = 0.0;
+    double m_dPlaceSeconds = 0.0;
+    int64_t m_nPairs = 0;
+};
 
 // What the engine keeps for one part: its source object (not owned), the preview copy (owned;
 // none when the outline itself is the preview) and where the last run placed it.
@@ -191,8 +212,13 @@ public:
     // since the start (no attempt starts after that), or a cancel arrives. Clears the cancel flag
     // first. Answers the number of attempts made.
     int64_t RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses, double maxSeconds);
-    // ComputeNfp for each pair in order, stopping once cancelled.
+    // ComputeNfp for each pair in order, stopping once cancelled. Reports its progress to the
+    // progress hook: (0, pairs) first, then about every hundredth of the pairs, and (pairs,
+    // pairs) when all are done.
     void ComputeNfps(const std::vector<NestNfpPair>& pairs);
+    // Called on the thread that runs the attempt with the no-fit polygon pairs done and listed.
+    using ProgressHook = std::function<void(int64_t done, int64_t total)>;
+    void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
     // Nests the part records on the sheet record (neither owned): orients them, searches,
     // computes the no-fit polygons and places. Answers the placements (empty when cancelled).
     std::vector<CDV_VrimObjectUtilsNest_Placement> NestRecords(
@@ -232,8 +258,13 @@ public:
     std::atomic<bool> m_bCancel{false};
     uint8_t m_bSelectedOnlyUsed = 0;
     CDV_VrimNestSettings m_Settings;
+    // Outer no-fit polygons of two convex outlines are summed in linear time (see MinkowskiNfp).
+    bool m_bLinearConvexNfp = true;
+    // Where the last attempt spent its time.
+    CDV_VrimNestPassTimes m_LastPass;
 
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
     std::optional<uint32_t> m_seed;
+    ProgressHook m_progressHook;
 };

@@ -143,11 +143,19 @@ void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
 
 void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
 {
+    const int64_t total = static_cast<int64_t>(pairs.size());
+    const int64_t step = std::max<int64_t>(1, total / 100);
+    if (m_progressHook)
+        m_progressHook(0, total);
+    int64_t done = 0;
     for (const NestNfpPair& pair : pairs)
     {
         if (m_bCancel)
             return;
         ComputeNfp(pair);
+        ++done;
+        if (m_progressHook && (done % step == 0 || done == total))
+            m_progressHook(done, total);
     }
 }
 
@@ -155,6 +163,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
     Part& sheet, const std::vector<Part*>& parts)
 {
     std::vector<CDV_VrimObjectUtilsNest_Placement> placements;
+    m_LastPass = CDV_VrimNestPassTimes();
     // The sheet at the origin, every polygon with a signed area of zero or less.
     double minX, maxX, minY, maxY;
     sheet.GetExtents(minX, maxX, minY, maxY);
@@ -197,7 +206,11 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
             addPair(candidate.m_Parts[j], b, 0, candidate.m_Rotations[j], candidate.m_Rotations[i]);
     }
     CDV_VrimObjectUtilsNest_PlacementWorker worker(&sheet, candidate.m_Parts, ids, candidate.m_Rotations, this);
+    m_LastPass.m_nPairs = static_cast<int64_t>(pairs.size());
+    const auto nfpStart = std::chrono::steady_clock::now();
     ComputeNfps(pairs);
+    const auto placeStart = std::chrono::steady_clock::now();
+    m_LastPass.m_dNfpSeconds = std::chrono::duration<double>(placeStart - nfpStart).count();
     if (m_bCancel)
         return placements;
     std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> results;
@@ -210,6 +223,8 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
         // A clipping failure leaves every part of this attempt unplaced.
         return placements;
     }
+    m_LastPass.m_dPlaceSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - placeStart).count();
     if (!results || results->empty() || !results->front() || m_bCancel)
         return placements;
     CDV_VrimObjectUtilsNest_Placement& result = *results->front();

@@ -1,4 +1,5 @@
 // No-fit polygons: the table key, the rectangle and Minkowski builders and the filing of one pair.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,115 @@ void DeleteAll(std::vector<Part*>& polygons)
     for (Part* p : polygons)
         delete p;
     polygons.clear();
+}
+
+using NfpInt = ClipperLib::cInt;
+
+// Twice the signed area of the triangle o, a, b (positive for a left turn).
+__int128 NfpTurn(const ClipperLib::IntPoint& o, const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)
+{
+    return static_cast<__int128>(a.X - o.X) * (b.Y - o.Y) - static_cast<__int128>(a.Y - o.Y) * (b.X - o.X);
+}
+
+// The path with repeated and collinear points dropped, turned counter-clockwise (positive
+// Clipper area) and started at its lowest point (smallest y, then smallest x). False when the
+// path is not a convex polygon that winds once.
+bool NfpConvexRing(const ClipperLib::Path& in, ClipperLib::Path& out)
+{
+    out.clear();
+    for (const ClipperLib::IntPoint& p : in)
+        if (out.empty() || !(out.back() == p))
+            out.push_back(p);
+    while (out.size() > 1 && out.back() == out.front())
+        out.pop_back();
+    if (out.size() < 3)
+        return false;
+    if (ClipperLib::Area(out) < 0.0)
+        std::reverse(out.begin(), out.end());
+    // Drop collinear points until every corner turns left; a right turn is not convex.
+    bool changed = true;
+    while (changed && out.size() >= 3)
+    {
+        changed = false;
+        for (size_t i = 0; i < out.size() && out.size() >= 3; ++i)
+        {
+            const size_t n = out.size();
+            const __int128 turn = NfpTurn(out[(i + n - 1) % n], out[i], out[(i + 1) % n]);
+            if (turn < 0)
+                return false;
+            if (turn == 0)
+            {
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                --i;
+            }
+        }
+    }
+    if (out.size() < 3)
+        return false;
+    // Left turns everywhere still allow a ring that winds twice: the edge directions must change
+    // the sign of their x component at most twice around the ring.
+    int signChanges = 0;
+    int lastSign = 0;
+    for (size_t i = 0; i <= out.size(); ++i)
+    {
+        const ClipperLib::IntPoint& a = out[i % out.size()];
+        const ClipperLib::IntPoint& b = out[(i + 1) % out.size()];
+        const int sign = b.X > a.X ? 1 : (b.X < a.X ? -1 : 0);
+        if (sign == 0)
+            continue;
+        if (lastSign != 0 && sign != lastSign)
+            ++signChanges;
+        lastSign = sign;
+    }
+    if (signChanges > 2)
+        return false;
+    const auto lowest = std::min_element(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+    });
+    std::rotate(out.begin(), lowest, out.end());
+    return true;
+}
+
+// The Minkowski sum of two convex rings from NfpConvexRing, by merging their edges in angle
+// order: linear in the number of points. Collinear points of the sum are dropped, as Clipper's
+// union drops them.
+ClipperLib::Path NfpConvexSum(const ClipperLib::Path& p, const ClipperLib::Path& q)
+{
+    ClipperLib::Path sum;
+    const size_t n = p.size();
+    const size_t m = q.size();
+    size_t i = 0;
+    size_t j = 0;
+    sum.reserve(n + m);
+    while (i < n || j < m)
+    {
+        const ClipperLib::IntPoint& a = p[i % n];
+        const ClipperLib::IntPoint& b = q[j % m];
+        sum.emplace_back(a.X + b.X, a.Y + b.Y);
+        const ClipperLib::IntPoint& a1 = p[(i + 1) % n];
+        const ClipperLib::IntPoint& b1 = q[(j + 1) % m];
+        const __int128 cross = static_cast<__int128>(a1.X - a.X) * (b1.Y - b.Y) -
+                               static_cast<__int128>(a1.Y - a.Y) * (b1.X - b.X);
+        if (j >= m || (i < n && cross > 0))
+            ++i;
+        else if (i >= n || cross < 0)
+            ++j;
+        else
+        {
+            ++i;
+            ++j;
+        }
+    }
+    ClipperLib::Path clean;
+    clean.reserve(sum.size());
+    for (size_t k = 0; k < sum.size(); ++k)
+    {
+        const size_t s = sum.size();
+        if (NfpTurn(sum[(k + s - 1) % s], sum[k], sum[(k + 1) % s]) != 0)
+            clean.push_back(sum[k]);
+    }
+    return clean;
 }
 
 }  // namespace
@@ -53,7 +163,8 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::RectangleNfp(const Par
     return result;
 }
 
-std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b)
+std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
+                                                                        bool linearWhenConvex)
 {
     std::vector<Part*> result;
     const CDV_VrimNestPolygon* bOutline = b.GetOutline();
@@ -69,13 +180,22 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
         p.Y = -p.Y;
     }
     ClipperLib::Paths solution;
-    try
+    ClipperLib::Path convexA;
+    ClipperLib::Path convexB;
+    if (linearWhenConvex && NfpConvexRing(pattern, convexA) && NfpConvexRing(path, convexB))
     {
-        ClipperLib::MinkowskiSum(pattern, path, solution, true);
+        solution.push_back(NfpConvexSum(convexA, convexB));
     }
-    catch (...)
+    else
     {
-        return result;
+        try
+        {
+            ClipperLib::MinkowskiSum(pattern, path, solution, true);
+        }
+        catch (...)
+        {
+            return result;
+        }
     }
     std::unique_ptr<Part> best;
     double bestArea = 0.0;
@@ -121,7 +241,7 @@ void CDV_VrimObjectUtilsNest::ComputeNfp(const NestNfpPair& pair)
     }
     else
     {
-        polygons = Part::MinkowskiNfp(*a, *b);
+        polygons = Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp);
         if (polygons.empty())
             return;
         const double aArea = std::fabs(a->GetArea());

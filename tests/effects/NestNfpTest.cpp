@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -169,6 +170,104 @@ TEST(NestNfp, RotatedPartsAndIncompletePairs)
     EXPECT_EQ(nest.m_NfpTable.size(), 1u);
     nest.ClearNfpTable();
     EXPECT_TRUE(nest.m_nfpCache.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A polygon of `corners` corners on an ellipse with radii rx, ry, turned by `turn` radians, about
+// (cx, cy); reversed when `clockwise`.
+std::unique_ptr<Part> MakeEllipseRing(int corners, double rx, double ry, double turn, double cx, double cy,
+                                      bool clockwise)
+{
+    auto part = std::make_unique<Part>();
+    for (int i = 0; i < corners; ++i) {
+        const double a = turn + 2.0 * 3.141592653589793 * i / corners;
+        part->AddOutlinePoint(cx + rx * std::cos(a), cy + ry * std::sin(a));
+    }
+    if (clockwise)
+        part->Reverse();
+    return part;
+}
+
+// A star: every other corner pulled in to a third of the radius (concave).
+std::unique_ptr<Part> MakeStar(int tips, double r, double cx, double cy)
+{
+    auto part = std::make_unique<Part>();
+    for (int i = 0; i < 2 * tips; ++i) {
+        const double a = 3.141592653589793 * i / tips;
+        const double radius = i % 2 == 0 ? r : r / 3.0;
+        part->AddOutlinePoint(cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+    return part;
+}
+
+// The points of the polygon started at its lowest point (smallest y, then x), keeping its order.
+PointList FromLowest(const Part& part)
+{
+    PointList points = Points(part);
+    auto lowest = std::min_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    std::rotate(points.begin(), lowest, points.end());
+    return points;
+}
+
+TEST(NestNfp, ConvexOutlinesGetClippersSumByMergingTheirEdges)
+{
+    struct Case
+    {
+        const char* name;
+        std::unique_ptr<Part> a;
+        std::unique_ptr<Part> b;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"squares", MakeRect(0, 0, 10, 10, 0), MakeRect(0, 0, 10, 10, 1)});
+    cases.push_back({"rectangles apart", MakeRect(5, 7, 40, 19, 0), MakeRect(100, -3, 112.5, 60, 1)});
+    cases.push_back({"circle and square", MakeEllipseRing(48, 30, 30, 0.1, 50, 50, false), MakeRect(0, 0, 9, 9, 1)});
+    cases.push_back({"ellipses both ways", MakeEllipseRing(37, 40, 12, 0.3, 10, 20, true),
+                     MakeEllipseRing(23, 8, 25, 1.1, -30, 70, false)});
+    cases.push_back({"triangle and hexagon", MakeEllipseRing(3, 20, 20, 0.0, 0, 0, false),
+                     MakeEllipseRing(6, 15, 15, 0.5, 33, 44, true)});
+    for (const Case& c : cases) {
+        std::vector<Part*> merged = Part::MinkowskiNfp(*c.a, *c.b, true);
+        std::vector<Part*> clipped = Part::MinkowskiNfp(*c.a, *c.b, false);
+        ASSERT_EQ(merged.size(), 1u) << c.name;
+        ASSERT_EQ(clipped.size(), 1u) << c.name;
+        EXPECT_EQ(FromLowest(*merged[0]), FromLowest(*clipped[0])) << c.name;
+        EXPECT_NEAR(merged[0]->GetArea(), clipped[0]->GetArea(), 1e-6) << c.name;
+        for (Part* p : merged)
+            delete p;
+        for (Part* p : clipped)
+            delete p;
+    }
+    // Two unit-ten squares: the 20 x 20 square around A, moved by B's first point.
+    auto a = MakeRect(0, 0, 10, 10, 0);
+    auto b = MakeRect(0, 0, 10, 10, 1);
+    std::vector<Part*> nfp = Part::MinkowskiNfp(*a, *b, true);
+    ASSERT_EQ(nfp.size(), 1u);
+    EXPECT_EQ(FromLowest(*nfp[0]), (PointList{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}));
+    delete nfp[0];
+}
+
+TEST(NestNfp, ConcaveOutlinesStayWithClipper)
+{
+    auto star = MakeStar(5, 30, 0, 0);
+    auto other = MakeStar(6, 20, 50, 10);
+    auto square = MakeRect(0, 0, 10, 10, 1);
+    for (const Part* b : {other.get(), square.get()}) {
+        std::vector<Part*> fast = Part::MinkowskiNfp(*star, *b, true);
+        std::vector<Part*> clipped = Part::MinkowskiNfp(*star, *b, false);
+        ASSERT_EQ(fast.size(), 1u);
+        ASSERT_EQ(clipped.size(), 1u);
+        EXPECT_EQ(Points(*fast[0]), Points(*clipped[0]));
+        // A square around a star keeps the notches: more corners than a convex sum's 10 + 4.
+        if (b == square.get())
+            EXPECT_GT(fast[0]->GetOutline()->size(), 14u);
+        delete fast[0];
+        delete clipped[0];
+    }
 }
 
 }  // namespace
