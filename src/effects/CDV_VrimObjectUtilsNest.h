@@ -226,6 +226,8 @@ public:
     bool HasUnplacedParts() const;
     bool IsCancelled() const;
     void RequestCancel();
+    // Clears the cancel flag (of every colour's sub-engine too).
+    void ClearCancel();
     const std::vector<CDV_VrimObject*>& GetPreviewShapes() const { return m_PreviewShapes; }
     // Main thread, after a run: turns and moves the preview shapes as the run placed them.
     void MovePreviewShapes();

@@ -122,6 +122,7 @@ void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
     m_Outlines.clear();
     m_PreviewShapes.clear();
     m_Objects.clear();
+    m_ColorGroups.clear();
     if (m_Settings.m_bUngroup)
         CollectLeafObjects(m_Objects, 0);
     else
@@ -246,14 +247,14 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
 int64_t CDV_VrimObjectUtilsNest::RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses,
                                            double maxSeconds)
 {
-    m_bCancel = false;
+    ClearCancel();
     const auto start = std::chrono::steady_clock::now();
     int64_t passes = 0;
     do
     {
         Run(settings);
         ++passes;
-    } while (!m_bCancel && !m_Unplaced.empty() && passes < maxPasses &&
+    } while (!IsCancelled() && HasUnplacedParts() && passes < maxPasses &&
              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <= maxSeconds);
     return passes;
 }
@@ -261,6 +262,21 @@ int64_t CDV_VrimObjectUtilsNest::RunPasses(const CDV_VrimNestSettings& settings,
 void CDV_VrimObjectUtilsNest::Run(const CDV_VrimNestSettings& settings)
 {
     m_Settings = settings;
+    if (m_Settings.m_bByColor)
+    {
+        // Each fill colour is nested on a sheet of its own by its sub-engine.
+        if (m_ColorGroups.empty())
+            SplitByColor();
+        CDV_VrimNestSettings single = m_Settings;
+        single.m_bByColor = 0;
+        for (auto& group : m_ColorGroups)
+        {
+            if (m_bCancel)
+                group.second->RequestCancel();
+            group.second->Run(single);
+        }
+        return;
+    }
     ClearRun();
     m_PreviewShapes.clear();
     m_Outlines.clear();
@@ -400,6 +416,13 @@ bool CDV_VrimObjectUtilsNest::IsCancelled() const
         return false;
     }
     return m_bCancel;
+}
+
+void CDV_VrimObjectUtilsNest::ClearCancel()
+{
+    m_bCancel = false;
+    for (auto& group : m_ColorGroups)
+        group.second->ClearCancel();
 }
 
 void CDV_VrimObjectUtilsNest::RequestCancel()

@@ -186,6 +186,13 @@ TEST(NestEngine, ByColourMakesOnePagePerColourInKeyOrder)
     for (int64_t i = 0; i < nest.GetColorGroupCount(); ++i)
         nest.GetColorGroup(i)->Run(nest.GetColorGroup(i)->m_Settings);
     EXPECT_FALSE(nest.HasUnplacedParts());
+    // A run of the engine itself runs every colour's sub-engine.
+    nest.GetColorGroup(0)->m_PartEntries.clear();
+    nest.GetColorGroup(1)->m_PartEntries.clear();
+    EXPECT_EQ(nest.RunPasses(settings, 20, 5.0), 1);
+    EXPECT_EQ(nest.GetColorGroup(0)->m_PartEntries.size(), 2u);
+    EXPECT_EQ(nest.GetColorGroup(1)->m_PartEntries.size(), 1u);
+    EXPECT_FALSE(nest.HasUnplacedParts());
     nest.ApplyResult(&document);
     ASSERT_EQ(document.GetPageCount(), pagesBefore + 2);
     EXPECT_STREQ(document.m_vecPages[pagesBefore]->m_strName.GetBuffer(), "1 Nest ff0000ff");

@@ -305,7 +305,7 @@ void CDV_VrimFxDialog_Nest::DoNestWork()
 {
     CDV_ProgressHUD* hud = m_worker.m_pProgress;
     // Cleared before the watcher starts, so that a Cancel pressed as the work begins holds.
-    m_nest.m_bCancel = false;
+    m_nest.ClearCancel();
     // A watcher passes the window's Cancel on to the engine, which reads it between no-fit
     // polygon pairs, inside placement and before each pass.
     std::mutex mutex;
