@@ -267,6 +267,9 @@ public:
 
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
+    // ComputeNfp with A and B already turned by the key's rotations.
+    void ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
+                          const CDV_VrimObjectUtilsNest_ObjectClipper* b);
     std::optional<uint32_t> m_seed;
     ProgressHook m_progressHook;
 };

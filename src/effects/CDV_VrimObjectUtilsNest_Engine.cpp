@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGrouping.h"
@@ -148,12 +150,22 @@ void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
     const int64_t step = std::max<int64_t>(1, total / 100);
     if (m_progressHook)
         m_progressHook(0, total);
+    // Each record is turned by each of its angles once for all of its pairs.
+    std::map<std::pair<const Part*, double>, std::unique_ptr<Part>> turned;
+    auto turnedCopy = [&turned](const Part* part, double angle) {
+        std::unique_ptr<Part>& copy = turned[{part, angle}];
+        if (!copy)
+            copy.reset(part->CopyRotated(angle));
+        return copy.get();
+    };
     int64_t done = 0;
     for (const NestNfpPair& pair : pairs)
     {
         if (m_bCancel)
             return;
-        ComputeNfp(pair);
+        if (pair.m_pA && pair.m_pB && pair.m_pKey)
+            ComputeTurnedNfp(*pair.m_pKey, turnedCopy(pair.m_pA, pair.m_pKey->m_dARotation),
+                             turnedCopy(pair.m_pB, pair.m_pKey->m_dBRotation));
         ++done;
         if (m_progressHook && (done % step == 0 || done == total))
             m_progressHook(done, total);

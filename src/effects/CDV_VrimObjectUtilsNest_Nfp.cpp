@@ -231,6 +231,11 @@ void CDV_VrimObjectUtilsNest::ComputeNfp(const NestNfpPair& pair)
     const NestNfpKey& key = *pair.m_pKey;
     std::unique_ptr<Part> a(pair.m_pA->CopyRotated(key.m_dARotation));
     std::unique_ptr<Part> b(pair.m_pB->CopyRotated(key.m_dBRotation));
+    ComputeTurnedNfp(key, a.get(), b.get());
+}
+
+void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part* a, const Part* b)
+{
     std::vector<Part*> polygons;
     if (key.m_bInside)
     {
