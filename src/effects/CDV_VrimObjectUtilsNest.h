@@ -119,6 +119,17 @@ public:
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
         bool linearWhenConvex = true);
+    // No-fit polygons of b against a polygon a of any shape. Outside: MinkowskiNfp. Inside: the
+    // positions of b's first point where b lies within a, touching allowed: a minus the band that
+    // b's outline sweeps as it slides along a's outline (a Clipper Minkowski sum of -b along a).
+    // With searchEdges every separate region is answered, otherwise the largest only. Empty when
+    // either outline has fewer than three points or b is wider or higher than a.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> OrbitNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b, bool inside,
+        bool searchEdges);
+    // 1 when the point lies inside the polygon's outline (moved by its offsets), 0 outside, -1
+    // when undecided: no polygon or fewer than three points, or the point on a vertex or an edge.
+    static int PointInPolygon(const CDV_VrimObjectUtilsNest_ObjectClipper* polygon, const CDV_VrimNestPoint& point);
 
     double m_dOffsetX = 0.0;  // translation the contact tests add to the outline
     double m_dOffsetY = 0.0;

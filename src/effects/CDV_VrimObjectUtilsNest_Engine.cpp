@@ -218,7 +218,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
         for (size_t j = 0; j < i; ++j)
             addPair(candidate.m_Parts[j], b, 0, candidate.m_Rotations[j], candidate.m_Rotations[i]);
     }
-    CDV_VrimObjectUtilsNest_PlacementWorker worker(&sheet, candidate.m_Parts, ids, candidate.m_Rotations, this);
+    NestPlacementWorker worker(&sheet, candidate.m_Parts, ids, candidate.m_Rotations, this);
     m_LastPass.m_nPairs = static_cast<int64_t>(pairs.size());
     const auto nfpStart = std::chrono::steady_clock::now();
     ComputeNfps(pairs);
@@ -229,7 +229,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
     std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> results;
     try
     {
-        results = worker.PlacePaths(candidate.m_Parts);
+        results = worker.PlaceParts(candidate.m_Parts);
     }
     catch (...)
     {

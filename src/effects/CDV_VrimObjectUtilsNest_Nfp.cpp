@@ -217,6 +217,101 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
     return result;
 }
 
+std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::OrbitNfp(const Part& a, const Part& b, bool inside,
+                                                                    bool searchEdges)
+{
+    std::vector<Part*> result;
+    const CDV_VrimNestPolygon* aOutline = a.GetOutline();
+    const CDV_VrimNestPolygon* bOutline = b.GetOutline();
+    if (!aOutline || !bOutline || aOutline->size() < 3 || bOutline->size() < 3)
+        return result;
+    if (!inside)
+        return MinkowskiNfp(a, b);
+    double aMinX, aMaxX, aMinY, aMaxY, bMinX, bMaxX, bMinY, bMaxY;
+    a.GetExtents(aMinX, aMaxX, aMinY, aMaxY);
+    b.GetExtents(bMinX, bMaxX, bMinY, bMaxY);
+    // Only a part no larger than the sheet can lie within it; the band test below cannot tell a
+    // part inside the sheet from a part around it.
+    if (bMaxX - bMinX > aMaxX - aMinX || bMaxY - bMinY > aMaxY - aMinY)
+        return result;
+    ClipperLib::Path sheet;
+    ClipperLib::Path pattern;
+    a.ToClipperPath(sheet, true);
+    b.ToClipperPath(pattern, true);
+    const ClipperLib::IntPoint first = pattern.front();
+    // -b moved so that its first point is the origin: sums are then positions of that point.
+    for (ClipperLib::IntPoint& p : pattern)
+    {
+        p.X = first.X - p.X;
+        p.Y = first.Y - p.Y;
+    }
+    ClipperLib::Paths band;
+    ClipperLib::Paths region;
+    try
+    {
+        ClipperLib::MinkowskiSum(pattern, sheet, band, true);
+        ClipperLib::Clipper clipper;
+        clipper.AddPath(sheet, ClipperLib::ptSubject, true);
+        clipper.AddPaths(band, ClipperLib::ptClip, true);
+        if (!clipper.Execute(ClipperLib::ctDifference, region, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
+            return result;
+    }
+    catch (...)
+    {
+        return result;
+    }
+    for (const ClipperLib::Path& path : region)
+    {
+        if (path.size() < 3)
+            continue;
+        auto nfp = std::make_unique<Part>();
+        nfp->SetFromClipperPath(path);
+        result.push_back(nfp.release());
+    }
+    if (!searchEdges && result.size() > 1)
+    {
+        auto largest = std::max_element(result.begin(), result.end(), [](const Part* x, const Part* y) {
+            return std::fabs(x->GetArea()) < std::fabs(y->GetArea());
+        });
+        Part* keep = *largest;
+        *largest = nullptr;
+        DeleteAll(result);
+        result.push_back(keep);
+    }
+    return result;
+}
+
+int CDV_VrimObjectUtilsNest_ObjectClipper::PointInPolygon(const Part* polygon, const CDV_VrimNestPoint& point)
+{
+    const CDV_VrimNestPolygon* outline = polygon ? polygon->GetOutline() : nullptr;
+    if (!outline || outline->size() < 3)
+        return -1;
+    const double dx = polygon->m_dOffsetX;
+    const double dy = polygon->m_dOffsetY;
+    bool in = false;
+    const size_t n = outline->size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
+    {
+        CDV_VrimNestPoint a = (*outline)[i];
+        CDV_VrimNestPoint b = (*outline)[j];
+        a.x += dx;
+        a.y += dy;
+        b.x += dx;
+        b.y += dy;
+        if (polygon->AlmostEqual(a.x, point.x, 0.0) && polygon->AlmostEqual(a.y, point.y, 0.0))
+            return -1;
+        if (polygon->OnSegment(a, b, point))
+            return -1;
+        if (polygon->AlmostEqual(a.x, b.x, 0.0) && polygon->AlmostEqual(a.y, b.y, 0.0))
+            continue;
+        const bool crosses = (a.y > point.y) != (b.y > point.y) &&
+                             point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x;
+        if (crosses)
+            in = !in;
+    }
+    return in ? 1 : 0;
+}
+
 void CDV_VrimObjectUtilsNest::ClearNfpTable()
 {
     for (auto& entry : m_nfpCache)
@@ -239,10 +334,7 @@ void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     std::vector<Part*> polygons;
     if (key.m_bInside)
     {
-        // Only an axis-aligned sheet has an inner polygon here; any other leaves the key absent.
-        if (!a->IsRectangle())
-            return;
-        polygons = Part::RectangleNfp(*a, *b);
+        polygons = a->IsRectangle() ? Part::RectangleNfp(*a, *b) : Part::OrbitNfp(*a, *b, true, false);
     }
     else
     {

@@ -272,4 +272,107 @@ TEST(NestNfp, ConcaveOutlinesStayWithClipper)
 
 }  // namespace
 
+namespace {
+
+std::unique_ptr<Part> MakePolygonPart(const PointList& points, int64_t id)
+{
+    auto part = std::make_unique<Part>();
+    for (const auto& p : points)
+        part->AddOutlinePoint(p.first, p.second);
+    part->m_id = id;
+    return part;
+}
+
+PointList SortedPoints(const Part& part)
+{
+    PointList points = Points(part);
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+TEST(NestNfp, InnerPolygonOfAnySheetShape)
+{
+    struct Case
+    {
+        const char* name;
+        PointList sheet;
+        double side;
+        PointList expected;  // sorted
+    };
+    const Case cases[] = {
+        {"triangle", {{0, 0}, {100, 0}, {0, 100}}, 10, {{0, 0}, {0, 80}, {80, 0}}},
+        {"L-shape",
+         {{0, 0}, {100, 0}, {100, 30}, {30, 30}, {30, 100}, {0, 100}},
+         20,
+         {{0, 0}, {0, 80}, {10, 10}, {10, 80}, {80, 0}, {80, 10}}},
+    };
+    for (const Case& c : cases) {
+        auto sheet = MakePolygonPart(c.sheet, -1);
+        auto part = MakeRect(0, 0, c.side, c.side, 0);
+        std::vector<Part*> nfp = Part::OrbitNfp(*sheet, *part, true, false);
+        ASSERT_EQ(nfp.size(), 1u) << c.name;
+        EXPECT_EQ(SortedPoints(*nfp[0]), c.expected) << c.name;
+        delete nfp[0];
+    }
+    // Larger than the sheet: no position.
+    auto triangle = MakePolygonPart({{0, 0}, {100, 0}, {0, 100}}, -1);
+    auto large = MakeRect(0, 0, 120, 5, 0);
+    EXPECT_TRUE(Part::OrbitNfp(*triangle, *large, true, false).empty());
+}
+
+TEST(NestNfp, InnerPolygonsOfSeparateChambers)
+{
+    // Two 40 x 40 chambers joined by a corridor 5 high: a 20 x 20 part fits in either only.
+    auto sheet = MakePolygonPart({{0, 0}, {40, 0}, {40, 20}, {60, 20}, {60, 0}, {100, 0}, {100, 40}, {60, 40},
+                                  {60, 25}, {40, 25}, {40, 40}, {0, 40}},
+                                 -1);
+    auto part = MakeRect(0, 0, 20, 20, 0);
+    std::vector<Part*> all = Part::OrbitNfp(*sheet, *part, true, true);
+    ASSERT_EQ(all.size(), 2u);
+    PointList corners;
+    for (Part* p : all) {
+        EXPECT_NEAR(std::fabs(p->GetArea()), 400.0, 1e-9);
+        for (const auto& q : SortedPoints(*p))
+            corners.push_back(q);
+        delete p;
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, (PointList{{0, 0}, {0, 20}, {20, 0}, {20, 20}, {60, 0}, {60, 20}, {80, 0}, {80, 20}}));
+    std::vector<Part*> one = Part::OrbitNfp(*sheet, *part, true, false);
+    ASSERT_EQ(one.size(), 1u);
+    delete one[0];
+
+    // Filed by ComputeNfp for a sheet that is not a rectangle, turned to a non-positive area.
+    CDV_VrimObjectUtilsNest nest;
+    nest.ComputeNfp(Pair(sheet.get(), part.get(), 1, 0.0, 0.0));
+    const auto* entry = nest.FindNfp("A:-1,B:0,inside:1,Arotation:0,Brotation:0");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->size(), 1u);
+    EXPECT_NEAR(entry->front()->GetArea(), -400.0, 1e-9);
+}
+
+TEST(NestNfp, PointInPolygonCountsTheOffset)
+{
+    auto square = MakeRect(0, 0, 10, 10, 0);
+    square->m_dOffsetX = 5.0;
+    struct Case
+    {
+        double x, y;
+        int expected;
+    };
+    const Case cases[] = {{7, 5, 1}, {2, 5, 0}, {16, 5, 0}, {5, 5, -1}, {15, 10, -1}, {10, 0, -1}, {10, 10, -1}};
+    for (const Case& c : cases) {
+        CDV_VrimNestPoint p;
+        p.x = c.x;
+        p.y = c.y;
+        EXPECT_EQ(Part::PointInPolygon(square.get(), p), c.expected) << c.x << "," << c.y;
+    }
+    auto line = MakePolygonPart({{0, 0}, {10, 0}}, 1);
+    CDV_VrimNestPoint origin;
+    EXPECT_EQ(Part::PointInPolygon(line.get(), origin), -1);
+    EXPECT_EQ(Part::PointInPolygon(nullptr, origin), -1);
+}
+
+}  // namespace
+
 }  // namespace nest_nfp_test
