@@ -115,10 +115,12 @@ public:
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> RectangleNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
     // Two convex outlines are summed in linear time by merging their edges (the same polygon
-    // Clipper's MinkowskiSum gives, from another start point); any other pair goes to Clipper.
+    // Clipper's MinkowskiSum gives, from another start point). With fillDents an outline whose
+    // only dents are rounding steps of up to 0.01 in counts as its convex hull (the polygon then
+    // differs from Clipper's by up to that much). Any other pair goes to Clipper.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
-        bool linearWhenConvex = true);
+        bool linearWhenConvex = true, bool fillDents = false);
     // No-fit polygons of b against a polygon a of any shape. Outside: MinkowskiNfp. Inside: the
     // positions of b's first point where b lies within a, touching allowed: a minus the band that
     // b's outline sweeps as it slides along a's outline (a Clipper Minkowski sum of -b along a).
@@ -273,6 +275,10 @@ public:
     CDV_VrimNestSettings m_Settings;
     // Outer no-fit polygons of two convex outlines are summed in linear time (see MinkowskiNfp).
     bool m_bLinearConvexNfp = true;
+    // Outlines whose only dents are rounding steps of up to 0.01 in are summed as their convex
+    // hulls too: several times faster on hulls of curved shapes, but arrangements then differ
+    // from Clipper's sums where positions tie.
+    bool m_bFillRoundingDents = false;
     // Where the last attempt spent its time.
     CDV_VrimNestPassTimes m_LastPass;
 

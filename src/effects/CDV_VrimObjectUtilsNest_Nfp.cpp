@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "document/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
 
 namespace {
@@ -81,6 +82,60 @@ bool NfpConvexRing(const ClipperLib::Path& in, ClipperLib::Path& out)
         return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
     });
     std::rotate(out.begin(), lowest, out.end());
+    return true;
+}
+
+// Dents this deep or less are taken for rounding. Hull points on whole
+// document units and the integer conversion (which rounds negative values toward zero) leave
+// small steps where the points of a convex outline are nearly in line; filling them moves the
+// outline by no more than this.
+constexpr double kNfpRoundingDentInches = 0.01;
+
+// The convex hull of the path, counter-clockwise from its lowest point, when no point of the
+// path lies deeper inside it than a rounding dent; false otherwise.
+bool NfpNearlyConvexRing(const ClipperLib::Path& in, ClipperLib::Path& out)
+{
+    ClipperLib::Path points = in;
+    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3)
+        return false;
+    // Monotone chain over (y, x) order: the right side going up, then the left side coming down.
+    ClipperLib::Path hull;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const size_t start = hull.size();
+        for (size_t k = 0; k < points.size(); ++k)
+        {
+            const ClipperLib::IntPoint& p = pass == 0 ? points[k] : points[points.size() - 1 - k];
+            while (hull.size() >= start + 2 && NfpTurn(hull[hull.size() - 2], hull.back(), p) <= 0)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+    }
+    if (hull.size() < 3)
+        return false;
+    // Every point of the path within the dent depth of the hull's boundary.
+    const double dentDepth = kNfpRoundingDentInches * g_dUnitsPerInch * kNestClipperScale;
+    for (const ClipperLib::IntPoint& p : in)
+    {
+        double nearest = -1.0;
+        for (size_t k = 0; k < hull.size(); ++k)
+        {
+            const ClipperLib::IntPoint& a = hull[k];
+            const ClipperLib::IntPoint& b = hull[(k + 1) % hull.size()];
+            const double length = std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+            const double depth = static_cast<double>(NfpTurn(a, b, p)) / length;
+            if (nearest < 0.0 || depth < nearest)
+                nearest = depth;
+        }
+        if (nearest > dentDepth)
+            return false;
+    }
+    out = std::move(hull);
     return true;
 }
 
@@ -164,7 +219,7 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::RectangleNfp(const Par
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
-                                                                        bool linearWhenConvex)
+                                                                        bool linearWhenConvex, bool fillDents)
 {
     std::vector<Part*> result;
     const CDV_VrimNestPolygon* bOutline = b.GetOutline();
@@ -182,7 +237,10 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
     ClipperLib::Paths solution;
     ClipperLib::Path convexA;
     ClipperLib::Path convexB;
-    if (linearWhenConvex && NfpConvexRing(pattern, convexA) && NfpConvexRing(path, convexB))
+    auto convexRing = [fillDents](const ClipperLib::Path& in, ClipperLib::Path& ring) {
+        return NfpConvexRing(in, ring) || (fillDents && NfpNearlyConvexRing(in, ring));
+    };
+    if (linearWhenConvex && convexRing(pattern, convexA) && convexRing(path, convexB))
     {
         solution.push_back(NfpConvexSum(convexA, convexB));
     }
@@ -338,7 +396,7 @@ void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     }
     else
     {
-        polygons = Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp);
+        polygons = Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
         if (polygons.empty())
             return;
         const double aArea = std::fabs(a->GetArea());

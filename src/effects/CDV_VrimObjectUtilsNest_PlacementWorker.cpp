@@ -247,6 +247,7 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
         bool haveBest = false;
         double bestScore = 0.0;
         double bestX = 0.0;
+        double bestY = 0.0;
         double bestWidth = 0.0;
         std::unique_ptr<CDV_VrimObjectUtilsNest_Placement> placement;
         for (const ClipperLib::Path& path : region)
@@ -266,11 +267,14 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
                     height = bounds.maxY - bounds.minY;
                 }
                 const double score = 2.0 * width + height;
-                if (!haveBest || score < bestScore || (part->AlmostEqual(score, bestScore, 0.0) && shiftX < bestX))
+                const bool tie = haveBest && part->AlmostEqual(score, bestScore, 0.0);
+                if (!haveBest || (!tie && score < bestScore) || (tie && shiftX < bestX) ||
+                    (tie && shiftX == bestX && shiftY < bestY))
                 {
                     haveBest = true;
                     bestScore = score;
                     bestX = shiftX;
+                    bestY = shiftY;
                     bestWidth = width;
                     placement = MakePlacement(part, shiftX, shiftY);
                 }

@@ -203,6 +203,22 @@ std::unique_ptr<Part> MakeStar(int tips, double r, double cx, double cy)
     return part;
 }
 
+std::unique_ptr<Part> MakePolygonPart(const PointList& points, int64_t id)
+{
+    auto part = std::make_unique<Part>();
+    for (const auto& p : points)
+        part->AddOutlinePoint(p.first, p.second);
+    part->m_id = id;
+    return part;
+}
+
+PointList SortedPoints(const Part& part)
+{
+    PointList points = Points(part);
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
 // The points of the polygon started at its lowest point (smallest y, then x), keeping its order.
 PointList FromLowest(const Part& part)
 {
@@ -251,6 +267,37 @@ TEST(NestNfp, ConvexOutlinesGetClippersSumByMergingTheirEdges)
     delete nfp[0];
 }
 
+TEST(NestNfp, RoundingDentsAreFilledOnlyWhenAskedAndOnlyUpToAHundredthOfAnInch)
+{
+    // A 100 x 100 square whose bottom edge has a midpoint pushed in by `depth` units.
+    auto dented = [](double depth) {
+        return MakePolygonPart({{0, 0}, {50, depth}, {100, 0}, {100, 100}, {0, 100}}, 0);
+    };
+    auto square = MakeRect(0, 0, 10, 10, 1);
+    struct Case
+    {
+        double depth;
+        bool fill;
+        bool asHull;  // the sum of the hull: the 110 x 110 square around it
+    };
+    // 0.01 in is 0.96 units.
+    const Case cases[] = {{0.5, true, true}, {0.9, true, true}, {0.5, false, false}, {1.2, true, false}};
+    for (const Case& c : cases) {
+        auto a = dented(c.depth);
+        std::vector<Part*> nfp = Part::MinkowskiNfp(*a, *square, true, c.fill);
+        std::vector<Part*> clipped = Part::MinkowskiNfp(*a, *square, false, false);
+        ASSERT_EQ(nfp.size(), 1u);
+        ASSERT_EQ(clipped.size(), 1u);
+        if (c.asHull)
+            EXPECT_EQ(FromLowest(*nfp[0]), (PointList{{-10, -10}, {100, -10}, {100, 100}, {-10, 100}})) << c.depth;
+        else
+            EXPECT_EQ(SortedPoints(*nfp[0]), SortedPoints(*clipped[0])) << c.depth;
+        EXPECT_NE(SortedPoints(*clipped[0]).size(), 4u) << c.depth;
+        delete nfp[0];
+        delete clipped[0];
+    }
+}
+
 TEST(NestNfp, ConcaveOutlinesStayWithClipper)
 {
     auto star = MakeStar(5, 30, 0, 0);
@@ -273,22 +320,6 @@ TEST(NestNfp, ConcaveOutlinesStayWithClipper)
 }  // namespace
 
 namespace {
-
-std::unique_ptr<Part> MakePolygonPart(const PointList& points, int64_t id)
-{
-    auto part = std::make_unique<Part>();
-    for (const auto& p : points)
-        part->AddOutlinePoint(p.first, p.second);
-    part->m_id = id;
-    return part;
-}
-
-PointList SortedPoints(const Part& part)
-{
-    PointList points = Points(part);
-    std::sort(points.begin(), points.end());
-    return points;
-}
 
 TEST(NestNfp, InnerPolygonOfAnySheetShape)
 {
