@@ -4,7 +4,8 @@
 // soon a pass stops after a cancel, and the outer no-fit polygon of two outlines alone.
 //
 // Goals on one core: a pass over 200 parts within 5 s; with 1,000 parts a cancel stops the pass
-// within 0.5 s.
+// within 0.5 s. Every case runs the no-fit polygons on one thread except the "pool" one (one
+// thread per core).
 //
 // Counters of BM_NestPass: nfp_ms and place_ms (the pass's two phases), pairs (no-fit polygon
 // pairs), placed (parts placed), use_box (the placed parts' areas over the area of their bounding
@@ -263,7 +264,7 @@ BenchUse BenchMaterialUse(const CDV_VrimObjectUtilsNest& nest, const BenchPartSe
 // One pass of the engine (Run) per iteration; after the timing, the dialog's loop (passes until
 // every part is placed, at most 20, none started after 5 s) once for its counters, each pass
 // with the next rotation seed.
-void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fillDents)
+void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fillDents, int64_t threads)
 {
     const BenchPartSet set = BenchMakeParts(count);
     if (set.objects.empty()) {
@@ -274,6 +275,7 @@ void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fil
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
     nest.m_bFillRoundingDents = fillDents;
+    nest.m_nNfpThreads = threads;
     BenchAddInputs(nest, set);
     nest.Prepare(settings);
     for (auto _ : state)
@@ -349,6 +351,7 @@ void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents)
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
     nest.m_bFillRoundingDents = fillDents;
+    nest.m_nNfpThreads = 1;
     BenchAddInputs(nest, set);
     nest.Prepare(settings);
     double duringNfps = 0.0;
@@ -425,6 +428,7 @@ void BenchNestLeverCheck(benchmark::State& state, int64_t count)
         for (int k = 0; k < 2; ++k) {
             nests[k].SetSeed(kRotationSeed);
             nests[k].m_bLinearConvexNfp = k == 0;
+            nests[k].m_nNfpThreads = 1;
             if (nests[k].m_Objects.empty())
                 BenchAddInputs(nests[k], set);
             nests[k].Prepare(settings);
@@ -459,19 +463,22 @@ void BenchNestLeverCheck(benchmark::State& state, int64_t count)
 // BM_NestCancel/1000;
 // BM_MinkowskiNfp/{20,50,100}/{convex,concave}, and the convex ones through Clipper.
 const bool kNestingRegistered = [] {
-    benchmark::RegisterBenchmark("BM_NestPass/200", BenchNestPass, 200, 10, false)
+    benchmark::RegisterBenchmark("BM_NestPass/200", BenchNestPass, 200, 10, false, 1)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestPass/200/dents", BenchNestPass, 200, 10, true)
+    benchmark::RegisterBenchmark("BM_NestPass/200/dents", BenchNestPass, 200, 10, true, 1)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestPass/200/fit30", BenchNestPass, 200, 30, false)
+    benchmark::RegisterBenchmark("BM_NestPass/200/pool", BenchNestPass, 200, 10, false, 0)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestPass/1000", BenchNestPass, 1000, 10, false)
+    benchmark::RegisterBenchmark("BM_NestPass/200/fit30", BenchNestPass, 200, 30, false, 1)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestPass/1000/dents", BenchNestPass, 1000, 10, true)
+    benchmark::RegisterBenchmark("BM_NestPass/1000", BenchNestPass, 1000, 10, false, 1)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NestPass/1000/dents", BenchNestPass, 1000, 10, true, 1)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NestLeverCheck/200", BenchNestLeverCheck, 200)

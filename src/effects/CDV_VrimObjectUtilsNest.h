@@ -121,6 +121,14 @@ public:
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
         bool linearWhenConvex = true, bool fillDents = false);
+    // The Clipper paths MinkowskiNfp turns into its polygon (safe on any thread: it makes no
+    // object); false when an outline is empty or Clipper fails.
+    static bool MinkowskiSolution(const CDV_VrimObjectUtilsNest_ObjectClipper& a,
+                                  const CDV_VrimObjectUtilsNest_ObjectClipper& b, bool linearWhenConvex,
+                                  bool fillDents, ClipperLib::Paths& solution);
+    // The polygon of smallest signed area among the paths, moved by b's first point.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> NfpFromSolution(
+        const ClipperLib::Paths& solution, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
     // No-fit polygons of b against a polygon a of any shape. Outside: MinkowskiNfp. Inside: the
     // positions of b's first point where b lies within a, touching allowed: a minus the band that
     // b's outline sweeps as it slides along a's outline (a Clipper Minkowski sum of -b along a).
@@ -279,14 +287,18 @@ public:
     // hulls too: several times faster on hulls of curved shapes, but arrangements then differ
     // from Clipper's sums where positions tie.
     bool m_bFillRoundingDents = false;
+    // Threads that compute the outer no-fit polygons of an attempt (0: one per core). Results and
+    // their order do not depend on it.
+    int64_t m_nNfpThreads = 0;
     // Where the last attempt spent its time.
     CDV_VrimNestPassTimes m_LastPass;
 
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
-    // ComputeNfp with A and B already turned by the key's rotations.
+    // ComputeNfp with A and B already turned by the key's rotations (and, for an outer pair, its
+    // Minkowski paths when they were computed already).
     void ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
-                          const CDV_VrimObjectUtilsNest_ObjectClipper* b);
+                          const CDV_VrimObjectUtilsNest_ObjectClipper* b, const ClipperLib::Paths* solution = nullptr);
     std::optional<uint32_t> m_seed;
     ProgressHook m_progressHook;
 };

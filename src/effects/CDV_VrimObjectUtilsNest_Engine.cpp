@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <atomic>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "document/CDV_VrimDocument.h"
@@ -152,24 +154,76 @@ void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
         m_progressHook(0, total);
     // Each record is turned by each of its angles once for all of its pairs.
     std::map<std::pair<const Part*, double>, std::unique_ptr<Part>> turned;
-    auto turnedCopy = [&turned](const Part* part, double angle) {
-        std::unique_ptr<Part>& copy = turned[{part, angle}];
-        if (!copy)
-            copy.reset(part->CopyRotated(angle));
-        return copy.get();
-    };
+    std::vector<std::pair<const Part*, const Part*>> turnedPairs(pairs.size(), {nullptr, nullptr});
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        const NestNfpPair& pair = pairs[i];
+        if (!pair.m_pA || !pair.m_pB || !pair.m_pKey)
+            continue;
+        for (int k = 0; k < 2; ++k)
+        {
+            const Part* part = k == 0 ? pair.m_pA : pair.m_pB;
+            const double angle = k == 0 ? pair.m_pKey->m_dARotation : pair.m_pKey->m_dBRotation;
+            std::unique_ptr<Part>& copy = turned[{part, angle}];
+            if (!copy)
+                copy.reset(part->CopyRotated(angle));
+            (k == 0 ? turnedPairs[i].first : turnedPairs[i].second) = copy.get();
+        }
+    }
+
+    // The outer pairs' Minkowski sums on a pool of threads (they make no objects); the polygons
+    // are then made and filed in pair order on this thread.
+    int64_t threads = m_nNfpThreads > 0 ? m_nNfpThreads : static_cast<int64_t>(std::thread::hardware_concurrency());
+    threads = std::clamp<int64_t>(threads, 1, 64);
+    std::vector<ClipperLib::Paths> solutions;
+    std::vector<uint8_t> solved;  // 0 not computed, 1 solved, 2 failed
+    if (threads > 1 && pairs.size() > 1)
+    {
+        solutions.resize(pairs.size());
+        solved.assign(pairs.size(), 0);
+        std::atomic<size_t> next{0};
+        auto work = [&](bool reports) {
+            for (;;)
+            {
+                const size_t i = next.fetch_add(1);
+                if (i >= pairs.size() || m_bCancel)
+                    return;
+                if (turnedPairs[i].first && !pairs[i].m_pKey->m_bInside)
+                    solved[i] = Part::MinkowskiSolution(*turnedPairs[i].first, *turnedPairs[i].second,
+                                                        m_bLinearConvexNfp, m_bFillRoundingDents, solutions[i])
+                                    ? 1
+                                    : 2;
+                if (reports && m_progressHook && static_cast<int64_t>(i + 1) % step == 0)
+                    m_progressHook(static_cast<int64_t>(i + 1), total);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int64_t t = 1; t < threads; ++t)
+            pool.emplace_back(work, false);
+        work(true);
+        for (std::thread& thread : pool)
+            thread.join();
+    }
+
     int64_t done = 0;
-    for (const NestNfpPair& pair : pairs)
+    for (size_t i = 0; i < pairs.size(); ++i)
     {
         if (m_bCancel)
             return;
-        if (pair.m_pA && pair.m_pB && pair.m_pKey)
-            ComputeTurnedNfp(*pair.m_pKey, turnedCopy(pair.m_pA, pair.m_pKey->m_dARotation),
-                             turnedCopy(pair.m_pB, pair.m_pKey->m_dBRotation));
+        if (turnedPairs[i].first)
+        {
+            const uint8_t state = solved.empty() ? 0 : solved[i];
+            // A failed sum files nothing, as MinkowskiNfp answers nothing then.
+            if (state != 2)
+                ComputeTurnedNfp(*pairs[i].m_pKey, turnedPairs[i].first, turnedPairs[i].second,
+                                 state == 1 ? &solutions[i] : nullptr);
+        }
         ++done;
-        if (m_progressHook && (done % step == 0 || done == total))
+        if (m_progressHook && solved.empty() && (done % step == 0 || done == total))
             m_progressHook(done, total);
     }
+    if (m_progressHook && !solved.empty())
+        m_progressHook(total, total);
 }
 
 std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestRecords(

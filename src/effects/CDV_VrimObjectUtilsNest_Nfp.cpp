@@ -218,13 +218,13 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::RectangleNfp(const Par
     return result;
 }
 
-std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
-                                                                        bool linearWhenConvex, bool fillDents)
+bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, const Part& b, bool linearWhenConvex,
+                                                              bool fillDents, ClipperLib::Paths& solution)
 {
-    std::vector<Part*> result;
+    solution.clear();
     const CDV_VrimNestPolygon* bOutline = b.GetOutline();
     if (!bOutline || bOutline->empty() || !a.GetOutline() || a.GetOutline()->empty())
-        return result;
+        return false;
     ClipperLib::Path pattern;
     ClipperLib::Path path;
     a.ToClipperPath(pattern, true);
@@ -234,7 +234,6 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
         p.X = -p.X;
         p.Y = -p.Y;
     }
-    ClipperLib::Paths solution;
     ClipperLib::Path convexA;
     ClipperLib::Path convexB;
     auto convexRing = [fillDents](const ClipperLib::Path& in, ClipperLib::Path& ring) {
@@ -243,18 +242,27 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
     if (linearWhenConvex && convexRing(pattern, convexA) && convexRing(path, convexB))
     {
         solution.push_back(NfpConvexSum(convexA, convexB));
+        return true;
     }
-    else
+    try
     {
-        try
-        {
-            ClipperLib::MinkowskiSum(pattern, path, solution, true);
-        }
-        catch (...)
-        {
-            return result;
-        }
+        ClipperLib::MinkowskiSum(pattern, path, solution, true);
     }
+    catch (...)
+    {
+        solution.clear();
+        return false;
+    }
+    return true;
+}
+
+std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::NfpFromSolution(const ClipperLib::Paths& solution,
+                                                                           const Part& b)
+{
+    std::vector<Part*> result;
+    const CDV_VrimNestPolygon* bOutline = b.GetOutline();
+    if (!bOutline || bOutline->empty())
+        return result;
     std::unique_ptr<Part> best;
     double bestArea = 0.0;
     for (const ClipperLib::Path& s : solution)
@@ -273,6 +281,15 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Par
     best->Translate(bOutline->front().x, bOutline->front().y);
     result.push_back(best.release());
     return result;
+}
+
+std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
+                                                                        bool linearWhenConvex, bool fillDents)
+{
+    ClipperLib::Paths solution;
+    if (!MinkowskiSolution(a, b, linearWhenConvex, fillDents, solution))
+        return {};
+    return NfpFromSolution(solution, b);
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::OrbitNfp(const Part& a, const Part& b, bool inside,
@@ -387,7 +404,8 @@ void CDV_VrimObjectUtilsNest::ComputeNfp(const NestNfpPair& pair)
     ComputeTurnedNfp(key, a.get(), b.get());
 }
 
-void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part* a, const Part* b)
+void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part* a, const Part* b,
+                                               const ClipperLib::Paths* solution)
 {
     std::vector<Part*> polygons;
     if (key.m_bInside)
@@ -396,7 +414,8 @@ void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     }
     else
     {
-        polygons = Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
+        polygons = solution ? Part::NfpFromSolution(*solution, *b)
+                            : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
         if (polygons.empty())
             return;
         const double aArea = std::fabs(a->GetArea());

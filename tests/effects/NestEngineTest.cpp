@@ -297,19 +297,28 @@ TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
     settings.SetSheetHeight(5);
     settings.SetSpacing(0.1);
     settings.SetRotations(4);
-    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[2];
-    for (bool linear : {true, false}) {
+    // Linear sums on one thread, Clipper's sums, and linear sums on four threads.
+    struct Config
+    {
+        bool linear;
+        int64_t threads;
+    };
+    const Config configs[] = {{true, 1}, {false, 1}, {true, 4}};
+    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[3];
+    for (int k = 0; k < 3; ++k) {
         CDV_VrimObjectUtilsNest nest;
         nest.SetSeed(3);
-        nest.m_bLinearConvexNfp = linear;
+        nest.m_bLinearConvexNfp = configs[k].linear;
+        nest.m_nNfpThreads = configs[k].threads;
         for (const auto& object : objects)
             nest.AddInput(object.get(), 0);
         nest.Prepare(settings);
         nest.Run(settings);
-        results[linear ? 0 : 1] = PlacementsBySource(nest);
+        results[k] = PlacementsBySource(nest);
     }
     ASSERT_EQ(results[0].size(), objects.size());
     EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
     int placed = 0;
     int turned = 0;
     for (const auto& [source, placement] : results[0]) {
@@ -328,6 +337,7 @@ TEST(NestEngine, ProgressCountsThePairsOfTheAttempt)
 {
     CDV_VrimObjectUtilsNest nest;
     nest.m_Settings.m_nRotations = 0;
+    nest.m_nNfpThreads = 1;
     std::vector<std::pair<int64_t, int64_t>> reports;
     nest.SetProgressHook([&reports](int64_t done, int64_t total) { reports.emplace_back(done, total); });
     auto sheet = MakeRect(0, 0, 100, 50, -1);
@@ -340,6 +350,21 @@ TEST(NestEngine, ProgressCountsThePairsOfTheAttempt)
                                                                {4, 6}, {5, 6}, {6, 6}};
     EXPECT_EQ(reports, expected);
     EXPECT_EQ(nest.m_LastPass.m_nPairs, 6);
+    // On a pool the reports start at 0 and end with every pair done.
+    CDV_VrimObjectUtilsNest pooled;
+    pooled.m_Settings.m_nRotations = 0;
+    pooled.m_nNfpThreads = 3;
+    reports.clear();
+    pooled.SetProgressHook([&reports](int64_t done, int64_t total) { reports.emplace_back(done, total); });
+    auto sheet2 = MakeRect(0, 0, 100, 50, -1);
+    auto a2 = MakeRect(0, 0, 10, 10, 0);
+    auto b2 = MakeRect(0, 0, 10, 20, 1);
+    auto c2 = MakeRect(0, 0, 20, 20, 2);
+    pooled.NestRecords(*sheet2, {a2.get(), b2.get(), c2.get()});
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.front(), (std::pair<int64_t, int64_t>{0, 6}));
+    EXPECT_EQ(reports.back(), (std::pair<int64_t, int64_t>{6, 6}));
+    EXPECT_EQ(pooled.m_NfpTable.size(), nest.m_NfpTable.size());
 }
 
 }  // namespace
