@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +75,15 @@ public:
     double m_boundsY = 0.0;
     double m_boundsWidth = 0.0;
     double m_boundsHeight = 0.0;
+    // The same fields under the part record's own names.
+    int64_t& m_nId = m_id;
+    double& m_dRotation = m_rotation;
+    double& m_dTolerance = m_tolerance;
+    double& m_dBoundsX = m_boundsX;
+    double& m_dBoundsY = m_boundsY;
+    double& m_dWidth = m_boundsWidth;
+    double& m_dHeight = m_boundsHeight;
+    std::vector<CDV_VrimNestPolygon>& m_PointLists = m_polygons;
 
     // Part record building and geometry (the outline is always the first point list).
     CDV_VrimObject* NewInstance() override;
@@ -104,8 +114,32 @@ public:
     // rectangle a, and outer polygon of b around a by a Minkowski sum.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> RectangleNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+    // Two convex outlines are summed in linear time by merging their edges (the same polygon
+    // Clipper's MinkowskiSum gives, from another start point). With fillDents an outline whose
+    // only dents are rounding steps of up to 0.01 in counts as its convex hull (the polygon then
+    // differs from Clipper's by up to that much). Any other pair goes to Clipper.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
-        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
+        bool linearWhenConvex = true, bool fillDents = false);
+    // The Clipper paths MinkowskiNfp turns into its polygon (safe on any thread: it makes no
+    // object); false when an outline is empty or Clipper fails.
+    static bool MinkowskiSolution(const CDV_VrimObjectUtilsNest_ObjectClipper& a,
+                                  const CDV_VrimObjectUtilsNest_ObjectClipper& b, bool linearWhenConvex,
+                                  bool fillDents, ClipperLib::Paths& solution);
+    // The polygon of smallest signed area among the paths, moved by b's first point.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> NfpFromSolution(
+        const ClipperLib::Paths& solution, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
+    // No-fit polygons of b against a polygon a of any shape. Outside: MinkowskiNfp. Inside: the
+    // positions of b's first point where b lies within a, touching allowed: a minus the band that
+    // b's outline sweeps as it slides along a's outline (a Clipper Minkowski sum of -b along a).
+    // With searchEdges every separate region is answered, otherwise the largest only. Empty when
+    // either outline has fewer than three points or b is wider or higher than a.
+    static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> OrbitNfp(
+        const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b, bool inside,
+        bool searchEdges);
+    // 1 when the point lies inside the polygon's outline (moved by its offsets), 0 outside, -1
+    // when undecided: no polygon or fewer than three points, or the point on a vertex or an edge.
+    static int PointInPolygon(const CDV_VrimObjectUtilsNest_ObjectClipper* polygon, const CDV_VrimNestPoint& point);
 
     double m_dOffsetX = 0.0;  // translation the contact tests add to the outline
     double m_dOffsetY = 0.0;
@@ -136,6 +170,14 @@ struct NestNfpPair
 };
 
 class CDV_VrimDocument;
+
+// The time one attempt spent on no-fit polygons and on placing (seconds), and the pairs listed.
+struct CDV_VrimNestPassTimes
+{
+    double m_dNfpSeconds = 0.0;
+    double m_dPlaceSeconds = 0.0;
+    int64_t m_nPairs = 0;
+};
 
 // What the engine keeps for one part: its source object (not owned), the preview copy (owned;
 // none when the outline itself is the preview) and where the last run placed it.
@@ -191,8 +233,13 @@ public:
     // since the start (no attempt starts after that), or a cancel arrives. Clears the cancel flag
     // first. Answers the number of attempts made.
     int64_t RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses, double maxSeconds);
-    // ComputeNfp for each pair in order, stopping once cancelled.
+    // ComputeNfp for each pair in order, stopping once cancelled. Reports its progress to the
+    // progress hook: (0, pairs) first, then about every hundredth of the pairs, and (pairs,
+    // pairs) when all are done.
     void ComputeNfps(const std::vector<NestNfpPair>& pairs);
+    // Called on the thread that runs the attempt with the no-fit polygon pairs done and listed.
+    using ProgressHook = std::function<void(int64_t done, int64_t total)>;
+    void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
     // Nests the part records on the sheet record (neither owned): orients them, searches,
     // computes the no-fit polygons and places. Answers the placements (empty when cancelled).
     std::vector<CDV_VrimObjectUtilsNest_Placement> NestRecords(
@@ -200,6 +247,8 @@ public:
     bool HasUnplacedParts() const;
     bool IsCancelled() const;
     void RequestCancel();
+    // Clears the cancel flag (of every colour's sub-engine too).
+    void ClearCancel();
     const std::vector<CDV_VrimObject*>& GetPreviewShapes() const { return m_PreviewShapes; }
     // Main thread, after a run: turns and moves the preview shapes as the run placed them.
     void MovePreviewShapes();
@@ -232,8 +281,24 @@ public:
     std::atomic<bool> m_bCancel{false};
     uint8_t m_bSelectedOnlyUsed = 0;
     CDV_VrimNestSettings m_Settings;
+    // Outer no-fit polygons of two convex outlines are summed in linear time (see MinkowskiNfp).
+    bool m_bLinearConvexNfp = true;
+    // Outlines whose only dents are rounding steps of up to 0.01 in are summed as their convex
+    // hulls too: several times faster on hulls of curved shapes, but arrangements then differ
+    // from Clipper's sums where positions tie.
+    bool m_bFillRoundingDents = false;
+    // Threads that compute the outer no-fit polygons of an attempt (0: one per core). Results and
+    // their order do not depend on it.
+    int64_t m_nNfpThreads = 0;
+    // Where the last attempt spent its time.
+    CDV_VrimNestPassTimes m_LastPass;
 
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
+    // ComputeNfp with A and B already turned by the key's rotations (and, for an outer pair, its
+    // Minkowski paths when they were computed already).
+    void ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
+                          const CDV_VrimObjectUtilsNest_ObjectClipper* b, const ClipperLib::Paths* solution = nullptr);
     std::optional<uint32_t> m_seed;
+    ProgressHook m_progressHook;
 };

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <atomic>
+#include <map>
+#include <thread>
+#include <utility>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGrouping.h"
@@ -122,6 +126,7 @@ void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
     m_Outlines.clear();
     m_PreviewShapes.clear();
     m_Objects.clear();
+    m_ColorGroups.clear();
     if (m_Settings.m_bUngroup)
         CollectLeafObjects(m_Objects, 0);
     else
@@ -143,18 +148,89 @@ void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
 
 void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
 {
-    for (const NestNfpPair& pair : pairs)
+    const int64_t total = static_cast<int64_t>(pairs.size());
+    const int64_t step = std::max<int64_t>(1, total / 100);
+    if (m_progressHook)
+        m_progressHook(0, total);
+    // Each record is turned by each of its angles once for all of its pairs.
+    std::map<std::pair<const Part*, double>, std::unique_ptr<Part>> turned;
+    std::vector<std::pair<const Part*, const Part*>> turnedPairs(pairs.size(), {nullptr, nullptr});
+    for (size_t i = 0; i < pairs.size(); ++i)
+    {
+        const NestNfpPair& pair = pairs[i];
+        if (!pair.m_pA || !pair.m_pB || !pair.m_pKey)
+            continue;
+        for (int k = 0; k < 2; ++k)
+        {
+            const Part* part = k == 0 ? pair.m_pA : pair.m_pB;
+            const double angle = k == 0 ? pair.m_pKey->m_dARotation : pair.m_pKey->m_dBRotation;
+            std::unique_ptr<Part>& copy = turned[{part, angle}];
+            if (!copy)
+                copy.reset(part->CopyRotated(angle));
+            (k == 0 ? turnedPairs[i].first : turnedPairs[i].second) = copy.get();
+        }
+    }
+
+    // The outer pairs' Minkowski sums on a pool of threads (they make no objects); the polygons
+    // are then made and filed in pair order on this thread.
+    int64_t threads = m_nNfpThreads > 0 ? m_nNfpThreads : static_cast<int64_t>(std::thread::hardware_concurrency());
+    threads = std::clamp<int64_t>(threads, 1, 64);
+    std::vector<ClipperLib::Paths> solutions;
+    std::vector<uint8_t> solved;  // 0 not computed, 1 solved, 2 failed
+    if (threads > 1 && pairs.size() > 1)
+    {
+        solutions.resize(pairs.size());
+        solved.assign(pairs.size(), 0);
+        std::atomic<size_t> next{0};
+        auto work = [&](bool reports) {
+            for (;;)
+            {
+                const size_t i = next.fetch_add(1);
+                if (i >= pairs.size() || m_bCancel)
+                    return;
+                if (turnedPairs[i].first && !pairs[i].m_pKey->m_bInside)
+                    solved[i] = Part::MinkowskiSolution(*turnedPairs[i].first, *turnedPairs[i].second,
+                                                        m_bLinearConvexNfp, m_bFillRoundingDents, solutions[i])
+                                    ? 1
+                                    : 2;
+                if (reports && m_progressHook && static_cast<int64_t>(i + 1) % step == 0)
+                    m_progressHook(static_cast<int64_t>(i + 1), total);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int64_t t = 1; t < threads; ++t)
+            pool.emplace_back(work, false);
+        work(true);
+        for (std::thread& thread : pool)
+            thread.join();
+    }
+
+    int64_t done = 0;
+    for (size_t i = 0; i < pairs.size(); ++i)
     {
         if (m_bCancel)
             return;
-        ComputeNfp(pair);
+        if (turnedPairs[i].first)
+        {
+            const uint8_t state = solved.empty() ? 0 : solved[i];
+            // A failed sum files nothing, as MinkowskiNfp answers nothing then.
+            if (state != 2)
+                ComputeTurnedNfp(*pairs[i].m_pKey, turnedPairs[i].first, turnedPairs[i].second,
+                                 state == 1 ? &solutions[i] : nullptr);
+        }
+        ++done;
+        if (m_progressHook && solved.empty() && (done % step == 0 || done == total))
+            m_progressHook(done, total);
     }
+    if (m_progressHook && !solved.empty())
+        m_progressHook(total, total);
 }
 
 std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestRecords(
     Part& sheet, const std::vector<Part*>& parts)
 {
     std::vector<CDV_VrimObjectUtilsNest_Placement> placements;
+    m_LastPass = CDV_VrimNestPassTimes();
     // The sheet at the origin, every polygon with a signed area of zero or less.
     double minX, maxX, minY, maxY;
     sheet.GetExtents(minX, maxX, minY, maxY);
@@ -196,20 +272,26 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
         for (size_t j = 0; j < i; ++j)
             addPair(candidate.m_Parts[j], b, 0, candidate.m_Rotations[j], candidate.m_Rotations[i]);
     }
-    CDV_VrimObjectUtilsNest_PlacementWorker worker(&sheet, candidate.m_Parts, ids, candidate.m_Rotations, this);
+    NestPlacementWorker worker(&sheet, candidate.m_Parts, ids, candidate.m_Rotations, this);
+    m_LastPass.m_nPairs = static_cast<int64_t>(pairs.size());
+    const auto nfpStart = std::chrono::steady_clock::now();
     ComputeNfps(pairs);
+    const auto placeStart = std::chrono::steady_clock::now();
+    m_LastPass.m_dNfpSeconds = std::chrono::duration<double>(placeStart - nfpStart).count();
     if (m_bCancel)
         return placements;
     std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> results;
     try
     {
-        results = worker.PlacePaths(candidate.m_Parts);
+        results = worker.PlaceParts(candidate.m_Parts);
     }
     catch (...)
     {
         // A clipping failure leaves every part of this attempt unplaced.
         return placements;
     }
+    m_LastPass.m_dPlaceSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - placeStart).count();
     if (!results || results->empty() || !results->front() || m_bCancel)
         return placements;
     CDV_VrimObjectUtilsNest_Placement& result = *results->front();
@@ -231,14 +313,14 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
 int64_t CDV_VrimObjectUtilsNest::RunPasses(const CDV_VrimNestSettings& settings, int64_t maxPasses,
                                            double maxSeconds)
 {
-    m_bCancel = false;
+    ClearCancel();
     const auto start = std::chrono::steady_clock::now();
     int64_t passes = 0;
     do
     {
         Run(settings);
         ++passes;
-    } while (!m_bCancel && !m_Unplaced.empty() && passes < maxPasses &&
+    } while (!IsCancelled() && HasUnplacedParts() && passes < maxPasses &&
              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <= maxSeconds);
     return passes;
 }
@@ -246,6 +328,21 @@ int64_t CDV_VrimObjectUtilsNest::RunPasses(const CDV_VrimNestSettings& settings,
 void CDV_VrimObjectUtilsNest::Run(const CDV_VrimNestSettings& settings)
 {
     m_Settings = settings;
+    if (m_Settings.m_bByColor)
+    {
+        // Each fill colour is nested on a sheet of its own by its sub-engine.
+        if (m_ColorGroups.empty())
+            SplitByColor();
+        CDV_VrimNestSettings single = m_Settings;
+        single.m_bByColor = 0;
+        for (auto& group : m_ColorGroups)
+        {
+            if (m_bCancel)
+                group.second->RequestCancel();
+            group.second->Run(single);
+        }
+        return;
+    }
     ClearRun();
     m_PreviewShapes.clear();
     m_Outlines.clear();
@@ -385,6 +482,13 @@ bool CDV_VrimObjectUtilsNest::IsCancelled() const
         return false;
     }
     return m_bCancel;
+}
+
+void CDV_VrimObjectUtilsNest::ClearCancel()
+{
+    m_bCancel = false;
+    for (auto& group : m_ColorGroups)
+        group.second->ClearCancel();
 }
 
 void CDV_VrimObjectUtilsNest::RequestCancel()

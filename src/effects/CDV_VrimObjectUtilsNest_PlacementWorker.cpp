@@ -33,7 +33,27 @@ struct PointSetBounds
             maxY = y;
         ++count;
     }
+
+    // Adds `points` points whose extremes are the two corners given.
+    void AddExtremes(double x0, double y0, double x1, double y1, size_t points)
+    {
+        if (points == 0)
+            return;
+        Add(x0, y0);
+        Add(x1, y1);
+        count += points - 2;
+    }
 };
+
+// The extremes of an outline shifted by (dx, dy). Rounding is monotonic, so shifting the
+// extremes gives the extremes of the shifted points.
+void ShiftedExtremes(const CDV_VrimNestPolygon& outline, double dx, double dy, PointSetBounds& into)
+{
+    PointSetBounds own;
+    for (const CDV_VrimNestPoint& p : outline)
+        own.Add(p.x, p.y);
+    into.AddExtremes(own.minX + dx, own.minY + dy, own.maxX + dx, own.maxY + dy, own.count);
+}
 
 std::unique_ptr<CDV_VrimObjectUtilsNest_Placement> MakePlacement(CDV_VrimObjectUtilsNest_ObjectClipper* part,
                                                                  double x, double y)
@@ -142,6 +162,8 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
     }
 
     std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> placed;  // parallel to result->m_placements
+    // Bounds of everything placed so far (parts with a position only), kept as parts are placed.
+    PointSetBounds placedBounds;
     bool searched = false;
     double lastBestWidth = 0.0;
 
@@ -193,6 +215,8 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
                 }
             }
             placed.push_back(part);
+            if (best)
+                ShiftedExtremes(*outline, best->x - reference.x, best->y - reference.y, placedBounds);
             result->m_placements.push_back(best ? MakePlacement(part, best->x - reference.x, best->y - reference.y)
                                                 : nullptr);
             continue;
@@ -215,22 +239,15 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
         if (region.empty())
             continue;
 
-        // Bounds of everything placed so far (parts with a position only).
-        PointSetBounds placedBounds;
-        for (size_t i = 0; i < placed.size(); ++i)
-        {
-            const CDV_VrimObjectUtilsNest_Placement* placement = result->m_placements[i].get();
-            const CDV_VrimNestPolygon* points = placement ? placed[i]->GetOutline() : nullptr;
-            if (!points)
-                continue;
-            for (const CDV_VrimNestPoint& p : *points)
-                placedBounds.Add(p.x + placement->m_x, p.y + placement->m_y);
-        }
+        PointSetBounds own;
+        for (const CDV_VrimNestPoint& p : *outline)
+            own.Add(p.x, p.y);
 
         searched = true;
         bool haveBest = false;
         double bestScore = 0.0;
         double bestX = 0.0;
+        double bestY = 0.0;
         double bestWidth = 0.0;
         std::unique_ptr<CDV_VrimObjectUtilsNest_Placement> placement;
         for (const ClipperLib::Path& path : region)
@@ -240,8 +257,8 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
                 const double shiftX = static_cast<double>(vertex.X) / kNestClipperScale - reference.x;
                 const double shiftY = static_cast<double>(vertex.Y) / kNestClipperScale - reference.y;
                 PointSetBounds bounds = placedBounds;
-                for (const CDV_VrimNestPoint& p : *outline)
-                    bounds.Add(p.x + shiftX, p.y + shiftY);
+                bounds.AddExtremes(own.minX + shiftX, own.minY + shiftY, own.maxX + shiftX, own.maxY + shiftY,
+                                   own.count);
                 double width = 0.0;
                 double height = 0.0;
                 if (bounds.count >= 3)
@@ -250,11 +267,14 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
                     height = bounds.maxY - bounds.minY;
                 }
                 const double score = 2.0 * width + height;
-                if (!haveBest || score < bestScore || (part->AlmostEqual(score, bestScore, 0.0) && shiftX < bestX))
+                const bool tie = haveBest && part->AlmostEqual(score, bestScore, 0.0);
+                if (!haveBest || (!tie && score < bestScore) || (tie && shiftX < bestX) ||
+                    (tie && shiftX == bestX && shiftY < bestY))
                 {
                     haveBest = true;
                     bestScore = score;
                     bestX = shiftX;
+                    bestY = shiftY;
                     bestWidth = width;
                     placement = MakePlacement(part, shiftX, shiftY);
                 }
@@ -264,6 +284,7 @@ std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> CDV_VrimObjectUtilsNest_P
         if (placement)
         {
             placed.push_back(part);
+            ShiftedExtremes(*outline, placement->m_x, placement->m_y, placedBounds);
             result->m_placements.push_back(std::move(placement));
         }
     }

@@ -43,6 +43,12 @@ public:
     // answer holds exactly one result record; null only when the worker has no bin.
     std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> PlacePaths(
         const std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>& parts);
+    // The engine's name for PlacePaths.
+    std::unique_ptr<CDV_VrimObjectUtilsNest_PlacementList> PlaceParts(
+        const std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>& parts)
+    {
+        return PlacePaths(parts);
+    }
 
     CDV_VrimObjectUtilsNest_ObjectClipper* m_bin = nullptr;
     std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> m_parts;
@@ -50,3 +56,6 @@ public:
     std::vector<double> m_rotations;
     CDV_VrimObjectUtilsNest* m_nest = nullptr;
 };
+
+// The engine's name for the placement worker.
+using NestPlacementWorker = CDV_VrimObjectUtilsNest_PlacementWorker;

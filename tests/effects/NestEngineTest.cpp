@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
+#include <tuple>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EffectsTestSupport.h"
@@ -182,6 +186,13 @@ TEST(NestEngine, ByColourMakesOnePagePerColourInKeyOrder)
     for (int64_t i = 0; i < nest.GetColorGroupCount(); ++i)
         nest.GetColorGroup(i)->Run(nest.GetColorGroup(i)->m_Settings);
     EXPECT_FALSE(nest.HasUnplacedParts());
+    // A run of the engine itself runs every colour's sub-engine.
+    nest.GetColorGroup(0)->m_PartEntries.clear();
+    nest.GetColorGroup(1)->m_PartEntries.clear();
+    EXPECT_EQ(nest.RunPasses(settings, 20, 5.0), 1);
+    EXPECT_EQ(nest.GetColorGroup(0)->m_PartEntries.size(), 2u);
+    EXPECT_EQ(nest.GetColorGroup(1)->m_PartEntries.size(), 1u);
+    EXPECT_FALSE(nest.HasUnplacedParts());
     nest.ApplyResult(&document);
     ASSERT_EQ(document.GetPageCount(), pagesBefore + 2);
     EXPECT_STREQ(document.m_vecPages[pagesBefore]->m_strName.GetBuffer(), "1 Nest ff0000ff");
@@ -247,6 +258,113 @@ TEST(NestEngine, PlacementStopsOnceCancelled)
         ASSERT_TRUE(results && results->size() == 1u);
         EXPECT_EQ(results->front()->m_placements.size(), cancel ? 0u : 1u) << cancel;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where each source object was placed: x, y, rotation, placed.
+std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> PlacementsBySource(
+    const CDV_VrimObjectUtilsNest& nest)
+{
+    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> out;
+    for (const auto& [outline, entry] : nest.m_PartEntries)
+        out[entry.m_pSource] = {entry.m_dX, entry.m_dY, entry.m_nRotation, entry.m_bPlaced};
+    return out;
+}
+
+TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
+{
+    // A seeded mix of rectangles, circles and triangles; convex hulls (fit 10), four rotations.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> size(20.0, 90.0);
+    std::vector<std::unique_ptr<CDV_VrimObject>> objects;
+    for (int i = 0; i < 14; ++i) {
+        const double w = size(random);
+        const double h = size(random);
+        const double x = 1000.0 + 100.0 * i;
+        switch (i % 3) {
+        case 0: objects.emplace_back(NewRect(x, 0, x + w, h)); break;
+        case 1: objects.emplace_back(effectstest::NewCircle(x, 0, w / 2.0)); break;
+        default:
+            objects.emplace_back(
+                effectstest::NewPolylineShape({{CDV_Point{x, 0}, CDV_Point{x + w, 0}, CDV_Point{x, h}}}, true));
+        }
+    }
+    CDV_VrimNestSettings settings;
+    settings.SetSheetWidth(5);
+    settings.SetSheetHeight(5);
+    settings.SetSpacing(0.1);
+    settings.SetRotations(4);
+    // Linear sums on one thread, Clipper's sums, and linear sums on four threads.
+    struct Config
+    {
+        bool linear;
+        int64_t threads;
+    };
+    const Config configs[] = {{true, 1}, {false, 1}, {true, 4}};
+    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[3];
+    for (int k = 0; k < 3; ++k) {
+        CDV_VrimObjectUtilsNest nest;
+        nest.SetSeed(3);
+        nest.m_bLinearConvexNfp = configs[k].linear;
+        nest.m_nNfpThreads = configs[k].threads;
+        for (const auto& object : objects)
+            nest.AddInput(object.get(), 0);
+        nest.Prepare(settings);
+        nest.Run(settings);
+        results[k] = PlacementsBySource(nest);
+    }
+    ASSERT_EQ(results[0].size(), objects.size());
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0], results[2]);
+    int placed = 0;
+    int turned = 0;
+    for (const auto& [source, placement] : results[0]) {
+        placed += std::get<3>(placement) ? 1 : 0;
+        turned += std::get<2>(placement) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(placed, 14);
+    EXPECT_GT(turned, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NestEngine, ProgressCountsThePairsOfTheAttempt)
+{
+    CDV_VrimObjectUtilsNest nest;
+    nest.m_Settings.m_nRotations = 0;
+    nest.m_nNfpThreads = 1;
+    std::vector<std::pair<int64_t, int64_t>> reports;
+    nest.SetProgressHook([&reports](int64_t done, int64_t total) { reports.emplace_back(done, total); });
+    auto sheet = MakeRect(0, 0, 100, 50, -1);
+    auto a = MakeRect(0, 0, 10, 10, 0);
+    auto b = MakeRect(0, 0, 10, 20, 1);
+    auto c = MakeRect(0, 0, 20, 20, 2);
+    nest.NestRecords(*sheet, {a.get(), b.get(), c.get()});
+    // Three parts: three inner pairs and 0 + 1 + 2 pairs between parts.
+    const std::vector<std::pair<int64_t, int64_t>> expected = {{0, 6}, {1, 6}, {2, 6}, {3, 6},
+                                                               {4, 6}, {5, 6}, {6, 6}};
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(nest.m_LastPass.m_nPairs, 6);
+    // On a pool the reports start at 0 and end with every pair done.
+    CDV_VrimObjectUtilsNest pooled;
+    pooled.m_Settings.m_nRotations = 0;
+    pooled.m_nNfpThreads = 3;
+    reports.clear();
+    pooled.SetProgressHook([&reports](int64_t done, int64_t total) { reports.emplace_back(done, total); });
+    auto sheet2 = MakeRect(0, 0, 100, 50, -1);
+    auto a2 = MakeRect(0, 0, 10, 10, 0);
+    auto b2 = MakeRect(0, 0, 10, 20, 1);
+    auto c2 = MakeRect(0, 0, 20, 20, 2);
+    pooled.NestRecords(*sheet2, {a2.get(), b2.get(), c2.get()});
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.front(), (std::pair<int64_t, int64_t>{0, 6}));
+    EXPECT_EQ(reports.back(), (std::pair<int64_t, int64_t>{6, 6}));
+    EXPECT_EQ(pooled.m_NfpTable.size(), nest.m_NfpTable.size());
 }
 
 }  // namespace

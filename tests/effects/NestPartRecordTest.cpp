@@ -49,6 +49,26 @@ TEST(NestPartRecord, EmptyRecordDefaults)
     EXPECT_EQ(dynamic_cast<Part*>(fresh.get())->m_id, -100);
 }
 
+TEST(NestPartRecord, OwnFieldNamesShareTheRecordsFields)
+{
+    auto part = MakePolygon({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    EXPECT_EQ(part->m_nId, -100);
+    EXPECT_EQ(part->m_dTolerance, 1e-9);
+    part->m_nId = 4;
+    part->m_dRotation = 30.0;
+    EXPECT_EQ(part->m_id, 4);
+    EXPECT_EQ(part->m_rotation, 30.0);
+    std::unique_ptr<Part> turned(part->CopyRotated(90));
+    EXPECT_NEAR(turned->m_dBoundsX, -1.0, 1e-12);
+    EXPECT_NEAR(turned->m_dBoundsY, 0.0, 1e-12);
+    EXPECT_NEAR(turned->m_dWidth, 1.0, 1e-12);
+    EXPECT_NEAR(turned->m_dHeight, 2.0, 1e-12);
+    EXPECT_EQ(turned->m_dRotation, 90.0);
+    EXPECT_EQ(turned->m_nId, 4);
+    ASSERT_EQ(turned->m_PointLists.size(), 1u);
+    EXPECT_EQ(&turned->m_PointLists.front(), turned->GetOutline());
+}
+
 TEST(NestPartRecord, RectangleObjectGivesItsFourCorners)
 {
     std::unique_ptr<CDV_VrimObject> rect(NewRect(10, 20, 40, 35));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -244,6 +246,31 @@ TEST(NestPlacementTest, EqualScoresPreferTheSmallerX)
     EXPECT_EQ(result.m_placements[1]->m_x, 0.0);
     EXPECT_EQ(result.m_placements[1]->m_y, 10.0);
     EXPECT_DOUBLE_EQ(result.m_fitness, 1.0 + 10.0 / 5000.0 + 4.0);
+}
+
+TEST(NestPlacementTest, EqualScoresAndXPreferTheLowerY)
+{
+    // After a 40 x 40 square, a 10 x 10 square at (40, 0) and at (40, 30) makes the same box, 50 x
+    // 40: the lower one is taken, whatever order Clipper lists the corners in.
+    for (bool reversed : {false, true}) {
+        CDV_VrimObjectUtilsNest nest;
+        auto bin = MakeRect(0, 0, 100, 50, -1);
+        auto a = MakeRect(0, 0, 40, 40, 0);
+        auto b = MakeRect(0, 0, 10, 10, 1);
+        Cache(nest, kInner0, MakeRect(0, 0, 60, 10));
+        Cache(nest, kInner1, MakeRect(0, 0, 90, 40));
+        std::vector<std::pair<double, double>> notch = {{-10, -10}, {40, -10}, {40, 30}, {45, 30}, {45, 50}, {-10, 50}};
+        if (reversed)
+            std::reverse(notch.begin(), notch.end());
+        Cache(nest, kPair01, MakePolygon(notch));
+        std::vector<Part*> parts{a.get(), b.get()};
+        CDV_VrimObjectUtilsNest_PlacementWorker worker(bin.get(), parts, {0, 1}, {0.0, 0.0}, &nest);
+        auto list = worker.PlacePaths(parts);
+        const auto& result = *(*list)[0];
+        ASSERT_EQ(result.m_placements.size(), 2u);
+        EXPECT_EQ(result.m_placements[1]->m_x, 40.0) << reversed;
+        EXPECT_EQ(result.m_placements[1]->m_y, 0.0) << reversed;
+    }
 }
 
 TEST(NestPlacementTest, TinyPairPolygonContributesNothing)

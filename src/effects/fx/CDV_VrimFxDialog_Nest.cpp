@@ -4,6 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "document/CDV_UndoAction.h"
@@ -303,6 +304,8 @@ void CDV_VrimFxDialog_Nest::RunOnce()
 void CDV_VrimFxDialog_Nest::DoNestWork()
 {
     CDV_ProgressHUD* hud = m_worker.m_pProgress;
+    // Cleared before the watcher starts, so that a Cancel pressed as the work begins holds.
+    m_nest.ClearCancel();
     // A watcher passes the window's Cancel on to the engine, which reads it between no-fit
     // polygon pairs, inside placement and before each pass.
     std::mutex mutex;
@@ -321,21 +324,30 @@ void CDV_VrimFxDialog_Nest::DoNestWork()
             }
         });
 
-    m_nest.m_bCancel = false;
     const auto t0 = std::chrono::steady_clock::now();
     int64_t passes = 0;
     if (hud) {
         hud->SetCanCancel(true);
-        hud->SetRange(0, kVrimNestMaxPasses);
+        // The message counts the passes, the bar the no-fit polygon pairs of the current pass.
+        CDV_String label;
+        label.LoadString(kVrimNestPassMessageId);
+        const std::string prefix = label.GetBuffer() ? label.GetBuffer() : "";
+        m_nest.SetProgressHook([hud, &passes, prefix](int64_t done, int64_t total) {
+            if (done == 0) {
+                hud->SetMessage((prefix + " " + std::to_string(passes + 1) + " / " +
+                                 std::to_string(kVrimNestMaxPasses)).c_str());
+                hud->SetRange(0, total);
+            }
+            hud->SetPos(done);
+        });
     }
     do {
         RunOnce();
         ++passes;
-        if (hud)
-            hud->SetPos(passes);
     } while (!m_nest.IsCancelled() && m_nest.HasUnplacedParts() && passes < kVrimNestMaxPasses &&
              std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() <= kVrimNestMaxSeconds);
     m_nLastPasses = passes;
+    m_nest.SetProgressHook(nullptr);
 
     if (watcher.joinable()) {
         {

@@ -80,7 +80,9 @@ public:
         ++m_nRuns;
         if (m_bHoldUntilCancelled) {
             // Stands for a long pass: it ends only when the engine is told to stop (bounded).
+            // The main thread may be asleep waiting for events: wake it to see the flag.
             m_bRunning = true;
+            GetMainQueue().Wake();
             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!m_nest.IsCancelled() && std::chrono::steady_clock::now() < limit)
                 std::this_thread::yield();
@@ -369,6 +371,24 @@ TEST_F(FxNestDialogTest, CancelInThePleaseWaitWindowStopsThePassAndKeepsThePage)
     EXPECT_EQ(dialog.m_nMessages, 0);
     EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
     EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"FX", "Nest"}));
+}
+
+TEST_F(FxNestDialogTest, ClosingTheWindowAfterAPreviewLeavesThePageUnchanged)
+{
+    CDV_VrimObject* square = AddSquare(20.0, 20.0, 1.0);
+    CountingNestDialog dialog(&m_workspace, m_page->GetSelection());
+    size_t shown = 0;
+    const int64_t code = Run(dialog, [&] {
+        Click("bUpd");
+        shown = dialog.GetShownShapes().size();
+        uitest::ModalWindow()->close();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(dialog.m_nRuns.load(), 1);
+    EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
+    EXPECT_DOUBLE_EQ(square->GetBounds().minY, 20.0 * 96.0);
+    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"FX"});
 }
 
 }  // namespace fx_nest_dialog_test
