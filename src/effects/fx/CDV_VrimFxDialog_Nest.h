@@ -25,7 +25,7 @@ constexpr int kVrimNestUnplacedMessageId = 3201;
 constexpr int kVrimNestMessageTitleId = 10000;
 constexpr int kVrimNestUndoNameId = 4099;
 // Label of the pass count in the please-wait window.
-constexpr int kVrimNestPassMessageId = 3202;
+constexpr int kVrimNestPassMessageId = 3203;
 // Limits of one Update or OK: passes and seconds after which no new pass starts.
 constexpr int64_t kVrimNestMaxPasses = 20;
 constexpr double kVrimNestMaxSeconds = 5.0;
