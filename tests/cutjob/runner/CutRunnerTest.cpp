@@ -645,6 +645,35 @@ TEST_F(CutRunner, RepeatPromptAfterAPrintAndCutJobSendsItAgainOnTheSecondButton)
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
+TEST_F(CutRunner, MediaConfirmedDuringALaserTraceTracesAgainWithTheLaser)
+{
+  m_Cutter.m_Mode = SendMode::MediaOnce;
+  m_Workspace.m_nPromptAnswer = kDV_EndOK;
+  m_Workspace.m_vGroupShapes.emplace_back(vrimtest::NewRect(1, 1, 2, 2));
+  m_Workspace.m_vGroupEnabled = {true};
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_LASER_TRACE);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3159/3160 528 1126,0,1125"}));
+  EXPECT_EQ(m_Cutter.m_Sink.laserAtSend, (std::vector<bool>{true, true}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, PrintAndCutChosenInTheCutWindowStartsAtTheFirstSheet)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
+                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Cutter.m_Mode = SendMode::Quiet;
+  m_Cutter.m_Settings.m_nSheetCounter = 7;
+  m_Cutter.m_Settings.m_nStage = 1;
+  m_Workspace.m_vDialogAnswers = {kVrimCodePrintAndCut, kDV_EndOK};
+  Runner().StartCutCommand(&m_Cutter, 0);
+  EXPECT_EQ(m_Workspace.m_vDialogs.size(), 2u);
+  EXPECT_EQ(m_Cutter.m_Settings.m_nSheetCounter, 1);
+  EXPECT_EQ(m_Cutter.m_Settings.m_nStage, 0);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
 TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
 {
   m_Cutter.m_nCompanyId = 82;
