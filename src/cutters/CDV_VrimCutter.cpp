@@ -102,6 +102,12 @@ uint64_t CDV_VrimCutter::GetAllCapabilityBits2()
     return bits;
 }
 
+void CDV_VrimCutter::GetScale(double& x, double& y)
+{
+    x = 1.0;
+    y = 1.0;
+}
+
 int CDV_VrimCutter::GetOriginCorner2() { return GetOriginCorner(); }
 CDV_VrimUsbIdList* CDV_VrimCutter::CreateUsbIdList() { return nullptr; }
 

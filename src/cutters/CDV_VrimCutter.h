@@ -54,6 +54,8 @@ public:
     // The mat corner (0 to 3) at which the origin marker is drawn.
     virtual int GetOriginCorner() = 0;
     virtual int GetOriginCorner2();
+    // A pair of scale factors of the machine's work area; (1.0, 1.0) unless a family says otherwise.
+    virtual void GetScale(double& x, double& y);
     // A new list of the family's own USB ids (the caller owns it), or null.
     virtual CDV_VrimUsbIdList* CreateUsbIdList();
     // Adds the family's ids to the list (the base: 0x0403:0x6001 once); true.

@@ -421,6 +421,10 @@ public:
     // ---- print-and-cut: keep-alive, sheets, option bits, sensor offsets and the offset range
     int32_t m_nKeepAlive = 0;         // 1: the controller windows keep the connection alive
     int64_t m_nSheetCounter = 0;      // 2 and later: a further sheet of a multi-sheet run
+    int64_t m_nSheetCount = 1;        // the sheets of a multi-sheet print-and-cut run
+    // The stage of a run: 0 at each print-and-cut start; 1 or 2 send a laser-traced run back to
+    // the cut window.
+    int64_t m_nStage = 0;
     uint64_t m_nPrintCutOptions = 0;  // 1 search reads the marks, 2 end once read, 4 device corrects
     int64_t m_nBoxOffsetX = 0, m_nBoxOffsetY = 0;                // sensor offsets, device units
     int64_t m_nDefaultBoxOffsetX = 0, m_nDefaultBoxOffsetY = 0;

@@ -250,6 +250,21 @@ public:
   CDV_VrimControlCutPreview_Vantor2();
 };
 
+// The engraver: a work area of the cutter's scale pair framed by the two ends, the beam above it
+// and a button panel on the right end. No family selects it.
+class CDV_VrimControlCutPreview_VzkEngraver : public CDV_VrimControlCutPreview_Pieces
+{
+public:
+  CDV_VrimControlCutPreview_VzkEngraver();
+  bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
+  // Lays the pieces out again for the document the last Layout kept (nothing without one).
+  void FitToWorkArea() override;
+
+private:
+  // Sizes and places the loaded pieces around the work area.
+  void PlaceEngraverPieces(CDV_VrimDocument* document);
+};
+
 // The Craftwell eCraft: the machine below the mat, which the preview draws turned.
 class CDV_VrimControlCutPreview_Ecraft : public CDV_VrimControlCutPreview_Pieces
 {

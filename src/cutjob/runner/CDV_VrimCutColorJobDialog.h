@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,20 @@ inline constexpr int kVrimStringToolChangeJob = 1061;  // shared with the preset
 
 // The job number text: the format's first number is the job, the second the number of entries.
 std::string FormatJobNumber(const char* format, int64_t job, int64_t entries);
+
+class CDV_VrimCutColorJobDialog;
+
+// Makes the colour-job window for the job `jobIndex` of the list. Start-up installs the window
+// with the material controls; without a factory the runner shows the plain window.
+using CDV_VrimColourJobWindowFactory =
+    std::function<CDV_VrimCutColorJobDialog*(CDV_VrimDocument* document, CDV_VrimDevice* device,
+                                             CDV_VrimCutJobList* jobs, int64_t jobIndex,
+                                             CDV_VrimCutterSettings* settings)>;
+void SetColourJobWindowFactory(CDV_VrimColourJobWindowFactory factory);
+// The installed factory's window, or the plain window.
+CDV_VrimCutColorJobDialog* CreateColourJobWindow(CDV_VrimDocument* document, CDV_VrimDevice* device,
+                                                 CDV_VrimCutJobList* jobs, int64_t jobIndex,
+                                                 CDV_VrimCutterSettings* settings);
 
 class CDV_VrimCutColorJobDialog : public CDV_Dialog
 {

@@ -548,6 +548,8 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
   if (flags & CUTRUN_PRINT_AND_CUT)
   {
     CDV_VrimCutterSettings* settings = GetSettings();
+    if (m_pDevice)
+      m_pDevice->SetSettingsStage(0);
     if (m_pCutter == nullptr || m_pCutter->GetRegMarks() == nullptr)
       return false;
     m_nRunFlags = flags;
@@ -573,11 +575,19 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
   }
   if (flags & CUTRUN_LASER_TRACE)
   {
+    // The whole design, every enabled colour group in group order, is traced as one job.
     m_nRunFlags = CUTRUN_LASER_TRACE;
+    m_JobList.DeleteJobs();
+    auto* job = new CDV_VrimCutJob(0);
+    m_JobList.m_colorGroups.CollectEnabledObjects(job->m_vObjects);
+    m_JobList.AddJob(job);
+    m_bTraceJobReady = true;
     OnCutDialogClosed(kVrimCodeLaser);
     return false;
   }
   m_nRunFlags &= ~static_cast<uint64_t>(CUTRUN_PRINT_AND_CUT | CUTRUN_LASER_TRACE);
+  if (m_pDevice)
+    m_pDevice->SetPrintAndCutMode(false);
   if (flags & CUTRUN_NO_CUT_DIALOG)
   {
     m_pWorkspace->BeforeCutJobs();
@@ -637,15 +647,23 @@ bool CDV_VrimCutUI::OnCutDialogClosed(int64_t code)
   switch (code)
   {
     case kDV_EndOK:
+      if (m_pDevice)
+        m_pDevice->SetPrintAndCutMode(false);
       return PrepareJobsAfterDialog();
     case kVrimCodeLaser:
       m_nRunFlags = CUTRUN_LASER_TRACE;
+      if (m_pDevice)
+      {
+        m_pDevice->SetLaserTrace(true);
+        m_pDevice->SetPrintAndCutMode(false);
+      }
       return PrepareJobsAfterDialog();
     case kVrimCodeSave:
       m_bSaveToFile = true;
       return PrepareJobsAfterDialog();
     case kVrimCodePrintAndCut:
-      m_nPrintSheet = 1;
+      if (CDV_VrimCutterSettings* settings = GetSettings())
+        settings->m_nSheetCounter = 1;
       return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
     case kVrimCodeCalibrate:
       return RunStep(kStepCalibrateEdit);
@@ -708,6 +726,11 @@ bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
   }
   if (code == kVrimCodeNext || code == kDV_EndOK)
   {
+    if (m_pDevice)
+    {
+      m_pDevice->SetSettingsStage(0);
+      m_pDevice->SetPrintAndCutMode(true);
+    }
     m_pWorkspace->BeforeCutJobs();
     return PrepareJobs(&m_JobList);
   }
@@ -778,7 +801,10 @@ bool CDV_VrimCutUI::OnContinueOrCalibrate(int64_t code)
 
 bool CDV_VrimCutUI::PrepareJobs(CDV_VrimCutJobList* jobs)
 {
-  m_pWorkspace->BuildCutJobs(jobs, m_pWorkspace->GetCurrentPage(), m_bSaveToFile);
+  // A laser trace brings its one job along; everything else is built now.
+  if (!m_bTraceJobReady || jobs != &m_JobList)
+    m_pWorkspace->BuildCutJobs(jobs, m_pWorkspace->GetCurrentPage(), m_bSaveToFile);
+  m_bTraceJobReady = false;
   m_nNextJob = 0;
   m_nJobCount = jobs->GetJobCount();
   NextJob();
@@ -797,6 +823,7 @@ void CDV_VrimCutUI::EndRun()
   }
   m_JobList.Clear();
   m_pCurrentJob = nullptr;
+  m_bTraceJobReady = false;
   m_pWorkspace->OnCutRunEnded();
 }
 
@@ -823,7 +850,7 @@ bool CDV_VrimCutUI::NextJob()
   int64_t code = kVrimCodeCut;
   if (!m_bSaveToFile)
   {
-    auto* window = new CDV_VrimCutColorJobDialog(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
+    auto* window = CreateColourJobWindow(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
     const char* windowClass = GetFamily() == 65 ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
     code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
   }
@@ -938,6 +965,9 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     return result;
   }
 
+  const bool traced = m_pDevice && m_pDevice->IsLaserTrace();
+  if (m_pDevice)
+    m_pDevice->SetLaserTrace(false);
   const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
   if (code == kDV_EndCancel && status == 0)
   {
@@ -963,6 +993,14 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     return true;
   }
 
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (traced && settings && (settings->m_nStage == 1 || settings->m_nStage == 2))
+  {
+    // The trace was a look at the placement: back to the cut window.
+    m_nRunFlags = 0;
+    ContinueCut(0);
+    return true;
+  }
   const bool showSent = m_pWorkspace->GetBoolSetting(kVrimSettingShowDataSent);
   if (m_nJobCount >= 2)
   {
@@ -980,6 +1018,44 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
       }
     }
     NextJob();
+    return true;
+  }
+  const int32_t family = GetFamily();
+  if (family == 45 || family == 50)
+  {
+    // Multi-sheet print and cut: the next sheet, or the end of the run after the last one.
+    if (settings && (m_nRunFlags & CUTRUN_PRINT_AND_CUT))
+    {
+      const int64_t sheet = settings->m_nSheetCounter++;
+      if (sheet < settings->m_nSheetCount)
+      {
+        ContinueCut(CUTRUN_PRINT_AND_CUT);
+        return true;
+      }
+    }
+    NextJob();
+    return true;
+  }
+  if (family == 82)
+  {
+    if (m_pDevice && m_pDevice->IsPrintAndCutMode())
+    {
+      const int64_t answer = m_pWorkspace->ShowPrompt(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleTwoButtons, 0,
+                                                      kVrimStringSendAgain, 0);
+      OnRepeatPrompt(answer);
+      return true;
+    }
+    if (showSent)
+      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+    NextJob();
+    return true;
+  }
+  if (traced && (m_nRunFlags & CUTRUN_PRINT_AND_CUT))
+  {
+    // The trace is followed by the cut.
+    if (m_pPrintState)
+      m_pPrintState->m_bMeasured = 1;
+    ContinueCut(m_nRunFlags);
     return true;
   }
   if (m_bSaveToFile)
@@ -1005,6 +1081,8 @@ bool CDV_VrimCutUI::OnMediaPrompt(int64_t code)
   }
   if (code == kDV_EndOK)
   {
+    if (m_pDevice && m_nRunFlags == CUTRUN_LASER_TRACE)
+      m_pDevice->SetLaserTrace(true);
     if (m_pDevice)
       m_pDevice->SetMatLoaded(true);
     m_nNextJob -= 1;

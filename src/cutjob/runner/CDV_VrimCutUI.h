@@ -337,7 +337,7 @@ protected:
   BeginStep m_pStepBegin = nullptr;
   std::array<Step, kStepCount> m_Steps{};
   std::atomic<bool> m_bWorkerBusy{false};
-  int64_t m_nPrintSheet = 0;
+  bool m_bTraceJobReady = false;  // the laser trace's one job is in the list
 };
 
 // The job-name part of a per-job file name: "/", "\" and control characters become "_", and

@@ -11,14 +11,7 @@ CDV_VrimCutSettings2Pane_General4::CDV_VrimCutSettings2Pane_General4(CDV_VrimCut
                                                                      CDV_VrimDevice* device)
     : CDV_Dialog(), CDV_VrimCutSettingsGeneralControls4(this, document, device), m_pHost(host)
 {
-  if (CDV_VrimCutter* cutter = GetCutter())
-  {
-    int64_t low = 1, high = 1;
-    cutter->GetSpeedRange(low, high);
-    SetSpeedRange(low, high);
-    cutter->GetForceRange(low, high);
-    SetPressureRange(low, high);
-  }
+  SetRangesFromCutter();
 }
 
 CDV_VrimCutSettings2Pane_General4::~CDV_VrimCutSettings2Pane_General4() = default;

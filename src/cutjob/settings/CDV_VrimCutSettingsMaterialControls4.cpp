@@ -937,6 +937,17 @@ void CDV_VrimCutSettingsMaterialControls4::OnLiftSpeedChanged()
 
 // ---------------------------------------------------------------- tools
 
+void CDV_VrimCutSettingsMaterialControls4::SetRangesFromCutter()
+{
+  if (m_pCutter == nullptr)
+    return;
+  int64_t low = 1, high = 1;
+  m_pCutter->GetSpeedRange(low, high);
+  SetSpeedRange(low, high);
+  m_pCutter->GetForceRange(low, high);
+  SetPressureRange(low, high);
+}
+
 CDV_VrimCutterSettingsToolData* CDV_VrimCutSettingsMaterialControls4::GetToolRecord(int64_t index)
 {
   if (index == 0 && m_pPrivateTool0)

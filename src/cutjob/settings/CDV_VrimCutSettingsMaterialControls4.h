@@ -254,6 +254,8 @@ public:
   void SetJobEntry(CDV_VrimCutJob* job) { m_pJob = job; }
   void SetSpeedRange(int64_t minimum, int64_t maximum) { m_nSpeedMin = minimum; m_nSpeedMax = maximum; }
   void SetPressureRange(int64_t minimum, int64_t maximum) { m_nPressureMin = minimum; m_nPressureMax = maximum; }
+  // Both ranges as the group's cutter gives them (nothing without a cutter).
+  void SetRangesFromCutter();
   bool IsAttached() const { return m_bAttached != 0; }
   CDV_VrimCutter* GetCutter() const { return m_pCutter; }
   // Windows that show the group on its own: the quality, passes, blade-offset and overcut rows

@@ -2,6 +2,7 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
+#include "cutjob/settings/CDV_VrimCutColorJobDialog4.h"
 #include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
@@ -32,4 +33,6 @@ void RegisterCutSettingsDialogs()
   // The test-cut and sub-model settings steps' windows.
   RegisterTestCutDialog();
   RegisterCutterSettingsDialog();
+  // The colour-job window with the material controls.
+  RegisterColourJobWindow();
 }

@@ -491,6 +491,12 @@ CDV_VrimCutterSettings* CDV_VrimDevice::GetSettings() const
   return m_pCutter ? m_pCutter->GetCurrentSettings() : nullptr;
 }
 
+void CDV_VrimDevice::SetSettingsStage(int64_t stage)
+{
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+    settings->m_nStage = stage;
+}
+
 bool CDV_VrimDevice::IsCancelled() const
 {
   return m_pProgress && m_pProgress->IsCancelled();

@@ -225,6 +225,15 @@ public:
   CDV_VrimCutter* FindCurrentCutter() const;
   // The current settings record of the device's cutter, or null.
   CDV_VrimCutterSettings* GetSettings() const;
+  // Laser trace (the runner's trace mode): the send traces each path with the laser marker on
+  // and leaves out the paths inside blackout blocks.
+  void SetLaserTrace(bool on) { SetHonourBlackout(on); }
+  bool IsLaserTrace() { return GetHonourBlackout(); }
+  // Print-and-cut mode: the job is cut after a registration-mark scan, with its offsets.
+  void SetPrintAndCutMode(bool on) { SetUseRegMarks(on); }
+  bool IsPrintAndCutMode() { return GetUseRegMarks(); }
+  // Stores the value as the stage value of the cutter's current settings record.
+  void SetSettingsStage(int64_t stage);
   bool IsCancelled() const;
   // Document, job, job list and progress of the run record; no tool, not sending, no failure.
   void TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);

@@ -51,11 +51,7 @@ CDV_VrimRegMarksBase* TakeCutterRanges(CDV_VrimCutSettingsMaterialControls4& con
   CDV_VrimCutter* cutter = controls.GetCutter();
   if (cutter == nullptr)
     return nullptr;
-  int64_t minimum = 0, maximum = 0;
-  cutter->GetSpeedRange(minimum, maximum);
-  controls.SetSpeedRange(minimum, maximum);
-  cutter->GetForceRange(minimum, maximum);
-  controls.SetPressureRange(minimum, maximum);
+  controls.SetRangesFromCutter();
   return cutter->GetRegMarks();
 }
 

@@ -45,6 +45,8 @@ struct DeviceSink
   std::vector<std::string> writes;        // every write of every device, in order
   std::vector<std::string> outputFiles;   // the output file at each send ("" for none)
   std::vector<bool> snapshotHeld;         // whether the settings snapshot existed at each send
+  std::vector<bool> laserAtSend;          // whether the laser trace was on at each send
+  std::vector<size_t> objectsAtSend;      // the objects of the job at each send
   int created = 0;
   int deleted = 0;
   int sends = 0;
@@ -56,6 +58,7 @@ enum class SendMode
   WaitForCancel,   // the send runs until the user cancels
   PortFails,       // the port does not open (status 19)
   MediaOnce,       // the first send reports status 4
+  Quiet,           // the send succeeds without sending (no mark scan of a print-and-cut run)
 };
 
 class RunDevice : public devtest::ScriptedDevice<CDV_VrimDeviceHpgl>
@@ -80,6 +83,9 @@ public:
     const int send = ++m_pSink->sends;
     m_pSink->outputFiles.push_back(GetOutputFile() ? GetOutputFile()->GetPathString() : std::string());
     m_pSink->snapshotHeld.push_back(run && run->HasSaveState());
+    m_pSink->laserAtSend.push_back(IsLaserTrace());
+    const auto* job = run ? static_cast<const CDV_VrimCutJob*>(run->m_pRunJob) : nullptr;
+    m_pSink->objectsAtSend.push_back(job ? job->m_vObjects.size() : 0);
     if (m_Mode == SendMode::WaitForCancel)
     {
       progress->SetCanCancel(true);
@@ -93,6 +99,8 @@ public:
       m_nLastError = kVrimStatusMediaProblem;
       return false;
     }
+    if (m_Mode == SendMode::Quiet)
+      return true;
     const bool sent = CDV_VrimDeviceHpgl::SendJob(run, progress);
     // This machine leaves Cancel available to the end of the send.
     progress->SetCanCancel(true);
@@ -123,6 +131,22 @@ class FakeWorkspace : public CDV_VrimCutWorkspace
 {
 public:
   CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
+                      const double mat[4]) override
+  {
+    CDV_VrimCutWorkspace::PrepareCutJobs(cutter, jobs, context, handle, mat);
+    // The colour groups of the design: each shape of the list in a group of its own.
+    jobs->m_colorGroups.ClearGroups();
+    for (size_t i = 0; i < m_vGroupShapes.size(); ++i)
+    {
+      auto* group = new CDV_VrimCutByColor::CUT_COLOR_GROUP;
+      group->m_nKind = CDV_VrimCutByColor::kGroupColor;
+      group->m_bEnabled = m_vGroupEnabled[i] ? 1 : 0;
+      group->m_vObjects.push_back(m_vGroupShapes[i].get());
+      group->m_setMembers.insert(m_vGroupShapes[i].get());
+      jobs->m_colorGroups.m_vGroups.push_back(group);
+    }
+  }
   bool BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage*, bool saveToFile) override
   {
     ++m_nBuilds;
@@ -142,6 +166,12 @@ public:
   {
     m_vDialogs.push_back(std::string(windowClass) + " " + std::to_string(dialogId));
     CDV_Dialog::DeleteDialog(dialog);
+    if (!m_vDialogAnswers.empty())
+    {
+      const int64_t answer = m_vDialogAnswers.front();
+      m_vDialogAnswers.erase(m_vDialogAnswers.begin());
+      return answer;
+    }
     return m_nDialogCode;
   }
   int64_t ShowMessage(int titleId, int textId, uint64_t style) override
@@ -153,6 +183,12 @@ public:
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style) + " " +
                           std::to_string(b1) + "," + std::to_string(b2) + "," + std::to_string(b3));
+    if (!m_vPromptAnswers.empty())
+    {
+      const int64_t answer = m_vPromptAnswers.front();
+      m_vPromptAnswers.erase(m_vPromptAnswers.begin());
+      return answer;
+    }
     return m_nPromptAnswer;
   }
   int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
@@ -188,7 +224,11 @@ public:
   std::vector<std::string> m_vColourJobs;
   std::vector<int64_t> m_vColourAnswers;
   int64_t m_nDialogCode = kDV_EndOK;
+  std::vector<int64_t> m_vDialogAnswers;  // answered first, one per window
   int64_t m_nPromptAnswer = kDV_EndOK;
+  std::vector<int64_t> m_vPromptAnswers;  // answered first, one per prompt
+  std::vector<std::unique_ptr<CDV_VrimObject>> m_vGroupShapes;
+  std::vector<bool> m_vGroupEnabled;
   int m_nBuilds = 0;
   int m_nRunsEnded = 0;
   bool m_bLastSaveToFile = false;
@@ -521,6 +561,126 @@ TEST_F(CutRunner, ConfirmedNetworkJobIsSentAndEndsItsOwnRun)
   EXPECT_EQ(Joined(m_Cutter.m_Sink.writes), "IN;PU0,0;");
   EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3081 1025"}));
   EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+}
+
+TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageOne)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Cutter.m_Settings.m_nStage = 1;
+  m_Workspace.m_vDialogAnswers = {kVrimCodeLaser, kDV_EndCancel};
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
+  // The trace was sent with the laser on, then the cut window came back and its Cancel ended
+  // the run.
+  EXPECT_EQ(m_Cutter.m_Sink.laserAtSend, (std::vector<bool>{true}));
+  EXPECT_EQ(m_Workspace.m_vDialogs.size(), 2u);
+  EXPECT_EQ(Runner().GetRunFlags(), 0u);
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, LaserTraceAtStageZeroEndsAfterTheTraceAndTheNextCutHasNoLaser)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Workspace.m_vDialogAnswers = {kVrimCodeLaser};
+  Runner().StartCutCommand(&m_Cutter, 0);
+  EXPECT_EQ(m_Workspace.m_vDialogs.size(), 1u);
+  EXPECT_EQ(Runner().GetRunFlags(), uint64_t{CUTRUN_LASER_TRACE});
+  m_Workspace.m_vDialogAnswers = {kDV_EndOK};
+  Runner().StartCutCommand(&m_Cutter, 0);
+  EXPECT_EQ(m_Cutter.m_Sink.laserAtSend, (std::vector<bool>{true, false}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 2);
+}
+
+TEST_F(CutRunner, LaserTraceCommandSendsOneJobOfTheEnabledColourGroups)
+{
+  for (int i = 0; i < 3; ++i)
+    m_Workspace.m_vGroupShapes.emplace_back(vrimtest::NewRect(1 + i, 1, 2 + i, 2));
+  m_Workspace.m_vGroupEnabled = {true, false, true};
+  m_Workspace.m_vJobNames = {"A", "B"};
+  EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_LASER_TRACE));
+  // No job building, no colour-job window: one job of the two enabled groups' objects.
+  EXPECT_EQ(m_Workspace.m_nBuilds, 0);
+  EXPECT_TRUE(m_Workspace.m_vColourJobs.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.objectsAtSend, (std::vector<size_t>{2}));
+  EXPECT_EQ(m_Cutter.m_Sink.laserAtSend, (std::vector<bool>{true}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, PrintAndCutOfTwoSheetsSendsEachSheetThenEnds)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
+                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Cutter.m_Mode = SendMode::Quiet;
+  for (int32_t family : {45, 50})
+  {
+    m_Cutter.m_nCompanyId = family;
+    m_Cutter.m_Settings.m_nSheetCounter = 1;
+    m_Cutter.m_Settings.m_nSheetCount = 2;
+    m_Cutter.m_Settings.m_nStage = 2;
+    m_Workspace.m_vDialogs.clear();
+    const int sendsBefore = m_Cutter.m_Sink.sends;
+    const int deletedBefore = m_Cutter.m_Sink.deleted;
+    Runner().StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+    EXPECT_EQ(m_Cutter.m_Sink.sends - sendsBefore, 2) << family;
+    EXPECT_EQ(m_Workspace.m_vDialogs.size(), 2u) << family;
+    EXPECT_EQ(m_Cutter.m_Settings.m_nSheetCounter, 3) << family;
+    // Each print-and-cut start sets the stage back to 0.
+    EXPECT_EQ(m_Cutter.m_Settings.m_nStage, 0) << family;
+    EXPECT_EQ(m_Cutter.m_Sink.deleted - deletedBefore, 1) << family;
+  }
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+}
+
+TEST_F(CutRunner, RepeatPromptAfterAPrintAndCutJobSendsItAgainOnTheSecondButton)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
+                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Cutter.m_nCompanyId = 82;
+  m_Cutter.m_Mode = SendMode::Quiet;
+  m_Workspace.m_vPromptAnswers = {kDV_EndCancel, kDV_EndOK};
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 2);
+  EXPECT_EQ(m_Workspace.m_vMessages,
+            (std::vector<std::string>{"3005/3081 1026 0,1196,0", "3005/3081 1026 0,1196,0"}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, MediaConfirmedDuringALaserTraceTracesAgainWithTheLaser)
+{
+  m_Cutter.m_Mode = SendMode::MediaOnce;
+  m_Workspace.m_nPromptAnswer = kDV_EndOK;
+  m_Workspace.m_vGroupShapes.emplace_back(vrimtest::NewRect(1, 1, 2, 2));
+  m_Workspace.m_vGroupEnabled = {true};
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_LASER_TRACE);
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3159/3160 528 1126,0,1125"}));
+  EXPECT_EQ(m_Cutter.m_Sink.laserAtSend, (std::vector<bool>{true, true}));
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, PrintAndCutChosenInTheCutWindowStartsAtTheFirstSheet)
+{
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
+                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  m_Cutter.m_Mode = SendMode::Quiet;
+  m_Cutter.m_Settings.m_nSheetCounter = 7;
+  m_Cutter.m_Settings.m_nStage = 1;
+  m_Workspace.m_vDialogAnswers = {kVrimCodePrintAndCut, kDV_EndOK};
+  Runner().StartCutCommand(&m_Cutter, 0);
+  EXPECT_EQ(m_Workspace.m_vDialogs.size(), 2u);
+  EXPECT_EQ(m_Cutter.m_Settings.m_nSheetCounter, 1);
+  EXPECT_EQ(m_Cutter.m_Settings.m_nStage, 0);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
+}
+
+TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
+{
+  m_Cutter.m_nCompanyId = 82;
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
 }  // namespace
