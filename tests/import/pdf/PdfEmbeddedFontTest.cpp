@@ -1,6 +1,7 @@
 // Text in the font programs a PDF embeds: opened from memory, named by the PDF font's base name,
 // one face per import; installed fonts still come first and a program that cannot be opened
 // falls back to the default font. Also the in-memory font record itself.
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -214,6 +215,51 @@ TEST_F(PdfEmbeddedFont, OpenTypeProgramInFontFile3)
   EXPECT_TRUE(glyphs[0]->GetFont().IsMemoryFont());
   EXPECT_EQ(Str(glyphs[0]->GetFont().GetName()), "VrimTestBook");
   EXPECT_DOUBLE_EQ(glyphs[0]->m_dAdvanceWidth, FileAdvance(kOpenTypeFile, 'A'));
+}
+
+// Cairo's PDF output: a TrueType subset with its own codes and a ToUnicode map. The font's name
+// is changed (same length, so the offsets hold) so that no installed font answers it.
+std::string CairoTextPdf(const char* family, const char* text)
+{
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes, 200, 100);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 24);
+  cairo_move_to(cr, 10, 50);
+  cairo_show_text(cr, text);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  for (size_t at = bytes.find("DejaVuSerif"); at != std::string::npos; at = bytes.find("DejaVuSerif", at))
+    bytes.replace(at, 11, "VrimTstSerf");
+  return bytes;
+}
+
+TEST_F(PdfEmbeddedFont, CairoSubsetFontGivesTheFontsOwnGlyphs)
+{
+  if (!Ready())
+    GTEST_SKIP() << "the DejaVu fonts are not installed";
+  const std::string pdf = CairoTextPdf("DejaVu Serif", "Hello");
+  ASSERT_NE(pdf.find("/FontFile2"), std::string::npos);
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(pdf, 0, 0));
+  ASSERT_TRUE(page);
+  const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
+  ASSERT_EQ(glyphs.size(), 5u);
+  const char text[] = "Hello";
+  for (size_t i = 0; i < 5; ++i)
+  {
+    EXPECT_TRUE(glyphs[i]->GetFont().IsMemoryFont()) << i;
+    EXPECT_EQ(glyphs[i]->GetCharacter(), static_cast<uint16_t>(text[i])) << i;
+    EXPECT_DOUBLE_EQ(glyphs[i]->m_dAdvanceWidth, FileAdvance(kSerifFile, static_cast<uint16_t>(text[i]))) << i;
+    EXPECT_GT(glyphs[i]->GetOwnPathList().GetSubpathCount(), 0) << i;
+  }
 }
 
 }  // namespace
