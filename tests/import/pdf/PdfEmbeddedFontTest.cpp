@@ -1,7 +1,10 @@
 // Text in the font programs a PDF embeds: opened from memory, named by the PDF font's base name,
 // one face per import; installed fonts still come first and a program that cannot be opened
 // falls back to the default font. Also the in-memory font record itself.
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -219,9 +222,19 @@ TEST_F(PdfEmbeddedFont, OpenTypeProgramInFontFile3)
 
 // Cairo's PDF output: a TrueType subset with its own codes and a ToUnicode map. The font's name
 // is changed (same length, so the offsets hold) so that no installed font answers it.
-std::string CairoTextPdf(const char* family, const char* text)
+std::string CairoTextPdf(const char* file, const char* text, const std::string& psName, const std::string& rename)
 {
   std::string bytes;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) != 0)
+    return bytes;
+  if (FT_New_Face(library, file, 0, &face) != 0)
+  {
+    FT_Done_FreeType(library);
+    return bytes;
+  }
+  cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       [](void* closure, const unsigned char* data, unsigned int length) {
         static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -229,36 +242,55 @@ std::string CairoTextPdf(const char* family, const char* text)
       },
       &bytes, 200, 100);
   cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(cr, fontFace);
   cairo_set_font_size(cr, 24);
   cairo_move_to(cr, 10, 50);
   cairo_show_text(cr, text);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
-  for (size_t at = bytes.find("DejaVuSerif"); at != std::string::npos; at = bytes.find("DejaVuSerif", at))
-    bytes.replace(at, 11, "VrimTstSerf");
+  cairo_font_face_destroy(fontFace);
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  for (size_t at = bytes.find(psName); at != std::string::npos; at = bytes.find(psName, at))
+    bytes.replace(at, psName.size(), rename);
   return bytes;
 }
 
-TEST_F(PdfEmbeddedFont, CairoSubsetFontGivesTheFontsOwnGlyphs)
+TEST_F(PdfEmbeddedFont, CairoSubsetFontsGiveTheFontsOwnGlyphs)
 {
   if (!Ready())
     GTEST_SKIP() << "the DejaVu fonts are not installed";
-  const std::string pdf = CairoTextPdf("DejaVu Serif", "Hello");
-  ASSERT_NE(pdf.find("/FontFile2"), std::string::npos);
-  CDV_VrimObjectImporterPdf importer;
-  std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(pdf, 0, 0));
-  ASSERT_TRUE(page);
-  const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-  ASSERT_EQ(glyphs.size(), 5u);
-  const char text[] = "Hello";
-  for (size_t i = 0; i < 5; ++i)
+  const struct
   {
-    EXPECT_TRUE(glyphs[i]->GetFont().IsMemoryFont()) << i;
-    EXPECT_EQ(glyphs[i]->GetCharacter(), static_cast<uint16_t>(text[i])) << i;
-    EXPECT_DOUBLE_EQ(glyphs[i]->m_dAdvanceWidth, FileAdvance(kSerifFile, static_cast<uint16_t>(text[i]))) << i;
-    EXPECT_GT(glyphs[i]->GetOwnPathList().GetSubpathCount(), 0) << i;
+    const char* file;
+    const char* psName;
+    const char* rename;
+    const char* fileKey;
+  } cases[] = {
+      {kSerifFile, "DejaVuSerif", "VrimTstSerf", "/FontFile2"},            // TrueType subset
+      {kOpenTypeFile, "URWBookman-Light", "VrimTestBookman1", "/FontFile3"},  // CFF subset
+  };
+  for (const auto& c : cases)
+  {
+    if (ReadWhole(c.file).empty())
+      continue;
+    const std::string pdf = CairoTextPdf(c.file, "Hello", c.psName, c.rename);
+    ASSERT_NE(pdf.find(c.fileKey), std::string::npos) << c.file;
+    CDV_VrimObjectImporterPdf importer;
+    std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(pdf, 0, 0));
+    ASSERT_TRUE(page) << c.file;
+    const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
+    ASSERT_EQ(glyphs.size(), 5u) << c.file;
+    const char text[] = "Hello";
+    for (size_t i = 0; i < 5; ++i)
+    {
+      EXPECT_TRUE(glyphs[i]->GetFont().IsMemoryFont()) << c.file << " " << i;
+      EXPECT_EQ(glyphs[i]->GetCharacter(), static_cast<uint16_t>(text[i])) << c.file << " " << i;
+      EXPECT_DOUBLE_EQ(glyphs[i]->m_dAdvanceWidth, FileAdvance(c.file, static_cast<uint16_t>(text[i])))
+          << c.file << " " << i;
+      EXPECT_GT(glyphs[i]->GetOwnPathList().GetSubpathCount(), 0) << c.file << " " << i;
+    }
   }
 }
 
