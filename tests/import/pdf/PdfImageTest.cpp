@@ -161,6 +161,39 @@ TEST(PdfImage, OneBitSamplesWiden)
   EXPECT_EQ(s.pixels, (Bytes{255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0}));
 }
 
+TEST(PdfImage, CompressedImagesOfFewerThanEightBits)
+{
+  const Bytes checker = {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0};
+  const struct
+  {
+    const char* what;
+    const char* head;
+    std::string samples;
+    Bytes pixels;
+  } cases[] = {
+      {"1-bit gray", "/Width 3 /Height 2 /BitsPerComponent 1 /ColorSpace /DeviceGray", std::string("\xA0\x40", 2),
+       checker},
+      {"4-bit palette", "/Width 2 /Height 1 /BitsPerComponent 4 /ColorSpace [/Indexed /DeviceRGB 1 <FF000000FF00>]",
+       std::string("\x10", 1), {0, 255, 0, 255, 0, 0}},
+      // Rows with PNG filters: none, then up.
+      {"1-bit with a PNG predictor",
+       "/Width 3 /Height 2 /BitsPerComponent 1 /ColorSpace /DeviceGray"
+       " /DecodeParms << /Predictor 15 /Columns 3 /Colors 1 /BitsPerComponent 1 >>",
+       std::string("\x00\xA0\x02\xA0", 4), checker},
+      {"8-bit with a PNG predictor",
+       "/Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /DecodeParms << /Predictor 15 /Columns 2 >>",
+       std::string("\x01\x10\x05", 3), {0x10, 0x10, 0x10, 0x15, 0x15, 0x15}},
+  };
+  for (const auto& c : cases)
+  {
+    Seen s = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, std::string("<< /Subtype /Image ") + c.head, c.samples, true);
+    });
+    EXPECT_EQ(s.calls, 1) << c.what;
+    EXPECT_EQ(s.pixels, c.pixels) << c.what;
+  }
+}
+
 TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)
 {
   const std::function<void(pdftest::Writer&)> bad[] = {
@@ -227,6 +260,22 @@ TEST(PdfImage, FlateBombStopsAtTheCap)
       },
       limits);
   EXPECT_EQ(s.calls, 0);
+  // The same through the program's own inflation of 1-bit images: 4 MiB of samples, cap 1 MiB.
+  Seen oneBit = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 8192 /Height 4096 /BitsPerComponent 1 /ColorSpace /DeviceGray",
+                 std::string(4u << 20, '\0'), true);
+      },
+      limits);
+  EXPECT_EQ(oneBit.calls, 0);
+  limits.m_nMaxStreamBytes = 8u << 20;
+  Seen allowed = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 8192 /Height 4096 /BitsPerComponent 1 /ColorSpace /DeviceGray",
+                 std::string(4u << 20, '\0'), true);
+      },
+      limits);
+  EXPECT_EQ(allowed.calls, 1);
 }
 
 }  // namespace
