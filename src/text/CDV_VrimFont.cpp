@@ -185,6 +185,7 @@ bool CDV_VrimFont::LoadFromMemory(const uint8_t* data, size_t length, const CDV_
         return false;
     }
     if (!LoadFromFile(CDV_Path(key))) {
+        ForgetVrimMemoryFont(key);
         Reset();
         return false;
     }

@@ -114,6 +114,17 @@ bool ReadVrimMemoryFont(const std::string& key, std::vector<uint8_t>& data)
     return true;
 }
 
+void ForgetVrimMemoryFont(const std::string& key)
+{
+    VrimMemoryFontStore& store = MemoryFontStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.programs.find(key);
+    if (found == store.programs.end())
+        return;
+    store.total -= found->second->size();
+    store.programs.erase(found);
+}
+
 CDV_VrimFontHooks& GetFontHooks()
 {
     static CDV_VrimFontHooks s_hooks;

@@ -37,6 +37,8 @@ std::string RegisterVrimMemoryFont(const uint8_t* data, size_t length);
 bool IsVrimMemoryFontKey(const std::string& path);
 // A copy of the registered bytes; false for a key not registered.
 bool ReadVrimMemoryFont(const std::string& key, std::vector<uint8_t>& data);
+// Drops the bytes of the key (those FreeType cannot open are not worth keeping).
+void ForgetVrimMemoryFont(const std::string& key);
 
 // Lookup flags.
 enum : int

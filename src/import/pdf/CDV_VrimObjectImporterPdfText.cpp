@@ -55,10 +55,9 @@ CDV_VrimFont* CDV_VrimObjectImporterPdf::GetEmbeddedFont(const CDV_PDFParser_Fon
   if (found == m_mapEmbeddedFonts.end())
   {
     auto font = std::make_shared<CDV_VrimFont>();
-    if (!font->LoadFromFile(CDV_Path(key)))
+    if (!font->LoadFromMemory(descriptor->m_pFontData, static_cast<size_t>(descriptor->m_nFontDataLength),
+                              pdfFont->m_strBaseName))
       font.reset();
-    else
-      font->SetNames(pdfFont->m_strBaseName);
     found = m_mapEmbeddedFonts.emplace(key, std::move(font)).first;
   }
   return found->second.get();

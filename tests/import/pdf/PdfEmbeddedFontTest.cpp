@@ -338,6 +338,13 @@ TEST(MemoryFontRecord, RefusedBytes)
   const uint8_t junk[64] = {1, 2, 3};
   EXPECT_FALSE(font.LoadFromMemory(junk, sizeof junk, CDV_String("Junk")));
   EXPECT_EQ(font.GetKind(), kVrimFontKindNone);
+  // Bytes FreeType cannot open are not kept.
+  std::vector<uint8_t> kept;
+  const std::string junkKey = RegisterVrimMemoryFont(junk, sizeof junk);
+  ASSERT_FALSE(junkKey.empty());
+  EXPECT_TRUE(ReadVrimMemoryFont(junkKey, kept));
+  EXPECT_FALSE(font.LoadFromMemory(junk, sizeof junk, CDV_String("Junk")));
+  EXPECT_FALSE(ReadVrimMemoryFont(junkKey, kept));
   EXPECT_FALSE(font.LoadFromMemory(nullptr, 10, CDV_String("None")));
   EXPECT_FALSE(font.LoadFromMemory(junk, 0, CDV_String("Empty")));
   EXPECT_EQ(RegisterVrimMemoryFont(junk, 0), "");
