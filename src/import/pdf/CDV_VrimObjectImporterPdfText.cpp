@@ -60,6 +60,8 @@ CDV_VrimFont* CDV_VrimObjectImporterPdf::GetEmbeddedFont(const CDV_PDFParser_Fon
       font.reset();
     found = m_mapEmbeddedFonts.emplace(key, std::move(font)).first;
   }
+  else if (!found->second)
+    ForgetVrimMemoryFont(key);  // registered again just now; still nothing FreeType opens
   return found->second.get();
 }
 

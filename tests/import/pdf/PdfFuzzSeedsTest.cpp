@@ -6,9 +6,11 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "text/CDV_VrimFontFaceCache.h"
 
 namespace pdf_fuzz_seeds_test {
 
@@ -54,6 +56,9 @@ TEST(PdfFuzzSeeds, EmbeddedFontSeedKeepsItsBlendModeAndSkipsTheBadProgram)
   // Its font program is no font FreeType can open: nothing is kept for it.
   ASSERT_EQ(importer.m_mapEmbeddedFonts.size(), 1u);
   EXPECT_EQ(importer.m_mapEmbeddedFonts.begin()->second, nullptr);
+  // Shown twice, opened once; its bytes are not kept.
+  std::vector<uint8_t> bytesKept;
+  EXPECT_FALSE(ReadVrimMemoryFont(importer.m_mapEmbeddedFonts.begin()->first, bytesKept));
 }
 
 }  // namespace
