@@ -478,6 +478,10 @@ public:
     virtual void SetFillRule(int rule);
     virtual int GetCompositeMode(int& out);
     virtual void SetCompositeMode(int mode);
+    // The PDF blend modes kept as the composite mode: 0 normal, 1 to 11 Multiply, Screen,
+    // Overlay, Darken, Lighten, ColorDodge, ColorBurn, HardLight, SoftLight, Difference,
+    // Exclusion; anything else is normal.
+    void SetBlendMode(int mode) { SetCompositeMode(mode >= 1 && mode <= 11 ? mode : 0); }
     virtual int GetWeld(uint8_t& out);
     // A change counts.
     virtual void SetWeld(uint8_t weld);

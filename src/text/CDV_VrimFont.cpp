@@ -151,7 +151,7 @@ bool CDV_VrimFont::LoadFromFile(const CDV_Path& path)
 {
     const CDV_Path file = path;
     Reset();
-    if (!file.FileExists())
+    if (!file.FileExists() && !IsVrimMemoryFontKey(file.GetPathString()))
         return false;
     m_nKind = kVrimFontKindFile;
     m_Path = file;
@@ -175,6 +175,27 @@ bool CDV_VrimFont::LoadFromFile(const CDV_Path& path)
     m_dDescender = static_cast<int16_t>(face->descender);
     m_dLineHeight = static_cast<int16_t>(face->height);
     return true;
+}
+
+bool CDV_VrimFont::LoadFromMemory(const uint8_t* data, size_t length, const CDV_String& name)
+{
+    const std::string key = RegisterVrimMemoryFont(data, length);
+    if (key.empty()) {
+        Reset();
+        return false;
+    }
+    if (!LoadFromFile(CDV_Path(key))) {
+        ForgetVrimMemoryFont(key);
+        Reset();
+        return false;
+    }
+    SetNames(name);
+    return true;
+}
+
+bool CDV_VrimFont::IsMemoryFont() const
+{
+    return m_nKind == kVrimFontKindFile && IsVrimMemoryFontKey(m_Path.GetPathString());
 }
 
 bool CDV_VrimFont::SetContentFont(const CDV_Path& path)
@@ -226,6 +247,9 @@ void CDV_VrimFont::CopyFrom(const CDV_VrimFont& other, int64_t size, bool keepSi
     m_strCreationName = other.m_strCreationName;
     if (other.m_nKind == kVrimFontKindFile) {
         LoadFromFile(other.m_Path);
+        // A program held in memory has no name of its own: the one it was given goes along.
+        if (other.IsMemoryFont())
+            m_strName = other.m_strName;
     } else if (other.m_nKind == kVrimFontKindContent) {
         SetContentFont(other.m_Path);
         m_strName = other.m_strName;

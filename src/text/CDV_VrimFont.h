@@ -85,6 +85,12 @@ public:
     // Kind 2 from a font file; true when its face was opened. A missing file leaves kind 0, a
     // file FreeType cannot open leaves kind 2.
     bool LoadFromFile(const CDV_Path& path);
+    // Kind 2 from a font program in memory (registered with the face cache's memory store, not
+    // written to a file); the record's names become `name`. True when its face was opened; false
+    // (kind 0) when the bytes are refused or FreeType cannot open them.
+    bool LoadFromMemory(const uint8_t* data, size_t length, const CDV_String& name);
+    // True when the record's font program is held in memory rather than in a file.
+    bool IsMemoryFont() const;
     // Kind 3 for a digital content file; no face is opened yet. Answers whether the file exists.
     bool SetContentFont(const CDV_Path& path);
     // Creation name and name both; nothing is reloaded.

@@ -4,7 +4,11 @@
 #include FT_FREETYPE_H
 
 #include <atomic>
+#include <cinttypes>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
 
 #include "text/CDV_VrimFontHooks.h"
 
@@ -12,9 +16,37 @@ namespace {
 
 std::atomic<bool> g_cacheAlive{false};
 
-// Reads a whole file of at most kVrimFontFileMaxSize bytes.
+constexpr char kMemoryFontPrefix[] = "memory-font:";
+
+// The registered in-memory font programs by key, and their total size.
+struct VrimMemoryFontStore
+{
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> programs;
+    uint64_t total = 0;
+};
+
+VrimMemoryFontStore& MemoryFontStore()
+{
+    static VrimMemoryFontStore* s_store = new VrimMemoryFontStore();  // lives to the very end
+    return *s_store;
+}
+
+// FNV-1a over the bytes.
+uint64_t HashMemoryFontBytes(const uint8_t* data, size_t length)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (size_t i = 0; i < length; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+// Reads a whole file of at most kVrimFontFileMaxSize bytes; keys of the memory store are read
+// from the store only.
 bool ReadFontFile(const std::string& path, std::vector<uint8_t>& data)
 {
+    if (IsVrimMemoryFontKey(path))
+        return ReadVrimMemoryFont(path, data);
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -33,6 +65,65 @@ bool ReadFontFile(const std::string& path, std::vector<uint8_t>& data)
 }
 
 }  // namespace
+
+std::string RegisterVrimMemoryFont(const uint8_t* data, size_t length)
+{
+    if (!data || length == 0 || length > kVrimFontFileMaxSize)
+        return std::string();
+    char base[64];
+    std::snprintf(base, sizeof base, "%s%016" PRIx64 "-%zu", kMemoryFontPrefix, HashMemoryFontBytes(data, length), length);
+    VrimMemoryFontStore& store = MemoryFontStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    // The same bytes answer the key they had; other bytes with the same hash get a numbered one.
+    for (int n = 0; n < 1000; ++n) {
+        std::string key = base;
+        if (n > 0)
+            key += "." + std::to_string(n);
+        auto found = store.programs.find(key);
+        if (found == store.programs.end()) {
+            if (store.total + length > kVrimMemoryFontTotal)
+                return std::string();
+            store.programs[key] = std::make_shared<const std::vector<uint8_t>>(data, data + length);
+            store.total += length;
+            return key;
+        }
+        const std::vector<uint8_t>& held = *found->second;
+        if (held.size() == length && std::memcmp(held.data(), data, length) == 0)
+            return key;
+    }
+    return std::string();
+}
+
+bool IsVrimMemoryFontKey(const std::string& path)
+{
+    return path.compare(0, sizeof kMemoryFontPrefix - 1, kMemoryFontPrefix) == 0;
+}
+
+bool ReadVrimMemoryFont(const std::string& key, std::vector<uint8_t>& data)
+{
+    std::shared_ptr<const std::vector<uint8_t>> program;
+    {
+        VrimMemoryFontStore& store = MemoryFontStore();
+        std::lock_guard<std::mutex> lock(store.mutex);
+        auto found = store.programs.find(key);
+        if (found == store.programs.end())
+            return false;
+        program = found->second;
+    }
+    data = *program;
+    return true;
+}
+
+void ForgetVrimMemoryFont(const std::string& key)
+{
+    VrimMemoryFontStore& store = MemoryFontStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    auto found = store.programs.find(key);
+    if (found == store.programs.end())
+        return;
+    store.total -= found->second->size();
+    store.programs.erase(found);
+}
 
 CDV_VrimFontHooks& GetFontHooks()
 {

@@ -24,6 +24,22 @@ constexpr uint64_t kVrimFontFileMaxSize = 64ull * 1024ull * 1024ull;
 // The number of faces the cache keeps open.
 constexpr size_t kVrimFontFaceCacheCapacity = 20;
 
+// Font programs held in memory, such as fonts embedded in imported documents. A program is
+// registered once by its bytes and found again by the key answered, which names no file: file
+// font records keep it as their path and the cache reads the bytes from here. Programs stay for
+// the life of the process (text that uses them may need its outlines again); at most
+// kVrimMemoryFontTotal bytes are kept in all.
+constexpr uint64_t kVrimMemoryFontTotal = 256ull * 1024ull * 1024ull;
+// The key of the bytes (the same bytes give the same key), or empty when they are empty,
+// larger than kVrimFontFileMaxSize or would exceed the total.
+std::string RegisterVrimMemoryFont(const uint8_t* data, size_t length);
+// True for a key of the form RegisterVrimMemoryFont answers (registered or not).
+bool IsVrimMemoryFontKey(const std::string& path);
+// A copy of the registered bytes; false for a key not registered.
+bool ReadVrimMemoryFont(const std::string& key, std::vector<uint8_t>& data);
+// Drops the bytes of the key (those FreeType cannot open are not worth keeping).
+void ForgetVrimMemoryFont(const std::string& key);
+
 // Lookup flags.
 enum : int
 {

@@ -3,6 +3,7 @@
 #include <podofo/podofo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -30,20 +31,105 @@ CDV_Image* MakePicture(int64_t width, int64_t height, uint16_t bits, Write write
   return picture.release();
 }
 
+// An array of at most 64 numbers into `out` (left as it is when the entry is not such an array).
+template <typename Value, typename Read>
+void ReadImageNumberArray(PdfObject* entry, std::vector<Value>& out, Read read)
+{
+  if (!entry || !entry->IsArray() || entry->GetArray().size() > 64)
+    return;
+  std::vector<Value> values;
+  for (const PdfObject& item : entry->GetArray())
+  {
+    if (!IsPdfNumber(item))
+      return;
+    values.push_back(read(item));
+  }
+  out = std::move(values);
+}
+
 }  // namespace
+
+int64_t CDV_PDFParser_Image::GetSampleComponents() const
+{
+  if (m_nFamily == kPdfFamilyDevice)
+    return m_nDeviceKind == 2 ? 3 : m_nDeviceKind == 3 ? 4 : 1;
+  if (m_nFamily == kPdfFamilyCIE)
+    return std::max<int64_t>(1, m_nComponents);
+  if (m_nFamily == kPdfFamilySpecial && m_nSpecialKind == 4)
+    return std::max<int64_t>(1, static_cast<int64_t>(m_vecColorants.size()));
+  return 1;
+}
+
+void CDV_PDFParser_Image::ApplyDecode(std::string& samples) const
+{
+  const int64_t n = GetSampleComponents();
+  if (static_cast<int64_t>(m_vecDecode.size()) < 2 * n)
+    return;
+  const bool indexed = m_nFamily == kPdfFamilySpecial && m_nSpecialKind == 2;
+  const int64_t bits = m_nBitsPerComponent >= 1 && m_nBitsPerComponent <= 8 ? m_nBitsPerComponent : 8;
+  const double maxIndex = static_cast<double>((1 << bits) - 1);
+  // One table a component: sample byte to decoded byte.
+  std::vector<uint8_t> tables(static_cast<size_t>(n) * 256);
+  bool identity = true;
+  for (int64_t c = 0; c < n; ++c)
+  {
+    const double low = m_vecDecode[2 * c], high = m_vecDecode[2 * c + 1];
+    for (int v = 0; v < 256; ++v)
+    {
+      const double mapped = indexed ? low + v * (high - low) / maxIndex : (low + v / 255.0 * (high - low)) * 255.0;
+      const double clamped = std::isfinite(mapped) ? std::clamp(mapped, 0.0, 255.0) : 0.0;
+      const auto out = static_cast<uint8_t>(std::lround(clamped));
+      tables[static_cast<size_t>(c * 256 + v)] = out;
+      identity = identity && out == v;
+    }
+  }
+  if (identity)
+    return;
+  for (size_t i = 0; i < samples.size(); ++i)
+  {
+    const size_t c = i % static_cast<size_t>(n);
+    samples[i] = static_cast<char>(tables[c * 256 + static_cast<uint8_t>(samples[i])]);
+  }
+}
+
+CDV_Image* CDV_PDFParser_Image::MakeColorKeyMask(const std::string& samples) const
+{
+  const int64_t n = GetSampleComponents();
+  if (static_cast<int64_t>(m_vecColorKey.size()) < 2 * n || m_nWidth <= 0 || m_nHeight <= 0)
+    return nullptr;
+  const int64_t pixels = m_nWidth * m_nHeight;
+  if (static_cast<uint64_t>(samples.size()) < static_cast<uint64_t>(pixels) * static_cast<uint64_t>(n))
+    return nullptr;
+  // The byte samples back in the original sample range (widened ones exactly; 16-bit ones by
+  // their high byte, so the key is compared in the same units).
+  const bool indexed = m_nFamily == kPdfFamilySpecial && m_nSpecialKind == 2;
+  const int64_t bits = m_nBitsPerComponent;
+  auto original = [&](uint8_t v) -> int64_t {
+    if (indexed || bits == 8 || bits == 16)
+      return v;
+    if (bits == 1 || bits == 2 || bits == 4)
+      return v * ((1 << bits) - 1) / 255;
+    return v;
+  };
+  auto keyValue = [&](int64_t k) { return bits == 16 ? k >> 8 : k; };
+  const auto* s = reinterpret_cast<const uint8_t*>(samples.data());
+  return MakePicture(m_nWidth, m_nHeight, 8, [&](int64_t i, uint8_t* o) {
+    bool keyed = true;
+    for (int64_t c = 0; c < n && keyed; ++c)
+    {
+      const int64_t v = original(s[i * n + c]);
+      keyed = v >= keyValue(m_vecColorKey[2 * c]) && v <= keyValue(m_vecColorKey[2 * c + 1]);
+    }
+    o[0] = keyed ? 0 : 255;
+  });
+}
 
 void CDV_PDFParser_Image::UnpackSamples(std::string& samples) const
 {
   const int64_t bits = m_nBitsPerComponent;
   if (bits != 1 && bits != 2 && bits != 4 && bits != 16)
     return;
-  int64_t components = 1;
-  if (m_nFamily == kPdfFamilyDevice)
-    components = m_nDeviceKind == 2 ? 3 : m_nDeviceKind == 3 ? 4 : 1;
-  else if (m_nFamily == kPdfFamilyCIE)
-    components = std::max<int64_t>(1, m_nComponents);
-  else if (m_nSpecialKind == 4)
-    components = std::max<int64_t>(1, static_cast<int64_t>(m_vecColorants.size()));
+  const int64_t components = GetSampleComponents();
   const int64_t perRow = m_nWidth * components;
   const int64_t rowBytes = (perRow * bits + 7) / 8;
   if (static_cast<int64_t>(samples.size()) < rowBytes * m_nHeight)
@@ -226,6 +312,11 @@ bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVec
     m_strIntent = intent->GetName().GetName();
   if (PdfObject* mask = PdfDictKey(dictionary, "ImageMask"); mask && mask->IsBool())
     m_bImageMask = mask->GetBool();
+  ReadImageNumberArray(PdfDictKey(dictionary, "Decode"), m_vecDecode,
+                       [](const PdfObject& item) { return PdfReal(item); });
+  if (!softMask)
+    ReadImageNumberArray(PdfDictKey(dictionary, "Mask"), m_vecColorKey,
+                         [](const PdfObject& item) { return PdfWhole(item); });
   if (PdfObject* name = PdfDictKey(dictionary, "Name"); name && name->IsName())
     m_strImageName = name->GetName().GetName();
   if (PdfObject* smask = PdfDictKey(dictionary, "SMask"); smask && smask->IsReference() && !softMask)
@@ -275,6 +366,17 @@ bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVec
     if (!DecodePdfStream(stream, samples, cap, owner) || samples.empty())
       return false;
     UnpackSamples(samples);
+    // A colour key is matched on the samples as stored, before Decode; it stands in for a soft
+    // mask of gray, RGB and palette images.
+    if (!softMask && !m_pSoftMask && !m_vecColorKey.empty())
+    {
+      const bool keyable = (m_nFamily == kPdfFamilyDevice && m_nDeviceKind != 3) ||
+                           (m_nFamily == kPdfFamilyCIE && m_nCIEKind == 4 && (m_nComponents == 1 || m_nComponents == 3)) ||
+                           (m_nFamily == kPdfFamilySpecial && m_nSpecialKind == 2);
+      if (keyable)
+        m_pSoftMask = MakeColorKeyMask(samples);
+    }
+    ApplyDecode(samples);
     picture = ConvertSamples(reinterpret_cast<const uint8_t*>(samples.data()), samples.size(), softMask);
   }
   if (!picture)

@@ -2,8 +2,12 @@
 
 #include <podofo/podofo.h>
 
+#include <zlib.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 
 #include "import/pdf/CDV_PDFParser.h"
 
@@ -36,6 +40,115 @@ private:
   uint64_t m_nCap;
 };
 
+// PNG row filters over `data` (a filter byte before each row of `rowBytes`), in place.
+bool UndoPdfPngPredictor(std::string& data, int64_t rowBytes, int64_t bpp)
+{
+  const int64_t stride = rowBytes + 1;
+  if (rowBytes <= 0 || bpp <= 0)
+    return false;
+  const int64_t rows = static_cast<int64_t>(data.size()) / stride;
+  std::string out(static_cast<size_t>(rows * rowBytes), '\0');
+  auto* o = reinterpret_cast<uint8_t*>(out.data());
+  const auto* in = reinterpret_cast<const uint8_t*>(data.data());
+  for (int64_t y = 0; y < rows; ++y)
+  {
+    const uint8_t type = in[y * stride];
+    const uint8_t* src = in + y * stride + 1;
+    uint8_t* row = o + y * rowBytes;
+    const uint8_t* up = y > 0 ? row - rowBytes : nullptr;
+    for (int64_t x = 0; x < rowBytes; ++x)
+    {
+      const int a = x >= bpp ? row[x - bpp] : 0, b = up ? up[x] : 0, c = up && x >= bpp ? up[x - bpp] : 0;
+      int predicted = 0;
+      switch (type)
+      {
+        case 0: predicted = 0; break;
+        case 1: predicted = a; break;
+        case 2: predicted = b; break;
+        case 3: predicted = (a + b) / 2; break;
+        case 4:
+        {
+          const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+          predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          break;
+        }
+        default: return false;
+      }
+      row[x] = static_cast<uint8_t>(src[x] + predicted);
+    }
+  }
+  data.swap(out);
+  return true;
+}
+
+// FlateDecode done here when PoDoFo refuses the stream: PoDoFo 0.9.8 takes the stream's own
+// dictionary for missing DecodeParms and refuses any BitsPerComponent but 8 there, which loses
+// every compressed image of 1, 2 or 4 bits a sample. Only a single FlateDecode filter with no
+// predictor or a PNG predictor is read. False when the data cannot be inflated.
+bool InflatePdfStreamHere(PdfObject* object, std::string& out, uint64_t cap)
+{
+  PdfObject* filter = object->GetDictionary().GetKey("Filter");
+  if (filter && filter->IsArray() && filter->GetArray().size() == 1)
+    filter = &filter->GetArray()[0];
+  if (!filter || !filter->IsName() || filter->GetName().GetName() != "FlateDecode")
+    return false;
+  int64_t predictor = 1, colors = 1, bits = 8, columns = 1;
+  if (PdfObject* parms = object->GetDictionary().GetKey("DecodeParms"))
+  {
+    if (parms->IsArray() && parms->GetArray().size() == 1)
+      parms = &parms->GetArray()[0];
+    if (parms->IsDictionary())
+    {
+      const std::pair<const char*, int64_t*> keys[] = {
+          {"Predictor", &predictor}, {"Colors", &colors}, {"BitsPerComponent", &bits}, {"Columns", &columns}};
+      for (const auto& [key, field] : keys)
+        if (PdfObject* v = parms->GetDictionary().GetKey(key); v && v->IsNumber())
+          *field = v->GetNumber();
+    }
+    else if (!parms->IsNull())
+      return false;
+  }
+  if (predictor != 1 && predictor < 10)
+    return false;  // TIFF predictors are left to the library
+  if (colors < 1 || colors > 32 || (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) || columns < 1 ||
+      columns > (1 << 24))
+    return false;
+  char* raw = nullptr;
+  pdf_long rawLength = 0;
+  object->GetStream()->GetCopy(&raw, &rawLength);
+  std::unique_ptr<char, decltype(&podofo_free)> holder(raw, &podofo_free);
+  if (!raw || rawLength <= 0)
+    return false;
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK)
+    return false;
+  z.next_in = reinterpret_cast<Bytef*>(raw);
+  z.avail_in = static_cast<uInt>(std::min<pdf_long>(rawLength, std::numeric_limits<uInt>::max()));
+  char chunk[16384];
+  int status = Z_OK;
+  while (status == Z_OK)
+  {
+    z.next_out = reinterpret_cast<Bytef*>(chunk);
+    z.avail_out = sizeof chunk;
+    status = inflate(&z, Z_NO_FLUSH);
+    const size_t got = sizeof chunk - z.avail_out;
+    if (out.size() + got > cap)
+    {
+      status = Z_MEM_ERROR;
+      break;
+    }
+    out.append(chunk, got);
+    if (status == Z_BUF_ERROR && z.avail_in == 0)
+      status = Z_STREAM_END;  // data ended without its end marker: keep what came
+  }
+  inflateEnd(&z);
+  if (status != Z_STREAM_END)
+    return false;
+  if (predictor >= 10)
+    return UndoPdfPngPredictor(out, (columns * colors * bits + 7) / 8, std::max<int64_t>(1, (colors * bits + 7) / 8));
+  return true;
+}
+
 }  // namespace
 
 bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, PdfPageInterpreter* interpreter,
@@ -58,9 +171,14 @@ bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, Pdf
   {
     object->GetStream()->GetFilteredCopy(&sink);
   }
-  catch (const PdfError&)
+  catch (const PdfError& error)
   {
     ok = false;
+    if (error.GetError() == ePdfError_ValueOutOfRange && !sink.m_bOver)
+    {
+      out.clear();
+      ok = InflatePdfStreamHere(object, out, cap);
+    }
   }
   if (interpreter && !interpreter->ChargeDecodedBytes(out.size()))
     ok = false;

@@ -227,6 +227,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
 {
   m_nImportFlags = flags;
   m_pLastFont = nullptr;
+  m_mapEmbeddedFonts.clear();
   m_nTextCount = 0;
   m_bCompat = false;
   m_nClipCount = 0;
@@ -506,6 +507,7 @@ void CDV_VrimObjectImporterPdf::FillPart(int evenOdd)
   PdfGraphicsState* s = GetGraphicsState();
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetFillRule(evenOdd ? 0 : 1);
+  shape->SetBlendMode(static_cast<int>(s->m_nBlendMode >= 1 && s->m_nBlendMode <= 11 ? s->m_nBlendMode : 0));
   if (s->m_nFillKind == 0)
     shape->SetFillType(0);
   else
@@ -748,6 +750,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   shape->SetFillType(3);
   shape->SetGradient(&gradient, nullptr);
   shape->SetFillAlpha(s->m_dFillAlpha);
+  shape->SetBlendMode(static_cast<int>(s->m_nBlendMode >= 1 && s->m_nBlendMode <= 11 ? s->m_nBlendMode : 0));
   shape->SetStrokeType(0);
   if (group->GetChildCount() > 0)
   {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/pdf/CDV_PDFParser.h"
 
+class CDV_PDFParser_Font;
+class CDV_VrimFont;
 class CDV_VrimGradient;
 class CDV_VrimObjectGroup;
 class CDV_VrimObjectShape;
@@ -100,6 +103,9 @@ public:
   void BeginText();
   void EndText();
   void ShowText(PdfTextState* state);
+  // The font of the PDF font's embedded program, opened from memory (once per import) and named
+  // by the font's base name; null when it has none or it cannot be opened.
+  CDV_VrimFont* GetEmbeddedFont(const CDV_PDFParser_Font* font);
 
   // The run limits of the next import (tests lower them).
   PdfImportLimits m_limits;
@@ -113,6 +119,9 @@ public:
   CDV_VrimObject* m_pPageGroup = nullptr;
   CDV_VrimObject* m_pTextGroup = nullptr;
   void* m_pLastFont = nullptr;
+  // The fonts embedded in the document, opened from memory once per import, by the key of
+  // their program (null for a program FreeType could not open).
+  std::map<std::string, std::shared_ptr<CDV_VrimFont>> m_mapEmbeddedFonts;
   int64_t m_nTextCount = 0;
   double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
   std::string m_strFileName;

@@ -1,9 +1,10 @@
 // The importer's text: each shown string of a text object becomes a text object of glyphs in
-// an installed font (by the PDF font's base name), else the font of the previous text, else the
-// default font, placed by the text position, the text matrix and the CTM.
+// an installed font (by the PDF font's base name), else the font program embedded in the
+// document, else the font of the previous text, else the default font, placed by the text
+// position, the text matrix and the CTM.
 //
-// Embedded font programs are not written out or loaded: a name from the document never reaches
-// the file system, and text falls back to an installed font.
+// Embedded font programs are opened from memory (never written out: a name from the document
+// never reaches the file system), once per import.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontFaceCache.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
@@ -38,6 +40,30 @@ CDV_Color ColourFor(CDV_PDFParser_ColorSpace* space, uint32_t fallback)
 }
 
 }  // namespace
+
+CDV_VrimFont* CDV_VrimObjectImporterPdf::GetEmbeddedFont(const CDV_PDFParser_Font* pdfFont)
+{
+  const CDV_PDFParser_FontDescriptor* descriptor = pdfFont ? pdfFont->m_pDescriptor : nullptr;
+  if (!descriptor || !descriptor->m_pFontData || descriptor->m_nFontDataLength <= 0 ||
+      static_cast<uint64_t>(descriptor->m_nFontDataLength) > CDV_PDFParser_FontDescriptor::kMaxFontData)
+    return nullptr;
+  const std::string key =
+      RegisterVrimMemoryFont(descriptor->m_pFontData, static_cast<size_t>(descriptor->m_nFontDataLength));
+  if (key.empty())
+    return nullptr;
+  auto found = m_mapEmbeddedFonts.find(key);
+  if (found == m_mapEmbeddedFonts.end())
+  {
+    auto font = std::make_shared<CDV_VrimFont>();
+    if (!font->LoadFromMemory(descriptor->m_pFontData, static_cast<size_t>(descriptor->m_nFontDataLength),
+                              pdfFont->m_strBaseName))
+      font.reset();
+    found = m_mapEmbeddedFonts.emplace(key, std::move(font)).first;
+  }
+  else if (!found->second)
+    ForgetVrimMemoryFont(key);  // registered again just now; still nothing FreeType opens
+  return found->second.get();
+}
 
 void CDV_VrimObjectImporterPdf::BeginText()
 {
@@ -65,8 +91,10 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
   if (!chosen)
   {
     style = 0;
-    chosen = static_cast<CDV_VrimFont*>(m_pLastFont);
+    chosen = GetEmbeddedFont(pdfFont);
   }
+  if (!chosen)
+    chosen = static_cast<CDV_VrimFont*>(m_pLastFont);
   if (!chosen && fonts)
     chosen = fonts->GetDefaultFont(0);
   if (!chosen)

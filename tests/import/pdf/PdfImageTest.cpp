@@ -88,6 +88,69 @@ TEST(PdfImage, ConversionTable)
   }
 }
 
+TEST(PdfImage, DecodeArraysAndColourKeys)
+{
+  const struct
+  {
+    const char* what;
+    const char* head;  // after Width 2 Height 1
+    std::string samples;
+    int bits;
+    Bytes pixels;
+  } cases[] = {
+      {"gray inverted", "/BitsPerComponent 8 /ColorSpace /DeviceGray /Decode [1 0]", std::string("\x00\x7F", 2), 24,
+       {255, 255, 255, 128, 128, 128}},
+      {"RGB per component", "/BitsPerComponent 8 /ColorSpace /DeviceRGB /Decode [0 1 1 0 0 0.5]",
+       std::string("\x10\x20\x30\x40\x50\x60", 6), 24, {0x10, 0xDF, 0x18, 0x40, 0xAF, 0x30}},
+      {"palette indexes", "/BitsPerComponent 1 /ColorSpace [/Indexed /DeviceRGB 1 <FF000000FF00>] /Decode [1 0]",
+       std::string("\x80", 1), 24, {255, 0, 0, 0, 255, 0}},
+      {"Decode with a name is not read", "/BitsPerComponent 8 /ColorSpace /DeviceGray /Decode [1 /Foo]",
+       std::string("\x00\x7F", 2), 24, {0, 0, 0, 0x7F, 0x7F, 0x7F}},
+      {"Decode too short is not applied", "/BitsPerComponent 8 /ColorSpace /DeviceRGB /Decode [1 0]",
+       std::string("\x01\x02\x03\x04\x05\x06", 6), 24, {1, 2, 3, 4, 5, 6}},
+      {"RGB key", "/BitsPerComponent 8 /ColorSpace /DeviceRGB /Mask [0 16 0 255 0 255]",
+       std::string("\x10\x20\x30\x40\x50\x60", 6), 32, {0x10, 0x20, 0x30, 0, 0x40, 0x50, 0x60, 255}},
+      {"palette key", "/BitsPerComponent 8 /ColorSpace [/Indexed /DeviceRGB 1 <FF000000FF00>] /Mask [1 1]",
+       std::string("\x01\x00", 2), 32, {0, 255, 0, 0, 255, 0, 0, 255}},
+      {"1-bit gray key", "/BitsPerComponent 1 /ColorSpace /DeviceGray /Mask [0 0]", std::string("\x80", 1), 32,
+       {255, 255, 255, 255, 0, 0, 0, 0}},
+      {"key on the stored samples, then Decode", "/BitsPerComponent 8 /ColorSpace /DeviceGray /Decode [1 0] /Mask [0 0]",
+       std::string("\x00\xFF", 2), 32, {255, 255, 255, 0, 0, 0, 0, 255}},
+      {"key too short", "/BitsPerComponent 8 /ColorSpace /DeviceRGB /Mask [0 16]",
+       std::string("\x10\x20\x30\x40\x50\x60", 6), 24, {0x10, 0x20, 0x30, 0x40, 0x50, 0x60}},
+      {"CMYK is not keyed", "/BitsPerComponent 8 /ColorSpace /DeviceCMYK /Mask [0 0 0 0 0 0 0 0]",
+       std::string("\x00\x00\x00\x00\x00\x00\x00\xFF", 8), 24, {255, 255, 255, 0, 0, 0}},
+  };
+  for (const auto& c : cases)
+  {
+    Seen s = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, std::string("<< /Subtype /Image /Width 2 /Height 1 ") + c.head, c.samples);
+    });
+    EXPECT_EQ(s.calls, 1) << c.what;
+    EXPECT_EQ(s.bits, c.bits) << c.what;
+    EXPECT_EQ(s.pixels, c.pixels) << c.what;
+  }
+}
+
+TEST(PdfImage, SoftMaskDecodeAndStencilMasks)
+{
+  // The soft mask's own Decode inverts its alpha; a soft mask wins over a colour key.
+  Seen s = RunImage([](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /SMask 6 0 R /Mask [0 255]",
+             std::string("\x10\x20", 2));
+    w.Stream(6, "<< /Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8 /Decode [1 0]",
+             std::string("\x00\x40", 2));
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.pixels, (Bytes{0x10, 0x10, 0x10, 0xFF, 0x20, 0x20, 0x20, 0xBF}));
+  // A stencil mask (no colour space) still makes no picture.
+  Seen stencil = RunImage([](pdftest::Writer& w) {
+    w.Stream(5, "<< /Subtype /Image /Width 8 /Height 1 /ImageMask true /BitsPerComponent 1 /Decode [1 0]",
+             std::string("\xF0", 1));
+  });
+  EXPECT_EQ(stencil.calls, 0);
+}
+
 TEST(PdfImage, OneBitSamplesWiden)
 {
   Seen s = RunImage([](pdftest::Writer& w) {
@@ -96,6 +159,39 @@ TEST(PdfImage, OneBitSamplesWiden)
   });
   EXPECT_EQ(s.calls, 1);
   EXPECT_EQ(s.pixels, (Bytes{255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0}));
+}
+
+TEST(PdfImage, CompressedImagesOfFewerThanEightBits)
+{
+  const Bytes checker = {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0};
+  const struct
+  {
+    const char* what;
+    const char* head;
+    std::string samples;
+    Bytes pixels;
+  } cases[] = {
+      {"1-bit gray", "/Width 3 /Height 2 /BitsPerComponent 1 /ColorSpace /DeviceGray", std::string("\xA0\x40", 2),
+       checker},
+      {"4-bit palette", "/Width 2 /Height 1 /BitsPerComponent 4 /ColorSpace [/Indexed /DeviceRGB 1 <FF000000FF00>]",
+       std::string("\x10", 1), {0, 255, 0, 255, 0, 0}},
+      // Rows with PNG filters: none, then up.
+      {"1-bit with a PNG predictor",
+       "/Width 3 /Height 2 /BitsPerComponent 1 /ColorSpace /DeviceGray"
+       " /DecodeParms << /Predictor 15 /Columns 3 /Colors 1 /BitsPerComponent 1 >>",
+       std::string("\x00\xA0\x02\xA0", 4), checker},
+      {"8-bit with a PNG predictor",
+       "/Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /DecodeParms << /Predictor 15 /Columns 2 >>",
+       std::string("\x01\x10\x05", 3), {0x10, 0x10, 0x10, 0x15, 0x15, 0x15}},
+  };
+  for (const auto& c : cases)
+  {
+    Seen s = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, std::string("<< /Subtype /Image ") + c.head, c.samples, true);
+    });
+    EXPECT_EQ(s.calls, 1) << c.what;
+    EXPECT_EQ(s.pixels, c.pixels) << c.what;
+  }
 }
 
 TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)
@@ -164,6 +260,22 @@ TEST(PdfImage, FlateBombStopsAtTheCap)
       },
       limits);
   EXPECT_EQ(s.calls, 0);
+  // The same through the program's own inflation of 1-bit images: 4 MiB of samples, cap 1 MiB.
+  Seen oneBit = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 8192 /Height 4096 /BitsPerComponent 1 /ColorSpace /DeviceGray",
+                 std::string(4u << 20, '\0'), true);
+      },
+      limits);
+  EXPECT_EQ(oneBit.calls, 0);
+  limits.m_nMaxStreamBytes = 8u << 20;
+  Seen allowed = RunImage(
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 8192 /Height 4096 /BitsPerComponent 1 /ColorSpace /DeviceGray",
+                 std::string(4u << 20, '\0'), true);
+      },
+      limits);
+  EXPECT_EQ(allowed.calls, 1);
 }
 
 }  // namespace

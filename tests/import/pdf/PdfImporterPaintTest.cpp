@@ -90,6 +90,56 @@ TEST(PdfImporterPaint, FormMatrixScalesItsContent)
   EXPECT_NEAR(plain.maxX - plain.minX, 20.0, 1e-6);
 }
 
+TEST(PdfImporterPaint, BlendModeOfTheGraphicsStateGoesToFilledShapes)
+{
+  struct Case
+  {
+    const char* states;  // the ExtGState bodies G0, G1 applied in turn
+    const char* second;
+    int mode;
+  };
+  const Case cases[] = {
+      {"<< /BM /Multiply >>", nullptr, 1},
+      {"<< /BM /Screen >>", nullptr, 2},
+      {"<< /BM /Exclusion >>", nullptr, 11},
+      {"<< /BM /Normal >>", nullptr, 0},
+      {"<< /BM [/Darken /Normal] >>", nullptr, 0},    // an array is not read
+      {"<< /BM /Multiply >>", "<< /BM /Foo >>", 1},    // an unknown name keeps the mode
+      {"<< /BM /Multiply >>", "<< /BM /Lighten >>", 5},
+  };
+  for (const Case& c : cases)
+  {
+    const std::string content = c.second ? "/G0 gs /G1 gs 0 0 10 10 re f" : "/G0 gs 0 0 10 10 re f";
+    pdftest::Writer w = pdftest::OnePage(content + " 0 0 10 10 re S q 1 0 0 rg Q",
+                                         "<< /ExtGState << /G0 5 0 R /G1 6 0 R >> >>");
+    w.Object(5, c.states);
+    w.Object(6, c.second ? c.second : "<< >>");
+    auto page = Import(w);
+    ASSERT_TRUE(page) << c.states;
+    ASSERT_EQ(page->GetChildCount(), 2) << c.states;
+    int mode = -1;
+    page->GetChild(0)->GetCompositeMode(mode);
+    EXPECT_EQ(mode, c.mode) << c.states << " " << (c.second ? c.second : "");
+  }
+  // q..Q brings the mode back; the shading rectangle carries it too.
+  pdftest::Writer w = pdftest::OnePage("q /G0 gs 0 0 5 5 re f Q 0 0 5 5 re f q /G0 gs 10 10 30 30 re W n /Sh0 sh Q",
+                                       "<< /ExtGState << /G0 5 0 R >> /Shading << /Sh0 6 0 R >> >>");
+  w.Object(5, "<< /BM /ColorBurn >>");
+  w.Object(6, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [10 0 40 0] /Function 7 0 R >>");
+  w.Object(7, "<< /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 1 0] /N 1 >>");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 3);
+  int inside = -1, after = -1, shaded = -1;
+  page->GetChild(0)->GetCompositeMode(inside);
+  page->GetChild(1)->GetCompositeMode(after);
+  ASSERT_EQ(page->GetChild(2)->GetChildCount(), 2);
+  page->GetChild(2)->GetChild(0)->GetCompositeMode(shaded);
+  EXPECT_EQ(inside, 7);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(shaded, 7);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- text

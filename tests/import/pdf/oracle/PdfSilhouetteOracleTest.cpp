@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -183,6 +184,33 @@ TEST(PdfSilhouetteOracle, CairoPagesMatchPdftoppm)
     EXPECT_NEAR(double(mine.height), double(theirs.height), 3) << page.name;
     EXPECT_GE(IoU(mine, theirs), 0.98) << page.name;
   }
+}
+
+// Text in the font program the page embeds (no font list: the embedded program is the font).
+TEST(PdfSilhouetteOracle, EmbeddedFontTextMatchesPdftoppm)
+{
+  if (!HavePdftoppm())
+    GTEST_SKIP() << "pdftoppm is not installed";
+  vrimtest::TempDir dir;
+  const std::string pdf = dir.File("text.pdf");
+  DrawPdf(pdf, 300, 120, [](cairo_t* cr) {
+    cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 60);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, 20, 80);
+    cairo_show_text(cr, "Hxgo");
+  });
+  const Silhouette theirs = Poppler(pdf, dir.File("text"));
+  const Silhouette mine = Ours(pdf);
+  ASSERT_GT(theirs.width, 0);
+  ASSERT_GT(mine.width, 0);
+  EXPECT_NEAR(double(mine.width), double(theirs.width), 3);
+  EXPECT_NEAR(double(mine.height), double(theirs.height), 3);
+  // The glyphs match within a pixel, but letters may sit a pixel apart (the font's own advances
+  // against the page's widths), which thin strokes feel in the overlap; the ink agrees closely.
+  EXPECT_GE(IoU(mine, theirs), 0.85);
+  const auto inked = [](const Silhouette& sil) { return double(std::count(sil.ink.begin(), sil.ink.end(), 1)); };
+  EXPECT_NEAR(inked(mine) / inked(theirs), 1.0, 0.03);
 }
 
 }  // namespace
