@@ -156,17 +156,31 @@ void BM_FullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedraw)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
+// A zoom step as the wheel makes it (second argument 0): the zoom and the paint that shows the
+// last scene scaled to it, the render at the new zoom left to the next paint; with the render
+// at the new zoom (1).
 void BM_ZoomStep(benchmark::State& state)
 {
-  Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  const int64_t w = W(state.range(0)), h = H(state.range(0));
+  const bool rendered = state.range(1) != 0;
+  Scene scene(10000, w, h);
   double zoom = 1.0;
   for (auto _ : state) {
     zoom = zoom == 1.0 ? 1.1 : 1.0;
     scene.view->ZoomAt(zoom, 12, 12);
+    if (rendered) {
+      scene.view->OnScroll();
+      continue;
+    }
+    int64_t sx = 0, sy = 0;
+    scene.view->GetScroll(sx, sy);
+    benchmark::DoNotOptimize(scene.view->OnPaint(DV_RECT{sx, sy, sx + w, sy + h}));
+    state.PauseTiming();
     scene.view->OnScroll();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state)
 {

@@ -423,6 +423,10 @@ void CDV_VrimControlMatUI::SetZoom(bool redraw, double zoom)
 
 void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
 {
+  // Where the rendered scene lies before the step, for the scaled picture shown meanwhile.
+  const bool scaled = m_pPeer && m_bSceneCached && !m_bOutputPreview;
+  const double oldZoom = m_dZoom;
+  const int64_t oldOffsetX = m_nOriginX - m_nSceneScrollX, oldOffsetY = m_nOriginY - m_nSceneScrollY;
   SetZoom(false, ClampMatZoom(zoom));
   if (m_pOwner)
     m_pOwner->RefreshMatScroll();
@@ -441,6 +445,14 @@ void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
     m_pOwner->ScrollMatTo(sx, sy);
   else
     SetScroll(sx, sy);
+  if (scaled) {
+    // The picture goes where the owner's scroll bars settled.
+    int64_t nx = m_nScrollX, ny = m_nScrollY;
+    if (m_pOwner)
+      m_pOwner->GetMatScrollPosition(nx, ny);
+    SetScroll(nx, ny);
+    ShowScaledZoomFrame(oldZoom, oldOffsetX, oldOffsetY);
+  }
 }
 
 double CDV_VrimControlMatUI::ZoomToRect(const DV_REALRECT& docRect)
@@ -517,6 +529,8 @@ void CDV_VrimControlMatUI::OnScroll()
   if (m_pOwner)
     m_pOwner->GetMatScrollPosition(x, y);
   SetScroll(x, y);
+  // Rendered now: nothing waits for the paint.
+  m_bScrollRenderPending = false;
   if (m_bOutputPreview) {
     DrawMat(*m_Buffers[kDV_MatBufferMat]);
     ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
@@ -638,6 +652,7 @@ void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
 {
   // The scene goes to the screen and the selection buffer keeps a copy.
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  m_bZoomFramePending = false;
   scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
   scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
   if (!(flags & 2))
@@ -694,6 +709,18 @@ DV_MATPAINTCOPY CDV_VrimControlMatUI::OnPaint(const DV_RECT& dirty)
     FitDocument();
     Invalidate();
   }
+  // A scaled zoom picture is shown first; its render follows at the next paint, so that the
+  // zoom steps that arrive meanwhile render once.
+  if (m_bZoomFramePending) {
+    m_bZoomFramePending = false;
+    m_Buffers[kDV_MatBufferScreen]->Flush();
+    const DV_RECT whole{m_nScrollX, m_nScrollY, m_nScrollX + m_nClientW, m_nScrollY + m_nClientH};
+    const CDV_DrawContext& shown = *m_Buffers[kDV_MatBufferScreen];
+    const DV_MATPAINTCOPY frame = ComputeMatPaintCopy(whole, m_nScrollX, m_nScrollY, Trunc(shown.GetWidth() / m_dPixelRatio),
+                                                      Trunc(shown.GetHeight() / m_dPixelRatio));
+    Invalidate();
+    return frame;
+  }
   // Scrolls since the last paint render now, once.
   m_bFlushingInPaint = true;
   const bool flushed = FlushPendingRender();
@@ -733,7 +760,8 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
 {
   // A mat layer rendered at another scroll position (a scroll whose render is still pending)
   // is rendered again first; the pending render is then served.
-  if (!m_bStripRender && (m_nMatLayerScrollX != m_nScrollX || m_nMatLayerScrollY != m_nScrollY)) {
+  if (!m_bStripRender && (m_nMatLayerScrollX != m_nScrollX || m_nMatLayerScrollY != m_nScrollY ||
+                          (!m_bMatLayerCached && !m_bOutputPreview))) {
     m_bScrollRenderPending = false;
     DrawMat(*m_Buffers[kDV_MatBufferMat]);
   }

@@ -325,6 +325,11 @@ public:
   void DeferScrollRender();
   bool FlushPendingRender();
   bool IsRenderPending() const { return m_bScrollRenderPending; }
+  // A zoom step shows the last rendered scene scaled to the new zoom at once (the offsets are
+  // the origin less the scroll, client pixels, before the step); the full render follows at
+  // the paint after the one that shows the scaled picture.
+  void ShowScaledZoomFrame(double oldZoom, int64_t oldOffsetX, int64_t oldOffsetY);
+  bool IsZoomFrameShown() const { return m_bZoomFramePending; }
   // Guideline drags from the rulers.
   bool IsOverHorizontalRuler(int64_t x, int64_t y) const;
   bool IsOverVerticalRuler(int64_t x, int64_t y) const;
@@ -649,6 +654,7 @@ private:
   int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
   bool m_bScrollRenderPending = false;
   bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
+  bool m_bZoomFramePending = false;  // the screen holds a scaled picture not yet presented
 
   bool m_bOutputPreview = false;
   uint64_t m_nPreviewFlags = 0;

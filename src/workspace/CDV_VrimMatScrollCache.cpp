@@ -141,3 +141,34 @@ bool CDV_VrimControlMatUI::FlushPendingRender()
   OnScroll();
   return true;
 }
+
+void CDV_VrimControlMatUI::ShowScaledZoomFrame(double oldZoom, int64_t oldOffsetX, int64_t oldOffsetY)
+{
+  CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  CDV_DrawContext& screen = *m_Buffers[kDV_MatBufferScreen];
+  cairo_t* cr = screen.GetCairo();
+  if (!(oldZoom > 0) || !scene.GetSurface() || !cr || &scene == &screen)
+    return;
+  // A point at client pixel v before the step lies at (v - old offset) x k + new offset after
+  // it; the edges of the old picture stretch over what it did not cover.
+  const double k = m_dZoom / oldZoom, r = m_dPixelRatio;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_reset_clip(cr);
+  cairo_translate(cr, static_cast<double>(m_nOriginX - m_nScrollX) * r, static_cast<double>(m_nOriginY - m_nScrollY) * r);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -static_cast<double>(oldOffsetX) * r, -static_cast<double>(oldOffsetY) * r);
+  cairo_set_source_surface(cr, scene.GetSurface(), 0, 0);
+  cairo_pattern_t* source = cairo_get_source(cr);
+  cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(source, CAIRO_FILTER_FAST);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  DrawRulers();
+  DrawRulerCursorMarks(false);
+  m_bZoomFramePending = true;
+  m_bScrollRenderPending = true;
+  if (m_pPeer && !m_bFlushingInPaint)
+    m_pPeer->Redraw();
+}

@@ -453,4 +453,100 @@ TEST(MatScrolling, ARedrawBeforeThePaintRendersTheMatAtTheNewPosition)
   EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
 }
 
+
+// ------------------------------------------------------------------ zoom steps
+
+// A view at zoom 1 with a rendered scene and no render waiting.
+void RenderedAtZoomOne(MatFixture& f)
+{
+  FillPage(f);
+  // Laid out as a paint would (the paint lays out a project it has not shown yet).
+  f.view->FitDocument();
+  f.view->ZoomAt(1.0, 4, 3);
+  f.view->OnScroll();
+  ASSERT_TRUE(f.view->IsSceneCached());
+  ASSERT_FALSE(f.view->IsRenderPending());
+}
+
+TEST(MatZoomSteps, AZoomStepShowsTheLastSceneScaledAtOnce)
+{
+  MatFixture f;
+  RenderedAtZoomOne(f);
+  const std::vector<uint32_t> oldScene = Snapshot(f.view->GetBuffer(kDV_MatBufferScene));
+  const int64_t width = f.view->GetBuffer(kDV_MatBufferScene).GetWidth();
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  const int64_t oldX = f.view->GetOriginX() - sx, oldY = f.view->GetOriginY() - sy;
+  const int redraws = f.peer.m_nRedraws;
+  f.view->ZoomAt(2.0, 4, 3);
+  EXPECT_TRUE(f.view->IsZoomFrameShown());
+  EXPECT_TRUE(f.view->IsRenderPending());
+  EXPECT_GT(f.peer.m_nRedraws, redraws);
+  f.view->GetScroll(sx, sy);
+  const int64_t newX = f.view->GetOriginX() - sx, newY = f.view->GetOriginY() - sy;
+  // Each screen pixel below and right of the rulers shows the old scene's pixel whose centre
+  // it covers at twice the size.
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  int64_t checked = 0, mismatches = 0;
+  std::vector<uint32_t> colours;
+  for (int64_t y = 30; y < 590; y += 7)
+    for (int64_t x = 30; x < 790; x += 7) {
+      const double u = (x + 0.5 - newX) / 2.0 + oldX, v = (y + 0.5 - newY) / 2.0 + oldY;
+      if (u < 0 || v < 0 || u >= 800 || v >= 600)
+        continue;
+      const uint32_t expected = oldScene[static_cast<size_t>(std::floor(v)) * width + static_cast<size_t>(std::floor(u))];
+      ++checked;
+      mismatches += Pixel(screen, x, y) != expected ? 1 : 0;
+      if (std::find(colours.begin(), colours.end(), expected) == colours.end())
+        colours.push_back(expected);
+    }
+  EXPECT_GT(checked, 2000);
+  EXPECT_GE(colours.size(), 2u);
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(MatZoomSteps, ThePaintAfterTheScaledPictureRendersTheNewZoomExactly)
+{
+  // Zooms out, in, and in again: the settled pixels are those of a full render.
+  for (double zoom : {0.5, 1.5, 3.0}) {
+    MatFixture f;
+    RenderedAtZoomOne(f);
+    f.view->ZoomAt(zoom, 4, 3);
+    int64_t x = 0, y = 0;
+    f.view->GetScroll(x, y);
+    const std::vector<uint32_t> scaled = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    // The first paint presents the scaled picture over the whole client area and asks for
+    // the next one.
+    const int redraws = f.peer.m_nRedraws;
+    const DV_MATPAINTCOPY first = f.view->OnPaint(DV_RECT{x + 10, y + 10, x + 20, y + 20});
+    EXPECT_EQ(first.width, 800) << zoom;
+    EXPECT_EQ(first.height, 600) << zoom;
+    EXPECT_EQ(f.peer.m_nRedraws, redraws + 1) << zoom;
+    EXPECT_TRUE(f.view->IsRenderPending()) << zoom;
+    EXPECT_FALSE(f.view->IsZoomFrameShown()) << zoom;
+    EXPECT_EQ(CountDifferences(scaled, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0) << zoom;
+    // The second renders.
+    f.view->OnPaint(DV_RECT{x + 10, y + 10, x + 20, y + 20});
+    EXPECT_FALSE(f.view->IsRenderPending()) << zoom;
+    const std::vector<uint32_t> settled = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    EXPECT_GT(CountDifferences(scaled, settled), 1000) << zoom;
+    f.view->Redraw(1);
+    EXPECT_EQ(CountDifferences(settled, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0) << zoom;
+  }
+}
+
+TEST(MatZoomSteps, ARedrawBeforeThePaintRendersTheMatAtTheNewZoom)
+{
+  MatFixture f;
+  RenderedAtZoomOne(f);
+  f.view->ZoomAt(1.5, 4, 3);
+  // A change of the design redraws the scene before the paint arrives.
+  f.view->Redraw(0);
+  EXPECT_FALSE(f.view->IsZoomFrameShown());
+  EXPECT_FALSE(f.view->IsRenderPending());
+  const std::vector<uint32_t> redrawn = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+}
+
 }  // namespace mat_drawing_test
