@@ -366,7 +366,7 @@ bool CDV_VrimDownloadManagerDialog::AttachControls()
     m_lvFiles.InsertColumn(0, DownloadStringText(1217).c_str(), 250, 0);
     m_lvFiles.InsertColumn(1, DownloadStringText(1224).c_str(), 160, 0);
     m_lvFiles.InsertColumn(2, DownloadStringText(1225).c_str(), 160, 0);
-    m_lvFiles.InsertColumn(3, "", 200, 0);
+    m_lvFiles.InsertColumn(3, "", 200, kDV_ListColumnProgressBar);
     m_lvFiles.InsertColumn(4, DownloadStringText(1226).c_str(), 200, 0);
   }
   m_lvFiles.DeleteAllItems();

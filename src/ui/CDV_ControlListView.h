@@ -16,6 +16,10 @@ constexpr uint32_t kDV_ListItemText = 0x1;
 constexpr uint32_t kDV_ListItemUserValue = 0x10;
 constexpr uint32_t kDV_ListItemTick = 0x10000;
 
+// Column format: the column's cells show a progress bar filled to the whole number their text
+// starts with (0 to 100; "40%" fills two fifths), with the text on it.
+constexpr uint32_t kDV_ListColumnProgressBar = 0x100;
+
 // One cell, or the parts of a row the mask names.
 struct CDV_ListViewItem
 {

@@ -5,6 +5,7 @@
 #include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimPublishLoginDialog.h"
 #include "online/CDV_VrimStoreDialog.h"
+#include "online/CDV_VrimMissingDesignsOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 CDV_VrimWorkspaceOnline::CDV_VrimWorkspaceOnline(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace)
@@ -19,6 +20,7 @@ CDV_VrimWorkspaceOnline::CDV_VrimWorkspaceOnline(CDV_VrimWorkspaceUI& workspace)
 CDV_VrimWorkspaceOnline::~CDV_VrimWorkspaceOnline()
 {
   // Windows first: they point at the managers and accounts.
+  m_pMissingDesigns.reset();
   m_pStore.reset();
   for (auto& window : m_pDownloadWindows)
     window.reset();
@@ -95,4 +97,16 @@ CDV_VrimStoreDialog* CDV_VrimWorkspaceOnline::OpenStore()
 {
   m_pStore.reset(OpenStoreWindow(this));
   return m_pStore.get();
+}
+
+CDV_VrimMissingDesignsOnline& CDV_VrimWorkspaceOnline::GetMissingDesigns()
+{
+  if (m_pMissingDesigns == nullptr)
+    m_pMissingDesigns = std::make_unique<CDV_VrimMissingDesignsOnline>(*this);
+  return *m_pMissingDesigns;
+}
+
+int64_t CDV_VrimWorkspaceOnline::ShowMissingDesigns(uint32_t libraryKinds)
+{
+  return GetMissingDesigns().RunWindow(libraryKinds, 1);
 }

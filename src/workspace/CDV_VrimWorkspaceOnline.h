@@ -3,12 +3,14 @@
 // windows reach the workspace through it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "online/CDV_VrimOnlineHost.h"
 
 class CDV_VrimDownloadManagerDialog;
 class CDV_VrimStoreDialog;
+class CDV_VrimMissingDesignsOnline;
 class CDV_VrimWorkspaceUI;
 
 class CDV_VrimWorkspaceOnline : public CDV_VrimOnlineHost
@@ -37,6 +39,10 @@ public:
   CDV_VrimStoreDialog* OpenStore();
   CDV_VrimStoreDialog* GetStoreWindow() const { return m_pStore.get(); }
   CDV_VrimDownloadManagerDialog* GetDownloadWindow(int index) const;
+  // The missing designs window's side of the workspace, made on first use.
+  CDV_VrimMissingDesignsOnline& GetMissingDesigns();
+  // Runs the missing designs window of the edition's account for the library kinds; its end code.
+  int64_t ShowMissingDesigns(uint32_t libraryKinds);
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;
@@ -44,4 +50,5 @@ private:
   std::unique_ptr<CDV_VrimDownloadManager> m_pManagers[2];
   std::unique_ptr<CDV_VrimDownloadManagerDialog> m_pDownloadWindows[2];
   std::unique_ptr<CDV_VrimStoreDialog> m_pStore;
+  std::unique_ptr<CDV_VrimMissingDesignsOnline> m_pMissingDesigns;
 };

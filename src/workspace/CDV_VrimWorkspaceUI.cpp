@@ -326,6 +326,11 @@ CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()
   return *m_pOnline;
 }
 
+void CDV_VrimWorkspaceUI::ShowMissingDesigns(int64_t argument)
+{
+  GetOnline().ShowMissingDesigns(static_cast<uint32_t>(argument));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Accessors
 // ---------------------------------------------------------------------------------------------

@@ -182,7 +182,8 @@ public:
   virtual void OnIScan() {}
   virtual void OnScanAndCut() {}
   virtual void OnInstallCutPlugins() {}
-  virtual void ShowMissingDesigns(int64_t argument) { (void)argument; }
+  // The missing designs window of the edition's account for the library kinds in `argument`.
+  virtual void ShowMissingDesigns(int64_t argument);
   virtual void SendToVersion2Program() {}
   virtual void ShowWifiManager() {}
   virtual void ToggleLibraryWindow() {}

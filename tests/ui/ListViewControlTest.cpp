@@ -4,6 +4,7 @@
 #include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QTreeView>
 
+#include <iterator>
 #include <vector>
 
 #include "ui/CDV_ControlListView.h"
@@ -67,6 +68,37 @@ TEST(ListViewControl, TheViewShowsTheRowsAndTicksGoBothWays)
   delete list;
   // The view forgets the freed control.
   EXPECT_EQ(view.model(), nullptr);
+}
+
+TEST(ListViewControl, ProgressBarColumnsGiveTheirCellsNumberClamped)
+{
+  QTreeView view;
+  auto* list = new CDV_ControlListView;
+  list->WrapNative(AsNativeView(&view));
+  QAbstractItemModel* model = view.model();
+  ASSERT_NE(model, nullptr);
+  list->InsertColumn(0, "Name", 100, 0);
+  list->InsertColumn(1, "", 100, kDV_ListColumnProgressBar);
+  const struct
+  {
+    const char* text;
+    int value;
+  } cases[] = {{"40%", 40}, {"0%", 0}, {"100%", 100}, {"150%", 100}, {"-5%", 0}, {"", 0}, {"7", 7}};
+  int64_t row = 0;
+  for (const auto& c : cases)
+    AddRow(*list, row++, "x", c.text, false);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+  {
+    const QVariant value = model->data(model->index(i, 1), CDVNS_ListViewModel::kProgressRole);
+    ASSERT_TRUE(value.isValid()) << cases[i].text;
+    EXPECT_EQ(value.toInt(), cases[i].value) << cases[i].text;
+    // The bar shows the text too; other columns carry no bar.
+    EXPECT_EQ(model->data(model->index(i, 1), Qt::DisplayRole).toString().toStdString(), cases[i].text);
+    EXPECT_FALSE(model->data(model->index(i, 0), CDVNS_ListViewModel::kProgressRole).isValid());
+  }
+  view.resize(240, 200);
+  view.grab();
+  delete list;
 }
 
 TEST(ListViewControl, AViewThatShowsNoRowsTakesNoPeer)

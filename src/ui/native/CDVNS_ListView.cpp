@@ -1,12 +1,50 @@
 #include "ui/native/CDVNS_ListView.h"
 
 #include <QtCore/QItemSelectionModel>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeView>
 
+#include <cstdlib>
 #include <vector>
 
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
+
+namespace {
+
+// Draws the cells of progress bar columns as bars, the others as usual.
+class CDVNS_ListViewBarDelegate : public QStyledItemDelegate
+{
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+  {
+    const QVariant progress = index.data(CDVNS_ListViewModel::kProgressRole);
+    if (!progress.isValid())
+    {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionProgressBar bar;
+    bar.rect = option.rect.adjusted(2, 2, -2, -2);
+    bar.state = option.state | QStyle::State_Horizontal;
+    bar.minimum = 0;
+    bar.maximum = 100;
+    bar.progress = progress.toInt();
+    bar.text = index.data(Qt::DisplayRole).toString();
+    bar.textVisible = true;
+    bar.textAlignment = Qt::AlignCenter;
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+  }
+};
+
+}  // namespace
 
 int CDVNS_ListViewModel::rowCount(const QModelIndex& parent) const
 {
@@ -26,6 +64,14 @@ QVariant CDVNS_ListViewModel::data(const QModelIndex& index, int role) const
     return QString::fromStdString(m_pControl->GetItemText(index.row(), index.column()));
   if (role == Qt::CheckStateRole && index.column() == 0)
     return m_pControl->GetTick(index.row()) ? Qt::Checked : Qt::Unchecked;
+  if (role == kProgressRole)
+  {
+    const CDV_ListViewColumn* column = m_pControl->GetColumn(index.column());
+    if (!column || (column->m_nFormat & kDV_ListColumnProgressBar) == 0)
+      return {};
+    const long value = std::strtol(m_pControl->GetItemText(index.row(), index.column()).c_str(), nullptr, 10);
+    return static_cast<int>(value < 0 ? 0 : value > 100 ? 100 : value);
+  }
   return {};
 }
 
@@ -83,6 +129,7 @@ bool CDVNS_ControlListView_Impl::AttachView(CDV_NativeView view)
   m_pModel = new CDVNS_ListViewModel(control);
   tree->setRootIsDecorated(false);
   tree->setModel(m_pModel);
+  tree->setItemDelegate(new CDVNS_ListViewBarDelegate(tree));
   tree->setSelectionBehavior(QAbstractItemView::SelectRows);
   tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree, [this, tree] {

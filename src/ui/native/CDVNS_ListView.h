@@ -12,6 +12,9 @@ class CDVNS_ListViewModel : public QAbstractTableModel
   Q_OBJECT
 
 public:
+  // The role of a progress bar cell's value (0 to 100); no value in other columns.
+  static constexpr int kProgressRole = Qt::UserRole + 1;
+
   explicit CDVNS_ListViewModel(CDV_ControlListView* control) : m_pControl(control) {}
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -37,7 +40,8 @@ public:
   // The view shows nothing of the control any more.
   ~CDVNS_ControlListView_Impl() override;
 
-  // Keeps a tree view and shows the rows in it; false for any other view.
+  // Keeps a tree view and shows the rows in it (progress bar columns drawn as bars); false for any
+  // other view.
   bool AttachView(CDV_NativeView view) override;
   // The rows again, with the control's selection.
   void Reload() override;

@@ -2,7 +2,10 @@
 // and without the question, and clearing the finished items.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QTreeView>
 
 #include <string>
@@ -14,6 +17,7 @@
 #include "online/CDV_VrimOnlineAccount.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_MessageBox.h"
+#include "ui/native/CDVNS_ListView.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace download_manager_window_test {
@@ -127,6 +131,49 @@ TEST_F(DownloadManagerWindowTest, OpensWithOneRowPerItemAndTheButtonsSet)
   EXPECT_EQ(dialog.m_lvFiles.GetColumn(0)->m_strTitle, Text(1217));
   EXPECT_EQ(dialog.m_lvFiles.GetColumn(3)->m_strTitle, "");
   EXPECT_EQ(dialog.m_lvFiles.GetColumn(4)->m_nWidth, 200);
+}
+
+TEST_F(DownloadManagerWindowTest, ProgressColumnIsDrawnAsABar)
+{
+  Add("a.vrim", "vrim", 1, kDV_DownloadWaiting, 0);
+  Add("b.vrim", "vrim", 1, kDV_DownloadFinished, 100);
+  Add("c.vrim", "vrim", 1, kDV_DownloadDownloading, 40);
+  CDV_VrimDownloadManagerDialog dialog(&m_host, &m_manager, &m_first, &m_second);
+  std::vector<int> values;
+  bool nameHasNoBar = false;
+  std::vector<QImage> cells;
+  Run(dialog, [&] {
+    auto* tree = qobject_cast<QTreeView*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("lvFl")));
+    ASSERT_NE(tree, nullptr);
+    QAbstractItemModel* model = tree->model();
+    ASSERT_NE(model, nullptr);
+    for (int row = 0; row < 3; ++row)
+    {
+      const QModelIndex index = model->index(row, 3);
+      values.push_back(model->data(index, CDVNS_ListViewModel::kProgressRole).toInt());
+      // Each cell drawn the way the list draws it, into a picture of its own.
+      QImage image(200, 20, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QStyleOptionViewItem option;
+      option.initFrom(tree);
+      option.rect = QRect(0, 0, 200, 20);
+      tree->itemDelegate()->paint(&painter, option, index);
+      painter.end();
+      cells.push_back(image);
+    }
+    nameHasNoBar = !model->data(model->index(0, 0), CDVNS_ListViewModel::kProgressRole).isValid();
+  });
+  EXPECT_EQ(dialog.m_lvFiles.GetColumn(3)->m_nFormat, kDV_ListColumnProgressBar);
+  EXPECT_EQ(values, (std::vector<int>{0, 100, 40}));
+  EXPECT_TRUE(nameHasNoBar);
+  ASSERT_EQ(cells.size(), 3u);
+  // Near the left end the full and the 40 % bar are filled alike, the empty one is not; near the
+  // right end the 40 % bar is as empty as the empty one.
+  EXPECT_EQ(cells[2].pixel(12, 10), cells[1].pixel(12, 10));
+  EXPECT_NE(cells[0].pixel(12, 10), cells[1].pixel(12, 10));
+  EXPECT_EQ(cells[2].pixel(185, 10), cells[0].pixel(185, 10));
+  EXPECT_NE(cells[1].pixel(185, 10), cells[0].pixel(185, 10));
 }
 
 TEST_F(DownloadManagerWindowTest, SelectingRemovingAndClearing)
