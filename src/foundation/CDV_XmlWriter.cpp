@@ -182,6 +182,8 @@ bool CDV_XmlWriter::Open(const char* path, const CDV_FileTypeInfo& options, bool
   m_bReplace = replace;
   m_bFailed = false;
   m_buffer.clear();
+  // One block's room from the start: collecting never reallocates before a flush.
+  m_buffer.reserve(kFlushThreshold);
   BeginDocument(options);
   return true;
 }
@@ -254,7 +256,12 @@ bool CDV_XmlWriter::FlushBuffer()
 
 CDV_XmlWriter& CDV_XmlWriter::WriteString(const char* text)
 {
-  if (m_bOpen && text && *text && !PutBytes(text, strlen(text)))
+  if (!m_bOpen || !text || !*text)
+    return *this;
+  // Only this class's own file collection has a file: it is called directly, so the many small
+  // pieces of a large file cost no virtual call each.
+  const size_t length = strlen(text);
+  if (!(m_pFile ? CDV_XmlWriter::PutBytes(text, length) : PutBytes(text, length)))
     m_bFailed = true;
   return *this;
 }
@@ -298,7 +305,7 @@ CDV_XmlWriter& CDV_XmlWriter::WriteDouble(double value)
 {
   char text[kDV_DoubleTextBufferSize];
   const size_t length = DoubleToTextBuffer(value, 6, text);
-  if (m_bOpen && length > 0 && !PutBytes(text, length))
+  if (m_bOpen && length > 0 && !(m_pFile ? CDV_XmlWriter::PutBytes(text, length) : PutBytes(text, length)))
     m_bFailed = true;
   return *this;
 }
