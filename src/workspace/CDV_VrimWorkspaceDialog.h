@@ -23,6 +23,9 @@ public:
   virtual CDV_Dialog* GetWindow() = 0;
   // The fonts view shows the font list's entry at the index.
   virtual void ShowFont(int64_t index) = 0;
+  // The fonts view is told that the entry at the index of a font list (0 favourites, 1 in use,
+  // 2 recent) was added or removed; its answer goes back to whoever changed the list.
+  virtual int64_t OnFontListChanged(int list, int64_t index, bool added) = 0;
 };
 
 // The panels and bars of the main window that the cut preview hides.
@@ -127,6 +130,8 @@ public:
   void ShowPanelsAfterPreview(uint8_t hiddenWindows) override;
   // The library window's fonts view shows the entry (nothing without that window).
   void ShowFontInLibrary(int64_t index) override;
+  // The library window's fonts view hears of the change; its answer, 0 without that window.
+  int64_t NotifyFontListViews(int list, int64_t index, bool added) override;
 
   // Saves the window's state and the settings; with quit, ends the program.
   virtual void SaveSettingsAndQuit(bool quit);

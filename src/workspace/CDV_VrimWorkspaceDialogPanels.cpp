@@ -82,3 +82,8 @@ void CDV_VrimWorkspaceDialog::ShowFontInLibrary(int64_t index)
   if (m_pLibraryWindow != nullptr)
     m_pLibraryWindow->ShowFont(index);
 }
+
+int64_t CDV_VrimWorkspaceDialog::NotifyFontListViews(int list, int64_t index, bool added)
+{
+  return m_pLibraryWindow != nullptr ? m_pLibraryWindow->OnFontListChanged(list, index, added) : 0;
+}

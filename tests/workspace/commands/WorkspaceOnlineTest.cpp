@@ -100,8 +100,14 @@ class FakeLibraryWindow : public CDV_VrimWorkspaceLibraryWindow
 public:
   CDV_Dialog* GetWindow() override { return &m_Window; }
   void ShowFont(int64_t index) override { m_vShown.push_back(index); }
+  int64_t OnFontListChanged(int list, int64_t index, bool added) override
+  {
+    m_vChanges.push_back(std::to_string(list) + (added ? " +" : " -") + std::to_string(index));
+    return 40 + list;
+  }
   CDV_Dialog m_Window;
   std::vector<int64_t> m_vShown;
+  std::vector<std::string> m_vChanges;
 };
 
 bool MakeShownWindow(CDV_Dialog& window)
@@ -167,6 +173,21 @@ TEST_F(WorkspaceOnline, AppliedFontIsShownInTheLibraryFontsView)
   m_Workspace.ShowFontInLibrary(7);
   m_Workspace.ShowFontInLibrary(0);
   EXPECT_EQ(library.m_vShown, (std::vector<int64_t>{7, 0}));
+  m_Workspace.SetLibraryWindow(nullptr);
+}
+
+TEST_F(WorkspaceOnline, FontListChangesAnswerTheLibraryFontsViewsAnswer)
+{
+  // Without the library window a change answers 0, an unchanged list a negative value.
+  EXPECT_EQ(m_Workspace.AddFavoriteFont("Alpha"), 0);
+  EXPECT_LT(m_Workspace.AddFavoriteFont("Alpha"), 0);
+  FakeLibraryWindow library;
+  m_Workspace.SetLibraryWindow(&library);
+  EXPECT_EQ(m_Workspace.AddFavoriteFont("Beta"), 40);
+  EXPECT_EQ(m_Workspace.RemoveFavoriteFont("Alpha"), 40);
+  EXPECT_EQ(m_Workspace.AddRecentFont("Gamma"), 42);
+  EXPECT_LT(m_Workspace.RemoveFavoriteFont("Nothing"), 0);
+  EXPECT_EQ(library.m_vChanges, (std::vector<std::string>{"0 +1", "0 -0", "2 +0"}));
   m_Workspace.SetLibraryWindow(nullptr);
 }
 
