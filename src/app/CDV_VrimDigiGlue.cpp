@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "document/CDV_ContentKey.h"
+#include "document/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporter.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontSample.h"
+#include "text/CDV_VrimTextServices.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -54,4 +58,8 @@ void InstallDigiHooks()
   GetDigiHooks().drawFontThumbnail = [](CDV_VrimFont& font, std::vector<uint8_t>& png) {
     return DrawVrimFontSamplePng(font, png);
   };
+  // Content fonts: their bytes, records and sample pictures, opened with the program's key.
+  InstallDigiFontServices();
+  GetTextServices().getContentKey = &GetDefaultContentKey;
+  GetImageHooks().getGlobalContentKey = &GetDefaultContentKey;
 }

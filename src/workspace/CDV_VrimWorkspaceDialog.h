@@ -12,6 +12,39 @@
 
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
+class CDV_Dialog;
+
+// The design library window as the main window reaches it: its window, and its fonts view, which
+// shows an entry of the font lists. The library fills it in; the main window does not own it.
+class CDV_VrimWorkspaceLibraryWindow
+{
+public:
+  virtual ~CDV_VrimWorkspaceLibraryWindow() = default;
+  virtual CDV_Dialog* GetWindow() = 0;
+  // The fonts view shows the font list's entry at the index.
+  virtual void ShowFont(int64_t index) = 0;
+  // The fonts view is told that the entry at the index of a font list (0 favourites, 1 in use,
+  // 2 recent) was added or removed; its answer goes back to whoever changed the list.
+  virtual int64_t OnFontListChanged(int list, int64_t index, bool added) = 0;
+};
+
+// The panels and bars of the main window that the cut preview hides.
+enum class EDV_WorkspaceBar : int
+{
+  Footer = 0,
+  PropertiesPanel,
+  PropertySideBar,
+  ToolsPanel,
+  Quickbar,
+  Count
+};
+
+// The bits of the windows the cut preview hid.
+inline constexpr uint8_t kVrimPreviewHidLibrary = 1;
+inline constexpr uint8_t kVrimPreviewHidStore = 2;
+inline constexpr uint8_t kVrimPreviewHidDownloads = 4;
+inline constexpr uint8_t kVrimPreviewHidPurchaseDownloads = 8;
+
 class CDV_VrimWorkspaceDialog : public CDV_VrimWorkspaceUI
 {
 public:
@@ -83,6 +116,23 @@ public:
   virtual bool SendToVersion2();
   void SendToVersion2Program() override { SendToVersion2(); }
 
+  // The design library window (null: none) and the window's panels and bars (null: not made).
+  void SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window) { m_pLibraryWindow = window; }
+  CDV_VrimWorkspaceLibraryWindow* GetLibraryWindow() const { return m_pLibraryWindow; }
+  void SetBarWindow(EDV_WorkspaceBar bar, CDV_Dialog* window);
+  CDV_Dialog* GetBarWindow(EDV_WorkspaceBar bar) const;
+  // The window of a preview bit (library 1, store 2, the two download windows 4 and 8); null
+  // while it does not exist.
+  virtual CDV_Dialog* GetPreviewHiddenWindow(uint8_t bit);
+  // Hides the shown library, store and download windows, answering their bits, then the
+  // panels and bars; the reverse shows the windows of the bits and every panel and bar.
+  uint8_t HidePanelsForPreview() override;
+  void ShowPanelsAfterPreview(uint8_t hiddenWindows) override;
+  // The library window's fonts view shows the entry (nothing without that window).
+  void ShowFontInLibrary(int64_t index) override;
+  // The library window's fonts view hears of the change; its answer, 0 without that window.
+  int64_t NotifyFontListViews(int list, int64_t index, bool added) override;
+
   // Saves the window's state and the settings; with quit, ends the program.
   virtual void SaveSettingsAndQuit(bool quit);
   // The exit routine: saves, removes this run's temporary folder when no other instance runs,
@@ -98,6 +148,8 @@ protected:
   int64_t m_nPropertyBarStart;
   int64_t m_nLastWidth;
   int64_t m_nLastHeight;
+  CDV_VrimWorkspaceLibraryWindow* m_pLibraryWindow = nullptr;
+  CDV_Dialog* m_pBars[static_cast<int>(EDV_WorkspaceBar::Count)] = {};
 };
 
 class CDV_VrimWorkspaceDialog5 : public CDV_VrimWorkspaceDialog

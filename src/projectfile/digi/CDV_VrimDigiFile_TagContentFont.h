@@ -40,6 +40,7 @@ public:
     CDV_VrimFont* TakeFontRecord(bool release);
     // The stored thumbnail decoded (owned by the caller), or null; `start` as for patterns.
     CDV_Image* LoadThumbnail(const CDV_Path& contentFile, int64_t start = 0);
+    CDV_Image* LoadPreviewImage(const CDV_Path& contentFile) { return LoadThumbnail(contentFile, 0); }
 
     uint32_t m_nValue = 0;
     uint8_t m_nFlag = 0;

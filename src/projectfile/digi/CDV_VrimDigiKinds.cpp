@@ -6,6 +6,9 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontFaceCache.h"
+#include "text/CDV_VrimFontHooks.h"
+#include "text/CDV_VrimTextServices.h"
 #include "trace/image/CDV_Image.h"
 
 bool CDV_VrimDigiFileExactSignature::CheckSignature(CDV_BitReader& reader)
@@ -63,4 +66,51 @@ CDV_VrimFont* CDV_VrimDigiFont::TakeFont()
         font->SetContentLabel2(m_pHeader->m_strCategory);
     }
     return font;
+}
+
+namespace {
+
+// The font tag of a content font file read with the options; null when the file cannot be read.
+CDV_VrimDigiFile_TagContentFont* DigiFontTagOf(CDV_VrimDigiFont& file, const CDV_Path& path, const CDV_ContentKey* key,
+                                               uint32_t options)
+{
+    if (key == nullptr || path.IsEmpty() || !file.LoadFile(path, options))
+        return nullptr;
+    return dynamic_cast<CDV_VrimDigiFile_TagContentFont*>(file.GetFont());
+}
+
+}  // namespace
+
+CDV_Image* CDV_VrimDigiFont::LoadPreviewImage(const CDV_Path& path, const CDV_ContentKey* key)
+{
+    CDV_VrimDigiFont file;
+    CDV_VrimDigiFile_TagContentFont* tag = DigiFontTagOf(file, path, key, 1);
+    return tag ? tag->LoadPreviewImage(path) : nullptr;
+}
+
+bool CDV_VrimDigiFont::LoadFontData(const CDV_Path& path, const CDV_ContentKey* key, std::vector<uint8_t>& data)
+{
+    data.clear();
+    CDV_VrimDigiFont file;
+    CDV_VrimDigiFile_TagContentFont* tag = DigiFontTagOf(file, path, key, kDigiLoadObjects | kDigiLoadContentsOnly);
+    if (tag == nullptr || tag->m_nFontDataLength == 0 || tag->m_nFontDataLength > kVrimFontFileMaxSize)
+        return false;
+    data = tag->TakeFontData(true);
+    return !data.empty();
+}
+
+CDV_VrimFont* CDV_VrimDigiFont::LoadFontRecord(const CDV_Path& path, const CDV_ContentKey* key)
+{
+    CDV_VrimDigiFont file;
+    return DigiFontTagOf(file, path, key, 1) ? file.CreateFontRecord() : nullptr;
+}
+
+void InstallDigiFontServices()
+{
+    CDV_VrimFontHooks& hooks = GetFontHooks();
+    hooks.loadContentFontData = &CDV_VrimDigiFont::LoadFontData;
+    hooks.createContentFontRecord = &CDV_VrimDigiFont::LoadFontRecord;
+    GetTextServices().loadContentFontPreview = [](const CDV_VrimFont& font, const CDV_ContentKey* key) {
+        return CDV_VrimDigiFont::LoadPreviewImage(font.GetPath(), key);
+    };
 }

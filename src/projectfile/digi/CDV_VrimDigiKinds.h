@@ -4,6 +4,10 @@
 
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 
+#include <cstdint>
+#include <vector>
+
+class CDV_ContentKey;
 class CDV_Image;
 class CDV_VrimFont;
 
@@ -39,7 +43,20 @@ public:
     // The font record of the loaded file, handed to the caller with the file's content id and
     // the header's artist and category; null when there is none.
     CDV_VrimFont* TakeFont();
+    CDV_VrimFont* CreateFontRecord() { return TakeFont(); }
+
+    // A content font file read for one purpose. The content key must be given: without it no
+    // content file is opened. The stored sample picture (owned by the caller) or null; the font
+    // bytes (false when the file, its font tag or the bytes are missing, or they exceed the font
+    // size limit); a new font record of kind 3 or null.
+    static CDV_Image* LoadPreviewImage(const CDV_Path& path, const CDV_ContentKey* key);
+    static bool LoadFontData(const CDV_Path& path, const CDV_ContentKey* key, std::vector<uint8_t>& data);
+    static CDV_VrimFont* LoadFontRecord(const CDV_Path& path, const CDV_ContentKey* key);
 };
+
+// Fills the text library's services for content fonts (their bytes, records and sample pictures)
+// with the readers above.
+void InstallDigiFontServices();
 
 // Kind 5, "MVRIM": the object in the canvas slot.
 class CDV_VrimDigiCanvas : public CDV_VrimDigiFileExactSignature

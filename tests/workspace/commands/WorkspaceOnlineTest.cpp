@@ -138,4 +138,103 @@ TEST_F(WorkspaceOnline, MissingDesignsCommandOffersTheSignInOfTheEditionAccount)
   EXPECT_EQ(m_Workspace.GetOnline().GetDownloadWindow(1), nullptr);
 }
 
+namespace {
+
+// A library window that is a plain window and records the fonts its fonts view is asked to show.
+class FakeLibraryWindow : public CDV_VrimWorkspaceLibraryWindow
+{
+public:
+  CDV_Dialog* GetWindow() override { return &m_Window; }
+  void ShowFont(int64_t index) override { m_vShown.push_back(index); }
+  int64_t OnFontListChanged(int list, int64_t index, bool added) override
+  {
+    m_vChanges.push_back(std::to_string(list) + (added ? " +" : " -") + std::to_string(index));
+    return 40 + list;
+  }
+  CDV_Dialog m_Window;
+  std::vector<int64_t> m_vShown;
+  std::vector<std::string> m_vChanges;
+};
+
+bool MakeShownWindow(CDV_Dialog& window)
+{
+  return window.CreateWindow(100, 100, 200, 100, kDV_WindowStyleClosable, nullptr) && window.ShowWindow(true);
+}
+
+}  // namespace
+
+TEST_F(WorkspaceOnline, CutPreviewHidesTheShownSideWindowsAndTheBarsAndShowsThemAgain)
+{
+  FakeLibraryWindow library;
+  ASSERT_TRUE(MakeShownWindow(library.m_Window));
+  m_Workspace.SetLibraryWindow(&library);
+  CDV_Dialog footer, tools;
+  ASSERT_TRUE(MakeShownWindow(footer));
+  ASSERT_TRUE(MakeShownWindow(tools));
+  m_Workspace.SetBarWindow(EDV_WorkspaceBar::Footer, &footer);
+  m_Workspace.SetBarWindow(EDV_WorkspaceBar::ToolsPanel, &tools);
+  // The first download window exists but is not shown; the second is shown; no store window.
+  CDV_VrimWorkspaceOnline& online = m_Workspace.GetOnline();
+  ASSERT_TRUE(online.ShowDownloadWindow(0, 0));
+  online.GetDownloadWindow(0)->Hide();
+  ASSERT_TRUE(online.ShowDownloadWindow(1, 0));
+
+  std::vector<std::string> shown;
+  SDV_WorkspaceWindowHooks hooks = GetWorkspaceWindowHooks();
+  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
+  SetWorkspaceWindowHooks(hooks);
+  m_Workspace.OpenPreviewOptions();
+  EXPECT_EQ(m_Workspace.CommandState().hiddenPanels, 1 | 8);
+  EXPECT_FALSE(library.m_Window.IsVisible());
+  EXPECT_FALSE(online.GetDownloadWindow(1)->IsVisible());
+  EXPECT_FALSE(footer.IsVisible());
+  EXPECT_FALSE(tools.IsVisible());
+
+  m_Workspace.ClosePreviewOptions();
+  EXPECT_EQ(m_Workspace.CommandState().hiddenPanels, 0);
+  EXPECT_TRUE(library.m_Window.IsVisible());
+  EXPECT_TRUE(online.GetDownloadWindow(1)->IsVisible());
+  EXPECT_FALSE(online.GetDownloadWindow(0)->IsVisible());
+  EXPECT_TRUE(footer.IsVisible());
+  EXPECT_TRUE(tools.IsVisible());
+
+  // Nothing shown: nothing hidden, and the answer says so.
+  library.m_Window.Hide();
+  online.GetDownloadWindow(1)->Hide();
+  EXPECT_EQ(m_Workspace.HidePanelsForPreview(), 0);
+  m_Workspace.ShowPanelsAfterPreview(0);
+  EXPECT_FALSE(library.m_Window.IsVisible());
+  EXPECT_FALSE(online.GetDownloadWindow(1)->IsVisible());
+  m_Workspace.SetLibraryWindow(nullptr);
+  m_Workspace.SetBarWindow(EDV_WorkspaceBar::Footer, nullptr);
+  m_Workspace.SetBarWindow(EDV_WorkspaceBar::ToolsPanel, nullptr);
+  uitest::Flush();
+}
+
+TEST_F(WorkspaceOnline, AppliedFontIsShownInTheLibraryFontsView)
+{
+  m_Workspace.ShowFontInLibrary(3);  // no library window: nothing
+  FakeLibraryWindow library;
+  m_Workspace.SetLibraryWindow(&library);
+  m_Workspace.ShowFontInLibrary(7);
+  m_Workspace.ShowFontInLibrary(0);
+  EXPECT_EQ(library.m_vShown, (std::vector<int64_t>{7, 0}));
+  m_Workspace.SetLibraryWindow(nullptr);
+}
+
+TEST_F(WorkspaceOnline, FontListChangesAnswerTheLibraryFontsViewsAnswer)
+{
+  // Without the library window a change answers 0, an unchanged list a negative value.
+  EXPECT_EQ(m_Workspace.AddFavoriteFont("Alpha"), 0);
+  EXPECT_LT(m_Workspace.AddFavoriteFont("Alpha"), 0);
+  FakeLibraryWindow library;
+  m_Workspace.SetLibraryWindow(&library);
+  EXPECT_EQ(m_Workspace.AddFavoriteFont("Beta"), 40);
+  EXPECT_EQ(m_Workspace.RemoveFavoriteFont("Alpha"), 40);
+  EXPECT_EQ(m_Workspace.AddRecentFont("Gamma"), 42);
+  EXPECT_LT(m_Workspace.RemoveFavoriteFont("Nothing"), 0);
+  EXPECT_EQ(library.m_vChanges, (std::vector<std::string>{"0 +1", "0 -0", "2 +0"}));
+  m_Workspace.SetLibraryWindow(nullptr);
+}
+
 }  // namespace workspace_online_test

@@ -1,0 +1,7 @@
+#include "document/CDV_ContentKey.h"
+
+const CDV_ContentKey* GetDefaultContentKey()
+{
+  static const CDV_ContentKey key;
+  return &key;
+}

@@ -1,0 +1,89 @@
+// The main window's side windows, panels and bars around the cut preview, and the design library
+// window's fonts view.
+#include <cstdint>
+
+#include "online/CDV_VrimDownloadManagerDialog.h"
+#include "online/CDV_VrimStoreDialog.h"
+#include "ui/CDV_Dialog.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
+
+namespace {
+
+constexpr uint8_t kWorkspacePreviewWindowBits[] = {kVrimPreviewHidLibrary, kVrimPreviewHidStore,
+                                                   kVrimPreviewHidDownloads, kVrimPreviewHidPurchaseDownloads};
+
+}  // namespace
+
+void CDV_VrimWorkspaceDialog::SetBarWindow(EDV_WorkspaceBar bar, CDV_Dialog* window)
+{
+  const int index = static_cast<int>(bar);
+  if (index >= 0 && index < static_cast<int>(EDV_WorkspaceBar::Count))
+    m_pBars[index] = window;
+}
+
+CDV_Dialog* CDV_VrimWorkspaceDialog::GetBarWindow(EDV_WorkspaceBar bar) const
+{
+  const int index = static_cast<int>(bar);
+  return index >= 0 && index < static_cast<int>(EDV_WorkspaceBar::Count) ? m_pBars[index] : nullptr;
+}
+
+CDV_Dialog* CDV_VrimWorkspaceDialog::GetPreviewHiddenWindow(uint8_t bit)
+{
+  switch (bit)
+  {
+    case kVrimPreviewHidLibrary:
+      return m_pLibraryWindow != nullptr ? m_pLibraryWindow->GetWindow() : nullptr;
+    case kVrimPreviewHidStore:
+      return GetOnline().GetStoreWindow();
+    case kVrimPreviewHidDownloads:
+      return GetOnline().GetDownloadWindow(0);
+    case kVrimPreviewHidPurchaseDownloads:
+      return GetOnline().GetDownloadWindow(1);
+    default:
+      return nullptr;
+  }
+}
+
+uint8_t CDV_VrimWorkspaceDialog::HidePanelsForPreview()
+{
+  uint8_t hidden = 0;
+  for (uint8_t bit : kWorkspacePreviewWindowBits)
+  {
+    CDV_Dialog* window = GetPreviewHiddenWindow(bit);
+    if (window != nullptr && window->IsVisible())
+    {
+      hidden |= bit;
+      window->ShowWindow(false);
+    }
+  }
+  for (CDV_Dialog* bar : m_pBars)
+    if (bar != nullptr)
+      bar->ShowWindow(false);
+  return hidden;
+}
+
+void CDV_VrimWorkspaceDialog::ShowPanelsAfterPreview(uint8_t hiddenWindows)
+{
+  for (uint8_t bit : kWorkspacePreviewWindowBits)
+  {
+    if ((hiddenWindows & bit) == 0)
+      continue;
+    if (CDV_Dialog* window = GetPreviewHiddenWindow(bit))
+      window->ShowWindow(true);
+  }
+  for (CDV_Dialog* bar : m_pBars)
+    if (bar != nullptr)
+      bar->ShowWindow(true);
+}
+
+void CDV_VrimWorkspaceDialog::ShowFontInLibrary(int64_t index)
+{
+  if (m_pLibraryWindow != nullptr)
+    m_pLibraryWindow->ShowFont(index);
+}
+
+int64_t CDV_VrimWorkspaceDialog::NotifyFontListViews(int list, int64_t index, bool added)
+{
+  return m_pLibraryWindow != nullptr ? m_pLibraryWindow->OnFontListChanged(list, index, added) : 0;
+}
