@@ -51,9 +51,8 @@ const std::set<std::string>& WaitingForTheirOwner()
     // DocumentHooks: fill rebuilding (generators), shape files and tools are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
     "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
-    // ImageHooks: the content key is not built yet.
+    // ImageHooks: pattern fills from content files are not read yet.
     "ImageHooks.loadDigitalPattern",
-    "ImageHooks.getGlobalContentKey",
   };
   return s_waiting;
 }
