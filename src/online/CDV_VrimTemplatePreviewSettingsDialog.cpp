@@ -19,7 +19,7 @@
 namespace
 {
 constexpr int64_t kTagList = DV_FourCC("lvDs");
-constexpr int64_t kTagStart = DV_FourCC("eStr");
+constexpr int64_t kPreviewTagStart = DV_FourCC("eStr");
 constexpr int64_t kTagEnd = DV_FourCC("eEnd");
 constexpr int64_t kTagCopies = DV_FourCC("eCop");
 constexpr int64_t kTagColumns = DV_FourCC("eCol");
@@ -42,7 +42,7 @@ constexpr int64_t kTagZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kTagZoomPage = DV_FourCC("bZmp");
 constexpr int64_t kTagZoomFit = DV_FourCC("bZms");
 constexpr int64_t kTagPreview = DV_FourCC("uPrv");
-constexpr int64_t kTagUpdate = DV_FourCC("bUpd");
+constexpr int64_t kPreviewTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kTagMake = DV_FourCC("bMak");
 
 // Display options: whole numbers and decimals.
@@ -121,7 +121,7 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnInitDialog()
 bool CDV_VrimTemplatePreviewSettingsDialog::AttachControls()
 {
     AttachControl(kTagList, &m_lvDataSources);
-    AttachControl(kTagStart, &m_editStart);
+    AttachControl(kPreviewTagStart, &m_editStart);
     AttachControl(kTagEnd, &m_editEnd);
     AttachControl(kTagCopies, &m_editCopies);
     AttachControl(kTagColumns, &m_editColumns);
@@ -299,7 +299,7 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnEditEnd(int64_t id)
     double x = 0;
     switch (id)
     {
-    case kTagStart:
+    case kPreviewTagStart:
         if (m_editStart.GetInt(n))
             settings.SetStartRecord(n);
         return true;
@@ -387,7 +387,7 @@ int64_t CDV_VrimTemplatePreviewSettingsDialog::OnCommand(int64_t id, int64_t*)
     case kTagZoomOut: m_controlPreview.SetZoom(m_controlPreview.GetZoom() - kPreviewZoomStep); return 1;
     case kTagZoomPage:
     case kTagZoomFit: m_controlPreview.SetZoom(1.0); return 1;
-    case kTagUpdate: UpdatePreview(); return 1;
+    case kPreviewTagUpdate: UpdatePreview(); return 1;
     case kTagMake: MakePages(); return 1;
     case kDV_EndOK: EndDialog(kDV_EndOK); return 1;
     default: return 0;
