@@ -42,6 +42,7 @@ constexpr int64_t kTagZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kTagZoomPage = DV_FourCC("bZmp");
 constexpr int64_t kTagZoomFit = DV_FourCC("bZms");
 constexpr int64_t kTagPreview = DV_FourCC("uPrv");
+constexpr int64_t kTagPreviewScroll = DV_FourCC("uPsv");
 constexpr int64_t kPreviewTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kTagMake = DV_FourCC("bMak");
 
@@ -58,27 +59,6 @@ std::string PreviewStringText(int id)
     return text;
 }
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// The preview
-
-void CDV_VrimTemplatePreviewControl::SetZoom(double zoom)
-{
-    m_dZoom = std::max(zoom, kPreviewZoomStep);
-    Redraw();
-}
-
-void CDV_VrimTemplatePreviewControl::DrawContent(CDV_DrawContext& context)
-{
-    int64_t width = 0, height = 0;
-    GetViewSize(width, height);
-    context.Save();
-    context.Translate(width / 2.0, height / 2.0);
-    context.Scale(m_dZoom, m_dZoom);
-    context.Translate(-width / 2.0, -height / 2.0);
-    CDV_VrimControlObjectPreview::DrawContent(context);
-    context.Restore();
-}
 
 // ---------------------------------------------------------------------------------------------
 // The window
@@ -102,11 +82,13 @@ CDV_VrimTemplatePreviewSettingsDialog::CDV_VrimTemplatePreviewSettingsDialog(CDV
                                                                              CDV_VrimDocument* document)
     : m_pWorkspace(workspace), m_pDocument(document)
 {
+    m_controlPreview.AttachScrollView(&m_controlPreviewScrollView);
 }
 
 CDV_VrimTemplatePreviewSettingsDialog::~CDV_VrimTemplatePreviewSettingsDialog()
 {
-    m_controlPreview.SetPreviewObject(nullptr, false, false);
+    // The preview forgets the page's objects without drawing again: the window is gone.
+    m_controlPreview.m_pObjects = nullptr;
     delete m_pPreviewPage;
 }
 
@@ -135,7 +117,9 @@ bool CDV_VrimTemplatePreviewSettingsDialog::AttachControls()
     AttachControl(kTagRangeTo, &m_editRangeTo);
     AttachControl(kTagPage, &m_editPage);
     AttachControl(kTagPageTotal, &m_staticPages);
+    AttachControl(kTagPreviewScroll, &m_controlPreviewScrollView);
     AttachControl(kTagPreview, &m_controlPreview);
+    m_controlPreviewScrollView.SetContent(&m_controlPreview);
     return true;
 }
 
@@ -383,10 +367,10 @@ int64_t CDV_VrimTemplatePreviewSettingsDialog::OnCommand(int64_t id, int64_t*)
     case kTagPrevious: ShowPage(m_nPreviewPage - 1); return 1;
     case kTagNext: ShowPage(m_nPreviewPage + 1); return 1;
     case kTagLast: ShowPage(m_nPageTotal); return 1;
-    case kTagZoomIn: m_controlPreview.SetZoom(m_controlPreview.GetZoom() + kPreviewZoomStep); return 1;
-    case kTagZoomOut: m_controlPreview.SetZoom(m_controlPreview.GetZoom() - kPreviewZoomStep); return 1;
-    case kTagZoomPage:
-    case kTagZoomFit: m_controlPreview.SetZoom(1.0); return 1;
+    case kTagZoomIn: m_controlPreview.ZoomPreview(kVrimPreviewZoomIn, kPreviewZoomStep); return 1;
+    case kTagZoomOut: m_controlPreview.ZoomPreview(kVrimPreviewZoomOut, kPreviewZoomStep); return 1;
+    case kTagZoomPage: m_controlPreview.ZoomPreview(kVrimPreviewZoomPage, kPreviewZoomStep); return 1;
+    case kTagZoomFit: m_controlPreview.ZoomPreview(kVrimPreviewZoomObjects, kPreviewZoomStep); return 1;
     case kPreviewTagUpdate: UpdatePreview(); return 1;
     case kTagMake: MakePages(); return 1;
     case kDV_EndOK: EndDialog(kDV_EndOK); return 1;
@@ -400,11 +384,21 @@ void CDV_VrimTemplatePreviewSettingsDialog::UpdatePreview()
         return;
     CDV_VrimTemplateDataSourceUtils utils;
     CDV_VrimPage* page = m_pTemplatePage ? utils.BuildPreviewPage(m_pDocument, m_nPreviewPage - 1) : nullptr;
-    m_controlPreview.SetPreviewObject(nullptr, false, false);
+    m_controlPreview.m_pObjects = nullptr;
     delete m_pPreviewPage;
     m_pPreviewPage = page;
     if (page && page->GetRoot())
-        m_controlPreview.SetPreviewObject(&page->GetRoot()->m_vecChildren, false, true);
+    {
+        // The page is shown on the document's mat, as it lies.
+        double width = 0.0, height = 0.0;
+        m_pDocument->GetOrientedMatSize(&width, &height);
+        m_controlPreview.SetPageSize(width, height);
+        m_controlPreview.SetObjects(&page->GetRoot()->m_vecChildren, kVrimPreviewPageMode);
+    }
+    else
+    {
+        m_controlPreview.SetObjects(nullptr, 0);
+    }
 }
 
 void CDV_VrimTemplatePreviewSettingsDialog::MakePages()

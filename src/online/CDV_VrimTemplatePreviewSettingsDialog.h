@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
-#include "document/CDV_VrimControlObjectPreview.h"
+#include "document/CDV_VrimControlObjectPreviewScrollable.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlListView.h"
+#include "ui/CDV_ControlScrollView.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
@@ -22,18 +23,6 @@ class CDV_VrimWorkspaceUI;
 inline constexpr const char* kVrimTemplatePreviewController = "CDVNS_VrimTemplatePreviewSettingsWindowController";
 // The same id as the template window's: dialog ids key no saved state.
 constexpr int64_t kVrimTemplatePreviewDialogId = 2244;
-
-// The preview of a generated page, drawn fitted and then zoomed about the view's centre.
-class CDV_VrimTemplatePreviewControl : public CDV_VrimControlObjectPreview
-{
-public:
-    void DrawContent(CDV_DrawContext& context) override;
-    void SetZoom(double zoom);
-    double GetZoom() const { return m_dZoom; }
-
-private:
-    double m_dZoom = 1.0;
-};
 
 class CDV_VrimTemplatePreviewSettingsDialog : public CDV_Dialog
 {
@@ -80,7 +69,9 @@ public:
     CDV_ControlEditBox m_editRangeTo;
     CDV_ControlEditBox m_editPage;
     CDV_ControlStaticText m_staticPages;
-    CDV_VrimTemplatePreviewControl m_controlPreview;
+    // The preview page on the mat, in its own scroll view.
+    CDV_VrimControlObjectPreviewScrollable m_controlPreview;
+    CDV_ControlScrollView m_controlPreviewScrollView;
 
 private:
     void FillDataSources();

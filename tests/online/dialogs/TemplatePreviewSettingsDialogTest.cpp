@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "TemplateWindowTestSupport.h"
 #include "UiTestSupport.h"
+#include "document/DrawTestPixels.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -29,6 +31,7 @@
 #include "online/CDV_VrimTemplatePreviewSettingsDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
 
 namespace template_preview_settings_dialog_test {
 
@@ -48,6 +51,8 @@ protected:
     {
         InstallTemplateDataSources();
         DeclareTemplatePreviewWindowController();
+        RegisterCutListPeers();
+        RegisterObjectPreviewScrollablePeers();
         m_oldHooks = GetTemplateHostHooks();
         GetTemplateHostHooks().refreshPageBar = [this](CDV_VrimWorkspaceUI*) { ++m_pageBarRefreshes; };
         m_oldClone = GetDocumentHooks().cloneObject;
@@ -81,6 +86,19 @@ protected:
         });
     }
     CDV_VrimTemplateDataSourceSettings& Settings() { return m_document->m_templateSettings; }
+    static size_t ShownCount(CDV_VrimTemplatePreviewSettingsDialog& dialog)
+    {
+        const std::vector<CDV_VrimObject*>* objects = dialog.m_controlPreview.GetObjects();
+        return objects ? objects->size() : 0;
+    }
+    // The visible size of the preview's scroll view.
+    static void VisibleSize(CDV_VrimTemplatePreviewSettingsDialog& dialog, double& width, double& height)
+    {
+        DV_RECT visible{};
+        dialog.m_controlPreviewScrollView.GetVisibleRect(visible);
+        width = static_cast<double>(visible.right - visible.left);
+        height = static_cast<double>(visible.bottom - visible.top);
+    }
 
     CDV_VrimTemplateHostHooks m_oldHooks;
     std::function<CDV_VrimObject*(CDV_VrimObject*, int, int)> m_oldClone;
@@ -220,11 +238,11 @@ TEST_F(TemplatePagesWindow, ThePreviewShowsTheCopiesOfAPageAndARefusedFieldStops
         Find<QLineEdit>("eRow")->setText("2");
         Find<QLineEdit>("eCop")->setText("4");
         ASSERT_TRUE(Click("bUpd"));
-        shown = dialog.m_controlPreview.GetObjects().size();
+        shown = ShownCount(dialog);
         Find<QLineEdit>("eStr")->setText("0");
         Find<QLineEdit>("eCop")->setText("1");
         ASSERT_TRUE(Click("bUpd"));
-        afterRefusal = dialog.m_controlPreview.GetObjects().size();
+        afterRefusal = ShownCount(dialog);
         for (int64_t i = 0; i < dialog.m_lvDataSources.GetColumnCount(); ++i)
             row.push_back(dialog.m_lvDataSources.GetItemText(0, i));
     });
@@ -251,11 +269,20 @@ TEST_F(TemplatePagesWindow, MakingPagesAddsThemFromTheTemplateAndRefreshesThePag
     EXPECT_EQ(Settings().m_nPageCount, 3);
 }
 
-TEST_F(TemplatePagesWindow, ZoomStepsByATenthAndNeverBelowIt)
+TEST_F(TemplatePagesWindow, ZoomStepsByATenthFitsTheObjectsOrTheMatAndNeverGoesBelowATenth)
 {
+    // A 12 x 6 inch mat lying upright: 6 wide, 12 high.
+    ASSERT_TRUE(m_document->SetMatSize(12.0, 6.0));
+    m_document->m_nOrientation = kVrimOrientationVertical;
     CDV_VrimTemplatePreviewSettingsDialog dialog(nullptr, m_document.get());
     std::vector<double> zooms;
+    double width = 0.0, height = 0.0;
+    CDV_Box2d bounds{};
     Run(dialog, [&] {
+        ASSERT_TRUE(Click("bUpd"));
+        VisibleSize(dialog, width, height);
+        bounds = dialog.m_controlPreview.m_rcObjects;
+        zooms.push_back(dialog.m_controlPreview.GetZoom());
         ASSERT_TRUE(Click("bZmi"));
         ASSERT_TRUE(Click("bZmi"));
         zooms.push_back(dialog.m_controlPreview.GetZoom());
@@ -264,11 +291,59 @@ TEST_F(TemplatePagesWindow, ZoomStepsByATenthAndNeverBelowIt)
         zooms.push_back(dialog.m_controlPreview.GetZoom());
         ASSERT_TRUE(Click("bZms"));
         zooms.push_back(dialog.m_controlPreview.GetZoom());
+        ASSERT_TRUE(Click("bZmp"));
+        zooms.push_back(dialog.m_controlPreview.GetZoom());
     });
-    ASSERT_EQ(zooms.size(), 3u);
-    EXPECT_NEAR(zooms[0], 1.2, 1e-9);
-    EXPECT_NEAR(zooms[1], 0.1, 1e-9);
-    EXPECT_NEAR(zooms[2], 1.0, 1e-9);
+    ASSERT_GT(width, 0.0);
+    ASSERT_GT(height, 0.0);
+    // The one copy is the 1 x 0.5 inch rectangle.
+    EXPECT_NEAR(bounds.maxX - bounds.minX, 1.0, 1e-9);
+    EXPECT_NEAR(bounds.maxY - bounds.minY, 0.5, 1e-9);
+    // The mat with a half-inch margin on each side: (96 + 576) x (96 + 1152) pixels at zoom 1.
+    const double pageFit = std::min(width / 672.0, height / 1248.0) - 0.02;
+    // The objects with the same margin: (1 + 1) x (0.5 + 1) inches.
+    const double objectsFit = std::min(width / 192.0, height / 144.0);
+    ASSERT_EQ(zooms.size(), 5u);
+    EXPECT_NEAR(zooms[0], pageFit, 1e-9);
+    EXPECT_NEAR(zooms[1], pageFit + 0.2, 1e-9);
+    EXPECT_NEAR(zooms[2], 0.1, 1e-9);
+    EXPECT_NEAR(zooms[3], objectsFit, 1e-9);
+    EXPECT_NEAR(zooms[4], pageFit, 1e-9);
+}
+
+TEST_F(TemplatePagesWindow, ThePreviewDrawsTheMatAsItLies)
+{
+    struct Case
+    {
+        int orientation;
+        bool shadowRight;  // the 6-inch side across: the shadow right of the mat at 6 inches
+    };
+    for (const Case& c : {Case{kVrimOrientationVertical, true}, Case{0, false}})
+    {
+        SCOPED_TRACE(c.orientation);
+        ASSERT_TRUE(m_document->SetMatSize(12.0, 6.0));
+        m_document->m_nOrientation = c.orientation;
+        CDV_VrimTemplatePreviewSettingsDialog dialog(nullptr, m_document.get());
+        double zoom = 0.0;
+        uint32_t right = 0, below = 0, inside = 0;
+        Run(dialog, [&] {
+            ASSERT_TRUE(Click("bUpd"));
+            zoom = dialog.m_controlPreview.GetZoom();
+            CDV_DrawContext& layer = dialog.m_controlPreview.GetLayer();
+            ASSERT_TRUE(layer.IsValid());
+            // 10 pixels (at zoom 1) past the 6-inch edge, 3 inches along it, from the half-inch margin.
+            const int across = static_cast<int>((48 + 576 + 10) * zoom);
+            const int along = static_cast<int>((48 + 288) * zoom);
+            right = vrimtest::PixelAt(layer, across, along);
+            below = vrimtest::PixelAt(layer, along, across);
+            // Inside the mat, away from the rectangle at (1, 1).
+            inside = vrimtest::PixelAt(layer, static_cast<int>((48 + 400) * zoom), static_cast<int>((48 + 400) * zoom));
+        });
+        EXPECT_GT(zoom, 0.1);
+        EXPECT_EQ(right, c.shadowRight ? 0xFF777777u : 0xFFFFFFFFu);
+        EXPECT_EQ(below, c.shadowRight ? 0xFFFFFFFFu : 0xFF777777u);
+        EXPECT_EQ(inside, 0xFFFFFFFFu);
+    }
 }
 
 TEST(TemplatePagesRun, NothingIsShownWithoutACurrentPage)
