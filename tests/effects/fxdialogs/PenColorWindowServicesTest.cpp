@@ -102,9 +102,12 @@ protected:
                 asked.label = label ? label->text().toStdString() : "<none>";
                 auto* field = FindInModal<QLineEdit>("eNam");
                 asked.shown = field ? field->text().toStdString() : "<none>";
+                const size_t alertsBefore = m_services.GetAlerts().size();
                 TypeName(first);
                 PressButton("ok  ");
-                asked.openAfterRefusal = uitest::ModalWindow() == window;
+                // A refusal shows its message and leaves the window up; an accepted name closes it.
+                asked.openAfterRefusal =
+                    m_services.GetAlerts().size() > alertsBefore && uitest::ModalWindow() == window;
                 if (!asked.openAfterRefusal)
                     return;
                 if (second) {
@@ -185,8 +188,9 @@ TEST_F(PenColorWindowServicesTest, NoColourIsPickedWithoutAChooserWindow)
 {
     CDV_Color color;
     color.SetFromRgbValue(0x123456);
+    const CDV_Color before = color;
     EXPECT_FALSE(GetPenColorWindowServices()->PickColor(color));
-    EXPECT_EQ(color.GetRgbValue(), 0x123456u);
+    EXPECT_TRUE(color == before);
 }
 
 }  // namespace pen_color_window_services_test
