@@ -287,6 +287,11 @@ public:
   virtual void OnLattice();
   virtual CDV_Dialog* OpenLatticeDialog();
   virtual void RunLatticeDialog(CDV_Dialog* dialog);
+  // The pen colour window (CDV_VrimWorkspacePens.cpp): NewPenColorDialog makes it over the
+  // process-wide pen sets with the pen common to the current page's selection (null when there
+  // are no pen sets); RunPenColorDialog runs a made window modally and deletes it.
+  virtual CDV_Dialog* NewPenColorDialog();
+  virtual void RunPenColorDialog(CDV_Dialog* dialog);
   // The rhinestone and scatter windows over the current page's selection
   // (CDV_VrimWorkspaceRhinestones.cpp), run modally and deleted.
   virtual void OnRhinestone();
