@@ -42,7 +42,7 @@ constexpr int64_t kTagZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kTagZoomPage = DV_FourCC("bZmp");
 constexpr int64_t kTagZoomFit = DV_FourCC("bZms");
 constexpr int64_t kTagPreview = DV_FourCC("uPrv");
-constexpr int64_t kTagUpdate = DV_FourCC("bUpd");
+constexpr int64_t kPreviewSettingsTagUpdate = DV_FourCC("bUpd");
 constexpr int64_t kTagMake = DV_FourCC("bMak");
 
 // Display options: whole numbers and decimals.
@@ -387,7 +387,7 @@ int64_t CDV_VrimTemplatePreviewSettingsDialog::OnCommand(int64_t id, int64_t*)
     case kTagZoomOut: m_controlPreview.SetZoom(m_controlPreview.GetZoom() - kPreviewZoomStep); return 1;
     case kTagZoomPage:
     case kTagZoomFit: m_controlPreview.SetZoom(1.0); return 1;
-    case kTagUpdate: UpdatePreview(); return 1;
+    case kPreviewSettingsTagUpdate: UpdatePreview(); return 1;
     case kTagMake: MakePages(); return 1;
     case kDV_EndOK: EndDialog(kDV_EndOK); return 1;
     default: return 0;

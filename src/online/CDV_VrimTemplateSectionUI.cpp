@@ -18,7 +18,7 @@ constexpr int64_t kTagStep = DV_FourCC("eInc");
 constexpr int64_t kTagUnit = DV_FourCC("mInc");
 constexpr int64_t kTagDateFormat = DV_FourCC("mDat");
 constexpr int64_t kTagCustomFormat = DV_FourCC("eDat");
-constexpr int64_t kTagStart = DV_FourCC("mTim");
+constexpr int64_t kSectionTagStart = DV_FourCC("mTim");
 constexpr int64_t kTagYear = DV_FourCC("eDyr");
 constexpr int64_t kTagMonth = DV_FourCC("mDMn");
 constexpr int64_t kTagDay = DV_FourCC("mDDy");
@@ -288,7 +288,7 @@ bool CDV_VrimTemplateSectionUI_Date::AttachControls()
 {
     AttachControl(kTagDateFormat, &m_listFormat);
     AttachControl(kTagCustomFormat, &m_editFormat);
-    AttachControl(kTagStart, &m_listStart);
+    AttachControl(kSectionTagStart, &m_listStart);
     AttachControl(kTagYear, &m_editYear);
     AttachControl(kTagMonth, &m_listMonth);
     AttachControl(kTagDay, &m_listDay);
@@ -427,7 +427,7 @@ int64_t CDV_VrimTemplateSectionUI_Date::OnCommand(int64_t id, int64_t*)
         ShowSample();
         return 1;
     }
-    if (id == kTagStart)
+    if (id == kSectionTagStart)
     {
         m_working.m_nStart = m_listStart.GetCurSel() == 1 ? 1 : 0;
         const bool fixed = m_working.m_nStart == 0;
