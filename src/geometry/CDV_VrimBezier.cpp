@@ -260,7 +260,23 @@ void CDV_VrimBezier::SplitInThree(CDV_VrimBezier& left, CDV_VrimBezier& middle, 
     right = fromT2;
 }
 
-void AppendUnitQuadraticRoots(double a, double b, double c, std::vector<double>& roots)
+namespace {
+
+// At most four roots (two per coordinate) kept on the stack, for the bounds of one curve.
+struct CDV_BezierRootSlots
+{
+    double values[4];
+    size_t count = 0;
+
+    bool empty() const { return count == 0; }
+    double back() const { return values[count - 1]; }
+    void push_back(double r) { values[count++] = r; }
+    const double* begin() const { return values; }
+    const double* end() const { return values + count; }
+};
+
+template <class Roots>
+void AppendUnitQuadraticRootsTo(double a, double b, double c, Roots& roots)
 {
     auto append = [&roots](double r) {
         if (!(r >= 0.0 && r <= 1.0))
@@ -282,13 +298,20 @@ void AppendUnitQuadraticRoots(double a, double b, double c, std::vector<double>&
     }
 }
 
+}  // namespace
+
+void AppendUnitQuadraticRoots(double a, double b, double c, std::vector<double>& roots)
+{
+    AppendUnitQuadraticRootsTo(a, b, c, roots);
+}
+
 void CDV_VrimBezier::GetTightBounds(CDV_Box2d& out) const
 {
-    std::vector<double> roots;
-    AppendUnitQuadraticRoots(DerivQuadCoeff(p0.x, p1.x, p2.x, p3.x), DerivLinearCoeff(p0.x, p1.x, p2.x),
-                             DerivConstCoeff(p0.x, p1.x), roots);
-    AppendUnitQuadraticRoots(DerivQuadCoeff(p0.y, p1.y, p2.y, p3.y), DerivLinearCoeff(p0.y, p1.y, p2.y),
-                             DerivConstCoeff(p0.y, p1.y), roots);
+    CDV_BezierRootSlots roots;
+    AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.x, p1.x, p2.x, p3.x), DerivLinearCoeff(p0.x, p1.x, p2.x),
+                               DerivConstCoeff(p0.x, p1.x), roots);
+    AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.y, p1.y, p2.y, p3.y), DerivLinearCoeff(p0.y, p1.y, p2.y),
+                               DerivConstCoeff(p0.y, p1.y), roots);
     out.minX = std::min(p0.x, p3.x);
     out.maxX = std::max(p0.x, p3.x);
     out.minY = std::min(p0.y, p3.y);

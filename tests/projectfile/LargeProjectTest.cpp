@@ -97,6 +97,74 @@ void HashTree(CDV_VrimObject* object, uint64_t& h)
         HashTree(object->GetChild(i), h);
 }
 
+
+// Every stored number of the tree bit for bit: each object's kind, child count and boxes, its
+// outline's boxes, each subpath's flags and boxes, each point's current, base and carried
+// values and its flags, depth first.
+void MixDouble(uint64_t& h, double v)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, 8);
+    Mix(h, bits);
+}
+
+void MixBox(uint64_t& h, const CDV_Box2d& box)
+{
+    for (double v : {box.minX, box.minY, box.maxX, box.maxY})
+        MixDouble(h, v);
+}
+
+void HashWholeTree(CDV_VrimObject* object, uint64_t& h)
+{
+    Mix(h, static_cast<uint64_t>(object->m_nKind));
+    Mix(h, static_cast<uint64_t>(object->GetChildCount()));
+    MixBox(h, object->m_rcBounds);
+    MixBox(h, object->m_rcControlBounds);
+    const CDV_VrimPathList& list = object->GetOwnPathList();
+    MixBox(h, list.m_rcBounds);
+    MixBox(h, list.m_rcControlBounds);
+    for (const CDV_VrimSubpath* s : list.m_vecSubpaths) {
+        Mix(h, (s->m_bClosed ? 1u : 0u) | (s->m_bPierce ? 2u : 0u));
+        Mix(h, static_cast<uint64_t>(s->m_nContainment));
+        MixBox(h, s->m_rcBounds);
+        MixBox(h, s->m_rcControlBounds);
+        for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+            for (double v : {p->m_dX, p->m_dY, p->m_dBaseX, p->m_dBaseY, p->m_dAux})
+                MixDouble(h, v);
+            Mix(h, static_cast<uint64_t>(p->m_nType));
+            Mix(h, p->m_nNodeType);
+            Mix(h, static_cast<uint64_t>(p->m_bActive) | (static_cast<uint64_t>(p->m_bSelected) << 8) |
+                       (static_cast<uint64_t>(p->m_bEditable) << 16));
+        }
+    }
+    for (int64_t i = 0; i < object->GetChildCount(); ++i)
+        HashWholeTree(object->GetChild(i), h);
+}
+
+// Shapes near the origin too, where coordinates are zero, negative zero or tiny, mixed with
+// the seeded page above.
+void AddShapesNearOrigin(CDV_VrimPage* page, int count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> place(-3.0, 3.0);
+    std::uniform_real_distribution<double> tiny(-4e-5, 4e-5);
+    for (int i = 0; i < count; ++i) {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        double x = place(random), y = place(random);
+        if (i % 3 == 0)
+            x = -0.0;
+        if (i % 4 == 1)
+            y = tiny(random);
+        const double w = 2.0 + place(random) * place(random);
+        if (i % 2 == 0)
+            shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + w, y + 3.0}, 0.5, 0.25);
+        else
+            shape->GetOwnPathList().AddCircle(CDV_Box2d{x, y, x + w, y + w});
+        shape->RecomputeBoundsFromPaths();
+        page->GetRoot()->AddChild(shape);
+    }
+}
+
 }  // namespace
 
 TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
@@ -129,6 +197,32 @@ TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
     }
     // Taken from the reader as it was before objects' elements were freed while reading.
     EXPECT_EQ(h, 0x8fa6ef467a2e838cull) << std::hex << h;
+}
+
+TEST(LargeProject, EveryStoredNumberReadAsBefore)
+{
+    TempDir dir;
+    const std::string file = dir.File("whole.jurn6");
+    {
+        CDV_VrimDocument document(nullptr);
+        auto* page = new CDV_VrimPage(&document);
+        document.AddPage(page);
+        FillPage(page, 2000, 4242u);
+        AddShapesNearOrigin(page, 300, 77u);
+        CDV_VrimJurnV6 writer;
+        std::srand(12345u);
+        ASSERT_TRUE(writer.Write(CDV_Path(file.c_str()), &document, kVrimJurnWriteNoPreview));
+    }
+    CDV_VrimDocument read(nullptr);
+    CDV_VrimJurnV6 reader;
+    ASSERT_TRUE(reader.Read(CDV_Path(file.c_str()), &read, 0));
+    ASSERT_EQ(read.GetPageCount(), 1);
+    CDV_VrimObject* root = read.GetCurrentPage()->GetRoot();
+    EXPECT_EQ(root->GetChildCount(), 2300);
+    uint64_t h = 1469598103934665603ull;
+    HashWholeTree(root, h);
+    // Taken from the reader before the identity pass after reading was made cheaper.
+    EXPECT_EQ(h, 0xab5f17b974b514edull) << std::hex << h;
 }
 
 }  // namespace large_project_test
