@@ -31,15 +31,15 @@ constexpr int64_t kTagRemoveOriginal = DV_FourCC("cRms");
 constexpr int64_t kTagAutoPreview = DV_FourCC("cPrv");
 constexpr int64_t kTagUpdatePreview = DV_FourCC("bPrv");
 constexpr int64_t kWholeNumber = 4;
-constexpr int64_t kSignedDecimal = 5;
-constexpr int kPreviewLayer = 2;
+constexpr int64_t kOnPathSignedDecimal = 5;
+constexpr int kOnPathPreviewLayer = 2;
 
-struct LengthRange
+struct OnPathLengthRange
 {
     double minimum, maximum, step;
 };
 
-LengthRange RangeForUnit(int64_t unit)
+OnPathLengthRange OnPathRangeForUnit(int64_t unit)
 {
     if (unit == 2)
         return {-20.0, 20.0, 0.1};
@@ -114,9 +114,9 @@ bool CDV_VrimObjectOnPathDialog::InitControls()
     m_editRepeat.SetDisplayOption(kWholeNumber);
     m_editRepeat.SetRange(0.0, 100.0, 1.0);
     m_editRepeat.AttachSpinArrows(0.0, 100.0, 1.0);
-    const LengthRange range = RangeForUnit(DisplayUnit());
+    const OnPathLengthRange range = OnPathRangeForUnit(DisplayUnit());
     for (CDV_ControlEditBoxMeasure* field : {&m_editStartOffset, &m_editSpacing, &m_editOffset}) {
-        field->SetDisplayOption(kSignedDecimal);
+        field->SetDisplayOption(kOnPathSignedDecimal);
         field->SetRange(range.minimum, range.maximum, range.step);
         field->AttachSpinArrows(range.minimum, range.maximum, range.step);
     }
@@ -215,8 +215,8 @@ void CDV_VrimObjectOnPathDialog::UpdatePreview()
     // The overlay only shows the path and the preview; the page and the dialog keep them.
     if (CDV_VrimPage* page = m_pWorkspace->GetCurrentPage()) {
         if (!m_Objects.empty())
-            page->AddOverlayObject(m_Objects.front(), kPreviewLayer, false);
-        page->AddOverlayObject(m_pPreview, kPreviewLayer, false);
+            page->AddOverlayObject(m_Objects.front(), kOnPathPreviewLayer, false);
+        page->AddOverlayObject(m_pPreview, kOnPathPreviewLayer, false);
     }
     m_pWorkspace->RedrawMat(0);
 }

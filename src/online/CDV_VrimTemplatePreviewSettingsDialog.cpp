@@ -18,32 +18,32 @@
 
 namespace
 {
-constexpr int64_t kTagList = DV_FourCC("lvDs");
-constexpr int64_t kTagStart = DV_FourCC("eStr");
-constexpr int64_t kTagEnd = DV_FourCC("eEnd");
-constexpr int64_t kTagCopies = DV_FourCC("eCop");
-constexpr int64_t kTagColumns = DV_FourCC("eCol");
-constexpr int64_t kTagRows = DV_FourCC("eRow");
-constexpr int64_t kTagSpaceColumns = DV_FourCC("eSpC");
-constexpr int64_t kTagSpaceRows = DV_FourCC("eSpR");
-constexpr int64_t kTagPages = DV_FourCC("eTpg");
-constexpr int64_t kTagRange = DV_FourCC("mMpr");
-constexpr int64_t kTagRangeFrom = DV_FourCC("eMps");
-constexpr int64_t kTagRangeText = DV_FourCC("sMpt");
-constexpr int64_t kTagRangeTo = DV_FourCC("eMpe");
-constexpr int64_t kTagPage = DV_FourCC("ePag");
-constexpr int64_t kTagPageTotal = DV_FourCC("sPag");
-constexpr int64_t kTagFirst = DV_FourCC("bPfs");
-constexpr int64_t kTagPrevious = DV_FourCC("bPpv");
-constexpr int64_t kTagNext = DV_FourCC("bPnx");
-constexpr int64_t kTagLast = DV_FourCC("bPls");
-constexpr int64_t kTagZoomIn = DV_FourCC("bZmi");
-constexpr int64_t kTagZoomOut = DV_FourCC("bZmo");
-constexpr int64_t kTagZoomPage = DV_FourCC("bZmp");
-constexpr int64_t kTagZoomFit = DV_FourCC("bZms");
-constexpr int64_t kTagPreview = DV_FourCC("uPrv");
-constexpr int64_t kTagUpdate = DV_FourCC("bUpd");
-constexpr int64_t kTagMake = DV_FourCC("bMak");
+constexpr int64_t kPreviewTagList = DV_FourCC("lvDs");
+constexpr int64_t kPreviewTagStart = DV_FourCC("eStr");
+constexpr int64_t kPreviewTagEnd = DV_FourCC("eEnd");
+constexpr int64_t kPreviewTagCopies = DV_FourCC("eCop");
+constexpr int64_t kPreviewTagColumns = DV_FourCC("eCol");
+constexpr int64_t kPreviewTagRows = DV_FourCC("eRow");
+constexpr int64_t kPreviewTagSpaceColumns = DV_FourCC("eSpC");
+constexpr int64_t kPreviewTagSpaceRows = DV_FourCC("eSpR");
+constexpr int64_t kPreviewTagPages = DV_FourCC("eTpg");
+constexpr int64_t kPreviewTagRange = DV_FourCC("mMpr");
+constexpr int64_t kPreviewTagRangeFrom = DV_FourCC("eMps");
+constexpr int64_t kPreviewTagRangeText = DV_FourCC("sMpt");
+constexpr int64_t kPreviewTagRangeTo = DV_FourCC("eMpe");
+constexpr int64_t kPreviewTagPage = DV_FourCC("ePag");
+constexpr int64_t kPreviewTagPageTotal = DV_FourCC("sPag");
+constexpr int64_t kPreviewTagFirst = DV_FourCC("bPfs");
+constexpr int64_t kPreviewTagPrevious = DV_FourCC("bPpv");
+constexpr int64_t kPreviewTagNext = DV_FourCC("bPnx");
+constexpr int64_t kPreviewTagLast = DV_FourCC("bPls");
+constexpr int64_t kPreviewTagZoomIn = DV_FourCC("bZmi");
+constexpr int64_t kPreviewTagZoomOut = DV_FourCC("bZmo");
+constexpr int64_t kPreviewTagZoomPage = DV_FourCC("bZmp");
+constexpr int64_t kPreviewTagZoomFit = DV_FourCC("bZms");
+constexpr int64_t kPreviewTagPreview = DV_FourCC("uPrv");
+constexpr int64_t kPreviewTagUpdate = DV_FourCC("bUpd");
+constexpr int64_t kPreviewTagMake = DV_FourCC("bMak");
 
 // Display options: whole numbers and decimals.
 constexpr int64_t kPreviewDigits = 4;
@@ -120,22 +120,22 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnInitDialog()
 
 bool CDV_VrimTemplatePreviewSettingsDialog::AttachControls()
 {
-    AttachControl(kTagList, &m_lvDataSources);
-    AttachControl(kTagStart, &m_editStart);
-    AttachControl(kTagEnd, &m_editEnd);
-    AttachControl(kTagCopies, &m_editCopies);
-    AttachControl(kTagColumns, &m_editColumns);
-    AttachControl(kTagRows, &m_editRows);
-    AttachControl(kTagSpaceColumns, &m_editSpaceColumns);
-    AttachControl(kTagSpaceRows, &m_editSpaceRows);
-    AttachControl(kTagPages, &m_editPages);
-    AttachControl(kTagRange, &m_listRange);
-    AttachControl(kTagRangeFrom, &m_editRangeFrom);
-    AttachControl(kTagRangeText, &m_staticRangeTo);
-    AttachControl(kTagRangeTo, &m_editRangeTo);
-    AttachControl(kTagPage, &m_editPage);
-    AttachControl(kTagPageTotal, &m_staticPages);
-    AttachControl(kTagPreview, &m_controlPreview);
+    AttachControl(kPreviewTagList, &m_lvDataSources);
+    AttachControl(kPreviewTagStart, &m_editStart);
+    AttachControl(kPreviewTagEnd, &m_editEnd);
+    AttachControl(kPreviewTagCopies, &m_editCopies);
+    AttachControl(kPreviewTagColumns, &m_editColumns);
+    AttachControl(kPreviewTagRows, &m_editRows);
+    AttachControl(kPreviewTagSpaceColumns, &m_editSpaceColumns);
+    AttachControl(kPreviewTagSpaceRows, &m_editSpaceRows);
+    AttachControl(kPreviewTagPages, &m_editPages);
+    AttachControl(kPreviewTagRange, &m_listRange);
+    AttachControl(kPreviewTagRangeFrom, &m_editRangeFrom);
+    AttachControl(kPreviewTagRangeText, &m_staticRangeTo);
+    AttachControl(kPreviewTagRangeTo, &m_editRangeTo);
+    AttachControl(kPreviewTagPage, &m_editPage);
+    AttachControl(kPreviewTagPageTotal, &m_staticPages);
+    AttachControl(kPreviewTagPreview, &m_controlPreview);
     return true;
 }
 
@@ -299,32 +299,32 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnEditEnd(int64_t id)
     double x = 0;
     switch (id)
     {
-    case kTagStart:
+    case kPreviewTagStart:
         if (m_editStart.GetInt(n))
             settings.SetStartRecord(n);
         return true;
-    case kTagColumns:
-    case kTagRows:
-    case kTagCopies:
-        if (id == kTagColumns && m_editColumns.GetInt(n))
+    case kPreviewTagColumns:
+    case kPreviewTagRows:
+    case kPreviewTagCopies:
+        if (id == kPreviewTagColumns && m_editColumns.GetInt(n))
             settings.SetColumns(n);
-        else if (id == kTagRows && m_editRows.GetInt(n))
+        else if (id == kPreviewTagRows && m_editRows.GetInt(n))
             settings.SetRows(n);
-        else if (id == kTagCopies && m_editCopies.GetInt(n))
+        else if (id == kPreviewTagCopies && m_editCopies.GetInt(n))
             settings.SetCopiesPerPage(n);
         m_editCopies.SetInt(settings.m_nCopiesPerPage, false);
         return true;
-    case kTagSpaceColumns:
+    case kPreviewTagSpaceColumns:
         if (m_editSpaceColumns.GetDouble(x))
             settings.SetHorizontalSpacing(x / m_dUnitFactor);
         m_editSpaceColumns.SetDouble(0, 3, settings.m_dHorizontalSpacing * m_dUnitFactor);
         return true;
-    case kTagSpaceRows:
+    case kPreviewTagSpaceRows:
         if (m_editSpaceRows.GetDouble(x))
             settings.SetVerticalSpacing(x / m_dUnitFactor);
         m_editSpaceRows.SetDouble(0, 3, settings.m_dVerticalSpacing * m_dUnitFactor);
         return true;
-    case kTagPages:
+    case kPreviewTagPages:
         if (m_editPages.GetInt(n))
             settings.SetPageCount(n);
         m_nPageTotal = settings.m_nPageCount;
@@ -332,11 +332,11 @@ bool CDV_VrimTemplatePreviewSettingsDialog::OnEditEnd(int64_t id)
         ShowPageTotal();
         ShowRange();
         return true;
-    case kTagRangeFrom:
-    case kTagRangeTo:
-        if (id == kTagRangeFrom && m_editRangeFrom.GetInt(n))
+    case kPreviewTagRangeFrom:
+    case kPreviewTagRangeTo:
+        if (id == kPreviewTagRangeFrom && m_editRangeFrom.GetInt(n))
             settings.SetRangeFrom(n - 1);
-        else if (id == kTagRangeTo && m_editRangeTo.GetInt(n))
+        else if (id == kPreviewTagRangeTo && m_editRangeTo.GetInt(n))
             settings.SetRangeTo(n - 1);
         ShowRange();
         return true;
@@ -371,7 +371,7 @@ int64_t CDV_VrimTemplatePreviewSettingsDialog::OnCommand(int64_t id, int64_t*)
 {
     switch (id)
     {
-    case kTagRange:
+    case kPreviewTagRange:
     {
         const int64_t mode = m_listRange.GetCurSel();
         if (m_pDocument && mode >= 0)
@@ -379,16 +379,16 @@ int64_t CDV_VrimTemplatePreviewSettingsDialog::OnCommand(int64_t id, int64_t*)
         EnableRange(mode);
         return 1;
     }
-    case kTagFirst: ShowPage(1); return 1;
-    case kTagPrevious: ShowPage(m_nPreviewPage - 1); return 1;
-    case kTagNext: ShowPage(m_nPreviewPage + 1); return 1;
-    case kTagLast: ShowPage(m_nPageTotal); return 1;
-    case kTagZoomIn: m_controlPreview.SetZoom(m_controlPreview.GetZoom() + kPreviewZoomStep); return 1;
-    case kTagZoomOut: m_controlPreview.SetZoom(m_controlPreview.GetZoom() - kPreviewZoomStep); return 1;
-    case kTagZoomPage:
-    case kTagZoomFit: m_controlPreview.SetZoom(1.0); return 1;
-    case kTagUpdate: UpdatePreview(); return 1;
-    case kTagMake: MakePages(); return 1;
+    case kPreviewTagFirst: ShowPage(1); return 1;
+    case kPreviewTagPrevious: ShowPage(m_nPreviewPage - 1); return 1;
+    case kPreviewTagNext: ShowPage(m_nPreviewPage + 1); return 1;
+    case kPreviewTagLast: ShowPage(m_nPageTotal); return 1;
+    case kPreviewTagZoomIn: m_controlPreview.SetZoom(m_controlPreview.GetZoom() + kPreviewZoomStep); return 1;
+    case kPreviewTagZoomOut: m_controlPreview.SetZoom(m_controlPreview.GetZoom() - kPreviewZoomStep); return 1;
+    case kPreviewTagZoomPage:
+    case kPreviewTagZoomFit: m_controlPreview.SetZoom(1.0); return 1;
+    case kPreviewTagUpdate: UpdatePreview(); return 1;
+    case kPreviewTagMake: MakePages(); return 1;
     case kDV_EndOK: EndDialog(kDV_EndOK); return 1;
     default: return 0;
     }

@@ -52,7 +52,7 @@ double Unit(double v)
   return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
 }
 
-uint8_t Byte(double v)
+uint8_t ColourSpaceByte(double v)
 {
   return static_cast<uint8_t>(std::clamp(v * 255.0, 0.0, 255.0));
 }
@@ -599,7 +599,7 @@ bool CDV_PDFParser_ColorSpace::SetICCColorN(PdfOperandStack& operands)
     m_color.SetModel(kDV_ColorModelCMYK);
     m_color.SetCMYK(v[0], v[1], v[2], v[3]);
     for (int i = 0; i < 4; ++i)
-      in[i] = Byte(v[i]);
+      in[i] = ColourSpaceByte(v[i]);
   }
   if (m_bTransform && m_profile.Transform(in, out, 1))
     m_color.SetRGBComponents(out[0] / 255.0, out[1] / 255.0, out[2] / 255.0);
