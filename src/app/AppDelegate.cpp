@@ -9,10 +9,12 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "effects/CDV_VrimRhinestoneDialog.h"
 #include "foundation/CDV_LogFile.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceFxSettings.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -162,6 +164,9 @@ void AppDelegate::applicationDidFinishLaunching()
   LoadAppPreferences(settings);
   m_vLaunchSteps.push_back("edition defaults");
   ApplyEditionDefaults(settings);
+  // The rhinestone windows open with the values last confirmed in them.
+  m_vLaunchSteps.push_back("effect settings");
+  LoadRhinestoneKeys(GetWorkspaceFxSettings());
   m_vLaunchSteps.push_back("splash");
   if (GetWorkspaceShellHooks().splashMessage)
     GetWorkspaceShellHooks().splashMessage(0);

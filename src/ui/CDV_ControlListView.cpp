@@ -78,6 +78,8 @@ bool CDV_ControlListView::SetItem(const CDV_ListViewItem& item)
     row.user = item.m_pUserValue;
   if (item.m_nMask & kDV_ListItemTick)
     row.tick = item.m_bTick;
+  if (item.m_nMask & kDV_ListItemImage)
+    row.image = item.m_nImage;
   Changed();
   return true;
 }
@@ -96,7 +98,23 @@ bool CDV_ControlListView::GetItem(CDV_ListViewItem& item) const
     item.m_pUserValue = row.user;
   if (item.m_nMask & kDV_ListItemTick)
     item.m_bTick = row.tick;
+  if (item.m_nMask & kDV_ListItemImage)
+    item.m_nImage = row.image;
   return true;
+}
+
+void CDV_ControlListView::SetImageList(std::vector<CDV_DrawContext*> images)
+{
+  m_vImages = std::move(images);
+  Changed();
+}
+
+CDV_DrawContext* CDV_ControlListView::GetRowImage(int64_t row) const
+{
+  if (row < 0 || row >= GetItemCount())
+    return nullptr;
+  const int64_t index = m_vRows[static_cast<size_t>(row)].image;
+  return index >= 0 && index < static_cast<int64_t>(m_vImages.size()) ? m_vImages[static_cast<size_t>(index)] : nullptr;
 }
 
 void CDV_ControlListView::DeleteAllItems()

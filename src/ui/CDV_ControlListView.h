@@ -1,7 +1,8 @@
-// The list view control: rows of texts under columns, a user value and a tick per row.
+// The list view control: rows of texts under columns, a user value, a tick and a picture per row.
 //
 // The control keeps the rows itself; the dialogs read and change them through the item calls
-// with a mask of what is meant (1 the text of a column, 0x10 the user value, 0x10000 the tick).
+// with a mask of what is meant (1 the text of a column, 2 the picture, 0x10 the user value,
+// 0x10000 the tick).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,11 @@
 
 #include "ui/CDV_Control.h"
 
+class CDV_DrawContext;
+
 // Masks of the item calls.
 constexpr uint32_t kDV_ListItemText = 0x1;
+constexpr uint32_t kDV_ListItemImage = 0x2;  // an index into the control's picture list
 constexpr uint32_t kDV_ListItemUserValue = 0x10;
 constexpr uint32_t kDV_ListItemTick = 0x10000;
 
@@ -29,6 +33,7 @@ struct CDV_ListViewItem
   std::string m_strText;
   void* m_pUserValue = nullptr;
   bool m_bTick = false;
+  int64_t m_nImage = -1;
 };
 
 // Peer class name of the list view (registered by the window layer).
@@ -81,6 +86,11 @@ public:
   std::string GetItemText(int64_t row, int64_t column) const;
   bool GetTick(int64_t row) const;
   bool SetTick(int64_t row, bool tick);
+  // The pictures rows show before the text of their first column, by index; the caller keeps
+  // them while the control lists them.
+  void SetImageList(std::vector<CDV_DrawContext*> images);
+  // The row's picture; null without one or for an index outside the list.
+  CDV_DrawContext* GetRowImage(int64_t row) const;
 
   // Row selection: the selected rows in row order. SetSelectedRows selects exactly the rows
   // given that exist (and shows the last of them) without telling the handler; the peer reports
@@ -100,9 +110,11 @@ private:
     std::vector<std::string> texts;
     void* user = nullptr;
     bool tick = false;
+    int64_t image = -1;
   };
   std::vector<CDV_ListViewColumn> m_vColumns;
   std::vector<Row> m_vRows;
   std::vector<int64_t> m_vSelected;
+  std::vector<CDV_DrawContext*> m_vImages;
   std::function<void()> m_fnSelectionChanged;
 };

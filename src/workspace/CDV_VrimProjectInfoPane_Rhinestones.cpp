@@ -135,6 +135,7 @@ void CDV_VrimProjectInfoPane_Rhinestones::OnPageChanged()
 void CDV_VrimProjectInfoPane_Rhinestones::ShowCounts(const CDV_VrimStoneCountTable& table)
 {
     m_listStones.DeleteAllItems();
+    m_listStones.SetImageList({});
     m_vRowImages.clear();
     m_vRowImage.clear();
     int64_t row = 0;
@@ -149,7 +150,8 @@ void CDV_VrimProjectInfoPane_Rhinestones::ShowCounts(const CDV_VrimStoneCountTab
             const std::string texts[] = {StoneColourText(colour), StoneDiameterText(diameter), std::to_string(count)};
             for (int64_t column = 0; column < 3; ++column) {
                 CDV_ListViewItem item;
-                item.m_nMask = kDV_ListItemText;
+                item.m_nMask = column == 0 ? kDV_ListItemText | kDV_ListItemImage : kDV_ListItemText;
+                item.m_nImage = swatch;
                 item.m_nRow = row;
                 item.m_nColumn = column;
                 item.m_strText = texts[column];
@@ -162,5 +164,9 @@ void CDV_VrimProjectInfoPane_Rhinestones::ShowCounts(const CDV_VrimStoneCountTab
             ++row;
         }
     }
+    std::vector<CDV_DrawContext*> swatches;
+    for (const std::unique_ptr<CDV_DrawContext>& image : m_vRowImages)
+        swatches.push_back(image.get());
+    m_listStones.SetImageList(std::move(swatches));
     m_staticTotal.SetNumber(TotalStoneCount(table));
 }

@@ -6,6 +6,7 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxExtrudeDialog.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceFxSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -81,10 +82,15 @@ void CDV_VrimWorkspaceUI::ClearOverlay(bool deleteObjects)
     page->ClearOverlayObjects(deleteObjects);
 }
 
-CDV_VrimFxSettingsStore* CDV_VrimWorkspaceUI::GetFxSettings()
+CDV_VrimFxSettingsStore* GetWorkspaceFxSettings()
 {
   static WorkspaceFxSettings settings;
   return &settings;
+}
+
+CDV_VrimFxSettingsStore* CDV_VrimWorkspaceUI::GetFxSettings()
+{
+  return GetWorkspaceFxSettings();
 }
 
 int64_t CDV_VrimWorkspaceUI::ShowFxDialog(CDV_VrimFxDialog* dialog)

@@ -115,7 +115,7 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
   Launch();
   EXPECT_EQ(m_delegate->GetLaunchSteps(),
             (std::vector<std::string>{"logging", "edition", "main menu", "cutter lists", "settings", "edition defaults",
-                                      "splash"}));
+                                      "effect settings", "splash"}));
   ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
   ASSERT_NE(GetProgramLog(), nullptr);
   EXPECT_EQ(GetProgramLog()->GetFolder(), std::string(std::getenv("XDG_DATA_HOME")) + "/vrim/Logs");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/CDV_ControlListView.h"
+#include "ui/CDV_DrawContext.h"
 #include "ui/native/CDVNS_ListView.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -98,6 +99,61 @@ TEST(ListViewControl, ProgressBarColumnsGiveTheirCellsNumberClamped)
   }
   view.resize(240, 200);
   view.grab();
+  delete list;
+}
+
+TEST(ListViewControl, RowsShowTheirPictureBeforeTheFirstColumn)
+{
+  QTreeView view;
+  auto* list = new CDV_ControlListView;
+  list->WrapNative(AsNativeView(&view));
+  QAbstractItemModel* model = view.model();
+  ASSERT_NE(model, nullptr);
+  CDV_DrawContext red;
+  CDV_DrawContext blue;
+  ASSERT_TRUE(red.Create(16, 16, 2));
+  ASSERT_TRUE(blue.Create(16, 16, 2));
+  red.FillAll(0x000000FFu);   // 0x00BBGGRR
+  blue.FillAll(0x00FF0000u);
+  list->SetImageList({&red, &blue});
+  list->InsertColumn(0, "Colour", 100, 0);
+  list->InsertColumn(1, "Count", 50, 0);
+  // Rows with picture 1, picture 0, none, and an index outside the list.
+  const int64_t pictures[] = {1, 0, -1, 2};
+  for (int64_t row = 0; row < 4; ++row) {
+    CDV_ListViewItem item;
+    item.m_nMask = kDV_ListItemText | kDV_ListItemImage;
+    item.m_nRow = row;
+    item.m_strText = "row";
+    item.m_nImage = pictures[row];
+    ASSERT_EQ(list->InsertItem(item), row);
+  }
+  EXPECT_EQ(list->GetRowImage(0), &blue);
+  EXPECT_EQ(list->GetRowImage(1), &red);
+  EXPECT_EQ(list->GetRowImage(2), nullptr);
+  EXPECT_EQ(list->GetRowImage(3), nullptr);
+  EXPECT_EQ(list->GetRowImage(4), nullptr);
+  CDV_ListViewItem read;
+  read.m_nMask = kDV_ListItemImage;
+  read.m_nRow = 3;
+  ASSERT_TRUE(list->GetItem(read));
+  EXPECT_EQ(read.m_nImage, 2);
+
+  const QVariant first = model->data(model->index(0, 0), Qt::DecorationRole);
+  ASSERT_TRUE(first.canConvert<QImage>());
+  const QImage shown = first.value<QImage>();
+  EXPECT_EQ(shown.size(), QSize(16, 16));
+  EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(model->data(model->index(1, 0), Qt::DecorationRole).value<QImage>().pixel(0, 15)),
+            QColor(255, 0, 0));
+  EXPECT_FALSE(model->data(model->index(2, 0), Qt::DecorationRole).isValid());
+  EXPECT_FALSE(model->data(model->index(3, 0), Qt::DecorationRole).isValid());
+  EXPECT_FALSE(model->data(model->index(0, 1), Qt::DecorationRole).isValid());
+
+  // An empty list takes the pictures away.
+  list->SetImageList({});
+  EXPECT_EQ(list->GetRowImage(0), nullptr);
+  EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
   delete list;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_DrawContextQt.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace {
@@ -64,6 +65,14 @@ QVariant CDVNS_ListViewModel::data(const QModelIndex& index, int role) const
     return QString::fromStdString(m_pControl->GetItemText(index.row(), index.column()));
   if (role == Qt::CheckStateRole && index.column() == 0)
     return m_pControl->GetTick(index.row()) ? Qt::Checked : Qt::Unchecked;
+  if (role == Qt::DecorationRole && index.column() == 0)
+  {
+    CDV_DrawContext* picture = m_pControl->GetRowImage(index.row());
+    const QImage image = picture ? CDVNS_SurfaceImage(*picture) : QImage();
+    if (image.isNull())
+      return {};
+    return image.copy();
+  }
   if (role == kProgressRole)
   {
     const CDV_ListViewColumn* column = m_pControl->GetColumn(index.column());

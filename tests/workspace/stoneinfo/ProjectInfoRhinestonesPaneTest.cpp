@@ -117,6 +117,8 @@ TEST_F(StoneInfoFixture, RedStonesListByColourAndSize)
     EXPECT_EQ(Row(pane, 0), (std::vector<std::string>{"FF 00 00", "3.20 mm", "40"}));
     ASSERT_EQ(pane.GetRowImages().size(), 1u);
     EXPECT_EQ(pane.GetRowImageIndexes(), std::vector<int64_t>{0});
+    // The row shows the red swatch.
+    EXPECT_EQ(pane.m_listStones.GetRowImage(0), pane.GetRowImages()[0].get());
     EXPECT_EQ(TotalText(pane), "40");
 }
 
