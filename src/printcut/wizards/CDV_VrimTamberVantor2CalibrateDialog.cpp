@@ -200,7 +200,26 @@ void CDV_VrimTamberVantor2CalibrateDialog::MoveMat(bool load)
     m_nDeviceStatus = kStatusFailed;
     ShowDeviceStatus();
   }
-  button.Enable(true);
+  if (load)
+  {
+    button.Enable(true);
+    return;
+  }
+  m_bUnloadMatWaiting = true;
+  SetTimerIntervalMs(kUnloadMatTimer, kUnloadMatWaitMs);
+  StartTimer(kUnloadMatTimer);
+}
+
+void CDV_VrimTamberVantor2CalibrateDialog::OnTimer(int64_t timerId)
+{
+  if (timerId != kUnloadMatTimer)
+  {
+    CDV_VrimTamberVantor2ControllerDialogBase::OnTimer(timerId);
+    return;
+  }
+  KillTimer(kUnloadMatTimer);
+  m_bUnloadMatWaiting = false;
+  m_buttonUnloadMat.Enable(true);
 }
 
 int64_t CDV_VrimTamberVantor2CalibrateDialog::OnCommand(int64_t id, int64_t* result)

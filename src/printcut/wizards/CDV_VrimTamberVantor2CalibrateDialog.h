@@ -49,6 +49,11 @@ public:
 
   int GetPage() const { return m_nPage; }
   virtual int GetLastPage() const { return 2; }
+  // The unload button comes back 2 s after the mat was moved out (the machine needs the time).
+  void OnTimer(int64_t timerId) override;
+  bool IsUnloadMatWaiting() const { return m_bUnloadMatWaiting; }
+  static constexpr int64_t kUnloadMatTimer = 0x556E6D74;  // "Unmt"
+  static constexpr uint64_t kUnloadMatWaitMs = 2000;
 
   CDV_ControlButton m_buttonNext;
   CDV_ControlButton m_buttonPrevious;
@@ -69,6 +74,7 @@ protected:
   int64_t m_nCrossX = 0;
   int64_t m_nCrossY = 0;
   bool m_bWaitingForMat = false;
+  bool m_bUnloadMatWaiting = false;
 };
 
 class CDV_VrimTamberVantor2CalibrateMatOriginDialog : public CDV_VrimTamberVantor2CalibrateDialog

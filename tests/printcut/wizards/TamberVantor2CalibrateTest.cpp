@@ -230,6 +230,24 @@ TEST_F(TamberVantor2Calibrate, TheLaserCalibrationButtonEndsTheMatOrigin)
   EXPECT_EQ(d->GetEndCode(), kVrimTagLaserCalibration);
 }
 
+TEST_F(TamberVantor2Calibrate, UnloadingTheMatWaitsTwoSecondsBeforeTheButtonReturns)
+{
+  auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+  m_vLog.clear();
+  EXPECT_EQ(d->OnCommand(DV_FourCC("bUnm"), nullptr), 1);
+  EXPECT_EQ(m_vLog, (std::vector<std::string>{"open", "unload mat"}));
+  EXPECT_TRUE(d->IsUnloadMatWaiting());
+  EXPECT_EQ(d->GetTimerIntervalMs(CDV_VrimTamberVantor2CalibrateDialog::kUnloadMatTimer), 2000u);
+  d->OnTimer(CDV_VrimTamberVantor2CalibrateDialog::kUnloadMatTimer);
+  EXPECT_FALSE(d->IsUnloadMatWaiting());
+
+  // Loading gives the button back at once.
+  m_vLog.clear();
+  EXPECT_EQ(d->OnCommand(DV_FourCC("bMat"), nullptr), 1);
+  EXPECT_EQ(m_vLog, std::vector<std::string>{"load mat"});
+  EXPECT_FALSE(d->IsUnloadMatWaiting());
+}
+
 }  // namespace
 
 }  // namespace tamber_vantor2_calibrate_test
