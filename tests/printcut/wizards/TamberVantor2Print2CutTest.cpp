@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TamberVantorTestSupport.h"
 #include "WizardTestSupport.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
@@ -17,69 +18,6 @@ namespace tamber_vantor2_print2cut_test {
 namespace {
 
 using wiztest::Point;
-
-class LoggingVantor2 : public CDV_VrimDeviceTamberVantor2
-{
-public:
-  LoggingVantor2(CDV_VrimCutter* cutter, std::vector<std::string>* log) : m_pLog(log) { m_pCutter = cutter; }
-  ~LoggingVantor2() override
-  {
-    m_bPortOpen = false;
-    m_bSessionOpen = false;
-  }
-  bool Connect(CDV_VrimDocument*, CDV_VrimProgress*) override
-  {
-    m_pLog->push_back("open");
-    m_bPortOpen = true;
-    return true;
-  }
-  bool BeginSession() override
-  {
-    m_pLog->push_back("begin");
-    return true;
-  }
-  bool IsMatLoaded() override { return m_bMat; }
-  void SetMatLoaded(bool loaded) override
-  {
-    m_pLog->push_back("mat loaded");
-    m_bMat = loaded;
-  }
-  bool LoadMat() override
-  {
-    m_pLog->push_back("load mat");
-    return true;
-  }
-  bool LaserOn(bool) override
-  {
-    m_pLog->push_back("laser on");
-    return true;
-  }
-  void MoveToStart(int64_t x, int64_t y) override { m_pLog->push_back("laser " + std::to_string(x) + "," + std::to_string(y)); }
-  void MoveToPosition(int64_t x, int64_t y) override
-  {
-    m_pLog->push_back("move " + std::to_string(x) + "," + std::to_string(y));
-  }
-  void Finish(uint64_t flags) override { m_pLog->push_back("finish " + std::to_string(flags)); }
-  bool Close() override
-  {
-    m_pLog->push_back("close");
-    m_bPortOpen = false;
-    return true;
-  }
-  bool m_bMat = true;
-  std::vector<std::string>* m_pLog;
-};
-
-class PromptWorkspace : public wiztest::RecordingWorkspace
-{
-public:
-  int64_t ShowPrompt(int titleId, int textId, uint64_t, int, int, int) override
-  {
-    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + "?");
-    return m_nAnswer;
-  }
-  int64_t m_nAnswer = kDV_EndOK;
-};
 
 class Vantor2Wizard : public CDV_VrimTamberVantor2Print2CutDialog
 {
@@ -113,10 +51,10 @@ protected:
     return wizard;
   }
 
-  PromptWorkspace m_Workspace;
+  wiztest::PromptWorkspace m_Workspace;
   wiztest::WizardRun m_Run;
   std::vector<std::string> m_vLog;
-  LoggingVantor2 m_Device{&m_Run.m_Cutter, &m_vLog};
+  wiztest::LoggingVantor2 m_Device{&m_Run.m_Cutter, &m_vLog};
 };
 
 TEST_F(TamberVantor2Print2Cut, ThreeBWithTheSettingsLaserOffsetAndTheMachinesMoves)
