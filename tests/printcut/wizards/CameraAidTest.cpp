@@ -16,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "FileCameraTestSupport.h"
 #include "WizardTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "printcut/camera/CDVNS_WebCamera.h"
@@ -133,39 +134,9 @@ TEST_F(CameraAid, NoImageClearsThePicture)
   EXPECT_EQ(PixelAt(*m_aid.GetViewSurface(), 70, 20), kWhite);
 }
 
-// A camera node "ENDOSCOPE HDCAM" that plays three PNG frames of 64 x 48.
-class CameraAidCapture : public testing::Test
+// A camera node "ENDOSCOPE HDCAM" that plays three grey PNG frames of 64 x 48.
+class CameraAidCapture : public wiztest::FileCameraTest
 {
-protected:
-  void SetUp() override
-  {
-    m_root = std::filesystem::temp_directory_path() / ("vrim_camera_aid_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root / "sys" / "video0");
-    std::ofstream(m_root / "sys" / "video0" / "name", std::ios::binary) << "ENDOSCOPE HDCAM\n";
-    for (int i = 0; i < 3; ++i)
-    {
-      cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(128, 128, 128));
-      char name[32];
-      std::snprintf(name, sizeof name, "frame_%03d.png", i);
-      ASSERT_TRUE(cv::imwrite((m_root / name).string(), frame));
-    }
-    CDV_WebCameraSystem system;
-    system.sysfsRoot = (m_root / "sys").string();
-    system.deviceRoot = "/fake/dev";
-    system.isCaptureDevice = [](const std::string&) { return true; };
-    const std::string pattern = (m_root / "frame_%03d.png").string();
-    system.open = [pattern](cv::VideoCapture& capture, const std::string&) {
-      return capture.open(pattern, cv::CAP_IMAGES);
-    };
-    SetWebCameraSystem(system);
-  }
-  void TearDown() override
-  {
-    SetWebCameraSystem(CDV_WebCameraSystem());
-    std::filesystem::remove_all(m_root);
-  }
-  std::filesystem::path m_root;
 };
 
 TEST_F(CameraAidCapture, TheNamedCameraFeedsTheAidUntilStopped)

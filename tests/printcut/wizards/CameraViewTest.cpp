@@ -21,6 +21,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "FileCameraTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
@@ -75,40 +76,16 @@ TEST(CameraViewFill, ThePictureFillsTheViewAndIsCropped)
 
 // A camera node "ENDOSCOPE HDCAM" that plays PNG frames of 64 x 48: rows 0 to 5 red, rows 42 to
 // 47 blue, green between. Filling a 200 x 100 view crops the red and blue rows away.
-class CameraViewCapture : public testing::Test
+class CameraViewCapture : public wiztest::FileCameraTest
 {
 protected:
-  void SetUp() override
+  cv::Mat MakeFrame() const override
   {
-    m_root = std::filesystem::temp_directory_path() / ("vrim_camera_view_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root / "sys" / "video0");
-    std::ofstream(m_root / "sys" / "video0" / "name", std::ios::binary) << "ENDOSCOPE HDCAM\n";
     cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(0, 255, 0));
     frame.rowRange(0, 6).setTo(cv::Scalar(0, 0, 255));
     frame.rowRange(42, 48).setTo(cv::Scalar(255, 0, 0));
-    for (int i = 0; i < 3; ++i)
-    {
-      char name[32];
-      std::snprintf(name, sizeof name, "frame_%03d.png", i);
-      ASSERT_TRUE(cv::imwrite((m_root / name).string(), frame));
-    }
-    CDV_WebCameraSystem system;
-    system.sysfsRoot = (m_root / "sys").string();
-    system.deviceRoot = "/fake/dev";
-    system.isCaptureDevice = [](const std::string&) { return true; };
-    const std::string pattern = (m_root / "frame_%03d.png").string();
-    system.open = [pattern](cv::VideoCapture& capture, const std::string&) {
-      return capture.open(pattern, cv::CAP_IMAGES);
-    };
-    SetWebCameraSystem(system);
+    return frame;
   }
-  void TearDown() override
-  {
-    SetWebCameraSystem(CDV_WebCameraSystem());
-    std::filesystem::remove_all(m_root);
-  }
-  std::filesystem::path m_root;
 };
 
 TEST_F(CameraViewCapture, TheLivePictureGoesToTheViewNotToTheFrameEvent)
