@@ -451,34 +451,13 @@ std::string MakePdfPage(int n)
         const double r = 4 + unit(random) * 11;
         if (i % 100 == 0)
             content += "q 1 0 0 1 1.5 -2 cm\n";
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            for (int k = 0; k < points * 2; ++k)
-            {
-                const double a = k * 3.141592653589793 / points;
-                const double rr = k % 2 ? r * 0.45 : r;
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", cx + rr * std::cos(a), cy + rr * std::sin(a),
-                              k ? "l" : "m");
-                content += buffer;
-            }
-        }
-        else
-        {
-            const int curves = 3 + static_cast<int>(unit(random) * 6);
-            std::snprintf(buffer, sizeof buffer, "%.3f %.3f m\n", cx + r, cy);
+        EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
+            if (kind == 'C')
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n", q[0], q[1], q[2], q[3], q[4], q[5]);
+            else
+                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", q[0], q[1], kind == 'M' ? "m" : "l");
             content += buffer;
-            for (int k = 1; k <= curves; ++k)
-            {
-                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
-                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n",
-                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                              cx + r * std::cos(a1), cy + r * std::sin(a1));
-                content += buffer;
-            }
-        }
+        });
         content += "h B\n";
         if (i % 100 == 99 || i == n - 1)
             content += "Q\n";

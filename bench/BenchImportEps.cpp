@@ -13,21 +13,13 @@
 #include <random>
 #include <string>
 
+#include "BenchImportLoop.h"
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/BenchSupport.h"
 
 namespace {
-
-double SumBounds(CDV_VrimObject* o)
-{
-    const CDV_Box2d& b = o->GetBounds();
-    double sum = b.maxX - b.minX;
-    for (int64_t i = 0; i < o->GetChildCount(); ++i)
-        sum += SumBounds(o->GetChild(i));
-    return sum;
-}
 
 // The seeded drawing of the SVG import case (same seed and shapes) painted into an EPS file
 // through cairo, in millimetres scaled to points.
@@ -61,29 +53,12 @@ bool WriteEpsThroughCairo(int n, const std::string& path)
             cairo_rotate(cr, 17 * 3.141592653589793 / 180);
             cairo_translate(cr, -cx, -cy);
         }
-        if (i % 2 == 0)
-        {
-            const int corners = 3 + static_cast<int>(unit(random) * 10);
-            for (int k = 0; k < corners * 2; ++k)
-            {
-                const double a = k * 3.141592653589793 / corners;
-                const double rr = k % 2 ? r * 0.45 : r;
-                (k ? cairo_line_to : cairo_move_to)(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-            }
-        }
-        else
-        {
-            const int curves = 3 + static_cast<int>(unit(random) * 6);
-            cairo_move_to(cr, cx + r, cy);
-            for (int k = 1; k <= curves; ++k)
-            {
-                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
-                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-                cairo_curve_to(cr, cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                               cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                               cx + r * std::cos(a1), cy + r * std::sin(a1));
-            }
-        }
+        EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
+            if (kind == 'C')
+                cairo_curve_to(cr, q[0], q[1], q[2], q[3], q[4], q[5]);
+            else
+                (kind == 'M' ? cairo_move_to : cairo_line_to)(cr, q[0], q[1]);
+        });
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, 0x33 / 255.0, 0xAA / 255.0, 0x77 / 255.0);
         cairo_fill_preserve(cr);

@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <memory>
 #include <string>
 
@@ -47,4 +49,39 @@ void ImportScratchFileEachIteration(benchmark::State& state, const std::string& 
         out << content;
     }
     ImportFileEachIteration<TImporter>(state, path);
+}
+
+// One outline of the import benchmarks' seeded designs around (cx, cy) with radius r: with `star`
+// a star of 3 to 12 points of lines, otherwise a circle of 3 to 8 curves (the count drawn from
+// `unit`). `emit` gets each point in drawing order: ('M', p) and ('L', p) with p[0..1], ('C', p)
+// with p[0..5] (two control points, then the end).
+template <class Emit>
+void EmitSeededOutline(std::mt19937& random, std::uniform_real_distribution<double>& unit, bool star, double cx,
+                       double cy, double r, Emit&& emit)
+{
+    constexpr double kPi = 3.141592653589793;
+    if (star)
+    {
+        const int points = 3 + static_cast<int>(unit(random) * 10);
+        for (int k = 0; k < points * 2; ++k)
+        {
+            const double a = k * kPi / points;
+            const double rr = k % 2 ? r * 0.45 : r;
+            const double p[2] = {cx + rr * std::cos(a), cy + rr * std::sin(a)};
+            emit(k ? 'L' : 'M', p);
+        }
+        return;
+    }
+    const int curves = 3 + static_cast<int>(unit(random) * 6);
+    const double start[2] = {cx + r, cy};
+    emit('M', start);
+    for (int k = 1; k <= curves; ++k)
+    {
+        const double a0 = (k - 1) * 2 * kPi / curves, a1 = k * 2 * kPi / curves;
+        const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+        const double p[6] = {cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
+                             cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
+                             cx + r * std::cos(a1),                     cy + r * std::sin(a1)};
+        emit('C', p);
+    }
 }

@@ -40,34 +40,13 @@ std::string MakeSvg(int n)
         if (unit(random) < 0.02)
             svg += " transform=\"rotate(17 " + std::to_string(cx) + " " + std::to_string(cy) + ")\"";
         svg += " d=\"";
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            for (int k = 0; k < points * 2; ++k)
-            {
-                const double a = k * 3.141592653589793 / points;
-                const double rr = k % 2 ? r * 0.45 : r;
-                std::snprintf(buffer, sizeof buffer, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::cos(a),
-                              cy + rr * std::sin(a));
-                svg += buffer;
-            }
-        }
-        else
-        {
-            const int curves = 3 + static_cast<int>(unit(random) * 6);
-            std::snprintf(buffer, sizeof buffer, "M%.3f %.3f ", cx + r, cy);
+        EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
+            if (kind == 'C')
+                std::snprintf(buffer, sizeof buffer, "C%.3f %.3f %.3f %.3f %.3f %.3f ", q[0], q[1], q[2], q[3], q[4], q[5]);
+            else
+                std::snprintf(buffer, sizeof buffer, "%c%.3f %.3f ", kind, q[0], q[1]);
             svg += buffer;
-            for (int k = 1; k <= curves; ++k)
-            {
-                const double a0 = (k - 1) * 2 * 3.141592653589793 / curves, a1 = k * 2 * 3.141592653589793 / curves;
-                const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-                std::snprintf(buffer, sizeof buffer, "C%.3f %.3f %.3f %.3f %.3f %.3f ",
-                              cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                              cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                              cx + r * std::cos(a1), cy + r * std::sin(a1));
-                svg += buffer;
-            }
-        }
+        });
         svg += "Z\"/>\n";
         if (grouped && i % 100 == 9)
             svg += "</g>\n";
