@@ -97,14 +97,9 @@ bool CDV_VrimStoreDialog::InitControls()
 
 bool CDV_VrimStoreDialog::OnInitDialog()
 {
+  // The page view follows the window's size through the layout itself.
   AttachControls();
   InitControls();
-  DV_RECT rect{};
-  GetWindowRect(rect);
-  m_rcInitial[0] = rect.left;
-  m_rcInitial[1] = rect.top;
-  m_rcInitial[2] = rect.right;
-  m_rcInitial[3] = rect.bottom;
   return true;
 }
 
@@ -181,7 +176,6 @@ std::string CDV_VrimStoreDialog::StartAddress(CDV_VrimOnlineHost* workspace)
 
 CDV_VrimStoreDialog* OpenStoreWindow(CDV_VrimOnlineHost* workspace)
 {
-  const std::string address = CDV_VrimStoreDialog::StartAddress(workspace);
   const std::string home = CDV_VrimOnlineAccount::GetServerBaseOfKind(1) + "/store2.php?v2=2";
   if (!CDV_ControlWebBrowser::CanShowWebPages())
   {
@@ -201,6 +195,6 @@ CDV_VrimStoreDialog* OpenStoreWindow(CDV_VrimOnlineHost* workspace)
   store->SetSize(950, 600);
   store->ShowWindow(true);
   store->SetHomeAddress(home.c_str());
-  store->LoadAddress(address.c_str());
+  store->LoadAddress(CDV_VrimStoreDialog::StartAddress(workspace).c_str());
   return store;
 }

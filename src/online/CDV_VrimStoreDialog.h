@@ -99,7 +99,6 @@ public:
   CDV_VrimOnlineHost* GetWorkspace() const { return m_pWorkspace; }
 
 private:
-  int64_t m_rcInitial[4] = {0, 0, 0, 0};
   CDV_VrimOnlineHost* m_pWorkspace;
   std::string m_strHomeAddress;
   std::unique_ptr<CDV_Path> m_pPendingOrder;

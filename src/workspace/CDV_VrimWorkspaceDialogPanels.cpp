@@ -30,16 +30,18 @@ CDV_Dialog* CDV_VrimWorkspaceDialog::GetBarWindow(EDV_WorkspaceBar bar) const
 
 CDV_Dialog* CDV_VrimWorkspaceDialog::GetPreviewHiddenWindow(uint8_t bit)
 {
+  // The online windows exist only once the online side was made; a preview never makes it.
+  CDV_VrimWorkspaceOnline* online = FindOnline();
   switch (bit)
   {
     case kVrimPreviewHidLibrary:
       return m_pLibraryWindow != nullptr ? m_pLibraryWindow->GetWindow() : nullptr;
     case kVrimPreviewHidStore:
-      return GetOnline().GetStoreWindow();
+      return online != nullptr ? online->GetStoreWindow() : nullptr;
     case kVrimPreviewHidDownloads:
-      return GetOnline().GetDownloadWindow(0);
+      return online != nullptr ? online->GetDownloadWindow(0) : nullptr;
     case kVrimPreviewHidPurchaseDownloads:
-      return GetOnline().GetDownloadWindow(1);
+      return online != nullptr ? online->GetDownloadWindow(1) : nullptr;
     default:
       return nullptr;
   }

@@ -759,6 +759,8 @@ public:
   // use).
 public:
   CDV_VrimWorkspaceOnline& GetOnline();
+  // The online side when it was made, else null (makes nothing).
+  CDV_VrimWorkspaceOnline* FindOnline() const { return m_pOnline.get(); }
 
 private:
   std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;

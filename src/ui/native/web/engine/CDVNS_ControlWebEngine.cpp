@@ -32,8 +32,8 @@ CDV_ControlWebBrowser* BrowserControl(CDV_Control* control)
 class CDVNS_NewWindowCatcher : public QWebEnginePage
 {
 public:
-  CDVNS_NewWindowCatcher(QWebEngineProfile* profile, QWebEngineView* view, CDV_Control* control)
-      : QWebEnginePage(profile, view), m_pView(view), m_pControl(control)
+  CDVNS_NewWindowCatcher(QWebEngineProfile* profile, QWebEngineView* view, CDV_Control* control, QObject* peerAlive)
+      : QWebEnginePage(profile, view), m_pView(view), m_pControl(control), m_pPeerAlive(peerAlive)
   {
   }
 
@@ -45,7 +45,7 @@ protected:
     {
       m_bDone = true;
       const QByteArray address = url.toString().toUtf8();
-      CDV_ControlWebBrowser* control = BrowserControl(m_pControl);
+      CDV_ControlWebBrowser* control = m_pPeerAlive != nullptr ? BrowserControl(m_pControl) : nullptr;
       const bool handled = control != nullptr && control->OpenNewWindow("_blank", address.constData());
       if (!handled && m_pView != nullptr)
         m_pView->load(url);
@@ -57,14 +57,15 @@ protected:
 private:
   QPointer<QWebEngineView> m_pView;
   CDV_Control* m_pControl;
+  QPointer<QObject> m_pPeerAlive;  // gone with the peer (and then the control is not asked)
   bool m_bDone = false;
 };
 
 class CDVNS_StorePage : public QWebEnginePage
 {
 public:
-  CDVNS_StorePage(QWebEngineProfile* profile, QWebEngineView* view, CDV_Control* control)
-      : QWebEnginePage(profile, view), m_pView(view), m_pControl(control)
+  CDVNS_StorePage(QWebEngineProfile* profile, QWebEngineView* view, CDV_Control* control, QObject* peerAlive)
+      : QWebEnginePage(profile, view), m_pView(view), m_pControl(control), m_pPeerAlive(peerAlive)
   {
   }
 
@@ -72,12 +73,13 @@ protected:
   QWebEnginePage* createWindow(WebWindowType type) override
   {
     (void)type;
-    return new CDVNS_NewWindowCatcher(profile(), m_pView, m_pControl);
+    return new CDVNS_NewWindowCatcher(profile(), m_pView, m_pControl, m_pPeerAlive);
   }
 
 private:
   QPointer<QWebEngineView> m_pView;
   CDV_Control* m_pControl;
+  QPointer<QObject> m_pPeerAlive;
 };
 
 }  // namespace
@@ -86,13 +88,9 @@ class CDVNS_ControlWebEngine_Impl : public CDVNS_ControlWebBrowser_Impl
 {
 public:
   explicit CDVNS_ControlWebEngine_Impl(CDV_Control* control) : CDVNS_ControlWebBrowser_Impl(control) {}
-  ~CDVNS_ControlWebEngine_Impl() override
-  {
-    // Downloads still running end with their view; the control is not told any more.
-    for (QWebEngineDownloadRequest* download : m_vDownloads)
-      if (download != nullptr)
-        QObject::disconnect(download, nullptr, nullptr, nullptr);
-  }
+  // The view's signals reach the control through connections made in the peer's own context
+  // object, so they end with the peer: a view or download that outlives its control tells nobody.
+  ~CDVNS_ControlWebEngine_Impl() override = default;
 
   // Takes a web view of the layout, or a plain placeholder view that it fills with one.
   bool AttachView(CDV_NativeView view) override
@@ -114,9 +112,9 @@ public:
     // deletes its children (the view first) in the order they were made.
     QObject* profileOwner = web->parent() != nullptr ? web->parent() : static_cast<QObject*>(web);
     auto* profile = new QWebEngineProfile(profileOwner);
-    web->setPage(new CDVNS_StorePage(profile, web, m_pControl));
+    web->setPage(new CDVNS_StorePage(profile, web, m_pControl, &m_Connections));
     CDV_Control* control = m_pControl;
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, web,
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, &m_Connections,
                      [this, control](QWebEngineDownloadRequest* download) { OnDownloadRequested(control, download); });
     m_pWeb = web;
     return BindView(view);
@@ -202,8 +200,7 @@ private:
     const QFileInfo file(QString::fromStdString(target.GetPathString()));
     download->setDownloadDirectory(file.absolutePath());
     download->setDownloadFileName(file.fileName());
-    m_vDownloads.push_back(download);
-    QObject::connect(download, &QWebEngineDownloadRequest::stateChanged, download,
+    QObject::connect(download, &QWebEngineDownloadRequest::stateChanged, &m_Connections,
                      [control, download](QWebEngineDownloadRequest::DownloadState state) {
                        const bool done = state == QWebEngineDownloadRequest::DownloadCompleted;
                        if (!done && state != QWebEngineDownloadRequest::DownloadCancelled &&
@@ -221,8 +218,8 @@ private:
     download->accept();
   }
 
+  QObject m_Connections;
   QPointer<QWebEngineView> m_pWeb;
-  std::vector<QPointer<QWebEngineDownloadRequest>> m_vDownloads;
 };
 
 bool RegisterWebEngineControlPeer()
