@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedFilePanel.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -84,35 +85,8 @@ public:
   }
 };
 
-// What the scripted save and open panels were asked and answer.
-struct PanelScript
-{
-  std::deque<std::string> answers;  // an empty answer cancels
-  std::vector<CDV_FilePanelRequest> requests;
-};
-
-class ScriptedPanel : public CDV_FilePanel
-{
-public:
-  explicit ScriptedPanel(PanelScript* script) : m_pScript(script) {}
-  bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
-  {
-    m_pScript->requests.push_back(request);
-    std::string path;
-    if (!m_pScript->answers.empty())
-    {
-      path = m_pScript->answers.front();
-      m_pScript->answers.pop_front();
-    }
-    answer.m_bConfirmed = !path.empty();
-    if (!path.empty())
-      answer.m_vPaths.push_back(path);
-    return answer.m_bConfirmed;
-  }
-
-private:
-  PanelScript* m_pScript;
-};
+using vrimtest::PanelScript;
+using vrimtest::ScriptedPanel;
 
 class TestWorkspace : public CDV_VrimWorkspaceDialog5
 {

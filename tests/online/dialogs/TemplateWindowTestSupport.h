@@ -11,40 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedFilePanel.h"
 #include "UiTestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace template_window_test_support {
 
-struct PanelScript
-{
-    std::deque<std::string> answers;  // an empty answer cancels
-    std::vector<CDV_FilePanelRequest> requests;
-};
-
-class ScriptedPanel : public CDV_FilePanel
-{
-public:
-    explicit ScriptedPanel(PanelScript* script) : m_pScript(script) {}
-    bool Run(const CDV_FilePanelRequest& request, CDV_FilePanelAnswer& answer) override
-    {
-        m_pScript->requests.push_back(request);
-        std::string path;
-        if (!m_pScript->answers.empty())
-        {
-            path = m_pScript->answers.front();
-            m_pScript->answers.pop_front();
-        }
-        answer.m_bConfirmed = !path.empty();
-        if (!path.empty())
-            answer.m_vPaths.push_back(path);
-        return answer.m_bConfirmed;
-    }
-
-private:
-    PanelScript* m_pScript;
-};
+using vrimtest::PanelScript;
+using vrimtest::ScriptedPanel;
 
 template <typename T>
 T* Find(const char* letters)
