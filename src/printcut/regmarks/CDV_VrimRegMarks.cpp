@@ -146,11 +146,18 @@ void CDV_VrimRegMarks::ComputeCorrection(CDV_VrimDocument* document)
 {
     CDV_VrimPage* page = document ? document->GetCurrentPage() : nullptr;
     if (page && page->m_nRegMarkType == 2) {
-        ApplyMarkCorrection(kAllMarkCorners, true);
+        ComputeCorrection4();
         return;
     }
-    ApplyMarkCorrection(GetBuiltCorners(document), false);
+    ComputeCorrection3(document);
 }
+
+bool CDV_VrimRegMarks::ComputeCorrection3(CDV_VrimDocument* document)
+{
+    return ApplyMarkCorrection(GetBuiltCorners(document), false);
+}
+
+bool CDV_VrimRegMarks::ComputeCorrection4() { return ApplyMarkCorrection(kAllMarkCorners, true); }
 
 bool CDV_VrimRegMarks::ReadSettingsElement(const CDV_XmlNode&) { return true; }
 
@@ -306,10 +313,7 @@ bool CDV_VrimRegMarks_AutoScan::BuildMarks(CDV_VrimDocument* document, CDV_VrimP
     return true;
 }
 
-void CDV_VrimRegMarks_AutoScan::ComputeCorrection(CDV_VrimDocument* document)
-{
-    ApplyMarkCorrection(GetBuiltCorners(document), false);
-}
+void CDV_VrimRegMarks_AutoScan::ComputeCorrection(CDV_VrimDocument* document) { ComputeCorrection3(document); }
 
 void CDV_VrimRegMarks_AutoScan::AddSegmentMarks(const double area[4], CDV_VrimDocument* document, CDV_VrimPage* page)
 {

@@ -18,6 +18,10 @@ public:
     // Four marks from a page with stored positions; else three or four marks of the layout, as
     // the build left them; the store is reset to the identity when the marks cannot be used.
     void ComputeCorrection(CDV_VrimDocument* document) override;
+    // The three-mark correction from the corners the build left (the layout's when none were),
+    // and the four-mark correction from all four; false when the marks cannot be used.
+    bool ComputeCorrection3(CDV_VrimDocument* document);
+    bool ComputeCorrection4();
 
     virtual bool ReadSettingsElement(const CDV_XmlNode& element);
     // <name show="…" margin="…" size="…" thick="…" /> on one line.

@@ -183,6 +183,31 @@ TEST_F(MarksFixture, StandardThreeBottomLayoutGetsACorrectionFromTheCornersKept)
     ResetCutCalibrationTransform();
 }
 
+// The three-mark correction never looks at the bottom-left mark; the four-mark one measures
+// its width from the outermost of the left and right marks.
+TEST_F(MarksFixture, FourMarkCorrectionUsesTheBottomLeftMarkTheThreeMarkOneIgnores)
+{
+    AddRect(1, 1, 4, 3);
+    CDV_VrimRegMarks marks;
+    marks.SetMarkType(kVrimMarks4);
+    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+    for (int i = 0; i < 4; ++i)
+        marks.m_ptMeasured[i] = marks.GetExpected(i);
+    marks.m_ptMeasured[CDV_VrimRegMarksBase::kBL].x -= 101.6;   // 0.1 inch further left
+    const double width = (marks.GetExpected(CDV_VrimRegMarksBase::kTR).x -
+                          marks.GetExpected(CDV_VrimRegMarksBase::kTL).x) / 1016.0;
+    ASSERT_GT(width, 1.0);
+
+    ASSERT_TRUE(marks.ComputeCorrection3(&m_document));
+    EXPECT_NEAR(CutPlacementTransform().m_dScaleX, 1.0, 1e-12);
+    EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.0, 1e-12);
+
+    ASSERT_TRUE(marks.ComputeCorrection4());
+    EXPECT_NEAR(CutPlacementTransform().m_dScaleX, (width + 0.1) / width, 1e-12);
+    EXPECT_NEAR(CutPlacementTransform().m_dScaleY, 1.0, 1e-12);
+    ResetCutCalibrationTransform();
+}
+
 TEST_F(MarksFixture, StandardSettingsElement)
 {
     CDV_FileTypeInfo options;
