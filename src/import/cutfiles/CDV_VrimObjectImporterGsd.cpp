@@ -152,6 +152,8 @@ void CDV_VrimObjectImporterGsd::AddArc(double cx, double cy, double r, double ry
   cx *= m_dScale;
   cy *= m_dScale;
   r *= m_dScale;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !std::isfinite(a0) || !std::isfinite(a1))
+    return;
   double d = std::fabs(a1 - a0);
   if (d > 2 * kPi)
     d = 2 * kPi;
@@ -159,7 +161,9 @@ void CDV_VrimObjectImporterGsd::AddArc(double cx, double cy, double r, double ry
   double a = a0;
   // Points are mirrored about the centre's horizontal line: y-up arcs into y-down space.
   auto mirror = [cy](double y) { return 2 * cy - y; };
-  while (remaining > 1e-5)
+  // At most a full turn in quarter-turn pieces: at angles so large that adding a quarter turn
+  // no longer changes them, the remaining angle would never shrink.
+  for (int piece = 0; piece < 5 && remaining > 1e-5; ++piece)
   {
     const double b = a + std::min(kPi / 2, remaining);
     const double px = cx + r * std::cos(a);

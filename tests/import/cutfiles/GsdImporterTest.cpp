@@ -149,6 +149,18 @@ TEST_F(GsdImporterTest, OpenArcsAreQuarterTurnPieces)
     EXPECT_NEAR(subpath->GetPoint(1)->m_dY, (50 - 0.5522847498 * 10) * S(), 1e-6);
 }
 
+// At an angle so large that a quarter turn added to it changes nothing, the arc still ends: at
+// most a full turn of pieces is drawn.
+TEST_F(GsdImporterTest, ArcAtAHugeStartAngleEnds)
+{
+    GsdBytes b;
+    b.PageSize(100, 100).Begin().Kind(4).Point(50, 50).Point(10, 0).Reals(20, 4, {-1e300}).Reals(20, 4, {1e300}).Closed(false);
+    std::unique_ptr<CDV_VrimObject> shape = Import(b.Str());
+    ASSERT_NE(shape, nullptr);
+    ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
+    EXPECT_EQ(shape->GetOwnPathList().GetSubpath(0)->GetPointCount(), 1 + 3 * 5);
+}
+
 TEST_F(GsdImporterTest, StrokeAndFillColoursAreRgbValues)
 {
     GsdBytes b;
