@@ -72,10 +72,16 @@ void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase, bool 
         for (int i = 1; i < n; ++i)
             a->AppendPoint(CopyOf(bp[i]));
         break;
-    case kJoinFirstToLast:
+    case kJoinFirstToLast: {
+        // In one step: a chain grown at its start one point at a time moves its whole length
+        // for every point.
+        std::vector<CDV_VrimPathPoint*> copies;
+        copies.reserve(static_cast<size_t>(std::max(0, n - 1)));
         for (int i = 0; i < n - 1; ++i)
-            a->InsertPointBefore(i, CopyOf(bp[i]));
+            copies.push_back(CopyOf(bp[i]));
+        a->InsertPointsAtStart(copies);
         break;
+    }
     case kJoinLastToLast: {
         const bool closes = EndsMeet(a->GetFirstPoint(), b->GetFirstPoint());
         for (int i = n - 2; i >= 0; --i)
@@ -84,10 +90,14 @@ void ApplyJoin(CDV_VrimSubpath* a, const CDV_VrimSubpath* b, int joinCase, bool 
             a->ClosePath();
         break;
     }
-    case kJoinFirstToFirst:
-        for (int i = n - 1, at = 0; i >= 1; --i, ++at)
-            a->InsertPointBefore(at, CopyOf(bp[i]));
+    case kJoinFirstToFirst: {
+        std::vector<CDV_VrimPathPoint*> copies;
+        copies.reserve(static_cast<size_t>(std::max(0, n - 1)));
+        for (int i = n - 1; i >= 1; --i)
+            copies.push_back(CopyOf(bp[i]));
+        a->InsertPointsAtStart(copies);
         break;
+    }
     default:
         break;
     }
@@ -138,7 +148,9 @@ public:
         m_slotHeads.assign(slots, -1);
         m_entries.reserve(segments.size() * 2);
         m_listed.resize(segments.size());
-        for (size_t i = 0; i < segments.size(); ++i)
+        // Each cell's chain runs in ascending segment order: listed from the last segment down,
+        // every segment goes in front of the ones after it.
+        for (size_t i = segments.size(); i-- > 0;)
             List(static_cast<int>(i));
     }
 
@@ -160,7 +172,10 @@ public:
     }
 
     // The lowest index above `after` (other than `self`) of a live segment that meets `a`, or -1.
-    int NextPartner(const CDV_VrimSubpath* a, int self, int after) const
+    // Absorbed segments met on the way leave their chains, and a chain is left as soon as its
+    // entries pass the best found so far: many ends on one spot (a block inserted a thousand
+    // times over itself) would otherwise be walked again for every segment.
+    int NextPartner(const CDV_VrimSubpath* a, int self, int after)
     {
         int best = -1;
         for (const CDV_VrimPathPoint* end : {a->GetFirstPoint(), a->GetLastPoint()}) {
@@ -173,13 +188,21 @@ public:
                     const size_t slot = FindSlot(key);
                     if (m_slotKeys[slot] != key)
                         continue;
-                    for (int32_t e = m_slotHeads[slot]; e >= 0; e = m_entries[static_cast<size_t>(e)].next) {
-                        const int j = m_entries[static_cast<size_t>(e)].segment;
-                        if (j <= after || j == self || (best >= 0 && j >= best))
-                            continue;
+                    for (int32_t* link = &m_slotHeads[slot]; *link >= 0;) {
+                        Entry& entry = m_entries[static_cast<size_t>(*link)];
+                        const int j = entry.segment;
                         const JoinSegment& b = m_segments[static_cast<size_t>(j)];
-                        if (b.owner && FindJoinCase(a, b.subpath) != kJoinNone)
+                        if (!b.owner) {
+                            *link = entry.next;
+                            continue;
+                        }
+                        if (best >= 0 && j >= best)
+                            break;
+                        if (j > after && j != self && FindJoinCase(a, b.subpath) != kJoinNone) {
                             best = j;
+                            break;
+                        }
+                        link = &entry.next;
                     }
                 }
         }
@@ -284,8 +307,18 @@ private:
                 m_slotKeys[slot] = key;
                 ++m_used;
             }
-            m_entries.push_back({index, m_slotHeads[slot]});
-            m_slotHeads[slot] = static_cast<int32_t>(m_entries.size() - 1);
+            // In front of the first entry of a higher segment, so the chain stays ascending.
+            int32_t previous = -1, next = m_slotHeads[slot];
+            while (next >= 0 && m_entries[static_cast<size_t>(next)].segment < index) {
+                previous = next;
+                next = m_entries[static_cast<size_t>(next)].next;
+            }
+            m_entries.push_back({index, next});
+            const int32_t added = static_cast<int32_t>(m_entries.size() - 1);
+            if (previous < 0)
+                m_slotHeads[slot] = added;
+            else
+                m_entries[static_cast<size_t>(previous)].next = added;
         }
     }
 

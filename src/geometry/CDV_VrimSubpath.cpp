@@ -187,6 +187,30 @@ int CDV_VrimSubpath::InsertPointBefore(int pos, CDV_VrimPathPoint* point)
     return pos;
 }
 
+void CDV_VrimSubpath::InsertPointsAtStart(const std::vector<CDV_VrimPathPoint*>& points)
+{
+    if (points.empty())
+        return;
+    if (m_vecPoints.empty()) {
+        for (CDV_VrimPathPoint* point : points)
+            InsertPointBefore(GetPointCount(), point);
+        return;
+    }
+    CDV_VrimPathPoint* at = m_vecPoints.front();
+    CDV_VrimPathPoint* before = at->m_pPrev;
+    for (size_t i = 0; i < points.size(); ++i) {
+        CDV_VrimPathPoint* point = points[i];
+        point->m_pSubpath = this;
+        point->m_pPrev = i == 0 ? before : points[i - 1];
+        point->m_pNext = i + 1 < points.size() ? points[i + 1] : at;
+        WidenBox(m_rcControlBounds, point->m_dX, point->m_dY);
+    }
+    if (before)
+        before->m_pNext = points.front();
+    at->m_pPrev = points.back();
+    m_vecPoints.insert(m_vecPoints.begin(), points.begin(), points.end());
+}
+
 void CDV_VrimSubpath::MoveTo(double x, double y)
 {
     AppendPoint(new CDV_VrimPathPoint(x, y, CDV_VrimPathPoint::kAnchor, 0));

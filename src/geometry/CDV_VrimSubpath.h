@@ -91,6 +91,9 @@ public:
     // Inserts before the point at position pos (at the end when pos is the size); returns
     // the inserted point's position.
     int InsertPointBefore(int pos, CDV_VrimPathPoint* point);
+    // Puts the points, in their order, before the first point in one step (the subpath takes
+    // them over); the same as inserting each before the first's old position one by one.
+    void InsertPointsAtStart(const std::vector<CDV_VrimPathPoint*>& points);
     void MoveTo(double x, double y);
     void LineTo(double x, double y);
     void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);

@@ -118,10 +118,10 @@ int64_t ModelPass(std::vector<CDV_VrimObject*>& objects)
 // Seeded strokes whose ends land on a coarse lattice (with a little jitter below the meeting
 // distance), so that ends meet one, several or no other ends; one object in five holds three
 // strokes, and a few hold two strokes that close into a loop.
-std::vector<CDV_VrimObject*> MakeStrokes(uint32_t seed, int strokes)
+std::vector<CDV_VrimObject*> MakeStrokes(uint32_t seed, int strokes, int latticeSide = 25)
 {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> lattice(0, 24);
+    std::uniform_int_distribution<int> lattice(0, latticeSide - 1);
     std::uniform_real_distribution<double> jitter(-0.3, 0.3);
     std::uniform_real_distribution<double> bend(-4.0, 4.0);
     auto end = [&] { return CDV_Point(10.0 * lattice(random) + jitter(random), 10.0 * lattice(random) + jitter(random)); };
@@ -177,7 +177,42 @@ std::vector<Outline> OutlinesOf(const std::vector<CDV_VrimObject*>& objects)
     return out;
 }
 
+// Every pass joins what the model pass joins, in its order, into the same paths.
+void ExpectJoinsAsModel(uint32_t seed, int strokes, int latticeSide)
+{
+    std::vector<CDV_VrimObject*> model = MakeStrokes(seed, strokes, latticeSide);
+    std::vector<CDV_VrimObject*> joined = MakeStrokes(seed, strokes, latticeSide);
+    CDV_VrimObjectUtilsPathSegmentJoin join;
+    for (int pass = 0;; ++pass) {
+        const int64_t expected = ModelPass(model);
+        const int64_t got = join.JoinPass(joined);
+        ASSERT_EQ(got, expected) << "pass " << pass;
+        ASSERT_EQ(joined.size(), model.size()) << "pass " << pass;
+        if (got == 0)
+            break;
+    }
+    const std::vector<Outline> a = OutlinesOf(model);
+    const std::vector<Outline> b = OutlinesOf(joined);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].subpaths, b[i].subpaths) << "object " << i;
+        ASSERT_EQ(a[i].closed, b[i].closed) << "object " << i;
+    }
+    for (CDV_VrimObject* o : model)
+        delete o;
+    for (CDV_VrimObject* o : joined)
+        delete o;
+}
+
 }  // namespace
+
+// Hundreds of ends on each of four spots: joined segments leave the spots' lists and the order
+// of the joins is still the model's.
+TEST(SegmentJoinLarge, ManyEndsOnFewSpotsJoinAsThePairwisePassDoes)
+{
+    ExpectJoinsAsModel(99u, 800, 2);
+    ExpectJoinsAsModel(7u, 301, 1);
+}
 
 TEST(SegmentJoinLarge, TwoThousandSegmentsJoinAsThePairwisePassDoes)
 {

@@ -157,6 +157,22 @@ TEST(Subpath, AppendAndInsert)
     EXPECT_EQ(s.GetLastPoint()->m_dBaseY, 2);
 }
 
+TEST(Subpath, InsertingPointsAtTheStartKeepsTheirOrderAndLinks)
+{
+    auto s = Make({{5, 5}, {7, 1}});
+    s->InsertPointsAtStart({new CDV_VrimPathPoint(-1, 3), new CDV_VrimPathPoint(0, 9)});
+    EXPECT_EQ(Positions(*s), (std::vector<std::pair<double, double>>{{-1, 3}, {0, 9}, {5, 5}, {7, 1}}));
+    ExpectLinked(*s);
+    EXPECT_EQ(s->GetFirstPoint()->m_pSubpath, s.get());
+    ExpectBox(s->m_rcControlBounds, -1, 1, 7, 9);
+    s->InsertPointsAtStart({});
+    EXPECT_EQ(s->GetPointCount(), 4);
+    CDV_VrimSubpath empty;
+    empty.InsertPointsAtStart({new CDV_VrimPathPoint(1, 2), new CDV_VrimPathPoint(3, 4)});
+    EXPECT_EQ(Positions(empty), (std::vector<std::pair<double, double>>{{1, 2}, {3, 4}}));
+    ExpectLinked(empty);
+}
+
 TEST(Subpath, ClosePathMovesOrAppends)
 {
     struct Case
