@@ -193,6 +193,36 @@ TEST_F(TamberVantor2Calibrate, TheOwnerIsToldTheEndCode)
   }
 }
 
+// A machine begun in this run is begun, has its laser switched off and is finished before it is
+// closed; when it does not open again it is only closed; a machine never begun is only closed.
+TEST_F(TamberVantor2Calibrate, TheEndSwitchesTheLaserOffOnlyOnABegunMachineThatOpens)
+{
+  struct Case
+  {
+    bool begun;
+    bool opens;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {true, true, {"open", "begin", "laser off", "finish 256", "close"}},
+      {true, false, {"open", "close"}},
+      {false, true, {"close"}},
+  };
+  for (const Case& c : cases)
+  {
+    auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+    m_Device.m_bPortOpen = false;
+    m_Device.m_bSessionOpen = c.begun;
+    m_Device.m_bOpens = c.opens;
+    m_vLog.clear();
+    d->OnCommand(kDV_EndCancel, nullptr);
+    ASSERT_TRUE(d->IsEnded());
+    EXPECT_EQ(m_vLog, c.calls) << c.begun << c.opens;
+  }
+  m_Device.m_bOpens = true;
+  m_Device.m_bSessionOpen = false;
+}
+
 TEST_F(TamberVantor2Calibrate, UnloadingTheMatWaitsTwoSecondsBeforeTheButtonReturns)
 {
   auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
