@@ -74,6 +74,14 @@ int64_t FirstSelectedRow(const CDV_ControlListView& list)
 
 // ============================== Shared rules ==============================
 
+int64_t PublishThumbnailIndex(const CDV_ControlImage (&thumbnails)[4], const CDV_ControlImage* image)
+{
+    for (int64_t i = 0; i < 4; ++i)
+        if (&thumbnails[i] == image)
+            return i;
+    return -1;
+}
+
 void SetPublishListCell(CDV_ControlListView& list, int64_t row, int64_t column, const std::string& text)
 {
     CDV_ListViewItem cell;
@@ -516,6 +524,8 @@ bool CDV_VrimPublishImagesPane::OnInitDialog()
     AttachControl(DV_FourCC("uIm2"), &m_imageThumb[1]);
     AttachControl(DV_FourCC("uIm3"), &m_imageThumb[2]);
     AttachControl(DV_FourCC("uIm4"), &m_imageThumb[3]);
+    for (CDV_ControlImage& thumbnail : m_imageThumb)
+        thumbnail.SetClickHandler(&CDV_VrimPublishImagesPane::OnThumbnailClick, this);
     AttachControl(DV_FourCC("mClk"), &m_comboClick);
     AttachControl(DV_FourCC("sUrl"), &m_staticUrl);
     AttachControl(DV_FourCC("eUrl"), &m_editUrl);
@@ -533,6 +543,14 @@ bool CDV_VrimPublishImagesPane::OnInitDialog()
     m_comboVideo.AddString("YouTube Video");
     m_bAttached = true;
     return true;
+}
+
+void CDV_VrimPublishImagesPane::OnThumbnailClick(CDV_Dialog* pane, CDV_ControlImage* thumbnail)
+{
+    auto* self = static_cast<CDV_VrimPublishImagesPane*>(pane);
+    const int64_t index = PublishThumbnailIndex(self->m_imageThumb, thumbnail);
+    if (index >= 0)
+        self->SelectEntry(index);
 }
 
 int64_t CDV_VrimPublishImagesPane::SelectedRow() const { return FirstSelectedRow(m_listImages); }

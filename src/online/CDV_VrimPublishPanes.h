@@ -43,6 +43,8 @@ std::string PublishTextViewText(CDV_ControlTextViewBox& view);
 inline constexpr const char* kPublishMixedMarker = "<Mixed>";
 // Shows an image file at 24 bits per pixel in an image control; false when it does not load.
 bool ShowPublishImageFile(CDV_ControlImage& control, const CDV_Path& file);
+// The place (0 to 3) of a thumbnail among the four of a pane, or -1 for another control.
+int64_t PublishThumbnailIndex(const CDV_ControlImage (&thumbnails)[4], const CDV_ControlImage* image);
 // Sets the text of one cell of a list.
 void SetPublishListCell(CDV_ControlListView& list, int64_t row, int64_t column, const std::string& text);
 // Asks for files with an open panel; the chosen paths sorted. Empty when cancelled.
@@ -139,6 +141,8 @@ private:
   void ShowVideoFields(int32_t clickKind, int32_t videoKind);
   void OnClickKindChanged();
   void OnVideoKindChanged();
+  // A click on a thumbnail selects its entry.
+  static void OnThumbnailClick(CDV_Dialog* pane, CDV_ControlImage* thumbnail);
   int64_t SelectedRow() const;
   void SelectRow(int64_t row);
 

@@ -139,6 +139,8 @@ bool CDV_VrimShareProjectDialog::AttachControls()
 
 bool CDV_VrimShareProjectDialog::InitControls()
 {
+    for (CDV_ControlImage& thumbnail : m_imageThumb)
+        thumbnail.SetClickHandler(&CDV_VrimShareProjectDialog::OnThumbnailClick, this);
     m_linkLogin.GetClickEvent().AddHandler(
         TDV_EventHandler<CDV_ControlStaticLink*>::Bind(this, &CDV_VrimShareProjectDialog::OnLinkClicked));
     m_infoPane.CreateChildFromNib(GetAppInstance(), kVrimShareInfoViewClass, DV_FourCC("vInf"), nullptr, this,
@@ -256,6 +258,14 @@ void CDV_VrimShareProjectDialog::ShowHtmlPreview(const CDV_Path& file)
 {
     m_webHelp.LoadFile(file);
     m_bPreviewShown = 1;
+}
+
+void CDV_VrimShareProjectDialog::OnThumbnailClick(CDV_Dialog* dialog, CDV_ControlImage* thumbnail)
+{
+    auto* self = static_cast<CDV_VrimShareProjectDialog*>(dialog);
+    const int64_t index = PublishThumbnailIndex(self->m_imageThumb, thumbnail);
+    if (index >= 0)
+        self->m_imagesPane.SelectImage(index);
 }
 
 void CDV_VrimShareProjectDialog::OnLinkClicked(CDV_ControlStaticLink*)

@@ -128,6 +128,8 @@ private:
   void OnTitleCheck(CDV_VrimOnlineAccountSession::REQUEST_DATA* request);
   void OnUpload(CDV_VrimOnlineAccountSession::REQUEST_DATA* request);
   void OnLinkClicked(CDV_ControlStaticLink* link);
+  // A click on a thumbnail selects its image in the images pane.
+  static void OnThumbnailClick(CDV_Dialog* dialog, CDV_ControlImage* thumbnail);
   void JoinWorker();
   void ShowGreeting(bool signedIn);
   CDV_VrimOnlineAccountSession* Session() const;

@@ -4,7 +4,7 @@
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_ControlWrapPeer.h"
 
-CDV_ControlImage::CDV_ControlImage() : m_nMode(0) {}
+CDV_ControlImage::CDV_ControlImage() : m_nMode(0), m_fnClick(nullptr), m_pClickDialog(nullptr) {}
 
 CDV_ControlImage::~CDV_ControlImage() = default;
 
@@ -46,4 +46,18 @@ bool CDV_ControlImage::SetBitmap(const CDV_Color& color)
   if (!swatch)
     return false;
   return SetCGImage(swatch);
+}
+
+void CDV_ControlImage::SetClickHandler(CDV_ControlImageClickFunc func, CDV_Dialog* dialog)
+{
+  m_fnClick = func;
+  m_pClickDialog = dialog;
+}
+
+bool CDV_ControlImage::OnClick()
+{
+  if (m_fnClick == nullptr)
+    return false;
+  m_fnClick(m_pClickDialog, this);  // may end the window: nothing is touched afterwards
+  return true;
 }

@@ -1,4 +1,6 @@
-// The image control (a view that shows a picture) and its native peer.
+// The image control (a view that shows a picture) and its native peer. A click on the picture
+// (the main mouse button pressed and released over it) goes to the click handler the control's
+// dialog set.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +10,22 @@
 #include "ui/CDV_Control.h"
 
 class CDV_Color;
+class CDV_ControlImage;
+class CDV_Dialog;
 class CDV_Image;
+
+// What a click on an image control calls: the dialog given with the handler and the control.
+using CDV_ControlImageClickFunc = void (*)(CDV_Dialog* dialog, CDV_ControlImage* image);
 
 // Peer class name of the image control (registered by the window layer).
 inline constexpr const char* kDV_PeerClassImage = "CDV_ControlImage_Impl";
 
-// The native peer of an image control (implemented by the window layer). It is made without a
-// pointer back to its control: the view never calls into the control.
+// The native peer of an image control (implemented by the window layer). The view passes a click
+// of the main mouse button (pressed and released over the view) to the control's OnClick.
 class CDV_ControlImage_Impl : public CDVNS_Control_Impl
 {
 public:
-  CDV_ControlImage_Impl();
+  explicit CDV_ControlImage_Impl(CDV_Control* control = nullptr);
   ~CDV_ControlImage_Impl() override;
 
   // Keeps an image view of the layout; false for any other view.
@@ -47,6 +54,16 @@ public:
 
   int64_t GetMode() const { return m_nMode; }
 
+  // The function a click calls with the dialog (a null function: clicks do nothing). The
+  // dialog is not owned.
+  void SetClickHandler(CDV_ControlImageClickFunc func, CDV_Dialog* dialog);
+  bool HasClickHandler() const { return m_fnClick != nullptr; }
+  // A click on the picture: the handler is called with its dialog and this control; false when
+  // there is no handler.
+  bool OnClick();
+
 protected:
   int64_t m_nMode;
+  CDV_ControlImageClickFunc m_fnClick;
+  CDV_Dialog* m_pClickDialog;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -27,6 +29,7 @@
 #include "ui/CDV_ControlRadioButton.h"
 #include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_LayoutItems.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -65,7 +68,21 @@ public:
   CDV_ControlImage m_Image;
   CDV_ControlTextViewBox m_TextView;
   std::vector<int64_t> m_Commands;
+  // The clicks on image controls, as (dialog, control) pairs.
+  std::vector<std::pair<CDV_Dialog*, CDV_ControlImage*>> m_ImageClicks;
 };
+
+void RecordImageClick(CDV_Dialog* dialog, CDV_ControlImage* image)
+{
+  static_cast<ButtonsDialog*>(dialog)->m_ImageClicks.emplace_back(dialog, image);
+}
+
+void SendMouse(QWidget* view, QEvent::Type type, QPoint at)
+{
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(view, &event);
+}
 
 class ButtonsTest : public ::testing::Test
 {
@@ -272,6 +289,72 @@ TEST_F(ButtonsTest, ImageViewShowsBitmapsAndSwatches)
 
   EXPECT_TRUE(image.SetCGImage(nullptr));
   EXPECT_TRUE(label->pixmap().isNull());
+}
+
+// A click on an image view (press and release over it) calls the handler with the dialog it was
+// given and the control; a release outside the view, or a click without a handler, calls nothing.
+TEST_F(ButtonsTest, ImageViewClickReachesItsHandler)
+{
+  CDV_ControlImage& image = m_dialog.m_Image;
+  QLabel* label = ViewOf<QLabel>(image);
+  ASSERT_NE(label, nullptr);
+  m_dialog.ShowWindow(true);
+  Flush();
+  EXPECT_FALSE(image.OnClick());
+  ASSERT_TRUE(ClickOn(label));
+  EXPECT_TRUE(m_dialog.m_ImageClicks.empty());
+
+  image.SetClickHandler(&RecordImageClick, &m_dialog);
+  ASSERT_TRUE(ClickOn(label));
+  ASSERT_EQ(m_dialog.m_ImageClicks.size(), 1u);
+  EXPECT_EQ(m_dialog.m_ImageClicks[0].first, &m_dialog);
+  EXPECT_EQ(m_dialog.m_ImageClicks[0].second, &image);
+
+  SendMouse(label, QEvent::MouseButtonPress, QPoint(5, 5));
+  SendMouse(label, QEvent::MouseButtonRelease, QPoint(45, 5));  // the view is 40 wide
+  EXPECT_EQ(m_dialog.m_ImageClicks.size(), 1u);
+  SendMouse(label, QEvent::MouseButtonRelease, QPoint(5, 5));   // a release without a press
+  EXPECT_EQ(m_dialog.m_ImageClicks.size(), 1u);
+
+  image.SetClickHandler(nullptr, nullptr);
+  ASSERT_TRUE(ClickOn(label));
+  EXPECT_EQ(m_dialog.m_ImageClicks.size(), 1u);
+  EXPECT_TRUE(m_dialog.m_Commands.empty());  // a click is no command
+}
+
+// Layout items keep the frames they were added with and place them for the window's growth by
+// their flags; a shrinking window puts them back where they started.
+TEST_F(ButtonsTest, LayoutItemsFollowTheGrowthByTheirFlags)
+{
+  std::vector<CDV_LayoutItem> layout;
+  CDV_ControlButton unbound;
+  EXPECT_FALSE(AddLayoutItem(layout, &unbound, 1, 1, 0, 0));
+  EXPECT_FALSE(AddLayoutItem(layout, nullptr, 1, 1, 0, 0));
+  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Push, 1, 1, 0, 0));   // 10, 10, 100 x 26
+  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Group, 0, 0, 1, 1));  // 10, 50, 160 x 80
+  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Image, 0, 1, 1, 0));  // 180, 50, 40 x 30
+  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Check, 0, 0, 0, 0));  // 230, 10, 120 x 26
+  ASSERT_EQ(layout.size(), 4u);
+  struct Case
+  {
+    int64_t growX, growY;
+    QRect push, group, image, check;
+  };
+  const Case cases[] = {
+      {30, 20, QRect(40, 30, 100, 26), QRect(10, 50, 190, 100), QRect(180, 70, 70, 30), QRect(230, 10, 120, 26)},
+      {-5, 7, QRect(10, 17, 100, 26), QRect(10, 50, 160, 87), QRect(180, 57, 40, 30), QRect(230, 10, 120, 26)},
+      {-30, -20, QRect(10, 10, 100, 26), QRect(10, 50, 160, 80), QRect(180, 50, 40, 30), QRect(230, 10, 120, 26)},
+  };
+  for (const Case& c : cases)
+  {
+    ArrangeLayoutItems(layout, c.growX, c.growY);
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Push)->geometry(), c.push) << c.growX << "," << c.growY;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Group)->geometry(), c.group) << c.growX << "," << c.growY;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Image)->geometry(), c.image) << c.growX << "," << c.growY;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Check)->geometry(), c.check) << c.growX << "," << c.growY;
+  }
+  DestroyLayoutItems(layout);
+  EXPECT_TRUE(layout.empty());
 }
 
 TEST_F(ButtonsTest, TextViewBox)

@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
@@ -152,6 +154,23 @@ std::string PictureFolder(vrimtest::TempDir& fallback)
     return folder;
   }
   return fallback.Str();
+}
+
+bool ClickOn(QWidget* view)
+{
+  if (view == nullptr)
+    return false;
+  QWidget* window = view->window();
+  const QPoint centre = view->rect().center();
+  if (window->childAt(view->mapTo(window, centre)) != view)
+    return false;
+  const QPointF local(centre);
+  const QPointF global(view->mapToGlobal(centre));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view, &release);
+  return true;
 }
 
 }  // namespace uitest

@@ -59,6 +59,11 @@ int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()
 // DoModal of the layout `name` with `action` run inside the loop.
 int64_t RunDoModal(CDV_Dialog& dialog, const char* name, const std::function<void()>& action);
 
+// Clicks the main mouse button at the centre of `view` as its window hands a click on: the
+// press and the release go to the widget of the window under that point. False, with nothing
+// sent, when that widget is not the view (hidden, covered or outside the window).
+bool ClickOn(QWidget* view);
+
 // Lets the window system deliver what is pending (posted events and deferred deletions).
 void Flush();
 

@@ -91,6 +91,8 @@ public:
   // Prints the document's current page with its registration marks; false when nothing was
   // printed (the default prints nothing).
   virtual bool PrintDocument(CDV_VrimDocument* document) { (void)document; return false; }
+  // A window that ends itself tells its owner the code it ended with; nothing by default.
+  virtual void OnDialogEnded(CDV_Dialog* dialog, int64_t code) { (void)dialog, (void)code; }
 
   // ---- the current progress object (owned)
   CDV_VrimProgressDialog* GetProgress() const { return m_pProgress.get(); }

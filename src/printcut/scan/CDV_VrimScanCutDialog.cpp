@@ -21,6 +21,7 @@ constexpr int64_t kTagScanCutPrevious = DV_FourCC("bPrv");
 constexpr int64_t kTagScanCutZoomIn = DV_FourCC("bZmi");
 constexpr int64_t kTagScanCutZoomOut = DV_FourCC("bZmo");
 constexpr int64_t kTagScanCutZoomFit = DV_FourCC("bZmf");
+constexpr int64_t kTagScanCutSizeGroup = DV_FourCC("xSiz");
 constexpr int64_t kTagScanCutSizes = DV_FourCC("mSiz");
 constexpr int64_t kTagScanCutWidth = DV_FourCC("eMtw");
 constexpr int64_t kTagScanCutHeight = DV_FourCC("eMth");
@@ -66,6 +67,7 @@ bool CDV_VrimScanCutDialog::AttachControls()
   AttachControl(kTagScanCutZoomIn, &m_buttonZoomIn);
   AttachControl(kTagScanCutZoomOut, &m_buttonZoomOut);
   AttachControl(kTagScanCutZoomFit, &m_buttonZoomFit);
+  AttachControl(kTagScanCutSizeGroup, &m_groupSize);
   AttachControl(kTagScanCutSizes, &m_comboActualSize);
   AttachControl(kTagScanCutWidth, &m_editMatWidth);
   AttachControl(kTagScanCutHeight, &m_editMatHeight);
@@ -142,8 +144,33 @@ bool CDV_VrimScanCutDialog::OnInitDialog()
 {
   AttachControls();
   InitControls();
+  GetClientRect(m_rcWindow);
+  DestroyLayoutItems(m_vLayout);
+  struct Rule
+  {
+    CDV_Control* control;
+    int moveX, moveY, growX, growY;
+  };
+  const Rule rules[] = {
+      {&m_buttonLoad, 0, 1, 0, 0},        {&m_staticName, 0, 1, 0, 0},
+      {&m_buttonOk, 1, 1, 0, 0},          {&m_buttonPrevious, 1, 1, 0, 0},
+      {&m_buttonCancel, 1, 1, 0, 0},      {&m_buttonZoomIn, 1, 0, 0, 0},
+      {&m_buttonZoomOut, 1, 0, 0, 0},     {&m_buttonZoomFit, 1, 0, 0, 0},
+      {&m_controlZoomPreview, 1, 0, 0, 0}, {&m_groupSize, 1, 0, 0, 0},
+      {&m_staticShiftKey, 1, 0, 0, 0},    {&m_checkCustomMarks, 1, 0, 0, 0},
+      // The preview's scroll view: the preview itself is its document.
+      {&m_controlPreviewScrollView, 0, 0, 1, 1},
+  };
+  for (const Rule& rule : rules)
+    AddLayoutItem(m_vLayout, rule.control, rule.moveX, rule.moveY, rule.growX, rule.growY);
   DataToControls();
   return true;
+}
+
+int64_t CDV_VrimScanCutDialog::OnSize(int64_t width, int64_t height)
+{
+  ArrangeLayoutItems(m_vLayout, width - m_rcWindow.Width(), height - m_rcWindow.Height());
+  return 0;
 }
 
 int64_t CDV_VrimScanCutDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl*)

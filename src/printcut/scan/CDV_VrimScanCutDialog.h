@@ -7,15 +7,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "printcut/scan/CDV_VrimControlScanCutPreview.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlGroupBox.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlTextViewBox.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_LayoutItems.h"
 
 class CDV_Path;
 class CDV_VrimDocument;
@@ -51,8 +54,15 @@ public:
   void DataToControls() override;
   // The size fields back (divided by the unit factor); a size of 0 or less fails.
   bool ControlsToData() override;
+  // Attaches and sets up the controls, records the window's size and the resize rules of its
+  // controls, then shows the data.
   bool OnInitDialog() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
+  // The controls follow the window's growth over its recorded size: the load button and the
+  // file name move down, the finish, back and cancel buttons move right and down, the zoom
+  // buttons, the magnifier, the size group, the Shift hint and the custom-marks box move right,
+  // the preview grows both ways; the hint view and the colour keys stay.
+  int64_t OnSize(int64_t width, int64_t height) override;
   int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
 
   // ---- own operations
@@ -82,7 +92,9 @@ public:
   const std::string& GetHeightText() const { return m_strHeight; }
   bool AreSizeFieldsEnabled() const { return m_bSizeFieldsEnabled; }
   CDV_VrimControlScanCutPreview& GetPreview() { return m_controlPreview; }
+  CDV_VrimControlScanCutZoomPreview& GetMagnifier() { return m_controlZoomPreview; }
   CDV_ControlButton& GetFinishButton() { return m_buttonOk; }
+  const std::vector<CDV_LayoutItem>& GetLayoutItems() const { return m_vLayout; }
 
   double m_corners[4][2] = {};
   double m_marks[4][2] = {};
@@ -114,6 +126,7 @@ protected:
   CDV_ControlButton m_buttonZoomFit;
   CDV_ControlStaticText m_staticName;
   CDV_ControlStaticText m_staticShiftKey;
+  CDV_ControlGroupBox m_groupSize;
   CDV_ControlDropList m_comboActualSize;
   CDV_ControlEditBox m_editMatWidth;
   CDV_ControlEditBox m_editMatHeight;
@@ -122,4 +135,6 @@ protected:
   CDV_ControlScrollView m_controlPreviewScrollView;
   CDV_VrimControlScanCutPreview m_controlPreview;
   CDV_VrimControlScanCutZoomPreview m_controlZoomPreview;
+  std::vector<CDV_LayoutItem> m_vLayout;
+  DV_RECT m_rcWindow;  // the client area when the rules were recorded
 };

@@ -177,17 +177,18 @@ void CDV_VrimTamberVantor2CalibrateDialog::EndCalibration(int64_t code)
 {
   if (m_pDevice != nullptr)
   {
-    if (m_pDevice->m_bSessionOpen)
+    // A machine begun in this run gets its laser off and is finished; a failed open only closes.
+    if (m_pDevice->m_bSessionOpen && OpenDevice())
     {
-      if (OpenDevice())
-      {
-        SwitchLaserOff(false);
-        m_pDevice->Finish(kVantor2FinishFlag);
-      }
+      m_pDevice->BeginSession();
+      SwitchLaserOff(false);
+      m_pDevice->Finish(kVantor2FinishFlag);
     }
     m_pDevice->Close();
   }
   EndDialog(code);
+  if (m_pOwner != nullptr)
+    m_pOwner->OnDialogEnded(this, code);
 }
 
 void CDV_VrimTamberVantor2CalibrateDialog::MoveMat(bool load)

@@ -38,8 +38,8 @@ public:
   virtual void SetPage(int page);
   virtual void OnNext();
   virtual void OnPrevious();
-  // When the machine was begun in this run: laser off and finished (0x100); then closed; then
-  // the dialog ends with the code.
+  // When the machine was begun in this run: begun, laser off and finished (0x100); then closed;
+  // then the dialog ends with the code and the owner is told the code.
   virtual void EndCalibration(int64_t code);
   // Opens the machine unless it is open.
   virtual bool OpenDevice();

@@ -39,8 +39,7 @@ void RegisterStandardControlPeers()
   RegisterControlPeerClass(kDV_PeerClassComboBox, &MakeStandardPeer<CDVNS_ControlComboBox_Impl>);
   RegisterControlPeerClass(kDV_PeerClassStaticLink, &MakeStandardPeer<CDVNS_ControlStaticLink_Impl>);
   RegisterControlPeerClass(kDV_PeerClassGroupBox, &MakeStandardPeer<CDVNS_ControlGroupBox_Impl>);
-  // The image peer is made without a pointer back to its control.
-  RegisterControlPeerClass(kDV_PeerClassImage, [](CDV_Control*) -> CDVNS_Control_Impl* { return new CDV_ControlImage_Impl(); });
+  RegisterControlPeerClass(kDV_PeerClassImage, &MakeStandardPeer<CDV_ControlImage_Impl>);
   RegisterControlPeerClass(kDV_PeerClassTextViewBox, &MakeStandardPeer<CDVNS_ControlTextViewBox_Impl>);
   RegisterControlPeerClass(kDV_PeerClassBarButton, &MakeStandardPeer<CDVNS_ControlBarButton_Impl>);
   RegisterControlPeerClass(kDV_PeerClassSlider, &MakeStandardPeer<CDVNS_ControlSlider_Impl>);

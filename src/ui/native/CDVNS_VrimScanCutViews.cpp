@@ -1,5 +1,8 @@
 #include "ui/native/CDVNS_VrimScanCutViews.h"
 
+#include <QtGui/QResizeEvent>
+
+#include "ui/CDV_Control.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 
@@ -11,6 +14,14 @@ CDVNS_VrimScanCutPreviewNSView::CDVNS_VrimScanCutPreviewNSView(QWidget* parent)
 CDVNS_VrimScanCutZoomPreviewNSView::CDVNS_VrimScanCutZoomPreviewNSView(QWidget* parent)
     : CDVNS_CustomDrawnView(0, true, parent)
 {
+}
+
+void CDVNS_VrimScanCutZoomPreviewNSView::resizeEvent(QResizeEvent* event)
+{
+  CDVNS_CustomDrawnView::resizeEvent(event);
+  // The magnifier draws into a surface of the view's size.
+  if (CDV_Control* control = GetCPPControl())
+    control->OnSize(width(), height());
 }
 
 void RegisterScanCutViewPeers()

@@ -2,7 +2,10 @@
 // list, the selection cap, publish project files and the three panes.
 #include <gtest/gtest.h>
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <fstream>
@@ -130,11 +133,11 @@ protected:
         items.back()->SetCategory("Animals");
         return items.back().get();
     }
-    std::string WritePng(const std::string& name)
+    std::string WritePng(const std::string& name, uint8_t grey = 0x80)
     {
         CDV_ImagePng image;
         EXPECT_TRUE(image.Create(4, 4, 24, nullptr, false));
-        std::memset(image.GetPixels(), 0x80, 4 * 4 * 3);
+        std::memset(image.GetPixels(), grey, 4 * 4 * 3);
         const std::string path = m_dir.File(name);
         EXPECT_TRUE(image.SaveFile(CDV_Path(path)));
         return path;
@@ -460,6 +463,127 @@ TEST_F(PublishWindow, VideoKindSwitchReplacesTheLinkAndFourEntriesDisableAdd)
     // The new picture goes first and is the entry selected.
     EXPECT_EQ(newest, "new.png");
     EXPECT_EQ(dialog.GetData().GetEntryAt(0)->GetPreviewImageCount(), 4);
+}
+
+// The grey of the top-left pixel a label shows; -1 without a picture.
+int ShownGrey(const char* letters)
+{
+    auto* label = qobject_cast<QLabel*>(Tagged(letters));
+    if (label == nullptr || label->pixmap().isNull())
+        return -1;
+    return label->pixmap().toImage().pixelColor(0, 0).red();
+}
+
+std::string FieldText(const char* letters)
+{
+    auto* field = qobject_cast<QLineEdit*>(Tagged(letters));
+    return field ? field->text().toStdString() : "?";
+}
+
+bool Shown(const char* letters)
+{
+    QWidget* view = Tagged(letters);
+    return view && view->isVisibleTo(uitest::ModalWindow());
+}
+
+TEST_F(PublishWindow, AClickOnAThumbnailSelectsItsEntryAndShowsItsPictureAndSettings)
+{
+    SetVideoEmbedAddress("http://video.example/embed/");
+    CDV_VrimPublishDialog dialog(&m_host);
+    struct Seen
+    {
+        int64_t entry = -1;
+        std::vector<int64_t> rows;
+        int grey = -1;
+        std::string link, width, height;
+        bool linkShown = false, frameShown = false, removeOn = false;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::string> alerts;
+    bool clicked[4] = {false, false, false, false};
+    Run(dialog, [&] {
+        CDV_VrimPublishItem* item = AddItem(dialog, "Owl");
+        const uint8_t greys[] = {0x20, 0x80, 0xE0};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(item->AddPreviewImage(CDV_Path(WritePng("t" + std::to_string(i) + ".png", greys[i])), false));
+        item->GetPreviewImage(0)->m_bLock = true;
+        CDV_VrimPublishPreviewImage* direct = item->GetPreviewImage(1);
+        direct->m_nClickKind = kPublishClickVideo;
+        direct->m_nVideoKind = kPublishVideoDirect;
+        direct->m_strClickLink = "https://video.example/b.mp4";
+        direct->m_nWidth = 640;
+        direct->m_nHeight = 360;
+        CDV_VrimPublishPreviewImage* service = item->GetPreviewImage(2);
+        service->m_nClickKind = kPublishClickVideo;
+        service->m_nVideoKind = kPublishVideoYoutube;
+        service->m_strClickLink = "http://video.example/embed/abc";
+        dialog.DataToControls();
+        dialog.m_listItems.OnUserSelection({0});
+        dialog.m_tab.SetCurSel(1);
+        uitest::Flush();
+        auto& pane = dialog.m_imagesPane;
+        auto look = [&] {
+            Seen s;
+            for (int64_t i = 0; i < 3; ++i)
+                if (pane.GetCurrentEntry() == item->GetPreviewImage(i))
+                    s.entry = i;
+            s.rows = pane.m_listImages.GetSelectedRows();
+            s.grey = ShownGrey("uImg");
+            s.link = FieldText("eUrl");
+            s.width = FieldText("eVdw");
+            s.height = FieldText("eVdh");
+            s.linkShown = Shown("eUrl") && Shown("sUrl") && Shown("mVid");
+            s.frameShown = Shown("eVdw") && Shown("sVdw") && Shown("eVdh") && Shown("sVdh");
+            s.removeOn = pane.m_buttonRemove.IsEnabled();
+            seen.push_back(s);
+        };
+        clicked[0] = uitest::ClickOn(Tagged("uIm2"));
+        look();
+        clicked[1] = uitest::ClickOn(Tagged("uIm3"));
+        look();
+        clicked[2] = uitest::ClickOn(Tagged("uIm1"));
+        look();
+        // A link that does not check keeps the entry: the click goes nowhere but to the message.
+        uitest::ClickOn(Tagged("uIm2"));
+        pane.m_editUrl.SetText("ftp://video.example/b.mp4", false);
+        clicked[3] = uitest::ClickOn(Tagged("uIm3"));
+        look();
+        for (const CDV_AlertRequest& alert : m_services.GetAlerts())
+            alerts.push_back(alert.message);
+    });
+    SetVideoEmbedAddress("http://www.youtube.com/embed/");
+    EXPECT_TRUE(clicked[0] && clicked[1] && clicked[2] && clicked[3]);
+    ASSERT_EQ(seen.size(), 4u);
+    // The second thumbnail: a direct video link with its frame.
+    EXPECT_EQ(seen[0].entry, 1);
+    EXPECT_EQ(seen[0].rows, std::vector<int64_t>{1});
+    EXPECT_EQ(seen[0].grey, 0x80);
+    EXPECT_EQ(seen[0].link, "https://video.example/b.mp4");
+    EXPECT_EQ(seen[0].width, "640");
+    EXPECT_EQ(seen[0].height, "360");
+    EXPECT_TRUE(seen[0].linkShown);
+    EXPECT_TRUE(seen[0].frameShown);
+    EXPECT_TRUE(seen[0].removeOn);
+    // The third: a video service link, no frame fields.
+    EXPECT_EQ(seen[1].entry, 2);
+    EXPECT_EQ(seen[1].rows, std::vector<int64_t>{2});
+    EXPECT_EQ(seen[1].grey, 0xE0);
+    EXPECT_EQ(seen[1].link, "http://video.example/embed/abc");
+    EXPECT_TRUE(seen[1].linkShown);
+    EXPECT_FALSE(seen[1].frameShown);
+    // The first: the locked picture, shown only, not removable.
+    EXPECT_EQ(seen[2].entry, 0);
+    EXPECT_EQ(seen[2].rows, std::vector<int64_t>{0});
+    EXPECT_EQ(seen[2].grey, 0x20);
+    EXPECT_FALSE(seen[2].linkShown);
+    EXPECT_FALSE(seen[2].removeOn);
+    // The refused link: still the second entry and its row, message 3131.
+    EXPECT_EQ(seen[3].entry, 1);
+    EXPECT_EQ(seen[3].rows, std::vector<int64_t>{1});
+    EXPECT_EQ(seen[3].grey, 0x80);
+    EXPECT_EQ(alerts, std::vector<std::string>{Text(3131)});
+    EXPECT_STREQ(dialog.GetData().GetEntryAt(0)->GetPreviewImage(1)->m_strClickLink.GetBuffer(),
+                 "https://video.example/b.mp4");
 }
 
 TEST_F(PublishWindow, HelpTypeNoneHidesPreviewAndStillKeepsTheTypedText)

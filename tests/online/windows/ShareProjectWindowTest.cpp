@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+
+#include <cstring>
 
 #include <fstream>
 #include <string>
@@ -18,8 +22,10 @@
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimSharePackage.h"
 #include "online/CDV_VrimShareProjectDialog.h"
+#include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
 
 namespace share_project_window_test {
 
@@ -331,6 +337,94 @@ TEST_F(ShareProjectWindow, AnHttpsMovLinkIsTakenAndAnFtpLinkRefusedWith3131)
         }
         SetDesktopServices(&m_services);
     }
+}
+
+TEST_F(ShareProjectWindow, AClickOnAThumbnailSelectsItsImageInTheImagesPane)
+{
+    SetVideoEmbedAddress("http://video.example/embed/");
+    // The required preview first, then two pictures of their own grey.
+    const std::string required = m_dir.File("required.png");
+    ASSERT_TRUE(m_host.notes.RenderPreview(&m_document, CDV_Path(required)));
+    ASSERT_TRUE(m_host.notes.SetRequiredImage(CDV_Path(required)));
+    const uint8_t greys[] = {0x80, 0xE0};
+    for (int i = 0; i < 2; ++i)
+    {
+        CDV_ImagePng png;
+        ASSERT_TRUE(png.Create(4, 4, 24, nullptr, false));
+        std::memset(png.GetPixels(), greys[i], 4 * 4 * 3);
+        const std::string file = m_dir.File("s" + std::to_string(i) + ".png");
+        ASSERT_TRUE(png.SaveFile(CDV_Path(file)));
+        ASSERT_TRUE(m_host.notes.AddImage(CDV_Path(file)));
+    }
+    CDV_VrimProjectImage* direct = m_host.notes.GetImage(1);
+    CDV_VrimProjectImage* service = m_host.notes.GetImage(2);
+    ASSERT_TRUE(direct && service);
+    direct->m_nClickKind = 1;
+    direct->m_nLinkKind = 0;
+    direct->m_strLink = "https://video.example/c.mp4";
+    service->m_nClickKind = 1;
+    service->m_nLinkKind = 1;
+    service->m_strLink = "http://video.example/embed/xyz";
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    struct Seen
+    {
+        const CDV_VrimProjectImage* entry = nullptr;
+        std::vector<int64_t> rows;
+        int grey = -1;
+        std::string link;
+        bool linkShown = false, frameShown = false, clickOn = false;
+    };
+    std::vector<Seen> seen;
+    bool clicked[3] = {false, false, false};
+    Run(dialog, [&] {
+        dialog.m_tab.SetCurSel(1);
+        uitest::Flush();
+        auto& pane = dialog.m_imagesPane;
+        auto look = [&] {
+            Seen s;
+            s.entry = pane.GetSelectedEntry();
+            s.rows = pane.m_listImages.GetSelectedRows();
+            auto* preview = qobject_cast<QLabel*>(Tagged("uPrv"));
+            if (preview && !preview->pixmap().isNull())
+                s.grey = preview->pixmap().toImage().pixelColor(0, 0).red();
+            auto* field = qobject_cast<QLineEdit*>(Tagged("eUrl"));
+            s.link = field ? field->text().toStdString() : "?";
+            QWidget* window = uitest::ModalWindow();
+            s.linkShown = Tagged("eUrl")->isVisibleTo(window) && Tagged("mVid")->isVisibleTo(window);
+            s.frameShown = Tagged("eVdw")->isVisibleTo(window) && Tagged("eVdh")->isVisibleTo(window);
+            s.clickOn = pane.m_comboClick.IsEnabled();
+            seen.push_back(s);
+        };
+        clicked[0] = uitest::ClickOn(Tagged("uIm2"));
+        look();
+        clicked[1] = uitest::ClickOn(Tagged("uIm3"));
+        look();
+        clicked[2] = uitest::ClickOn(Tagged("uIm1"));
+        look();
+    });
+    SetVideoEmbedAddress("http://www.youtube.com/embed/");
+    EXPECT_TRUE(clicked[0] && clicked[1] && clicked[2]);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].entry, m_host.notes.GetImage(1));
+    EXPECT_EQ(seen[0].rows, std::vector<int64_t>{1});
+    EXPECT_EQ(seen[0].grey, 0x80);
+    EXPECT_EQ(seen[0].link, "https://video.example/c.mp4");
+    EXPECT_TRUE(seen[0].linkShown);
+    EXPECT_TRUE(seen[0].frameShown);
+    EXPECT_TRUE(seen[0].clickOn);
+    EXPECT_EQ(seen[1].entry, m_host.notes.GetImage(2));
+    EXPECT_EQ(seen[1].rows, std::vector<int64_t>{2});
+    EXPECT_EQ(seen[1].grey, 0xE0);
+    EXPECT_EQ(seen[1].link, "http://video.example/embed/xyz");
+    EXPECT_TRUE(seen[1].linkShown);
+    EXPECT_FALSE(seen[1].frameShown);
+    // The required preview: shown only, its click kind not to be changed.
+    EXPECT_EQ(seen[2].entry, m_host.notes.GetImage(0));
+    EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
+    EXPECT_EQ(seen[2].rows, std::vector<int64_t>{0});
+    EXPECT_FALSE(seen[2].linkShown);
+    EXPECT_FALSE(seen[2].clickOn);
+    EXPECT_TRUE(Alerts().empty());
 }
 
 }  // namespace share_project_window_test

@@ -209,10 +209,11 @@ TEST_F(IScanPhoto, IsStraightenedOntoTheCanvasAndCroppedToTheWorkingArea)
   EXPECT_NEAR(analysis.m_CornerBR.y, 954, 2.0);
   const cv::Rect area = analysis.m_AreaRect;
   const cv::Rect crop = analysis.m_CropRect;
-  EXPECT_EQ(crop.x, int(area.x + CDV_VrimIScanAnalysis::kCropInset));
-  EXPECT_EQ(crop.y, int(area.y + CDV_VrimIScanAnalysis::kCropInset));
-  EXPECT_EQ(crop.width, int(area.width - 2 * CDV_VrimIScanAnalysis::kCropInset));
-  EXPECT_EQ(crop.height, int(area.height - 2 * CDV_VrimIScanAnalysis::kCropInset));
+  // 10 mm at 72 dpi, 28.346 px, in from each side, truncated.
+  EXPECT_EQ(crop.x, area.x + 28);
+  EXPECT_EQ(crop.y, area.y + 28);
+  EXPECT_EQ(crop.width, area.width - 57);
+  EXPECT_EQ(crop.height, area.height - 57);
   ASSERT_EQ(analysis.m_Cropped.cols, crop.width);
   ASSERT_EQ(analysis.m_Cropped.rows, crop.height);
   // The dot at canvas (439, 567) dark, the working area around it grey.

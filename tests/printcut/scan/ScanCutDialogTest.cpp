@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -26,6 +28,7 @@
 #include "foundation/CDV_Path.h"
 #include "document/CDV_VrimPage.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
+#include "ui/CDV_DrawContext.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace scan_cut_dialog_test {
@@ -253,6 +256,74 @@ TEST_F(ScanCutDialog, TheWindowShowsTheScanInItsPreview)
   EXPECT_EQ(outsideSheet, 0x5A5A5Au);
   EXPECT_EQ(grabbed, CDV_VrimControlScanCutPreview::kTopLeft);
   EXPECT_EQ(m_Host.m_vEnded, std::vector<int64_t>{kDV_EndCancel});
+}
+
+// The window's controls follow its growth by their rules, never its shrinking; the preview is
+// fitted again to its new visible size and the magnifier keeps its size.
+TEST_F(ScanCutDialog, ResizingMovesAndStretchesTheControlsByTheirRules)
+{
+  FileScanCutDialog dialog(&m_Host, &m_Document);
+  dialog.m_strImagePath = WriteScan(400, 300, {{40, 30}, {360, 30}, {360, 270}, {40, 270}});
+  // The layout's frames (900 x 640 window) and the growth each control follows: x moves,
+  // y moves, width grows, height grows.
+  const struct Rule
+  {
+    const char* letters;
+    QRect start;
+    int moveX, moveY, growX, growY;
+  } rules[] = {
+      {"bLod", QRect(10, 600, 110, 28), 0, 1, 0, 0},  {"sNam", QRect(130, 600, 300, 28), 0, 1, 0, 0},
+      {"not!", QRect(610, 600, 90, 28), 1, 1, 0, 0},  {"bPrv", QRect(705, 600, 90, 28), 1, 1, 0, 0},
+      {"ok  ", QRect(800, 600, 90, 28), 1, 1, 0, 0},  {"bZmi", QRect(650, 10, 76, 26), 1, 0, 0, 0},
+      {"bZmo", QRect(732, 10, 76, 26), 1, 0, 0, 0},   {"bZmf", QRect(814, 10, 76, 26), 1, 0, 0, 0},
+      {"uZom", QRect(650, 46, 240, 200), 1, 0, 0, 0}, {"xSiz", QRect(650, 256, 240, 130), 1, 0, 0, 0},
+      {"cMrk", QRect(650, 396, 240, 24), 1, 0, 0, 0}, {"sShf", QRect(650, 426, 240, 48), 1, 0, 0, 0},
+      {"uSts", QRect(220, 10, 420, 570), 0, 0, 1, 1}, {"uHlp", QRect(10, 10, 200, 420), 0, 0, 0, 0},
+      {"bMtl", QRect(10, 440, 14, 14), 0, 0, 0, 0},
+  };
+  std::vector<std::string> wrong;
+  size_t items = 0;
+  double zoom = 0.0, fit = -1.0;
+  QSize magnifierSurface;
+  const int64_t code = uitest::RunDoModal(dialog, kVrimScanCutWindowClass, [&] {
+    items = dialog.GetLayoutItems().size();
+    QWidget* window = uitest::ModalWindow();
+    auto check = [&](int dx, int dy, int growX, int growY, const char* when) {
+      window->resize(900 + dx, 640 + dy);
+      QApplication::processEvents();
+      for (const Rule& rule : rules)
+      {
+        QWidget* view = runnertest::Tagged(rule.letters);
+        const QRect want(rule.start.x() + rule.moveX * growX, rule.start.y() + rule.moveY * growY,
+                         rule.start.width() + rule.growX * growX, rule.start.height() + rule.growY * growY);
+        if (view == nullptr || view->geometry() != want)
+          wrong.push_back(std::string(when) + " " + rule.letters);
+      }
+    };
+    check(100, 60, 100, 60, "grown");
+    auto* scroll = qobject_cast<QScrollArea*>(runnertest::Tagged("uSts"));
+    if (scroll != nullptr)
+    {
+      const QSize visible = scroll->viewport()->size();
+      fit = std::min(visible.width() / 420.0, visible.height() / 320.0) - 0.02;
+    }
+    zoom = dialog.GetPreview().GetZoom();
+    check(-100, -40, 0, 0, "shrunk");
+    // The magnifier draws into a surface of its view's size.
+    if (QWidget* magnifier = runnertest::Tagged("uZom"))
+    {
+      magnifier->resize(300, 150);
+      QApplication::processEvents();
+    }
+    if (CDV_DrawContext* surface = dialog.GetMagnifier().GetSurface())
+      magnifierSurface = QSize(int(surface->GetWidth()), int(surface->GetHeight()));
+    dialog.OnCommand(kDV_EndCancel, nullptr);
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_EQ(items, 13u);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  EXPECT_NEAR(zoom, fit, 1e-9);
+  EXPECT_EQ(magnifierSurface, QSize(300, 150));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(TamberVantor2Calibrate, TheMatOriginStoresBoyOnlyAboveTheLaserLine)
     EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nBoxOffsetY, c.boy) << c.y;
     // The laser spot first shows where the origin is now: (lx + box, ly + boy).
     EXPECT_EQ(m_vLog, (std::vector<std::string>{"open", "finish 256", "begin", "laser on, moved", "move -13,895",
-                                                "laser off", "finish 256", "close"}))
+                                                "begin", "laser off", "finish 256", "close"}))
         << c.y;
   }
 }
@@ -152,6 +152,75 @@ TEST_F(TamberVantor2Calibrate, TheLaserCalibrationButtonEndsTheMatOrigin)
   d->OnCommand(kVrimTagLaserCalibration, nullptr);
   ASSERT_TRUE(d->IsEnded());
   EXPECT_EQ(d->GetEndCode(), kVrimTagLaserCalibration);
+}
+
+// Every way out of both windows ends the window first and then tells the owner the same code.
+TEST_F(TamberVantor2Calibrate, TheOwnerIsToldTheEndCode)
+{
+  struct Case
+  {
+    const char* name;
+    bool matOrigin;
+    std::vector<int64_t> commands;  // Next is kVrimTagNext
+    int64_t code;
+  };
+  const Case cases[] = {
+      {"calibrated", false, {kVrimTagNext, kVrimTagNext, kVrimTagNext}, kDV_EndOK},
+      {"cancelled", false, {kVrimTagNext, kDV_EndCancel}, kDV_EndCancel},
+      {"edit values", false, {kVrimEndEditValues}, DV_FourCC("bEdt")},
+      {"origin stored", true, {kVrimTagNext, kVrimTagNext, kVrimTagNext, kVrimTagNext, kVrimTagNext}, kDV_EndOK},
+      {"laser first", true, {kVrimTagNext, kVrimTagLaserCalibration}, DV_FourCC("bLzr")},
+      {"origin cancelled", true, {kDV_EndCancel}, DV_FourCC("not!")},
+  };
+  for (const Case& c : cases)
+  {
+    m_Device.m_bPortOpen = false;
+    m_Device.m_bSessionOpen = false;
+    m_Workspace.m_vEnded.clear();
+    std::unique_ptr<CDV_Dialog> d;
+    if (c.matOrigin)
+      d = Make<CDV_VrimTamberVantor2CalibrateMatOriginDialog>();
+    else
+      d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+    for (int64_t command : c.commands)
+      d->OnCommand(command, nullptr);
+    ASSERT_TRUE(d->IsEnded()) << c.name;
+    EXPECT_EQ(d->GetEndCode(), c.code) << c.name;
+    ASSERT_EQ(m_Workspace.m_vEnded.size(), 1u) << c.name;
+    EXPECT_EQ(m_Workspace.m_vEnded[0].dialog, d.get()) << c.name;
+    EXPECT_EQ(m_Workspace.m_vEnded[0].code, c.code) << c.name;
+    EXPECT_TRUE(m_Workspace.m_vEnded[0].endedBefore) << c.name;
+  }
+}
+
+// A machine begun in this run is begun, has its laser switched off and is finished before it is
+// closed; when it does not open again it is only closed; a machine never begun is only closed.
+TEST_F(TamberVantor2Calibrate, TheEndSwitchesTheLaserOffOnlyOnABegunMachineThatOpens)
+{
+  struct Case
+  {
+    bool begun;
+    bool opens;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {true, true, {"open", "begin", "laser off", "finish 256", "close"}},
+      {true, false, {"open", "close"}},
+      {false, true, {"close"}},
+  };
+  for (const Case& c : cases)
+  {
+    auto d = Make<CDV_VrimTamberVantor2CalibrateDialog>();
+    m_Device.m_bPortOpen = false;
+    m_Device.m_bSessionOpen = c.begun;
+    m_Device.m_bOpens = c.opens;
+    m_vLog.clear();
+    d->OnCommand(kDV_EndCancel, nullptr);
+    ASSERT_TRUE(d->IsEnded());
+    EXPECT_EQ(m_vLog, c.calls) << c.begun << c.opens;
+  }
+  m_Device.m_bOpens = true;
+  m_Device.m_bSessionOpen = false;
 }
 
 TEST_F(TamberVantor2Calibrate, UnloadingTheMatWaitsTwoSecondsBeforeTheButtonReturns)

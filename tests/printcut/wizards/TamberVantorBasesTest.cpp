@@ -105,7 +105,7 @@ TEST(TamberVantorBases, AClosedMachineShowsThePositionTextThenTheReadoutInInches
   });
   EXPECT_EQ(code, kDV_EndOK);
   std::string closedText;
-  LookupLocalizedString(kVrimStringToolPosition, closedText);
+  LookupLocalizedString(10021, closedText);
   EXPECT_EQ(opened, closedText);
   EXPECT_EQ(moved, "(1.00, 2.00)");
   EXPECT_EQ(device.m_nLoads, 1);

@@ -14,6 +14,7 @@
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "ui/CDV_Dialog.h"
 
 namespace wiztest {
 
@@ -122,7 +123,19 @@ public:
     ++m_nPrints;
     return true;
   }
+  // Each end told: the window, its code and whether it had ended by then.
+  void OnDialogEnded(CDV_Dialog* dialog, int64_t code) override
+  {
+    m_vEnded.push_back({dialog, code, dialog != nullptr && dialog->IsEnded()});
+  }
+  struct Ended
+  {
+    CDV_Dialog* dialog;
+    int64_t code;
+    bool endedBefore;
+  };
   CDV_VrimDocument* m_pDocument = nullptr;
+  std::vector<Ended> m_vEnded;
   std::vector<std::string> m_vMessages;
   std::vector<std::string> m_vReports;
   void* m_pReportWindow = nullptr;
