@@ -45,18 +45,23 @@ bool DxfShortDecimal(std::string_view text, double& value)
   const bool negative = p < end && *p == '-';
   if (negative)
     ++p;
+  // The digits before and after the point, leading zeros included; more than 19 of them may
+  // wrap around, but are refused below.
   uint64_t digits = 0;
-  int count = 0;      // digits taken, leading zeros included
-  int fraction = 0;   // of them after the point
-  bool any = false;
-  for (; p < end && *p >= '0' && *p <= '9'; ++p, ++count, any = true)
-    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  const char* const whole = p;
+  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    digits = digits * 10 + d;
+  ptrdiff_t count = p - whole;
+  ptrdiff_t fraction = 0;
   if (p < end && *p == '.')
   {
-    for (++p; p < end && *p >= '0' && *p <= '9'; ++p, ++count, ++fraction, any = true)
-      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    const char* const part = ++p;
+    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      digits = digits * 10 + d;
+    fraction = p - part;
+    count += fraction;
   }
-  if (!any || count > 19)
+  if (count == 0 || count > 19)
     return false;
   int exponent = 0;
   if (p < end && (*p == 'e' || *p == 'E'))
@@ -74,7 +79,7 @@ bool DxfShortDecimal(std::string_view text, double& value)
   }
   if (p != end || digits > (uint64_t(1) << 53))
     return false;
-  const int power = exponent - fraction;
+  const ptrdiff_t power = exponent - fraction;
   if (power < -22 || power > 22)
     return false;
   const double magnitude = static_cast<double>(digits);
