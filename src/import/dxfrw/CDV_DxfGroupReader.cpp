@@ -309,10 +309,11 @@ bool CDV_DxfGroupReader::NextAscii(CDV_DxfGroup& group)
     if (negative)
       ++p;
     const char* const digits = p;
+    const char* const digitsEnd = end - p > 5 ? p + 5 : end;
     int code = 0;
-    for (; p < end && p - digits < 5 && *p >= '0' && *p <= '9'; ++p)
-      code = code * 10 + (*p - '0');
-    const bool haveDigits = p > digits && (p == end || *p < '0' || *p > '9');
+    for (unsigned d; p < digitsEnd && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      code = code * 10 + static_cast<int>(d);
+    const bool haveDigits = p > digits && (p == end || static_cast<unsigned char>(*p) - '0' >= 10u);
     while (p < end && IsDxfTrailingBlank(*p))
       ++p;
     if (haveDigits && p < end && *p == '\n' && static_cast<size_t>(p - (m_pData + m_nPos)) <= kMaxLineBytes)
