@@ -313,7 +313,7 @@ bool CDV_DxfGroupReader::NextAscii(CDV_DxfGroup& group)
     int code = 0;
     for (unsigned d; p < digitsEnd && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
       code = code * 10 + static_cast<int>(d);
-    const bool haveDigits = p > digits && (p == end || static_cast<unsigned char>(*p) - '0' >= 10u);
+    const bool haveDigits = p > digits && (p == end || static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') >= 10u);
     while (p < end && IsDxfTrailingBlank(*p))
       ++p;
     if (haveDigits && p < end && *p == '\n' && static_cast<size_t>(p - (m_pData + m_nPos)) <= kMaxLineBytes)
