@@ -1,9 +1,9 @@
-// Decoding pictures from memory (PNG, JPEG in RGB and CMYK, TIFF, BMP) and resampling them.
+// Decoding pictures from memory (PNG, JPEG in RGB and CMYK with and without a colour
+// profile, TIFF, BMP) and resampling them.
 // Goals: a 4,000 x 4,000 JPEG decodes in 0.25 s, a PNG in 0.6 s, a resize to 1,000 x 1,000
 // takes 0.3 s on one core; one full-size block per decode; twice the pixels cost less than 2.5
 // times the time.
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "trace/image/CDV_ImageTiff.h"
+#include "trace/image/JpegTestFiles.h"  // tests/trace/image
 
 using vrimbench::AllocationProbe;
 
@@ -48,42 +49,22 @@ std::vector<uint8_t> FileBytes(const std::string& name)
   return bytes ? std::vector<uint8_t>(bytes.get(), bytes.get() + size) : std::vector<uint8_t>();
 }
 
-// A CMYK JPEG written straight through libjpeg (the program writes only RGB and grey ones).
-std::vector<uint8_t> CmykJpeg(int64_t side)
+// A CMYK JPEG stored as YCCK with the Adobe marker, as photo software writes them (the
+// program writes only RGB and grey ones); with the test CMYK profile embedded when asked.
+std::vector<uint8_t> CmykJpeg(int64_t side, bool withProfile)
 {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(side);
-  info.image_height = static_cast<JDIMENSION>(side);
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 90, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(side) * 4);
-  while (info.next_scanline < info.image_height)
-  {
-    const int64_t y = info.next_scanline;
-    for (int64_t x = 0; x < side; ++x)
-    {
-      row[x * 4] = static_cast<uint8_t>(x * 255 / side);
-      row[x * 4 + 1] = static_cast<uint8_t>(y * 255 / side);
-      row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) & 0xFF);
-      row[x * 4 + 3] = static_cast<uint8_t>(x & 0x3F);
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::vector<uint8_t> bytes(out, out + size);
-  std::free(out);
-  return bytes;
+  const std::vector<uint8_t> icc =
+      withProfile ? jpeg_test_files::CmykProfile() : std::vector<uint8_t>();
+  return jpeg_test_files::WriteCmykJpeg(
+      side, side, true, true, icc, 90, [side](int64_t y, uint8_t* row) {
+        for (int64_t x = 0; x < side; ++x)
+        {
+          row[x * 4] = static_cast<uint8_t>(x * 255 / side);
+          row[x * 4 + 1] = static_cast<uint8_t>(y * 255 / side);
+          row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) & 0xFF);
+          row[x * 4 + 3] = static_cast<uint8_t>(x & 0x3F);
+        }
+      });
 }
 
 // Encoded pictures of the given side, made once per format and size.
@@ -98,9 +79,9 @@ const std::vector<uint8_t>& Encoded(const std::string& format, int64_t side)
   Paint(image, side, format == "png" || format == "tiff" ? 32 : 24);
   const std::string file = vrimbench::ScratchFolder() + "/" + key;
   std::vector<uint8_t> bytes;
-  if (format == "cmyk")
+  if (format == "cmyk" || format == "cmyk-icc")
   {
-    bytes = CmykJpeg(side);
+    bytes = CmykJpeg(side, format == "cmyk-icc");
   }
   else if (format == "jpeg")
   {
@@ -149,6 +130,10 @@ void Decode(benchmark::State& state, const std::string& format)
 void BM_DecodePng(benchmark::State& state) { Decode<CDV_ImagePng>(state, "png"); }
 void BM_DecodeJpeg(benchmark::State& state) { Decode<CDV_ImageJpg>(state, "jpeg"); }
 void BM_DecodeJpegCmyk(benchmark::State& state) { Decode<CDV_ImageJpg>(state, "cmyk"); }
+void BM_DecodeJpegCmykProfile(benchmark::State& state)
+{
+  Decode<CDV_ImageJpg>(state, "cmyk-icc");
+}
 void BM_DecodeTiff(benchmark::State& state) { Decode<CDV_ImageTiff>(state, "tiff"); }
 void BM_DecodeBmp(benchmark::State& state) { Decode<CDV_ImageBmp>(state, "bmp"); }
 
@@ -170,6 +155,7 @@ void BM_Resize(benchmark::State& state)
 BENCHMARK(BM_DecodePng)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeJpeg)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeJpegCmyk)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeJpegCmykProfile)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTiff)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBmp)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resize)->Args({4000, 1000})->Args({4000, 2000})->Args({2000, 1000})

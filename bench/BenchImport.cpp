@@ -430,6 +430,26 @@ void BM_ParseDxf(benchmark::State& state)
 }
 BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
+// The group reader alone: every pair of the drawing, reals read as numbers.
+void BM_ReadDxfGroups(benchmark::State& state)
+{
+    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+    double sum = 0.0;
+    for (auto _ : state)
+    {
+        CDV_DxfGroupReader reader(bytes.data(), bytes.size());
+        CDV_DxfGroup group;
+        while (reader.Next(group))
+            if (DxfValueTypeOf(group.code) == EDV_DxfValueType::Real)
+                sum += group.Real();
+        benchmark::DoNotOptimize(reader.Failed());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_ReadDxfGroups)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // ---- PDF: a page of N paths like the SVG case (stars of lines, circles of curves), written here.

@@ -8,15 +8,106 @@
 
 namespace {
 
+// Powers of ten that a double holds exactly.
+constexpr double kDxfExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool IsDxfLeadingBlank(char c)
+{
+  return c == ' ' || c == '\t';
+}
+
+bool IsDxfTrailingBlank(char c)
+{
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
 std::string_view Trim(std::string_view text)
 {
   size_t begin = 0;
   size_t end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
+  while (begin < end && IsDxfLeadingBlank(text[begin]))
     ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r'))
+  while (end > begin && IsDxfTrailingBlank(text[end - 1]))
     --end;
   return text.substr(begin, end - begin);
+}
+
+// The short decimal forms drawings are written in ([-]digits[.digits][e[sign]digits], whole
+// text) whose digits fit 2^53 and whose power of ten is at most 22 either way: the digits and
+// the power are then both exact doubles, and one multiplication or division rounds them as
+// from_chars does. False (nothing written) for any other text.
+bool DxfShortDecimal(std::string_view text, double& value)
+{
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (negative)
+    ++p;
+  // The digits before and after the point, leading zeros included; more than 19 of them may
+  // wrap around, but are refused below.
+  uint64_t digits = 0;
+  const char* const whole = p;
+  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    digits = digits * 10 + d;
+  ptrdiff_t count = p - whole;
+  ptrdiff_t fraction = 0;
+  if (p < end && *p == '.')
+  {
+    const char* const part = ++p;
+    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      digits = digits * 10 + d;
+    fraction = p - part;
+    count += fraction;
+  }
+  if (count == 0 || count > 19)
+    return false;
+  int exponent = 0;
+  if (p < end && (*p == 'e' || *p == 'E'))
+  {
+    ++p;
+    const bool negativeExponent = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+      ++p;
+    if (p == end || end - p > 3)
+      return false;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p)
+      exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent)
+      exponent = -exponent;
+  }
+  if (p != end || digits > (uint64_t(1) << 53))
+    return false;
+  const ptrdiff_t power = exponent - fraction;
+  if (power < -22 || power > 22)
+    return false;
+  const double magnitude = static_cast<double>(digits);
+  value = power < 0 ? magnitude / kDxfExactPowersOfTen[-power] : magnitude * kDxfExactPowersOfTen[power];
+  if (negative)
+    value = -value;
+  return true;
+}
+
+// A whole text of an optional minus and 1 to 18 digits; false (nothing written) otherwise.
+bool DxfShortInteger(std::string_view text, int64_t& value)
+{
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (negative)
+    ++p;
+  if (p == end || end - p > 18)
+    return false;
+  int64_t magnitude = 0;
+  for (; p < end; ++p)
+  {
+    if (*p < '0' || *p > '9')
+      return false;
+    magnitude = magnitude * 10 + (*p - '0');
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 template <class T>
@@ -106,6 +197,8 @@ double CDV_DxfGroup::Real() const
     return real;
   const std::string_view t = Trim(text);
   double value = 0.0;
+  if (DxfShortDecimal(t, value))
+    return value;
   const char* begin = t.data();
   if (!t.empty() && *begin == '+')
     ++begin;
@@ -121,6 +214,8 @@ int64_t CDV_DxfGroup::Int() const
     return integer;
   const std::string_view t = Trim(text);
   int64_t value = 0;
+  if (DxfShortInteger(t, value))
+    return value;
   const char* begin = t.data();
   if (!t.empty() && *begin == '+')
     ++begin;
@@ -204,6 +299,38 @@ bool CDV_DxfGroupReader::ReadLine(std::string_view& line)
 
 bool CDV_DxfGroupReader::NextAscii(CDV_DxfGroup& group)
 {
+  // The usual code line, read in place: blanks, a few digits, blanks, the line end.
+  {
+    const char* p = m_pData + m_nPos;
+    const char* const end = m_pData + m_nSize;
+    while (p < end && IsDxfLeadingBlank(*p))
+      ++p;
+    const bool negative = p < end && *p == '-';
+    if (negative)
+      ++p;
+    const char* const digits = p;
+    const char* const digitsEnd = end - p > 5 ? p + 5 : end;
+    int code = 0;
+    for (unsigned d; p < digitsEnd && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      code = code * 10 + static_cast<int>(d);
+    const bool haveDigits = p > digits && (p == end || static_cast<unsigned>(static_cast<unsigned char>(*p) - '0') >= 10u);
+    while (p < end && IsDxfTrailingBlank(*p))
+      ++p;
+    if (haveDigits && p < end && *p == '\n' && static_cast<size_t>(p - (m_pData + m_nPos)) <= kMaxLineBytes)
+    {
+      code = negative ? -code : code;
+      if (code < -5 || code > 1071)
+        return Fail();
+      m_nPos = static_cast<size_t>(p + 1 - m_pData);
+      std::string_view value;
+      if (!ReadLine(value))
+        return Fail();
+      group.code = code;
+      group.binaryNumber = false;
+      group.text = value;
+      return true;
+    }
+  }
   std::string_view codeLine;
   // Blank lines between groups (at the end of a file above all) are not groups.
   do
@@ -214,14 +341,20 @@ bool CDV_DxfGroupReader::NextAscii(CDV_DxfGroup& group)
   } while (codeLine.empty() && m_nPos < m_nSize);
   if (codeLine.empty())
     return false;
-  int code = 0;
-  const auto result = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
-  if (result.ec != std::errc() || result.ptr != codeLine.data() + codeLine.size() || code < -5 || code > 1071)
+  int64_t code = 0;
+  if (!DxfShortInteger(codeLine, code))
+  {
+    // Codes with many leading zeros.
+    const auto result = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+    if (result.ec != std::errc() || result.ptr != codeLine.data() + codeLine.size())
+      return Fail();
+  }
+  if (code < -5 || code > 1071)
     return Fail();
   std::string_view value;
   if (!ReadLine(value))
     return Fail();
-  group.code = code;
+  group.code = static_cast<int>(code);
   group.binaryNumber = false;
   group.text = value;
   return true;

@@ -3,7 +3,12 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -45,6 +50,22 @@ bool ReplaceProfile(void*& slot, const uint8_t* bytes, size_t length)
 
 }  // namespace
 
+// Results of a CMYK to R, G, B, 255 transform by their inks (4 bytes read as one word): a
+// direct-mapped table, since photos repeat many inks and Little CMS takes far longer for a pixel
+// than a look-up. The word 0 starts out holding its real result, so that no entry is ever wrong.
+struct CDV_ColorTransform::RgbxMemo
+{
+  static constexpr int kBits = 16;
+  std::vector<uint32_t> inks = std::vector<uint32_t>(size_t(1) << kBits, 0);
+  std::vector<uint32_t> results = std::vector<uint32_t>(size_t(1) << kBits, 0);
+  // The pixels of one call that were not found: where they are, their inks, their results.
+  std::vector<size_t> missAt;
+  std::vector<uint32_t> missInks;
+  std::vector<uint32_t> missResults;
+
+  static size_t Slot(uint32_t word) { return (word * 2654435761u) >> (32 - kBits); }
+};
+
 CDV_ColorTransform::CDV_ColorTransform() = default;
 
 CDV_ColorTransform::~CDV_ColorTransform()
@@ -62,35 +83,117 @@ bool CDV_ColorTransform::OpenOutputProfile(const uint8_t* bytes, size_t length)
   return ReplaceProfile(m_pOutputProfile, bytes, length);
 }
 
+void CDV_ColorTransform::DeleteTransform()
+{
+  if (m_pTransform)
+    cmsDeleteTransform(m_pTransform);
+  m_pTransform = nullptr;
+  delete m_pRgbxMemo;
+  m_pRgbxMemo = nullptr;
+}
+
+bool CDV_ColorTransform::CreateProfileTransform(uint32_t inputFormat, uint32_t outputFormat)
+{
+  if (!m_pOutputProfile)
+    m_pOutputProfile = cmsCreate_sRGBProfile();
+  if (!m_pOutputProfile)
+    return false;
+  m_pTransform = cmsCreateTransform(m_pInputProfile, inputFormat, m_pOutputProfile, outputFormat,
+                                    INTENT_PERCEPTUAL, 0);
+  return m_pTransform != nullptr;
+}
+
 bool CDV_ColorTransform::CreateTransform(int inputKind, int outputKind)
 {
-  m_bFallback = false;
-  if (m_pTransform)
-  {
-    cmsDeleteTransform(m_pTransform);
-    m_pTransform = nullptr;
-  }
+  m_nFallback = kNoFallback;
+  DeleteTransform();
   if (m_pInputProfile)
   {
-    if (!m_pOutputProfile)
-      m_pOutputProfile = cmsCreate_sRGBProfile();
+    if (CreateProfileTransform(FormatOf(inputKind), FormatOf(outputKind)))
+      return true;
     if (!m_pOutputProfile)
       return false;
-    m_pTransform = cmsCreateTransform(m_pInputProfile, FormatOf(inputKind), m_pOutputProfile,
-                                      FormatOf(outputKind), INTENT_PERCEPTUAL, 0);
-    if (m_pTransform)
-      return true;
   }
   if (inputKind == kCmyk && outputKind == kRgb)
   {
-    m_bFallback = true;
+    m_nFallback = kCmykToRgb;
     return true;
   }
   return false;
 }
 
+bool CDV_ColorTransform::CreateCmykToRgbxTransform(bool invertedInks)
+{
+  m_nFallback = kNoFallback;
+  DeleteTransform();
+  if (m_pInputProfile)
+  {
+    // Little CMS reads reversed inks as 255 minus each byte, exactly as inverting them first;
+    // the fourth output byte is skipped, so results start out with alpha 255.
+    if (CreateProfileTransform(invertedInks ? TYPE_CMYK_8_REV : TYPE_CMYK_8, TYPE_RGBA_8))
+    {
+      m_pRgbxMemo = new RgbxMemo;
+      const uint32_t noInk = 0;
+      uint32_t result = 0xFFFFFFFFu;
+      cmsDoTransform(m_pTransform, &noInk, &result, 1);
+      m_pRgbxMemo->results[RgbxMemo::Slot(0)] = result;
+      return true;
+    }
+    if (!m_pOutputProfile)
+      return false;
+  }
+  m_nFallback = invertedInks ? kInvertedCmykToRgbx : kCmykToRgbx;
+  return true;
+}
+
+void CDV_ColorTransform::TransformCmykToRgbx(const uint8_t* cmyk, uint8_t* rgbx, size_t count)
+{
+  RgbxMemo& memo = *m_pRgbxMemo;
+  memo.missAt.clear();
+  memo.missInks.clear();
+  uint32_t* const memoInks = memo.inks.data();
+  const uint32_t* const memoResults = memo.results.data();
+  for (size_t i = 0; i < count; ++i)
+  {
+    uint32_t word;
+    std::memcpy(&word, cmyk + i * 4, 4);
+    const size_t slot = RgbxMemo::Slot(word);
+    if (memoInks[slot] == word)
+    {
+      std::memcpy(rgbx + i * 4, &memoResults[slot], 4);
+    }
+    else
+    {
+      memo.missAt.push_back(i);
+      memo.missInks.push_back(word);
+    }
+  }
+  const size_t misses = memo.missAt.size();
+  memo.missResults.assign(misses, 0xFFFFFFFFu);
+  // Little CMS takes 32-bit counts; larger runs go in pieces.
+  for (size_t done = 0; done < misses;)
+  {
+    const size_t part = std::min<size_t>(misses - done, 0x10000000u);
+    cmsDoTransform(m_pTransform, memo.missInks.data() + done, memo.missResults.data() + done,
+                   static_cast<cmsUInt32Number>(part));
+    done += part;
+  }
+  for (size_t j = 0; j < misses; ++j)
+  {
+    const size_t slot = RgbxMemo::Slot(memo.missInks[j]);
+    memoInks[slot] = memo.missInks[j];
+    memo.results[slot] = memo.missResults[j];
+    std::memcpy(rgbx + memo.missAt[j] * 4, &memo.missResults[j], 4);
+  }
+}
+
 bool CDV_ColorTransform::Transform(const uint8_t* input, uint8_t* output, size_t count)
 {
+  if (m_pRgbxMemo)
+  {
+    TransformCmykToRgbx(input, output, count);
+    return true;
+  }
   if (m_pTransform)
   {
     // Little CMS takes 32-bit counts; larger runs go in pieces.
@@ -110,10 +213,17 @@ bool CDV_ColorTransform::Transform(const uint8_t* input, uint8_t* output, size_t
     }
     return true;
   }
-  if (m_bFallback)
+  switch (m_nFallback)
   {
-    ConvertCmykToRgb(input, output, count);
-    return true;
+    case kCmykToRgb:
+      ConvertCmykToRgb(input, output, count);
+      return true;
+    case kCmykToRgbx:
+    case kInvertedCmykToRgbx:
+      ConvertCmykToRgbx(input, output, count, m_nFallback == kInvertedCmykToRgbx);
+      return true;
+    case kNoFallback:
+      break;
   }
   return false;
 }
@@ -130,6 +240,39 @@ void CDV_ColorTransform::ConvertCmykToRgb(const uint8_t* cmyk, uint8_t* rgb, siz
   }
 }
 
+void CDV_ColorTransform::ConvertCmykToRgbx(const uint8_t* cmyk, uint8_t* rgbx, size_t count,
+                                           bool invertedInks)
+{
+  // max(0, 255 - c - k) is 255 - c less k, saturated at 0; with inverted inks (c = 255 - C)
+  // it is C less 255 - K. Either way one unsigned saturating subtraction a colour.
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i all = _mm_set1_epi32(-1);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i flipColours = invertedInks ? _mm_setzero_si128() : all;
+  const __m128i flipBlack = invertedInks ? all : _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4)
+  {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cmyk + i * 4));
+    const __m128i colours = _mm_xor_si128(v, flipColours);
+    __m128i black = _mm_srli_epi32(_mm_xor_si128(v, flipBlack), 24);
+    black = _mm_or_si128(black, _mm_or_si128(_mm_slli_epi32(black, 8), _mm_slli_epi32(black, 16)));
+    const __m128i rgb = _mm_subs_epu8(colours, black);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rgbx + i * 4), _mm_or_si128(rgb, alpha));
+  }
+#endif
+  const int flip = invertedInks ? 255 : 0;
+  for (; i < count; ++i)
+  {
+    const int c = cmyk[i * 4] ^ flip, m = cmyk[i * 4 + 1] ^ flip, y = cmyk[i * 4 + 2] ^ flip,
+              k = cmyk[i * 4 + 3] ^ flip;
+    rgbx[i * 4] = static_cast<uint8_t>(std::max(0, 255 - c - k));
+    rgbx[i * 4 + 1] = static_cast<uint8_t>(std::max(0, 255 - m - k));
+    rgbx[i * 4 + 2] = static_cast<uint8_t>(std::max(0, 255 - y - k));
+    rgbx[i * 4 + 3] = 255;
+  }
+}
+
 bool CDV_ColorTransform::ReadProfileInfo(CDV_ColorProfileInfo& info) const
 {
   if (!m_pInputProfile)
@@ -143,15 +286,13 @@ bool CDV_ColorTransform::ReadProfileInfo(CDV_ColorProfileInfo& info) const
 
 bool CDV_ColorTransform::Close()
 {
-  if (m_pTransform)
-    cmsDeleteTransform(m_pTransform);
+  DeleteTransform();
   if (m_pInputProfile)
     cmsCloseProfile(m_pInputProfile);
   if (m_pOutputProfile)
     cmsCloseProfile(m_pOutputProfile);
-  m_pTransform = nullptr;
   m_pInputProfile = nullptr;
   m_pOutputProfile = nullptr;
-  m_bFallback = false;
+  m_nFallback = kNoFallback;
   return true;
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/mman.h>
+
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
 
@@ -43,10 +45,22 @@ struct DecodeJob
   jpeg_decompress_struct cinfo;
   JpegError err;
   bool created;
-  JSAMPLE* row;       // one scanline as libjpeg gives it
-  uint8_t* rgbRow;    // converted CMYK row
+  JSAMPLE* row;       // one grey or CMYK scanline as libjpeg gives it
   JOCTET* profile;    // joined ICC profile
 };
+
+// Asks the kernel to back the whole 2 MB stretches of a fresh pixel block with large pages: a
+// picture of many megabytes is then written through a few dozen page faults instead of one for
+// every 4 KB. Only advice: the block works the same without it.
+void AdviseJpegLargePages(uint8_t* block, uint64_t size)
+{
+  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t begin = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (start + size) & ~(kLargePage - 1);
+  if (block && end > begin)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transform,
                const uint8_t* data, size_t size)
@@ -94,6 +108,7 @@ bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transfor
     return false;
   if (!image->Create(width, height, static_cast<uint16_t>(depth), nullptr, false))
     return false;
+  AdviseJpegLargePages(image->m_pPixels, image->m_nByteSize);
 
   unsigned profileLength = 0;
   if (ReadJpegIccProfile(cinfo, &job->profile, &profileLength))
@@ -101,53 +116,33 @@ bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transfor
   free(job->profile);
   job->profile = nullptr;
 
-  job->row = static_cast<JSAMPLE*>(malloc(static_cast<size_t>(width) * components + 1));
-  if (!job->row)
-    return false;
-  if (components == 4)
+  // Three-component rows are decoded straight into the image; grey and CMYK rows go through
+  // one row buffer and are converted into the image row by row.
+  if (components != 3)
   {
-    job->rgbRow = static_cast<uint8_t*>(malloc(static_cast<size_t>(width) * 3 + 1));
-    if (!job->rgbRow)
-      return false;
-    if (!transform->CreateTransform(CDV_ColorTransform::kCmyk, CDV_ColorTransform::kRgb))
+    job->row = static_cast<JSAMPLE*>(malloc(static_cast<size_t>(width) * components + 1));
+    if (!job->row)
       return false;
   }
-  const bool invert = cinfo->saw_Adobe_marker;
+  // CMYK rows become R, G, B, 255 in one pass, Adobe files' inverted inks included.
+  if (components == 4 && !transform->CreateCmykToRgbxTransform(cinfo->saw_Adobe_marker))
+    return false;
+  const int64_t rowBytes = image->GetRowBytes();
   while (cinfo->output_scanline < cinfo->output_height)
   {
-    const int64_t y = cinfo->output_scanline;
-    JSAMPROW rows[1] = {job->row};
+    uint8_t* out = image->m_pPixels + static_cast<int64_t>(cinfo->output_scanline) * rowBytes;
+    JSAMPROW rows[1] = {components == 3 ? out : job->row};
     if (jpeg_read_scanlines(cinfo, rows, 1) != 1)
       return false;
-    uint8_t* out = image->m_pPixels + y * image->GetRowBytes();
     const uint8_t* in = job->row;
     if (components == 1)
     {
       for (int64_t x = 0; x < width; ++x)
         out[x * 3] = out[x * 3 + 1] = out[x * 3 + 2] = in[x];
     }
-    else if (components == 3)
+    else if (components == 4)
     {
-      std::memcpy(out, in, static_cast<size_t>(width) * 3);
-    }
-    else
-    {
-      // Plain pointers: a store through a byte pointer could otherwise change the job's
-      // pointers, which the loops would then read again at every byte.
-      JSAMPLE* cmyk = job->row;
-      const uint8_t* rgb = job->rgbRow;
-      if (invert)
-        for (int64_t i = 0; i < width * 4; ++i)
-          cmyk[i] = static_cast<JSAMPLE>(255 - cmyk[i]);
-      transform->Transform(cmyk, job->rgbRow, static_cast<size_t>(width));
-      for (int64_t x = 0; x < width; ++x, rgb += 3, out += 4)
-      {
-        const uint8_t r = rgb[0], g = rgb[1], b = rgb[2];
-        out[0] = r;
-        out[1] = g;
-        out[2] = b;
-        out[3] = 255;
-      }
+      transform->Transform(in, out, static_cast<size_t>(width));
     }
   }
   jpeg_finish_decompress(cinfo);
@@ -311,7 +306,6 @@ bool CDV_ImageJpg::LoadFromMemory(const uint8_t* data, size_t size)
   if (job.created)
     jpeg_destroy_decompress(&job.cinfo);
   free(job.row);
-  free(job.rgbRow);
   free(job.profile);
   transform.Close();
   if (!ok)

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ColorTransform.h"
 #include "trace/image/CDV_ImageJpg.h"
+#include "trace/image/JpegTestFiles.h"
 
 namespace image_jpg_test {
 
@@ -223,6 +224,154 @@ TEST(ImageJpg, SeededCmykPicturesConvertEveryPixelExactly)
     }
     EXPECT_EQ(mismatches, 0) << adobe;
   }
+}
+
+namespace {
+
+// The pixels of a CMYK or YCCK JPEG decoded pixel by pixel the long way: the inks as libjpeg
+// decodes them, inverted for Adobe files, converted three bytes a pixel through the file's
+// profile (or the formula) and widened to R, G, B, 255.
+std::vector<uint8_t> CmykPixelsOneByOne(const std::vector<uint8_t>& bytes)
+{
+  jpeg_decompress_struct dinfo;
+  jpeg_error_mgr err;
+  dinfo.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&dinfo);
+  SetupJpegIccMarkers(&dinfo);
+  jpeg_mem_src(&dinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&dinfo, TRUE);
+  dinfo.out_color_space = JCS_CMYK;
+  jpeg_start_decompress(&dinfo);
+  CDV_ColorTransform transform;
+  uint8_t* icc = nullptr;
+  unsigned iccLength = 0;
+  if (ReadJpegIccProfile(&dinfo, &icc, &iccLength))
+    transform.OpenProfile(icc, iccLength);
+  free(icc);
+  transform.CreateTransform(CDV_ColorTransform::kCmyk, CDV_ColorTransform::kRgb);
+  const size_t w = dinfo.output_width;
+  std::vector<uint8_t> inks(w * 4), pixels;
+  while (dinfo.output_scanline < dinfo.output_height)
+  {
+    JSAMPROW rows[1] = {inks.data()};
+    jpeg_read_scanlines(&dinfo, rows, 1);
+    for (size_t x = 0; x < w; ++x)
+    {
+      uint8_t pixel[4];
+      for (int c = 0; c < 4; ++c)
+        pixel[c] = dinfo.saw_Adobe_marker ? 255 - inks[x * 4 + c] : inks[x * 4 + c];
+      uint8_t rgb[3] = {};
+      transform.Transform(pixel, rgb, 1);
+      pixels.insert(pixels.end(), {rgb[0], rgb[1], rgb[2], 255});
+    }
+  }
+  jpeg_finish_decompress(&dinfo);
+  jpeg_destroy_decompress(&dinfo);
+  return pixels;
+}
+
+// Rows drawn from a palette of `count` seeded inks, so that inks repeat within and across rows.
+jpeg_test_files::CmykRowPainter PaletteInks(int64_t width, int count, uint32_t seed)
+{
+  std::vector<uint8_t> palette(static_cast<size_t>(count) * 4);
+  for (uint8_t& sample : palette)
+  {
+    seed = seed * 1103515245u + 12345u;
+    sample = static_cast<uint8_t>(seed >> 16);
+  }
+  return [width, count, palette, seed](int64_t, uint8_t* row) mutable {
+    for (int64_t x = 0; x < width; ++x)
+    {
+      seed = seed * 1103515245u + 12345u;
+      std::memcpy(row + x * 4, &palette[(seed >> 16) % count * 4], 4);
+    }
+  };
+}
+
+}  // namespace
+
+// CMYK and YCCK pictures, with and without the Adobe marker and an embedded CMYK profile, from
+// seeded inks and from a small palette of inks: the decoder's pixels equal the pixel-by-pixel
+// conversion byte for byte.
+TEST(ImageJpg, CmykAndYcckPicturesMatchThePixelByPixelConversion)
+{
+  const int64_t w = 61, h = 23;  // 61: rows end between groups of four pixels
+  const std::vector<uint8_t> profile = jpeg_test_files::CmykProfile();
+  ASSERT_GT(profile.size(), 1000u);
+  int pictures = 0;
+  for (const bool ycck : {false, true})
+    for (const bool adobe : {false, true})
+      for (const bool withProfile : {false, true})
+        for (const bool palette : {false, true})
+        {
+          const std::string what = std::string(ycck ? "YCCK" : "CMYK") + (adobe ? " Adobe" : "") +
+                                   (withProfile ? " profile" : "") + (palette ? " palette" : "");
+          const uint32_t seed = 1000u + static_cast<uint32_t>(pictures++);
+          const std::vector<uint8_t> bytes = jpeg_test_files::WriteCmykJpeg(
+              w, h, ycck, adobe, withProfile ? profile : std::vector<uint8_t>(), 95,
+              palette ? PaletteInks(w, 40, seed) : jpeg_test_files::SeededInks(w, seed));
+          const std::vector<uint8_t> expected = CmykPixelsOneByOne(bytes);
+          ASSERT_EQ(expected.size(), static_cast<size_t>(w * h * 4)) << what;
+          CDV_ImageJpg image;
+          ASSERT_TRUE(image.LoadFromMemory(bytes.data(), bytes.size())) << what;
+          ASSERT_EQ(image.m_nBitsPerPixel, 32) << what;
+          ASSERT_EQ(image.m_nByteSize, expected.size()) << what;
+          int mismatches = 0;
+          for (size_t i = 0; i < expected.size(); ++i)
+            mismatches += image.m_pPixels[i] != expected[i];
+          EXPECT_EQ(mismatches, 0) << what;
+          // The profile changes the colours: the formula would give other pixels.
+          if (withProfile)
+          {
+            CDV_ImageJpg plain;
+            const std::vector<uint8_t> noProfile = jpeg_test_files::WriteCmykJpeg(
+                w, h, ycck, adobe, {}, 95,
+                palette ? PaletteInks(w, 40, seed) : jpeg_test_files::SeededInks(w, seed));
+            ASSERT_TRUE(plain.LoadFromMemory(noProfile.data(), noProfile.size()));
+            EXPECT_NE(0, std::memcmp(plain.m_pPixels, image.m_pPixels, expected.size())) << what;
+          }
+        }
+}
+
+// The four-byte formula against the three-byte one on every black level and a table of inks,
+// for counts that end inside and between groups of four, in place too.
+TEST(ColorTransform, RgbxFormulaEqualsTheRgbFormula)
+{
+  std::vector<uint8_t> inks;
+  for (int k = 0; k < 256; ++k)
+    for (const int c : {0, 1, 54, 55, 56, 127, 128, 200, 254, 255})
+      inks.insert(inks.end(), {static_cast<uint8_t>(c), static_cast<uint8_t>(255 - c),
+                               static_cast<uint8_t>((c * 7 + k) & 0xFF), static_cast<uint8_t>(k)});
+  const size_t total = inks.size() / 4;
+  for (const bool inverted : {false, true})
+    for (const size_t count : {total, total - 1, total - 3, size_t(1), size_t(0)})
+    {
+      std::vector<uint8_t> expected(count * 4);
+      for (size_t i = 0; i < count; ++i)
+      {
+        uint8_t pixel[4];
+        for (int c = 0; c < 4; ++c)
+          pixel[c] = inverted ? 255 - inks[i * 4 + c] : inks[i * 4 + c];
+        CDV_ColorTransform::ConvertCmykToRgb(pixel, &expected[i * 4], 1);
+        expected[i * 4 + 3] = 255;
+      }
+      std::vector<uint8_t> out(count * 4 + 4, 7);
+      CDV_ColorTransform::ConvertCmykToRgbx(inks.data(), out.data(), count, inverted);
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out.begin())) << count;
+      EXPECT_EQ(out[count * 4], 7) << count;  // nothing past the last pixel
+      std::vector<uint8_t> inPlace(inks.begin(), inks.begin() + count * 4);
+      CDV_ColorTransform transform;
+      ASSERT_TRUE(transform.CreateCmykToRgbxTransform(inverted));
+      ASSERT_TRUE(transform.Transform(inPlace.data(), inPlace.data(), count));
+      EXPECT_EQ(inPlace, expected) << count;
+    }
+  // Spot values: (100, 0, 0, 200) is (0, 55, 55); inverted all-255 inks are white.
+  const uint8_t cmyk[] = {100, 0, 0, 200, 255, 255, 255, 255};
+  uint8_t rgbx[8] = {};
+  CDV_ColorTransform::ConvertCmykToRgbx(cmyk, rgbx, 1, false);
+  CDV_ColorTransform::ConvertCmykToRgbx(cmyk + 4, rgbx + 4, 1, true);
+  const uint8_t expected[] = {0, 55, 55, 255, 255, 255, 255, 255};
+  EXPECT_EQ(0, std::memcmp(rgbx, expected, 8));
 }
 
 TEST(ImageJpg, RefusesBadDataAndHugeHeadersWithoutPixels)
