@@ -294,9 +294,10 @@ public:
     int64_t m_nNfpThreads = 0;
     // Where the last attempt spent its time.
     CDV_VrimNestPassTimes m_LastPass;
-    // No-fit polygons are kept from one attempt to the next (the attempts of a run mostly list
-    // the same pairs): a pair whose records are the ones it was computed from is filed from there.
-    // Off computes every pair of every attempt. The result is the same either way.
+    // No-fit polygons are kept from one attempt to the next: a pair that comes again with the same
+    // rotations (every pair with one allowed angle, a growing share with more) and whose records
+    // are the ones it was computed from is filed from there. Off computes every pair of every
+    // attempt. The result is the same either way.
     bool m_bReuseNfps = true;
     // The most polygon points kept for reuse; pairs beyond it are computed at every attempt.
     int64_t m_nNfpReuseLimit = 3000000;
@@ -306,8 +307,7 @@ public:
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
     // ComputeNfp with A and B already turned by the key's rotations (and, for an outer pair, its
-    // Minkowski paths when they were computed already).
-    // True when it filed an entry.
+    // Minkowski paths when they were computed already); true when it filed an entry.
     bool ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
                           const CDV_VrimObjectUtilsNest_ObjectClipper* b, const ClipperLib::Paths* solution = nullptr);
     // Keeps the kept polygons only when the sheet and part records (and the sum options) are the
