@@ -201,6 +201,14 @@ BenchPartSet BenchMakeParts(int64_t count)
     return set;
 }
 
+// False (and the benchmark skipped) when the set could not be made.
+bool BenchHaveParts(benchmark::State& state, const BenchPartSet& set)
+{
+    if (set.objects.empty())
+        state.SkipWithError("DejaVu Sans is not installed");
+    return !set.objects.empty();
+}
+
 CDV_VrimNestSettings BenchSettings(int64_t fit)
 {
     CDV_VrimNestSettings settings;
@@ -267,10 +275,8 @@ BenchUse BenchMaterialUse(const CDV_VrimObjectUtilsNest& nest, const BenchPartSe
 void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fillDents, int64_t threads)
 {
     const BenchPartSet set = BenchMakeParts(count);
-    if (set.objects.empty()) {
-        state.SkipWithError("DejaVu Sans is not installed");
+    if (!BenchHaveParts(state, set))
         return;
-    }
     const CDV_VrimNestSettings settings = BenchSettings(fit);
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
@@ -343,10 +349,8 @@ double BenchCancelDelay(CDV_VrimObjectUtilsNest& nest, const CDV_VrimNestSetting
 void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents)
 {
     const BenchPartSet set = BenchMakeParts(count);
-    if (set.objects.empty()) {
-        state.SkipWithError("DejaVu Sans is not installed");
+    if (!BenchHaveParts(state, set))
         return;
-    }
     const CDV_VrimNestSettings settings = BenchSettings(10);
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
@@ -416,10 +420,8 @@ void BenchMinkowskiNfp(benchmark::State& state, int64_t points, bool convex, boo
 void BenchNestLeverCheck(benchmark::State& state, int64_t count)
 {
     const BenchPartSet set = BenchMakeParts(count);
-    if (set.objects.empty()) {
-        state.SkipWithError("DejaVu Sans is not installed");
+    if (!BenchHaveParts(state, set))
         return;
-    }
     const CDV_VrimNestSettings settings = BenchSettings(10);
     std::map<CDV_VrimObject*, CDV_VrimNestPartEntry*> byLever[2];
     CDV_VrimObjectUtilsNest nests[2];
@@ -459,8 +461,62 @@ void BenchNestLeverCheck(benchmark::State& state, int64_t count)
     state.counters["use_box_clipper"] = use[1].box;
 }
 
+// Passes of the dialog's loop, each with the next rotation seed, with the no-fit polygons of
+// earlier passes reused and without: the pass times of both (the first pass and the mean of the
+// later ones), the share of pairs the last pass reused and the parts placed differently (0).
+void BenchNestReuse(benchmark::State& state, int64_t count, int64_t passes)
+{
+    const BenchPartSet set = BenchMakeParts(count);
+    if (!BenchHaveParts(state, set))
+        return;
+    const CDV_VrimNestSettings settings = BenchSettings(10);
+    double first[2] = {0.0, 0.0};
+    double later[2] = {0.0, 0.0};
+    double reusedShare = 0.0;
+    int64_t moved = 0;
+    for (auto _ : state) {
+        CDV_VrimObjectUtilsNest nests[2];
+        for (int k = 0; k < 2; ++k) {
+            nests[k].m_bReuseNfps = k == 0;
+            nests[k].m_nNfpThreads = 1;
+            BenchAddInputs(nests[k], set);
+            nests[k].Prepare(settings);
+        }
+        for (int64_t pass = 0; pass < passes; ++pass) {
+            // Alternated so that both see the same machine load.
+            for (int step = 0; step < 2; ++step) {
+                const int k = (pass + step) % 2;
+                nests[k].SetSeed(kRotationSeed + static_cast<uint32_t>(pass));
+                nests[k].Run(settings);
+                const double ms = (nests[k].m_LastPass.m_dNfpSeconds + nests[k].m_LastPass.m_dPlaceSeconds) * 1000.0;
+                if (pass == 0)
+                    first[k] = ms;
+                else
+                    later[k] += ms / static_cast<double>(passes - 1);
+            }
+            std::map<CDV_VrimObject*, const CDV_VrimNestPartEntry*> fresh;
+            for (const auto& [outline, entry] : nests[1].m_PartEntries)
+                fresh[entry.m_pSource] = &entry;
+            for (const auto& [outline, entry] : nests[0].m_PartEntries) {
+                const CDV_VrimNestPartEntry* other = fresh[entry.m_pSource];
+                if (!other || other->m_bPlaced != entry.m_bPlaced || other->m_dX != entry.m_dX ||
+                    other->m_dY != entry.m_dY || other->m_nRotation != entry.m_nRotation)
+                    ++moved;
+            }
+        }
+        reusedShare = static_cast<double>(nests[0].m_LastPass.m_nReused) /
+                      static_cast<double>(std::max<int64_t>(1, nests[0].m_LastPass.m_nPairs));
+    }
+    state.counters["first_ms_reuse"] = first[0];
+    state.counters["first_ms_fresh"] = first[1];
+    state.counters["later_ms_reuse"] = later[0];
+    state.counters["later_ms_fresh"] = later[1];
+    state.counters["last_reused_share"] = reusedShare;
+    state.counters["parts_moved"] = static_cast<double>(moved);
+}
+
 // BM_NestPass/{200,1000} at fit 10 (also with rounding dents filled) and BM_NestPass/200/fit30;
-// BM_NestCancel/1000;
+// BM_NestReuse/200 (six passes); BM_NestCancel/1000;
 // BM_MinkowskiNfp/{20,50,100}/{convex,concave}, and the convex ones through Clipper.
 const bool kNestingRegistered = [] {
     benchmark::RegisterBenchmark("BM_NestPass/200", BenchNestPass, 200, 10, false, 1)
@@ -482,6 +538,9 @@ const bool kNestingRegistered = [] {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NestLeverCheck/200", BenchNestLeverCheck, 200)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NestReuse/200/passes:6", BenchNestReuse, 200, 6)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NestCancel/1000", BenchNestCancel, 1000, false)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "clipper.hpp"
@@ -177,6 +178,7 @@ struct CDV_VrimNestPassTimes
     double m_dNfpSeconds = 0.0;
     double m_dPlaceSeconds = 0.0;
     int64_t m_nPairs = 0;
+    int64_t m_nReused = 0;  // pairs filed from the polygons kept by earlier attempts
 };
 
 // What the engine keeps for one part: its source object (not owned), the preview copy (owned;
@@ -292,13 +294,43 @@ public:
     int64_t m_nNfpThreads = 0;
     // Where the last attempt spent its time.
     CDV_VrimNestPassTimes m_LastPass;
+    // No-fit polygons are kept from one attempt to the next: a pair that comes again with the same
+    // rotations (every pair with one allowed angle, a growing share with more) and whose records
+    // are the ones it was computed from is filed from there. Off computes every pair of every
+    // attempt. The result is the same either way.
+    bool m_bReuseNfps = true;
+    // The most polygon points kept for reuse; pairs beyond it are computed at every attempt.
+    int64_t m_nNfpReuseLimit = 3000000;
+    // Forgets the kept polygons.
+    void ClearNfpReuse();
 
 private:
     void TurnAndMove(CDV_VrimObject* object, const CDV_VrimNestPartEntry& entry, CDV_VrimObject* outline);
     // ComputeNfp with A and B already turned by the key's rotations (and, for an outer pair, its
-    // Minkowski paths when they were computed already).
-    void ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
+    // Minkowski paths when they were computed already); true when it filed an entry.
+    bool ComputeTurnedNfp(const NestNfpKey& key, const CDV_VrimObjectUtilsNest_ObjectClipper* a,
                           const CDV_VrimObjectUtilsNest_ObjectClipper* b, const ClipperLib::Paths* solution = nullptr);
+    // Keeps the kept polygons only when the sheet and part records (and the sum options) are the
+    // ones they were computed from; otherwise forgets them and remembers these records.
+    void CheckNfpReuse(const CDV_VrimObjectUtilsNest_ObjectClipper& sheet,
+                       const std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*>& parts);
+    // Files the kept polygons of the key as computing them did; false when none are kept for it.
+    bool FileReusedNfp(const std::string& key);
+    // Keeps what computing the key filed (or that it filed nothing), within the limit.
+    void KeepNfpForReuse(const std::string& key, bool filed);
+
     std::optional<uint32_t> m_seed;
     ProgressHook m_progressHook;
+    struct KeptNfp
+    {
+        bool m_bFiled = false;  // computing the key filed an entry (with these polygons)
+        std::vector<CDV_VrimNestPolygon> m_Polygons;
+    };
+    std::unordered_map<std::string, KeptNfp> m_NfpReuse;
+    // The records of the attempt under way were checked (see CheckNfpReuse).
+    bool m_bNfpReuseActive = false;
+    int64_t m_nNfpReusePoints = 0;
+    // The records (by identity) and sum options the kept polygons were computed from.
+    std::map<int64_t, CDV_VrimNestPolygon> m_NfpReuseRecords;
+    std::pair<bool, bool> m_NfpReuseOptions{true, false};
 };

@@ -95,6 +95,7 @@ void CDV_VrimObjectUtilsNest::Reset()
     m_Outlines.clear();
     m_PreviewShapes.clear();
     m_ColorGroups.clear();
+    ClearNfpReuse();
 }
 
 void CDV_VrimObjectUtilsNest::ClearRun()
@@ -118,6 +119,7 @@ void CDV_VrimObjectUtilsNest::SetSeed(std::optional<uint32_t> seed)
 void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
 {
     m_Settings = settings;
+    ClearNfpReuse();
     if (m_Settings.m_bUngroup != m_bUngroupUsed)
     {
         m_OutlineCache.clear();
@@ -146,19 +148,145 @@ void CDV_VrimObjectUtilsNest::Prepare(const CDV_VrimNestSettings& settings)
     m_bSelectedOnlyUsed = m_Settings.m_bSelectedOnly;
 }
 
+void CDV_VrimObjectUtilsNest::ClearNfpReuse()
+{
+    m_NfpReuse.clear();
+    m_nNfpReusePoints = 0;
+    m_NfpReuseRecords.clear();
+}
+
+namespace {
+
+bool NestSamePolygon(const CDV_VrimNestPolygon& a, const CDV_VrimNestPolygon& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].flag != b[i].flag)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void CDV_VrimObjectUtilsNest::CheckNfpReuse(const Part& sheet, const std::vector<Part*>& parts)
+{
+    m_bNfpReuseActive = false;
+    if (!m_bReuseNfps)
+    {
+        ClearNfpReuse();
+        return;
+    }
+    std::map<int64_t, CDV_VrimNestPolygon> records;
+    size_t listed = 0;
+    auto add = [&records, &listed](const Part& record) {
+        const CDV_VrimNestPolygon* outline = record.GetOutline();
+        records[record.m_id] = outline ? *outline : CDV_VrimNestPolygon();
+        ++listed;
+    };
+    add(sheet);
+    for (const Part* part : parts)
+        if (part)
+            add(*part);
+    const std::pair<bool, bool> options{m_bLinearConvexNfp, m_bFillRoundingDents};
+    bool same = options == m_NfpReuseOptions;
+    for (auto it = records.begin(); same && it != records.end(); ++it)
+    {
+        auto before = m_NfpReuseRecords.find(it->first);
+        same = before == m_NfpReuseRecords.end() || NestSamePolygon(before->second, it->second);
+    }
+    if (!same)
+    {
+        ClearNfpReuse();
+        m_NfpReuseOptions = options;
+    }
+    // Two records under one identity share keys: nothing is reused or kept for that attempt.
+    if (listed != records.size())
+    {
+        ClearNfpReuse();
+        return;
+    }
+    for (auto& [id, outline] : records)
+        m_NfpReuseRecords[id] = std::move(outline);
+    m_bNfpReuseActive = true;
+}
+
+bool CDV_VrimObjectUtilsNest::FileReusedNfp(const std::string& key)
+{
+    auto kept = m_NfpReuse.find(key);
+    if (kept == m_NfpReuse.end())
+        return false;
+    // A key that filed nothing leaves the table as it is, as computing it would.
+    if (!kept->second.m_bFiled)
+        return true;
+    std::vector<Part*> polygons;
+    for (const CDV_VrimNestPolygon& points : kept->second.m_Polygons)
+    {
+        auto* polygon = new Part();
+        polygon->m_polygons.push_back(points);
+        polygons.push_back(polygon);
+    }
+    std::vector<Part*>& entry = m_nfpCache[key];
+    for (Part* p : entry)
+        delete p;
+    entry = std::move(polygons);
+    return true;
+}
+
+void CDV_VrimObjectUtilsNest::KeepNfpForReuse(const std::string& key, bool filed)
+{
+    KeptNfp kept;
+    kept.m_bFiled = filed;
+    int64_t points = 0;
+    if (filed)
+    {
+        auto it = m_nfpCache.find(key);
+        if (it == m_nfpCache.end())
+            return;
+        for (const Part* polygon : it->second)
+        {
+            // Only polygons that are a plain outline (all the builders make) can be made again.
+            if (!polygon || polygon->m_polygons.size() != 1)
+                return;
+            kept.m_Polygons.push_back(polygon->m_polygons.front());
+            points += static_cast<int64_t>(kept.m_Polygons.back().size());
+        }
+    }
+    if (m_nNfpReusePoints + points > m_nNfpReuseLimit)
+        return;
+    auto [entry, added] = m_NfpReuse.try_emplace(key);
+    if (!added)
+        for (const CDV_VrimNestPolygon& p : entry->second.m_Polygons)
+            m_nNfpReusePoints -= static_cast<int64_t>(p.size());
+    entry->second = std::move(kept);
+    m_nNfpReusePoints += points;
+}
+
 void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
 {
     const int64_t total = static_cast<int64_t>(pairs.size());
     const int64_t step = std::max<int64_t>(1, total / 100);
     if (m_progressHook)
         m_progressHook(0, total);
+    // Pairs kept from an earlier attempt are filed as they were; the others are computed.
+    const bool reuse = m_bReuseNfps && m_bNfpReuseActive;
+    std::vector<std::string> keys(reuse ? pairs.size() : 0);
+    std::vector<uint8_t> reused(pairs.size(), 0);
+    if (reuse)
+        for (size_t i = 0; i < pairs.size(); ++i)
+            if (pairs[i].m_pA && pairs[i].m_pB && pairs[i].m_pKey)
+            {
+                keys[i] = pairs[i].m_pKey->ToString();
+                reused[i] = FileReusedNfp(keys[i]) ? 1 : 0;
+                m_LastPass.m_nReused += reused[i];
+            }
     // Each record is turned by each of its angles once for all of its pairs.
     std::map<std::pair<const Part*, double>, std::unique_ptr<Part>> turned;
     std::vector<std::pair<const Part*, const Part*>> turnedPairs(pairs.size(), {nullptr, nullptr});
     for (size_t i = 0; i < pairs.size(); ++i)
     {
         const NestNfpPair& pair = pairs[i];
-        if (!pair.m_pA || !pair.m_pB || !pair.m_pKey)
+        if (!pair.m_pA || !pair.m_pB || !pair.m_pKey || reused[i])
             continue;
         for (int k = 0; k < 2; ++k)
         {
@@ -214,9 +342,11 @@ void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
         {
             const uint8_t state = solved.empty() ? 0 : solved[i];
             // A failed sum files nothing, as MinkowskiNfp answers nothing then.
-            if (state != 2)
-                ComputeTurnedNfp(*pairs[i].m_pKey, turnedPairs[i].first, turnedPairs[i].second,
-                                 state == 1 ? &solutions[i] : nullptr);
+            const bool filed = state != 2 && ComputeTurnedNfp(*pairs[i].m_pKey, turnedPairs[i].first,
+                                                               turnedPairs[i].second,
+                                                               state == 1 ? &solutions[i] : nullptr);
+            if (reuse)
+                KeepNfpForReuse(keys[i], filed);
         }
         ++done;
         if (m_progressHook && solved.empty() && (done % step == 0 || done == total))
@@ -256,6 +386,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
         ids.push_back(candidate.m_Parts[i]->m_id);
     }
 
+    CheckNfpReuse(sheet, parts);
     std::vector<NestNfpPair> pairs;
     auto addPair = [&pairs](Part* a, Part* b, int inside, double aRotation, double bRotation) {
         NestNfpPair pair;
@@ -276,6 +407,7 @@ std::vector<CDV_VrimObjectUtilsNest_Placement> CDV_VrimObjectUtilsNest::NestReco
     m_LastPass.m_nPairs = static_cast<int64_t>(pairs.size());
     const auto nfpStart = std::chrono::steady_clock::now();
     ComputeNfps(pairs);
+    m_bNfpReuseActive = false;
     const auto placeStart = std::chrono::steady_clock::now();
     m_LastPass.m_dNfpSeconds = std::chrono::duration<double>(placeStart - nfpStart).count();
     if (m_bCancel)

@@ -404,7 +404,7 @@ void CDV_VrimObjectUtilsNest::ComputeNfp(const NestNfpPair& pair)
     ComputeTurnedNfp(key, a.get(), b.get());
 }
 
-void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part* a, const Part* b,
+bool CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part* a, const Part* b,
                                                const ClipperLib::Paths* solution)
 {
     std::vector<Part*> polygons;
@@ -417,13 +417,13 @@ void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
         polygons = solution ? Part::NfpFromSolution(*solution, *b)
                             : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
         if (polygons.empty())
-            return;
+            return false;
         const double aArea = std::fabs(a->GetArea());
         for (const Part* p : polygons)
             if (std::fabs(p->GetArea()) < aArea)
             {
                 DeleteAll(polygons);
-                return;
+                return false;
             }
     }
     for (Part* p : polygons)
@@ -432,4 +432,5 @@ void CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     std::vector<Part*>& entry = m_nfpCache[key.ToString()];
     DeleteAll(entry);
     entry = std::move(polygons);
+    return true;
 }

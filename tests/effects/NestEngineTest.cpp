@@ -274,24 +274,42 @@ std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> PlacementsB
     return out;
 }
 
-TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
+// A seeded mix of rectangles, circles, triangles and (with four kinds) five-pointed stars, laid
+// out in a row.
+std::vector<std::unique_ptr<CDV_VrimObject>> MixedObjects(uint32_t seed, int count, int kinds)
 {
-    // A seeded mix of rectangles, circles and triangles; convex hulls (fit 10), four rotations.
-    std::mt19937 random(11);
+    std::mt19937 random(seed);
     std::uniform_real_distribution<double> size(20.0, 90.0);
     std::vector<std::unique_ptr<CDV_VrimObject>> objects;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double w = size(random);
         const double h = size(random);
         const double x = 1000.0 + 100.0 * i;
-        switch (i % 3) {
+        switch (i % kinds) {
         case 0: objects.emplace_back(NewRect(x, 0, x + w, h)); break;
         case 1: objects.emplace_back(effectstest::NewCircle(x, 0, w / 2.0)); break;
-        default:
+        case 2:
             objects.emplace_back(
                 effectstest::NewPolylineShape({{CDV_Point{x, 0}, CDV_Point{x + w, 0}, CDV_Point{x, h}}}, true));
+            break;
+        default: {
+            std::vector<CDV_Point> star;
+            for (int k = 0; k < 10; ++k) {
+                const double r = k % 2 == 0 ? w / 2.0 : w / 5.0;
+                const double a = 3.141592653589793 * k / 5.0;
+                star.push_back(CDV_Point{x + r * std::sin(a), r * std::cos(a)});
+            }
+            objects.emplace_back(effectstest::NewPolylineShape({star}, true));
+        }
         }
     }
+    return objects;
+}
+
+TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
+{
+    // A seeded mix of rectangles, circles and triangles; convex hulls (fit 10), four rotations.
+    const std::vector<std::unique_ptr<CDV_VrimObject>> objects = MixedObjects(11, 14, 3);
     CDV_VrimNestSettings settings;
     settings.SetSheetWidth(5);
     settings.SetSheetHeight(5);
@@ -327,6 +345,90 @@ TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
     }
     EXPECT_EQ(placed, 14);
     EXPECT_GT(turned, 0);
+}
+
+TEST(NestEngine, ReusedNoFitPolygonsPlaceAsComputedOnes)
+{
+    const std::vector<std::unique_ptr<CDV_VrimObject>> objects = MixedObjects(5, 12, 4);
+    struct Case
+    {
+        int64_t fit;
+        int64_t limit;  // polygon points kept for reuse
+        int64_t threads;
+    };
+    const Case cases[] = {{10, 3000000, 1}, {30, 3000000, 1}, {30, 3000000, 3}, {30, 200, 1}};
+    for (const Case& c : cases) {
+        CDV_VrimNestSettings settings;
+        settings.SetSheetWidth(5);
+        settings.SetSheetHeight(5);
+        settings.SetSpacing(0.1);
+        settings.SetRotations(4);
+        settings.SetFit(c.fit);
+        CDV_VrimObjectUtilsNest reusing;
+        CDV_VrimObjectUtilsNest fresh;
+        reusing.m_nNfpReuseLimit = c.limit;
+        fresh.m_bReuseNfps = false;
+        for (CDV_VrimObjectUtilsNest* nest : {&reusing, &fresh}) {
+            nest->m_nNfpThreads = c.threads;
+            for (const auto& object : objects)
+                nest->AddInput(object.get(), 0);
+            nest->Prepare(settings);
+        }
+        // Passes with new rotations, then the first rotations again.
+        int64_t reused = 0;
+        for (uint32_t seed : {1u, 2u, 3u, 4u, 1u}) {
+            reusing.SetSeed(seed);
+            fresh.SetSeed(seed);
+            reusing.Run(settings);
+            fresh.Run(settings);
+            EXPECT_EQ(PlacementsBySource(reusing), PlacementsBySource(fresh)) << c.fit << " " << c.limit << " " << seed;
+            EXPECT_EQ(fresh.m_LastPass.m_nReused, 0);
+            EXPECT_EQ(reusing.m_nfpCache.size(), fresh.m_nfpCache.size());
+            reused = reusing.m_LastPass.m_nReused;
+        }
+        const int64_t pairs = reusing.m_LastPass.m_nPairs;
+        EXPECT_EQ(pairs, 12 + 12 * 11 / 2);
+        // The repeated rotations find every pair kept, unless the limit left some out.
+        if (c.limit > 1000)
+            EXPECT_EQ(reused, pairs) << c.fit;
+        else
+            EXPECT_LT(reused, pairs) << c.fit;
+
+        // Another spacing changes every record: nothing is reused, and the result is a fresh one.
+        settings.SetSpacing(0.2);
+        reusing.Run(settings);
+        fresh.Run(settings);
+        EXPECT_EQ(reusing.m_LastPass.m_nReused, 0) << c.fit;
+        EXPECT_EQ(PlacementsBySource(reusing), PlacementsBySource(fresh)) << c.fit;
+    }
+}
+
+TEST(NestEngine, RecordsChangedUnderTheSameIdentityAreComputedAgain)
+{
+    CDV_VrimObjectUtilsNest reusing;
+    CDV_VrimObjectUtilsNest fresh;
+    fresh.m_bReuseNfps = false;
+    std::vector<std::tuple<int64_t, double, double>> results[2];
+    for (int k = 0; k < 2; ++k) {
+        CDV_VrimObjectUtilsNest& nest = k == 0 ? reusing : fresh;
+        nest.m_Settings.m_nRotations = 0;
+        nest.m_nNfpThreads = 1;
+        auto sheet = MakeRect(0, 0, 100, 50, -1);
+        auto a = MakeRect(0, 0, 40, 30, 0);
+        auto b = MakeRect(0, 0, 20, 20, 1);
+        nest.NestRecords(*sheet, {a.get(), b.get()});
+        // The same identities, another second part: one wider than the sheet, which the polygons
+        // of the first call would still place.
+        auto sheet2 = MakeRect(0, 0, 100, 50, -1);
+        auto a2 = MakeRect(0, 0, 40, 30, 0);
+        auto b2 = MakeRect(0, 0, 110, 10, 1);
+        for (const CDV_VrimObjectUtilsNest_Placement& p : nest.NestRecords(*sheet2, {a2.get(), b2.get()}))
+            results[k].emplace_back(p.m_id, p.m_x, p.m_y);
+        EXPECT_EQ(nest.m_LastPass.m_nReused, 0) << k;
+    }
+    EXPECT_EQ(results[0], results[1]);
+    const std::vector<std::tuple<int64_t, double, double>> expected = {{0, 0.0, 0.0}};
+    EXPECT_EQ(results[0], expected);
 }
 
 }  // namespace
