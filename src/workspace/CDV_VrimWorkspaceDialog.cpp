@@ -336,7 +336,7 @@ void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
   settings.SetBool("recover_crash", false);
   m_RecentMenu.CopyListTo(settings.m_RecentProjects);
   // The colour picker's custom colours go where the start reads them.
-  if (CDV_VrimAppFolders* folders = GetCurrentAppFolders())
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
     CDV_ColorPickerDialog::SaveCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
   // This run's folder goes when no other instance runs; a later start removes it otherwise.
   std::vector<CDV_VrimProcess*> running;

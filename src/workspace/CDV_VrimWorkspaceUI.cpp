@@ -697,7 +697,7 @@ bool CDV_VrimWorkspaceUI::LoadResources()
   // Gradient presets: built-ins plus the user's "Gradients" folder.
   InstallGradientPresets();
   // The colour picker's custom colours, kept in the preferences folder.
-  if (CDV_VrimAppFolders* folders = GetCurrentAppFolders())
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
     CDV_ColorPickerDialog::LoadCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
   return true;
 }
