@@ -88,7 +88,7 @@ bool CDV_VrimPenColorWindowServices::PickColor(CDV_Color& color)
 {
     CDV_ColorPickerDialog picker;
     picker.SetColor(color);
-    if (picker.Run(nullptr) != kDV_EndOK)
+    if (picker.Run() != kDV_EndOK)
         return false;
     color = picker.GetColor();
     return true;

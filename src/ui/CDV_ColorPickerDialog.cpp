@@ -445,8 +445,9 @@ void CDV_ColorPickerSwatchPane::ShowHoveredPen(const CDV_SwatchPen* pen)
 // CDV_ColorPickerDialog
 // ---------------------------------------------------------------------------------------------
 
-CDV_ColorPickerDialog::CDV_ColorPickerDialog()
-    : m_NewBox(this), m_OldBox(this), m_ModelMap(this), m_SwatchPane(this)
+CDV_ColorPickerDialog::CDV_ColorPickerDialog(void* parent)
+    : m_pParent(parent),
+      m_NewBox(this), m_OldBox(this), m_ModelMap(this), m_SwatchPane(this)
 {
   for (int i = 0; i < kDV_ColorPickerCustomCount; ++i) {
     m_CustomBoxes[i] = std::make_unique<CDV_ControlColorPickerColorBoxCustom>(i + 1, this);
@@ -463,9 +464,9 @@ void CDV_ColorPickerDialog::SetColor(const CDV_Color& color)
   m_Current.Assign(color);
 }
 
-int64_t CDV_ColorPickerDialog::Run(void* parent)
+int64_t CDV_ColorPickerDialog::Run()
 {
-  return DoModal(GetAppInstance(), kDV_ColorPickerWindowController, parent, 0, nullptr);
+  return DoModal(GetAppInstance(), kDV_ColorPickerWindowController, m_pParent, 0, nullptr);
 }
 
 CDV_ControlColorPickerColorBoxCustom* CDV_ColorPickerDialog::GetCustomBox(int number)

@@ -1,9 +1,9 @@
 // The colour picker: a modal window that lets the user choose one colour.
 //
 // The caller sets the colour before the run and reads it after an OK:
-//   CDV_ColorPickerDialog picker;
+//   CDV_ColorPickerDialog picker(parentWindow);
 //   picker.SetColor(start);
-//   if (picker.Run(parentWindow) == kDV_EndOK) use(picker.GetColor());
+//   if (picker.Run() == kDV_EndOK) use(picker.GetColor());
 // Cancel (or closing the window) leaves the colour as it was set.
 //
 // The window ("CDVNS_ColorPickerWindowController") shows the colour being chosen beside the one
@@ -256,14 +256,15 @@ private:
 class CDV_ColorPickerDialog : public CDV_Dialog, public CDV_ColorPickerDialogHost
 {
 public:
-  CDV_ColorPickerDialog();
+  // The window runs over the parent window (null: over none).
+  explicit CDV_ColorPickerDialog(void* parent = nullptr);
   ~CDV_ColorPickerDialog() override;
 
   // The colour the run starts with; after an OK, the colour chosen.
   void SetColor(const CDV_Color& color);
   const CDV_Color& GetColor() const { return m_Color; }
-  // Runs the window modally over the parent window (may be null); the end code.
-  int64_t Run(void* parent);
+  // Runs the window modally over the parent window; the end code.
+  int64_t Run();
 
   bool AttachControls() override;
   // Every control shows the starting colour; the swatch pane shows the first set.
@@ -312,6 +313,7 @@ private:
   void SetComponent(int component, int64_t value);
   void ReadHexField();
 
+  void* m_pParent;  // the parent window, not owned
   CDV_Color m_Color;
   CDV_Color m_Current;
   CDV_ControlColorPickerColorBox m_NewBox;

@@ -149,7 +149,7 @@ protected:
 
   int64_t Run(CDV_ColorPickerDialog& dialog, const std::function<void()>& action)
   {
-    return uitest::RunModal([&] { return dialog.Run(nullptr); }, action);
+    return uitest::RunModal([&] { return dialog.Run(); }, action);
   }
 
   FakePenSource m_source;
