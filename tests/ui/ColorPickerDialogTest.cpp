@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 
 #include <filesystem>
@@ -95,7 +96,7 @@ uint32_t Packed(const CDV_Color& color)
 }
 
 // Pen sets of the test: "Warm" with pens of colour (10 i, 100, 200) named "W<i>", "Cool" with
-// three pens (0, 50 + i, 255) named "C<i>".
+// three pens (0, 50 + i, 255) named "C<i>", "Many" with 300 pens (i mod 256, 255 - i mod 256, 7) named "M<i>".
 class FakePenSet : public CDV_SwatchPenSet
 {
 public:
@@ -119,15 +120,23 @@ public:
       warm.pens.push_back({&warm, "W" + std::to_string(i), Rgb(10 * i, 100, 200), i + 1});
     for (int i = 0; i < 3; ++i)
       cool.pens.push_back({&cool, "C" + std::to_string(i), Rgb(0, 50 + i, 255), 100 + i});
+    for (int i = 0; i < 300; ++i)
+      many.pens.push_back({&many, "M" + std::to_string(i), Rgb(i % 256, 255 - i % 256, 7), 200 + i});
   }
-  int64_t GetSetCount() override { return 2; }
-  std::string GetSetName(int64_t index) override { return index == 0 ? "Warm" : index == 1 ? "Cool" : ""; }
+  int64_t GetSetCount() override { return 3; }
+  std::string GetSetName(int64_t index) override
+  {
+    const char* names[] = {"Warm", "Cool", "Many"};
+    return index >= 0 && index < 3 ? names[index] : "";
+  }
   const CDV_SwatchPenSet* GetSet(int64_t index) override
   {
-    return index == 0 ? &warm : index == 1 ? static_cast<const CDV_SwatchPenSet*>(&cool) : nullptr;
+    const CDV_SwatchPenSet* sets[] = {&warm, &cool, &many};
+    return index >= 0 && index < 3 ? sets[index] : nullptr;
   }
   FakePenSet warm;
   FakePenSet cool;
+  FakePenSet many;
 };
 
 class ColorPickerDialogTest : public ::testing::Test
@@ -327,7 +336,7 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
     Press("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
-  EXPECT_EQ(sets, (std::vector<std::string>{"Warm", "Cool"}));
+  EXPECT_EQ(sets, (std::vector<std::string>{"Warm", "Cool", "Many"}));
   EXPECT_TRUE(gridInScroll);
   EXPECT_TRUE(listHidden);
   EXPECT_EQ(afterGrid, 0xC8640Au);
@@ -342,6 +351,46 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
   EXPECT_EQ(afterCool, 0xFF3200u);
   EXPECT_EQ(afterList, 0xFF3400u);
   EXPECT_EQ(Packed(dialog.GetColor()), 0xFF3400u);
+}
+
+TEST_F(ColorPickerDialogTest, ALargeSetScrollsAndEveryRowIsDrawnAndPressable)
+{
+  CDV_ColorPickerDialog dialog;
+  int64_t columns = 0, documentHeight = 0, scrollMaximum = 0;
+  uint32_t lastRowPixel = 0, picked = 0;
+  Run(dialog, [&] {
+    Choose("mPal", 2);
+    uitest::Flush();
+    columns = dialog.GetSwatchPane().GetGrid().GetColumns();
+    if (auto* scroll = qobject_cast<QScrollArea*>(Find<QWidget>("vCpl"))) {
+      documentHeight = scroll->widget()->height();
+      scrollMaximum = scroll->verticalScrollBar()->maximum();
+      scroll->verticalScrollBar()->setValue(scrollMaximum);
+    }
+    uitest::Flush();
+    if (columns <= 0)
+      return;
+    const int64_t lastRow = (300 - 1) / columns;
+    // The canvas covers the whole document: the last pen's cell holds its colour.
+    const int64_t lastColumn = 299 % columns;
+    DV_SURFACEPIXELS pixels;
+    CDV_DrawContext& canvas = dialog.GetSwatchPane().GetGrid().GetCanvas();
+    canvas.Flush();
+    if (canvas.GetSurfacePixels(pixels) && pixels.height > lastRow * 24 + 12)
+      lastRowPixel = *reinterpret_cast<const uint32_t*>(pixels.data + (lastRow * 24 + 12) * pixels.stride +
+                                                        (lastColumn * 24 + 12) * 4) &
+                     0xFFFFFFu;
+    // Presses arrive in document coordinates, wherever the view is scrolled.
+    MouseAt("uCpl", static_cast<int>(lastColumn * 24 + 5), static_cast<int>(lastRow * 24 + 5));
+    picked = Packed(dialog.GetCurrentColor());
+    Press("ok  ");
+  });
+  ASSERT_GT(columns, 2);
+  const int64_t rows = (300 + columns - 1) / columns;
+  EXPECT_GE(documentHeight, rows * 24);
+  EXPECT_GT(scrollMaximum, 0);
+  EXPECT_EQ(lastRowPixel, 43u << 16 | 212u << 8 | 7u);  // pen 299: (43, 212, 7) as 0x00RRGGBB
+  EXPECT_EQ(picked, Packed(Rgb(43, 212, 7)));
 }
 
 TEST_F(ColorPickerDialogTest, CustomBoxesPickTheirColourAndTakeTheCurrentOne)
