@@ -419,9 +419,10 @@ bool InstallVrimServices()
   DeclareGradientWindowControllers();
   RegisterGradientViewPeers();
   DeclareRenameWindowController();
-  // The colour picker, with the program's pen sets on its swatch pane.
+  // The colour picker, with the program's pen sets on its swatch pane; colour buttons run it.
   DeclareColorPickerWindowController();
   InstallColorPickerPenSets();
+  InstallColorButtonPicker();
   // The line-fill window.
   DeclareLineFillWindowController();
   // The rhinestone and scatter windows with the rhinestone window's fill-mode panes.

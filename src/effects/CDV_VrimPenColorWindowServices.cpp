@@ -86,12 +86,7 @@ bool CDV_VrimPenColorWindowServices::AskName(CDV_VrimPenColorDialog& dialog, int
 
 bool CDV_VrimPenColorWindowServices::PickColor(CDV_Color& color)
 {
-    CDV_ColorPickerDialog picker;
-    picker.SetColor(color);
-    if (picker.Run() != kDV_EndOK)
-        return false;
-    color = picker.GetColor();
-    return true;
+    return PickColorWithPicker(color, nullptr);
 }
 
 bool CDV_VrimPenColorWindowServices::Confirm(int titleId, const std::string& message)

@@ -12,6 +12,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
+#include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDVNS_Control_Impl.h"
 
@@ -721,4 +722,19 @@ bool CDV_ColorPickerDialog::LoadCustomColors(const CDV_Path& folder)
 void DeclareColorPickerWindowController()
 {
   DeclareNativeControllerClass(kDV_ColorPickerWindowController, CDV_ControllerKind::Window);
+}
+
+bool PickColorWithPicker(CDV_Color& color, void* parentWindow)
+{
+  CDV_ColorPickerDialog picker(parentWindow);
+  picker.SetColor(color);
+  if (picker.Run() != kDV_EndOK)
+    return false;
+  color = picker.GetColor();
+  return true;
+}
+
+void InstallColorButtonPicker()
+{
+  SetColorButtonChooser(&PickColorWithPicker);
 }

@@ -330,3 +330,8 @@ private:
 
 // Makes the picker's window controller known to the window layer.
 void DeclareColorPickerWindowController();
+
+// Runs the picker over the parent window starting at the colour; true with the colour picked.
+// Colour buttons run it when the program has installed it (InstallColorButtonPicker).
+bool PickColorWithPicker(CDV_Color& color, void* parentWindow);
+void InstallColorButtonPicker();

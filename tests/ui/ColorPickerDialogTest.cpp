@@ -14,6 +14,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 
+#include <QtCore/QTimer>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +28,8 @@
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ColorPickerDialog.h"
+#include "ui/CDV_ControlColorButton.h"
+#include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
@@ -433,6 +437,102 @@ TEST_F(ColorPickerDialogTest, CustomBoxesPickTheirColourAndTakeTheCurrentOne)
   });
   EXPECT_EQ(first, std::to_string(0x010101) + " " + std::to_string(0x302010));
   EXPECT_EQ(Packed(CDV_ColorPickerDialog::GetCustomColor(0)), 0x010101u);
+}
+
+namespace {
+
+constexpr const char* kWellWindow = "CDVNS_TestColourWellWindowController";
+
+// A window with one colour well "bCol": records the colour the well shows whenever the window
+// hears of a click on it, and the change notifications.
+class WellDialog : public CDV_Dialog
+{
+public:
+  bool OnInitDialog() override
+  {
+    AttachControl(DV_FourCC("bCol"), &m_Well);
+    m_Well.SetColor(Rgb(10, 20, 30));
+    m_Well.GetChangeEvent().AddHandler(TDV_EventHandler<CDV_ControlColorButton*>::Bind(this, &WellDialog::OnChange));
+    return true;
+  }
+  int64_t OnCommand(int64_t id, int64_t* result) override
+  {
+    if (id == DV_FourCC("bCol")) {
+      m_Heard.push_back(Packed(m_Well.GetColor()));
+      return 1;
+    }
+    (void)result;
+    return HandleOkCancel(id);
+  }
+  void OnChange(CDV_ControlColorButton* button) { m_Changes.push_back(Packed(button->GetColor())); }
+
+  CDV_ControlColorButton m_Well;
+  std::vector<uint32_t> m_Heard;
+  std::vector<uint32_t> m_Changes;
+};
+
+// Acts once the innermost modal window holds a control of the tag.
+class WhenShown
+{
+public:
+  WhenShown(const char* tag, std::function<void()> action) : m_tag(tag), m_action(std::move(action))
+  {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (Find<QWidget>(m_tag.c_str()) == nullptr)
+        return;
+      m_timer.stop();
+      m_action();
+    });
+    m_timer.start();
+  }
+
+private:
+  std::string m_tag;
+  std::function<void()> m_action;
+  QTimer m_timer;
+};
+
+}  // namespace
+
+TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
+{
+  uitest::LayoutFolder folder;
+  DeclareNativeControllerClass(kWellWindow, CDV_ControllerKind::Window);
+  folder.Write(kWellWindow, uitest::MakeLayout("QWidget", "Well", 200, 100,
+                                               {{"CDVNS_NSColorButton", "well", "bCol", 10, 10, 60, 26, ""},
+                                                {"QPushButton", "ok", "ok  ", 100, 60, 80, 26, "OK"}}));
+  WellDialog dialog;
+  std::string startHex;
+  const int64_t code = uitest::RunDoModal(dialog, kWellWindow, [&] {
+    // Without a chooser a click is only a click.
+    Press("bCol");
+    InstallColorButtonPicker();
+    {
+      // Cancel in the picker: the well keeps its colour.
+      WhenShown picker("eHex", [&] {
+        startHex = Text("eHex");
+        Type("eHex", "FFFFFF");
+        Press("not!");
+      });
+      Press("bCol");
+    }
+    {
+      WhenShown picker("eHex", [&] {
+        Type("eHex", "0000FF");
+        Press("ok  ");
+      });
+      Press("bCol");
+    }
+    SetColorButtonChooser(nullptr);
+    Press("ok  ");
+  });
+  SetColorButtonChooser(nullptr);
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(startHex, "0A141E");
+  // The window hears every click, after the well took the picked colour.
+  EXPECT_EQ(dialog.m_Heard, (std::vector<uint32_t>{0x1E140A, 0x1E140A, 0xFF0000}));
+  EXPECT_EQ(dialog.m_Changes, (std::vector<uint32_t>{0xFF0000}));
 }
 
 // ---- the custom colours' file
