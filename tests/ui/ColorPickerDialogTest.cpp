@@ -14,7 +14,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 
-#include <QtCore/QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -471,28 +470,6 @@ public:
   std::vector<uint32_t> m_Changes;
 };
 
-// Acts once the innermost modal window holds a control of the tag.
-class WhenShown
-{
-public:
-  WhenShown(const char* tag, std::function<void()> action) : m_tag(tag), m_action(std::move(action))
-  {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      if (Find<QWidget>(m_tag.c_str()) == nullptr)
-        return;
-      m_timer.stop();
-      m_action();
-    });
-    m_timer.start();
-  }
-
-private:
-  std::string m_tag;
-  std::function<void()> m_action;
-  QTimer m_timer;
-};
-
 }  // namespace
 
 TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
@@ -510,7 +487,7 @@ TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
     InstallColorButtonPicker();
     {
       // Cancel in the picker: the well keeps its colour.
-      WhenShown picker("eHex", [&] {
+      uitest::WhenShown picker("eHex", [&] {
         startHex = Text("eHex");
         Type("eHex", "FFFFFF");
         Press("not!");
@@ -518,7 +495,7 @@ TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
       Press("bCol");
     }
     {
-      WhenShown picker("eHex", [&] {
+      uitest::WhenShown picker("eHex", [&] {
         Type("eHex", "0000FF");
         Press("ok  ");
       });

@@ -1,7 +1,6 @@
 // The pen colour window over its layout: the set list, the pen list's rows and presses, OK giving
 // the selected pen to the selection as one undo step, the settings menu for locked and unlocked
 // sets, the name checks, and sets and pens made, renamed and deleted through the menu commands.
-#include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QScrollArea>
 
@@ -404,29 +403,6 @@ TEST_F(PenColorDialogTest, DeletingASetTrashesItsFileAndRenamingKeepsTheFile)
     EXPECT_EQ(dialog.GetChosenPen(), nullptr);
 }
 
-// Acts once, as soon as the innermost modal window holds a control of the tag (a window that
-// the code under test opens by itself).
-class WhenShown
-{
-public:
-    WhenShown(const char* tag, std::function<void()> action) : m_tag(tag), m_action(std::move(action))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (!Find<QWidget>(m_tag.c_str()))
-                return;
-            m_timer.stop();
-            m_action();
-        });
-        m_timer.start();
-    }
-
-private:
-    std::string m_tag;
-    std::function<void()> m_action;
-    QTimer m_timer;
-};
-
 TEST_F(PenColorDialogTest, NewPenRunsTheColourPickerThenTheNameWindowAndSavesTheSet)
 {
     DeclareColorPickerWindowController();
@@ -441,15 +417,15 @@ TEST_F(PenColorDialogTest, NewPenRunsTheColourPickerThenTheNameWindowAndSavesThe
         ChooseSet(1);
         {
             // Cancel in the picker: no name is asked for and no pen made.
-            WhenShown picker("eHex", [&] { Click("not!"); });
-            WhenShown name("eNam", [&] {
+            uitest::WhenShown picker("eHex", [&] { Click("not!"); });
+            uitest::WhenShown name("eNam", [&] {
                 nameAskedAfterCancel = true;
                 Click("not!");
             });
             dialog.OnMenuCommand(kVrimPenNewPen);
         }
         countAfterCancel = Set(1)->GetPenCount();
-        WhenShown picker("eHex", [&] {
+        uitest::WhenShown picker("eHex", [&] {
             pickerStart = Text("eHex");
             if (auto* field = Find<QLineEdit>("eHex")) {
                 field->setText("336699");
@@ -457,7 +433,7 @@ TEST_F(PenColorDialogTest, NewPenRunsTheColourPickerThenTheNameWindowAndSavesThe
             }
             Click("ok  ");
         });
-        WhenShown name("eNam", [&] {
+        uitest::WhenShown name("eNam", [&] {
             Type("eNam", "Sky");
             Click("ok  ");
         });
