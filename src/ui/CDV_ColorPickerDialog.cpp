@@ -390,7 +390,6 @@ void CDV_ColorPickerSwatchPane::DataToControls()
   m_ViewSwitch.SetCurSel(m_nView);
   ShowView(m_nView);
   ShowSelectedSet();
-  ShowHoveredPen(nullptr);
 }
 
 void CDV_ColorPickerSwatchPane::ShowSelectedSet()
@@ -404,6 +403,7 @@ void CDV_ColorPickerSwatchPane::ShowSelectedSet()
   m_pShownSet = set != nullptr ? set : &m_EmptySet;
   m_Grid.SetPenSet(m_pShownSet);
   m_List.SetPenSet(m_pShownSet);
+  ShowHoveredPen(nullptr);
 }
 
 void CDV_ColorPickerSwatchPane::ShowView(int64_t view)

@@ -209,7 +209,8 @@ public:
   void AttachControls(CDV_Dialog& dialog);
   // Fills the set list from the pen source, selects the first set and shows it in the grid.
   void DataToControls();
-  // Shows the set chosen in the drop list (an empty set when there is none).
+  // Shows the set chosen in the drop list (an empty set when there is none); the hovered pen's
+  // text is cleared.
   void ShowSelectedSet();
   // Shows the grid (kViewGrid) or the list (kViewList).
   void ShowView(int64_t view);

@@ -301,7 +301,7 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
   bool gridInScroll = false, listHidden = false, gridHiddenAfterSwitch = false;
   uint32_t afterGrid = 0, secondRow = 0, firstOfSecondRow = 1, afterCool = 0, afterList = 0;
   int64_t gridColumns = 0;
-  std::string hovered, hex;
+  std::string hovered, hex, hoveredAfterSwitch = "<unset>";
   vrimtest::TempDir pictures;
   const std::string picture = uitest::PictureFolder(pictures) + "/color-picker.png";
   bool pictureSaved = false;
@@ -327,8 +327,10 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
     hovered = dialog.GetSwatchPane().GetHoveredText();
     if (auto* label = Find<QLabel>("sCol"))
       hovered += "/" + label->text().toStdString();
-    // Another set, shown as a list: row 2 is pen C2.
+    // Another set, shown as a list: row 2 is pen C2. The hovered pen's text goes.
     Choose("mPal", 1);
+    if (auto* label = Find<QLabel>("sCol"))
+      hoveredAfterSwitch = label->text().toStdString();
     Choose("svPl", 1);
     gridHiddenAfterSwitch = Find<QWidget>("vCpl")->isHidden() && !Find<QWidget>("vCll")->isHidden();
     MouseAt("uCpl", 3, 3);  // a hidden view's pen still shows the shown set
@@ -349,6 +351,7 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
   EXPECT_LT(gridColumns, 12);
   EXPECT_EQ(secondRow, firstOfSecondRow);
   EXPECT_EQ(hovered, "W2/W2");
+  EXPECT_EQ(hoveredAfterSwitch, "");
   EXPECT_TRUE(pictureSaved);
   EXPECT_TRUE(gridHiddenAfterSwitch);
   EXPECT_EQ(afterCool, 0xFF3200u);
