@@ -4,13 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "foundation/CDV_FileReplacement.h"
-#include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -18,69 +13,7 @@
 
 namespace {
 
-// The process-wide custom colours.
-CDV_Color g_ColorPickerCustom[kDV_ColorPickerCustomCount] = {
-    CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1),
-    CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1),
-    CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1),
-    CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1), CDV_Color(1, 1, 1)};
-
 CDV_ColorPickerPenSource* g_pColorPickerPenSource = nullptr;
-
-constexpr const char* kCustomColorsHeader = "ColorPicker 1";
-// A file of the documented form is about 200 bytes; anything much larger is not one.
-constexpr std::streamsize kCustomColorsMaxBytes = 4096;
-
-// Red, green and blue of a colour as bytes 0 to 255.
-void PickerColorBytes(const CDV_Color& color, int (&rgb)[3])
-{
-  CDV_Color copy(color);
-  const uint32_t packed = copy.ToARGB();
-  rgb[0] = static_cast<int>(packed & 0xFF);
-  rgb[1] = static_cast<int>((packed >> 8) & 0xFF);
-  rgb[2] = static_cast<int>((packed >> 16) & 0xFF);
-}
-
-CDV_Color PickerColorFromBytes(int red, int green, int blue)
-{
-  CDV_Color color;
-  color.SetFromRgbValue(static_cast<uint32_t>(red) | (static_cast<uint32_t>(green) << 8) |
-                        (static_cast<uint32_t>(blue) << 16));
-  return color;
-}
-
-// A decimal number 0 to 255 of one to three digits at `at`; moves past it.
-bool ParsePickerByte(const std::string& text, size_t& at, int& value)
-{
-  size_t digits = 0;
-  value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4) {
-    value = value * 10 + (text[at] - '0');
-    ++at;
-    ++digits;
-  }
-  return digits >= 1 && digits <= 3 && value <= 255;
-}
-
-// One line "R G B" (single spaces) into a colour.
-bool ParsePickerColorLine(const std::string& line, CDV_Color& color)
-{
-  int rgb[3] = {0, 0, 0};
-  size_t at = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) {
-      if (at >= line.size() || line[at] != ' ')
-        return false;
-      ++at;
-    }
-    if (!ParsePickerByte(line, at, rgb[i]))
-      return false;
-  }
-  if (at != line.size())
-    return false;
-  color = PickerColorFromBytes(rgb[0], rgb[1], rgb[2]);
-  return true;
-}
 
 // Hue (degrees) and saturation (0 to 1) at full brightness as red, green and blue bytes.
 void PickerHueSaturationBytes(double hue, double saturation, int (&rgb)[3])
@@ -103,16 +36,6 @@ void PickerHueSaturationBytes(double hue, double saturation, int (&rgb)[3])
   rgb[0] = static_cast<int>(std::lround(r * 255.0));
   rgb[1] = static_cast<int>(std::lround(g * 255.0));
   rgb[2] = static_cast<int>(std::lround(b * 255.0));
-}
-
-std::string CustomColorsPath(const CDV_Path& folder)
-{
-  std::string path = folder.GetPathString();
-  if (path.empty())
-    return path;
-  if (path.back() != '/')
-    path += '/';
-  return path + kDV_ColorPickerCustomColorsFile;
 }
 
 }  // namespace
@@ -205,7 +128,7 @@ void CDV_ControlColorPickerModelMap::Render()
 void CDV_ControlColorPickerModelMap::SetMarker(const CDV_Color& color)
 {
   int rgb[3];
-  PickerColorBytes(color, rgb);
+  ColorPickerBytes(color, rgb);
   const int high = std::max({rgb[0], rgb[1], rgb[2]});
   const int low = std::min({rgb[0], rgb[1], rgb[2]});
   const double delta = static_cast<double>(high - low);
@@ -230,7 +153,7 @@ void CDV_ControlColorPickerModelMap::PickAt(int64_t x, int64_t y)
     return;
   int rgb[3];
   ColorBytesAt(x, y, rgb);
-  m_pDialogHost->SetCurrentColor(PickerColorFromBytes(rgb[0], rgb[1], rgb[2]));
+  m_pDialogHost->SetCurrentColor(ColorPickerColorFromBytes(rgb[0], rgb[1], rgb[2]));
 }
 
 void CDV_ControlColorPickerModelMap::OnMouseDown(int64_t x, int64_t y, uint64_t flags)
@@ -452,7 +375,7 @@ CDV_ColorPickerDialog::CDV_ColorPickerDialog(void* parent)
 {
   for (int i = 0; i < kDV_ColorPickerCustomCount; ++i) {
     m_CustomBoxes[i] = std::make_unique<CDV_ControlColorPickerColorBoxCustom>(i + 1, this);
-    m_CustomBoxes[i]->SetColor(g_ColorPickerCustom[i]);
+    m_CustomBoxes[i]->SetColor(GetCustomColor(i));
   }
   m_Current = m_Color;
 }
@@ -503,7 +426,7 @@ void CDV_ColorPickerDialog::DataToControls()
   m_Current.Assign(m_Color);
   m_OldBox.SetColor(m_Color);
   for (int i = 0; i < kDV_ColorPickerCustomCount; ++i)
-    m_CustomBoxes[i]->SetColor(g_ColorPickerCustom[i]);
+    m_CustomBoxes[i]->SetColor(GetCustomColor(i));
   ShowCurrentColor(nullptr);
   m_SwatchPane.DataToControls();
 }
@@ -532,7 +455,7 @@ void CDV_ColorPickerDialog::ShowCurrentColor(const CDV_Control* except)
 {
   m_bUpdating = true;
   int rgb[3];
-  PickerColorBytes(m_Current, rgb);
+  ColorPickerBytes(m_Current, rgb);
   for (int i = 0; i < 3; ++i) {
     m_Sliders[i].SetPos(rgb[i], true);
     if (except != &m_Fields[i])
@@ -551,10 +474,10 @@ void CDV_ColorPickerDialog::ShowCurrentColor(const CDV_Control* except)
 void CDV_ColorPickerDialog::SetComponent(int component, int64_t value)
 {
   int rgb[3];
-  PickerColorBytes(m_Current, rgb);
+  ColorPickerBytes(m_Current, rgb);
   rgb[component] = static_cast<int>(std::clamp<int64_t>(value, 0, 255));
   const double alpha = m_Current.fAlpha;
-  m_Current = PickerColorFromBytes(rgb[0], rgb[1], rgb[2]);
+  m_Current = ColorPickerColorFromBytes(rgb[0], rgb[1], rgb[2]);
   m_Current.fAlpha = alpha;
 }
 
@@ -639,84 +562,6 @@ void CDV_ColorPickerDialog::AddCurrentToCustomColors()
   SetCustomColor(index, m_Current);
   box->SetColor(m_Current);
   SelectCustomBox(box);
-}
-
-// ---- the process-wide custom colours
-
-CDV_Color CDV_ColorPickerDialog::GetCustomColor(int index)
-{
-  if (index < 0 || index >= kDV_ColorPickerCustomCount)
-    return CDV_Color();
-  return g_ColorPickerCustom[index];
-}
-
-void CDV_ColorPickerDialog::SetCustomColor(int index, const CDV_Color& color)
-{
-  if (index < 0 || index >= kDV_ColorPickerCustomCount)
-    return;
-  g_ColorPickerCustom[index].Assign(color);
-}
-
-void CDV_ColorPickerDialog::ResetCustomColors()
-{
-  for (CDV_Color& color : g_ColorPickerCustom)
-    color = CDV_Color(1, 1, 1);
-}
-
-bool CDV_ColorPickerDialog::SaveCustomColors(const CDV_Path& folder)
-{
-  const std::string path = CustomColorsPath(folder);
-  if (path.empty())
-    return false;
-  std::string text = std::string(kCustomColorsHeader) + "\n";
-  for (const CDV_Color& color : g_ColorPickerCustom) {
-    int rgb[3];
-    PickerColorBytes(color, rgb);
-    char line[16];
-    std::snprintf(line, sizeof line, "%d %d %d\n", rgb[0], rgb[1], rgb[2]);
-    text += line;
-  }
-  CDV_FileReplacement file;
-  if (!file.Begin(path) || !file.Write(text.data(), text.size()))
-    return false;
-  return file.Commit(true);
-}
-
-bool CDV_ColorPickerDialog::LoadCustomColors(const CDV_Path& folder)
-{
-  const std::string path = CustomColorsPath(folder);
-  if (path.empty())
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  std::string text(static_cast<size_t>(kCustomColorsMaxBytes) + 1, '\0');
-  in.read(text.data(), kCustomColorsMaxBytes + 1);
-  const std::streamsize got = in.gcount();
-  if (got > kCustomColorsMaxBytes)
-    return false;
-  text.resize(static_cast<size_t>(got));
-
-  // Exactly the header and 16 colour lines, each ended by a line feed.
-  CDV_Color colors[kDV_ColorPickerCustomCount];
-  size_t at = 0;
-  for (int line = 0; line <= kDV_ColorPickerCustomCount; ++line) {
-    const size_t end = text.find('\n', at);
-    if (end == std::string::npos)
-      return false;
-    const std::string content = text.substr(at, end - at);
-    at = end + 1;
-    if (line == 0) {
-      if (content != kCustomColorsHeader)
-        return false;
-    } else if (!ParsePickerColorLine(content, colors[line - 1])) {
-      return false;
-    }
-  }
-  if (at != text.size())
-    return false;
-  std::copy(std::begin(colors), std::end(colors), std::begin(g_ColorPickerCustom));
-  return true;
 }
 
 void DeclareColorPickerWindowController()

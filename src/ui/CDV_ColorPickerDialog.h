@@ -62,6 +62,10 @@ constexpr int64_t kDV_ColorPickerTagPenSets = DV_FourCC("mPal");
 constexpr int64_t kDV_ColorPickerTagViewSwitch = DV_FourCC("svPl");
 constexpr int64_t kDV_ColorPickerTagHoveredPen = DV_FourCC("sCol");
 
+// Red, green and blue of a colour as bytes 0 to 255, and an opaque RGB colour from such bytes.
+void ColorPickerBytes(const CDV_Color& color, int (&rgb)[3]);
+CDV_Color ColorPickerColorFromBytes(int red, int green, int blue);
+
 // The tag of custom box `number` (1 to 16): "cu01" to "cu16".
 constexpr int64_t ColorPickerCustomBoxTag(int number)
 {
