@@ -139,6 +139,8 @@
 #include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
 #include "ui/native/CDVNS_VrimObjectPathPreview.h"
 #include "ui/CDV_VrimRenameDialog.h"
+#include "ui/CDV_ColorPickerDialog.h"
+#include "effects/CDV_VrimPenColorWindowServices.h"
 #include "ui/native/CDVNS_VrimGradientViews.h"
 #include "ui/native/CDVNS_VrimFoldingCardNSView.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
@@ -417,6 +419,10 @@ bool InstallVrimServices()
   DeclareGradientWindowControllers();
   RegisterGradientViewPeers();
   DeclareRenameWindowController();
+  // The colour picker, with the program's pen sets on its swatch pane; colour buttons run it.
+  DeclareColorPickerWindowController();
+  InstallColorPickerPenSets();
+  InstallColorButtonPicker();
   // The line-fill window.
   DeclareLineFillWindowController();
   // The rhinestone and scatter windows with the rhinestone window's fill-mode panes.

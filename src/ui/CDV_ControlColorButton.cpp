@@ -2,6 +2,22 @@
 
 #include "ui/CDV_CustomView.h"
 
+namespace {
+
+DV_ColorButtonChooser g_ColorButtonChooser = nullptr;
+
+}  // namespace
+
+void SetColorButtonChooser(DV_ColorButtonChooser chooser)
+{
+  g_ColorButtonChooser = chooser;
+}
+
+DV_ColorButtonChooser GetColorButtonChooser()
+{
+  return g_ColorButtonChooser;
+}
+
 CDV_ControlColorButton::CDV_ControlColorButton()
 {
   m_Color.SetFromRgbValue(0);
@@ -28,4 +44,15 @@ void CDV_ControlColorButton::SetColor(const CDV_Color& color, bool notify)
     static_cast<CDVNS_ControlColorButton_Impl*>(m_pNative)->SetColor(&m_Color);
   if (notify)
     m_ChangeEvent.Fire(this);
+}
+
+bool CDV_ControlColorButton::OnPressed()
+{
+  if (g_ColorButtonChooser == nullptr)
+    return false;
+  CDV_Color color(m_Color);
+  if (!g_ColorButtonChooser(color, GetDialog()))
+    return false;
+  SetColor(color, true);
+  return true;
 }

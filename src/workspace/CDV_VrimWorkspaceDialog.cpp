@@ -8,6 +8,8 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
@@ -333,6 +335,9 @@ void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
   settings.m_bMainWindowMaximised = false;
   settings.SetBool("recover_crash", false);
   m_RecentMenu.CopyListTo(settings.m_RecentProjects);
+  // The colour picker's custom colours go where the start reads them.
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
+    CDV_ColorPickerDialog::SaveCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
   // This run's folder goes when no other instance runs; a later start removes it otherwise.
   std::vector<CDV_VrimProcess*> running;
   ListRunningInstances(running, GetOwnProductKind());

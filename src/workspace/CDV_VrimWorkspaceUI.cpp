@@ -17,6 +17,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_CloudDrive.h"
+#include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "foundation/CDV_Clipboard.h"  // edit commands
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
@@ -695,6 +696,9 @@ bool CDV_VrimWorkspaceUI::LoadResources()
       hooks.splashMessage(id);
   // Gradient presets: built-ins plus the user's "Gradients" folder.
   InstallGradientPresets();
+  // The colour picker's custom colours, kept in the preferences folder.
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
+    CDV_ColorPickerDialog::LoadCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
 
 namespace uitest {
 
@@ -172,5 +173,29 @@ bool ClickOn(QWidget* view)
   QApplication::sendEvent(view, &release);
   return true;
 }
+
+struct WhenShown::Poll
+{
+  QTimer timer;
+  std::string tag;
+  std::function<void()> action;
+};
+
+WhenShown::WhenShown(const std::string& tag, std::function<void()> action) : m_poll(std::make_unique<Poll>())
+{
+  m_poll->tag = tag;
+  m_poll->action = std::move(action);
+  m_poll->timer.setInterval(5);
+  Poll* poll = m_poll.get();
+  QObject::connect(&poll->timer, &QTimer::timeout, [poll] {
+    if (FindWidgetByTag(ModalWindow(), TagOf(poll->tag)) == nullptr)
+      return;
+    poll->timer.stop();
+    poll->action();
+  });
+  poll->timer.start();
+}
+
+WhenShown::~WhenShown() = default;
 
 }  // namespace uitest

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,22 @@ bool ClickOn(QWidget* view);
 
 // Lets the window system deliver what is pending (posted events and deferred deletions).
 void Flush();
+
+// Runs `action` once, as soon as the innermost modal window holds a control of the tag (four
+// letters): for windows that the code under test opens by itself. Polls the event loop every few
+// milliseconds while it lives.
+class WhenShown
+{
+public:
+  WhenShown(const std::string& tag, std::function<void()> action);
+  ~WhenShown();
+  WhenShown(const WhenShown&) = delete;
+  WhenShown& operator=(const WhenShown&) = delete;
+
+private:
+  struct Poll;
+  std::unique_ptr<Poll> m_poll;
+};
 
 // Where pictures of windows go: $VRIM_SCREENSHOT_DIR when set (made when missing), else the
 // fallback folder.

@@ -9,6 +9,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
+#include "ui/CDV_ColorPickerDialog.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -232,6 +233,28 @@ TEST_F(CommandDispatchTest, StartShowsTheWelcomeWindowOnce)
   }
   EXPECT_EQ(created, 0);
   SetWorkspaceShellHooks({});
+}
+
+TEST_F(CommandDispatchTest, TheColourPickersCustomColoursAreReadAtTheStartAndWrittenAtTheEnd)
+{
+  const std::string prefs = m_home.File("data") + "/vrim/Data/TARVELMAX6/Prefs/ColorPicker.dat";
+  std::string file = "ColorPicker 1\n";
+  for (int i = 0; i < 16; ++i)
+    file += std::to_string(i) + " 2 3\n";
+  ASSERT_TRUE(vrimtest::WriteBytes(prefs, file));
+  CDV_ColorPickerDialog::ResetCustomColors();
+  CDV_VrimWorkspaceDialog5 workspace;
+  workspace.OnInitDialog();
+  CDV_Color fifth = CDV_ColorPickerDialog::GetCustomColor(5);
+  EXPECT_EQ(fifth.ToARGB() & 0xFFFFFFu, 0x030205u);
+  CDV_Color grey;
+  grey.SetFromRgbValue(0x090909);
+  CDV_ColorPickerDialog::SetCustomColor(0, grey);
+  workspace.SaveSettingsAndQuit(false);
+  const std::string written = vrimtest::ReadBytes(prefs);
+  EXPECT_EQ(written.substr(0, 38), "ColorPicker 1\n9 9 9\n1 2 3\n2 2 3\n3 2 3\n");
+  EXPECT_EQ(written.size(), file.size());  // "9 9 9" in place of "0 2 3"
+  CDV_ColorPickerDialog::ResetCustomColors();
 }
 
 TEST_F(CommandDispatchTest, ResetMarkerAsksAndIsDeleted)

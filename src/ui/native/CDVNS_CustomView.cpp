@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ui/CDV_Control.h"
+#include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_NativeViews.h"
@@ -169,7 +170,15 @@ void CDVNS_VrimControlFillNSButton::mousePressEvent(QMouseEvent* event)
   QPushButton::mousePressEvent(event);
 }
 
-CDVNS_NSColorButton::CDVNS_NSColorButton(QWidget* parent) : QPushButton(parent), m_bHasColor(false) {}
+CDVNS_NSColorButton::CDVNS_NSColorButton(QWidget* parent) : QPushButton(parent), m_bHasColor(false)
+{
+  // Connected before the controller connects the button's action, so the control sees the click
+  // first.
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (auto* button = dynamic_cast<CDV_ControlColorButton*>(ControlOfView(this)))
+      button->OnPressed();
+  });
+}
 
 CDVNS_NSColorButton::~CDVNS_NSColorButton() = default;
 

@@ -120,6 +120,8 @@ class CDVNS_NSColorButton : public QPushButton
   Q_OBJECT
 
 public:
+  // A click first goes to the colour button control bound to the view (its OnPressed), then,
+  // like any button's, to the window's controller.
   explicit CDVNS_NSColorButton(QWidget* parent = nullptr);
   ~CDVNS_NSColorButton() override;
 

@@ -19,9 +19,12 @@
 #include "document/CDV_VrimPenSet.h"
 #include "effects/CDV_VrimControlPenColors.h"
 #include "effects/CDV_VrimPenColorDialog.h"
+#include "effects/CDV_VrimPenColorWindowServices.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
+#include "ui/CDV_ColorPickerDialog.h"
+#include "ui/CDV_VrimRenameDialog.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
@@ -398,6 +401,58 @@ TEST_F(PenColorDialogTest, DeletingASetTrashesItsFileAndRenamingKeepsTheFile)
     EXPECT_EQ(m_fake.trashed, (std::vector<std::string>{m_dir.File("Basic.pens")}));
     EXPECT_EQ(names, (std::vector<std::string>{"Standard", "Fixed"}));
     EXPECT_EQ(dialog.GetChosenPen(), nullptr);
+}
+
+TEST_F(PenColorDialogTest, NewPenRunsTheColourPickerThenTheNameWindowAndSavesTheSet)
+{
+    DeclareColorPickerWindowController();
+    DeclareRenameWindowController();
+    const CDV_Path file(m_dir.File("Basic.pens").c_str());
+    ASSERT_TRUE(Set(1)->SaveFile(&file));
+    CDV_VrimPenColorDialog dialog(m_pSets.get(), nullptr, &m_pens, GetPenColorWindowServices());
+    std::string pickerStart;
+    int64_t countAfterCancel = -1;
+    bool nameAskedAfterCancel = false;
+    Run(dialog, [&] {
+        ChooseSet(1);
+        {
+            // Cancel in the picker: no name is asked for and no pen made.
+            uitest::WhenShown picker("eHex", [&] { Click("not!"); });
+            uitest::WhenShown name("eNam", [&] {
+                nameAskedAfterCancel = true;
+                Click("not!");
+            });
+            dialog.OnMenuCommand(kVrimPenNewPen);
+        }
+        countAfterCancel = Set(1)->GetPenCount();
+        uitest::WhenShown picker("eHex", [&] {
+            pickerStart = Text("eHex");
+            if (auto* field = Find<QLineEdit>("eHex")) {
+                field->setText("336699");
+                emit field->editingFinished();
+            }
+            Click("ok  ");
+        });
+        uitest::WhenShown name("eNam", [&] {
+            Type("eNam", "Sky");
+            Click("ok  ");
+        });
+        dialog.OnMenuCommand(kVrimPenNewPen);
+        Click("not!");
+    });
+    EXPECT_EQ(pickerStart, "000000");  // the picker starts at black
+    EXPECT_EQ(countAfterCancel, 1);
+    EXPECT_FALSE(nameAskedAfterCancel);
+    ASSERT_EQ(Set(1)->GetPenCount(), 2);
+    EXPECT_STREQ(Set(1)->GetPen(1)->m_strName.GetBuffer(), "Sky");
+    EXPECT_EQ(Set(1)->GetPen(1)->m_clrPen.ToARGB() & 0xFFFFFFu, 0x996633u);
+    // The set's file holds the new pen.
+    const std::string text = vrimtest::ReadBytes(m_dir.File("Basic.pens"));
+    EXPECT_NE(text.find("<pen r=\"51\" g=\"102\" b=\"153\" name=\"Sky\" />\n</pen_set>\n"), std::string::npos) << text;
+    CDV_VrimPenSet back;
+    ASSERT_TRUE(back.LoadFile(file));
+    ASSERT_EQ(back.GetPenCount(), 2);
+    EXPECT_STREQ(back.GetPen(1)->m_strName.GetBuffer(), "Sky");
 }
 
 // The pen list alone, without a window: 24-pixel rows, presses by row, scrolling by rows.

@@ -1,6 +1,6 @@
 // The program's answers to the pen colour window: names through the rename window with the pen
 // window's own name check (a refusal shown under "Vrim", the window kept open), and the delete
-// question as an OK/Cancel box.
+// question as an OK/Cancel box, and colours through the colour picker.
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -15,6 +15,7 @@
 #include "effects/CDV_VrimPenColorWindowServices.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
+#include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_VrimRenameDialog.h"
 #include "ui/native/CDVNS_Native.h"
@@ -184,13 +185,37 @@ TEST_F(PenColorWindowServicesTest, TheDeleteQuestionIsAnOkCancelBoxUnderItsTitle
     EXPECT_EQ(alert.style, kDV_MessageBoxOKCancel | kDV_MessageBoxWarning);
 }
 
-TEST_F(PenColorWindowServicesTest, NoColourIsPickedWithoutAChooserWindow)
+TEST_F(PenColorWindowServicesTest, TheColourComesFromThePickerAndOnlyOkChangesIt)
 {
+    DeclareColorPickerWindowController();
     CDV_Color color;
     color.SetFromRgbValue(0x123456);
     const CDV_Color before = color;
-    EXPECT_FALSE(GetPenColorWindowServices()->PickColor(color));
+    std::string shown;
+    const int64_t cancelled = uitest::RunModal(
+        [&] { return GetPenColorWindowServices()->PickColor(color) ? 1 : 0; },
+        [&] {
+            if (auto* field = FindInModal<QLineEdit>("eHex")) {
+                shown = field->text().toStdString();
+                field->setText("ABCDEF");
+                emit field->editingFinished();
+            }
+            PressButton("not!");
+        });
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(shown, "563412");  // the picker starts at the colour given
     EXPECT_TRUE(color == before);
+    const int64_t picked = uitest::RunModal(
+        [&] { return GetPenColorWindowServices()->PickColor(color) ? 1 : 0; },
+        [&] {
+            if (auto* field = FindInModal<QLineEdit>("eHex")) {
+                field->setText("ABCDEF");
+                emit field->editingFinished();
+            }
+            PressButton("ok  ");
+        });
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(color.ToARGB() & 0xFFFFFFu, 0xEFCDABu);
 }
 
 }  // namespace pen_color_window_services_test
