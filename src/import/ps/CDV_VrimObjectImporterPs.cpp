@@ -192,7 +192,7 @@ void CDV_VrimObjectImporterPs::SetColor(double red, double green, double blue)
   m_nCurrentColor = PackColor(red, green, blue);
 }
 
-bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
+bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path, bool closeSubpaths)
 {
   if (!path)
     return false;
@@ -251,8 +251,10 @@ bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
       }
     }
     // A subpath closed by the program ends with a closing line; an open one stays open unless
-    // its ends meet.
-    list.EndSubpath(sub->closed ? 1 : 2);
+    // its ends meet, or unless it is filled (filling closes it with a line).
+    CDV_VrimSubpath* ended = list.EndSubpath(sub->closed ? 1 : 2);
+    if (closeSubpaths && ended && !ended->m_bClosed)
+      ended->ClosePath();
   }
   // A new shape joins the target group; the compound path's shape is there already.
   if (!m_pCurrentShape->GetParent())
@@ -279,7 +281,7 @@ void CDV_VrimObjectImporterPs::AttachShape(CDV_VrimObjectShape* shape)
 
 void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
 {
-  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  if (BuildShapeFromPath(path, false) && m_pCurrentShape)
   {
     m_pCurrentShape->SetStrokeType(1);
     m_pCurrentShape->SetStrokeColor(PsColorOf(m_nCurrentColor));
@@ -290,7 +292,7 @@ void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
 
 void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
 {
-  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  if (BuildShapeFromPath(path, true) && m_pCurrentShape)
   {
     std::unique_ptr<CDV_VrimGradient> gradient;
     if (m_pPendingGradient)
@@ -315,7 +317,7 @@ void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
 
 void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
 {
-  if (!BuildShapeFromPath(path) || !m_pCurrentShape)
+  if (!BuildShapeFromPath(path, true) || !m_pCurrentShape)
     return;
   CDV_VrimObjectShape* shape = m_pCurrentShape;
   m_pCurrentShape = nullptr;
