@@ -33,6 +33,14 @@ Silhouette CropSilhouette(int64_t w, int64_t h, const std::function<bool(int64_t
     return s;
 }
 
+Silhouette DarkPixelSilhouette(const uint8_t* pixels, int64_t width, int64_t height, int64_t bytesPerPixel)
+{
+    return CropSilhouette(width, height, [&](int64_t x, int64_t y) {
+        const uint8_t* p = pixels + (y * width + x) * bytesPerPixel;
+        return (p[0] + p[1] + p[2]) / 3 < 128;
+    });
+}
+
 namespace {
 
 bool SilhouetteInkNear(const Silhouette& s, int64_t x, int64_t y, int tolerance)

@@ -24,6 +24,10 @@ struct Silhouette
 // (empty when there are none).
 Silhouette CropSilhouette(int64_t w, int64_t h, const std::function<bool(int64_t, int64_t)>& isInk);
 
+// The dark pixels (mean of the first three bytes below 128) of a packed picture of
+// bytesPerPixel bytes a pixel, rows without padding, cropped as above.
+Silhouette DarkPixelSilhouette(const uint8_t* pixels, int64_t width, int64_t height, int64_t bytesPerPixel);
+
 // Intersection over union of two silhouettes laid on each other at their top-left corners; 0
 // when both are empty. With a tolerance of t pixels an ink pixel of one still agrees when the
 // other has ink within t pixels of it (each dilated by t for the other's test): a pixel counts
