@@ -2,13 +2,18 @@
 // polygons of 3 to 12 points, half closed loops of 3 to 8 cubics, radius 4 to 15 mm, filled with
 // a 0.25 stroke; 10 of every 100 under a saved transform and 2 % turned on their own; the page
 // 20·sqrt(N) mm a side) written through cairo's PostScript surface in EPS mode (its procset,
-// curves, fill and stroke of each path). The file is imported and every object's bounds read.
+// curves, fill and stroke of each path), piece by piece into one file. The file is imported
+// and every object's bounds read.
 #include <benchmark/benchmark.h>
 #include <cairo-ps.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,20 +26,15 @@
 
 namespace {
 
-// The seeded drawing of the SVG import case (same seed and shapes) painted into an EPS file
-// through cairo, in millimetres scaled to points.
-bool WriteEpsThroughCairo(int n, const std::string& path)
+// Paths [first, last) of the seeded drawing of the SVG import case (same seed and shapes, the
+// generator carried from piece to piece) painted in millimetres scaled to points.
+void DrawSeededPaths(cairo_t* cr, std::mt19937& random, int first, int last, double side)
 {
-    std::mt19937 random(1234);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
     const double points = 72.0 / 25.4;
-    cairo_surface_t* surface = cairo_ps_surface_create(path.c_str(), side * points, side * points);
-    cairo_ps_surface_set_eps(surface, 1);
-    cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, points, points);
     cairo_set_line_width(cr, 0.25);
-    for (int i = 0; i < n; ++i)
+    for (int i = first; i < last; ++i)
     {
         const bool grouped = i % 100 < 10;
         if (grouped && i % 100 == 0)
@@ -69,11 +69,74 @@ bool WriteEpsThroughCairo(int n, const std::string& path)
         if (grouped && i % 100 == 9)
             cairo_restore(cr);
     }
+}
+
+// One piece of the drawing as cairo's EPS text; empty when cairo fails.
+std::string CairoEpsPiece(std::mt19937& random, int first, int last, double side, const std::string& scratch)
+{
+    const double points = 72.0 / 25.4;
+    cairo_surface_t* surface = cairo_ps_surface_create(scratch.c_str(), side * points, side * points);
+    cairo_ps_surface_set_eps(surface, 1);
+    cairo_t* cr = cairo_create(surface);
+    DrawSeededPaths(cr, random, first, last, side);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok;
+    std::ifstream in(scratch, std::ios::binary);
+    return ok ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+}
+
+// The seeded drawing of n paths (the page 20·sqrt(n) mm a side) as one EPS file of cairo's
+// PostScript surface in EPS mode: its header, procset and page set-up, the page bodies of
+// pieces of 200 paths one after another, and its trailer; the bounding box is the union of the
+// pieces'. (cairo's PostScript surface takes time growing with the square of the operations
+// on a page, hours for 100,000 paths in one go; each piece's body is balanced on its own.)
+bool WriteEpsThroughCairo(int n, const std::string& path)
+{
+    constexpr int kPiece = 200;  // a multiple of the 100 paths of a saved-transform block
+    std::mt19937 random(1234);
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    const std::string scratch = path + ".piece";
+    std::string head, bodies;
+    double box[4] = {1e300, 1e300, -1e300, -1e300};
+    for (int first = 0; first < n; first += kPiece)
+    {
+        const std::string piece = CairoEpsPiece(random, first, std::min(n, first + kPiece), side, scratch);
+        const size_t setup = piece.find("%%EndPageSetup\n");
+        const size_t end = piece.rfind("showpage\n");
+        const size_t at = piece.find("%%BoundingBox:");
+        double b[4];
+        if (setup == std::string::npos || end == std::string::npos || end < setup || at == std::string::npos ||
+            std::sscanf(piece.c_str() + at, "%%%%BoundingBox: %lf %lf %lf %lf", &b[0], &b[1], &b[2], &b[3]) != 4)
+            return false;
+        for (int k = 0; k < 2; ++k)
+        {
+            box[k] = std::min(box[k], b[k]);
+            box[k + 2] = std::max(box[k + 2], b[k + 2]);
+        }
+        if (head.empty())
+            head = piece.substr(0, setup + 15);
+        bodies.append(piece, setup + 15, end - setup - 15);
+    }
+    std::remove(scratch.c_str());
+    // Both box comments of the header take the union.
+    char union_box[96];
+    std::snprintf(union_box, sizeof union_box, "%.0f %.0f %.0f %.0f\n", box[0], box[1], box[2], box[3]);
+    std::string out;
+    size_t from = 0;
+    for (size_t at = head.find("BoundingBox: "); at != std::string::npos; at = head.find("BoundingBox: ", from))
+    {
+        out.append(head, from, at + 13 - from);
+        out += union_box;
+        from = head.find('\n', at) + 1;
+    }
+    out.append(head, from, std::string::npos);
+    out += bodies;
+    out += "showpage\n%%Trailer\nend\n%%EOF\n";
+    std::ofstream file(path, std::ios::binary);
+    file << out;
+    return static_cast<bool>(file);
 }
 
 void BM_ImportEpsFile(benchmark::State& state)

@@ -211,14 +211,34 @@ bool ExecuteName(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* name)
     return ok;
 }
 
+// An operator object met in execution (fetched with load or get, or gathered into an array)
+// carries itself out; looking its text up would miss an entry of a dictionary that is not on
+// the stack and would run whatever the program has since defined under the same name.
+bool ExecuteOperatorObject(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* op)
+{
+    if (vm->m_nExecutionDepth >= vm->m_Limits.m_nMaxExecutionDepth)
+    {
+        ::Release(op);
+        return ReachLimit(vm, "execution depth");
+    }
+    ++vm->m_nExecutionDepth;
+    const bool ok = op->Execute(vm);
+    --vm->m_nExecutionDepth;
+    ::Release(op);
+    return ok;
+}
+
 bool ExecuteOne(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
 {
     switch (object->m_nKind)
     {
     case kPostscriptKindName:
-    case kPostscriptKindOperator:
         if (object->m_nExecutable)
             return ExecuteName(vm, object);
+        break;
+    case kPostscriptKindOperator:
+        if (object->m_nExecutable)
+            return ExecuteOperatorObject(vm, object);
         break;
     case kPostscriptKindMark:
         if (object->m_Text == "]" || object->m_Text == ">>")

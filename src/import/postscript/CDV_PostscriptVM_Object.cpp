@@ -608,8 +608,71 @@ CDV_PostscriptVM_Object* ParseReal(const std::string& text)
     return new CDV_PostscriptVM_Object_Real(value);
 }
 
+namespace {
+
+// The common forms of a number token, [+-]digits and [+-]digits.digits (either side of the
+// point may be empty, not both), read without the C conversions when the result is sure to be
+// the same: an integer of at most 18 digits, or a real whose digits make an integer of at most
+// 2^53 divided by a power of ten of at most 10^22 (both exact, so the one division rounds as
+// the C conversion does). False for any other text, which takes the general road.
+bool ReadPlainNumberToken(const std::string& text, int64_t& integer, double& real, bool& isReal)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; p < end; ++p)
+    {
+        const char c = *p;
+        if (c >= '0' && c <= '9')
+        {
+            if (++digits > 18)
+                return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            if (point)
+                ++fraction;
+        }
+        else if (c == '.' && !point)
+        {
+            point = true;
+        }
+        else
+        {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    isReal = point;
+    if (!point)
+    {
+        integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
+        return true;
+    }
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa > (uint64_t{1} << 53) || fraction > 22)
+        return false;
+    const double value = static_cast<double>(mantissa) / kPowers[fraction];
+    real = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
 CDV_PostscriptVM_Object* MakeNumberOrName(const std::string& text)
 {
+    int64_t integer = 0;
+    double real = 0.0;
+    bool isReal = false;
+    if (ReadPlainNumberToken(text, integer, real, isReal))
+        return isReal ? static_cast<CDV_PostscriptVM_Object*>(new CDV_PostscriptVM_Object_Real(real))
+                      : static_cast<CDV_PostscriptVM_Object*>(new CDV_PostscriptVM_Object_Int(integer));
     // Only a digit, a sign, a point, white space or the start of "inf"/"nan" can begin a number
     // the C conversions accept; anything else is a name at once.
     const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);

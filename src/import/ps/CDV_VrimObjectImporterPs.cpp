@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"
@@ -64,6 +65,24 @@ bool InvertAffine(const double m[9], CDV_ImportMatrix& out)
   out = {m[4] / det, -m[1] / det, 0, -m[3] / det, m[0] / det, 0,
          (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, 1};
   return IsFiniteImportMatrix(out);
+}
+
+// After the bake every shape's path list holds the bounds of its moved paths (the bake
+// computes them as it moves the points): the shapes take them over, other leaves recompute
+// theirs, and the containers gather their children's when the caller's batch ends.
+void AdoptBakedBounds(CDV_VrimObject* o)
+{
+  const int64_t count = o->GetChildCount();
+  if (count == 0)
+  {
+    if (o->m_nKind == kVrimKindShape)
+      o->SetBoundsFromPathList(&o->GetOwnPathList());
+    else
+      o->RecomputeBoundsFromPaths();
+    return;
+  }
+  for (int64_t i = 0; i < count; ++i)
+    AdoptBakedBounds(o->GetChild(i));
 }
 
 }  // namespace
@@ -162,7 +181,8 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     if (IsFiniteImportMatrix(m))
     {
       BakeImportedTree(group, m.data());
-      RefreshImportedBounds(group);
+      CDV_VrimParentBoundsBatch batch;
+      AdoptBakedBounds(group);
     }
   }
   const std::string name = path.GetFileName();
@@ -192,7 +212,7 @@ void CDV_VrimObjectImporterPs::SetColor(double red, double green, double blue)
   m_nCurrentColor = PackColor(red, green, blue);
 }
 
-bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
+bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path, bool closeSubpaths)
 {
   if (!path)
     return false;
@@ -251,8 +271,10 @@ bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path)
       }
     }
     // A subpath closed by the program ends with a closing line; an open one stays open unless
-    // its ends meet.
-    list.EndSubpath(sub->closed ? 1 : 2);
+    // its ends meet, or unless it is filled (filling closes it with a line).
+    CDV_VrimSubpath* ended = list.EndSubpath(sub->closed ? 1 : 2);
+    if (closeSubpaths && ended && !ended->m_bClosed)
+      ended->ClosePath();
   }
   // A new shape joins the target group; the compound path's shape is there already.
   if (!m_pCurrentShape->GetParent())
@@ -279,7 +301,7 @@ void CDV_VrimObjectImporterPs::AttachShape(CDV_VrimObjectShape* shape)
 
 void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
 {
-  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  if (BuildShapeFromPath(path, false) && m_pCurrentShape)
   {
     m_pCurrentShape->SetStrokeType(1);
     m_pCurrentShape->SetStrokeColor(PsColorOf(m_nCurrentColor));
@@ -290,7 +312,7 @@ void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
 
 void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
 {
-  if (BuildShapeFromPath(path) && m_pCurrentShape)
+  if (BuildShapeFromPath(path, true) && m_pCurrentShape)
   {
     std::unique_ptr<CDV_VrimGradient> gradient;
     if (m_pPendingGradient)
@@ -315,7 +337,7 @@ void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
 
 void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
 {
-  if (!BuildShapeFromPath(path) || !m_pCurrentShape)
+  if (!BuildShapeFromPath(path, true) || !m_pCurrentShape)
     return;
   CDV_VrimObjectShape* shape = m_pCurrentShape;
   m_pCurrentShape = nullptr;

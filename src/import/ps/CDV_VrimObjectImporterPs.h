@@ -54,8 +54,9 @@ public:
 
 private:
   // The painted path as a shape in the target group (or in the compound path's shape); false
-  // when the path has nothing to draw.
-  bool BuildShapeFromPath(CDV_PostscriptVM_Path* path);
+  // when the path has nothing to draw. A filled or clipping path closes every subpath, as the
+  // painting does; a stroked one keeps open subpaths open unless their ends meet.
+  bool BuildShapeFromPath(CDV_PostscriptVM_Path* path, bool closeSubpaths);
   // Moves a finished shape into the clip group in force, before its mask.
   void AttachShape(CDV_VrimObjectShape* shape);
   CDV_VrimObject* TargetGroup();

@@ -3,7 +3,6 @@
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_Dict.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
-#include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -305,9 +304,38 @@ TEST(PostscriptArray, AppendAndInsert)
     string->Release();
 }
 
+// An operator stand-in that notes its name when it runs; the one named "fail" fails.
+class NotingOperator : public CDV_PostscriptVM_Object
+{
+public:
+    NotingOperator(const std::string& name, std::vector<std::string>* log)
+        : CDV_PostscriptVM_Object(kPostscriptKindOperator), m_Name(name), m_pLog(log)
+    {
+        m_nExecutable = 1;
+    }
+    CDV_PostscriptVM_Object* Duplicate() override { return new NotingOperator(m_Name, m_pLog); }
+    CDV_PostscriptVM_Object* Clone() override { return Duplicate(); }
+    bool Execute(CDV_PostscriptVM*) override
+    {
+        m_pLog->push_back(m_Name);
+        return m_Name != "fail";
+    }
+
+private:
+    std::string m_Name;
+    std::vector<std::string>* m_pLog;
+};
+
 TEST(PostscriptArray, ProcedureStopsAtTheFirstFailureExecutableArrayDoesNot)
 {
     PostscriptTestRecord record;
+    CDV_PostscriptVM_DictStack& dicts = record.m_Vm.m_DictStack;
+    CDV_PostscriptVM_Stack& operands = record.m_Vm.m_OperandStack;
+    dicts.InitDictStack(nullptr);
+    std::vector<std::string> executed;
+    for (const char* name : {"one", "fail", "three"})
+        dicts.m_pUserDict->Put(name, new NotingOperator(name, &executed));
+
     auto* procedure = new CDV_PostscriptVM_Object_Proc();
     EXPECT_TRUE(procedure->IsExecutable());
     EXPECT_EQ(procedure->m_nKind, kPostscriptKindArray);
@@ -315,28 +343,30 @@ TEST(PostscriptArray, ProcedureStopsAtTheFirstFailureExecutableArrayDoesNot)
     AppendElement(procedure, new CDV_PostscriptVM_Object_Name("fail", true));
     AppendElement(procedure, new CDV_PostscriptVM_Object_Name("three", true));
     EXPECT_FALSE(procedure->Execute(record.Vm()));
-    EXPECT_EQ(record.m_Executed, (std::vector<std::string>{"one", "fail"}));
+    EXPECT_EQ(executed, (std::vector<std::string>{"one", "fail"}));
+    EXPECT_EQ(operands.Count(), 0);
 
-    record.m_Executed.clear();
+    executed.clear();
     auto* array = new CDV_PostscriptVM_Object_Array();
     AppendElement(array, new CDV_PostscriptVM_Object_Name("one", true));
     AppendElement(array, new CDV_PostscriptVM_Object_Name("fail", true));
     AppendElement(array, new CDV_PostscriptVM_Object_Name("three", true));
     array->m_nExecutable = 1;
     EXPECT_TRUE(array->Execute(record.Vm()));
-    EXPECT_EQ(record.m_Executed, (std::vector<std::string>{"one", "fail", "three"}));
+    EXPECT_EQ(executed, (std::vector<std::string>{"one", "fail", "three"}));
+    EXPECT_EQ(operands.Count(), 0);
 
     // A literal array is pushed (itself, retained).
-    record.m_Operands.Clear();
     array->m_nExecutable = 0;
     EXPECT_TRUE(array->Execute(record.Vm()));
-    ASSERT_EQ(record.m_Operands.Count(), 1);
-    EXPECT_EQ(record.m_Operands.Peek(0), array);
+    ASSERT_EQ(operands.Count(), 1);
+    EXPECT_EQ(operands.Peek(0), array);
     EXPECT_EQ(array->m_nRefCount, 2);
-    record.m_Operands.Clear();
+    operands.Clear();
 
     auto* empty = new CDV_PostscriptVM_Object_Proc();
     EXPECT_TRUE(empty->Execute(record.Vm()));
+    EXPECT_EQ(operands.Count(), 0);
     empty->Release();
     procedure->Release();
     array->Release();
@@ -344,26 +374,21 @@ TEST(PostscriptArray, ProcedureStopsAtTheFirstFailureExecutableArrayDoesNot)
     // Simple objects push a copy; marks push nothing.
     auto* number = new CDV_PostscriptVM_Object_Int(5);
     EXPECT_TRUE(number->Execute(record.Vm()));
-    EXPECT_NE(record.m_Operands.Peek(0), number);
-    EXPECT_EQ(record.m_Operands.Peek(0)->GetInt(), 5);
+    ASSERT_EQ(operands.Count(), 1);
+    EXPECT_NE(operands.Peek(0), number);
+    EXPECT_EQ(operands.Peek(0)->GetInt(), 5);
     number->Release();
     auto* mark = new CDV_PostscriptVM_Object_Mark("[");
     EXPECT_TRUE(mark->Execute(record.Vm()));
-    EXPECT_EQ(record.m_Operands.Count(), 1);
+    EXPECT_EQ(operands.Count(), 1);
     mark->Release();
-}
-
-CDV_PostscriptVM_Object* MakeNull()
-{
-    return new CDV_PostscriptVM_Object_Null();
 }
 
 TEST(PostscriptArray, BindNamesStoresWhatTheStackDefines)
 {
     PostscriptTestRecord record;
-    RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "moveto", MakeNull);
-    record.m_Dicts.InitDictStack(nullptr);
-    UnregisterPostscriptOperators(CDV_PostscriptVM_OperatorTable::kSystem);
+    CDV_PostscriptVM_DictStack& dicts = record.m_Vm.m_DictStack;
+    dicts.InitDictStack(nullptr);
     auto* procedure = new CDV_PostscriptVM_Object_Proc();
     AppendElement(procedure, new CDV_PostscriptVM_Object_Name("moveto", true));
     AppendElement(procedure, new CDV_PostscriptVM_Object_Name("mo", false));
@@ -372,8 +397,9 @@ TEST(PostscriptArray, BindNamesStoresWhatTheStackDefines)
     AppendElement(inner, new CDV_PostscriptVM_Object_Name("moveto", true));
     AppendElement(procedure, inner);
     EXPECT_TRUE(BindNames(procedure, record.Vm()));
-    CDV_PostscriptVM_Object* moveto = record.m_Dicts.m_pSystemDict->Get("moveto");
+    CDV_PostscriptVM_Object* moveto = dicts.m_pSystemDict->Get("moveto");
     ASSERT_NE(moveto, nullptr);
+    EXPECT_EQ(moveto->m_nKind, kPostscriptKindOperator);
     EXPECT_EQ(static_cast<CDV_PostscriptVM_Object_Name*>(GetElement(procedure, 0))->m_pBoundValue, moveto);
     EXPECT_EQ(static_cast<CDV_PostscriptVM_Object_Name*>(GetElement(procedure, 1))->m_pBoundValue, moveto);
     EXPECT_EQ(static_cast<CDV_PostscriptVM_Object_Name*>(GetElement(procedure, 2))->m_pBoundValue, nullptr);

@@ -1,3 +1,5 @@
+#include "PostscriptTestRecord.h"
+
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_Dict.h"
 #include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
@@ -45,16 +47,11 @@ CDV_PostscriptVM_Object* MakeAny()
     return new FakeOperator("any");
 }
 
+// Each test starts with empty operator tables and fills them with stand-ins of its own.
 class PostscriptDict : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        using T = CDV_PostscriptVM_OperatorTable;
-        for (T table : {T::kSystem, T::kIllustrator, T::kHalftone, T::kResourceCategory})
-            UnregisterPostscriptOperators(table);
-    }
-    void TearDown() override { SetUp(); }
+    PostscriptOperatorTablesSaved m_Tables;
 };
 
 TEST_F(PostscriptDict, UnnamedDictionariesTakeConsecutiveSerials)

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace postscript_object_test {
 
@@ -68,6 +72,53 @@ TEST(PostscriptObject, NumberTokens)
     EXPECT_TRUE(std::isnan(nan->GetReal()));
     EXPECT_EQ(ParseInteger(""), nullptr);
     EXPECT_EQ(ParseReal("1x"), nullptr);
+}
+
+// Plain decimal tokens give exactly what the C conversions give: the same kind and the same
+// bits, signed zeros, long and many-digit forms included.
+TEST(PostscriptObject, PlainNumberTokensMatchTheConversionsBitForBit)
+{
+    std::vector<std::string> texts = {"0",      "-0",    "+7",      "-0.0",        "0.",       "-.5",
+                                      "1.",     ".000001234",       "4785.945",    "-2248.391", "0.708661",
+                                      "123456789012345678", "1234567890123456789", "9007199254740993.",
+                                      "900719925474099.3", "0.1234567890123456789", "1.0000000000000000000000001",
+                                      "+.25",   "-",     ".",       "+",           "-.",       "1..2"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 2000; ++i)
+    {
+        std::string text = (random() % 3 == 0) ? "-" : "";
+        const int whole = static_cast<int>(random() % 8), part = static_cast<int>(random() % 9);
+        for (int k = 0; k < whole; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0)
+            text += '.';
+        for (int k = 0; k < part; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        ObjectRef made(MakeNumberOrName(text));
+        ASSERT_TRUE(made);
+        ObjectRef integer(ParseInteger(text));
+        ObjectRef real(integer ? nullptr : ParseReal(text));
+        if (integer)
+        {
+            ASSERT_EQ(made->m_nKind, kPostscriptKindInteger);
+            EXPECT_EQ(made->GetInt(), integer->GetInt());
+        }
+        else if (real)
+        {
+            ASSERT_EQ(made->m_nKind, kPostscriptKindReal);
+            const double a = made->GetReal(), b = real->GetReal();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << a << " " << b;
+        }
+        else
+        {
+            EXPECT_EQ(made->m_nKind, kPostscriptKindName);
+        }
+    }
 }
 
 TEST(PostscriptObject, StructuredCommentKinds)

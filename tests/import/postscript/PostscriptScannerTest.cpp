@@ -271,9 +271,9 @@ TEST(PostscriptScanner, XmpPacketAndBinarySection)
 TEST(PostscriptScanner, ImmediateNamesAreLookedUp)
 {
     PostscriptTestRecord record;
-    record.m_Dicts.InitDictStack(nullptr);
-    record.m_Dicts.m_pUserDict->Put("x", new CDV_PostscriptVM_Object_Int(42));
-    record.m_Dicts.m_pUserDict->Put("DeviceRGB", new CDV_PostscriptVM_Object_Int(1));
+    record.m_Vm.m_DictStack.InitDictStack(nullptr);
+    record.m_Vm.m_DictStack.m_pUserDict->Put("x", new CDV_PostscriptVM_Object_Int(42));
+    record.m_Vm.m_DictStack.m_pUserDict->Put("DeviceRGB", new CDV_PostscriptVM_Object_Int(1));
     const ScanResult result = ScanAll("//x //y //DeviceRGB /x", CDV_PostscriptVM_Limits(), record.Vm());
     EXPECT_EQ(result.tokens, (Tokens{"int:42", "exec:y", "exec:DeviceRGB", "name:x"}));
 }
@@ -292,8 +292,8 @@ TEST(PostscriptScanner, LimitsEndTheScan)
     EXPECT_TRUE(braces.tokens.empty());
     EXPECT_FALSE(braces.endOfFile);
     EXPECT_EQ(braces.limit, "procedure nesting");
-    EXPECT_EQ(record.m_nErrorCode, kPostscriptErrorLimit);
-    EXPECT_EQ(record.m_LimitName, "procedure nesting");
+    EXPECT_EQ(record.m_Vm.m_nErrorCode, kPostscriptErrorLimit);
+    EXPECT_EQ(record.m_Vm.m_LimitName, "procedure nesting");
 
     const ScanResult nested = ScanAll(std::string(49, '{') + std::string(49, '}') + " 1", limits);
     EXPECT_EQ(nested.tokens.size(), 2u);
@@ -376,7 +376,7 @@ TEST(PostscriptScanner, EpsHeader)
         scanner.Attach(stream.File());
         CDV_PostscriptVM_DocumentHeader header;
         EXPECT_EQ(scanner.ReadEpsHeader(&header, record.Vm()), c.result);
-        EXPECT_EQ(record.m_nErrorCode, c.errorCode);
+        EXPECT_EQ(record.m_Vm.m_nErrorCode, c.errorCode);
         EXPECT_EQ(header.m_nLanguageLevel, c.level);
         for (int i = 0; i < 4; ++i)
         {

@@ -1,22 +1,56 @@
-// A stand-in interpreter record for the object tests: an operand stack and a dictionary stack,
-// with an object execution that pushes everything except the executable name "fail" (which
-// fails) and records the names it met.
+// The interpreter record the object tests execute on: a real record, initialised with the
+// object and destroyed with it, and a guard for tests that fill the operator tables with
+// stand-ins of their own.
 #pragma once
 
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
-#include "import/postscript/CDV_PostscriptVM_Limits.h"
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/CDV_PostscriptVM.h"
+#include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
-struct PostscriptTestRecord
+class PostscriptTestRecord
 {
-    CDV_PostscriptVM_Stack m_Operands;
-    CDV_PostscriptVM_DictStack m_Dicts;
-    std::vector<std::string> m_Executed;
-    int64_t m_nErrorCode = 0;
-    std::string m_LimitName;
+public:
+    PostscriptTestRecord() { InitInterpreter(&m_Vm); }
+    ~PostscriptTestRecord() { DestroyInterpreter(&m_Vm); }
+    PostscriptTestRecord(const PostscriptTestRecord&) = delete;
+    PostscriptTestRecord& operator=(const PostscriptTestRecord&) = delete;
 
-    CDV_PostscriptVM* Vm() { return reinterpret_cast<CDV_PostscriptVM*>(this); }
+    CDV_PostscriptVM* Vm() { return &m_Vm; }
+    CDV_PostscriptVM m_Vm;
+};
+
+// Empties every operator table while it lives and puts the registrations it found back when
+// it ends, so that records made later in the same program still find the real operators.
+class PostscriptOperatorTablesSaved
+{
+public:
+    PostscriptOperatorTablesSaved()
+    {
+        for (CDV_PostscriptVM_OperatorTable table : Tables())
+        {
+            for (const std::string& name : RegisteredPostscriptOperators(table))
+                m_Saved.push_back({table, {name, FindPostscriptOperator(table, name)}});
+            UnregisterPostscriptOperators(table);
+        }
+    }
+    ~PostscriptOperatorTablesSaved()
+    {
+        for (CDV_PostscriptVM_OperatorTable table : Tables())
+            UnregisterPostscriptOperators(table);
+        for (const auto& saved : m_Saved)
+            RegisterPostscriptOperator(saved.first, saved.second.first, saved.second.second);
+    }
+    PostscriptOperatorTablesSaved(const PostscriptOperatorTablesSaved&) = delete;
+    PostscriptOperatorTablesSaved& operator=(const PostscriptOperatorTablesSaved&) = delete;
+
+private:
+    static std::vector<CDV_PostscriptVM_OperatorTable> Tables()
+    {
+        using T = CDV_PostscriptVM_OperatorTable;
+        return {T::kSystem, T::kIllustrator, T::kHalftone, T::kResourceCategory};
+    }
+    std::vector<std::pair<CDV_PostscriptVM_OperatorTable, std::pair<std::string, CDV_PostscriptVM_OperatorFactory>>> m_Saved;
 };

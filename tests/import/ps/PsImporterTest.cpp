@@ -109,6 +109,46 @@ TEST(PsImporter, TriangleBecomesOneBlackShapeAtTheOrigin)
   EXPECT_EQ(sub->GetAnchorCount(), 3);
 }
 
+// Filling closes an open subpath, as the painting does; stroking leaves it open. The closed
+// form has the anchors of the same path closed by the program.
+TEST(PsImporter, FillingClosesOpenSubpathsStrokingDoesNot)
+{
+  struct Case
+  {
+    const char* program;
+    bool closed;
+    int64_t anchors;
+  };
+  const Case cases[] = {
+      {"0 0 moveto 100 0 lineto 100 100 lineto fill", true, 3},
+      {"0 0 moveto 100 0 lineto 100 100 lineto eofill", true, 3},
+      {"0 0 moveto 100 0 lineto 100 100 lineto stroke", false, 3},
+      {"0 0 moveto 100 0 lineto 100 100 lineto 0 0 lineto stroke", true, 3},
+      {"0 0 moveto 100 0 lineto 100 100 lineto closepath stroke", true, 3},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.program);
+    ImportResult r = ImportProgram(c.program);
+    ASSERT_TRUE(r.group);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    CDV_VrimObject* shape = r.group->GetChild(0);
+    ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
+    CDV_VrimSubpath* sub = shape->GetOwnPathList().GetSubpath(0);
+    EXPECT_EQ(sub->m_bClosed, c.closed);
+    EXPECT_EQ(sub->GetAnchorCount(), c.anchors);
+  }
+  // A clip path closes too: its mask shape is closed.
+  ImportResult r = ImportProgram("0 0 moveto 100 0 lineto 50 80 lineto clip newpath 0 0 20 20 R fill");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 1);
+  CDV_VrimObject* clipped = r.group->GetChild(0);
+  ASSERT_EQ(clipped->GetChildCount(), 2);
+  CDV_VrimObject* mask = clipped->GetChild(1);
+  ASSERT_EQ(mask->GetChildCount(), 1);
+  EXPECT_TRUE(mask->GetChild(0)->GetOwnPathList().GetSubpath(0)->m_bClosed);
+}
+
 TEST(PsImporter, TheTopOfTheArtworkLandsAtTheTop)
 {
   // A small square high on the page (large PostScript y) ends at small design y.

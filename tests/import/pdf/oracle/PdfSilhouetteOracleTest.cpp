@@ -15,6 +15,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "support/Silhouette.h"
 #include "support/TestSupport.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
@@ -27,45 +28,7 @@ namespace pdf_silhouette_oracle_test {
 
 namespace {
 
-// Ink pixels, cropped to their bounding box.
-struct Silhouette
-{
-  int64_t width = 0, height = 0;
-  std::vector<uint8_t> ink;
-  bool At(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[y * width + x]; }
-};
-
-Silhouette Crop(int64_t w, int64_t h, const std::function<bool(int64_t, int64_t)>& isInk)
-{
-  int64_t x0 = w, y0 = h, x1 = -1, y1 = -1;
-  for (int64_t y = 0; y < h; ++y)
-    for (int64_t x = 0; x < w; ++x)
-      if (isInk(x, y))
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  Silhouette s;
-  if (x1 < 0)
-    return s;
-  s.width = x1 - x0 + 1, s.height = y1 - y0 + 1;
-  s.ink.resize(s.width * s.height);
-  for (int64_t y = 0; y < s.height; ++y)
-    for (int64_t x = 0; x < s.width; ++x)
-      s.ink[y * s.width + x] = isInk(x + x0, y + y0) ? 1 : 0;
-  return s;
-}
-
-double IoU(const Silhouette& a, const Silhouette& b)
-{
-  int64_t both = 0, either = 0;
-  const int64_t w = std::max(a.width, b.width), h = std::max(a.height, b.height);
-  for (int64_t y = 0; y < h; ++y)
-    for (int64_t x = 0; x < w; ++x)
-    {
-      const bool p = a.At(x, y), q = b.At(x, y);
-      both += p && q;
-      either += p || q;
-    }
-  return either ? double(both) / double(either) : 0.0;
-}
+using vrimtest::Silhouette;
 
 bool HavePdftoppm()
 {
@@ -92,7 +55,7 @@ Silhouette Poppler(const std::string& pdf, const std::string& root)
   const auto* pixels = reinterpret_cast<const uint8_t*>(pgm.data() + used + 1);
   if (pgm.size() < size_t(used + 1) + size_t(w) * size_t(h))
     return {};
-  return Crop(w, h, [&](int64_t x, int64_t y) { return pixels[y * w + x] < 128; });
+  return vrimtest::CropSilhouette(w, h, [&](int64_t x, int64_t y) { return pixels[y * w + x] < 128; });
 }
 
 // The import drawn by the program at one unit a pixel.
@@ -115,11 +78,8 @@ Silhouette Ours(const std::string& pdf)
   CDV_Image picture;
   if (!surface.CopyToImage(picture))
     return {};
-  const int64_t step = picture.GetBitsPerPixel() / 8;
-  return Crop(picture.GetWidth(), picture.GetHeight(), [&](int64_t x, int64_t y) {
-    const uint8_t* p = picture.GetPixels() + (y * picture.GetWidth() + x) * step;
-    return (p[0] + p[1] + p[2]) / 3 < 128;
-  });
+  return vrimtest::DarkPixelSilhouette(picture.GetPixels(), picture.GetWidth(), picture.GetHeight(),
+                                      picture.GetBitsPerPixel() / 8);
 }
 
 // A page drawn by cairo into a PDF file.
@@ -182,7 +142,7 @@ TEST(PdfSilhouetteOracle, CairoPagesMatchPdftoppm)
     ASSERT_GT(mine.width, 0) << page.name;
     EXPECT_NEAR(double(mine.width), double(theirs.width), 3) << page.name;
     EXPECT_NEAR(double(mine.height), double(theirs.height), 3) << page.name;
-    EXPECT_GE(IoU(mine, theirs), 0.98) << page.name;
+    EXPECT_GE(vrimtest::SilhouetteIoU(mine, theirs), 0.98) << page.name;
   }
 }
 
@@ -208,9 +168,8 @@ TEST(PdfSilhouetteOracle, EmbeddedFontTextMatchesPdftoppm)
   EXPECT_NEAR(double(mine.height), double(theirs.height), 3);
   // The glyphs match within a pixel, but letters may sit a pixel apart (the font's own advances
   // against the page's widths), which thin strokes feel in the overlap; the ink agrees closely.
-  EXPECT_GE(IoU(mine, theirs), 0.85);
-  const auto inked = [](const Silhouette& sil) { return double(std::count(sil.ink.begin(), sil.ink.end(), 1)); };
-  EXPECT_NEAR(inked(mine) / inked(theirs), 1.0, 0.03);
+  EXPECT_GE(vrimtest::SilhouetteIoU(mine, theirs), 0.85);
+  EXPECT_NEAR(double(mine.InkCount()) / double(theirs.InkCount()), 1.0, 0.03);
 }
 
 }  // namespace

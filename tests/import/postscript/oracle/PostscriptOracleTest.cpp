@@ -136,6 +136,10 @@ TEST_P(PostscriptOracleTest, StackAgreesWithGhostscript)
 }
 
 const char* const kPrograms[] = {
+    // Operator objects run themselves, whatever their names now mean.
+    "1 2 systemdict /add get /add { pop pop 99 } def exec",
+    "[ 1 2 /add load ] cvx /add { pop pop 0 } def exec",
+    "/add load /add 5 def 4 6 3 -1 roll exec",
     "1 2 3 3 1 roll",
     "1 2 3 3 -1 roll",
     "1 2 3 4 5 5 -2 roll",

@@ -132,6 +132,11 @@ const ProgramCase kControlCases[] = {
     {"7 exec", "7", true, 0},
     {"(AB) cvx exec (C) cvx exec", "65 66 67", true, 0},
     {"[ 1 2 /add load ] cvx exec", "3", true, 0},
+    // An operator object runs itself, whatever its name means on the dictionary stack now.
+    {"currenthalftone /Frequency get exec", "1", true, 0},
+    {"1 2 systemdict /add get /add { pop pop 99 } def exec", "3", true, 0},
+    {"[ 1 2 /add load ] cvx /add { pop pop 0 } def exec", "3", true, 0},
+    {"/add load /add 5 def 4 6 3 -1 roll exec", "10", true, 0},
     {"1 countexecstack execstack start 2", "1 2", true, 0},
     {"1 quit 2", "1", false, 8},
     {"1 stop 2", "1", false, 10},
