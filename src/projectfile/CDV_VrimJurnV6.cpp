@@ -34,6 +34,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 
@@ -695,9 +696,7 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
             if (!ReadNodeKind(&kind) || !ReadPointPair(&x, &y))
                 return nullptr;
             unscramble(x, y, k);
-            auto* point = new CDV_VrimPathPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
-            point->m_dBaseX = x;
-            point->m_dBaseY = y;
+            CDV_VrimPathPoint* point = MakeReadPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
             if (c == 'M')
             {
                 subpath = list.BeginSubpathAt(point, 2);
@@ -717,14 +716,9 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
                 return nullptr;
             for (int n = 0; n < 3; ++n)
                 unscramble(xy[2 * n], xy[2 * n + 1], k + n);
-            auto* c1 = new CDV_VrimPathPoint(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0);
-            auto* c2 = new CDV_VrimPathPoint(xy[2], xy[3], CDV_VrimPathPoint::kControl, 0);
-            auto* end = new CDV_VrimPathPoint(xy[4], xy[5], CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
-            for (CDV_VrimPathPoint* p : {c1, c2, end})
-            {
-                p->m_dBaseX = p->m_dX;
-                p->m_dBaseY = p->m_dY;
-            }
+            CDV_VrimPathPoint* c1 = MakeReadPoint(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0);
+            CDV_VrimPathPoint* c2 = MakeReadPoint(xy[2], xy[3], CDV_VrimPathPoint::kControl, 0);
+            CDV_VrimPathPoint* end = MakeReadPoint(xy[4], xy[5], CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
             if (!list.AddCurvePoints(c1, c2, end))
             {
                 delete c1;
@@ -858,6 +852,14 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     CDV_XmlNodeList children;
     if (!OpenRootChildren(path, reader, children, m_bNewDocument))
         return false;
+    // The read's point records are made in blocks; they stay with the objects that hold them.
+    CDV_VrimPathPointBlocks pointBlocks;
+    struct PointBlocksInUse
+    {
+        CDV_VrimPathPointBlocks*& slot;
+        ~PointBlocksInUse() { slot = nullptr; }
+    } pointBlocksInUse{m_pPointBlocks};
+    m_pPointBlocks = &pointBlocks;
     // A fault met while reading a streamed file fails the read, also one behind the part that
     // was read.
     const auto finish = [&](bool ok) {
@@ -1051,7 +1053,7 @@ bool CDV_VrimJurnV6::ReadPages(CDV_VrimDocument* d, const CDV_XmlNode& node)
                 page->SetId(d->TakeNextPageId(true));
             }
         }
-        page->UpdateRoot();
+        // ReadPage has brought every object's outline up to its transform already.
         if (word == 0 || (word & kVrimJurnReadAppend))
         {
             d->AddPage(page);
