@@ -1,6 +1,7 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -790,31 +791,57 @@ bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
     return false;
 }
 
+namespace
+{
+bool V6IsNumberChar(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+bool V6IsPlainDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The value of a number text [text, end) (only characters V6IsNumberChar takes) read where it
+// lies, as CStringToDouble reads the text copied out: a plain decimal ("-" at most, then a digit
+// or "." and a digit) is converted by std::from_chars; false for every other form.
+bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
+{
+    const char* p = text;
+    if (p < end && *p == '-')
+        ++p;
+    const bool digit = p < end && V6IsPlainDigit(*p);
+    const bool dotDigit = p + 1 < end && *p == '.' && V6IsPlainDigit(p[1]);
+    if (!digit && !dotDigit)
+        return false;
+    const auto result = std::from_chars(text, end, value);
+    return result.ec == std::errc() && result.ptr != text;
+}
+}  // namespace
+
 bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
 {
     VrimJurnScanSpaces(scan);
     double* out[2] = {x, y};
     for (double* target : out)
     {
-        size_t n = 0;
         // Any decimal form is taken, exponents and signs included, so that no value is lost.
-        while (scan.left > 0)
+        const char* const start = scan.cursor;
+        size_t n = 0;
+        while (n < scan.left && V6IsNumberChar(start[n]))
         {
-            const char c = *scan.cursor;
-            const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
-                                 c == 'e' || c == 'E';
-            if (!numeric)
-                break;
             if (n + 1 >= scan.numberSize)
             {
+                scan.cursor += n;
+                scan.left -= n;
                 scan.failure = 1;
                 return false;
             }
-            scan.number[n++] = c;
-            ++scan.cursor;
-            --scan.left;
+            ++n;
         }
-        scan.number[n] = '\0';
+        scan.cursor += n;
+        scan.left -= n;
         if (scan.left == 0)
         {
             scan.failure = 1;
@@ -827,8 +854,14 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
             scan.failure = 1;
             return false;
         }
-        // C-locale conversion whatever the process locale.
-        *target = CStringToDouble(scan.number);
+        // C-locale conversion whatever the process locale: plain decimals where they lie, any
+        // other form from a copy.
+        if (!V6ReadPlainNumberInPlace(start, start + n, *target))
+        {
+            std::memcpy(scan.number, start, n);
+            scan.number[n] = '\0';
+            *target = CStringToDouble(scan.number);
+        }
     }
     return true;
 }
