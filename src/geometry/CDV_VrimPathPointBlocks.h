@@ -29,7 +29,7 @@ public:
     // The number of points the first block holds; each further block holds twice as many as
     // the one before, up to kLargestBlock.
     static constexpr uint32_t kFirstBlock = 64;
-    static constexpr uint32_t kLargestBlock = 1024;
+    static constexpr uint32_t kLargestBlock = 512;
 
 private:
     friend class CDV_VrimPathPoint;

@@ -701,8 +701,9 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
             if (c == 'M')
             {
                 subpath = list.BeginSubpathAt(point, 2);
-                // The first point, those ahead and one more for a closing point.
-                subpath->m_vecPoints.reserve(2 + V6PointsAhead(m_pCursor, m_nCharsLeft));
+                // The first point and those ahead: a closed subpath's text ends on its first
+                // point, so closing it adds none (a text that does not grows the list once).
+                subpath->m_vecPoints.reserve(1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
             }
             else
                 list.AddPoint(point);
@@ -754,9 +755,24 @@ CDV_VrimJurnPathScanner CDV_VrimJurnV6::Scanner()
     return CDV_VrimJurnPathScanner{m_pCursor, m_nCharsLeft, m_szNumber, sizeof m_szNumber, m_context.m_nBodyError};
 }
 
+namespace
+{
+// std::isspace without a call for the characters of a point text: the six white-space
+// characters are space in every locale and the printing ASCII characters in none.
+bool V6IsSpace(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u == ' ' || (u >= '\t' && u <= '\r'))
+        return true;
+    if (u > ' ' && u < 0x7F)
+        return false;
+    return std::isspace(u) != 0;
+}
+}  // namespace
+
 void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
 {
-    while (scan.left > 0 && std::isspace(static_cast<unsigned char>(*scan.cursor)))
+    while (scan.left > 0 && V6IsSpace(*scan.cursor))
     {
         ++scan.cursor;
         --scan.left;
@@ -849,7 +865,7 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
         }
         const char sep = *scan.cursor++;
         --scan.left;
-        if (sep != ',' && !std::isspace(static_cast<unsigned char>(sep)))
+        if (sep != ',' && !V6IsSpace(sep))
         {
             scan.failure = 1;
             return false;

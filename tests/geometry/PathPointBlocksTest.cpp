@@ -68,25 +68,25 @@ TEST(PathPointBlocks, BlocksGrowAndAreFreedWithTheirLastPoint)
     const int64_t before = CDV_VrimPathPointBlocks::LiveBlockCount();
     std::vector<CDV_VrimPathPoint*> points;
     auto blocks = std::make_unique<CDV_VrimPathPointBlocks>();
-    // 64 + 128 + 256 + 512 + 1024 + 1024 = 3008 places in six blocks, then blocks of 1024.
-    for (int i = 0; i < 3008; ++i)
+    // 64 + 128 + 256 + 512 + 512 + 512 = 1984 places in six blocks, then blocks of 512.
+    for (int i = 0; i < 1984; ++i)
         points.push_back(blocks->Make(i, -i));
     EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount() - before, 6);
-    for (int i = 0; i < 1025; ++i)
+    for (int i = 0; i < 513; ++i)
         points.push_back(blocks->Make(i, i));
     EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount() - before, 8);
     for (size_t i = 0; i < points.size(); ++i)
-        EXPECT_EQ(points[i]->m_dX, static_cast<double>(i < 3008 ? i : i - 3008));
+        EXPECT_EQ(points[i]->m_dX, static_cast<double>(i < 1984 ? i : i - 1984));
 
     // The first block's 64 points gone: that block goes back, the others stay.
     for (int i = 0; i < 64; ++i)
         delete points[i];
     EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount() - before, 7);
     // The block being filled stays while its maker may still fill it, even with no points left.
-    for (size_t i = 3008; i < points.size(); ++i)
+    for (size_t i = 1984; i < points.size(); ++i)
         delete points[i];
     EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount() - before, 6);
-    points.resize(3008);
+    points.resize(1984);
     blocks.reset();
     EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount() - before, 5);
 

@@ -3,6 +3,7 @@
 // too long for the scanner's buffer, a missing separator or a text that ends inside a pair fails.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -93,6 +94,25 @@ TEST(JurnPointText, FaultsFailThePair)
         if (c.ok) {
             EXPECT_EQ(Bits(x), Bits(CStringToDouble(std::string(143, '1').c_str())));
             EXPECT_EQ(y, 2.0);
+        }
+    }
+}
+
+TEST(JurnPointText, NumbersAreSeparatedByACommaOrWhiteSpace)
+{
+    // Every byte that cannot continue a number: the pair reads where the C library calls it
+    // white space, or at a comma, and fails on any other.
+    for (int b = 1; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (std::strchr("0123456789+-.eE", c))
+            continue;
+        const bool separates = c == ',' || std::isspace(b) != 0;
+        Scan scan(std::string("  1.5") + c + "-2 ");
+        double x = 0, y = 0;
+        EXPECT_EQ(scan.Pair(&x, &y), separates) << b;
+        if (separates) {
+            EXPECT_EQ(x, 1.5) << b;
+            EXPECT_EQ(y, -2.0) << b;
         }
     }
 }
