@@ -639,21 +639,18 @@ bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, u
 namespace
 {
 // The points the subpath text ahead holds up to its end or the next subpath ("L" one, "C" three),
-// so that the subpath's list is made at its size once.
+// so that the subpath's list is made at its size once. The text ends with its terminating zero
+// (`left` reaches it), so the library's span search finds the end of the subpath.
 size_t V6PointsAhead(const char* text, size_t left)
 {
-    size_t points = 0;
-    for (; left > 0; ++text, --left)
+    const size_t span = std::min(left, std::strcspn(text, ";ZM"));
+    size_t lines = 0, curves = 0;
+    for (size_t i = 0; i < span; ++i)
     {
-        const char c = *text;
-        if (c == 'L')
-            points += 1;
-        else if (c == 'C')
-            points += 3;
-        else if (c == ';' || c == 'Z' || c == 'M')
-            break;
+        lines += text[i] == 'L';
+        curves += text[i] == 'C';
     }
-    return points;
+    return lines + 3 * curves;
 }
 }  // namespace
 
