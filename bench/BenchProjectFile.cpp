@@ -74,10 +74,10 @@ int64_t FileSize(const std::string& path)
 
 // ---------------------------------------------------------------------------------------------
 // Writing and reading a design of N objects (no fixed figure is set; bytes per second are the
-// file's bytes). Goal for the point text: it is scanned once, character by character, with a
-// single fixed buffer for numbers and no per-point allocation besides the point records; the
-// "allocs/iter" counter of the read, divided by the points, shows how close reading stays to
-// that (the records themselves: one per point and one per subpath).
+// file's bytes). Goal for the point text: it is scanned once, character by character, with no
+// per-point allocation; the point records are made in blocks of up to 512, so the
+// "allocs/iter" counter of the read stays near the objects and subpaths (a few per object)
+// rather than the points.
 void BM_ProjectWrite(benchmark::State& state)
 {
     const int objects = static_cast<int>(state.range(0));

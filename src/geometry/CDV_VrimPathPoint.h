@@ -1,9 +1,12 @@
 // One point of a subpath: an anchor the outline passes through, or a Bézier control point.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class CDV_VrimSubpath;
+class CDV_VrimPathPointBlocks;
 
 class CDV_VrimPathPoint
 {
@@ -21,6 +24,13 @@ public:
     uint8_t m_bActive = 0;  // the anchor the pen tool is editing
     uint8_t m_bSelected = 0;  // selected in node editing
     uint8_t m_bEditable = 1;  // shown and pickable
+private:
+    friend class CDV_VrimPathPointBlocks;
+    // 0 for a point of its own on the heap; else its place in a block of points plus one
+    // (CDV_VrimPathPointBlocks). Kept where the record had padding, so the size is unchanged.
+    uint32_t m_nBlockSlot = 0;
+
+public:
     CDV_VrimPathPoint* m_pPrev = nullptr;  // neighbours in the subpath (not owned)
     CDV_VrimPathPoint* m_pNext = nullptr;
     CDV_VrimSubpath* m_pSubpath = nullptr;  // the subpath that holds the point (not owned)
@@ -30,6 +40,14 @@ public:
     CDV_VrimPathPoint(double x, double y, int64_t type = kAnchor, uint32_t nodeKind = 0);
     CDV_VrimPathPoint(const CDV_VrimPathPoint&) = delete;
     CDV_VrimPathPoint& operator=(const CDV_VrimPathPoint&) = delete;
+
+    // Every point is deleted with `delete`, wherever it was made: a point of a block gives its
+    // place back to the block, any other goes back to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
+    static void operator delete(CDV_VrimPathPoint* point, std::destroying_delete_t);
+    // The point lives in a block of points.
+    bool IsInBlock() const { return m_nBlockSlot != 0; }
 
     // Position and base position (x, y), the type and node kind; aux 0, flags at their
     // construction values, no links.

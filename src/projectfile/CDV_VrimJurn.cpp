@@ -18,6 +18,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlReaderSAX.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "trace/image/CDV_ImagePng.h"
 
 namespace
@@ -56,6 +57,13 @@ std::string FrameEscapeHtml(const std::string& text)
 CDV_VrimJurn::CDV_VrimJurn() = default;
 
 CDV_VrimJurn::~CDV_VrimJurn() = default;
+
+CDV_VrimPathPoint* CDV_VrimJurn::MakeReadPoint(double x, double y, int64_t type, uint32_t nodeKind)
+{
+    if (m_pPointBlocks)
+        return m_pPointBlocks->Make(x, y, type, nodeKind);
+    return new CDV_VrimPathPoint(x, y, type, nodeKind);
+}
 
 bool CDV_VrimJurn::OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children,
                                     bool streamed)

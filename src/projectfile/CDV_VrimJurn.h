@@ -27,6 +27,8 @@ class CDV_VrimGuideline;
 class CDV_VrimObject;
 class CDV_VrimObjectHiliteBox;
 class CDV_VrimPage;
+class CDV_VrimPathPoint;
+class CDV_VrimPathPointBlocks;
 class CDV_VrimPatternFill;
 class CDV_VrimSubpath;
 class CDV_VrimTileSet;
@@ -200,6 +202,9 @@ protected:
     // (see CDV_XmlReader::OpenFileStreaming; a fault then shows as the file is read).
     bool OpenRootChildren(const CDV_Path& path, CDV_XmlReader& reader, CDV_XmlNodeList& children,
                           bool streamed = false);
+    // A point read from a path text, as `new CDV_VrimPathPoint(x, y, type, nodeKind)` makes it,
+    // taken from m_pPointBlocks when a read has set it.
+    CDV_VrimPathPoint* MakeReadPoint(double x, double y, int64_t type, uint32_t nodeKind);
 
     CDV_VrimJurnContext m_context;
     bool m_bRootSeen = false;
@@ -210,6 +215,8 @@ protected:
     const char* m_pCursor = nullptr;
     size_t m_nCharsLeft = 0;
     char m_szNumber[144] = {};
+    // Where the points read are made during a whole read (null: each on the heap by itself).
+    CDV_VrimPathPointBlocks* m_pPointBlocks = nullptr;
     int64_t m_nSubpathOffsetX = 0;
     int64_t m_nSubpathOffsetY = 0;
 };

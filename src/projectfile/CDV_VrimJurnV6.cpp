@@ -1,6 +1,7 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 
@@ -637,21 +639,18 @@ bool CDV_VrimJurnV6::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, u
 namespace
 {
 // The points the subpath text ahead holds up to its end or the next subpath ("L" one, "C" three),
-// so that the subpath's list is made at its size once.
+// so that the subpath's list is made at its size once. The text ends with its terminating zero
+// (`left` reaches it), so the library's span search finds the end of the subpath.
 size_t V6PointsAhead(const char* text, size_t left)
 {
-    size_t points = 0;
-    for (; left > 0; ++text, --left)
+    const size_t span = std::min(left, std::strcspn(text, ";ZM"));
+    size_t lines = 0, curves = 0;
+    for (size_t i = 0; i < span; ++i)
     {
-        const char c = *text;
-        if (c == 'L')
-            points += 1;
-        else if (c == 'C')
-            points += 3;
-        else if (c == ';' || c == 'Z' || c == 'M')
-            break;
+        lines += text[i] == 'L';
+        curves += text[i] == 'C';
     }
-    return points;
+    return lines + 3 * curves;
 }
 }  // namespace
 
@@ -695,14 +694,13 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
             if (!ReadNodeKind(&kind) || !ReadPointPair(&x, &y))
                 return nullptr;
             unscramble(x, y, k);
-            auto* point = new CDV_VrimPathPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
-            point->m_dBaseX = x;
-            point->m_dBaseY = y;
+            CDV_VrimPathPoint* point = MakeReadPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
             if (c == 'M')
             {
                 subpath = list.BeginSubpathAt(point, 2);
-                // The first point, those ahead and one more for a closing point.
-                subpath->m_vecPoints.reserve(2 + V6PointsAhead(m_pCursor, m_nCharsLeft));
+                // The first point and those ahead: a closed subpath's text ends on its first
+                // point, so closing it adds none (a text that does not grows the list once).
+                subpath->m_vecPoints.reserve(1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
             }
             else
                 list.AddPoint(point);
@@ -717,14 +715,9 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
                 return nullptr;
             for (int n = 0; n < 3; ++n)
                 unscramble(xy[2 * n], xy[2 * n + 1], k + n);
-            auto* c1 = new CDV_VrimPathPoint(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0);
-            auto* c2 = new CDV_VrimPathPoint(xy[2], xy[3], CDV_VrimPathPoint::kControl, 0);
-            auto* end = new CDV_VrimPathPoint(xy[4], xy[5], CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
-            for (CDV_VrimPathPoint* p : {c1, c2, end})
-            {
-                p->m_dBaseX = p->m_dX;
-                p->m_dBaseY = p->m_dY;
-            }
+            CDV_VrimPathPoint* c1 = MakeReadPoint(xy[0], xy[1], CDV_VrimPathPoint::kControl, 0);
+            CDV_VrimPathPoint* c2 = MakeReadPoint(xy[2], xy[3], CDV_VrimPathPoint::kControl, 0);
+            CDV_VrimPathPoint* end = MakeReadPoint(xy[4], xy[5], CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
             if (!list.AddCurvePoints(c1, c2, end))
             {
                 delete c1;
@@ -759,9 +752,24 @@ CDV_VrimJurnPathScanner CDV_VrimJurnV6::Scanner()
     return CDV_VrimJurnPathScanner{m_pCursor, m_nCharsLeft, m_szNumber, sizeof m_szNumber, m_context.m_nBodyError};
 }
 
+namespace
+{
+// std::isspace without a call for the characters of a point text: the six white-space
+// characters are space in every locale and the printing ASCII characters in none.
+bool V6IsSpace(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u == ' ' || (u >= '\t' && u <= '\r'))
+        return true;
+    if (u > ' ' && u < 0x7F)
+        return false;
+    return std::isspace(u) != 0;
+}
+}  // namespace
+
 void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
 {
-    while (scan.left > 0 && std::isspace(static_cast<unsigned char>(*scan.cursor)))
+    while (scan.left > 0 && V6IsSpace(*scan.cursor))
     {
         ++scan.cursor;
         --scan.left;
@@ -796,31 +804,57 @@ bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
     return false;
 }
 
+namespace
+{
+bool V6IsNumberChar(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+bool V6IsPlainDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The value of a number text [text, end) (only characters V6IsNumberChar takes) read where it
+// lies, as CStringToDouble reads the text copied out: a plain decimal ("-" at most, then a digit
+// or "." and a digit) is converted by std::from_chars; false for every other form.
+bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
+{
+    const char* p = text;
+    if (p < end && *p == '-')
+        ++p;
+    const bool digit = p < end && V6IsPlainDigit(*p);
+    const bool dotDigit = p + 1 < end && *p == '.' && V6IsPlainDigit(p[1]);
+    if (!digit && !dotDigit)
+        return false;
+    const auto result = std::from_chars(text, end, value);
+    return result.ec == std::errc() && result.ptr != text;
+}
+}  // namespace
+
 bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
 {
     VrimJurnScanSpaces(scan);
     double* out[2] = {x, y};
     for (double* target : out)
     {
-        size_t n = 0;
         // Any decimal form is taken, exponents and signs included, so that no value is lost.
-        while (scan.left > 0)
+        const char* const start = scan.cursor;
+        size_t n = 0;
+        while (n < scan.left && V6IsNumberChar(start[n]))
         {
-            const char c = *scan.cursor;
-            const bool numeric = std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
-                                 c == 'e' || c == 'E';
-            if (!numeric)
-                break;
             if (n + 1 >= scan.numberSize)
             {
+                scan.cursor += n;
+                scan.left -= n;
                 scan.failure = 1;
                 return false;
             }
-            scan.number[n++] = c;
-            ++scan.cursor;
-            --scan.left;
+            ++n;
         }
-        scan.number[n] = '\0';
+        scan.cursor += n;
+        scan.left -= n;
         if (scan.left == 0)
         {
             scan.failure = 1;
@@ -828,13 +862,19 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
         }
         const char sep = *scan.cursor++;
         --scan.left;
-        if (sep != ',' && !std::isspace(static_cast<unsigned char>(sep)))
+        if (sep != ',' && !V6IsSpace(sep))
         {
             scan.failure = 1;
             return false;
         }
-        // C-locale conversion whatever the process locale.
-        *target = CStringToDouble(scan.number);
+        // C-locale conversion whatever the process locale: plain decimals where they lie, any
+        // other form from a copy.
+        if (!V6ReadPlainNumberInPlace(start, start + n, *target))
+        {
+            std::memcpy(scan.number, start, n);
+            scan.number[n] = '\0';
+            *target = CStringToDouble(scan.number);
+        }
     }
     return true;
 }
@@ -858,6 +898,14 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     CDV_XmlNodeList children;
     if (!OpenRootChildren(path, reader, children, m_bNewDocument))
         return false;
+    // The read's point records are made in blocks; they stay with the objects that hold them.
+    CDV_VrimPathPointBlocks pointBlocks;
+    struct PointBlocksInUse
+    {
+        CDV_VrimPathPointBlocks*& slot;
+        ~PointBlocksInUse() { slot = nullptr; }
+    } pointBlocksInUse{m_pPointBlocks};
+    m_pPointBlocks = &pointBlocks;
     // A fault met while reading a streamed file fails the read, also one behind the part that
     // was read.
     const auto finish = [&](bool ok) {
@@ -1051,7 +1099,7 @@ bool CDV_VrimJurnV6::ReadPages(CDV_VrimDocument* d, const CDV_XmlNode& node)
                 page->SetId(d->TakeNextPageId(true));
             }
         }
-        page->UpdateRoot();
+        // ReadPage has brought every object's outline up to its transform already.
         if (word == 0 || (word & kVrimJurnReadAppend))
         {
             d->AddPage(page);

@@ -314,8 +314,11 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     }
     jurn.ReadLayerAttributes(o, element, list);
 
+    // Independent attributes are read in the order they are written, so that each lookup finds
+    // its attribute right behind the one before.
     ReadEnum(list, "fill_type", kFillTypes, o->m_nFillType);
     ReadColour(list, "fill_color", o->m_clrFill);
+    GetDouble(list, "fill_alpha", o->m_dFillAlpha);
 
     std::string word;
     if (GetText(list, "stroke_type", word)) {
@@ -326,7 +329,6 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
                 VrimJurnReadStrokePen(o, list);
         }
     }
-    GetDouble(list, "fill_alpha", o->m_dFillAlpha);
     ReadColour(list, "stroke_color", o->m_clrStroke);
     GetDouble(list, "stroke_alpha", o->m_dStrokeAlpha);
     GetDouble(list, "stroke_width", o->m_dStrokeWidth);
@@ -351,7 +353,6 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
         if (type >= 0)
             o->m_nShadowType = type;
     }
-    ReadEnum(list, "rotate_type", kRotateTypes, o->m_nRotateType);
     GetDouble(list, "shadow_size", o->m_dShadowSize);
     bool flag = false;
     if (GetBool(list, "keep_aspect_ratio", flag))
@@ -364,6 +365,7 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     GetInt(list, "tool", o->m_nTool);
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
+    ReadEnum(list, "rotate_type", kRotateTypes, o->m_nRotateType);
 
     const bool hasCount = VrimJurnReadLineDash(o, list);
     if (hasCount && o->m_nKind == kVrimKindTextOnPath) {

@@ -19,6 +19,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnV6.h"
@@ -165,25 +166,92 @@ void AddShapesNearOrigin(CDV_VrimPage* page, int count, uint32_t seed)
     }
 }
 
+// A page of shapes of which every third carries a transform of its own (rotated, scaled and
+// moved), and groups of them, every fourth group with a transform too.
+void FillTransformedPage(CDV_VrimPage* page, int count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto transformed = [&](int index) {
+        CDV_VrimObject* shape = SeededShape(random);
+        if (index % 3 == 1) {
+            const double angle = unit(random) * 6.283185307179586, scale = 0.25 + 2.0 * unit(random);
+            const double c = std::cos(angle) * scale, s = std::sin(angle) * scale;
+            const double m[9] = {c, s, 0.0, -s, c, 0.0, 300.0 * unit(random) - 150.0, -1e-6 * unit(random), 1.0};
+            shape->SetMatrix(m, 4);
+        }
+        return shape;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (i % 7 != 2) {
+            page->GetRoot()->AddChild(transformed(i));
+            continue;
+        }
+        auto* group = new CDV_VrimObjectGroup();
+        for (int k = 0; k < 3; ++k)
+            group->AddChild(transformed(i + k));
+        if (i % 4 == 2) {
+            const double m[9] = {1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 12.5, 800.0, 1.0};
+            group->SetMatrix(m, 4);
+        }
+        page->GetRoot()->AddChild(group);
+    }
+}
+
+// The objects of the tree whose own transform is not the identity.
+int CountTransformed(CDV_VrimObject* object)
+{
+    int n = IsIdentityMatrix(object->GetMatrix()) ? 0 : 1;
+    for (int64_t i = 0; i < object->GetChildCount(); ++i)
+        n += CountTransformed(object->GetChild(i));
+    return n;
+}
+
+// HashWholeTree with every object's transform as well.
+void HashTreeAndMatrices(CDV_VrimObject* object, uint64_t& h)
+{
+    HashWholeTree(object, h);
+    std::vector<CDV_VrimObject*> stack{object};
+    while (!stack.empty()) {
+        CDV_VrimObject* o = stack.back();
+        stack.pop_back();
+        for (int k = 0; k < 9; ++k)
+            MixDouble(h, o->GetMatrix()[k]);
+        for (int64_t i = 0; i < o->GetChildCount(); ++i)
+            stack.push_back(o->GetChild(i));
+    }
+}
+
+// Writes a document of one page that `fill` fills to `file` and reads it back into `read`.
+template <class Fill>
+void WriteAndReadBack(const std::string& file, Fill fill, CDV_VrimDocument& read)
+{
+    {
+        CDV_VrimDocument document(nullptr);
+        auto* page = new CDV_VrimPage(&document);
+        document.AddPage(page);
+        fill(page);
+        CDV_VrimJurnV6 writer;
+        std::srand(12345u);
+        ASSERT_TRUE(writer.Write(CDV_Path(file.c_str()), &document, kVrimJurnWriteNoPreview));
+    }
+    CDV_VrimJurnV6 reader;
+    ASSERT_TRUE(reader.Read(CDV_Path(file.c_str()), &read, 0));
+    ASSERT_EQ(read.GetPageCount(), 1);
+}
+
 }  // namespace
 
 TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
 {
     TempDir dir;
-    const std::string file = dir.File("large.jurn6");
-    {
-        CDV_VrimDocument document(nullptr);
-        auto* page = new CDV_VrimPage(&document);
-        document.AddPage(page);
-        FillPage(page, 3000, 8086u);
-        CDV_VrimJurnV6 writer;
-        std::srand(12345u);
-        ASSERT_TRUE(writer.Write(CDV_Path(file.c_str()), &document, kVrimJurnWriteNoPreview));
-    }
     CDV_VrimDocument read(nullptr);
-    CDV_VrimJurnV6 reader;
-    ASSERT_TRUE(reader.Read(CDV_Path(file.c_str()), &read, 0));
-    ASSERT_EQ(read.GetPageCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(
+        dir.File("large.jurn6"),
+        [](CDV_VrimPage* page) {
+            FillPage(page, 3000, 8086u);
+        },
+        read));
     CDV_VrimObject* root = read.GetCurrentPage()->GetRoot();
     EXPECT_EQ(root->GetChildCount(), 3000);
     uint64_t h = 1469598103934665603ull;
@@ -202,27 +270,46 @@ TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
 TEST(LargeProject, EveryStoredNumberReadAsBefore)
 {
     TempDir dir;
-    const std::string file = dir.File("whole.jurn6");
-    {
-        CDV_VrimDocument document(nullptr);
-        auto* page = new CDV_VrimPage(&document);
-        document.AddPage(page);
-        FillPage(page, 2000, 4242u);
-        AddShapesNearOrigin(page, 300, 77u);
-        CDV_VrimJurnV6 writer;
-        std::srand(12345u);
-        ASSERT_TRUE(writer.Write(CDV_Path(file.c_str()), &document, kVrimJurnWriteNoPreview));
-    }
     CDV_VrimDocument read(nullptr);
-    CDV_VrimJurnV6 reader;
-    ASSERT_TRUE(reader.Read(CDV_Path(file.c_str()), &read, 0));
-    ASSERT_EQ(read.GetPageCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(
+        dir.File("whole.jurn6"),
+        [](CDV_VrimPage* page) {
+            FillPage(page, 2000, 4242u);
+            AddShapesNearOrigin(page, 300, 77u);
+        },
+        read));
     CDV_VrimObject* root = read.GetCurrentPage()->GetRoot();
     EXPECT_EQ(root->GetChildCount(), 2300);
     uint64_t h = 1469598103934665603ull;
     HashWholeTree(root, h);
     // Taken from the reader before the identity pass after reading was made cheaper.
     EXPECT_EQ(h, 0xab5f17b974b514edull) << std::hex << h;
+}
+
+// Reading brings every object's outline to its transform once: a further pass over the page, as
+// the reader once made, changes no stored number, with transforms of the identity and others,
+// on shapes and inside groups.
+TEST(LargeProject, TransformedObjectsNeedNoSecondPass)
+{
+    TempDir dir;
+    CDV_VrimDocument read(nullptr);
+    ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(
+        dir.File("transformed.jurn6"),
+        [](CDV_VrimPage* page) {
+            FillTransformedPage(page, 1500, 2024u);
+            AddShapesNearOrigin(page, 200, 5u);
+        },
+        read));
+    CDV_VrimPage* page = read.GetCurrentPage();
+    EXPECT_EQ(page->GetRoot()->GetChildCount(), 1700);
+    EXPECT_EQ(CountTransformed(page->GetRoot()), 697);
+    uint64_t once = 1469598103934665603ull;
+    HashTreeAndMatrices(page->GetRoot(), once);
+    page->UpdateRoot();
+    uint64_t twice = 1469598103934665603ull;
+    HashTreeAndMatrices(page->GetRoot(), twice);
+    EXPECT_EQ(once, twice);
+    EXPECT_EQ(once, 0xe9d221bde7eff44eull) << std::hex << once;
 }
 
 }  // namespace large_project_test
