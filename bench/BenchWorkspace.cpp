@@ -156,6 +156,25 @@ void BM_FullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedraw)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
+// A full redraw after a change of the page (one object moves back and forth by a tenth of an
+// inch), so that every object is rasterised again.
+void BM_FullRedrawChanged(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  CDV_VrimObject* moved = scene.document->GetCurrentPage()->GetRoot()->GetChild(0);
+  double x = 0, y = 0;
+  moved->GetPosition(&x, &y);
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    moved->SetPosition(x + (away ? 0.1 : 0.0), y);
+    scene.view->Redraw(0);
+  }
+}
+BENCHMARK(BM_FullRedrawChanged)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
 // A zoom step as the wheel makes it (second argument 0): the zoom and the paint that shows the
 // last scene scaled to it, the render at the new zoom left to the next paint; with the render
 // at the new zoom (1).

@@ -644,8 +644,31 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
     return;
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
+  uint64_t stamp = 0;
+  const bool known = ComputeSceneStamp(stamp);
+  // The scene already shows this page at this zoom and scroll over the current mat: only the
+  // screen is composed again.
+  const bool matCurrent = m_bMatLayerCached && m_nMatLayerScrollX == m_nScrollX && m_nMatLayerScrollY == m_nScrollY;
+  if (known && matCurrent && m_bSceneCached && m_bSceneStampValid && m_nSceneStamp == stamp &&
+      m_nSceneMatGeneration == m_nMatGeneration && m_nSceneScrollX == m_nScrollX && m_nSceneScrollY == m_nScrollY) {
+    ++m_nSceneReuses;
+    ComposeFromScene(flags);
+    return;
+  }
   RenderSceneContent(scene, 255);
+  m_bSceneStampValid = known;
+  m_nSceneStamp = stamp;
+  m_nSceneMatGeneration = m_nMatGeneration;
   ComposeFromScene(flags);
+}
+
+CDV_DrawContext& CDV_VrimControlMatUI::GetBuffer(EDV_MatBuffer which)
+{
+  if (which == kDV_MatBufferSelection && m_bSelectionBufferStale) {
+    m_bSelectionBufferStale = false;
+    m_Buffers[kDV_MatBufferScene]->DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
+  }
+  return *m_Buffers[which];
 }
 
 void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
@@ -654,7 +677,8 @@ void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   m_bZoomFramePending = false;
   scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
-  scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
+  // The selection buffer takes its copy when a tool asks for it.
+  m_bSelectionBufferStale = true;
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
   DrawRulers();
@@ -784,8 +808,13 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
       DrawGuidelines(context);
     context.Restore();
   }
-  if (&context == m_Buffers[kDV_MatBufferScene].get())
+  if (&context == m_Buffers[kDV_MatBufferScene].get()) {
     NoteSceneRendered();
+    // A whole render made elsewhere than Redraw records no stamp; strips keep the stamp of the
+    // render they continue.
+    if (!m_bStripRender)
+      m_bSceneStampValid = false;
+  }
 }
 
 void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)

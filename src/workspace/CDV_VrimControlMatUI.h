@@ -244,7 +244,9 @@ public:
 
   // ---- buffers and painting
 
-  CDV_DrawContext& GetBuffer(EDV_MatBuffer which) { return *m_Buffers[which]; }
+  // The selection buffer is brought up to date with the scene when it is asked for: a redraw
+  // no longer copies the scene into it every time.
+  CDV_DrawContext& GetBuffer(EDV_MatBuffer which);
   double GetPixelRatio() const { return m_dPixelRatio; }
   void Redraw(int64_t flags);
   void RequestPaint(int32_t mode);
@@ -319,6 +321,14 @@ public:
   void NoteMatLayerRendered();
   void NoteSceneRendered();
   bool IsSceneCached() const { return m_bSceneCached; }
+  // A redraw whose scene would come out as the scene buffer already holds it (same page
+  // content, zoom, scroll, mat and drawing settings) keeps the buffer and only composes the
+  // screen; the number of redraws served so. The check walks the page: every object's drawing
+  // state, geometry and place goes into a stamp. Pages with objects whose drawing the stamp
+  // cannot follow (images, generated fills, gradients, patterns, text) are always rendered.
+  int64_t GetSceneReuseCount() const { return m_nSceneReuses; }
+  // The stamp of what a render of the scene would draw now; false when it cannot be told.
+  bool ComputeSceneStamp(uint64_t& stamp);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
   // Scroll events take the position at once and leave the rendering to the next paint (or to
   // a flush); true when a render was pending.
@@ -652,6 +662,14 @@ private:
   int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
   DV_RECT m_rcCull;
   int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
+  int64_t m_nMatGeneration = 0;    // counts the renders of the mat layer
+  // What the scene buffer was last rendered from as a whole: the stamp (valid or not) and the
+  // mat layer generation under it.
+  uint64_t m_nSceneStamp = 0;
+  bool m_bSceneStampValid = false;
+  int64_t m_nSceneMatGeneration = -1;
+  int64_t m_nSceneReuses = 0;
+  bool m_bSelectionBufferStale = false;  // the selection buffer waits for the scene's copy
   bool m_bScrollRenderPending = false;
   bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
   bool m_bZoomFramePending = false;  // the screen holds a scaled picture not yet presented
