@@ -3,15 +3,19 @@
 // rasterising every object again. Whatever the stamp cannot follow makes it invalid, and the
 // scene is then always rendered.
 #include <cstring>
+#include <typeinfo>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectClipGroup.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPen.h"
@@ -58,11 +62,14 @@ private:
   uint64_t m_nHash = 0xCBF29CE484222325ull;
 };
 
-// Kinds whose drawing reads only what SceneStampObject hashes.
-bool SceneStampKnowsKind(int32_t kind)
+// Classes whose drawing reads only what SceneStampObject hashes (exactly these: a class derived
+// from one of them may draw otherwise).
+bool SceneStampKnowsClass(const CDV_VrimObject& object)
 {
-  return kind == kVrimKindGroup || kind == kVrimKindShape || kind == kVrimKindPath || kind == kVrimKindRoot ||
-         kind == kVrimKindClippingGroup;
+  const std::type_info& type = typeid(object);
+  return type == typeid(CDV_VrimObject) || type == typeid(CDV_VrimObjectShape) ||
+         type == typeid(CDV_VrimObjectPath) || type == typeid(CDV_VrimObjectGroup) ||
+         type == typeid(CDV_VrimObjectGroupClipping) || type == typeid(CDV_VrimObjectRoot);
 }
 
 // The object and its subtree into the hash, as the view's render walks them: a hidden object
@@ -81,7 +88,7 @@ bool SceneStampObject(CDV_VrimObject* object, SceneStampHash& hash, const Outsid
   hash.Add(object->GetBoundsInternal());
   if (outside(object))
     return true;
-  if (!SceneStampKnowsKind(object->m_nKind))
+  if (!SceneStampKnowsClass(*object))
     return false;
   if (object->m_pRhinestoneObject || object->m_pLatticeObject || object->m_pLineFillObject ||
       object->m_pPierceObject || object->m_pPatternFill || object->m_pGradient || object->m_nFillType == 2 ||
