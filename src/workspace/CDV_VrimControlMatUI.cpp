@@ -645,19 +645,32 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   uint64_t stamp = 0;
-  const bool known = ComputeSceneStamp(stamp);
+  std::vector<SDV_MatSceneItem> items;
+  const bool known = ComputeSceneStamp(stamp, items);
   // The scene already shows this page at this zoom and scroll over the current mat: only the
-  // screen is composed again.
+  // screen is composed again, or only the areas of the objects that changed are rendered.
   const bool matCurrent = m_bMatLayerCached && m_nMatLayerScrollX == m_nScrollX && m_nMatLayerScrollY == m_nScrollY;
+  bool rendered = false;
   if (known && matCurrent && m_bSceneCached && m_bSceneStampValid && m_nSceneStamp == stamp &&
       m_nSceneMatGeneration == m_nMatGeneration && m_nSceneScrollX == m_nScrollX && m_nSceneScrollY == m_nScrollY) {
-    ++m_nSceneReuses;
-    ComposeFromScene(flags);
-    return;
+    bool same = items.size() == m_vSceneItems.size();
+    for (size_t i = 0; same && i < items.size(); ++i)
+      same = items[i].object == m_vSceneItems[i].object && items[i].stamp == m_vSceneItems[i].stamp &&
+             items[i].drawn == m_vSceneItems[i].drawn;
+    if (same) {
+      ++m_nSceneReuses;
+      ComposeFromScene(flags);
+      return;
+    }
+    rendered = RenderChangedSceneItems(items);
+    if (rendered)
+      ++m_nScenePartials;
   }
-  RenderSceneContent(scene, 255);
+  if (!rendered)
+    RenderSceneContent(scene, 255);
   m_bSceneStampValid = known;
   m_nSceneStamp = stamp;
+  m_vSceneItems = std::move(items);
   m_nSceneMatGeneration = m_nMatGeneration;
   ComposeFromScene(flags);
 }
@@ -790,7 +803,9 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
     DrawMat(*m_Buffers[kDV_MatBufferMat]);
   }
   CDV_VrimPage* page = GetCurrentPage();
+  // The mat layer is opaque: copied, not blended.
   context.Save();
+  context.SetCopyMode(true);
   m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
   context.Restore();
   if (page) {

@@ -37,6 +37,16 @@ class CDV_VrimPage;
 class CDV_VrimSelection;
 struct SDV_MatPrintArea;
 
+// One top-level object of the page as the scene last drew it: the stamp of its subtree and the
+// box its drawing covers (content pixels), empty when the view passed over it.
+struct SDV_MatSceneItem
+{
+  const void* object = nullptr;
+  uint64_t stamp = 0;
+  DV_RECT box;
+  bool drawn = false;
+};
+
 // The buffers of the mat view by role.
 enum EDV_MatBuffer : int
 {
@@ -327,8 +337,13 @@ public:
   // state, geometry and place goes into a stamp. Pages with objects whose drawing the stamp
   // cannot follow (images, generated fills, gradients, patterns, text) are always rendered.
   int64_t GetSceneReuseCount() const { return m_nSceneReuses; }
-  // The stamp of what a render of the scene would draw now; false when it cannot be told.
-  bool ComputeSceneStamp(uint64_t& stamp);
+  // When only some top-level objects changed (the rest of the page, its order and the settings
+  // as before), only the boxes they covered before and cover now are rendered again; the number
+  // of redraws served so.
+  int64_t GetScenePartialCount() const { return m_nScenePartials; }
+  // The stamp of what a render of the scene would draw now, apart from the page's top-level
+  // objects, whose stamps and boxes go into `items`; false when it cannot be told.
+  bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
   // Scroll events take the position at once and leave the rendering to the next paint (or to
   // a flush); true when a render was pending.
@@ -669,6 +684,11 @@ private:
   bool m_bSceneStampValid = false;
   int64_t m_nSceneMatGeneration = -1;
   int64_t m_nSceneReuses = 0;
+  int64_t m_nScenePartials = 0;
+  std::vector<SDV_MatSceneItem> m_vSceneItems;
+  // Renders the areas of the scene whose top-level objects changed; false (nothing rendered)
+  // when a whole render is the better choice.
+  bool RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items);
   bool m_bSelectionBufferStale = false;  // the selection buffer waits for the scene's copy
   bool m_bScrollRenderPending = false;
   bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway

@@ -596,34 +596,59 @@ TEST(MatSceneReuse, EveryChangeOfThePageRendersItAgain)
   {
     const char* name;
     void (*change)(MatFixture& f, CDV_VrimObject* first);
+    bool partial;  // only the changed object's areas are rendered
   };
   const Case cases[] = {
       {"moved", [](MatFixture&, CDV_VrimObject* o) {
          double x = 0, y = 0;
          o->GetPosition(&x, &y);
          o->SetPosition(x + 0.25, y);
-       }},
+       }, true},
       {"fill colour", [](MatFixture&, CDV_VrimObject* o) {
          CDV_Color red;
          red.SetFromRgbValue(0x0000FFu);
          o->SetFillColor(red);
-       }},
-      {"stroke width", [](MatFixture&, CDV_VrimObject* o) { o->m_dStrokeWidth = 9; }},
-      {"no outline", [](MatFixture&, CDV_VrimObject* o) { o->m_nStrokeType = 0; }},
+       }, true},
+      {"stroke width", [](MatFixture&, CDV_VrimObject* o) { o->m_dStrokeWidth = 9; }, true},
+      {"thick mitred outline moved", [](MatFixture& f, CDV_VrimObject* o) {
+         // Wide outlines are drawn at the first render too, then the object moves.
+         o->m_dStrokeWidth = 24;
+         o->m_dStrokeMiter = 4;
+         f.view->Redraw(0);
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         o->SetPosition(x - 0.5, y + 0.3);
+       }, true},
+      {"no outline", [](MatFixture&, CDV_VrimObject* o) { o->m_nStrokeType = 0; }, true},
       {"node moved inside the bounds", [](MatFixture&, CDV_VrimObject* o) {
          o->GetOwnPathList().m_vecSubpaths[0]->m_vecPoints[1]->m_dY += 20;
-       }},
-      {"hidden", [](MatFixture&, CDV_VrimObject* o) { o->SetVisible(false); }},
+       }, true},
+      {"hidden", [](MatFixture&, CDV_VrimObject* o) { o->SetVisible(false); }, true},
+      {"under an overlapping object", [](MatFixture& f, CDV_VrimObject* o) {
+         // A second object over the first, rendered; then the first changes beneath it.
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         CDV_VrimObject* over = vrimtest::NewRect(x + 0.5, y + 0.2, 1.0, 0.6);
+         CDV_Color green;
+         green.SetFromRgbValue(0x00C000u);
+         over->SetFillColor(green);
+         over->m_dStrokeWidth = 6;
+         f.document->GetCurrentPage()->GetRoot()->AddChild(over);
+         f.view->Redraw(0);
+         CDV_Color red;
+         red.SetFromRgbValue(0x0000FFu);
+         o->SetFillColor(red);
+       }, true},
       {"removed", [](MatFixture& f, CDV_VrimObject* o) {
          f.document->GetCurrentPage()->GetRoot()->RemoveChild(o, true, nullptr);
-       }},
+       }, false},
       {"added", [](MatFixture& f, CDV_VrimObject*) {
          f.document->GetCurrentPage()->GetRoot()->AddChild(vrimtest::NewRect(1.1, 1.2, 1.5, 0.75));
-       }},
-      {"outlines only", [](MatFixture&, CDV_VrimObject*) { ApplicationSettings().SetBool("outlines_only", true); }},
+       }, false},
+      {"outlines only", [](MatFixture&, CDV_VrimObject*) { ApplicationSettings().SetBool("outlines_only", true); }, false},
       {"guideline moved", [](MatFixture& f, CDV_VrimObject*) {
          f.document->GetCurrentPage()->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 2.75;
-       }},
+       }, false},
   };
   for (const Case& c : cases) {
     ScopedSettings saved({"show_mat_cake_circles", "outlines_only"});
@@ -634,8 +659,10 @@ TEST(MatSceneReuse, EveryChangeOfThePageRendersItAgain)
     const std::vector<uint32_t> before = ScreenPixels(f);
     c.change(f, f.document->GetCurrentPage()->GetRoot()->GetChild(0));
     const int64_t reuses = f.view->GetSceneReuseCount();
+    const int64_t partials = f.view->GetScenePartialCount();
     f.view->Redraw(0);
     EXPECT_EQ(f.view->GetSceneReuseCount(), reuses) << c.name;
+    EXPECT_EQ(f.view->GetScenePartialCount(), partials + (c.partial ? 1 : 0)) << c.name;
     const std::vector<uint32_t> after = ScreenPixels(f);
     f.view->Redraw(1);
     const std::vector<uint32_t> full = ScreenPixels(f);
