@@ -156,8 +156,7 @@ void BM_FullRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedraw)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
-// A full redraw after a change of the page (one object moves back and forth by a tenth of an
-// inch), so that every object is rasterised again.
+// A redraw after a change of the page: one object moves back and forth by a tenth of an inch.
 void BM_FullRedrawChanged(benchmark::State& state)
 {
   Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
@@ -174,6 +173,21 @@ void BM_FullRedrawChanged(benchmark::State& state)
   }
 }
 BENCHMARK(BM_FullRedrawChanged)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
+// A full redraw after a change of the page's settings (the guides switched off and on, with no
+// guide to show), so that every object is rasterised again.
+void BM_FullRedrawEveryObject(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  CDV_VrimPage* page = scene.document->GetCurrentPage();
+  for (auto _ : state) {
+    page->SetShowGuides(!page->m_bShowGuides);
+    scene.view->Redraw(0);
+  }
+}
+BENCHMARK(BM_FullRedrawEveryObject)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it (second argument 0): the zoom and the paint that shows the
 // last scene scaled to it, the render at the new zoom left to the next paint; with the render
