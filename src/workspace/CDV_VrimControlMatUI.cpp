@@ -893,9 +893,12 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
   const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
   const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
-  // While a strip of the view is rendered, only that strip counts.
-  const DV_RECT area = m_bStripRender ? m_rcCull : DV_RECT{0, 0, m_nClientW, m_nClientH};
-  return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
+  auto outsideOf = [&](const DV_RECT& area) {
+    return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
+  };
+  // While a strip of the view is rendered, only what the whole view draws and reaches the strip
+  // counts.
+  return outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}) || (m_bStripRender && outsideOf(m_rcCull));
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

@@ -686,6 +686,7 @@ private:
   int64_t m_nSceneReuses = 0;
   int64_t m_nScenePartials = 0;
   std::vector<SDV_MatSceneItem> m_vSceneItems;
+  double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
   // Renders the areas of the scene whose top-level objects changed; false (nothing rendered)
   // when a whole render is the better choice.
   bool RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items);

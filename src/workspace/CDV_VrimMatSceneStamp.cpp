@@ -79,6 +79,7 @@ struct SceneStampBox
 {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool empty = true;
+  double reach = 0;  // the farthest outline reach of the leaves added
   void Add(double x1, double y1, double x2, double y2)
   {
     if (empty) {
@@ -174,6 +175,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   if (!own.empty) {
     const double reach = SceneStampOutlineReach(*object);
     box.Add(own.minX - reach, own.minY - reach, own.maxX + reach, own.maxY + reach);
+    box.reach = std::max(box.reach, reach);
   }
   return true;
 }
@@ -212,6 +214,7 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
 {
   stamp = 0;
   items.clear();
+  m_dSceneOutlineReach = 0;
   if (m_bOutputPreview || !m_pOwner)
     return false;
   // Whatever the overlay layers and preview lists hold is drawn from outside the page: never
@@ -277,6 +280,7 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
       if (!SceneStampObject(child, own, outside, box, item.drawn))
         return false;
       item.stamp = own.Get();
+      m_dSceneOutlineReach = std::max(m_dSceneOutlineReach, box.reach);
       if (item.drawn && !box.empty) {
         item.box = DV_RECT{static_cast<int64_t>(std::floor(box.minX * m_dZoom)) + m_nOriginX - 3,
                            static_cast<int64_t>(std::floor(box.minY * m_dZoom)) + m_nOriginY - 3,
@@ -342,12 +346,17 @@ bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatScen
     area += (box.right - box.left) * (box.bottom - box.top);
   if (area * 2 > m_nClientW * m_nClientH)
     return false;
-  // Each box as a strip of a scrolled view: the mat and every object that reaches into it.
+  // Each box as a strip of a scrolled view: the mat and every object the whole view draws
+  // whose outline may reach into it.
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   const double r = m_dPixelRatio;
+  const double reach = std::ceil(m_dSceneOutlineReach * m_dZoom);
+  if (!(reach < 1e6))
+    return false;
+  const int64_t grow = static_cast<int64_t>(reach);
   m_bStripRender = true;
   for (const DV_RECT& box : boxes) {
-    m_rcCull = box;
+    m_rcCull = DV_RECT{box.left - grow, box.top - grow, box.right + grow, box.bottom + grow};
     scene.Save();
     scene.ClipRect(static_cast<double>(box.left) * r, static_cast<double>(box.top) * r,
                    static_cast<double>(box.right - box.left) * r, static_cast<double>(box.bottom - box.top) * r);

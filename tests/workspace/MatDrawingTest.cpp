@@ -716,6 +716,38 @@ TEST(MatSceneReuse, ARedrawAfterAScrollShowsAFullRender)
   }
 }
 
+// An unchanged object whose wide outline reaches into the area of a changed one is drawn into
+// that area again, although its path lies farther away than the view's culling margin.
+TEST(MatSceneReuse, AWideOutlineBesideAChangedObjectIsDrawnAgain)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  CDV_VrimObject* wide = vrimtest::NewRect(2.5, 2.5, 0.5, 0.5);
+  wide->m_dStrokeWidth = 200;  // reaches 100 pixels beyond the path at zoom 1
+  wide->m_nStrokeJoin = 1;
+  CDV_Color blue;
+  blue.SetFromRgbValue(0xFF0000u);
+  wide->SetStrokeColor(blue);
+  // 88 pixels right of the wide one's path.
+  CDV_VrimObject* changed = vrimtest::NewRect(3.0 + 88 / 96.0, 2.5, 0.5, 0.5);
+  CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+  root->AddChild(wide);
+  root->AddChild(changed);
+  f.view->ZoomAt(1.0, 3, 3);
+  f.view->OnScroll();
+  f.view->Redraw(0);
+  CDV_Color red;
+  red.SetFromRgbValue(0x0000FFu);
+  changed->SetFillColor(red);
+  const int64_t partials = f.view->GetScenePartialCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1);
+  const std::vector<uint32_t> partial = ScreenPixels(f);
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(partial, ScreenPixels(f)), 0);
+}
+
 // Objects of classes whose drawing the stamp does not follow are drawn at every redraw.
 TEST(MatSceneReuse, AnObjectOfAnotherClassIsDrawnAtEveryRedraw)
 {
