@@ -748,6 +748,40 @@ TEST(MatSceneReuse, AWideOutlineBesideAChangedObjectIsDrawnAgain)
   EXPECT_EQ(CountDifferences(partial, ScreenPixels(f)), 0);
 }
 
+class HiDpiPeer : public FakePeer
+{
+public:
+  double GetDevicePixelRatio() override { return 2.0; }
+};
+
+TEST(MatSceneReuse, AtTwoDevicePixelsPerPixelTheChangedAreasMatchAFullRender)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  HiDpiPeer hiDpi;
+  MatFixture f;
+  f.view->SetPeer(&hiDpi);
+  RenderedPage(f);
+  ASSERT_EQ(f.view->GetBuffer(kDV_MatBufferScreen).GetWidth(), 1600);
+  const std::vector<uint32_t> before = ScreenPixels(f);
+  CDV_VrimObject* first = f.document->GetCurrentPage()->GetRoot()->GetChild(0);
+  double x = 0, y = 0;
+  first->GetPosition(&x, &y);
+  first->SetPosition(x + 0.13, y - 0.07);
+  const int64_t partials = f.view->GetScenePartialCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1);
+  const std::vector<uint32_t> partial = ScreenPixels(f);
+  f.view->Redraw(1);
+  const std::vector<uint32_t> full = ScreenPixels(f);
+  EXPECT_EQ(CountDifferences(partial, full), 0);
+  EXPECT_GT(CountDifferences(before, full), 20);
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  EXPECT_EQ(CountDifferences(full, ScreenPixels(f)), 0);
+}
+
 // Objects of classes whose drawing the stamp does not follow are drawn at every redraw.
 TEST(MatSceneReuse, AnObjectOfAnotherClassIsDrawnAtEveryRedraw)
 {
