@@ -1,7 +1,8 @@
-// Speed of the mat view: full redraws of a page of many shapes at three zooms, a zoom step, a
-// scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch
-// mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within 100 ms; the
-// zoom, scroll, drag and paint steps within 16 ms.
+// Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
+// page, after one object moved, and after a change that rasterises every object), a zoom step,
+// a scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x
+// 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
+// 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
