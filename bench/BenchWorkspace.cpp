@@ -1,7 +1,8 @@
-// Speed of the mat view: full redraws of a page of many shapes at three zooms, a zoom step, a
-// scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch
-// mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within 100 ms; the
-// zoom, scroll, drag and paint steps within 16 ms.
+// Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
+// page, after one object moved, and after a change that rasterises every object), a zoom step,
+// a scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x
+// 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
+// 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -155,6 +156,39 @@ void BM_FullRedraw(benchmark::State& state)
     scene.view->Redraw(0);
 }
 BENCHMARK(BM_FullRedraw)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
+// A redraw after a change of the page: one object moves back and forth by a tenth of an inch.
+void BM_FullRedrawChanged(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  CDV_VrimObject* moved = scene.document->GetCurrentPage()->GetRoot()->GetChild(0);
+  double x = 0, y = 0;
+  moved->GetPosition(&x, &y);
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    moved->SetPosition(x + (away ? 0.1 : 0.0), y);
+    scene.view->Redraw(0);
+  }
+}
+BENCHMARK(BM_FullRedrawChanged)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
+// A full redraw after a change of the page's settings (the guides switched off and on, with no
+// guide to show), so that every object is rasterised again.
+void BM_FullRedrawEveryObject(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  CDV_VrimPage* page = scene.document->GetCurrentPage();
+  for (auto _ : state) {
+    page->SetShowGuides(!page->m_bShowGuides);
+    scene.view->Redraw(0);
+  }
+}
+BENCHMARK(BM_FullRedrawEveryObject)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it (second argument 0): the zoom and the paint that shows the
 // last scene scaled to it, the render at the new zoom left to the next paint; with the render

@@ -644,8 +644,44 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
     return;
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
-  RenderSceneContent(scene, 255);
+  uint64_t stamp = 0;
+  std::vector<SDV_MatSceneItem> items;
+  const bool known = ComputeSceneStamp(stamp, items);
+  // The scene already shows this page at this zoom and scroll over the current mat: only the
+  // screen is composed again, or only the areas of the objects that changed are rendered.
+  const bool matCurrent = m_bMatLayerCached && m_nMatLayerScrollX == m_nScrollX && m_nMatLayerScrollY == m_nScrollY;
+  bool rendered = false;
+  if (known && matCurrent && m_bSceneCached && m_bSceneStampValid && m_nSceneStamp == stamp &&
+      m_nSceneMatGeneration == m_nMatGeneration && m_nSceneScrollX == m_nScrollX && m_nSceneScrollY == m_nScrollY) {
+    bool same = items.size() == m_vSceneItems.size();
+    for (size_t i = 0; same && i < items.size(); ++i)
+      same = items[i].object == m_vSceneItems[i].object && items[i].stamp == m_vSceneItems[i].stamp &&
+             items[i].drawn == m_vSceneItems[i].drawn;
+    if (same) {
+      ++m_nSceneReuses;
+      ComposeFromScene(flags);
+      return;
+    }
+    rendered = RenderChangedSceneItems(items);
+    if (rendered)
+      ++m_nScenePartials;
+  }
+  if (!rendered)
+    RenderSceneContent(scene, 255);
+  m_bSceneStampValid = known;
+  m_nSceneStamp = stamp;
+  m_vSceneItems = std::move(items);
+  m_nSceneMatGeneration = m_nMatGeneration;
   ComposeFromScene(flags);
+}
+
+CDV_DrawContext& CDV_VrimControlMatUI::GetBuffer(EDV_MatBuffer which)
+{
+  if (which == kDV_MatBufferSelection && m_bSelectionBufferStale) {
+    m_bSelectionBufferStale = false;
+    m_Buffers[kDV_MatBufferScene]->DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
+  }
+  return *m_Buffers[which];
 }
 
 void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
@@ -654,7 +690,8 @@ void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   m_bZoomFramePending = false;
   scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
-  scene.DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
+  // The selection buffer takes its copy when a tool asks for it.
+  m_bSelectionBufferStale = true;
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
   DrawRulers();
@@ -766,7 +803,9 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
     DrawMat(*m_Buffers[kDV_MatBufferMat]);
   }
   CDV_VrimPage* page = GetCurrentPage();
+  // The mat layer is opaque: copied, not blended.
   context.Save();
+  context.SetCopyMode(true);
   m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
   context.Restore();
   if (page) {
@@ -784,8 +823,13 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
       DrawGuidelines(context);
     context.Restore();
   }
-  if (&context == m_Buffers[kDV_MatBufferScene].get())
+  if (&context == m_Buffers[kDV_MatBufferScene].get()) {
     NoteSceneRendered();
+    // A whole render made elsewhere than Redraw records no stamp; strips keep the stamp of the
+    // render they continue.
+    if (!m_bStripRender)
+      m_bSceneStampValid = false;
+  }
 }
 
 void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
@@ -849,9 +893,12 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
   const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
   const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
-  // While a strip of the view is rendered, only that strip counts.
-  const DV_RECT area = m_bStripRender ? m_rcCull : DV_RECT{0, 0, m_nClientW, m_nClientH};
-  return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
+  auto outsideOf = [&](const DV_RECT& area) {
+    return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
+  };
+  // While a strip of the view is rendered, only what the whole view draws and reaches the strip
+  // counts.
+  return outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}) || (m_bStripRender && outsideOf(m_rcCull));
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

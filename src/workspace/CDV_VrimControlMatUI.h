@@ -37,6 +37,16 @@ class CDV_VrimPage;
 class CDV_VrimSelection;
 struct SDV_MatPrintArea;
 
+// One top-level object of the page as the scene last drew it: the stamp of its subtree and the
+// box its drawing covers (content pixels), empty when the view passed over it.
+struct SDV_MatSceneItem
+{
+  const void* object = nullptr;
+  uint64_t stamp = 0;
+  DV_RECT box;
+  bool drawn = false;
+};
+
 // The buffers of the mat view by role.
 enum EDV_MatBuffer : int
 {
@@ -244,7 +254,9 @@ public:
 
   // ---- buffers and painting
 
-  CDV_DrawContext& GetBuffer(EDV_MatBuffer which) { return *m_Buffers[which]; }
+  // The selection buffer is brought up to date with the scene when it is asked for: a redraw
+  // no longer copies the scene into it every time.
+  CDV_DrawContext& GetBuffer(EDV_MatBuffer which);
   double GetPixelRatio() const { return m_dPixelRatio; }
   void Redraw(int64_t flags);
   void RequestPaint(int32_t mode);
@@ -319,6 +331,19 @@ public:
   void NoteMatLayerRendered();
   void NoteSceneRendered();
   bool IsSceneCached() const { return m_bSceneCached; }
+  // A redraw whose scene would come out as the scene buffer already holds it (same page
+  // content, zoom, scroll, mat and drawing settings) keeps the buffer and only composes the
+  // screen; the number of redraws served so. The check walks the page: every object's drawing
+  // state, geometry and place goes into a stamp. Pages with objects whose drawing the stamp
+  // cannot follow (images, generated fills, gradients, patterns, text) are always rendered.
+  int64_t GetSceneReuseCount() const { return m_nSceneReuses; }
+  // When only some top-level objects changed (the rest of the page, its order and the settings
+  // as before), only the boxes they covered before and cover now are rendered again; the number
+  // of redraws served so.
+  int64_t GetScenePartialCount() const { return m_nScenePartials; }
+  // The stamp of what a render of the scene would draw now, apart from the page's top-level
+  // objects, whose stamps and boxes go into `items`; false when it cannot be told.
+  bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
   // Scroll events take the position at once and leave the rendering to the next paint (or to
   // a flush); true when a render was pending.
@@ -652,6 +677,20 @@ private:
   int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
   DV_RECT m_rcCull;
   int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
+  int64_t m_nMatGeneration = 0;    // counts the renders of the mat layer
+  // What the scene buffer was last rendered from as a whole: the stamp (valid or not) and the
+  // mat layer generation under it.
+  uint64_t m_nSceneStamp = 0;
+  bool m_bSceneStampValid = false;
+  int64_t m_nSceneMatGeneration = -1;
+  int64_t m_nSceneReuses = 0;
+  int64_t m_nScenePartials = 0;
+  std::vector<SDV_MatSceneItem> m_vSceneItems;
+  double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
+  // Renders the areas of the scene whose top-level objects changed; false (nothing rendered)
+  // when a whole render is the better choice.
+  bool RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items);
+  bool m_bSelectionBufferStale = false;  // the selection buffer waits for the scene's copy
   bool m_bScrollRenderPending = false;
   bool m_bFlushingInPaint = false;  // the paint in progress copies the whole view anyway
   bool m_bZoomFramePending = false;  // the screen holds a scaled picture not yet presented

@@ -130,6 +130,7 @@ void CDV_VrimControlMatUI::MoveSelectedNodes(const CDV_VrimSnapResult* snap, dou
     m_pOwner->RefreshPropertiesPanel();
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   CDV_DrawContext& marked = *m_Buffers[kDV_MatBufferSelection];
+  m_bSelectionBufferStale = false;  // written whole below
   scene.DrawInto(marked, 0, 0);
   marked.Save();
   ApplyViewTransform(marked);
@@ -160,6 +161,7 @@ void CDV_VrimControlMatUI::DeleteSelectedNodes()
   }
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
   CDV_DrawContext& marked = *m_Buffers[kDV_MatBufferSelection];
+  m_bSelectionBufferStale = false;  // written whole below
   RenderScene(scene, 255);
   scene.DrawInto(marked, 0, 0);
   marked.Save();

@@ -305,8 +305,11 @@ void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, in
 
 void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
 {
-  if (&context == m_Buffers[kDV_MatBufferMat].get())
+  if (&context == m_Buffers[kDV_MatBufferMat].get()) {
     NoteMatLayerRendered();
+    if (!m_bStripRender)
+      ++m_nMatGeneration;
+  }
   if (!GetDocument()) {
     context.FillAll(Rgb(0x1E1E1E));
     DrawRulers();

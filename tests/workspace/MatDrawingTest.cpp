@@ -549,4 +549,252 @@ TEST(MatZoomSteps, ARedrawBeforeThePaintRendersTheMatAtTheNewZoom)
   EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
 }
 
+// ------------------------------------------------------------------ keeping the rendered scene
+
+// A filled page at zoom 1, rendered, without the cake circles (whose edge pixels may round
+// differently after a scroll).
+void RenderedPage(MatFixture& f)
+{
+  FillPage(f);
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.push_back(new CDV_VrimGuideline());
+  page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 1.5;
+  f.view->ZoomAt(1.0, 4, 3);
+  f.view->OnScroll();
+  f.view->Redraw(0);
+}
+
+std::vector<uint32_t> ScreenPixels(MatFixture& f)
+{
+  return Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+}
+
+TEST(MatSceneReuse, ARedrawOfAnUnchangedPageKeepsTheSceneAndShowsAFullRender)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  RenderedPage(f);
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  const std::vector<uint32_t> kept = ScreenPixels(f);
+  // A redraw that renders the mat again renders everything.
+  f.view->Redraw(1);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  EXPECT_EQ(CountDifferences(kept, ScreenPixels(f)), 0);
+  // The selection buffer holds the scene once it is asked for.
+  EXPECT_EQ(CountDifferences(Snapshot(f.view->GetBuffer(kDV_MatBufferSelection)),
+                             Snapshot(f.view->GetBuffer(kDV_MatBufferScene))), 0);
+}
+
+// Each change of the page makes the next redraw render again, and the screen then shows what a
+// full render shows, which differs from the picture before the change.
+TEST(MatSceneReuse, EveryChangeOfThePageRendersItAgain)
+{
+  struct Case
+  {
+    const char* name;
+    void (*change)(MatFixture& f, CDV_VrimObject* first);
+    bool partial;  // only the changed object's areas are rendered
+  };
+  const Case cases[] = {
+      {"moved", [](MatFixture&, CDV_VrimObject* o) {
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         o->SetPosition(x + 0.25, y);
+       }, true},
+      {"fill colour", [](MatFixture&, CDV_VrimObject* o) {
+         CDV_Color red;
+         red.SetFromRgbValue(0x0000FFu);
+         o->SetFillColor(red);
+       }, true},
+      {"stroke width", [](MatFixture&, CDV_VrimObject* o) { o->m_dStrokeWidth = 9; }, true},
+      {"thick mitred outline moved", [](MatFixture& f, CDV_VrimObject* o) {
+         // Wide outlines are drawn at the first render too, then the object moves.
+         o->m_dStrokeWidth = 24;
+         o->m_dStrokeMiter = 4;
+         f.view->Redraw(0);
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         o->SetPosition(x - 0.5, y + 0.3);
+       }, true},
+      {"no outline", [](MatFixture&, CDV_VrimObject* o) { o->m_nStrokeType = 0; }, true},
+      {"node moved inside the bounds", [](MatFixture&, CDV_VrimObject* o) {
+         o->GetOwnPathList().m_vecSubpaths[0]->m_vecPoints[1]->m_dY += 20;
+       }, true},
+      {"hidden", [](MatFixture&, CDV_VrimObject* o) { o->SetVisible(false); }, true},
+      {"under an overlapping object", [](MatFixture& f, CDV_VrimObject* o) {
+         // A second object over the first, rendered; then the first changes beneath it.
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         CDV_VrimObject* over = vrimtest::NewRect(x + 0.5, y + 0.2, 1.0, 0.6);
+         CDV_Color green;
+         green.SetFromRgbValue(0x00C000u);
+         over->SetFillColor(green);
+         over->m_dStrokeWidth = 6;
+         f.document->GetCurrentPage()->GetRoot()->AddChild(over);
+         f.view->Redraw(0);
+         CDV_Color red;
+         red.SetFromRgbValue(0x0000FFu);
+         o->SetFillColor(red);
+       }, true},
+      {"removed", [](MatFixture& f, CDV_VrimObject* o) {
+         f.document->GetCurrentPage()->GetRoot()->RemoveChild(o, true, nullptr);
+       }, false},
+      {"added", [](MatFixture& f, CDV_VrimObject*) {
+         f.document->GetCurrentPage()->GetRoot()->AddChild(vrimtest::NewRect(1.1, 1.2, 1.5, 0.75));
+       }, false},
+      {"outlines only", [](MatFixture&, CDV_VrimObject*) { ApplicationSettings().SetBool("outlines_only", true); }, false},
+      {"guideline moved", [](MatFixture& f, CDV_VrimObject*) {
+         f.document->GetCurrentPage()->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 2.75;
+       }, false},
+  };
+  for (const Case& c : cases) {
+    ScopedSettings saved({"show_mat_cake_circles", "outlines_only"});
+    ApplicationSettings().SetBool("show_mat_cake_circles", false);
+    ApplicationSettings().SetBool("outlines_only", false);
+    MatFixture f;
+    RenderedPage(f);
+    const std::vector<uint32_t> before = ScreenPixels(f);
+    c.change(f, f.document->GetCurrentPage()->GetRoot()->GetChild(0));
+    const int64_t reuses = f.view->GetSceneReuseCount();
+    const int64_t partials = f.view->GetScenePartialCount();
+    f.view->Redraw(0);
+    EXPECT_EQ(f.view->GetSceneReuseCount(), reuses) << c.name;
+    EXPECT_EQ(f.view->GetScenePartialCount(), partials + (c.partial ? 1 : 0)) << c.name;
+    const std::vector<uint32_t> after = ScreenPixels(f);
+    f.view->Redraw(1);
+    const std::vector<uint32_t> full = ScreenPixels(f);
+    EXPECT_EQ(CountDifferences(after, full), 0) << c.name;
+    EXPECT_GT(CountDifferences(before, full), 20) << c.name;
+  }
+}
+
+TEST(MatSceneReuse, ASelectionChangeKeepsTheSceneAndMovesTheFrame)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  RenderedPage(f);
+  const std::vector<uint32_t> before = ScreenPixels(f);
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  page->GetSelection()->DeselectAll();
+  page->GetSelection()->AddObject(page->GetRoot()->GetChild(0), false, true);
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  const std::vector<uint32_t> after = ScreenPixels(f);
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(after, ScreenPixels(f)), 0);
+  EXPECT_GT(CountDifferences(before, after), 20);
+}
+
+// A scroll moves the kept scene; the redraw after it shows a full render, also when the page
+// changed between the render and the scroll.
+TEST(MatSceneReuse, ARedrawAfterAScrollShowsAFullRender)
+{
+  for (bool changed : {false, true}) {
+    ScopedSettings saved({"show_mat_cake_circles"});
+    ApplicationSettings().SetBool("show_mat_cake_circles", false);
+    MatFixture f;
+    RenderedPage(f);
+    if (changed) {
+      CDV_VrimObject* first = f.document->GetCurrentPage()->GetRoot()->GetChild(0);
+      double x = 0, y = 0;
+      first->GetPosition(&x, &y);
+      first->SetPosition(x + 0.5, y + 0.25);
+    }
+    const int64_t shifts = f.view->GetScrollShiftCount();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + 37, f.owner.m_nScrollY + 23);
+    f.view->OnScroll();
+    ASSERT_EQ(f.view->GetScrollShiftCount(), shifts + 1);
+    f.view->Redraw(0);
+    const std::vector<uint32_t> redrawn = ScreenPixels(f);
+    f.view->Redraw(1);
+    EXPECT_EQ(CountDifferences(redrawn, ScreenPixels(f)), 0) << changed;
+  }
+}
+
+// An unchanged object whose wide outline reaches into the area of a changed one is drawn into
+// that area again, although its path lies farther away than the view's culling margin.
+TEST(MatSceneReuse, AWideOutlineBesideAChangedObjectIsDrawnAgain)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  CDV_VrimObject* wide = vrimtest::NewRect(2.5, 2.5, 0.5, 0.5);
+  wide->m_dStrokeWidth = 200;  // reaches 100 pixels beyond the path at zoom 1
+  wide->m_nStrokeJoin = 1;
+  CDV_Color blue;
+  blue.SetFromRgbValue(0xFF0000u);
+  wide->SetStrokeColor(blue);
+  // 88 pixels right of the wide one's path.
+  CDV_VrimObject* changed = vrimtest::NewRect(3.0 + 88 / 96.0, 2.5, 0.5, 0.5);
+  CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+  root->AddChild(wide);
+  root->AddChild(changed);
+  f.view->ZoomAt(1.0, 3, 3);
+  f.view->OnScroll();
+  f.view->Redraw(0);
+  CDV_Color red;
+  red.SetFromRgbValue(0x0000FFu);
+  changed->SetFillColor(red);
+  const int64_t partials = f.view->GetScenePartialCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1);
+  const std::vector<uint32_t> partial = ScreenPixels(f);
+  f.view->Redraw(1);
+  EXPECT_EQ(CountDifferences(partial, ScreenPixels(f)), 0);
+}
+
+class HiDpiPeer : public FakePeer
+{
+public:
+  double GetDevicePixelRatio() override { return 2.0; }
+};
+
+TEST(MatSceneReuse, AtTwoDevicePixelsPerPixelTheChangedAreasMatchAFullRender)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  HiDpiPeer hiDpi;
+  MatFixture f;
+  f.view->SetPeer(&hiDpi);
+  RenderedPage(f);
+  ASSERT_EQ(f.view->GetBuffer(kDV_MatBufferScreen).GetWidth(), 1600);
+  const std::vector<uint32_t> before = ScreenPixels(f);
+  CDV_VrimObject* first = f.document->GetCurrentPage()->GetRoot()->GetChild(0);
+  double x = 0, y = 0;
+  first->GetPosition(&x, &y);
+  first->SetPosition(x + 0.13, y - 0.07);
+  const int64_t partials = f.view->GetScenePartialCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1);
+  const std::vector<uint32_t> partial = ScreenPixels(f);
+  f.view->Redraw(1);
+  const std::vector<uint32_t> full = ScreenPixels(f);
+  EXPECT_EQ(CountDifferences(partial, full), 0);
+  EXPECT_GT(CountDifferences(before, full), 20);
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  EXPECT_EQ(CountDifferences(full, ScreenPixels(f)), 0);
+}
+
+// Objects of classes whose drawing the stamp does not follow are drawn at every redraw.
+TEST(MatSceneReuse, AnObjectOfAnotherClassIsDrawnAtEveryRedraw)
+{
+  MatFixture f;
+  RenderedPage(f);
+  std::vector<uint32_t> log;
+  f.document->GetCurrentPage()->GetRoot()->AddChild(new RecordingObject(&log));
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  f.view->Redraw(0);
+  f.view->Redraw(0);
+  EXPECT_EQ(log.size(), 3u);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses);
+}
+
 }  // namespace mat_drawing_test
