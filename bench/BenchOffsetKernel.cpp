@@ -90,9 +90,7 @@ void BM_KernelOffsetStar(benchmark::State& state)
     state.counters["edges"] = edges;
 }
 BENCHMARK(BM_KernelOffsetStar)
-    ->ArgsProduct({{10000}, {0, 1}, {2, 1}})
-    ->Args({100000, 0, 2})
-    ->Args({100000, 1, 1})
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {2, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The two halves of the route apart: loading (the cleaned, refitted outline) and the offset of
