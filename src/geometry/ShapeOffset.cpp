@@ -64,28 +64,48 @@ int OffsetJoinAtStart(Shape* source, int i, double distance, double& ax, double&
     return n;
 }
 
-// Adds to `raw` the closed chain of edge i's piece of an outset: from the edge's start out to
-// the end of the neighbour's parallel copy, the join, the edge's parallel copy, back in to the
-// edge's end and along the edge backwards. False when an edge could not be made.
-bool AddOutsetPiece(Shape* raw, Shape* source, int i, int join, double distance, double miterLimit)
+// Adds to `raw` the closed chain of the pieces of an outset along `count` edges that follow
+// each other on their contour: from the first edge's start out to its join, the joins and the
+// edges' parallel copies in turn, back in to the last edge's end and along the edges
+// backwards. (The sides the pieces share cancel out of the sum of their chains.) False when an
+// edge could not be made.
+bool AddOutsetRun(Shape* raw, Shape* source, const int* items, int count, int join,
+                  double distance, double miterLimit)
 {
-    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
-    if (OffsetJoinAtStart(source, i, distance, ax, ay, bx, by) < 0)
-        return false;
-    const ShapeEdge& e = source->Edge(i);
-    const ShapePoint& from = source->Point(e.start);
-    const ShapePoint& to = source->Point(e.end);
-    const int start = raw->NewPoint(from.x, from.y);
-    int endOfIncoming = -1;
-    int startOfOutgoing = -1;
-    LivarotPath::AddJoinRight(raw, join, endOfIncoming, startOfOutgoing, distance, from.x, from.y,
-                              ax, ay, bx, by, miterLimit);
-    // Where the join at the edge's end starts: the end moved along the same normal.
+    const ShapePoint& origin = source->Point(source->Edge(items[0]).start);
+    const int first = raw->NewPoint(origin.x, origin.y);
+    int from = first;
+    double bx = 0.0, by = 0.0;
+    for (int k = 0; k < count; k++)
+    {
+        double ax = 0.0, ay = 0.0;
+        if (OffsetJoinAtStart(source, items[k], distance, ax, ay, bx, by) < 0)
+            return false;
+        const ShapePoint& v = source->Point(source->Edge(items[k]).start);
+        int endOfIncoming = -1;
+        int startOfOutgoing = -1;
+        LivarotPath::AddJoinRight(raw, join, endOfIncoming, startOfOutgoing, distance, v.x, v.y,
+                                  ax, ay, bx, by, miterLimit);
+        if (raw->NewEdge(from, endOfIncoming) < 0)
+            return false;
+        from = startOfOutgoing;
+    }
+    // Where the join at the last edge's end starts: the end moved along the same normal.
+    const ShapePoint& to = source->Point(source->Edge(items[count - 1]).end);
     const LivarotPoint moved = LivarotPoint(to.x, to.y) + LivarotPoint(-by, bx) * distance;
     const int copyEnd = raw->NewPoint(moved.x, moved.y);
-    const int end = raw->NewPoint(to.x, to.y);
-    return raw->NewEdge(start, endOfIncoming) >= 0 && raw->NewEdge(startOfOutgoing, copyEnd) >= 0 &&
-           raw->NewEdge(copyEnd, end) >= 0 && raw->NewEdge(end, start) >= 0;
+    int back = raw->NewPoint(to.x, to.y);
+    if (raw->NewEdge(from, copyEnd) < 0 || raw->NewEdge(copyEnd, back) < 0)
+        return false;
+    for (int k = count - 1; k >= 0; k--)
+    {
+        const ShapePoint& s = source->Point(source->Edge(items[k]).start);
+        const int p = k == 0 ? first : raw->NewPoint(s.x, s.y);
+        if (raw->NewEdge(back, p) < 0)
+            return false;
+        back = p;
+    }
+    return true;
 }
 
 // Appends the points and edges of `part` to `raw`.
@@ -143,10 +163,16 @@ int Shape::BuildOutsetUnion(Shape* source, int join, double distance, double mit
     {
         raw.Clear(0);
         const size_t last = std::min(order.size(), first + static_cast<size_t>(groupSize));
-        for (size_t k = first; k < last; k++)
+        // The group's runs of edges that follow each other.
+        for (size_t k = first; k < last;)
         {
-            if (!AddOutsetPiece(&raw, source, order[k], join, distance, miterLimit))
+            size_t end = k + 1;
+            while (end < last && next[static_cast<size_t>(order[end - 1])] == order[end])
+                end++;
+            if (!AddOutsetRun(&raw, source, &order[k], static_cast<int>(end - k), join, distance,
+                              miterLimit))
                 return kShapeBadInput;
+            k = end;
         }
         std::unique_ptr<Shape> part = std::make_unique<Shape>();
         const int result = part->BuildClean(&raw, kFillSigned, false);
