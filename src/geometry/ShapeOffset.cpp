@@ -108,14 +108,22 @@ bool AddOutsetRun(Shape* raw, Shape* source, const int* items, int count, int jo
     return true;
 }
 
-// Appends the points and edges of `part` to `raw`.
-void AppendShapeEdges(Shape* raw, const Shape* part)
+// Appends the edges of `part` to `raw`, with the points they use (a sweep's result keeps the
+// points of the edges its fill rule dropped; they would only be sorted again).
+void AppendShapeEdges(Shape* raw, const Shape* part, std::vector<int>& index)
 {
-    const int base = raw->PointCount();
+    index.assign(static_cast<size_t>(part->PointCount()), -1);
     for (int i = 0; i < part->PointCount(); i++)
-        raw->NewPoint(part->Point(i).x, part->Point(i).y);
+    {
+        if (part->Point(i).TotalDegree() > 0)
+            index[static_cast<size_t>(i)] = raw->NewPoint(part->Point(i).x, part->Point(i).y);
+    }
     for (int i = 0; i < part->EdgeCount(); i++)
-        raw->NewEdge(base + part->Edge(i).start, base + part->Edge(i).end);
+    {
+        const ShapeEdge& e = part->Edge(i);
+        if (e.start >= 0 && e.end >= 0)
+            raw->NewEdge(index[static_cast<size_t>(e.start)], index[static_cast<size_t>(e.end)]);
+    }
 }
 
 } // namespace
@@ -185,6 +193,7 @@ int Shape::BuildOutsetUnion(Shape* source, int join, double distance, double mit
     // the source itself: as raw edges of one shape, whose positive windings are their union.
     std::unique_ptr<Shape> whole = std::make_unique<Shape>();
     whole->CopyFrom(source);
+    std::vector<int> index;
     bool sourceTaken = false;
     while (!sourceTaken)
     {
@@ -203,10 +212,15 @@ int Shape::BuildOutsetUnion(Shape* source, int join, double distance, double mit
                 united.push_back(std::move(parts[first]));
                 continue;
             }
-            raw.Clear(0);
+            // Room for exactly these parts: grown by doubling, the last level's raw shape (the
+            // largest) could take twice the memory it needs.
+            int room = 0;
+            for (size_t k = first; k < last; k++)
+                room += std::max(parts[k]->PointCount(), parts[k]->EdgeCount());
+            raw.Clear(room);
             for (size_t k = first; k < last; k++)
             {
-                AppendShapeEdges(&raw, parts[k].get());
+                AppendShapeEdges(&raw, parts[k].get(), index);
                 parts[k].reset();
             }
             std::unique_ptr<Shape> both = std::make_unique<Shape>();
