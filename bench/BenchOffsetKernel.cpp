@@ -74,6 +74,7 @@ void BM_KernelOffsetStar(benchmark::State& state)
     const double distance = kDistances[state.range(1)];
     const int join = static_cast<int>(state.range(2));
     double attempts = 0.0, points = 0.0, edges = 0.0;
+    std::unique_ptr<Shape> last;
     AllocationProbe probe;
     for (auto _ : state) {
         CDV_VrimObjectLivarot loader;
@@ -83,16 +84,24 @@ void BM_KernelOffsetStar(benchmark::State& state)
         points = result->PointCount();
         edges = result->EdgeCount();
         benchmark::DoNotOptimize(result.get());
+        last = std::move(result);
     }
     probe.Report(state);
     state.counters["attempts"] = attempts;
     state.counters["points"] = points;
     state.counters["edges"] = edges;
+    // The area enclosed (mm², holes subtracted), to compare results between builds.
+    double twice = 0.0;
+    for (int i = 0; last && i < last->EdgeCount(); ++i) {
+        const ShapeEdge& e = last->Edge(i);
+        if (e.start >= 0 && e.end >= 0)
+            twice += last->Point(e.start).x * last->Point(e.end).y -
+                     last->Point(e.end).x * last->Point(e.start).y;
+    }
+    state.counters["area"] = std::fabs(twice) / 2.0;
 }
 BENCHMARK(BM_KernelOffsetStar)
-    ->ArgsProduct({{10000}, {0, 1}, {2, 1}})
-    ->Args({100000, 0, 2})
-    ->Args({100000, 1, 1})
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {2, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The two halves of the route apart: loading (the cleaned, refitted outline) and the offset of

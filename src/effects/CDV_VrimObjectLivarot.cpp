@@ -29,6 +29,9 @@ const float kLivarotOffsetStart = 0.03f;
 const double kLivarotOffsetStep = 0.05;
 const int kLivarotOffsetAttempts = 10;
 const double kLivarotOffsetMiter = 160.0;
+// An outset's pieces united at once (source edges), then its unions united at once.
+const int kLivarotOutsetGroup = 8;
+const int kLivarotOutsetFanIn = 8;
 // OffsetShapeCoarse.
 const float kLivarotCoarseStart = 0.5f;
 const double kLivarotCoarseStep = 0.1;
@@ -69,6 +72,23 @@ Shape* CleanedCopy(Shape* source, int fillRule)
 {
     Shape* result = new Shape();
     result->CleanFrom(source, fillRule, false);
+    return result;
+}
+
+// The clean offset of a clean shape. An outset is built as a union of its pieces, a few edges
+// at a time (much cheaper on tangled outlines); when that fails, or for an inset, the raw
+// offset is cleaned as a whole.
+Shape* CleanOffsetOf(Shape* clean, double distance, int join, double miter)
+{
+    Shape* result = new Shape();
+    if (distance > 0.0 &&
+        result->BuildOutsetUnion(clean, join, distance, miter, kLivarotOutsetGroup,
+                                 kLivarotOutsetFanIn) == kShapeOk &&
+        result->PointCount() > 0)
+        return result;
+    Shape offset;
+    offset.OffsetOf(clean, distance, join, miter);
+    result->CleanFrom(&offset, kFillSigned, false);
     return result;
 }
 
@@ -373,10 +393,9 @@ Shape* CDV_VrimObjectLivarot::OffsetAttempts(int joinKind, double distance, bool
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         delete result;
         m_vecOffsetTolerances.push_back(t);
-        Shape* offset = new Shape();
         if (!coarse && attempt == 1 && m_bKernelShapeOfPath && m_pKernelShape) {
             // The kernel Shape is the cleaned polyline of this very path at this tolerance.
-            offset->OffsetOf(m_pKernelShape, d, join, miter);
+            result = CleanOffsetOf(m_pKernelShape, d, join, miter);
         } else {
             if (coarse)
                 m_pKernelPath->Flatten(t);
@@ -385,11 +404,9 @@ Shape* CDV_VrimObjectLivarot::OffsetAttempts(int joinKind, double distance, bool
             Shape* raw = PathToRawShape(*m_pKernelPath);
             Shape* clean = CleanedCopy(raw, kFillParity);
             delete raw;
-            offset->OffsetOf(clean, d, join, miter);
+            result = CleanOffsetOf(clean, d, join, miter);
             delete clean;
         }
-        result = CleanedCopy(offset, kFillSigned);
-        delete offset;
         // The sweep leaves behind the points of every edge the fill rule dropped.
         result->DropUnusedPoints();
         t = static_cast<float>(t + step);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kParallel = 0.0001;
 constexpr double kStraightOn = 0.9999;
-constexpr double kBisectorMin = 0.0001;
 constexpr int kArcDepth = 8;
 constexpr double kArcThreshold = 5.0;
 
@@ -84,9 +83,12 @@ int AddOneSidedJoin(Shape* shape, int joinKind, int& startIndex, int& endIndex, 
         return AddChain(shape, chain, 3, reverse);
     }
 
-    // Outer side.
+    // Outer side. The bisector is a unit vector however sharp the corner: left short, it would
+    // put a sharp corner's round join at the vertex and its cut mitre thousands of times the
+    // limit away (the cut divides by the bisector's length). The corner is not a reversal here
+    // (that was handled above), so the bisector is never zero.
     LivarotPoint bis(a.y + b.y, -(a.x + b.x));
-    if (Dot(bis, bis) > kBisectorMin)
+    if (Dot(bis, bis) > 0.0)
         bis = bis / Length(bis);
     bis = bis * sign;
     const LivarotPoint outward = -bis;

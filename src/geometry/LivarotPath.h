@@ -229,6 +229,9 @@ public:
     // Fits one cubic to the points of the current narrowing; `result` (a CurveTo record) is
     // written only on success.
     bool FitCubic(double tolerance, PathCommand& result);
+    // With false, RefitSubpath tries every run point by point even where the points are straight
+    // (the same result, much slower on long straight stretches; for comparisons).
+    void SetRefitStraightRuns(bool on) { m_bRefitStraightRuns = on; }
     void MergeCommands(double tolerance);
 
     // ---- joins and caps ----
@@ -351,6 +354,7 @@ private:
                      int depth);
     void FlattenArc(int piece, const PathCommand& cmd, LivarotPoint start, double w0, double w1);
     void AddLineCuts(double step, LivarotPoint from, LivarotPoint to, double w0, double w1);
+    int StraightRunReach(int start, int first, int limit);
     void EvalAt(int i, double t, bool endSide, int redirects, LivarotPoint& position,
                 LivarotPoint& derivative, LivarotPoint& second, LivarotPoint& third) const;
 
@@ -371,4 +375,7 @@ private:
     // Room for the points and parameters of FitCubic, kept between its many calls.
     std::vector<LivarotPoint> m_fitPoints;
     std::vector<double> m_fitParameters;
+    bool m_bRefitStraightRuns = true;
+    // Lengths along the straight run StraightRunReach measures.
+    std::vector<double> m_straightLengths;
 };

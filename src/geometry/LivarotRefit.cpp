@@ -90,7 +90,81 @@ void SetCurve(PathCommand& result, const LivarotPoint& q0, const LivarotPoint& c
     result.endDy = 3.0 * (qn.y - c2.y);
 }
 
+// A run of points that lie on one straight line, in order along it, fits exactly: every fit of
+// its growing prefixes succeeds, so only the longest one needs computing. These bound how
+// straight and how well spread such a run must be for that to be certain.
+constexpr double kStraightSine = 1e-10;    // largest sine between a step and the first one
+constexpr double kSpreadTerm = 0.05;       // see StraightRunReach
+constexpr double kShortestStraight = 1e-4; // the first step, and the shortest run
+
 } // namespace
+
+// The last index e such that, for every end in first + 1 ... e, FitCubic over the points start
+// ... end certainly succeeds: the runs of two or three points always do; a longer run does when
+// it is straight and ordered (the least squares residual is zero up to rounding, so the error
+// and the refined error stay far below any tolerance) and its parameters are spread enough
+// that the least squares system is not singular. The determinant of that system is a sum of
+// squares over pairs of inner points (a, b): (9 t_a (1 - t_a)(1 - t_b) t_b (t_b - t_a))^2; the
+// pair nearest one third and two thirds bounds it from below. `limit` is the last index
+// allowed; a run does not reach past a corner. Answers `first` when nothing beyond it is
+// certain.
+int LivarotPath::StraightRunReach(int start, int first, int limit)
+{
+    const LivarotPoint q0 = Point(start).Point();
+    const LivarotPoint direction = Point(start + 1).Point() - q0;
+    const double firstLength = Length(direction);
+    if (!(firstLength > kShortestStraight))
+        return first;
+    // Every step from start up to first must already be straight.
+    int reach = start + 1;
+    double total = firstLength;
+    std::vector<double>& along = m_straightLengths;
+    along.assign(1, 0.0);
+    along.push_back(firstLength);
+    auto stepIsStraight = [&](int i, double& length) {
+        const LivarotPoint step = Point(i + 1).Point() - Point(i).Point();
+        length = Length(step);
+        const double cross = direction.x * step.y - direction.y * step.x;
+        const double dot = direction.x * step.x + direction.y * step.y;
+        return dot > 0.0 && std::fabs(cross) <= kStraightSine * firstLength * length;
+    };
+    int third = 1; // offsets from start of the inner points nearest one and two thirds
+    int twoThirds = 1;
+    int certain = first;
+    while (reach < limit && Point(reach).kind != kPolyCornerPoint) {
+        double length = 0.0;
+        if (!stepIsStraight(reach, length))
+            break;
+        total += length;
+        along.push_back(total);
+        reach++;
+        const int m = reach - start + 1;
+        if (reach <= first)
+            continue;
+        if (m <= 3) {
+            certain = reach;
+            continue;
+        }
+        if (total < kShortestStraight)
+            break;
+        const int lastInner = m - 2;
+        while (third + 1 <= lastInner && along[static_cast<size_t>(third + 1)] <= total / 3.0)
+            third++;
+        if (twoThirds < third + 1)
+            twoThirds = third + 1;
+        while (twoThirds + 1 <= lastInner && along[static_cast<size_t>(twoThirds)] < 2.0 * total / 3.0)
+            twoThirds++;
+        if (twoThirds > lastInner)
+            break;
+        const double ta = along[static_cast<size_t>(third)] / total;
+        const double tb = along[static_cast<size_t>(twoThirds)] / total;
+        const double term = 9.0 * ta * (1.0 - ta) * (1.0 - tb) * tb * (tb - ta);
+        if (!(term > kSpreadTerm))
+            break;
+        certain = reach;
+    }
+    return certain;
+}
 
 bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
 {
@@ -188,16 +262,30 @@ void LivarotPath::RefitSubpath(double tolerance)
     while (s < n - 1) {
         int j = s + 1;
         PathCommand fit; // the fit of exactly the run s ... j
-        while (Point(j).kind != kPolyCornerPoint && j + 1 < n) {
+        // Fits the run s ... last; on success `fit` takes it.
+        auto fitRun = [&](int last) {
             PathCommand trial = fit;
             m_windowStart = windowStart + s;
-            m_pointCount = j + 2 - s;
+            m_pointCount = last + 1 - s;
             const bool ok = FitCubic(tolerance, trial);
             m_windowStart = windowStart;
             m_pointCount = n;
-            if (!ok)
+            if (ok)
+                fit = trial;
+            return ok;
+        };
+        while (Point(j).kind != kPolyCornerPoint && j + 1 < n) {
+            if (m_bRefitStraightRuns && j == s + 1) {
+                // Straight stretches (a flattened line gives hundreds of points): go straight
+                // to the last run certain to fit.
+                const int reach = StraightRunReach(s, j, n - 1);
+                if (reach > j + 1 && fitRun(reach)) {
+                    j = reach;
+                    continue;
+                }
+            }
+            if (!fitRun(j + 1))
                 break;
-            fit = trial;
             j++;
         }
         const LivarotPoint end = Point(j).Point();

@@ -358,6 +358,12 @@ public:
     // ---- offset ----
 
     int BuildOffset(Shape* source, int join, double distance, double miterLimit);
+    // The clean outset (distance > 0) of a clean source, the region cleaning BuildOffset's raw
+    // result with the signed rule gives, built as the union of the source and of the offset's
+    // pieces `groupSize` edges at a time, and then of `fanIn` of those unions at a time. Any other distance is refused (kShapeBadInput); a
+    // failing step empties the shape and answers its failure.
+    int BuildOutsetUnion(Shape* source, int join, double distance, double miterLimit,
+                         int groupSize, int fanIn);
 
     // ---- back to a path ----
 

@@ -246,4 +246,41 @@ TEST(LivarotOffsetSeeded, RandomSelfTouchingPolygonsOffsetAtTheFirstAttempt)
     EXPECT_EQ(outcome.failures, 0);
 }
 
+// A dense star (3,000 vertices, radii 14 to 26): its tips turn by all but a fraction of a
+// degree. Round outsets must cover what Clipper's do, to within a twenty-fifth of the area (the
+// kernel's arcs have few chords: 1% and 2% less here); mitred ones must stay within the mitre
+// limit of the tips.
+TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
+{
+    std::mt19937 rng(20261217u);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::vector<double> angles(3000);
+    for (double& a : angles)
+        a = angle(rng);
+    std::sort(angles.begin(), angles.end());
+    std::vector<CDV_Point> ring;
+    for (double a : angles) {
+        const double r = 20.0 * (1.0 + jitter(rng));
+        ring.push_back(CDV_Point{r * std::cos(a), r * std::sin(a)});
+    }
+    std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({ring}, true));
+    CDV_VrimObjectLivarot bridge;
+    ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+    const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
+    for (double distance : {0.529, 1.0}) {
+        std::unique_ptr<Shape> round(bridge.OffsetShape(1, distance));
+        EXPECT_EQ(bridge.m_vecOffsetTolerances.size(), 1u);
+        const double reference = ClipperOffsetOf(rings, distance, 1).area;
+        EXPECT_NEAR(ShapeArea(*round), reference, reference / 25.0) << distance;
+        std::unique_ptr<Shape> mitred(bridge.OffsetShape(2, distance));
+        mitred->ComputeBounds();
+        const double reach = 26.0 + kKernelMiter + distance;
+        EXPECT_GT(mitred->m_left, -reach) << distance;
+        EXPECT_GT(mitred->m_top, -reach) << distance;
+        EXPECT_LT(mitred->m_right, reach) << distance;
+        EXPECT_LT(mitred->m_bottom, reach) << distance;
+    }
+}
+
 }  // namespace livarot_offset_seeded_test

@@ -1,7 +1,10 @@
 // LivarotPath refitting: RefitCurves, FitCubic and MergeCommands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +238,141 @@ TEST(LivarotRefit, CurveCarriesTheFitOfItsOwnRun)
     EXPECT_EQ(c.StartDerivative(), expected.StartDerivative());
     EXPECT_EQ(c.EndDerivative(), expected.EndDerivative());
     EXPECT_EQ(all.Command(2).Point(), LivarotPoint(4.03, -0.51));
+}
+
+// Straight stretches are fitted in one go; the commands must be exactly those of the fit that
+// tries every run point by point. Seeded shapes: jagged stars (long straight sides meeting at
+// sharp and shallow corners), polygons whose straight sides are split into uneven collinear
+// steps (tiny, repeated and backward steps among them), nearly straight wiggles, and curves.
+namespace {
+
+void AddStar(LivarotPath& path, std::mt19937& rng, int vertices, double radius, double jitter)
+{
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * kPi);
+    std::uniform_real_distribution<double> spread(-jitter, jitter);
+    std::vector<double> angles(static_cast<size_t>(vertices));
+    for (double& a : angles)
+        a = angle(rng);
+    std::sort(angles.begin(), angles.end());
+    for (size_t i = 0; i < angles.size(); i++) {
+        const double r = radius * (1.0 + spread(rng));
+        const double x = r * std::cos(angles[i]) + 500.0;
+        const double y = r * std::sin(angles[i]) - 250.0;
+        if (i == 0)
+            path.MoveTo(x, y);
+        else
+            path.LineTo(x, y);
+    }
+    path.CloseSubpath();
+}
+
+// Points along the sides of a polygon at uneven steps: some tiny, some repeated, a few going
+// back, and sometimes a point a hair off the side.
+void AddUnevenSides(LivarotPath& path, std::mt19937& rng, int sides)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<LivarotPoint> corners;
+    for (int i = 0; i < sides; i++) {
+        const double a = 2.0 * kPi * i / sides;
+        const double r = 20.0 + 15.0 * unit(rng);
+        corners.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    bool first = true;
+    for (int i = 0; i < sides; i++) {
+        const LivarotPoint from = corners[static_cast<size_t>(i)];
+        const LivarotPoint to = corners[static_cast<size_t>((i + 1) % sides)];
+        double f = 0.0;
+        while (f < 1.0) {
+            const LivarotPoint p = from + (to - from) * f;
+            const double kind = unit(rng);
+            LivarotPoint q = p;
+            if (kind < 0.03)
+                q = q + LivarotPoint(-(to - from).y, (to - from).x) * 1e-9;
+            else if (kind < 0.05)
+                q = q + LivarotPoint(-(to - from).y, (to - from).x) * 1e-4;
+            path.AddPoint(q.x, q.y, first);
+            first = false;
+            if (kind > 0.97)
+                path.AddPoint(q.x, q.y, false);
+            const double step = unit(rng);
+            if (step < 0.1)
+                f += 1e-7;
+            else if (step < 0.15)
+                f -= 0.01;
+            else
+                f += 0.02 + 0.05 * step;
+        }
+    }
+    path.AddPoint(corners[0].x, corners[0].y, false);
+}
+
+bool SameCommands(const LivarotPath& a, const LivarotPath& b, std::string& why)
+{
+    if (a.CommandCount() != b.CommandCount()) {
+        why = "counts " + std::to_string(a.CommandCount()) + " and " +
+              std::to_string(b.CommandCount());
+        return false;
+    }
+    for (int i = 0; i < a.CommandCount(); i++) {
+        const PathCommand& p = a.Command(i);
+        const PathCommand& q = b.Command(i);
+        const double pv[6] = {p.x, p.y, p.startDx, p.startDy, p.endDx, p.endDy};
+        const double qv[6] = {q.x, q.y, q.startDx, q.startDy, q.endDx, q.endDy};
+        if (p.head != q.head || std::memcmp(pv, qv, sizeof pv) != 0) {
+            why = "command " + std::to_string(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(LivarotRefit, StraightStretchesGiveTheSameCommandsAsPointByPoint)
+{
+    struct Case
+    {
+        int kind; // 0 star, 1 uneven sides, 2 curves and lines
+        int size;
+        double step; // FlattenEvenly step (0: the points as added)
+        double tolerance;
+    };
+    const Case cases[] = {
+        {0, 40, 0.2, 0.2},   {0, 300, 0.2, 0.2}, {0, 300, 0.05, 0.05}, {0, 120, 1.0, 0.01},
+        {0, 60, 0.2, 2.0},   {1, 7, 0.0, 0.2},   {1, 12, 0.0, 0.001},  {1, 5, 0.0, 3.0},
+        {2, 30, 0.2, 0.2},   {2, 30, 0.1, 0.5},
+    };
+    for (int seed = 1; seed <= 6; seed++) {
+        for (const Case& c : cases) {
+            LivarotPath built[2];
+            for (LivarotPath& path : built) {
+                std::mt19937 rng(static_cast<unsigned>(seed * 7919 + c.kind * 31 + c.size));
+                if (c.kind == 0) {
+                    AddStar(path, rng, c.size, 40.0, 0.4);
+                } else if (c.kind == 1) {
+                    AddUnevenSides(path, rng, c.size);
+                } else {
+                    std::uniform_real_distribution<double> unit(-20.0, 20.0);
+                    path.MoveTo(0, 0);
+                    for (int k = 0; k < c.size; k++) {
+                        if (k % 3 == 0)
+                            path.LineTo(unit(rng), unit(rng));
+                        else
+                            path.CurveTo(unit(rng), unit(rng), unit(rng), unit(rng), unit(rng),
+                                         unit(rng));
+                    }
+                }
+                if (c.step > 0.0)
+                    path.FlattenEvenly(c.step);
+            }
+            built[1].SetRefitStraightRuns(false);
+            built[0].RefitCurves(c.tolerance);
+            built[1].RefitCurves(c.tolerance);
+            std::string why;
+            EXPECT_TRUE(SameCommands(built[0], built[1], why))
+                << "seed " << seed << " kind " << c.kind << " size " << c.size << ": " << why;
+        }
+    }
 }
 
 TEST(LivarotRefit, MergeCommands)

@@ -129,4 +129,46 @@ TEST(ShapeOffset, ASharpSpikeIsCutAtTheMiterLimit)
     EXPECT_GT(right, 100.0);
 }
 
+TEST(ShapeOffset, SharpSpikeJoinsStayNearTheTip)
+{
+    // A spike 100 long and 0.4 wide at its base: the tip turns by all but 0.46 degrees. The
+    // mitre is cut at the limit (160 beyond the tip), the round join passes one distance
+    // beyond the tip, the bevel cuts across the tip; the whole clean-up and the union of the
+    // pieces agree.
+    Shape spike;
+    CleanRings(spike, {{{0.0, -0.2}, {0.0, 0.2}, {100.0, 0.0}}});
+    struct Case
+    {
+        int join;
+        double right; // the outline's rightmost x
+        double slack;
+    } cases[] = {
+        {kJoinMiter, 260.0, 0.5},
+        {kJoinRound, 101.0, 1.0 / 32.0},
+        {kJoinBevel, 100.0, 1.0 / 32.0}, // the chord across the tip
+    };
+    for (const Case& c : cases)
+    {
+        for (bool united : {false, true})
+        {
+            Shape out;
+            if (united)
+            {
+                ASSERT_EQ(out.BuildOutsetUnion(&spike, c.join, 1.0, 160.0, 8, 8), kShapeOk);
+            }
+            else
+            {
+                Shape raw;
+                ASSERT_EQ(raw.BuildOffset(&spike, c.join, 1.0, 160.0), kShapeOk);
+                ASSERT_EQ(out.BuildClean(&raw, kFillSigned, false), kShapeOk);
+            }
+            double left, top, right, bottom;
+            UsedBounds(out, left, top, right, bottom);
+            EXPECT_NEAR(right, c.right, c.slack) << c.join << " " << united;
+            EXPECT_NEAR(left, -1.0, 1.0 / 32.0) << c.join << " " << united;
+            EXPECT_LT(bottom - top, 4.0) << c.join << " " << united;
+        }
+    }
+}
+
 }  // namespace shape_offset_test
