@@ -104,6 +104,9 @@ struct PolyPoint
 class LivarotPath
 {
 public:
+    // The most points even flattening cuts one straight segment into.
+    static constexpr double kMaxLineCuts = 1 << 20;
+
     // State bits.
     enum : int
     {
@@ -232,6 +235,9 @@ public:
     // With false, RefitSubpath tries every run point by point even where the points are straight
     // (the same result, much slower on long straight stretches; for comparisons).
     void SetRefitStraightRuns(bool on) { m_bRefitStraightRuns = on; }
+    // Runs longer than this many points find their end by doubling and halving steps instead of
+    // one point at a time.
+    void SetRefitLongRun(int points) { m_nRefitLongRun = points; }
     void MergeCommands(double tolerance);
 
     // ---- joins and caps ----
@@ -376,6 +382,7 @@ private:
     std::vector<LivarotPoint> m_fitPoints;
     std::vector<double> m_fitParameters;
     bool m_bRefitStraightRuns = true;
+    int m_nRefitLongRun = 1024;
     // Lengths along the straight run StraightRunReach measures.
     std::vector<double> m_straightLengths;
 };

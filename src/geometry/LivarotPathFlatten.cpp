@@ -57,6 +57,13 @@ void LivarotPath::AddLineCuts(double step, LivarotPoint from, LivarotPoint to, d
     const double length = Length(to - from);
     if (!(length > step))
         return;
+    // A segment far longer than any drawing (a stray coordinate in a file) is cut into at most
+    // kMaxLineCuts pieces: at one cut per step it would never end, since adding the step stops
+    // changing the distance once it is large enough.
+    if (!std::isfinite(length))
+        return;
+    if (length / step > kMaxLineCuts)
+        step = length / kMaxLineCuts;
     for (double dist = step; dist < length; dist += step) {
         const double f = dist / length;
         const LivarotPoint p = from + (to - from) * f;

@@ -1,4 +1,5 @@
 // Refitting the polyline of a LivarotPath with lines and cubics.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -259,6 +260,7 @@ void LivarotPath::RefitSubpath(double tolerance)
     MoveTo(p0.x, p0.y);
     LivarotPoint lastEnd = p0;
     int s = 0;
+    int straightFailedUntil = 0;
     while (s < n - 1) {
         int j = s + 1;
         PathCommand fit; // the fit of exactly the run s ... j
@@ -275,14 +277,46 @@ void LivarotPath::RefitSubpath(double tolerance)
             return ok;
         };
         while (Point(j).kind != kPolyCornerPoint && j + 1 < n) {
-            if (m_bRefitStraightRuns && j == s + 1) {
+            if (m_bRefitStraightRuns && j == s + 1 && s >= straightFailedUntil) {
                 // Straight stretches (a flattened line gives hundreds of points): go straight
-                // to the last run certain to fit.
+                // to the last run certain to fit. When that fit fails all the same (coordinates
+                // so large that rounding spoils every fit), the stretch is not measured again
+                // from each of its points.
                 const int reach = StraightRunReach(s, j, n - 1);
-                if (reach > j + 1 && fitRun(reach)) {
-                    j = reach;
-                    continue;
+                if (reach > j + 1) {
+                    if (fitRun(reach)) {
+                        j = reach;
+                        continue;
+                    }
+                    straightFailedUntil = reach;
                 }
+            }
+            if (j - s >= m_nRefitLongRun) {
+                // A run this long only comes from absurd input (a stray coordinate flattened
+                // into a million points): trying every next point would cost the square of its
+                // length, so the end is found by doubling steps and halving back.
+                int corner = j + 1;
+                while (corner < n - 1 && Point(corner).kind != kPolyCornerPoint)
+                    corner++;
+                int step = 1;
+                int failed = -1;
+                while (j < corner) {
+                    const int candidate = std::min(j + step, corner);
+                    if (!fitRun(candidate)) {
+                        failed = candidate;
+                        break;
+                    }
+                    j = candidate;
+                    step *= 2;
+                }
+                while (failed > j + 1) {
+                    const int middle = j + (failed - j) / 2;
+                    if (fitRun(middle))
+                        j = middle;
+                    else
+                        failed = middle;
+                }
+                break;
             }
             if (!fitRun(j + 1))
                 break;

@@ -329,6 +329,19 @@ TEST(LivarotPathFlatten, EvenlyCutsLines)
         EXPECT_LE(curve.Point(i).x - curve.Point(i - 1).x, 1.0 + 1e-12) << i;
 }
 
+// A stray coordinate far beyond any drawing: the segment is cut into a bounded number of even
+// pieces instead of one every step (which would never end).
+TEST(LivarotPathFlatten, EvenCutsOfAHugeSegmentAreBounded)
+{
+    LivarotPath path;
+    path.MoveTo(0, 0);
+    path.LineTo(3.2e19, 0);
+    path.FlattenEvenly(0.25);
+    ASSERT_EQ(path.PointCount(), static_cast<int>(LivarotPath::kMaxLineCuts) + 1);
+    EXPECT_EQ(path.Point(path.PointCount() - 1).x, 3.2e19);
+    EXPECT_NEAR(path.Point(1).x, 3.2e19 / LivarotPath::kMaxLineCuts, 1e6);
+}
+
 TEST(LivarotPathFlatten, RepeatedPointCopiesAssociated)
 {
     LivarotPath path;

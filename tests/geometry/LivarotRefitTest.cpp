@@ -375,6 +375,52 @@ TEST(LivarotRefit, StraightStretchesGiveTheSameCommandsAsPointByPoint)
     }
 }
 
+// Long runs (beyond a thousand points by default: a stray coordinate flattened evenly) find their
+// end by doubling and halving: on arcs and a wave the commands are those of growing every run one
+// point at a time. Here runs are long from 64 points on.
+TEST(LivarotRefit, VeryLongRunsEndWhereGrowingPointByPointEnds)
+{
+    struct Case
+    {
+        double sweep, wave;
+    };
+    for (const Case& c : {Case{kPi / 6.0, 0.0}, Case{kPi, 0.0}, Case{kPi / 2.0, 0.3}}) {
+        const double r = 300.0;
+        const int count = static_cast<int>(r * c.sweep / 0.5);
+        std::vector<std::pair<double, double>> points;
+        for (int k = 0; k <= count; k++) {
+            const double a = c.sweep * k / count;
+            const double rr = r + c.wave * std::sin(k * 0.05);
+            points.emplace_back(rr * std::cos(a), rr * std::sin(a));
+        }
+        LivarotPath built[2];
+        for (LivarotPath& path : built)
+            AddPolyline(path, points);
+        built[0].SetRefitLongRun(64);
+        built[1].SetRefitLongRun(1 << 30);
+        built[0].RefitCurves(0.2);
+        built[1].RefitCurves(0.2);
+        EXPECT_GE(built[0].CommandCount(), c.sweep > 1.0 ? 3 : 2) << c.sweep;
+        std::string why;
+        EXPECT_TRUE(SameCommands(built[0], built[1], why)) << c.sweep << ": " << why;
+    }
+}
+
+// A stray coordinate: a segment of 3.2e19 units flattened evenly gives a million points on which
+// rounding spoils every fit longer than a few points; refitting still walks the stretch once.
+TEST(LivarotRefit, AHugeFlattenedSegmentIsRefitInOneWalk)
+{
+    LivarotPath path;
+    path.MoveTo(0, 0);
+    path.LineTo(20, 0);
+    path.LineTo(20, 3.2e19);
+    path.FlattenEvenly(1.0);
+    ASSERT_GT(path.PointCount(), 1000000);
+    path.RefitCurves(1.0);
+    ASSERT_GE(path.CommandCount(), 2);
+    EXPECT_EQ(path.Command(path.CommandCount() - 1).Point().y, 3.2e19);
+}
+
 TEST(LivarotRefit, MergeCommands)
 {
     // Short collinear lines merge into one curve; the close and the subpath stay.
