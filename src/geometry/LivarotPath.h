@@ -106,6 +106,8 @@ class LivarotPath
 public:
     // The most points even flattening cuts one straight segment into.
     static constexpr double kMaxLineCuts = 1 << 20;
+    // The most points even flattening gives a whole path by cutting segments.
+    static constexpr int kMaxEvenPoints = 1 << 20;
 
     // State bits.
     enum : int

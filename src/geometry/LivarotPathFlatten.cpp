@@ -64,7 +64,11 @@ void LivarotPath::AddLineCuts(double step, LivarotPoint from, LivarotPoint to, d
         return;
     if (length / step > kMaxLineCuts)
         step = length / kMaxLineCuts;
-    for (double dist = step; dist < length; dist += step) {
+    // Nor does a whole path take more than kMaxEvenPoints cut points: past them its segments
+    // keep their end points only.
+    if (m_pointCount >= kMaxEvenPoints)
+        return;
+    for (double dist = step; dist < length && m_pointCount < kMaxEvenPoints; dist += step) {
         const double f = dist / length;
         const LivarotPoint p = from + (to - from) * f;
         AddPoint(p.x, p.y, false, -1, f, w0 + (w1 - w0) * f);

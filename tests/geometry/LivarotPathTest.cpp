@@ -340,6 +340,17 @@ TEST(LivarotPathFlatten, EvenCutsOfAHugeSegmentAreBounded)
     ASSERT_EQ(path.PointCount(), static_cast<int>(LivarotPath::kMaxLineCuts) + 1);
     EXPECT_EQ(path.Point(path.PointCount() - 1).x, 3.2e19);
     EXPECT_NEAR(path.Point(1).x, 3.2e19 / LivarotPath::kMaxLineCuts, 1e6);
+
+    // Many such segments: the path as a whole stops taking cut points at its cap, and every
+    // segment still ends where it ends.
+    LivarotPath many;
+    many.MoveTo(0, 0);
+    for (int k = 1; k <= 6; k++)
+        many.LineTo(k % 2 ? 1e12 : 0, k);
+    many.FlattenEvenly(0.25);
+    EXPECT_LE(many.PointCount(), LivarotPath::kMaxEvenPoints + 6);
+    EXPECT_GE(many.PointCount(), LivarotPath::kMaxEvenPoints);
+    EXPECT_EQ(many.Point(many.PointCount() - 1).y, 6);
 }
 
 TEST(LivarotPathFlatten, RepeatedPointCopiesAssociated)
