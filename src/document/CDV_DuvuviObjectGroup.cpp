@@ -779,6 +779,12 @@ bool CDV_DuvuviObjectLivarot::BuildFromObject(const CDV_DuvuviObject& source)
     const size_t n = pts.size();
     if (n == 0)
       continue;
+    // A contour with a coordinate beyond the number range (a damaged design) has no outline to
+    // grow: the kernel's sweep would not end on it.
+    if (std::any_of(pts.begin(), pts.end(), [](const CDV_DuvuviPoint* p) {
+          return !std::isfinite(static_cast<double>(p->ox)) || !std::isfinite(static_cast<double>(p->oy));
+        }))
+      continue;
     any = true;
     m_pPath->MoveTo(pts[0]->ox, pts[0]->oy);
     size_t i = 0;

@@ -162,6 +162,28 @@ TEST_F(DuvuviObjectGroupTest, ShadowStyleBuildsAnOffsetOutline)
   EXPECT_NEAR(xmax, 103.1, 0.3);
 }
 
+// A damaged design: a second contour with a coordinate beyond the number range. The shadow is
+// grown around the square alone (the kernel's sweep does not end on such a contour).
+TEST_F(DuvuviObjectGroupTest, ShadowSkipsAContourWithACoordinateOutOfRange)
+{
+  auto group = Read(
+      "<group_data><shape style=\"shadow\" shadow_size=\"3\"><outlines emw=\"100\" emh=\"100\">"
+      "<path t=\"e\"><pt x=\"0\" y=\"0\" t=\"l\"/><pt x=\"100\" y=\"0\" t=\"l\"/>"
+      "<pt x=\"100\" y=\"100\" t=\"l\"/><pt x=\"0\" y=\"100\" t=\"l\"/><pt x=\"0\" y=\"0\" t=\"l\"/></path>"
+      "<path t=\"e\"><pt x=\"10\" y=\"10\" t=\"l\"/><pt x=\"21e380\" y=\"10\" t=\"l\"/>"
+      "<pt x=\"20\" y=\"20\" t=\"l\"/></path></outlines></shape></group_data>");
+  const CDV_DuvuviObject* shape = group->GetChildren().at(0);
+  ASSERT_EQ(shape->m_vecContours.size(), 2u);
+  ASSERT_NE(shape->m_pShadowOutline, nullptr);
+  float xmin = 1e9f, xmax = -1e9f;
+  for (const CDV_DuvuviContour* c : shape->m_pShadowOutline->m_vecContours)
+    for (const CDV_DuvuviPoint* p : c->points)
+      if (p->type != kDV_DuvuviPointControl)
+        xmin = std::min(xmin, p->ox), xmax = std::max(xmax, p->ox);
+  EXPECT_NEAR(xmin, -3.1, 0.3);
+  EXPECT_NEAR(xmax, 103.1, 0.3);
+}
+
 TEST_F(DuvuviObjectGroupTest, ReadingPathsIntoContoursMarksSegmentStarts)
 {
   LivarotPath path;
