@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileTypeRegistration.h"  // CDV_PixelRect
 #include "trace/image/CDV_ResampleBitmap.h"
@@ -71,6 +73,24 @@ bool CDV_Image::LoadFile(const CDV_Path&)
   return false;
 }
 
+namespace
+{
+
+// Asks the kernel to back the whole 2 MB stretches of a fresh pixel block with large pages: a
+// picture of many megabytes is then written through a few dozen page faults instead of one for
+// every 4 KB. Only advice: the block works the same without it.
+void AdviseLargePages(uint8_t* block, uint64_t size)
+{
+  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
+  const uintptr_t begin = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t end = (start + size) & ~(kLargePage - 1);
+  if (block && end > begin)
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
 bool CDV_Image::Create(int64_t width, int64_t height, uint16_t bitsPerPixel, uint8_t* pixels,
                        bool copy)
 {
@@ -95,6 +115,7 @@ bool CDV_Image::Create(int64_t width, int64_t height, uint16_t bitsPerPixel, uin
       m_nWidth = m_nHeight = 0;
       return false;
     }
+    AdviseLargePages(block, bytes);
     if (pixels && bytes)
       std::memcpy(block, pixels, bytes);
   }

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include <sys/mman.h>
 
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
@@ -48,19 +47,6 @@ struct DecodeJob
   JSAMPLE* row;       // one grey or CMYK scanline as libjpeg gives it
   JOCTET* profile;    // joined ICC profile
 };
-
-// Asks the kernel to back the whole 2 MB stretches of a fresh pixel block with large pages: a
-// picture of many megabytes is then written through a few dozen page faults instead of one for
-// every 4 KB. Only advice: the block works the same without it.
-void AdviseJpegLargePages(uint8_t* block, uint64_t size)
-{
-  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-  const uintptr_t begin = (start + kLargePage - 1) & ~(kLargePage - 1);
-  const uintptr_t end = (start + size) & ~(kLargePage - 1);
-  if (block && end > begin)
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transform,
                const uint8_t* data, size_t size)
@@ -108,7 +94,6 @@ bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transfor
     return false;
   if (!image->Create(width, height, static_cast<uint16_t>(depth), nullptr, false))
     return false;
-  AdviseJpegLargePages(image->m_pPixels, image->m_nByteSize);
 
   unsigned profileLength = 0;
   if (ReadJpegIccProfile(cinfo, &job->profile, &profileLength))
