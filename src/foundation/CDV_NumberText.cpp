@@ -26,6 +26,10 @@ bool IsDigit(char c)
   return c >= '0' && c <= '9';
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Plain decimal numbers ("-12.5", ".5", "3e-4") are read by from_chars, which rounds exactly as
 // strtod does and needs no locale. Every other form (leading white space or "+", hexadecimal,
 // "inf", "nan", values out of range) is left to strtod: false then.
@@ -77,9 +81,7 @@ bool ReadPlainInteger(const char* text, int base, T& value, const char*& stop)
 // left to the general conversion.
 size_t FormatPlainGeneral(double value, int digits, char* text)
 {
-  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
-                                   1e20, 1e21, 1e22};
+  const double* const kPowers = kExactPowersOfTen;
   if (digits > 9)
     return 0;
   const double magnitude = value < 0 ? -value : value;
@@ -389,4 +391,54 @@ CDV_ScopedCLocale::~CDV_ScopedCLocale()
 {
   if (m_previous)
     uselocale(static_cast<locale_t>(m_previous));
+}
+
+bool ReadShortDecimal(const char* begin, const char* end, double& value)
+{
+  const char* p = begin;
+  const bool negative = p < end && *p == '-';
+  if (negative)
+    ++p;
+  // The digits before and after the point, leading zeros included; more than 19 of them may
+  // wrap around, but are refused below.
+  uint64_t digits = 0;
+  const char* const whole = p;
+  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    digits = digits * 10 + d;
+  ptrdiff_t count = p - whole;
+  ptrdiff_t fraction = 0;
+  if (p < end && *p == '.')
+  {
+    const char* const part = ++p;
+    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      digits = digits * 10 + d;
+    fraction = p - part;
+    count += fraction;
+  }
+  if (count == 0 || count > 19)
+    return false;
+  int exponent = 0;
+  if (p < end && (*p == 'e' || *p == 'E'))
+  {
+    ++p;
+    const bool negativeExponent = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+      ++p;
+    if (p == end || end - p > 3)
+      return false;
+    for (; p < end && IsDigit(*p); ++p)
+      exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent)
+      exponent = -exponent;
+  }
+  if (p != end || digits > (uint64_t(1) << 53))
+    return false;
+  const ptrdiff_t power = exponent - fraction;
+  if (power < -22 || power > 22)
+    return false;
+  const double magnitude = static_cast<double>(digits);
+  value = power < 0 ? magnitude / kExactPowersOfTen[-power] : magnitude * kExactPowersOfTen[power];
+  if (negative)
+    value = -value;
+  return true;
 }

@@ -54,6 +54,14 @@ uint64_t CStringToUInt64(const char* text, int base, const char** end = nullptr)
 
 // True (and the value) when the text begins with a number after optional white space: "12px"
 // reads 12; "abc", "" and null answer false and leave `value` unchanged.
+// The short decimal forms files are written in: the whole text [begin, end) is
+// [-]digits[.digits][(e|E)[sign]digits] with at most 19 digits in all and at most 3 in the
+// exponent, the digits make at most 2^53 and the power of ten lies within 10^-22 to 10^22. Then
+// both are exact doubles and one multiplication or division rounds the value exactly as
+// from_chars and strtod do. False (value untouched) for any other text: the caller takes the
+// general conversion.
+bool ReadShortDecimal(const char* begin, const char* end, double& value);
+
 bool ParseDoubleText(const char* text, double& value);
 bool ParseInt64Text(const char* text, int base, int64_t& value);
 bool ParseUInt64Text(const char* text, int base, uint64_t& value);

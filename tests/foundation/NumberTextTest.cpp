@@ -126,6 +126,64 @@ TEST(NumberText, ParsingStopsAtTheFirstCharacterThatDoesNotFit)
 
 // Every number text reads to the same bits and stops at the same character as the C library's
 // own conversion in the C locale, whichever way it is read.
+// The short decimal reader takes exactly the forms it promises and then gives strtod's bits;
+// everything else is refused and left to the general conversion.
+TEST(NumberText, ShortDecimalsReadAsStrtodReadsThem)
+{
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  ASSERT_NE(c, static_cast<locale_t>(nullptr));
+  struct Case
+  {
+    const char* text;
+    bool taken;
+  };
+  const Case cases[] = {
+    {"0", true}, {"-0", true}, {"12.5", true}, {"-.5", true}, {"5.", true}, {"1e22", true}, {"1e-22", true},
+    {"2.5E+3", true}, {"9007199254740992", true}, {"0.1234567890123456789", false}, {"9007199254740993", false},
+    {"1e23", false}, {"1e-23", false}, {"1e0001", false}, {"+1", false}, {" 1", false}, {"1 ", false},
+    {"1e", false}, {".", false}, {"-", false}, {"", false}, {"0x10", false}, {"inf", false}, {"1..2", false},
+  };
+  std::vector<std::string> texts;
+  for (const Case& k : cases)
+  {
+    double value = 42.0;
+    const char* text = k.text;
+    EXPECT_EQ(ReadShortDecimal(text, text + std::strlen(text), value), k.taken) << text;
+    if (!k.taken)
+      EXPECT_EQ(value, 42.0) << text;
+    texts.push_back(text);
+  }
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 20000; ++i)
+  {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(random() % 12),
+                  std::ldexp(static_cast<double>(random() % 100000000), -static_cast<int>(random() % 40)) *
+                      (random() % 2 ? 1 : -1));
+    texts.push_back(buffer);
+    std::snprintf(buffer, sizeof buffer, "%llue%d", static_cast<unsigned long long>(random() % 100000000),
+                  static_cast<int>(random() % 41) - 20);
+    texts.push_back(buffer);
+  }
+  int taken = 0;
+  for (const std::string& text : texts)
+  {
+    double value = 0.0;
+    if (!ReadShortDecimal(text.data(), text.data() + text.size(), value))
+      continue;
+    ++taken;
+    char* stop = nullptr;
+    const double expected = strtod_l(text.c_str(), &stop, c);
+    EXPECT_EQ(stop, text.c_str() + text.size()) << text;
+    uint64_t expectedBits, gotBits;
+    std::memcpy(&expectedBits, &expected, sizeof expected);
+    std::memcpy(&gotBits, &value, sizeof value);
+    EXPECT_EQ(gotBits, expectedBits) << text;
+  }
+  EXPECT_GT(taken, 30000);
+  freelocale(c);
+}
+
 TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
 {
   const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));

@@ -8,11 +8,6 @@
 
 namespace {
 
-// Powers of ten that a double holds exactly.
-constexpr double kDxfExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 bool IsDxfLeadingBlank(char c)
 {
   return c == ' ' || c == '\t';
@@ -32,61 +27,6 @@ std::string_view Trim(std::string_view text)
   while (end > begin && IsDxfTrailingBlank(text[end - 1]))
     --end;
   return text.substr(begin, end - begin);
-}
-
-// The short decimal forms drawings are written in ([-]digits[.digits][e[sign]digits], whole
-// text) whose digits fit 2^53 and whose power of ten is at most 22 either way: the digits and
-// the power are then both exact doubles, and one multiplication or division rounds them as
-// from_chars does. False (nothing written) for any other text.
-bool DxfShortDecimal(std::string_view text, double& value)
-{
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p < end && *p == '-';
-  if (negative)
-    ++p;
-  // The digits before and after the point, leading zeros included; more than 19 of them may
-  // wrap around, but are refused below.
-  uint64_t digits = 0;
-  const char* const whole = p;
-  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
-    digits = digits * 10 + d;
-  ptrdiff_t count = p - whole;
-  ptrdiff_t fraction = 0;
-  if (p < end && *p == '.')
-  {
-    const char* const part = ++p;
-    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
-      digits = digits * 10 + d;
-    fraction = p - part;
-    count += fraction;
-  }
-  if (count == 0 || count > 19)
-    return false;
-  int exponent = 0;
-  if (p < end && (*p == 'e' || *p == 'E'))
-  {
-    ++p;
-    const bool negativeExponent = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
-      ++p;
-    if (p == end || end - p > 3)
-      return false;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p)
-      exponent = exponent * 10 + (*p - '0');
-    if (negativeExponent)
-      exponent = -exponent;
-  }
-  if (p != end || digits > (uint64_t(1) << 53))
-    return false;
-  const ptrdiff_t power = exponent - fraction;
-  if (power < -22 || power > 22)
-    return false;
-  const double magnitude = static_cast<double>(digits);
-  value = power < 0 ? magnitude / kDxfExactPowersOfTen[-power] : magnitude * kDxfExactPowersOfTen[power];
-  if (negative)
-    value = -value;
-  return true;
 }
 
 // A whole text of an optional minus and 1 to 18 digits; false (nothing written) otherwise.
@@ -197,7 +137,7 @@ double CDV_DxfGroup::Real() const
     return real;
   const std::string_view t = Trim(text);
   double value = 0.0;
-  if (DxfShortDecimal(t, value))
+  if (ReadShortDecimal(t.data(), t.data() + t.size(), value))
     return value;
   const char* begin = t.data();
   if (!t.empty() && *begin == '+')

@@ -624,7 +624,6 @@ bool ReadPlainNumberToken(const std::string& text, int64_t& integer, double& rea
         ++p;
     uint64_t mantissa = 0;
     int digits = 0;
-    int fraction = 0;
     bool point = false;
     for (; p < end; ++p)
     {
@@ -634,8 +633,6 @@ bool ReadPlainNumberToken(const std::string& text, int64_t& integer, double& rea
             if (++digits > 18)
                 return false;
             mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            if (point)
-                ++fraction;
         }
         else if (c == '.' && !point)
         {
@@ -654,13 +651,9 @@ bool ReadPlainNumberToken(const std::string& text, int64_t& integer, double& rea
         integer = negative ? -static_cast<int64_t>(mantissa) : static_cast<int64_t>(mantissa);
         return true;
     }
-    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (mantissa > (uint64_t{1} << 53) || fraction > 22)
-        return false;
-    const double value = static_cast<double>(mantissa) / kPowers[fraction];
-    real = negative ? -value : value;
-    return true;
+    // A leading "+" changes nothing; the shared reader takes a "-" only.
+    const char* const from = text.data() + (text[0] == '+' ? 1 : 0);
+    return ReadShortDecimal(from, end, real);
 }
 
 }  // namespace
