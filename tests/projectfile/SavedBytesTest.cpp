@@ -12,6 +12,7 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -102,6 +103,10 @@ TEST(SavedBytes, SeededDesignWrittenAsBefore)
         {kVrimJurnWritePreviewFromPage | kVrimJurnWriteRelative, 5138179u, 0x6c0f0c841fc639b6ull},
         {kVrimJurnWriteNoPreview, 5139283u, 0xabeccf708815965eull},
     };
+    // Object ids are written and come from a process-wide counter: start it where a fresh
+    // process has it, whatever ran before in this process.
+    const int64_t savedNextId = g_nNextObjectId;
+    g_nNextObjectId = 1;
     for (const WriteCase& c : cases) {
         TempDir dir;
         const std::string file = dir.File("seeded.jurn6");
@@ -119,6 +124,7 @@ TEST(SavedBytes, SeededDesignWrittenAsBefore)
         EXPECT_EQ(bytes.size(), c.size) << "flags " << c.flags;
         EXPECT_EQ(Fingerprint(bytes), c.fingerprint) << std::hex << Fingerprint(bytes) << " flags " << c.flags;
     }
+    g_nNextObjectId = savedNextId;
 }
 
 }  // namespace saved_bytes_test
