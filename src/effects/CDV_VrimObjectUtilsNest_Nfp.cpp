@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "document/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
@@ -180,6 +181,320 @@ ClipperLib::Path NfpConvexSum(const ClipperLib::Path& p, const ClipperLib::Path&
     return clean;
 }
 
+// A ring prepared for the convolution: repeated points dropped, counter-clockwise, with its edge
+// vectors and the sign of the turn at each point (1 left, -1 right, 0 straight on).
+struct NfpConvolutionRing
+{
+    ClipperLib::Path points;
+    std::vector<ClipperLib::IntPoint> edges;  // edges[i] runs from points[i] to points[i + 1]
+    std::vector<int> turns;                   // turns[i] at points[i], from edges[i - 1] to edges[i]
+};
+
+// Coordinates up to this size keep every cross product of two edge vectors within 64 bits.
+constexpr NfpInt kNfpConvolutionRange = NfpInt(1) << 28;
+
+int64_t NfpCross(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& v)
+{
+    return u.X * v.Y - u.Y * v.X;
+}
+
+bool NfpSameDirection(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& v)
+{
+    return NfpCross(u, v) == 0 && u.X * v.X + u.Y * v.Y > 0;
+}
+
+// The direction d strictly inside the counter-clockwise turn from u to v (less than half a turn).
+bool NfpStrictlyBetween(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& d, const ClipperLib::IntPoint& v)
+{
+    return NfpCross(u, d) > 0 && NfpCross(d, v) > 0;
+}
+
+// False when the ring cannot be convolved safely: fewer than three points, coordinates out of
+// range, a point where the ring turns straight back, no area, or a ring that does not turn round
+// exactly once.
+bool NfpPrepareConvolutionRing(const ClipperLib::Path& in, NfpConvolutionRing& ring)
+{
+    ClipperLib::Path& out = ring.points;
+    out.clear();
+    for (const ClipperLib::IntPoint& p : in)
+    {
+        if (p.X > kNfpConvolutionRange || p.X < -kNfpConvolutionRange || p.Y > kNfpConvolutionRange ||
+            p.Y < -kNfpConvolutionRange)
+            return false;
+        if (out.empty() || !(out.back() == p))
+            out.push_back(p);
+    }
+    while (out.size() > 1 && out.back() == out.front())
+        out.pop_back();
+    const size_t n = out.size();
+    if (n < 3)
+        return false;
+    const double area = ClipperLib::Area(out);
+    if (area == 0.0)
+        return false;
+    if (area < 0.0)
+        std::reverse(out.begin(), out.end());
+    ring.edges.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        ring.edges[i] = ClipperLib::IntPoint(out[(i + 1) % n].X - out[i].X, out[(i + 1) % n].Y - out[i].Y);
+    ring.turns.resize(n);
+    double turning = 0.0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const ClipperLib::IntPoint& u = ring.edges[(i + n - 1) % n];
+        const ClipperLib::IntPoint& v = ring.edges[i];
+        const int64_t cross = NfpCross(u, v);
+        const int64_t dot = u.X * v.X + u.Y * v.Y;
+        if (cross == 0 && dot < 0)
+            return false;
+        ring.turns[i] = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        turning += std::atan2(static_cast<double>(cross), static_cast<double>(dot));
+    }
+    return std::fabs(turning - 2.0 * 3.141592653589793) < 1.0;
+}
+
+// Adds the convolution segments at the corners of one ring: at each corner that turns, the
+// edges of the other ring whose direction lies within the corner's turn (taken counter-clockwise
+// from its smaller end), each as its two end points moved by the corner. A direction equal to
+// that first end counts when firstIncluded, one equal to the last end otherwise.
+void NfpEdgesAtCorners(const NfpConvolutionRing& corners, const NfpConvolutionRing& other, bool firstIncluded,
+                       ClipperLib::Paths& segments)
+{
+    const size_t n = corners.points.size();
+    const size_t m = other.points.size();
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (corners.turns[i] == 0)
+            continue;
+        // The turn runs counter-clockwise from `from` to `to` (backward at a right turn).
+        const bool left = corners.turns[i] > 0;
+        const ClipperLib::IntPoint& from = left ? corners.edges[(i + n - 1) % n] : corners.edges[i];
+        const ClipperLib::IntPoint& to = left ? corners.edges[i] : corners.edges[(i + n - 1) % n];
+        const ClipperLib::IntPoint& end = firstIncluded ? from : to;
+        const ClipperLib::IntPoint& c = corners.points[i];
+        for (size_t j = 0; j < m; ++j)
+        {
+            const ClipperLib::IntPoint& d = other.edges[j];
+            if (!NfpStrictlyBetween(from, d, to) && !NfpSameDirection(end, d))
+                continue;
+            const ClipperLib::IntPoint& a = other.points[j];
+            const ClipperLib::IntPoint& b = other.points[(j + 1) % m];
+            segments.push_back({ClipperLib::IntPoint(c.X + a.X, c.Y + a.Y), ClipperLib::IntPoint(c.X + b.X, c.Y + b.Y)});
+        }
+    }
+}
+
+// The segments of the convolution of two rings, each as its two end points. The outer boundary
+// of the Minkowski sum lies on these segments. Where an edge of q has the direction of an edge
+// of p, q counts as turned a little further counter-clockwise.
+void NfpConvolutionSegments(const NfpConvolutionRing& p, const NfpConvolutionRing& q, ClipperLib::Paths& segments)
+{
+    NfpEdgesAtCorners(p, q, true, segments);
+    NfpEdgesAtCorners(q, p, false, segments);
+}
+
+// Segments filed in the square cells of a grid that their box, grown by the reach, touches.
+class NfpSegmentGrid
+{
+public:
+    NfpSegmentGrid(const ClipperLib::Paths& segments, NfpInt reach) : m_segments(segments), m_reach(reach)
+    {
+        for (size_t k = 0; k < segments.size(); ++k)
+        {
+            const ClipperLib::IntPoint& a = segments[k][0];
+            const ClipperLib::IntPoint& b = segments[k][1];
+            const NfpInt x0 = Cell(std::min(a.X, b.X) - reach);
+            const NfpInt x1 = Cell(std::max(a.X, b.X) + reach);
+            const NfpInt y0 = Cell(std::min(a.Y, b.Y) - reach);
+            const NfpInt y1 = Cell(std::max(a.Y, b.Y) + reach);
+            for (NfpInt x = x0; x <= x1; ++x)
+                for (NfpInt y = y0; y <= y1; ++y)
+                    m_cells[Key(x, y)].push_back(static_cast<uint32_t>(k));
+        }
+    }
+
+    // True when a segment passes within the reach of the point.
+    bool Near(const ClipperLib::IntPoint& p) const
+    {
+        return ForEachNear(p, [](size_t) { return true; });
+    }
+
+    // Calls visit(k) for each segment k within the reach of the point until it answers true;
+    // answers whether it did.
+    template <typename Visit>
+    bool ForEachNear(const ClipperLib::IntPoint& p, Visit visit) const
+    {
+        auto cell = m_cells.find(Key(Cell(p.X), Cell(p.Y)));
+        if (cell == m_cells.end())
+            return false;
+        const double reach2 = static_cast<double>(m_reach) * static_cast<double>(m_reach);
+        for (uint32_t k : cell->second)
+        {
+            const ClipperLib::IntPoint& a = m_segments[k][0];
+            const ClipperLib::IntPoint& b = m_segments[k][1];
+            const double dx = static_cast<double>(b.X - a.X);
+            const double dy = static_cast<double>(b.Y - a.Y);
+            const double px = static_cast<double>(p.X - a.X);
+            const double py = static_cast<double>(p.Y - a.Y);
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0.0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+            const double ex = px - t * dx;
+            const double ey = py - t * dy;
+            if (ex * ex + ey * ey <= reach2 && visit(static_cast<size_t>(k)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr NfpInt kCellSize = 64;
+    static NfpInt Cell(NfpInt v) { return v >= 0 ? v / kCellSize : -((-v + kCellSize - 1) / kCellSize); }
+    static uint64_t Key(NfpInt x, NfpInt y)
+    {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+    }
+
+    const ClipperLib::Paths& m_segments;
+    NfpInt m_reach;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_cells;
+};
+
+// Edge-pair quadrilaterals with a corner this close to the convolution (scaled units) take part
+// in the union.
+constexpr NfpInt kNfpConvolutionReach = 40;
+
+// The Minkowski sum of the two paths as Clipper's MinkowskiSum makes it (the union of the
+// quadrilaterals that every edge of the path sweeps along every edge of the pattern), with only
+// the quadrilaterals near the convolution in the union. The outer boundary lies on the
+// convolution, so it stays as it is; the quadrilaterals deep inside only cost time. So that
+// Clipper rounds crossings near the boundary as it does with all of them, a strip far to the
+// right carries a corner at the height of every quadrilateral corner, and is dropped from the
+// result. False when the paths are not fit for it (the caller then asks Clipper for the sum).
+bool NfpConvolutionSum(const ClipperLib::Path& pattern, const ClipperLib::Path& path, ClipperLib::Paths& solution)
+{
+    NfpConvolutionRing p;
+    NfpConvolutionRing q;
+    if (!NfpPrepareConvolutionRing(pattern, p) || !NfpPrepareConvolutionRing(path, q))
+        return false;
+    ClipperLib::Paths segments;
+    NfpConvolutionSegments(p, q, segments);
+    if (segments.empty())
+        return false;
+    const NfpSegmentGrid grid(segments, kNfpConvolutionReach);
+    const size_t n = pattern.size();
+    const size_t m = path.size();
+    // Corner (i, j) is path[i] + pattern[j], as in Clipper.
+    std::vector<uint8_t> near(n * m, 0);
+    std::vector<NfpInt> heights;
+    heights.reserve(n * m);
+    NfpInt right = 0;
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < n; ++j)
+        {
+            const ClipperLib::IntPoint corner(path[i].X + pattern[j].X, path[i].Y + pattern[j].Y);
+            near[i * n + j] = grid.Near(corner) ? 1 : 0;
+            heights.push_back(corner.Y);
+            right = (i == 0 && j == 0) ? corner.X : std::max(right, corner.X);
+        }
+    // Quadrilateral sides that pass near an end of a convolution segment without a corner near
+    // it: nearPatternEdge[i * n + j] for pattern edge j at path point i, nearPathEdge[i * n + j]
+    // for path edge i at pattern point j.
+    ClipperLib::Paths patternEdges(n);
+    ClipperLib::Paths pathEdges(m);
+    for (size_t j = 0; j < n; ++j)
+        patternEdges[j] = {pattern[j], pattern[(j + 1) % n]};
+    for (size_t i = 0; i < m; ++i)
+        pathEdges[i] = {path[i], path[(i + 1) % m]};
+    const NfpSegmentGrid patternGrid(patternEdges, kNfpConvolutionReach);
+    const NfpSegmentGrid pathGrid(pathEdges, kNfpConvolutionReach);
+    std::vector<uint8_t> nearPatternEdge(n * m, 0);
+    std::vector<uint8_t> nearPathEdge(n * m, 0);
+    ClipperLib::Path ends;
+    ends.reserve(2 * segments.size());
+    for (const ClipperLib::Path& segment : segments)
+    {
+        ends.push_back(segment[0]);
+        ends.push_back(segment[1]);
+    }
+    std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (const ClipperLib::IntPoint& c : ends)
+    {
+        for (size_t i = 0; i < m; ++i)
+            patternGrid.ForEachNear(ClipperLib::IntPoint(c.X - path[i].X, c.Y - path[i].Y), [&](size_t j) {
+                nearPatternEdge[i * n + j] = 1;
+                return false;
+            });
+        for (size_t j = 0; j < n; ++j)
+            pathGrid.ForEachNear(ClipperLib::IntPoint(c.X - pattern[j].X, c.Y - pattern[j].Y), [&](size_t i) {
+                nearPathEdge[i * n + j] = 1;
+                return false;
+            });
+    }
+    ClipperLib::Paths quads;
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < n; ++j)
+        {
+            const size_t i1 = (i + 1) % m;
+            const size_t j1 = (j + 1) % n;
+            if (!near[i * n + j] && !near[i1 * n + j] && !near[i1 * n + j1] && !near[i * n + j1] &&
+                !nearPatternEdge[i * n + j] && !nearPatternEdge[i1 * n + j] && !nearPathEdge[i * n + j] &&
+                !nearPathEdge[i * n + j1])
+                continue;
+            ClipperLib::Path quad{
+                ClipperLib::IntPoint(path[i].X + pattern[j].X, path[i].Y + pattern[j].Y),
+                ClipperLib::IntPoint(path[i1].X + pattern[j].X, path[i1].Y + pattern[j].Y),
+                ClipperLib::IntPoint(path[i1].X + pattern[j1].X, path[i1].Y + pattern[j1].Y),
+                ClipperLib::IntPoint(path[i].X + pattern[j1].X, path[i].Y + pattern[j1].Y)};
+            if (!ClipperLib::Orientation(quad))
+                ClipperLib::ReversePath(quad);
+            quads.push_back(std::move(quad));
+        }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    if (heights.size() < 2)
+        return false;
+    const NfpInt stripLeft = right + 1000;
+    ClipperLib::Path strip;
+    strip.reserve(heights.size() + 2);
+    for (size_t k = 0; k < heights.size(); ++k)
+        strip.emplace_back(stripLeft + static_cast<NfpInt>(k % 2) * 3, heights[k]);
+    strip.emplace_back(stripLeft + 10, heights.back());
+    strip.emplace_back(stripLeft + 10, heights.front());
+    quads.push_back(std::move(strip));
+    try
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(quads, ClipperLib::ptSubject, true);
+        if (!clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
+            return false;
+    }
+    catch (...)
+    {
+        solution.clear();
+        return false;
+    }
+    solution.erase(std::remove_if(solution.begin(), solution.end(),
+                                  [right](const ClipperLib::Path& ring) {
+                                      return ring.empty() || ring.front().X > right;
+                                  }),
+                   solution.end());
+    return !solution.empty();
+}
+
+// The two paths whose sum is the outer no-fit polygon of b around a: a's outline and b's
+// outline turned through half a turn, both scaled.
+void NfpSumPaths(const Part& a, const Part& b, ClipperLib::Path& pattern, ClipperLib::Path& path)
+{
+    a.ToClipperPath(pattern, true);
+    b.ToClipperPath(path, true);
+    for (ClipperLib::IntPoint& p : path)
+    {
+        p.X = -p.X;
+        p.Y = -p.Y;
+    }
+}
+
 }  // namespace
 
 void NestNfpKey::Set(int64_t a, int64_t b, int inside, double aRotation, double bRotation)
@@ -219,7 +534,8 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::RectangleNfp(const Par
 }
 
 bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, const Part& b, bool linearWhenConvex,
-                                                              bool fillDents, ClipperLib::Paths& solution)
+                                                              bool fillDents, bool convolution,
+                                                              ClipperLib::Paths& solution)
 {
     solution.clear();
     const CDV_VrimNestPolygon* bOutline = b.GetOutline();
@@ -227,13 +543,7 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, con
         return false;
     ClipperLib::Path pattern;
     ClipperLib::Path path;
-    a.ToClipperPath(pattern, true);
-    b.ToClipperPath(path, true);
-    for (ClipperLib::IntPoint& p : path)
-    {
-        p.X = -p.X;
-        p.Y = -p.Y;
-    }
+    NfpSumPaths(a, b, pattern, path);
     ClipperLib::Path convexA;
     ClipperLib::Path convexB;
     auto convexRing = [fillDents](const ClipperLib::Path& in, ClipperLib::Path& ring) {
@@ -244,6 +554,9 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, con
         solution.push_back(NfpConvexSum(convexA, convexB));
         return true;
     }
+    if (convolution && NfpConvolutionSum(pattern, path, solution))
+        return true;
+    solution.clear();
     try
     {
         ClipperLib::MinkowskiSum(pattern, path, solution, true);
@@ -254,6 +567,21 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, con
         return false;
     }
     return true;
+}
+
+bool CDV_VrimObjectUtilsNest_ObjectClipper::ConvolutionSolution(const Part& a, const Part& b,
+                                                                ClipperLib::Paths& solution)
+{
+    solution.clear();
+    if (!a.GetOutline() || !b.GetOutline())
+        return false;
+    ClipperLib::Path pattern;
+    ClipperLib::Path path;
+    NfpSumPaths(a, b, pattern, path);
+    if (NfpConvolutionSum(pattern, path, solution))
+        return true;
+    solution.clear();
+    return false;
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::NfpFromSolution(const ClipperLib::Paths& solution,
@@ -284,10 +612,11 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::NfpFromSolution(const 
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
-                                                                        bool linearWhenConvex, bool fillDents)
+                                                                        bool linearWhenConvex, bool fillDents,
+                                                                        bool convolution)
 {
     ClipperLib::Paths solution;
-    if (!MinkowskiSolution(a, b, linearWhenConvex, fillDents, solution))
+    if (!MinkowskiSolution(a, b, linearWhenConvex, fillDents, convolution, solution))
         return {};
     return NfpFromSolution(solution, b);
 }
@@ -415,7 +744,7 @@ bool CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     else
     {
         polygons = solution ? Part::NfpFromSolution(*solution, *b)
-                            : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
+                            : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents, m_bConvolutionNfp);
         if (polygons.empty())
             return false;
         const double aArea = std::fabs(a->GetArea());
