@@ -257,8 +257,14 @@ bool NfpPrepareConvolutionRing(const ClipperLib::Path& in, NfpConvolutionRing& r
 // edges of the other ring whose direction lies within the corner's turn (taken counter-clockwise
 // from its smaller end), each as its two end points moved by the corner. A direction equal to
 // that first end counts when firstIncluded, one equal to the last end otherwise.
+struct NfpSegment
+{
+    ClipperLib::IntPoint a;
+    ClipperLib::IntPoint b;
+};
+
 void NfpEdgesAtCorners(const NfpConvolutionRing& corners, const NfpConvolutionRing& other, bool firstIncluded,
-                       ClipperLib::Paths& segments)
+                       std::vector<NfpSegment>& segments)
 {
     const size_t n = corners.points.size();
     const size_t m = other.points.size();
@@ -287,7 +293,8 @@ void NfpEdgesAtCorners(const NfpConvolutionRing& corners, const NfpConvolutionRi
 // The segments of the convolution of two rings, each as its two end points. The outer boundary
 // of the Minkowski sum lies on these segments. Where an edge of q has the direction of an edge
 // of p, q counts as turned a little further counter-clockwise.
-void NfpConvolutionSegments(const NfpConvolutionRing& p, const NfpConvolutionRing& q, ClipperLib::Paths& segments)
+void NfpConvolutionSegments(const NfpConvolutionRing& p, const NfpConvolutionRing& q,
+                            std::vector<NfpSegment>& segments)
 {
     NfpEdgesAtCorners(p, q, true, segments);
     NfpEdgesAtCorners(q, p, false, segments);
@@ -297,19 +304,57 @@ void NfpConvolutionSegments(const NfpConvolutionRing& p, const NfpConvolutionRin
 class NfpSegmentGrid
 {
 public:
-    NfpSegmentGrid(const ClipperLib::Paths& segments, NfpInt reach) : m_segments(segments), m_reach(reach)
+    NfpSegmentGrid(const std::vector<NfpSegment>& segments, NfpInt reach) : m_segments(segments), m_reach(reach)
     {
-        for (size_t k = 0; k < segments.size(); ++k)
+        if (segments.empty())
+            return;
+        m_minX = m_maxX = segments.front().a.X;
+        m_minY = m_maxY = segments.front().a.Y;
+        for (const NfpSegment& segment : segments)
+            for (const ClipperLib::IntPoint& p : {segment.a, segment.b})
+            {
+                m_minX = std::min(m_minX, p.X);
+                m_maxX = std::max(m_maxX, p.X);
+                m_minY = std::min(m_minY, p.Y);
+                m_maxY = std::max(m_maxY, p.Y);
+            }
+        m_minX -= reach;
+        m_minY -= reach;
+        m_maxX += reach;
+        m_maxY += reach;
+        // At most about 48 cells a side.
+        m_cell = std::max<NfpInt>(32, std::max(m_maxX - m_minX, m_maxY - m_minY) / 48 + 1);
+        m_columns = static_cast<size_t>((m_maxX - m_minX) / m_cell + 1);
+        const size_t rows = static_cast<size_t>((m_maxY - m_minY) / m_cell + 1);
+        m_start.assign(m_columns * rows + 1, 0);
+        // Counted first, then filed.
+        for (int pass = 0; pass < 2; ++pass)
         {
-            const ClipperLib::IntPoint& a = segments[k][0];
-            const ClipperLib::IntPoint& b = segments[k][1];
-            const NfpInt x0 = Cell(std::min(a.X, b.X) - reach);
-            const NfpInt x1 = Cell(std::max(a.X, b.X) + reach);
-            const NfpInt y0 = Cell(std::min(a.Y, b.Y) - reach);
-            const NfpInt y1 = Cell(std::max(a.Y, b.Y) + reach);
-            for (NfpInt x = x0; x <= x1; ++x)
-                for (NfpInt y = y0; y <= y1; ++y)
-                    m_cells[Key(x, y)].push_back(static_cast<uint32_t>(k));
+            std::vector<uint32_t> next;
+            if (pass == 1)
+            {
+                for (size_t c = 1; c < m_start.size(); ++c)
+                    m_start[c] += m_start[c - 1];
+                m_items.resize(m_start.back());
+                next.assign(m_start.begin(), m_start.end() - 1);
+            }
+            for (size_t k = 0; k < segments.size(); ++k)
+            {
+                const NfpSegment& segment = segments[k];
+                const size_t x0 = Column(std::min(segment.a.X, segment.b.X) - reach);
+                const size_t x1 = Column(std::max(segment.a.X, segment.b.X) + reach);
+                const size_t y0 = Row(std::min(segment.a.Y, segment.b.Y) - reach);
+                const size_t y1 = Row(std::max(segment.a.Y, segment.b.Y) + reach);
+                for (size_t y = y0; y <= y1; ++y)
+                    for (size_t x = x0; x <= x1; ++x)
+                    {
+                        const size_t cell = y * m_columns + x;
+                        if (pass == 0)
+                            ++m_start[cell + 1];
+                        else
+                            m_items[next[cell]++] = static_cast<uint32_t>(k);
+                    }
+            }
         }
     }
 
@@ -324,14 +369,15 @@ public:
     template <typename Visit>
     bool ForEachNear(const ClipperLib::IntPoint& p, Visit visit) const
     {
-        auto cell = m_cells.find(Key(Cell(p.X), Cell(p.Y)));
-        if (cell == m_cells.end())
+        if (m_start.empty() || p.X < m_minX || p.X > m_maxX || p.Y < m_minY || p.Y > m_maxY)
             return false;
+        const size_t cell = Row(p.Y) * m_columns + Column(p.X);
         const double reach2 = static_cast<double>(m_reach) * static_cast<double>(m_reach);
-        for (uint32_t k : cell->second)
+        for (uint32_t i = m_start[cell]; i < m_start[cell + 1]; ++i)
         {
-            const ClipperLib::IntPoint& a = m_segments[k][0];
-            const ClipperLib::IntPoint& b = m_segments[k][1];
+            const uint32_t k = m_items[i];
+            const ClipperLib::IntPoint& a = m_segments[k].a;
+            const ClipperLib::IntPoint& b = m_segments[k].b;
             const double dx = static_cast<double>(b.X - a.X);
             const double dy = static_cast<double>(b.Y - a.Y);
             const double px = static_cast<double>(p.X - a.X);
@@ -347,16 +393,16 @@ public:
     }
 
 private:
-    static constexpr NfpInt kCellSize = 64;
-    static NfpInt Cell(NfpInt v) { return v >= 0 ? v / kCellSize : -((-v + kCellSize - 1) / kCellSize); }
-    static uint64_t Key(NfpInt x, NfpInt y)
-    {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
-    }
+    size_t Column(NfpInt x) const { return static_cast<size_t>((std::clamp(x, m_minX, m_maxX) - m_minX) / m_cell); }
+    size_t Row(NfpInt y) const { return static_cast<size_t>((std::clamp(y, m_minY, m_maxY) - m_minY) / m_cell); }
 
-    const ClipperLib::Paths& m_segments;
+    const std::vector<NfpSegment>& m_segments;
     NfpInt m_reach;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> m_cells;
+    NfpInt m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
+    NfpInt m_cell = 1;
+    size_t m_columns = 0;
+    std::vector<uint32_t> m_start;  // cell c holds m_items[m_start[c]] up to m_items[m_start[c + 1]]
+    std::vector<uint32_t> m_items;
 };
 
 // Edge-pair quadrilaterals with a corner this close to the convolution (scaled units) take part
@@ -376,31 +422,39 @@ bool NfpConvolutionSum(const ClipperLib::Path& pattern, const ClipperLib::Path& 
     NfpConvolutionRing q;
     if (!NfpPrepareConvolutionRing(pattern, p) || !NfpPrepareConvolutionRing(path, q))
         return false;
-    ClipperLib::Paths segments;
+    std::vector<NfpSegment> segments;
+    segments.reserve(2 * (p.points.size() + q.points.size()));
     NfpConvolutionSegments(p, q, segments);
     if (segments.empty())
         return false;
-    const NfpSegmentGrid grid(segments, kNfpConvolutionReach);
     const size_t n = pattern.size();
     const size_t m = path.size();
-    // Corner (i, j) is path[i] + pattern[j], as in Clipper.
+    auto corner = [&pattern, &path, n, m](size_t i, size_t j) {
+        return ClipperLib::IntPoint(path[i % m].X + pattern[j % n].X, path[i % m].Y + pattern[j % n].Y);
+    };
+    // Corner (i, j) is path[i] + pattern[j], as in Clipper; near when within the reach of a
+    // convolution segment.
+    const NfpSegmentGrid grid(segments, kNfpConvolutionReach);
     std::vector<uint8_t> near(n * m, 0);
-    std::vector<NfpInt> heights;
-    heights.reserve(n * m);
-    NfpInt right = 0;
+    NfpInt left = corner(0, 0).X;
+    NfpInt right = left;
+    NfpInt top = corner(0, 0).Y;
+    NfpInt bottom = top;
     for (size_t i = 0; i < m; ++i)
         for (size_t j = 0; j < n; ++j)
         {
-            const ClipperLib::IntPoint corner(path[i].X + pattern[j].X, path[i].Y + pattern[j].Y);
-            near[i * n + j] = grid.Near(corner) ? 1 : 0;
-            heights.push_back(corner.Y);
-            right = (i == 0 && j == 0) ? corner.X : std::max(right, corner.X);
+            const ClipperLib::IntPoint c = corner(i, j);
+            near[i * n + j] = grid.Near(c) ? 1 : 0;
+            left = std::min(left, c.X);
+            right = std::max(right, c.X);
+            top = std::min(top, c.Y);
+            bottom = std::max(bottom, c.Y);
         }
     // Quadrilateral sides that pass near an end of a convolution segment without a corner near
     // it: nearPatternEdge[i * n + j] for pattern edge j at path point i, nearPathEdge[i * n + j]
     // for path edge i at pattern point j.
-    ClipperLib::Paths patternEdges(n);
-    ClipperLib::Paths pathEdges(m);
+    std::vector<NfpSegment> patternEdges(n);
+    std::vector<NfpSegment> pathEdges(m);
     for (size_t j = 0; j < n; ++j)
         patternEdges[j] = {pattern[j], pattern[(j + 1) % n]};
     for (size_t i = 0; i < m; ++i)
@@ -411,10 +465,10 @@ bool NfpConvolutionSum(const ClipperLib::Path& pattern, const ClipperLib::Path& 
     std::vector<uint8_t> nearPathEdge(n * m, 0);
     ClipperLib::Path ends;
     ends.reserve(2 * segments.size());
-    for (const ClipperLib::Path& segment : segments)
+    for (const NfpSegment& segment : segments)
     {
-        ends.push_back(segment[0]);
-        ends.push_back(segment[1]);
+        ends.push_back(segment.a);
+        ends.push_back(segment.b);
     }
     std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
@@ -431,41 +485,57 @@ bool NfpConvolutionSum(const ClipperLib::Path& pattern, const ClipperLib::Path& 
                 return false;
             });
     }
-    ClipperLib::Paths quads;
-    for (size_t i = 0; i < m; ++i)
-        for (size_t j = 0; j < n; ++j)
-        {
-            const size_t i1 = (i + 1) % m;
-            const size_t j1 = (j + 1) % n;
-            if (!near[i * n + j] && !near[i1 * n + j] && !near[i1 * n + j1] && !near[i * n + j1] &&
-                !nearPatternEdge[i * n + j] && !nearPatternEdge[i1 * n + j] && !nearPathEdge[i * n + j] &&
-                !nearPathEdge[i * n + j1])
-                continue;
-            ClipperLib::Path quad{
-                ClipperLib::IntPoint(path[i].X + pattern[j].X, path[i].Y + pattern[j].Y),
-                ClipperLib::IntPoint(path[i1].X + pattern[j].X, path[i1].Y + pattern[j].Y),
-                ClipperLib::IntPoint(path[i1].X + pattern[j1].X, path[i1].Y + pattern[j1].Y),
-                ClipperLib::IntPoint(path[i].X + pattern[j1].X, path[i].Y + pattern[j1].Y)};
-            if (!ClipperLib::Orientation(quad))
-                ClipperLib::ReversePath(quad);
-            quads.push_back(std::move(quad));
-        }
-    std::sort(heights.begin(), heights.end());
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    // Every height a corner has, lowest first.
+    std::vector<NfpInt> heights;
+    if (bottom - top < static_cast<NfpInt>(16 * n * m))
+    {
+        std::vector<uint8_t> used(static_cast<size_t>(bottom - top) + 1, 0);
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < n; ++j)
+                used[static_cast<size_t>(path[i].Y + pattern[j].Y - top)] = 1;
+        for (size_t y = 0; y < used.size(); ++y)
+            if (used[y])
+                heights.push_back(top + static_cast<NfpInt>(y));
+    }
+    else
+    {
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < n; ++j)
+                heights.push_back(path[i].Y + pattern[j].Y);
+        std::sort(heights.begin(), heights.end());
+        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    }
     if (heights.size() < 2)
         return false;
-    const NfpInt stripLeft = right + 1000;
-    ClipperLib::Path strip;
-    strip.reserve(heights.size() + 2);
-    for (size_t k = 0; k < heights.size(); ++k)
-        strip.emplace_back(stripLeft + static_cast<NfpInt>(k % 2) * 3, heights[k]);
-    strip.emplace_back(stripLeft + 10, heights.back());
-    strip.emplace_back(stripLeft + 10, heights.front());
-    quads.push_back(std::move(strip));
     try
     {
         ClipperLib::Clipper clipper;
-        clipper.AddPaths(quads, ClipperLib::ptSubject, true);
+        ClipperLib::Path quad(4);
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < n; ++j)
+            {
+                const size_t i1 = (i + 1) % m;
+                const size_t j1 = (j + 1) % n;
+                if (!near[i * n + j] && !near[i1 * n + j] && !near[i1 * n + j1] && !near[i * n + j1] &&
+                    !nearPatternEdge[i * n + j] && !nearPatternEdge[i1 * n + j] && !nearPathEdge[i * n + j] &&
+                    !nearPathEdge[i * n + j1])
+                    continue;
+                quad[0] = corner(i, j);
+                quad[1] = corner(i + 1, j);
+                quad[2] = corner(i + 1, j + 1);
+                quad[3] = corner(i, j + 1);
+                if (!ClipperLib::Orientation(quad))
+                    ClipperLib::ReversePath(quad);
+                clipper.AddPath(quad, ClipperLib::ptSubject, true);
+            }
+        const NfpInt stripLeft = right + 1000;
+        ClipperLib::Path strip;
+        strip.reserve(heights.size() + 2);
+        for (size_t k = 0; k < heights.size(); ++k)
+            strip.emplace_back(stripLeft + static_cast<NfpInt>(k % 2) * 3, heights[k]);
+        strip.emplace_back(stripLeft + 10, heights.back());
+        strip.emplace_back(stripLeft + 10, heights.front());
+        clipper.AddPath(strip, ClipperLib::ptSubject, true);
         if (!clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
             return false;
     }
