@@ -5,7 +5,9 @@
 //
 // Goals on one core: a pass over 200 parts within 5 s; with 1,000 parts a cancel stops the pass
 // within 0.5 s. Every case runs the no-fit polygons on one thread except the "pool" one (one
-// thread per core).
+// thread per core). The "clipper" cases sum outlines that are not both convex with Clipper's
+// MinkowskiSum over every edge pair instead of the quadrilaterals near their convolution;
+// BM_NestConvolutionCheck counts the parts the two ways place differently.
 //
 // Counters of BM_NestPass: nfp_ms and place_ms (the pass's two phases), pairs (no-fit polygon
 // pairs), placed (parts placed), use_box (the placed parts' areas over the area of their bounding
