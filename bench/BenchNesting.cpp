@@ -5,9 +5,9 @@
 //
 // Goals on one core: a pass over 200 parts within 5 s; with 1,000 parts a cancel stops the pass
 // within 0.5 s. Every case runs the no-fit polygons on one thread except the "pool" one (one
-// thread per core). The "clipper" cases sum outlines that are not both convex with Clipper's
-// MinkowskiSum over every edge pair instead of the quadrilaterals near their convolution;
-// BM_NestConvolutionCheck counts the parts the two ways place differently.
+// thread per core). The "convolution" cases sum outlines that are not both convex with the
+// quadrilaterals near their convolution only instead of Clipper's MinkowskiSum over every edge
+// pair; BM_NestConvolutionCheck counts the parts the two ways place differently.
 //
 // Counters of BM_NestPass: nfp_ms and place_ms (the pass's two phases), pairs (no-fit polygon
 // pairs), placed (parts placed), use_box (the placed parts' areas over the area of their bounding
@@ -350,7 +350,7 @@ double BenchCancelDelay(CDV_VrimObjectUtilsNest& nest, const CDV_VrimNestSetting
 
 // The delay of a cancel one second into the no-fit polygons, and half a second into the
 // placement.
-void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents)
+void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents, bool convolution)
 {
     const BenchPartSet set = BenchMakeParts(count);
     if (!BenchHaveParts(state, set))
@@ -359,6 +359,7 @@ void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents)
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
     nest.m_bFillRoundingDents = fillDents;
+    nest.m_bConvolutionNfp = convolution;
     nest.m_nNfpThreads = 1;
     BenchAddInputs(nest, set);
     nest.Prepare(settings);
@@ -568,9 +569,9 @@ void BenchNestReuse(benchmark::State& state, int64_t count, int64_t passes)
     state.counters["parts_moved"] = static_cast<double>(moved);
 }
 
-// BM_NestPass/{200,1000} at fit 10 (also with rounding dents filled) and BM_NestPass/200/fit30,
-// the 200 ones also with Clipper's general sums; BM_NestConvolutionCheck; BM_NestReuse/200 (six
-// passes); BM_NestCancel/1000; BM_MinkowskiNfp/{20,50,100}/{convex,concave}.
+// BM_NestPass/{200,1000} at fit 10 (also with rounding dents filled or the convolution sums) and
+// BM_NestPass/200/fit30; BM_NestConvolutionCheck; BM_NestReuse/200 (six passes);
+// BM_NestCancel/1000; BM_MinkowskiNfp/{20,50,100}/{convex,concave}.
 const bool kNestingRegistered = [] {
     struct PassCase
     {
@@ -582,14 +583,15 @@ const bool kNestingRegistered = [] {
         bool convolution;
     };
     const PassCase passes[] = {
-        {"BM_NestPass/200", 200, 10, false, 1, true},
-        {"BM_NestPass/200/clipper", 200, 10, false, 1, false},
-        {"BM_NestPass/200/dents", 200, 10, true, 1, true},
-        {"BM_NestPass/200/pool", 200, 10, false, 0, true},
-        {"BM_NestPass/200/fit30", 200, 30, false, 1, true},
-        {"BM_NestPass/200/fit30/clipper", 200, 30, false, 1, false},
-        {"BM_NestPass/1000", 1000, 10, false, 1, true},
-        {"BM_NestPass/1000/dents", 1000, 10, true, 1, true},
+        {"BM_NestPass/200", 200, 10, false, 1, false},
+        {"BM_NestPass/200/convolution", 200, 10, false, 1, true},
+        {"BM_NestPass/200/dents", 200, 10, true, 1, false},
+        {"BM_NestPass/200/pool", 200, 10, false, 0, false},
+        {"BM_NestPass/200/fit30", 200, 30, false, 1, false},
+        {"BM_NestPass/200/fit30/convolution", 200, 30, false, 1, true},
+        {"BM_NestPass/1000", 1000, 10, false, 1, false},
+        {"BM_NestPass/1000/convolution", 1000, 10, false, 1, true},
+        {"BM_NestPass/1000/dents", 1000, 10, true, 1, false},
     };
     for (const PassCase& c : passes)
         benchmark::RegisterBenchmark(c.name, BenchNestPass, c.count, c.fit, c.fillDents, c.threads, c.convolution)
@@ -607,14 +609,17 @@ const bool kNestingRegistered = [] {
     benchmark::RegisterBenchmark("BM_NestReuse/200/passes:6", BenchNestReuse, 200, 6)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestCancel/1000", BenchNestCancel, 1000, false)
+    benchmark::RegisterBenchmark("BM_NestCancel/1000", BenchNestCancel, 1000, false, false)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestCancel/1000/dents", BenchNestCancel, 1000, true)
+    benchmark::RegisterBenchmark("BM_NestCancel/1000/dents", BenchNestCancel, 1000, true, false)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    // Each outline pair as the engine sums it (edges merged when both are convex, else the
-    // convolution), through Clipper's general sum, and the convex ones through the convolution.
+    benchmark::RegisterBenchmark("BM_NestCancel/1000/convolution", BenchNestCancel, 1000, false, true)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    // Each outline pair summed with edges merged when both are convex, else through the
+    // convolution; through Clipper's general sum; and the convex ones through the convolution.
     for (int64_t points : {20, 50, 100})
         for (bool convex : {true, false})
             for (int way = 0; way < (convex ? 3 : 2); ++way) {

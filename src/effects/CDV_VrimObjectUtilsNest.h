@@ -302,8 +302,12 @@ public:
     // from Clipper's sums where positions tie.
     bool m_bFillRoundingDents = false;
     // Outer no-fit polygons of other outlines are summed with the quadrilaterals near their
-    // convolution only (see MinkowskiNfp): Clipper's polygons, or within a tenth of a unit.
-    bool m_bConvolutionNfp = true;
+    // convolution only (see MinkowskiNfp): Clipper's polygons, or within a tenth of a unit. Off by
+    // default: Clipper's own sum of the same quadrilaterals in another order differs in about one
+    // pair in a hundred too, so no smaller union can give its polygons for every pair, and on
+    // large sets (1,000 parts) those few differences move later parts. Up to a few hundred parts
+    // the arrangements have come out the same, in well under half the time.
+    bool m_bConvolutionNfp = false;
     // Threads that compute the outer no-fit polygons of an attempt (0: one per core). Results and
     // their order do not depend on it.
     int64_t m_nNfpThreads = 0;
@@ -347,5 +351,5 @@ private:
     int64_t m_nNfpReusePoints = 0;
     // The records (by identity) and sum options the kept polygons were computed from.
     std::map<int64_t, CDV_VrimNestPolygon> m_NfpReuseRecords;
-    std::tuple<bool, bool, bool> m_NfpReuseOptions{true, false, true};
+    std::tuple<bool, bool, bool> m_NfpReuseOptions{true, false, false};
 };
