@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "document/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
