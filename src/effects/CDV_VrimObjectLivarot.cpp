@@ -297,6 +297,8 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
     // The Shape takes the polyline of the refitted path (the even polyline would split every
     // straight side into pieces of 0.8); the offsets flatten the same path again.
     m_pKernelPath->FlattenWithOrigins(kLivarotCleanFlatten);
+    // The even polyline's room is not needed again while the path is kept for the offsets.
+    m_pKernelPath->TrimPoints();
     Shape* raw = PathToRawShape(*m_pKernelPath);
     Shape* clean = CleanedCopy(raw, kFillParity);
     delete raw;

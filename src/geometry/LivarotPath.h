@@ -188,6 +188,9 @@ public:
     // ---- point buffer ----
 
     void ResetPoints(int n);
+    // Gives back the buffer's room beyond its points (after a flattening far finer than the
+    // next one).
+    void TrimPoints();
     void SetWeighted(bool on);
     void SetOrigins(bool on);
     bool IsWeighted() const { return m_weighted; }
@@ -366,6 +369,7 @@ private:
                      int depth);
     void FlattenArc(int piece, const PathCommand& cmd, LivarotPoint start, double w0, double w1);
     void AddLineCuts(double step, LivarotPoint from, LivarotPoint to, double w0, double w1);
+    int EvenCutsOfLines(double step) const;
     int StraightRunReach(int start, int first, int limit);
     bool NextPointBreaksStraightRun(int start, int last, double tolerance);
     // FitCubic, reusing the lengths along the run kept from the last call at the same start.
